@@ -174,11 +174,14 @@ class TCommandeModification : public TNotificationReseau,
   // True when reading the command again from a file sets every state a reading sets, so that
   // a base's replay may read each command of the class into the previous one.
   virtual bool Relisible() const { return false; }
-  // A relisible command read again from a base file's command section held in memory, AFlux at
-  // the datum name and the section ending at AFin, when the section is laid out as the current
-  // layout of commands (AFormat) holds this class's commands and names this command's datum:
-  // every state LireFichierCommandes sets is set as it would set it. False otherwise, AFlux
-  // where it was: the caller reads the section the usual way.
+  // Whether the string at AFlux's position, in AEncodage, names this command's datum as the
+  // previous reading resolved it (its ASCII name in UTF-8); passed over when it does.
+  bool PasserNomNetDonneeEnMemoire(TMemoryStream& AFlux, const TEncoding* AEncodage) const;
+  // A relisible command read again from a base file's command section held in memory, AFlux
+  // just after the datum name (which PasserNomNetDonneeEnMemoire found to be this command's)
+  // and the section ending at AFin, when the section is laid out as the current layout of
+  // commands (AFormat) holds this class's commands: every state LireFichierCommandes sets is
+  // set as it would set it. False otherwise: the caller reads the section the usual way.
   virtual bool RelireEnMemoire(TMemoryStream& /*AFlux*/, Int64 /*AFin*/, const TEncoding* /*AEncodage*/,
                                const TCustomFormatSerialisation* /*AFormat*/) {
     return false;
@@ -198,9 +201,6 @@ class TCommandeModification : public TNotificationReseau,
   // and ignored.
   static void SauterChampsPlusFormat(IFormatter* AFormatter);
   static void SauterChampsAvantArticleNetXiSerialise(IFormatter* AFormatter);
-  // Whether the string at AFlux's position, in AEncodage, names this command's datum as the
-  // previous reading resolved it (its ASCII name in UTF-8); passed over when it does.
-  bool PasserNomNetDonneeEnMemoire(TMemoryStream& AFlux, const TEncoding* AEncodage) const;
 
   // As an order: Traiter above, its error as the result.
   void Traiter(TRef<IResultat>& AResultat) override;

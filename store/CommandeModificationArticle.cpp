@@ -193,7 +193,6 @@ bool TCommandeModificationArticle::RelireEnMemoire(TMemoryStream& AFlux, Int64 A
                                                    const TCustomFormatSerialisation* AFormat) {
   if (typeid(*this) != typeid(TCommandeModificationArticle) || !AFormat) return false;
   const Int64 Debut = AFlux.PositionEnMemoire();
-  if (!PasserNomNetDonneeEnMemoire(AFlux, AEncodage)) return false;
   // The genre (Int32) and the block's length (Int32), then exactly the block up to the
   // section's end; an empty or a negative block is left to the usual reading.
   const Byte* Tete = AFlux.VoirEnMemoire(8);

@@ -60,8 +60,8 @@ class TCommandeModificationArticle : public TCommandeModification {
   // Every reading sets the genre, the datum, the kept bytes and the snapshot again; the kept
   // bytes' stream and their reader are kept for the next one.
   bool Relisible() const override { return true; }
-  // A command of this very class: the datum name when it is this command's, the genre and the
-  // snapshot's block ending the section, its bytes kept as LireCorps keeps them.
+  // A command of this very class: the genre and the snapshot's block ending the section, its
+  // bytes kept as LireCorps keeps them.
   bool RelireEnMemoire(TMemoryStream& AFlux, Int64 AFin, const TEncoding* AEncodage,
                        const TCustomFormatSerialisation* AFormat) override;
   TNetXi* GetNetXi() const;

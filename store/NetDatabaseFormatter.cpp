@@ -35,6 +35,14 @@ class TSansExceptions {
   bool FAvant;
 };
 
+// Whether the bytes at AMemoire's position are AOctets (not empty); passed over when they are.
+bool PasserOctetsEnMemoire(TMemoryStream& AMemoire, std::string_view AOctets) {
+  const Byte* Ici = AOctets.empty() ? nullptr : AMemoire.VoirEnMemoire(AOctets.size());
+  if (!Ici || std::memcmp(Ici, AOctets.data(), AOctets.size()) != 0) return false;
+  AMemoire.PrendreEnMemoire(AOctets.size());
+  return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -527,12 +535,36 @@ Int64 TNetDatabaseFormatter::TailleCouvrant(Int64 ADebut, Int64 AJusqua) {
   return FTailleConnue;
 }
 
+TMemoryStream* TNetDatabaseFormatter::FluxEnMemoire() {
+  TStream* Flux = GetFlux();
+  const auto EnMemoire = [](TStream* AFlux) {
+    return AFlux && typeid(*AFlux) == typeid(TMemoryStream) ? static_cast<TMemoryStream*>(AFlux) : nullptr;
+  };
+  if (Flux != FFlux) return EnMemoire(Flux);
+  if (!FMemoireConnue) {
+    FMemoire = EnMemoire(Flux);
+    FMemoireConnue = true;
+  }
+  return FMemoire;
+}
+
 bool TNetDatabaseFormatter::CommandeSuivante() {
   TStream* Flux = GetFlux();
-  const Int64 Position =
-      typeid(*Flux) == typeid(TMemoryStream) ? static_cast<TMemoryStream*>(Flux)->PositionEnMemoire() : Flux->GetPosition();
+  TMemoryStream* Memoire = FluxEnMemoire();
+  const Int64 Position = Memoire ? Memoire->PositionEnMemoire() : Flux->GetPosition();
   if (FDebutQueueTronquee >= 0) return false;
   FDebutCommande = Position;
+  if (Memoire) {
+    if (const TEncoding* Encodage = GetEncodage(); Encodage != FEncodageMarqueurEnPlace) {
+      std::string Octets;
+      Encodage->VersOctets(StringView(MarqueurCommande), Octets);
+      FMarqueurCommandeEnPlace.assign(4, '\0');
+      EcrireCardinalLE(reinterpret_cast<Byte*>(FMarqueurCommandeEnPlace.data()), static_cast<Cardinal>(Octets.size()));
+      FMarqueurCommandeEnPlace += Octets;
+      FEncodageMarqueurEnPlace = Encodage;
+    }
+    if (PasserOctetsEnMemoire(*Memoire, FMarqueurCommandeEnPlace)) return true;
+  }
   if (MarqueurSuivant(mqCommande)) return true;
   const Int64 Taille = Flux->GetSize();
   Flux->Seek(Position, TSeekOrigin::soBeginning);
@@ -572,7 +604,7 @@ void TNetDatabaseFormatter::LireCommande(TCommandeModificationPossedee& ACommand
   const auto Erreur = [this] { return Texte(SLireCommandeErreur, {NomFichier()}); };
   TStream* Flux = GetFlux();
   // A base file read from memory: the positions and the section's size taken there directly.
-  TMemoryStream* Memoire = typeid(*Flux) == typeid(TMemoryStream) ? static_cast<TMemoryStream*>(Flux) : nullptr;
+  TMemoryStream* Memoire = FluxEnMemoire();
   const auto Position = [&] { return Memoire ? Memoire->PositionEnMemoire() : Flux->GetPosition(); };
   const Int64 PositionEntete = Position();
   const auto FinCouvrant = [&](Int64 AJusqua) { return TailleCouvrant(PositionEntete, AJusqua); };
@@ -596,10 +628,12 @@ void TNetDatabaseFormatter::LireCommande(TCommandeModificationPossedee& ACommand
   }
   // The commands of a replay read one after another into the previous one: straight from the
   // file's bytes in memory when the section is the current layout's and names the same datum.
-  if (Reutilisable && RelireEnMemoire(*Reutilisable, Debut + Taille)) {
+  if (Reutilisable && Memoire && RelireEnMemoire(*Reutilisable, *Memoire, Debut + Taille)) {
     ACommande = std::move(Reutilisable);
     return;
   }
+  // Read by the object reader: the command's class tag and datum name are those it reads.
+  FCommandeSuite = nullptr;
   TObjetPossede Objet = RelireObjet(FClasseDatabase->GetClasseFormatCommandes(),
                                     TObjetPossede(Reutilisable ? static_cast<IInterface*>(Reutilisable.release()) : nullptr));
   auto* Commande = FVersCommande(Objet.get());
@@ -609,20 +643,32 @@ void TNetDatabaseFormatter::LireCommande(TCommandeModificationPossedee& ACommand
   if (Flux->GetPosition() != Debut + Taille) throw EExceptionLectureStream(Erreur());
 }
 
-bool TNetDatabaseFormatter::RelireEnMemoire(TCommandeModification& ACommande, Int64 AFin) {
+bool TNetDatabaseFormatter::RelireEnMemoire(TCommandeModification& ACommande, TMemoryStream& AMemoire, Int64 AFin) {
   const TCustomFormatSerialisation* Format = FClasseDatabase->GetClasseFormatCommandes();
-  TStream* Flux = GetFlux();
-  if (Format != &TFSFichierCommandes::Instance() || typeid(*Flux) != typeid(TMemoryStream)) return false;
-  auto& Memoire = static_cast<TMemoryStream&>(*Flux);
-  const Int64 Debut = Memoire.PositionEnMemoire();
+  if (Format != &TFSFichierCommandes::Instance()) return false;
+  const Int64 Debut = AMemoire.PositionEnMemoire();
   // The class tag read as RelireObjet reads it into the object it made last: the same name in
   // the same registry, through the same factory.
   const IInterface* Objet = static_cast<IInterface*>(&ACommande);
   if (Objet != FObjetRelisible || !FDernierInstanciateur || TSingletonMetaInfo::Generation() != FGenerationDernierNom ||
-      typeid(*Objet) != *FClasseRelisible || !PasserNomEgal(FDernierNom))
+      typeid(*Objet) != *FClasseRelisible)
     return false;
-  if (ACommande.RelireEnMemoire(Memoire, AFin, GetEncodage(), Format)) return true;
-  Memoire.Seek(Debut, TSeekOrigin::soBeginning);
+  const TEncoding* Encodage = GetEncodage();
+  // The class tag and the datum name: the very bytes this command's previous section gave them
+  // (compared at once), or checked one after the other and kept for the next section.
+  if (&ACommande != FCommandeSuite || Encodage != FEncodageSuite || !PasserOctetsEnMemoire(AMemoire, FEnteteSuite)) {
+    FCommandeSuite = nullptr;
+    if (!PasserNomEgal(FDernierNom) || !ACommande.PasserNomNetDonneeEnMemoire(AMemoire, Encodage)) {
+      AMemoire.Seek(Debut, TSeekOrigin::soBeginning);
+      return false;
+    }
+    const auto* Octets = reinterpret_cast<const char*>(AMemoire.Memory());
+    FEnteteSuite.assign(Octets + Debut, Octets + AMemoire.PositionEnMemoire());
+    FCommandeSuite = &ACommande;
+    FEncodageSuite = Encodage;
+  }
+  if (ACommande.RelireEnMemoire(AMemoire, AFin, Encodage, Format)) return true;
+  AMemoire.Seek(Debut, TSeekOrigin::soBeginning);
   return false;
 }
 

@@ -234,10 +234,24 @@ class TNetDatabaseFormatter : public TNetFormatter, public virtual INetFormatter
   static constexpr char16_t MarqueurCommande[] = u"CMD";
   // True when the bytes from APosition to the end are the beginning of a command head.
   bool DebutDeMarqueurCommande(Int64 APosition, Int64 ATaille);
-  // ACommande (the previous command, relisible) read again from the section in memory that
+  // ACommande (the previous command, relisible) read again from the section in AMemoire that
   // ends at AFin, when its class tag and layout allow (TCommandeModification::RelireEnMemoire);
   // false otherwise, the stream where it was.
-  bool RelireEnMemoire(TCommandeModification& ACommande, Int64 AFin);
+  bool RelireEnMemoire(TCommandeModification& ACommande, TMemoryStream& AMemoire, Int64 AFin);
+  // The stream read when it is a TMemoryStream itself (the formatter's own stream, fixed at its
+  // construction, asked once); nil otherwise.
+  TMemoryStream* FluxEnMemoire();
+  bool FMemoireConnue = false;
+  TMemoryStream* FMemoire = nullptr;
+  // The command marker as a string lies in a stream (its count, then its bytes) in
+  // FEncodageMarqueurEnPlace: each command after the first is told by one comparison.
+  std::string FMarqueurCommandeEnPlace;
+  const TEncoding* FEncodageMarqueurEnPlace = nullptr;
+  // The class tag and datum name, as bytes, of the last section read in place, and the command
+  // and encoding they were checked for; no command once the object reader reads one.
+  std::string FEnteteSuite;
+  const TCommandeModification* FCommandeSuite = nullptr;
+  const TEncoding* FEncodageSuite = nullptr;
   // Marks the command section at FDebutCommande as cut short and goes to the end.
   void QueueTronquee(Int64 ATaille);
   Int64 FDebutCommande = -1;

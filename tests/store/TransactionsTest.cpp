@@ -1108,7 +1108,7 @@ TEST_F(Transactions, RefusDUneTableStockeeEtRejeuDUnIdentInconnu) {
 // long as each section is laid out as the first and names the same table: a command of another
 // datum between two (reported, the next one read again), an empty snapshot (reported), a section
 // longer than its snapshot or a snapshot running past it (the file refused) are read as any
-// command is.
+// command is; after a run on one table, a section naming another is not taken for the run's.
 TEST_F(Transactions, LesCommandesReluesEnPlaceSuiventLaLectureDeChaqueCommande) {
   const TBytes Valides = FichierVilles(FDossier.Fichier("enplace.vlt"), {{0, u"Lyon", 5}});
   // The section with its snapshot's length moved by ADecalage: its last byte left out of the
@@ -1125,6 +1125,7 @@ TEST_F(Transactions, LesCommandesReluesEnPlaceSuiventLaLectureDeChaqueCommande) 
   };
   const TBytes Brest = SectionMA(0, 2, "Brest", 1).FOctets;
   const TBytes Caen = SectionMA(0, 3, "Caen", 2).FOctets;
+  const TBytes Metz = SectionMA(0, 4, "Metz", 3).FOctets;
   TBytes Vide = SectionMA(0, 3, "Caen", 2).FOctets;
   Vide.resize(7 + 4 + 6 + 10 + 4 + 4);
   const Cardinal TailleVide = static_cast<Cardinal>(Vide.size() - 11);
@@ -1140,6 +1141,8 @@ TEST_F(Transactions, LesCommandesReluesEnPlaceSuiventLaLectureDeChaqueCommande) 
       {"same table", {Brest, Caen}, true, {"1:Lyon:5", "2:Brest:1", "3:Caen:2"}},
       {"another datum between", {Brest, SectionMA(0, 9, "Pau", 1, "AUTRE").FOctets, Caen}, true,
        {"1:Lyon:5", "2:Brest:1", "3:Caen:2"}},
+      {"another datum after a run", {Brest, Caen, SectionMA(0, 9, "Pau", 1, "AUTRE").FOctets, Metz}, true,
+       {"1:Lyon:5", "2:Brest:1", "3:Caen:2", "4:Metz:3"}},
       {"empty snapshot", {Brest, Vide}, true, {"1:Lyon:5", "2:Brest:1"}},
       {"a byte after the snapshot", {Brest, Retouchee(Caen, -1)}, false, {}},
       {"snapshot past its section", {Brest, Retouchee(Caen, 1)}, false, {}},
