@@ -1,13 +1,14 @@
 // The specialities' option links' stored layouts (stored name "RELATIONSPECIALITEOPTION", table
 // TXiRelationSpecialiteOption, in a file ".RSO" of its own in this product's bases below 11 that
 // are not teacher editions) and their instantiator, written by the build from
-// school/tables/contacts/TableDor_RelationSpecialiteOption.schema (its generated
-// NetTableDor_RelationSpecialiteOption.schema.h lists the layouts with their sizes and offsets).
-// The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
+// the table's schema in school/tables/contacts (the generated header of the same name lists the
+// layouts with their sizes and offsets). The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT
+// bases, in every version otherwise.
 //
-// TNetRelationSpecialiteOptionVLTAvant11_0_0 is stored raw, not field by field.
+// The PQV_VELTRAC layout below 11.0.0 is stored raw, not field by field.
 //
-// Both: IdentSpecialite (required), IdentOption (required). No layout converts a deletion's record.
+// Both: the track's and the option's references, both required. No layout converts a deletion's
+// record.
 #pragma once
 
 #include "school/stored/assessment/ConversionsOrientation.h"

@@ -1,15 +1,15 @@
 // The specialities' stored layouts (stored name "SPECIALITE", table TXiSpecialite, in a file ".SPE"
 // of its own in this product's bases below 11 that are not teacher editions) and their
-// instantiator, written by the build from school/tables/contacts/TableDor_Specialite.schema (its
-// generated NetTableDor_Specialite.schema.h lists the layouts with their sizes and offsets). The
+// instantiator, written by the build from the table's schema in school/tables/contacts (the
+// generated header of the same name lists the layouts with their sizes and offsets). The
 // table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
 //
-// TNetSpecialiteVLTAvant11_0_0 is stored raw, not field by field.
+// The PQV_VELTRAC layout below 11.0.0 is stored raw, not field by field.
 //
-// TypeNetSpecialite: IdentOrientation (required), IdentSecteurDActivite (optional).
-// TypeNetSpecialiteVltAvantDorvan: Libelle (40 wide characters, 82 bytes), CodeSpecialite (5 wide
+// The current layout: IdentOrientation (required), IdentSecteurDActivite (optional).
+// The PQV_VELTRAC layout from 11 to 20: Libelle (40 wide characters, 82 bytes), the code (5 wide
 // characters, 12).
-// TypeNetSpecialiteVLTAvant11_0_0: Libelle (a length byte and 43 ANSI characters), CodeSpecialite
+// The PQV_VELTRAC layout below 11.0.0: Libelle (a length byte and 43 ANSI characters), the code
 // (a length byte and 7). No layout converts a deletion's record.
 #pragma once
 

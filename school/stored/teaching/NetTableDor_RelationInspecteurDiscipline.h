@@ -1,13 +1,12 @@
 // How the links between pedagogical inspectors and the disciplines they inspect are stored, under
 // "RELATIONINSPECTEURDISCIPLINE" (the file ".RAD" where a base keeps one file per table): the
 // layouts and their instantiator, written by the build from the table's schema (the generated
-// NetTableDor_RelationInspecteurDiscipline.schema.h lists them with their sizes and offsets).
-// PQV_DORVAN and PQV_KRT bases hold the table from version 20.0.0.0, PQV_VELTRAC bases in every
-// version.
+// header of the same name lists them with their sizes and offsets). PQV_DORVAN and PQV_KRT bases
+// hold the table from version 20.0.0.0, PQV_VELTRAC bases in every version.
 //
-// Each record: the inspector's ident (IdentAgent before version 11; required), the discipline's
-// ident (required). Before version 12 a PQV_VELTRAC base names the inspector by the ident of the
-// agent he was made from: the base's converters translate it through
+// Each record: the ident of the person linked (IdentAgent before version 11; required), then the
+// discipline's ident (required). Before version 12 a PQV_VELTRAC base names the inspector by the
+// ident of the agent he was made from: the base's converters translate it through
 // "AgentVltEnInspecteurPedagogique" before it is looked up.
 #pragma once
 
