@@ -1,10 +1,9 @@
 #include "store/CommandeModification.h"
 
-#include <typeinfo>
-
 #include "core/base/ConversionMemorisee.h"
 #include "core/base/OctetsLE.h"
 #include "core/base/Flux.h"
+#include "core/base/FluxMemoireExact.h"
 #include "core/base/PagesDeCode.h"
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
 #include "core/serial/BinaryFormatter.h"
@@ -108,9 +107,8 @@ bool NomAsciiEgalEnMemoire(TMemoryStream& AMemoire, const String& ANom) {
 bool PasserNomEgal(IFormatter* AFormatter, const String& ANom) {
   thread_local TConversionMemorisee<TBinaryFormatter> VersBinaire;
   if (ANom.empty() || AFormatter->GetEncodage() != &TEncoding::UTF8() || !VersBinaire(AFormatter)) return false;
-  TStream* Flux = AFormatter->GetFlux();
-  if (!Flux || typeid(*Flux) != typeid(TMemoryStream)) return false;
-  return NomAsciiEgalEnMemoire(*static_cast<TMemoryStream*>(Flux), ANom);
+  TMemoryStream* Memoire = FluxMemoireExact(AFormatter->GetFlux());
+  return Memoire && NomAsciiEgalEnMemoire(*Memoire, ANom);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "core/base/FluxMemoireExact.h"
 #include "core/base/OctetsLE.h"
 #include "core/base/RessourcesFlux.h"
 #include "store/CommandeModificationArticle.h"
@@ -348,7 +349,7 @@ bool EcrireCommandeArticleEnUneFois(TBinaryFormatter& AFormatter, const TCustomF
   // A base file's commands are gathered in memory before their append: the section is laid
   // there at once; into any other stream it is built, then written.
   TStream* Flux = AFormatter.GetFlux();
-  auto* Image = typeid(*Flux) == typeid(TMemoryStream) ? static_cast<TMemoryStream*>(Flux) : nullptr;
+  TMemoryStream* Image = FluxMemoireExact(Flux);
   if (Image && Image->PositionEnMemoire() != Image->GetSize()) Image = nullptr;
   thread_local std::string Tampon;
   Byte* Debut;
@@ -537,12 +538,9 @@ Int64 TNetDatabaseFormatter::TailleCouvrant(Int64 ADebut, Int64 AJusqua) {
 
 TMemoryStream* TNetDatabaseFormatter::FluxEnMemoire() {
   TStream* Flux = GetFlux();
-  const auto EnMemoire = [](TStream* AFlux) {
-    return AFlux && typeid(*AFlux) == typeid(TMemoryStream) ? static_cast<TMemoryStream*>(AFlux) : nullptr;
-  };
-  if (Flux != FFlux) return EnMemoire(Flux);
+  if (Flux != FFlux) return FluxMemoireExact(Flux);
   if (!FMemoireConnue) {
-    FMemoire = EnMemoire(Flux);
+    FMemoire = FluxMemoireExact(Flux);
     FMemoireConnue = true;
   }
   return FMemoire;

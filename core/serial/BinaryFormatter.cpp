@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "core/base/Exception.h"
+#include "core/base/FluxMemoireExact.h"
 #include "core/base/OctetsLE.h"
 #include "core/base/RessourcesFlux.h"
 #include "core/systeme/FluxTexte.h"
@@ -68,17 +69,16 @@ Integer TBinaryFormatter::LireBrut(void* ATampon, Integer ANombre) {
   if (ANombre <= 0) return 0;
   TStream* Flux = GetFlux();
   // A base file and its commands are read from memory: that stream's Read called directly.
-  const Int64 Lu = typeid(*Flux) == typeid(TMemoryStream) ? static_cast<TMemoryStream*>(Flux)->LireEnMemoire(ATampon, ANombre)
-                                                          : Flux->Read(ATampon, ANombre);
+  TMemoryStream* Memoire = FluxMemoireExact(Flux);
+  const Int64 Lu = Memoire ? Memoire->LireEnMemoire(ATampon, ANombre) : Flux->Read(ATampon, ANombre);
   if (Lu != ANombre) return EchecLecture();
   return ANombre;
 }
 
 const Byte* TBinaryFormatter::LireTamponEnPlace(Integer ATaille) {
   if (ATaille < 0) return nullptr;
-  TStream* Flux = GetFlux();
-  if (typeid(*Flux) != typeid(TMemoryStream)) return nullptr;
-  return static_cast<TMemoryStream*>(Flux)->PrendreEnMemoire(static_cast<size_t>(ATaille));
+  TMemoryStream* Memoire = FluxMemoireExact(GetFlux());
+  return Memoire ? Memoire->PrendreEnMemoire(static_cast<size_t>(ATaille)) : nullptr;
 }
 
 Int64 TBinaryFormatter::Reste() {
@@ -167,9 +167,9 @@ Integer TBinaryFormatter::LireChaine(String& AValeur) {
   // From bytes in memory, converted where they lie: a memory stream of that very class (another
   // may read otherwise), its size taken in place when its four bytes remain; or a read-only
   // stream over bytes.
-  const bool EnMemoire = typeid(*Flux) == typeid(TMemoryStream);
+  TMemoryStream* Memoire = FluxMemoireExact(Flux);
   Integer Taille = 0;
-  if (const Byte* Entete = EnMemoire ? static_cast<TMemoryStream*>(Flux)->PrendreEnMemoire(4) : nullptr)
+  if (const Byte* Entete = Memoire ? Memoire->PrendreEnMemoire(4) : nullptr)
     Taille = LireIntegerLE(Entete);
   else if (LireBrut(&Taille, 4) < 0)
     return -1;
@@ -177,8 +177,8 @@ Integer TBinaryFormatter::LireChaine(String& AValeur) {
     AValeur.clear();
     return 4;
   }
-  if (EnMemoire) {
-    const Byte* EnPlace = static_cast<TMemoryStream*>(Flux)->PrendreEnMemoire(static_cast<size_t>(Taille));
+  if (Memoire) {
+    const Byte* EnPlace = Memoire->PrendreEnMemoire(static_cast<size_t>(Taille));
     if (!EnPlace) return EchecLecture();
     GetEncodage()->VersTexte(EnPlace, static_cast<size_t>(Taille), AValeur);
     return 4 + Taille;
@@ -208,12 +208,11 @@ bool TBinaryFormatter::PasserChaineEgale(std::string_view AOctets) {
   if (AOctets.empty()) return false;
   TStream* Flux = GetFlux();
   // A memory stream of that very class and a read-only stream over bytes: compared where they lie.
-  if (typeid(*Flux) == typeid(TMemoryStream)) {
-    auto& Memoire = static_cast<TMemoryStream&>(*Flux);
+  if (TMemoryStream* Memoire = FluxMemoireExact(Flux)) {
     const size_t Longueur = 4 + AOctets.size();
-    const Byte* EnPlace = Memoire.VoirEnMemoire(Longueur);
+    const Byte* EnPlace = Memoire->VoirEnMemoire(Longueur);
     if (!EnPlace || !ChaineEgaleEnPlace(EnPlace, AOctets)) return false;
-    Memoire.PrendreEnMemoire(Longueur);
+    Memoire->PrendreEnMemoire(Longueur);
     return true;
   }
   if (typeid(*Flux) == typeid(TFluxRessource)) {
@@ -280,16 +279,15 @@ Integer TBinaryFormatter::LireFluxAvecTaille(TStream* AFlux) {
   if (Taille <= 0) return 4;
   TStream* Source = GetFlux();
   // A base file's commands are read from memory, each copied so: its class tested first.
-  if (typeid(*Source) == typeid(TMemoryStream) && AFlux != Source) {
-    auto& Memoire = static_cast<TMemoryStream&>(*Source);
-    const Byte* EnPlace = Memoire.VoirEnMemoire(static_cast<size_t>(Taille));
+  TMemoryStream* const Exact = FluxMemoireExact(Source);
+  if (Exact && AFlux != Source) {
+    const Byte* EnPlace = Exact->VoirEnMemoire(static_cast<size_t>(Taille));
     if (!EnPlace || AFlux->Write(EnPlace, Taille) != Taille) return EchecLecture();
-    Memoire.PrendreEnMemoire(static_cast<size_t>(Taille));
+    Exact->PrendreEnMemoire(static_cast<size_t>(Taille));
     return 4 + Taille;
   }
   if (Taille > Reste()) return EchecLecture();
-  auto* Memoire = typeid(*Source) == typeid(TMemoryStream) ? static_cast<TMemoryStream*>(Source)
-                                                           : dynamic_cast<TMemoryStream*>(Source);
+  TMemoryStream* Memoire = Exact ? Exact : dynamic_cast<TMemoryStream*>(Source);
   if (Memoire && AFlux != Source) {
     const Int64 Position = Memoire->GetPosition();
     if (AFlux->Write(Memoire->Memory() + Position, Taille) != Taille) return EchecLecture();
