@@ -9,10 +9,20 @@
 //
 // The server side is the served school base 0 on disk (a TVltNetBaseServeur created on a file
 // and opened exclusively, its commands on, with the server's service list), filled in one commit,
-// then closed. Timed: (1) a second server opens the file exclusively (the base's file read into
-// its tables, the load steps run); (2) 1,000 remote calls IServiceCoursVlt.ModifierPlaceEtDuree,
-// each run by the list's proxy as a client's call is: one base transaction, committed, its
-// commands appended to the base file and forced to disk before the call returns.
+// then closed: its file holds the new base followed by the filling's commands. Timed: (1) a second
+// server opens the file exclusively (the base's file read into its tables, the filling's commands
+// replayed, the load steps run); that server then writes the base whole, as the server's
+// compaction does, and is closed; (2) a third server opens the file exclusively, every table read
+// from its own section; (3) in that third server, 1,000 remote calls
+// IServiceCoursVlt.ModifierPlaceEtDuree, each run by the list's proxy as a client's call is: one
+// base transaction, committed, its commands appended to the base file and forced to disk before
+// the call returns.
+//
+// Like for like: SQLite's file at its reopen has had its log checkpointed at close (the WAL
+// applied to the main file); the served base's own equivalent of that checkpoint is the whole
+// write of compaction, so the reopen of the base written whole is the one set against SQLite's
+// (the goal: at most 1.0 of its time), and the reopen with the filling's commands replayed is
+// printed beside it (the goal for commands replayed at open: at most 3 times SQLite's time).
 //
 // The SQLite side keeps one file in WAL mode with synchronous=FULL and the same rows: courses
 // (father, subject, place, duration, kind, state, weeks as a 64-bit mask), cancellations (course,
@@ -22,7 +32,7 @@
 // and every row of the three tables read; (2) 1,000 UPDATEs of a course's place and duration, one
 // transaction (BEGIN IMMEDIATE ... COMMIT) each.
 //
-// After the reopen each side's rows are summed into one checksum (each course by its place,
+// After each reopen each side's rows are summed into one checksum (each course by its place,
 // duration, weeks, kind and a child's father's rank; each cancellation and entry by its fields and its
 // course's place), which must be the same on both sides and the one of the data given; after the
 // changes, every course's place and duration must be equal on both sides (the program fails
@@ -252,12 +262,8 @@ int main() {
     Numeros = RemplirServeur(Serveur.Base(), Ecole);
     banc::TEcoleServieBanc::TraiterMessages();
   }
-  double OuvertureServeur = 0;
-  TMesure ChangementsServeur;
-  std::vector<std::pair<Cardinal, Cardinal>> ApresServeur;
-  {
-    banc::TEcoleServieBanc Serveur(Dossier, &OuvertureServeur);
-    TBaseXiVlt& Base = Serveur.Base();
+  // The reopened base checked against the timetable given; a difference ends the benchmark.
+  const auto Verifier = [&](TBaseXiVlt& Base) {
     const TEmpreintes Lue = EmpreinteServeur(Base);
     if (Lue != Attendue) {
       // The first course that differs from what was given, by ident.
@@ -280,6 +286,23 @@ int main() {
             std::to_string(Base.Table<TXiAnnulationCours>()->NombreArticles()) + " cancellations, " +
             std::to_string(Base.Table<TXiCahierDeTexte>()->NombreArticles()) + " entries)");
     }
+  };
+  // Reopened with the filling's commands replayed, checked, then written whole and closed.
+  double OuvertureCommandes = 0;
+  {
+    banc::TEcoleServieBanc Serveur(Dossier, &OuvertureCommandes);
+    Verifier(Serveur.Base());
+    Serveur.EcrireEntiere();
+    banc::TEcoleServieBanc::TraiterMessages();
+  }
+  // Reopened written whole, checked, then the changes.
+  double OuvertureServeur = 0;
+  TMesure ChangementsServeur;
+  std::vector<std::pair<Cardinal, Cardinal>> ApresServeur;
+  {
+    banc::TEcoleServieBanc Serveur(Dossier, &OuvertureServeur);
+    TBaseXiVlt& Base = Serveur.Base();
+    Verifier(Base);
     // The article numbers are the base's own after a reopen: the courses by rank are the courses
     // by ident, which their creation gave in order.
     auto& Cours = *Base.Table<TXiCours>();
@@ -341,14 +364,17 @@ int main() {
   std::printf("Timetable of %zu courses (%d fathers of %d children), %d cancellations and %d homework-book entries\n",
               Ecole.Cours.size(), banc::KPeres, banc::KFilsParPere, KAnnulations, KEntrees);
   std::printf("%-52s %12s %14s\n", "", "time (ms)", "fsync+fdatasync");
-  std::printf("%-52s %12.2f\n", "reopen, server (served base opened exclusively)", OuvertureServeur * 1000);
+  std::printf("%-52s %12.2f\n", "reopen, server (the base written whole)", OuvertureServeur * 1000);
+  std::printf("%-52s %12.2f\n", "reopen, server (the fill's commands replayed)", OuvertureCommandes * 1000);
   std::printf("%-52s %12.2f\n", "reopen, SQLite (opened, every row read)", OuvertureSqlite * 1000);
   std::printf("%-52s %12.2f %14lld\n", "1,000 course changes, server (one commit each)", ChangementsServeur.Secondes * 1000,
               ChangementsServeur.Synchronisations);
   std::printf("%-52s %12.2f %14lld\n", "1,000 course changes, SQLite (WAL, FULL)", ChangementsSqlite.Secondes * 1000,
               ChangementsSqlite.Synchronisations);
-  std::printf("ratio server / SQLite: reopen %.3f, changes %.3f\n",
-              OuvertureSqlite > 0 ? OuvertureServeur / OuvertureSqlite : 0.0,
-              ChangementsSqlite.Secondes > 0 ? ChangementsServeur.Secondes / ChangementsSqlite.Secondes : 0.0);
+  const auto Ratio = [](double A, double B) { return B > 0 ? A / B : 0.0; };
+  std::printf("ratio server / SQLite: reopen written whole %.3f, reopen with the fill's commands replayed %.3f, "
+              "changes %.3f\n",
+              Ratio(OuvertureServeur, OuvertureSqlite), Ratio(OuvertureCommandes, OuvertureSqlite),
+              Ratio(ChangementsServeur.Secondes, ChangementsSqlite.Secondes));
   return 0;
 }
