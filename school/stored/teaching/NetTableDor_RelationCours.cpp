@@ -7,16 +7,25 @@ namespace qv {
 
 namespace {
 
-// The relation's child course, when it and the child exist, takes the relation's father.
+// The child course, when it exists, takes the relation's father; the course is written only
+// when its father changes, and read in place to know.
+void DonnerPereAuFils(TBaseXi* ABase, const TypeRelationCours& ARelation) {
+  auto* Cours = ABase ? ABase->ChercherTable<TXiCours>() : nullptr;
+  const TArticle<TypeCours>* Fils = nullptr;
+  if (!Cours || !Cours->ChercherArticle(ARelation.NumeroCoursFils, Fils) ||
+      Fils->FContenu.NumeroCoursPere == ARelation.NumeroCoursPere)
+    return;
+  TypeCours Nouveau = Fils->FContenu;
+  Nouveau.NumeroCoursPere = ARelation.NumeroCoursPere;
+  Cours->ModifierArticleSansControle(ARelation.NumeroCoursFils, Nouveau);
+}
+
+// The same for relation ARelation of the base's relations, when it exists.
 void DonnerPereAuFils(TBaseXi* ABase, Cardinal ARelation) {
   auto* Relations = ABase ? ABase->ChercherTable<TXiRelationCours>() : nullptr;
-  auto* Cours = ABase ? ABase->ChercherTable<TXiCours>() : nullptr;
-  TypeRelationCours R;
-  if (!Relations || !Cours || ARelation == 0 || !Relations->LireArticle(ARelation, R)) return;
-  TypeCours Fils;
-  if (!Cours->LireArticle(R.NumeroCoursFils, Fils) || Fils.NumeroCoursPere == R.NumeroCoursPere) return;
-  Fils.NumeroCoursPere = R.NumeroCoursPere;
-  Cours->ModifierArticleSansControle(R.NumeroCoursFils, Fils);
+  const TArticle<TypeRelationCours>* Relation = nullptr;
+  if (Relations && ARelation != 0 && Relations->ChercherArticle(ARelation, Relation))
+    DonnerPereAuFils(ABase, Relation->FContenu);
 }
 
 }  // namespace
@@ -24,7 +33,11 @@ void DonnerPereAuFils(TBaseXi* ABase, Cardinal ARelation) {
 void TNetRelationCours::ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur,
                                             const void* AXi) {
   TNetXiDorType::ApresLectureArticle(ANet, ANumero, AErreur, AXi);
-  DonnerPereAuFils(GetBaseXi(), ANumero);
+  // AXi is the relation just created (its article's content).
+  if (AXi)
+    DonnerPereAuFils(GetBaseXi(), *static_cast<const TypeRelationCours*>(AXi));
+  else
+    DonnerPereAuFils(GetBaseXi(), ANumero);
 }
 
 void TNetRelationCours::ArticleModifie(Integer AGenre, Cardinal ANumero) {
