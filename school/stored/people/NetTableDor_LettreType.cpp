@@ -320,8 +320,11 @@ bool LireFichierModeleLettreType(TXiFichierExterne* AFichiers, const String& ANo
   TXiFichierExterne* Fichiers = AFichiers;
   const String Racine = Fichiers ? Fichiers->GetRepertoireRacineDeGenre(cGenreFichierLettreType) : String();
   if (Racine.empty()) return false;
-  const String Nom = CheminContenuDansRacine(Racine, ANomFichier);
+  // No model file without the folder of models: one look at the folder spares resolving the
+  // root and the name (each letter of the base asks at every opening).
   std::error_code Erreur;
+  if (!std::filesystem::is_directory(detail::CheminSysteme(Racine), Erreur)) return false;
+  const String Nom = CheminContenuDansRacine(Racine, ANomFichier);
   if (Nom.empty() || !std::filesystem::is_regular_file(detail::CheminSysteme(Nom), Erreur)) return false;
   try {
     TFileStream Fichier(Nom, fmOpenRead | fmShareDenyWrite);
