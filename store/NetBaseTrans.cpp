@@ -24,18 +24,47 @@ TNetTransaction::TNetTransaction(INetBaseTrans* ABase, Integer AMode, TBaseXi* A
 
 TNetTransaction::~TNetTransaction() = default;
 
+namespace {
+
+// The room of a level's emptied command list, kept on its thread for the next level's first
+// command: the many short nested levels of a long transaction then allocate no list each. Only
+// a small room is kept.
+constexpr size_t CPlaceGardeeCommandes = 256;
+thread_local TListeCommandes GPlaceCommandes;
+
+void GarderPlace(TListeCommandes& AListe) {
+  AListe.clear();
+  if (AListe.capacity() > GPlaceCommandes.capacity() && AListe.capacity() <= CPlaceGardeeCommandes)
+    GPlaceCommandes.swap(AListe);
+}
+
+}  // namespace
+
 void TNetTransaction::AjouterCommandes(TListeCommandes ACommandes) {
+  if (FCommandes.empty()) {
+    // The list changes owner whole (its room with it); only missing commands are left out.
+    FCommandes.swap(ACommandes);
+    std::erase_if(FCommandes, [](const TCommandeModificationPossedee& C) { return !C; });
+    GarderPlace(ACommandes);
+    return;
+  }
   // Room made before any move, so that a failure leaves both lists whole; grown by doubling, as
   // each nested level of a long transaction hands over a few commands.
   const size_t Requis = FCommandes.size() + ACommandes.size();
   if (Requis > FCommandes.capacity()) FCommandes.reserve(std::max(Requis, 2 * FCommandes.capacity()));
   for (TCommandeModificationPossedee& Commande : ACommandes)
     if (Commande) FCommandes.push_back(std::move(Commande));
+  GarderPlace(ACommandes);
 }
 
 void TNetTransaction::AjouterCommande(TCommandeModificationPossedee ACommande) {
   if (!ACommande) return;
-  if (FCommandes.size() == FCommandes.capacity()) FCommandes.reserve(std::max<size_t>(4, 2 * FCommandes.capacity()));
+  if (FCommandes.size() == FCommandes.capacity()) {
+    if (FCommandes.capacity() == 0 && GPlaceCommandes.capacity() > 0)
+      FCommandes.swap(GPlaceCommandes);
+    else
+      FCommandes.reserve(std::max<size_t>(4, 2 * FCommandes.capacity()));
+  }
   FCommandes.push_back(std::move(ACommande));
 }
 

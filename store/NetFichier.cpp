@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <typeinfo>
 
 #include <sys/stat.h>
 
@@ -11,6 +12,7 @@
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
 #include "core/base/Unicode.h"
+#include "store/CommandeModificationArticle.h"
 #include "store/CompresseurZip.h"
 #include "store/ContexteNetDonnees.h"
 #include "store/NetBase.h"
@@ -502,6 +504,27 @@ namespace {
 constexpr size_t CPlaceGardeeSections = 1 << 20;
 }  // namespace
 
+namespace {
+
+// Room for the sections of ACommandes in the gathered append, made once rather than grown
+// section after section: an article change's section is about its encoded bytes and its
+// table's name beside a short header; other commands count for a small fixed size.
+void ReserverSections(TMemoryStream& AImage, const std::vector<TCommandeModification*>& ACommandes) {
+  constexpr size_t CEnteteArticle = 96;
+  constexpr size_t CAutreCommande = 256;
+  size_t Taille = 0;
+  for (TCommandeModification* Commande : ACommandes) {
+    TMemoryStream* Octets = nullptr;
+    if (Commande && typeid(*Commande) == typeid(TCommandeModificationArticle))
+      Octets = static_cast<TCommandeModificationArticle*>(Commande)->OctetsPropres(&TEncoding::UTF8());
+    Taille += Octets ? static_cast<size_t>(Octets->GetSize()) + Commande->NomNetDonneeEcrit().size() + CEnteteArticle
+                     : CAutreCommande;
+  }
+  if (Taille > AImage.Octets().capacity()) AImage.Reserver(Taille);
+}
+
+}  // namespace
+
 void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACommandes, TRef<IErreur>& AErreur) {
   AErreur.Vider();
   if (!FHandle)
@@ -533,6 +556,7 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACo
     }
     FFormatterEcriture = Classe->Creer(this, &Image);
     FFormatterEcriture->SetContexte(TRef<IInterface>(FContexte));
+    ReserverSections(Image, ACommandes);
     for (TCommandeModification* Commande : ACommandes) {
       TRef<IErreur> Erreur;
       FFormatterEcriture->EcrireCommande(Commande, Erreur);

@@ -99,7 +99,12 @@ Integer TBaseComparer::ComparerString(const void* A, const void* B) {
 }
 
 Integer TBaseComparer::ComparerTexte(const void* A, const void* B) {
-  return ComparerTextes(*static_cast<const String*>(A), *static_cast<const String*>(B), STX_SansCasse);
+  const auto& TexteA = *static_cast<const String*>(A);
+  const auto& TexteB = *static_cast<const String*>(B);
+  // Asked of every text key of an article changed, which mostly keeps its texts: the same units
+  // are the same text in any order, and need no collation.
+  if (TexteA == TexteB) return 0;
+  return ComparerTextes(TexteA, TexteB, STX_SansCasse);
 }
 
 Integer TBaseComparer::ComparerTObject(const void* A, const void* B) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "tests/support/store/AideStore.h"
+#include "core/base/Chaines.h"
 #include "core/base/PasseTraitement.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/objets/Enregistrement.h"
@@ -378,6 +379,49 @@ TEST_F(Transactions, NiveauInterieurPasseSesCommandesAuParentQuiPeutToutAnnuler)
   T->Annuler();
   EXPECT_TRUE(Fichier(FBase).empty());
   EXPECT_EQ(Villes->NombreArticles(), 0u);
+}
+
+// A run of short nested levels, as a whole-school operation opens one per element: each hands its
+// commands up in order, a rolled-back one hands none, and the room a level leaves serves the next
+// level (of this transaction or the next) without bringing back a command.
+TEST_F(Transactions, NiveauxInterieursSuccessifsPassentLeursCommandesDansLOrdre) {
+  TXiVillesS* Villes = FBase.Villes();
+  const auto Idents = [](TNetTransaction* ANiveau) {
+    std::vector<Cardinal> R;
+    for (Integer I = 0; I < ANiveau->NombreCommandes(); ++I)
+      R.push_back(static_cast<TCommandeModificationArticle*>(ANiveau->GetCommande(I))->GetIdent());
+    return R;
+  };
+  for (int Tour = 0; Tour < 2; ++Tour) {
+    const Cardinal Base = static_cast<Cardinal>(Tour) * 6;
+    TRef<ITransactionBase> T = FBase.FXi->DebuterTransaction(cModeTransactionNormal);
+    auto* Net = dynamic_cast<TNetTransaction*>(T.get());
+    ASSERT_TRUE(Net);
+    for (int Element = 0; Element < 7; ++Element) {
+      TRef<ITransactionBase> I = T->DebuterSousTransaction(cModeTransactionNormal);
+      Villes->Creer(TypeVilleStockee{0, u"V" + IntToStr(Tour * 10 + Element), 1});
+      if (Element == 2) {
+        // Rolled back: its ident is given back with it.
+        I->Annuler();
+        continue;
+      }
+      if (Element == 4) {
+        // Two levels deep: the inner one's command reaches the transaction through its parent.
+        TRef<ITransactionBase> II = I->DebuterSousTransaction(cModeTransactionNormal);
+        Villes->Modifier(Villes->NumeroDeIdent(Base + 4), TypeVilleStockee{Base + 4, u"W" + IntToStr(Tour), 2});
+        II->Valider();
+      }
+      I->Valider();
+    }
+    const std::vector<Cardinal> Attendus = {Base + 1, Base + 2, Base + 3, Base + 4, Base + 4, Base + 5, Base + 6};
+    EXPECT_EQ(Idents(Net), Attendus) << "tour " << Tour;
+    T->Valider();
+  }
+  TPaire Copie = NouvelleBaseVilles("b");
+  Rejouer(FBase, Copie);
+  EXPECT_EQ(FCommandesRejouees, 14);
+  EXPECT_EQ(Contenu(Copie.Villes()), Contenu(Villes));
+  EXPECT_EQ(Villes->NombreArticles(), 12u);
 }
 
 TEST_F(Transactions, RejouerLesCommandesDuFichierReconstruitLaTable) {

@@ -129,6 +129,12 @@ TEST_F(AttributsRTTI, MoisSansLesJours) {
 TEST_F(AttributsRTTI, TextesAvecOuSansCasse) {
   const String Petit = u"abc", Grand = u"ABC", Accent = u"abd";
   EXPECT_EQ(TBaseComparer::ComparerTexte(&Petit, &Grand), 0);
+  // The same texts answer at once; texts of one length still compare in order, both ways.
+  const String Copie = Petit, Vide;
+  EXPECT_EQ(TBaseComparer::ComparerTexte(&Petit, &Copie), 0);
+  EXPECT_EQ(TBaseComparer::ComparerTexte(&Vide, &Vide), 0);
+  EXPECT_EQ(TBaseComparer::ComparerTexte(&Petit, &Accent), -1);
+  EXPECT_EQ(TBaseComparer::ComparerTexte(&Accent, &Grand), 1);
   EXPECT_NE(TBaseComparer::ComparerString(&Petit, &Grand), 0);
   EXPECT_EQ(TBaseComparer::ComparerString(&Petit, &Accent), -1);
   const ShortString CourtPetit(u"élève"), CourtGrand(u"ÉLÈVE");
