@@ -21,20 +21,27 @@
 //
 // The SQLite side keeps one file in WAL mode with synchronous=FULL, the same rows (classes with
 // their constraints records, students, subjects, teachers, rooms, memberships, services, courses
-// and links) and the indexes the engine keeps on the references. Each call is one transaction
-// (BEGIN IMMEDIATE ... COMMIT): a move ends the old membership the day before the date and
-// inserts the new one; a deletion deletes the class's memberships, services, courses with their
-// links, the class and its constraints record.
+// and links, and the rows the product makes beside a class or a service it creates: each
+// service's and each class's grading-period links and each class's staff links, copied from the
+// served base after its filling and not timed) and the indexes the engine keeps on the
+// references. Each call is one transaction (BEGIN IMMEDIATE ... COMMIT): a move ends the old
+// membership the day before the date and inserts the new one; a deletion deletes the class's
+// memberships, its services' grading-period links, its services, courses with their links, its
+// grading-period and staff links, the class and its constraints record. The teachers'
+// meta-subject links, which the server drops when no service justifies them any more (25 of
+// 1,500 here), are not held there.
 //
 // After each run both sides are read (memberships with their dates, services, courses, links,
-// classes and constraints records) and must equal what the moves and deletions leave (the program
-// fails loudly otherwise); printed: both times of each run, the ratios server / SQLite, the rows
+// classes and constraints records) and must equal what the moves and deletions leave, and after
+// the deletions the grading-period and staff links read on both sides must be those of the
+// classes and services kept (the program fails loudly otherwise); printed: both times of each run, the ratios server / SQLite, the rows
 // left, and the calls that force a file to disk (fdatasync and fsync, counted by this program's
 // own definitions of them) on each side.
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <compare>
 #include <cstdint>
 #include <cstdio>
@@ -71,6 +78,9 @@
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
+#include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
+#include "school/tables/core/TableDor_RelationPersonnelRessource.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "school/tables/timetable/TableDor_Salle.h"
@@ -184,7 +194,7 @@ int Jour(TDateTime ADate) { return static_cast<int>(ADate); }
 
 // The rank of every article the school made, by its ident (numbers move with deletions).
 struct TServeurBanc {
-  std::map<Cardinal, int> Classes, Eleves, Matieres, Professeurs, Cours;
+  std::map<Cardinal, int> Classes, Eleves, Matieres, Professeurs, Cours, Services;
   std::vector<Cardinal> NumerosClasses, NumerosEleves;  // as made, before any change
   // What the base held before: its own classes (by ident) and constraints records.
   std::set<Cardinal> ClassesAutres;
@@ -255,6 +265,7 @@ TServeurBanc RemplirServeur(TBaseXiVlt& ABase, TListeProxiesServicesInvocables& 
     L.NumeroProfesseur = NumerosProfesseurs[static_cast<size_t>(S.Professeur)];
     Cardinal N = 0;
     Services->Creer(L, {}, N);
+    R.Services[IdentDe<TXiService>(ABase, N)] = static_cast<int>(R.Services.size());
   }
   for (int K = 0; K < KCours; ++K) {
     const TCoursBanc& C = AEcole.Cours[static_cast<size_t>(K)];
@@ -315,6 +326,64 @@ TEtat LireServeur(TBaseXiVlt& ABase, const TServeurBanc& AServeur) {
   return R;
 }
 
+// The rows the product made beside the school's classes and services, as SQLite holds them
+// (the class and the service by rank from 1, every other field as the engine holds it): the
+// services' and the classes' grading-period links and the classes' staff links.
+struct TRangeesProduit {
+  std::vector<std::vector<double>> PeriodesServices, PeriodesClasses, Personnels;
+};
+
+TRangeesProduit LireRangeesProduit(TBaseXiVlt& ABase, const TServeurBanc& AServeur) {
+  TRangeesProduit R;
+  const auto Rang = [&](const std::map<Cardinal, int>& ARangs, Cardinal AIdent) {
+    const auto I = ARangs.find(AIdent);
+    return I == ARangs.end() ? -1 : I->second;
+  };
+  TXiRelationPeriodeNotationService& PeriodesServices = *ABase.Table<TXiRelationPeriodeNotationService>();
+  for (const Cardinal N : PeriodesServices.ListeNumeros()) {
+    const TypeRelationPeriodeNotationService P = PeriodesServices.Lire(N);
+    const int S = Rang(AServeur.Services, IdentDe<TXiService>(ABase, P.NumeroService));
+    if (S < 0) Echec("a service's grading-period link for a service the school did not make");
+    R.PeriodesServices.push_back({double(N), double(S + 1), double(P.NumeroPeriodeNotation), double(P.PeriodeActive),
+                                  double(P.MoyenneParSousMatiere), double(P.AvecBonus), double(P.UniquementNotesSupA10),
+                                  double(P.RefBulletinSurLaClasse), double(P.CoefficientService),
+                                  double(P.CoefficientNoteHaute), double(P.CoefficientNoteBasse), double(int(P.Arrondi)),
+                                  double(int(P.ArrondiMoyClasseGroupe)), double(P.VolumeHoraire), double(P.NombreECTS)});
+  }
+  TXiRelationPeriodeNotationClasse& PeriodesClasses = *ABase.Table<TXiRelationPeriodeNotationClasse>();
+  for (const Cardinal N : PeriodesClasses.ListeNumeros()) {
+    const TypeRelationPeriodeNotationClasse P = PeriodesClasses.Lire(N);
+    const int C = Rang(AServeur.Classes, IdentDe<TXiClasse>(ABase, P.NumeroClasse));
+    if (C < 0) continue;  // the base's own class
+    R.PeriodesClasses.push_back({double(N), double(C + 1), double(P.NumeroPeriodeNotation), double(P.NumeroBulletin),
+                                 double(P.Coefficient), double(int(P.Arrondi)), double(P.NoteCloturee),
+                                 double(P.AppCloturee), double(P.B2ICloture), double(P.DateClotureVS),
+                                 double(P.DatePublicationReleve), double(P.DatePublicationBulletin),
+                                 double(P.BulletinPublie), double(P.RelevePublie), double(P.DateConseilSaisie)});
+  }
+  TXiRelationPersonnelRessource& Personnels = *ABase.Table<TXiRelationPersonnelRessource>();
+  for (const Cardinal N : Personnels.ListeNumeros()) {
+    const TypeRelationPersonnelRessource P = Personnels.Lire(N);
+    const int C = P.GenreRessource == GR::Classe ? Rang(AServeur.Classes, IdentDe<TXiClasse>(ABase, P.NumeroRessource)) : -1;
+    if (C < 0) continue;
+    R.Personnels.push_back({double(N), double(P.NumeroPersonnel), double(int(GR::Classe)), double(C + 1)});
+  }
+  return R;
+}
+
+// What identifies a row of each: the service and period, the class and period, the staff member
+// and class.
+using TClesProduit = std::array<std::vector<std::pair<int64_t, int64_t>>, 3>;
+
+TClesProduit Cles(const TRangeesProduit& ARangees) {
+  TClesProduit R;
+  for (const auto& L : ARangees.PeriodesServices) R[0].emplace_back(int64_t(L[1]), int64_t(L[2]));
+  for (const auto& L : ARangees.PeriodesClasses) R[1].emplace_back(int64_t(L[1]), int64_t(L[2]));
+  for (const auto& L : ARangees.Personnels) R[2].emplace_back(int64_t(L[1]), int64_t(L[3]));
+  for (auto& T : R) std::sort(T.begin(), T.end());
+  return R;
+}
+
 // The wire index and input bytes of a call, written before the timing (the article numbers sent
 // as their idents).
 using TAppel = std::pair<Integer, TBytes>;
@@ -355,7 +424,7 @@ void Lancer(sqlite3* ABase, sqlite3_stmt* AInstruction, T... AValeurs) {
 }
 
 // The SQLite file: the rows (row ids the ranks + 1) and the indexes, outside the timing.
-void RemplirSqlite(sqlite3* ABase, const TEcoleBanc& AEcole, const TDatesBanc& ADates) {
+void RemplirSqlite(sqlite3* ABase, const TEcoleBanc& AEcole, const TDatesBanc& ADates, const TRangeesProduit& ARangees) {
   banc::Executer(ABase,
                  "CREATE TABLE contraintesclasse(ident INTEGER PRIMARY KEY, maxheuresparjour INTEGER NOT NULL, "
                  "maxheuresmatin INTEGER NOT NULL, maxheuresapresmidi INTEGER NOT NULL, "
@@ -385,7 +454,30 @@ void RemplirSqlite(sqlite3* ABase, const TEcoleBanc& AEcole, const TDatesBanc& A
                  "CREATE INDEX service_groupe ON service(groupe, classe);"
                  "CREATE INDEX service_classe ON service(classe, groupe);"
                  "CREATE INDEX service_pere ON service(pere, genre);"
-                 "CREATE INDEX service_surmatiere ON service(surmatiere);");
+                 "CREATE INDEX service_surmatiere ON service(surmatiere);"
+                 "CREATE TABLE periodeservice(ident INTEGER PRIMARY KEY, service INTEGER NOT NULL, "
+                 "periode INTEGER NOT NULL, active INTEGER NOT NULL, moyennesousmatiere INTEGER NOT NULL, "
+                 "bonus INTEGER NOT NULL, notessup10 INTEGER NOT NULL, refbulletinclasse INTEGER NOT NULL, "
+                 "coefficient INTEGER NOT NULL, coefhaute INTEGER NOT NULL, coefbasse INTEGER NOT NULL, "
+                 "arrondi INTEGER NOT NULL, arrondimoyenne INTEGER NOT NULL, volumehoraire INTEGER NOT NULL, "
+                 "ects INTEGER NOT NULL);"
+                 "CREATE UNIQUE INDEX periodeservice_periode ON periodeservice(periode, service);"
+                 "CREATE INDEX periodeservice_service ON periodeservice(service, periode);"
+                 "CREATE TABLE periodeclasse(ident INTEGER PRIMARY KEY, classe INTEGER NOT NULL, "
+                 "periode INTEGER NOT NULL, bulletin INTEGER NOT NULL, coefficient INTEGER NOT NULL, "
+                 "arrondi INTEGER NOT NULL, notecloturee INTEGER NOT NULL, appcloturee INTEGER NOT NULL, "
+                 "b2icloture INTEGER NOT NULL, dateclotures REAL NOT NULL, datereleve REAL NOT NULL, "
+                 "datebulletin REAL NOT NULL, bulletinpublie INTEGER NOT NULL, relevepublie INTEGER NOT NULL, "
+                 "dateconseil REAL NOT NULL);"
+                 "CREATE UNIQUE INDEX periodeclasse_classe ON periodeclasse(classe, periode);"
+                 "CREATE INDEX periodeclasse_periode ON periodeclasse(periode, classe);"
+                 "CREATE INDEX periodeclasse_bulletin ON periodeclasse(bulletin);"
+                 "CREATE TABLE personnelressource(ident INTEGER PRIMARY KEY, personnel INTEGER NOT NULL, "
+                 "genre INTEGER NOT NULL, ressource INTEGER NOT NULL);"
+                 "CREATE UNIQUE INDEX personnelressource_relation ON personnelressource(personnel, genre, ressource);"
+                 "CREATE INDEX personnelressource_personnel_genre ON personnelressource(personnel, genre);"
+                 "CREATE INDEX personnelressource_personnel ON personnelressource(personnel);"
+                 "CREATE INDEX personnelressource_ressource ON personnelressource(ressource, genre);");
   banc::Executer(ABase, banc::CTablesCoursSqlite);
   banc::Executer(ABase, "BEGIN");
   sqlite3_stmt* Contraintes = banc::Preparer(ABase, "INSERT INTO contraintesclasse VALUES (?, 0, 0, 0, 0)");
@@ -416,6 +508,21 @@ void RemplirSqlite(sqlite3* ABase, const TEcoleBanc& AEcole, const TDatesBanc& A
   }
   for (sqlite3_stmt* Instruction : {Contraintes, Classe, Matiere, Professeur, Salle, Eleve, Membre, Service})
     sqlite3_finalize(Instruction);
+  // Each row's values in the table's column order.
+  const auto InsererTout = [&](const char* ATable, const std::vector<std::vector<double>>& ALignes) {
+    if (ALignes.empty()) return;
+    std::string Sql = std::string("INSERT INTO ") + ATable + " VALUES (?";
+    for (size_t I = 1; I < ALignes.front().size(); ++I) Sql += ", ?";
+    sqlite3_stmt* Insertion = banc::Preparer(ABase, (Sql + ")").c_str());
+    for (const std::vector<double>& L : ALignes) {
+      for (size_t I = 0; I < L.size(); ++I) sqlite3_bind_double(Insertion, static_cast<int>(I + 1), L[I]);
+      Pas(ABase, Insertion);
+    }
+    sqlite3_finalize(Insertion);
+  };
+  InsererTout("periodeservice", ARangees.PeriodesServices);
+  InsererTout("periodeclasse", ARangees.PeriodesClasses);
+  InsererTout("personnelressource", ARangees.Personnels);
   {
     banc::TInsertionsCoursSqlite Insertions(ABase);
     for (int K = 0; K < KCours; ++K) {
@@ -461,6 +568,17 @@ TEtat LireSqlite(sqlite3* ABase) {
   return R;
 }
 
+TClesProduit LireClesSqlite(sqlite3* ABase) {
+  TRangeesProduit R;
+  for (const auto& L : Lignes(ABase, "SELECT ident, service, periode FROM periodeservice"))
+    R.PeriodesServices.push_back({double(L[0]), double(L[1]), double(L[2])});
+  for (const auto& L : Lignes(ABase, "SELECT ident, classe, periode FROM periodeclasse"))
+    R.PeriodesClasses.push_back({double(L[0]), double(L[1]), double(L[2])});
+  for (const auto& L : Lignes(ABase, "SELECT ident, personnel, genre, ressource FROM personnelressource"))
+    R.Personnels.push_back({double(L[0]), double(L[1]), double(L[2]), double(L[3])});
+  return Cles(R);
+}
+
 // The moves: the old membership ends the day before the date, the new one runs from it to the
 // year's end; one transaction each.
 TMesure DeplacerSqlite(sqlite3* ABase, const TEcoleBanc& AEcole, const TDatesBanc& ADates) {
@@ -489,11 +607,14 @@ TMesure SupprimerSqlite(sqlite3* ABase, const TEcoleBanc& AEcole) {
   banc::Executer(ABase, "CREATE TEMP TABLE coursclasse(cours INTEGER PRIMARY KEY)");
   const char* Sql[] = {
       "DELETE FROM membre WHERE genre = ?1 AND ressource = ?2",
+      "DELETE FROM periodeservice WHERE service IN (SELECT ident FROM service WHERE classe = ?2)",
       "DELETE FROM service WHERE classe = ?2",
       "INSERT INTO coursclasse SELECT cours FROM relation WHERE genre = ?1 AND ressource = ?2",
       "DELETE FROM relation WHERE cours IN coursclasse",
       "DELETE FROM cours WHERE ident IN coursclasse",
       "DELETE FROM coursclasse",
+      "DELETE FROM periodeclasse WHERE classe = ?2",
+      "DELETE FROM personnelressource WHERE genre = ?1 AND ressource = ?2",
       "DELETE FROM contraintesclasse WHERE ident = (SELECT contraintes FROM classe WHERE ident = ?2)",
       "DELETE FROM classe WHERE ident = ?2",
   };
@@ -544,6 +665,8 @@ int main() {
 
   TMesure DeplacementsServeur, SuppressionsServeur;
   TEtat ApresDeplacementsServeur, ApresSuppressionsServeur;
+  TRangeesProduit Rangees;
+  TClesProduit ClesServeur;
   int ContraintesAutres = 0;
   {
     banc::TEcoleServieBanc EcoleServie(Dossier);
@@ -552,6 +675,7 @@ int main() {
     const TServeurBanc Serveur = RemplirServeur(Base, Liste, Ecole, Dates);
     ContraintesAutres = Serveur.ContraintesAutres;
     banc::TEcoleServieBanc::TraiterMessages();
+    Rangees = LireRangeesProduit(Base, Serveur);
     const TParametresAnnee& Annee = *Base.Parametres<TParametresAnnee>();
     if (Jour(Annee.GetPremiereDate()) != Dates.Debut || Jour(Annee.GetDerniereDate()) != Dates.Fin)
       Echec("the served base's year is not 2026-09-01 to 2027-06-30");
@@ -574,15 +698,17 @@ int main() {
     SuppressionsServeur = AppelerTous(Liste, IServiceClasse::IID, Suppressions);
     banc::TEcoleServieBanc::TraiterMessages();
     ApresSuppressionsServeur = LireServeur(Base, Serveur);
+    ClesServeur = Cles(LireRangeesProduit(Base, Serveur));
   }
 
   const std::string FichierSqlite = (Dossier / "ecole.db").string();
   sqlite3* Sqlite = banc::OuvrirSqliteEleves(FichierSqlite);
-  RemplirSqlite(Sqlite, Ecole, Dates);
+  RemplirSqlite(Sqlite, Ecole, Dates, Rangees);
   const TMesure DeplacementsSqlite = DeplacerSqlite(Sqlite, Ecole, Dates);
   const TEtat ApresDeplacementsSqlite = LireSqlite(Sqlite);
   const TMesure SuppressionsSqlite = SupprimerSqlite(Sqlite, Ecole);
   const TEtat ApresSuppressionsSqlite = LireSqlite(Sqlite);
+  const TClesProduit ClesSqlite = LireClesSqlite(Sqlite);
   sqlite3_close(Sqlite);
 
   TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
@@ -593,6 +719,20 @@ int main() {
   Verifier("moves", "SQLite", ApresDeplacementsSqlite, Attendu(Ecole, Dates, false, 0));
   Verifier("deletions", "server", ApresSuppressionsServeur, Attendu(Ecole, Dates, true, ContraintesAutres));
   Verifier("deletions", "SQLite", ApresSuppressionsSqlite, Attendu(Ecole, Dates, true, 0));
+  // The product's rows of the classes kept and of their services.
+  const auto Gardee = [&](int ARangClasse) {
+    return std::find(Ecole.Supprimees.begin(), Ecole.Supprimees.end(), ARangClasse) == Ecole.Supprimees.end();
+  };
+  TRangeesProduit Gardees;
+  for (const auto& L : Rangees.PeriodesServices)
+    if (Gardee(Ecole.Services[static_cast<size_t>(L[1]) - 1].Classe)) Gardees.PeriodesServices.push_back(L);
+  for (const auto& L : Rangees.PeriodesClasses)
+    if (Gardee(static_cast<int>(L[1]) - 1)) Gardees.PeriodesClasses.push_back(L);
+  for (const auto& L : Rangees.Personnels)
+    if (Gardee(static_cast<int>(L[3]) - 1)) Gardees.Personnels.push_back(L);
+  const TClesProduit ClesAttendues = Cles(Gardees);
+  if (ClesServeur != ClesAttendues) Echec("deletions, server: the grading-period or staff links differ from what is expected");
+  if (ClesSqlite != ClesAttendues) Echec("deletions, SQLite: the grading-period or staff links differ from what is expected");
 
   std::printf("%d students moved to another class from 2027-02-01, then %d classes deleted with their cascades;\n"
               "%d classes, %d teaching services, %d courses (%d links); one commit forced to disk per call\n",
@@ -609,9 +749,11 @@ int main() {
   std::printf("ratio server / SQLite: moves %.3f, deletions %.3f\n", Ratio(DeplacementsServeur, DeplacementsSqlite),
               Ratio(SuppressionsServeur, SuppressionsSqlite));
   std::printf("after the moves: %zu memberships; after the deletions: %zu memberships, %zu services, %zu courses, "
-              "%d links, %zu classes (same on both sides)\n",
+              "%d links, %zu classes, %zu, %zu and %zu grading-period links of services and classes and staff "
+              "links of classes (same on both sides)\n",
               ApresDeplacementsServeur.Membres.size(), ApresSuppressionsServeur.Membres.size(),
               ApresSuppressionsServeur.Services.size(), ApresSuppressionsServeur.Cours.size(),
-              ApresSuppressionsServeur.Liens, ApresSuppressionsServeur.Classes.size());
+              ApresSuppressionsServeur.Liens, ApresSuppressionsServeur.Classes.size(), ClesAttendues[0].size(),
+              ClesAttendues[1].size(), ClesAttendues[2].size());
   return 0;
 }

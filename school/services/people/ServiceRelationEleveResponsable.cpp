@@ -75,8 +75,30 @@ bool RangDeuxCommeRangUn(TXiRelationEleveResponsable* ATable, TBaseXi* ABase, co
   return !Premier || TableDeBase<TXiResponsable>(ABase)->AdresseDifferente(Premier, ARelation.NumeroResponsable);
 }
 
+// The articles of AEnsemble that a setter would change: those whose stored field is not already
+// AValeur, and those the table does not let be changed (their setter's refusal is journalled as
+// before). Writing a record back as it is changes neither the base nor its replay.
+template <class TTable, class TRecord, class V>
+TCardinalDynArray AChanger(TTable& ATable, const TEnsembleNumeros& AEnsemble, V TRecord::*AChamp, V AValeur) {
+  TCardinalDynArray R;
+  R.reserve(AEnsemble.Numeros().size());
+  for (const Cardinal N : AEnsemble) {
+    const auto* Article = ATable.GetArticle(N, gaNil);
+    if (!Article || Article->FContenu.*AChamp != AValeur || !ATable.EstModifiable(N))
+      R.push_back(N);
+  }
+  return R;
+}
+
+// One array setter over the articles it would change, when there is one.
+template <class TModifier>
+void ModifierSiChange(const TCardinalDynArray& ANumeros, const char16_t* AOperation, TModifier&& AModifier) {
+  if (!ANumeros.empty()) JournaliserEchecs(AModifier(ANumeros), AOperation);
+}
+
 // The recomputation of the recipients over those links (none: every link), through the service's
-// own array setters and the guardians' service.
+// own array setters and the guardians' service; a link or guardian already holding the value a
+// step gives is left as it is.
 void ReinitialiserDestinataires(TServiceRelationEleveResponsable& AService, TXiRelationEleveResponsable* ATable,
                                 TBaseXi* ABase, TListeProxiesServicesInvocables* AListe,
                                 const TCardinalDynArray& ARelations) {
@@ -117,33 +139,57 @@ void ReinitialiserDestinataires(TServiceRelationEleveResponsable& AService, TXiR
   }
   const TRef<IServiceResponsable> ServiceResponsables = ServiceRecense<IServiceResponsable>(AListe);
   constexpr auto Continuer = OOT_ContinuerSiErreur;
+  using TLien = TypeRelationEleveResponsable;
+  const auto Liens = [&](const TEnsembleNumeros& AEnsemble, bool TLien::*AChamp, bool AValeur) {
+    return AChanger(*ATable, AEnsemble, AChamp, AValeur);
+  };
+  const auto Gardiens = [&](const TEnsembleNumeros& AEnsemble, bool AValeur) {
+    return AChanger(*Responsables, AEnsemble, &TypeResponsable::DestinataireInfosGenerales, AValeur);
+  };
+  const auto Bulletin = [&](bool AValeur) {
+    return [&AService, AValeur](const TCardinalDynArray& A) {
+      return AService.ModifierDestinataireBulletinTableau(A, AValeur, Continuer);
+    };
+  };
+  const auto InfosEleve = [&](bool AValeur) {
+    return [&AService, AValeur](const TCardinalDynArray& A) {
+      return AService.ModifierDestinataireInfosEleveTableau(A, AValeur, Continuer);
+    };
+  };
+  const auto Rencontre = [&](bool AValeur) {
+    return [&AService, AValeur](const TCardinalDynArray& A) {
+      return AService.ModifierDestinataireInfosRencontreTableau(A, AValeur, Continuer);
+    };
+  };
+  const auto InfosGenerales = [&](bool AValeur) {
+    return [&ServiceResponsables, AValeur](const TCardinalDynArray& A) {
+      return ServiceResponsables->ModifierDestinataireInfosGeneralesTableau(A, AValeur, Continuer);
+    };
+  };
   if (!Destinataires.empty()) {
-    JournaliserEchecs(AService.ModifierDestinataireBulletinTableau(Tableau(Destinataires), true, Continuer), u"DestinataireBulletin");
-    JournaliserEchecs(AService.ModifierDestinataireInfosEleveTableau(Tableau(Destinataires), true, Continuer),
-                      u"DestinataireInfosEleve");
-    JournaliserEchecs(ServiceResponsables->ModifierDestinataireInfosGeneralesTableau(Tableau(ResponsablesDestinataires),
-                                                                                     true, Continuer),
-                      u"DestinataireInfosGenerales");
+    ModifierSiChange(Liens(Destinataires, &TLien::DestinataireBulletin, true), u"DestinataireBulletin", Bulletin(true));
+    ModifierSiChange(Liens(Destinataires, &TLien::DestinataireInfosEleve, true), u"DestinataireInfosEleve",
+                     InfosEleve(true));
+    ModifierSiChange(Gardiens(ResponsablesDestinataires, true), u"DestinataireInfosGenerales", InfosGenerales(true));
   }
   if (!Rencontres.empty())
-    JournaliserEchecs(AService.ModifierDestinataireInfosRencontreTableau(Tableau(Rencontres), true, Continuer),
-                      u"DestinataireInfosRencontre");
+    ModifierSiChange(Liens(Rencontres, &TLien::DestinataireInfosRencontre, true), u"DestinataireInfosRencontre",
+                     Rencontre(true));
   if (!CourrierAAutoriser.empty())
     JournaliserEchecs(
         ServiceResponsables->ModifierAutorisationCourrierPapierTableau(Tableau(CourrierAAutoriser), true, Continuer),
         u"AutorisationCourrierPapier");
   if (!NonDestinataires.empty()) {
-    JournaliserEchecs(AService.ModifierDestinataireBulletinTableau(Tableau(NonDestinataires), false, Continuer),
-                      u"DestinataireBulletin");
-    JournaliserEchecs(AService.ModifierDestinataireInfosEleveTableau(Tableau(NonDestinataires), false, Continuer),
-                      u"DestinataireInfosEleve");
-    JournaliserEchecs(ServiceResponsables->ModifierDestinataireInfosGeneralesTableau(
-                          Tableau(ResponsablesNonDestinataires), false, Continuer),
-                      u"DestinataireInfosGenerales");
+    ModifierSiChange(Liens(NonDestinataires, &TLien::DestinataireBulletin, false), u"DestinataireBulletin",
+                     Bulletin(false));
+    ModifierSiChange(Liens(NonDestinataires, &TLien::DestinataireInfosEleve, false), u"DestinataireInfosEleve",
+                     InfosEleve(false));
+    ModifierSiChange(Gardiens(ResponsablesNonDestinataires, false), u"DestinataireInfosGenerales",
+                     InfosGenerales(false));
   }
   if (!NonRencontres.empty())
-    JournaliserEchecs(AService.ModifierDestinataireInfosRencontreTableau(Tableau(NonRencontres), false, Continuer),
-                      u"DestinataireInfosRencontre");
+    ModifierSiChange(Liens(NonRencontres, &TLien::DestinataireInfosRencontre, false), u"DestinataireInfosRencontre",
+                     Rencontre(false));
 }
 
 }  // namespace

@@ -106,8 +106,9 @@ bool TServiceService::EstPeriodeBloqueePourClasse(Cardinal ANumeroPeriodeNotatio
 }
 
 Cardinal TServiceService::NiveauDeClasse(Cardinal ANumeroClasse) const {
-  TypeClasse C;
-  return TableDeBase<TXiClasse>(BaseXi())->LireArticle(ANumeroClasse, C) ? C.NumeroNiveau : 0;
+  // Read in place: the class record is not copied for one field.
+  const auto* Classe = TableDeBase<TXiClasse>(BaseXi())->GetArticle(ANumeroClasse, gaNil);
+  return Classe ? Classe->FContenu.NumeroNiveau : 0;
 }
 
 Cardinal TServiceService::RelationProfMetaMatiere(Cardinal AProfesseur, Cardinal AMetaMatiere, Cardinal ANiveau) const {

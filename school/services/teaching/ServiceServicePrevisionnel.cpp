@@ -552,8 +552,11 @@ void TServiceServicePrevisionnel::ModifierNombreDeFils(Cardinal N, Cardinal V) {
 }
 
 void TServiceServicePrevisionnel::ModifierPere(Cardinal N, Boolean AEstPere, Cardinal APere) {
-  Lire(N);
+  const TypeServicePrevisionnel& Stocke = FTable->GetArticle(N, gaException)->FContenu;
   VerifierReference<TXiServicePrevisionnel>(BaseXi(), APere);
+  // A service already so (a father linked to another son, a son created under its father) is
+  // not written back as it is.
+  if (Stocke.EstPere == AEstPere && Stocke.NumeroServicePere == APere) return;
   ModifierArticleExistant(FTable, N, [&](TypeServicePrevisionnel& S) {
     S.EstPere = AEstPere;
     S.NumeroServicePere = APere;

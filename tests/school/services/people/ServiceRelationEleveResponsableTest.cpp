@@ -2,11 +2,16 @@
 // recipients by legal rank and address, and the swap of the two legal guardians.
 #include "tests/support/school/services/people/AideServicesEleves.h"
 
+#include <array>
+#include <map>
+#include <utility>
+
 #include "core/base/Chaines.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
 #include "school/services/people/I_ServiceResponsable.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
+#include "tests/support/tables/HookModificationsParArticle.h"
 
 namespace qv {
 namespace test {
@@ -111,6 +116,32 @@ TEST_F(ServiceRelationEleveResponsable, LeCourrierPapierEstAccordeJamaisRetireEt
   Service()->ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsables({G2});
   EXPECT_TRUE(Drapeaux(LA2)[2]);
   EXPECT_FALSE(Drapeaux(LB1)[0]);
+}
+
+TEST_F(ServiceRelationEleveResponsable, LeRecalculNEcritQueLesDrapeauxQuiChangent) {
+  // A's guardians already hold what the rule gives them, B's the opposite: only B's are written,
+  // once for each flag that changes, and every flag ends as the rule says.
+  const Cardinal A = Eleve(u"A");
+  const Cardinal B = Eleve(u"B");
+  const Cardinal GA1 = Responsable(u"1 rue Haute"), GA2 = Responsable(u"1 rue Haute");
+  const Cardinal GB1 = Responsable(u"2 rue Haute"), GB2 = Responsable(u"2 rue Haute");
+  const Cardinal LA1 = Lien(A, GA1, 1, true), LA2 = Lien(A, GA2, 2, false);
+  const Cardinal LB1 = Lien(B, GB1, 1, false), LB2 = Lien(B, GB2, 2, true);
+  const TRef<IServiceResponsable> Gardiens = GetServiceResponsable(Liste());
+  for (const auto& [G, Valeur] : {std::pair{GA1, true}, {GA2, false}, {GB1, false}, {GB2, true}})
+    Gardiens->ModifierDestinataireInfosGenerales(G, Valeur);
+  THookModificationsParArticle EcritsLiens(&Liens()), EcritsGardiens(&Responsables());
+  Liens().AjouterHook(&EcritsLiens);
+  Responsables().AjouterHook(&EcritsGardiens);
+  Service()->ReinitialiserDestinatairesBulletinRencontresEtInfosEleve();
+  Liens().RetirerHook(&EcritsLiens);
+  Responsables().RetirerHook(&EcritsGardiens);
+  EXPECT_EQ(EcritsLiens.FNombres, (std::map<Cardinal, int>{{LB1, 3}, {LB2, 3}}));
+  EXPECT_EQ(EcritsGardiens.FNombres, (std::map<Cardinal, int>{{GB1, 1}, {GB2, 1}}));
+  for (const Cardinal L : {LA1, LB1}) EXPECT_EQ(Drapeaux(L), (std::array<bool, 3>{true, true, true}));
+  for (const Cardinal L : {LA2, LB2}) EXPECT_EQ(Drapeaux(L), (std::array<bool, 3>{false, false, false}));
+  for (const Cardinal G : {GA1, GB1}) EXPECT_TRUE(Responsables().Lire(G).DestinataireInfosGenerales);
+  for (const Cardinal G : {GA2, GB2}) EXPECT_FALSE(Responsables().Lire(G).DestinataireInfosGenerales);
 }
 
 TEST_F(ServiceRelationEleveResponsable, PermuterEchangeLesRangsEtGardeLeResteOuNeChangeRien) {

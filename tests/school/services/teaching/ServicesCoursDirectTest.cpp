@@ -12,6 +12,7 @@
 #include "core/base/Unicode.h"
 #include "school/tables/core/TableDor_Calendrier.h"
 #include "school/tables/timetable/TableDor_Salle.h"
+#include "tests/support/tables/HookModificationsParArticle.h"
 
 namespace qv {
 namespace test {
@@ -279,20 +280,6 @@ TEST_F(ServicesCoursDirect, SuppressionAvecFilsEtOptionDeRefus) {
   EXPECT_EQ(Cours().NombreArticles(), 0);
   EXPECT_EQ(Liens().NombreArticles(), 0);
 }
-
-// The changes written to a table, by article.
-class THookModificationsParArticle : public THookXi {
- public:
-  using THookXi::THookXi;
-  bool AvantModification(Cardinal N, const void*, const void*) override {
-    ++FNombres[N];
-    return true;
-  }
-  std::unique_ptr<TObjIntf> InitTransaction() override { return nullptr; }
-  void AnnulerTransaction(TObjIntf*) override {}
-  void ValiderTransaction(TObjIntf*) override {}
-  std::map<Cardinal, int> FNombres;
-};
 
 TEST_F(ServicesCoursDirect, UnCoursSupprimeNEstPasReecritAvantDePartir) {
   TCardinalDynArray LFils;

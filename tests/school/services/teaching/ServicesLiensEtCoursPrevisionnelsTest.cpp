@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <tuple>
 
 #include "school/services/core/ServicesBaseScolaire.h"
@@ -25,6 +26,7 @@
 #include "school/tables/timetable/TableDor_CoursPrevisionnel.h"
 #include "school/tables/timetable/TableDor_RelationServicesPrevisionnels.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
+#include "tests/support/tables/HookModificationsParArticle.h"
 
 namespace qv {
 namespace test {
@@ -116,6 +118,34 @@ TEST_F(LiensEtCoursPrevisionnels, UnLienMarqueSonPereRacineOuMembreEtYRattacheSo
       EXPECT_EQ(LireService(Fils).NumeroServicePere, Pere);
     }
   }
+}
+
+TEST_F(LiensEtCoursPrevisionnels, UnLienNEcritQueLesServicesQuiChangent) {
+  // A root father and a son already under it: the link writes neither; a second son still
+  // under no father is written once, and a missing service is still refused.
+  const Cardinal Pere = Service([](TypeServicePrevisionnel&) {});
+  TypeServicePrevisionnel Racine = LireService(Pere);
+  Racine.NumeroServicePere = Pere;
+  Table<TXiServicePrevisionnel>().Modifier(Pere, Racine);
+  const Cardinal Fils = Service([&](TypeServicePrevisionnel& S) {
+    S.EstPere = false;
+    S.NumeroServicePere = Pere;
+  });
+  const Cardinal Autre = Service([](TypeServicePrevisionnel& S) { S.EstPere = false; });
+  THookModificationsParArticle Ecrits(&Table<TXiServicePrevisionnel>());
+  Table<TXiServicePrevisionnel>().AjouterHook(&Ecrits);
+  Cardinal Lien = 0, AutreLien = 0;
+  Liens()->Creer(Pere, Fils, Lien);
+  Liens()->Creer(Pere, Autre, AutreLien);
+  EXPECT_THROW(FPrevisionnels->ModifierPere(9999, true, Pere), EExceptionArticleInexistant);
+  Table<TXiServicePrevisionnel>().RetirerHook(&Ecrits);
+  EXPECT_EQ(Ecrits.FNombres, (std::map<Cardinal, int>{{Autre, 1}}));
+  for (const Cardinal F : {Fils, Autre}) {
+    EXPECT_FALSE(LireService(F).EstPere);
+    EXPECT_EQ(LireService(F).NumeroServicePere, Pere);
+  }
+  EXPECT_TRUE(LireService(Pere).EstPere);
+  EXPECT_EQ(LireService(Pere).NumeroServicePere, Pere);
 }
 
 TEST_F(LiensEtCoursPrevisionnels, UnLienSupprimeLaisseSonFilsPereRacine) {
