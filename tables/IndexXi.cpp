@@ -1048,8 +1048,10 @@ void TIndexComparaison_::LocaliserAncien(Cardinal ANumero, const void* AContenu,
   FPosAncien = -1;
   if (AMode == modeNonIndexe) {
     FEtatAncien = eaNonIndexe;
-  } else if (FEnAttente.Contains(ANumero)) {
+  } else if (const Integer LAttente = FEnAttente.Find(ANumero); LAttente >= 0) {
+    // Its place among the pending articles: a deletion takes it from there.
     FEtatAncien = eaEnAttente;
+    FPosAncien = LAttente;
   } else {
     // The entry at the rank last reached, when it is this article's (an article has one entry):
     // a run of deletions along the index finds each article where the previous one was. An
@@ -1153,7 +1155,11 @@ bool TIndexComparaison_::AvantSuppression(Cardinal ANumero, const void* AContenu
 
 void TIndexComparaison_::ApresSuppression(Cardinal ANumero) {
   if (FEtatAncien == eaEnAttente) {
-    FEnAttente.Remove(ANumero);
+    // Searched again only if the pending set changed since.
+    if (FPosAncien < FEnAttente.Count() && FEnAttente.Item(FPosAncien) == ANumero)
+      FEnAttente.Delete(FPosAncien);
+    else
+      FEnAttente.Remove(ANumero);
   } else if (FEtatAncien == eaListeTriee) {
     OublierSuite(FListeTriee.Item(FPosAncien));
     FListeTriee.Delete(FPosAncien);

@@ -589,8 +589,9 @@ void TXiClientServeur_::SuspendreVerifications(bool ASuspendre) {
 // Queries of references
 
 bool TXiClientServeur_::EstReference(Cardinal ANumero) const {
+  // A table without articles references nothing: its index is not searched.
   for (TReferencement* R : FReferencementsVers)
-    if (R->ListeNumerosReferencant(this, ANumero, true).Count() > 0) return true;
+    if (R->Owner()->NombreArticles() > 0 && R->ListeNumerosReferencant(this, ANumero, true).Count() > 0) return true;
   return false;
 }
 

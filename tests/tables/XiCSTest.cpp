@@ -318,6 +318,16 @@ TEST_F(XiCS, SuppressionRefuseeTantQuUnArticleReference) {
   EXPECT_EQ(FClasses.NombreReferencements(2), 1);
   EXPECT_EQ(FClasses.ListeNumerosReferencantPar(1, &FEleves).Count(), 1);
 
+  // The referencing table emptied in a level, then the level rolled back: referenced again.
+  {
+    const TypeTransactionXi T = FEleves.DebuterTransaction();
+    ASSERT_TRUE(FEleves.Supprimer(1));
+    EXPECT_FALSE(FClasses.EstReference(1));
+    T.Annuler();
+  }
+  EXPECT_TRUE(FClasses.EstReference(1));
+  EXPECT_THROW(FClasses.Supprimer(1), EExceptionReferencementArticleSurSuppression);
+
   ASSERT_TRUE(FEleves.Supprimer(1));
   EXPECT_TRUE(FClasses.Supprimer(1));
   EXPECT_TRUE(FClasses.Supprimer(2));
