@@ -868,10 +868,37 @@ bool TIndexComparaison_::CleGroupeeExiste(const TCleCodee& ACle, uint32_t AHache
   return false;
 }
 
+void TIndexComparaison_::HacherGroupees() {
+  FGroupeesCroissantes = false;
+  FHachesGroupees.clear();
+  FHachesGroupees.reserve(FGroupees.size());
+  // From the entry's form: the same hash as its key's when it was coded.
+  for (const TEntreeIndex& E : FGroupees) {
+    size_t L = 0;
+    const Byte* P = E.FSuite != 0 ? Suite(E.FSuite, L) : nullptr;
+    FHachesGroupees.push_back(HacherForme(E.FPrefixe, P, L));
+  }
+  if (FGroupees.size() >= CSeuilTableGroupees) ReconstruireTableGroupees();
+}
+
+void TIndexComparaison_::ReconstruireTableGroupees() {
+  size_t LTaille = std::max<size_t>(4 * CSeuilTableGroupees, FTableGroupees.size() * 2);
+  while (FGroupees.size() * 2 > LTaille) LTaille *= 2;
+  FTableGroupees.assign(LTaille, 0);
+  const size_t LMasque = LTaille - 1;
+  for (size_t P = 0; P < FGroupees.size(); ++P) {
+    size_t C = FHachesGroupees[P] & LMasque;
+    while (FTableGroupees[C] != 0) C = (C + 1) & LMasque;
+    FTableGroupees[C] = static_cast<uint32_t>(P + 1);
+  }
+}
+
 void TIndexComparaison_::FusionnerGroupees() {
   if (FGroupees.empty()) return;
-  // Kept for the next entries gathered (a read between two creations merges one entry).
-  if (FGroupees.size() > 1) TrierEntrees(FGroupees);
+  // Kept for the next entries gathered (a read between two creations merges one entry). Keys
+  // that came in strictly ascending order are the index's order already.
+  if (FGroupees.size() > 1 && !FGroupeesCroissantes) TrierEntrees(FGroupees);
+  FGroupeesCroissantes = true;
   FHachesGroupees.clear();
   FTableGroupees.clear();
   InsererTriees(FGroupees, modeUnique);
@@ -980,6 +1007,16 @@ bool TIndexComparaison_::AvantCreation(Cardinal ANumero, const void* AEnregistre
       Chercher(K, modeUnique, ANumero, LEgal);
       if (LEgal) return false;
     }
+    if (FGroupeesCroissantes) {
+      const Integer LOrdre = FGroupees.empty() ? -1 : ComparerCle(FGroupees.back(), K);
+      if (LOrdre == 0) return false;
+      if (LOrdre < 0) {
+        FTailleGroupeesVue = FGroupees.size();
+        FCreationGroupee = true;
+        return true;
+      }
+      HacherGroupees();
+    }
     FHacheNouveau = HacherForme(K.FPrefixe, K.FOctets, K.FLongueur);
     if (CleGroupeeExiste(K, FHacheNouveau)) return false;
     FCreationGroupee = true;
@@ -1013,18 +1050,24 @@ void TIndexComparaison_::ApresCreation(Cardinal ANumero) {
           VerifierTriSiDemande();
           break;
         }
+        if (FGroupeesCroissantes) {
+          if (FGroupees.size() == FTailleGroupeesVue) {
+            FGroupees.push_back(E);
+            break;
+          }
+          // Entries were gathered since the check (a creation made by a hook): their order is
+          // no longer known.
+          HacherGroupees();
+          size_t L = 0;
+          const Byte* P = E.FSuite != 0 ? Suite(E.FSuite, L) : nullptr;
+          FHacheNouveau = HacherForme(E.FPrefixe, P, L);
+        }
         FGroupees.push_back(E);
         FHachesGroupees.push_back(FHacheNouveau);
         if (FGroupees.size() < CSeuilTableGroupees) break;
         // At most half full: the table doubles, each entry put back at its hash's place.
         if (FGroupees.size() * 2 > FTableGroupees.size()) {
-          FTableGroupees.assign(std::max<size_t>(4 * CSeuilTableGroupees, FTableGroupees.size() * 2), 0);
-          const size_t LMasque = FTableGroupees.size() - 1;
-          for (size_t P = 0; P < FGroupees.size(); ++P) {
-            size_t C = FHachesGroupees[P] & LMasque;
-            while (FTableGroupees[C] != 0) C = (C + 1) & LMasque;
-            FTableGroupees[C] = static_cast<uint32_t>(P + 1);
-          }
+          ReconstruireTableGroupees();
         } else {
           const size_t LMasque = FTableGroupees.size() - 1;
           size_t C = FHacheNouveau & LMasque;
@@ -1174,6 +1217,7 @@ void TIndexComparaison_::Vider() {
   FGroupees = {};
   FHachesGroupees = {};
   FTableGroupees = {};
+  FGroupeesCroissantes = true;
   FCreationGroupee = false;
   FEnAttente.Clear();
   FListeTriee.Clear();

@@ -23,9 +23,11 @@
 // set and are merged in one sorted pass before the next read (any rank, number, count, list,
 // search or traversal step), so that filling a table is not quadratic. While the table loads
 // (a base read, outside any level), the entries of articles created unique wait unsorted beside
-// the list, each key checked against the list and, by a hash of its bytes, against those
-// waiting (a duplicate is refused at its creation, as always), and are sorted and laid into the
-// list at once when the loading ends or before anything else reads or changes the index. An
+// the list, each key checked against the list and against those waiting (a duplicate is refused
+// at its creation, as always): while the keys come in ascending order, against the last one
+// only; from the first key out of order, by a hash of its bytes. They are sorted (unless they
+// came in order) and laid into the list at once when the loading ends or before anything else
+// reads or changes the index. An
 // index whose indexed articles are all non-unique, on a table that loads from nothing, is not
 // told of the creations at all while it loads outside any level: every article the table holds
 // waits, and the index takes their numbers (those its filter indexes) in one pass when the
@@ -362,6 +364,11 @@ class TIndexComparaison_ : public TIndexXi {
   void FusionnerGroupees();
   // A gathered entry has a key equal to ACle, whose hash is AHache.
   bool CleGroupeeExiste(const TCleCodee& ACle, uint32_t AHache) const;
+  // The gathered entries leave their ascending order: each gets its hash, and the hash table is
+  // made when they are enough.
+  void HacherGroupees();
+  // The hash table of the gathered entries made again, at most half full.
+  void ReconstruireTableGroupees();
   // The entry found at FPosAncien moves to FPosNouveau (found before the change, the old entry
   // still in the list) with the new key's bytes.
   void DeplacerEntree(Cardinal ANumero);
@@ -395,6 +402,12 @@ class TIndexComparaison_ : public TIndexXi {
   std::vector<TEntreeIndex> FGroupees;
   std::vector<uint32_t> FHachesGroupees;
   std::vector<uint32_t> FTableGroupees;
+  // While the keys come in strictly ascending order (a table written in the order of one of its
+  // indexes), the gathered entries are already sorted and a key above the last one is new: they
+  // get no hash until a key comes out of order. FTailleGroupeesVue: their number when the
+  // article being created was checked.
+  bool FGroupeesCroissantes = true;
+  size_t FTailleGroupeesVue = 0;
   // The article being created joins them (its key in FOctetsNouveau, its hash in FHacheNouveau).
   bool FCreationGroupee = false;
   uint32_t FHacheNouveau = 0;

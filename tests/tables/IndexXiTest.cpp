@@ -280,6 +280,61 @@ TEST_F(IndexXi, ChargementUniqueDoublonsRefusesALaCreationEtOrdreGarde) {
   }
 }
 
+// A table read in its keys' order: while the keys ascend, each is checked against the last one
+// gathered; the first key out of order (a duplicate of an earlier one, or a new key below) makes
+// every gathered key findable again, however many were gathered (below and above the hash
+// table's threshold, and more than its first size), and a read in between starts the ascending
+// run anew after the list.
+TEST_F(IndexXi, ChargementCleCroissantesPuisDesordre) {
+  for (const int LCroissantes : {5, 40, 300}) {
+    SCOPED_TRACE(LCroissantes);
+    TXi<TypeEleveIndex> LXi;
+    auto* LNoms = LXi.CreerIndex(true, {u"Nom"});    // forms longer than 8 bytes
+    auto* LCodes = LXi.CreerIndex(true, {u"Code"});  // 4 bytes
+    const auto Nom = [](int I) { return u"Nom" + IntToStr(100000 + I); };
+    const auto Creer = [&](int I, Cardinal ACode) {
+      return LXi.Creer(Eleve(Nom(I), I, true, ACode));
+    };
+    LXi.DebuterChargement();
+    Cardinal LNumero = 0;
+    for (int I = 1; I <= LCroissantes; ++I) ASSERT_EQ(Creer(I * 2, static_cast<Cardinal>(I * 2)), ++LNumero) << I;
+    // The last key again, then the first (out of order), each refused by the index it breaks.
+    EXPECT_EQ(Creer(LCroissantes * 2, 1), 0u);
+    EXPECT_EQ(LXi.HookRefusant(), LNoms);
+    EXPECT_EQ(Creer(1, static_cast<Cardinal>(LCroissantes * 2)), 0u);
+    EXPECT_EQ(LXi.HookRefusant(), LCodes);
+    EXPECT_EQ(Creer(2, 1), 0u);
+    EXPECT_EQ(LXi.HookRefusant(), LNoms);
+    // New keys between the gathered ones, then duplicates of old and new ones.
+    for (int I = 1; I <= LCroissantes; ++I) ASSERT_EQ(Creer(I * 2 - 1, static_cast<Cardinal>(I * 2 - 1)), ++LNumero) << I;
+    EXPECT_EQ(Creer(LCroissantes, 100000), 0u);
+    EXPECT_EQ(LXi.HookRefusant(), LNoms);
+    EXPECT_EQ(Creer(100000, static_cast<Cardinal>(LCroissantes - 1)), 0u);
+    EXPECT_EQ(LXi.HookRefusant(), LCodes);
+    // A read lays them into the list; the next keys ascend again from there.
+    EXPECT_EQ(LCodes->NombreArticles(), 2 * LCroissantes);
+    EXPECT_EQ(Creer(3, 100001), 0u);
+    EXPECT_EQ(LXi.HookRefusant(), LNoms);
+    for (int I = 1; I <= 3; ++I) ASSERT_EQ(Creer(100000 + I, static_cast<Cardinal>(100000 + I)), ++LNumero) << I;
+    EXPECT_EQ(Creer(100002, 7), 0u);
+    EXPECT_EQ(LXi.HookRefusant(), LNoms);
+    EXPECT_EQ(Creer(7, 100004), 0u);
+    EXPECT_EQ(LXi.HookRefusant(), LNoms);
+    EXPECT_EQ(Creer(100010, 100003), 0u);
+    EXPECT_EQ(LXi.HookRefusant(), LCodes);
+    LXi.TerminerChargement();
+    ASSERT_EQ(LXi.NombreArticles(), static_cast<Cardinal>(2 * LCroissantes + 3));
+    TCardinalDynArray LAttendu = LXi.ListeNumeros();
+    std::sort(LAttendu.begin(), LAttendu.end(), [&](Cardinal A, Cardinal B) { return LXi.Lire(A).Code < LXi.Lire(B).Code; });
+    EXPECT_EQ(LCodes->ListeNumeros(), LAttendu);
+    EXPECT_EQ(LNoms->ListeNumeros(), LAttendu);
+    for (Cardinal N : LAttendu) {
+      EXPECT_EQ(LNoms->NumeroDeCle(LXi.Lire(N)), N);
+      EXPECT_EQ(LCodes->NumeroDeCle(LXi.Lire(N)), N);
+    }
+  }
+}
+
 // A table loading from nothing puts off its non-unique indexes' creations and takes them at
 // once; fed the same random creations, changes, deletions, reads and levels as a table that is
 // not loading, every index answers the same order and refuses the same creations and changes.
