@@ -410,7 +410,9 @@ TEST_F(BasesAnneesPrecedentes, SIGKILLPendantUneConversion) {
     ASSERT_EQ(Liste.size(), 1u);
     EXPECT_EQ(Liste[0].Identifiant, Id);
     const TBytes Bap = LireOctetsFichier(M->GetNomFichierBase(Id));
-    if (std::string(Etape) == "ArchiveConstruite") EXPECT_EQ(Bap, Ancienne);
+    if (std::string(Etape) == "ArchiveConstruite") {
+      EXPECT_EQ(Bap, Ancienne);
+    }
     EXPECT_NO_THROW(VerifierArchiveAnneePrecedente(Octets(Bap), LimitesArchiveAnneePrecedente()));
     TBytes Contenu;
     M->GetContenu(Id, true, Contenu);

@@ -169,7 +169,9 @@ TEST_F(FluxCrypte, DocumentsAlteresRefusesSansRienLaisser) {
       TFluxCrypteImport().LireDepuisStream(C.Lecteur, Xml, Clair);
       ADD_FAILURE() << C.Nom << " read";
     } catch (const Exception& E) {
-      if (C.Message) EXPECT_EQ(E.Message(), C.Message) << C.Nom;
+      if (C.Message) {
+        EXPECT_EQ(E.Message(), C.Message) << C.Nom;
+      }
     }
     EXPECT_EQ(Clair.GetSize(), 0) << C.Nom;
   }

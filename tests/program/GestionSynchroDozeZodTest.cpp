@@ -193,9 +193,13 @@ TEST(SynchroDozeZod, LExportDeCreationEtSaReponse) {
     EXPECT_EQ(Enfant(E[N], u"genre"), Creations[N].Genre);
     EXPECT_EQ(Enfant(E[N], u"password").size(), 8u);
     EXPECT_EQ(AEnfant(E[N], u"nomAffichage"), Creations[N].NomAffichage != nullptr);
-    if (Creations[N].NomAffichage) EXPECT_EQ(Enfant(E[N], u"nomAffichage"), Creations[N].NomAffichage);
+    if (Creations[N].NomAffichage) {
+      EXPECT_EQ(Enfant(E[N], u"nomAffichage"), Creations[N].NomAffichage);
+    }
     EXPECT_EQ(AEnfant(E[N], u"classes"), Creations[N].Classes != nullptr);
-    if (Creations[N].Classes) EXPECT_EQ(Enfant(E[N], u"classes"), Creations[N].Classes);
+    if (Creations[N].Classes) {
+      EXPECT_EQ(Enfant(E[N], u"classes"), Creations[N].Classes);
+    }
   }
   EXPECT_EQ(Enfant(E[1], u"nom"), u"Dupré-Martin");
   EXPECT_EQ(Enfant(E[1], u"prenom"), u"Élodie");

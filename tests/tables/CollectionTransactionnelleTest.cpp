@@ -280,8 +280,12 @@ void VerifierBlocs(const TListeEnBlocs& AListe, const TItems& AModele) {
     const auto& LBloc = S.Bloc(B);
     ASSERT_EQ(LBloc.FDebut, LPos) << "bloc " << B;
     ASSERT_LE(LBloc.FCount, LBloc.FCapacite) << "bloc " << B;
-    if (S.NbBlocs() > 1) ASSERT_LE(LBloc.FCapacite, TStockageBlocs<Cardinal>::CTailleBloc) << "bloc " << B;
-    if (LBloc.FCount == 0) ASSERT_TRUE(B == S.NbBlocs() - 1) << "bloc vide " << B;
+    if (S.NbBlocs() > 1) {
+      ASSERT_LE(LBloc.FCapacite, TStockageBlocs<Cardinal>::CTailleBloc) << "bloc " << B;
+    }
+    if (LBloc.FCount == 0) {
+      ASSERT_TRUE(B == S.NbBlocs() - 1) << "bloc vide " << B;
+    }
     LPos += LBloc.FCount;
   }
   ASSERT_EQ(LPos, AListe.Count());

@@ -466,8 +466,12 @@ TEST_F(IndexXi, ChargementIndexReprisPendantUneCreation) {
     LDernier->FApresLu = I == 40 ? LAges : nullptr;
     LPremier->FAjoute = I == 30 ? LNouveau : nullptr;
     ASSERT_EQ(LXi.Creer(Eleve(u"N" + IntToStr(I * 37 % 60), I * 11 % 60)), static_cast<Cardinal>(I + 1));
-    if (I == 5) ASSERT_TRUE(LNoms->CreationsDifferees() && LAges->CreationsDifferees());
-    if (I == 20) ASSERT_FALSE(LNoms->CreationsDifferees());
+    if (I == 5) {
+      ASSERT_TRUE(LNoms->CreationsDifferees() && LAges->CreationsDifferees());
+    }
+    if (I == 20) {
+      ASSERT_FALSE(LNoms->CreationsDifferees());
+    }
     if (I == 20 || I == 40) Verifier(I);
   }
   EXPECT_EQ(LNouveau->FApres, 29);

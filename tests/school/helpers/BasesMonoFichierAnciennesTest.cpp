@@ -212,7 +212,9 @@ TEST_F(BasesMonoFichierAnciennes, UneBaseKRTLitSesParametresDansLOrdreCourant) {
     EXPECT_EQ(G.GetSequencesParJour(), P.SequencesParJour);
     EXPECT_EQ(X.Parametres<TParametresLibelle>()->GetHeure(0, P.PlaceLibelle), P.HeureLibelle);
     EXPECT_EQ(X.Parametres<TParametresTachesAuto>()->GetParametresExportVT(true).HeureExport, 30u);
-    if (Version[0] < 16) EXPECT_EQ(X.Parametres<qv::TParametresSite>()->GetMaxChangementsEleves(), 4u);
+    if (Version[0] < 16) {
+      EXPECT_EQ(X.Parametres<qv::TParametresSite>()->GetMaxChangementsEleves(), 4u);
+    }
     // The weeks of "ANNEE", which a base of this product below 20 takes from its "KRT" block.
     Int64 SemainesA = 0;
     for (Integer S = 1; S <= 52; ++S)

@@ -261,8 +261,9 @@ TEST_F(ParametresFixesDor, LesParametresDUnAncienFichierDeNotesSontLus) {
     EXPECT_DOUBLE_EQ(Base.P<TParametresAnnee>().GetDateFinPeriodeNotationOfficielle(PremierSemestre), 39450);
     EXPECT_TRUE(Base.P<TParametresImpression>().GetParamImpBulletin().ImprimerAnnotation);
     EXPECT_EQ(Base.P<TParametresConfiguration>().GetNumeroCourrier(), 44u);
-    if (Version[0] < 11)
+    if (Version[0] < 11) {
       EXPECT_EQ(Base.P<TParametresDastrel>().GetCompteurIdentBaseDOrigine()->GetCompteur(u"TXiSousMatiere"), 77u);
+    }
   }
 }
 
