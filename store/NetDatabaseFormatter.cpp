@@ -552,17 +552,6 @@ bool TNetDatabaseFormatter::CommandeSuivante() {
   const Int64 Position = Memoire ? Memoire->PositionEnMemoire() : Flux->GetPosition();
   if (FDebutQueueTronquee >= 0) return false;
   FDebutCommande = Position;
-  if (Memoire) {
-    if (const TEncoding* Encodage = GetEncodage(); Encodage != FEncodageMarqueurEnPlace) {
-      std::string Octets;
-      Encodage->VersOctets(StringView(MarqueurCommande), Octets);
-      FMarqueurCommandeEnPlace.assign(4, '\0');
-      EcrireCardinalLE(reinterpret_cast<Byte*>(FMarqueurCommandeEnPlace.data()), static_cast<Cardinal>(Octets.size()));
-      FMarqueurCommandeEnPlace += Octets;
-      FEncodageMarqueurEnPlace = Encodage;
-    }
-    if (PasserOctetsEnMemoire(*Memoire, FMarqueurCommandeEnPlace)) return true;
-  }
   if (MarqueurSuivant(mqCommande)) return true;
   const Int64 Taille = Flux->GetSize();
   Flux->Seek(Position, TSeekOrigin::soBeginning);

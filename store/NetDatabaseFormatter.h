@@ -243,10 +243,6 @@ class TNetDatabaseFormatter : public TNetFormatter, public virtual INetFormatter
   TMemoryStream* FluxEnMemoire();
   bool FMemoireConnue = false;
   TMemoryStream* FMemoire = nullptr;
-  // The command marker as a string lies in a stream (its count, then its bytes) in
-  // FEncodageMarqueurEnPlace: each command after the first is told by one comparison.
-  std::string FMarqueurCommandeEnPlace;
-  const TEncoding* FEncodageMarqueurEnPlace = nullptr;
   // The class tag and datum name, as bytes, of the last section read in place, and the command
   // and encoding they were checked for; no command once the object reader reads one.
   std::string FEnteteSuite;
