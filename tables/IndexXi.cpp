@@ -1051,16 +1051,11 @@ void TIndexComparaison_::ApresCreation(Cardinal ANumero) {
           break;
         }
         if (FGroupeesCroissantes) {
-          if (FGroupees.size() == FTailleGroupeesVue) {
-            FGroupees.push_back(E);
-            break;
-          }
-          // Entries were gathered since the check (a creation made by a hook): their order is
-          // no longer known.
-          HacherGroupees();
-          size_t L = 0;
-          const Byte* P = E.FSuite != 0 ? Suite(E.FSuite, L) : nullptr;
-          FHacheNouveau = HacherForme(E.FPrefixe, P, L);
+          FGroupees.push_back(E);
+          // Entries gathered since the check (a creation made by a hook) leave their order
+          // unknown: every entry, this one too, gets its hash.
+          if (FGroupees.size() != FTailleGroupeesVue + 1) HacherGroupees();
+          break;
         }
         FGroupees.push_back(E);
         FHachesGroupees.push_back(FHacheNouveau);
