@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "core/base/AuFinal.h"
 #include "core/base/DateHeure.h"
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/services/core/I_NotificationChgt.h"
@@ -98,20 +99,6 @@ namespace {
 TypeDomaine Domaine(const TypeDomaineHebdomadaire& ASemaines) { return TypeDomaine(ASemaines); }
 
 bool EstPlace(TypeEtatCours AEtat) { return AEtat == Impose || AEtat == Pose; }
-
-// AVariable holds AValeur while the object lives, then its value before again.
-template <class T>
-class TValeurPendant {
- public:
-  TValeurPendant(T& AVariable, T AValeur) : FVariable(AVariable), FPrecedente(std::exchange(AVariable, AValeur)) {}
-  ~TValeurPendant() { FVariable = FPrecedente; }
-  TValeurPendant(const TValeurPendant&) = delete;
-  TValeurPendant& operator=(const TValeurPendant&) = delete;
-
- private:
-  T& FVariable;
-  const T FPrecedente;
-};
 
 // The options with which the compaction and the children's turning into simple courses delete.
 const TypeOptionsSuppressionCours cOptionsSuppressionTotale{cAutoriserSuppressionVerrouilles,
@@ -308,7 +295,8 @@ void TServiceAccesCoursDirect::DoSupprimerCours(Cardinal ANumeroCours, Boolean) 
     {
       // The course goes in this level (or the level is undone): its links' deletions do not
       // stamp it first.
-      const TValeurPendant LReecrit(FCoursReecrit, {ANumeroCours, true});
+      const TCoursReecrit LAvant = std::exchange(FCoursReecrit, {ANumeroCours, true});
+      const TAuFinal LFin([&] { FCoursReecrit = LAvant; });
       SupprimerDependancesCours(ANumeroCours);
     }
     TypeCours C;
@@ -1358,7 +1346,8 @@ void TServicePartielCoursDirect::Fusionner(Cardinal ACours, Cardinal AAutre) {
   };
   {
     // The course is written below with a new date: its links' changes do not stamp it first.
-    const TValeurPendant LReecrit(FCoursReecrit, {ACours, false});
+    const TCoursReecrit LAvant = std::exchange(FCoursReecrit, {ACours, false});
+    const TAuFinal LFin([&] { FCoursReecrit = LAvant; });
     for (Cardinal L : TableLiens()->NumerosRelationsDeCours(AAutre)) {
       TypeRelationCoursRessource LC = TableLiens()->Relation(L);
       if (const Cardinal LR = TableLiens()->RelationCorrespondanteDansCours(L, ACours)) {
