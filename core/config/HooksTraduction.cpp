@@ -1,16 +1,53 @@
 #include "core/config/HooksTraduction.h"
 
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "core/base/GenerationTraductions.h"
 #include "core/config/ChangementDeLangue.h"
 #include "core/config/Traduction.h"
 #include "core/base/Unicode.h"
 
 namespace qv {
 
+namespace {
+
+// The dictionary's answers this thread had, by key, under one generation of the translations
+// (GenerationTraductions): every change of language, of translations or of dictionary moves it,
+// and the answers are then asked again. Only a dictionary's answers are kept: without one (on
+// another thread before it exists, while it is created) each call asks again.
+struct TTraductionsDuThread {
+  struct THachage {
+    using is_transparent = void;
+    size_t operator()(std::string_view ACle) const { return std::hash<std::string_view>()(ACle); }
+  };
+  Cardinal Generation = 0;
+  bool Valide = false;
+  std::unordered_map<std::string, String, THachage, std::equal_to<>> ParCle;
+};
+
+}  // namespace
+
 bool TraduireChaineRessource(const TResourceString& ARessource, String& ATraduction) {
   try {
+    thread_local TTraductionsDuThread LGardees;
+    // Read before the dictionary is asked: a change made meanwhile moves it again.
+    const Cardinal Generation = GenerationTraductions();
+    if (!LGardees.Valide || LGardees.Generation != Generation) {
+      LGardees.ParCle.clear();
+      LGardees.Generation = Generation;
+      LGardees.Valide = true;
+    }
+    const std::string_view Cle(ARessource.FCle);
+    if (const auto Gardee = LGardees.ParCle.find(Cle); Gardee != LGardees.ParCle.end()) {
+      ATraduction = Gardee->second;
+      return !ATraduction.empty();
+    }
     const TRef<IDictionnaireTraductions> Dictionnaire = TSingletonDictionnaireTraductions::GetDictionnaire();
     if (!Dictionnaire) return false;
-    ATraduction = Dictionnaire->TraductionParCle(Utf8VersString(ARessource.FCle));
+    ATraduction = Dictionnaire->TraductionParCle(Utf8VersString(Cle));
+    LGardees.ParCle.emplace(std::string(Cle), ATraduction);
     return !ATraduction.empty();
   } catch (...) {
     return false;

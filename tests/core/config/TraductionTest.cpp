@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 #include "core/config/HooksTraduction.h"
 #include "core/systeme/ModulesRessources.h"
@@ -369,6 +371,45 @@ TEST_F(Traduction, ChangementDeLangueParPreparationPuisValidation) {
   D->PersonnaliserTraductions(P.get());
   EXPECT_EQ(Texte(STestTraductionSalut), u"[Hello]");
   for (THandleModule H : {Vide, SansEntree, Anglais}) LibererModule(H);
+}
+
+// A thread keeps the texts it was given; a change of language or of translations made on
+// another thread is seen at its next request, and a key asked before the dictionary existed is
+// asked again once it does.
+TEST_F(Traduction, UnThreadVoitLesChangementsFaitsAilleurs) {
+  const THandleModule Anglais = Module("en.lng", {Ressource("CHAINES", Chaines({{"STestTraductionSalut", "Hello"}}))});
+  const THandleModule Allemand = Module("de.lng", {Ressource("CHAINES", Chaines({{"STestTraductionSalut", "Hallo"}}))});
+  std::vector<String> Lus;
+  std::atomic<int> Etape{0};
+  const auto Attendre = [&](int AEtape) {
+    while (Etape.load() < AEtape) std::this_thread::yield();
+  };
+  std::thread Fil([&] {
+    for (int I = 0; I < 4; ++I) {
+      Attendre(2 * I + 1);
+      Lus.push_back(Texte(STestTraductionSalut));
+      Lus.push_back(Texte(STestTraductionSalut));  // the kept one
+      Etape = 2 * I + 2;
+    }
+  });
+  Etape = 1;  // no dictionary yet, and not on the main thread
+  Attendre(2);
+  const TRef<IDictionnaireTraductions> D = TSingletonDictionnaireTraductions::GetDictionnaire();
+  Etape = 3;  // the program's own texts
+  Attendre(4);
+  ASSERT_TRUE(D->PreparerChangementDeLangue(Anglais));
+  D->ValiderChangementDeLangue(Anglais);
+  Etape = 5;
+  Attendre(6);
+  ASSERT_TRUE(D->PreparerChangementDeLangue(Allemand));
+  D->ValiderChangementDeLangue(Allemand);
+  const TRef<TMajuscules> P = Creer<TMajuscules>();
+  D->PersonnaliserTraductions(P.get());
+  Etape = 7;
+  Fil.join();
+  EXPECT_EQ(Lus, (std::vector<String>{u"Bonjour", u"Bonjour", u"Bonjour", u"Bonjour", u"Hello", u"Hello", u"[Hallo]",
+                                      u"[Hallo]"}));
+  for (THandleModule H : {Anglais, Allemand}) LibererModule(H);
 }
 
 TEST_F(Traduction, ModuleDeRessourcesValideSeulementAvecSaLocale) {
