@@ -174,6 +174,9 @@ void Reinitialiser(TypeEnumereListe AListe, TRegleDefaut ARegle, TTest ARangRete
   for (std::size_t I = 0; I < F.size(); ++I) {
     if (!ChercherColonne(AListe, F[I].Nom)) continue;
     TypeInfosColonne& C = T.Courant().Contenu;
+    const TypeAttributsColonne Attributs = C.Attributs;
+    const Cardinal Rang = C.Rang;
+    const TypeTableauTailleColonne Taille = C.Taille;
     const bool Autorise = C.Attributs.Contient(ColAutorise);
     if (ARegle == TRegleDefaut::Ajouter) {
       if (Autorise) C.Attributs.Inclure(ColVisible);
@@ -186,6 +189,8 @@ void Reinitialiser(TypeEnumereListe AListe, TRegleDefaut ARegle, TTest ARangRete
       C.Rang = static_cast<Cardinal>(I);
       C.Taille = F[I].Taille;
     }
+    // A column already as the step leaves it is not written again.
+    if (C.Attributs == Attributs && C.Rang == Rang && C.Taille == Taille) continue;
     T.Modifier(T.Courant().NumeroArticleCourant(), C);
   }
 }
@@ -286,7 +291,9 @@ void ModifierAttributColonne(TypeEnumereListe AListe, StringView ANomColonne, bo
   if (!ChercherColonne(AListe, ANomColonne)) return;
   TXiInfosColonne& T = *CatalogueColonnes();
   TypeInfosColonne& C = T.Courant().Contenu;
-  C.Attributs = AValeur ? (C.Attributs | AMasque) : (C.Attributs - AMasque);
+  const TypeAttributsColonne Attributs = AValeur ? (C.Attributs | AMasque) : (C.Attributs - AMasque);
+  if (Attributs == C.Attributs) return;
+  C.Attributs = Attributs;
   T.Modifier(T.Courant().NumeroArticleCourant(), C);
 }
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "core/base/GenerationTraductions.h"
 #include "school/stored/people/VltColon.h"
+#include "tests/support/tables/HookModificationsParArticle.h"
 
 namespace qv {
 namespace {
@@ -193,6 +195,49 @@ TEST_F(CatalogueColonnesTest, SecondChargement) {
   EXPECT_FALSE(Autorisee(ListeImpressionEleve, u"ColEleveEmail"));
   // Named by the second load: on again.
   EXPECT_TRUE(Autorisee(ListeImpressionEleve, u"ColEleveLogin"));
+}
+
+// Every article of the catalogue, in its numbers' order.
+std::vector<TypeInfosColonne> Articles() {
+  std::vector<TypeInfosColonne> R;
+  const TXiInfosColonne& T = *CatalogueColonnes();
+  for (Cardinal N : T.ListeNumeros()) T.LireArticle(N, R.emplace_back());
+  return R;
+}
+
+// A refresh under the conditions of the one before changes no column for good: a column is
+// written again only when one step of the refresh turns it and a later one turns it back. A
+// column whose rank, sizes or visibility were changed since is put back.
+TEST_F(CatalogueColonnesTest, UnRafraichissementIdentiqueNeRecritQueCeQuIlChange) {
+  const TypeConditionsDroitsColonnes Conditions{true, true, true, true};
+  RafraichirCatalogueColonnes(Conditions);
+  const std::vector<TypeInfosColonne> Attendus = Articles();
+
+  test::THookModificationsParArticle Ecrits(CatalogueColonnes());
+  CatalogueColonnes()->AjouterHook(&Ecrits);
+  RafraichirCatalogueColonnes(Conditions);
+  CatalogueColonnes()->RetirerHook(&Ecrits);
+  EXPECT_TRUE(Articles() == Attendus);
+  EXPECT_LT(Ecrits.FNombres.size(), 20u);  // of 1,114 columns
+  for (const auto& [N, Nombre] : Ecrits.FNombres) {
+    TypeInfosColonne C;
+    CatalogueColonnes()->LireArticle(N, C);
+    EXPECT_EQ(Nombre, 2) << StringVersUtf8(C.NomColonne);
+  }
+
+  // One column's rank, another's sizes, a third's visibility, as a user's choice leaves them.
+  const auto Changer = [](StringView ANom, const std::function<void(TypeInfosColonne&)>& AChangement) {
+    ASSERT_TRUE(ChercherColonne(ListeAffichageProf, ANom));
+    TXiInfosColonne& T = *CatalogueColonnes();
+    AChangement(T.Courant().Contenu);
+    T.Modifier(T.Courant().NumeroArticleCourant(), T.Courant().Contenu);
+  };
+  Changer(u"ColProfLoginInternet", [](TypeInfosColonne& C) { C.Rang = 77; });
+  Changer(u"ColProfMotDePasseInternet", [](TypeInfosColonne& C) { C.Taille[3] += 5; });
+  Changer(u"ColProfConsultationCDT", [](TypeInfosColonne& C) { C.Attributs.Exclure(ColVisible); });
+  EXPECT_FALSE(Articles() == Attendus);
+  RafraichirCatalogueColonnes(Conditions);
+  EXPECT_TRUE(Articles() == Attendus);
 }
 
 }  // namespace
