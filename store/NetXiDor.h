@@ -86,11 +86,12 @@ class TNetXiDor : public TNetXiCommunProduits {
   // The table of class TTable in the in-memory base; nil when none.
   template <class TTable>
   TObjetTableDe<TTable>* TableDeBase() const {
-    return static_cast<TObjetTableDe<TTable>*>(TableDeClasse(TTable::Classe()));
+    return GetBaseXi() ? static_cast<TObjetTableDe<TTable>*>(GetBaseXi()->GetTable(TTable::Classe())) : nullptr;
   }
-  // The table of class AClasse in the in-memory base; nil when none. Every converted record
-  // asks for the same few tables: the last ones found are kept (the base's tables stay as long
-  // as the base), and only a class not among them goes through the base's lookup.
+  // The same for the reading's conversions, which ask for the same few tables at every record:
+  // the last ones found are kept (the base's tables stay as long as the base), and only a class
+  // not among them goes through the base's lookup. Like the ident map the destination tables
+  // learn as they answer, what is kept changes as records are read.
   TXiClientServeur_* TableDeClasse(const TClasse& AClasse) const {
     for (const TTableConnue& T : FTablesConnues)
       if (T.Classe == &AClasse) return T.Table;
@@ -105,7 +106,7 @@ class TNetXiDor : public TNetXiCommunProduits {
   Cardinal IdentVersNumero(Cardinal AIdent, bool AObligatoire, TRef<IErreur>& AErreur,
                            const char16_t* AChamp = nullptr, Cardinal AIdentArticle = 0) const {
     if (AIdent == 0 && !AObligatoire) return 0;  // no table needed
-    const TXiClientServeur_* Table = TableDeBase<TTable>();
+    const TXiClientServeur_* Table = TableDeClasse(TTable::Classe());
     // Found: no error to report (the common case, without the conversion's error handling).
     if (AIdent != 0 && Table)
       if (const Cardinal Numero = Table->NumeroDeIdent(AIdent)) return Numero;
