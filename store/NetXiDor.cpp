@@ -103,6 +103,16 @@ void TNetXiDor::LireEnteteDonneeMultiFichier(IFormatter* AFormatter, TNetXi* ATa
   ANombre = static_cast<Integer>(std::min<Int64>(Nombre, std::numeric_limits<Integer>::max()));
 }
 
+TXiClientServeur_* TNetXiDor::ChercherTableDeClasse(const TClasse& AClasse) const {
+  TXiClientServeur_* Table = GetBaseXi() ? GetBaseXi()->GetTable(AClasse) : nullptr;
+  // A table missing now may be added later: only a table found is kept.
+  if (Table) {
+    FTablesConnues[FProchaineTableConnue] = {&AClasse, Table};
+    FProchaineTableConnue = static_cast<Byte>((FProchaineTableConnue + 1) % FTablesConnues.size());
+  }
+  return Table;
+}
+
 void TNetXiDor::JournaliserReferenceObligatoire(const char16_t* AChamp, Cardinal AIdentArticle, Cardinal AIdent) const {
   AjouterEvenementSiPublie(Texte(SJournalCategorieBase), Texte(SPrioriteAvertissement), Texte(SReferenceObligatoireNonResolue),
                            Texte(SReferenceObligatoireDetail, {GetNom(), AIdentArticle, String(AChamp ? AChamp : u""), AIdent}),

@@ -29,6 +29,7 @@
 // and its tables are written in their current layouts.
 #pragma once
 
+#include <array>
 #include <type_traits>
 #include <utility>
 
@@ -87,6 +88,15 @@ class TNetXiDor : public TNetXiCommunProduits {
   TObjetTableDe<TTable>* TableDeBase() const {
     return GetBaseXi() ? static_cast<TObjetTableDe<TTable>*>(GetBaseXi()->GetTable(TTable::Classe())) : nullptr;
   }
+  // The same for the reading's conversions, which ask for the same few tables at every record:
+  // the last ones found are kept (the base's tables stay as long as the base), and only a class
+  // not among them goes through the base's lookup. Like the ident map the destination tables
+  // learn as they answer, what is kept changes as records are read.
+  TXiClientServeur_* TableDeClasse(const TClasse& AClasse) const {
+    for (const TTableConnue& T : FTablesConnues)
+      if (T.Classe == &AClasse) return T.Table;
+    return ChercherTableDeClasse(AClasse);
+  }
   // A stored ident into the number of its article of TTable: 0 for 0 when not required;
   // otherwise 0 and one error when there is no such article. The article is still created
   // with the 0 (dropping it would lose it at the next whole write and hide it from the
@@ -96,7 +106,11 @@ class TNetXiDor : public TNetXiCommunProduits {
   Cardinal IdentVersNumero(Cardinal AIdent, bool AObligatoire, TRef<IErreur>& AErreur,
                            const char16_t* AChamp = nullptr, Cardinal AIdentArticle = 0) const {
     if (AIdent == 0 && !AObligatoire) return 0;  // no table needed
-    const Cardinal Numero = qv::IdentVersNumero(TableDeBase<TTable>(), AIdent, AObligatoire, 0, false, AErreur, this);
+    const TXiClientServeur_* Table = TableDeClasse(TTable::Classe());
+    // Found: no error to report (the common case, without the conversion's error handling).
+    if (AIdent != 0 && Table)
+      if (const Cardinal Numero = Table->NumeroDeIdent(AIdent)) return Numero;
+    const Cardinal Numero = qv::IdentVersNumero(Table, AIdent, AObligatoire, 0, false, AErreur, this);
     if (Numero == 0 && AObligatoire) JournaliserReferenceObligatoire(AChamp, AIdentArticle, AIdent);
     return Numero;
   }
@@ -108,7 +122,16 @@ class TNetXiDor : public TNetXiCommunProduits {
   }
 
  private:
+  struct TTableConnue {
+    const TClasse* Classe = nullptr;
+    TXiClientServeur_* Table = nullptr;
+  };
+  // The base's lookup; a table found replaces the oldest one kept.
+  TXiClientServeur_* ChercherTableDeClasse(const TClasse& AClasse) const;
   void JournaliserReferenceObligatoire(const char16_t* AChamp, Cardinal AIdentArticle, Cardinal AIdent) const;
+
+  mutable std::array<TTableConnue, 8> FTablesConnues{};
+  mutable Byte FProchaineTableConnue = 0;
 };
 
 // The error an older layout's conversion answers for an article that now belongs elsewhere:

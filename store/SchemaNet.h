@@ -129,11 +129,18 @@ constexpr int PremierEcartTaillesListeNet(TListeTypesNet<void, TChamps...>,
 // An enumeration's ordinal from a stored record: outside the enumeration it is reported (the
 // first failure of the record is kept) and reads as the first value.
 template <class E>
-E EnumerationStockee(Cardinal AOrdinal, TRef<IErreur>& AErreur) {
+[[gnu::noinline]] E EnumerationStockeeHorsBornes(Cardinal AOrdinal, TRef<IErreur>& AErreur) {
   constexpr TBornesEnumeration LBornes = QvBornesEnumeration(static_cast<E*>(nullptr));
-  if (AOrdinal <= static_cast<Cardinal>(LBornes.Maximum)) return static_cast<E>(AOrdinal);
   if (!AErreur) AErreur = NouvelleErreur(Texte(SValeurHorsEnumeration, {String(LBornes.Nom), AOrdinal}));
   return static_cast<E>(0);
+}
+// The ordinal within the bounds is taken where the field is read; the report is made apart.
+template <class E>
+inline E EnumerationStockee(Cardinal AOrdinal, TRef<IErreur>& AErreur) {
+  constexpr TBornesEnumeration LBornes = QvBornesEnumeration(static_cast<E*>(nullptr));
+  if (AOrdinal <= static_cast<Cardinal>(LBornes.Maximum)) [[likely]]
+    return static_cast<E>(AOrdinal);
+  return EnumerationStockeeHorsBornes<E>(AOrdinal, AErreur);
 }
 
 template <class V>

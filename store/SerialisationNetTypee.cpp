@@ -1,6 +1,7 @@
 #include "store/SerialisationNetTypee.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace qv {
 
@@ -297,35 +298,60 @@ void EcrireSelonPlanNet(IFormatter* AFormatter, const TPlanNet& APlan, const voi
   }
 }
 
+namespace {
+
+// The bytes of a run the formatter does not hold in memory, read into ATampon cleared first,
+// which keeps zero bytes whatever the formatter answers.
+[[gnu::noinline]] const Byte* LireSuiteHorsPlace(IFormatter* AFormatter, TTamponSuite& ATampon, uint32_t ATaille) {
+  std::fill_n(ATampon.Octets(), ATaille, Byte{0});
+  AFormatter->LireTampon(ATampon.Octets(), static_cast<Integer>(ATaille));
+  return ATampon.Octets();
+}
+
+// ATaille bytes (from 1 to 16) from ASource to ACible, without a call: two copies of a power of
+// two that overlap in the middle cover any size between it and its double.
+inline void CopierCourt(Byte* ACible, const Byte* ASource, uint32_t ATaille) noexcept {
+  const auto Deux = [&](auto AMot) {
+    constexpr uint32_t L = sizeof AMot;
+    std::memcpy(&AMot, ASource, L);
+    decltype(AMot) Fin;
+    std::memcpy(&Fin, ASource + ATaille - L, L);
+    std::memcpy(ACible, &AMot, L);
+    std::memcpy(ACible + ATaille - L, &Fin, L);
+  };
+  if (ATaille >= 8) Deux(uint64_t{});
+  else if (ATaille >= 4) Deux(uint32_t{});
+  else if (ATaille >= 2) Deux(uint16_t{});
+  else *ACible = *ASource;
+}
+
+}  // namespace
+
 void LireSelonPlanNet(IFormatter* AFormatter, const TPlanNet& APlan, void* ARecord) {
   auto* Record = static_cast<Byte*>(ARecord);
+  const TPlanNet::TValeur* const Valeurs = APlan.Valeurs.data();
   for (const TPlanNet::TSuite& S : APlan.Suites) {
     if (S.Nombre == 0) {
       LireChaineNet(AFormatter, *reinterpret_cast<String*>(Record + S.Decalage));
       continue;
     }
-    // The run where the formatter holds it; otherwise read into a buffer of zero bytes, which
-    // keeps them whatever the formatter answers.
+    // The run where the formatter holds it; otherwise read into a buffer.
     const Byte* P = AFormatter->LireTamponEnPlace(static_cast<Integer>(S.Taille));
-    TTamponSuite Tampon(P ? 0 : S.Taille);
-    if (!P) {
-      std::fill_n(Tampon.Octets(), S.Taille, Byte{0});
-      AFormatter->LireTampon(Tampon.Octets(), static_cast<Integer>(S.Taille));
-      P = Tampon.Octets();
-    }
-    for (uint32_t I = S.Premier; I < S.Premier + S.Nombre; ++I) {
-      const TPlanNet::TValeur& V = APlan.Valeurs[I];
-      Byte* Cible = Record + V.Decalage;
-      switch (V.Taille) {  // the common sizes copied without a call
-        case 1: *Cible = V.Genre == TPlanNet::gpBooleen ? Byte(*P != 0) : *P; break;
-        case 2: std::memcpy(Cible, P, 2); break;
-        case 4: std::memcpy(Cible, P, 4); break;
-        case 8: std::memcpy(Cible, P, 8); break;
-        default:
-          std::memcpy(Cible, P, V.Taille);
-          if (V.Genre == TPlanNet::gpBooleen && V.Taille > 0) *Cible = *P != 0 ? 1 : 0;
+    std::optional<TTamponSuite> Tampon;
+    if (!P) P = LireSuiteHorsPlace(AFormatter, Tampon.emplace(S.Taille), S.Taille);
+    for (const TPlanNet::TValeur *V = Valeurs + S.Premier, *Fin = V + S.Nombre; V != Fin; ++V) {
+      Byte* Cible = Record + V->Decalage;
+      const uint32_t Taille = V->Taille;
+      if (V->Genre == TPlanNet::gpBooleen) {
+        // A Boolean is read as 0 or 1 (its first byte; any further bytes as they are).
+        if (Taille > 1) std::memcpy(Cible + 1, P + 1, Taille - 1);
+        if (Taille > 0) *Cible = *P != 0 ? 1 : 0;
+      } else if (Taille <= 16) {
+        if (Taille > 0) CopierCourt(Cible, P, Taille);
+      } else {
+        std::memcpy(Cible, P, Taille);
       }
-      P += V.Taille;
+      P += Taille;
     }
   }
 }

@@ -414,16 +414,23 @@ Cardinal TXiClientServeur_::NumeroDeIdent(Cardinal AIdent) const {
   // index's answer.
   const bool LDirect = FIndexIdent->ModeConstant() == modeUnique;
   if (LDirect && AIdent < FNumerosParIdent.size()) {
+    // The number held is checked against the article it names: in the list (a free number's
+    // place holds nothing) and holding that ident.
     const Cardinal N = FNumerosParIdent[AIdent];
-    if (N != 0 && ArticleExiste(N) &&
-        LireIdent(ContenuArticle(ListeArticles().Get(static_cast<Integer>(N) - 1))) == AIdent)
-      return N;
+    if (N != 0 && N <= NombreArticles() + static_cast<Cardinal>(NumerosLibres().Count())) {
+      const TArticleXi_* LArticle = ListeArticles().Get(static_cast<Integer>(N) - 1);
+      if (LArticle && LireIdent(ContenuArticle(LArticle)) == AIdent) return N;
+    }
   }
+  return NumeroDeIdentParIndex(AIdent, LDirect);
+}
+
+Cardinal TXiClientServeur_::NumeroDeIdentParIndex(Cardinal AIdent, bool ADirect) const {
   auto* LSoi = const_cast<TXiClientServeur_*>(this);
   TBufferTemporaire LCle(LSoi);
   *static_cast<Cardinal*>(FChampIdent->Valeur(LCle.get())) = AIdent;
   const Cardinal R = FIndexIdent->NumeroDeCle(LCle.get(), 0);
-  if (!LDirect || R == 0) return R;
+  if (!ADirect || R == 0) return R;
   // Idents come from the counter or from stored articles: the map covers those up to a few
   // times the table's size, so that a stray large ident costs no memory.
   const size_t LBorne = 4 * (static_cast<size_t>(NombreArticles()) + 1024);

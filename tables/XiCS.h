@@ -432,6 +432,9 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
   Cardinal LireIdent(const void* ARecord) const noexcept {
     return *static_cast<const Cardinal*>(FChampIdent->Valeur(ARecord));
   }
+  // NumeroDeIdent when the map does not answer: the index's answer, which the map learns
+  // (ADirect: the ident index is unique for every article).
+  [[gnu::noinline]] Cardinal NumeroDeIdentParIndex(Cardinal AIdent, bool ADirect) const;
   // The fields named (with "[*]" expanded); raises "Reference champ invalide : " when one is
   // missing or is not of that size.
   std::vector<const TInfoChamp*> ChampsReferences(StringView AChamp, Integer ATaille) const;

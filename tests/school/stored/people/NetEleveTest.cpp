@@ -231,6 +231,53 @@ TEST_F(NetEleveCourant, UnEnregistrementDe266OctetsSeLitAvecNumeroDozeZod0) {
   EXPECT_NE(Lu.NumeroAuthentifiant, 0u);
 }
 
+// One article of ident AIdent in the table of class TTable.
+template <class TTable>
+void CreerArticleDIdent(TBaseDorEssai& ABase, Cardinal AIdent) {
+  auto* Table = ABase.Xi().Table<TTable>();
+  typename TTable::TEnregistrement R{};
+  Table->InitialiserContenu(R);
+  R.Ident = AIdent;
+  ASSERT_NE(Table->CreerArticleSansControle(R), 0u) << StringVersUtf8(TTable::Classe().NomClasse());
+}
+
+// The stored table's conversion of ident AIdent into TTable's number: that table's answer, and
+// an ident that table lacks reported with that table's name.
+template <class TTable>
+void VerifierReferenceVers(TBaseDorEssai& ABase, const TNetXiDor& ANet, Cardinal AIdent) {
+  const String Nom = TTable::Classe().NomClasse();
+  SCOPED_TRACE(StringVersUtf8(Nom));
+  TRef<IErreur> Erreur;
+  const Cardinal Numero = ANet.IdentVersNumero<TTable>(AIdent, true, Erreur);
+  EXPECT_NE(Numero, 0u);
+  EXPECT_EQ(Numero, ABase.Xi().Table<TTable>()->NumeroDeIdent(AIdent));
+  EXPECT_FALSE(Erreur);
+  EXPECT_EQ(ANet.IdentVersNumero<TTable>(AIdent + 1000, false, Erreur), 0u);
+  ASSERT_TRUE(Erreur);
+  EXPECT_NE(MessagesErreur(Erreur.get()).find(u"Article inexistant " + Nom + u" - IDENT = " + IntToStr(AIdent + 1000)),
+            String::npos);
+}
+
+// References to ten tables converted in turn, three times: each finds its own table's
+// article (every ident belongs to one table only, so a table taken for another finds nothing),
+// also once more tables were asked than the stored table keeps at hand.
+template <class... TTables>
+void VerifierReferencesEnTour(TBaseDorEssai& ABase, const TNetXiDor& ANet) {
+  Cardinal Ident = 200;
+  (CreerArticleDIdent<TTables>(ABase, Ident++), ...);
+  for (int Tour = 0; Tour < 3; ++Tour) {
+    SCOPED_TRACE(Tour);
+    Ident = 200;
+    (VerifierReferenceVers<TTables>(ABase, ANet, Ident++), ...);
+  }
+}
+
+TEST_F(NetEleveCourant, LesReferencesVersDixTablesTrouventChacuneLaSienne) {
+  VerifierReferencesEnTour<TXiAuthentifiant, TXiCivilite, TXiClasse, TXiCoordonnees, TXiDepartement,
+                           TXiClasseHistorique, TXiEleveHistorique, TXiPays, TXiRegimeEleve, TXiVille>(
+      FBase, static_cast<TNetEleve&>(Eleves(FBase)));
+}
+
 TEST_F(NetEleveCourant, UneReferenceRequiseA0EstSignaleeUneReferenceOptionnelleNon) {
   struct TCas {
     const char* Nom;

@@ -3,6 +3,7 @@
 // cut record: checked on a layout with nested records and an indexed array (the students'
 // current one), older ones with groups, arrays of stored records, short strings and the aligned
 // form, and a test table's layouts.
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -158,6 +159,28 @@ TEST(RoutinesNetTypees, DonnentLesOctetsDuSerialiseurGeneriqueEtLisentDeMeme) {
   VerifierLayout<TypeNetEleveVLTAvant11_0_0>("older, aligned");
   VerifierLayout<TypeNetEssaiSchema>("test table");
   VerifierLayout<TypeNetEssaiSchemaAvant20>("test table, older, short string");
+}
+
+// Runs of plain bytes of every short length a run is copied by, and longer ones, each ended by a
+// Boolean so that runs do not join.
+#define QV_CHAMPS_TypeEssaiLongueursSuites(C)                                                        \
+  C(Byte, B1) C(Boolean, F1) C(TEssaiOctets2, B2) C(Boolean, F2) C(TEssaiOctets3, B3) C(Boolean, F3) \
+  C(TEssaiOctets5, B5) C(Boolean, F5) C(TEssaiOctets7, B7) C(Boolean, F7) C(TEssaiOctets9, B9)       \
+  C(Boolean, F9) C(TEssaiOctets15, B15) C(Boolean, F15) C(TEssaiOctets16, B16) C(Boolean, F16)     \
+  C(TEssaiOctets17, B17) C(Boolean, F17) C(TEssaiOctets40, B40)
+using TEssaiOctets2 = std::array<Byte, 2>;
+using TEssaiOctets3 = std::array<Byte, 3>;
+using TEssaiOctets5 = std::array<Byte, 5>;
+using TEssaiOctets7 = std::array<Byte, 7>;
+using TEssaiOctets9 = std::array<Byte, 9>;
+using TEssaiOctets15 = std::array<Byte, 15>;
+using TEssaiOctets16 = std::array<Byte, 16>;
+using TEssaiOctets17 = std::array<Byte, 17>;
+using TEssaiOctets40 = std::array<Byte, 40>;
+QV_ENREGISTREMENT(TypeEssaiLongueursSuites)
+
+TEST(RoutinesNetTypees, LesSuitesDeChaqueLongueurSontLuesOctetPourOctet) {
+  VerifierLayout<TypeEssaiLongueursSuites>("runs of 1 to 40 bytes between Booleans");
 }
 
 // A record that the typed walk cannot give exactly (a dynamic array) keeps the generic path.
