@@ -1,5 +1,9 @@
 #include "tables/CollectionTransactionnelle.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
 #include "core/base/ResourceString.h"
 
 namespace qv {
@@ -87,6 +91,26 @@ void TEnsemble_Transactionnel::AssignSorted(TTableauOuvert<Cardinal> AValeurs) {
   Reserver(static_cast<Integer>(AValeurs.size()));
   for (size_t I = 0; I < AValeurs.size(); ++I)
     if (I == 0 || AValeurs[I] != AValeurs[I - 1]) AjouterApresClear(AValeurs[I]);
+}
+
+void TEnsemble_Transactionnel::AssignCroissants(TTableauOuvert<Cardinal> AValeurs) {
+  Clear();
+  AjouterTousApresClear(AValeurs.begin(), static_cast<Integer>(AValeurs.size()));
+}
+
+void TEnsemble_Transactionnel::AssignIntervalle(Cardinal APremier, Cardinal ADernier) {
+  Clear();
+  if (ADernier < APremier) return;
+  // (A collection's positions are Integers: so is the count.)
+  Reserver(static_cast<Integer>(ADernier - APremier + 1));
+  // Written by runs through a buffer, each appended at once.
+  Cardinal LRun[1024];
+  for (uint64_t LDebut = APremier; LDebut <= ADernier;) {
+    const auto N = static_cast<Integer>(std::min<uint64_t>(std::size(LRun), uint64_t{ADernier} - LDebut + 1));
+    for (Integer I = 0; I < N; ++I) LRun[I] = static_cast<Cardinal>(LDebut + static_cast<uint64_t>(I));
+    AjouterTousApresClear(LRun, N);
+    LDebut += static_cast<uint64_t>(N);
+  }
 }
 
 }  // namespace qv

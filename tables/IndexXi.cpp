@@ -278,6 +278,14 @@ TIndexComparaison_::TIndexComparaison_(TXi_* AXi, std::unique_ptr<TFiltreIndex> 
     FCodages.push_back(C);
   }
   FNbChampsCodes = static_cast<Integer>(FCodages.size());
+  FLongueursFixes.push_back(0);
+  for (size_t I = 0; I < FCodages.size(); ++I) {
+    const Byte C = FCodages[I];
+    if (C != cdVide && !EstChampFixe(C)) break;
+    const TComparateurChamps::TEntree& E = FComparateur->Entrees()[I];
+    FChampsFixes.push_back({static_cast<uint32_t>(E.FOffset), C, E.FDescendant});
+    FLongueursFixes.push_back(FLongueursFixes.back() + static_cast<uint32_t>(TailleChampFixe(C)));
+  }
   FModeConstant = ModeUniqueDe(FModeIndexation, FFiltre.get());
   FXi->AjouterHook(this);
 }
@@ -338,57 +346,105 @@ TIndexComparaison_::TCleCodee TIndexComparaison_::Coder(const void* AContenu, In
     const auto& LEntrees = FComparateur->Entrees();
     const auto* LContenu = static_cast<const std::byte*>(AContenu);
     K.FComplet = LCodes == LCompares;
-    size_t LLongueurFixe = 0;
-    Integer LChampsFixes = 0;
-    for (; LChampsFixes < LCodes; ++LChampsFixes) {
-      const Byte C = FCodages[static_cast<size_t>(LChampsFixes)];
-      if (C != cdVide && !EstChampFixe(C)) break;
-      LLongueurFixe += TailleChampFixe(C);
+    if (LCodes >= static_cast<Integer>(FLongueursFixes.size())) {
+      // A text or a login among the fields: coded out of line, so that a key of numbers takes the
+      // short way below.
+      [&]() __attribute__((noinline)) {
+        AOctets.clear();
+        // The fields of fixed width go through a buffer on the stack, appended at once before a
+        // text's key or at the end: a key of numbers is one append.
+        Byte LFixes[4 * CTailleChampFixe];
+        size_t LNbFixes = 0;
+        const auto Vidanger = [&] {
+          AOctets.insert(AOctets.end(), LFixes, LFixes + LNbFixes);
+          LNbFixes = 0;
+        };
+        for (Integer I = 0; I < LCodes; ++I) {
+          const TComparateurChamps::TEntree& E = LEntrees[static_cast<size_t>(I)];
+          const Byte C = FCodages[static_cast<size_t>(I)];
+          if (EstChampFixe(C)) {
+            if (LNbFixes + CTailleChampFixe > sizeof(LFixes)) Vidanger();
+            const size_t LDebut = LNbFixes;
+            LNbFixes += EcrireOctetsChamp(C, LContenu + E.FOffset, LFixes + LNbFixes);
+            if (E.FDescendant)
+              for (size_t J = LDebut; J < LNbFixes; ++J) LFixes[J] = static_cast<Byte>(~LFixes[J]);
+            continue;
+          }
+          if (LNbFixes > 0) Vidanger();
+          const size_t LDebut = AOctets.size();
+          if (C >= cdTexteSansCasse && C <= cdCourtComplet)
+            AjouterCleTexte(static_cast<size_t>(I), C, LContenu + E.FOffset, AOctets);
+          else if (C == cdLoginChiffre)
+            AjouterCleLogin(*reinterpret_cast<const TypeLoginCrypte*>(LContenu + E.FOffset), AOctets);
+          if (E.FDescendant)
+            for (size_t J = LDebut; J < AOctets.size(); ++J) AOctets[J] = static_cast<Byte>(~AOctets[J]);
+        }
+        if (LNbFixes > 0) Vidanger();
+      }();
+      return Completer(K, AOctets);
     }
-    if (LChampsFixes == LCodes) {
-      // Every field of fixed width: written in place, the bytes' room kept from one coding to the
-      // next.
-      if (AOctets.size() != LLongueurFixe) AOctets.resize(LLongueurFixe);
+    // Every field of fixed width: written in place, the bytes' room kept from one coding to the
+    // next.
+    const size_t L = FLongueursFixes[static_cast<size_t>(LCodes)];
+    if (AOctets.size() != L) AOctets.resize(L);
+    if (L > 8) {
       Byte* P = AOctets.data();
       for (Integer I = 0; I < LCodes; ++I) {
-        const TComparateurChamps::TEntree& E = LEntrees[static_cast<size_t>(I)];
-        const size_t L = EcrireOctetsChamp(FCodages[static_cast<size_t>(I)], LContenu + E.FOffset, P);
-        if (E.FDescendant)
-          for (size_t J = 0; J < L; ++J) P[J] = static_cast<Byte>(~P[J]);
-        P += L;
+        const TChampFixe& F = FChampsFixes[static_cast<size_t>(I)];
+        const size_t N = EcrireOctetsChamp(F.FCodage, LContenu + F.FOffset, P);
+        if (F.FDescendant)
+          for (size_t J = 0; J < N; ++J) P[J] = static_cast<Byte>(~P[J]);
+        P += N;
       }
       return Completer(K, AOctets);
     }
-    AOctets.clear();
-    // The fields of fixed width go through a buffer on the stack, appended at once before a
-    // text's key or at the end: a key of numbers is one append.
-    Byte LFixes[4 * CTailleChampFixe];
-    size_t LNbFixes = 0;
-    const auto Vidanger = [&] {
-      AOctets.insert(AOctets.end(), LFixes, LFixes + LNbFixes);
-      LNbFixes = 0;
-    };
+    // At most 8 bytes: the fields side by side in one number, the first most significant, which
+    // is the prefix once its bytes are at the top.
+    uint64_t V = 0;
     for (Integer I = 0; I < LCodes; ++I) {
-      const TComparateurChamps::TEntree& E = LEntrees[static_cast<size_t>(I)];
-      const Byte C = FCodages[static_cast<size_t>(I)];
-      if (EstChampFixe(C)) {
-        if (LNbFixes + CTailleChampFixe > sizeof(LFixes)) Vidanger();
-        const size_t LDebut = LNbFixes;
-        LNbFixes += EcrireOctetsChamp(C, LContenu + E.FOffset, LFixes + LNbFixes);
-        if (E.FDescendant)
-          for (size_t J = LDebut; J < LNbFixes; ++J) LFixes[J] = static_cast<Byte>(~LFixes[J]);
-        continue;
+      const TChampFixe& F = FChampsFixes[static_cast<size_t>(I)];
+      const std::byte* A = LContenu + F.FOffset;
+      uint64_t X;
+      unsigned T;  // the field's width in bits
+      switch (F.FCodage) {
+        case cdOctet: X = Lire<uint8_t>(A), T = 8; break;
+        case cdMot: X = Lire<uint16_t>(A), T = 16; break;
+        case cdCardinal: X = Lire<uint32_t>(A), T = 32; break;
+        case cdEntier: X = Lire<uint32_t>(A) ^ 0x80000000u, T = 32; break;
+        case cdEntier64: X = Lire<uint64_t>(A) ^ (uint64_t{1} << 63), T = 64; break;
+        default: continue;  // a field without comparer: no byte
       }
-      if (LNbFixes > 0) Vidanger();
-      const size_t LDebut = AOctets.size();
-      if (C >= cdTexteSansCasse && C <= cdCourtComplet)
-        AjouterCleTexte(static_cast<size_t>(I), C, LContenu + E.FOffset, AOctets);
-      else if (C == cdLoginChiffre)
-        AjouterCleLogin(*reinterpret_cast<const TypeLoginCrypte*>(LContenu + E.FOffset), AOctets);
-      if (E.FDescendant)
-        for (size_t J = LDebut; J < AOctets.size(); ++J) AOctets[J] = static_cast<Byte>(~AOctets[J]);
+      // A 64-bit field is the key's only bytes.
+      if (T == 64) {
+        V = F.FDescendant ? ~X : X;
+      } else {
+        if (F.FDescendant) X ^= (uint64_t{1} << T) - 1;
+        V = (V << T) | X;
+      }
     }
-    if (LNbFixes > 0) Vidanger();
+    K.FLongueur = L;
+    K.FOctets = AOctets.data();
+    if (L == 0) {
+      K.FMasque = 0;
+      return K;
+    }
+    K.FPrefixe = V << (64 - 8 * L);
+    if (L < 8) K.FMasque = ~uint64_t{0} << (8 * (8 - L));
+    // Its bytes, most significant first: one store for a number's 4 or 8.
+    Byte* P = AOctets.data();
+    uint64_t LOctets = K.FPrefixe;
+    if constexpr (std::endian::native == std::endian::little) LOctets = __builtin_bswap64(LOctets);
+    if (L == 8) {
+      std::memcpy(P, &LOctets, 8);
+    } else {
+      size_t I = 0;
+      if (L >= 4) {
+        std::memcpy(P, &LOctets, 4);
+        I = 4;
+      }
+      for (; I < L; ++I) P[I] = static_cast<Byte>(K.FPrefixe >> (56 - 8 * I));
+    }
+    return K;
   }
   return Completer(K, AOctets);
 }
@@ -633,6 +689,13 @@ Integer TIndexComparaison_::Chercher(const TCleCodee& ACle, TypeModeIndexation A
     // that the processor does not guess the way at each step.
     const uint64_t M = ACle.FMasque, P = ACle.FPrefixe;
     Lo = FListeTriee.PremierPrefixe(Lo, P, M);
+    if (AMode == modeNonIndexe && ACle.FComplet && ACle.FLongueur <= 8) {
+      // A whole key of at most 8 bytes looked up: an entry with its prefix has its key, and the
+      // first of them is the bound (every entry's mode is above none).
+      AEgal = Lo < Hi && (LItems[Lo].FPrefixe & M) == P;
+      if (AEgal) FCacheRang = Lo + 1;
+      return Lo + 1;
+    }
     // The end of the entries with the key's prefix, by doubling steps, then halving.
     Integer LPas = 1, LAvant = Lo;
     while (LAvant + LPas - 1 < Hi && (LItems[LAvant + LPas - 1].FPrefixe & M) == P) {
@@ -843,13 +906,19 @@ bool TIndexComparaison_::GroupementPossible() const noexcept {
 
 void TIndexComparaison_::ReprendreCreations() {
   if (!CreationsDifferees()) return;
-  TCardinalDynArray LNumeros = FXi->ListeNumeros();
-  if (FFiltre)
-    LNumeros.erase(std::remove_if(LNumeros.begin(), LNumeros.end(),
-                                  [this](Cardinal N) { return ModeIndexation(Contenu(N)) != modeNonUnique; }),
-                   LNumeros.end());
-  // Nothing waited while the creations were put off: the numbers, ascending, are the entries.
-  FEnAttente.AssignSorted(LNumeros);
+  // Nothing waited while the creations were put off: the live numbers, ascending, are the
+  // entries (those the filter indexes).
+  const auto LNombre = static_cast<Cardinal>(FXi->NombreArticles());
+  if (!FFiltre && FXi->NumerosLibres().Count() == 0) {
+    FEnAttente.AssignIntervalle(1, LNombre);
+  } else {
+    TCardinalDynArray LNumeros = FXi->ListeNumeros();
+    if (FFiltre)
+      LNumeros.erase(std::remove_if(LNumeros.begin(), LNumeros.end(),
+                                    [this](Cardinal N) { return ModeIndexation(Contenu(N)) != modeNonUnique; }),
+                     LNumeros.end());
+    FEnAttente.AssignCroissants(LNumeros);
+  }
   SetCreationsDifferees(false);
 }
 

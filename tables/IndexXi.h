@@ -414,6 +414,16 @@ class TIndexComparaison_ : public TIndexXi {
   // How the leading key fields become bytes (tables/IndexXi.cpp), and how many have a form.
   std::vector<Byte> FCodages;
   Integer FNbChampsCodes = 0;
+  // The leading key fields of fixed width (or without comparer), each with its place, coding
+  // and direction, and the byte length of the first k of them (k from 0): a key on those fields
+  // is written straight into its bytes, without a field's coding looked up.
+  struct TChampFixe {
+    uint32_t FOffset;
+    Byte FCodage;
+    bool FDescendant;
+  };
+  std::vector<TChampFixe> FChampsFixes;
+  std::vector<uint32_t> FLongueursFixes;
   // The one mode of every indexed article, when the mode function gives only one; else none.
   TypeModeIndexation FModeConstant = modeNonIndexe;
   // The byte forms longer than 8 bytes, each a 32-bit length and its bytes, and how many of its

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <random>
 #include <vector>
 
 #include "core/base/Collation.h"
@@ -16,6 +19,10 @@ namespace test {
 
 #define QV_CHAMPS_TypePersonneCle(C) C(String, Nom) C(Integer, Rang) C(Cardinal, Code) C(Word, Mot)
 QV_ENREGISTREMENT(TypePersonneCle)
+
+#define QV_CHAMPS_TypeCleFixe(C) \
+  C(Byte, Octet) C(Boolean, Drapeau) C(Word, Mot) C(Integer, Entier) C(Cardinal, Code)
+QV_ENREGISTREMENT(TypeCleFixe)
 
 namespace {
 
@@ -147,6 +154,95 @@ TEST_F(IndexOrdreCollation, RecherchesRepeteesSurUneLongueListe) {
   Verifier(1500);
   ASSERT_EQ(LXi.Creer(TypePersonneCle{u"Zoé", 0, 3 * 1500}), 1500u);
   Verifier(0);
+}
+
+// Keys of fixed-width fields, of at most 8 bytes and longer, with descending and signed fields:
+// each index gives its fields' order, then the numbers, and a look-up on its first fields or on
+// all of them finds the first article of that order, whether the table was filled one creation
+// at a time or loaded; a unique index refuses the same articles both ways.
+TEST_F(IndexOrdreCollation, ClesDeChampsDeLargeurFixe) {
+  using TChamps = std::vector<String>;
+  // Non-unique, then unique (9 bytes, and 8 bytes).
+  const std::vector<TChamps> LNonUniques = {{u"Octet", u"Drapeau", u"Mot"},
+                                            {u"!Octet", u"Entier"},
+                                            {u"Mot", u"!Entier", u"Drapeau"},
+                                            {u"!Entier", u"Code"},
+                                            {u"Entier", u"!Code", u"Drapeau"},
+                                            {u"Code", u"Mot", u"!Octet", u"Drapeau"}};
+  const std::vector<TChamps> LUniques = {{u"Code", u"!Entier", u"Octet"}, {u"!Mot", u"Entier", u"Drapeau", u"Octet"}};
+  const auto Valeur = [](const TypeCleFixe& E, const String& AChamp) -> int64_t {
+    const String N = AChamp[0] == u'!' ? AChamp.substr(1) : AChamp;
+    const int64_t V = N == u"Octet"    ? int64_t{E.Octet}
+                      : N == u"Drapeau" ? int64_t{E.Drapeau}
+                      : N == u"Mot"     ? int64_t{E.Mot}
+                      : N == u"Entier"  ? int64_t{E.Entier}
+                                        : int64_t{E.Code};
+    return AChamp[0] == u'!' ? -V : V;
+  };
+  // The order of two records on their first AN fields (0: all).
+  const auto Comparer = [&](const TChamps& AChamps, const TypeCleFixe& A, const TypeCleFixe& B, size_t AN) {
+    for (size_t I = 0; I < (AN == 0 ? AChamps.size() : AN); ++I)
+      if (const int64_t VA = Valeur(A, AChamps[I]), VB = Valeur(B, AChamps[I]); VA != VB) return VA < VB ? -1 : 1;
+    return 0;
+  };
+  const Byte LOctets[] = {0, 1, 0x7F, 0xFF};
+  const Word LMots[] = {0, 0x00FF, 0x0100, 0xFFFF};
+  const Integer LEntiers[] = {std::numeric_limits<Integer>::min(), -1, 0, 1, std::numeric_limits<Integer>::max()};
+  const Cardinal LCodes[] = {0, 1, 2, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu};
+  std::mt19937 LAlea(108);
+  const auto Tirer = [&](size_t N) { return static_cast<size_t>(LAlea() % N); };
+  std::vector<TypeCleFixe> LEnregistrements;
+  for (int I = 0; I < 400; ++I)
+    LEnregistrements.push_back(TypeCleFixe{LOctets[Tirer(4)], Tirer(2) == 0, LMots[Tirer(4)], LEntiers[Tirer(5)],
+                                           LCodes[Tirer(6)]});
+
+  struct TTable {
+    TXi<TypeCleFixe> FXi;
+    std::vector<TIndexComparaison<TypeCleFixe>*> FIndex;
+  };
+  TTable LUnParUn, LCharge;
+  for (TTable* T : {&LUnParUn, &LCharge}) {
+    for (const TChamps& C : LNonUniques) T->FIndex.push_back(T->FXi.CreerIndex(false, C));
+    for (const TChamps& C : LUniques) T->FIndex.push_back(T->FXi.CreerIndex(true, C));
+  }
+  LCharge.FXi.DebuterChargement();
+  for (const TypeCleFixe& E : LEnregistrements) ASSERT_EQ(LCharge.FXi.Creer(E), LUnParUn.FXi.Creer(E));
+  LCharge.FXi.TerminerChargement();
+  ASSERT_GT(LUnParUn.FXi.NombreArticles(), 50u);
+  ASSERT_LT(LUnParUn.FXi.NombreArticles(), 400u);
+
+  std::vector<TChamps> LTous = LNonUniques;
+  LTous.insert(LTous.end(), LUniques.begin(), LUniques.end());
+  for (TTable* T : {&LUnParUn, &LCharge}) {
+    const TCardinalDynArray LNumeros = T->FXi.ListeNumeros();
+    for (size_t K = 0; K < LTous.size(); ++K) {
+      SCOPED_TRACE(StringVersUtf8(LTous[K][0]) + " " + std::to_string(K));
+      const TChamps& LChamps = LTous[K];
+      TCardinalDynArray LAttendu = LNumeros;
+      std::stable_sort(LAttendu.begin(), LAttendu.end(), [&](Cardinal A, Cardinal B) {
+        return Comparer(LChamps, T->FXi.Lire(A), T->FXi.Lire(B), 0) < 0;
+      });
+      ASSERT_EQ(T->FIndex[K]->ListeNumeros(), LAttendu);
+      // Keys present and absent, on the first field, the first two, and all.
+      for (size_t P = 0; P < 60; ++P) {
+        const TypeCleFixe LCle = P % 2 == 0 ? T->FXi.Lire(LNumeros[Tirer(LNumeros.size())])
+                                            : LEnregistrements[Tirer(LEnregistrements.size())];
+        for (const size_t LN : {size_t{1}, std::min<size_t>(2, LChamps.size()), size_t{0}}) {
+          Integer LRangAttendu = 1;
+          Cardinal LPremier = 0;
+          for (Cardinal N : LAttendu) {
+            const int C = Comparer(LChamps, T->FXi.Lire(N), LCle, LN);
+            if (C < 0) ++LRangAttendu;
+            if (C == 0 && LPremier == 0) LPremier = N;
+          }
+          bool LExiste;
+          ASSERT_EQ(T->FIndex[K]->RangDeCle(LCle, static_cast<Integer>(LN), LExiste), LRangAttendu) << P << " " << LN;
+          ASSERT_EQ(LExiste, LPremier != 0);
+          ASSERT_EQ(T->FIndex[K]->NumeroDeCle(LCle, static_cast<Integer>(LN)), LPremier) << P << " " << LN;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
