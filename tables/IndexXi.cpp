@@ -279,6 +279,7 @@ TIndexComparaison_::TIndexComparaison_(TXi_* AXi, std::unique_ptr<TFiltreIndex> 
   }
   FNbChampsCodes = static_cast<Integer>(FCodages.size());
   FModeConstant = ModeUniqueDe(FModeIndexation, FFiltre.get());
+  SetNiveauxALaDemande();
   FXi->AjouterHook(this);
 }
 
@@ -292,6 +293,7 @@ TIndexComparaison_::TIndexComparaison_(TXi_* AXi, std::unique_ptr<TFiltreIndex> 
       FFiltre(std::move(AFiltre)) {
   FComparaison = std::move(AComparaison);
   FModeConstant = ModeUniqueDe(FModeIndexation, FFiltre.get());
+  SetNiveauxALaDemande();
   FXi->AjouterHook(this);
 }
 
@@ -987,6 +989,7 @@ void TIndexComparaison_::Suivant(Integer& ARang, Cardinal& ANumero) {
 // Hook operations
 
 bool TIndexComparaison_::AvantCreation(Cardinal ANumero, const void* AEnregistrement) {
+  PrendreNiveaux();
   FMode = ModeIndexation(AEnregistrement);
   FCreationGroupee = false;
   if (FModeConstant == modeNonUnique && FXi->NombreArticles() == 0 && FListeTriee.Count() == 0 &&
@@ -1030,6 +1033,7 @@ bool TIndexComparaison_::AvantCreation(Cardinal ANumero, const void* AEnregistre
 }
 
 void TIndexComparaison_::ApresCreation(Cardinal ANumero) {
+  PrendreNiveaux();
   if (FModeConstant == modeNonUnique) {
     // From the article's content: the index may have taken the creations it put off since it
     // was asked (or was not asked).
@@ -1108,7 +1112,9 @@ bool TIndexComparaison_::AvantModification(Cardinal ANumero, const void* AConten
   const TypeModeIndexation LAncien = ModeIndexation(AContenuActuel);
   FInchange = FMode == LAncien && (LAncien == modeNonIndexe || Comparer(AContenuActuel, ANouveau, 0) == 0);
   FDeplacement = false;
+  // An unchanged key changes nothing here: the index takes no level for it.
   if (FInchange) return true;
+  PrendreNiveaux();
   // A change of key or mode: the creations put off are taken first, and the change is made as
   // for any pending article.
   if (CreationsDifferees()) ReprendreCreations();
@@ -1145,6 +1151,7 @@ bool TIndexComparaison_::AvantModification(Cardinal ANumero, const void* AConten
 
 void TIndexComparaison_::ApresModification(Cardinal ANumero) {
   if (FInchange) return;
+  PrendreNiveaux();
   bool LPlace = false;
   switch (FEtatAncien) {
     case eaEnAttente:
@@ -1186,12 +1193,14 @@ void TIndexComparaison_::DeplacerEntree(Cardinal ANumero) {
 }
 
 bool TIndexComparaison_::AvantSuppression(Cardinal ANumero, const void* AContenu) {
+  PrendreNiveaux();
   if (CreationsDifferees()) ReprendreCreations();
   LocaliserAncien(ANumero, AContenu, ModeIndexation(AContenu));
   return true;
 }
 
 void TIndexComparaison_::ApresSuppression(Cardinal ANumero) {
+  PrendreNiveaux();
   if (FEtatAncien == eaEnAttente) {
     // Searched again only if the pending set changed since.
     if (FPosAncien < FEnAttente.Count() && FEnAttente.Item(FPosAncien) == ANumero)
@@ -1208,6 +1217,7 @@ void TIndexComparaison_::ApresSuppression(Cardinal ANumero) {
 }
 
 void TIndexComparaison_::Vider() {
+  PrendreNiveaux();
   SetCreationsDifferees(false);
   FGroupees = {};
   FHachesGroupees = {};
@@ -1226,8 +1236,10 @@ void TIndexComparaison_::Vider() {
 }
 
 std::unique_ptr<TObjIntf> TIndexComparaison_::InitTransaction() {
-  // A level's rollback brings back the sorted list of its start: nothing waits beside it. The
-  // creations put off are taken first, so that the pending set's journal covers them.
+  // Called at the index's first change in the level (or at the level's start while creations
+  // are put off): nothing changed since the start. A level's rollback brings back the sorted
+  // list of that moment: nothing waits beside it. The creations put off are taken first, so that
+  // the pending set's journal covers them.
   if (CreationsDifferees()) ReprendreCreations();
   if (!FGroupees.empty()) FusionnerGroupees();
   FEnAttente.InitTrans();
