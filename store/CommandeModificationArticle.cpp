@@ -26,6 +26,17 @@ class TFormatterCommandes final : public TBinaryFormatter {
   explicit TFormatterCommandes(TStream* AFlux) : TBinaryFormatter(&TEncoding::UTF8(), true, AFlux, false) {}
   ~TFormatterCommandes() override { GFormatterCommandesFini = true; }
 
+  // The command's bytes are a memory stream: its own Write is called, without the two
+  // dispatches of the general path.
+  Integer EcrireTampon(const void* ATampon, Integer ANombre) override {
+    return TFormatterCommandes::EcrireBrut(ATampon, ANombre);
+  }
+  Integer EcrireBrut(const void* ATampon, Integer ANombre) override {
+    if (ANombre <= 0) return 0;
+    if (FOctets->TMemoryStream::Write(ATampon, ANombre) != ANombre) return EchecEcriture();
+    return ANombre;
+  }
+
   // The thread's formatter pointed at AFlux until the end of the scope; nil when it is in use.
   class TEmprunt {
    public:
@@ -35,11 +46,13 @@ class TFormatterCommandes final : public TBinaryFormatter {
       if (LFormatter.FOccupe) return;
       LFormatter.FOccupe = true;
       LFormatter.FFlux = &AFlux;
+      LFormatter.FOctets = &AFlux;
       FFormatter = &LFormatter;
     }
     ~TEmprunt() {
       if (!FFormatter) return;
       FFormatter->FFlux = nullptr;
+      FFormatter->FOctets = nullptr;
       if (FFormatter->FContexte) FFormatter->FContexte.Vider();
       FFormatter->FOccupe = false;
     }
@@ -53,6 +66,7 @@ class TFormatterCommandes final : public TBinaryFormatter {
 
  private:
   static inline thread_local bool GFormatterCommandesFini = false;
+  TMemoryStream* FOctets = nullptr;
   bool FOccupe = false;
 };
 
