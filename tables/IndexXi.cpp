@@ -1108,8 +1108,10 @@ void TIndexComparaison_::LocaliserAncien(Cardinal ANumero, const void* AContenu,
 }
 
 bool TIndexComparaison_::AvantModification(Cardinal ANumero, const void* AContenuActuel, const void* ANouveau) {
-  FMode = ModeIndexation(ANouveau);
-  const TypeModeIndexation LAncien = ModeIndexation(AContenuActuel);
+  // Without a filter, a mode the same for every article is not asked of each record.
+  const bool LModeFixe = !FFiltre && FModeConstant != modeNonIndexe;
+  FMode = LModeFixe ? FModeConstant : ModeIndexation(ANouveau);
+  const TypeModeIndexation LAncien = LModeFixe ? FModeConstant : ModeIndexation(AContenuActuel);
   FInchange = FMode == LAncien && (LAncien == modeNonIndexe || Comparer(AContenuActuel, ANouveau, 0) == 0);
   FDeplacement = false;
   // An unchanged key changes nothing here: the index takes no level for it.
