@@ -115,9 +115,12 @@ bool TVltSessionDeTravailMonoposte::PeutOuvrir() {
   if (!TVltSessionDeTravail::PeutOuvrir()) return false;
   // The base's IControleBase: the interface given at creation, else the base that contains the
   // session (a base makes its session with itself as container).
-  IInterface* Base = GetInterface() ? GetInterface().get() : Conteneur();
-  const auto Controle = Supports<IControleBase>(Base);
-  return !(Controle && Controle->EcritureDirecteEtDiffusionActives());
+  if (!FControleDemande) {
+    IInterface* Base = GetInterface() ? GetInterface().get() : Conteneur();
+    FControle = Supports<IControleBase>(Base);
+    FControleDemande = true;
+  }
+  return !(FControle && FControle->EcritureDirecteEtDiffusionActives());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -28,6 +28,7 @@
 #include "core/objets/Version.h"
 #include "core/systeme/Type_MotDePasseCrypte.h"
 #include "school/tables/parameters/I_LocalisationPersistancePhoto.h"
+#include "store/NetBase.h"
 #include "store/NetSessionDeTravail.h"
 
 namespace qv {
@@ -82,6 +83,11 @@ class TVltSessionDeTravailMonoposte : public TVltSessionDeTravail {
  public:
   using TVltSessionDeTravail::TVltSessionDeTravail;
   bool PeutOuvrir() override;
+
+ private:
+  // The base's IControleBase, asked once: every change of the base asks PeutOuvrir.
+  TRef<IControleBase> FControle;
+  bool FControleDemande = false;
 };
 
 struct IFichierMDPSPRPourServiceNT : virtual IInterface {

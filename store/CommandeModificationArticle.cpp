@@ -17,6 +17,59 @@ namespace {
 
 constexpr TGUID GuidAliasMA = GUID("{51FE3DCF-49BA-482C-843B-55AB0950D83A}");
 
+// The formatter that encodes the article of every command built on a thread, pointed at the
+// command's bytes while it writes them: it is built once, and its string buffer serves each
+// command. A command built while another is being encoded (by a table's routine) takes a
+// formatter of its own, as do the threads whose formatter is already destroyed.
+class TFormatterCommandes final : public TBinaryFormatter {
+ public:
+  explicit TFormatterCommandes(TStream* AFlux) : TBinaryFormatter(&TEncoding::UTF8(), true, AFlux, false) {}
+  ~TFormatterCommandes() override { GFormatterCommandesFini = true; }
+
+  // The command's bytes are a memory stream: its own Write is called, without the two
+  // dispatches of the general path.
+  Integer EcrireTampon(const void* ATampon, Integer ANombre) override {
+    return TFormatterCommandes::EcrireBrut(ATampon, ANombre);
+  }
+  Integer EcrireBrut(const void* ATampon, Integer ANombre) override {
+    if (ANombre <= 0) return 0;
+    if (FOctets->TMemoryStream::Write(ATampon, ANombre) != ANombre) return EchecEcriture();
+    return ANombre;
+  }
+
+  // The thread's formatter pointed at AFlux until the end of the scope; nil when it is in use.
+  class TEmprunt {
+   public:
+    explicit TEmprunt(TMemoryStream& AFlux) {
+      if (GFormatterCommandesFini) return;
+      thread_local TFormatterCommandes LFormatter(&AFlux);
+      if (LFormatter.FOccupe) return;
+      LFormatter.FOccupe = true;
+      LFormatter.FFlux = &AFlux;
+      LFormatter.FOctets = &AFlux;
+      FFormatter = &LFormatter;
+    }
+    ~TEmprunt() {
+      if (!FFormatter) return;
+      FFormatter->FFlux = nullptr;
+      FFormatter->FOctets = nullptr;
+      if (FFormatter->FContexte) FFormatter->FContexte.Vider();
+      FFormatter->FOccupe = false;
+    }
+    TEmprunt(const TEmprunt&) = delete;
+    TEmprunt& operator=(const TEmprunt&) = delete;
+    TFormatterCommandes* Formatter() const noexcept { return FFormatter; }
+
+   private:
+    TFormatterCommandes* FFormatter = nullptr;
+  };
+
+ private:
+  static inline thread_local bool GFormatterCommandesFini = false;
+  TMemoryStream* FOctets = nullptr;
+  bool FOccupe = false;
+};
+
 }  // namespace
 
 TCommandeModificationArticle::TCommandeModificationArticle(bool ALiberationAutomatique)
@@ -34,7 +87,9 @@ TCommandeModificationArticle::TCommandeModificationArticle(bool ALiberationAutom
   if (const Integer Taille = ANetXi ? ANetXi->TailleEnregistrementNet() : 0; Taille > 0 && Taille < (1 << 16))
     Octets.Reserver(static_cast<size_t>(Taille) + 32);
   bool Ecrit;
-  {
+  if (const TFormatterCommandes::TEmprunt Emprunt(Octets); Emprunt.Formatter()) {
+    Ecrit = TArticleNetXiSerialise::EcrireArticle(ANetXi, ANumero, Emprunt.Formatter());
+  } else {
     TBinaryFormatter Formatter(&TEncoding::UTF8(), true, &Octets, false);
     Ecrit = TArticleNetXiSerialise::EcrireArticle(ANetXi, ANumero, &Formatter);
   }

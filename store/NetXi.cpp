@@ -1,7 +1,9 @@
 #include "store/NetXi.h"
 
 #include <algorithm>
+#include <typeinfo>
 
+#include "core/base/ConversionMemorisee.h"
 #include "core/base/Format.h"
 #include "core/base/OctetsLE.h"
 #include "core/config/JournalEvenements.h"
@@ -535,7 +537,26 @@ bool TNetXi::Supprimer(Cardinal ANumero) {
 }
 
 void TNetXi::OuvrirSession() {
-  if (TRef<ISessionDeTravail> Session = Supports<ISessionDeTravail>(GetProprietaire())) Session->Ouvrir();
+  IInterface* Proprietaire = GetProprietaire();
+  // A base with no container answers for its session itself, unless its class says otherwise:
+  // once a class was seen to give its own session, the session of its bases is asked straight,
+  // without an interface query at every change.
+  thread_local TConversionMemorisee<TNetBase> VersBase;
+  thread_local const std::type_info* ClasseSessionPropre = nullptr;
+  TNetBase* Base = VersBase(Proprietaire);
+  if (Base && !Base->Conteneur()) {
+    ISessionDeTravail* Propre = Base;
+    const std::type_info* Classe = &typeid(*Base);
+    if (Classe == ClasseSessionPropre) {
+      Propre->Ouvrir();
+      return;
+    }
+    const TRef<ISessionDeTravail> Session = Supports<ISessionDeTravail>(Proprietaire);
+    if (Session.get() == Propre) ClasseSessionPropre = Classe;
+    if (Session) Session->Ouvrir();
+    return;
+  }
+  if (TRef<ISessionDeTravail> Session = Supports<ISessionDeTravail>(Proprietaire)) Session->Ouvrir();
 }
 
 // The refusal of a creation or a modification: the key text is the text of the index that

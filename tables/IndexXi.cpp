@@ -287,6 +287,7 @@ TIndexComparaison_::TIndexComparaison_(TXi_* AXi, std::unique_ptr<TFiltreIndex> 
     FLongueursFixes.push_back(FLongueursFixes.back() + static_cast<uint32_t>(TailleChampFixe(C)));
   }
   FModeConstant = ModeUniqueDe(FModeIndexation, FFiltre.get());
+  SetNiveauxALaDemande();
   FXi->AjouterHook(this);
 }
 
@@ -300,6 +301,7 @@ TIndexComparaison_::TIndexComparaison_(TXi_* AXi, std::unique_ptr<TFiltreIndex> 
       FFiltre(std::move(AFiltre)) {
   FComparaison = std::move(AComparaison);
   FModeConstant = ModeUniqueDe(FModeIndexation, FFiltre.get());
+  SetNiveauxALaDemande();
   FXi->AjouterHook(this);
 }
 
@@ -1056,6 +1058,7 @@ void TIndexComparaison_::Suivant(Integer& ARang, Cardinal& ANumero) {
 // Hook operations
 
 bool TIndexComparaison_::AvantCreation(Cardinal ANumero, const void* AEnregistrement) {
+  PrendreNiveaux();
   FMode = ModeIndexation(AEnregistrement);
   FCreationGroupee = false;
   if (FModeConstant == modeNonUnique && FXi->NombreArticles() == 0 && FListeTriee.Count() == 0 &&
@@ -1099,6 +1102,7 @@ bool TIndexComparaison_::AvantCreation(Cardinal ANumero, const void* AEnregistre
 }
 
 void TIndexComparaison_::ApresCreation(Cardinal ANumero) {
+  PrendreNiveaux();
   if (FModeConstant == modeNonUnique) {
     // From the article's content: the index may have taken the creations it put off since it
     // was asked (or was not asked).
@@ -1173,11 +1177,15 @@ void TIndexComparaison_::LocaliserAncien(Cardinal ANumero, const void* AContenu,
 }
 
 bool TIndexComparaison_::AvantModification(Cardinal ANumero, const void* AContenuActuel, const void* ANouveau) {
-  FMode = ModeIndexation(ANouveau);
-  const TypeModeIndexation LAncien = ModeIndexation(AContenuActuel);
+  // Without a filter, a mode the same for every article is not asked of each record.
+  const bool LModeFixe = !FFiltre && FModeConstant != modeNonIndexe;
+  FMode = LModeFixe ? FModeConstant : ModeIndexation(ANouveau);
+  const TypeModeIndexation LAncien = LModeFixe ? FModeConstant : ModeIndexation(AContenuActuel);
   FInchange = FMode == LAncien && (LAncien == modeNonIndexe || Comparer(AContenuActuel, ANouveau, 0) == 0);
   FDeplacement = false;
+  // An unchanged key changes nothing here: the index takes no level for it.
   if (FInchange) return true;
+  PrendreNiveaux();
   // A change of key or mode: the creations put off are taken first, and the change is made as
   // for any pending article.
   if (CreationsDifferees()) ReprendreCreations();
@@ -1214,6 +1222,7 @@ bool TIndexComparaison_::AvantModification(Cardinal ANumero, const void* AConten
 
 void TIndexComparaison_::ApresModification(Cardinal ANumero) {
   if (FInchange) return;
+  PrendreNiveaux();
   bool LPlace = false;
   switch (FEtatAncien) {
     case eaEnAttente:
@@ -1255,12 +1264,14 @@ void TIndexComparaison_::DeplacerEntree(Cardinal ANumero) {
 }
 
 bool TIndexComparaison_::AvantSuppression(Cardinal ANumero, const void* AContenu) {
+  PrendreNiveaux();
   if (CreationsDifferees()) ReprendreCreations();
   LocaliserAncien(ANumero, AContenu, ModeIndexation(AContenu));
   return true;
 }
 
 void TIndexComparaison_::ApresSuppression(Cardinal ANumero) {
+  PrendreNiveaux();
   if (FEtatAncien == eaEnAttente) {
     // Searched again only if the pending set changed since.
     if (FPosAncien < FEnAttente.Count() && FEnAttente.Item(FPosAncien) == ANumero)
@@ -1277,6 +1288,7 @@ void TIndexComparaison_::ApresSuppression(Cardinal ANumero) {
 }
 
 void TIndexComparaison_::Vider() {
+  PrendreNiveaux();
   SetCreationsDifferees(false);
   FGroupees = {};
   FHachesGroupees = {};
@@ -1295,8 +1307,10 @@ void TIndexComparaison_::Vider() {
 }
 
 std::unique_ptr<TObjIntf> TIndexComparaison_::InitTransaction() {
-  // A level's rollback brings back the sorted list of its start: nothing waits beside it. The
-  // creations put off are taken first, so that the pending set's journal covers them.
+  // Called at the index's first change in the level (or at the level's start while creations
+  // are put off): nothing changed since the start. A level's rollback brings back the sorted
+  // list of that moment: nothing waits beside it. The creations put off are taken first, so that
+  // the pending set's journal covers them.
   if (CreationsDifferees()) ReprendreCreations();
   if (!FGroupees.empty()) FusionnerGroupees();
   FEnAttente.InitTrans();

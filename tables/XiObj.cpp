@@ -117,6 +117,8 @@ void TXi_::CopierEtat(const TEtatXi& ASource) {
 
 void TXi_::AjouterHook(THookXi* AHook) {
   FHooks.push_back(AHook);
+  // The levels open now were not begun with it: it is told of none of them.
+  AHook->FNiveauxPris = ProfondeurNiveaux();
   HooksChanges();
 }
 
@@ -550,11 +552,26 @@ void TXi_::OuvrirNiveau() {
   ++FNbTransactionsEnAttente;  // until the level is in place
   LInfos->FTampon = FInfosTransaction ? FInfosTransaction->FTampon + 4 : 4;
   LInfos->FBackupsHooks.reserve(FHooks.size());
-  for (THookXi* LHook : FHooks) LInfos->FBackupsHooks.emplace_back(LHook, LHook->InitTransaction());
+  const Integer LProfondeur = LInfos->FTampon / 4;
+  for (THookXi* LHook : FHooks)
+    if (!LHook->FNiveauxALaDemande || LHook->CreationsDifferees()) JoindreNiveaux(*LHook, LInfos.get(), LProfondeur);
   FNumerosLibres.InitTrans();
   FListeArticles.InitTrans();
   FInfosTransaction = LInfos.release();
   FNbTransactionsEnAttente = 0;
+}
+
+void TXi_::JoindreNiveaux(THookXi& AHook, TInfosTransaction* AInfos, Integer AProfondeur) {
+  if (AProfondeur <= AHook.FNiveauxPris) return;
+  JoindreNiveaux(AHook, AInfos->Exterieur(), AProfondeur - 1);
+  // The room first: a hook whose level began is always told of its end.
+  AInfos->FBackupsHooks.reserve(AInfos->FBackupsHooks.size() + 1);
+  AInfos->FBackupsHooks.emplace_back(&AHook, AHook.InitTransaction());
+  AHook.FNiveauxPris = AProfondeur;
+}
+
+void TXi_::FinNiveauHooks(Integer AProfondeur) noexcept {
+  for (THookXi* LHook : FHooks) LHook->FNiveauxPris = std::min(LHook->FNiveauxPris, AProfondeur - 1);
 }
 
 void TXi_::LeverAucuneTransaction() const {
@@ -596,6 +613,7 @@ void TXi_::Valider() {
   FInfosTransaction = LExterieur;
   FNumerosLibres.Commit();
   FListeArticles.Commit();
+  FinNiveauHooks(LInfos->FTampon / 4);
   for (auto& [LHook, LBackup] : LInfos->FBackupsHooks) LHook->ValiderTransaction(LBackup.get());
   RendreRecordNiveau(LInfos);
 }
@@ -615,6 +633,7 @@ void TXi_::Annuler() {
     FAllocateurBackups.DetruireObjet(B.FSauvegarde);
   }
   for (TArticleXi_* A : LInfos->FCrees) FAllocateurArticles.DetruireObjet(A);
+  FinNiveauHooks(LInfos->FTampon / 4);
   for (auto& [LHook, LBackup] : LInfos->FBackupsHooks) LHook->AnnulerTransaction(LBackup.get());
   FNumerosLibres.Rollback();
   CopierEtat(*LInfos->FInstantane);

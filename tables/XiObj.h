@@ -13,7 +13,8 @@
 // Transactions: DebuterTransaction only counts a pending level. The first change after pending
 // levels snapshots the table's scalar state and opens a real level, which records what undoing
 // it needs: backups of the articles it modifies, the articles it creates and those it releases,
-// and one level of the journals of the free numbers, of the article list and of each hook.
+// and one level of the journals of the free numbers, of the article list and of each hook (an
+// index joins it at its first change in it, outer levels first: see THookXi::PrendreNiveaux).
 // Valider hands the level's records to the level outside it (or drops them at the outermost
 // level); Annuler restores the table exactly, the same article objects back at their numbers.
 //
@@ -107,11 +108,25 @@ class THookXi : public TObjIntf {
  protected:
   // Sets or clears the state above; the table learns that its hooks changed.
   void SetCreationsDifferees(bool ADifferees) noexcept;
+  // The hook takes the table's real levels at its first change in them (PrendreNiveaux) rather
+  // than at each level's start: a level in which it changes nothing costs it nothing. Its state
+  // must be the same when it joins a level as at that level's start, so it calls PrendreNiveaux
+  // before anything that a rollback undoes. While its creations are put off it joins each level
+  // at its start, as the others do.
+  void SetNiveauxALaDemande() noexcept { FNiveauxALaDemande = true; }
+  // Joins, outermost first, the table's real levels the hook has not joined yet.
+  inline void PrendreNiveaux();
 
   TXi_* FXi;
 
  private:
   bool FCreationsDifferees = false;
+  bool FNiveauxALaDemande = false;
+  // The table's real levels the hook joined, the outermost ones (or counted as joined: a hook
+  // registered inside levels does not join them).
+  Integer FNiveauxPris = 0;
+
+  friend class TXi_;
 };
 
 // The scalar state of a table that a transaction level saves and a rollback puts back.
@@ -364,6 +379,12 @@ class TXi_ : public TObjIntf {
   [[noreturn]] void LeverAucuneTransaction() const;
   // The real level for the pending ones.
   void OuvrirNiveau();
+  // The real levels open, 1 the outermost.
+  Integer ProfondeurNiveaux() const noexcept { return FInfosTransaction ? FInfosTransaction->FTampon / 4 : 0; }
+  // AHook joins the levels up to AInfos (its depth AProfondeur) it has not joined, outermost first.
+  void JoindreNiveaux(THookXi& AHook, TInfosTransaction* AInfos, Integer AProfondeur);
+  // The hooks of a level that ends at depth AProfondeur count only the levels outside it.
+  void FinNiveauHooks(Integer AProfondeur) noexcept;
   // Creer, from a copy of AEnregistrement, or by a move from ADeplace when given (the same
   // record).
   Cardinal CreerArticle(const void* AEnregistrement, void* ADeplace);
@@ -408,6 +429,13 @@ class TXi_ : public TObjIntf {
   friend class TNiveauxALaDemande;
   friend class THookXi;
 };
+
+inline void THookXi::PrendreNiveaux() {
+  if (FNiveauxALaDemande) {
+    const Integer P = FXi->ProfondeurNiveaux();
+    if (P > FNiveauxPris) FXi->JoindreNiveaux(*this, FXi->FInfosTransaction, P);
+  }
+}
 
 class TEnsembleNumerosArticles;
 

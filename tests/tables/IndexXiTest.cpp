@@ -691,6 +691,82 @@ TEST_F(IndexXi, AnnulationRestaureListeTrieeEtEnAttente) {
   EXPECT_EQ(LIndex->ListeNumeros(), (TCardinalDynArray{2, 3, 1}));
 }
 
+// An index joins a level of its table at its first change in it, and the levels outside it
+// then too: a change that leaves its key alone leaves it out, and every rollback still brings
+// back what the index held at the level's start.
+TEST_F(IndexXi, NiveauPrisALaPremiereModificationDeLIndex) {
+  struct TCas {
+    bool FValiderInterieur, FValiderExterieur;
+  };
+  for (const TCas LCas : {TCas{true, true}, TCas{true, false}, TCas{false, true}, TCas{false, false}}) {
+    SCOPED_TRACE(testing::Message() << LCas.FValiderInterieur << LCas.FValiderExterieur);
+    TXi<TypeEleveIndex> LXi;
+    auto* LNom = LXi.CreerIndex(true, {u"Nom"});
+    auto* LAge = LXi.CreerIndex(false, {u"Age"});
+    for (const char16_t* N : {u"A", u"B", u"C", u"D", u"E"}) LXi.Creer(Eleve(N, 10));
+    const auto Niveaux = [](const TIndexComparaison_* AIndex) {
+      return std::pair(AIndex->ListeTriee().NiveauTransaction(), AIndex->EnAttente().NiveauTransaction());
+    };
+    // Two rounds: the second shows that the ended levels were let go.
+    for (int LTour = 0; LTour < 2; ++LTour) {
+      SCOPED_TRACE(LTour);
+      const TCardinalDynArray LAvantNoms = LNom->ListeNumeros(), LAvantAges = LAge->ListeNumeros();
+      const TypeTransactionXi TExterieur = LXi.DebuterTransaction();
+      TypeEleveIndex E = LXi.Lire(1);
+      E.Actif = !E.Actif;
+      ASSERT_TRUE(LXi.Modifier(1, E));  // no key changes
+      EXPECT_EQ(Niveaux(LNom), std::pair(0, 0));
+      EXPECT_EQ(Niveaux(LAge), std::pair(0, 0));
+      const TCardinalDynArray LMilieuAges = LAge->ListeNumeros();
+
+      const TypeTransactionXi TInterieur = LXi.DebuterTransaction();
+      E = LXi.Lire(2);
+      E.Age = 5 + LTour;
+      ASSERT_TRUE(LXi.Modifier(2, E));  // the age only: the name index stays out
+      EXPECT_EQ(Niveaux(LNom), std::pair(0, 0));
+      EXPECT_EQ(Niveaux(LAge), std::pair(2, 2));
+      EXPECT_LT(LAge->RangDeNumero(2), LAge->RangDeNumero(1));
+      const TCardinalDynArray LMilieuNoms = LNom->ListeNumeros();
+      const String LNouveauNom = LTour == 0 ? u"Z" : u"Y";
+      E = LXi.Lire(3);
+      E.Nom = LNouveauNom;
+      E.Age = 1 + LTour;
+      ASSERT_TRUE(LXi.Modifier(3, E));  // both keys, in the inner level only
+      EXPECT_EQ(Niveaux(LNom), std::pair(2, 2));
+      ASSERT_NE(LXi.Creer(Eleve(LTour == 0 ? u"F" : u"G", 0)), 0u);
+      ASSERT_TRUE(LXi.Supprimer(static_cast<Cardinal>(4 + LTour)));
+      // A name taken in the level is refused, and free again once it is rolled back.
+      EXPECT_EQ(LXi.Creer(Eleve(LNouveauNom, 3)), 0u);
+
+      if (LCas.FValiderInterieur) {
+        TInterieur.Valider();
+      } else {
+        TInterieur.Annuler();
+        EXPECT_EQ(LNom->ListeNumeros(), LMilieuNoms);
+        EXPECT_EQ(LAge->ListeNumeros(), LMilieuAges);
+        EXPECT_EQ(LNom->NumeroDeCle(&E, 0), 0u);
+      }
+      // Both joined the outer level with the inner one.
+      EXPECT_EQ(Niveaux(LNom), std::pair(1, 1));
+      EXPECT_EQ(Niveaux(LAge), std::pair(1, 1));
+      const TCardinalDynArray LNomsFin = LNom->ListeNumeros(), LAgesFin = LAge->ListeNumeros();
+      if (LCas.FValiderExterieur) {
+        TExterieur.Valider();
+        EXPECT_EQ(LNom->ListeNumeros(), LNomsFin);
+        EXPECT_EQ(LAge->ListeNumeros(), LAgesFin);
+      } else {
+        TExterieur.Annuler();
+        EXPECT_EQ(LNom->ListeNumeros(), LAvantNoms);
+        EXPECT_EQ(LAge->ListeNumeros(), LAvantAges);
+      }
+      EXPECT_EQ(Niveaux(LNom), std::pair(0, 0));
+      EXPECT_EQ(Niveaux(LAge), std::pair(0, 0));
+      EXPECT_EQ(LNom->NombreArticles(), static_cast<Integer>(LXi.NombreArticles()));
+      EXPECT_EQ(LAge->NombreArticles(), static_cast<Integer>(LXi.NombreArticles()));
+    }
+  }
+}
+
 TEST_F(IndexXi, IndexCreationDepuisLesNumerosLibres) {
   for (const int LNombreLibres : {0, 3, 12}) {
     SCOPED_TRACE(LNombreLibres);
