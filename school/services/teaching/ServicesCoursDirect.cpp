@@ -231,17 +231,19 @@ void TServiceAccesCoursDirect::DoModifierCours(Cardinal ANumeroCours, TypeCours&
     const bool LConseil = AContenuCours.StatutCours == ConseilDeClasse;
     if (LConseil) NotifierConseil(ANumeroCours, cNotifAvantModification, AContenuCours);
     AContenuCours.DerniereModif = Now();
-    // The tags follow the weeks: spread to the new weeks, dropped on the weeks lost.
-    if (AContenuCours.DomaineCours != LStocke.DomaineCours) {
+    // The tags follow the weeks: spread to the new weeks, dropped on the weeks lost. A course
+    // without any tag has none to spread or drop.
+    const auto* LEtiquetees = BaseXiDor()->Table<TXiRelationCoursEtiquette>();
+    if (AContenuCours.DomaineCours != LStocke.DomaineCours && LEtiquetees && LEtiquetees->NombreArticles() > 0 &&
+        !LEtiquetees->RelationsDeCours(ANumeroCours).empty()) {
       if (auto Etiquettes = ServiceDeListe<IServiceRelationCoursEtiquette>(ListeProxies()))
         Etiquettes->AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(ANumeroCours, LStocke.DomaineCours,
                                                                          AContenuCours.DomaineCours);
       const TypeDomaine LPerdues = LStocke.DomaineCours - AContenuCours.DomaineCours;
       TCardinalDynArray LRelations;
-      if (auto* Relations = BaseXiDor()->Table<TXiRelationCoursEtiquette>())
-        for (Integer W = 1; W <= 52; ++W)
-          if (LPerdues.Contient(W))
-            if (const Cardinal R = Relations->ChercherParCoursEtSemaine(ANumeroCours, Cardinal(W))) LRelations.push_back(R);
+      for (Integer W = 1; W <= 52; ++W)
+        if (LPerdues.Contient(W))
+          if (const Cardinal R = LEtiquetees->ChercherParCoursEtSemaine(ANumeroCours, Cardinal(W))) LRelations.push_back(R);
       if (!LRelations.empty())
         ServiceRecense<IServiceRelationCoursEtiquette>(ListeProxies())->SupprimerTableau(LRelations, OOT_AnnulerSiErreur);
     }
@@ -324,13 +326,14 @@ void TServiceAccesCoursDirect::VerifierReferencesRelation(const TypeRelationCour
 }
 
 void TServiceAccesCoursDirect::MettreAJourDateCours(Cardinal ANumeroCours) {
-  TypeCours C;
-  if (!LireCours(ANumeroCours, C)) return;
-  const TDateTime LMaintenant = Now();
+  const auto* LArticle = ANumeroCours != 0 ? FCours->GetArticle(ANumeroCours, gaNil) : nullptr;
+  if (!LArticle) return;
   // A course written again or deleted afterwards is not stamped; a father deleted afterwards is
   // not stamped as father either, while a child's father is.
   const bool LReecrit = ANumeroCours == FCoursReecrit.Numero;
-  if (LReecrit && FCoursReecrit.Supprime && C.Parente != CoursFils) return;
+  if (LReecrit && FCoursReecrit.Supprime && LArticle->FContenu.Parente != CoursFils) return;
+  TypeCours C = LArticle->FContenu;
+  const TDateTime LMaintenant = Now();
   if (C.Parente != CoursPere && !LReecrit) {
     C.DerniereModif = LMaintenant;
     FCours->Modifier(ANumeroCours, C);
@@ -1247,7 +1250,7 @@ void TServicePartielCoursDirect::VerrouillerCompactage(Integer ASens, const TCar
     for (Cardinal N : NumerosArticlesTels(*TableCours(), [](const TypeCours& C) {
            return C.StatutCours == EnseignementNormal && C.Parente != CoursFils;
          }))
-      Groupes[TableCours()->Lire(N).IdentifiantCours].push_back(N);
+      Groupes[TableCours()->GetArticle(N, gaException)->FContenu.IdentifiantCours].push_back(N);
     for (const auto& [Identifiant, Membres] : Groupes)
       for (size_t I = 0; I + 1 < Membres.size(); ++I) ACompacter.insert(Membres[I]);
   } else {
