@@ -110,6 +110,14 @@ std::map<const TBaseXi*, Integer>& ComptesVerrouCompactage() {
   return LComptes;
 }
 
+// The base's table of that class when it holds an article; none otherwise: a table without
+// articles has no row to look up.
+template <class TTable>
+auto* TableNonVide(TBaseXiDor* ABase) {
+  auto* R = ABase->Table<TTable>();
+  return R && R->NombreArticles() > 0 ? R : nullptr;
+}
+
 void Ajouter(TCardinalDynArray& AListe, const TCardinalDynArray& AAutres) {
   AListe.insert(AListe.end(), AAutres.begin(), AAutres.end());
 }
@@ -233,8 +241,8 @@ void TServiceAccesCoursDirect::DoModifierCours(Cardinal ANumeroCours, TypeCours&
     AContenuCours.DerniereModif = Now();
     // The tags follow the weeks: spread to the new weeks, dropped on the weeks lost. A course
     // without any tag has none to spread or drop.
-    const auto* LEtiquetees = BaseXiDor()->Table<TXiRelationCoursEtiquette>();
-    if (AContenuCours.DomaineCours != LStocke.DomaineCours && LEtiquetees && LEtiquetees->NombreArticles() > 0 &&
+    const auto* LEtiquetees = TableNonVide<TXiRelationCoursEtiquette>(BaseXiDor());
+    if (AContenuCours.DomaineCours != LStocke.DomaineCours && LEtiquetees &&
         !LEtiquetees->RelationsDeCours(ANumeroCours).empty()) {
       if (auto Etiquettes = ServiceDeListe<IServiceRelationCoursEtiquette>(ListeProxies()))
         Etiquettes->AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(ANumeroCours, LStocke.DomaineCours,
@@ -259,34 +267,32 @@ void TServiceAccesCoursDirect::SupprimerDependancesCours(Cardinal ANumeroCours) 
   const auto Option = OOT_AnnulerSiErreur;
   DansTransaction(this, [&] {
     for (Cardinal R : FLiens->NumerosRelationsDeCours(ANumeroCours)) DoSupprimerRelationCoursRessource(R);
-    if (auto* T = B->Table<TXiRelationCoursEtiquette>())
+    if (auto* T = TableNonVide<TXiRelationCoursEtiquette>(B))
       SupprimerTableauPar<IServiceRelationCoursEtiquette>(L, T->RelationsDeCours(ANumeroCours), Option);
-    if (auto* T = B->Table<TXiRelationCoursServiceGEP>())
+    if (auto* T = TableNonVide<TXiRelationCoursServiceGEP>(B))
       SupprimerTableauPar<IServiceRelationCoursServiceGEP>(L, T->NumerosDeCours(ANumeroCours), Option);
-    if (auto* T = B->Table<TXiCoursGenantSession>())
+    if (auto* T = TableNonVide<TXiCoursGenantSession>(B))
       SupprimerTableauPar<IServiceCoursGenantSession>(L, T->GetListeCoursGenantsDeCours(ANumeroCours), Option);
-    if (auto* T = B->Table<TXiDisponibilite>())
+    if (auto* T = TableNonVide<TXiDisponibilite>(B))
       SupprimerTableauPar<IServiceDisponibilite>(L, T->NumerosDisponibilitesDeArticle(ANumeroCours, GA_Cours), Option);
-    if (auto* T = B->Table<TXiAnnulationCours>())
+    if (auto* T = TableNonVide<TXiAnnulationCours>(B))
       SupprimerTableauPar<IServiceAnnulationCoursDirect>(L, T->NumerosAnnulationsDeCours(ANumeroCours), Option);
-    if (auto* T = B->Table<TXiCahierDeTexte>())
+    if (auto* T = TableNonVide<TXiCahierDeTexte>(B))
       SupprimerTableauPar<IServiceCahierDeTexte>(L, T->NumerosCahiersDeTexteDeCours(ANumeroCours), true, Option);
     TypeCours C;
-    if (LireCours(ANumeroCours, C)) {
-      if (auto* T = B->Table<TXiRelationCoursSubstitut>()) {
-        TCardinalDynArray LSubstitutions;
-        if (C.StatutCours == EnseignementNormal)
-          LSubstitutions = T->NumerosRelationsDeCoursNormal(ANumeroCours);
-        else if (C.StatutCours == EnseignementRemplacement || C.StatutCours == EnseignementAnnule ||
-                 C.StatutCours == EnseignementPermanence)
-          LSubstitutions = T->NumerosRelationsDeCoursSubstitut(ANumeroCours);
-        if (!LSubstitutions.empty()) {
-          const TRef<IServiceRelationCoursSubstitut> S = ServiceRecense<IServiceRelationCoursSubstitut>(L);
-          for (Cardinal R : LSubstitutions) S->Supprimer(R);
-        }
+    if (auto* T = TableNonVide<TXiRelationCoursSubstitut>(B); T && LireCours(ANumeroCours, C)) {
+      TCardinalDynArray LSubstitutions;
+      if (C.StatutCours == EnseignementNormal)
+        LSubstitutions = T->NumerosRelationsDeCoursNormal(ANumeroCours);
+      else if (C.StatutCours == EnseignementRemplacement || C.StatutCours == EnseignementAnnule ||
+               C.StatutCours == EnseignementPermanence)
+        LSubstitutions = T->NumerosRelationsDeCoursSubstitut(ANumeroCours);
+      if (!LSubstitutions.empty()) {
+        const TRef<IServiceRelationCoursSubstitut> S = ServiceRecense<IServiceRelationCoursSubstitut>(L);
+        for (Cardinal R : LSubstitutions) S->Supprimer(R);
       }
     }
-    if (auto* T = B->Table<TXiPrecisionDroit>())
+    if (auto* T = TableNonVide<TXiPrecisionDroit>(B))
       SupprimerTableauPar<IServicePrecisionDroit>(L, T->GetListePrecisionsSur(GPDS_Cours, ANumeroCours), Option);
   });
 }
@@ -331,15 +337,18 @@ void TServiceAccesCoursDirect::MettreAJourDateCours(Cardinal ANumeroCours) {
   // A course written again or deleted afterwards is not stamped; a father deleted afterwards is
   // not stamped as father either, while a child's father is.
   const bool LReecrit = ANumeroCours == FCoursReecrit.Numero;
-  if (LReecrit && FCoursReecrit.Supprime && LArticle->FContenu.Parente != CoursFils) return;
-  TypeCours C = LArticle->FContenu;
+  const TypeParenteCours LParente = LArticle->FContenu.Parente;
+  if (LReecrit && FCoursReecrit.Supprime && LParente != CoursFils) return;
+  const bool LMarquerCours = LParente != CoursPere && !LReecrit;
+  if (!LMarquerCours && LParente == CoursSimple) return;
+  const Cardinal LPere = LArticle->FContenu.NumeroCoursPere ? LArticle->FContenu.NumeroCoursPere : ANumeroCours;
   const TDateTime LMaintenant = Now();
-  if (C.Parente != CoursPere && !LReecrit) {
+  if (LMarquerCours) {
+    TypeCours C = LArticle->FContenu;
     C.DerniereModif = LMaintenant;
     FCours->Modifier(ANumeroCours, C);
   }
-  if (C.Parente == CoursSimple) return;
-  const Cardinal LPere = C.NumeroCoursPere ? C.NumeroCoursPere : ANumeroCours;
+  if (LParente == CoursSimple) return;
   TypeCours P;
   if (!LireCours(LPere, P)) return;
   P.DerniereModif = LMaintenant;
@@ -377,12 +386,12 @@ void TServiceAccesCoursDirect::DoSupprimerRelationCoursRessource(Cardinal ANumer
   FLiens->LireArticleExistant(ANumeroRelation, L);
   const TListeProxiesServicesInvocables* LListe = ListeProxies();
   DansTransaction(this, [&] {
-    if (auto* Precisions = BaseXiDor()->Table<TXiSaisiePrecision>()) {
+    if (auto* Precisions = TableNonVide<TXiSaisiePrecision>(BaseXiDor())) {
       const TCardinalDynArray LPrecisions = Precisions->PrecisionsDeRelation(ANumeroRelation);
       if (!LPrecisions.empty())
         ServiceRecense<IServiceSaisiePrecision>(LListe)->SupprimerTableau(LPrecisions, OOT_AnnulerSiErreur);
     }
-    if (auto* Annulations = BaseXiDor()->Table<TXiAnnulationCours>()) {
+    if (auto* Annulations = TableNonVide<TXiAnnulationCours>(BaseXiDor())) {
       TCardinalDynArray LAnnulations = Annulations->AnnulationsParAbsencesDeRessource(
           L.DomaineRelation, L.GenreRessource, L.NumeroCours, L.NumeroRessource);
       if (L.GenreRessource == PartieDivision) {
