@@ -110,6 +110,14 @@ std::map<const TBaseXi*, Integer>& ComptesVerrouCompactage() {
   return LComptes;
 }
 
+// The base's table of that class when it holds an article; none otherwise: a table without
+// articles has no row to look up.
+template <class TTable>
+auto* TableNonVide(TBaseXiDor* ABase) {
+  auto* R = ABase->Table<TTable>();
+  return R && R->NombreArticles() > 0 ? R : nullptr;
+}
+
 void Ajouter(TCardinalDynArray& AListe, const TCardinalDynArray& AAutres) {
   AListe.insert(AListe.end(), AAutres.begin(), AAutres.end());
 }
@@ -231,17 +239,19 @@ void TServiceAccesCoursDirect::DoModifierCours(Cardinal ANumeroCours, TypeCours&
     const bool LConseil = AContenuCours.StatutCours == ConseilDeClasse;
     if (LConseil) NotifierConseil(ANumeroCours, cNotifAvantModification, AContenuCours);
     AContenuCours.DerniereModif = Now();
-    // The tags follow the weeks: spread to the new weeks, dropped on the weeks lost.
-    if (AContenuCours.DomaineCours != LStocke.DomaineCours) {
+    // The tags follow the weeks: spread to the new weeks, dropped on the weeks lost. A course
+    // without any tag has none to spread or drop.
+    const auto* LEtiquetees = TableNonVide<TXiRelationCoursEtiquette>(BaseXiDor());
+    if (AContenuCours.DomaineCours != LStocke.DomaineCours && LEtiquetees &&
+        !LEtiquetees->RelationsDeCours(ANumeroCours).empty()) {
       if (auto Etiquettes = ServiceDeListe<IServiceRelationCoursEtiquette>(ListeProxies()))
         Etiquettes->AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(ANumeroCours, LStocke.DomaineCours,
                                                                          AContenuCours.DomaineCours);
       const TypeDomaine LPerdues = LStocke.DomaineCours - AContenuCours.DomaineCours;
       TCardinalDynArray LRelations;
-      if (auto* Relations = BaseXiDor()->Table<TXiRelationCoursEtiquette>())
-        for (Integer W = 1; W <= 52; ++W)
-          if (LPerdues.Contient(W))
-            if (const Cardinal R = Relations->ChercherParCoursEtSemaine(ANumeroCours, Cardinal(W))) LRelations.push_back(R);
+      for (Integer W = 1; W <= 52; ++W)
+        if (LPerdues.Contient(W))
+          if (const Cardinal R = LEtiquetees->ChercherParCoursEtSemaine(ANumeroCours, Cardinal(W))) LRelations.push_back(R);
       if (!LRelations.empty())
         ServiceRecense<IServiceRelationCoursEtiquette>(ListeProxies())->SupprimerTableau(LRelations, OOT_AnnulerSiErreur);
     }
@@ -257,34 +267,32 @@ void TServiceAccesCoursDirect::SupprimerDependancesCours(Cardinal ANumeroCours) 
   const auto Option = OOT_AnnulerSiErreur;
   DansTransaction(this, [&] {
     for (Cardinal R : FLiens->NumerosRelationsDeCours(ANumeroCours)) DoSupprimerRelationCoursRessource(R);
-    if (auto* T = B->Table<TXiRelationCoursEtiquette>())
+    if (auto* T = TableNonVide<TXiRelationCoursEtiquette>(B))
       SupprimerTableauPar<IServiceRelationCoursEtiquette>(L, T->RelationsDeCours(ANumeroCours), Option);
-    if (auto* T = B->Table<TXiRelationCoursServiceGEP>())
+    if (auto* T = TableNonVide<TXiRelationCoursServiceGEP>(B))
       SupprimerTableauPar<IServiceRelationCoursServiceGEP>(L, T->NumerosDeCours(ANumeroCours), Option);
-    if (auto* T = B->Table<TXiCoursGenantSession>())
+    if (auto* T = TableNonVide<TXiCoursGenantSession>(B))
       SupprimerTableauPar<IServiceCoursGenantSession>(L, T->GetListeCoursGenantsDeCours(ANumeroCours), Option);
-    if (auto* T = B->Table<TXiDisponibilite>())
+    if (auto* T = TableNonVide<TXiDisponibilite>(B))
       SupprimerTableauPar<IServiceDisponibilite>(L, T->NumerosDisponibilitesDeArticle(ANumeroCours, GA_Cours), Option);
-    if (auto* T = B->Table<TXiAnnulationCours>())
+    if (auto* T = TableNonVide<TXiAnnulationCours>(B))
       SupprimerTableauPar<IServiceAnnulationCoursDirect>(L, T->NumerosAnnulationsDeCours(ANumeroCours), Option);
-    if (auto* T = B->Table<TXiCahierDeTexte>())
+    if (auto* T = TableNonVide<TXiCahierDeTexte>(B))
       SupprimerTableauPar<IServiceCahierDeTexte>(L, T->NumerosCahiersDeTexteDeCours(ANumeroCours), true, Option);
     TypeCours C;
-    if (LireCours(ANumeroCours, C)) {
-      if (auto* T = B->Table<TXiRelationCoursSubstitut>()) {
-        TCardinalDynArray LSubstitutions;
-        if (C.StatutCours == EnseignementNormal)
-          LSubstitutions = T->NumerosRelationsDeCoursNormal(ANumeroCours);
-        else if (C.StatutCours == EnseignementRemplacement || C.StatutCours == EnseignementAnnule ||
-                 C.StatutCours == EnseignementPermanence)
-          LSubstitutions = T->NumerosRelationsDeCoursSubstitut(ANumeroCours);
-        if (!LSubstitutions.empty()) {
-          const TRef<IServiceRelationCoursSubstitut> S = ServiceRecense<IServiceRelationCoursSubstitut>(L);
-          for (Cardinal R : LSubstitutions) S->Supprimer(R);
-        }
+    if (auto* T = TableNonVide<TXiRelationCoursSubstitut>(B); T && LireCours(ANumeroCours, C)) {
+      TCardinalDynArray LSubstitutions;
+      if (C.StatutCours == EnseignementNormal)
+        LSubstitutions = T->NumerosRelationsDeCoursNormal(ANumeroCours);
+      else if (C.StatutCours == EnseignementRemplacement || C.StatutCours == EnseignementAnnule ||
+               C.StatutCours == EnseignementPermanence)
+        LSubstitutions = T->NumerosRelationsDeCoursSubstitut(ANumeroCours);
+      if (!LSubstitutions.empty()) {
+        const TRef<IServiceRelationCoursSubstitut> S = ServiceRecense<IServiceRelationCoursSubstitut>(L);
+        for (Cardinal R : LSubstitutions) S->Supprimer(R);
       }
     }
-    if (auto* T = B->Table<TXiPrecisionDroit>())
+    if (auto* T = TableNonVide<TXiPrecisionDroit>(B))
       SupprimerTableauPar<IServicePrecisionDroit>(L, T->GetListePrecisionsSur(GPDS_Cours, ANumeroCours), Option);
   });
 }
@@ -324,19 +332,23 @@ void TServiceAccesCoursDirect::VerifierReferencesRelation(const TypeRelationCour
 }
 
 void TServiceAccesCoursDirect::MettreAJourDateCours(Cardinal ANumeroCours) {
-  TypeCours C;
-  if (!LireCours(ANumeroCours, C)) return;
-  const TDateTime LMaintenant = Now();
+  const auto* LArticle = ANumeroCours != 0 ? FCours->GetArticle(ANumeroCours, gaNil) : nullptr;
+  if (!LArticle) return;
   // A course written again or deleted afterwards is not stamped; a father deleted afterwards is
   // not stamped as father either, while a child's father is.
   const bool LReecrit = ANumeroCours == FCoursReecrit.Numero;
-  if (LReecrit && FCoursReecrit.Supprime && C.Parente != CoursFils) return;
-  if (C.Parente != CoursPere && !LReecrit) {
+  const TypeParenteCours LParente = LArticle->FContenu.Parente;
+  if (LReecrit && FCoursReecrit.Supprime && LParente != CoursFils) return;
+  const bool LMarquerCours = LParente != CoursPere && !LReecrit;
+  if (!LMarquerCours && LParente == CoursSimple) return;
+  const Cardinal LPere = LArticle->FContenu.NumeroCoursPere ? LArticle->FContenu.NumeroCoursPere : ANumeroCours;
+  const TDateTime LMaintenant = Now();
+  if (LMarquerCours) {
+    TypeCours C = LArticle->FContenu;
     C.DerniereModif = LMaintenant;
     FCours->Modifier(ANumeroCours, C);
   }
-  if (C.Parente == CoursSimple) return;
-  const Cardinal LPere = C.NumeroCoursPere ? C.NumeroCoursPere : ANumeroCours;
+  if (LParente == CoursSimple) return;
   TypeCours P;
   if (!LireCours(LPere, P)) return;
   P.DerniereModif = LMaintenant;
@@ -374,12 +386,12 @@ void TServiceAccesCoursDirect::DoSupprimerRelationCoursRessource(Cardinal ANumer
   FLiens->LireArticleExistant(ANumeroRelation, L);
   const TListeProxiesServicesInvocables* LListe = ListeProxies();
   DansTransaction(this, [&] {
-    if (auto* Precisions = BaseXiDor()->Table<TXiSaisiePrecision>()) {
+    if (auto* Precisions = TableNonVide<TXiSaisiePrecision>(BaseXiDor())) {
       const TCardinalDynArray LPrecisions = Precisions->PrecisionsDeRelation(ANumeroRelation);
       if (!LPrecisions.empty())
         ServiceRecense<IServiceSaisiePrecision>(LListe)->SupprimerTableau(LPrecisions, OOT_AnnulerSiErreur);
     }
-    if (auto* Annulations = BaseXiDor()->Table<TXiAnnulationCours>()) {
+    if (auto* Annulations = TableNonVide<TXiAnnulationCours>(BaseXiDor())) {
       TCardinalDynArray LAnnulations = Annulations->AnnulationsParAbsencesDeRessource(
           L.DomaineRelation, L.GenreRessource, L.NumeroCours, L.NumeroRessource);
       if (L.GenreRessource == PartieDivision) {
@@ -1247,7 +1259,7 @@ void TServicePartielCoursDirect::VerrouillerCompactage(Integer ASens, const TCar
     for (Cardinal N : NumerosArticlesTels(*TableCours(), [](const TypeCours& C) {
            return C.StatutCours == EnseignementNormal && C.Parente != CoursFils;
          }))
-      Groupes[TableCours()->Lire(N).IdentifiantCours].push_back(N);
+      Groupes[TableCours()->GetArticle(N, gaException)->FContenu.IdentifiantCours].push_back(N);
     for (const auto& [Identifiant, Membres] : Groupes)
       for (size_t I = 0; I + 1 < Membres.size(); ++I) ACompacter.insert(Membres[I]);
   } else {

@@ -31,10 +31,11 @@ TBaseXiVlt* BaseVlt(TBaseXiDor* ABase) { return &dynamic_cast<TBaseXiVlt&>(*ABas
 
 // The weeks moved by ADecalage; a week landing outside 1 to 51 is dropped.
 TypeDomaine Decale(TypeDomaine ADomaine, Integer ADecalage) {
-  TypeDomaine R;
-  for (Integer S = 1; S <= 52; ++S)
-    if (ADomaine.Contient(S) && S + ADecalage >= 1 && S + ADecalage <= 51) R.Inclure(S + ADecalage);
-  return R;
+  // Bit k is week k: the shift moves every week at once, the mask keeps weeks 1 to 51.
+  constexpr uint64_t LSemaines1A51 = TypeDomaine::Masque & ~(uint64_t(1) << 52);
+  if (ADecalage >= 51 || ADecalage <= -52) return DomaineVide;
+  const uint64_t LSemaines = ADomaine.ValeurMasquee();
+  return TypeDomaine((ADecalage >= 0 ? LSemaines << ADecalage : LSemaines >> -ADecalage) & LSemaines1A51);
 }
 
 String CodesRefus(const TypeRefus& ARefus) {

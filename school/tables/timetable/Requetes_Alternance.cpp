@@ -16,6 +16,13 @@ Integer NombreFrequences(TypeChoixFrequencePlace AFrequences) {
   return R;
 }
 
+// The alternations on exactly that domain, in the domain index's order.
+TCardinalDynArray AlternancesSurDomaine(const TXiAlternance& AAlternances, TypeDomaine ADomaine) {
+  TypeAlternance LCle{};
+  LCle.DomaineAlternance = ADomaine;
+  return AAlternances.ListeNumerosDeCle(AAlternances.FIndexDomaine, LCle, 1);
+}
+
 }  // namespace
 
 TRequetesAlternance::TRequetesAlternance(TXiAlternance* AAlternances, TXiCalendrier* ACalendriers, TXiCours* ACours,
@@ -23,10 +30,8 @@ TRequetesAlternance::TRequetesAlternance(TXiAlternance* AAlternances, TXiCalendr
     : FAlternances(AAlternances), FCalendriers(ACalendriers), FCours(ACours), FLiens(ALiens) {}
 
 TCardinalDynArray TRequetesAlternance::AlternancesDeCalendrierSurDomaine(TypeDomaine ADomaine, Cardinal ACalendrier) const {
-  TypeAlternance LCle{};
-  LCle.DomaineAlternance = ADomaine;
   TCardinalDynArray R;
-  for (Cardinal A : FAlternances->ListeNumerosDeCle(FAlternances->FIndexDomaine, LCle, 1))
+  for (Cardinal A : AlternancesSurDomaine(*FAlternances, ADomaine))
     if (FLiens->EstAlternanceDeCalendrier(A, ACalendrier)) R.push_back(A);
   return R;
 }
@@ -46,15 +51,18 @@ Cardinal TRequetesAlternance::AlternanceDeCoursSurDomaine(const TypeCours& ACour
     if (ACours.Periode == SemaineB || (ACours.Periode == SemaineQ && ACours.ChoixSemaine.Contient(S2))) LVoulues.Inclure(QZ2);
   }
   Integer LMeilleur = 0, LMeilleureTaille = 2147483646;
-  for (Cardinal A : AlternancesDeCalendrierSurDomaine(ADomaine, ACours.NumeroCalendrier)) {
+  // The alternations of the domain in their order; the calendar is asked only of one that would
+  // be kept.
+  for (Cardinal A : AlternancesSurDomaine(*FAlternances, ADomaine)) {
     const TypeChoixFrequencePlace LChoix = FAlternances->GetArticle(A, gaException)->FContenu.ChoixFrequence;
-    if (LChoix == LVoulues) return A;
     const Integer LCommunes = NombreFrequences(LChoix & LVoulues), LTaille = NombreFrequences(LChoix);
-    if (LCommunes > LMeilleur || (LCommunes == LMeilleur && LTaille < LMeilleureTaille)) {
-      LMeilleur = LCommunes;
-      LMeilleureTaille = LTaille;
-      if (LCommunes > 0) R = A;
-    }
+    const bool LExacte = LChoix == LVoulues;
+    if (!LExacte && !(LCommunes > LMeilleur || (LCommunes == LMeilleur && LTaille < LMeilleureTaille))) continue;
+    if (!FLiens->EstAlternanceDeCalendrier(A, ACours.NumeroCalendrier)) continue;
+    if (LExacte) return A;
+    LMeilleur = LCommunes;
+    LMeilleureTaille = LTaille;
+    if (LCommunes > 0) R = A;
   }
   return R;
 }

@@ -39,6 +39,9 @@ TEST_F(ServicesCoursVlt, DecalageDeLAnnee) {
       {"+1 on 50-52: 51 only", 1, Semaines(50, 52), DomaineAnneeComplete, Semaines(51, 51)},
       {"0 only intersects", 0, Semaines(1, 30), Semaines(10, 40), Semaines(10, 30)},
       {"-2 drops weeks 1 and 2", -2, Semaines(1, 5), DomaineAnneeComplete, Semaines(1, 3)},
+      {"+3 on scattered weeks: 49 lands on 52 and goes", 3, Semaines(1, 1) + Semaines(20, 21) + Semaines(49, 49),
+       DomaineAnneeComplete, Semaines(4, 4) + Semaines(23, 24)},
+      {"-51 keeps week 52 only, as week 1", -51, Semaines(50, 52), DomaineAnneeComplete, Semaines(1, 1)},
   };
   for (const Cas& X : LCas) {
     const Cardinal C = Simple(DomaineAnneeComplete, Pose);

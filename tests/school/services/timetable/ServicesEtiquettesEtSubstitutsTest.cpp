@@ -177,6 +177,24 @@ TEST_F(EtiquettesEtSubstituts, LEtiquetteDeToutLAncienDomaineSEtendAuxSemainesAj
   }
 }
 
+// A course's new weeks through the course service: its tag spreads to the weeks added and leaves
+// the weeks lost; a course without tags beside it gets none.
+TEST_F(EtiquettesEtSubstituts, LesEtiquettesSuiventLesSemainesDuCoursModifie) {
+  const Cardinal A = Etiquette(u"A");
+  const Cardinal Etiquete = CoursDeStatut(EnseignementRemplacement), SansEtiquette = CoursDeStatut(EnseignementRemplacement);
+  const auto Deplacer = [&](Cardinal N, TypeDomaine ADomaine) {
+    TypeCours C = Lire(N);
+    C.DomaineCours = ADomaine;
+    GetServiceCours_DirectBasNiveau(Liste())->DoModifierCours(N, C);
+  };
+  for (const Cardinal N : {Etiquete, SansEtiquette}) Deplacer(N, Semaines({1, 2, 3}));
+  for (const Cardinal S : {1u, 2u, 3u}) Etiqueter(Etiquete, A, S);
+  for (const Cardinal N : {Etiquete, SansEtiquette}) Deplacer(N, Semaines({2, 3, 4}));
+  EXPECT_EQ(EtiquettesDe(Etiquete, 6), (std::vector<Cardinal>{0, A, A, A, 0, 0}));
+  EXPECT_EQ(EtiquettesDe(SansEtiquette, 6), std::vector<Cardinal>(6, 0));
+  EXPECT_EQ(Relations().NombreArticles(), 3);
+}
+
 // The tags go from the weeks of the set on which a normal course runs again and stay where it is
 // still replaced; a replacement course keeps them all. The council tag goes only on the weeks
 // without a tag.

@@ -187,6 +187,9 @@ TEST_F(PeriodesCalendrier, AlternanceDeCours) {
   const Cardinal LH = AlternanceSurLAnnee(u"A", {H}, 3);
   Relier(LH, FAnnee, LC);
   EXPECT_EQ(LRequetes.AlternanceDeCours(LCours), FVide);
+  // One sharing week A but linked in another calendar only does not count either.
+  Relier(AlternanceSurLAnnee(u"AB", {QZ1, QZ2}), FAnnee, LAutre);
+  EXPECT_EQ(LRequetes.AlternanceDeCours(LCours), FVide);
   const Cardinal LQZ12 = AlternanceSurLAnnee(u"B", {QZ1, QZ2});
   Relier(LQZ12, FAnnee, LC);
   EXPECT_EQ(LRequetes.AlternanceDeCours(LCours), LQZ12);
