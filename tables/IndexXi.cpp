@@ -672,7 +672,8 @@ Integer TIndexComparaison_::ComparerEntrees(const TEntreeIndex& A, const TEntree
 
 Integer TIndexComparaison_::Chercher(const void* ACle, TypeModeIndexation AMode, Cardinal ANumero, Integer AN,
                                      bool& AEgal) {
-  Fusionner();
+  // (Nothing to merge, the usual case, is seen without a call.)
+  if (CreationsDifferees() || !FGroupees.empty() || FEnAttente.Count() > 0) Fusionner();
   return Chercher(Coder(ACle, AN, FOctetsRecherche), AMode, ANumero, AEgal);
 }
 
@@ -1077,7 +1078,15 @@ bool TIndexComparaison_::AvantCreation(Cardinal ANumero, const void* AEnregistre
       if (LEgal) return false;
     }
     if (FGroupeesCroissantes) {
-      const Integer LOrdre = FGroupees.empty() ? -1 : ComparerCle(FGroupees.back(), K);
+      Integer LOrdre = -1;
+      if (!FGroupees.empty()) {
+        // A key of at most 8 bytes is its prefix (every key field has its bytes here).
+        const uint64_t LDernier = FGroupees.back().FPrefixe & K.FMasque;
+        if (K.FLongueur > 8)
+          LOrdre = ComparerCle(FGroupees.back(), K);
+        else
+          LOrdre = LDernier < K.FPrefixe ? -1 : (LDernier > K.FPrefixe ? 1 : 0);
+      }
       if (LOrdre == 0) return false;
       if (LOrdre < 0) {
         FTailleGroupeesVue = FGroupees.size();
