@@ -339,7 +339,7 @@ TEST_F(IndexXi, ChargementCleCroissantesPuisDesordre) {
 // Short keys (numbers signed and unsigned, either direction, two fields side by side, a mode
 // per article, texts of a few letters beside a longer one) loaded in every order of three
 // creations from a few records around the sign and high bits: each gathered key is placed and
-// refused exactly as in a table that is not loading.
+// refused exactly as in a table that is not loading; and searched as the contents compare.
 TEST_F(IndexXi, ChargementClesCourtesCommeUnParUn) {
   constexpr Integer KMin = std::numeric_limits<Integer>::min(), KMax = std::numeric_limits<Integer>::max();
   // The records differ on every number key below (the two-field keys share their first field in
@@ -375,6 +375,26 @@ TEST_F(IndexXi, ChargementClesCourtesCommeUnParUn) {
           for (const int I : {A, B, C}) ASSERT_EQ(LCharge.Creer(LEleves[I]), LSeul.Creer(LEleves[I]));
           LCharge.TerminerChargement();
           ASSERT_EQ(LIndexCharge->ListeNumeros(), LIndexSeul->ListeNumeros());
+          if (C != N - 1) continue;
+          // Each record searched on the leading fields and on all: the rank of the first key not
+          // below it and whether it is there, as the contents' comparison says.
+          const TCardinalDynArray LListe = LIndexCharge->ListeNumeros();
+          for (int J = 0; J < N; ++J)
+            for (const Integer LN : {1, 0}) {
+              const TypeEleveIndex& E = LEleves[J];
+              Integer LAvant = 0;
+              bool LEgal = false;
+              for (Cardinal L : LListe) {
+                const TypeEleveIndex LArticle = LCharge.Lire(L);
+                const Integer R = LIndexCharge->Comparer(&LArticle, &E, LN);
+                LAvant += R < 0 ? 1 : 0;
+                LEgal = LEgal || R == 0;
+              }
+              bool LExiste;
+              EXPECT_EQ(LIndexCharge->RangDeCle(E, LN, LExiste), LAvant + 1) << J << " " << LN;
+              EXPECT_EQ(LExiste, LEgal) << J << " " << LN;
+              EXPECT_EQ(LIndexCharge->NombreArticlesDeCle(E, LN) > 0, LEgal) << J << " " << LN;
+            }
         }
   }
 }
