@@ -286,6 +286,20 @@ TIndexComparaison_::TIndexComparaison_(TXi_* AXi, std::unique_ptr<TFiltreIndex> 
     FChampsFixes.push_back({static_cast<uint32_t>(E.FOffset), C, E.FDescendant});
     FLongueursFixes.push_back(FLongueursFixes.back() + static_cast<uint32_t>(TailleChampFixe(C)));
   }
+  // A short key: each field's bits where Coder puts them, the first most significant.
+  const uint32_t LLongueur = FLongueursFixes.back();
+  if (static_cast<Integer>(FChampsFixes.size()) == FComparateur->NbChamps() && LLongueur <= 8) {
+    FCleCourte = true;
+    FMasqueCourt = LLongueur == 0 ? 0 : ~uint64_t{0} << (8 * (8 - LLongueur));
+    for (size_t I = 0; I < FChampsFixes.size(); ++I) {
+      const TChampFixe& F = FChampsFixes[I];
+      const size_t T = TailleChampFixe(F.FCodage);
+      if (T == 0) continue;
+      uint64_t LInversion = F.FCodage == cdEntier ? uint64_t{0x80000000u} : (F.FCodage == cdEntier64 ? uint64_t{1} << 63 : 0);
+      if (F.FDescendant) LInversion ^= T == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * T)) - 1;
+      FChampsCourts.push_back({LInversion, F.FOffset, static_cast<Byte>(T), static_cast<Byte>(64 - 8 * FLongueursFixes[I + 1])});
+    }
+  }
   FModeConstant = ModeUniqueDe(FModeIndexation, FFiltre.get());
   SetNiveauxALaDemande();
   FXi->AjouterHook(this);
@@ -449,6 +463,30 @@ TIndexComparaison_::TCleCodee TIndexComparaison_::Coder(const void* AContenu, In
     return K;
   }
   return Completer(K, AOctets);
+}
+
+TIndexComparaison_::TCleCodee TIndexComparaison_::CoderCourte(const void* AContenu, Integer AN) const noexcept {
+  TCleCodee K;
+  K.FContenu = AContenu;
+  K.FN = AN;
+  K.FComplet = true;
+  const auto* LContenu = static_cast<const std::byte*>(AContenu);
+  uint64_t P = 0;
+  for (const TChampCourt& F : FChampsCourts) {
+    const std::byte* A = LContenu + F.FOffset;
+    uint64_t X;
+    switch (F.FTaille) {
+      case 1: X = Lire<uint8_t>(A); break;
+      case 2: X = Lire<uint16_t>(A); break;
+      case 4: X = Lire<uint32_t>(A); break;
+      default: X = Lire<uint64_t>(A); break;
+    }
+    P |= (X ^ F.FInversion) << F.FDecalage;
+  }
+  K.FPrefixe = P;
+  K.FMasque = FMasqueCourt;
+  K.FLongueur = FLongueursFixes.back();
+  return K;
 }
 
 namespace {
@@ -674,7 +712,9 @@ Integer TIndexComparaison_::ComparerEntrees(const TEntreeIndex& A, const TEntree
 
 Integer TIndexComparaison_::Chercher(const void* ACle, TypeModeIndexation AMode, Cardinal ANumero, Integer AN,
                                      bool& AEgal) {
-  Fusionner();
+  // (Nothing to merge, the usual case, is seen without a call.)
+  if (CreationsDifferees() || !FGroupees.empty() || FEnAttente.Count() > 0) Fusionner();
+  if (CleCourtePossible(AN)) return Chercher(CoderCourte(ACle, AN), AMode, ANumero, AEgal);
   return Chercher(Coder(ACle, AN, FOctetsRecherche), AMode, ANumero, AEgal);
 }
 
@@ -754,7 +794,7 @@ Cardinal TIndexComparaison_::NumeroDeCle(const void* ACle, Integer AN) {
 
 Integer TIndexComparaison_::PlageDeCle(const void* ACle, Integer AN, Integer& APremier) {
   Fusionner();
-  const TCleCodee K = Coder(ACle, AN, FOctetsRecherche);
+  const TCleCodee K = CleCourtePossible(AN) ? CoderCourte(ACle, AN) : Coder(ACle, AN, FOctetsRecherche);
   bool LExiste;
   APremier = Chercher(K, modeNonIndexe, 0, LExiste) - 1;
   if (!LExiste) return 0;
@@ -1074,13 +1114,22 @@ bool TIndexComparaison_::AvantCreation(Cardinal ANumero, const void* AEnregistre
     // Every key field has its bytes: equal bytes, equal keys. The key is checked against the
     // sorted list (which the gathered entries leave as it is) and against those gathered.
     if (FEnAttente.Count() > 0) Fusionner();
-    const TCleCodee K = Coder(AEnregistrement, 0, FOctetsNouveau);
+    const TCleCodee K = FCleCourte ? CoderCourte(AEnregistrement, 0) : Coder(AEnregistrement, 0, FOctetsNouveau);
+    FPrefixeNouveau = K.FPrefixe;
     if (FListeTriee.Count() > 0) {
       Chercher(K, modeUnique, ANumero, LEgal);
       if (LEgal) return false;
     }
     if (FGroupeesCroissantes) {
-      const Integer LOrdre = FGroupees.empty() ? -1 : ComparerCle(FGroupees.back(), K);
+      Integer LOrdre = -1;
+      if (!FGroupees.empty()) {
+        // A key of at most 8 bytes is its prefix (every key field has its bytes here).
+        const uint64_t LDernier = FGroupees.back().FPrefixe & K.FMasque;
+        if (K.FLongueur > 8)
+          LOrdre = ComparerCle(FGroupees.back(), K);
+        else
+          LOrdre = LDernier < K.FPrefixe ? -1 : (LDernier > K.FPrefixe ? 1 : 0);
+      }
       if (LOrdre == 0) return false;
       if (LOrdre < 0) {
         FTailleGroupeesVue = FGroupees.size();
@@ -1113,7 +1162,8 @@ void TIndexComparaison_::ApresCreation(Cardinal ANumero) {
     case modeUnique:
       if (FCreationGroupee) {
         FCreationGroupee = false;
-        const TEntreeIndex E = NouvelleEntree(ANumero, FOctetsNouveau);
+        // (A short key is its prefix.)
+        const TEntreeIndex E = FCleCourte ? TEntreeIndex{FPrefixeNouveau, ANumero, 0} : NouvelleEntree(ANumero, FOctetsNouveau);
         if (!FNiveauxSuites.empty()) {
           // A level opened since the check (none was pending): the entry is placed now, in the
           // list the level keeps.

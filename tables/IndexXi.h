@@ -318,6 +318,13 @@ class TIndexComparaison_ : public TIndexXi {
   // The byte form of the record's first AN key fields (0: all) that have one, in AOctets; the
   // key searched, which points into AOctets.
   TCleCodee Coder(const void* AContenu, Integer AN, std::vector<Byte>& AOctets) const;
+  // A key on all key fields (AN 0 or their number) of an index whose key is short (FCleCourte):
+  // its prefix alone, computed from the fields' plan, without bytes written (a key of at most 8
+  // bytes is its prefix).
+  bool CleCourtePossible(Integer AN) const noexcept {
+    return FCleCourte && (AN <= 0 || AN == static_cast<Integer>(FLongueursFixes.size()) - 1);
+  }
+  TCleCodee CoderCourte(const void* AContenu, Integer AN) const noexcept;
   // The key of an entry, on all key fields.
   TCleCodee CleEntree(const TEntreeIndex& AEntree) const;
   // The entry of an article whose byte form (on all key fields) is AOctets; the form joins the
@@ -424,6 +431,19 @@ class TIndexComparaison_ : public TIndexXi {
   };
   std::vector<TChampFixe> FChampsFixes;
   std::vector<uint32_t> FLongueursFixes;
+  // Every key field of fixed width (or without comparer) and at most 8 bytes in all: each field
+  // with bytes read at its place, flipped (sign, direction) and shifted to its bytes in the prefix.
+  struct TChampCourt {
+    uint64_t FInversion;
+    uint32_t FOffset;
+    Byte FTaille;
+    Byte FDecalage;
+  };
+  bool FCleCourte = false;
+  std::vector<TChampCourt> FChampsCourts;
+  uint64_t FMasqueCourt = 0;
+  // The prefix of the short key of the article being created, when its entry is gathered.
+  uint64_t FPrefixeNouveau = 0;
   // The one mode of every indexed article, when the mode function gives only one; else none.
   TypeModeIndexation FModeConstant = modeNonIndexe;
   // The byte forms longer than 8 bytes, each a 32-bit length and its bytes, and how many of its

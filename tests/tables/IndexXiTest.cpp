@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <random>
 #include <string>
@@ -332,6 +333,69 @@ TEST_F(IndexXi, ChargementCleCroissantesPuisDesordre) {
       EXPECT_EQ(LNoms->NumeroDeCle(LXi.Lire(N)), N);
       EXPECT_EQ(LCodes->NumeroDeCle(LXi.Lire(N)), N);
     }
+  }
+}
+
+// Short keys (numbers signed and unsigned, either direction, two fields side by side, a mode
+// per article, texts of a few letters beside a longer one) loaded in every order of three
+// creations from a few records around the sign and high bits: each gathered key is placed and
+// refused exactly as in a table that is not loading; and searched as the contents compare.
+TEST_F(IndexXi, ChargementClesCourtesCommeUnParUn) {
+  constexpr Integer KMin = std::numeric_limits<Integer>::min(), KMax = std::numeric_limits<Integer>::max();
+  // The records differ on every number key below (the two-field keys share their first field in
+  // some pairs); two names are equal ignoring case.
+  const TypeEleveIndex LEleves[] = {
+      Eleve(u"", KMin, true, 0x80000000u), Eleve(u"a", -1, false, 0u),         Eleve(u"B", 0, true, 0xFFFFFFFFu),
+      Eleve(u"ab", 1, false, 1u),           Eleve(u"Abcdefghij", KMax, true, 0x7FFFFFFFu), Eleve(u"A", 256, false, 0x100u),
+  };
+  using TCreation = TIndexComparaison<TypeEleveIndex>* (*)(TXi<TypeEleveIndex>&);
+  const TCreation LIndexes[] = {
+      [](TXi<TypeEleveIndex>& X) { return X.CreerIndex(true, {u"Age"}); },
+      [](TXi<TypeEleveIndex>& X) { return X.CreerIndex(true, {u"!Age"}); },
+      [](TXi<TypeEleveIndex>& X) { return X.CreerIndex(true, {u"Nom"}); },
+      [](TXi<TypeEleveIndex>& X) { return X.CreerIndex(true, {u"!Nom"}); },
+      [](TXi<TypeEleveIndex>& X) { return X.CreerIndex(true, {u"Code"}); },
+      [](TXi<TypeEleveIndex>& X) { return X.CreerIndex(true, {u"Actif", u"!Code"}); },  // 5 bytes
+      [](TXi<TypeEleveIndex>& X) { return X.CreerIndex(true, {u"!Actif", u"Age"}); },
+      [](TXi<TypeEleveIndex>& X) { return X.CreerIndex(true, {u"Code", u"Age"}); },  // 8 bytes
+      [](TXi<TypeEleveIndex>& X) {
+        return X.CreerIndexFiltre({u"Age"}, [](const TypeEleveIndex& E) { return E.Actif ? modeUnique : modeNonUnique; });
+      },
+  };
+  const int N = static_cast<int>(std::size(LEleves));
+  for (size_t LIndex = 0; LIndex < std::size(LIndexes); ++LIndex) {
+    for (int A = 0; A < N; ++A)
+      for (int B = 0; B < N; ++B)
+        for (int C = 0; C < N; ++C) {
+          SCOPED_TRACE(testing::Message() << LIndex << " " << A << B << C);
+          TXi<TypeEleveIndex> LCharge, LSeul;
+          auto* LIndexCharge = LIndexes[LIndex](LCharge);
+          auto* LIndexSeul = LIndexes[LIndex](LSeul);
+          LCharge.DebuterChargement();
+          for (const int I : {A, B, C}) ASSERT_EQ(LCharge.Creer(LEleves[I]), LSeul.Creer(LEleves[I]));
+          LCharge.TerminerChargement();
+          ASSERT_EQ(LIndexCharge->ListeNumeros(), LIndexSeul->ListeNumeros());
+          if (C != N - 1) continue;
+          // Each record searched on the leading fields and on all: the rank of the first key not
+          // below it and whether it is there, as the contents' comparison says.
+          const TCardinalDynArray LListe = LIndexCharge->ListeNumeros();
+          for (int J = 0; J < N; ++J)
+            for (const Integer LN : {1, 0}) {
+              const TypeEleveIndex& E = LEleves[J];
+              Integer LAvant = 0;
+              bool LEgal = false;
+              for (Cardinal L : LListe) {
+                const TypeEleveIndex LArticle = LCharge.Lire(L);
+                const Integer R = LIndexCharge->Comparer(&LArticle, &E, LN);
+                LAvant += R < 0 ? 1 : 0;
+                LEgal = LEgal || R == 0;
+              }
+              bool LExiste;
+              EXPECT_EQ(LIndexCharge->RangDeCle(E, LN, LExiste), LAvant + 1) << J << " " << LN;
+              EXPECT_EQ(LExiste, LEgal) << J << " " << LN;
+              EXPECT_EQ(LIndexCharge->NombreArticlesDeCle(E, LN) > 0, LEgal) << J << " " << LN;
+            }
+        }
   }
 }
 
