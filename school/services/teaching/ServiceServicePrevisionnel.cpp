@@ -190,43 +190,61 @@ void TServiceServicePrevisionnel::CreerFilsEnGroupe(Cardinal P, TypeDuree ADuree
   ANumeroCree = 0;
   const TypeServicePrevisionnel Pere = Lire(P);
   if (!Pere.EstPere || Pere.EstRegroupement) LeverNonPere(Pere);
-  const auto* L = ListeProxies();
   Cardinal F = 0;
-  DansTransaction(this, [&] {
-    TypeServicePrevisionnel Fils = Pere;
-    Fils.Ident = 0;
-    Fils.NumeroServicePere = P;
-    Fils.NumeroAlignementMatiere = 0;
-    Fils.EstPere = false;
-    Fils.NombreDeFils = 0;
-    Fils.Effectif = AEffectif;
-    Fils.DureeClasse = Fils.DureeDedoublee = Fils.DureeReduite = TypeDuree{};
-    DureeDe(Fils, AGenre) = ADuree;
-    Fils.CreationManuelle = ACreationManuelle;
-    F = FTable->Creer(Fils);
-    ModifierNombreDeFils(P, Pere.NombreDeFils + 1);
-    Cardinal Lien = 0;
-    ServiceRecense<IServiceRelationServicesPrevisionnels>(L)->Creer(P, F, Lien);
-    const TypeServicePrevisionnel Cree = Lire(F);
-    if (EstFilsActif(Cree)) {
-      CreerAlignement(F);
-    } else if (EstFilsAvecDuree(Cree)) {
-      Cardinal Cours = 0;
-      ServiceRecense<IServiceCoursPrevisionnel>(L)->CreerPourService(F, 0, Cours);
-    }
-  });
+  DansTransaction(this, [&] { F = CreerFilsDansNiveau(P, Pere, ADuree, AEffectif, AGenre, ACreationManuelle); });
   ANumeroCree = F;
+}
+
+Cardinal TServiceServicePrevisionnel::CreerFilsDansNiveau(Cardinal P, const TypeServicePrevisionnel& Pere,
+                                                          TypeDuree ADuree, Cardinal AEffectif,
+                                                          TypeGenreDureePrev AGenre, Boolean ACreationManuelle) {
+  const auto* L = ListeProxies();
+  TypeServicePrevisionnel Fils = Pere;
+  Fils.Ident = 0;
+  Fils.NumeroServicePere = P;
+  Fils.NumeroAlignementMatiere = 0;
+  Fils.EstPere = false;
+  Fils.NombreDeFils = 0;
+  Fils.Effectif = AEffectif;
+  Fils.DureeClasse = Fils.DureeDedoublee = Fils.DureeReduite = TypeDuree{};
+  DureeDe(Fils, AGenre) = ADuree;
+  Fils.CreationManuelle = ACreationManuelle;
+  const Cardinal F = FTable->Creer(Fils);
+  ModifierNombreDeFils(P, Pere.NombreDeFils + 1);
+  Cardinal Lien = 0;
+  ServiceRecense<IServiceRelationServicesPrevisionnels>(L)->Creer(P, F, Lien);
+  const TypeServicePrevisionnel Cree = Lire(F);
+  if (EstFilsActif(Cree)) {
+    CreerAlignementDansNiveau(F);
+  } else if (EstFilsAvecDuree(Cree)) {
+    Cardinal Cours = 0;
+    ServiceRecense<IServiceCoursPrevisionnel>(L)->CreerPourService(F, 0, Cours);
+  }
+  return F;
 }
 
 void TServiceServicePrevisionnel::CreerFilsDePere(Cardinal P, Boolean ACreationManuelle) {
   const TypeServicePrevisionnel Pere = Lire(P);
   if (!Pere.EstPere || Pere.EstRegroupement) LeverNonPere(Pere);
-  DansTransaction(this, [&] {
-    Cardinal F = 0;
-    // Whole class, reduced, then split: at most one son of each kind.
-    for (const TypeGenreDureePrev G : {gdpClasse, gdpReduite, gdpDedoublee})
-      if (Positive(DureeDe(Pere, G))) CreerFilsEnGroupe(P, DureeDe(Pere, G), Pere.Effectif, G, ACreationManuelle, F);
-  });
+  DansTransaction(this, [&] { CreerFilsDePereDansNiveau(P, Pere, ACreationManuelle); });
+}
+
+void TServiceServicePrevisionnel::CreerFilsDePereDansNiveau(Cardinal P, Boolean ACreationManuelle) {
+  const TypeServicePrevisionnel Pere = Lire(P);
+  if (!Pere.EstPere || Pere.EstRegroupement) LeverNonPere(Pere);
+  CreerFilsDePereDansNiveau(P, Pere, ACreationManuelle);
+}
+
+void TServiceServicePrevisionnel::CreerFilsDePereDansNiveau(Cardinal P, const TypeServicePrevisionnel& Pere,
+                                                            Boolean ACreationManuelle) {
+  // Whole class, reduced, then split: at most one son of each kind, each reading the father as
+  // its predecessor left it.
+  for (const TypeGenreDureePrev G : {gdpClasse, gdpReduite, gdpDedoublee}) {
+    if (!Positive(DureeDe(Pere, G))) continue;
+    const TypeServicePrevisionnel Actuel = Lire(P);
+    if (!Actuel.EstPere || Actuel.EstRegroupement) LeverNonPere(Actuel);
+    CreerFilsDansNiveau(P, Actuel, DureeDe(Pere, G), Pere.Effectif, G, ACreationManuelle);
+  }
 }
 
 void TServiceServicePrevisionnel::CreerSelonRelationMatiereMEFPourClassePrev(Cardinal r, Cardinal c, Boolean ADesactive,
@@ -254,7 +272,7 @@ void TServiceServicePrevisionnel::CreerSelonRelationMatiereMEFPourClassePrev(Car
     ModifierPere(M, true, M);
     Cardinal Lien = 0;
     ServiceRecense<IServiceRelationServicePrevisionnelMatiereMEF>(L)->Creer(M, r, Lien);
-    if (EstPereActif(S)) CreerFilsDePere(M, false);
+    if (EstPereActif(S)) CreerFilsDePereDansNiveau(M, false);
     ModifierEffectif(M, CEffectifDeRacine);
     if (EstPereActif(Lire(M)))
       ServiceRecense<IServiceStructureClassePrev>(L)->CreerDeServicePrevPourGenresDuree(M, CTroisGenres);
@@ -328,7 +346,7 @@ void TServiceServicePrevisionnel::CreerSelonRelationClassePrevMEF(Cardinal ALien
       S.Desactive = DesactivationForcee() || Nulle(Total(S));
       M = FTable->Creer(S);
       ModifierPere(M, true, M);
-      if (EstPereActif(S)) CreerFilsDePere(M, false);
+      if (EstPereActif(S)) CreerFilsDePereDansNiveau(M, false);
       if (EstPereActif(Lire(M)))
         ServiceRecense<IServiceStructureClassePrev>(L)->CreerDeServicePrevPourGenresDuree(M, CTroisGenres);
     }
@@ -662,24 +680,32 @@ TRef<IResultat> TServiceServicePrevisionnel::SupprimerTableau(const TCardinalDyn
 void TServiceServicePrevisionnel::CreerAlignement(Cardinal N) {
   const TypeServicePrevisionnel S = Lire(N);
   if (!EstFilsActif(S) || S.NumeroAlignementMatiere != 0) return;
+  DansTransaction(this, [&] { CreerAlignementDansNiveau(N, S); });
+}
+
+void TServiceServicePrevisionnel::CreerAlignementDansNiveau(Cardinal N) {
+  const TypeServicePrevisionnel S = Lire(N);
+  if (!EstFilsActif(S) || S.NumeroAlignementMatiere != 0) return;
+  CreerAlignementDansNiveau(N, S);
+}
+
+void TServiceServicePrevisionnel::CreerAlignementDansNiveau(Cardinal N, const TypeServicePrevisionnel& S) {
   const auto* L = ListeProxies();
-  DansTransaction(this, [&] {
-    Cardinal A = 0, Ligne = 0, Cours = CoursDuService(N), Besoin = 0;
-    ServiceRecense<IServiceAlignementPrevisionnel>(L)->Creer(S.NumeroMatiere, TXiAlignementPrevisionnel::CouleurIndefinie(), A);
-    ServiceRecense<IServiceAlignementMatierePrevisionnel>(L)->Creer(S.NumeroMatiere, A, Ligne);
-    TypeCoursPrevisionnel C;
-    if (Cours && TableDeBase<TXiCoursPrevisionnel>(BaseXi())->LireArticle(Cours, C)) {
-      // The son's own course becomes the alignment's.
-      C.NumeroAlignementPrev = A;
-      C.NumeroServicePrev = 0;
-      ServiceRecense<IServiceCoursPrevisionnel>(L)->ModifierSurModele(Cours, C);
-      ModifierAlignementMatierePrevisionnel(N, Ligne);
-    } else {
-      ModifierAlignementMatierePrevisionnel(N, Ligne);
-      ServiceRecense<IServiceCoursPrevisionnel>(L)->CreerPourService(N, A, Cours);
-    }
-    ServiceRecense<IServiceProfesseurPrevisionnel>(L)->Creer(Ligne, Cours, 0, Besoin);
-  });
+  Cardinal A = 0, Ligne = 0, Cours = CoursDuService(N), Besoin = 0;
+  ServiceRecense<IServiceAlignementPrevisionnel>(L)->Creer(S.NumeroMatiere, TXiAlignementPrevisionnel::CouleurIndefinie(), A);
+  ServiceRecense<IServiceAlignementMatierePrevisionnel>(L)->Creer(S.NumeroMatiere, A, Ligne);
+  TypeCoursPrevisionnel C;
+  if (Cours && TableDeBase<TXiCoursPrevisionnel>(BaseXi())->LireArticle(Cours, C)) {
+    // The son's own course becomes the alignment's.
+    C.NumeroAlignementPrev = A;
+    C.NumeroServicePrev = 0;
+    ServiceRecense<IServiceCoursPrevisionnel>(L)->ModifierSurModele(Cours, C);
+    ModifierAlignementMatierePrevisionnel(N, Ligne);
+  } else {
+    ModifierAlignementMatierePrevisionnel(N, Ligne);
+    ServiceRecense<IServiceCoursPrevisionnel>(L)->CreerPourService(N, A, Cours);
+  }
+  ServiceRecense<IServiceProfesseurPrevisionnel>(L)->Creer(Ligne, Cours, 0, Besoin);
 }
 
 void TServiceServicePrevisionnel::SupprimerAlignement(Cardinal N) {
