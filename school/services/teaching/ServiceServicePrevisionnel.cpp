@@ -273,7 +273,7 @@ void TServiceServicePrevisionnel::CreerSelonRelationMatiereMEFPourClassePrev(Car
     Cardinal Lien = 0;
     ServiceRecense<IServiceRelationServicePrevisionnelMatiereMEF>(L)->Creer(M, r, Lien);
     if (EstPereActif(S)) CreerFilsDePereDansNiveau(M, false);
-    ModifierEffectif(M, CEffectifDeRacine);
+    ModifierEffectif(M, CEffectifDeRacine, false);
     if (EstPereActif(Lire(M)))
       ServiceRecense<IServiceStructureClassePrev>(L)->CreerDeServicePrevPourGenresDuree(M, CTroisGenres);
   });
@@ -363,7 +363,7 @@ void TServiceServicePrevisionnel::CreerSelonRelationClassePrevMEF(Cardinal ALien
       Cardinal Lien = 0;
       ServiceRecense<IServiceRelationServicePrevisionnelMatiereMEF>(L)->Creer(M, r, Lien);
     }
-    ModifierEffectif(M, CEffectifDeRacine);
+    ModifierEffectif(M, CEffectifDeRacine, false);
     if (Lire(M).NumeroDiscipline != 0) return;
     // No discipline: the one of the first service of this subject in a forecast class sharing a
     // MEF with it, the relation's MEF first.
@@ -410,16 +410,21 @@ void TServiceServicePrevisionnel::ModifierSurModele(Cardinal N, const TypeServic
 
 void TServiceServicePrevisionnel::ChangerChamp(Cardinal N, const char* AOperation,
                                                const std::function<void(TypeServicePrevisionnel&)>& AEcrire,
-                                               const std::function<void(const TypeServicePrevisionnel&)>& APropager) {
+                                               const std::function<void(const TypeServicePrevisionnel&)>& APropager,
+                                               bool ANiveauPropre) {
   const TPassage Passage(*this, AOperation, N);
   if (!Passage) return;
   const TypeServicePrevisionnel Avant = Lire(N);
-  DansTransaction(this, [&] {
+  const auto Changer = [&] {
     TypeServicePrevisionnel S = Avant;
     AEcrire(S);
     FTable->Modifier(N, S);
     APropager(Avant);
-  });
+  };
+  if (ANiveauPropre)
+    DansTransaction(this, Changer);
+  else
+    Changer();
 }
 
 void TServiceServicePrevisionnel::ModifierDesactive(Cardinal N, Boolean ADesactive) {
@@ -483,6 +488,10 @@ TRef<IResultat> TServiceServicePrevisionnel::ModifierDisciplineTableau(const TCa
 }
 
 void TServiceServicePrevisionnel::ModifierEffectif(Cardinal N, Cardinal AEffectif) {
+  ModifierEffectif(N, AEffectif, true);
+}
+
+void TServiceServicePrevisionnel::ModifierEffectif(Cardinal N, Cardinal AEffectif, bool ANiveauPropre) {
   ChangerChamp(
       N, "ModifierEffectif",
       [&](TypeServicePrevisionnel& S) {
@@ -491,8 +500,10 @@ void TServiceServicePrevisionnel::ModifierEffectif(Cardinal N, Cardinal AEffecti
       },
       [&](const TypeServicePrevisionnel& Avant) {
         if (AEffectif == Avant.Effectif || !Avant.EstPere || Avant.NombreDeFils == 0) return;
-        for (const Cardinal F : FilsDirects(N)) ModifierEffectif(F, AEffectif);
-      });
+        // The sons follow in this service's level.
+        for (const Cardinal F : FilsDirects(N)) ModifierEffectif(F, AEffectif, false);
+      },
+      ANiveauPropre);
 }
 TRef<IResultat> TServiceServicePrevisionnel::ModifierEffectifTableau(const TCardinalDynArray& ATableau, Cardinal V,
                                                                      TypeOptionOperationTableau AOption) {

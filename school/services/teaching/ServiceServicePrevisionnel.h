@@ -104,8 +104,12 @@ class TServiceServicePrevisionnel
   void ActualiserDureeDuGenre(Cardinal ANumero, TypeGenreDureePrev AGenre, TypeDuree ADuree);
   void ChangementDeGenre(Cardinal ANumero, TypeGenreDureePrev AGenre, TypeDuree ANouvelle, TypeDuree AAncienne);
   void EtapeCours(Cardinal ANumero);
+  // The write and its propagation in a level of their own, or (ANiveauPropre false) in the
+  // caller's, for a caller inside a level of its own that lets any failure through.
   void ChangerChamp(Cardinal ANumero, const char* AOperation, const std::function<void(TypeServicePrevisionnel&)>& AEcrire,
-                    const std::function<void(const TypeServicePrevisionnel&)>& APropager);
+                    const std::function<void(const TypeServicePrevisionnel&)>& APropager, bool ANiveauPropre = true);
+  // ModifierEffectif, in the caller's level when ANiveauPropre is false (as ChangerChamp).
+  void ModifierEffectif(Cardinal ANumero, Cardinal AEffectif, bool ANiveauPropre);
   void LeverNonPere(const TypeServicePrevisionnel& AService) const;
   // CreerFilsEnGroupe, CreerFilsDePere and CreerAlignement done in the caller's level, for a
   // caller inside a level of its own that lets any failure through (the failure undoes them with
