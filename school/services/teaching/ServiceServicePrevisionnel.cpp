@@ -303,6 +303,10 @@ bool TServiceServicePrevisionnel::ReutilisableSelon(Cardinal X, const TypeRelati
 }
 
 void TServiceServicePrevisionnel::CreerSelonRelationClassePrevMEF(Cardinal ALien, Cardinal r) {
+  CreerSelonRelationClassePrevMEF(ALien, r, true);
+}
+
+void TServiceServicePrevisionnel::CreerSelonRelationClassePrevMEF(Cardinal ALien, Cardinal r, bool ANiveauPropre) {
   TBaseXi* B = BaseXi();
   VerifierReference<TXiRelationClassePrevMEF>(B, ALien);
   VerifierReference<TXiRelationMatiereMEF>(B, r);
@@ -314,7 +318,7 @@ void TServiceServicePrevisionnel::CreerSelonRelationClassePrevMEF(Cardinal ALien
   if (R.Desactivee || Filles->NombreDeFilles(r) > 0) return;
   const auto* L = ListeProxies();
   auto* LiensRelations = TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(B);
-  DansTransaction(this, [&] {
+  const auto Creer = [&] {
     TypeServicePrevisionnel Cle{};
     Cle.EstPere = true;
     Cle.NumeroClassePrev = C;
@@ -382,7 +386,11 @@ void TServiceServicePrevisionnel::CreerSelonRelationClassePrevMEF(Cardinal ALien
         return;
       }
     }
-  });
+  };
+  if (ANiveauPropre)
+    DansTransaction(this, Creer);
+  else
+    Creer();
 }
 
 void TServiceServicePrevisionnel::CreerDeMEFPourClassePrev(Cardinal AMEF, Cardinal AClassePrev) {
@@ -395,9 +403,10 @@ void TServiceServicePrevisionnel::CreerDeMEFPourClassePrev(Cardinal AMEF, Cardin
     auto* Relations = TableDeBase<TXiRelationMatiereMEF>(B);
     TypeRelationMatiereMEF Cle{};
     Cle.NumeroMEF = AMEF;
-    // By subject, modality, weighting and establishment durations.
+    // By subject, modality, weighting and establishment durations; each line's services are made
+    // in this level, which undoes them all when one fails.
     for (const Cardinal r : Relations->ListeNumerosDeCle(Relations->FIndexMEFDurees, Cle, 1))
-      CreerSelonRelationClassePrevMEF(Lien, r);
+      CreerSelonRelationClassePrevMEF(Lien, r, false);
   });
 }
 

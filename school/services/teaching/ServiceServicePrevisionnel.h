@@ -110,6 +110,9 @@ class TServiceServicePrevisionnel
                     const std::function<void(const TypeServicePrevisionnel&)>& APropager, bool ANiveauPropre = true);
   // ModifierEffectif, in the caller's level when ANiveauPropre is false (as ChangerChamp).
   void ModifierEffectif(Cardinal ANumero, Cardinal AEffectif, bool ANiveauPropre);
+  // CreerSelonRelationClassePrevMEF, in the caller's level when ANiveauPropre is false.
+  void CreerSelonRelationClassePrevMEF(Cardinal ANumeroRelationClassePrevMEF, Cardinal ANumeroRelationMatiereMEF,
+                                       bool ANiveauPropre);
   void LeverNonPere(const TypeServicePrevisionnel& AService) const;
   // CreerFilsEnGroupe, CreerFilsDePere and CreerAlignement done in the caller's level, for a
   // caller inside a level of its own that lets any failure through (the failure undoes them with
