@@ -190,43 +190,61 @@ void TServiceServicePrevisionnel::CreerFilsEnGroupe(Cardinal P, TypeDuree ADuree
   ANumeroCree = 0;
   const TypeServicePrevisionnel Pere = Lire(P);
   if (!Pere.EstPere || Pere.EstRegroupement) LeverNonPere(Pere);
-  const auto* L = ListeProxies();
   Cardinal F = 0;
-  DansTransaction(this, [&] {
-    TypeServicePrevisionnel Fils = Pere;
-    Fils.Ident = 0;
-    Fils.NumeroServicePere = P;
-    Fils.NumeroAlignementMatiere = 0;
-    Fils.EstPere = false;
-    Fils.NombreDeFils = 0;
-    Fils.Effectif = AEffectif;
-    Fils.DureeClasse = Fils.DureeDedoublee = Fils.DureeReduite = TypeDuree{};
-    DureeDe(Fils, AGenre) = ADuree;
-    Fils.CreationManuelle = ACreationManuelle;
-    F = FTable->Creer(Fils);
-    ModifierNombreDeFils(P, Pere.NombreDeFils + 1);
-    Cardinal Lien = 0;
-    ServiceRecense<IServiceRelationServicesPrevisionnels>(L)->Creer(P, F, Lien);
-    const TypeServicePrevisionnel Cree = Lire(F);
-    if (EstFilsActif(Cree)) {
-      CreerAlignement(F);
-    } else if (EstFilsAvecDuree(Cree)) {
-      Cardinal Cours = 0;
-      ServiceRecense<IServiceCoursPrevisionnel>(L)->CreerPourService(F, 0, Cours);
-    }
-  });
+  DansTransaction(this, [&] { F = CreerFilsDansNiveau(P, Pere, ADuree, AEffectif, AGenre, ACreationManuelle); });
   ANumeroCree = F;
+}
+
+Cardinal TServiceServicePrevisionnel::CreerFilsDansNiveau(Cardinal P, const TypeServicePrevisionnel& Pere,
+                                                          TypeDuree ADuree, Cardinal AEffectif,
+                                                          TypeGenreDureePrev AGenre, Boolean ACreationManuelle) {
+  const auto* L = ListeProxies();
+  TypeServicePrevisionnel Fils = Pere;
+  Fils.Ident = 0;
+  Fils.NumeroServicePere = P;
+  Fils.NumeroAlignementMatiere = 0;
+  Fils.EstPere = false;
+  Fils.NombreDeFils = 0;
+  Fils.Effectif = AEffectif;
+  Fils.DureeClasse = Fils.DureeDedoublee = Fils.DureeReduite = TypeDuree{};
+  DureeDe(Fils, AGenre) = ADuree;
+  Fils.CreationManuelle = ACreationManuelle;
+  const Cardinal F = FTable->Creer(Fils);
+  ModifierNombreDeFils(P, Pere.NombreDeFils + 1);
+  Cardinal Lien = 0;
+  ServiceRecense<IServiceRelationServicesPrevisionnels>(L)->Creer(P, F, Lien);
+  const TypeServicePrevisionnel Cree = Lire(F);
+  if (EstFilsActif(Cree)) {
+    CreerAlignementDansNiveau(F);
+  } else if (EstFilsAvecDuree(Cree)) {
+    Cardinal Cours = 0;
+    ServiceRecense<IServiceCoursPrevisionnel>(L)->CreerPourService(F, 0, Cours);
+  }
+  return F;
 }
 
 void TServiceServicePrevisionnel::CreerFilsDePere(Cardinal P, Boolean ACreationManuelle) {
   const TypeServicePrevisionnel Pere = Lire(P);
   if (!Pere.EstPere || Pere.EstRegroupement) LeverNonPere(Pere);
-  DansTransaction(this, [&] {
-    Cardinal F = 0;
-    // Whole class, reduced, then split: at most one son of each kind.
-    for (const TypeGenreDureePrev G : {gdpClasse, gdpReduite, gdpDedoublee})
-      if (Positive(DureeDe(Pere, G))) CreerFilsEnGroupe(P, DureeDe(Pere, G), Pere.Effectif, G, ACreationManuelle, F);
-  });
+  DansTransaction(this, [&] { CreerFilsDePereDansNiveau(P, Pere, ACreationManuelle); });
+}
+
+void TServiceServicePrevisionnel::CreerFilsDePereDansNiveau(Cardinal P, Boolean ACreationManuelle) {
+  const TypeServicePrevisionnel Pere = Lire(P);
+  if (!Pere.EstPere || Pere.EstRegroupement) LeverNonPere(Pere);
+  CreerFilsDePereDansNiveau(P, Pere, ACreationManuelle);
+}
+
+void TServiceServicePrevisionnel::CreerFilsDePereDansNiveau(Cardinal P, const TypeServicePrevisionnel& Pere,
+                                                            Boolean ACreationManuelle) {
+  // Whole class, reduced, then split: at most one son of each kind, each reading the father as
+  // its predecessor left it.
+  for (const TypeGenreDureePrev G : {gdpClasse, gdpReduite, gdpDedoublee}) {
+    if (!Positive(DureeDe(Pere, G))) continue;
+    const TypeServicePrevisionnel Actuel = Lire(P);
+    if (!Actuel.EstPere || Actuel.EstRegroupement) LeverNonPere(Actuel);
+    CreerFilsDansNiveau(P, Actuel, DureeDe(Pere, G), Pere.Effectif, G, ACreationManuelle);
+  }
 }
 
 void TServiceServicePrevisionnel::CreerSelonRelationMatiereMEFPourClassePrev(Cardinal r, Cardinal c, Boolean ADesactive,
@@ -254,8 +272,8 @@ void TServiceServicePrevisionnel::CreerSelonRelationMatiereMEFPourClassePrev(Car
     ModifierPere(M, true, M);
     Cardinal Lien = 0;
     ServiceRecense<IServiceRelationServicePrevisionnelMatiereMEF>(L)->Creer(M, r, Lien);
-    if (EstPereActif(S)) CreerFilsDePere(M, false);
-    ModifierEffectif(M, CEffectifDeRacine);
+    if (EstPereActif(S)) CreerFilsDePereDansNiveau(M, false);
+    ModifierEffectif(M, CEffectifDeRacine, false);
     if (EstPereActif(Lire(M)))
       ServiceRecense<IServiceStructureClassePrev>(L)->CreerDeServicePrevPourGenresDuree(M, CTroisGenres);
   });
@@ -285,6 +303,10 @@ bool TServiceServicePrevisionnel::ReutilisableSelon(Cardinal X, const TypeRelati
 }
 
 void TServiceServicePrevisionnel::CreerSelonRelationClassePrevMEF(Cardinal ALien, Cardinal r) {
+  CreerSelonRelationClassePrevMEF(ALien, r, true);
+}
+
+void TServiceServicePrevisionnel::CreerSelonRelationClassePrevMEF(Cardinal ALien, Cardinal r, bool ANiveauPropre) {
   TBaseXi* B = BaseXi();
   VerifierReference<TXiRelationClassePrevMEF>(B, ALien);
   VerifierReference<TXiRelationMatiereMEF>(B, r);
@@ -296,7 +318,7 @@ void TServiceServicePrevisionnel::CreerSelonRelationClassePrevMEF(Cardinal ALien
   if (R.Desactivee || Filles->NombreDeFilles(r) > 0) return;
   const auto* L = ListeProxies();
   auto* LiensRelations = TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(B);
-  DansTransaction(this, [&] {
+  const auto Creer = [&] {
     TypeServicePrevisionnel Cle{};
     Cle.EstPere = true;
     Cle.NumeroClassePrev = C;
@@ -328,7 +350,7 @@ void TServiceServicePrevisionnel::CreerSelonRelationClassePrevMEF(Cardinal ALien
       S.Desactive = DesactivationForcee() || Nulle(Total(S));
       M = FTable->Creer(S);
       ModifierPere(M, true, M);
-      if (EstPereActif(S)) CreerFilsDePere(M, false);
+      if (EstPereActif(S)) CreerFilsDePereDansNiveau(M, false);
       if (EstPereActif(Lire(M)))
         ServiceRecense<IServiceStructureClassePrev>(L)->CreerDeServicePrevPourGenresDuree(M, CTroisGenres);
     }
@@ -345,7 +367,7 @@ void TServiceServicePrevisionnel::CreerSelonRelationClassePrevMEF(Cardinal ALien
       Cardinal Lien = 0;
       ServiceRecense<IServiceRelationServicePrevisionnelMatiereMEF>(L)->Creer(M, r, Lien);
     }
-    ModifierEffectif(M, CEffectifDeRacine);
+    ModifierEffectif(M, CEffectifDeRacine, false);
     if (Lire(M).NumeroDiscipline != 0) return;
     // No discipline: the one of the first service of this subject in a forecast class sharing a
     // MEF with it, the relation's MEF first.
@@ -364,7 +386,11 @@ void TServiceServicePrevisionnel::CreerSelonRelationClassePrevMEF(Cardinal ALien
         return;
       }
     }
-  });
+  };
+  if (ANiveauPropre)
+    DansTransaction(this, Creer);
+  else
+    Creer();
 }
 
 void TServiceServicePrevisionnel::CreerDeMEFPourClassePrev(Cardinal AMEF, Cardinal AClassePrev) {
@@ -377,9 +403,10 @@ void TServiceServicePrevisionnel::CreerDeMEFPourClassePrev(Cardinal AMEF, Cardin
     auto* Relations = TableDeBase<TXiRelationMatiereMEF>(B);
     TypeRelationMatiereMEF Cle{};
     Cle.NumeroMEF = AMEF;
-    // By subject, modality, weighting and establishment durations.
+    // By subject, modality, weighting and establishment durations; each line's services are made
+    // in this level, which undoes them all when one fails.
     for (const Cardinal r : Relations->ListeNumerosDeCle(Relations->FIndexMEFDurees, Cle, 1))
-      CreerSelonRelationClassePrevMEF(Lien, r);
+      CreerSelonRelationClassePrevMEF(Lien, r, false);
   });
 }
 
@@ -392,16 +419,21 @@ void TServiceServicePrevisionnel::ModifierSurModele(Cardinal N, const TypeServic
 
 void TServiceServicePrevisionnel::ChangerChamp(Cardinal N, const char* AOperation,
                                                const std::function<void(TypeServicePrevisionnel&)>& AEcrire,
-                                               const std::function<void(const TypeServicePrevisionnel&)>& APropager) {
+                                               const std::function<void(const TypeServicePrevisionnel&)>& APropager,
+                                               bool ANiveauPropre) {
   const TPassage Passage(*this, AOperation, N);
   if (!Passage) return;
   const TypeServicePrevisionnel Avant = Lire(N);
-  DansTransaction(this, [&] {
+  const auto Changer = [&] {
     TypeServicePrevisionnel S = Avant;
     AEcrire(S);
     FTable->Modifier(N, S);
     APropager(Avant);
-  });
+  };
+  if (ANiveauPropre)
+    DansTransaction(this, Changer);
+  else
+    Changer();
 }
 
 void TServiceServicePrevisionnel::ModifierDesactive(Cardinal N, Boolean ADesactive) {
@@ -465,6 +497,10 @@ TRef<IResultat> TServiceServicePrevisionnel::ModifierDisciplineTableau(const TCa
 }
 
 void TServiceServicePrevisionnel::ModifierEffectif(Cardinal N, Cardinal AEffectif) {
+  ModifierEffectif(N, AEffectif, true);
+}
+
+void TServiceServicePrevisionnel::ModifierEffectif(Cardinal N, Cardinal AEffectif, bool ANiveauPropre) {
   ChangerChamp(
       N, "ModifierEffectif",
       [&](TypeServicePrevisionnel& S) {
@@ -473,8 +509,10 @@ void TServiceServicePrevisionnel::ModifierEffectif(Cardinal N, Cardinal AEffecti
       },
       [&](const TypeServicePrevisionnel& Avant) {
         if (AEffectif == Avant.Effectif || !Avant.EstPere || Avant.NombreDeFils == 0) return;
-        for (const Cardinal F : FilsDirects(N)) ModifierEffectif(F, AEffectif);
-      });
+        // The sons follow in this service's level.
+        for (const Cardinal F : FilsDirects(N)) ModifierEffectif(F, AEffectif, false);
+      },
+      ANiveauPropre);
 }
 TRef<IResultat> TServiceServicePrevisionnel::ModifierEffectifTableau(const TCardinalDynArray& ATableau, Cardinal V,
                                                                      TypeOptionOperationTableau AOption) {
@@ -662,24 +700,32 @@ TRef<IResultat> TServiceServicePrevisionnel::SupprimerTableau(const TCardinalDyn
 void TServiceServicePrevisionnel::CreerAlignement(Cardinal N) {
   const TypeServicePrevisionnel S = Lire(N);
   if (!EstFilsActif(S) || S.NumeroAlignementMatiere != 0) return;
+  DansTransaction(this, [&] { CreerAlignementDansNiveau(N, S); });
+}
+
+void TServiceServicePrevisionnel::CreerAlignementDansNiveau(Cardinal N) {
+  const TypeServicePrevisionnel S = Lire(N);
+  if (!EstFilsActif(S) || S.NumeroAlignementMatiere != 0) return;
+  CreerAlignementDansNiveau(N, S);
+}
+
+void TServiceServicePrevisionnel::CreerAlignementDansNiveau(Cardinal N, const TypeServicePrevisionnel& S) {
   const auto* L = ListeProxies();
-  DansTransaction(this, [&] {
-    Cardinal A = 0, Ligne = 0, Cours = CoursDuService(N), Besoin = 0;
-    ServiceRecense<IServiceAlignementPrevisionnel>(L)->Creer(S.NumeroMatiere, TXiAlignementPrevisionnel::CouleurIndefinie(), A);
-    ServiceRecense<IServiceAlignementMatierePrevisionnel>(L)->Creer(S.NumeroMatiere, A, Ligne);
-    TypeCoursPrevisionnel C;
-    if (Cours && TableDeBase<TXiCoursPrevisionnel>(BaseXi())->LireArticle(Cours, C)) {
-      // The son's own course becomes the alignment's.
-      C.NumeroAlignementPrev = A;
-      C.NumeroServicePrev = 0;
-      ServiceRecense<IServiceCoursPrevisionnel>(L)->ModifierSurModele(Cours, C);
-      ModifierAlignementMatierePrevisionnel(N, Ligne);
-    } else {
-      ModifierAlignementMatierePrevisionnel(N, Ligne);
-      ServiceRecense<IServiceCoursPrevisionnel>(L)->CreerPourService(N, A, Cours);
-    }
-    ServiceRecense<IServiceProfesseurPrevisionnel>(L)->Creer(Ligne, Cours, 0, Besoin);
-  });
+  Cardinal A = 0, Ligne = 0, Cours = CoursDuService(N), Besoin = 0;
+  ServiceRecense<IServiceAlignementPrevisionnel>(L)->Creer(S.NumeroMatiere, TXiAlignementPrevisionnel::CouleurIndefinie(), A);
+  ServiceRecense<IServiceAlignementMatierePrevisionnel>(L)->Creer(S.NumeroMatiere, A, Ligne);
+  TypeCoursPrevisionnel C;
+  if (Cours && TableDeBase<TXiCoursPrevisionnel>(BaseXi())->LireArticle(Cours, C)) {
+    // The son's own course becomes the alignment's.
+    C.NumeroAlignementPrev = A;
+    C.NumeroServicePrev = 0;
+    ServiceRecense<IServiceCoursPrevisionnel>(L)->ModifierSurModele(Cours, C);
+    ModifierAlignementMatierePrevisionnel(N, Ligne);
+  } else {
+    ModifierAlignementMatierePrevisionnel(N, Ligne);
+    ServiceRecense<IServiceCoursPrevisionnel>(L)->CreerPourService(N, A, Cours);
+  }
+  ServiceRecense<IServiceProfesseurPrevisionnel>(L)->Creer(Ligne, Cours, 0, Besoin);
 }
 
 void TServiceServicePrevisionnel::SupprimerAlignement(Cardinal N) {

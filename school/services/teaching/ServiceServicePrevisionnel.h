@@ -104,9 +104,26 @@ class TServiceServicePrevisionnel
   void ActualiserDureeDuGenre(Cardinal ANumero, TypeGenreDureePrev AGenre, TypeDuree ADuree);
   void ChangementDeGenre(Cardinal ANumero, TypeGenreDureePrev AGenre, TypeDuree ANouvelle, TypeDuree AAncienne);
   void EtapeCours(Cardinal ANumero);
+  // The write and its propagation in a level of their own, or (ANiveauPropre false) in the
+  // caller's, for a caller inside a level of its own that lets any failure through.
   void ChangerChamp(Cardinal ANumero, const char* AOperation, const std::function<void(TypeServicePrevisionnel&)>& AEcrire,
-                    const std::function<void(const TypeServicePrevisionnel&)>& APropager);
+                    const std::function<void(const TypeServicePrevisionnel&)>& APropager, bool ANiveauPropre = true);
+  // ModifierEffectif, in the caller's level when ANiveauPropre is false (as ChangerChamp).
+  void ModifierEffectif(Cardinal ANumero, Cardinal AEffectif, bool ANiveauPropre);
+  // CreerSelonRelationClassePrevMEF, in the caller's level when ANiveauPropre is false.
+  void CreerSelonRelationClassePrevMEF(Cardinal ANumeroRelationClassePrevMEF, Cardinal ANumeroRelationMatiereMEF,
+                                       bool ANiveauPropre);
   void LeverNonPere(const TypeServicePrevisionnel& AService) const;
+  // CreerFilsEnGroupe, CreerFilsDePere and CreerAlignement done in the caller's level, for a
+  // caller inside a level of its own that lets any failure through (the failure undoes them with
+  // the rest). The son is made under the father as read (APere, checked by the caller); the
+  // father's sons and the son's alignment read and check the service first, as the operations do.
+  Cardinal CreerFilsDansNiveau(Cardinal ANumeroPere, const TypeServicePrevisionnel& APere, TypeDuree ADuree,
+                               Cardinal AEffectif, TypeGenreDureePrev AGenreDuree, Boolean ACreationManuelle);
+  void CreerFilsDePereDansNiveau(Cardinal ANumeroPere, Boolean ACreationManuelle);
+  void CreerFilsDePereDansNiveau(Cardinal ANumeroPere, const TypeServicePrevisionnel& APere, Boolean ACreationManuelle);
+  void CreerAlignementDansNiveau(Cardinal ANumero);
+  void CreerAlignementDansNiveau(Cardinal ANumero, const TypeServicePrevisionnel& AService);
   bool ReutilisableSelon(Cardinal AService, const TypeRelationMatiereMEF& ARelation) const;
   TRef<IResultat> Tableau(TGenreOperationTableau AGenre, const TCardinalDynArray& ATableauServices,
                           TypeOptionOperationTableau AOption, const std::function<void(Cardinal)>& AOperation);

@@ -265,36 +265,40 @@ void TServiceAccesCoursDirect::SupprimerDependancesCours(Cardinal ANumeroCours) 
   TBaseXiDor* B = BaseXiDor();
   const TListeProxiesServicesInvocables* L = ListeProxies();
   const auto Option = OOT_AnnulerSiErreur;
-  DansTransaction(this, [&] {
-    for (Cardinal R : FLiens->NumerosRelationsDeCours(ANumeroCours)) DoSupprimerRelationCoursRessource(R);
-    if (auto* T = TableNonVide<TXiRelationCoursEtiquette>(B))
-      SupprimerTableauPar<IServiceRelationCoursEtiquette>(L, T->RelationsDeCours(ANumeroCours), Option);
-    if (auto* T = TableNonVide<TXiRelationCoursServiceGEP>(B))
-      SupprimerTableauPar<IServiceRelationCoursServiceGEP>(L, T->NumerosDeCours(ANumeroCours), Option);
-    if (auto* T = TableNonVide<TXiCoursGenantSession>(B))
-      SupprimerTableauPar<IServiceCoursGenantSession>(L, T->GetListeCoursGenantsDeCours(ANumeroCours), Option);
-    if (auto* T = TableNonVide<TXiDisponibilite>(B))
-      SupprimerTableauPar<IServiceDisponibilite>(L, T->NumerosDisponibilitesDeArticle(ANumeroCours, GA_Cours), Option);
-    if (auto* T = TableNonVide<TXiAnnulationCours>(B))
-      SupprimerTableauPar<IServiceAnnulationCoursDirect>(L, T->NumerosAnnulationsDeCours(ANumeroCours), Option);
-    if (auto* T = TableNonVide<TXiCahierDeTexte>(B))
-      SupprimerTableauPar<IServiceCahierDeTexte>(L, T->NumerosCahiersDeTexteDeCours(ANumeroCours), true, Option);
-    TypeCours C;
-    if (auto* T = TableNonVide<TXiRelationCoursSubstitut>(B); T && LireCours(ANumeroCours, C)) {
-      TCardinalDynArray LSubstitutions;
-      if (C.StatutCours == EnseignementNormal)
-        LSubstitutions = T->NumerosRelationsDeCoursNormal(ANumeroCours);
-      else if (C.StatutCours == EnseignementRemplacement || C.StatutCours == EnseignementAnnule ||
-               C.StatutCours == EnseignementPermanence)
-        LSubstitutions = T->NumerosRelationsDeCoursSubstitut(ANumeroCours);
-      if (!LSubstitutions.empty()) {
-        const TRef<IServiceRelationCoursSubstitut> S = ServiceRecense<IServiceRelationCoursSubstitut>(L);
-        for (Cardinal R : LSubstitutions) S->Supprimer(R);
-      }
+  // The links go in the caller's level, as the rest does.
+  for (Cardinal R : FLiens->NumerosRelationsDeCours(ANumeroCours)) {
+    TypeRelationCoursRessource LLien;
+    FLiens->LireArticleExistant(R, LLien);
+    SupprimerRelationDansNiveau(R, LLien);
+    NotifierChangementSiPublie(0);
+  }
+  if (auto* T = TableNonVide<TXiRelationCoursEtiquette>(B))
+    SupprimerTableauPar<IServiceRelationCoursEtiquette>(L, T->RelationsDeCours(ANumeroCours), Option);
+  if (auto* T = TableNonVide<TXiRelationCoursServiceGEP>(B))
+    SupprimerTableauPar<IServiceRelationCoursServiceGEP>(L, T->NumerosDeCours(ANumeroCours), Option);
+  if (auto* T = TableNonVide<TXiCoursGenantSession>(B))
+    SupprimerTableauPar<IServiceCoursGenantSession>(L, T->GetListeCoursGenantsDeCours(ANumeroCours), Option);
+  if (auto* T = TableNonVide<TXiDisponibilite>(B))
+    SupprimerTableauPar<IServiceDisponibilite>(L, T->NumerosDisponibilitesDeArticle(ANumeroCours, GA_Cours), Option);
+  if (auto* T = TableNonVide<TXiAnnulationCours>(B))
+    SupprimerTableauPar<IServiceAnnulationCoursDirect>(L, T->NumerosAnnulationsDeCours(ANumeroCours), Option);
+  if (auto* T = TableNonVide<TXiCahierDeTexte>(B))
+    SupprimerTableauPar<IServiceCahierDeTexte>(L, T->NumerosCahiersDeTexteDeCours(ANumeroCours), true, Option);
+  TypeCours C;
+  if (auto* T = TableNonVide<TXiRelationCoursSubstitut>(B); T && LireCours(ANumeroCours, C)) {
+    TCardinalDynArray LSubstitutions;
+    if (C.StatutCours == EnseignementNormal)
+      LSubstitutions = T->NumerosRelationsDeCoursNormal(ANumeroCours);
+    else if (C.StatutCours == EnseignementRemplacement || C.StatutCours == EnseignementAnnule ||
+             C.StatutCours == EnseignementPermanence)
+      LSubstitutions = T->NumerosRelationsDeCoursSubstitut(ANumeroCours);
+    if (!LSubstitutions.empty()) {
+      const TRef<IServiceRelationCoursSubstitut> S = ServiceRecense<IServiceRelationCoursSubstitut>(L);
+      for (Cardinal R : LSubstitutions) S->Supprimer(R);
     }
-    if (auto* T = TableNonVide<TXiPrecisionDroit>(B))
-      SupprimerTableauPar<IServicePrecisionDroit>(L, T->GetListePrecisionsSur(GPDS_Cours, ANumeroCours), Option);
-  });
+  }
+  if (auto* T = TableNonVide<TXiPrecisionDroit>(B))
+    SupprimerTableauPar<IServicePrecisionDroit>(L, T->GetListePrecisionsSur(GPDS_Cours, ANumeroCours), Option);
 }
 
 void TServiceAccesCoursDirect::DoSupprimerCours(Cardinal ANumeroCours, Boolean) {
@@ -384,40 +388,42 @@ void TServiceAccesCoursDirect::DoModifierRelationCoursRessource(Cardinal ANumero
 void TServiceAccesCoursDirect::DoSupprimerRelationCoursRessource(Cardinal ANumeroRelation) {
   TypeRelationCoursRessource L;
   FLiens->LireArticleExistant(ANumeroRelation, L);
-  const TListeProxiesServicesInvocables* LListe = ListeProxies();
-  DansTransaction(this, [&] {
-    if (auto* Precisions = TableNonVide<TXiSaisiePrecision>(BaseXiDor())) {
-      const TCardinalDynArray LPrecisions = Precisions->PrecisionsDeRelation(ANumeroRelation);
-      if (!LPrecisions.empty())
-        ServiceRecense<IServiceSaisiePrecision>(LListe)->SupprimerTableau(LPrecisions, OOT_AnnulerSiErreur);
-    }
-    if (auto* Annulations = TableNonVide<TXiAnnulationCours>(BaseXiDor())) {
-      TCardinalDynArray LAnnulations = Annulations->AnnulationsParAbsencesDeRessource(
-          L.DomaineRelation, L.GenreRessource, L.NumeroCours, L.NumeroRessource);
-      if (L.GenreRessource == PartieDivision) {
-        const auto* Parties = TableDeBase<TXiPartieDeClasse>(BaseXiDor());
-        const auto ClasseDePartie = [&](Cardinal APartie) {
-          TypePartieDeClasse P;
-          return Parties->LireArticle(APartie, P) ? P.NumeroClasse : 0;
-        };
-        const Cardinal LClasse = ClasseDePartie(L.NumeroRessource);
-        bool LAutrePartie = false;
-        for (Cardinal P : FLiens->RessourcesDeCoursSurDomaine(L.NumeroCours, PartieDivision, L.DomaineRelation))
-          if (P != L.NumeroRessource && ClasseDePartie(P) == LClasse) LAutrePartie = true;
-        if (LClasse != 0 && !LAutrePartie) {
-          const TCardinalDynArray LDeClasse = Annulations->AnnulationsParAbsencesDeRessource(
-              L.DomaineRelation, TypeGenreRessource::Classe, L.NumeroCours, LClasse);
-          LAnnulations.insert(LAnnulations.end(), LDeClasse.begin(), LDeClasse.end());
-        }
-      }
-      if (!LAnnulations.empty())
-        ServiceRecense<IServiceAnnulationCoursDirect>(LListe)->ModifierDomaineTableau(LAnnulations, L.DomaineRelation,
-                                                                                    DomaineVide, OOT_AnnulerSiErreur);
-    }
-    FLiens->Supprimer(ANumeroRelation);
-    MettreAJourDateCours(L.NumeroCours);
-  });
+  DansTransaction(this, [&] { SupprimerRelationDansNiveau(ANumeroRelation, L); });
   NotifierChangementSiPublie(0);
+}
+
+void TServiceAccesCoursDirect::SupprimerRelationDansNiveau(Cardinal ANumeroRelation, const TypeRelationCoursRessource& L) {
+  const TListeProxiesServicesInvocables* LListe = ListeProxies();
+  if (auto* Precisions = TableNonVide<TXiSaisiePrecision>(BaseXiDor())) {
+    const TCardinalDynArray LPrecisions = Precisions->PrecisionsDeRelation(ANumeroRelation);
+    if (!LPrecisions.empty())
+      ServiceRecense<IServiceSaisiePrecision>(LListe)->SupprimerTableau(LPrecisions, OOT_AnnulerSiErreur);
+  }
+  if (auto* Annulations = TableNonVide<TXiAnnulationCours>(BaseXiDor())) {
+    TCardinalDynArray LAnnulations = Annulations->AnnulationsParAbsencesDeRessource(
+        L.DomaineRelation, L.GenreRessource, L.NumeroCours, L.NumeroRessource);
+    if (L.GenreRessource == PartieDivision) {
+      const auto* Parties = TableDeBase<TXiPartieDeClasse>(BaseXiDor());
+      const auto ClasseDePartie = [&](Cardinal APartie) {
+        TypePartieDeClasse P;
+        return Parties->LireArticle(APartie, P) ? P.NumeroClasse : 0;
+      };
+      const Cardinal LClasse = ClasseDePartie(L.NumeroRessource);
+      bool LAutrePartie = false;
+      for (Cardinal P : FLiens->RessourcesDeCoursSurDomaine(L.NumeroCours, PartieDivision, L.DomaineRelation))
+        if (P != L.NumeroRessource && ClasseDePartie(P) == LClasse) LAutrePartie = true;
+      if (LClasse != 0 && !LAutrePartie) {
+        const TCardinalDynArray LDeClasse = Annulations->AnnulationsParAbsencesDeRessource(
+            L.DomaineRelation, TypeGenreRessource::Classe, L.NumeroCours, LClasse);
+        LAnnulations.insert(LAnnulations.end(), LDeClasse.begin(), LDeClasse.end());
+      }
+    }
+    if (!LAnnulations.empty())
+      ServiceRecense<IServiceAnnulationCoursDirect>(LListe)->ModifierDomaineTableau(LAnnulations, L.DomaineRelation,
+                                                                                  DomaineVide, OOT_AnnulerSiErreur);
+  }
+  FLiens->Supprimer(ANumeroRelation);
+  MettreAJourDateCours(L.NumeroCours);
 }
 
 // ---- TServicePartielCoursDirect ----

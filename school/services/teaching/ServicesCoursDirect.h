@@ -97,7 +97,11 @@ class TServiceAccesCoursDirect : public TServiceDorvan, public virtual IServiceC
   // is not stamped itself (nor as father when it is deleted afterwards).
   void MettreAJourDateCours(Cardinal ANumeroCours);
   void VerifierReferencesRelation(const TypeRelationCoursRessource& ALien) const;
-  // What hangs on a course, in one nested level, in this order: its resource links, its tags,
+  // A link's deletion (DoSupprimerRelationCoursRessource, the link read beforehand, without the
+  // change-notification extension told) done in the caller's level: for a caller inside a level
+  // of its own that lets any failure through, so that the failure undoes it with the rest.
+  void SupprimerRelationDansNiveau(Cardinal ANumeroRelation, const TypeRelationCoursRessource& ALien);
+  // What hangs on a course, in the caller's level, in this order: its resource links, its tags,
   // its national-import links, its records hindering a council session, its availabilities, its
   // cancellations, its homework entries, its substitution links (as the normal course, or as the
   // substitute of a replacement, cancelled or supervision course), its rights precisions. Each
