@@ -220,6 +220,7 @@ TNetXi::TNetXi(bool ALiberationAutomatique, IInterface* AProprietaire, const Str
 }
 
 TNetXi::~TNetXi() {
+  if (FArticleRejeu && FTable) FTable->LibererBufferTemporaire(FArticleRejeu);
   if (FPersistanceAttachee && FTable && FTable->GetPersistance().get() == static_cast<IPersistanceXi*>(this))
     FTable->SetPersistance(nullptr);
 }
@@ -234,6 +235,13 @@ void TNetXi::GetNomClasse(String& ANom) {
     ANom = FTable->ClasseObjet().NomClasse();
   else
     ANom.clear();
+}
+
+void TNetXi::EtatRetire(Integer ABit) {
+  TCustomNetTable::EtatRetire(ABit);
+  if (ABit != EB_Lecture || !FArticleRejeu || FArticleRejeuPris) return;
+  if (FTable) FTable->LibererBufferTemporaire(FArticleRejeu);
+  FArticleRejeu = nullptr;
 }
 
 Integer TNetXi::GetNombreArticles() { return FTable ? static_cast<Integer>(FTable->NombreArticles()) : 0; }
@@ -654,7 +662,32 @@ void TNetXi::AppliquerModification(TConteneurParametre* AConteneur, Integer AGen
       // The replay goes on: the hook only prepares.
     }
   }
-  TBufferTemporaire Article(FTable);
+  // While the base is read, the record kept from the previous command (unless a replay inside
+  // this one holds it); a scratch record of the table otherwise.
+  struct TArticleApplique {
+    TNetXi& FNetXi;
+    void* FBuffer = nullptr;
+    bool FGarde = false;
+    TArticleApplique(TNetXi& ANetXi, bool AEnLecture) : FNetXi(ANetXi) {
+      if (AEnLecture && !FNetXi.FArticleRejeuPris) {
+        if (!FNetXi.FArticleRejeu) FNetXi.FArticleRejeu = FNetXi.FTable->AllouerBufferTemporaire();
+        FNetXi.FArticleRejeuPris = FGarde = true;
+        FBuffer = FNetXi.FArticleRejeu;
+      } else {
+        FBuffer = FNetXi.FTable->AllouerBufferTemporaire();
+      }
+    }
+    ~TArticleApplique() {
+      if (FGarde)
+        FNetXi.FArticleRejeuPris = false;
+      else
+        FNetXi.FTable->LibererBufferTemporaire(FBuffer);
+    }
+    TArticleApplique(const TArticleApplique&) = delete;
+    TArticleApplique& operator=(const TArticleApplique&) = delete;
+    void* get() const noexcept { return FBuffer; }
+  };
+  const TArticleApplique Article(*this, EnLecture);
   if (Numero != 0)
     FTable->LireArticle(Numero, Article.get());
   else

@@ -248,6 +248,7 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   void ApresDeserialisation(TRef<IErreur>& AErreur) override;
   void GetNomClasse(String& ANom) override;
   Integer GetNombreArticles() override;
+  void EtatRetire(Integer ABit) override;
 
   // IPersistanceXi: the change through CreerArticle, ModifierArticle, SupprimerArticle; a
   // refusal raises.
@@ -324,6 +325,11 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   TypeEnsembleCardinal FIdentsEnvoiPartiel;
   bool FPersistanceAttachee = false;
   Cardinal FNumeroArticleLu = 0;
+  // The temporary record of the commands replayed while the base is read, kept from one to the
+  // next (as the articles of a section share one) and given back when the reading ends; taken
+  // by one replay at a time.
+  void* FArticleRejeu = nullptr;
+  bool FArticleRejeuPris = false;
 };
 
 }  // namespace qv

@@ -445,6 +445,30 @@ TEST_F(Transactions, RejouerLesCommandesDuFichierReconstruitLaTable) {
   EXPECT_TRUE(Fichier(Copie).empty()) << "a replay records no command";
 }
 
+// Replayed while the base is read, the commands share one record of the table from one to the
+// next: each creation starts from the defaults, each change from its article, whatever the
+// command before left there; the record is given back when the reading ends.
+TEST_F(Transactions, CommandesRejoueesPendantLaLectureDonnentLaMemeTable) {
+  TXiVillesS* Villes = FBase.Villes();
+  {
+    TRef<ITransactionBase> T = FBase.FXi->DebuterTransaction(cModeTransactionNormal);
+    Villes->Creer(TypeVilleStockee{0, u"Lyon", 7});
+    Villes->Creer(TypeVilleStockee{0, u"Saint-Jean-de-Luz", 0});
+    Villes->Modifier(1, TypeVilleStockee{1, u"Lyon", 8});
+    Villes->Supprimer(2);
+    const Cardinal Metz = Villes->Creer(TypeVilleStockee{0, u"Metz", 0});
+    Villes->Modifier(Metz, TypeVilleStockee{3, u"Nice", 2});
+    T->Valider();
+  }
+  TPaire Copie = NouvelleBaseVilles("b");
+  Copie.FNet->AjouterEtat(EB_Lecture);
+  Rejouer(FBase, Copie);
+  Copie.FNet->RetirerEtat(EB_Lecture);
+  EXPECT_EQ(FCommandesRejouees, 6);
+  EXPECT_EQ(Contenu(Copie.Villes()), Contenu(Villes));
+  EXPECT_EQ(Contenu(Copie.Villes()), (std::vector<std::string>{"1:Lyon:8", "3:Nice:2"}));
+}
+
 TEST_F(Transactions, CommandeLueNestDecodeeQuALaDemande) {
   {
     TRef<ITransactionBase> T = FBase.FXi->DebuterTransaction(cModeTransactionNormal);
