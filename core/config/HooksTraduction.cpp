@@ -27,27 +27,51 @@ struct TTraductionsDuThread {
   std::unordered_map<std::string, String, THachage, std::equal_to<>> ParCle;
 };
 
+// This thread's answers, made on its first request and freed when it ends. Texts are still asked
+// for after that (a thread's last destructors, the program's exit routines): they go to the
+// dictionary directly.
+thread_local TTraductionsDuThread* GTraductionsDuThread = nullptr;
+thread_local bool GThreadFini = false;
+struct TFinTraductionsDuThread {
+  ~TFinTraductionsDuThread() {
+    delete GTraductionsDuThread;
+    GTraductionsDuThread = nullptr;
+    GThreadFini = true;
+  }
+};
+
+TTraductionsDuThread* TraductionsDuThread() {
+  if (!GTraductionsDuThread && !GThreadFini) {
+    thread_local TFinTraductionsDuThread LFin;  // its end is registered here, on the first request
+    (void)LFin;
+    GTraductionsDuThread = new TTraductionsDuThread();
+  }
+  return GTraductionsDuThread;
+}
+
 }  // namespace
 
 bool TraduireChaineRessource(const TResourceString& ARessource, String& ATraduction) {
   try {
-    thread_local TTraductionsDuThread LGardees;
     // Read before the dictionary is asked: a change made meanwhile moves it again.
     const Cardinal Generation = GenerationTraductions();
-    if (!LGardees.Valide || LGardees.Generation != Generation) {
-      LGardees.ParCle.clear();
-      LGardees.Generation = Generation;
-      LGardees.Valide = true;
-    }
     const std::string_view Cle(ARessource.FCle);
-    if (const auto Gardee = LGardees.ParCle.find(Cle); Gardee != LGardees.ParCle.end()) {
-      ATraduction = Gardee->second;
-      return !ATraduction.empty();
+    TTraductionsDuThread* Gardees = TraductionsDuThread();
+    if (Gardees) {
+      if (!Gardees->Valide || Gardees->Generation != Generation) {
+        Gardees->ParCle.clear();
+        Gardees->Generation = Generation;
+        Gardees->Valide = true;
+      }
+      if (const auto Gardee = Gardees->ParCle.find(Cle); Gardee != Gardees->ParCle.end()) {
+        ATraduction = Gardee->second;
+        return !ATraduction.empty();
+      }
     }
     const TRef<IDictionnaireTraductions> Dictionnaire = TSingletonDictionnaireTraductions::GetDictionnaire();
     if (!Dictionnaire) return false;
     ATraduction = Dictionnaire->TraductionParCle(Utf8VersString(Cle));
-    LGardees.ParCle.emplace(std::string(Cle), ATraduction);
+    if (Gardees) Gardees->ParCle.emplace(std::string(Cle), ATraduction);
     return !ATraduction.empty();
   } catch (...) {
     return false;
