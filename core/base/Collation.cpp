@@ -45,13 +45,20 @@ const icu::Collator& Collateur(TypeSensibiliteTexte ASensibilite) {
 
 Integer Signe(UCollationResult R) { return R == UCOL_LESS ? -1 : (R == UCOL_GREATER ? 1 : 0); }
 
-template <class FTransformation>
-String ParCodePoint(StringView ATexte, FTransformation ATransformer) {
+template <class FAscii, class FTransformation>
+String ParCodePoint(StringView ATexte, FAscii AAscii, FTransformation ATransformer) {
   String R;
   R.reserve(ATexte.size());
   const int32_t N = static_cast<int32_t>(ATexte.size());
   int32_t I = 0;
   while (I < N) {
+    // ASCII, most of the keys and names, is mapped here: the simple mapping changes only its
+    // letters.
+    if (const char16_t U = ATexte[static_cast<size_t>(I)]; U < 0x80) {
+      R.push_back(AAscii(U));
+      ++I;
+      continue;
+    }
     UChar32 C;
     U16_NEXT(ATexte.data(), I, N, C);
     const UChar32 T = U_IS_SURROGATE(C) ? C : ATransformer(C);
@@ -125,11 +132,15 @@ void AjouterCleTri(StringView ATexte, TypeSensibiliteTexte ASensibilite, std::ve
 }
 
 String MajusculesFr(StringView ATexte) {
-  return ParCodePoint(ATexte, [](UChar32 C) { return u_toupper(C); });
+  return ParCodePoint(
+      ATexte, [](char16_t C) { return C >= u'a' && C <= u'z' ? static_cast<char16_t>(C - 32) : C; },
+      [](UChar32 C) { return u_toupper(C); });
 }
 
 String MinusculesFr(StringView ATexte) {
-  return ParCodePoint(ATexte, [](UChar32 C) { return u_tolower(C); });
+  return ParCodePoint(
+      ATexte, [](char16_t C) { return C >= u'A' && C <= u'Z' ? static_cast<char16_t>(C + 32) : C; },
+      [](UChar32 C) { return u_tolower(C); });
 }
 
 }  // namespace qv

@@ -16,12 +16,8 @@ namespace {
 // The dictionary's answers this thread had, by key, under one generation of the translations
 // (GenerationTraductions): every change of language, of translations or of dictionary moves it,
 // and the answers are then asked again. Only a dictionary's answers are kept: without one (on
-// another thread before it exists, while it is created) each call asks again. A thread's last
-// texts can be asked after its kept answers are destroyed (the main thread's finalisers run after
-// its thread-local objects): they are then asked of the dictionary each time.
+// another thread before it exists, while it is created) each call asks again.
 struct TTraductionsDuThread {
-  ~TTraductionsDuThread() { Detruites = true; }
-
   struct THachage {
     using is_transparent = void;
     size_t operator()(std::string_view ACle) const { return std::hash<std::string_view>()(ACle); }
@@ -29,38 +25,53 @@ struct TTraductionsDuThread {
   Cardinal Generation = 0;
   bool Valide = false;
   std::unordered_map<std::string, String, THachage, std::equal_to<>> ParCle;
-  // Trivially destroyed: still readable once the object above is gone.
-  static inline thread_local bool Detruites = false;
 };
 
-// The dictionary's answer without keeping it.
-bool DemanderAuDictionnaire(std::string_view ACle, String& ATraduction) {
-  const TRef<IDictionnaireTraductions> Dictionnaire = TSingletonDictionnaireTraductions::GetDictionnaire();
-  if (!Dictionnaire) return false;
-  ATraduction = Dictionnaire->TraductionParCle(Utf8VersString(ACle));
-  return true;
+// This thread's answers, made on its first request and freed when it ends. Texts are still asked
+// for after that (a thread's last destructors, the program's exit routines): they go to the
+// dictionary directly.
+thread_local TTraductionsDuThread* GTraductionsDuThread = nullptr;
+thread_local bool GThreadFini = false;
+struct TFinTraductionsDuThread {
+  ~TFinTraductionsDuThread() {
+    delete GTraductionsDuThread;
+    GTraductionsDuThread = nullptr;
+    GThreadFini = true;
+  }
+};
+
+TTraductionsDuThread* TraductionsDuThread() {
+  if (!GTraductionsDuThread && !GThreadFini) {
+    thread_local TFinTraductionsDuThread LFin;  // its end is registered here, on the first request
+    (void)LFin;
+    GTraductionsDuThread = new TTraductionsDuThread();
+  }
+  return GTraductionsDuThread;
 }
 
 }  // namespace
 
 bool TraduireChaineRessource(const TResourceString& ARessource, String& ATraduction) {
   try {
-    const std::string_view Cle(ARessource.FCle);
-    if (TTraductionsDuThread::Detruites) return DemanderAuDictionnaire(Cle, ATraduction) && !ATraduction.empty();
-    thread_local TTraductionsDuThread LGardees;
     // Read before the dictionary is asked: a change made meanwhile moves it again.
     const Cardinal Generation = GenerationTraductions();
-    if (!LGardees.Valide || LGardees.Generation != Generation) {
-      LGardees.ParCle.clear();
-      LGardees.Generation = Generation;
-      LGardees.Valide = true;
+    const std::string_view Cle(ARessource.FCle);
+    TTraductionsDuThread* Gardees = TraductionsDuThread();
+    if (Gardees) {
+      if (!Gardees->Valide || Gardees->Generation != Generation) {
+        Gardees->ParCle.clear();
+        Gardees->Generation = Generation;
+        Gardees->Valide = true;
+      }
+      if (const auto Gardee = Gardees->ParCle.find(Cle); Gardee != Gardees->ParCle.end()) {
+        ATraduction = Gardee->second;
+        return !ATraduction.empty();
+      }
     }
-    if (const auto Gardee = LGardees.ParCle.find(Cle); Gardee != LGardees.ParCle.end()) {
-      ATraduction = Gardee->second;
-      return !ATraduction.empty();
-    }
-    if (!DemanderAuDictionnaire(Cle, ATraduction)) return false;
-    LGardees.ParCle.emplace(std::string(Cle), ATraduction);
+    const TRef<IDictionnaireTraductions> Dictionnaire = TSingletonDictionnaireTraductions::GetDictionnaire();
+    if (!Dictionnaire) return false;
+    ATraduction = Dictionnaire->TraductionParCle(Utf8VersString(Cle));
+    if (Gardees) Gardees->ParCle.emplace(std::string(Cle), ATraduction);
     return !ATraduction.empty();
   } catch (...) {
     return false;

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/serial/BinaryFormatter.h"
@@ -222,9 +223,7 @@ TProxyAutoServiceInvocable::TProxyAutoServiceInvocable(bool ALiberationAutomatiq
     : TProxyGeneriqueServiceInvocable(ALiberationAutomatique), FInfos(AInfos) {
   if (!FInfos) return;
   FNomService = FInfos->Nom();
-  FMethodes.push_back(DescriptionIInterface(u"QueryInterface", 12));
-  FMethodes.push_back(DescriptionIInterface(u"_AddRef", 4));
-  FMethodes.push_back(DescriptionIInterface(u"_Release", 4));
+  // IInterface's three are built, as the interface's own, on their first request.
   FMethodes.resize(static_cast<size_t>(cPremiereMethodeService + FInfos->NombreMethodes()));
 }
 
@@ -232,6 +231,12 @@ TDescriptionMethode* TProxyAutoServiceInvocable::Methode(Integer APosition) {
   if (APosition < 0 || static_cast<size_t>(APosition) >= FMethodes.size()) return nullptr;
   std::unique_ptr<TDescriptionMethode>& Description = FMethodes[static_cast<size_t>(APosition)];
   if (Description || !FInfos) return Description.get();
+  if (APosition < cPremiereMethodeService) {
+    static constexpr std::pair<const char16_t*, Word> CIInterface[] = {
+        {u"QueryInterface", 12}, {u"_AddRef", 4}, {u"_Release", 4}};
+    Description = DescriptionIInterface(CIInterface[APosition].first, CIInterface[APosition].second);
+    return Description.get();
+  }
   auto Nouvelle = std::make_unique<TDescriptionMethode>();
   Nouvelle->FMethode = FInfos->Methode(APosition - cPremiereMethodeService);
   Nouvelle->FNom = Nouvelle->FMethode->FNom;
@@ -243,7 +248,7 @@ TDescriptionMethode* TProxyAutoServiceInvocable::Methode(Integer APosition) {
   // The serialisers declared before the method was built, in their order.
   std::erase_if(FDeclarationsDifferees, [&](TDeclarationDifferee& ADeclaration) {
     if (ADeclaration.FPosition != APosition) return false;
-    Nouvelle->FParametres->ChercherParametre(ADeclaration.FParametre)
+    Nouvelle->FParametres->ChercherParametre(ADeclaration.Parametre())
         ->SetSerialisateur(ADeclaration.FFabrique(*Nouvelle->FParametres));
     return true;
   });
@@ -299,17 +304,17 @@ void TProxyAutoServiceInvocable::DeclarerSerialisateur(const String& ANomMethode
     TProxyGeneriqueServiceInvocable::DeclarerSerialisateur(ANomMethode, ANomParametre, std::move(AFabrique));
     return;
   }
-  FDeclarationsDifferees.push_back({Position, ANomParametre, std::move(AFabrique)});
+  FDeclarationsDifferees.push_back({Position, ANomParametre, nullptr, std::move(AFabrique)});
 }
 
-bool TProxyAutoServiceInvocable::DiffererSerialisateur(Integer APosition, const String& AParametre,
+bool TProxyAutoServiceInvocable::DiffererSerialisateur(Integer APosition, const String& AParametreGarde,
                                                        TFabriqueSerialisateur AFabrique) {
   if (!FInfos || APosition < cPremiereMethodeService || static_cast<size_t>(APosition) >= FMethodes.size() ||
       FMethodes[static_cast<size_t>(APosition)])
     return false;
   const TParametresPartages& Partages = ParametresPartages(*FInfos->Methode(APosition - cPremiereMethodeService));
   for (const TClasse* Classe : Partages.FClasses) DeclarerMetaInfoClasse(*Classe);
-  FDeclarationsDifferees.push_back({APosition, AParametre, std::move(AFabrique)});
+  FDeclarationsDifferees.push_back({APosition, String(), &AParametreGarde, std::move(AFabrique)});
   return true;
 }
 

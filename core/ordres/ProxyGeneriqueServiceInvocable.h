@@ -10,6 +10,7 @@
 // description of the methods it never calls.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -103,8 +104,15 @@ class TProxyAutoServiceInvocable : public TProxyGeneriqueServiceInvocable {
   // already checked on the descriptions every proxy of the interface builds: while the method is
   // not built, given to it when it is (the classes of those descriptions' object parameters
   // declared, as ParametresADeclarer does), and true; false, nothing done, for a method built
-  // or out of range, or a proxy without interface.
-  bool DiffererSerialisateur(Integer APosition, const String& AParametre, TFabriqueSerialisateur AFabrique);
+  // or out of range, or a proxy without interface. AParametreGarde is kept by address: it
+  // outlives the proxy (a declaration kept for the program's life).
+  bool DiffererSerialisateur(Integer APosition, const String& AParametreGarde, TFabriqueSerialisateur AFabrique);
+  // Room for ANombre more declarations put off until their method is built.
+  void PrevoirDeclarationsDifferees(size_t ANombre) {
+    const size_t Voulu = FDeclarationsDifferees.size() + ANombre;
+    if (Voulu > FDeclarationsDifferees.capacity())
+      FDeclarationsDifferees.reserve(std::max(Voulu, 2 * FDeclarationsDifferees.capacity()));
+  }
   // Raises for a method the interface does not have.
   void DefinirAutorisationsSpeciales(const String& ANomMethode, Integer AAutorisations);
 
@@ -121,8 +129,10 @@ class TProxyAutoServiceInvocable : public TProxyGeneriqueServiceInvocable {
   // A serialiser declared for a method not built yet.
   struct TDeclarationDifferee {
     Integer FPosition;
-    String FParametre;
+    String FParametre;  // empty when the name is kept elsewhere
+    const String* FParametreGarde;
     TFabriqueSerialisateur FFabrique;
+    const String& Parametre() const { return FParametreGarde ? *FParametreGarde : FParametre; }
   };
 
   const TInfosInterfaceService* FInfos;

@@ -1,5 +1,7 @@
 #include "school/helpers/ProxiesServicesLocauxDor.h"
 
+#include <algorithm>
+
 #include "core/ordres/DefinitionsProxies.h"
 
 #include "school/services/core/RangeesServicesLocaux.h"
@@ -17,8 +19,11 @@ TProxiesServicesLocauxDor::TProxiesServicesLocauxDor(TNetBase* ANetBase, TBaseXi
 
 void TProxiesServicesLocauxDor::FaireRangees(TFamilleRangeeService AFamille, TNetBase* ANetBase,
                                              TBaseXiDor* ABaseXiDor) {
-  for (const TRangeeListeServices& R : RangeesListeServicesLocaux())
-    if (R.Famille == AFamille) FaireRangee(R.Classe, R.Genre, R.Creation ? *R.Creation : nullptr, ANetBase, ABaseXiDor);
+  const auto Rangees = RangeesListeServicesLocaux();
+  const auto DeLaFamille = [&](const TRangeeListeServices& R) { return R.Famille == AFamille; };
+  FRangees.reserve(FRangees.size() + static_cast<size_t>(std::count_if(Rangees.begin(), Rangees.end(), DeLaFamille)));
+  for (const TRangeeListeServices& R : Rangees)
+    if (DeLaFamille(R)) FaireRangee(R.Classe, R.Genre, R.Creation ? *R.Creation : nullptr, ANetBase, ABaseXiDor);
 }
 
 void TProxiesServicesLocauxDor::FaireRangee(const char16_t* AClasse, TGenreRangeeService AGenre, TCreation ACreation,

@@ -142,6 +142,7 @@ void DeclarerConversionsService(TListeProxiesServicesInvocables* AListe, const T
   auto* Auto = dynamic_cast<TProxyAutoServiceInvocable*>(Proxy);
   if (Auto && Auto->InfosService() != &AInterface) Auto = nullptr;
   if (const TConversionsDeclarees* Declarees = Auto ? ConversionsDeclareesDe(AInterface, AConversions) : nullptr) {
+    Auto->PrevoirDeclarationsDifferees(Declarees->Declarations.size());
     auto D = Declarees->Declarations.begin();
     size_t I = 0;
     for (const TConversionParametre& C : AConversions) {

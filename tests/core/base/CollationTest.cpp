@@ -2,6 +2,7 @@
 #include "core/base/Unicode.h"
 
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <random>
@@ -92,6 +93,20 @@ TEST(Collation, MajusculesEtMinusculesFrancaises) {
   EXPECT_EQ(MajusculesFr(u"straße"), u"STRAßE");
   const String LEmoji = u"a\U0001F600b\xD800";  // a surrogate pair and a lone surrogate
   EXPECT_EQ(MajusculesFr(LEmoji), u"A\U0001F600B\xD800");
+}
+
+// Every ASCII character, alone and among others, maps as the simple Unicode mapping maps it.
+TEST(Collation, MajusculesEtMinusculesDeLAscii) {
+  String Ascii, Majuscules, Minuscules;
+  for (char16_t C = 0; C < 0x80; ++C) {
+    Ascii.push_back(C);
+    Majuscules.push_back(static_cast<char16_t>(u_toupper(C)));
+    Minuscules.push_back(static_cast<char16_t>(u_tolower(C)));
+  }
+  EXPECT_EQ(MajusculesFr(Ascii), Majuscules);
+  EXPECT_EQ(MinusculesFr(Ascii), Minuscules);
+  EXPECT_EQ(MinusculesFr(u"Sélection_RS_ÉLÈVE\U0001F600Z"), u"sélection_rs_élève\U0001F600z");
+  EXPECT_EQ(MajusculesFr(u"@[`{ zèbre"), u"@[`{ ZÈBRE");
 }
 
 }  // namespace

@@ -412,6 +412,28 @@ TEST_F(Traduction, UnThreadVoitLesChangementsFaitsAilleurs) {
   for (THandleModule H : {Anglais, Allemand}) LibererModule(H);
 }
 
+// What a thread's last destructors read: one made before the thread's first request ends after
+// the texts the thread kept, and still gets the dictionary's.
+String GLuALaFinDuThread;
+struct TLectureALaFinDuThread {
+  ~TLectureALaFinDuThread() { GLuALaFinDuThread = Texte(STestTraductionSalut); }
+};
+
+TEST_F(Traduction, UnThreadQuiFinitLitEncoreLeDictionnaire) {
+  Attacher({Ressource("CHAINES", Chaines({{"STestTraductionSalut", "Hello"}}))});
+  ASSERT_TRUE(TSingletonDictionnaireTraductions::GetDictionnaire());
+  GLuALaFinDuThread.clear();
+  String Lu;
+  std::thread Fil([&] {
+    thread_local TLectureALaFinDuThread LALaFin;
+    (void)LALaFin;
+    Lu = Texte(STestTraductionSalut);
+  });
+  Fil.join();
+  EXPECT_EQ(Lu, u"Hello");
+  EXPECT_EQ(GLuALaFinDuThread, u"Hello");
+}
+
 TEST_F(Traduction, ModuleDeRessourcesValideSeulementAvecSaLocale) {
   // The program alone: the start-up check stops the program.
   try {
