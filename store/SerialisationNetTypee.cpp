@@ -325,6 +325,24 @@ inline void CopierCourt(Byte* ACible, const Byte* ASource, uint32_t ATaille) noe
   else *ACible = *ASource;
 }
 
+// The plain values AValeurs .. AFin copied from their run at P into ARecord.
+inline void CopierValeurs(const TPlanNet::TValeur* AValeurs, const TPlanNet::TValeur* AFin, const Byte* P, Byte* ARecord) {
+  for (const TPlanNet::TValeur* V = AValeurs; V != AFin; ++V) {
+    Byte* Cible = ARecord + V->Decalage;
+    const uint32_t Taille = V->Taille;
+    if (V->Genre == TPlanNet::gpBooleen) {
+      // A Boolean is read as 0 or 1 (its first byte; any further bytes as they are).
+      if (Taille > 1) std::memcpy(Cible + 1, P + 1, Taille - 1);
+      if (Taille > 0) *Cible = *P != 0 ? 1 : 0;
+    } else if (Taille <= 16) {
+      if (Taille > 0) CopierCourt(Cible, P, Taille);
+    } else {
+      std::memcpy(Cible, P, Taille);
+    }
+    P += Taille;
+  }
+}
+
 }  // namespace
 
 void LireSelonPlanNet(IFormatter* AFormatter, const TPlanNet& APlan, void* ARecord) {
@@ -339,21 +357,18 @@ void LireSelonPlanNet(IFormatter* AFormatter, const TPlanNet& APlan, void* AReco
     const Byte* P = AFormatter->LireTamponEnPlace(static_cast<Integer>(S.Taille));
     std::optional<TTamponSuite> Tampon;
     if (!P) P = LireSuiteHorsPlace(AFormatter, Tampon.emplace(S.Taille), S.Taille);
-    for (const TPlanNet::TValeur *V = Valeurs + S.Premier, *Fin = V + S.Nombre; V != Fin; ++V) {
-      Byte* Cible = Record + V->Decalage;
-      const uint32_t Taille = V->Taille;
-      if (V->Genre == TPlanNet::gpBooleen) {
-        // A Boolean is read as 0 or 1 (its first byte; any further bytes as they are).
-        if (Taille > 1) std::memcpy(Cible + 1, P + 1, Taille - 1);
-        if (Taille > 0) *Cible = *P != 0 ? 1 : 0;
-      } else if (Taille <= 16) {
-        if (Taille > 0) CopierCourt(Cible, P, Taille);
-      } else {
-        std::memcpy(Cible, P, Taille);
-      }
-      P += Taille;
-    }
+    CopierValeurs(Valeurs + S.Premier, Valeurs + S.Premier + S.Nombre, P, Record);
   }
+}
+
+const Byte* LireSuiteNetHorsPlace(IFormatter* AFormatter, std::vector<Byte>& ATampon, uint32_t ATaille) {
+  ATampon.assign(ATaille, Byte{0});
+  AFormatter->LireTampon(ATampon.data(), static_cast<Integer>(ATaille));
+  return ATampon.data();
+}
+
+void CopierValeursPlanNet(const TPlanNet& APlan, const Byte* ASource, Byte* ARecord) {
+  CopierValeurs(APlan.Valeurs.data(), APlan.Valeurs.data() + APlan.Valeurs.size(), ASource, ARecord);
 }
 
 }  // namespace qv

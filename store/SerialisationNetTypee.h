@@ -246,6 +246,160 @@ const TPlanNet& PlanNetDe() {
   return Plan;
 }
 
+// The bytes of a run the formatter does not hold in memory, read into ATampon (ATaille zero
+// bytes first, which stay whatever the formatter answers).
+const Byte* LireSuiteNetHorsPlace(IFormatter* AFormatter, std::vector<Byte>& ATampon, uint32_t ATaille);
+// The plain values of a plan without strings copied from ASource into ARecord (a Boolean as 0
+// or 1), as LireSelonPlanNet copies them from its run.
+void CopierValeursPlanNet(const TPlanNet& APlan, const Byte* ASource, Byte* ARecord);
+
+namespace detail_netype {
+// What the typed walk over runs needs of a value it hands to its descriptor, found once from its
+// plan: whether that plan holds no String (its plain values then take Taille bytes of the run),
+// and whether it is one plain value over the whole of the value, copied as its bytes.
+struct TValeurPlanNet {
+  const TPlanNet* Plan = nullptr;
+  uint32_t Taille = 0;
+  bool SansChaine = false;
+  bool Bloc = false;
+};
+template <class V>
+const TValeurPlanNet& ValeurPlanNetDe() {
+  static const TValeurPlanNet Valeur = [] {
+    const TPlanNet& Plan = PlanNetDe<V>();
+    TValeurPlanNet R;
+    R.Plan = &Plan;
+    R.SansChaine = Plan.Valide && Plan.Suites.size() <= 1 && (Plan.Suites.empty() || Plan.Suites[0].Nombre > 0);
+    if (!R.SansChaine) return R;
+    R.Taille = Plan.Suites.empty() ? 0 : Plan.Suites[0].Taille;
+    R.Bloc = Plan.Valeurs.size() == 1 && Plan.Valeurs[0].Genre == TPlanNet::gpBrut && Plan.Valeurs[0].Decalage == 0 &&
+             Plan.Valeurs[0].Taille == sizeof(V);
+    return R;
+  }();
+  return Valeur;
+}
+}  // namespace detail_netype
+
+// The typed reader over the runs of the record's plan: each run taken where the formatter holds
+// it (or read into a buffer, as LireSelonPlanNet does) before its first value, then each plain
+// value of the typed walk copied from it at its own size, known when the walk is built. The
+// values and runs are the plan's (SuitesNetTypeesConformes), so the bytes read are those of
+// LireSelonPlanNet.
+struct TLectureSuitesNetTypee {
+  TLectureSuitesNetTypee(IFormatter* AFormatter, const TPlanNet& APlan, std::vector<Byte>& ATampon)
+      : Formatter(AFormatter), Suite(APlan.Suites.data()), Fin(APlan.Suites.data() + APlan.Suites.size()), Tampon(ATampon) {
+    Ouvrir();
+  }
+
+  IFormatter* Formatter;
+  // The plan's next run or String, and its end.
+  const TPlanNet::TSuite* Suite;
+  const TPlanNet::TSuite* Fin;
+  // The next byte of the run being read.
+  const Byte* Octets = nullptr;
+  std::vector<Byte>& Tampon;
+
+  // The run that comes next, if a run comes next.
+  void Ouvrir() {
+    if (Suite == Fin || Suite->Nombre == 0) return;
+    const uint32_t Taille = (Suite++)->Taille;
+    Octets = Formatter->LireTamponEnPlace(static_cast<Integer>(Taille));
+    if (!Octets) [[unlikely]]
+      Octets = LireSuiteNetHorsPlace(Formatter, Tampon, Taille);
+  }
+  [[gnu::always_inline]] const Byte* Prendre(uint32_t ATaille) {
+    const Byte* P = Octets;
+    Octets += ATaille;
+    return P;
+  }
+
+  template <class V>
+  [[gnu::always_inline]] void operator()(V& AValeur) {
+    if constexpr (std::is_same_v<V, Boolean>) {
+      AValeur = *Prendre(1) != 0;
+    } else if constexpr (detail_netype::ValeurBrute<V>) {
+      // Stored as its type (not as bytes), which tells the compiler the run's place is not changed.
+      V Lue;
+      std::memcpy(&Lue, Prendre(sizeof(V)), sizeof(V));
+      AValeur = Lue;
+    } else if constexpr (std::is_same_v<V, String>) {
+      ++Suite;
+      if (Formatter->LireChaine(AValeur) < 0) AValeur.clear();
+      Ouvrir();
+    } else if constexpr (detail_netype::EstTableauFixe<V>::value) {
+      using TElement = typename detail_netype::EstTableauFixe<V>::Element;
+      auto& Elements = detail_netype::ElementsDe(AValeur);
+      constexpr size_t Taille = detail_netype::EstTableauFixe<V>::Nombre * sizeof(TElement);
+      if constexpr (detail_netype::ValeurBrute<TElement> && !std::is_same_v<TElement, Boolean>) {
+        // The elements follow each other in the run as in the array.
+        if constexpr (Taille > 0) std::memcpy(Elements.data(), Prendre(Taille), Taille);
+      } else {
+        for (auto& Element : Elements) (*this)(Element);
+      }
+    } else if constexpr (detail_netype::AvecChampsNet<V>) {
+      VisiterChampsNet(AValeur, *this);
+    } else {
+      const detail_netype::TValeurPlanNet& Plan = detail_netype::ValeurPlanNetDe<V>();
+      if (Plan.Bloc) [[likely]]
+        std::memcpy(static_cast<void*>(&AValeur), Prendre(sizeof(V)), sizeof(V));
+      else if (Plan.Taille > 0)
+        CopierValeursPlanNet(*Plan.Plan, Prendre(Plan.Taille), reinterpret_cast<Byte*>(&AValeur));
+    }
+  }
+};
+
+// Whether the typed walk of R meets the runs of its plan as they are (checked once): a run of
+// the same bytes wherever the plan has one, a String wherever it has one, and no value walked
+// through its descriptor with a String of its own.
+struct TSuitesNetTypees {
+  bool Conformes = true;
+  std::vector<uint32_t> Tailles;  // per run, 0 for a String
+  bool DansSuite = false;
+
+  void Brut(uint32_t ATaille) {
+    if (!DansSuite) Tailles.push_back(0);
+    DansSuite = true;
+    Tailles.back() += ATaille;
+  }
+  template <class V>
+  void operator()(const V& AValeur) {
+    if constexpr (detail_netype::ValeurBrute<V>) {
+      Brut(sizeof(V));
+    } else if constexpr (std::is_same_v<V, String>) {
+      Tailles.push_back(0);
+      DansSuite = false;
+    } else if constexpr (detail_netype::EstTableauFixe<V>::value) {
+      for (const auto& Element : detail_netype::ElementsDe(AValeur)) (*this)(Element);
+    } else if constexpr (detail_netype::AvecChampsNet<V>) {
+      VisiterChampsNet(AValeur, *this);
+    } else {
+      const detail_netype::TValeurPlanNet& Plan = detail_netype::ValeurPlanNetDe<V>();
+      if (!Plan.SansChaine)
+        Conformes = false;
+      else if (Plan.Taille > 0)
+        Brut(Plan.Taille);
+    }
+  }
+};
+
+template <class R>
+bool SuitesNetTypeesConformes() {
+  static const bool Conformes = [] {
+    const TPlanNet& Plan = PlanNetDe<R>();
+    if (!Plan.Valide || !RoutinesNetConformes<R>()) return false;
+    const R Modele{};
+    TSuitesNetTypees Suites;
+    Suites(Modele);
+    if (!Suites.Conformes || Suites.Tailles.size() != Plan.Suites.size()) return false;
+    for (size_t I = 0; I < Plan.Suites.size(); ++I) {
+      const TPlanNet::TSuite& S = Plan.Suites[I];
+      if ((S.Nombre == 0 ? 0 : S.Taille) != Suites.Tailles[I] || (S.Nombre > 0 && S.Taille == 0)) return false;
+    }
+    return true;
+  }();
+  return Conformes;
+}
+
 template <class R>
 void EcrireNetType(IFormatter* AFormatter, const R& ARecord) {
   if (AFormatter->TamponsContigus()) {
@@ -262,7 +416,13 @@ template <class R>
 void LireNetType(IFormatter* AFormatter, R& ARecord) {
   if (AFormatter->TamponsContigus()) {
     if (const TPlanNet& Plan = PlanNetDe<R>(); Plan.Valide) {
-      LireSelonPlanNet(AFormatter, Plan, &ARecord);
+      if (SuitesNetTypeesConformes<R>()) {
+        std::vector<Byte> Tampon;
+        TLectureSuitesNetTypee Lecture(AFormatter, Plan, Tampon);
+        Lecture(ARecord);
+      } else {
+        LireSelonPlanNet(AFormatter, Plan, &ARecord);
+      }
       return;
     }
   }

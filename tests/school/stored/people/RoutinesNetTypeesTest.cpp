@@ -86,12 +86,26 @@ TBytes OctetsTypes(const R& ARecord) {
   return essai::Ecrits(*F);
 }
 
+// A memory stream of another class: the formatter does not take its bytes in place, each run
+// of plain values is read into a buffer.
+class TFluxHorsPlace : public TMemoryStream {};
+
+// A formatter reading the given bytes; out of place, from a TFluxHorsPlace.
+template <class TF>
+std::unique_ptr<TF> Lecteur(const TBytes& AOctets, bool AAvecExceptions, bool AHorsPlace) {
+  if (!AHorsPlace) return essai::Lecteur<TF>(AOctets, AAvecExceptions);
+  auto Flux = new TFluxHorsPlace;
+  Flux->Write(AOctets.data(), static_cast<Int64>(AOctets.size()));
+  Flux->SetPosition(0);
+  return CreerPossede<TF>(&TEncoding::UTF8(), AAvecExceptions, Flux, true);
+}
+
 // What a read of these bytes gives: the record, or nothing when the read raised.
 template <class R, class TF>
 std::optional<R> LuGenerique(const TRef<ISerialisateurParametre>& ASerialiseur, const TBytes& AOctets,
-                             bool AAvecExceptions) {
+                             bool AAvecExceptions, bool AHorsPlace) {
   TGenerique<R> G(ASerialiseur);
-  auto F = essai::Lecteur<TF>(AOctets, AAvecExceptions);
+  auto F = Lecteur<TF>(AOctets, AAvecExceptions, AHorsPlace);
   try {
     G.Serialiseur->LireValeur(G.Conteneur.get(), F.get(), false);
   } catch (const std::exception&) {
@@ -100,9 +114,9 @@ std::optional<R> LuGenerique(const TRef<ISerialisateurParametre>& ASerialiseur, 
   return G.Valeur();
 }
 template <class R, class TF>
-std::optional<R> LuType(const TBytes& AOctets, bool AAvecExceptions) {
+std::optional<R> LuType(const TBytes& AOctets, bool AAvecExceptions, bool AHorsPlace) {
   R Lu{};
-  auto F = essai::Lecteur<TF>(AOctets, AAvecExceptions);
+  auto F = Lecteur<TF>(AOctets, AAvecExceptions, AHorsPlace);
   try {
     LireNetType(F.get(), Lu);
   } catch (const std::exception&) {
@@ -111,12 +125,13 @@ std::optional<R> LuType(const TBytes& AOctets, bool AAvecExceptions) {
   return Lu;
 }
 
-// With the plain binary formatter (runs of plain values in one transfer) and the one that sizes
-// each value (one transfer per value); a cut record read raising or reading on.
+// With the plain binary formatter (runs of plain values in one transfer, taken in place or read
+// into a buffer) and the one that sizes each value (one transfer per value); a cut record read
+// raising or reading on.
 template <class R, class TF>
-void VerifierLayoutAvec(const char* ANom, bool AAvecExceptions) {
+void VerifierLayoutAvec(const char* ANom, bool AAvecExceptions, bool AHorsPlace = false) {
   SCOPED_TRACE(std::string(ANom) + (AAvecExceptions ? "" : ", no exceptions") +
-               (std::is_same_v<TF, TBinaryFormatter> ? "" : ", sized values"));
+               (std::is_same_v<TF, TBinaryFormatter> ? "" : ", sized values") + (AHorsPlace ? ", out of place" : ""));
   ASSERT_TRUE(RoutinesNetConformes<R>());
   R Record{};
   Integer Compteur = 0;
@@ -124,14 +139,14 @@ void VerifierLayoutAvec(const char* ANom, bool AAvecExceptions) {
   const TRef<ISerialisateurParametre> Serialiseur = SerialiseurGenerique<R>();
   const TBytes Octets = OctetsGeneriques<TF>(Serialiseur, Record);
   EXPECT_OCTETS(Octets, OctetsTypes<TF>(Record));
-  const std::optional<R> Relu = LuType<R, TF>(Octets, AAvecExceptions);
+  const std::optional<R> Relu = LuType<R, TF>(Octets, AAvecExceptions, AHorsPlace);
   ASSERT_TRUE(Relu.has_value());
   EXPECT_EQ(*Relu, Record);
   // Every cut: both refuse, or both read the same record.
   for (size_t Taille = 0; Taille < Octets.size(); ++Taille) {
     const TBytes Coupe(Octets.begin(), Octets.begin() + static_cast<std::ptrdiff_t>(Taille));
-    const std::optional<R> Generique = LuGenerique<R, TF>(Serialiseur, Coupe, AAvecExceptions),
-                           Type = LuType<R, TF>(Coupe, AAvecExceptions);
+    const std::optional<R> Generique = LuGenerique<R, TF>(Serialiseur, Coupe, AAvecExceptions, AHorsPlace),
+                           Type = LuType<R, TF>(Coupe, AAvecExceptions, AHorsPlace);
     ASSERT_EQ(Generique.has_value(), Type.has_value()) << Taille << " bytes";
     if (Generique) { EXPECT_EQ(*Generique, *Type) << Taille << " bytes"; }
   }
@@ -139,16 +154,20 @@ void VerifierLayoutAvec(const char* ANom, bool AAvecExceptions) {
   TBytes Abimes = Octets;
   for (Byte& O : Abimes)
     if (O == 1) O = 0x41;
-  const std::optional<R> Generique = LuGenerique<R, TF>(Serialiseur, Abimes, AAvecExceptions),
-                         Type = LuType<R, TF>(Abimes, AAvecExceptions);
+  const std::optional<R> Generique = LuGenerique<R, TF>(Serialiseur, Abimes, AAvecExceptions, AHorsPlace),
+                         Type = LuType<R, TF>(Abimes, AAvecExceptions, AHorsPlace);
   ASSERT_EQ(Generique.has_value(), Type.has_value());
   if (Generique) { EXPECT_EQ(*Generique, *Type); }
 }
 
 template <class R>
 void VerifierLayout(const char* ANom) {
+  // Each of these layouts is read by runs with its values copied at their known sizes.
+  EXPECT_TRUE(SuitesNetTypeesConformes<R>()) << ANom;
   VerifierLayoutAvec<R, TBinaryFormatter>(ANom, true);
   VerifierLayoutAvec<R, TBinaryFormatter>(ANom, false);
+  VerifierLayoutAvec<R, TBinaryFormatter>(ANom, true, true);
+  VerifierLayoutAvec<R, TBinaryFormatter>(ANom, false, true);
   VerifierLayoutAvec<R, TBinaryFormatterWithSize>(ANom, true);
 }
 
