@@ -16,7 +16,7 @@ namespace qv {
 namespace {
 
 // Articles are sorted through pointers, as the indexes do; FOrdre is the original position.
-struct TArticle {
+struct TArticleTrie {
   int FCle;
   int FOrdre;
 };
@@ -24,36 +24,36 @@ struct TArticle {
 // Orders by key only, so that equal keys show whether the order is kept; counts its calls.
 struct TComparateurCle {
   long* FAppels;
-  int operator()(const TArticle* A, const TArticle* B) const {
+  int operator()(const TArticleTrie* A, const TArticleTrie* B) const {
     ++*FAppels;
     return A->FCle < B->FCle ? -1 : A->FCle > B->FCle ? 1 : 0;
   }
 };
 
-using TTriArticles = TMergeSort<const TArticle*, TComparateurCle>;
+using TTriArticles = TMergeSort<const TArticleTrie*, TComparateurCle>;
 
-std::vector<const TArticle*> Pointeurs(const std::vector<TArticle>& AArticles) {
-  std::vector<const TArticle*> LPointeurs;
+std::vector<const TArticleTrie*> Pointeurs(const std::vector<TArticleTrie>& AArticles) {
+  std::vector<const TArticleTrie*> LPointeurs;
   for (const auto& A : AArticles) LPointeurs.push_back(&A);
   return LPointeurs;
 }
 
-std::vector<TArticle> Articles(const std::vector<int>& ACles) {
-  std::vector<TArticle> L;
+std::vector<TArticleTrie> Articles(const std::vector<int>& ACles) {
+  std::vector<TArticleTrie> L;
   for (size_t I = 0; I < ACles.size(); ++I) L.push_back({ACles[I], static_cast<int>(I)});
   return L;
 }
 
-long Trier(std::vector<const TArticle*>& ATableau) {
+long Trier(std::vector<const TArticleTrie*>& ATableau) {
   long LAppels = 0;
   TTriArticles::Sort(ATableau, TComparateurCle{&LAppels});
   return LAppels;
 }
 
 // (key, original position) of each element, to compare with the standard stable sort.
-std::vector<std::pair<int, int>> Paires(const std::vector<const TArticle*>& ATableau) {
+std::vector<std::pair<int, int>> Paires(const std::vector<const TArticleTrie*>& ATableau) {
   std::vector<std::pair<int, int>> L;
-  for (const TArticle* A : ATableau) L.emplace_back(A->FCle, A->FOrdre);
+  for (const TArticleTrie* A : ATableau) L.emplace_back(A->FCle, A->FOrdre);
   return L;
 }
 
@@ -87,7 +87,7 @@ TEST(MergeSort, PlagesVidesEtPartielles) {
   long LAppels = 0;
   TTriArticles::SortRange(LTableau, TComparateurCle{&LAppels}, 2, 2);
   TTriArticles::SortRange(LTableau, TComparateurCle{&LAppels}, 4, 5);
-  TTriArticles::Sort(std::span<const TArticle*>(LTableau.data(), 0), TComparateurCle{&LAppels});
+  TTriArticles::Sort(std::span<const TArticleTrie*>(LTableau.data(), 0), TComparateurCle{&LAppels});
   EXPECT_EQ(LTableau, LAvant);
   EXPECT_EQ(LAppels, 0);
   // Only positions 1 to 3 move.
@@ -123,7 +123,7 @@ TEST(MergeSort, CommeLeTriStableStandard) {
       auto LTableau = Pointeurs(LArticles);
       auto LReference = LTableau;
       std::stable_sort(LReference.begin(), LReference.end(),
-                       [](const TArticle* A, const TArticle* B) { return A->FCle < B->FCle; });
+                       [](const TArticleTrie* A, const TArticleTrie* B) { return A->FCle < B->FCle; });
       Trier(LTableau);
       ASSERT_EQ(Paires(LTableau), Paires(LReference)) << N << " " << F;
     }
@@ -167,7 +167,7 @@ TEST(MergeSort, GalopSurDesSequencesDeLongueursTresDifferentes) {
   auto LTableau = Pointeurs(LArticles);
   const long LAppels = Trier(LTableau);
   EXPECT_TRUE(std::is_sorted(LTableau.begin(), LTableau.end(),
-                             [](const TArticle* A, const TArticle* B) { return A->FCle < B->FCle; }));
+                             [](const TArticleTrie* A, const TArticleTrie* B) { return A->FCle < B->FCle; }));
   EXPECT_LT(LAppels, LLong + 3000);  // finding the two runs costs LLong + LCourt - 1
 }
 
