@@ -93,11 +93,6 @@ void TEnsemble_Transactionnel::AssignSorted(TTableauOuvert<Cardinal> AValeurs) {
     if (I == 0 || AValeurs[I] != AValeurs[I - 1]) AjouterApresClear(AValeurs[I]);
 }
 
-void TEnsemble_Transactionnel::AssignCroissants(TTableauOuvert<Cardinal> AValeurs) {
-  Clear();
-  AjouterTousApresClear(AValeurs.begin(), static_cast<Integer>(AValeurs.size()));
-}
-
 void TEnsemble_Transactionnel::AssignIntervalle(Cardinal APremier, Cardinal ADernier) {
   Clear();
   if (ADernier < APremier) return;

@@ -914,8 +914,6 @@ class TEnsemble_Transactionnel : public TCollection_Transactionnelle_Cardinal {
   // Clears, then takes the ascending values (equal neighbours kept once); ERangeError on a
   // descending pair, before anything changes.
   void AssignSorted(TTableauOuvert<Cardinal> AValeurs);
-  // Clears, then takes values the caller knows strictly ascending (not checked again).
-  void AssignCroissants(TTableauOuvert<Cardinal> AValeurs);
   // Clears, then takes every value from APremier to ADernier (none when ADernier < APremier).
   void AssignIntervalle(Cardinal APremier, Cardinal ADernier);
 };

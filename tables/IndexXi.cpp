@@ -158,6 +158,11 @@ size_t EcrireOctetsChamp(Byte ACodage, const std::byte* AValeur, Byte* AOctets) 
 // The bytes of texts' collation keys an index keeps for texts met again.
 constexpr size_t CTailleClesConnues = size_t{4} << 20;
 
+// The bits of a prefix that belong to a key of ALongueur bytes.
+constexpr uint64_t MasquePrefixe(size_t ALongueur) noexcept {
+  return ALongueur >= 8 ? ~uint64_t{0} : ALongueur == 0 ? 0 : ~uint64_t{0} << (8 * (8 - ALongueur));
+}
+
 // The first 8 bytes, zero-padded, as a number whose order is theirs.
 uint64_t Prefixe(const Byte* AOctets, size_t ALongueur) noexcept {
   if (ALongueur >= 8) {
@@ -286,19 +291,18 @@ TIndexComparaison_::TIndexComparaison_(TXi_* AXi, std::unique_ptr<TFiltreIndex> 
     FChampsFixes.push_back({static_cast<uint32_t>(E.FOffset), C, E.FDescendant});
     FLongueursFixes.push_back(FLongueursFixes.back() + static_cast<uint32_t>(TailleChampFixe(C)));
   }
-  // A short key: each field's bits where Coder puts them, the first most significant.
-  const uint32_t LLongueur = FLongueursFixes.back();
-  if (static_cast<Integer>(FChampsFixes.size()) == FComparateur->NbChamps() && LLongueur <= 8) {
+  // The leading fields within 8 bytes: each field's bits where its bytes go, the first most
+  // significant.
+  for (size_t I = 0; I < FChampsFixes.size() && FLongueursFixes[I + 1] <= 8; ++I) {
+    const TChampFixe& F = FChampsFixes[I];
+    const size_t T = TailleChampFixe(F.FCodage);
+    uint64_t LInversion = F.FCodage == cdEntier ? uint64_t{0x80000000u} : (F.FCodage == cdEntier64 ? uint64_t{1} << 63 : 0);
+    if (F.FDescendant && T > 0) LInversion ^= T == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * T)) - 1;
+    FChampsCourts.push_back({LInversion, F.FOffset, static_cast<Byte>(T), static_cast<Byte>(64 - 8 * FLongueursFixes[I + 1])});
+  }
+  if (static_cast<Integer>(FChampsCourts.size()) == FComparateur->NbChamps()) {
     FCleCourte = true;
-    FMasqueCourt = LLongueur == 0 ? 0 : ~uint64_t{0} << (8 * (8 - LLongueur));
-    for (size_t I = 0; I < FChampsFixes.size(); ++I) {
-      const TChampFixe& F = FChampsFixes[I];
-      const size_t T = TailleChampFixe(F.FCodage);
-      if (T == 0) continue;
-      uint64_t LInversion = F.FCodage == cdEntier ? uint64_t{0x80000000u} : (F.FCodage == cdEntier64 ? uint64_t{1} << 63 : 0);
-      if (F.FDescendant) LInversion ^= T == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * T)) - 1;
-      FChampsCourts.push_back({LInversion, F.FOffset, static_cast<Byte>(T), static_cast<Byte>(64 - 8 * FLongueursFixes[I + 1])});
-    }
+    FMasqueCourt = MasquePrefixe(FLongueursFixes.back());
   }
   FModeConstant = ModeUniqueDe(FModeIndexation, FFiltre.get());
   SetNiveauxALaDemande();
@@ -345,7 +349,7 @@ TCle Completer(TCle& K, const std::vector<Byte>& AOctets) noexcept {
   K.FOctets = AOctets.data();
   K.FLongueur = AOctets.size();
   K.FPrefixe = Prefixe(AOctets.data(), AOctets.size());
-  if (K.FLongueur < 8) K.FMasque = K.FLongueur == 0 ? 0 : ~uint64_t{0} << (8 * (8 - K.FLongueur));
+  K.FMasque = MasquePrefixe(K.FLongueur);
   return K;
 }
 }  // namespace
@@ -414,38 +418,12 @@ TIndexComparaison_::TCleCodee TIndexComparaison_::Coder(const void* AContenu, In
       }
       return Completer(K, AOctets);
     }
-    // At most 8 bytes: the fields side by side in one number, the first most significant, which
-    // is the prefix once its bytes are at the top.
-    uint64_t V = 0;
-    for (Integer I = 0; I < LCodes; ++I) {
-      const TChampFixe& F = FChampsFixes[static_cast<size_t>(I)];
-      const std::byte* A = LContenu + F.FOffset;
-      uint64_t X;
-      unsigned T;  // the field's width in bits
-      switch (F.FCodage) {
-        case cdOctet: X = Lire<uint8_t>(A), T = 8; break;
-        case cdMot: X = Lire<uint16_t>(A), T = 16; break;
-        case cdCardinal: X = Lire<uint32_t>(A), T = 32; break;
-        case cdEntier: X = Lire<uint32_t>(A) ^ 0x80000000u, T = 32; break;
-        case cdEntier64: X = Lire<uint64_t>(A) ^ (uint64_t{1} << 63), T = 64; break;
-        default: continue;  // a field without comparer: no byte
-      }
-      // A 64-bit field is the key's only bytes.
-      if (T == 64) {
-        V = F.FDescendant ? ~X : X;
-      } else {
-        if (F.FDescendant) X ^= (uint64_t{1} << T) - 1;
-        V = (V << T) | X;
-      }
-    }
+    // At most 8 bytes: the prefix alone holds them.
     K.FLongueur = L;
     K.FOctets = AOctets.data();
-    if (L == 0) {
-      K.FMasque = 0;
-      return K;
-    }
-    K.FPrefixe = V << (64 - 8 * L);
-    if (L < 8) K.FMasque = ~uint64_t{0} << (8 * (8 - L));
+    K.FMasque = MasquePrefixe(L);
+    if (L == 0) return K;
+    K.FPrefixe = PrefixeCourt(LContenu, static_cast<size_t>(LCodes));
     // Its bytes, most significant first: one store for a number's 4 or 8.
     Byte* P = AOctets.data();
     uint64_t LOctets = K.FPrefixe;
@@ -465,25 +443,30 @@ TIndexComparaison_::TCleCodee TIndexComparaison_::Coder(const void* AContenu, In
   return Completer(K, AOctets);
 }
 
-TIndexComparaison_::TCleCodee TIndexComparaison_::CoderCourte(const void* AContenu, Integer AN) const noexcept {
-  TCleCodee K;
-  K.FContenu = AContenu;
-  K.FN = AN;
-  K.FComplet = true;
+uint64_t TIndexComparaison_::PrefixeCourt(const void* AContenu, size_t ANombre) const noexcept {
   const auto* LContenu = static_cast<const std::byte*>(AContenu);
   uint64_t P = 0;
-  for (const TChampCourt& F : FChampsCourts) {
-    const std::byte* A = LContenu + F.FOffset;
+  for (const TChampCourt *F = FChampsCourts.data(), *Fin = F + ANombre; F != Fin; ++F) {
+    const std::byte* A = LContenu + F->FOffset;
     uint64_t X;
-    switch (F.FTaille) {
+    switch (F->FTaille) {
+      case 0: continue;  // a field without comparer: no byte
       case 1: X = Lire<uint8_t>(A); break;
       case 2: X = Lire<uint16_t>(A); break;
       case 4: X = Lire<uint32_t>(A); break;
       default: X = Lire<uint64_t>(A); break;
     }
-    P |= (X ^ F.FInversion) << F.FDecalage;
+    P |= (X ^ F->FInversion) << F->FDecalage;
   }
-  K.FPrefixe = P;
+  return P;
+}
+
+TIndexComparaison_::TCleCodee TIndexComparaison_::CoderCourte(const void* AContenu, Integer AN) const noexcept {
+  TCleCodee K;
+  K.FContenu = AContenu;
+  K.FN = AN;
+  K.FComplet = true;
+  K.FPrefixe = PrefixeCourt(AContenu, FChampsCourts.size());
   K.FMasque = FMasqueCourt;
   K.FLongueur = FLongueursFixes.back();
   return K;
@@ -712,8 +695,7 @@ Integer TIndexComparaison_::ComparerEntrees(const TEntreeIndex& A, const TEntree
 
 Integer TIndexComparaison_::Chercher(const void* ACle, TypeModeIndexation AMode, Cardinal ANumero, Integer AN,
                                      bool& AEgal) {
-  // (Nothing to merge, the usual case, is seen without a call.)
-  if (CreationsDifferees() || !FGroupees.empty() || FEnAttente.Count() > 0) Fusionner();
+  Fusionner();
   if (CleCourtePossible(AN)) return Chercher(CoderCourte(ACle, AN), AMode, ANumero, AEgal);
   return Chercher(Coder(ACle, AN, FOctetsRecherche), AMode, ANumero, AEgal);
 }
@@ -847,7 +829,7 @@ bool TIndexComparaison_::AutreCleEgale(const TCleCodee& ACle, Integer APos, Card
 // ---------------------------------------------------------------------------------------------
 // Pending entries
 
-void TIndexComparaison_::Fusionner() {
+void TIndexComparaison_::FusionnerAttentes() {
   if (CreationsDifferees()) ReprendreCreations();
   if (!FGroupees.empty()) FusionnerGroupees();
   const Integer N = FEnAttente.Count();
@@ -959,7 +941,7 @@ void TIndexComparaison_::ReprendreCreations() {
       LNumeros.erase(std::remove_if(LNumeros.begin(), LNumeros.end(),
                                     [this](Cardinal N) { return ModeIndexation(Contenu(N)) != modeNonUnique; }),
                      LNumeros.end());
-    FEnAttente.AssignCroissants(LNumeros);
+    FEnAttente.AssignSorted(LNumeros);
   }
   SetCreationsDifferees(false);
 }
@@ -1123,12 +1105,13 @@ bool TIndexComparaison_::AvantCreation(Cardinal ANumero, const void* AEnregistre
     if (FGroupeesCroissantes) {
       Integer LOrdre = -1;
       if (!FGroupees.empty()) {
-        // A key of at most 8 bytes is its prefix (every key field has its bytes here).
-        const uint64_t LDernier = FGroupees.back().FPrefixe & K.FMasque;
-        if (K.FLongueur > 8)
+        if (K.FLongueur > 8) {
           LOrdre = ComparerCle(FGroupees.back(), K);
-        else
+        } else {
+          // A key of at most 8 bytes is its prefix (every key field has its bytes here).
+          const uint64_t LDernier = FGroupees.back().FPrefixe & K.FMasque;
           LOrdre = LDernier < K.FPrefixe ? -1 : (LDernier > K.FPrefixe ? 1 : 0);
+        }
       }
       if (LOrdre == 0) return false;
       if (LOrdre < 0) {

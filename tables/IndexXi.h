@@ -325,6 +325,8 @@ class TIndexComparaison_ : public TIndexXi {
     return FCleCourte && (AN <= 0 || AN == static_cast<Integer>(FLongueursFixes.size()) - 1);
   }
   TCleCodee CoderCourte(const void* AContenu, Integer AN) const noexcept;
+  // The prefix of the first ANombre key fields of a record, from FChampsCourts (which holds them).
+  uint64_t PrefixeCourt(const void* AContenu, size_t ANombre) const noexcept;
   // The key of an entry, on all key fields.
   TCleCodee CleEntree(const TEntreeIndex& AEntree) const;
   // The entry of an article whose byte form (on all key fields) is AOctets; the form joins the
@@ -353,8 +355,12 @@ class TIndexComparaison_ : public TIndexXi {
   bool AutreCleEgale(const TCleCodee& ACle, Integer APos, Cardinal ANumero) const;
   // Locates the entry of an article being changed.
   void LocaliserAncien(Cardinal ANumero, const void* AContenu, TypeModeIndexation AMode);
-  // Merges the pending entries, and those gathered while the table loads, into the sorted list.
-  void Fusionner();
+  // Merges the pending entries, and those gathered while the table loads, into the sorted list;
+  // nothing waiting, the usual case, is seen without a call.
+  void Fusionner() {
+    if (CreationsDifferees() || !FGroupees.empty() || FEnAttente.Count() > 0) FusionnerAttentes();
+  }
+  void FusionnerAttentes();
   // Sorts entries in index order (their keys in the key store).
   void TrierEntrees(std::vector<TEntreeIndex>& AEntrees) const;
   // Puts entries sorted in index order into the sorted list, each searched in the mode given
@@ -431,8 +437,9 @@ class TIndexComparaison_ : public TIndexXi {
   };
   std::vector<TChampFixe> FChampsFixes;
   std::vector<uint32_t> FLongueursFixes;
-  // Every key field of fixed width (or without comparer) and at most 8 bytes in all: each field
-  // with bytes read at its place, flipped (sign, direction) and shifted to its bytes in the prefix.
+  // The leading key fields of fixed width (or without comparer) within a key's first 8 bytes:
+  // each field read at its place (FTaille bytes, none without comparer), flipped (sign,
+  // direction) and shifted to its bytes in the prefix. FCleCourte: they are every key field.
   struct TChampCourt {
     uint64_t FInversion;
     uint32_t FOffset;
