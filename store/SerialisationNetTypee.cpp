@@ -1,7 +1,6 @@
 #include "store/SerialisationNetTypee.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace qv {
 
@@ -300,14 +299,6 @@ void EcrireSelonPlanNet(IFormatter* AFormatter, const TPlanNet& APlan, const voi
 
 namespace {
 
-// The bytes of a run the formatter does not hold in memory, read into ATampon cleared first,
-// which keeps zero bytes whatever the formatter answers.
-[[gnu::noinline]] const Byte* LireSuiteHorsPlace(IFormatter* AFormatter, TTamponSuite& ATampon, uint32_t ATaille) {
-  std::fill_n(ATampon.Octets(), ATaille, Byte{0});
-  AFormatter->LireTampon(ATampon.Octets(), static_cast<Integer>(ATaille));
-  return ATampon.Octets();
-}
-
 // ATaille bytes (from 1 to 16) from ASource to ACible, without a call: two copies of a power of
 // two that overlap in the middle cover any size between it and its double.
 inline void CopierCourt(Byte* ACible, const Byte* ASource, uint32_t ATaille) noexcept {
@@ -348,6 +339,7 @@ inline void CopierValeurs(const TPlanNet::TValeur* AValeurs, const TPlanNet::TVa
 void LireSelonPlanNet(IFormatter* AFormatter, const TPlanNet& APlan, void* ARecord) {
   auto* Record = static_cast<Byte*>(ARecord);
   const TPlanNet::TValeur* const Valeurs = APlan.Valeurs.data();
+  std::vector<Byte> Tampon;  // for a run the formatter does not hold in memory
   for (const TPlanNet::TSuite& S : APlan.Suites) {
     if (S.Nombre == 0) {
       LireChaineNet(AFormatter, *reinterpret_cast<String*>(Record + S.Decalage));
@@ -355,8 +347,7 @@ void LireSelonPlanNet(IFormatter* AFormatter, const TPlanNet& APlan, void* AReco
     }
     // The run where the formatter holds it; otherwise read into a buffer.
     const Byte* P = AFormatter->LireTamponEnPlace(static_cast<Integer>(S.Taille));
-    std::optional<TTamponSuite> Tampon;
-    if (!P) P = LireSuiteHorsPlace(AFormatter, Tampon.emplace(S.Taille), S.Taille);
+    if (!P) P = LireSuiteNetHorsPlace(AFormatter, Tampon, S.Taille);
     CopierValeurs(Valeurs + S.Premier, Valeurs + S.Premier + S.Nombre, P, Record);
   }
 }
