@@ -25,28 +25,19 @@ struct TTraductionsDuThread {
   Cardinal Generation = 0;
   bool Valide = false;
   std::unordered_map<std::string, String, THachage, std::equal_to<>> ParCle;
+
+  ~TTraductionsDuThread() { GFinies = true; }
+  // Trivially destroyed, so still read once the answers are gone.
+  static inline thread_local bool GFinies = false;
 };
 
 // This thread's answers, made on its first request and freed when it ends. Texts are still asked
-// for after that (a thread's last destructors, the program's exit routines): they go to the
-// dictionary directly.
-thread_local TTraductionsDuThread* GTraductionsDuThread = nullptr;
-thread_local bool GThreadFini = false;
-struct TFinTraductionsDuThread {
-  ~TFinTraductionsDuThread() {
-    delete GTraductionsDuThread;
-    GTraductionsDuThread = nullptr;
-    GThreadFini = true;
-  }
-};
-
+// for after that (a thread's last destructors, the program's exit routines): none then, and they
+// go to the dictionary directly.
 TTraductionsDuThread* TraductionsDuThread() {
-  if (!GTraductionsDuThread && !GThreadFini) {
-    thread_local TFinTraductionsDuThread LFin;  // its end is registered here, on the first request
-    (void)LFin;
-    GTraductionsDuThread = new TTraductionsDuThread();
-  }
-  return GTraductionsDuThread;
+  if (TTraductionsDuThread::GFinies) return nullptr;
+  thread_local TTraductionsDuThread LGardees;
+  return &LGardees;
 }
 
 }  // namespace
