@@ -441,10 +441,13 @@ Cardinal TXiClientServeur_::NumeroDeIdentParIndex(Cardinal AIdent, bool ADirect)
       FNumerosParIdent.resize(std::min(LBorne + 1, std::max<size_t>(AI + 1, FNumerosParIdent.size() * 2)), 0);
     FNumerosParIdent[AI] = AN;
   };
+  // The map's first answer (a table just read, looked up for the first time): it learns every
+  // article at once, as it would after many such answers.
+  const bool LPremiere = FNumerosParIdent.empty();
   Placer(AIdent, R);
   // Many articles the map did not know (a table just read, or filled since): it learns them
   // all at once from the articles themselves.
-  if (++FIdentsAppris > 64 + static_cast<size_t>(NombreArticles()) / 16) {
+  if (++FIdentsAppris > 64 + static_cast<size_t>(NombreArticles()) / 16 || LPremiere) {
     FIdentsAppris = 0;
     for (Integer P = 0; P < ListeArticles().Count(); ++P) {
       const TArticleXi_* LArticle = ListeArticles().Get(P);
