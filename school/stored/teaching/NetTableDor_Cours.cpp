@@ -117,21 +117,40 @@ Cardinal PereCoursLu(TBaseXi* ABase, const TypeCours& ALu, Cardinal ANumero) {
 }
 }  // namespace
 
+namespace {
+// CompleterCoursLu on course ANumero of table ACours, whose record is ALu.
+void CompleterCoursLu(TBaseXi* ABase, TXiCours& ACours, Cardinal ANumero, const TypeCours& ALu) {
+  const Cardinal Identifiant = ALu.IdentifiantCours;
+  const Cardinal Pere = PereCoursLu(ABase, ALu, ANumero);
+  if (Pere != ALu.NumeroCoursPere) {
+    TypeCours R = ALu;
+    R.NumeroCoursPere = Pere;
+    ACours.ModifierArticleSansControle(ANumero, R);
+  }
+  ACours.MettreAJourCompteurIdentifiantCours(Identifiant);
+}
+}  // namespace
+
 void CompleterCoursLu(TBaseXi* ABase, Cardinal ANumero) {
   auto* Cours = ABase && ANumero != 0 ? ABase->ChercherTable<TXiCours>() : nullptr;
   const auto* Article = Cours ? Cours->GetArticle(ANumero, gaNil) : nullptr;
   if (!Article) return;
   // Read in place: the record is copied only to be changed.
-  const TypeCours& Lu = Article->FContenu;
-  const Cardinal Identifiant = Lu.IdentifiantCours;
-  const Cardinal Pere = PereCoursLu(ABase, Lu, ANumero);
-  if (Pere != Lu.NumeroCoursPere) {
-    TypeCours R = Lu;
-    R.NumeroCoursPere = Pere;
-    Cours->ModifierArticleSansControle(ANumero, R);
-  }
-  Cours->MettreAJourCompteurIdentifiantCours(Identifiant);
+  CompleterCoursLu(ABase, *Cours, ANumero, Article->FContenu);
 }
+
+namespace {
+// CompleterCoursLu after a stored table of the courses read course ANumero into ATable, its own
+// table, AXi its record (the article's as ATable holds it, or the very record its change put in
+// place): straight on ATable when it is of the courses' own class, which the base finds by that
+// class.
+void CompleterCoursLuDe(TBaseXi* ABase, TXiClientServeur_* ATable, Cardinal ANumero, const void* AXi) {
+  if (ABase && ATable && AXi && ANumero != 0 && &ATable->ClasseObjet() == &TXiCours::Classe())
+    CompleterCoursLu(ABase, *static_cast<TXiCours*>(ATable), ANumero, *static_cast<const TypeCours*>(AXi));
+  else
+    CompleterCoursLu(ABase, ANumero);
+}
+}  // namespace
 
 void MettreAJourCoursPere(TBaseXi* ABase, Cardinal ANumero) {
   auto* Cours = ABase ? ABase->ChercherTable<TXiCours>() : nullptr;
@@ -165,10 +184,12 @@ void TNetCours::ArticleModifie(Integer AGenre, Cardinal ANumero) {
   TNetXiDorType::ArticleModifie(AGenre, ANumero);
 }
 
+// The record the reader hands over is the article's as the table holds it: its table's own
+// course is completed from it, without looking the article up again.
 #define QV_APRES_LECTURE_COURS(TLayout, TBase)                                                            \
   void TLayout::ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur, const void* AXi) { \
     TBase::ApresLectureArticle(ANet, ANumero, AErreur, AXi);                                                 \
-    CompleterCoursLu(GetBaseXi(), ANumero);                                                                  \
+    CompleterCoursLuDe(GetBaseXi(), GetTable(), ANumero, AXi);                                               \
   }
 QV_APRES_LECTURE_COURS(TNetCours, TNetXiDorType)
 QV_APRES_LECTURE_COURS(TNetCoursKRTAvant1600, TNetXiDorLecture)
