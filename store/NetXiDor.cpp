@@ -113,6 +113,15 @@ TXiClientServeur_* TNetXiDor::ChercherTableDeClasse(const TClasse& AClasse) cons
   return Table;
 }
 
+Cardinal TNetXiDor::IdentVersNumeroNonTrouve(const TClasse& AClasse, Cardinal AIdent, bool AObligatoire,
+                                             TRef<IErreur>& AErreur, const char16_t* AChamp,
+                                             Cardinal AIdentArticle) const {
+  const TXiClientServeur_* Table = TableDeClasse(AClasse);
+  const Cardinal Numero = qv::IdentVersNumero(Table, AIdent, AObligatoire, 0, false, AErreur, this);
+  if (Numero == 0 && AObligatoire) JournaliserReferenceObligatoire(AChamp, AIdentArticle, AIdent);
+  return Numero;
+}
+
 void TNetXiDor::JournaliserReferenceObligatoire(const char16_t* AChamp, Cardinal AIdentArticle, Cardinal AIdent) const {
   AjouterEvenementSiPublie(Texte(SJournalCategorieBase), Texte(SPrioriteAvertissement), Texte(SReferenceObligatoireNonResolue),
                            Texte(SReferenceObligatoireDetail, {GetNom(), AIdentArticle, String(AChamp ? AChamp : u""), AIdent}),

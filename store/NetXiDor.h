@@ -102,17 +102,18 @@ class TNetXiDor : public TNetXiCommunProduits {
   // with the 0 (dropping it would lose it at the next whole write and hide it from the
   // verifier that corrects references), so a required reference left 0 is also journalled
   // (category "Base": the datum, the article's ident, the field AChamp).
+  // The common cases (no ident where none is required, an article found) are made where the
+  // conversion is, every record read; the others apart.
   template <class TTable>
-  Cardinal IdentVersNumero(Cardinal AIdent, bool AObligatoire, TRef<IErreur>& AErreur,
-                           const char16_t* AChamp = nullptr, Cardinal AIdentArticle = 0) const {
+  [[gnu::always_inline]] Cardinal IdentVersNumero(Cardinal AIdent, bool AObligatoire, TRef<IErreur>& AErreur,
+                                                  const char16_t* AChamp = nullptr, Cardinal AIdentArticle = 0) const {
     if (AIdent == 0 && !AObligatoire) return 0;  // no table needed
-    const TXiClientServeur_* Table = TableDeClasse(TTable::Classe());
+    const TClasse& Classe = TTable::Classe();
     // Found: no error to report (the common case, without the conversion's error handling).
-    if (AIdent != 0 && Table)
-      if (const Cardinal Numero = Table->NumeroDeIdent(AIdent)) return Numero;
-    const Cardinal Numero = qv::IdentVersNumero(Table, AIdent, AObligatoire, 0, false, AErreur, this);
-    if (Numero == 0 && AObligatoire) JournaliserReferenceObligatoire(AChamp, AIdentArticle, AIdent);
-    return Numero;
+    if (AIdent != 0)
+      if (const TXiClientServeur_* Table = TableDeClasse(Classe))
+        if (const Cardinal Numero = Table->NumeroDeIdent(AIdent)) return Numero;
+    return IdentVersNumeroNonTrouve(Classe, AIdent, AObligatoire, AErreur, AChamp, AIdentArticle);
   }
   // The mirror, while a record is written.
   template <class TTable>
@@ -128,6 +129,11 @@ class TNetXiDor : public TNetXiCommunProduits {
   };
   // The base's lookup; a table found replaces the oldest one kept.
   TXiClientServeur_* ChercherTableDeClasse(const TClasse& AClasse) const;
+  // IdentVersNumero of a table of class AClasse when its common cases do not answer: the
+  // conversion's error handling, and the journal of a required reference left 0.
+  [[gnu::noinline]] Cardinal IdentVersNumeroNonTrouve(const TClasse& AClasse, Cardinal AIdent, bool AObligatoire,
+                                                      TRef<IErreur>& AErreur, const char16_t* AChamp,
+                                                      Cardinal AIdentArticle) const;
   void JournaliserReferenceObligatoire(const char16_t* AChamp, Cardinal AIdentArticle, Cardinal AIdent) const;
 
   mutable std::array<TTableConnue, 8> FTablesConnues{};
