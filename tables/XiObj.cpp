@@ -778,6 +778,21 @@ void TNiveauxALaDemande::Retirer(Integer ANiveau, std::vector<TXi_*>& ATables) n
 
 void TNiveauxALaDemande::Terminer(Integer ANiveau, uint64_t AJeton, bool AValider) {
   if (!EstOuvert(ANiveau, AJeton)) return;
+  if (ANiveau == FProfondeur && FNiveaux[static_cast<size_t>(ANiveau - 1)].FTables.size() <= 1) {
+    // The innermost level, with one table at most (a level around one change): it leaves the
+    // stack, keeping its room, before its table is told, as below.
+    std::vector<TXi_*>& L = FNiveaux[static_cast<size_t>(ANiveau - 1)].FTables;
+    TXi_* const T = L.empty() ? nullptr : L.front();
+    L.clear();
+    FProfondeur = ANiveau - 1;
+    if (!T) return;
+    T->FNiveauxRejoints = std::min(T->FNiveauxRejoints, ANiveau - 1);
+    if (AValider)
+      T->Valider();
+    else
+      T->Annuler();
+    return;
+  }
   std::vector<TXi_*> LTables;
   Retirer(ANiveau, LTables);
   if (LTables.size() > 1)
