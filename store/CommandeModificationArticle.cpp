@@ -36,6 +36,20 @@ class TFormatterCommandes final : public TBinaryFormatter {
     if (FOctets->TMemoryStream::Write(ATampon, ANombre) != ANombre) return EchecEcriture();
     return ANombre;
   }
+  // A short ASCII text (most of a record's texts) is its own UTF-8: its count and its units
+  // narrowed go in one write, as the general path writes them; any other text takes that path.
+  Integer EcrireChaine(StringView AValeur) override {
+    const size_t N = AValeur.size();
+    if (N > CTexteCourt) return TBinaryFormatter::EcrireChaine(AValeur);
+    Byte Bloc[4 + CTexteCourt];
+    for (size_t I = 0; I < N; ++I) {
+      if (AValeur[I] >= 0x80) return TBinaryFormatter::EcrireChaine(AValeur);
+      Bloc[4 + I] = static_cast<Byte>(AValeur[I]);
+    }
+    const auto Taille = static_cast<Integer>(N);
+    std::memcpy(Bloc, &Taille, 4);
+    return EcrireBrut(Bloc, 4 + Taille) < 0 ? -1 : 4 + Taille;
+  }
 
   // The thread's formatter pointed at AFlux until the end of the scope; nil when it is in use.
   class TEmprunt {
@@ -65,6 +79,7 @@ class TFormatterCommandes final : public TBinaryFormatter {
   };
 
  private:
+  static constexpr size_t CTexteCourt = 252;
   static inline thread_local bool GFormatterCommandesFini = false;
   TMemoryStream* FOctets = nullptr;
   bool FOccupe = false;

@@ -1,6 +1,7 @@
 #include "store/NetBaseTrans.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/base/AuFinal.h"
@@ -144,7 +145,7 @@ TRef<ITransactionBase> TNetBaseTrans::DebuterTransaction(Integer AMode) {
       TTransactionBaseMemoire::Debuter<TNetTransaction>(static_cast<INetBaseTrans*>(this), AMode, GetBaseXi());
   // The parameters' backups join a level at its first change of a parameter object
   // (TNetParametresBase::AvantModification): a level that changes none carries none.
-  return TRef<ITransactionBase>(Transaction.get());
+  return TRef<ITransactionBase>(std::move(Transaction));
 }
 
 void TNetBaseTrans::AjouterParticipants(ITransactionBase* ATransaction) {

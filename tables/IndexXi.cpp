@@ -305,6 +305,27 @@ TIndexComparaison_::TIndexComparaison_(TXi_* AXi, std::unique_ptr<TFiltreIndex> 
     FMasqueCourt = MasquePrefixe(FLongueursFixes.back());
   }
   FModeConstant = ModeUniqueDe(FModeIndexation, FFiltre.get());
+  // Without a filter, a mode the same for every article makes a change that keeps every key
+  // field nothing to the index (AvantModification finds it unchanged): the table asks it
+  // nothing then. A key field held as fixed bytes or as a String is equal when its bytes or its
+  // units are (its comparer gives 0); any other kind of key leaves every change asked.
+  if (!FFiltre && FModeConstant != modeNonIndexe) {
+    std::vector<TChampSurveille> LChamps;
+    bool LSurveillable = true;
+    for (const TComparateurChamps::TEntree& E : FComparateur->Entrees()) {
+      const Byte C = CodageDe(E.FComparaison);
+      if (C == cdVide) continue;
+      if (EstChampFixe(C)) {
+        LChamps.push_back({static_cast<uint32_t>(E.FOffset), static_cast<uint32_t>(TailleChampFixe(C))});
+      } else if (C == cdTexteSansCasse || C == cdTexteComplet) {
+        LChamps.push_back({static_cast<uint32_t>(E.FOffset), 0});
+      } else {
+        LSurveillable = false;
+        break;
+      }
+    }
+    if (LSurveillable) SetChampsSurveilles(std::move(LChamps));
+  }
   SetNiveauxALaDemande();
   FXi->AjouterHook(this);
 }

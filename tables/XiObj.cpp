@@ -1,6 +1,8 @@
 #include "tables/XiObj.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <exception>
 #include <typeinfo>
 
@@ -329,21 +331,122 @@ bool TXi_::Modifier(Cardinal ANumero, const void* AEnregistrement) {
   // level's opening makes it take them first, with the content of before).
   const bool LSansNiveau = FNbTransactionsEnAttente == 0 && !NiveauxBaseARejoindre();
   const auto Concerne = [&](const THookXi* AHook) { return !LSansNiveau || !AHook->CreationsDifferees(); };
-  for (size_t I = 0; I < LNbHooks && I < FHooks.size(); ++I)
-    if (Concerne(FHooks[I]) && !FHooks[I]->AvantModification(ANumero, ContenuArticle(LArticle), AEnregistrement)) {
-      FHookRefusant = FHooks[I];
+  // The hooks whose fields the change leaves as they were are asked nothing, before or after
+  // (among the first 64 hooks; by position while the hooks stay the same, else by address).
+  const void* LActuel = ContenuArticle(LArticle);
+  if (FGenerationChampsSurveilles != FGenerationHooks) ReconstruireChampsSurveilles();
+  const uint64_t LGeneration = FGenerationHooks;
+  const uint64_t LChanges = FAvecHooksSautables ? ChampsSurveillesChanges(LActuel, AEnregistrement) : ~uint64_t{0};
+  constexpr size_t CMaxSautes = 64;
+  uint64_t LSautes = 0;
+  THookXi* LHooksSautes[CMaxSautes];
+  size_t LNbSautes = 0;
+  for (size_t I = 0; I < LNbHooks && I < FHooks.size(); ++I) {
+    THookXi* LHook = FHooks[I];
+    if (!Concerne(LHook)) continue;
+    if (I < CMaxSautes && LHook->FSautable && (LHook->FMasqueChamps & LChanges) == 0) {
+      LSautes |= uint64_t{1} << I;
+      LHooksSautes[LNbSautes++] = LHook;
+      continue;
+    }
+    if (!LHook->AvantModification(ANumero, LActuel, AEnregistrement)) {
+      FHookRefusant = LHook;
       FDernierResultat = cResultatModificationRefusee;
       return false;
     }
+  }
 
   OuvrirNiveauEnAttente();
   if (FInfosTransaction && !FInfosTransaction->Traite(LArticle)) Sauvegarder(LArticle);
   FDescripteur->FCopier(AEnregistrement, ContenuArticle(LArticle));
 
+  const bool LMemesHooks = FGenerationHooks == LGeneration;
+  const auto Saute = [&](size_t I, const THookXi* AHook) {
+    if (LSautes == 0) return false;
+    if (LMemesHooks) return I < CMaxSautes && (LSautes >> I & 1) != 0;
+    return std::find(LHooksSautes, LHooksSautes + LNbSautes, AHook) != LHooksSautes + LNbSautes;
+  };
   for (size_t I = 0; I < LNbHooks && I < FHooks.size(); ++I)
-    if (Concerne(FHooks[I])) FHooks[I]->ApresModification(ANumero);
+    if (Concerne(FHooks[I]) && !Saute(I, FHooks[I])) FHooks[I]->ApresModification(ANumero);
   FDernierResultat = cResultatFait;
   return true;
+}
+
+void THookXi::SetChampsSurveilles(std::vector<TChampSurveille> AChamps) {
+  FChampsSurveilles = std::move(AChamps);
+  FSurveilleChamps = true;
+  if (FXi) FXi->HooksChanges();
+}
+
+void TXi_::ReconstruireChampsSurveilles() {
+  FChampsSurveilles.clear();
+  FAvecHooksSautables = false;
+  for (THookXi* LHook : FHooks) {
+    LHook->FSautable = false;
+    LHook->FMasqueChamps = 0;
+    if (!LHook->FSurveilleChamps) continue;
+    uint64_t LMasque = 0;
+    bool LComplet = true;
+    for (const THookXi::TChampSurveille& C : LHook->FChampsSurveilles) {
+      size_t K = 0;
+      while (K < FChampsSurveilles.size() &&
+             (FChampsSurveilles[K].FOffset != C.FOffset || FChampsSurveilles[K].FTaille != C.FTaille))
+        ++K;
+      if (K == FChampsSurveilles.size()) {
+        if (K == 64) {
+          LComplet = false;
+          break;
+        }
+        FChampsSurveilles.push_back(C);
+      }
+      LMasque |= uint64_t{1} << K;
+    }
+    if (!LComplet) continue;
+    LHook->FSautable = true;
+    LHook->FMasqueChamps = LMasque;
+    FAvecHooksSautables = true;
+  }
+  FGenerationChampsSurveilles = FGenerationHooks;
+}
+
+uint64_t TXi_::ChampsSurveillesChanges(const void* A, const void* B) const noexcept {
+  const auto* LA = static_cast<const std::byte*>(A);
+  const auto* LB = static_cast<const std::byte*>(B);
+  // The usual widths are read as words, without a call.
+  const auto Egaux = [](const std::byte* AX, const std::byte* AY, auto AMot) {
+    decltype(AMot) X, Y;
+    std::memcpy(&X, AX, sizeof X);
+    std::memcpy(&Y, AY, sizeof Y);
+    return X == Y;
+  };
+  uint64_t R = 0;
+  for (size_t K = 0; K < FChampsSurveilles.size(); ++K) {
+    const THookXi::TChampSurveille& C = FChampsSurveilles[K];
+    const std::byte* X = LA + C.FOffset;
+    const std::byte* Y = LB + C.FOffset;
+    bool LEgal;
+    switch (C.FTaille) {
+      case 0:
+        LEgal = *reinterpret_cast<const String*>(X) == *reinterpret_cast<const String*>(Y);
+        break;
+      case 1:
+        LEgal = *X == *Y;
+        break;
+      case 2:
+        LEgal = Egaux(X, Y, uint16_t{});
+        break;
+      case 4:
+        LEgal = Egaux(X, Y, uint32_t{});
+        break;
+      case 8:
+        LEgal = Egaux(X, Y, uint64_t{});
+        break;
+      default:
+        LEgal = std::memcmp(X, Y, C.FTaille) == 0;
+    }
+    if (!LEgal) R |= uint64_t{1} << K;
+  }
+  return R;
 }
 
 bool TXi_::Supprimer(Cardinal ANumero) {
@@ -675,6 +778,21 @@ void TNiveauxALaDemande::Retirer(Integer ANiveau, std::vector<TXi_*>& ATables) n
 
 void TNiveauxALaDemande::Terminer(Integer ANiveau, uint64_t AJeton, bool AValider) {
   if (!EstOuvert(ANiveau, AJeton)) return;
+  if (ANiveau == FProfondeur && FNiveaux[static_cast<size_t>(ANiveau - 1)].FTables.size() <= 1) {
+    // The innermost level, with one table at most (a level around one change): it leaves the
+    // stack, keeping its room, before its table is told, as below.
+    std::vector<TXi_*>& L = FNiveaux[static_cast<size_t>(ANiveau - 1)].FTables;
+    TXi_* const T = L.empty() ? nullptr : L.front();
+    L.clear();
+    FProfondeur = ANiveau - 1;
+    if (!T) return;
+    T->FNiveauxRejoints = std::min(T->FNiveauxRejoints, ANiveau - 1);
+    if (AValider)
+      T->Valider();
+    else
+      T->Annuler();
+    return;
+  }
   std::vector<TXi_*> LTables;
   Retirer(ANiveau, LTables);
   if (LTables.size() > 1)

@@ -105,7 +105,18 @@ class THookXi : public TObjIntf {
   // article the table holds as created when it clears it.
   bool CreationsDifferees() const noexcept { return FCreationsDifferees; }
 
+  // A field a hook reads on a change: FTaille bytes at its place, compared as they lie, or (size
+  // 0) a String, compared by its units.
+  struct TChampSurveille {
+    uint32_t FOffset;
+    uint32_t FTaille;
+  };
+
  protected:
+  // Declares that a change leaving each of these fields as it was is nothing to the hook: its
+  // AvantModification would accept it and its ApresModification then do nothing, so the table
+  // asks it neither (an empty list: every change is nothing to it).
+  void SetChampsSurveilles(std::vector<TChampSurveille> AChamps);
   // Sets or clears the state above; the table learns that its hooks changed.
   void SetCreationsDifferees(bool ADifferees) noexcept;
   // The hook takes the table's real levels at its first change in them (PrendreNiveaux) rather
@@ -122,6 +133,12 @@ class THookXi : public TObjIntf {
  private:
   bool FCreationsDifferees = false;
   bool FNiveauxALaDemande = false;
+  bool FSurveilleChamps = false;
+  // Set by the table: the declared fields are its watched fields of these bits (FSautable: each
+  // has one).
+  bool FSautable = false;
+  uint64_t FMasqueChamps = 0;
+  std::vector<TChampSurveille> FChampsSurveilles;
   // The table's real levels the hook joined, the outermost ones (or counted as joined: a hook
   // registered inside levels does not join them).
   Integer FNiveauxPris = 0;
@@ -390,6 +407,12 @@ class TXi_ : public TObjIntf {
   Cardinal CreerArticle(const void* AEnregistrement, void* ADeplace);
   // The hooks changed: one added or removed, or one put its creations off or took them again.
   void HooksChanges() noexcept { ++FGenerationHooks; }
+  // The fields the hooks watch (THookXi::SetChampsSurveilles), each once and given a bit, made
+  // again after a change of the hooks; a hook whose fields do not all get one is asked of every
+  // change.
+  void ReconstruireChampsSurveilles();
+  // The bits of the watched fields that differ between the two records.
+  uint64_t ChampsSurveillesChanges(const void* A, const void* B) const noexcept;
   // The positions in FHooks of the hooks that put off no creation, made again after a change;
   // gives the generation they hold.
   uint64_t PositionsCreation();
@@ -400,6 +423,10 @@ class TXi_ : public TObjIntf {
   // ask. False when AVisiter ended the pass.
   template <class TVisite>
   bool ParcourirHooksCreation(uint64_t AGeneration, size_t ANbHooks, TVisite&& AVisiter);
+
+  std::vector<THookXi::TChampSurveille> FChampsSurveilles;
+  bool FAvecHooksSautables = false;
+  uint64_t FGenerationChampsSurveilles = ~uint64_t{0};
 
   TInfosTransaction* FInfosTransaction = nullptr;
   TAllocateurRawObjects FAllocateurBackups;

@@ -528,6 +528,31 @@ TEST_F(Transactions, CommandeMAEcriteEnUnePieceCommeValeurParValeur) {
   EXPECT_EQ(ParValeurs.Octets(), EnUnePiece.Octets());
 }
 
+// The texts a command encodes at its creation are those of the general path whatever their
+// length and units: empty, ASCII up to the short block's size and past it, units past ASCII.
+TEST_F(Transactions, TextesDUneCommandeMAEncodesCommeParLeFormatterGeneral) {
+  TNetXi* Villes = dynamic_cast<TNetXi*>(FBase.Villes()->GetPersistance().get());
+  ASSERT_TRUE(Villes);
+  TNetFichier* Fichier = FBase.FNet->GetFichier(0);
+  const std::string LCourte(252, 'a');
+  const std::string LNoms[] = {"", "Lyon", LCourte, LCourte + "b", "\x7f", "Zo\xc3\xa9", "\xc2\x80",
+                               std::string(251, 'x') + "\xc3\xa9", "\xe2\x82\xac"};
+  for (const std::string& LNom : LNoms) {
+    SCOPED_TRACE(testing::Message() << LNom.size() << " octets");
+    const Cardinal N = CreerVille(TypeVilleStockee{0, Utf8VersString(LNom), 3});
+    ASSERT_NE(N, 0u);
+    TCommandeModificationPossedee Commande(Construire<TCommandeModificationArticle>(false, Villes, cGenreModification, N));
+    TMemoryStream Flux;
+    {
+      const std::unique_ptr<TNetFormatter> Ecrivain = TClasseNetDatabaseFormatter::Instance().Creer(Fichier, &Flux);
+      TRef<IErreur> Erreur;
+      Ecrivain->EcrireCommande(Commande.get(), Erreur);
+      EXPECT_FALSE(Erreur);
+    }
+    EXPECT_EQ(Flux.Octets(), SectionMA(1, FBase.Villes()->IdentDeNumero(N), LNom, 3).FOctets);
+  }
+}
+
 // A commit whose commands change datum, the table's, the base parameters', the table's again:
 // each section names its own datum, the table's written in one piece, the parameters' value by
 // value, in the order of the changes.

@@ -1210,6 +1210,119 @@ TEST_F(IndexXi, CleDeLoginChiffreReprisePourLesMemesOctetsSeulement) {
   EXPECT_EQ(LLogins->ListeNumeros(), (TCardinalDynArray{N1, N2}));
 }
 
+
+// Changes of one field at a time, so that most indexes keep their keys (the table then asks them
+// nothing): every index, one declared midway too, follows the model through creations,
+// changes, refusals, deletions and levels; a hook that is no index is asked of every change.
+TEST_F(IndexXi, ChangementsDUnSeulChampSuiviParChaqueIndex) {
+  struct THookCompteur : THookXi {
+    using THookXi::THookXi;
+    bool AvantModification(Cardinal, const void*, const void*) override { return ++FAvant, true; }
+    void ApresModification(Cardinal) override { ++FApres; }
+    std::unique_ptr<TObjIntf> InitTransaction() override { return nullptr; }
+    void AnnulerTransaction(TObjIntf*) override {}
+    void ValiderTransaction(TObjIntf*) override {}
+    int FAvant = 0, FApres = 0;
+  };
+  const String LNoms[] = {u"Martin", u"martin", u"Bernard", u"Élodie", u"Zoé", u"abel"};
+  std::mt19937 LAlea(77);
+  const auto Tirer = [&](int N) { return static_cast<int>(LAlea() % static_cast<unsigned>(N)); };
+  TXi<TypeEleveIndex> LXi;
+  auto* LCompteur = new THookCompteur(&LXi);  // freed by the table
+  LXi.AjouterHook(LCompteur);
+  auto* LNom = LXi.CreerIndex(true, {u"Nom"});
+  auto* LAgeCode = LXi.CreerIndex(false, {u"Age", u"!Code"});
+  auto* LCodeNom = LXi.CreerIndex(false, {u"Code", u"Nom"});
+  auto* LActifCode = LXi.CreerIndex(true, {u"Actif", u"Code"});
+  TIndexComparaison<TypeEleveIndex>* LCode = nullptr;  // declared midway
+  std::map<Cardinal, TypeEleveIndex> LModele, LSauve;
+  TypeTransactionXi LNiveau;
+  bool LDansNiveau = false;
+
+  const auto Refuse = [&](Cardinal ANumero, const TypeEleveIndex& AE) {
+    for (const auto& [N, E] : LModele)
+      if (N != ANumero && (ComparerTextes(E.Nom, AE.Nom, STX_SansCasse) == 0 || (E.Actif == AE.Actif && E.Code == AE.Code)))
+        return true;
+    return false;
+  };
+  const auto Ordre = [&](auto AAvant) {
+    TCardinalDynArray R;
+    for (const auto& [N, E] : LModele) R.push_back(N);
+    std::stable_sort(R.begin(), R.end(), [&](Cardinal A, Cardinal B) { return AAvant(LModele.at(A), LModele.at(B)); });
+    return R;
+  };
+  using E = const TypeEleveIndex&;
+  const auto Verifier = [&] {
+    ASSERT_EQ(LNom->ListeNumeros(), Ordre([](E A, E B) { return ComparerTextes(A.Nom, B.Nom, STX_SansCasse) < 0; }));
+    ASSERT_EQ(LAgeCode->ListeNumeros(), Ordre([](E A, E B) { return A.Age != B.Age ? A.Age < B.Age : A.Code > B.Code; }));
+    ASSERT_EQ(LCodeNom->ListeNumeros(), Ordre([](E A, E B) {
+                return A.Code != B.Code ? A.Code < B.Code : ComparerTextes(A.Nom, B.Nom, STX_SansCasse) < 0;
+              }));
+    ASSERT_EQ(LActifCode->ListeNumeros(),
+              Ordre([](E A, E B) { return A.Actif != B.Actif ? A.Actif < B.Actif : A.Code < B.Code; }));
+    if (LCode) ASSERT_EQ(LCode->ListeNumeros(), Ordre([](E A, E B) { return A.Code < B.Code; }));
+  };
+
+  int LModifications = 0, LFaites = 0;
+  for (int LEtape = 0; LEtape < 1500; ++LEtape) {
+    SCOPED_TRACE(testing::Message() << "étape " << LEtape);
+    if (LEtape == 700) {
+      // A new index takes the articles created after it: it comes on the table emptied, outside
+      // any level.
+      if (LDansNiveau) LNiveau.Valider(), LDansNiveau = false;
+      LXi.Vider();
+      LModele.clear();
+      LCode = LXi.CreerIndex(false, {u"Code"});
+    }
+    const int LChoix = Tirer(100);
+    if (LChoix < 20 || LModele.size() < 3) {
+      const TypeEleveIndex LNouveau{LNoms[Tirer(6)] + Utf8VersString(std::to_string(Tirer(8))), Tirer(5), Tirer(2) == 0,
+                                    static_cast<Cardinal>(Tirer(20)), Tirer(4) - 2};
+      const Cardinal N = LXi.Creer(LNouveau);
+      ASSERT_EQ(N == 0, Refuse(0, LNouveau));
+      if (N != 0) LModele[N] = LNouveau;
+    } else if (LChoix < 85) {
+      auto I = LModele.begin();
+      std::advance(I, Tirer(static_cast<int>(LModele.size())));
+      TypeEleveIndex LNouveau = I->second;
+      switch (Tirer(6)) {
+        case 0: LNouveau.Nom = LNoms[Tirer(6)] + Utf8VersString(std::to_string(Tirer(8))); break;
+        case 1: LNouveau.Age = Tirer(5); break;
+        case 2: LNouveau.Actif = !LNouveau.Actif; break;
+        case 3: LNouveau.Code = static_cast<Cardinal>(Tirer(20)); break;
+        case 4: LNouveau.Gros = LNouveau.Gros + (Int64{1} << 40); break;  // a field no index reads
+        default: break;  // written back as it is
+      }
+      const bool LAttendu = !Refuse(I->first, LNouveau);
+      ++LModifications;
+      ASSERT_EQ(LXi.Modifier(I->first, LNouveau), LAttendu);
+      if (LAttendu) ++LFaites, I->second = LNouveau;
+    } else if (LChoix < 92) {
+      auto I = LModele.begin();
+      std::advance(I, Tirer(static_cast<int>(LModele.size())));
+      ASSERT_TRUE(LXi.Supprimer(I->first));
+      LModele.erase(I);
+    } else if (!LDansNiveau) {
+      LNiveau = LXi.DebuterTransaction();
+      LSauve = LModele;
+      LDansNiveau = true;
+    } else {
+      if (Tirer(2) == 0) {
+        LNiveau.Valider();
+      } else {
+        LNiveau.Annuler();
+        LModele = LSauve;
+      }
+      LDansNiveau = false;
+    }
+    Verifier();
+    if (HasFatalFailure()) return;
+  }
+  // The hook registered first is asked of every change, before and after each one made.
+  EXPECT_EQ(LCompteur->FAvant, LModifications);
+  EXPECT_EQ(LCompteur->FApres, LFaites);
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace qv
