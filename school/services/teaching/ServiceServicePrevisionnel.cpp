@@ -501,16 +501,30 @@ void TServiceServicePrevisionnel::ModifierEffectif(Cardinal N, Cardinal AEffecti
 }
 
 void TServiceServicePrevisionnel::ModifierEffectif(Cardinal N, Cardinal AEffectif, bool ANiveauPropre) {
+  TEffectifDeRacine Connu;
+  ModifierEffectif(N, AEffectif, ANiveauPropre, Connu);
+}
+
+void TServiceServicePrevisionnel::ModifierEffectif(Cardinal N, Cardinal AEffectif, bool ANiveauPropre,
+                                                   TEffectifDeRacine& AConnu) {
   ChangerChamp(
       N, "ModifierEffectif",
       [&](TypeServicePrevisionnel& S) {
-        S.Effectif =
-            AEffectif == CEffectifDeRacine ? Requetes().EffectifCalculeDeService(FTable->ServiceRacine(N)) : AEffectif;
+        if (AEffectif != CEffectifDeRacine) {
+          S.Effectif = AEffectif;
+          return;
+        }
+        // The cascade writes head-counts only: a root's computed one, read once, holds for every
+        // service under it.
+        const Cardinal Racine = FTable->ServiceRacine(N);
+        if (!AConnu.Calcule || AConnu.Racine != Racine)
+          AConnu = TEffectifDeRacine{Racine, Requetes().EffectifCalculeDeService(Racine), true};
+        S.Effectif = AConnu.Effectif;
       },
       [&](const TypeServicePrevisionnel& Avant) {
         if (AEffectif == Avant.Effectif || !Avant.EstPere || Avant.NombreDeFils == 0) return;
         // The sons follow in this service's level.
-        for (const Cardinal F : FilsDirects(N)) ModifierEffectif(F, AEffectif, false);
+        for (const Cardinal F : FilsDirects(N)) ModifierEffectif(F, AEffectif, false, AConnu);
       },
       ANiveauPropre);
 }

@@ -108,8 +108,15 @@ class TServiceServicePrevisionnel
   // caller's, for a caller inside a level of its own that lets any failure through.
   void ChangerChamp(Cardinal ANumero, const char* AOperation, const std::function<void(TypeServicePrevisionnel&)>& AEcrire,
                     const std::function<void(const TypeServicePrevisionnel&)>& APropager, bool ANiveauPropre = true);
+  // A root's computed head-count, once read in a cascade of head-counts.
+  struct TEffectifDeRacine {
+    Cardinal Racine = 0;
+    Cardinal Effectif = 0;
+    bool Calcule = false;
+  };
   // ModifierEffectif, in the caller's level when ANiveauPropre is false (as ChangerChamp).
   void ModifierEffectif(Cardinal ANumero, Cardinal AEffectif, bool ANiveauPropre);
+  void ModifierEffectif(Cardinal ANumero, Cardinal AEffectif, bool ANiveauPropre, TEffectifDeRacine& AConnu);
   // CreerSelonRelationClassePrevMEF, in the caller's level when ANiveauPropre is false.
   void CreerSelonRelationClassePrevMEF(Cardinal ANumeroRelationClassePrevMEF, Cardinal ANumeroRelationMatiereMEF,
                                        bool ANiveauPropre);
