@@ -34,6 +34,9 @@
 #include "store/ResultatsNetXi.h"
 #include "tables/BaseXi.h"
 #include "school/services/core/RangeesServicesLocaux.h"
+#include "school/services/teaching/ServiceRelationServicesPrevisionnels.h"
+#include "school/services/teaching/ServicesProfesseursPrevisionnels.h"
+#include "school/services/teaching/ServicesStructuresClassePrev.h"
 
 namespace qv {
 
@@ -211,8 +214,7 @@ Cardinal TServiceServicePrevisionnel::CreerFilsDansNiveau(Cardinal P, const Type
   Fils.CreationManuelle = ACreationManuelle;
   const Cardinal F = FTable->Creer(Fils);
   ModifierNombreDeFils(P, Pere.NombreDeFils + 1);
-  Cardinal Lien = 0;
-  ServiceRecense<IServiceRelationServicesPrevisionnels>(L)->Creer(P, F, Lien);
+  CreerLienDansNiveau(P, F);
   const TypeServicePrevisionnel Cree = Lire(F);
   if (EstFilsActif(Cree)) {
     CreerAlignementDansNiveau(F);
@@ -221,6 +223,22 @@ Cardinal TServiceServicePrevisionnel::CreerFilsDansNiveau(Cardinal P, const Type
     ServiceRecense<IServiceCoursPrevisionnel>(L)->CreerPourService(F, 0, Cours);
   }
   return F;
+}
+
+Cardinal TServiceServicePrevisionnel::CreerLienDansNiveau(Cardinal P, Cardinal F) {
+  const TRef<IServiceRelationServicesPrevisionnels> Liens = ServiceRecense<IServiceRelationServicesPrevisionnels>(ListeProxies());
+  if (auto* Local = dynamic_cast<TServiceRelationServicesPrevisionnels*>(Liens.get())) return Local->CreerDansNiveau(P, F);
+  Cardinal Lien = 0;
+  Liens->Creer(P, F, Lien);
+  return Lien;
+}
+
+void TServiceServicePrevisionnel::CreerBesoinsDansNiveau(Cardinal N) {
+  const TRef<IServiceStructureClassePrev> Besoins = ServiceRecense<IServiceStructureClassePrev>(ListeProxies());
+  if (auto* Local = dynamic_cast<TServiceStructureClassePrev*>(Besoins.get()))
+    Local->CreerDeServicePrevPourGenresDureeDansNiveau(N, CTroisGenres);
+  else
+    Besoins->CreerDeServicePrevPourGenresDuree(N, CTroisGenres);
 }
 
 void TServiceServicePrevisionnel::CreerFilsDePere(Cardinal P, Boolean ACreationManuelle) {
@@ -274,8 +292,7 @@ void TServiceServicePrevisionnel::CreerSelonRelationMatiereMEFPourClassePrev(Car
     ServiceRecense<IServiceRelationServicePrevisionnelMatiereMEF>(L)->Creer(M, r, Lien);
     if (EstPereActif(S)) CreerFilsDePereDansNiveau(M, false);
     ModifierEffectif(M, CEffectifDeRacine, false);
-    if (EstPereActif(Lire(M)))
-      ServiceRecense<IServiceStructureClassePrev>(L)->CreerDeServicePrevPourGenresDuree(M, CTroisGenres);
+    if (EstPereActif(Lire(M))) CreerBesoinsDansNiveau(M);
   });
   ANumeroCree = M;
 }
@@ -351,8 +368,7 @@ void TServiceServicePrevisionnel::CreerSelonRelationClassePrevMEF(Cardinal ALien
       M = FTable->Creer(S);
       ModifierPere(M, true, M);
       if (EstPereActif(S)) CreerFilsDePereDansNiveau(M, false);
-      if (EstPereActif(Lire(M)))
-        ServiceRecense<IServiceStructureClassePrev>(L)->CreerDeServicePrevPourGenresDuree(M, CTroisGenres);
+      if (EstPereActif(Lire(M))) CreerBesoinsDansNiveau(M);
     }
     const TypeServicePrevisionnel S = Lire(M);
     const bool Convient = S.NumeroMatiere == R.NumeroMatiere && S.ModaliteDElection == R.ModaliteDElection &&
@@ -739,7 +755,11 @@ void TServiceServicePrevisionnel::CreerAlignementDansNiveau(Cardinal N, const Ty
     ModifierAlignementMatierePrevisionnel(N, Ligne);
     ServiceRecense<IServiceCoursPrevisionnel>(L)->CreerPourService(N, A, Cours);
   }
-  ServiceRecense<IServiceProfesseurPrevisionnel>(L)->Creer(Ligne, Cours, 0, Besoin);
+  const TRef<IServiceProfesseurPrevisionnel> Besoins = ServiceRecense<IServiceProfesseurPrevisionnel>(L);
+  if (auto* Local = dynamic_cast<TServiceProfesseurPrevisionnel*>(Besoins.get()))
+    Local->CreerDansNiveau(Ligne, Cours, 0);
+  else
+    Besoins->Creer(Ligne, Cours, 0, Besoin);
 }
 
 void TServiceServicePrevisionnel::SupprimerAlignement(Cardinal N) {

@@ -131,6 +131,11 @@ class TServiceServicePrevisionnel
   void CreerFilsDePereDansNiveau(Cardinal ANumeroPere, const TypeServicePrevisionnel& APere, Boolean ACreationManuelle);
   void CreerAlignementDansNiveau(Cardinal ANumero);
   void CreerAlignementDansNiveau(Cardinal ANumero, const TypeServicePrevisionnel& AService);
+  // The link of a son to its father, and a father's class needs of the three kinds, made in the
+  // caller's level (as above) by the list's own services; a service of another kind in the list
+  // is called through its interface, in a level of its own.
+  Cardinal CreerLienDansNiveau(Cardinal ANumeroPere, Cardinal ANumeroFils);
+  void CreerBesoinsDansNiveau(Cardinal ANumero);
   bool ReutilisableSelon(Cardinal AService, const TypeRelationMatiereMEF& ARelation) const;
   TRef<IResultat> Tableau(TGenreOperationTableau AGenre, const TCardinalDynArray& ATableauServices,
                           TypeOptionOperationTableau AOption, const std::function<void(Cardinal)>& AOperation);

@@ -24,6 +24,10 @@ class TServiceProfesseurPrevisionnel
   // classes get order 1 among his (a link made by hand left alone) and its subject becomes his.
   void Creer(Cardinal ANumeroAlignementMatiere, Cardinal ANumeroCoursPrevisionnel, Cardinal ANumeroProfSouhaite,
              Cardinal& ANumeroCree) override;
+  // Creer done in the caller's level, for a caller inside a level of its own that lets any
+  // failure through (the failure undoes the need with the rest).
+  Cardinal CreerDansNiveau(Cardinal ANumeroAlignementMatiere, Cardinal ANumeroCoursPrevisionnel,
+                           Cardinal ANumeroProfSouhaite);
   void ModifierSurModele(Cardinal ANumeroProfesseurPrevisionnel,
                          const TypeProfesseurPrevisionnel& AProfesseurPrevisionnel) override;
   void ModifierEtatServiceEtProfs(Cardinal ANumeroProfesseurPrevisionnel, TypeEtatServiceRepart AEtatService,
@@ -84,6 +88,10 @@ class TServiceProfesseurPrevisionnel
                                    TypeOptionOperationTableau AOption) override;
 
  private:
+  // The need Creer makes, timed and given its discipline.
+  TypeProfesseurPrevisionnel BesoinACreer(Cardinal ALigne, Cardinal ACours, Cardinal AProfSouhaite) const;
+  // The need stored, then the wished teacher's levels and subject, in the caller's level.
+  void CreerBesoin(const TypeProfesseurPrevisionnel& ABesoin, Cardinal& ANumeroCree);
   // AOperation on each need, its partial result counting no success.
   TRef<IResultat> Tableau(const TCardinalDynArray& ABesoins, TypeOptionOperationTableau AOption,
                           const std::function<void(Cardinal)>& AOperation);
