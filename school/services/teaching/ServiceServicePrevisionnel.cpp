@@ -126,7 +126,8 @@ TypeServicePrevisionnel TServiceServicePrevisionnel::Lire(Cardinal N) const {
 }
 
 const TRequetesPrevisionnels& TServiceServicePrevisionnel::Requetes() const {
-  return *BaseXiDor()->Requetes<TRequetesPrevisionnels>();
+  if (!FRequetes) FRequetes = BaseXiDor()->Requetes<TRequetesPrevisionnels>();
+  return *FRequetes;
 }
 
 TXiRelationServicesPrevisionnels& TServiceServicePrevisionnel::Liens() const {

@@ -142,6 +142,8 @@ class TServiceServicePrevisionnel
 
   // The operations under way on this path of a cascade, each with its service.
   std::vector<std::pair<const char*, Cardinal>> FChemin;
+  // The base's forecast queries, looked up once: they live as long as the base.
+  mutable const TRequetesPrevisionnels* FRequetes = nullptr;
   TSignaleurCycles FCycles;
   bool FDesactivationForceeServeur = false;
 };

@@ -72,9 +72,14 @@ void TServiceProfesseurPrevisionnel::CreerSurModele(const TypeProfesseurPrevisio
   ANumeroCree = CreerArticleSurModele(FTable, ABesoin);
 }
 
+const TRequetesPrevisionnels* TServiceProfesseurPrevisionnel::Requetes() const {
+  if (!FRequetes) FRequetes = BaseXiDor()->Requetes<TRequetesPrevisionnels>();
+  return FRequetes;
+}
+
 TypeProfesseurPrevisionnel TServiceProfesseurPrevisionnel::BesoinACreer(Cardinal ALigne, Cardinal ACours,
                                                                          Cardinal AProfSouhaite) const {
-  const auto* Requetes = BaseXiDor()->Requetes<TRequetesPrevisionnels>();
+  const auto* Requetes = this->Requetes();
   TypeProfesseurPrevisionnel R;
   FTable->InitialiserContenu(R);
   R.NumeroAlignementMatiere = ALigne;
@@ -102,7 +107,7 @@ void TServiceProfesseurPrevisionnel::CreerBesoin(const TypeProfesseurPrevisionne
   ANumeroCree = FTable->Creer(R);
   TBaseXi* B = BaseXi();
   if (!TableDeBase<TXiProfesseur>(B)->ArticleExiste(Souhaite)) return;
-  const auto* Requetes = BaseXiDor()->Requetes<TRequetesPrevisionnels>();
+  const auto* Requetes = this->Requetes();
   const auto* Classes = TableDeBase<TXiClassePrev>(B);
   const auto* Niveaux = TableDeBase<TXiNiveau>(B);
   const auto* LiensNiveau = TableDeBase<TXiRelationProfNiveau>(B);
@@ -374,7 +379,7 @@ void TServiceProfesseurPrevisionnel::Supprimer(Cardinal N) {
   DansTransaction(this, [&] {
     TBaseXi* B = BaseXi();
     const auto* Relations = TableDeBase<TXiRelationProfesseurPrevisionnel>(B);
-    const auto* Requetes = BaseXiDor()->Requetes<TRequetesPrevisionnels>();
+    const auto* Requetes = this->Requetes();
     TCardinalDynArray Liens;
     if (EstGroupe(R))
       Liens = Relations->RelationsDescendantes(N).GetTableau();

@@ -12,6 +12,8 @@
 
 namespace qv {
 
+class TRequetesPrevisionnels;
+
 class TServiceProfesseurPrevisionnel
     : public TServiceTableDorvan<IServiceProfesseurPrevisionnel, TXiProfesseurPrevisionnel> {
   QV_CLASSE(TServiceProfesseurPrevisionnel)
@@ -88,6 +90,8 @@ class TServiceProfesseurPrevisionnel
                                    TypeOptionOperationTableau AOption) override;
 
  private:
+  // The base's forecast queries, looked up once: they live as long as the base.
+  const TRequetesPrevisionnels* Requetes() const;
   // The need Creer makes, timed and given its discipline.
   TypeProfesseurPrevisionnel BesoinACreer(Cardinal ALigne, Cardinal ACours, Cardinal AProfSouhaite) const;
   // The need stored, then the wished teacher's levels and subject, in the caller's level.
@@ -103,6 +107,8 @@ class TServiceProfesseurPrevisionnel
   // proposed through ModifierProfPropose, all in one transaction.
   void ChangerPuisProposer(Cardinal ABesoin, Cardinal AProfPropose,
                            const std::function<void(TypeProfesseurPrevisionnel&)>& AChanger);
+
+  mutable const TRequetesPrevisionnels* FRequetes = nullptr;
 };
 
 class TServiceRelationProfesseurPrevisionnel
