@@ -630,13 +630,15 @@ TRef<IResultat> TNetXi::SupprimerArticle(Cardinal ANumero) {
 
 void TNetXi::SerialiserArticle(Cardinal ANumero, Cardinal& AIdent, TConteneurParametre* AConteneur) {
   AIdent = 0;
-  if (!FTable || ANumero == 0 || !FTable->ArticleExiste(ANumero)) return;
-  AIdent = FTable->IdentDeNumero(ANumero);
+  if (!FTable || ANumero == 0) return;
+  const TArticleXi_* Article = FTable->GetArticle(ANumero, gaNil);
+  if (!Article) return;
   // Read where the article lies: a command of each changed row copies no record to build its
-  // stored form.
+  // stored form. The ident is the article's own field (IdentDeNumero without a second look-up).
+  const void* Contenu = FTable->ContenuArticle(Article);
+  if (FTable->IndexIdent()) AIdent = *static_cast<const Cardinal*>(FTable->ChampIdent()->Valeur(Contenu));
   TRef<IErreur> Erreur;
-  PreparerEnregistrementNet(FTable->ContenuArticle(FTable->GetArticle(ANumero, gaException)), AConteneur, Erreur,
-                            ANumero, 1);
+  PreparerEnregistrementNet(Contenu, AConteneur, Erreur, ANumero, 1);
   if (Erreur) Erreur->Lever();
 }
 

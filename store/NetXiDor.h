@@ -119,7 +119,11 @@ class TNetXiDor : public TNetXiCommunProduits {
   template <class TTable>
   Cardinal NumeroVersIdent(Cardinal ANumero, bool AObligatoire, TRef<IErreur>& AErreur) const {
     if (ANumero == 0 && !AObligatoire) return 0;  // no table needed
-    return qv::NumeroVersIdent(TableDeBase<TTable>(), ANumero, AObligatoire, 0, false, AErreur, this);
+    const TXiClientServeur_* Table = TableDeBase<TTable>();
+    // Found: no error to report (the common case, every record of a command written so).
+    if (ANumero != 0 && Table)
+      if (const Cardinal Ident = Table->IdentDeNumero(ANumero)) return Ident;
+    return qv::NumeroVersIdent(Table, ANumero, AObligatoire, 0, false, AErreur, this);
   }
 
  private:

@@ -23,6 +23,8 @@ QV_RESOURCESTRING(SErreurTriNumeros, u"Erreur de tri (numéros articles sur tri 
 namespace {
 // From this many pending entries, a merge rebuilds the sorted list in one pass.
 constexpr Integer CSeuilFusionReconstruite = 8;
+// The pending entries' array an index keeps between two merges, at most (entries).
+constexpr size_t CEntreesFusionGardees = 64;
 // The farthest an entry whose key changes is moved in the sorted list; farther, it is merged
 // again with the pending articles.
 constexpr Integer CDistanceDeplacementEnPlace = 64;
@@ -857,8 +859,10 @@ void TIndexComparaison_::FusionnerAttentes() {
   if (N == 0) return;
   VerifierTriSiDemande();
   // Every key is coded once, before any search: the searches then read a store that no longer
-  // grows.
-  std::vector<TEntreeIndex> LEntrees;
+  // grows. A run-time merge holds one or two entries most often: the entries' array is the
+  // index's own, kept from one merge to the next unless a large one grew it.
+  std::vector<TEntreeIndex>& LEntrees = FEntreesFusion;
+  LEntrees.clear();
   LEntrees.reserve(static_cast<size_t>(N));
   for (Cardinal LNumero : FEnAttente) {
     Coder(Contenu(LNumero), 0, FOctetsFusion);
@@ -867,9 +871,15 @@ void TIndexComparaison_::FusionnerAttentes() {
   FEnAttente.Clear();
   TrierEntrees(LEntrees);
   InsererTriees(LEntrees, modeNonUnique);
+  if (LEntrees.capacity() > CEntreesFusionGardees)
+    std::vector<TEntreeIndex>().swap(LEntrees);
+  else
+    LEntrees.clear();
 }
 
 void TIndexComparaison_::TrierEntrees(std::vector<TEntreeIndex>& AEntrees) const {
+  // One entry is in order.
+  if (AEntrees.size() < 2) return;
   // The sort sees 8 more bytes of each form beside the entry: keys that share their first 8
   // bytes (names of one family) are told apart without reading the store.
   struct TEntreeTri {
@@ -1148,7 +1158,11 @@ bool TIndexComparaison_::AvantCreation(Cardinal ANumero, const void* AEnregistre
     return true;
   }
   Fusionner();
-  const Integer R = Chercher(Coder(AEnregistrement, 0, FOctetsNouveau), modeUnique, ANumero, LEgal);
+  // A short key is its prefix: no bytes written, and the entry made from the prefix kept (as a
+  // gathered one is).
+  const TCleCodee K = FCleCourte ? CoderCourte(AEnregistrement, 0) : Coder(AEnregistrement, 0, FOctetsNouveau);
+  FPrefixeNouveau = K.FPrefixe;
+  const Integer R = Chercher(K, modeUnique, ANumero, LEgal);
   if (LEgal) return false;
   FPosNouveau = R - 1;
   return true;
@@ -1198,7 +1212,8 @@ void TIndexComparaison_::ApresCreation(Cardinal ANumero) {
         }
         break;
       }
-      FListeTriee.Insert(FPosNouveau, NouvelleEntree(ANumero, FOctetsNouveau));
+      FListeTriee.Insert(FPosNouveau,
+                         FCleCourte ? TEntreeIndex{FPrefixeNouveau, ANumero, 0} : NouvelleEntree(ANumero, FOctetsNouveau));
       VerifierTriSiDemande();
       break;
     case modeNonUnique:

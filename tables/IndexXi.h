@@ -465,6 +465,8 @@ class TIndexComparaison_ : public TIndexXi {
   std::vector<Byte> FOctetsRecherche;
   std::vector<Byte> FOctetsNouveau;
   std::vector<Byte> FOctetsFusion;
+  // The pending entries being merged (FusionnerAttentes), kept between merges.
+  std::vector<TEntreeIndex> FEntreesFusion;
   // The collation keys of the texts met, per key field: computing one is the dearest step of
   // coding a key, and names repeat (first names most). Each field's table is open-addressed by
   // the text's hash and gives 1 + the place of the text's record (text and key) in FClesTextes;

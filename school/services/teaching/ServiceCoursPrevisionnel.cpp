@@ -19,9 +19,14 @@ TServiceCoursPrevisionnel::TServiceCoursPrevisionnel(TListeProxiesServicesInvoca
                                                      TBaseXiDor* ABaseXiDor)
     : TServiceTableDorvan(AListeProxies, ANetBase, ABaseXiDor, QV_CONVERSIONS_SERVICE(IServiceCoursPrevisionnel)) {}
 
+const TRequetesPrevisionnels* TServiceCoursPrevisionnel::Requetes() const {
+  if (!FRequetes) FRequetes = BaseXiDor()->Requetes<TRequetesPrevisionnels>();
+  return FRequetes;
+}
+
 void TServiceCoursPrevisionnel::Composer(TypeCoursPrevisionnel& ACours, TypeDuree ADureeClasse,
                                          TypeDuree ADureeDedoublee, TypeDuree ADureeReduite) const {
-  const TRequetesPrevisionnels* R = BaseXiDor()->Requetes<TRequetesPrevisionnels>();
+  const TRequetesPrevisionnels* R = Requetes();
   TXiCoursPrevisionnel::FusionnerCompositions(R->CompositionsPourDuree(ADureeReduite, false),
                                               R->CompositionsPourDuree(ADureeDedoublee, true),
                                               R->CompositionsPourDuree(ADureeClasse, false), ACours);
@@ -52,7 +57,7 @@ void TServiceCoursPrevisionnel::CreerPourService(Cardinal AService, Cardinal AAl
       C.NumeroNiveau = TableDeBase<TXiClassePrev>(B)->LireArticle(S.NumeroClassePrev, Classe) ? Classe.NumeroNiveau : 0;
       C.NumeroServicePrev = AService;
     } else {
-      C.NumeroNiveau = BaseXiDor()->Requetes<TRequetesPrevisionnels>()->NiveauCommunDesServices(AAlignement);
+      C.NumeroNiveau = Requetes()->NiveauCommunDesServices(AAlignement);
       C.NumeroAlignementPrev = AAlignement;
     }
     Composer(C, S.DureeClasse, S.DureeDedoublee, S.DureeReduite);

@@ -9,6 +9,8 @@
 
 namespace qv {
 
+class TRequetesPrevisionnels;
+
 class TServiceCoursPrevisionnel : public TServiceTableDorvan<IServiceCoursPrevisionnel, TXiCoursPrevisionnel> {
   QV_CLASSE(TServiceCoursPrevisionnel)
  public:
@@ -34,6 +36,10 @@ class TServiceCoursPrevisionnel : public TServiceTableDorvan<IServiceCoursPrevis
   // The compositions of the reduced, then split, then whole-class durations, equal ones merged.
   void Composer(TypeCoursPrevisionnel& ACours, TypeDuree ADureeClasse, TypeDuree ADureeDedoublee,
                 TypeDuree ADureeReduite) const;
+  // The base's forecast queries, looked up once: they live as long as the base.
+  const TRequetesPrevisionnels* Requetes() const;
+
+  mutable const TRequetesPrevisionnels* FRequetes = nullptr;
 };
 
 }  // namespace qv

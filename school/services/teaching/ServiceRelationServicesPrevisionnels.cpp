@@ -22,15 +22,32 @@ void TServiceRelationServicesPrevisionnels::CreerEtRattacher(const std::function
   Cardinal N = 0;
   DansTransaction(this, [&] {
     N = ACreer();
-    const TypeRelationServicesPrevisionnels L = FTable->Lire(N);
-    const auto* Services = TableDeBase<TXiServicePrevisionnel>(BaseXi());
-    const TRef<IServiceServicePrevisionnel> S = ServiceRecense<IServiceServicePrevisionnel>(ListeProxies());
-    // The father keeps its own father (a grouping, for a member), or becomes a root.
-    const Cardinal GrandPere = Services->Lire(L.NumeroServicePere).NumeroServicePere;
-    S->ModifierPere(L.NumeroServicePere, true, GrandPere ? GrandPere : L.NumeroServicePere);
-    S->ModifierPere(L.NumeroServiceFils, Services->Lire(L.NumeroServiceFils).EstPere, L.NumeroServicePere);
+    Rattacher(N);
   });
   ANumeroCree = N;
+}
+
+void TServiceRelationServicesPrevisionnels::Rattacher(Cardinal N) {
+  const TypeRelationServicesPrevisionnels L = FTable->Lire(N);
+  const auto* Services = TableDeBase<TXiServicePrevisionnel>(BaseXi());
+  const TRef<IServiceServicePrevisionnel> S = ServiceRecense<IServiceServicePrevisionnel>(ListeProxies());
+  // The father keeps its own father (a grouping, for a member), or becomes a root.
+  const Cardinal GrandPere = Services->Lire(L.NumeroServicePere).NumeroServicePere;
+  S->ModifierPere(L.NumeroServicePere, true, GrandPere ? GrandPere : L.NumeroServicePere);
+  S->ModifierPere(L.NumeroServiceFils, Services->Lire(L.NumeroServiceFils).EstPere, L.NumeroServicePere);
+}
+
+Cardinal TServiceRelationServicesPrevisionnels::CreerVide(Cardinal APere, Cardinal AFils) {
+  return CreerArticleVide(FTable, [&](TypeRelationServicesPrevisionnels& L) {
+    L.NumeroServicePere = APere;
+    L.NumeroServiceFils = AFils;
+  });
+}
+
+Cardinal TServiceRelationServicesPrevisionnels::CreerDansNiveau(Cardinal APere, Cardinal AFils) {
+  const Cardinal N = CreerVide(APere, AFils);
+  Rattacher(N);
+  return N;
 }
 
 void TServiceRelationServicesPrevisionnels::CreerSurModele(const TypeRelationServicesPrevisionnels& ALien,
@@ -39,14 +56,7 @@ void TServiceRelationServicesPrevisionnels::CreerSurModele(const TypeRelationSer
 }
 
 void TServiceRelationServicesPrevisionnels::Creer(Cardinal APere, Cardinal AFils, Cardinal& ANumeroCree) {
-  CreerEtRattacher(
-      [&] {
-        return CreerArticleVide(FTable, [&](TypeRelationServicesPrevisionnels& L) {
-          L.NumeroServicePere = APere;
-          L.NumeroServiceFils = AFils;
-        });
-      },
-      ANumeroCree);
+  CreerEtRattacher([&] { return CreerVide(APere, AFils); }, ANumeroCree);
 }
 
 void TServiceRelationServicesPrevisionnels::Supprimer(Cardinal N) {

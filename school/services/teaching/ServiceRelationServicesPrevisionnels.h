@@ -22,9 +22,16 @@ class TServiceRelationServicesPrevisionnels
   void Supprimer(Cardinal ANumeroRelationServicesPrevisionnels) override;
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelations, TypeOptionOperationTableau AOption) override;
 
+  // Creer done in the caller's level, for a caller inside a level of its own that lets any
+  // failure through (the failure undoes the link with the rest).
+  Cardinal CreerDansNiveau(Cardinal ANumeroServicePere, Cardinal ANumeroServiceFils);
+
  private:
   // The link made by ACreer, then its father and son set, all in one transaction.
   void CreerEtRattacher(const std::function<Cardinal()>& ACreer, Cardinal& ANumeroCree);
+  // The father and son of the link just made set, in the caller's level.
+  void Rattacher(Cardinal ANumero);
+  Cardinal CreerVide(Cardinal ANumeroServicePere, Cardinal ANumeroServiceFils);
 };
 
 }  // namespace qv

@@ -34,6 +34,9 @@
 #include "store/ResultatsNetXi.h"
 #include "tables/BaseXi.h"
 #include "school/services/core/RangeesServicesLocaux.h"
+#include "school/services/teaching/ServiceRelationServicesPrevisionnels.h"
+#include "school/services/teaching/ServicesProfesseursPrevisionnels.h"
+#include "school/services/teaching/ServicesStructuresClassePrev.h"
 
 namespace qv {
 
@@ -123,7 +126,8 @@ TypeServicePrevisionnel TServiceServicePrevisionnel::Lire(Cardinal N) const {
 }
 
 const TRequetesPrevisionnels& TServiceServicePrevisionnel::Requetes() const {
-  return *BaseXiDor()->Requetes<TRequetesPrevisionnels>();
+  if (!FRequetes) FRequetes = BaseXiDor()->Requetes<TRequetesPrevisionnels>();
+  return *FRequetes;
 }
 
 TXiRelationServicesPrevisionnels& TServiceServicePrevisionnel::Liens() const {
@@ -211,8 +215,7 @@ Cardinal TServiceServicePrevisionnel::CreerFilsDansNiveau(Cardinal P, const Type
   Fils.CreationManuelle = ACreationManuelle;
   const Cardinal F = FTable->Creer(Fils);
   ModifierNombreDeFils(P, Pere.NombreDeFils + 1);
-  Cardinal Lien = 0;
-  ServiceRecense<IServiceRelationServicesPrevisionnels>(L)->Creer(P, F, Lien);
+  CreerLienDansNiveau(P, F);
   const TypeServicePrevisionnel Cree = Lire(F);
   if (EstFilsActif(Cree)) {
     CreerAlignementDansNiveau(F);
@@ -221,6 +224,22 @@ Cardinal TServiceServicePrevisionnel::CreerFilsDansNiveau(Cardinal P, const Type
     ServiceRecense<IServiceCoursPrevisionnel>(L)->CreerPourService(F, 0, Cours);
   }
   return F;
+}
+
+Cardinal TServiceServicePrevisionnel::CreerLienDansNiveau(Cardinal P, Cardinal F) {
+  const TRef<IServiceRelationServicesPrevisionnels> Liens = ServiceRecense<IServiceRelationServicesPrevisionnels>(ListeProxies());
+  if (auto* Local = dynamic_cast<TServiceRelationServicesPrevisionnels*>(Liens.get())) return Local->CreerDansNiveau(P, F);
+  Cardinal Lien = 0;
+  Liens->Creer(P, F, Lien);
+  return Lien;
+}
+
+void TServiceServicePrevisionnel::CreerBesoinsDansNiveau(Cardinal N) {
+  const TRef<IServiceStructureClassePrev> Besoins = ServiceRecense<IServiceStructureClassePrev>(ListeProxies());
+  if (auto* Local = dynamic_cast<TServiceStructureClassePrev*>(Besoins.get()))
+    Local->CreerDeServicePrevPourGenresDureeDansNiveau(N, CTroisGenres);
+  else
+    Besoins->CreerDeServicePrevPourGenresDuree(N, CTroisGenres);
 }
 
 void TServiceServicePrevisionnel::CreerFilsDePere(Cardinal P, Boolean ACreationManuelle) {
@@ -274,8 +293,7 @@ void TServiceServicePrevisionnel::CreerSelonRelationMatiereMEFPourClassePrev(Car
     ServiceRecense<IServiceRelationServicePrevisionnelMatiereMEF>(L)->Creer(M, r, Lien);
     if (EstPereActif(S)) CreerFilsDePereDansNiveau(M, false);
     ModifierEffectif(M, CEffectifDeRacine, false);
-    if (EstPereActif(Lire(M)))
-      ServiceRecense<IServiceStructureClassePrev>(L)->CreerDeServicePrevPourGenresDuree(M, CTroisGenres);
+    if (EstPereActif(Lire(M))) CreerBesoinsDansNiveau(M);
   });
   ANumeroCree = M;
 }
@@ -351,8 +369,7 @@ void TServiceServicePrevisionnel::CreerSelonRelationClassePrevMEF(Cardinal ALien
       M = FTable->Creer(S);
       ModifierPere(M, true, M);
       if (EstPereActif(S)) CreerFilsDePereDansNiveau(M, false);
-      if (EstPereActif(Lire(M)))
-        ServiceRecense<IServiceStructureClassePrev>(L)->CreerDeServicePrevPourGenresDuree(M, CTroisGenres);
+      if (EstPereActif(Lire(M))) CreerBesoinsDansNiveau(M);
     }
     const TypeServicePrevisionnel S = Lire(M);
     const bool Convient = S.NumeroMatiere == R.NumeroMatiere && S.ModaliteDElection == R.ModaliteDElection &&
@@ -501,16 +518,30 @@ void TServiceServicePrevisionnel::ModifierEffectif(Cardinal N, Cardinal AEffecti
 }
 
 void TServiceServicePrevisionnel::ModifierEffectif(Cardinal N, Cardinal AEffectif, bool ANiveauPropre) {
+  TEffectifDeRacine Connu;
+  ModifierEffectif(N, AEffectif, ANiveauPropre, Connu);
+}
+
+void TServiceServicePrevisionnel::ModifierEffectif(Cardinal N, Cardinal AEffectif, bool ANiveauPropre,
+                                                   TEffectifDeRacine& AConnu) {
   ChangerChamp(
       N, "ModifierEffectif",
       [&](TypeServicePrevisionnel& S) {
-        S.Effectif =
-            AEffectif == CEffectifDeRacine ? Requetes().EffectifCalculeDeService(FTable->ServiceRacine(N)) : AEffectif;
+        if (AEffectif != CEffectifDeRacine) {
+          S.Effectif = AEffectif;
+          return;
+        }
+        // The cascade writes head-counts only: a root's computed one, read once, holds for every
+        // service under it.
+        const Cardinal Racine = FTable->ServiceRacine(N);
+        if (!AConnu.Calcule || AConnu.Racine != Racine)
+          AConnu = TEffectifDeRacine{Racine, Requetes().EffectifCalculeDeService(Racine), true};
+        S.Effectif = AConnu.Effectif;
       },
       [&](const TypeServicePrevisionnel& Avant) {
         if (AEffectif == Avant.Effectif || !Avant.EstPere || Avant.NombreDeFils == 0) return;
         // The sons follow in this service's level.
-        for (const Cardinal F : FilsDirects(N)) ModifierEffectif(F, AEffectif, false);
+        for (const Cardinal F : FilsDirects(N)) ModifierEffectif(F, AEffectif, false, AConnu);
       },
       ANiveauPropre);
 }
@@ -725,7 +756,11 @@ void TServiceServicePrevisionnel::CreerAlignementDansNiveau(Cardinal N, const Ty
     ModifierAlignementMatierePrevisionnel(N, Ligne);
     ServiceRecense<IServiceCoursPrevisionnel>(L)->CreerPourService(N, A, Cours);
   }
-  ServiceRecense<IServiceProfesseurPrevisionnel>(L)->Creer(Ligne, Cours, 0, Besoin);
+  const TRef<IServiceProfesseurPrevisionnel> Besoins = ServiceRecense<IServiceProfesseurPrevisionnel>(L);
+  if (auto* Local = dynamic_cast<TServiceProfesseurPrevisionnel*>(Besoins.get()))
+    Local->CreerDansNiveau(Ligne, Cours, 0);
+  else
+    Besoins->Creer(Ligne, Cours, 0, Besoin);
 }
 
 void TServiceServicePrevisionnel::SupprimerAlignement(Cardinal N) {

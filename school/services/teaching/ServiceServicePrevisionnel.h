@@ -108,8 +108,15 @@ class TServiceServicePrevisionnel
   // caller's, for a caller inside a level of its own that lets any failure through.
   void ChangerChamp(Cardinal ANumero, const char* AOperation, const std::function<void(TypeServicePrevisionnel&)>& AEcrire,
                     const std::function<void(const TypeServicePrevisionnel&)>& APropager, bool ANiveauPropre = true);
+  // A root's computed head-count, once read in a cascade of head-counts.
+  struct TEffectifDeRacine {
+    Cardinal Racine = 0;
+    Cardinal Effectif = 0;
+    bool Calcule = false;
+  };
   // ModifierEffectif, in the caller's level when ANiveauPropre is false (as ChangerChamp).
   void ModifierEffectif(Cardinal ANumero, Cardinal AEffectif, bool ANiveauPropre);
+  void ModifierEffectif(Cardinal ANumero, Cardinal AEffectif, bool ANiveauPropre, TEffectifDeRacine& AConnu);
   // CreerSelonRelationClassePrevMEF, in the caller's level when ANiveauPropre is false.
   void CreerSelonRelationClassePrevMEF(Cardinal ANumeroRelationClassePrevMEF, Cardinal ANumeroRelationMatiereMEF,
                                        bool ANiveauPropre);
@@ -124,12 +131,19 @@ class TServiceServicePrevisionnel
   void CreerFilsDePereDansNiveau(Cardinal ANumeroPere, const TypeServicePrevisionnel& APere, Boolean ACreationManuelle);
   void CreerAlignementDansNiveau(Cardinal ANumero);
   void CreerAlignementDansNiveau(Cardinal ANumero, const TypeServicePrevisionnel& AService);
+  // The link of a son to its father, and a father's class needs of the three kinds, made in the
+  // caller's level (as above) by the list's own services; a service of another kind in the list
+  // is called through its interface, in a level of its own.
+  Cardinal CreerLienDansNiveau(Cardinal ANumeroPere, Cardinal ANumeroFils);
+  void CreerBesoinsDansNiveau(Cardinal ANumero);
   bool ReutilisableSelon(Cardinal AService, const TypeRelationMatiereMEF& ARelation) const;
   TRef<IResultat> Tableau(TGenreOperationTableau AGenre, const TCardinalDynArray& ATableauServices,
                           TypeOptionOperationTableau AOption, const std::function<void(Cardinal)>& AOperation);
 
   // The operations under way on this path of a cascade, each with its service.
   std::vector<std::pair<const char*, Cardinal>> FChemin;
+  // The base's forecast queries, looked up once: they live as long as the base.
+  mutable const TRequetesPrevisionnels* FRequetes = nullptr;
   TSignaleurCycles FCycles;
   bool FDesactivationForceeServeur = false;
 };

@@ -72,9 +72,14 @@ void TServiceProfesseurPrevisionnel::CreerSurModele(const TypeProfesseurPrevisio
   ANumeroCree = CreerArticleSurModele(FTable, ABesoin);
 }
 
-void TServiceProfesseurPrevisionnel::Creer(Cardinal ALigne, Cardinal ACours, Cardinal AProfSouhaite,
-                                           Cardinal& ANumeroCree) {
-  const auto* Requetes = BaseXiDor()->Requetes<TRequetesPrevisionnels>();
+const TRequetesPrevisionnels* TServiceProfesseurPrevisionnel::Requetes() const {
+  if (!FRequetes) FRequetes = BaseXiDor()->Requetes<TRequetesPrevisionnels>();
+  return FRequetes;
+}
+
+TypeProfesseurPrevisionnel TServiceProfesseurPrevisionnel::BesoinACreer(Cardinal ALigne, Cardinal ACours,
+                                                                         Cardinal AProfSouhaite) const {
+  const auto* Requetes = this->Requetes();
   TypeProfesseurPrevisionnel R;
   FTable->InitialiserContenu(R);
   R.NumeroAlignementMatiere = ALigne;
@@ -82,32 +87,47 @@ void TServiceProfesseurPrevisionnel::Creer(Cardinal ALigne, Cardinal ACours, Car
   R.NumeroProfSouhaite = AProfSouhaite;
   R.NumeroDiscipline = Requetes->DisciplineDeBesoin(AProfSouhaite, ALigne);
   R.ProfDeLaDiscipline = R.NumeroDiscipline != 0;
-  DansTransaction(this, [&] {
-    ANumeroCree = FTable->Creer(R);
-    TBaseXi* B = BaseXi();
-    if (!TableDeBase<TXiProfesseur>(B)->ArticleExiste(AProfSouhaite)) return;
-    const auto* Classes = TableDeBase<TXiClassePrev>(B);
-    const auto* Niveaux = TableDeBase<TXiNiveau>(B);
-    const auto* LiensNiveau = TableDeBase<TXiRelationProfNiveau>(B);
-    for (const Cardinal K : Requetes->ClassesPrevDeBesoin(ANumeroCree).GetTableau()) {
-      TypeClassePrev Classe;
-      if (!Classes->LireArticle(K, Classe) || !Niveaux->ArticleExiste(Classe.NumeroNiveau)) continue;
-      const Cardinal Lien = LiensNiveau->ChercherRelation(AProfSouhaite, Classe.NumeroNiveau);
-      if (Lien == 0) {
-        Cardinal Cree = 0;
-        GetServiceRelationProfNiveau(ListeProxies())->Creer(AProfSouhaite, Classe.NumeroNiveau, COrdreSouhaite, false,
-                                                            Cree);
-      } else if (!LiensNiveau->GetArticle(Lien, gaNil)->FContenu.CreationManuelle) {
-        GetServiceRelationProfNiveau(ListeProxies())->ModifierOrdre(Lien, COrdreSouhaite);
-      }
-    }
-    const Cardinal Matiere = FTable->GetMatiere(ANumeroCree);
-    if (TableDeBase<TXiMatiere>(B)->ArticleExiste(Matiere) &&
-        TableDeBase<TXiRelationProfMatiere>(B)->ChercherRelation(Matiere, AProfSouhaite) == 0) {
+  return R;
+}
+
+void TServiceProfesseurPrevisionnel::Creer(Cardinal ALigne, Cardinal ACours, Cardinal AProfSouhaite,
+                                           Cardinal& ANumeroCree) {
+  const TypeProfesseurPrevisionnel R = BesoinACreer(ALigne, ACours, AProfSouhaite);
+  DansTransaction(this, [&] { CreerBesoin(R, ANumeroCree); });
+}
+
+Cardinal TServiceProfesseurPrevisionnel::CreerDansNiveau(Cardinal ALigne, Cardinal ACours, Cardinal AProfSouhaite) {
+  Cardinal N = 0;
+  CreerBesoin(BesoinACreer(ALigne, ACours, AProfSouhaite), N);
+  return N;
+}
+
+void TServiceProfesseurPrevisionnel::CreerBesoin(const TypeProfesseurPrevisionnel& R, Cardinal& ANumeroCree) {
+  const Cardinal Souhaite = R.NumeroProfSouhaite;
+  ANumeroCree = FTable->Creer(R);
+  TBaseXi* B = BaseXi();
+  if (!TableDeBase<TXiProfesseur>(B)->ArticleExiste(Souhaite)) return;
+  const auto* Requetes = this->Requetes();
+  const auto* Classes = TableDeBase<TXiClassePrev>(B);
+  const auto* Niveaux = TableDeBase<TXiNiveau>(B);
+  const auto* LiensNiveau = TableDeBase<TXiRelationProfNiveau>(B);
+  for (const Cardinal K : Requetes->ClassesPrevDeBesoin(ANumeroCree).GetTableau()) {
+    TypeClassePrev Classe;
+    if (!Classes->LireArticle(K, Classe) || !Niveaux->ArticleExiste(Classe.NumeroNiveau)) continue;
+    const Cardinal Lien = LiensNiveau->ChercherRelation(Souhaite, Classe.NumeroNiveau);
+    if (Lien == 0) {
       Cardinal Cree = 0;
-      GetServiceRelationProfMatiere(ListeProxies())->Creer(AProfSouhaite, Matiere, false, Cree);
+      GetServiceRelationProfNiveau(ListeProxies())->Creer(Souhaite, Classe.NumeroNiveau, COrdreSouhaite, false, Cree);
+    } else if (!LiensNiveau->GetArticle(Lien, gaNil)->FContenu.CreationManuelle) {
+      GetServiceRelationProfNiveau(ListeProxies())->ModifierOrdre(Lien, COrdreSouhaite);
     }
-  });
+  }
+  const Cardinal Matiere = FTable->GetMatiere(ANumeroCree);
+  if (TableDeBase<TXiMatiere>(B)->ArticleExiste(Matiere) &&
+      TableDeBase<TXiRelationProfMatiere>(B)->ChercherRelation(Matiere, Souhaite) == 0) {
+    Cardinal Cree = 0;
+    GetServiceRelationProfMatiere(ListeProxies())->Creer(Souhaite, Matiere, false, Cree);
+  }
 }
 
 void TServiceProfesseurPrevisionnel::ModifierSurModele(Cardinal N, const TypeProfesseurPrevisionnel& ABesoin) {
@@ -359,7 +379,7 @@ void TServiceProfesseurPrevisionnel::Supprimer(Cardinal N) {
   DansTransaction(this, [&] {
     TBaseXi* B = BaseXi();
     const auto* Relations = TableDeBase<TXiRelationProfesseurPrevisionnel>(B);
-    const auto* Requetes = BaseXiDor()->Requetes<TRequetesPrevisionnels>();
+    const auto* Requetes = this->Requetes();
     TCardinalDynArray Liens;
     if (EstGroupe(R))
       Liens = Relations->RelationsDescendantes(N).GetTableau();

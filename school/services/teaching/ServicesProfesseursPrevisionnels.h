@@ -12,6 +12,8 @@
 
 namespace qv {
 
+class TRequetesPrevisionnels;
+
 class TServiceProfesseurPrevisionnel
     : public TServiceTableDorvan<IServiceProfesseurPrevisionnel, TXiProfesseurPrevisionnel> {
   QV_CLASSE(TServiceProfesseurPrevisionnel)
@@ -24,6 +26,10 @@ class TServiceProfesseurPrevisionnel
   // classes get order 1 among his (a link made by hand left alone) and its subject becomes his.
   void Creer(Cardinal ANumeroAlignementMatiere, Cardinal ANumeroCoursPrevisionnel, Cardinal ANumeroProfSouhaite,
              Cardinal& ANumeroCree) override;
+  // Creer done in the caller's level, for a caller inside a level of its own that lets any
+  // failure through (the failure undoes the need with the rest).
+  Cardinal CreerDansNiveau(Cardinal ANumeroAlignementMatiere, Cardinal ANumeroCoursPrevisionnel,
+                           Cardinal ANumeroProfSouhaite);
   void ModifierSurModele(Cardinal ANumeroProfesseurPrevisionnel,
                          const TypeProfesseurPrevisionnel& AProfesseurPrevisionnel) override;
   void ModifierEtatServiceEtProfs(Cardinal ANumeroProfesseurPrevisionnel, TypeEtatServiceRepart AEtatService,
@@ -84,6 +90,12 @@ class TServiceProfesseurPrevisionnel
                                    TypeOptionOperationTableau AOption) override;
 
  private:
+  // The base's forecast queries, looked up once: they live as long as the base.
+  const TRequetesPrevisionnels* Requetes() const;
+  // The need Creer makes, timed and given its discipline.
+  TypeProfesseurPrevisionnel BesoinACreer(Cardinal ALigne, Cardinal ACours, Cardinal AProfSouhaite) const;
+  // The need stored, then the wished teacher's levels and subject, in the caller's level.
+  void CreerBesoin(const TypeProfesseurPrevisionnel& ABesoin, Cardinal& ANumeroCree);
   // AOperation on each need, its partial result counting no success.
   TRef<IResultat> Tableau(const TCardinalDynArray& ABesoins, TypeOptionOperationTableau AOption,
                           const std::function<void(Cardinal)>& AOperation);
@@ -95,6 +107,8 @@ class TServiceProfesseurPrevisionnel
   // proposed through ModifierProfPropose, all in one transaction.
   void ChangerPuisProposer(Cardinal ABesoin, Cardinal AProfPropose,
                            const std::function<void(TypeProfesseurPrevisionnel&)>& AChanger);
+
+  mutable const TRequetesPrevisionnels* FRequetes = nullptr;
 };
 
 class TServiceRelationProfesseurPrevisionnel

@@ -87,19 +87,27 @@ TRef<IResultat> TServiceStructureClassePrev::ModifierNombreStructuresTableau(con
 
 void TServiceStructureClassePrev::CreerDeServicePrevPourGenresDuree(Cardinal AService, TypeGenresDureePrev AGenres) {
   VerifierReference<TXiServicePrevisionnel>(BaseXi(), AService);
-  DansTransaction(this, [&] {
-    TypeServicePrevisionnel S;
-    TableDeBase<TXiServicePrevisionnel>(BaseXi())->LireArticleExistant(AService, S);
-    if (S.Desactive) return;
-    const TRef<IServiceRelationStructureServiceClassePrev> Liens =
-        ServiceRecense<IServiceRelationStructureServiceClassePrev>(ListeProxies());
-    for (const TypeGenreDureePrev G : CGenresBesoins) {
-      if (!AGenres.Contient(G) || TXiServicePrevisionnel::DureeDeGenreDe(G, S).FValeur == 0) continue;
-      Cardinal Besoin = 0, Lien = 0;
-      Creer(S.NumeroDiscipline, G, CEffectifCalcule, Besoin);
-      Liens->Creer(Besoin, AService, Lien);
-    }
-  });
+  DansTransaction(this, [&] { CreerBesoinsDeServicePrev(AService, AGenres); });
+}
+
+void TServiceStructureClassePrev::CreerDeServicePrevPourGenresDureeDansNiveau(Cardinal AService,
+                                                                             TypeGenresDureePrev AGenres) {
+  VerifierReference<TXiServicePrevisionnel>(BaseXi(), AService);
+  CreerBesoinsDeServicePrev(AService, AGenres);
+}
+
+void TServiceStructureClassePrev::CreerBesoinsDeServicePrev(Cardinal AService, TypeGenresDureePrev AGenres) {
+  TypeServicePrevisionnel S;
+  TableDeBase<TXiServicePrevisionnel>(BaseXi())->LireArticleExistant(AService, S);
+  if (S.Desactive) return;
+  const TRef<IServiceRelationStructureServiceClassePrev> Liens =
+      ServiceRecense<IServiceRelationStructureServiceClassePrev>(ListeProxies());
+  for (const TypeGenreDureePrev G : CGenresBesoins) {
+    if (!AGenres.Contient(G) || TXiServicePrevisionnel::DureeDeGenreDe(G, S).FValeur == 0) continue;
+    Cardinal Besoin = 0, Lien = 0;
+    Creer(S.NumeroDiscipline, G, CEffectifCalcule, Besoin);
+    Liens->Creer(Besoin, AService, Lien);
+  }
 }
 
 TCardinalDynArray TServiceStructureClassePrev::FilsAAligner(const TCardinalDynArray& AServices) const {

@@ -31,6 +31,9 @@ class TServiceStructureClassePrev : public TServiceTableDorvan<IServiceStructure
                                                   TypeOptionOperationTableau AOption) override;
   // One new need, linked to the service, per kind of the set it lasts (none when deactivated).
   void CreerDeServicePrevPourGenresDuree(Cardinal ANumeroServicePrev, TypeGenresDureePrev AGenresDureePrev) override;
+  // CreerDeServicePrevPourGenresDuree done in the caller's level, for a caller inside a level of
+  // its own that lets any failure through (the failure undoes the needs with the rest).
+  void CreerDeServicePrevPourGenresDureeDansNiveau(Cardinal ANumeroServicePrev, TypeGenresDureePrev AGenresDureePrev);
   // The other needs' services pass to the first need and the others go; the services' automatic
   // sons (or only son) are put in one alignment.
   void Regrouper(const TCardinalDynArray& ATableauStructuresClassePrev, Cardinal& ANumeroStructure) override;
@@ -43,6 +46,8 @@ class TServiceStructureClassePrev : public TServiceTableDorvan<IServiceStructure
   void Supprimer(Cardinal ANumeroStructureClassePrev) override;
 
  private:
+  // The needs of CreerDeServicePrevPourGenresDuree, in the caller's level.
+  void CreerBesoinsDeServicePrev(Cardinal AService, TypeGenresDureePrev AGenres);
   template <class TChanger>
   void Changer(Cardinal N, TChanger&& AChanger);
   // The direct sons of the services not made by hand, or each service's only son.

@@ -120,11 +120,12 @@ TypeEnsembleCardinal TRequetesPrevisionnels::BesoinsDeCours(Cardinal ACours) con
 Cardinal TRequetesPrevisionnels::NiveauCommunDesServices(Cardinal AAlignement) const {
   std::optional<Cardinal> Niveau;
   for (const Cardinal N : F.Services->NumerosDeAlignement(AAlignement).GetTableau()) {
-    TypeServicePrevisionnel S;
-    TypeClassePrev C;
-    if (!F.Services->LireArticle(N, S) || !F.ClassesPrev->LireArticle(S.NumeroClassePrev, C)) continue;
-    if (!Niveau) Niveau = C.NumeroNiveau;
-    else if (*Niveau != C.NumeroNiveau) return 0;
+    // Each record read where it is stored, for the one field wanted.
+    const auto* S = F.Services->GetArticle(N, gaNil);
+    const auto* C = S ? F.ClassesPrev->GetArticle(S->FContenu.NumeroClassePrev, gaNil) : nullptr;
+    if (!C) continue;
+    if (!Niveau) Niveau = C->FContenu.NumeroNiveau;
+    else if (*Niveau != C->FContenu.NumeroNiveau) return 0;
   }
   return Niveau.value_or(0);
 }
@@ -168,20 +169,21 @@ bool TRequetesPrevisionnels::ProfSouhaiteAuNiveau(Cardinal AProfesseur, Cardinal
 
 Cardinal TRequetesPrevisionnels::DisciplineDeBesoin(Cardinal AProfesseur, Cardinal ALigne) const {
   Cardinal D = 0;
-  TypeProfesseur P;
-  if (F.Professeurs->LireArticle(AProfesseur, P)) {
-    D = P.NumeroDiscipline;
+  // The teacher's and subjects' records read where they are stored, for their discipline alone.
+  if (const auto* P = F.Professeurs->GetArticle(AProfesseur, gaNil)) {
+    D = P->FContenu.NumeroDiscipline;
   } else if (F.LignesAlignement->ArticleExiste(ALigne)) {
     bool Fixee = false;
     for (const Cardinal N : F.Services->NumerosDeAlignementMatiere(ALigne)) {
-      TypeMatiere M;
-      if (!F.Matieres->LireArticle(F.Services->GetArticle(N, gaNil)->FContenu.NumeroMatiere, M)) continue;
+      const auto* M = F.Matieres->GetArticle(F.Services->GetArticle(N, gaNil)->FContenu.NumeroMatiere, gaNil);
+      if (!M) continue;
+      const Cardinal Discipline = M->FContenu.NumeroDiscipline;
       if (!Fixee) {
-        if (M.NumeroDiscipline) {
-          D = M.NumeroDiscipline;
+        if (Discipline) {
+          D = Discipline;
           Fixee = true;
         }
-      } else if (M.NumeroDiscipline != D) {
+      } else if (Discipline != D) {
         D = 0;
         break;
       }
@@ -202,18 +204,19 @@ Cardinal TRequetesPrevisionnels::MatiereCommuneDesAlignements(const TCardinalDyn
 }
 
 Cardinal TRequetesPrevisionnels::EffectifCalculeDeService(Cardinal AService) const {
-  TypeServicePrevisionnel S;
-  if (!F.Services->LireArticle(AService, S)) return 0;
+  // The records read where they are stored, for the few fields wanted.
+  const auto* S = F.Services->GetArticle(AService, gaNil);
+  if (!S) return 0;
+  const Cardinal Classe = S->FContenu.NumeroClassePrev;
   TypeEnsembleCardinal MEFs;
   for (const Cardinal N : F.ServicesRelations->RelationsDeService(AService)) {
-    TypeRelationMatiereMEF R;
-    TypeMEF M;
-    if (!F.RelationsMatiereMEF->LireArticle(N, R) || !F.MEFs->LireArticle(R.NumeroMEF, M) || R.Effectif != M.EffectifMEF)
-      return 0;
-    MEFs.Ajouter(R.NumeroMEF);
+    const auto* R = F.RelationsMatiereMEF->GetArticle(N, gaNil);
+    const auto* M = R ? F.MEFs->GetArticle(R->FContenu.NumeroMEF, gaNil) : nullptr;
+    if (!M || R->FContenu.Effectif != M->FContenu.EffectifMEF) return 0;
+    MEFs.Ajouter(R->FContenu.NumeroMEF);
   }
   Cardinal Total = 0;
-  for (const Cardinal M : MEFs.GetTableau()) Total += F.ClassesPrevMEF->EffectifDe(S.NumeroClassePrev, M);
+  for (const Cardinal M : MEFs.GetTableau()) Total += F.ClassesPrevMEF->EffectifDe(Classe, M);
   return Total;
 }
 

@@ -1,5 +1,8 @@
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <set>
 
 #include "school/tables/parameters/FabriqueTablesVlt.h"
@@ -70,18 +73,27 @@ TypeEnsembleCardinal TXiServicePrevisionnel::ServicesAlignes(Cardinal ANumero) c
 }
 
 Cardinal TXiServicePrevisionnel::ServiceRacine(Cardinal ANumero) const {
-  TypeServicePrevisionnel S;
-  if (!LireArticle(ANumero, S)) return 0;
-  std::set<Cardinal> Vus{ANumero};
-  Cardinal F = S.NumeroServicePere;
+  const auto* Article = GetArticle(ANumero, gaNil);
+  if (!Article) return 0;
+  // The services met on the way: the first few in place, any further ones in a set.
+  std::array<Cardinal, 8> Premiers{ANumero};
+  size_t NombrePremiers = 1;
+  std::set<Cardinal> Suivants;
+  Cardinal F = Article->FContenu.NumeroServicePere;
   for (;;) {
-    if (!LireArticle(F, S)) return 0;
-    if (S.NumeroServicePere == F) return F;
-    if (!Vus.insert(F).second) {
+    const auto* Pere = GetArticle(F, gaNil);
+    if (!Pere) return 0;
+    if (Pere->FContenu.NumeroServicePere == F) return F;
+    const auto FinPremiers = Premiers.begin() + static_cast<std::ptrdiff_t>(NombrePremiers);
+    if (std::find(Premiers.begin(), FinPremiers, F) != FinPremiers || Suivants.count(F) != 0) {
       FCycles.Signaler(u"TXiServicePrevisionnel", ANumero);
       return 0;
     }
-    F = S.NumeroServicePere;
+    if (NombrePremiers < Premiers.size())
+      Premiers[NombrePremiers++] = F;
+    else
+      Suivants.insert(F);
+    F = Pere->FContenu.NumeroServicePere;
   }
 }
 

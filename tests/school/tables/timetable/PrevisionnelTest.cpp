@@ -1,6 +1,8 @@
 // Next year's forecast in a school base: classes, alignments, services and their fathers,
 // courses and compositions, teacher needs and their splits, subject-MEF relations, structures,
 // the links between services and the forecast queries. Chains read in a cycle end, journalled.
+#include <vector>
+
 #include "school/tables/core/BaseXiVlt.h"
 
 #include "school/tables/parameters/ParametresDor_Grille.h"
@@ -219,6 +221,24 @@ TEST_F(Previsionnel, DureesAlignementsEtRacines) {
   Services().ModifierArticleSansControle(Fils, Brise);
   EXPECT_EQ(Services().ServiceRacine(Fils), 0u);
   EXPECT_EQ(Services().NumerosDeClassePrevRacines(FClasse, true), (TCardinalDynArray{S1, Seul, S2}));  // by subject
+}
+
+TEST_F(Previsionnel, UneLongueChaineDePeresMeneASaRacineOuSeFermeEnCycle) {
+  test::TJournauxEssaiPublies Journaux;
+  std::vector<Cardinal> Chaine;
+  for (int I = 0; I < 12; ++I) Chaine.push_back(Service(FMaths, FClasse));
+  const auto Pere = [&](Cardinal S, Cardinal P) {
+    TypeServicePrevisionnel L = Services().Lire(S);
+    L.NumeroServicePere = P;
+    Services().ModifierArticleSansControle(S, L);
+  };
+  for (size_t I = 0; I + 1 < Chaine.size(); ++I) Pere(Chaine[I], Chaine[I + 1]);
+  // Read from a file: the last three services in a cycle, far down the chain.
+  Pere(Chaine[11], Chaine[9]);
+  EXPECT_EQ(Services().ServiceRacine(Chaine[0]), 0u);
+  EXPECT_EQ(Journaux->FEntrees.size(), 1u);
+  Pere(Chaine[11], Chaine[11]);
+  for (const Cardinal S : Chaine) EXPECT_EQ(Services().ServiceRacine(S), Chaine[11]) << S;
 }
 
 TEST_F(Previsionnel, CyclesDePeresEtDeBesoinsJournalisesUneFois) {
