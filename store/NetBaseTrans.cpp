@@ -1,5 +1,7 @@
 #include "store/NetBaseTrans.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -114,6 +116,16 @@ TNetDonneeParametresBase* ParametresDeLaBase(TNetBase& ABase) {
   return dynamic_cast<TNetDonneeParametresBase*>(ABase.TrouverNetDonnee(LNom));
 }
 
+// Starts the disk's write of what the file holds unflushed (the appends since its last flush)
+// without waiting for it: the flush that comes later finds it under way. Write-out only, with no
+// wait flag: the call neither waits for the disk nor takes its error, which the file keeps for
+// the flush's fdatasync. A hint, whose failure changes nothing.
+void AmorcerEcriture(TNetFichier& AFichier) {
+  TFichierReseau* Handle = AFichier.GetHandle();
+  if (TFileStream* Flux = Handle ? Handle->FluxFichier() : nullptr)
+    (void)::sync_file_range(Flux->Descripteur(), 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 }  // namespace
 
 TNetBaseTrans::TNetBaseTrans(Integer ANumero, TClasseFichierParametres AClasseFichierParametres,
@@ -217,19 +229,27 @@ void TNetBaseTrans::EcrireCommandes(const TListeCommandes& AListe) {
   std::vector<TCommandeModification*> Commandes;
   Commandes.reserve(AListe.size());
   for (const auto& Commande : AListe) Commandes.push_back(Commande.get());
-  TFichierReseau* Handle = FFichierCommandes->GetHandle();
-  const Int64 TailleAvant = Handle ? Handle->Flux()->GetSize() : -1;
   // Inside a pass of the event loop nothing is acknowledged before the pass's end, whose flush
   // covers this append (TNetBase::FlushPasse). The flush is registered here, before the append,
   // whether or not a request began the base's network processing: an append of a pass is never
   // left to the page cache.
   const bool DansPasse = InscrireFlushPasse();
+  // The size to come back to when the flush below fails (a pass's flush keeps its own).
+  TFichierReseau* Handle = DansPasse ? nullptr : FFichierCommandes->GetHandle();
+  const Int64 TailleAvant = Handle ? Handle->Flux()->GetSize() : -1;
+  const bool PremierAjout = !FFichierCommandes->BesoinFlush();
   TRef<IErreur> Erreur;
   FFichierCommandes->EcrireCommandes(Commandes, Erreur);
   if (Erreur) throw EExceptionEcritureFichier(Erreur, Texte(SErreurEcritureArticleCS));
   // A command acknowledged is on disk: the append is forced there before the commit returns.
   // When the disk refuses, the append is cut off again so that a retry does not repeat it.
-  if (DansPasse) return;
+  if (DansPasse) {
+    // The pass's flush comes after the rest of its work (its answers and notifications built):
+    // the disk's write of the append starts now, beside that work. Once between two flushes: the
+    // appends that follow in a busy pass do not each send a write of their own.
+    if (PremierAjout) AmorcerEcriture(*FFichierCommandes);
+    return;
+  }
   try {
     FFichierCommandes->Flush();
   } catch (...) {

@@ -631,9 +631,15 @@ TEST_F(ClientServeurTcp, OrdresDansLesDeuxSens) {
   EXPECT_EQ(Classe, u"TORDREDECLENCHEREXCEPTION");
 
   // A header that names another class than the bytes is not read: answered with an exception.
-  C.EnvoyerOrdre(*Increment(1, false), 0, u"TAUTREORDRE");
-  EXPECT_THROW(Reponse(Recevoir(C, CM_REPONDRE_OrdreReseau), Classe), Exception);
-  EXPECT_EQ(Classe, u"TORDREDECLENCHEREXCEPTION");
+  // The names compare upper-cased: the class's name in another case is read.
+  for (const StringView Autre : {u"TAUTREORDRE", u"TORDREINCREMENTTCQ"}) {
+    C.EnvoyerOrdre(*Increment(1, false), 0, String(Autre));
+    EXPECT_THROW(Reponse(Recevoir(C, CM_REPONDRE_OrdreReseau), Classe), Exception);
+    EXPECT_EQ(Classe, u"TORDREDECLENCHEREXCEPTION");
+  }
+  C.EnvoyerOrdre(*Increment(1, true), 0, u"tOrdreIncrementTcp");
+  EXPECT_EQ(Reponse(Recevoir(C, CM_REPONDRE_OrdreReseau), Classe), 2u);
+  EXPECT_EQ(Classe, u"TORDREINCREMENTTCP");
 
   // Server to client: the request header and the order's bytes.
   const auto Ordre = Increment(5, false);
