@@ -1084,20 +1084,11 @@ bool TIndexComparaison_::AvantCreation(Cardinal ANumero, const void* AEnregistre
   // Without a filter, a mode the same for every article is not asked of each record.
   FMode = !FFiltre && FModeConstant != modeNonIndexe ? FModeConstant : ModeIndexation(AEnregistrement);
   FCreationGroupee = false;
-  if (FModeConstant == modeNonUnique && FXi->NombreArticles() == 0 && FListeTriee.Count() == 0 &&
-      FEnAttente.Count() == 0 && ChargementHorsNiveau()) {
-    // The table loads from nothing: each article it will hold waits without being added, this
-    // one first (the table asks and tells the index of no creation until it takes them).
-    SetCreationsDifferees(true);
-    return true;
-  }
-  if (FMode != modeUnique) return true;
-  bool LEgal;
-  if (FCleCourte && FGroupeesCroissantes && FListeTriee.Count() == 0 && FEnAttente.Count() == 0 &&
-      GroupementPossible()) {
+  if (FMode == modeUnique && FCleCourte && FGroupeesCroissantes && FListeTriee.Count() == 0 &&
+      FEnAttente.Count() == 0 && GroupementPossible()) {
     // A table read in the order of a short key, nothing else in the index: a key above the last
-    // one gathered is new, and joins them (what the whole check below concludes, without the
-    // key's form built).
+    // one gathered is new, and joins them (what the whole check, AvantCreationGenerale,
+    // concludes, without the key's form built).
     // (One field of 4 bytes, an ident or a number, read straight.)
     const TChampCourt* F = FChampsCourts.size() == 1 && FChampsCourts[0].FTaille == 4 ? FChampsCourts.data() : nullptr;
     const uint64_t LPrefixe =
@@ -1110,6 +1101,19 @@ bool TIndexComparaison_::AvantCreation(Cardinal ANumero, const void* AEnregistre
       return true;
     }
   }
+  return AvantCreationGenerale(ANumero, AEnregistrement);
+}
+
+bool TIndexComparaison_::AvantCreationGenerale(Cardinal ANumero, const void* AEnregistrement) {
+  if (FModeConstant == modeNonUnique && FXi->NombreArticles() == 0 && FListeTriee.Count() == 0 &&
+      FEnAttente.Count() == 0 && ChargementHorsNiveau()) {
+    // The table loads from nothing: each article it will hold waits without being added, this
+    // one first (the table asks and tells the index of no creation until it takes them).
+    SetCreationsDifferees(true);
+    return true;
+  }
+  if (FMode != modeUnique) return true;
+  bool LEgal;
   if (GroupementPossible()) {
     // Every key field has its bytes: equal bytes, equal keys. The key is checked against the
     // sorted list (which the gathered entries leave as it is) and against those gathered.
@@ -1167,6 +1171,10 @@ void TIndexComparaison_::ApresCreation(Cardinal ANumero) {
     FGroupees.push_back(TEntreeIndex{FPrefixeNouveau, ANumero, 0});
     return;
   }
+  ApresCreationGenerale(ANumero);
+}
+
+void TIndexComparaison_::ApresCreationGenerale(Cardinal ANumero) {
   switch (FMode) {
     case modeUnique:
       if (FCreationGroupee) {
