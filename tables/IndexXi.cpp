@@ -1112,8 +1112,30 @@ void TIndexComparaison_::Suivant(Integer& ARang, Cardinal& ANumero) {
 
 bool TIndexComparaison_::AvantCreation(Cardinal ANumero, const void* AEnregistrement) {
   PrendreNiveaux();
-  FMode = ModeIndexation(AEnregistrement);
+  // Without a filter, a mode the same for every article is not asked of each record.
+  FMode = !FFiltre && FModeConstant != modeNonIndexe ? FModeConstant : ModeIndexation(AEnregistrement);
   FCreationGroupee = false;
+  if (FMode == modeUnique && FCleCourte && FGroupeesCroissantes && FListeTriee.Count() == 0 &&
+      FEnAttente.Count() == 0 && GroupementPossible()) {
+    // A table read in the order of a short key, nothing else in the index: a key above the last
+    // one gathered is new, and joins them (what the whole check, AvantCreationGenerale,
+    // concludes, without the key's form built).
+    // (One field of 4 bytes, an ident or a number, read straight.)
+    const TChampCourt* F = FChampsCourts.size() == 1 && FChampsCourts[0].FTaille == 4 ? FChampsCourts.data() : nullptr;
+    const uint64_t LPrefixe =
+        F ? (uint64_t{Lire<uint32_t>(static_cast<const std::byte*>(AEnregistrement) + F->FOffset)} ^ F->FInversion) << F->FDecalage
+          : PrefixeCourt(AEnregistrement, FChampsCourts.size());
+    if (FGroupees.empty() || (FGroupees.back().FPrefixe & FMasqueCourt) < LPrefixe) {
+      FPrefixeNouveau = LPrefixe;
+      FTailleGroupeesVue = FGroupees.size();
+      FCreationGroupee = true;
+      return true;
+    }
+  }
+  return AvantCreationGenerale(ANumero, AEnregistrement);
+}
+
+bool TIndexComparaison_::AvantCreationGenerale(Cardinal ANumero, const void* AEnregistrement) {
   if (FModeConstant == modeNonUnique && FXi->NombreArticles() == 0 && FListeTriee.Count() == 0 &&
       FEnAttente.Count() == 0 && ChargementHorsNiveau()) {
     // The table loads from nothing: each article it will hold waits without being added, this
@@ -1172,10 +1194,22 @@ void TIndexComparaison_::ApresCreation(Cardinal ANumero) {
   PrendreNiveaux();
   if (FModeConstant == modeNonUnique) {
     // From the article's content: the index may have taken the creations it put off since it
-    // was asked (or was not asked).
-    if (ModeIndexation(Contenu(ANumero)) == modeNonUnique) FEnAttente.Add(ANumero);
+    // was asked (or was not asked). Without a filter, every article is non-unique.
+    if (!FFiltre || ModeIndexation(Contenu(ANumero)) == modeNonUnique) FEnAttente.Add(ANumero);
     return;
   }
+  if (FCreationGroupee && FCleCourte && FGroupeesCroissantes && FNiveauxSuites.empty() &&
+      FGroupees.size() == FTailleGroupeesVue) {
+    // The usual case of a table read in key order (below): the entry, its key's prefix, joins
+    // those gathered, still ascending.
+    FCreationGroupee = false;
+    FGroupees.push_back(TEntreeIndex{FPrefixeNouveau, ANumero, 0});
+    return;
+  }
+  ApresCreationGenerale(ANumero);
+}
+
+void TIndexComparaison_::ApresCreationGenerale(Cardinal ANumero) {
   switch (FMode) {
     case modeUnique:
       if (FCreationGroupee) {

@@ -353,6 +353,10 @@ class TIndexComparaison_ : public TIndexXi {
   Integer PlageDeCle(const void* ACle, Integer AN, Integer& APremier);
   // Another article than ANumero next to position APos has a key equal to ACle.
   bool AutreCleEgale(const TCleCodee& ACle, Integer APos, Cardinal ANumero) const;
+  // A creation's two steps but for the usual case of a load in key order, which the hooks
+  // themselves take: out of line, so that the usual case saves and restores little.
+  [[gnu::noinline]] bool AvantCreationGenerale(Cardinal ANumero, const void* AEnregistrement);
+  [[gnu::noinline]] void ApresCreationGenerale(Cardinal ANumero);
   // Locates the entry of an article being changed.
   void LocaliserAncien(Cardinal ANumero, const void* AContenu, TypeModeIndexation AMode);
   // Merges the pending entries, and those gathered while the table loads, into the sorted list;
