@@ -208,57 +208,65 @@ Cardinal TServiceAccesCoursDirect::DoCreerCours(TypeCours& AContenuCours, Boolea
 void TServiceAccesCoursDirect::DoModifierCours(Cardinal ANumeroCours, TypeCours& AContenuCours) {
   TypeCours LStocke;
   LireCoursExistant(ANumeroCours, LStocke);
-  DansTransaction(this, [&] {
-    // A child made simple or father: its father's link goes, its violation links follow it.
-    if (LStocke.Parente == CoursFils && AContenuCours.Parente != CoursFils) {
-      auto* Parentes = TableDeBase<TXiRelationCours>(BaseXiDor());
-      for (Cardinal R : Parentes->RelationsDeCoursFils(ANumeroCours)) Parentes->Supprimer(R);
-      if (auto* Violations = BaseXiDor()->Table<TXiRelationViolationCours>()) {
-        for (Cardinal R : Violations->GetListeRelationsDeCours(ANumeroCours)) {
-          TypeRelationViolationCours V = Violations->Lire(R);
-          V.FNumeroCoursPere = ANumeroCours;
-          Violations->Modifier(R, V);
-        }
-        for (Cardinal R : Violations->GetListeRelationsDeCompliceEsclave(ANumeroCours)) {
-          TypeRelationViolationCours V = Violations->Lire(R);
-          V.FContribution.FNumeroPereDeCompliceEsclave = ANumeroCours;
-          Violations->Modifier(R, V);
-        }
+  DansTransaction(this, [&] { ModifierCoursLu(ANumeroCours, AContenuCours, LStocke); });
+}
+
+void TServiceAccesCoursDirect::ModifierCoursDansNiveau(Cardinal ANumeroCours, TypeCours& AContenuCours) {
+  TypeCours LStocke;
+  LireCoursExistant(ANumeroCours, LStocke);
+  ModifierCoursLu(ANumeroCours, AContenuCours, LStocke);
+}
+
+void TServiceAccesCoursDirect::ModifierCoursLu(Cardinal ANumeroCours, TypeCours& AContenuCours, const TypeCours& AStocke) {
+  // A child made simple or father: its father's link goes, its violation links follow it.
+  if (AStocke.Parente == CoursFils && AContenuCours.Parente != CoursFils) {
+    auto* Parentes = TableDeBase<TXiRelationCours>(BaseXiDor());
+    for (Cardinal R : Parentes->RelationsDeCoursFils(ANumeroCours)) Parentes->Supprimer(R);
+    if (auto* Violations = BaseXiDor()->Table<TXiRelationViolationCours>()) {
+      for (Cardinal R : Violations->GetListeRelationsDeCours(ANumeroCours)) {
+        TypeRelationViolationCours V = Violations->Lire(R);
+        V.FNumeroCoursPere = ANumeroCours;
+        Violations->Modifier(R, V);
       }
-      AContenuCours.NumeroCoursPere = ANumeroCours;
+      for (Cardinal R : Violations->GetListeRelationsDeCompliceEsclave(ANumeroCours)) {
+        TypeRelationViolationCours V = Violations->Lire(R);
+        V.FContribution.FNumeroPereDeCompliceEsclave = ANumeroCours;
+        Violations->Modifier(R, V);
+      }
     }
-    if (AContenuCours.IdentifiantCours == 0) AContenuCours.IdentifiantCours = FCours->NouvelIdentifiantCours();
-    if (AContenuCours.StatutCours == EnseignementNormal) {
-      if (AContenuCours.Parente == CoursPere && AContenuCours.ModeRepartitionReel != TypeModeRepartition::Personnalise &&
-          (AContenuCours.DomainePotentiel != LStocke.DomainePotentiel || AContenuCours.Duree != LStocke.Duree ||
-           AContenuCours.Periode != LStocke.Periode || AContenuCours.NumeroPonderation != LStocke.NumeroPonderation ||
-           AContenuCours.NumeroAlternance != LStocke.NumeroAlternance))
-        AContenuCours.ModeRepartitionReel = TypeModeRepartition::Personnalise;
-      FixerAlternance(AContenuCours);
-    }
-    const bool LConseil = AContenuCours.StatutCours == ConseilDeClasse;
-    if (LConseil) NotifierConseil(ANumeroCours, cNotifAvantModification, AContenuCours);
-    AContenuCours.DerniereModif = Now();
-    // The tags follow the weeks: spread to the new weeks, dropped on the weeks lost. A course
-    // without any tag has none to spread or drop.
-    const auto* LEtiquetees = TableNonVide<TXiRelationCoursEtiquette>(BaseXiDor());
-    if (AContenuCours.DomaineCours != LStocke.DomaineCours && LEtiquetees &&
-        !LEtiquetees->RelationsDeCours(ANumeroCours).empty()) {
-      if (auto Etiquettes = ServiceDeListe<IServiceRelationCoursEtiquette>(ListeProxies()))
-        Etiquettes->AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(ANumeroCours, LStocke.DomaineCours,
-                                                                         AContenuCours.DomaineCours);
-      const TypeDomaine LPerdues = LStocke.DomaineCours - AContenuCours.DomaineCours;
-      TCardinalDynArray LRelations;
-      for (Integer W = 1; W <= 52; ++W)
-        if (LPerdues.Contient(W))
-          if (const Cardinal R = LEtiquetees->ChercherParCoursEtSemaine(ANumeroCours, Cardinal(W))) LRelations.push_back(R);
-      if (!LRelations.empty())
-        ServiceRecense<IServiceRelationCoursEtiquette>(ListeProxies())->SupprimerTableau(LRelations, OOT_AnnulerSiErreur);
-    }
-    AContenuCours.Ident = LStocke.Ident;
-    FCours->Modifier(ANumeroCours, AContenuCours);
-    if (LConseil) NotifierConseil(ANumeroCours, cNotifApresModification, AContenuCours);
-  });
+    AContenuCours.NumeroCoursPere = ANumeroCours;
+  }
+  if (AContenuCours.IdentifiantCours == 0) AContenuCours.IdentifiantCours = FCours->NouvelIdentifiantCours();
+  if (AContenuCours.StatutCours == EnseignementNormal) {
+    if (AContenuCours.Parente == CoursPere && AContenuCours.ModeRepartitionReel != TypeModeRepartition::Personnalise &&
+        (AContenuCours.DomainePotentiel != AStocke.DomainePotentiel || AContenuCours.Duree != AStocke.Duree ||
+         AContenuCours.Periode != AStocke.Periode || AContenuCours.NumeroPonderation != AStocke.NumeroPonderation ||
+         AContenuCours.NumeroAlternance != AStocke.NumeroAlternance))
+      AContenuCours.ModeRepartitionReel = TypeModeRepartition::Personnalise;
+    FixerAlternance(AContenuCours);
+  }
+  const bool LConseil = AContenuCours.StatutCours == ConseilDeClasse;
+  if (LConseil) NotifierConseil(ANumeroCours, cNotifAvantModification, AContenuCours);
+  AContenuCours.DerniereModif = Now();
+  // The tags follow the weeks: spread to the new weeks, dropped on the weeks lost. A course
+  // without any tag has none to spread or drop.
+  const auto* LEtiquetees = TableNonVide<TXiRelationCoursEtiquette>(BaseXiDor());
+  if (AContenuCours.DomaineCours != AStocke.DomaineCours && LEtiquetees &&
+      !LEtiquetees->RelationsDeCours(ANumeroCours).empty()) {
+    if (auto Etiquettes = ServiceDeListe<IServiceRelationCoursEtiquette>(ListeProxies()))
+      Etiquettes->AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(ANumeroCours, AStocke.DomaineCours,
+                                                                       AContenuCours.DomaineCours);
+    const TypeDomaine LPerdues = AStocke.DomaineCours - AContenuCours.DomaineCours;
+    TCardinalDynArray LRelations;
+    for (Integer W = 1; W <= 52; ++W)
+      if (LPerdues.Contient(W))
+        if (const Cardinal R = LEtiquetees->ChercherParCoursEtSemaine(ANumeroCours, Cardinal(W))) LRelations.push_back(R);
+    if (!LRelations.empty())
+      ServiceRecense<IServiceRelationCoursEtiquette>(ListeProxies())->SupprimerTableau(LRelations, OOT_AnnulerSiErreur);
+  }
+  AContenuCours.Ident = AStocke.Ident;
+  FCours->Modifier(ANumeroCours, AContenuCours);
+  if (LConseil) NotifierConseil(ANumeroCours, cNotifApresModification, AContenuCours);
 }
 
 void TServiceAccesCoursDirect::SupprimerDependancesCours(Cardinal ANumeroCours) {

@@ -53,6 +53,9 @@ class TServiceAccesCoursDirect : public TServiceDorvan, public virtual IServiceC
   // of a normal course, the stamp, the tags extended to the new weeks when they were on every old
   // one and deleted on the weeks lost, then the write; a council course is told before and after.
   void DoModifierCours(Cardinal ANumeroCours, TypeCours& AContenuCours) override;
+  // DoModifierCours done in the caller's level: for a caller inside a level of its own that lets
+  // any failure through, so that the failure undoes it with the rest.
+  void ModifierCoursDansNiveau(Cardinal ANumeroCours, TypeCours& AContenuCours);
   // The course must exist; in one nested level what hangs on it (SupprimerDependancesCours),
   // its father-child links (a father's children's links too), then the course; a council course
   // is told before and after.
@@ -107,6 +110,8 @@ class TServiceAccesCoursDirect : public TServiceDorvan, public virtual IServiceC
   // substitute of a replacement, cancelled or supervision course), its rights precisions. Each
   // array goes through its service, which undoes everything at its first refusal.
   void SupprimerDependancesCours(Cardinal ANumeroCours);
+  // The body of DoModifierCours, AStocke the course's record as stored before the change.
+  void ModifierCoursLu(Cardinal ANumeroCours, TypeCours& AContenuCours, const TypeCours& AStocke);
 
   TTableVlt<TXiCours>* FCours;
   TTableVlt<TXiRelationCoursRessource>* FLiens;
