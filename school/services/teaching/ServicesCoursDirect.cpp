@@ -1294,6 +1294,48 @@ void TServicePartielCoursDirect::VerrouillerCompactage(Integer ASens, const TCar
   --CompteVerrou();
 }
 
+std::vector<std::pair<Cardinal, Cardinal>> TServicePartielCoursDirect::LiensEtCorrespondants(Cardinal ACours,
+                                                                                            Cardinal AAutre) const {
+  const auto* Liens = TableLiens();
+  const TCardinalDynArray LAutre = Liens->NumerosRelationsDeCours(AAutre);
+  std::vector<std::pair<Cardinal, Cardinal>> R;
+  R.reserve(LAutre.size());
+  for (Cardinal L : LAutre) R.emplace_back(L, 0);
+  if (LAutre.empty()) return R;
+  const TCardinalDynArray LIci = Liens->NumerosRelationsDeCours(ACours);
+  if (LIci.empty()) return R;
+  // Each course's links by resource (genre and number), in their index order within one resource
+  // (the stable sort keeps it): the rank-th of AAutre's on a resource meets the rank-th of ACours's.
+  struct TEntree {
+    Integer Genre;
+    Cardinal Ressource;
+    size_t Position;
+    bool operator<(const TEntree& B) const { return Genre != B.Genre ? Genre < B.Genre : Ressource < B.Ressource; }
+    bool MemeRessource(const TEntree& B) const { return Genre == B.Genre && Ressource == B.Ressource; }
+  };
+  const auto ParRessource = [&](const TCardinalDynArray& ALiens) {
+    std::vector<TEntree> E;
+    E.reserve(ALiens.size());
+    for (size_t I = 0; I < ALiens.size(); ++I) {
+      const TypeRelationCoursRessource& L = Liens->Relation(ALiens[I]);
+      E.push_back({static_cast<Integer>(L.GenreRessource), L.NumeroRessource, I});
+    }
+    std::stable_sort(E.begin(), E.end());
+    return E;
+  };
+  const std::vector<TEntree> EAutre = ParRessource(LAutre), EIci = ParRessource(LIci);
+  size_t J = 0;
+  for (size_t I = 0; I < EAutre.size();) {
+    // AAutre's links on one resource, I to Fin, against ACours's from the first on it.
+    size_t Fin = I + 1;
+    while (Fin < EAutre.size() && EAutre[Fin].MemeRessource(EAutre[I])) ++Fin;
+    while (J < EIci.size() && EIci[J] < EAutre[I]) ++J;
+    for (size_t K = J; I < Fin; ++I, ++K)
+      if (K < EIci.size() && EIci[K].MemeRessource(EAutre[I])) R[EAutre[I].Position].second = LIci[EIci[K].Position];
+  }
+  return R;
+}
+
 bool TServicePartielCoursDirect::LiensConcordants(Cardinal ACours, Cardinal AAutre) const {
   const auto* Alternances = TableDeBase<TXiAlternance>(BaseXiDor());
   const auto* Matieres = TableDeBase<TXiMatiere>(BaseXiDor());
@@ -1302,9 +1344,8 @@ bool TServicePartielCoursDirect::LiensConcordants(Cardinal ACours, Cardinal AAut
     return (L.NumeroAlternance != 0 && L.NumeroAlternance != AlternanceDefaut) || L.NumeroPonderation != 0 ||
            (L.NumeroMatiere != 0 && L.NumeroMatiere != Matieres->NumeroMatiereVide()) || !L.NomGroupe.empty();
   };
-  for (Cardinal L : TableLiens()->NumerosRelationsDeCours(AAutre)) {
+  for (const auto& [L, LR] : LiensEtCorrespondants(ACours, AAutre)) {
     const TypeRelationCoursRessource& LC = TableLiens()->Relation(L);
-    const Cardinal LR = TableLiens()->RelationCorrespondanteDansCours(L, ACours);
     if (LR == 0) {
       if (Precise(LC)) return false;
       continue;
@@ -1374,9 +1415,12 @@ void TServicePartielCoursDirect::Fusionner(Cardinal ACours, Cardinal AAutre) {
     // The course is written below with a new date: its links' changes do not stamp it first.
     const TCoursReecrit LAvant = std::exchange(FCoursReecrit, {ACours, false});
     const TAuFinal LFin([&] { FCoursReecrit = LAvant; });
-    for (Cardinal L : TableLiens()->NumerosRelationsDeCours(AAutre)) {
+    // The counterparts found before any change give the same: a link's weeks do not move it in
+    // the index, and a link is taken only past the last of ACours's on its resource, where the
+    // later links of AAutre on it (their ranks follow in order) find none either.
+    for (const auto& [L, LR] : LiensEtCorrespondants(ACours, AAutre)) {
       TypeRelationCoursRessource LC = TableLiens()->Relation(L);
-      if (const Cardinal LR = TableLiens()->RelationCorrespondanteDansCours(L, ACours)) {
+      if (LR) {
         TypeRelationCoursRessource Lien = TableLiens()->Relation(LR);
         Lien.DomaineRelation = Union(Lien.DomaineRelation, LC.DomaineRelation);
         DoModifierRelationCoursRessource(LR, Lien);

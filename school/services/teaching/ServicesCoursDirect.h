@@ -19,6 +19,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "school/services/core/ServicesBaseScolaire.h"
@@ -225,6 +226,11 @@ class TServicePartielCoursDirect : public TServiceAccesCoursDirect, public virtu
   // 0 when none.
   Cardinal CoursIdentique(Cardinal ARacine) const;
   bool LiensConcordants(Cardinal ACours, Cardinal AAutre) const;
+  // AAutre's links in the course index's order, each with its counterpart in ACours as
+  // TXiRelationCoursRessource::RelationCorrespondanteDansCours gives it (the link of ACours to the
+  // same resource of the same genre at the same rank among such links; 0 when ACours has fewer),
+  // from one look-up of each course's links.
+  std::vector<std::pair<Cardinal, Cardinal>> LiensEtCorrespondants(Cardinal ACours, Cardinal AAutre) const;
   void Fusionner(Cardinal ACours, Cardinal AAutre);
   // The course API's deletion of one course, with the compaction's options.
   void SupprimerParApi(Cardinal ACours, const String& AMessageRefus = {});
