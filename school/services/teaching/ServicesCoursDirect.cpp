@@ -1294,11 +1294,11 @@ void TServicePartielCoursDirect::VerrouillerCompactage(Integer ASens, const TCar
   --CompteVerrou();
 }
 
-std::vector<std::pair<Cardinal, Cardinal>> TServicePartielCoursDirect::LiensEtCorrespondants(Cardinal ACours,
-                                                                                            Cardinal AAutre) const {
+TServicePartielCoursDirect::TLiensEtCorrespondants TServicePartielCoursDirect::LiensEtCorrespondants(
+    Cardinal ACours, Cardinal AAutre) const {
   const auto* Liens = TableLiens();
   const TCardinalDynArray LAutre = Liens->NumerosRelationsDeCours(AAutre);
-  std::vector<std::pair<Cardinal, Cardinal>> R;
+  TLiensEtCorrespondants R;
   R.reserve(LAutre.size());
   for (Cardinal L : LAutre) R.emplace_back(L, 0);
   if (LAutre.empty()) return R;
@@ -1336,7 +1336,7 @@ std::vector<std::pair<Cardinal, Cardinal>> TServicePartielCoursDirect::LiensEtCo
   return R;
 }
 
-bool TServicePartielCoursDirect::LiensConcordants(Cardinal ACours, Cardinal AAutre) const {
+bool TServicePartielCoursDirect::LiensConcordants(const TLiensEtCorrespondants& ALiens) const {
   const auto* Alternances = TableDeBase<TXiAlternance>(BaseXiDor());
   const auto* Matieres = TableDeBase<TXiMatiere>(BaseXiDor());
   const Cardinal AlternanceDefaut = Alternances->GetNumeroParOrigine(OCA_Vide);
@@ -1344,7 +1344,7 @@ bool TServicePartielCoursDirect::LiensConcordants(Cardinal ACours, Cardinal AAut
     return (L.NumeroAlternance != 0 && L.NumeroAlternance != AlternanceDefaut) || L.NumeroPonderation != 0 ||
            (L.NumeroMatiere != 0 && L.NumeroMatiere != Matieres->NumeroMatiereVide()) || !L.NomGroupe.empty();
   };
-  for (const auto& [L, LR] : LiensEtCorrespondants(ACours, AAutre)) {
+  for (const auto& [L, LR] : ALiens) {
     const TypeRelationCoursRessource& LC = TableLiens()->Relation(L);
     if (LR == 0) {
       if (Precise(LC)) return false;
@@ -1376,12 +1376,14 @@ bool CoursIdentiques(const TypeCours& R, const TypeCours& C) {
 
 }  // namespace
 
-Cardinal TServicePartielCoursDirect::CoursIdentique(Cardinal ARacine) const {
+Cardinal TServicePartielCoursDirect::CoursIdentique(Cardinal ARacine, TLiensEtCorrespondants& ALiens) const {
   const TypeCours R = LireCours(ARacine);
   for (Cardinal C : TableCours()->NumerosCoursDIdentifiant(R.IdentifiantCours)) {
     if (C == ARacine) continue;
     TypeCours LC;
-    if (!TableCours()->LireArticle(C, LC) || !CoursIdentiques(R, LC) || !LiensConcordants(ARacine, C)) continue;
+    if (!TableCours()->LireArticle(C, LC) || !CoursIdentiques(R, LC)) continue;
+    ALiens = LiensEtCorrespondants(ARacine, C);
+    if (!LiensConcordants(ALiens)) continue;
     bool FilsTrouves = true;
     if (R.Parente == CoursPere)
       for (Cardinal F : TableCours()->NumerosCoursFils(ARacine)) {
@@ -1390,7 +1392,7 @@ Cardinal TServicePartielCoursDirect::CoursIdentique(Cardinal ARacine) const {
         for (Cardinal G : TableCours()->NumerosCoursDIdentifiant(LF.IdentifiantCours)) {
           TypeCours LG;
           if (G != F && TableCours()->LireArticle(G, LG) && LG.NumeroCoursPere == C && LG.Parente == CoursFils &&
-              CoursIdentiques(LF, LG) && LiensConcordants(F, G)) {
+              CoursIdentiques(LF, LG) && LiensConcordants(LiensEtCorrespondants(F, G))) {
             Trouve = true;
             break;
           }
@@ -1402,10 +1404,11 @@ Cardinal TServicePartielCoursDirect::CoursIdentique(Cardinal ARacine) const {
       }
     if (FilsTrouves) return C;
   }
+  ALiens.clear();
   return 0;
 }
 
-void TServicePartielCoursDirect::Fusionner(Cardinal ACours, Cardinal AAutre) {
+void TServicePartielCoursDirect::Fusionner(Cardinal ACours, Cardinal AAutre, const TLiensEtCorrespondants& ALiens) {
   const TypeDomaine Annee_ = Annee().GetDomaineAnnee();
   const auto Union = [&](TypeDomaine A, TypeDomaine B) {
     const TypeDomaine U = A + B;
@@ -1418,7 +1421,7 @@ void TServicePartielCoursDirect::Fusionner(Cardinal ACours, Cardinal AAutre) {
     // The counterparts found before any change give the same: a link's weeks do not move it in
     // the index, and a link is taken only past the last of ACours's on its resource, where the
     // later links of AAutre on it (their ranks follow in order) find none either.
-    for (const auto& [L, LR] : LiensEtCorrespondants(ACours, AAutre)) {
+    for (const auto& [L, LR] : ALiens) {
       TypeRelationCoursRessource LC = TableLiens()->Relation(L);
       if (LR) {
         TypeRelationCoursRessource Lien = TableLiens()->Relation(LR);
@@ -1447,14 +1450,17 @@ void TServicePartielCoursDirect::Fusionner(Cardinal ACours, Cardinal AAutre) {
 void TServicePartielCoursDirect::CompacterCours(Cardinal ACours) {
   const Cardinal Racine = TableCours()->NumeroCoursPereDe(ACours);
   const Cardinal R = Racine ? Racine : ACours;
-  for (Cardinal C = CoursIdentique(R); C != 0; C = CoursIdentique(R)) {
-    Fusionner(R, C);
+  // The links' counterparts that the identity check found give the merge's: nothing changes in
+  // between.
+  TLiensEtCorrespondants Liens;
+  for (Cardinal C = CoursIdentique(R, Liens); C != 0; C = CoursIdentique(R, Liens)) {
+    Fusionner(R, C, Liens);
     if (TableCours()->EstCoursPere(R))
       for (Cardinal F : TableCours()->NumerosCoursFils(R)) {
         const TypeCours LF = LireCours(F);
         for (Cardinal G : TableCours()->NumerosCoursDIdentifiant(LF.IdentifiantCours)) {
           if (G != F && TableCours()->Lire(G).NumeroCoursPere == C) {
-            Fusionner(F, G);
+            Fusionner(F, G, LiensEtCorrespondants(F, G));
             break;
           }
         }
