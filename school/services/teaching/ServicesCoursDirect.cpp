@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <typeinfo>
 #include <utility>
 
 #include "core/base/AuFinal.h"
@@ -311,28 +312,35 @@ void TServiceAccesCoursDirect::SupprimerDependancesCours(Cardinal ANumeroCours) 
 
 void TServiceAccesCoursDirect::DoSupprimerCours(Cardinal ANumeroCours, Boolean) {
   TXi_::VerifierArticle(FCours, ANumeroCours, false);
-  DansTransaction(this, [&] {
-    {
-      // The course goes in this level (or the level is undone): its links' deletions do not
-      // stamp it first.
-      const TCoursReecrit LAvant = std::exchange(FCoursReecrit, {ANumeroCours, true});
-      const TAuFinal LFin([&] { FCoursReecrit = LAvant; });
-      SupprimerDependancesCours(ANumeroCours);
-    }
-    TypeCours C;
-    LireCoursExistant(ANumeroCours, C);
-    const bool LConseil = C.StatutCours == ConseilDeClasse;
-    if (LConseil) NotifierConseil(ANumeroCours, cNotifAvantSuppression, C);
-    if (auto* Parentes = BaseXiDor()->Table<TXiRelationCours>()) {
-      const TCardinalDynArray LParentes = Parentes->RelationsDeCours(ANumeroCours);
-      for (Cardinal R : LParentes) Parentes->Supprimer(R);
-    }
-    // A simple or father course is its own father, a reference its own deletion passes over (and
-    // the stored table would give the course its father back before recording a change).
-    if (C.NumeroCoursPere == ANumeroCours) C.NumeroCoursPere = 0;
-    FCours->Supprimer(ANumeroCours);
-    if (LConseil) NotifierConseil(ANumeroCours, cNotifApresSuppression, C);
-  });
+  DansTransaction(this, [&] { SupprimerCoursExistant(ANumeroCours); });
+}
+
+void TServiceAccesCoursDirect::SupprimerCoursDansNiveau(Cardinal ANumeroCours) {
+  TXi_::VerifierArticle(FCours, ANumeroCours, false);
+  SupprimerCoursExistant(ANumeroCours);
+}
+
+void TServiceAccesCoursDirect::SupprimerCoursExistant(Cardinal ANumeroCours) {
+  {
+    // The course goes in this level (or the level is undone): its links' deletions do not stamp
+    // it first.
+    const TCoursReecrit LAvant = std::exchange(FCoursReecrit, {ANumeroCours, true});
+    const TAuFinal LFin([&] { FCoursReecrit = LAvant; });
+    SupprimerDependancesCours(ANumeroCours);
+  }
+  TypeCours C;
+  LireCoursExistant(ANumeroCours, C);
+  const bool LConseil = C.StatutCours == ConseilDeClasse;
+  if (LConseil) NotifierConseil(ANumeroCours, cNotifAvantSuppression, C);
+  if (auto* Parentes = BaseXiDor()->Table<TXiRelationCours>()) {
+    const TCardinalDynArray LParentes = Parentes->RelationsDeCours(ANumeroCours);
+    for (Cardinal R : LParentes) Parentes->Supprimer(R);
+  }
+  // A simple or father course is its own father, a reference its own deletion passes over (and
+  // the stored table would give the course its father back before recording a change).
+  if (C.NumeroCoursPere == ANumeroCours) C.NumeroCoursPere = 0;
+  FCours->Supprimer(ANumeroCours);
+  if (LConseil) NotifierConseil(ANumeroCours, cNotifApresSuppression, C);
 }
 
 void TServiceAccesCoursDirect::VerifierReferencesRelation(const TypeRelationCoursRessource& ALien) const {
@@ -690,7 +698,13 @@ TypeRefusMultiple TServicePartielCoursDirect::Supprimer(const TCardinalDynArray&
             continue;
           }
         }
-        DoSupprimerCours(N, false);
+        // Any failure leaves the loop and undoes the whole list with this level: the product's
+        // own service deletes the course in it, without a level of its own that would undo
+        // nothing more; a derived service's deletion (it may do more) is called as it is.
+        if (typeid(*this) == typeid(TServiceCoursDirect))
+          SupprimerCoursDansNiveau(N);
+        else
+          DoSupprimerCours(N, false);
       }
       if (!R.empty() && AOptions.Contient(cRaiseSiErreur)) throw EEtapeRefusee(Texte(SSuppressionRefusee));
     });

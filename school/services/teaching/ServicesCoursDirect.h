@@ -61,6 +61,9 @@ class TServiceAccesCoursDirect : public TServiceDorvan, public virtual IServiceC
   // its father-child links (a father's children's links too), then the course; a council course
   // is told before and after.
   void DoSupprimerCours(Cardinal ANumeroCours, Boolean AIdentPrive) override;
+  // DoSupprimerCours done in the caller's level: for a caller inside a level of its own that lets
+  // any failure through, so that the failure undoes it with the rest.
+  void SupprimerCoursDansNiveau(Cardinal ANumeroCours);
   // The link must exist; the record replaces it (the table checks its references), the course
   // is stamped and the change-notification extension told.
   void DoModifierRelationCoursRessource(Cardinal ANumeroRelation, TypeRelationCoursRessource& AContenuRelation) override;
@@ -113,6 +116,8 @@ class TServiceAccesCoursDirect : public TServiceDorvan, public virtual IServiceC
   void SupprimerDependancesCours(Cardinal ANumeroCours);
   // The body of DoModifierCours, AStocke the course's record as stored before the change.
   void ModifierCoursLu(Cardinal ANumeroCours, TypeCours& AContenuCours, const TypeCours& AStocke);
+  // The body of DoSupprimerCours, the course known to exist.
+  void SupprimerCoursExistant(Cardinal ANumeroCours);
 
   TTableVlt<TXiCours>* FCours;
   TTableVlt<TXiRelationCoursRessource>* FLiens;
