@@ -1279,23 +1279,30 @@ void TServicePartielCoursDirect::VerrouillerCompactage(Integer ASens, const TCar
   Integer& Compte = CompteVerrou();
   Compte = std::max<Integer>(Compte + ASens, 0);
   if (Compte != 0) return;
-  std::set<Cardinal> ACompacter;
+  // The courses to compact, ascending, each once.
+  TCardinalDynArray ACompacter;
   if (!ACours.empty() && ACours.front() == 0) {
     // Every normal simple or father course that shares its compaction group with a course after
-    // it.
-    std::map<Cardinal, std::vector<Cardinal>> Groupes;
-    for (Cardinal N : NumerosArticlesTels(*TableCours(), [](const TypeCours& C) {
-           return C.StatutCours == EnseignementNormal && C.Parente != CoursFils;
-         }))
-      Groupes[TableCours()->GetArticle(N, gaException)->FContenu.IdentifiantCours].push_back(N);
-    for (const auto& [Identifiant, Membres] : Groupes)
-      for (size_t I = 0; I + 1 < Membres.size(); ++I) ACompacter.insert(Membres[I]);
+    // it: the courses by group, then by number, read in place in one walk of the table.
+    std::vector<std::pair<Cardinal, Cardinal>> LParGroupe;
+    TypeParcoursXi LParcours;
+    TableCours()->InitialiserParcours(LParcours);
+    while (TableCours()->Suivant(LParcours)) {
+      const TypeCours& C = TTableVlt<TXiCours>::ArticleParcours(LParcours)->FContenu;
+      if (C.StatutCours == EnseignementNormal && C.Parente != CoursFils)
+        LParGroupe.emplace_back(C.IdentifiantCours, LParcours.FNumero);
+    }
+    std::sort(LParGroupe.begin(), LParGroupe.end());
+    for (size_t I = 0; I + 1 < LParGroupe.size(); ++I)
+      if (LParGroupe[I + 1].first == LParGroupe[I].first) ACompacter.push_back(LParGroupe[I].second);
   } else {
     for (Cardinal N : ACours) {
       TypeCours C;
-      if (TableCours()->LireArticle(N, C)) ACompacter.insert(C.Parente == CoursFils ? C.NumeroCoursPere : N);
+      if (TableCours()->LireArticle(N, C)) ACompacter.push_back(C.Parente == CoursFils ? C.NumeroCoursPere : N);
     }
   }
+  std::sort(ACompacter.begin(), ACompacter.end());
+  ACompacter.erase(std::unique(ACompacter.begin(), ACompacter.end()), ACompacter.end());
   if (ACompacter.empty()) return;
   ++CompteVerrou();
   try {
