@@ -1326,12 +1326,15 @@ TServicePartielCoursDirect::TLiensEtCorrespondants TServicePartielCoursDirect::L
   const TCardinalDynArray LIci = Liens->NumerosRelationsDeCours(ACours);
   if (LIci.empty()) return R;
   // Each course's links by resource (genre and number), in their index order within one resource
-  // (the stable sort keeps it): the rank-th of AAutre's on a resource meets the rank-th of ACours's.
+  // (their position breaks the ties): the rank-th of AAutre's on a resource meets the rank-th of
+  // ACours's.
   struct TEntree {
     Integer Genre;
     Cardinal Ressource;
     size_t Position;
-    bool operator<(const TEntree& B) const { return Genre != B.Genre ? Genre < B.Genre : Ressource < B.Ressource; }
+    bool operator<(const TEntree& B) const {
+      return Genre != B.Genre ? Genre < B.Genre : Ressource != B.Ressource ? Ressource < B.Ressource : Position < B.Position;
+    }
     bool MemeRessource(const TEntree& B) const { return Genre == B.Genre && Ressource == B.Ressource; }
   };
   const auto ParRessource = [&](const TCardinalDynArray& ALiens) {
@@ -1341,7 +1344,7 @@ TServicePartielCoursDirect::TLiensEtCorrespondants TServicePartielCoursDirect::L
       const TypeRelationCoursRessource& L = Liens->Relation(ALiens[I]);
       E.push_back({static_cast<Integer>(L.GenreRessource), L.NumeroRessource, I});
     }
-    std::stable_sort(E.begin(), E.end());
+    std::sort(E.begin(), E.end());
     return E;
   };
   const std::vector<TEntree> EAutre = ParRessource(LAutre), EIci = ParRessource(LIci);
@@ -1350,7 +1353,9 @@ TServicePartielCoursDirect::TLiensEtCorrespondants TServicePartielCoursDirect::L
     // AAutre's links on one resource, I to Fin, against ACours's from the first on it.
     size_t Fin = I + 1;
     while (Fin < EAutre.size() && EAutre[Fin].MemeRessource(EAutre[I])) ++Fin;
-    while (J < EIci.size() && EIci[J] < EAutre[I]) ++J;
+    while (J < EIci.size() && (EIci[J].Genre != EAutre[I].Genre ? EIci[J].Genre < EAutre[I].Genre
+                                                                : EIci[J].Ressource < EAutre[I].Ressource))
+      ++J;
     for (size_t K = J; I < Fin; ++I, ++K)
       if (K < EIci.size() && EIci[K].MemeRessource(EAutre[I])) R[EAutre[I].Position].second = LIci[EIci[K].Position];
   }
