@@ -209,16 +209,23 @@ Cardinal TServiceAccesCoursDirect::DoCreerCours(TypeCours& AContenuCours, Boolea
 void TServiceAccesCoursDirect::DoModifierCours(Cardinal ANumeroCours, TypeCours& AContenuCours) {
   TypeCours LStocke;
   LireCoursExistant(ANumeroCours, LStocke);
-  DansTransaction(this, [&] { ModifierCoursLu(ANumeroCours, AContenuCours, LStocke); });
+  DansTransaction(this, [&] { ModifierCoursLu(ANumeroCours, AContenuCours, LStocke, false); });
 }
 
 void TServiceAccesCoursDirect::ModifierCoursDansNiveau(Cardinal ANumeroCours, TypeCours& AContenuCours) {
   TypeCours LStocke;
   LireCoursExistant(ANumeroCours, LStocke);
-  ModifierCoursLu(ANumeroCours, AContenuCours, LStocke);
+  ModifierCoursLu(ANumeroCours, AContenuCours, LStocke, false);
 }
 
-void TServiceAccesCoursDirect::ModifierCoursLu(Cardinal ANumeroCours, TypeCours& AContenuCours, const TypeCours& AStocke) {
+void TServiceAccesCoursDirect::ModifierCoursAlternanceFixee(Cardinal ANumeroCours, TypeCours& AContenuCours) {
+  TypeCours LStocke;
+  LireCoursExistant(ANumeroCours, LStocke);
+  DansTransaction(this, [&] { ModifierCoursLu(ANumeroCours, AContenuCours, LStocke, true); });
+}
+
+void TServiceAccesCoursDirect::ModifierCoursLu(Cardinal ANumeroCours, TypeCours& AContenuCours, const TypeCours& AStocke,
+                                               bool AAlternanceFixee) {
   // A child made simple or father: its father's link goes, its violation links follow it.
   if (AStocke.Parente == CoursFils && AContenuCours.Parente != CoursFils) {
     auto* Parentes = TableDeBase<TXiRelationCours>(BaseXiDor());
@@ -244,7 +251,7 @@ void TServiceAccesCoursDirect::ModifierCoursLu(Cardinal ANumeroCours, TypeCours&
          AContenuCours.Periode != AStocke.Periode || AContenuCours.NumeroPonderation != AStocke.NumeroPonderation ||
          AContenuCours.NumeroAlternance != AStocke.NumeroAlternance))
       AContenuCours.ModeRepartitionReel = TypeModeRepartition::Personnalise;
-    FixerAlternance(AContenuCours);
+    if (!AAlternanceFixee) FixerAlternance(AContenuCours);
   }
   const bool LConseil = AContenuCours.StatutCours == ConseilDeClasse;
   if (LConseil) NotifierConseil(ANumeroCours, cNotifAvantModification, AContenuCours);
@@ -1470,7 +1477,14 @@ void TServicePartielCoursDirect::Fusionner(Cardinal ACours, Cardinal AAutre, con
   R.AlternanceAutomatique = true;
   if (R.ModeRepartitionReel == TypeModeRepartition::Personnalise) R.ModeRepartitionReel = C.ModeRepartitionReel;
   if (C.ModeRepartition == TypeModeRepartition::Personnalise) R.ModeRepartition = C.ModeRepartition;
-  DoModifierCours(ACours, R);
+  // The automatic alternation just fixed is the one the change would fix again: nothing it reads
+  // (the weeks, week kind, state, week choice and calendar of the record, the alternations and
+  // their calendars) changes before, and the number and flag it would set are those set here.
+  // Only the product's own service skips it; a derived one's change is called as it is.
+  if (typeid(*this) == typeid(TServiceCoursDirect))
+    ModifierCoursAlternanceFixee(ACours, R);
+  else
+    DoModifierCours(ACours, R);
 }
 
 void TServicePartielCoursDirect::CompacterCours(Cardinal ACours) {

@@ -114,8 +114,13 @@ class TServiceAccesCoursDirect : public TServiceDorvan, public virtual IServiceC
   // substitute of a replacement, cancelled or supervision course), its rights precisions. Each
   // array goes through its service, which undoes everything at its first refusal.
   void SupprimerDependancesCours(Cardinal ANumeroCours);
-  // The body of DoModifierCours, AStocke the course's record as stored before the change.
-  void ModifierCoursLu(Cardinal ANumeroCours, TypeCours& AContenuCours, const TypeCours& AStocke);
+  // DoModifierCours of a record to which the caller has just given its automatic alternation and
+  // the automatic-alternation flag, nothing the alternation reads having changed since: the
+  // alternation is not asked again.
+  void ModifierCoursAlternanceFixee(Cardinal ANumeroCours, TypeCours& AContenuCours);
+  // The body of DoModifierCours, AStocke the course's record as stored before the change; with
+  // AAlternanceFixee the record's alternation is taken as fixed.
+  void ModifierCoursLu(Cardinal ANumeroCours, TypeCours& AContenuCours, const TypeCours& AStocke, bool AAlternanceFixee);
   // The body of DoSupprimerCours, the course known to exist.
   void SupprimerCoursExistant(Cardinal ANumeroCours);
 
