@@ -32,21 +32,24 @@ TPublisher::TPublisher() : FRacine(std::make_unique<TNoeudEvenement>(nullptr, 0,
 
 TPublisher::~TPublisher() = default;
 
-TNoeudEvenement* TPublisher::Trouver(TNoeudEvenement* ANoeud, TypeCheminEvenement AChemin, bool AAvecDesactives) {
+template <class TChemin>
+TNoeudEvenement* TPublisher::Trouver(TNoeudEvenement* ANoeud, const TChemin& AChemin, bool AAvecDesactives) {
   for (;;) {
     if (!AAvecDesactives && ANoeud->FNbDesactivations > 0) return nullptr;
     if (static_cast<size_t>(ANoeud->FNiveau) == AChemin.size()) return ANoeud;
-    const String& LMot = AChemin[static_cast<size_t>(ANoeud->FNiveau)];
+    const StringView LMot = AChemin[static_cast<size_t>(ANoeud->FNiveau)];
     TNoeudEvenement* LEnfant = ANoeud->Enfant(LMot, TNoeudEvenement::HashContenu(LMot));
     if (!LEnfant) return ANoeud;
     ANoeud = LEnfant;
   }
 }
 
-TNoeudEvenement* TPublisher::Creer(TypeCheminEvenement AChemin) {
+template <class TChemin>
+TNoeudEvenement* TPublisher::Creer(const TChemin& AChemin) {
   TNoeudEvenement* N = Trouver(FRacine.get(), AChemin, true);
   while (static_cast<size_t>(N->FNiveau) < AChemin.size()) {
-    N->FSuffixes.push_back(std::make_unique<TNoeudEvenement>(N, N->FNiveau + 1, AChemin[static_cast<size_t>(N->FNiveau)]));
+    N->FSuffixes.push_back(
+        std::make_unique<TNoeudEvenement>(N, N->FNiveau + 1, String(AChemin[static_cast<size_t>(N->FNiveau)])));
     N = N->FSuffixes.back().get();
   }
   return N;
@@ -85,15 +88,38 @@ void TPublisher::ViderAbonnes(TNoeudEvenement& ANoeud) {
 
 void TPublisher::ViderAbonnes() { ViderAbonnes(*FRacine); }
 
-void TPublisher::ActivationEvenement(TypeCheminEvenement AChemin, bool AReactiver) {
+template <class TChemin>
+void TPublisher::Activation(const TChemin& AChemin, bool AReactiver) {
   TNoeudEvenement* N = Creer(AChemin);
   N->FNbDesactivations += AReactiver ? -1 : 1;
   Elaguer(N);
 }
 
+void TPublisher::ActivationEvenement(TypeCheminEvenement AChemin, bool AReactiver) { Activation(AChemin, AReactiver); }
+
+void TPublisher::ActivationMots(TypeMotsEvenement AMots, bool AReactiver) { Activation(AMots, AReactiver); }
+
 void TPublisher::Notifier(TypeCheminEvenement AChemin, void* AArg) {
   TNoeudEvenement* N = Trouver(FRacine.get(), AChemin, false);
+  if (N) NotifierDepuis(N, AChemin, AArg);
+}
+
+void TPublisher::NotifierMots(TypeMotsEvenement AMots, void* AArg) {
+  TNoeudEvenement* N = Trouver(FRacine.get(), AMots, false);
   if (!N) return;
+  // The walk up finds a callback on the path's nodes only when one of them has one: the words
+  // are copied before the first callback runs, which may change what the views show.
+  for (TNoeudEvenement* P = N; P; P = P->FParent)
+    if (!P->FCallbacks.empty()) {
+      const TStringDynArray LChemin(AMots.begin(), AMots.end());
+      NotifierDepuis(N, LChemin, AArg);
+      return;
+    }
+  // No callback on the way: the raise would change nothing (outside any raise, no pruned node
+  // is kept).
+}
+
+void TPublisher::NotifierDepuis(TNoeudEvenement* N, TypeCheminEvenement AChemin, void* AArg) {
   struct TGarde {
     TPublisher& FPublisher;
     explicit TGarde(TPublisher& P) : FPublisher(P) { ++FPublisher.FNotificationsEnCours; }

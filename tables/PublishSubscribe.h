@@ -14,6 +14,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "core/base/MulticastEvents.h"
@@ -32,6 +33,8 @@ using TypeCallbackNotification =
                            struct TypeCallbackNotification_>;
 
 using TypeCheminEvenement = TTableauOuvert<String>;
+// The same path as views on words the caller keeps alive for the call.
+using TypeMotsEvenement = std::span<const StringView>;
 
 // One node of the tree.
 class TNoeudEvenement {
@@ -77,15 +80,26 @@ class TPublisher {
   void Notifier(TypeCheminEvenement AChemin, void* AArg = nullptr);
   // Deactivates (false) or reactivates (true) the path's node; the count has no floor.
   void ActivationEvenement(TypeCheminEvenement AChemin, bool AReactiver);
+  // The same two on a path of views: the words are copied only into the nodes created and into
+  // what the callbacks receive.
+  void NotifierMots(TypeMotsEvenement AMots, void* AArg = nullptr);
+  void ActivationMots(TypeMotsEvenement AMots, bool AReactiver);
 
   const TNoeudEvenement& Racine() const noexcept { return *FRacine; }
 
  private:
   // The path's node, else the deepest existing node on it; none when deactivated nodes do not
   // count and one lies on the way.
-  static TNoeudEvenement* Trouver(TNoeudEvenement* ANoeud, TypeCheminEvenement AChemin, bool AAvecDesactives);
+  template <class TChemin>
+  static TNoeudEvenement* Trouver(TNoeudEvenement* ANoeud, const TChemin& AChemin, bool AAvecDesactives);
   // The path's node, created with the missing ones.
-  TNoeudEvenement* Creer(TypeCheminEvenement AChemin);
+  template <class TChemin>
+  TNoeudEvenement* Creer(const TChemin& AChemin);
+  template <class TChemin>
+  void Activation(const TChemin& AChemin, bool AReactiver);
+  // Raises the event from its deepest node; AChemin's words are read again for each callback's
+  // sub-path.
+  void NotifierDepuis(TNoeudEvenement* ANoeud, TypeCheminEvenement AChemin, void* AArg);
   void Elaguer(TNoeudEvenement* ANoeud);
   static void ViderAbonnes(TNoeudEvenement& ANoeud);
 

@@ -1,5 +1,7 @@
 #include "tables/PublishSubscribeStd.h"
 
+#include <iterator>
+
 #include "core/base/Chaines.h"
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
@@ -10,12 +12,40 @@ namespace qv {
 QV_RESOURCESTRING(SErreurAbstraite, u"Erreur abstraite")
 
 namespace {
+
+// The words of EvenementApi as views: the number's digits are kept here.
+class TMotsApi {
+ public:
+  TMotsApi(StringView AObjetRef, TypeOperation AOperation, Cardinal AID) {
+    FMots[FNombre++] = cEvtApi;
+    FMots[FNombre++] = AObjetRef;
+    if (AOperation != cNotifGenerique || AID != 0) FMots[FNombre++] = MotOperation(AOperation);
+    if (AID != 0) {
+      size_t I = std::size(FChiffres);
+      for (Cardinal V = AID; V != 0; V /= 10) FChiffres[--I] = static_cast<char16_t>(u'0' + V % 10);
+      FMots[FNombre++] = StringView(FChiffres + I, std::size(FChiffres) - I);
+    }
+  }
+  TMotsApi(const TMotsApi&) = delete;
+  TMotsApi& operator=(const TMotsApi&) = delete;
+
+  TypeMotsEvenement Mots() const noexcept { return TypeMotsEvenement(FMots, FNombre); }
+
+ private:
+  char16_t FChiffres[10];
+  StringView FMots[4];
+  size_t FNombre = 0;
+};
+
 }  // namespace
 
 bool TPublisherStd::NotificationsSuspendues() { throw EAbstractError(Texte(SErreurAbstraite)); }
 
 TStringDynArray TPublisherStd::EvenementApi(const String& AObjetRef, TypeOperation AOperation, Cardinal AID) {
-  TStringDynArray L{cEvtApi, AObjetRef};
+  TStringDynArray L;
+  L.reserve(4);
+  L.emplace_back(cEvtApi);
+  L.push_back(AObjetRef);
   AjouterOperationEtArticle(L, AOperation, AID);
   return L;
 }
@@ -31,9 +61,13 @@ TStringDynArray TPublisherStd::EvenementApi(TypeCheminEvenement AMots) {
   return L;
 }
 
-void TPublisherStd::NotifierApi(const String& AObjetRef, TypeOperation AOperation, Cardinal AID, void* AArg) {
+void TPublisherStd::NotifierApi(StringView AObjetRef, TypeOperation AOperation, Cardinal AID, void* AArg) {
   if (NotificationsSuspendues()) return;
-  Notifier(EvenementApi(AObjetRef, AOperation, AID), AArg);
+  NotifierMots(TMotsApi(AObjetRef, AOperation, AID).Mots(), AArg);
+}
+
+void TPublisherStd::ActivationApi(StringView AObjetRef, TypeOperation AOperation, Cardinal AID, bool AReactiver) {
+  ActivationMots(TMotsApi(AObjetRef, AOperation, AID).Mots(), AReactiver);
 }
 
 TStringDynArray TPublisherStd::EvenementApiHebdo(TypeOperationAPIHebdo AOperation, Cardinal AID) {

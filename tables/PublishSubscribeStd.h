@@ -23,7 +23,9 @@ class TPublisherStd : public TPublisher {
   static void AjouterOperationEtArticle(TStringDynArray& AChemin, TypeOperation AOperation, Cardinal AID);
   // "API" followed by the words.
   static TStringDynArray EvenementApi(TypeCheminEvenement AMots);
-  void NotifierApi(const String& AObjetRef, TypeOperation AOperation, Cardinal AID, void* AArg);
+  void NotifierApi(StringView AObjetRef, TypeOperation AOperation, Cardinal AID, void* AArg);
+  // ActivationEvenement on EvenementApi(AObjetRef, AOperation, AID), without building the path.
+  void ActivationApi(StringView AObjetRef, TypeOperation AOperation, Cardinal AID, bool AReactiver);
 
   // "HEBDO", the operation's word, and AID when it is not 0.
   static TStringDynArray EvenementApiHebdo(TypeOperationAPIHebdo AOperation, Cardinal AID);

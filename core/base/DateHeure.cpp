@@ -2,6 +2,7 @@
 
 #include <time.h>
 
+#include <atomic>
 #include <cmath>
 #include <mutex>
 
@@ -48,6 +49,9 @@ TDateTime Composer(Int64 AJour, Int64 AMillisecondes) {
 
 std::mutex GVerrouHorloge;
 THorloge GHorloge;
+// Whether GHorloge holds a clock; set under the lock, read without it so that the system's
+// clock costs no lock and no copy.
+std::atomic<bool> GHorlogeInstallee{false};
 
 TDateTime HorlogeSysteme() { return InstantVersDateTime(system_clock::now()); }
 
@@ -149,10 +153,12 @@ system_clock::time_point DateTimeVersInstant(TDateTime ADateTime) {
 THorloge DefinirHorloge(THorloge AHorloge) {
   std::lock_guard Verrou(GVerrouHorloge);
   std::swap(GHorloge, AHorloge);
+  GHorlogeInstallee.store(static_cast<bool>(GHorloge), std::memory_order_release);
   return AHorloge;
 }
 
 TDateTime Now() {
+  if (!GHorlogeInstallee.load(std::memory_order_acquire)) return HorlogeSysteme();
   THorloge H;
   {
     std::lock_guard Verrou(GVerrouHorloge);

@@ -257,6 +257,37 @@ TEST_F(PublishSubscribe, ExceptionDUnAbonneArreteLaNotification) {
   EXPECT_EQ(FJournal.size(), 1u);
 }
 
+// The API events raised and deactivated from the object's name, the operation and the number
+// reach the same nodes as the paths EvenementApi builds.
+TEST_F(PublishSubscribe, EvenementsApiSansCheminConstruit) {
+  FPublisher.AbonnerATout(FRacine.Callback());
+  for (const Cardinal N : {0u, 7u, 4294967295u}) {
+    const TMots LChemin = TPublisherStd::EvenementApi(u"APICoursNormal", cNotifApresSuppression, N);
+    FPublisher.ActivationApi(u"APICoursNormal", cNotifApresSuppression, N, false);
+    FPublisher.Notifier(LChemin);
+    EXPECT_TRUE(FJournal.empty()) << N;
+    FPublisher.ActivationEvenement(LChemin, true);
+    EXPECT_TRUE(FPublisher.Racine().FSuffixes.empty()) << N;
+    FPublisher.ActivationEvenement(LChemin, false);
+    FPublisher.NotifierApi(u"APICoursNormal", cNotifApresSuppression, N, nullptr);
+    EXPECT_TRUE(FJournal.empty()) << N;
+    FPublisher.ActivationApi(u"APICoursNormal", cNotifApresSuppression, N, true);
+    EXPECT_TRUE(FPublisher.Racine().FSuffixes.empty()) << N;
+    FPublisher.NotifierApi(u"APICoursNormal", cNotifApresSuppression, N, nullptr);
+    ASSERT_EQ(FJournal.size(), 1u);
+    EXPECT_EQ(FJournal[0].FSousChemin, LChemin);
+    FJournal.clear();
+  }
+  // A subscriber that changes the caller's name while it hears: the root still hears the event
+  // as it was raised.
+  String LObjet = u"APICoursNormal";
+  FPublisher.Abonner({u"API"}, TypeCallbackNotification(CleIdentite, 2, [&LObjet](TPublisher*, const TStringDynArray&,
+                                                                                 void*) { LObjet = u"Autre"; }));
+  FPublisher.NotifierApi(LObjet, cNotifAvantModification, 12, nullptr);
+  ASSERT_EQ(FJournal.size(), 1u);
+  EXPECT_EQ(FJournal[0].FSousChemin, (TMots{u"API", u"APICoursNormal", u"AvantModification", u"12"}));
+}
+
 TEST(PublisherStd, SansReponseDeSuspensionErreurAbstraite) {
   TPublisherStd LPublisher;
   EXPECT_THROW(LPublisher.NotifierApi(u"X", cNotifGenerique, 1, nullptr), EAbstractError);

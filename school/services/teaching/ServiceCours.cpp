@@ -85,7 +85,7 @@ void TAPICoursNormal::AvantEtape(const TCardinalDynArray& ACours, TypeOperation 
     Cours->Courant().Restaurer();
     Liens->Courant().Restaurer();
     if (AApres != cNotifGenerique)
-      Publisher.ActivationEvenement(TPublisherStd::EvenementApi(cObjetApi, AApres, N), false);
+      Publisher.ActivationApi(cObjetApi, AApres, N, false);
   }
 }
 
@@ -93,7 +93,7 @@ void TAPICoursNormal::ApresEtape(const TCardinalDynArray& ACours, const TCardina
                                  TypeOperation AApres) {
   if (EnSimulation()) return;
   for (Cardinal N : AEnAttente)
-    BaseXi()->Publisher().ActivationEvenement(TPublisherStd::EvenementApi(cObjetApi, AApres, N), true);
+    BaseXi()->Publisher().ActivationApi(cObjetApi, AApres, N, true);
   AvantEtape(ACours, AApres, cNotifGenerique);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <typeinfo>
 #include <utility>
 
 #include "core/base/AuFinal.h"
@@ -208,57 +209,72 @@ Cardinal TServiceAccesCoursDirect::DoCreerCours(TypeCours& AContenuCours, Boolea
 void TServiceAccesCoursDirect::DoModifierCours(Cardinal ANumeroCours, TypeCours& AContenuCours) {
   TypeCours LStocke;
   LireCoursExistant(ANumeroCours, LStocke);
-  DansTransaction(this, [&] {
-    // A child made simple or father: its father's link goes, its violation links follow it.
-    if (LStocke.Parente == CoursFils && AContenuCours.Parente != CoursFils) {
-      auto* Parentes = TableDeBase<TXiRelationCours>(BaseXiDor());
-      for (Cardinal R : Parentes->RelationsDeCoursFils(ANumeroCours)) Parentes->Supprimer(R);
-      if (auto* Violations = BaseXiDor()->Table<TXiRelationViolationCours>()) {
-        for (Cardinal R : Violations->GetListeRelationsDeCours(ANumeroCours)) {
-          TypeRelationViolationCours V = Violations->Lire(R);
-          V.FNumeroCoursPere = ANumeroCours;
-          Violations->Modifier(R, V);
-        }
-        for (Cardinal R : Violations->GetListeRelationsDeCompliceEsclave(ANumeroCours)) {
-          TypeRelationViolationCours V = Violations->Lire(R);
-          V.FContribution.FNumeroPereDeCompliceEsclave = ANumeroCours;
-          Violations->Modifier(R, V);
-        }
+  DansTransaction(this, [&] { ModifierCoursLu(ANumeroCours, AContenuCours, LStocke, false); });
+}
+
+void TServiceAccesCoursDirect::ModifierCoursDansNiveau(Cardinal ANumeroCours, TypeCours& AContenuCours) {
+  TypeCours LStocke;
+  LireCoursExistant(ANumeroCours, LStocke);
+  ModifierCoursLu(ANumeroCours, AContenuCours, LStocke, false);
+}
+
+void TServiceAccesCoursDirect::ModifierCoursAlternanceFixee(Cardinal ANumeroCours, TypeCours& AContenuCours) {
+  TypeCours LStocke;
+  LireCoursExistant(ANumeroCours, LStocke);
+  DansTransaction(this, [&] { ModifierCoursLu(ANumeroCours, AContenuCours, LStocke, true); });
+}
+
+void TServiceAccesCoursDirect::ModifierCoursLu(Cardinal ANumeroCours, TypeCours& AContenuCours, const TypeCours& AStocke,
+                                               bool AAlternanceFixee) {
+  // A child made simple or father: its father's link goes, its violation links follow it.
+  if (AStocke.Parente == CoursFils && AContenuCours.Parente != CoursFils) {
+    auto* Parentes = TableDeBase<TXiRelationCours>(BaseXiDor());
+    for (Cardinal R : Parentes->RelationsDeCoursFils(ANumeroCours)) Parentes->Supprimer(R);
+    if (auto* Violations = BaseXiDor()->Table<TXiRelationViolationCours>()) {
+      for (Cardinal R : Violations->GetListeRelationsDeCours(ANumeroCours)) {
+        TypeRelationViolationCours V = Violations->Lire(R);
+        V.FNumeroCoursPere = ANumeroCours;
+        Violations->Modifier(R, V);
       }
-      AContenuCours.NumeroCoursPere = ANumeroCours;
+      for (Cardinal R : Violations->GetListeRelationsDeCompliceEsclave(ANumeroCours)) {
+        TypeRelationViolationCours V = Violations->Lire(R);
+        V.FContribution.FNumeroPereDeCompliceEsclave = ANumeroCours;
+        Violations->Modifier(R, V);
+      }
     }
-    if (AContenuCours.IdentifiantCours == 0) AContenuCours.IdentifiantCours = FCours->NouvelIdentifiantCours();
-    if (AContenuCours.StatutCours == EnseignementNormal) {
-      if (AContenuCours.Parente == CoursPere && AContenuCours.ModeRepartitionReel != TypeModeRepartition::Personnalise &&
-          (AContenuCours.DomainePotentiel != LStocke.DomainePotentiel || AContenuCours.Duree != LStocke.Duree ||
-           AContenuCours.Periode != LStocke.Periode || AContenuCours.NumeroPonderation != LStocke.NumeroPonderation ||
-           AContenuCours.NumeroAlternance != LStocke.NumeroAlternance))
-        AContenuCours.ModeRepartitionReel = TypeModeRepartition::Personnalise;
-      FixerAlternance(AContenuCours);
-    }
-    const bool LConseil = AContenuCours.StatutCours == ConseilDeClasse;
-    if (LConseil) NotifierConseil(ANumeroCours, cNotifAvantModification, AContenuCours);
-    AContenuCours.DerniereModif = Now();
-    // The tags follow the weeks: spread to the new weeks, dropped on the weeks lost. A course
-    // without any tag has none to spread or drop.
-    const auto* LEtiquetees = TableNonVide<TXiRelationCoursEtiquette>(BaseXiDor());
-    if (AContenuCours.DomaineCours != LStocke.DomaineCours && LEtiquetees &&
-        !LEtiquetees->RelationsDeCours(ANumeroCours).empty()) {
-      if (auto Etiquettes = ServiceDeListe<IServiceRelationCoursEtiquette>(ListeProxies()))
-        Etiquettes->AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(ANumeroCours, LStocke.DomaineCours,
-                                                                         AContenuCours.DomaineCours);
-      const TypeDomaine LPerdues = LStocke.DomaineCours - AContenuCours.DomaineCours;
-      TCardinalDynArray LRelations;
-      for (Integer W = 1; W <= 52; ++W)
-        if (LPerdues.Contient(W))
-          if (const Cardinal R = LEtiquetees->ChercherParCoursEtSemaine(ANumeroCours, Cardinal(W))) LRelations.push_back(R);
-      if (!LRelations.empty())
-        ServiceRecense<IServiceRelationCoursEtiquette>(ListeProxies())->SupprimerTableau(LRelations, OOT_AnnulerSiErreur);
-    }
-    AContenuCours.Ident = LStocke.Ident;
-    FCours->Modifier(ANumeroCours, AContenuCours);
-    if (LConseil) NotifierConseil(ANumeroCours, cNotifApresModification, AContenuCours);
-  });
+    AContenuCours.NumeroCoursPere = ANumeroCours;
+  }
+  if (AContenuCours.IdentifiantCours == 0) AContenuCours.IdentifiantCours = FCours->NouvelIdentifiantCours();
+  if (AContenuCours.StatutCours == EnseignementNormal) {
+    if (AContenuCours.Parente == CoursPere && AContenuCours.ModeRepartitionReel != TypeModeRepartition::Personnalise &&
+        (AContenuCours.DomainePotentiel != AStocke.DomainePotentiel || AContenuCours.Duree != AStocke.Duree ||
+         AContenuCours.Periode != AStocke.Periode || AContenuCours.NumeroPonderation != AStocke.NumeroPonderation ||
+         AContenuCours.NumeroAlternance != AStocke.NumeroAlternance))
+      AContenuCours.ModeRepartitionReel = TypeModeRepartition::Personnalise;
+    if (!AAlternanceFixee) FixerAlternance(AContenuCours);
+  }
+  const bool LConseil = AContenuCours.StatutCours == ConseilDeClasse;
+  if (LConseil) NotifierConseil(ANumeroCours, cNotifAvantModification, AContenuCours);
+  AContenuCours.DerniereModif = Now();
+  // The tags follow the weeks: spread to the new weeks, dropped on the weeks lost. A course
+  // without any tag has none to spread or drop.
+  const auto* LEtiquetees = TableNonVide<TXiRelationCoursEtiquette>(BaseXiDor());
+  if (AContenuCours.DomaineCours != AStocke.DomaineCours && LEtiquetees &&
+      !LEtiquetees->RelationsDeCours(ANumeroCours).empty()) {
+    if (auto Etiquettes = ServiceDeListe<IServiceRelationCoursEtiquette>(ListeProxies()))
+      Etiquettes->AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(ANumeroCours, AStocke.DomaineCours,
+                                                                       AContenuCours.DomaineCours);
+    const TypeDomaine LPerdues = AStocke.DomaineCours - AContenuCours.DomaineCours;
+    TCardinalDynArray LRelations;
+    for (Integer W = 1; W <= 52; ++W)
+      if (LPerdues.Contient(W))
+        if (const Cardinal R = LEtiquetees->ChercherParCoursEtSemaine(ANumeroCours, Cardinal(W))) LRelations.push_back(R);
+    if (!LRelations.empty())
+      ServiceRecense<IServiceRelationCoursEtiquette>(ListeProxies())->SupprimerTableau(LRelations, OOT_AnnulerSiErreur);
+  }
+  AContenuCours.Ident = AStocke.Ident;
+  FCours->Modifier(ANumeroCours, AContenuCours);
+  if (LConseil) NotifierConseil(ANumeroCours, cNotifApresModification, AContenuCours);
 }
 
 void TServiceAccesCoursDirect::SupprimerDependancesCours(Cardinal ANumeroCours) {
@@ -303,28 +319,35 @@ void TServiceAccesCoursDirect::SupprimerDependancesCours(Cardinal ANumeroCours) 
 
 void TServiceAccesCoursDirect::DoSupprimerCours(Cardinal ANumeroCours, Boolean) {
   TXi_::VerifierArticle(FCours, ANumeroCours, false);
-  DansTransaction(this, [&] {
-    {
-      // The course goes in this level (or the level is undone): its links' deletions do not
-      // stamp it first.
-      const TCoursReecrit LAvant = std::exchange(FCoursReecrit, {ANumeroCours, true});
-      const TAuFinal LFin([&] { FCoursReecrit = LAvant; });
-      SupprimerDependancesCours(ANumeroCours);
-    }
-    TypeCours C;
-    LireCoursExistant(ANumeroCours, C);
-    const bool LConseil = C.StatutCours == ConseilDeClasse;
-    if (LConseil) NotifierConseil(ANumeroCours, cNotifAvantSuppression, C);
-    if (auto* Parentes = BaseXiDor()->Table<TXiRelationCours>()) {
-      const TCardinalDynArray LParentes = Parentes->RelationsDeCours(ANumeroCours);
-      for (Cardinal R : LParentes) Parentes->Supprimer(R);
-    }
-    // A simple or father course is its own father, a reference its own deletion passes over (and
-    // the stored table would give the course its father back before recording a change).
-    if (C.NumeroCoursPere == ANumeroCours) C.NumeroCoursPere = 0;
-    FCours->Supprimer(ANumeroCours);
-    if (LConseil) NotifierConseil(ANumeroCours, cNotifApresSuppression, C);
-  });
+  DansTransaction(this, [&] { SupprimerCoursExistant(ANumeroCours); });
+}
+
+void TServiceAccesCoursDirect::SupprimerCoursDansNiveau(Cardinal ANumeroCours) {
+  TXi_::VerifierArticle(FCours, ANumeroCours, false);
+  SupprimerCoursExistant(ANumeroCours);
+}
+
+void TServiceAccesCoursDirect::SupprimerCoursExistant(Cardinal ANumeroCours) {
+  {
+    // The course goes in this level (or the level is undone): its links' deletions do not stamp
+    // it first.
+    const TCoursReecrit LAvant = std::exchange(FCoursReecrit, {ANumeroCours, true});
+    const TAuFinal LFin([&] { FCoursReecrit = LAvant; });
+    SupprimerDependancesCours(ANumeroCours);
+  }
+  TypeCours C;
+  LireCoursExistant(ANumeroCours, C);
+  const bool LConseil = C.StatutCours == ConseilDeClasse;
+  if (LConseil) NotifierConseil(ANumeroCours, cNotifAvantSuppression, C);
+  if (auto* Parentes = BaseXiDor()->Table<TXiRelationCours>()) {
+    const TCardinalDynArray LParentes = Parentes->RelationsDeCours(ANumeroCours);
+    for (Cardinal R : LParentes) Parentes->Supprimer(R);
+  }
+  // A simple or father course is its own father, a reference its own deletion passes over (and
+  // the stored table would give the course its father back before recording a change).
+  if (C.NumeroCoursPere == ANumeroCours) C.NumeroCoursPere = 0;
+  FCours->Supprimer(ANumeroCours);
+  if (LConseil) NotifierConseil(ANumeroCours, cNotifApresSuppression, C);
 }
 
 void TServiceAccesCoursDirect::VerifierReferencesRelation(const TypeRelationCoursRessource& ALien) const {
@@ -682,7 +705,13 @@ TypeRefusMultiple TServicePartielCoursDirect::Supprimer(const TCardinalDynArray&
             continue;
           }
         }
-        DoSupprimerCours(N, false);
+        // Any failure leaves the loop and undoes the whole list with this level: the product's
+        // own service deletes the course in it, without a level of its own that would undo
+        // nothing more; a derived service's deletion (it may do more) is called as it is.
+        if (typeid(*this) == typeid(TServiceCoursDirect))
+          SupprimerCoursDansNiveau(N);
+        else
+          DoSupprimerCours(N, false);
       }
       if (!R.empty() && AOptions.Contient(cRaiseSiErreur)) throw EEtapeRefusee(Texte(SSuppressionRefusee));
     });
@@ -1257,23 +1286,30 @@ void TServicePartielCoursDirect::VerrouillerCompactage(Integer ASens, const TCar
   Integer& Compte = CompteVerrou();
   Compte = std::max<Integer>(Compte + ASens, 0);
   if (Compte != 0) return;
-  std::set<Cardinal> ACompacter;
+  // The courses to compact, ascending, each once.
+  TCardinalDynArray ACompacter;
   if (!ACours.empty() && ACours.front() == 0) {
     // Every normal simple or father course that shares its compaction group with a course after
-    // it.
-    std::map<Cardinal, std::vector<Cardinal>> Groupes;
-    for (Cardinal N : NumerosArticlesTels(*TableCours(), [](const TypeCours& C) {
-           return C.StatutCours == EnseignementNormal && C.Parente != CoursFils;
-         }))
-      Groupes[TableCours()->GetArticle(N, gaException)->FContenu.IdentifiantCours].push_back(N);
-    for (const auto& [Identifiant, Membres] : Groupes)
-      for (size_t I = 0; I + 1 < Membres.size(); ++I) ACompacter.insert(Membres[I]);
+    // it: the courses by group, then by number, read in place in one walk of the table.
+    std::vector<std::pair<Cardinal, Cardinal>> LParGroupe;
+    TypeParcoursXi LParcours;
+    TableCours()->InitialiserParcours(LParcours);
+    while (TableCours()->Suivant(LParcours)) {
+      const TypeCours& C = TTableVlt<TXiCours>::ArticleParcours(LParcours)->FContenu;
+      if (C.StatutCours == EnseignementNormal && C.Parente != CoursFils)
+        LParGroupe.emplace_back(C.IdentifiantCours, LParcours.FNumero);
+    }
+    std::sort(LParGroupe.begin(), LParGroupe.end());
+    for (size_t I = 0; I + 1 < LParGroupe.size(); ++I)
+      if (LParGroupe[I + 1].first == LParGroupe[I].first) ACompacter.push_back(LParGroupe[I].second);
   } else {
     for (Cardinal N : ACours) {
       TypeCours C;
-      if (TableCours()->LireArticle(N, C)) ACompacter.insert(C.Parente == CoursFils ? C.NumeroCoursPere : N);
+      if (TableCours()->LireArticle(N, C)) ACompacter.push_back(C.Parente == CoursFils ? C.NumeroCoursPere : N);
     }
   }
+  std::sort(ACompacter.begin(), ACompacter.end());
+  ACompacter.erase(std::unique(ACompacter.begin(), ACompacter.end()), ACompacter.end());
   if (ACompacter.empty()) return;
   ++CompteVerrou();
   try {
@@ -1286,7 +1322,54 @@ void TServicePartielCoursDirect::VerrouillerCompactage(Integer ASens, const TCar
   --CompteVerrou();
 }
 
-bool TServicePartielCoursDirect::LiensConcordants(Cardinal ACours, Cardinal AAutre) const {
+TServicePartielCoursDirect::TLiensEtCorrespondants TServicePartielCoursDirect::LiensEtCorrespondants(
+    Cardinal ACours, Cardinal AAutre) const {
+  const auto* Liens = TableLiens();
+  const TCardinalDynArray LAutre = Liens->NumerosRelationsDeCours(AAutre);
+  TLiensEtCorrespondants R;
+  R.reserve(LAutre.size());
+  for (Cardinal L : LAutre) R.emplace_back(L, 0);
+  if (LAutre.empty()) return R;
+  const TCardinalDynArray LIci = Liens->NumerosRelationsDeCours(ACours);
+  if (LIci.empty()) return R;
+  // Each course's links by resource (genre and number), in their index order within one resource
+  // (their position breaks the ties): the rank-th of AAutre's on a resource meets the rank-th of
+  // ACours's.
+  struct TEntree {
+    Integer Genre;
+    Cardinal Ressource;
+    size_t Position;
+    bool operator<(const TEntree& B) const {
+      return Genre != B.Genre ? Genre < B.Genre : Ressource != B.Ressource ? Ressource < B.Ressource : Position < B.Position;
+    }
+    bool MemeRessource(const TEntree& B) const { return Genre == B.Genre && Ressource == B.Ressource; }
+  };
+  const auto ParRessource = [&](const TCardinalDynArray& ALiens) {
+    std::vector<TEntree> E;
+    E.reserve(ALiens.size());
+    for (size_t I = 0; I < ALiens.size(); ++I) {
+      const TypeRelationCoursRessource& L = Liens->Relation(ALiens[I]);
+      E.push_back({static_cast<Integer>(L.GenreRessource), L.NumeroRessource, I});
+    }
+    std::sort(E.begin(), E.end());
+    return E;
+  };
+  const std::vector<TEntree> EAutre = ParRessource(LAutre), EIci = ParRessource(LIci);
+  size_t J = 0;
+  for (size_t I = 0; I < EAutre.size();) {
+    // AAutre's links on one resource, I to Fin, against ACours's from the first on it.
+    size_t Fin = I + 1;
+    while (Fin < EAutre.size() && EAutre[Fin].MemeRessource(EAutre[I])) ++Fin;
+    while (J < EIci.size() && (EIci[J].Genre != EAutre[I].Genre ? EIci[J].Genre < EAutre[I].Genre
+                                                                : EIci[J].Ressource < EAutre[I].Ressource))
+      ++J;
+    for (size_t K = J; I < Fin; ++I, ++K)
+      if (K < EIci.size() && EIci[K].MemeRessource(EAutre[I])) R[EAutre[I].Position].second = LIci[EIci[K].Position];
+  }
+  return R;
+}
+
+bool TServicePartielCoursDirect::LiensConcordants(const TLiensEtCorrespondants& ALiens) const {
   const auto* Alternances = TableDeBase<TXiAlternance>(BaseXiDor());
   const auto* Matieres = TableDeBase<TXiMatiere>(BaseXiDor());
   const Cardinal AlternanceDefaut = Alternances->GetNumeroParOrigine(OCA_Vide);
@@ -1294,9 +1377,8 @@ bool TServicePartielCoursDirect::LiensConcordants(Cardinal ACours, Cardinal AAut
     return (L.NumeroAlternance != 0 && L.NumeroAlternance != AlternanceDefaut) || L.NumeroPonderation != 0 ||
            (L.NumeroMatiere != 0 && L.NumeroMatiere != Matieres->NumeroMatiereVide()) || !L.NomGroupe.empty();
   };
-  for (Cardinal L : TableLiens()->NumerosRelationsDeCours(AAutre)) {
+  for (const auto& [L, LR] : ALiens) {
     const TypeRelationCoursRessource& LC = TableLiens()->Relation(L);
-    const Cardinal LR = TableLiens()->RelationCorrespondanteDansCours(L, ACours);
     if (LR == 0) {
       if (Precise(LC)) return false;
       continue;
@@ -1327,12 +1409,14 @@ bool CoursIdentiques(const TypeCours& R, const TypeCours& C) {
 
 }  // namespace
 
-Cardinal TServicePartielCoursDirect::CoursIdentique(Cardinal ARacine) const {
+Cardinal TServicePartielCoursDirect::CoursIdentique(Cardinal ARacine, TLiensEtCorrespondants& ALiens) const {
   const TypeCours R = LireCours(ARacine);
   for (Cardinal C : TableCours()->NumerosCoursDIdentifiant(R.IdentifiantCours)) {
     if (C == ARacine) continue;
     TypeCours LC;
-    if (!TableCours()->LireArticle(C, LC) || !CoursIdentiques(R, LC) || !LiensConcordants(ARacine, C)) continue;
+    if (!TableCours()->LireArticle(C, LC) || !CoursIdentiques(R, LC)) continue;
+    ALiens = LiensEtCorrespondants(ARacine, C);
+    if (!LiensConcordants(ALiens)) continue;
     bool FilsTrouves = true;
     if (R.Parente == CoursPere)
       for (Cardinal F : TableCours()->NumerosCoursFils(ARacine)) {
@@ -1341,7 +1425,7 @@ Cardinal TServicePartielCoursDirect::CoursIdentique(Cardinal ARacine) const {
         for (Cardinal G : TableCours()->NumerosCoursDIdentifiant(LF.IdentifiantCours)) {
           TypeCours LG;
           if (G != F && TableCours()->LireArticle(G, LG) && LG.NumeroCoursPere == C && LG.Parente == CoursFils &&
-              CoursIdentiques(LF, LG) && LiensConcordants(F, G)) {
+              CoursIdentiques(LF, LG) && LiensConcordants(LiensEtCorrespondants(F, G))) {
             Trouve = true;
             break;
           }
@@ -1353,10 +1437,11 @@ Cardinal TServicePartielCoursDirect::CoursIdentique(Cardinal ARacine) const {
       }
     if (FilsTrouves) return C;
   }
+  ALiens.clear();
   return 0;
 }
 
-void TServicePartielCoursDirect::Fusionner(Cardinal ACours, Cardinal AAutre) {
+void TServicePartielCoursDirect::Fusionner(Cardinal ACours, Cardinal AAutre, const TLiensEtCorrespondants& ALiens) {
   const TypeDomaine Annee_ = Annee().GetDomaineAnnee();
   const auto Union = [&](TypeDomaine A, TypeDomaine B) {
     const TypeDomaine U = A + B;
@@ -1366,9 +1451,12 @@ void TServicePartielCoursDirect::Fusionner(Cardinal ACours, Cardinal AAutre) {
     // The course is written below with a new date: its links' changes do not stamp it first.
     const TCoursReecrit LAvant = std::exchange(FCoursReecrit, {ACours, false});
     const TAuFinal LFin([&] { FCoursReecrit = LAvant; });
-    for (Cardinal L : TableLiens()->NumerosRelationsDeCours(AAutre)) {
+    // The counterparts found before any change give the same: a link's weeks do not move it in
+    // the index, and a link is taken only past the last of ACours's on its resource, where the
+    // later links of AAutre on it (their ranks follow in order) find none either.
+    for (const auto& [L, LR] : ALiens) {
       TypeRelationCoursRessource LC = TableLiens()->Relation(L);
-      if (const Cardinal LR = TableLiens()->RelationCorrespondanteDansCours(L, ACours)) {
+      if (LR) {
         TypeRelationCoursRessource Lien = TableLiens()->Relation(LR);
         Lien.DomaineRelation = Union(Lien.DomaineRelation, LC.DomaineRelation);
         DoModifierRelationCoursRessource(LR, Lien);
@@ -1389,20 +1477,30 @@ void TServicePartielCoursDirect::Fusionner(Cardinal ACours, Cardinal AAutre) {
   R.AlternanceAutomatique = true;
   if (R.ModeRepartitionReel == TypeModeRepartition::Personnalise) R.ModeRepartitionReel = C.ModeRepartitionReel;
   if (C.ModeRepartition == TypeModeRepartition::Personnalise) R.ModeRepartition = C.ModeRepartition;
-  DoModifierCours(ACours, R);
+  // The automatic alternation just fixed is the one the change would fix again: nothing it reads
+  // (the weeks, week kind, state, week choice and calendar of the record, the alternations and
+  // their calendars) changes before, and the number and flag it would set are those set here.
+  // Only the product's own service skips it; a derived one's change is called as it is.
+  if (typeid(*this) == typeid(TServiceCoursDirect))
+    ModifierCoursAlternanceFixee(ACours, R);
+  else
+    DoModifierCours(ACours, R);
 }
 
 void TServicePartielCoursDirect::CompacterCours(Cardinal ACours) {
   const Cardinal Racine = TableCours()->NumeroCoursPereDe(ACours);
   const Cardinal R = Racine ? Racine : ACours;
-  for (Cardinal C = CoursIdentique(R); C != 0; C = CoursIdentique(R)) {
-    Fusionner(R, C);
+  // The links' counterparts that the identity check found give the merge's: nothing changes in
+  // between.
+  TLiensEtCorrespondants Liens;
+  for (Cardinal C = CoursIdentique(R, Liens); C != 0; C = CoursIdentique(R, Liens)) {
+    Fusionner(R, C, Liens);
     if (TableCours()->EstCoursPere(R))
       for (Cardinal F : TableCours()->NumerosCoursFils(R)) {
         const TypeCours LF = LireCours(F);
         for (Cardinal G : TableCours()->NumerosCoursDIdentifiant(LF.IdentifiantCours)) {
           if (G != F && TableCours()->Lire(G).NumeroCoursPere == C) {
-            Fusionner(F, G);
+            Fusionner(F, G, LiensEtCorrespondants(F, G));
             break;
           }
         }

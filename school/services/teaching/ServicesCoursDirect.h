@@ -19,6 +19,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "school/services/core/ServicesBaseScolaire.h"
@@ -53,10 +54,16 @@ class TServiceAccesCoursDirect : public TServiceDorvan, public virtual IServiceC
   // of a normal course, the stamp, the tags extended to the new weeks when they were on every old
   // one and deleted on the weeks lost, then the write; a council course is told before and after.
   void DoModifierCours(Cardinal ANumeroCours, TypeCours& AContenuCours) override;
+  // DoModifierCours done in the caller's level: for a caller inside a level of its own that lets
+  // any failure through, so that the failure undoes it with the rest.
+  void ModifierCoursDansNiveau(Cardinal ANumeroCours, TypeCours& AContenuCours);
   // The course must exist; in one nested level what hangs on it (SupprimerDependancesCours),
   // its father-child links (a father's children's links too), then the course; a council course
   // is told before and after.
   void DoSupprimerCours(Cardinal ANumeroCours, Boolean AIdentPrive) override;
+  // DoSupprimerCours done in the caller's level: for a caller inside a level of its own that lets
+  // any failure through, so that the failure undoes it with the rest.
+  void SupprimerCoursDansNiveau(Cardinal ANumeroCours);
   // The link must exist; the record replaces it (the table checks its references), the course
   // is stamped and the change-notification extension told.
   void DoModifierRelationCoursRessource(Cardinal ANumeroRelation, TypeRelationCoursRessource& AContenuRelation) override;
@@ -107,6 +114,15 @@ class TServiceAccesCoursDirect : public TServiceDorvan, public virtual IServiceC
   // substitute of a replacement, cancelled or supervision course), its rights precisions. Each
   // array goes through its service, which undoes everything at its first refusal.
   void SupprimerDependancesCours(Cardinal ANumeroCours);
+  // DoModifierCours of a record to which the caller has just given its automatic alternation and
+  // the automatic-alternation flag, nothing the alternation reads having changed since: the
+  // alternation is not asked again.
+  void ModifierCoursAlternanceFixee(Cardinal ANumeroCours, TypeCours& AContenuCours);
+  // The body of DoModifierCours, AStocke the course's record as stored before the change; with
+  // AAlternanceFixee the record's alternation is taken as fixed.
+  void ModifierCoursLu(Cardinal ANumeroCours, TypeCours& AContenuCours, const TypeCours& AStocke, bool AAlternanceFixee);
+  // The body of DoSupprimerCours, the course known to exist.
+  void SupprimerCoursExistant(Cardinal ANumeroCours);
 
   TTableVlt<TXiCours>* FCours;
   TTableVlt<TXiRelationCoursRessource>* FLiens;
@@ -216,11 +232,20 @@ class TServicePartielCoursDirect : public TServiceAccesCoursDirect, public virtu
   TypeDomaine Elargi(TypeDomaine ADomaine, Cardinal ACalendrier) const;
   Cardinal PlacesDeLaSemaine() const;
   void CompacterCours(Cardinal ACours);
+  // AAutre's links in the course index's order, each with its counterpart in ACours as
+  // TXiRelationCoursRessource::RelationCorrespondanteDansCours gives it (the link of ACours to the
+  // same resource of the same genre at the same rank among such links; 0 when ACours has fewer),
+  // from one look-up of each course's links.
+  using TLiensEtCorrespondants = std::vector<std::pair<Cardinal, Cardinal>>;
+  TLiensEtCorrespondants LiensEtCorrespondants(Cardinal ACours, Cardinal AAutre) const;
   // The first course of r's compaction group identical to r (and whose children match r's),
-  // 0 when none.
-  Cardinal CoursIdentique(Cardinal ARacine) const;
-  bool LiensConcordants(Cardinal ACours, Cardinal AAutre) const;
-  void Fusionner(Cardinal ACours, Cardinal AAutre);
+  // 0 when none; ALiens its links with their counterparts in r (empty when none).
+  Cardinal CoursIdentique(Cardinal ARacine, TLiensEtCorrespondants& ALiens) const;
+  // The other course's links (LiensEtCorrespondants) carry no precision that their counterparts
+  // lack or differ in.
+  bool LiensConcordants(const TLiensEtCorrespondants& ALiens) const;
+  // AAutre merged into ACours, ALiens AAutre's links with their counterparts in ACours.
+  void Fusionner(Cardinal ACours, Cardinal AAutre, const TLiensEtCorrespondants& ALiens);
   // The course API's deletion of one course, with the compaction's options.
   void SupprimerParApi(Cardinal ACours, const String& AMessageRefus = {});
   // ATravail with the compaction locked, unlocked also when it raises.

@@ -1,5 +1,7 @@
 #include "school/services/teaching/ServicesCoursVlt.h"
 
+#include <typeinfo>
+
 #include "core/config/JournalEvenements.h"
 #include "school/services/teaching/I_ServiceSalle.h"
 #include "school/tables/core/BaseXiVlt.h"
@@ -85,6 +87,11 @@ void TServiceCoursVlt::ModifierSemaineDansDomaineAppel(Cardinal ANumeroCours, Ca
 void TServiceCoursVlt::DecalerTousCoursPourAnneeScolaire(Integer ADecalage, const TypeDomaine& ADomaineAnneeScolaire) {
   const TRef<IServiceCours_DirectBasNiveau> BasNiveau = GetServiceCours_DirectBasNiveau(ListeProxies());
   const TCardinalDynArray Cours = NumerosArticlesTels(*FCours, [](const TypeCours&) { return true; });
+  // Any failure leaves the loop and undoes the whole shift with this level: a level of its own
+  // for each course's change would undo nothing more. The product's own direct service writes in
+  // this level; any other (a derived one may do more in its change) is called as it is offered.
+  auto* Direct = dynamic_cast<TServiceAccesCoursDirect*>(BasNiveau.get());
+  if (Direct && typeid(*Direct) != typeid(TServiceCoursDirect)) Direct = nullptr;
   DansTransaction(this, [&] {
     for (Cardinal N : Cours) {
       TypeCours C;
@@ -105,7 +112,10 @@ void TServiceCoursVlt::DecalerTousCoursPourAnneeScolaire(Integer ADecalage, cons
       C.DomaineCours = Domaine;
       C.DomaineAppel = Nouveau(C.DomaineAppel);
       C.DomaineAppelSaisieProf = Nouveau(C.DomaineAppelSaisieProf);
-      BasNiveau->DoModifierCours(N, C);
+      if (Direct)
+        Direct->ModifierCoursDansNiveau(N, C);
+      else
+        BasNiveau->DoModifierCours(N, C);
     }
   });
 }

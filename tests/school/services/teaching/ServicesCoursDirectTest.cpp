@@ -429,6 +429,35 @@ TEST_F(ServicesCoursDirect, CompactageDesMorceauxDUnCours) {
   EXPECT_EQ(TServicePartielCoursDirect::CompteVerrouCompactage(FBase.get()), 0);
 }
 
+TEST_F(ServicesCoursDirect, CompactageAppareLesLiensParRangSurUneRessource) {
+  // The other piece's links on one resource meet the kept piece's in their order: the first
+  // teacher's link is united with the kept one, the second copied, as are the resources the kept
+  // piece lacks; the class's weeks are united.
+  const Cardinal A = Simple(Semaines(1, 10));
+  const Cardinal B = AutreMorceau(A, Semaines(23, 52));
+  Lier(A, Professeur, FProfs[0], Semaines(1, 10));
+  Lier(A, TypeGenreRessource::Classe, FClasses[0], Semaines(1, 10));
+  Lier(B, TypeGenreRessource::Classe, FClasses[0], Semaines(23, 52));
+  Lier(B, Professeur, FProfs[1], Semaines(41, 52));
+  Lier(B, Professeur, FProfs[0], Semaines(23, 30));
+  Lier(B, Professeur, FProfs[0], Semaines(31, 40));
+  // The first and second of B's links on that teacher, in the index's order.
+  const TCardinalDynArray DansB = Liens().NumerosRelationsDeCoursEtRessource(B, Professeur, FProfs[0]);
+  ASSERT_EQ(DansB.size(), 2u);
+  const TypeDomaine Uni = Liens().Relation(DansB[0]).DomaineRelation, Copie = Liens().Relation(DansB[1]).DomaineRelation;
+  Direct()->VerrouillerCompactage(0, {A}, 0);
+  ASSERT_FALSE(Cours().ArticleExiste(B));
+  EXPECT_EQ(Lire(A).DomainePotentiel, Semaines(1, 10) + Semaines(23, 52));
+  EXPECT_EQ(Liens().NumerosRelationsDeCours(A).size(), 4u);
+  const TCardinalDynArray DansA = Liens().NumerosRelationsDeCoursEtRessource(A, Professeur, FProfs[0]);
+  ASSERT_EQ(DansA.size(), 2u);
+  EXPECT_EQ(Liens().Relation(DansA[0]).DomaineRelation, Semaines(1, 10) + Uni);
+  EXPECT_EQ(Liens().Relation(DansA[1]).DomaineRelation, Copie);
+  EXPECT_EQ(Liens().Relation(Liens().GetNumeroRelation(A, Professeur, FProfs[1])).DomaineRelation, Semaines(41, 52));
+  EXPECT_EQ(Liens().Relation(Liens().GetNumeroRelation(A, TypeGenreRessource::Classe, FClasses[0])).DomaineRelation,
+            Semaines(1, 10) + Semaines(23, 52));
+}
+
 TEST_F(ServicesCoursDirect, CompactageRefuseSiLesMorceauxDifferent) {
   struct Cas {
     const char* Nom;
