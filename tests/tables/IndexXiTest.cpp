@@ -1260,7 +1260,9 @@ TEST_F(IndexXi, ChangementsDUnSeulChampSuiviParChaqueIndex) {
               }));
     ASSERT_EQ(LActifCode->ListeNumeros(),
               Ordre([](E A, E B) { return A.Actif != B.Actif ? A.Actif < B.Actif : A.Code < B.Code; }));
-    if (LCode) ASSERT_EQ(LCode->ListeNumeros(), Ordre([](E A, E B) { return A.Code < B.Code; }));
+    if (LCode) {
+      ASSERT_EQ(LCode->ListeNumeros(), Ordre([](E A, E B) { return A.Code < B.Code; }));
+    }
   };
 
   int LModifications = 0, LFaites = 0;
