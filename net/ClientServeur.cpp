@@ -4,6 +4,7 @@
 
 #include "core/base/ApplicationPlateforme.h"
 #include "core/base/AuFinal.h"
+#include "core/base/Chaines.h"
 #include "core/base/Collation.h"
 #include "core/serial/Erreur.h"
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
@@ -88,12 +89,7 @@ class TConnexionAppelanteIp final : public IConnexionAppelante {
 // the class names are, compare letter by letter without their upper-cased copies; any other
 // character goes through the full mapping (a non-ASCII letter may upper-case to ASCII).
 bool MemesNomsMajuscules(StringView A, StringView B) {
-  const auto Ascii = [](StringView ATexte) {
-    for (const char16_t C : ATexte)
-      if (C >= 0x80) return false;
-    return true;
-  };
-  if (!Ascii(A) || !Ascii(B)) return MajusculesFr(A) == MajusculesFr(B);
+  if (ContientNonAscii(A) || ContientNonAscii(B)) return MajusculesFr(A) == MajusculesFr(B);
   if (A.size() != B.size()) return false;
   const auto Majuscule = [](char16_t C) { return C >= u'a' && C <= u'z' ? static_cast<char16_t>(C - 32) : C; };
   for (size_t I = 0; I < A.size(); ++I)
