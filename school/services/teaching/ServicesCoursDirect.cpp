@@ -212,6 +212,8 @@ void TServiceAccesCoursDirect::DoModifierCours(Cardinal ANumeroCours, TypeCours&
   DansTransaction(this, [&] { ModifierCoursLu(ANumeroCours, AContenuCours, LStocke, false); });
 }
 
+bool TServiceAccesCoursDirect::EstServiceDuProduit() const { return typeid(*this) == typeid(TServiceCoursDirect); }
+
 void TServiceAccesCoursDirect::ModifierCoursDansNiveau(Cardinal ANumeroCours, TypeCours& AContenuCours) {
   TypeCours LStocke;
   LireCoursExistant(ANumeroCours, LStocke);
@@ -708,7 +710,7 @@ TypeRefusMultiple TServicePartielCoursDirect::Supprimer(const TCardinalDynArray&
         // Any failure leaves the loop and undoes the whole list with this level: the product's
         // own service deletes the course in it, without a level of its own that would undo
         // nothing more; a derived service's deletion (it may do more) is called as it is.
-        if (typeid(*this) == typeid(TServiceCoursDirect))
+        if (EstServiceDuProduit())
           SupprimerCoursDansNiveau(N);
         else
           DoSupprimerCours(N, false);
@@ -1481,7 +1483,7 @@ void TServicePartielCoursDirect::Fusionner(Cardinal ACours, Cardinal AAutre, con
   // (the weeks, week kind, state, week choice and calendar of the record, the alternations and
   // their calendars) changes before, and the number and flag it would set are those set here.
   // Only the product's own service skips it; a derived one's change is called as it is.
-  if (typeid(*this) == typeid(TServiceCoursDirect))
+  if (EstServiceDuProduit())
     ModifierCoursAlternanceFixee(ACours, R);
   else
     DoModifierCours(ACours, R);

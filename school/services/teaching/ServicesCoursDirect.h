@@ -57,6 +57,9 @@ class TServiceAccesCoursDirect : public TServiceDorvan, public virtual IServiceC
   // DoModifierCours done in the caller's level: for a caller inside a level of its own that lets
   // any failure through, so that the failure undoes it with the rest.
   void ModifierCoursDansNiveau(Cardinal ANumeroCours, TypeCours& AContenuCours);
+  // Whether this is the product's own direct service and not a derived one: only its change and
+  // deletion may run in a caller's level (a derived one's may do more than undo with it).
+  bool EstServiceDuProduit() const;
   // The course must exist; in one nested level what hangs on it (SupprimerDependancesCours),
   // its father-child links (a father's children's links too), then the course; a council course
   // is told before and after.

@@ -1,7 +1,5 @@
 #include "school/services/teaching/ServicesCoursVlt.h"
 
-#include <typeinfo>
-
 #include "core/config/JournalEvenements.h"
 #include "school/services/teaching/I_ServiceSalle.h"
 #include "school/tables/core/BaseXiVlt.h"
@@ -91,7 +89,7 @@ void TServiceCoursVlt::DecalerTousCoursPourAnneeScolaire(Integer ADecalage, cons
   // for each course's change would undo nothing more. The product's own direct service writes in
   // this level; any other (a derived one may do more in its change) is called as it is offered.
   auto* Direct = dynamic_cast<TServiceAccesCoursDirect*>(BasNiveau.get());
-  if (Direct && typeid(*Direct) != typeid(TServiceCoursDirect)) Direct = nullptr;
+  if (Direct && !Direct->EstServiceDuProduit()) Direct = nullptr;
   DansTransaction(this, [&] {
     for (Cardinal N : Cours) {
       TypeCours C;
