@@ -85,18 +85,6 @@ class TConnexionAppelanteIp final : public IConnexionAppelante {
   Integer FIdentConnexion;
 };
 
-// Whether two class names are the same upper-cased (MajusculesFr). Names of ASCII alone, as
-// the class names are, compare letter by letter without their upper-cased copies; any other
-// character goes through the full mapping (a non-ASCII letter may upper-case to ASCII).
-bool MemesNomsMajuscules(StringView A, StringView B) {
-  if (ContientNonAscii(A) || ContientNonAscii(B)) return MajusculesFr(A) == MajusculesFr(B);
-  if (A.size() != B.size()) return false;
-  const auto Majuscule = [](char16_t C) { return C >= u'a' && C <= u'z' ? static_cast<char16_t>(C - 32) : C; };
-  for (size_t I = 0; I < A.size(); ++I)
-    if (Majuscule(A[I]) != Majuscule(B[I])) return false;
-  return true;
-}
-
 }  // namespace
 
 const TypeClientIP* ClientConnexionAppelante() {
@@ -344,7 +332,7 @@ void TQvClientServeur::ReceptionOrdre(Byte AProtocole, const TypeInfosEchange& A
   });
   const String NomEntete = AEntete.NomClasse.EnChaine();
   const String NomLu = NomClasseOrdre(AOrdre, ATaille);
-  if (!MemesNomsMajuscules(NomLu, NomEntete)) {
+  if (!MemesMajusculesFr(NomLu, NomEntete)) {
     // The class authorised is not the class sent: not read, answered as unreadable.
     const TObjetPossede Objet(Construire<TOrdreDeclencherException>(
         Exception(Format(Texte(SClasseOrdreIncoherente), {NomLu, NomEntete})), Interlocuteur));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/base/Chaines.h"
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
 #include "core/base/Unicode.h"
@@ -18,6 +19,9 @@ QV_RESOURCESTRING(SCollationIndisponible, u"La collation française d'ICU est in
 namespace {
 
 static_assert(sizeof(UChar) == sizeof(char16_t));
+
+// The simple upper case of an ASCII unit: only its letters change.
+char16_t MajusculeAscii(char16_t C) { return C >= u'a' && C <= u'z' ? static_cast<char16_t>(C - 32) : C; }
 
 std::unique_ptr<icu::Collator> CreerCollateur(icu::Collator::ECollationStrength AForce) {
   UErrorCode Statut = U_ZERO_ERROR;
@@ -132,9 +136,15 @@ void AjouterCleTri(StringView ATexte, TypeSensibiliteTexte ASensibilite, std::ve
 }
 
 String MajusculesFr(StringView ATexte) {
-  return ParCodePoint(
-      ATexte, [](char16_t C) { return C >= u'a' && C <= u'z' ? static_cast<char16_t>(C - 32) : C; },
-      [](UChar32 C) { return u_toupper(C); });
+  return ParCodePoint(ATexte, MajusculeAscii, [](UChar32 C) { return u_toupper(C); });
+}
+
+bool MemesMajusculesFr(StringView A, StringView B) {
+  if (ContientNonAscii(A) || ContientNonAscii(B)) return MajusculesFr(A) == MajusculesFr(B);
+  if (A.size() != B.size()) return false;
+  for (size_t I = 0; I < A.size(); ++I)
+    if (MajusculeAscii(A[I]) != MajusculeAscii(B[I])) return false;
+  return true;
 }
 
 String MinusculesFr(StringView ATexte) {

@@ -57,4 +57,8 @@ void AjouterCleTri(StringView ATexte, TypeSensibiliteTexte ASensibilite, std::ve
 String MajusculesFr(StringView ATexte);
 String MinusculesFr(StringView ATexte);
 
+// Whether MajusculesFr(A) == MajusculesFr(B), without the upper-cased copies when both are ASCII
+// (any other character goes through the full mapping: a non-ASCII letter may upper-case to ASCII).
+bool MemesMajusculesFr(StringView A, StringView B);
+
 }  // namespace qv

@@ -109,5 +109,24 @@ TEST(Collation, MajusculesEtMinusculesDeLAscii) {
   EXPECT_EQ(MajusculesFr(u"@[`{ zèbre"), u"@[`{ ZÈBRE");
 }
 
+// The comparison without copies agrees with comparing the upper-cased copies, on ASCII alone and
+// where a non-ASCII letter upper-cases to an ASCII one (the dotless i).
+TEST(Collation, MemesMajusculesFr) {
+  const struct {
+    const char16_t* A;
+    const char16_t* B;
+    bool Memes;
+  } Cas[] = {
+      {u"TClasse", u"TCLASSE", true}, {u"", u"", true},          {u"TClasse", u"TClasses", false},
+      {u"TClasse", u"TClassf", false}, {u"a@[`{", u"A@[`{", true}, {u"@", u"`", false},
+      {u"élève", u"ÉLÈVE", true},     {u"ı", u"I", true},     {u"ı", u"i", true},
+      {u"straße", u"STRASSE", false},
+  };
+  for (const auto& C : Cas) {
+    EXPECT_EQ(MemesMajusculesFr(C.A, C.B), C.Memes) << StringVersUtf8(C.A) << " / " << StringVersUtf8(C.B);
+    EXPECT_EQ(MemesMajusculesFr(C.A, C.B), MajusculesFr(C.A) == MajusculesFr(C.B));
+  }
+}
+
 }  // namespace
 }  // namespace qv
