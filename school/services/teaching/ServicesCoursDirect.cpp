@@ -1324,53 +1324,6 @@ void TServicePartielCoursDirect::VerrouillerCompactage(Integer ASens, const TCar
   --CompteVerrou();
 }
 
-TServicePartielCoursDirect::TLiensEtCorrespondants TServicePartielCoursDirect::LiensEtCorrespondants(
-    Cardinal ACours, Cardinal AAutre) const {
-  const auto* Liens = TableLiens();
-  const TCardinalDynArray LAutre = Liens->NumerosRelationsDeCours(AAutre);
-  TLiensEtCorrespondants R;
-  R.reserve(LAutre.size());
-  for (Cardinal L : LAutre) R.emplace_back(L, 0);
-  if (LAutre.empty()) return R;
-  const TCardinalDynArray LIci = Liens->NumerosRelationsDeCours(ACours);
-  if (LIci.empty()) return R;
-  // Each course's links by resource (genre and number), in their index order within one resource
-  // (their position breaks the ties): the rank-th of AAutre's on a resource meets the rank-th of
-  // ACours's.
-  struct TEntree {
-    Integer Genre;
-    Cardinal Ressource;
-    size_t Position;
-    bool operator<(const TEntree& B) const {
-      return Genre != B.Genre ? Genre < B.Genre : Ressource != B.Ressource ? Ressource < B.Ressource : Position < B.Position;
-    }
-    bool MemeRessource(const TEntree& B) const { return Genre == B.Genre && Ressource == B.Ressource; }
-  };
-  const auto ParRessource = [&](const TCardinalDynArray& ALiens) {
-    std::vector<TEntree> E;
-    E.reserve(ALiens.size());
-    for (size_t I = 0; I < ALiens.size(); ++I) {
-      const TypeRelationCoursRessource& L = Liens->Relation(ALiens[I]);
-      E.push_back({static_cast<Integer>(L.GenreRessource), L.NumeroRessource, I});
-    }
-    std::sort(E.begin(), E.end());
-    return E;
-  };
-  const std::vector<TEntree> EAutre = ParRessource(LAutre), EIci = ParRessource(LIci);
-  size_t J = 0;
-  for (size_t I = 0; I < EAutre.size();) {
-    // AAutre's links on one resource, I to Fin, against ACours's from the first on it.
-    size_t Fin = I + 1;
-    while (Fin < EAutre.size() && EAutre[Fin].MemeRessource(EAutre[I])) ++Fin;
-    while (J < EIci.size() && (EIci[J].Genre != EAutre[I].Genre ? EIci[J].Genre < EAutre[I].Genre
-                                                                : EIci[J].Ressource < EAutre[I].Ressource))
-      ++J;
-    for (size_t K = J; I < Fin; ++I, ++K)
-      if (K < EIci.size() && EIci[K].MemeRessource(EAutre[I])) R[EAutre[I].Position].second = LIci[EIci[K].Position];
-  }
-  return R;
-}
-
 bool TServicePartielCoursDirect::LiensConcordants(const TLiensEtCorrespondants& ALiens) const {
   const auto* Alternances = TableDeBase<TXiAlternance>(BaseXiDor());
   const auto* Matieres = TableDeBase<TXiMatiere>(BaseXiDor());
@@ -1417,7 +1370,7 @@ Cardinal TServicePartielCoursDirect::CoursIdentique(Cardinal ARacine, TLiensEtCo
     if (C == ARacine) continue;
     TypeCours LC;
     if (!TableCours()->LireArticle(C, LC) || !CoursIdentiques(R, LC)) continue;
-    ALiens = LiensEtCorrespondants(ARacine, C);
+    ALiens = TableLiens()->RelationsEtCorrespondantes(ARacine, C);
     if (!LiensConcordants(ALiens)) continue;
     bool FilsTrouves = true;
     if (R.Parente == CoursPere)
@@ -1427,7 +1380,7 @@ Cardinal TServicePartielCoursDirect::CoursIdentique(Cardinal ARacine, TLiensEtCo
         for (Cardinal G : TableCours()->NumerosCoursDIdentifiant(LF.IdentifiantCours)) {
           TypeCours LG;
           if (G != F && TableCours()->LireArticle(G, LG) && LG.NumeroCoursPere == C && LG.Parente == CoursFils &&
-              CoursIdentiques(LF, LG) && LiensConcordants(LiensEtCorrespondants(F, G))) {
+              CoursIdentiques(LF, LG) && LiensConcordants(TableLiens()->RelationsEtCorrespondantes(F, G))) {
             Trouve = true;
             break;
           }
@@ -1502,7 +1455,7 @@ void TServicePartielCoursDirect::CompacterCours(Cardinal ACours) {
         const TypeCours LF = LireCours(F);
         for (Cardinal G : TableCours()->NumerosCoursDIdentifiant(LF.IdentifiantCours)) {
           if (G != F && TableCours()->Lire(G).NumeroCoursPere == C) {
-            Fusionner(F, G, LiensEtCorrespondants(F, G));
+            Fusionner(F, G, TableLiens()->RelationsEtCorrespondantes(F, G));
             break;
           }
         }

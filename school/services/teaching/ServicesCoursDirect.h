@@ -235,16 +235,12 @@ class TServicePartielCoursDirect : public TServiceAccesCoursDirect, public virtu
   TypeDomaine Elargi(TypeDomaine ADomaine, Cardinal ACalendrier) const;
   Cardinal PlacesDeLaSemaine() const;
   void CompacterCours(Cardinal ACours);
-  // AAutre's links in the course index's order, each with its counterpart in ACours as
-  // TXiRelationCoursRessource::RelationCorrespondanteDansCours gives it (the link of ACours to the
-  // same resource of the same genre at the same rank among such links; 0 when ACours has fewer),
-  // from one look-up of each course's links.
+  // A course's links with their counterparts in another (TXiRelationCoursRessource::RelationsEtCorrespondantes).
   using TLiensEtCorrespondants = std::vector<std::pair<Cardinal, Cardinal>>;
-  TLiensEtCorrespondants LiensEtCorrespondants(Cardinal ACours, Cardinal AAutre) const;
   // The first course of r's compaction group identical to r (and whose children match r's),
   // 0 when none; ALiens its links with their counterparts in r (empty when none).
   Cardinal CoursIdentique(Cardinal ARacine, TLiensEtCorrespondants& ALiens) const;
-  // The other course's links (LiensEtCorrespondants) carry no precision that their counterparts
+  // The other course's links (RelationsEtCorrespondantes) carry no precision that their counterparts
   // lack or differ in.
   bool LiensConcordants(const TLiensEtCorrespondants& ALiens) const;
   // AAutre merged into ACours, ALiens AAutre's links with their counterparts in ACours.

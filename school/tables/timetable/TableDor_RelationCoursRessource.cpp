@@ -232,15 +232,50 @@ TypeListeCardinal TXiRelationCoursRessource::CoursSimilairesDeClasseOuGroupeSans
   return CoursSimilaires(ACours, AClasse, AGroupe, false);
 }
 
-Cardinal TXiRelationCoursRessource::RelationCorrespondanteDansCours(Cardinal ARelation, Cardinal AAutreCours) const {
-  const TypeRelationCoursRessource& LLien = Relation(ARelation);
-  // The course index holds the same three fields, equal keys in the same order (by number).
-  const TCardinalDynArray LIci = ListeNumerosDeCle(FIndexCours, CleCours(LLien.NumeroCours, LLien.GenreRessource, LLien.NumeroRessource), 3);
-  const auto LPosition = std::find(LIci.begin(), LIci.end(), ARelation);
-  if (LPosition == LIci.end()) return 0;
-  const size_t LRang = static_cast<size_t>(LPosition - LIci.begin());
-  const TCardinalDynArray LLa = ListeNumerosDeCle(FIndexCours, CleCours(AAutreCours, LLien.GenreRessource, LLien.NumeroRessource), 3);
-  return LRang < LLa.size() ? LLa[LRang] : 0;
+TXiRelationCoursRessource::TRelationsEtCorrespondantes TXiRelationCoursRessource::RelationsEtCorrespondantes(
+    Cardinal ACours, Cardinal AAutre) const {
+  const TCardinalDynArray LAutre = NumerosRelationsDeCours(AAutre);
+  TRelationsEtCorrespondantes R;
+  R.reserve(LAutre.size());
+  for (Cardinal L : LAutre) R.emplace_back(L, 0);
+  if (LAutre.empty()) return R;
+  const TCardinalDynArray LIci = NumerosRelationsDeCours(ACours);
+  if (LIci.empty()) return R;
+  // Each course's links by resource (genre and number), in their index order within one resource
+  // (their position breaks the ties): the rank-th of AAutre's on a resource meets the rank-th of
+  // ACours's.
+  struct TEntree {
+    Integer Genre;
+    Cardinal Ressource;
+    size_t Position;
+    bool operator<(const TEntree& B) const {
+      return Genre != B.Genre ? Genre < B.Genre : Ressource != B.Ressource ? Ressource < B.Ressource : Position < B.Position;
+    }
+    bool MemeRessource(const TEntree& B) const { return Genre == B.Genre && Ressource == B.Ressource; }
+  };
+  const auto ParRessource = [&](const TCardinalDynArray& ALiens) {
+    std::vector<TEntree> E;
+    E.reserve(ALiens.size());
+    for (size_t I = 0; I < ALiens.size(); ++I) {
+      const TypeRelationCoursRessource& L = Relation(ALiens[I]);
+      E.push_back({static_cast<Integer>(L.GenreRessource), L.NumeroRessource, I});
+    }
+    std::sort(E.begin(), E.end());
+    return E;
+  };
+  const std::vector<TEntree> EAutre = ParRessource(LAutre), EIci = ParRessource(LIci);
+  size_t J = 0;
+  for (size_t I = 0; I < EAutre.size();) {
+    // AAutre's links on one resource, I to Fin, against ACours's from the first on it.
+    size_t Fin = I + 1;
+    while (Fin < EAutre.size() && EAutre[Fin].MemeRessource(EAutre[I])) ++Fin;
+    while (J < EIci.size() && (EIci[J].Genre != EAutre[I].Genre ? EIci[J].Genre < EAutre[I].Genre
+                                                                : EIci[J].Ressource < EAutre[I].Ressource))
+      ++J;
+    for (size_t K = J; I < Fin; ++I, ++K)
+      if (K < EIci.size() && EIci[K].MemeRessource(EAutre[I])) R[EAutre[I].Position].second = LIci[EIci[K].Position];
+  }
+  return R;
 }
 
 bool TXiRelationCoursRessource::RelationsAvecNomGroupeEnDouble(Cardinal ACours, TypeEnsembleCardinal& AEnDouble) const {

@@ -5,6 +5,9 @@
 // by its genre) come from TableDor_RelationCoursRessource.schema.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "core/base/EnsembleCardinal.h"
 #include "core/base/ListesValeurs.h"
 #include "core/base/Types.h"
@@ -84,8 +87,11 @@ class TXiRelationCoursRessource : public TXiRelationCoursRessource_Base {
   TypeListeCardinal CoursSimilairesDeClasseOuGroupe(const TypeCours& ACours, Cardinal AClasse, Cardinal AGroupe) const;
   TypeListeCardinal CoursSimilairesDeClasseOuGroupeSansStatut(const TypeCours& ACours, Cardinal AClasse,
                                                               Cardinal AGroupe) const;
-  // The link of the same resource at the same rank in the other course, 0 when none.
-  Cardinal RelationCorrespondanteDansCours(Cardinal ARelation, Cardinal AAutreCours) const;
+  // AAutre's links in the course index's order, each with its counterpart in ACours: the link of
+  // ACours to the same resource of the same genre at the same rank among such links (ranks in the
+  // index's order), 0 when ACours has fewer. One look-up of each course's links.
+  using TRelationsEtCorrespondantes = std::vector<std::pair<Cardinal, Cardinal>>;
+  TRelationsEtCorrespondantes RelationsEtCorrespondantes(Cardinal ACours, Cardinal AAutre) const;
   // Whether two links of the course share a group name (exact comparison); AEnDouble gets them.
   bool RelationsAvecNomGroupeEnDouble(Cardinal ACours, TypeEnsembleCardinal& AEnDouble) const;
 

@@ -131,11 +131,20 @@ TEST_F(RelationsCoursRessource, MatiereNomsDeGroupeEtRang) {
   EXPECT_TRUE(FLiens.RelationsAvecNomGroupeEnDouble(LC1, LEnDouble));
   EXPECT_EQ(LEnDouble.GetTableau(), (std::vector<Cardinal>{LAvecMatiere, LAutre}));
 
-  // The third link of the teacher in C1 has no match in C2, which has two.
+  // C1's links to the teacher meet C2's by rank; the third has no match in C2, which has two.
   const Cardinal LC2a = Relier(LC2, Professeur, LProf);
-  Relier(LC2, Professeur, LProf);
-  EXPECT_EQ(FLiens.RelationCorrespondanteDansCours(LSansMatiere, LC2), LC2a);
-  EXPECT_EQ(FLiens.RelationCorrespondanteDansCours(LAutre, LC2), 0u);
+  const Cardinal LC2b = Relier(LC2, Professeur, LProf);
+  const auto LPaires = FLiens.RelationsEtCorrespondantes(LC2, LC1);
+  const auto LDe = [&](Cardinal ALien) {
+    for (const auto& [L, C] : LPaires)
+      if (L == ALien) return C;
+    ADD_FAILURE() << "link " << ALien << " not listed";
+    return Cardinal(0);
+  };
+  EXPECT_EQ(LPaires.size(), FLiens.NumerosRelationsDeCours(LC1).size());
+  EXPECT_EQ(LDe(LSansMatiere), LC2a);
+  EXPECT_EQ(LDe(LAvecMatiere), LC2b);
+  EXPECT_EQ(LDe(LAutre), 0u);
 }
 
 TEST_F(RelationsCoursRessource, RessourcesParGenreSallesGroupesEtMatieres) {
