@@ -57,7 +57,7 @@ String TexteDate(TDateTime ADate) {
   if (!(ADate > 0)) return {};
   Word A = 0, M = 0, J = 0;
   DecodeDate(ADate, A, M, J);
-  char Tampon[16];
+  char Tampon[24];  // room for any three words, though a decoded date needs 11
   std::snprintf(Tampon, sizeof Tampon, "%.4d-%.2d-%.2d", int(A), int(M), int(J));
   return Utf8VersString(Tampon);
 }
