@@ -1,7 +1,7 @@
-// Whether Texte() may answer differently than before: a number that changes whenever a translator
-// is installed (DefinirTraducteurRessources) or the translations it reads change (whoever changes
-// them calls SignalerChangementTraductions). Texts computed under one value may be kept while it
-// holds; the translator installed is given to put it back.
+// Whether Texte() may answer differently than before: a number that changes whenever another
+// translator is installed (DefinirTraducteurRessources) or the translations it reads change
+// (whoever changes them calls SignalerChangementTraductions). Texts computed under one value may
+// be kept while it holds; the translator installed is given to put it back.
 #pragma once
 
 #include "core/base/ResourceString.h"

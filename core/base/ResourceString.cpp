@@ -12,8 +12,9 @@ std::atomic<Cardinal> GGeneration{0};
 }  // namespace
 
 void DefinirTraducteurRessources(TTraducteurRessources ATraducteur) {
-  GTraducteur = ATraducteur;
-  SignalerChangementTraductions();
+  // The translator already installed, installed again, answers as before: the texts kept under
+  // the current generation stay good.
+  if (GTraducteur.exchange(ATraducteur) != ATraducteur) SignalerChangementTraductions();
 }
 
 TTraducteurRessources TraducteurRessources() { return GTraducteur.load(); }

@@ -369,9 +369,14 @@ const TLibellesColonne& LibellesEnCache(const TColonneCatalogue& AColonne, bool 
 void CalculerLibellesColonnes() {
   TXiInfosColonne* T = CatalogueColonnes();
   if (!T) return;
-  TGestionCourant<TypeInfosColonne>& G = T->Courant();
-  for (bool Encore = G.AccederAuPremier(T->FIndexListeNom); Encore; Encore = G.Avancer(T->FIndexListeNom)) {
-    TypeInfosColonne& C = G.Contenu;
+  // The articles in the order of their list and name, read in place: only a title that changes
+  // is copied (the titles are not part of the order, so a change moves no article).
+  TIndexXi* Index = T->FIndexListeNom;
+  Integer Rang = 1;
+  for (Cardinal Numero; (Numero = Index->NumeroDeRang(Rang)) != 0; ++Rang) {
+    const TArticle<TypeInfosColonne>* Article = T->GetArticle(Numero, gaNil);
+    if (!Article) continue;
+    const TypeInfosColonne& C = Article->FContenu;
     const TColonneCatalogue* Colonne = ColonneDeNom(C.NomColonne);
     // A column without resource strings keeps its titles (none of them takes a prefix).
     if (!Colonne || (Colonne->Genre == TColonneCatalogue::TitreSimple && !Colonne->Court.FCle)) continue;
@@ -379,10 +384,13 @@ void CalculerLibellesColonnes() {
         LibellesEnCache(*Colonne, C.Liste == ListeAffichageEntreprise || C.Liste == ListeImpressionEntreprise);
     // A title equal to the one held is left as it is.
     if (C.LibelleCourt == L.Court && C.LibelleLong == L.Long) continue;
-    C.LibelleCourt = L.Court;
-    C.LibelleLong = L.Long;
-    T->Modifier(G.NumeroArticleCourant(), C);
+    TypeInfosColonne Titree = C;
+    Titree.LibelleCourt = L.Court;
+    Titree.LibelleLong = L.Long;
+    T->Modifier(Numero, Titree);
   }
+  // The current article where a walk through the catalogue leaves it: none, past the last.
+  T->Courant().AccederParRang(Index, Rang);
 }
 
 void InterdireColonnesDozeZod() {

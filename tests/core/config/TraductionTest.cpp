@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/base/GenerationTraductions.h"
 #include "core/config/HooksTraduction.h"
 #include "core/systeme/ModulesRessources.h"
 #include "core/base/Unicode.h"
@@ -326,6 +327,24 @@ TEST_F(Traduction, TexteParCleDansLeDictionnaireEtFrancaisSinon) {
   DefinirTraducteurRessources(nullptr);
   EXPECT_EQ(Texte(STestTraductionSalut), u"Bonjour");
   InitialiserHooksTraduction();
+  EXPECT_EQ(Texte(STestTraductionSalut), u"Hello");
+}
+
+// The texts kept under one generation of the translations stay good while the same translator is
+// installed again; taking it away, or installing it back, starts a new generation.
+TEST_F(Traduction, GenerationSelonLeTraducteurInstalle) {
+  Attacher({Ressource("CHAINES", Chaines({{"STestTraductionSalut", "Hello"}}))});
+  EXPECT_EQ(Texte(STestTraductionSalut), u"Hello");
+  const Cardinal Generation = GenerationTraductions();
+  InitialiserHooksTraduction();
+  EXPECT_EQ(GenerationTraductions(), Generation);
+  EXPECT_EQ(Texte(STestTraductionSalut), u"Hello");
+  DefinirTraducteurRessources(nullptr);
+  EXPECT_NE(GenerationTraductions(), Generation);
+  EXPECT_EQ(Texte(STestTraductionSalut), u"Bonjour");
+  const Cardinal SansTraducteur = GenerationTraductions();
+  InitialiserHooksTraduction();
+  EXPECT_NE(GenerationTraductions(), SansTraducteur);
   EXPECT_EQ(Texte(STestTraductionSalut), u"Hello");
 }
 
