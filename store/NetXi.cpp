@@ -57,8 +57,10 @@ void TCustomNetTable::Preparer() {
   FRoutinesTypees = FFormat.ChampParChamp && RoutinesNetTypeesConformes();
 }
 
+// The accessors below ask Preparer only until the table is prepared: every record read asks
+// them, and the call alone would cost more than what they answer.
 bool TCustomNetTable::AvecRoutinesNetTypees() {
-  Preparer();
+  if (!FPrepare) Preparer();
   return FRoutinesTypees;
 }
 
@@ -77,12 +79,12 @@ const TypeFormatNetXi& TCustomNetTable::Format() {
 }
 
 ISerialisateurParametre* TCustomNetTable::Serialiseur() {
-  Preparer();
+  if (!FPrepare) Preparer();
   return FSerialiseur.get();
 }
 
 TConteneurParametre* TCustomNetTable::Conteneur() {
-  Preparer();
+  if (!FPrepare) Preparer();
   return FConteneur.get();
 }
 
@@ -454,7 +456,11 @@ void TNetXi::LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur, void* A
   // The article takes the temporary record's content (which it keeps on a refusal).
   const Cardinal Numero = FTable->CreerEnMemoireEnDeplacant(AArticle);
   if (Numero != 0) {
-    const void* Cree = FTable->ContenuArticle(FTable->GetArticle(Numero, gaException));
+    // The article just made, at its place in the list (looked up the usual way otherwise).
+    const TListeArticlesXi& Liste = FTable->ListeArticles();
+    const TArticleXi_* LCree =
+        Numero <= static_cast<Cardinal>(Liste.Count()) ? Liste.Get(static_cast<Integer>(Numero) - 1) : nullptr;
+    const void* Cree = FTable->ContenuArticle(LCree ? LCree : FTable->GetArticle(Numero, gaException));
     TRef<IErreur> Erreur;
     ApresLectureArticle(NetDeplace ? Cree : LConteneur->FAdresseValeur, Numero, Erreur, Cree);
     Regrouper(Erreur);

@@ -256,9 +256,13 @@ bool TXi_::ParcourirHooksCreation(uint64_t AGeneration, size_t ANbHooks, TVisite
   size_t I = 0;
   // The generation is checked before each position is read: after a change (a hook's own call
   // may make one, or a nested creation make the positions again) they are no longer read.
-  for (size_t K = 0; FGenerationHooks == AGeneration && K < FPositionsCreation.size(); ++K) {
-    I = FPositionsCreation[K];
-    THookXi* LHook = FHooks[I++];
+  // While it stays, neither the positions nor the hooks change: both are read once.
+  const uint32_t* const LPositions = FPositionsCreation.data();
+  const size_t LNbPositions = FPositionsCreation.size();
+  THookXi* const* const LHooks = FHooks.data();
+  for (size_t K = 0; K < LNbPositions && FGenerationHooks == AGeneration; ++K) {
+    I = LPositions[K];
+    THookXi* LHook = LHooks[I++];
     if (!LHook->CreationsDifferees() && !AVisiter(LHook)) return false;
   }
   if (FGenerationHooks == AGeneration) return true;
@@ -274,7 +278,8 @@ Cardinal TXi_::CreerArticle(const void* AEnregistrement, void* ADeplace) {
 
   // A notification pass asks the hooks registered when it began.
   const size_t LNbHooks = FHooks.size();
-  const uint64_t LGeneration = PositionsCreation();
+  // (The positions made again only when the hooks changed: the usual case asks no call.)
+  const uint64_t LGeneration = FGenerationPositions == FGenerationHooks ? FGenerationHooks : PositionsCreation();
   if (!ParcourirHooksCreation(LGeneration, LNbHooks, [&](THookXi* AHook) {
         if (AHook->AvantCreation(LNumero, AEnregistrement)) return true;
         FHookRefusant = AHook;

@@ -112,7 +112,9 @@ namespace {
 Cardinal PereCoursLu(TBaseXi* ABase, const TypeCours& ALu, Cardinal ANumero) {
   if (ALu.Parente != CoursFils) return ANumero;
   const auto* Relations = ABase->ChercherTable<TXiRelationCours>();
-  const Cardinal Pere = Relations ? Relations->CoursPere(ANumero) : ANumero;
+  // A table of relations still empty (the courses are read before it) names no father: it is
+  // not searched.
+  const Cardinal Pere = Relations && Relations->NombreArticles() != 0 ? Relations->CoursPere(ANumero) : ANumero;
   return Pere == ANumero ? ALu.NumeroCoursPere : Pere;
 }
 }  // namespace
