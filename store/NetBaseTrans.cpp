@@ -27,6 +27,33 @@ TNetTransaction::TNetTransaction(INetBaseTrans* ABase, Integer AMode, TBaseXi* A
 
 TNetTransaction::~TNetTransaction() = default;
 
+Integer TNetTransaction::_Release() {
+  if (FReserve && CompteReferences() == 1 && EstTermine() && !Conteneur() && LiberationAutomatique() &&
+      EstConstruit() && !EstEnDestruction() && !FReserve->EstEnDestruction() && !FReserve->FNiveauGarde && Garder())
+    return 0;
+  return TTransactionBaseMemoire::_Release();
+}
+
+bool TNetTransaction::Garder() noexcept {
+  TNetBaseTrans* const Reserve = std::exchange(FReserve, nullptr);
+  // As the destructor: the commands, the base, then the level's own state. Letting go of the
+  // parent may end the parent's life too: it is then the base's kept level, and this one goes.
+  FCommandes.clear();
+  FBase = nullptr;
+  Delaisser();
+  if (Reserve->FNiveauGarde) return false;
+  Reserve->FNiveauGarde = this;
+  return true;
+}
+
+void TNetTransaction::Reprendre(TNetBaseTrans* AReserve, INetBaseTrans* ABase, Integer AMode, TBaseXi* ABaseXi) {
+  TransfererAuThreadCourant();
+  FBase = TRef<INetBaseTrans>(ABase);
+  TTransactionBaseMemoire::Reprendre(ABase, AMode, ABaseXi);
+  if (EstSimulation()) FBase->EntrerSimulation();
+  FReserve = AReserve;
+}
+
 namespace {
 
 // The room of a level's emptied command list, kept on its thread for the next level's first
@@ -141,6 +168,8 @@ TNetBaseTrans::TNetBaseTrans(Integer ANumero, TClasseFichierParametres AClasseFi
 
 TNetBaseTrans::~TNetBaseTrans() {
   FTransactionCourante = nullptr;
+  // The kept level goes with its base.
+  if (TNetTransaction* Garde = std::exchange(FNiveauGarde, nullptr)) TRef<TNetTransaction>::Adopter(Garde).Vider();
   if (TBaseXi* Base = GetBaseXi(); Base && Base->GestionnaireTransactions() == static_cast<IBaseTrans*>(this))
     TSetupBaseXi::SetGestionnaireTransactions(Base, nullptr);
 }
@@ -153,8 +182,18 @@ bool TNetBaseTrans::ObtenirInterface(const TGUID& AIID, void** AObjet) {
 }
 
 TRef<ITransactionBase> TNetBaseTrans::DebuterTransaction(Integer AMode) {
-  TRef<TNetTransaction> Transaction =
-      TTransactionBaseMemoire::Debuter<TNetTransaction>(static_cast<INetBaseTrans*>(this), AMode, GetBaseXi());
+  TRef<TNetTransaction> Transaction;
+  if (TNetTransaction* Garde = std::exchange(FNiveauGarde, nullptr)) {
+    // The kept level's count becomes the new level's first reference: a failure to make it a
+    // level again frees it as any level that never ended.
+    Transaction = TRef<TNetTransaction>::Adopter(Garde);
+    Transaction->Reprendre(this, static_cast<INetBaseTrans*>(this), AMode, GetBaseXi());
+    Transaction->Ouvrir();
+  } else {
+    Transaction =
+        TTransactionBaseMemoire::Debuter<TNetTransaction>(static_cast<INetBaseTrans*>(this), AMode, GetBaseXi());
+    Transaction->FReserve = this;
+  }
   // The parameters' backups join a level at its first change of a parameter object
   // (TNetParametresBase::AvantModification): a level that changes none carries none.
   return TRef<ITransactionBase>(std::move(Transaction));
