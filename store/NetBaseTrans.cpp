@@ -3,6 +3,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 
 #include "core/objets/DictionnaireExtensions.h"
@@ -87,6 +88,27 @@ void TNetTransaction::AjouterCommandes(TListeCommandes ACommandes) {
   GarderPlace(ACommandes);
 }
 
+void TNetTransaction::PrendreCommandes(TListeCommandes& ACommandes) {
+  if (FCommandes.empty() && FCommandes.capacity() < ACommandes.size()) {
+    // The list changes owner whole; the giver keeps this level's empty room.
+    FCommandes.swap(ACommandes);
+    std::erase_if(FCommandes, [](const TCommandeModificationPossedee& C) { return !C; });
+    return;
+  }
+  const size_t Requis = FCommandes.size() + ACommandes.size();
+  if (Requis > FCommandes.capacity()) {
+    try {
+      FCommandes.reserve(std::max(Requis, 2 * FCommandes.capacity()));
+    } catch (...) {
+      ACommandes.clear();  // as a list handed over whole: freed by the receiver that fails
+      throw;
+    }
+  }
+  for (TCommandeModificationPossedee& Commande : ACommandes)
+    if (Commande) FCommandes.push_back(std::move(Commande));
+  ACommandes.clear();
+}
+
 void TNetTransaction::AjouterCommande(TCommandeModificationPossedee ACommande) {
   if (!ACommande) return;
   if (FCommandes.size() == FCommandes.capacity()) {
@@ -110,9 +132,6 @@ void TNetTransaction::AnnulerNiveau() {
 void TNetTransaction::ValiderNiveau() {
   TTransactionBaseMemoire::ValiderNiveau();
   if (FCommandes.empty()) return;
-  // The list changes owner whole: whatever the receiver does not keep, it frees.
-  TListeCommandes Commandes = std::move(FCommandes);
-  FCommandes.clear();
   // Asked at the end of every nested level: the parent is a level of this same class, converted
   // without asking for its interface (another kind of parent is still asked).
   thread_local TConversionMemorisee<ITransactionNetBase> VersNet;
@@ -120,6 +139,16 @@ void TNetTransaction::ValiderNiveau() {
   TRef<ITransactionNetBase> Demandee;
   ITransactionNetBase* ParentNet = VersNet(Parent.get());
   if (!ParentNet && Parent) ParentNet = (Demandee = Supports<ITransactionNetBase>(Parent)).get();
+  if (TObjetInterfacable* Objet = ParentNet ? ParentNet->ObjetInterfacable() : nullptr;
+      Objet && typeid(*Objet) == typeid(TNetTransaction)) {
+    // A parent of this very class takes the commands one by one: this level keeps its room,
+    // which serves it again when its base reuses it.
+    static_cast<TNetTransaction*>(Objet)->PrendreCommandes(FCommandes);
+    return;
+  }
+  // The list changes owner whole: whatever the receiver does not keep, it frees.
+  TListeCommandes Commandes = std::move(FCommandes);
+  FCommandes.clear();
   if (ParentNet)
     ParentNet->AjouterCommandes(std::move(Commandes));
   else

@@ -63,6 +63,9 @@ class TNetTransaction : public TTransactionBaseMemoire, public virtual ITransact
  private:
   // A new level again, on an object its base kept.
   void Reprendre(TNetBaseTrans* AReserve, INetBaseTrans* ABase, Integer AMode, TBaseXi* ABaseXi);
+  // Takes the commands of a level inside it over, in order, behind its own (missing ones left
+  // out); ACommandes is left empty, keeping its room unless it was handed over whole.
+  void PrendreCommandes(TListeCommandes& ACommandes);
   // Empties the level and gives it to its base's keeping; false when the base holds another
   // one by then (the level is then freed as usual).
   bool Garder() noexcept;
