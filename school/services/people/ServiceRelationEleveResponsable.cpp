@@ -137,17 +137,22 @@ void ReinitialiserDestinataires(TServiceRelationEleveResponsable& AService, TXiR
   for (const Cardinal N : Tous) {
     TypeRelationEleveResponsable R;
     ATable->LireArticleExistant(N, R);
+    // Whether the link joins the recipients or the meetings (each link is seen once).
+    bool Recoit = false;
     if (R.ResponsableLegal == 1 || (R.ResponsableLegal == 2 && RangDeuxCommeRangUn(Premiers, ABase, R))) {
       Destinataires.insert(N);
       Rencontres.insert(N);
       ResponsablesDestinataires.insert(R.NumeroResponsable);
+      Recoit = true;
     } else if (R.ResponsableLegal == 2) {
       NonDestinataires.insert(N);
-      TypeEleve E;
-      Eleves->LireArticleExistant(R.NumeroEleve, E);
-      (E.RencontresSepareesDesResponsables ? Rencontres : NonRencontres).insert(N);
+      // Read in place (a student that does not exist raises, as its read would).
+      const TArticle<TypeEleve>* E;
+      if (!Eleves->ChercherArticle(R.NumeroEleve, E)) throw EExceptionArticleInexistant(Eleves, R.NumeroEleve);
+      Recoit = E->FContenu.RencontresSepareesDesResponsables;
+      (Recoit ? Rencontres : NonRencontres).insert(N);
     }
-    if ((Destinataires.contains(N) || Rencontres.contains(N)) && !Responsables->CourrierPapierAutorise(R.NumeroResponsable))
+    if (Recoit && !Responsables->CourrierPapierAutorise(R.NumeroResponsable))
       CourrierAAutoriser.insert(R.NumeroResponsable);
   }
   for (const Cardinal G : Responsables->ListeNumeros())
