@@ -71,18 +71,13 @@ void TNetNotifiantReseau::TerminerTraitementReseau() {
 }
 
 void TNetNotifiantReseau::AjouterCommandesModif(TListeCommandes aCommandes) {
-  // All are taken over first: a failure while sending leaks none of them.
-  std::vector<TEnAttente> Recues;
-  Recues.reserve(aCommandes.size());
+  // Queued straight from the list, which owns the ones not queued yet: a failure while sending
+  // frees those, and leaks none.
+  if (!FTraitementReseauEnCours) ReinitialiserTrace();
   for (TCommandeModificationPossedee& Commande : aCommandes) {
     if (!Commande) continue;
     const bool Reservee = Commande->EstReserveeAdministrateurs();
-    Recues.push_back({TOrdreReseauPossede(Commande.release()), Reservee});
-  }
-  aCommandes.clear();
-  if (!FTraitementReseauEnCours) ReinitialiserTrace();
-  for (TEnAttente& Commande : Recues) {
-    FBuffer.push_back(std::move(Commande));
+    FBuffer.push_back({TOrdreReseauPossede(Commande.release()), Reservee});
     if (FBuffer.size() > static_cast<size_t>(FSeuil)) Envoyer(FNbNotifications);
   }
   if (!FTraitementReseauEnCours) {

@@ -228,6 +228,24 @@ void LeverOperationNonConstruite(const char16_t* AInterface, const char16_t* AOp
 
 void LeverMethodeNonImplementeeVeltrac() { throw EOperationNonApplicable(Texte(SNonImplementeeVeltrac)); }
 
+namespace {
+
+// DansTransaction for one element of an array operation: the work is called as it is, without a
+// std::function of its own for each element.
+template <class TTravail>
+void DansNiveauDElement(TServicesBaseTransactionnel* AService, const TTravail& ATravail) {
+  TRef<ITransactionBase> T = AService->DebuterTransaction();
+  try {
+    ATravail();
+  } catch (...) {
+    if (T) T->Annuler();
+    throw;
+  }
+  TServicesBaseTransactionnel::TerminerTransaction(T, nullptr);
+}
+
+}  // namespace
+
 TRef<IResultat> OperationTableau(TServicesBaseTransactionnel* AService, TXiClientServeur_* ATable,
                                  TGenreOperationTableau AGenre, const std::vector<Cardinal>& ANumeros,
                                  TypeOptionOperationTableau AOption, const std::function<void(Cardinal)>& AOperation,
@@ -252,7 +270,7 @@ TRef<IResultat> OperationTableau(TServicesBaseTransactionnel* AService,
         // A failed element leaves nothing behind, whatever the option, unless the caller keeps
         // what it did before failing.
         if (AAnnulerElementEchoue)
-          DansTransaction(AService, [&] { AOperation(Numero); });
+          DansNiveauDElement(AService, [&] { AOperation(Numero); });
         else
           AOperation(Numero);
       } catch (Exception& E) {

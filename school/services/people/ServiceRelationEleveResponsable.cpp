@@ -68,10 +68,36 @@ void JournaliserEchecs(const TRef<IResultat>& AResultat, const char16_t* AOperat
                            Numeros, 1);
 }
 
+// The first legal guardian of each student, gathered in one pass over the links for a
+// recomputation that asks it of each link of rank 2: the index of students and ranks holds at
+// most one link of rank 1 for a student, the one found here.
+class TPremiersResponsables {
+ public:
+  TPremiersResponsables(const TXiRelationEleveResponsable& ATable, const TCardinalDynArray& ALiens) {
+    for (const Cardinal N : ALiens) {
+      const TypeRelationEleveResponsable& R = ATable.GetArticle(N, gaNil)->FContenu;
+      if (R.ResponsableLegal == 1) FPremiers.push_back({R.NumeroEleve, R.NumeroResponsable});
+    }
+    std::stable_sort(FPremiers.begin(), FPremiers.end(),
+                     [](const TPaire& A, const TPaire& B) { return A.first < B.first; });
+  }
+  // 0 when the student has none.
+  Cardinal De(Cardinal ANumeroEleve) const {
+    const auto P = std::lower_bound(FPremiers.begin(), FPremiers.end(), ANumeroEleve,
+                                    [](const TPaire& A, Cardinal E) { return A.first < E; });
+    return P != FPremiers.end() && P->first == ANumeroEleve ? P->second : 0;
+  }
+
+ private:
+  using TPaire = std::pair<Cardinal, Cardinal>;  // student, guardian
+  std::vector<TPaire> FPremiers;
+};
+
 // True for a link of rank 2 that counts as a first legal guardian: the student has none, or this
 // guardian lives elsewhere.
-bool RangDeuxCommeRangUn(TXiRelationEleveResponsable* ATable, TBaseXi* ABase, const TypeRelationEleveResponsable& ARelation) {
-  const Cardinal Premier = ATable->GetNumeroResponsableLegal1(ARelation.NumeroEleve);
+bool RangDeuxCommeRangUn(const TPremiersResponsables& APremiers, TBaseXi* ABase,
+                         const TypeRelationEleveResponsable& ARelation) {
+  const Cardinal Premier = APremiers.De(ARelation.NumeroEleve);
   return !Premier || TableDeBase<TXiResponsable>(ABase)->AdresseDifferente(Premier, ARelation.NumeroResponsable);
 }
 
@@ -106,20 +132,27 @@ void ReinitialiserDestinataires(TServiceRelationEleveResponsable& AService, TXiR
   auto* Eleves = TableDeBase<TXiEleve>(ABase);
   TEnsembleNumeros Destinataires, NonDestinataires, Rencontres, NonRencontres;
   TEnsembleNumeros ResponsablesDestinataires, ResponsablesNonDestinataires, CourrierAAutoriser;
-  for (const Cardinal N : ATable->ListeNumeros()) {
+  const TCardinalDynArray Tous = ATable->ListeNumeros();
+  const TPremiersResponsables Premiers(*ATable, Tous);
+  for (const Cardinal N : Tous) {
     TypeRelationEleveResponsable R;
     ATable->LireArticleExistant(N, R);
-    if (R.ResponsableLegal == 1 || (R.ResponsableLegal == 2 && RangDeuxCommeRangUn(ATable, ABase, R))) {
+    // Whether the link joins the recipients or the meetings (each link is seen once).
+    bool Recoit = false;
+    if (R.ResponsableLegal == 1 || (R.ResponsableLegal == 2 && RangDeuxCommeRangUn(Premiers, ABase, R))) {
       Destinataires.insert(N);
       Rencontres.insert(N);
       ResponsablesDestinataires.insert(R.NumeroResponsable);
+      Recoit = true;
     } else if (R.ResponsableLegal == 2) {
       NonDestinataires.insert(N);
-      TypeEleve E;
-      Eleves->LireArticleExistant(R.NumeroEleve, E);
-      (E.RencontresSepareesDesResponsables ? Rencontres : NonRencontres).insert(N);
+      // Read in place (a student that does not exist raises, as its read would).
+      const TArticle<TypeEleve>* E;
+      if (!Eleves->ChercherArticle(R.NumeroEleve, E)) throw EExceptionArticleInexistant(Eleves, R.NumeroEleve);
+      Recoit = E->FContenu.RencontresSepareesDesResponsables;
+      (Recoit ? Rencontres : NonRencontres).insert(N);
     }
-    if ((Destinataires.contains(N) || Rencontres.contains(N)) && !Responsables->CourrierPapierAutorise(R.NumeroResponsable))
+    if (Recoit && !Responsables->CourrierPapierAutorise(R.NumeroResponsable))
       CourrierAAutoriser.insert(R.NumeroResponsable);
   }
   for (const Cardinal G : Responsables->ListeNumeros())
@@ -243,10 +276,13 @@ void TServiceRelationEleveResponsable::ReinitialiserDestinatairesBulletinRencont
 
 void TServiceRelationEleveResponsable::ReinitialiserAccesEspaceParents() {
   TEnsembleNumeros Accordes, Refuses;
-  for (const Cardinal N : FTable->ListeNumeros()) {
+  const TCardinalDynArray Tous = FTable->ListeNumeros();
+  const TPremiersResponsables Premiers(*FTable, Tous);
+  for (const Cardinal N : Tous) {
     TypeRelationEleveResponsable R;
     FTable->LireArticleExistant(N, R);
-    const bool Accorde = R.ResponsableLegal == 1 || (R.ResponsableLegal == 2 && RangDeuxCommeRangUn(FTable, BaseXi(), R));
+    const bool Accorde =
+        R.ResponsableLegal == 1 || (R.ResponsableLegal == 2 && RangDeuxCommeRangUn(Premiers, BaseXi(), R));
     (Accorde ? Accordes : Refuses).insert(N);
   }
   if (!Accordes.empty())

@@ -95,6 +95,25 @@ TEST_F(ServiceRelationEleveResponsable, LeRecalculDesDestinatairesSuitLeRangEtLA
   }
 }
 
+TEST_F(ServiceRelationEleveResponsable, LePremierResponsableSeTrouveQuelQueSoitLOrdreDesLiens) {
+  // The second guardians' links come first, the students' in reverse order: each second
+  // guardian is still compared with his own student's first one, for the recipients as for the
+  // parents' space.
+  const Cardinal A = Eleve(u"A"), B = Eleve(u"B"), C = Eleve(u"C");
+  const Cardinal LB2 = Lien(B, Responsable(u"9 rue Basse"), 2, false);
+  const Cardinal LA2 = Lien(A, Responsable(u"1 rue Haute"), 2, true);
+  const Cardinal LC2 = Lien(C, Responsable(u"4 rue Neuve"), 2, false);  // C has no first guardian
+  const Cardinal LB1 = Lien(B, Responsable(u"1 rue Haute"), 1, false);
+  const Cardinal LA1 = Lien(A, Responsable(u"1 rue Haute"), 1, false);
+  Service()->ReinitialiserDestinatairesBulletinRencontresEtInfosEleve();
+  for (const Cardinal L : {LA1, LB1, LB2, LC2}) EXPECT_EQ(Drapeaux(L), (std::array<bool, 3>{true, true, true}));
+  EXPECT_EQ(Drapeaux(LA2), (std::array<bool, 3>{false, false, false}));
+  Service()->ReinitialiserAccesEspaceParents();
+  const auto Acces = [&](Cardinal L) { return Liens().Lire(L).AccesEspaceParents; };
+  for (const Cardinal L : {LA1, LB1, LB2, LC2}) EXPECT_TRUE(Acces(L));
+  EXPECT_FALSE(Acces(LA2));
+}
+
 TEST_F(ServiceRelationEleveResponsable, LeCourrierPapierEstAccordeJamaisRetireEtUneListeVideVautToutLaBase) {
   const Cardinal A = Eleve(u"A");
   const Cardinal B = Eleve(u"B");
