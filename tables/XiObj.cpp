@@ -341,18 +341,30 @@ bool TXi_::Modifier(Cardinal ANumero, const void* AEnregistrement) {
   uint64_t LSautes = 0;
   THookXi* LHooksSautes[CMaxSautes];
   size_t LNbSautes = 0;
-  for (size_t I = 0; I < LNbHooks && I < FHooks.size(); ++I) {
-    THookXi* LHook = FHooks[I];
-    if (!Concerne(LHook)) continue;
-    if (I < CMaxSautes && LHook->FSautable && (LHook->FMasqueChamps & LChanges) == 0) {
-      LSautes |= uint64_t{1} << I;
-      LHooksSautes[LNbSautes++] = LHook;
-      continue;
+  // No hook watches a field the change touches: none is asked anything, before or after. With a
+  // level to open every hook is concerned, and skipped; without one, nothing between the two
+  // passes changes the hooks, and the pass after asks none either.
+  const bool LAucunHook = FHooksTousSautables && (FChampsDesHooks & LChanges) == 0;
+  if (LAucunHook) {
+    if (!LSansNiveau) {
+      LNbSautes = std::min(LNbHooks, CMaxSautes);
+      std::copy(FHooks.begin(), FHooks.begin() + static_cast<std::ptrdiff_t>(LNbSautes), LHooksSautes);
+      LSautes = LNbSautes == CMaxSautes ? ~uint64_t{0} : (uint64_t{1} << LNbSautes) - 1;
     }
-    if (!LHook->AvantModification(ANumero, LActuel, AEnregistrement)) {
-      FHookRefusant = LHook;
-      FDernierResultat = cResultatModificationRefusee;
-      return false;
+  } else {
+    for (size_t I = 0; I < LNbHooks && I < FHooks.size(); ++I) {
+      THookXi* LHook = FHooks[I];
+      if (!Concerne(LHook)) continue;
+      if (I < CMaxSautes && LHook->FSautable && (LHook->FMasqueChamps & LChanges) == 0) {
+        LSautes |= uint64_t{1} << I;
+        LHooksSautes[LNbSautes++] = LHook;
+        continue;
+      }
+      if (!LHook->AvantModification(ANumero, LActuel, AEnregistrement)) {
+        FHookRefusant = LHook;
+        FDernierResultat = cResultatModificationRefusee;
+        return false;
+      }
     }
   }
 
@@ -361,6 +373,10 @@ bool TXi_::Modifier(Cardinal ANumero, const void* AEnregistrement) {
   FDescripteur->FCopier(AEnregistrement, ContenuArticle(LArticle));
 
   const bool LMemesHooks = FGenerationHooks == LGeneration;
+  if (LAucunHook && (LSansNiveau || LMemesHooks)) {
+    FDernierResultat = cResultatFait;
+    return true;
+  }
   const auto Saute = [&](size_t I, const THookXi* AHook) {
     if (LSautes == 0) return false;
     if (LMemesHooks) return I < CMaxSautes && (LSautes >> I & 1) != 0;
@@ -381,6 +397,8 @@ void THookXi::SetChampsSurveilles(std::vector<TChampSurveille> AChamps) {
 void TXi_::ReconstruireChampsSurveilles() {
   FChampsSurveilles.clear();
   FAvecHooksSautables = false;
+  FHooksTousSautables = !FHooks.empty() && FHooks.size() <= 64;
+  FChampsDesHooks = 0;
   for (THookXi* LHook : FHooks) {
     LHook->FSautable = false;
     LHook->FMasqueChamps = 0;
@@ -404,8 +422,11 @@ void TXi_::ReconstruireChampsSurveilles() {
     if (!LComplet) continue;
     LHook->FSautable = true;
     LHook->FMasqueChamps = LMasque;
+    FChampsDesHooks |= LMasque;
     FAvecHooksSautables = true;
   }
+  for (const THookXi* LHook : FHooks)
+    if (!LHook->FSautable) FHooksTousSautables = false;
   FGenerationChampsSurveilles = FGenerationHooks;
 }
 

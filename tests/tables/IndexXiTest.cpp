@@ -1213,8 +1213,13 @@ TEST_F(IndexXi, CleDeLoginChiffreReprisePourLesMemesOctetsSeulement) {
 
 // Changes of one field at a time, so that most indexes keep their keys (the table then asks them
 // nothing): every index, one declared midway too, follows the model through creations,
-// changes, refusals, deletions and levels; a hook that is no index is asked of every change.
-TEST_F(IndexXi, ChangementsDUnSeulChampSuiviParChaqueIndex) {
+// changes, refusals, deletions and levels, and so do the records; a hook that is no index is
+// asked of every change. Without that hook every hook is an index, and a change of no key field
+// asks none.
+class IndexXiChangements : public IndexXi, public testing::WithParamInterface<bool> {};
+
+TEST_P(IndexXiChangements, ChangementsDUnSeulChampSuiviParChaqueIndex) {
+  const bool LAvecCompteur = GetParam();
   struct THookCompteur : THookXi {
     using THookXi::THookXi;
     bool AvantModification(Cardinal, const void*, const void*) override { return ++FAvant, true; }
@@ -1228,8 +1233,11 @@ TEST_F(IndexXi, ChangementsDUnSeulChampSuiviParChaqueIndex) {
   std::mt19937 LAlea(77);
   const auto Tirer = [&](int N) { return static_cast<int>(LAlea() % static_cast<unsigned>(N)); };
   TXi<TypeEleveIndex> LXi;
-  auto* LCompteur = new THookCompteur(&LXi);  // freed by the table
-  LXi.AjouterHook(LCompteur);
+  THookCompteur* LCompteur = nullptr;
+  if (LAvecCompteur) {
+    LCompteur = new THookCompteur(&LXi);  // freed by the table
+    LXi.AjouterHook(LCompteur);
+  }
   auto* LNom = LXi.CreerIndex(true, {u"Nom"});
   auto* LAgeCode = LXi.CreerIndex(false, {u"Age", u"!Code"});
   auto* LCodeNom = LXi.CreerIndex(false, {u"Code", u"Nom"});
@@ -1262,6 +1270,11 @@ TEST_F(IndexXi, ChangementsDUnSeulChampSuiviParChaqueIndex) {
               Ordre([](E A, E B) { return A.Actif != B.Actif ? A.Actif < B.Actif : A.Code < B.Code; }));
     if (LCode) {
       ASSERT_EQ(LCode->ListeNumeros(), Ordre([](E A, E B) { return A.Code < B.Code; }));
+    }
+    for (const auto& [N, M] : LModele) {
+      const TypeEleveIndex L = LXi.Lire(N);
+      ASSERT_TRUE(L.Nom == M.Nom && L.Age == M.Age && L.Actif == M.Actif && L.Code == M.Code && L.Gros == M.Gros)
+          << "article " << N;
     }
   };
 
@@ -1321,9 +1334,13 @@ TEST_F(IndexXi, ChangementsDUnSeulChampSuiviParChaqueIndex) {
     if (HasFatalFailure()) return;
   }
   // The hook registered first is asked of every change, before and after each one made.
-  EXPECT_EQ(LCompteur->FAvant, LModifications);
-  EXPECT_EQ(LCompteur->FApres, LFaites);
+  if (LCompteur) {
+    EXPECT_EQ(LCompteur->FAvant, LModifications);
+    EXPECT_EQ(LCompteur->FApres, LFaites);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(AvecOuSansHookNonIndex, IndexXiChangements, testing::Bool());
 
 }  // namespace
 }  // namespace test
