@@ -680,6 +680,27 @@ TEST_F(IndexXi, SuppressionsLeLongDUnIndexEtAContreSens) {
   EXPECT_EQ(LXi.NombreArticles(), 27u);
 }
 
+// Deletions among the pending articles (an index no search has merged yet): runs in ascending
+// numbers, one behind the last, one after a creation moved the others, in a level undone.
+TEST_F(IndexXi, SuppressionsParmiLesArticlesEnAttente) {
+  TXi<TypeEleveIndex> LXi;
+  auto* LNoms = LXi.CreerIndex(false, {u"Nom", u"!Age"});
+  for (Cardinal I = 1; I <= 30; ++I) LXi.Creer(Eleve(I % 4 == 0 ? u"B" : u"A", static_cast<Integer>(I % 5)));
+  ASSERT_EQ(LNoms->EnAttente().Count(), 30);
+  {
+    const TypeTransactionXi T = LXi.DebuterTransaction();
+    for (Cardinal N : {5u, 6u, 7u, 8u, 3u, 20u, 14u, 21u}) ASSERT_TRUE(LXi.Supprimer(N)) << N;
+    EXPECT_EQ(LXi.Creer(Eleve(u"A", 4)), 3u);  // the smallest free number, pending before the rest
+    for (Cardinal N : {4u, 9u, 22u, 23u}) ASSERT_TRUE(LXi.Supprimer(N)) << N;
+    ASSERT_GT(LNoms->EnAttente().Count(), 0);
+    EXPECT_EQ(LNoms->ListeNumeros(), OrdreAttendu(LXi));
+    EXPECT_EQ(LXi.NombreArticles(), 19u);
+    T.Annuler();
+  }
+  EXPECT_EQ(LXi.NombreArticles(), 30u);
+  EXPECT_EQ(LNoms->ListeNumeros(), OrdreAttendu(LXi));
+}
+
 TEST_F(IndexXi, Parcours) {
   TXi<TypeEleveIndex> LXi;
   auto* LIndex = LXi.CreerIndex(false, {u"Nom"});
