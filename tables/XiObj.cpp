@@ -1,6 +1,7 @@
 #include "tables/XiObj.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <exception>
@@ -377,13 +378,28 @@ bool TXi_::Modifier(Cardinal ANumero, const void* AEnregistrement) {
     FDernierResultat = cResultatFait;
     return true;
   }
-  const auto Saute = [&](size_t I, const THookXi* AHook) {
-    if (LSautes == 0) return false;
-    if (LMemesHooks) return I < CMaxSautes && (LSautes >> I & 1) != 0;
-    return std::find(LHooksSautes, LHooksSautes + LNbSautes, AHook) != LHooksSautes + LNbSautes;
-  };
-  for (size_t I = 0; I < LNbHooks && I < FHooks.size(); ++I)
-    if (Concerne(FHooks[I]) && !Saute(I, FHooks[I])) FHooks[I]->ApresModification(ANumero);
+  if (LMemesHooks) {
+    // By position: among the first 64, only those not skipped are visited, in order; the pass
+    // ends at the first position past the hooks (the skipped ones before it are asked nothing).
+    const size_t LPremiers = std::min(LNbHooks, CMaxSautes);
+    uint64_t LVisites = ~LSautes & (LPremiers == CMaxSautes ? ~uint64_t{0} : (uint64_t{1} << LPremiers) - 1);
+    for (; LVisites != 0; LVisites &= LVisites - 1) {
+      const auto I = static_cast<size_t>(std::countr_zero(LVisites));
+      if (I >= FHooks.size()) {
+        FDernierResultat = cResultatFait;
+        return true;
+      }
+      if (Concerne(FHooks[I])) FHooks[I]->ApresModification(ANumero);
+    }
+    for (size_t I = CMaxSautes; I < LNbHooks && I < FHooks.size(); ++I)
+      if (Concerne(FHooks[I])) FHooks[I]->ApresModification(ANumero);
+  } else {
+    const auto Saute = [&](const THookXi* AHook) {
+      return std::find(LHooksSautes, LHooksSautes + LNbSautes, AHook) != LHooksSautes + LNbSautes;
+    };
+    for (size_t I = 0; I < LNbHooks && I < FHooks.size(); ++I)
+      if (Concerne(FHooks[I]) && !Saute(FHooks[I])) FHooks[I]->ApresModification(ANumero);
+  }
   FDernierResultat = cResultatFait;
   return true;
 }
