@@ -1262,21 +1262,32 @@ void TIndexComparaison_::LocaliserAncien(Cardinal ANumero, const void* AContenu,
   FPosAncien = -1;
   if (AMode == modeNonIndexe) {
     FEtatAncien = eaNonIndexe;
-  } else if (const Integer LAttente = FEnAttente.Find(ANumero); LAttente >= 0) {
+    return;
+  }
+  // An article has one entry, pending or in the sorted list. The places a run of deletions
+  // reaches are tried first: each article of a run along the index, or along the pending
+  // numbers, is where the previous one was.
+  const Integer C = FListeTriee.Count();
+  if (FCacheRang >= 1 && FCacheRang <= C && FListeTriee.Numero(FCacheRang - 1) == ANumero) {
+    FEtatAncien = eaListeTriee;
+    FPosAncien = FCacheRang - 1;
+    return;
+  }
+  const Integer LAttente = FCacheAttente >= 0 && FCacheAttente < FEnAttente.Count() &&
+                                   FEnAttente.Item(FCacheAttente) == ANumero
+                               ? FCacheAttente
+                               : FEnAttente.Find(ANumero);
+  if (LAttente >= 0) {
     // Its place among the pending articles: a deletion takes it from there.
     FEtatAncien = eaEnAttente;
     FPosAncien = LAttente;
-  } else {
-    // The entry at the rank last reached, when it is this article's (an article has one entry):
-    // a run of deletions along the index finds each article where the previous one was. An
-    // article created before the index was declared is in neither.
-    const Integer C = FListeTriee.Count();
-    const Integer R = FCacheRang >= 1 && FCacheRang <= C && FListeTriee.Numero(FCacheRang - 1) == ANumero
-                          ? FCacheRang
-                          : ChercherExact(AContenu, AMode, ANumero);
-    FEtatAncien = R > 0 ? eaListeTriee : eaAucun;
-    FPosAncien = R - 1;
+    return;
   }
+  // Searched in the sorted list. An article created before the index was declared is in
+  // neither.
+  const Integer R = ChercherExact(AContenu, AMode, ANumero);
+  FEtatAncien = R > 0 ? eaListeTriee : eaAucun;
+  FPosAncien = R - 1;
 }
 
 bool TIndexComparaison_::AvantModification(Cardinal ANumero, const void* AContenuActuel, const void* ANouveau) {
@@ -1377,10 +1388,13 @@ void TIndexComparaison_::ApresSuppression(Cardinal ANumero) {
   PrendreNiveaux();
   if (FEtatAncien == eaEnAttente) {
     // Searched again only if the pending set changed since.
-    if (FPosAncien < FEnAttente.Count() && FEnAttente.Item(FPosAncien) == ANumero)
+    if (FPosAncien < FEnAttente.Count() && FEnAttente.Item(FPosAncien) == ANumero) {
       FEnAttente.Delete(FPosAncien);
-    else
+      // The next pending article now holds that position.
+      FCacheAttente = FPosAncien;
+    } else {
       FEnAttente.Remove(ANumero);
+    }
   } else if (FEtatAncien == eaListeTriee) {
     OublierSuite(FListeTriee.Item(FPosAncien));
     FListeTriee.Delete(FPosAncien);

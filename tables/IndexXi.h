@@ -411,6 +411,9 @@ class TIndexComparaison_ : public TIndexXi {
   void* FDonneesMode;
   std::unique_ptr<TFiltreIndex> FFiltre;
   Integer FCacheRang = 0;
+  // The pending set's position of the article last deleted from it: the next value takes it,
+  // so that a run of deletions in ascending numbers finds each article without a search.
+  Integer FCacheAttente = -1;
   Integer FPosAncien = -1;
   Integer FPosNouveau = -1;
   TEnsemble_Transactionnel FEnAttente;

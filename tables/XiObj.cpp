@@ -1,6 +1,7 @@
 #include "tables/XiObj.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <exception>
@@ -346,18 +347,30 @@ bool TXi_::Modifier(Cardinal ANumero, const void* AEnregistrement) {
   uint64_t LSautes = 0;
   THookXi* LHooksSautes[CMaxSautes];
   size_t LNbSautes = 0;
-  for (size_t I = 0; I < LNbHooks && I < FHooks.size(); ++I) {
-    THookXi* LHook = FHooks[I];
-    if (!Concerne(LHook)) continue;
-    if (I < CMaxSautes && LHook->FSautable && (LHook->FMasqueChamps & LChanges) == 0) {
-      LSautes |= uint64_t{1} << I;
-      LHooksSautes[LNbSautes++] = LHook;
-      continue;
+  // No hook watches a field the change touches: none is asked anything, before or after. With a
+  // level to open every hook is concerned, and skipped; without one, nothing between the two
+  // passes changes the hooks, and the pass after asks none either.
+  const bool LAucunHook = FHooksTousSautables && (FChampsDesHooks & LChanges) == 0;
+  if (LAucunHook) {
+    if (!LSansNiveau) {
+      LNbSautes = std::min(LNbHooks, CMaxSautes);
+      std::copy(FHooks.begin(), FHooks.begin() + static_cast<std::ptrdiff_t>(LNbSautes), LHooksSautes);
+      LSautes = LNbSautes == CMaxSautes ? ~uint64_t{0} : (uint64_t{1} << LNbSautes) - 1;
     }
-    if (!LHook->AvantModification(ANumero, LActuel, AEnregistrement)) {
-      FHookRefusant = LHook;
-      FDernierResultat = cResultatModificationRefusee;
-      return false;
+  } else {
+    for (size_t I = 0; I < LNbHooks && I < FHooks.size(); ++I) {
+      THookXi* LHook = FHooks[I];
+      if (!Concerne(LHook)) continue;
+      if (I < CMaxSautes && LHook->FSautable && (LHook->FMasqueChamps & LChanges) == 0) {
+        LSautes |= uint64_t{1} << I;
+        LHooksSautes[LNbSautes++] = LHook;
+        continue;
+      }
+      if (!LHook->AvantModification(ANumero, LActuel, AEnregistrement)) {
+        FHookRefusant = LHook;
+        FDernierResultat = cResultatModificationRefusee;
+        return false;
+      }
     }
   }
 
@@ -366,13 +379,32 @@ bool TXi_::Modifier(Cardinal ANumero, const void* AEnregistrement) {
   FDescripteur->FCopier(AEnregistrement, ContenuArticle(LArticle));
 
   const bool LMemesHooks = FGenerationHooks == LGeneration;
-  const auto Saute = [&](size_t I, const THookXi* AHook) {
-    if (LSautes == 0) return false;
-    if (LMemesHooks) return I < CMaxSautes && (LSautes >> I & 1) != 0;
-    return std::find(LHooksSautes, LHooksSautes + LNbSautes, AHook) != LHooksSautes + LNbSautes;
-  };
-  for (size_t I = 0; I < LNbHooks && I < FHooks.size(); ++I)
-    if (Concerne(FHooks[I]) && !Saute(I, FHooks[I])) FHooks[I]->ApresModification(ANumero);
+  if (LAucunHook && (LSansNiveau || LMemesHooks)) {
+    FDernierResultat = cResultatFait;
+    return true;
+  }
+  if (LMemesHooks) {
+    // By position: among the first 64, only those not skipped are visited, in order; the pass
+    // ends at the first position past the hooks (the skipped ones before it are asked nothing).
+    const size_t LPremiers = std::min(LNbHooks, CMaxSautes);
+    uint64_t LVisites = ~LSautes & (LPremiers == CMaxSautes ? ~uint64_t{0} : (uint64_t{1} << LPremiers) - 1);
+    for (; LVisites != 0; LVisites &= LVisites - 1) {
+      const auto I = static_cast<size_t>(std::countr_zero(LVisites));
+      if (I >= FHooks.size()) {
+        FDernierResultat = cResultatFait;
+        return true;
+      }
+      if (Concerne(FHooks[I])) FHooks[I]->ApresModification(ANumero);
+    }
+    for (size_t I = CMaxSautes; I < LNbHooks && I < FHooks.size(); ++I)
+      if (Concerne(FHooks[I])) FHooks[I]->ApresModification(ANumero);
+  } else {
+    const auto Saute = [&](const THookXi* AHook) {
+      return std::find(LHooksSautes, LHooksSautes + LNbSautes, AHook) != LHooksSautes + LNbSautes;
+    };
+    for (size_t I = 0; I < LNbHooks && I < FHooks.size(); ++I)
+      if (Concerne(FHooks[I]) && !Saute(FHooks[I])) FHooks[I]->ApresModification(ANumero);
+  }
   FDernierResultat = cResultatFait;
   return true;
 }
@@ -386,6 +418,8 @@ void THookXi::SetChampsSurveilles(std::vector<TChampSurveille> AChamps) {
 void TXi_::ReconstruireChampsSurveilles() {
   FChampsSurveilles.clear();
   FAvecHooksSautables = false;
+  FHooksTousSautables = !FHooks.empty() && FHooks.size() <= 64;
+  FChampsDesHooks = 0;
   for (THookXi* LHook : FHooks) {
     LHook->FSautable = false;
     LHook->FMasqueChamps = 0;
@@ -409,8 +443,11 @@ void TXi_::ReconstruireChampsSurveilles() {
     if (!LComplet) continue;
     LHook->FSautable = true;
     LHook->FMasqueChamps = LMasque;
+    FChampsDesHooks |= LMasque;
     FAvecHooksSautables = true;
   }
+  for (const THookXi* LHook : FHooks)
+    if (!LHook->FSautable) FHooksTousSautables = false;
   FGenerationChampsSurveilles = FGenerationHooks;
 }
 

@@ -426,6 +426,10 @@ class TXi_ : public TObjIntf {
 
   std::vector<THookXi::TChampSurveille> FChampsSurveilles;
   bool FAvecHooksSautables = false;
+  // Every hook (at most 64) skippable, and the watched fields any of them declares: a change
+  // of none of those fields asks no hook anything.
+  bool FHooksTousSautables = false;
+  uint64_t FChampsDesHooks = 0;
   uint64_t FGenerationChampsSurveilles = ~uint64_t{0};
 
   TInfosTransaction* FInfosTransaction = nullptr;

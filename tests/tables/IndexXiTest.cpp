@@ -680,6 +680,27 @@ TEST_F(IndexXi, SuppressionsLeLongDUnIndexEtAContreSens) {
   EXPECT_EQ(LXi.NombreArticles(), 27u);
 }
 
+// Deletions among the pending articles (an index no search has merged yet): runs in ascending
+// numbers, one behind the last, one after a creation moved the others, in a level undone.
+TEST_F(IndexXi, SuppressionsParmiLesArticlesEnAttente) {
+  TXi<TypeEleveIndex> LXi;
+  auto* LNoms = LXi.CreerIndex(false, {u"Nom", u"!Age"});
+  for (Cardinal I = 1; I <= 30; ++I) LXi.Creer(Eleve(I % 4 == 0 ? u"B" : u"A", static_cast<Integer>(I % 5)));
+  ASSERT_EQ(LNoms->EnAttente().Count(), 30);
+  {
+    const TypeTransactionXi T = LXi.DebuterTransaction();
+    for (Cardinal N : {5u, 6u, 7u, 8u, 3u, 20u, 14u, 21u}) ASSERT_TRUE(LXi.Supprimer(N)) << N;
+    EXPECT_EQ(LXi.Creer(Eleve(u"A", 4)), 3u);  // the smallest free number, pending before the rest
+    for (Cardinal N : {4u, 9u, 22u, 23u}) ASSERT_TRUE(LXi.Supprimer(N)) << N;
+    ASSERT_GT(LNoms->EnAttente().Count(), 0);
+    EXPECT_EQ(LNoms->ListeNumeros(), OrdreAttendu(LXi));
+    EXPECT_EQ(LXi.NombreArticles(), 19u);
+    T.Annuler();
+  }
+  EXPECT_EQ(LXi.NombreArticles(), 30u);
+  EXPECT_EQ(LNoms->ListeNumeros(), OrdreAttendu(LXi));
+}
+
 TEST_F(IndexXi, Parcours) {
   TXi<TypeEleveIndex> LXi;
   auto* LIndex = LXi.CreerIndex(false, {u"Nom"});
@@ -1213,8 +1234,13 @@ TEST_F(IndexXi, CleDeLoginChiffreReprisePourLesMemesOctetsSeulement) {
 
 // Changes of one field at a time, so that most indexes keep their keys (the table then asks them
 // nothing): every index, one declared midway too, follows the model through creations,
-// changes, refusals, deletions and levels; a hook that is no index is asked of every change.
-TEST_F(IndexXi, ChangementsDUnSeulChampSuiviParChaqueIndex) {
+// changes, refusals, deletions and levels, and so do the records; a hook that is no index is
+// asked of every change. Without that hook every hook is an index, and a change of no key field
+// asks none.
+class IndexXiChangements : public IndexXi, public testing::WithParamInterface<bool> {};
+
+TEST_P(IndexXiChangements, ChangementsDUnSeulChampSuiviParChaqueIndex) {
+  const bool LAvecCompteur = GetParam();
   struct THookCompteur : THookXi {
     using THookXi::THookXi;
     bool AvantModification(Cardinal, const void*, const void*) override { return ++FAvant, true; }
@@ -1228,8 +1254,11 @@ TEST_F(IndexXi, ChangementsDUnSeulChampSuiviParChaqueIndex) {
   std::mt19937 LAlea(77);
   const auto Tirer = [&](int N) { return static_cast<int>(LAlea() % static_cast<unsigned>(N)); };
   TXi<TypeEleveIndex> LXi;
-  auto* LCompteur = new THookCompteur(&LXi);  // freed by the table
-  LXi.AjouterHook(LCompteur);
+  THookCompteur* LCompteur = nullptr;
+  if (LAvecCompteur) {
+    LCompteur = new THookCompteur(&LXi);  // freed by the table
+    LXi.AjouterHook(LCompteur);
+  }
   auto* LNom = LXi.CreerIndex(true, {u"Nom"});
   auto* LAgeCode = LXi.CreerIndex(false, {u"Age", u"!Code"});
   auto* LCodeNom = LXi.CreerIndex(false, {u"Code", u"Nom"});
@@ -1262,6 +1291,11 @@ TEST_F(IndexXi, ChangementsDUnSeulChampSuiviParChaqueIndex) {
               Ordre([](E A, E B) { return A.Actif != B.Actif ? A.Actif < B.Actif : A.Code < B.Code; }));
     if (LCode) {
       ASSERT_EQ(LCode->ListeNumeros(), Ordre([](E A, E B) { return A.Code < B.Code; }));
+    }
+    for (const auto& [N, M] : LModele) {
+      const TypeEleveIndex L = LXi.Lire(N);
+      ASSERT_TRUE(L.Nom == M.Nom && L.Age == M.Age && L.Actif == M.Actif && L.Code == M.Code && L.Gros == M.Gros)
+          << "article " << N;
     }
   };
 
@@ -1321,9 +1355,13 @@ TEST_F(IndexXi, ChangementsDUnSeulChampSuiviParChaqueIndex) {
     if (HasFatalFailure()) return;
   }
   // The hook registered first is asked of every change, before and after each one made.
-  EXPECT_EQ(LCompteur->FAvant, LModifications);
-  EXPECT_EQ(LCompteur->FApres, LFaites);
+  if (LCompteur) {
+    EXPECT_EQ(LCompteur->FAvant, LModifications);
+    EXPECT_EQ(LCompteur->FApres, LFaites);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(AvecOuSansHookNonIndex, IndexXiChangements, testing::Bool());
 
 }  // namespace
 }  // namespace test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -304,6 +305,63 @@ TEST_F(XiHooks, RetirerHookOteLaDerniereOccurrence) {
   FXi.RetirerHook(FHooks[1]);
   EXPECT_EQ(FXi.Hooks(), (std::vector<THookXi*>{FHooks[0], FHooks[2]}));
   delete FHooks[1];  // no longer the table's
+}
+
+// A hook that declares the fields it reads on a change: the table asks it only of a change of
+// one of them.
+class THookSurveillant : public THookTrace {
+ public:
+  THookSurveillant(TXi_* AXi, std::vector<std::string>& AJournal, std::string ANom, std::vector<TChampSurveille> AChamps)
+      : THookTrace(AXi, AJournal, std::move(ANom)) {
+    SetChampsSurveilles(std::move(AChamps));
+  }
+};
+
+// Which hooks a change asks, before and after, in order: a hook that declares no field is asked
+// of every change, one that declares fields only of a change of one of them; with only such
+// hooks, a change of no declared field asks none, in a level or not, and still changes the
+// record.
+TEST_F(XiHooks, ChangementNInterrogeQueLesHooksDeSesChamps) {
+  const auto Population = THookXi::TChampSurveille{offsetof(TypeVilleTest, Population), sizeof(Integer)};
+  const auto NomVille = THookXi::TChampSurveille{offsetof(TypeVilleTest, Nom), 0};
+  FXi.AjouterHook(new THookSurveillant(&FXi, FJournal, "P", {Population}));
+  FXi.AjouterHook(new THookSurveillant(&FXi, FJournal, "N", {NomVille}));
+  ASSERT_EQ(FXi.Creer(Ville(u"Lyon", 1)), 1u);
+  const auto Changements = [&](const TypeVilleTest& AVille) {
+    FJournal.clear();
+    EXPECT_TRUE(FXi.Modifier(1, AVille));
+    EXPECT_EQ(FXi.DernierResultat(), cResultatFait);
+    EXPECT_EQ(FXi.Lire(1).Nom, AVille.Nom);
+    EXPECT_EQ(FXi.Lire(1).Population, AVille.Population);
+    std::vector<std::string> R;
+    for (const std::string& L : FJournal)
+      if (L.find("Modification") != std::string::npos) R.push_back(L.substr(0, L.find(' ')));
+    return R;
+  };
+  using L = std::vector<std::string>;
+  EXPECT_EQ(Changements(Ville(u"Lyon", 2)),
+            (L{"A.AvantModification", "B.AvantModification", "C.AvantModification", "P.AvantModification",
+               "A.ApresModification", "B.ApresModification", "C.ApresModification", "P.ApresModification"}));
+  EXPECT_EQ(Changements(Ville(u"Lille", 2)),
+            (L{"A.AvantModification", "B.AvantModification", "C.AvantModification", "N.AvantModification",
+               "A.ApresModification", "B.ApresModification", "C.ApresModification", "N.ApresModification"}));
+  EXPECT_EQ(Changements(Ville(u"Lille", 2)),
+            (L{"A.AvantModification", "B.AvantModification", "C.AvantModification", "A.ApresModification",
+               "B.ApresModification", "C.ApresModification"}));
+  for (THookTrace* H : FHooks) {
+    FXi.RetirerHook(H);
+    delete H;
+  }
+  FHooks.clear();
+  EXPECT_EQ(Changements(Ville(u"Lille", 3)), (L{"P.AvantModification", "P.ApresModification"}));
+  EXPECT_EQ(Changements(Ville(u"Lille", 3)), L{});
+  {
+    const TypeTransactionXi T = FXi.DebuterTransaction();
+    EXPECT_EQ(Changements(Ville(u"Lille", 3)), L{});
+    EXPECT_EQ(Changements(Ville(u"Paris", 3)), (L{"N.AvantModification", "N.ApresModification"}));
+    T.Annuler();
+  }
+  EXPECT_EQ(FXi.Lire(1).Nom, u"Lille");
 }
 
 TEST(Xi, BuffersTemporaires) {
