@@ -115,12 +115,11 @@ class TNetXiDor : public TNetXiCommunProduits {
         if (const Cardinal Numero = Table->NumeroDeIdent(AIdent)) return Numero;
     return IdentVersNumeroNonTrouve(Classe, AIdent, AObligatoire, AErreur, AChamp, AIdentArticle);
   }
-  // The mirror, while a record is written (every command's record): its tables found as the
-  // reading finds them.
+  // The mirror, while a record is written.
   template <class TTable>
   Cardinal NumeroVersIdent(Cardinal ANumero, bool AObligatoire, TRef<IErreur>& AErreur) const {
     if (ANumero == 0 && !AObligatoire) return 0;  // no table needed
-    const TXiClientServeur_* Table = TableDeClasse(TTable::Classe());
+    const TXiClientServeur_* Table = TableDeBase<TTable>();
     // Found: no error to report (the common case, every record of a command written so).
     if (ANumero != 0 && Table)
       if (const Cardinal Ident = Table->IdentDeNumero(ANumero)) return Ident;
