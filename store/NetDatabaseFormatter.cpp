@@ -339,8 +339,11 @@ const std::string& OctetsNomDonnee(const TCustomNetDonnee* ADonnee, const String
   static constexpr size_t CNomsGardes = 16;
   thread_local std::array<TNomCode, CNomsGardes> Noms;
   thread_local size_t Prochain = 0;
+  // Compared as bytes: equal texts are equal code units.
   for (const TNomCode& N : Noms)
-    if (N.Donnee == ADonnee && N.Encodage == AEncodage && N.Nom == ANom) return N.Octets;
+    if (N.Donnee == ADonnee && N.Encodage == AEncodage && N.Nom.size() == ANom.size() &&
+        std::memcmp(N.Nom.data(), ANom.data(), ANom.size() * sizeof(char16_t)) == 0)
+      return N.Octets;
   TNomCode& N = Noms[Prochain];
   Prochain = (Prochain + 1) % CNomsGardes;
   N.Donnee = nullptr;
