@@ -1,7 +1,9 @@
 #include "store/CommandeModificationArticle.h"
 
+#include <algorithm>
 #include <cstring>
 #include <typeinfo>
+#include <vector>
 
 #include "core/base/ConversionMemorisee.h"
 #include "core/base/OctetsLE.h"
@@ -26,15 +28,31 @@ class TFormatterCommandes final : public TBinaryFormatter {
   explicit TFormatterCommandes(TStream* AFlux) : TBinaryFormatter(&TEncoding::UTF8(), true, AFlux, false) {}
   ~TFormatterCommandes() override { GFormatterCommandesFini = true; }
 
-  // The command's bytes are a memory stream: its own Write is called, without the two
-  // dispatches of the general path.
+  // The command's bytes go to a fresh memory stream: each transfer is copied into this
+  // formatter's buffer, kept from command to command, and the buffer is written to the stream
+  // in one write when the stream is handed over (GetFlux) or at the end of the borrow; from its
+  // hand-over on, the stream's own Write is called, without the two dispatches of the general
+  // path. Either way the stream ends with the bytes written, in their order, and its position
+  // after them.
   Integer EcrireTampon(const void* ATampon, Integer ANombre) override {
     return TFormatterCommandes::EcrireBrut(ATampon, ANombre);
   }
   Integer EcrireBrut(const void* ATampon, Integer ANombre) override {
     if (ANombre <= 0) return 0;
+    if (FDirect) [[likely]] {
+      const size_t Fin = FEcrits + static_cast<size_t>(ANombre);
+      if (Fin > FTampon.size()) [[unlikely]]
+        FTampon.resize(std::max(Fin, 2 * FTampon.size()));
+      std::memcpy(FTampon.data() + FEcrits, ATampon, static_cast<size_t>(ANombre));
+      FEcrits = Fin;
+      return ANombre;
+    }
     if (FOctets->TMemoryStream::Write(ATampon, ANombre) != ANombre) return EchecEcriture();
     return ANombre;
+  }
+  TStream* GetFlux() override {
+    Rendre();
+    return FFlux;
   }
   // A short ASCII text (most of a record's texts) is its own UTF-8: its count and its units
   // narrowed go in one write, as the general path writes them; any other text takes that path.
@@ -52,6 +70,7 @@ class TFormatterCommandes final : public TBinaryFormatter {
   }
 
   // The thread's formatter pointed at AFlux until the end of the scope; nil when it is in use.
+  // An empty stream gets its bytes through the buffer.
   class TEmprunt {
    public:
     explicit TEmprunt(TMemoryStream& AFlux) {
@@ -61,10 +80,18 @@ class TFormatterCommandes final : public TBinaryFormatter {
       LFormatter.FOccupe = true;
       LFormatter.FFlux = &AFlux;
       LFormatter.FOctets = &AFlux;
+      LFormatter.FDirect = AFlux.Octets().empty() && AFlux.PositionEnMemoire() == 0;
+      LFormatter.FEcrits = 0;
       FFormatter = &LFormatter;
+    }
+    // The bytes written given to the stream (the end of the encoding; a borrow ended by an
+    // exception leaves them, with the command that fails).
+    void Rendre() const {
+      if (FFormatter) FFormatter->Rendre();
     }
     ~TEmprunt() {
       if (!FFormatter) return;
+      FFormatter->FDirect = false;
       FFormatter->FFlux = nullptr;
       FFormatter->FOctets = nullptr;
       if (FFormatter->FContexte) FFormatter->FContexte.Vider();
@@ -79,10 +106,23 @@ class TFormatterCommandes final : public TBinaryFormatter {
   };
 
  private:
+  // The buffer's bytes written to the stream, whose room is made for them at once.
+  void Rendre() {
+    if (!FDirect) return;
+    FDirect = false;
+    if (FEcrits == 0) return;
+    FOctets->Reserver(FEcrits);
+    FOctets->TMemoryStream::Write(FTampon.data(), static_cast<Int64>(FEcrits));
+  }
+
   static constexpr size_t CTexteCourt = 252;
   static inline thread_local bool GFormatterCommandesFini = false;
   TMemoryStream* FOctets = nullptr;
   bool FOccupe = false;
+  // Whether the bytes go to the buffer, and how many it holds.
+  bool FDirect = false;
+  size_t FEcrits = 0;
+  std::vector<Byte> FTampon = std::vector<Byte>(1024);
 };
 
 }  // namespace
@@ -97,14 +137,15 @@ TCommandeModificationArticle::TCommandeModificationArticle(bool ALiberationAutom
   // the file and the notification of every client write these very bytes. No snapshot object
   // is built unless the command's ident or record is asked for.
   TMemoryStream& Octets = FOctets.emplace();
-  // Room for the record's stored size and the article's header at once, rather than grown
-  // write after write.
-  if (const Integer Taille = ANetXi ? ANetXi->TailleEnregistrementNet() : 0; Taille > 0 && Taille < (1 << 16))
-    Octets.Reserver(static_cast<size_t>(Taille) + 32);
   bool Ecrit;
   if (const TFormatterCommandes::TEmprunt Emprunt(Octets); Emprunt.Formatter()) {
     Ecrit = TArticleNetXiSerialise::EcrireArticle(ANetXi, ANumero, Emprunt.Formatter());
+    Emprunt.Rendre();
   } else {
+    // Room for the record's stored size and the article's header at once, rather than grown
+    // write after write.
+    if (const Integer Taille = ANetXi ? ANetXi->TailleEnregistrementNet() : 0; Taille > 0 && Taille < (1 << 16))
+      Octets.Reserver(static_cast<size_t>(Taille) + 32);
     TBinaryFormatter Formatter(&TEncoding::UTF8(), true, &Octets, false);
     Ecrit = TArticleNetXiSerialise::EcrireArticle(ANetXi, ANumero, &Formatter);
   }

@@ -1,6 +1,7 @@
 #include "store/NetDatabaseFormatter.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <typeinfo>
@@ -325,6 +326,34 @@ const TEnteteCommande& EnteteCommande(const TClasse& AFormatter, TCommandeModifi
   return Entetes.back();
 }
 
+// The bytes of ADonnee's name ANom in AEncodage, as the formatter's OctetsNom gives them: a
+// commit's commands go from table to table, and the few last datums' names are kept for the
+// thread (each checked against the name asked for before it serves).
+const std::string& OctetsNomDonnee(const TCustomNetDonnee* ADonnee, const String& ANom, const TEncoding* AEncodage) {
+  struct TNomCode {
+    const TCustomNetDonnee* Donnee = nullptr;
+    const TEncoding* Encodage = nullptr;
+    String Nom;
+    std::string Octets;
+  };
+  static constexpr size_t CNomsGardes = 16;
+  thread_local std::array<TNomCode, CNomsGardes> Noms;
+  thread_local size_t Prochain = 0;
+  // Compared as bytes: equal texts are equal code units.
+  for (const TNomCode& N : Noms)
+    if (N.Donnee == ADonnee && N.Encodage == AEncodage && N.Nom.size() == ANom.size() &&
+        std::memcmp(N.Nom.data(), ANom.data(), ANom.size() * sizeof(char16_t)) == 0)
+      return N.Octets;
+  TNomCode& N = Noms[Prochain];
+  Prochain = (Prochain + 1) % CNomsGardes;
+  N.Donnee = nullptr;
+  AEncodage->VersOctets(ANom, N.Octets);
+  N.Nom = ANom;
+  N.Encodage = AEncodage;
+  N.Donnee = ADonnee;
+  return N.Octets;
+}
+
 // Writes ACommande after its header AEntete in one transfer to AFormatter's stream, when it is
 // an article command of that very class still holding the bytes it encoded and AFormat the
 // commands' format: the bytes that format writes through a formatter of plain transfers
@@ -339,7 +368,8 @@ bool EcrireCommandeArticleEnUneFois(TBinaryFormatter& AFormatter, const TCustomF
   auto* Article = static_cast<TCommandeModificationArticle*>(ACommande);
   TMemoryStream* Propres = Article->OctetsPropres(AFormatter.GetEncodage());
   if (!Propres) return false;
-  const std::string& Nom = AFormatter.OctetsNom(Article->NomNetDonneeEcrit());
+  const std::string& Nom =
+      OctetsNomDonnee(Article->GetNetDonnee(), Article->NomNetDonneeEcrit(), AFormatter.GetEncodage());
   const auto TailleArticle = static_cast<size_t>(Propres->GetSize());
   // After the size: the class's name, then the datum's name, the genre and the article.
   const size_t TailleSection =

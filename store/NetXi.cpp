@@ -55,6 +55,7 @@ void TCustomNetTable::Preparer() {
   FGestionnaireConteneurs = std::make_unique<TGestionnaireConteneurs>();
   FConteneur = CreerConteneur(*FGestionnaireConteneurs);
   FRoutinesTypees = FFormat.ChampParChamp && RoutinesNetTypeesConformes();
+  FEcritureTypee = FRoutinesTypees || (FFormat.ChampParChamp && EcritureNetTypeeConforme());
 }
 
 // The accessors below ask Preparer only until the table is prepared: every record read asks
@@ -64,10 +65,16 @@ bool TCustomNetTable::AvecRoutinesNetTypees() {
   return FRoutinesTypees;
 }
 
+bool TCustomNetTable::AvecEcritureNetTypee() {
+  Preparer();
+  return FEcritureTypee;
+}
+
 bool TCustomNetTable::EcrireEnregistrementNetType(IFormatter*, const void*) { return false; }
 bool TCustomNetTable::LireEnregistrementNetType(IFormatter*, void*) { return false; }
 bool TCustomNetTable::ViderEnregistrementNetType(void*) { return false; }
 bool TCustomNetTable::RoutinesNetTypeesConformes() { return false; }
+bool TCustomNetTable::EcritureNetTypeeConforme() { return false; }
 
 const TypeFormatNetXi& TCustomNetTable::Format() {
   if (!FPrepare) {
@@ -132,7 +139,7 @@ void TCustomNetTable::ChargerEnregistrementXi(TConteneurParametre* AConteneur, v
 void TCustomNetTable::PreparerEnregistrementNet(const void* AXi, TConteneurParametre* AConteneur,
                                                 TRef<IErreur>& AErreur, Cardinal ANumero, Integer AFlag) {
   AErreur.Vider();
-  if (!AvecRoutinesNetTypees() || !ViderEnregistrementNetType(AConteneur->FAdresseValeur))
+  if (!AvecEcritureNetTypee() || !ViderEnregistrementNetType(AConteneur->FAdresseValeur))
     Serialiseur()->Vider(AConteneur->FAdresseValeur, true);
   EcrireEnregistrementNet(AXi, AConteneur->FAdresseValeur, AErreur, ANumero, AFlag);
 }
@@ -359,7 +366,7 @@ void TNetXi::EcrireEnregistrement(IFormatter* AFormatter, TConteneurParametre* A
   try {
     if (Format().EnregistrementSpecifique)
       EcrireEnregistrementSpecifique(AFormatter, AConteneur->FAdresseValeur);
-    else if (!AvecRoutinesNetTypees() || !EcrireEnregistrementNetType(AFormatter, AConteneur->FAdresseValeur))
+    else if (!AvecEcritureNetTypee() || !EcrireEnregistrementNetType(AFormatter, AConteneur->FAdresseValeur))
       Serialiseur()->EcrireValeur(AConteneur, AFormatter, false);
   } catch (EExceptionEcritureFichier&) {
     throw;

@@ -123,8 +123,14 @@ class TCustomNetTable : public TCustomNetDonnee {
   virtual bool ViderEnregistrementNetType(void* ANet);
   // Whether the typed routines give the serialiser's very calls; false here.
   virtual bool RoutinesNetTypeesConformes();
+  // Whether the typed writing alone gives the serialiser's very calls, for a record the typed
+  // reading does not take (a dynamic array); false here.
+  virtual bool EcritureNetTypeeConforme();
   // Whether the stored record goes through the typed routines (decided with the serialiser).
   bool AvecRoutinesNetTypees();
+  // Whether it is written (and emptied before a conversion) by the typed routines: wherever
+  // they are used, and for a record only their writing takes.
+  bool AvecEcritureNetTypee();
 
   // LireEnregistrementNet on the container's stored record.
   void ChargerEnregistrementXi(TConteneurParametre* AConteneur, void* AXi, TRef<IErreur>& AErreur, Integer AFlag);
@@ -154,6 +160,7 @@ class TCustomNetTable : public TCustomNetDonnee {
 
   bool FPrepare = false;
   bool FRoutinesTypees = false;
+  bool FEcritureTypee = false;
   Integer FTailleNet = 0;
   TypeFormatNetXi FFormat;
   TRef<ISerialisateurParametre> FSerialiseur;

@@ -244,7 +244,8 @@ class TNetXiDorLecture : public TNetXiDorType<T, TNet, TBase> {
 #define QV_ROUTINES_NET_TYPEES                                                         \
   bool EcrireEnregistrementNetType(IFormatter* AFormatter, const void* ANet) override; \
   bool LireEnregistrementNetType(IFormatter* AFormatter, void* ANet) override;        \
-  bool RoutinesNetTypeesConformes() override;
+  bool RoutinesNetTypeesConformes() override;                                          \
+  bool EcritureNetTypeeConforme() override;
 #define QV_DEFINIR_ROUTINES_NET_TYPEES(TLayout)                                         \
   bool TLayout::EcrireEnregistrementNetType(IFormatter* AFormatter, const void* ANet) { \
     EcrireNetType(AFormatter, *static_cast<const TypeEnregistrementNet*>(ANet));        \
@@ -254,7 +255,8 @@ class TNetXiDorLecture : public TNetXiDorType<T, TNet, TBase> {
     LireNetType(AFormatter, *static_cast<TypeEnregistrementNet*>(ANet));                \
     return true;                                                                        \
   }                                                                                     \
-  bool TLayout::RoutinesNetTypeesConformes() { return RoutinesNetConformes<TypeEnregistrementNet>(); }
+  bool TLayout::RoutinesNetTypeesConformes() { return RoutinesNetConformes<TypeEnregistrementNet>(); } \
+  bool TLayout::EcritureNetTypeeConforme() { return EcritureNetConforme<TypeEnregistrementNet>(); }
 
 // An older layout registered without an in-memory table: each stored record is converted (the
 // conversion does its work through the services) and nothing is kept (TNetXi::ConvertirSansTable).

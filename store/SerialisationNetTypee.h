@@ -21,15 +21,23 @@
 // R is the one its descriptor gives (same fields in the same order at the same offsets, same
 // kinds and sizes); a record that differs anywhere (a variant part, a dynamic array, a kind the
 // typed walk does not know) keeps the generic serialiser.
+//
+// A dynamic array is written as the generic serialiser writes it (its count by EcrireLongInt,
+// then each element in its own form), so EcritureNetConforme<R>() also accepts a record with
+// dynamic arrays whose elements the typed walk gives exactly: such a record is written by the
+// typed routines and read by the generic serialiser.
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
 #include <vector>
 
+#include "core/base/Exception.h"
+#include "core/base/RessourcesFlux.h"
 #include "core/objets/Enregistrement.h"
 #include "core/serial/Serialisation.h"
 #include "core/serial/SerialisationAuto.h"
@@ -76,6 +84,13 @@ struct TVisiteurVide {
 template <class R>
 concept AvecChampsNet = requires(R& ARecord, TVisiteurVide& AVisiteur) { VisiterChampsNet(ARecord, AVisiteur); };
 
+template <class T>
+struct EstVecteur : std::false_type {};
+template <class T>
+struct EstVecteur<std::vector<T>> : std::true_type {
+  using Element = T;
+};
+
 // A plain value transferred as its bytes.
 template <class V>
 concept ValeurBrute = (std::is_arithmetic_v<V> && !std::is_same_v<V, long double>) || std::is_enum_v<V>;
@@ -94,6 +109,10 @@ void LireSelonDescripteurNet(IFormatter* AFormatter, const TInfoType* AInfo, voi
 // Read raw: ATaille bytes (from zero), 0 or 1 for a Boolean.
 void LireBrutNet(IFormatter* AFormatter, void* AValeur, Integer ATaille, bool ABooleen);
 
+// A dynamic array's count and elements, as the generic serialiser writes them (below).
+template <class E>
+void EcrireTableauNetType(IFormatter* AFormatter, const std::vector<E>& ATableau);
+
 // The typed writer: one formatter call per value, as the generic serialiser makes.
 struct TEcritureNetTypee {
   IFormatter* Formatter;
@@ -106,6 +125,8 @@ struct TEcritureNetTypee {
       Formatter->EcrireChaine(AValeur);
     } else if constexpr (detail_netype::EstTableauFixe<V>::value) {
       for (const auto& Element : detail_netype::ElementsDe(AValeur)) (*this)(Element);
+    } else if constexpr (detail_netype::EstVecteur<V>::value) {
+      EcrireTableauNetType(Formatter, AValeur);
     } else if constexpr (detail_netype::AvecChampsNet<V>) {
       VisiterChampsNet(AValeur, *this);
     } else {
@@ -146,6 +167,8 @@ struct TVerificationNetTypee {
   const Byte* Debut = nullptr;
   const TypeInfoEnregistrement* Disposition = nullptr;
   size_t Suivant = 0;
+  // Whether a dynamic array is accepted (written alike, read otherwise).
+  bool TableauxDynamiques = false;
 
   // One field of the record being visited.
   template <class V>
@@ -182,13 +205,19 @@ struct TVerificationNetTypee {
                  AInfo->FNombre == static_cast<Integer>(detail_netype::EstTableauFixe<V>::Nombre) &&
                  DescripteurNetType(Element, Pas) && Pas == static_cast<Integer>(sizeof(TElement));
       if (Conforme && !detail_netype::ElementsDe(AValeur).empty()) Valeur(detail_netype::ElementsDe(AValeur)[0], Element);
+    } else if constexpr (detail_netype::EstVecteur<V>::value) {
+      // The generic serialiser of a dynamic array takes its element's descriptor.
+      using TElement = typename detail_netype::EstVecteur<V>::Element;
+      const TInfoType* Element = InfoTypeDe(static_cast<TElement*>(nullptr));
+      Conforme = TableauxDynamiques && AInfo->FGenre == TGenreType::tkDynArray && AInfo->FTypeElement == Element;
+      if (Conforme) Valeur(TElement{}, Element);
     } else if constexpr (detail_netype::AvecChampsNet<V>) {
       if (AInfo->FGenre != TGenreType::tkRecord || !AInfo->FChamps) {
         Conforme = false;
         return;
       }
       const TypeInfoEnregistrement Disposition_ = DecrireEnregistrement(AInfo);
-      TVerificationNetTypee Champs{true, reinterpret_cast<const Byte*>(&AValeur), &Disposition_, 0};
+      TVerificationNetTypee Champs{true, reinterpret_cast<const Byte*>(&AValeur), &Disposition_, 0, TableauxDynamiques};
       VisiterChampsNet(AValeur, Champs);
       Conforme = Champs.Conforme && Champs.Suivant == Disposition_.InfoChamps.size();
     } else {
@@ -208,6 +237,20 @@ bool RoutinesNetConformes() {
     return Verification.Conforme;
   }();
   return Conformes;
+}
+
+// Whether the typed writing of R gives exactly the generic serialiser's calls, its dynamic
+// arrays included (checked once).
+template <class R>
+bool EcritureNetConforme() {
+  static const bool Conforme = [] {
+    const R Modele{};
+    TVerificationNetTypee Verification;
+    Verification.TableauxDynamiques = true;
+    Verification.Valeur(Modele, InfoTypeDe(static_cast<R*>(nullptr)));
+    return Verification.Conforme;
+  }();
+  return Conforme;
 }
 
 // The values of a record in the order both walks give them, the plain ones that follow each
@@ -410,6 +453,15 @@ void EcrireNetType(IFormatter* AFormatter, const R& ARecord) {
   }
   TEcritureNetTypee Ecriture{AFormatter};
   Ecriture(ARecord);
+}
+
+// The count (Int32, beyond which the generic serialiser refuses to write), then each element
+// as a record is written.
+template <class E>
+void EcrireTableauNetType(IFormatter* AFormatter, const std::vector<E>& ATableau) {
+  if (static_cast<Int64>(ATableau.size()) > INT_MAX) throw EWriteError(Texte(SErreurEcritureFlux));
+  AFormatter->EcrireLongInt(static_cast<LongInt>(ATableau.size()));
+  for (const E& Element : ATableau) EcrireNetType(AFormatter, Element);
 }
 
 template <class R>

@@ -210,6 +210,34 @@ TEST(RoutinesNetTypees, UnRecordQueLaVisiteNeRendPasExactementGardeLeCheminGener
   EXPECT_FALSE(RoutinesNetConformes<TypeEssaiAvecVecteur>());
 }
 
+// Dynamic arrays of plain values and of records with a string and a Boolean between plain values.
+#define QV_CHAMPS_TypeEssaiElementVecteur(C) C(Cardinal, Nombre) C(String, Nom) C(Boolean, Drapeau) C(Double, Duree)
+QV_ENREGISTREMENT(TypeEssaiElementVecteur)
+using TEssaiElementsVecteur = std::vector<TypeEssaiElementVecteur>;
+#define QV_CHAMPS_TypeEssaiVecteurs(C) \
+  C(Cardinal, Ident) C(TEssaiElementsVecteur, Elements) C(Boolean, Fin) C(std::vector<Cardinal>, Valeurs)
+QV_ENREGISTREMENT(TypeEssaiVecteurs)
+
+// Such a record is written by the typed routines with the generic serialiser's bytes, whatever
+// the arrays hold and with either formatter, and is still read by the generic serialiser.
+TEST(RoutinesNetTypees, UnRecordATableauxDynamiquesSEcritCommeLeSerialiseurGenerique) {
+  EXPECT_TRUE(EcritureNetConforme<TypeEssaiAvecVecteur>());
+  ASSERT_TRUE(EcritureNetConforme<TypeEssaiVecteurs>());
+  EXPECT_FALSE(RoutinesNetConformes<TypeEssaiVecteurs>());
+  const TRef<ISerialisateurParametre> Serialiseur = SerialiseurGenerique<TypeEssaiVecteurs>();
+  const std::pair<const char*, TypeEssaiVecteurs> Cas[] = {
+      {"empty arrays", {7, {}, true, {}}},
+      {"filled arrays",
+       {8, {{1, u"é", true, 0.5}, {2, u"", false, -1.25}, {3, u"long" + String(300, u'x'), true, 2}}, false, {4, 5, 6}}},
+  };
+  for (const auto& [Nom, Record] : Cas) {
+    SCOPED_TRACE(Nom);
+    EXPECT_OCTETS(OctetsGeneriques<TBinaryFormatter>(Serialiseur, Record), OctetsTypes<TBinaryFormatter>(Record));
+    EXPECT_OCTETS(OctetsGeneriques<TBinaryFormatterWithSize>(Serialiseur, Record),
+                  OctetsTypes<TBinaryFormatterWithSize>(Record));
+  }
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace qv
