@@ -3,7 +3,6 @@
 #include <fcntl.h>
 
 #include <algorithm>
-#include <typeinfo>
 #include <utility>
 
 #include "core/objets/DictionnaireExtensions.h"
@@ -27,33 +26,6 @@ TNetTransaction::TNetTransaction(INetBaseTrans* ABase, Integer AMode, TBaseXi* A
 }
 
 TNetTransaction::~TNetTransaction() = default;
-
-Integer TNetTransaction::_Release() {
-  if (FReserve && CompteReferences() == 1 && EstTermine() && !Conteneur() && LiberationAutomatique() &&
-      EstConstruit() && !EstEnDestruction() && !FReserve->EstEnDestruction() && !FReserve->FNiveauGarde && Garder())
-    return 0;
-  return TTransactionBaseMemoire::_Release();
-}
-
-bool TNetTransaction::Garder() noexcept {
-  TNetBaseTrans* const Reserve = std::exchange(FReserve, nullptr);
-  // As the destructor: the commands, the base, then the level's own state. Letting go of the
-  // parent may end the parent's life too: it is then the base's kept level, and this one goes.
-  FCommandes.clear();
-  FBase = nullptr;
-  Delaisser();
-  if (Reserve->FNiveauGarde) return false;
-  Reserve->FNiveauGarde = this;
-  return true;
-}
-
-void TNetTransaction::Reprendre(TNetBaseTrans* AReserve, INetBaseTrans* ABase, Integer AMode, TBaseXi* ABaseXi) {
-  TransfererAuThreadCourant();
-  FBase = TRef<INetBaseTrans>(ABase);
-  TTransactionBaseMemoire::Reprendre(ABase, AMode, ABaseXi);
-  if (EstSimulation()) FBase->EntrerSimulation();
-  FReserve = AReserve;
-}
 
 namespace {
 
@@ -88,27 +60,6 @@ void TNetTransaction::AjouterCommandes(TListeCommandes ACommandes) {
   GarderPlace(ACommandes);
 }
 
-void TNetTransaction::PrendreCommandes(TListeCommandes& ACommandes) {
-  if (FCommandes.empty() && FCommandes.capacity() < ACommandes.size()) {
-    // The list changes owner whole; the giver keeps this level's empty room.
-    FCommandes.swap(ACommandes);
-    std::erase_if(FCommandes, [](const TCommandeModificationPossedee& C) { return !C; });
-    return;
-  }
-  const size_t Requis = FCommandes.size() + ACommandes.size();
-  if (Requis > FCommandes.capacity()) {
-    try {
-      FCommandes.reserve(std::max(Requis, 2 * FCommandes.capacity()));
-    } catch (...) {
-      ACommandes.clear();  // as a list handed over whole: freed by the receiver that fails
-      throw;
-    }
-  }
-  for (TCommandeModificationPossedee& Commande : ACommandes)
-    if (Commande) FCommandes.push_back(std::move(Commande));
-  ACommandes.clear();
-}
-
 void TNetTransaction::AjouterCommande(TCommandeModificationPossedee ACommande) {
   if (!ACommande) return;
   if (FCommandes.size() == FCommandes.capacity()) {
@@ -132,6 +83,9 @@ void TNetTransaction::AnnulerNiveau() {
 void TNetTransaction::ValiderNiveau() {
   TTransactionBaseMemoire::ValiderNiveau();
   if (FCommandes.empty()) return;
+  // The list changes owner whole: whatever the receiver does not keep, it frees.
+  TListeCommandes Commandes = std::move(FCommandes);
+  FCommandes.clear();
   // Asked at the end of every nested level: the parent is a level of this same class, converted
   // without asking for its interface (another kind of parent is still asked).
   thread_local TConversionMemorisee<ITransactionNetBase> VersNet;
@@ -139,16 +93,6 @@ void TNetTransaction::ValiderNiveau() {
   TRef<ITransactionNetBase> Demandee;
   ITransactionNetBase* ParentNet = VersNet(Parent.get());
   if (!ParentNet && Parent) ParentNet = (Demandee = Supports<ITransactionNetBase>(Parent)).get();
-  if (TObjetInterfacable* Objet = ParentNet ? ParentNet->ObjetInterfacable() : nullptr;
-      Objet && typeid(*Objet) == typeid(TNetTransaction)) {
-    // A parent of this very class takes the commands one by one: this level keeps its room,
-    // which serves it again when its base reuses it.
-    static_cast<TNetTransaction*>(Objet)->PrendreCommandes(FCommandes);
-    return;
-  }
-  // The list changes owner whole: whatever the receiver does not keep, it frees.
-  TListeCommandes Commandes = std::move(FCommandes);
-  FCommandes.clear();
   if (ParentNet)
     ParentNet->AjouterCommandes(std::move(Commandes));
   else
@@ -197,8 +141,6 @@ TNetBaseTrans::TNetBaseTrans(Integer ANumero, TClasseFichierParametres AClasseFi
 
 TNetBaseTrans::~TNetBaseTrans() {
   FTransactionCourante = nullptr;
-  // The kept level goes with its base.
-  if (TNetTransaction* Garde = std::exchange(FNiveauGarde, nullptr)) TRef<TNetTransaction>::Adopter(Garde).Vider();
   if (TBaseXi* Base = GetBaseXi(); Base && Base->GestionnaireTransactions() == static_cast<IBaseTrans*>(this))
     TSetupBaseXi::SetGestionnaireTransactions(Base, nullptr);
 }
@@ -211,18 +153,8 @@ bool TNetBaseTrans::ObtenirInterface(const TGUID& AIID, void** AObjet) {
 }
 
 TRef<ITransactionBase> TNetBaseTrans::DebuterTransaction(Integer AMode) {
-  TRef<TNetTransaction> Transaction;
-  if (TNetTransaction* Garde = std::exchange(FNiveauGarde, nullptr)) {
-    // The kept level's count becomes the new level's first reference: a failure to make it a
-    // level again frees it as any level that never ended.
-    Transaction = TRef<TNetTransaction>::Adopter(Garde);
-    Transaction->Reprendre(this, static_cast<INetBaseTrans*>(this), AMode, GetBaseXi());
-    Transaction->Ouvrir();
-  } else {
-    Transaction =
-        TTransactionBaseMemoire::Debuter<TNetTransaction>(static_cast<INetBaseTrans*>(this), AMode, GetBaseXi());
-    Transaction->FReserve = this;
-  }
+  TRef<TNetTransaction> Transaction =
+      TTransactionBaseMemoire::Debuter<TNetTransaction>(static_cast<INetBaseTrans*>(this), AMode, GetBaseXi());
   // The parameters' backups join a level at its first change of a parameter object
   // (TNetParametresBase::AvantModification): a level that changes none carries none.
   return TRef<ITransactionBase>(std::move(Transaction));

@@ -18,7 +18,6 @@
 namespace qv {
 
 class TNetFichier;
-class TNetBaseTrans;
 
 QV_RESOURCESTRING(SErreurEcritureArticleCS, u"Erreur écriture article mode client/serveur")
 QV_RESOURCESTRING(SEExceptionEcritureCommande, u"EExceptionEcritureCommande")
@@ -42,11 +41,6 @@ class TNetTransaction : public TTransactionBaseMemoire, public virtual ITransact
   TNetTransaction(INetBaseTrans* ABase, Integer AMode, TBaseXi* ABaseXi);
   ~TNetTransaction() override;
 
-  // The last release of an ended level that its base keeps for reuse lets go of everything
-  // the destructor would, at the same moment, and hands the object to the base instead of
-  // freeing it (one level opens and ends around each item of an array operation).
-  Integer _Release() override;
-
   void AjouterCommandes(TListeCommandes ACommandes) override;
   void AjouterCommande(TCommandeModificationPossedee ACommande) override;
   Integer NombreCommandes() const { return static_cast<Integer>(FCommandes.size()); }
@@ -61,22 +55,8 @@ class TNetTransaction : public TTransactionBaseMemoire, public virtual ITransact
   void Terminer() override;
 
  private:
-  // A new level again, on an object its base kept.
-  void Reprendre(TNetBaseTrans* AReserve, INetBaseTrans* ABase, Integer AMode, TBaseXi* ABaseXi);
-  // Takes the commands of a level inside it over, in order, behind its own (missing ones left
-  // out); ACommandes is left empty, keeping its room unless it was handed over whole.
-  void PrendreCommandes(TListeCommandes& ACommandes);
-  // Empties the level and gives it to its base's keeping; false when the base holds another
-  // one by then (the level is then freed as usual).
-  bool Garder() noexcept;
-
   TRef<INetBaseTrans> FBase;
   TListeCommandes FCommandes;
-  // The base that keeps the object once the level ended and nobody holds it (uncounted: the
-  // base outlives the levels it opens, and forgets its kept one when it goes).
-  TNetBaseTrans* FReserve = nullptr;
-
-  friend class TNetBaseTrans;
 };
 
 // Owned by the list of bases, like every TNetBase.
@@ -151,12 +131,7 @@ class TNetBaseTrans : public TNetBase,
  private:
   TNetFichier* FFichierCommandes = nullptr;
   TRef<ITransactionNetBase> FTransactionCourante;
-  // An ended level nobody holds, kept for the next one (it holds the one count of the object
-  // and nothing else).
-  TNetTransaction* FNiveauGarde = nullptr;
   bool FAuxiliaire;
-
-  friend class TNetTransaction;
 };
 
 }  // namespace qv

@@ -25,27 +25,10 @@ std::exception_ptr AnnulerNiveauxOuverts(IBaseTrans* AGestionnaire, Integer ANiv
 
 TTransactionBaseMemoire::TTransactionBaseMemoire(IBaseTrans* AGestionnaire, Integer AMode, TBaseXi* ABase)
     : TObjetInterfacable(true), FGestionnaire(AGestionnaire) {
-  Commencer(AMode, ABase);
-}
-
-void TTransactionBaseMemoire::Commencer(Integer AMode, TBaseXi* ABase) {
   FParent = FGestionnaire->GetTransactionCourante();
-  FNiveau = FParent ? FParent->Niveau() + 1 : 0;
+  if (FParent) FNiveau = FParent->Niveau() + 1;
   FSimulation = AMode != 0 || (FParent && FParent->EstSimulation());
-  FTermine = false;
   if (ABase) TSetupBaseXi::DebuterTransactionTablesALaDemande(ABase, FTransactionTables);
-}
-
-void TTransactionBaseMemoire::Delaisser() noexcept {
-  TSetupBaseXi::OublierTransactionTables(FTransactionTables);
-  FInfosSupplementaires.clear();
-  FParent = nullptr;
-  FGestionnaire = nullptr;
-}
-
-void TTransactionBaseMemoire::Reprendre(IBaseTrans* AGestionnaire, Integer AMode, TBaseXi* ABase) {
-  FGestionnaire = TRef<IBaseTrans>(AGestionnaire);
-  Commencer(AMode, ABase);
 }
 
 void TTransactionBaseMemoire::Ouvrir() { FGestionnaire->SetTransactionCourante(TRef<ITransactionBase>(this)); }

@@ -68,18 +68,8 @@ class TTransactionBaseMemoire : public TObjetInterfacable, public virtual ITrans
   virtual void Terminer();
 
   IBaseTrans* Gestionnaire() const { return FGestionnaire.get(); }
-  // Whether the level ended (by Annuler or Valider).
-  bool EstTermine() const noexcept { return FTermine; }
-  // For a level object that a manager keeps for its next level once nobody holds it: lets go
-  // of what the destructor lets go of, in its order (the tables' state, the participants, the
-  // parent, the manager)...
-  void Delaisser() noexcept;
-  // ... and makes it a new level again, as the constructor makes one (not yet current).
-  void Reprendre(IBaseTrans* AGestionnaire, Integer AMode, TBaseXi* ABase);
 
  private:
-  // The constructor's step, on the manager already held.
-  void Commencer(Integer AMode, TBaseXi* ABase);
   // The level must be the current one; otherwise the inner levels and this one are rolled back
   // and "GestionOubliFinTransaction" is raised, or, when an inner level's rollback failed, that
   // failure (journalled). Then the step, and Terminer in every case.

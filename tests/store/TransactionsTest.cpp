@@ -424,54 +424,6 @@ TEST_F(Transactions, NiveauxInterieursSuccessifsPassentLeursCommandesDansLOrdre)
   EXPECT_EQ(Villes->NombreArticles(), 12u);
 }
 
-// An ended level that nobody holds any more is the object of the base's next level, made new
-// again: its depth, parent, mode and commands are the new level's. An ended level still held stays
-// ended, and the next level is another object.
-TEST_F(Transactions, UnNiveauTermineQuePersonneNeTientSertAuSuivantCommeUnNeuf) {
-  TXiVillesS* Villes = FBase.Villes();
-  const ITransactionBase* Garde = nullptr;
-  {
-    TRef<ITransactionBase> S = FBase.FXi->DebuterTransaction(cModeTransactionSimulation);
-    Villes->Creer(TypeVilleStockee{0, u"Nice", 3});
-    S->Valider();
-    Garde = S.get();
-  }
-  EXPECT_EQ(FBase.FNet->NiveauSimulation(), 0);
-  TRef<ITransactionBase> T = FBase.FXi->DebuterTransaction(cModeTransactionNormal);
-  ASSERT_EQ(T.get(), Garde) << "the kept object serves the next level";
-  EXPECT_FALSE(T->EstSimulation());
-  EXPECT_EQ(FBase.FNet->NiveauSimulation(), 0);
-  EXPECT_EQ(T->Niveau(), 0);
-  EXPECT_FALSE(T->GetParent());
-  {
-    TRef<ITransactionBase> S = T->DebuterSousTransaction(cModeTransactionSimulation);
-    EXPECT_TRUE(S->EstSimulation());
-    EXPECT_EQ(FBase.FNet->NiveauSimulation(), 1);
-    Villes->Creer(TypeVilleStockee{0, u"Pau", 1});
-    S->Annuler();
-  }
-  EXPECT_EQ(FBase.FNet->NiveauSimulation(), 0);
-  TRef<ITransactionBase> I = T->DebuterSousTransaction(cModeTransactionNormal);
-  EXPECT_FALSE(I->EstSimulation());
-  EXPECT_EQ(I->Niveau(), 1);
-  EXPECT_EQ(I->GetParent().get(), T.get());
-  const Cardinal Lyon = Villes->Creer(TypeVilleStockee{0, u"Lyon", 5});
-  I->Valider();
-  EXPECT_THROW(I->Valider(), Exception) << "a level still held stays ended";
-  TRef<ITransactionBase> J = T->DebuterSousTransaction(cModeTransactionNormal);
-  EXPECT_NE(J.get(), I.get());
-  Villes->Modifier(Lyon, TypeVilleStockee{Villes->Lire(Lyon).Ident, u"Lyon", 6});
-  J->Valider();
-  auto* Net = dynamic_cast<TNetTransaction*>(T.get());
-  ASSERT_TRUE(Net);
-  EXPECT_EQ(Net->NombreCommandes(), 2);
-  T->Valider();
-  EXPECT_EQ(Contenu(Villes), (std::vector<std::string>{"1:Nice:3", "2:Lyon:6"}));
-  TPaire Copie = NouvelleBaseVilles("b");
-  Rejouer(FBase, Copie);
-  EXPECT_EQ(FCommandesRejouees, 2) << "the simulated levels wrote nothing";
-}
-
 TEST_F(Transactions, RejouerLesCommandesDuFichierReconstruitLaTable) {
   TXiVillesS* Villes = FBase.Villes();
   for (const char16_t* Nom : {u"Lyon", u"Nice", u"Metz"}) {
