@@ -230,10 +230,10 @@ void LeverMethodeNonImplementeeVeltrac() { throw EOperationNonApplicable(Texte(S
 
 namespace {
 
-// DansTransaction for one element of an array operation: the work is called as it is, without a
-// std::function of its own for each element.
+// DansTransaction's steps around any work: an array operation's level around each element calls
+// its work as it is, without a std::function of its own for each element.
 template <class TTravail>
-void DansNiveauDElement(TServicesBaseTransactionnel* AService, const TTravail& ATravail) {
+void DansNiveau(TServicesBaseTransactionnel* AService, const TTravail& ATravail) {
   TRef<ITransactionBase> T = AService->DebuterTransaction();
   try {
     ATravail();
@@ -270,7 +270,7 @@ TRef<IResultat> OperationTableau(TServicesBaseTransactionnel* AService,
         // A failed element leaves nothing behind, whatever the option, unless the caller keeps
         // what it did before failing.
         if (AAnnulerElementEchoue)
-          DansNiveauDElement(AService, [&] { AOperation(Numero); });
+          DansNiveau(AService, [&] { AOperation(Numero); });
         else
           AOperation(Numero);
       } catch (Exception& E) {
@@ -293,14 +293,14 @@ TRef<IResultat> SupprimerTableauArticles(TServicesBaseTransactionnel* AService, 
 }
 
 void DansTransaction(TServicesBaseTransactionnel* AService, const std::function<void()>& ATravail) {
-  TRef<ITransactionBase> T = AService->DebuterTransaction();
-  try {
+  DansNiveau(AService, ATravail);
+}
+
+void DansTransaction(TServicesBaseTransactionnel* AService, bool ANiveauPropre, const std::function<void()>& ATravail) {
+  if (ANiveauPropre)
+    DansNiveau(AService, ATravail);
+  else
     ATravail();
-  } catch (...) {
-    if (T) T->Annuler();
-    throw;
-  }
-  TServicesBaseTransactionnel::TerminerTransaction(T, nullptr);
 }
 
 Integer MasqueServicesBaseScolaire() { return CMasqueServicesBaseScolaire; }

@@ -404,10 +404,7 @@ void TServiceServicePrevisionnel::CreerSelonRelationClassePrevMEF(Cardinal ALien
       }
     }
   };
-  if (ANiveauPropre)
-    DansTransaction(this, Creer);
-  else
-    Creer();
+  DansTransaction(this, ANiveauPropre, Creer);
 }
 
 void TServiceServicePrevisionnel::CreerDeMEFPourClassePrev(Cardinal AMEF, Cardinal AClassePrev) {
@@ -447,10 +444,7 @@ void TServiceServicePrevisionnel::ChangerChamp(Cardinal N, const char* AOperatio
     FTable->Modifier(N, S);
     APropager(Avant);
   };
-  if (ANiveauPropre)
-    DansTransaction(this, Changer);
-  else
-    Changer();
+  DansTransaction(this, ANiveauPropre, Changer);
 }
 
 void TServiceServicePrevisionnel::ModifierDesactive(Cardinal N, Boolean ADesactive) {
