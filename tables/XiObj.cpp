@@ -690,7 +690,8 @@ void TXi_::OuvrirNiveau() {
   std::unique_ptr<TInfosTransaction> LInfos = PrendreRecordNiveau(ClasseEtatConnue(LClasse));
   if (!LInfos->FInstantane) {
     LInfos->FInstantane = NouvelEtat();
-    RetenirClasseEtat(LClasse, typeid(*LInfos->FInstantane));
+    const auto& LEtat = *LInfos->FInstantane;
+    RetenirClasseEtat(LClasse, typeid(LEtat));
   }
   --FNbTransactionsEnAttente;
   SauverEtat(*LInfos->FInstantane);

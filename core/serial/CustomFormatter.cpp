@@ -231,24 +231,30 @@ TObjetPossede TCustomFormatter::LireObjet(const TCustomFormatSerialisation* AFor
   return DeserialiserLu(AFormat, std::move(Objet));
 }
 
+namespace {
+// The dynamic class of an object held by a smart pointer, its dereference evaluated once outside
+// typeid.
+const std::type_info& ClasseDe(const IInterface& AObjet) { return typeid(AObjet); }
+}  // namespace
+
 TObjetPossede TCustomFormatter::RelireObjet(const TCustomFormatSerialisation* AFormat, TObjetPossede AReutilisable) {
   TObjetPossede Objet;
   // The name of the object read last, in the same registry, read again into it: neither the name
   // is decoded nor the registry asked.
   if (AReutilisable && AReutilisable.get() == FObjetRelisible && FDernierInstanciateur &&
-      TSingletonMetaInfo::Generation() == FGenerationDernierNom && typeid(*AReutilisable) == *FClasseRelisible &&
+      TSingletonMetaInfo::Generation() == FGenerationDernierNom && ClasseDe(*AReutilisable) == *FClasseRelisible &&
       PasserNomEgal(FDernierNom))
     return DeserialiserRelu(AFormat, std::move(AReutilisable));
   if (LireChaine(FNomLu) < 0 || FNomLu == NomNil) return Objet;
   {
     TVerrouMetaInfo Verrou;
     ResoudreNomLu();
-    if (AReutilisable && AReutilisable.get() == FObjetRelisible && typeid(*AReutilisable) == *FClasseRelisible) {
+    if (AReutilisable && AReutilisable.get() == FObjetRelisible && ClasseDe(*AReutilisable) == *FClasseRelisible) {
       Objet = std::move(AReutilisable);
     } else if (FDernierInstanciateur) {
       Objet = FDernierInstanciateur->Instancier();
       FObjetRelisible = Objet.get();
-      FClasseRelisible = Objet ? &typeid(*Objet) : nullptr;
+      FClasseRelisible = Objet ? &ClasseDe(*Objet) : nullptr;
     }
   }
   // Kept only while nothing else can be made at its address: read again, or freed here.
