@@ -156,10 +156,12 @@ void CompleterCoursLuDe(TBaseXi* ABase, TXiClientServeur_* ATable, Cardinal ANum
 
 void MettreAJourCoursPere(TBaseXi* ABase, Cardinal ANumero) {
   auto* Cours = ABase ? ABase->ChercherTable<TXiCours>() : nullptr;
-  if (!Cours || !Cours->ArticleExiste(ANumero)) return;
-  TypeCours R = Cours->Lire(ANumero);
-  Cours->MettreAJourCompteurIdentifiantCours(R.IdentifiantCours);
-  if (R.NumeroCoursPere != 0) return;
+  const auto* Article = Cours ? Cours->GetArticle(ANumero, gaNil) : nullptr;
+  if (!Article) return;
+  // Read in place: the record is copied only to be changed.
+  Cours->MettreAJourCompteurIdentifiantCours(Article->FContenu.IdentifiantCours);
+  if (Article->FContenu.NumeroCoursPere != 0) return;
+  TypeCours R = Article->FContenu;
   const auto* Relations = ABase->ChercherTable<TXiRelationCours>();
   R.NumeroCoursPere = Relations ? Relations->CoursPere(ANumero) : ANumero;
   Cours->ModifierArticleSansControle(ANumero, R);
