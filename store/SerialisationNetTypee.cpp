@@ -265,9 +265,16 @@ TPlanNet PlanifierNet(const TInfoType* AInfo) {
       continue;
     }
     if (Plan.Suites.empty() || Plan.Suites.back().Nombre == 0)
-      Plan.Suites.push_back({I, 0, 0, 0});
-    ++Plan.Suites.back().Nombre;
-    Plan.Suites.back().Taille += V.Taille;
+      Plan.Suites.push_back({I, 0, 0, 0, static_cast<uint32_t>(Plan.Copies.size()), 0});
+    TPlanNet::TSuite& S = Plan.Suites.back();
+    ++S.Nombre;
+    S.Taille += V.Taille;
+    if (S.NombreCopies > 0 && Plan.Copies.back().Decalage + Plan.Copies.back().Taille == V.Decalage) {
+      Plan.Copies.back().Taille += V.Taille;
+    } else {
+      Plan.Copies.push_back({V.Decalage, V.Taille});
+      ++S.NombreCopies;
+    }
   }
   return Plan;
 }
@@ -279,19 +286,24 @@ void EcrireSelonPlanNet(IFormatter* AFormatter, const TPlanNet& APlan, const voi
       AFormatter->EcrireChaine(*reinterpret_cast<const String*>(Record + S.Decalage));
       continue;
     }
+    const TPlanNet::TCopie* Copie = APlan.Copies.data() + S.PremiereCopie;
+    // A run whose values follow each other in the record is the record's own bytes.
+    if (S.NombreCopies == 1) {
+      AFormatter->EcrireTampon(Record + Copie->Decalage, static_cast<Integer>(S.Taille));
+      continue;
+    }
     TTamponSuite Tampon(S.Taille);
     Byte* P = Tampon.Octets();
-    for (uint32_t I = S.Premier; I < S.Premier + S.Nombre; ++I) {
-      const TPlanNet::TValeur& V = APlan.Valeurs[I];
-      const Byte* Source = Record + V.Decalage;
-      switch (V.Taille) {  // the common sizes copied without a call
+    for (const TPlanNet::TCopie* Fin = Copie + S.NombreCopies; Copie != Fin; ++Copie) {
+      const Byte* Source = Record + Copie->Decalage;
+      switch (Copie->Taille) {  // the common sizes copied without a call
         case 1: *P = *Source; break;
         case 2: std::memcpy(P, Source, 2); break;
         case 4: std::memcpy(P, Source, 4); break;
         case 8: std::memcpy(P, Source, 8); break;
-        default: std::memcpy(P, Source, V.Taille);
+        default: std::memcpy(P, Source, Copie->Taille);
       }
-      P += V.Taille;
+      P += Copie->Taille;
     }
     AFormatter->EcrireTampon(Tampon.Octets(), static_cast<Integer>(S.Taille));
   }

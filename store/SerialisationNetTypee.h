@@ -265,15 +265,25 @@ struct TPlanNet {
     TGenre Genre;
   };
   // A run of plain values (Valeurs[Premier .. Premier + Nombre), Taille bytes in all) or one
-  // String (Nombre 0, at Decalage).
+  // String (Nombre 0, at Decalage). A run's bytes, as written, are the record's bytes of its
+  // copies (Copies[PremiereCopie .. PremiereCopie + NombreCopies)) one after the other.
   struct TSuite {
     uint32_t Premier;
     uint32_t Nombre;
     uint32_t Taille;
     uint32_t Decalage;
+    uint32_t PremiereCopie = 0;
+    uint32_t NombreCopies = 0;
+  };
+  // The bytes of the values of a run that follow each other in the record, Booleans included
+  // (written as they lie): Taille bytes at Decalage.
+  struct TCopie {
+    uint32_t Decalage;
+    uint32_t Taille;
   };
   std::vector<TValeur> Valeurs;
   std::vector<TSuite> Suites;
+  std::vector<TCopie> Copies;
   // False for a kind the plan does not know: the typed walk is kept.
   bool Valide = true;
 };
