@@ -92,6 +92,9 @@ class TFormatterCommandes final : public TBinaryFormatter {
     ~TEmprunt() {
       if (!FFormatter) return;
       FFormatter->FDirect = false;
+      // A buffer grown for a large record (a photo, a document) is not kept for the thread's
+      // next commands: it grows again from empty.
+      if (FFormatter->FTampon.size() > CTamponGarde) std::vector<Byte>().swap(FFormatter->FTampon);
       FFormatter->FFlux = nullptr;
       FFormatter->FOctets = nullptr;
       if (FFormatter->FContexte) FFormatter->FContexte.Vider();
@@ -116,6 +119,7 @@ class TFormatterCommandes final : public TBinaryFormatter {
   }
 
   static constexpr size_t CTexteCourt = 252;
+  static constexpr size_t CTamponGarde = 64 * 1024;
   static inline thread_local bool GFormatterCommandesFini = false;
   TMemoryStream* FOctets = nullptr;
   bool FOccupe = false;

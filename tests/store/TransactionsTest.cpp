@@ -535,7 +535,8 @@ TEST_F(Transactions, TextesDUneCommandeMAEncodesCommeParLeFormatterGeneral) {
   ASSERT_TRUE(Villes);
   TNetFichier* Fichier = FBase.FNet->GetFichier(0);
   const std::string LCourte(252, 'a');
-  const std::string LNoms[] = {"", "Lyon", LCourte, LCourte + "b", "\x7f", "Zo\xc3\xa9", "\xc2\x80",
+  // A name far longer than the formatter keeps room for, then short ones again.
+  const std::string LNoms[] = {"", "Lyon", LCourte, LCourte + "b", std::string(100000, 'y'), "\x7f", "Zo\xc3\xa9", "\xc2\x80",
                                std::string(251, 'x') + "\xc3\xa9", "\xe2\x82\xac"};
   for (const std::string& LNom : LNoms) {
     SCOPED_TRACE(testing::Message() << LNom.size() << " octets");
