@@ -103,20 +103,20 @@ void TNetXiDor::LireEnteteDonneeMultiFichier(IFormatter* AFormatter, TNetXi* ATa
   ANombre = static_cast<Integer>(std::min<Int64>(Nombre, std::numeric_limits<Integer>::max()));
 }
 
-TXiClientServeur_* TNetXiDor::ChercherTableDeClasse(const TClasse& AClasse) const {
-  TXiClientServeur_* Table = GetBaseXi() ? GetBaseXi()->GetTable(AClasse) : nullptr;
+TXiClientServeur_* TNetXiDor::ChercherTableDeClasse(TSourceClasse ASource) const {
+  TXiClientServeur_* Table = GetBaseXi() ? GetBaseXi()->GetTable(ASource()) : nullptr;
   // A table missing now may be added later: only a table found is kept.
   if (Table) {
-    FTablesConnues[FProchaineTableConnue] = {&AClasse, Table};
+    FTablesConnues[FProchaineTableConnue] = {ASource, Table};
     FProchaineTableConnue = static_cast<Byte>((FProchaineTableConnue + 1) % FTablesConnues.size());
   }
   return Table;
 }
 
-Cardinal TNetXiDor::IdentVersNumeroNonTrouve(const TClasse& AClasse, Cardinal AIdent, bool AObligatoire,
+Cardinal TNetXiDor::IdentVersNumeroNonTrouve(TSourceClasse ASource, Cardinal AIdent, bool AObligatoire,
                                              TRef<IErreur>& AErreur, const char16_t* AChamp,
                                              Cardinal AIdentArticle) const {
-  const TXiClientServeur_* Table = TableDeClasse(AClasse);
+  const TXiClientServeur_* Table = TableDeClasse(ASource);
   const Cardinal Numero = qv::IdentVersNumero(Table, AIdent, AObligatoire, 0, false, AErreur, this);
   if (Numero == 0 && AObligatoire) JournaliserReferenceObligatoire(AChamp, AIdentArticle, AIdent);
   return Numero;

@@ -92,10 +92,13 @@ class TNetXiDor : public TNetXiCommunProduits {
   // the last ones found are kept (the base's tables stay as long as the base), and only a class
   // not among them goes through the base's lookup. Like the ident map the destination tables
   // learn as they answer, what is kept changes as records are read.
-  TXiClientServeur_* TableDeClasse(const TClasse& AClasse) const {
+  // A table is kept under the function that gives its class (TTable::Classe, whose address is
+  // known where the conversion is), so that the class itself is asked for only on a miss.
+  using TSourceClasse = const TClasse& (*)();
+  TXiClientServeur_* TableDeClasse(TSourceClasse ASource) const {
     for (const TTableConnue& T : FTablesConnues)
-      if (T.Classe == &AClasse) return T.Table;
-    return ChercherTableDeClasse(AClasse);
+      if (T.Source == ASource) return T.Table;
+    return ChercherTableDeClasse(ASource);
   }
   // A stored ident into the number of its article of TTable: 0 for 0 when not required;
   // otherwise 0 and one error when there is no such article. The article is still created
@@ -108,12 +111,11 @@ class TNetXiDor : public TNetXiCommunProduits {
   [[gnu::always_inline]] Cardinal IdentVersNumero(Cardinal AIdent, bool AObligatoire, TRef<IErreur>& AErreur,
                                                   const char16_t* AChamp = nullptr, Cardinal AIdentArticle = 0) const {
     if (AIdent == 0 && !AObligatoire) return 0;  // no table needed
-    const TClasse& Classe = TTable::Classe();
     // Found: no error to report (the common case, without the conversion's error handling).
     if (AIdent != 0)
-      if (const TXiClientServeur_* Table = TableDeClasse(Classe))
+      if (const TXiClientServeur_* Table = TableDeClasse(&TTable::Classe))
         if (const Cardinal Numero = Table->NumeroDeIdent(AIdent)) return Numero;
-    return IdentVersNumeroNonTrouve(Classe, AIdent, AObligatoire, AErreur, AChamp, AIdentArticle);
+    return IdentVersNumeroNonTrouve(&TTable::Classe, AIdent, AObligatoire, AErreur, AChamp, AIdentArticle);
   }
   // The mirror, while a record is written.
   template <class TTable>
@@ -128,14 +130,14 @@ class TNetXiDor : public TNetXiCommunProduits {
 
  private:
   struct TTableConnue {
-    const TClasse* Classe = nullptr;
+    TSourceClasse Source = nullptr;
     TXiClientServeur_* Table = nullptr;
   };
-  // The base's lookup; a table found replaces the oldest one kept.
-  TXiClientServeur_* ChercherTableDeClasse(const TClasse& AClasse) const;
-  // IdentVersNumero of a table of class AClasse when its common cases do not answer: the
-  // conversion's error handling, and the journal of a required reference left 0.
-  [[gnu::noinline]] Cardinal IdentVersNumeroNonTrouve(const TClasse& AClasse, Cardinal AIdent, bool AObligatoire,
+  // The base's lookup of the class ASource gives; a table found replaces the oldest one kept.
+  TXiClientServeur_* ChercherTableDeClasse(TSourceClasse ASource) const;
+  // IdentVersNumero of a table of the class ASource gives when its common cases do not answer:
+  // the conversion's error handling, and the journal of a required reference left 0.
+  [[gnu::noinline]] Cardinal IdentVersNumeroNonTrouve(TSourceClasse ASource, Cardinal AIdent, bool AObligatoire,
                                                       TRef<IErreur>& AErreur, const char16_t* AChamp,
                                                       Cardinal AIdentArticle) const;
   void JournaliserReferenceObligatoire(const char16_t* AChamp, Cardinal AIdentArticle, Cardinal AIdent) const;

@@ -415,10 +415,11 @@ Cardinal TXiClientServeur_::NumeroDeIdent(Cardinal AIdent) const {
   const bool LDirect = FIndexIdent->ModeConstant() == modeUnique;
   if (LDirect && AIdent < FNumerosParIdent.size()) {
     // The number held is checked against the article it names: in the list (a free number's
-    // place holds nothing) and holding that ident.
+    // place holds nothing) and holding that ident. The list is read across its gap, which a
+    // look-up leaves where it is.
     const Cardinal N = FNumerosParIdent[AIdent];
     if (N != 0 && N <= NombreArticles() + static_cast<Cardinal>(NumerosLibres().Count())) {
-      const TArticleXi_* LArticle = ListeArticles().Get(static_cast<Integer>(N) - 1);
+      const TArticleXi_* LArticle = ListeArticles().Item(static_cast<Integer>(N) - 1);
       if (LArticle && LireIdent(ContenuArticle(LArticle)) == AIdent) return N;
     }
   }

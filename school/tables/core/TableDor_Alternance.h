@@ -39,6 +39,8 @@ class TXiAlternance : public TXiAvecNumerosPropres<TXiAlternance_Base, 15> {
   // enumeration).
   void SetNumeroParOrigine(TypeOrigineCreationAlternance AOrigine, Cardinal ANumero);
   Cardinal GetNumeroParOrigine(TypeOrigineCreationAlternance AOrigine) const;
+  // GetNumeroParOrigine(OCA_Vide), read where it is called: a new course's default.
+  Cardinal NumeroAlternanceVide() const noexcept { return NumeroPropre(static_cast<size_t>(OCA_Vide)); }
   // An existing alternation whose number is one of the recorded ones.
   bool EstAlternancePredefinie(Cardinal ANumero) const;
 };

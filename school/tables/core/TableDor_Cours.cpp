@@ -48,7 +48,7 @@ void TXiCours::InitialiserContenu(TypeCours& AEnregistrement) {
   TXiCours_Base::InitialiserContenu(AEnregistrement);
   if (FMatieres) AEnregistrement.NumeroMatiere = FMatieres->NumeroMatiereVide();
   if (FPonderations) AEnregistrement.NumeroPonderation = FPonderations->NumeroPonderationPrincipale();
-  if (FAlternances) AEnregistrement.NumeroAlternance = FAlternances->GetNumeroParOrigine(OCA_Vide);
+  if (FAlternances) AEnregistrement.NumeroAlternance = FAlternances->NumeroAlternanceVide();
   if (FModalites) AEnregistrement.NumeroModalite = FModalites->NumeroModaliteCG();
 }
 
