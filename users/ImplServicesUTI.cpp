@@ -6,6 +6,7 @@
 #include "core/base/DateHeure.h"
 #include "core/config/JournalEvenements.h"
 #include "services/NotificationsUtilisateurs.h"
+#include "services/DansNiveau.h"
 #include "services/DefinitionProtocole.h"
 #include "services/SerialisateursArticles.h"
 #include "services/ServiceDeListe.h"
@@ -213,14 +214,7 @@ namespace {
 // Runs AWork in a nested level of the base's transactions: committed, or rolled back and passed on.
 template <class F>
 void DansTransactionUTI(TBaseXi* ABase, F&& ATravail) {
-  TRef<ITransactionBase> Transaction = ABase->DebuterTransaction(cModeTransactionNormal);
-  try {
-    ATravail();
-  } catch (...) {
-    if (Transaction) Transaction->Annuler();
-    throw;
-  }
-  TServicesBaseTransactionnel::TerminerTransaction(Transaction, nullptr);
+  DansNiveauOuvert(ABase->DebuterTransaction(cModeTransactionNormal), ATravail);
 }
 }  // namespace
 

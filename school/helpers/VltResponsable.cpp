@@ -12,6 +12,7 @@
 #include "school/services/people/I_ServiceResponsable.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
+#include "services/DansNiveau.h"
 #include "services/ServicesBase.h"
 #include "store/NetBase.h"
 #include "tables/TableDor.h"
@@ -19,14 +20,7 @@
 namespace qv {
 
 void DansTransactionBase(TBaseXi* ABase, const std::function<void()>& ATravail) {
-  const TRef<ITransactionBase> T = ABase->DebuterTransaction(cModeTransactionNormal);
-  try {
-    ATravail();
-  } catch (...) {
-    if (T) T->Annuler();
-    throw;
-  }
-  TServicesBaseTransactionnel::TerminerTransaction(T, nullptr);
+  DansNiveauOuvert(ABase->DebuterTransaction(cModeTransactionNormal), ATravail);
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/core/Types_ServicesPersonnesDor.h"
 #include "school/tables/contacts/TableDor_InternetEvenement.h"
+#include "services/DansNiveau.h"
 #include "services/ExceptionsServices.h"
 #include "services/ResultatsServices.h"
 #include "services/SerialisateursArticles.h"
@@ -234,14 +235,7 @@ namespace {
 // its work as it is, without a std::function of its own for each element.
 template <class TTravail>
 void DansNiveau(TServicesBaseTransactionnel* AService, const TTravail& ATravail) {
-  TRef<ITransactionBase> T = AService->DebuterTransaction();
-  try {
-    ATravail();
-  } catch (...) {
-    if (T) T->Annuler();
-    throw;
-  }
-  TServicesBaseTransactionnel::TerminerTransaction(T, nullptr);
+  DansNiveauOuvert(AService->DebuterTransaction(), ATravail);
 }
 
 }  // namespace
