@@ -66,7 +66,7 @@ bool TCustomNetTable::AvecRoutinesNetTypees() {
 }
 
 bool TCustomNetTable::AvecEcritureNetTypee() {
-  Preparer();
+  if (!FPrepare) Preparer();
   return FEcritureTypee;
 }
 
