@@ -28,6 +28,14 @@ String MessageArticleInexistant(const TXi_* AXi) {
   if (OptionsLibrairiesCourantes.debug && AXi) LMessage = AXi->ClasseObjet().NomClasse() + u" " + LMessage;
   return LMessage;
 }
+
+// A change remembers by position, in one word, the first 64 hooks it skipped.
+constexpr size_t CMaxSautes = 64;
+
+// The bits of the first AN positions (AN at most CMaxSautes).
+constexpr uint64_t MasqueDesPremiers(size_t AN) noexcept {
+  return AN >= CMaxSautes ? ~uint64_t{0} : (uint64_t{1} << AN) - 1;
+}
 }  // namespace
 
 EExceptionArticleInexistant::EExceptionArticleInexistant(const TXi_* AXi, Cardinal ANumero)
@@ -343,7 +351,6 @@ bool TXi_::Modifier(Cardinal ANumero, const void* AEnregistrement) {
   if (FGenerationChampsSurveilles != FGenerationHooks) ReconstruireChampsSurveilles();
   const uint64_t LGeneration = FGenerationHooks;
   const uint64_t LChanges = FAvecHooksSautables ? ChampsSurveillesChanges(LActuel, AEnregistrement) : ~uint64_t{0};
-  constexpr size_t CMaxSautes = 64;
   uint64_t LSautes = 0;
   THookXi* LHooksSautes[CMaxSautes];
   size_t LNbSautes = 0;
@@ -355,7 +362,7 @@ bool TXi_::Modifier(Cardinal ANumero, const void* AEnregistrement) {
     if (!LSansNiveau) {
       LNbSautes = std::min(LNbHooks, CMaxSautes);
       std::copy(FHooks.begin(), FHooks.begin() + static_cast<std::ptrdiff_t>(LNbSautes), LHooksSautes);
-      LSautes = LNbSautes == CMaxSautes ? ~uint64_t{0} : (uint64_t{1} << LNbSautes) - 1;
+      LSautes = MasqueDesPremiers(LNbSautes);
     }
   } else {
     for (size_t I = 0; I < LNbHooks && I < FHooks.size(); ++I) {
@@ -387,7 +394,7 @@ bool TXi_::Modifier(Cardinal ANumero, const void* AEnregistrement) {
     // By position: among the first 64, only those not skipped are visited, in order; the pass
     // ends at the first position past the hooks (the skipped ones before it are asked nothing).
     const size_t LPremiers = std::min(LNbHooks, CMaxSautes);
-    uint64_t LVisites = ~LSautes & (LPremiers == CMaxSautes ? ~uint64_t{0} : (uint64_t{1} << LPremiers) - 1);
+    uint64_t LVisites = ~LSautes & MasqueDesPremiers(LPremiers);
     for (; LVisites != 0; LVisites &= LVisites - 1) {
       const auto I = static_cast<size_t>(std::countr_zero(LVisites));
       if (I >= FHooks.size()) {
@@ -418,7 +425,7 @@ void THookXi::SetChampsSurveilles(std::vector<TChampSurveille> AChamps) {
 void TXi_::ReconstruireChampsSurveilles() {
   FChampsSurveilles.clear();
   FAvecHooksSautables = false;
-  FHooksTousSautables = !FHooks.empty() && FHooks.size() <= 64;
+  FHooksTousSautables = !FHooks.empty() && FHooks.size() <= CMaxSautes;
   FChampsDesHooks = 0;
   for (THookXi* LHook : FHooks) {
     LHook->FSautable = false;
