@@ -118,8 +118,9 @@ TypeEnsembleCardinal TRequetesPrevisionnels::BesoinsDeCours(Cardinal ACours) con
 }
 
 Cardinal TRequetesPrevisionnels::NiveauCommunDesServices(Cardinal AAlignement) const {
+  // The answer does not depend on the order of the services: they are taken line by line.
   std::optional<Cardinal> Niveau;
-  for (const Cardinal N : F.Services->NumerosDeAlignement(AAlignement).GetTableau()) {
+  for (const Cardinal N : F.Services->NumerosDeAlignementParLigne(AAlignement)) {
     // Each record read where it is stored, for the one field wanted.
     const auto* S = F.Services->GetArticle(N, gaNil);
     const auto* C = S ? F.ClassesPrev->GetArticle(S->FContenu.NumeroClassePrev, gaNil) : nullptr;

@@ -57,6 +57,16 @@ TypeEnsembleCardinal TXiServicePrevisionnel::NumerosDeAlignement(Cardinal ANumer
   return R;
 }
 
+TCardinalDynArray TXiServicePrevisionnel::NumerosDeAlignementParLigne(Cardinal ANumeroAlignement) const {
+  TCardinalDynArray R;
+  if (!FAlignementsMatiere) return R;
+  for (const Cardinal Ligne : FAlignementsMatiere->NumerosDeAlignementPrev(ANumeroAlignement)) {
+    const TCardinalDynArray DeLaLigne = NumerosDeAlignementMatiere(Ligne);
+    R.insert(R.end(), DeLaLigne.begin(), DeLaLigne.end());
+  }
+  return R;
+}
+
 Cardinal TXiServicePrevisionnel::AlignementDe(Cardinal ANumero) const {
   TypeServicePrevisionnel S;
   if (!LireArticle(ANumero, S) || !S.NumeroAlignementMatiere || !FAlignementsMatiere) return 0;

@@ -40,6 +40,9 @@ class TXiServicePrevisionnel : public TXiServicePrevisionnel_Base {
 
   // The services of every subject line of the alignment.
   TypeEnsembleCardinal NumerosDeAlignement(Cardinal ANumeroAlignement) const;
+  // The same services line after line, each line's in its index's order, without the set: for a
+  // caller that needs neither their order nor one entry each (a service is on one line only).
+  TCardinalDynArray NumerosDeAlignementParLigne(Cardinal ANumeroAlignement) const;
   Cardinal NombreDeServicesDeAlignement(Cardinal ANumeroAlignement) const {
     return static_cast<Cardinal>(NumerosDeAlignement(ANumeroAlignement).Count());
   }

@@ -597,6 +597,26 @@ TEST_F(Previsionnel, StructuresEtRegroupements) {
   EXPECT_FALSE(Requetes().EstStructureMultiService(CA));
 }
 
+TEST_F(Previsionnel, NiveauCommunDesServicesDeLAlignement) {
+  // Services on two lines of one alignment, in classes of one level: that level; a service of
+  // another level on either line gives 0; a service whose class is missing counts nothing.
+  const Cardinal A = Alignement(FMaths);
+  const Cardinal L1 = Ligne(A, FMaths), L2 = Ligne(A, FFrancais);
+  Service(FMaths, FClasse, L2);
+  Service(FFrancais, ClassePrev(u"6B", FNiveau), L1);
+  TypeServicePrevisionnel SansClasse = NouveauService(FMaths, FClasse);
+  SansClasse.NumeroAlignementMatiere = L1;
+  SansClasse.NumeroClassePrev = 999;
+  Services().ModifierArticleSansControle(Services().Creer(NouveauService(FMaths, FClasse)), SansClasse);
+  EXPECT_EQ(Requetes().NiveauCommunDesServices(A), FNiveau);
+  EXPECT_EQ(Requetes().NiveauCommunDesServices(999), 0u);
+  const Cardinal Autre = Alignement(FMaths);
+  EXPECT_EQ(Requetes().NiveauCommunDesServices(Autre), 0u);  // no service
+  Service(FMaths, FClasse, Ligne(Autre, FMaths));
+  Service(FMaths, ClassePrev(u"5A", Niveau(u"5e")), Ligne(Autre, FFrancais));
+  EXPECT_EQ(Requetes().NiveauCommunDesServices(Autre), 0u);
+}
+
 TEST_F(Previsionnel, CouleurPourNiveau) {
   auto& P = TRequetesPrevisionnels::CPalette;
   EXPECT_EQ(Requetes().CouleurPourNiveau(FNiveau), 0x00FFCCFFu);
