@@ -17,6 +17,8 @@
 namespace qv {
 
 QV_DEFINIR_CLASSE(TBaseXiDor, TBaseXi)
+
+TBaseXiDor::~TBaseXiDor() { ChangerGenerationRequetes(); }
 QV_DEFINIR_CLASSE(TBaseXiVlt, TBaseXiDor)
 
 // The factories that the real classes' sources give their slots.

@@ -13,6 +13,8 @@
 // base itself.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
@@ -27,6 +29,7 @@ class TBaseXiDor : public TBaseXi {
   QV_CLASSE(TBaseXiDor)
  public:
   using TBaseXi::TBaseXi;
+  ~TBaseXiDor() override;
 
   // The 22 parameter objects, in the list's order, each given the base's publisher.
   void CreerParametres() override;
@@ -81,11 +84,23 @@ class TBaseXiDor : public TBaseXi {
     auto LIterateur = FParametresParClasse.find(std::type_index(typeid(T)));
     return LIterateur == FParametresParClasse.end() ? nullptr : static_cast<T*>(LIterateur->second);
   }
-  // The query object of exactly that class; none when the base has none.
+  // The query object of exactly that class; none when the base has none. The answer of the last
+  // lookup of that class on the thread is kept with its base and the registries' generation: it
+  // serves again while neither changed.
   template <class T>
   T* Requetes() const {
+    struct TDerniere {
+      const TBaseXiDor* Base = nullptr;
+      uint64_t Generation = 0;
+      T* Requetes = nullptr;
+    };
+    thread_local TDerniere LDerniere;
+    const uint64_t LGeneration = FGenerationRequetes.load(std::memory_order_acquire);
+    if (LDerniere.Base == this && LDerniere.Generation == LGeneration) return LDerniere.Requetes;
     auto LIterateur = FRequetesParClasse.find(std::type_index(typeid(T)));
-    return LIterateur == FRequetesParClasse.end() ? nullptr : static_cast<T*>(LIterateur->second);
+    T* R = LIterateur == FRequetesParClasse.end() ? nullptr : static_cast<T*>(LIterateur->second);
+    LDerniere = {this, LGeneration, R};
+    return R;
   }
   TRequetesXi* RequetesEleve() const noexcept { return FRequetesEleve; }
   TRequetesXi* RequetesGroupe() const noexcept { return FRequetesGroupe; }
@@ -112,6 +127,7 @@ class TBaseXiDor : public TBaseXi {
   T* EnregistrerRequetes(std::unique_ptr<T> ARequetes) {
     T* R = ARequetes.get();
     FRequetesParClasse[std::type_index(typeid(T))] = R;
+    ChangerGenerationRequetes();
     AjouterRequetes(std::move(ARequetes));
     return R;
   }
@@ -121,6 +137,11 @@ class TBaseXiDor : public TBaseXi {
   std::unordered_map<std::string_view, TParametresBase*> FParametresParNom;
   std::unordered_map<std::type_index, TParametresBase*> FParametresParClasse;
   std::unordered_map<std::type_index, TRequetesXi*> FRequetesParClasse;
+  // Moved by every registration of a query object in any base and by every base's end: a kept
+  // answer of Requetes is never taken for another registry's, nor for a later base's at the
+  // same address.
+  static void ChangerGenerationRequetes() noexcept { FGenerationRequetes.fetch_add(1, std::memory_order_acq_rel); }
+  static inline std::atomic<uint64_t> FGenerationRequetes{1};
   TRequetesXi* FRequetesEleve = nullptr;
   TRequetesXi* FRequetesGroupe = nullptr;
 };

@@ -411,6 +411,27 @@ TEST_F(BaseXiVltTest, LesRequetesSontCreeesDansLOrdreChacuneApresCeQuElleRecoit)
 
 // The login records, rights profiles, calendars, constraints, civilities, functions, grades and
 // inspectors are the real tables at their positions, the constraints given the base's grid.
+TEST(BaseXiVltRequetes, ChaqueBaseDonneSesPropresObjetsDeRequetes) {
+  // Asked in turn of two live bases, then of bases made one after another's end (the later one
+  // often at the same address): each answer is the asked base's own object.
+  auto LPremiere = TBaseXi::Creer<TBaseXiVlt>(0);
+  auto LSeconde = TBaseXi::Creer<TBaseXiVlt>(0);
+  for (int I = 0; I < 2; ++I) {
+    EXPECT_EQ(LPremiere->Requetes<TRequetesEleveVlt>(), LPremiere->RequetesEleve());
+    EXPECT_EQ(LSeconde->Requetes<TRequetesEleveVlt>(), LSeconde->RequetesEleve());
+  }
+  LSeconde.reset();
+  for (int I = 0; I < 3; ++I) {
+    auto LSuivante = TBaseXi::Creer<TBaseXiVlt>(0);
+    EXPECT_EQ(LSuivante->Requetes<TRequetesEleveVlt>(), LSuivante->RequetesEleve());
+    EXPECT_EQ(LSuivante->Requetes<TRequetesGroupeVlt>(), LSuivante->RequetesGroupe());
+  }
+  EXPECT_EQ(LPremiere->Requetes<TRequetesEleveVlt>(), LPremiere->RequetesEleve());
+  // A class the base holds no object of: none, asked twice.
+  EXPECT_EQ(LPremiere->Requetes<TRequetesVisu>(), nullptr);
+  EXPECT_EQ(LPremiere->Requetes<TRequetesVisu>(), nullptr);
+}
+
 TEST_F(BaseXiVltTest, LesTablesReellesSontALeurPosition) {
   EXPECT_NE(dynamic_cast<TXiAuthentifiant*>(FBase->GetTableParIndice(6)), nullptr);
   EXPECT_NE(dynamic_cast<TXiAutorisationProfesseur*>(FBase->GetTableParIndice(8)), nullptr);
