@@ -130,6 +130,7 @@ void TXi_::AjouterHook(THookXi* AHook) {
   FHooks.push_back(AHook);
   // The levels open now were not begun with it: it is told of none of them.
   AHook->FNiveauxPris = ProfondeurNiveaux();
+  FNiveauxPrisHooksMax = std::max(FNiveauxPrisHooksMax, AHook->FNiveauxPris);
   HooksChanges();
 }
 
@@ -209,6 +210,12 @@ TypeListeCardinal TXi_::FiltrerNumerosExistants(TTableauOuvert<Cardinal> ANumero
   for (Cardinal N : ANumeros)
     if (ArticleExiste(N)) L.Ajouter(N);
   return L;
+}
+
+void THookXi::SetNiveauxALaDemande() noexcept {
+  if (FNiveauxALaDemande) return;
+  FNiveauxALaDemande = true;
+  if (FXi) FXi->HooksChanges();
 }
 
 void THookXi::SetCreationsDifferees(bool ADifferees) noexcept {
@@ -706,8 +713,16 @@ void TXi_::OuvrirNiveau() {
   LInfos->FTampon = FInfosTransaction ? FInfosTransaction->FTampon + 4 : 4;
   LInfos->FBackupsHooks.reserve(FHooks.size());
   const Integer LProfondeur = LInfos->FTampon / 4;
-  for (THookXi* LHook : FHooks)
-    if (!LHook->FNiveauxALaDemande || LHook->CreationsDifferees()) JoindreNiveaux(*LHook, LInfos.get(), LProfondeur);
+  if (FGenerationOuverture != FGenerationHooks) {
+    FPositionsOuverture.clear();
+    for (size_t I = 0; I < FHooks.size(); ++I)
+      if (!FHooks[I]->FNiveauxALaDemande || FHooks[I]->CreationsDifferees())
+        FPositionsOuverture.push_back(static_cast<uint32_t>(I));
+    FGenerationOuverture = FGenerationHooks;
+  }
+  // A hook's start of level may take its own creations again (the hooks' generation moves): the
+  // others' answers stay, and the list is made again at the next opening.
+  for (const uint32_t LPosition : FPositionsOuverture) JoindreNiveaux(*FHooks[LPosition], LInfos.get(), LProfondeur);
   FNumerosLibres.InitTrans();
   FListeArticles.InitTrans();
   FInfosTransaction = LInfos.release();
@@ -721,10 +736,14 @@ void TXi_::JoindreNiveaux(THookXi& AHook, TInfosTransaction* AInfos, Integer APr
   AInfos->FBackupsHooks.reserve(AInfos->FBackupsHooks.size() + 1);
   AInfos->FBackupsHooks.emplace_back(&AHook, AHook.InitTransaction());
   AHook.FNiveauxPris = AProfondeur;
+  FNiveauxPrisHooksMax = std::max(FNiveauxPrisHooksMax, AProfondeur);
 }
 
 void TXi_::FinNiveauHooks(Integer AProfondeur) noexcept {
+  // No hook joined this level: none counts it.
+  if (FNiveauxPrisHooksMax < AProfondeur) return;
   for (THookXi* LHook : FHooks) LHook->FNiveauxPris = std::min(LHook->FNiveauxPris, AProfondeur - 1);
+  FNiveauxPrisHooksMax = AProfondeur - 1;
 }
 
 void TXi_::LeverAucuneTransaction() const {

@@ -124,7 +124,7 @@ class THookXi : public TObjIntf {
   // must be the same when it joins a level as at that level's start, so it calls PrendreNiveaux
   // before anything that a rollback undoes. While its creations are put off it joins each level
   // at its start, as the others do.
-  void SetNiveauxALaDemande() noexcept { FNiveauxALaDemande = true; }
+  void SetNiveauxALaDemande() noexcept;
   // Joins, outermost first, the table's real levels the hook has not joined yet.
   inline void PrendreNiveaux();
 
@@ -439,11 +439,19 @@ class TXi_ : public TObjIntf {
   const TDescripteurEnregistrement* FDescripteur;
   Integer FNbArticles = 0;
   std::vector<THookXi*> FHooks;
+  // At least the deepest level any hook counts as joined (THookXi::FNiveauxPris): the end of a
+  // level deeper than it leaves every hook as it is, without visiting them.
+  Integer FNiveauxPrisHooksMax = 0;
   // A creation asks and tells only the hooks that put off no creation: during a load most of a
   // table's indexes put theirs off, and each row would otherwise visit them all twice.
   std::vector<uint32_t> FPositionsCreation;
   uint64_t FGenerationHooks = 0;
   uint64_t FGenerationPositions = ~uint64_t{0};
+  // The hooks that join every real level at its opening (OuvrirNiveau): those that take no
+  // level on demand and those whose creations are put off, made again after a change of the
+  // hooks.
+  std::vector<uint32_t> FPositionsOuverture;
+  uint64_t FGenerationOuverture = ~uint64_t{0};
   TListeArticlesXi FListeArticles;
   TArticleXi_* FArticleVide = nullptr;
   TEnsemble_Transactionnel FNumerosLibres;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <string>
@@ -78,6 +79,29 @@ TEST_F(XiTransaction, LePremierChangementOuvreLeNiveau) {
   T1.Valider();
   EXPECT_EQ(FJournal.back(), "H.ValiderTransaction");
   EXPECT_EQ(FXi.Lire(1).Nom, u"Lyon 2");
+  VerifierAucuneTrace();
+}
+
+TEST_F(XiTransaction, UnHookAjouteDansUnNiveauNeRejointQueLesNiveauxSuivants) {
+  // Added inside a real level, the hook counts it as joined and is told of none of it; once that
+  // level has ended, the next levels take it in at their opening, nested ones too.
+  auto T1 = FXi.DebuterTransaction();
+  FXi.Modifier(1, Ville(u"Lyon 2"));
+  FXi.AjouterHook(new THookTrace(&FXi, FJournal, "H2"));
+  FXi.Modifier(2, Ville(u"Nantes 2"));
+  T1.Valider();
+  for (int I = 0; I < 2; ++I) {
+    FJournal.clear();
+    auto T2 = FXi.DebuterTransaction();
+    FXi.Modifier(1, Ville(u"Lyon 3"));
+    auto T3 = FXi.DebuterTransaction();
+    FXi.Modifier(2, Ville(u"Nantes 3"));
+    T3.Valider();
+    if (I == 0) T2.Valider(); else T2.Annuler();
+    EXPECT_EQ(std::count(FJournal.begin(), FJournal.end(), "H2.InitTransaction"), 2) << I;
+    EXPECT_EQ(std::count(FJournal.begin(), FJournal.end(), "H.InitTransaction"), 2) << I;
+  }
+  EXPECT_EQ(FXi.Lire(2).Nom, u"Nantes 3");
   VerifierAucuneTrace();
 }
 
