@@ -55,7 +55,9 @@ class TNetTransaction : public TTransactionBaseMemoire, public virtual ITransact
   void Terminer() override;
 
  private:
-  TRef<INetBaseTrans> FBase;
+  // The manager the level counts a reference on (TTransactionBaseMemoire), seen as the stored
+  // base: it lives as long as the level.
+  INetBaseTrans* FBase;
   TListeCommandes FCommandes;
 };
 
