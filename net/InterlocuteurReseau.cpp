@@ -1,5 +1,6 @@
 #include "net/InterlocuteurReseau.h"
 
+#include "core/base/ConversionMemorisee.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/serial/Erreur.h"
 
@@ -48,7 +49,9 @@ bool TInterlocuteurReseau::AUnDestinataire(Integer AAutorisationsSpeciales) {
   TRef<ICommuniquantReseau> C = GetCommuniquant();
   if (!C || !C->EstActifTcp()) return false;
   // The component's own choice of connections (TQvClientServeur::EnvoyerOrdreReseauAsynchrone).
-  const auto* Composant = dynamic_cast<TQvClientServeur*>(C.get());
+  // Asked before each batch of notifications: the component's class is converted by class.
+  thread_local TConversionMemorisee<TQvClientServeur> VersComposant;
+  const auto* Composant = VersComposant(C.get());
   if (!Composant) return true;
   const TCommunicationIp* Transport = FProtocole == CTransportUDP ? static_cast<TCommunicationIp*>(Composant->Udp())
                                                                   : Composant->Tcp();
