@@ -1,5 +1,7 @@
 #include "school/tables/contacts/TableDor_Responsable.h"
 
+#include <optional>
+
 #include "common/TableCP_DozeZod.h"
 #include "core/base/Chaines.h"
 #include "school/tables/contacts/TableDor_Profession.h"
@@ -123,24 +125,25 @@ void TXiResponsable::GetCoordonnees(Cardinal ANumero, TypeCoordonnees& ACoordonn
 namespace {
 
 // The address record of guardian ANumero where it lies in ACoordonnees; else (no such guardian,
-// no record) AVide filled as GetCoordonnees fills it. A whole-school walk reads one field of each
-// guardian's address without copying the record's texts.
+// no record) AVide made and filled as GetCoordonnees fills it. A whole-school walk reads one
+// field of each guardian's address without copying the record's texts, nor making an empty
+// record for a guardian that has one.
 const TypeCoordonnees& CoordonneesLues(const TXiResponsable& AResponsables, const TXiCoordonnees* ACoordonnees,
-                                       Cardinal ANumero, TypeCoordonnees& AVide) {
+                                       Cardinal ANumero, std::optional<TypeCoordonnees>& AVide) {
   const TArticle<TypeResponsable>* R;
   const TArticle<TypeCoordonnees>* C;
   if (ACoordonnees && AResponsables.ChercherArticle(ANumero, R) && R->FContenu.NumeroCoordonnees != 0 &&
       ACoordonnees->ChercherArticle(R->FContenu.NumeroCoordonnees, C))
     return C->FContenu;
-  AResponsables.GetCoordonnees(ANumero, AVide);
-  return AVide;
+  AResponsables.GetCoordonnees(ANumero, AVide.emplace());
+  return *AVide;
 }
 
 }  // namespace
 
 #define QV_CHAMP_COORDONNEES_(TypeR, Nom, Champ)                         \
   TypeR TXiResponsable::Nom(Cardinal ANumero) const {                     \
-    TypeCoordonnees L;                                                    \
+    std::optional<TypeCoordonnees> L;                                     \
     return CoordonneesLues(*this, FCoordonnees, ANumero, L).Champ;        \
   }
 QV_CHAMP_COORDONNEES_(String, GetAdresse1, Adresse1)
@@ -177,7 +180,7 @@ bool TXiResponsable::AvecTelephonePortable(Cardinal ANumero) const {
 }
 
 bool TXiResponsable::AdresseDifferente(Cardinal ANumero1, Cardinal ANumero2) const {
-  TypeCoordonnees VideA, VideB;
+  std::optional<TypeCoordonnees> VideA, VideB;
   const TypeCoordonnees& A = CoordonneesLues(*this, FCoordonnees, ANumero1, VideA);
   const TypeCoordonnees& B = CoordonneesLues(*this, FCoordonnees, ANumero2, VideB);
   auto Differe = [](const String& X, const String& Y) { return !Y.empty() && ChainesDifferentesSansCasseNiAccents(X, Y); };
