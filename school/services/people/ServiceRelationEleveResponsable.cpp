@@ -95,10 +95,16 @@ class TPremiersResponsables {
 
 // True for a link of rank 2 that counts as a first legal guardian: the student has none, or this
 // guardian lives elsewhere.
-bool RangDeuxCommeRangUn(const TPremiersResponsables& APremiers, TBaseXi* ABase,
+bool RangDeuxCommeRangUn(const TPremiersResponsables& APremiers, const TXiResponsable& AResponsables,
                          const TypeRelationEleveResponsable& ARelation) {
   const Cardinal Premier = APremiers.De(ARelation.NumeroEleve);
-  return !Premier || TableDeBase<TXiResponsable>(ABase)->AdresseDifferente(Premier, ARelation.NumeroResponsable);
+  return !Premier || AResponsables.AdresseDifferente(Premier, ARelation.NumeroResponsable);
+}
+// The same, the guardians' table found in ABase only when the student has a first guardian.
+bool RangDeuxCommeRangUn(const TPremiersResponsables& APremiers, TBaseXi* ABase,
+                         const TypeRelationEleveResponsable& ARelation) {
+  return !APremiers.De(ARelation.NumeroEleve) ||
+         RangDeuxCommeRangUn(APremiers, *TableDeBase<TXiResponsable>(ABase), ARelation);
 }
 
 // The articles of AEnsemble that a setter would change: those whose stored field is not already
@@ -139,7 +145,7 @@ void ReinitialiserDestinataires(TServiceRelationEleveResponsable& AService, TXiR
     ATable->LireArticleExistant(N, R);
     // Whether the link joins the recipients or the meetings (each link is seen once).
     bool Recoit = false;
-    if (R.ResponsableLegal == 1 || (R.ResponsableLegal == 2 && RangDeuxCommeRangUn(Premiers, ABase, R))) {
+    if (R.ResponsableLegal == 1 || (R.ResponsableLegal == 2 && RangDeuxCommeRangUn(Premiers, *Responsables, R))) {
       Destinataires.insert(N);
       Rencontres.insert(N);
       ResponsablesDestinataires.insert(R.NumeroResponsable);
