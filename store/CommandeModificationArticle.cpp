@@ -237,11 +237,8 @@ void TCommandeModificationArticle::OctetsBlocVersFlux() {
   FTailleBloc = 0;
 }
 
-TCommandeModificationArticle::~TCommandeModificationArticle() {
-  FLecteurOctets.reset();
-  FSnapshot.reset();
-  FOctets.reset();
-}
+// The members go in the reverse of their order: the bytes' reader, the snapshot, then the bytes.
+TCommandeModificationArticle::~TCommandeModificationArticle() = default;
 
 TNetXi* TCommandeModificationArticle::GetNetXi() const { return dynamic_cast<TNetXi*>(GetNetDonnee()); }
 

@@ -127,7 +127,8 @@ class TCommandeModificationArticle : public TCommandeModification {
   size_t FTailleBloc = 0;
   const TCustomFormatSerialisation* FFormatLu = nullptr;
   std::unique_ptr<TArticleNetXiSerialise> FSnapshot;
-  // The reader of FOctets, made at the first LireOctetsDans (dropped with FOctets).
+  // The reader of FOctets, made at the first LireOctetsDans (dropped with FOctets; declared
+  // after it, so destroyed before it).
   std::unique_ptr<TBinaryFormatter> FLecteurOctets;
 };
 
