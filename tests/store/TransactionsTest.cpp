@@ -8,6 +8,7 @@
 
 #include "tests/support/store/AideStore.h"
 #include "core/base/Chaines.h"
+#include "core/base/I_ModeCommit.h"
 #include "core/base/PasseTraitement.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/objets/Enregistrement.h"
@@ -322,6 +323,48 @@ TEST_F(Transactions, ChaqueChangementValideAjouteUneCommandeMA) {
   Attendu.FOctets.insert(Attendu.FOctets.end(), S.begin(), S.end());
   EXPECT_EQ(Fichier(FBase), Attendu.FOctets);
   EXPECT_FALSE(FBase.FNet->GetFichier(0)->BesoinFlush()) << "acknowledged commands are forced to disk";
+}
+
+// A commit mode published in the process, whose answer may change.
+class TModeCommitEssai : public TObjetInterfacable, public virtual IModeCommit {
+  QV_INTERFACES(TObjetInterfacable, IModeCommit)
+ public:
+  explicit TModeCommitEssai(bool AInhibees) : TObjetInterfacable(true), FInhibees(AInhibees) {}
+  bool CommandesInhibees() override { return FInhibees; }
+  bool FInhibees;
+};
+
+// The published commit mode is asked at each change: a mode that inhibits them leaves the file
+// as it is, its answer changed or the mode removed gives commands again, and a mode published
+// anew is the one asked.
+TEST_F(Transactions, LeModeDeCommitPublieEstDemandeAChaqueChangement) {
+  TXiVillesS* Villes = FBase.Villes();
+  const auto TailleApresCreation = [&](const char16_t* ANom) {
+    TRef<ITransactionBase> T = FBase.FXi->DebuterTransaction(cModeTransactionNormal);
+    Villes->Creer(TypeVilleStockee{0, ANom, 1});
+    T->Valider();
+    return Fichier(FBase).size();
+  };
+  struct TRetrait {
+    ~TRetrait() { TSingletonDictionnaireExtensions::SupprimerExtension(IModeCommit::IID); }
+  } Retrait;
+  TRef<TModeCommitEssai> Mode = Creer<TModeCommitEssai>(true);
+  TSingletonDictionnaireExtensions::AjouterExtension(IModeCommit::IID,
+                                                     TRef<IInterface>(static_cast<IModeCommit*>(Mode.get())));
+  EXPECT_EQ(TailleApresCreation(u"Lyon"), 0u);
+  EXPECT_EQ(TailleApresCreation(u"Nice"), 0u);
+  Mode->FInhibees = false;
+  const size_t Un = TailleApresCreation(u"Pau");
+  EXPECT_GT(Un, 0u);
+  Mode->FInhibees = true;
+  EXPECT_EQ(TailleApresCreation(u"Albi"), Un);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IModeCommit::IID);
+  Mode.Vider();
+  const size_t Deux = TailleApresCreation(u"Agen");
+  EXPECT_GT(Deux, Un);
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IModeCommit::IID, TRef<IInterface>(static_cast<IModeCommit*>(Creer<TModeCommitEssai>(true).get())));
+  EXPECT_EQ(TailleApresCreation(u"Dax"), Deux);
 }
 
 TEST_F(Transactions, LArticleModifieRevientDansLEnregistrementTelQueLaTableStockeeLaLaisse) {
