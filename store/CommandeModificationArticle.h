@@ -116,8 +116,9 @@ class TCommandeModificationArticle : public TCommandeModification {
   TMemoryStream* Octets() noexcept { return FOctets ? &*FOctets : nullptr; }
 
   // The snapshot's complete form, kept undecoded: encoded by this command at its creation
-  // (FOctetsPropres), or read back. Dropped once decoded. Held in the command (one allocation
-  // less for each change made).
+  // (FOctetsPropres) by the constructor, or read back. Dropped once decoded. Held in the
+  // command (no allocation of its own); a change's command made by ConstruireChangement holds
+  // its bytes in FOctetsBloc instead.
   std::optional<TMemoryStream> FOctets;
   const TEncoding* FEncodageOctets = nullptr;
   bool FOctetsPropres = false;
