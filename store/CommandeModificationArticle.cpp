@@ -103,6 +103,12 @@ class TFormatterCommandes final : public TBinaryFormatter {
     TEmprunt(const TEmprunt&) = delete;
     TEmprunt& operator=(const TEmprunt&) = delete;
     TFormatterCommandes* Formatter() const noexcept { return FFormatter; }
+    // The bytes written while they are still in the buffer (the stream never handed over); nil
+    // once given to the stream.
+    const Byte* OctetsTampon() const noexcept {
+      return FFormatter && FFormatter->FDirect ? FFormatter->FTampon.data() : nullptr;
+    }
+    size_t NombreTampon() const noexcept { return FFormatter ? FFormatter->FEcrits : 0; }
 
    private:
     TFormatterCommandes* FFormatter = nullptr;
@@ -163,11 +169,76 @@ TCommandeModificationArticle::TCommandeModificationArticle(bool ALiberationAutom
   FOctetsPropres = true;
 }
 
-TCommandeModificationArticle::~TCommandeModificationArticle() {
-  FLecteurOctets.reset();
-  FSnapshot.reset();
-  FOctets.reset();
+TCommandeModificationArticle::TCommandeModificationArticle(TNetXi* ANetXi, Integer AGenre, Cardinal ANumero,
+                                                           const Byte* AOctets, size_t ATaille)
+    : TCommandeModification(false, ANetXi), FGenre(static_cast<Byte>(AGenre & 127)) {
+  if (!AOctets) {
+    FSnapshot = CreerPossede<TArticleNetXiSerialise>(false, ANetXi, ANumero);
+    return;
+  }
+  FOctetsBloc = AOctets;
+  FTailleBloc = ATaille;
+  FEncodageOctets = &TEncoding::UTF8();
+  FOctetsPropres = true;
 }
+
+TCommandeModificationArticle* TCommandeModificationArticle::ConstruireChangement(TNetXi* ANetXi, Integer AGenre,
+                                                                                 Cardinal ANumero) {
+  // The article is encoded as the constructor encodes it, before the command exists: the block
+  // is then made to the size of the bytes, the command's object followed by them.
+  void* Bloc = nullptr;
+  size_t Taille = 0;
+  bool Ecrit;
+  {
+    TMemoryStream Octets;
+    const TFormatterCommandes::TEmprunt Emprunt(Octets);
+    if (Emprunt.Formatter()) {
+      Ecrit = TArticleNetXiSerialise::EcrireArticle(ANetXi, ANumero, Emprunt.Formatter());
+    } else {
+      if (const Integer TailleNet = ANetXi ? ANetXi->TailleEnregistrementNet() : 0; TailleNet > 0 && TailleNet < (1 << 16))
+        Octets.Reserver(static_cast<size_t>(TailleNet) + 32);
+      TBinaryFormatter Formatter(&TEncoding::UTF8(), true, &Octets, false);
+      Ecrit = TArticleNetXiSerialise::EcrireArticle(ANetXi, ANumero, &Formatter);
+    }
+    // Either still in the formatter's buffer, or given to the stream when it was handed over.
+    const Byte* Source = Emprunt.OctetsTampon();
+    Taille = Source ? Emprunt.NombreTampon() : Octets.Octets().size();
+    if (!Source) Source = Octets.Memory();
+    Bloc = ::operator new(sizeof(TCommandeModificationArticle) + (Ecrit ? Taille : 0));
+    if (Ecrit && Taille > 0) std::memcpy(static_cast<Byte*>(Bloc) + sizeof(TCommandeModificationArticle), Source, Taille);
+  }
+  TCommandeModificationArticle* Commande;
+  try {
+    Commande = ::new (Bloc) TCommandeModificationArticle(
+        ANetXi, AGenre, ANumero, Ecrit ? static_cast<const Byte*>(Bloc) + sizeof(TCommandeModificationArticle) : nullptr,
+        Taille);
+  } catch (...) {
+    ::operator delete(Bloc);
+    throw;
+  }
+  // As Construire: a failing after-construction step frees the command (its block with it).
+  try {
+    Commande->ApresConstruction();
+  } catch (...) {
+    Commande->DetruireNonConstruit();
+    throw;
+  }
+  return Commande;
+}
+
+void TCommandeModificationArticle::OctetsBlocVersFlux() {
+  if (!FOctetsBloc) return;
+  FOctets.emplace();
+  if (FTailleBloc > 0) {
+    FOctets->Reserver(FTailleBloc);
+    FOctets->TMemoryStream::Write(FOctetsBloc, static_cast<Int64>(FTailleBloc));
+  }
+  FOctetsBloc = nullptr;
+  FTailleBloc = 0;
+}
+
+// The members go in the reverse of their order: the bytes' reader, the snapshot, then the bytes.
+TCommandeModificationArticle::~TCommandeModificationArticle() = default;
 
 TNetXi* TCommandeModificationArticle::GetNetXi() const { return dynamic_cast<TNetXi*>(GetNetDonnee()); }
 
@@ -223,13 +294,36 @@ void TCommandeModificationArticle::SerialiserRequete(IFormatter* AFormatter, con
   Binaire->EcrireFluxAvecTaille(&Flux);
 }
 
+namespace {
+// The longest block a binary formatter writes in one transfer with its count.
+constexpr size_t CTailleBlocUnique = 252;
+}  // namespace
+
 void TCommandeModificationArticle::EcrireCorps(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
   AFormatter->EcrireInteger(FGenre);
   TRef<IBinaryFormatter> Binaire = Supports<IBinaryFormatter>(AFormatter);
   if (!Binaire) throw EExceptionEcritureCommande(Texte(SCommandeMAFormatterNonBinaire));
   // The bytes this command encoded at its creation, when the formatter has their encoding.
-  if (TMemoryStream* Propres = OctetsPropres(AFormatter->GetEncodage())) {
-    Binaire->EcrireFluxAvecTaille(Propres);
+  if (const TOctetsPropres Propres = OctetsPropres(AFormatter->GetEncodage())) {
+    // A binary formatter gets them as it writes a memory stream of theirs: a short block in one
+    // transfer, its count before it, a longer one after its count; another formatter is given
+    // such a stream.
+    thread_local TConversionMemorisee<TBinaryFormatter> VersBinaire;
+    if (TBinaryFormatter* Formatter = VersBinaire(AFormatter); Formatter && Propres.Taille <= CTailleBlocUnique) {
+      const auto Taille = static_cast<Integer>(Propres.Taille);
+      if (Taille >= 1) {
+        Byte Bloc[4 + CTailleBlocUnique];
+        std::memcpy(Bloc, &Taille, 4);
+        std::memcpy(Bloc + 4, Propres.Debut, Propres.Taille);
+        Formatter->EcrireBrut(Bloc, 4 + Taille);
+      } else {
+        Formatter->EcrireBrut(&Taille, 4);
+      }
+      return;
+    }
+    TMemoryStream Flux;
+    if (Propres.Taille > 0) Flux.TMemoryStream::Write(Propres.Debut, static_cast<Int64>(Propres.Taille));
+    Binaire->EcrireFluxAvecTaille(&Flux);
     return;
   }
   TMemoryStream Flux;
@@ -272,6 +366,7 @@ void TCommandeModificationArticle::LireCorpsAncien(IFormatter* AFormatter, const
   FLecteurOctets.reset();
   FOctets.reset();
   FOctetsPropres = false;
+  FOctetsBloc = nullptr;
   FSnapshot.reset();
   DecoderDepuis(AFormatter, AFormat);
 }
@@ -294,6 +389,7 @@ void TCommandeModificationArticle::LireCorps(IFormatter* AFormatter, const TCust
   if (!Binaire) throw EReadError(Texte(SCommandeSansTable));
   FSnapshot.reset();
   FOctetsPropres = false;
+  FOctetsBloc = nullptr;
   // A command read again keeps its stream (and its reader): only the bytes change.
   if (FOctets)
     FOctets->Clear();
@@ -321,6 +417,7 @@ bool TCommandeModificationArticle::RelireEnMemoire(TMemoryStream& AFlux, Int64 A
   FGenre = static_cast<Byte>(Genre & 127);
   FSnapshot.reset();
   FOctetsPropres = false;
+  FOctetsBloc = nullptr;
   // The kept stream takes the block's bytes in its room and stands after them, as after a copy.
   if (!FOctets) FOctets.emplace();
   FOctets->SetSize(Taille);
@@ -333,6 +430,7 @@ bool TCommandeModificationArticle::RelireEnMemoire(TMemoryStream& AFlux, Int64 A
 
 void TCommandeModificationArticle::Decoder() {
   if (FSnapshot) return;
+  OctetsBlocVersFlux();
   if (!FOctets) {
     DecoderDepuis(nullptr, FFormatLu);
     return;
@@ -343,6 +441,7 @@ void TCommandeModificationArticle::Decoder() {
   FLecteurOctets.reset();
   FOctets.reset();
   FOctetsPropres = false;
+  FOctetsBloc = nullptr;
 }
 
 void TCommandeModificationArticle::DecoderDepuis(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
@@ -362,7 +461,9 @@ void TCommandeModificationArticle::DecoderDepuis(IFormatter* AFormatter, const T
 }
 
 bool TCommandeModificationArticle::LireOctetsDans(TNetXi* ANetXi, TConteneurParametre* AConteneur, Cardinal& AIdent) {
-  if (FSnapshot || !FOctets) return false;
+  if (FSnapshot) return false;
+  OctetsBlocVersFlux();
+  if (!FOctets) return false;
   TNetXi* NetXi = ANetXi;
   if (!NetXi) throw EExceptionLectureFichier(Texte(SNetDonneeInconnue, {GetNomNetDonnee()}));
   FOctets->SetPosition(0);

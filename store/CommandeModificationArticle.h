@@ -39,6 +39,10 @@ class TCommandeModificationArticle : public TCommandeModification {
   // A local change: the snapshot of the article is taken at once (genre kept on 7 bits).
   TCommandeModificationArticle(bool ALiberationAutomatique, TNetXi* ANetXi, Integer AGenre, Cardinal ANumero);
   ~TCommandeModificationArticle() override;
+  // The command of a local change as the constructor above makes it, its article encoded first
+  // and its bytes held in the command's own block, after the object: one allocation for both.
+  // Built and after-constructed as Construire builds; the caller owns it.
+  static TCommandeModificationArticle* ConstruireChangement(TNetXi* ANetXi, Integer AGenre, Cardinal ANumero);
 
   Byte Genre() const { return FGenre; }
   // The snapshot's record container and ident, decoded on first use.
@@ -52,10 +56,18 @@ class TCommandeModificationArticle : public TCommandeModification {
   // Whether the snapshot exists (built locally, or decoded from the bytes read).
   bool SnapshotDecode() const { return FSnapshot != nullptr; }
   // The article's bytes this command encoded at its creation, which its body writes after the
-  // genre for a formatter of encoding AEncodage; nil when it writes others (decoded, read back,
-  // another encoding).
-  TMemoryStream* OctetsPropres(const TEncoding* AEncodage) {
-    return FOctetsPropres && !FSnapshot && FEncodageOctets == AEncodage ? Octets() : nullptr;
+  // genre for a formatter of encoding AEncodage; none (a nil start) when it writes others
+  // (decoded, read back, another encoding).
+  struct TOctetsPropres {
+    const Byte* Debut = nullptr;
+    size_t Taille = 0;
+    explicit operator bool() const noexcept { return Debut != nullptr; }
+  };
+  TOctetsPropres OctetsPropres(const TEncoding* AEncodage) {
+    if (!FOctetsPropres || FSnapshot || FEncodageOctets != AEncodage) return {};
+    if (FOctetsBloc) return {FOctetsBloc, FTailleBloc};
+    static constexpr Byte CAucun = 0;
+    return {FOctets->Octets().empty() ? &CAucun : FOctets->Memory(), FOctets->Octets().size()};
   }
   // Every reading sets the genre, the datum, the kept bytes and the snapshot again; the kept
   // bytes' stream and their reader are kept for the next one.
@@ -92,20 +104,32 @@ class TCommandeModificationArticle : public TCommandeModification {
   void EcrireCorps(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat);
   void LireCorps(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat);
   void LireCorpsAncien(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat);
+  // ConstruireChangement's: ATaille bytes of the article at AOctets, which the block holds after
+  // this object; nil when there is no such article (the snapshot of nothing, as above).
+  TCommandeModificationArticle(TNetXi* ANetXi, Integer AGenre, Cardinal ANumero, const Byte* AOctets, size_t ATaille);
+  // The block's bytes copied into the kept stream, for the readers that read a stream: from
+  // then on they are the stream's (the block's room stays unused).
+  void OctetsBlocVersFlux();
 
   Byte FGenre = 0;
   // The kept bytes' stream, nil when none is kept.
   TMemoryStream* Octets() noexcept { return FOctets ? &*FOctets : nullptr; }
 
   // The snapshot's complete form, kept undecoded: encoded by this command at its creation
-  // (FOctetsPropres), or read back. Dropped once decoded. Held in the command (one allocation
-  // less for each change made).
+  // (FOctetsPropres) by the constructor, or read back. Dropped once decoded. Held in the
+  // command (no allocation of its own); a change's command made by ConstruireChangement holds
+  // its bytes in FOctetsBloc instead.
   std::optional<TMemoryStream> FOctets;
   const TEncoding* FEncodageOctets = nullptr;
   bool FOctetsPropres = false;
+  // The article's bytes encoded at a change, in the command's own block (ConstruireChangement);
+  // nil otherwise, or once they are copied into FOctets or replaced by a reading.
+  const Byte* FOctetsBloc = nullptr;
+  size_t FTailleBloc = 0;
   const TCustomFormatSerialisation* FFormatLu = nullptr;
   std::unique_ptr<TArticleNetXiSerialise> FSnapshot;
-  // The reader of FOctets, made at the first LireOctetsDans (dropped with FOctets).
+  // The reader of FOctets, made at the first LireOctetsDans (dropped with FOctets; declared
+  // after it, so destroyed before it).
   std::unique_ptr<TBinaryFormatter> FLecteurOctets;
 };
 

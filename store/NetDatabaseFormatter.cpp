@@ -366,11 +366,11 @@ bool EcrireCommandeArticleEnUneFois(TBinaryFormatter& AFormatter, const TCustomF
       AFormat != &TFSFichierCommandes::Instance())
     return false;
   auto* Article = static_cast<TCommandeModificationArticle*>(ACommande);
-  TMemoryStream* Propres = Article->OctetsPropres(AFormatter.GetEncodage());
+  const TCommandeModificationArticle::TOctetsPropres Propres = Article->OctetsPropres(AFormatter.GetEncodage());
   if (!Propres) return false;
   const std::string& Nom =
       OctetsNomDonnee(Article->GetNetDonnee(), Article->NomNetDonneeEcrit(), AFormatter.GetEncodage());
-  const auto TailleArticle = static_cast<size_t>(Propres->GetSize());
+  const size_t TailleArticle = Propres.Taille;
   // After the size: the class's name, then the datum's name, the genre and the article.
   const size_t TailleSection =
       AEntete.Octets.size() - AEntete.DecalageTaille - 4 + 4 + Nom.size() + 4 + 4 + TailleArticle;
@@ -408,12 +408,10 @@ bool EcrireCommandeArticleEnUneFois(TBinaryFormatter& AFormatter, const TCustomF
   Copier(Nom.data(), Nom.size());
   Compter(Article->Genre());
   Compter(TailleArticle);
-  Copier(Propres->Memory(), TailleArticle);
+  Copier(Propres.Debut, TailleArticle);
   EcrireCardinalLE(Debut + AEntete.DecalageTaille, static_cast<Cardinal>(TailleSection));
   if (!Image && Flux->Write(Debut, static_cast<Int64>(Longueur)) != static_cast<Int64>(Longueur))
     throw EExceptionEcritureFichier(Texte(SErreurEcritureFlux));
-  // As after EcrireFluxAvecTaille.
-  Propres->SetPosition(static_cast<Int64>(TailleArticle));
   return true;
 }
 

@@ -514,11 +514,10 @@ void ReserverSections(TMemoryStream& AImage, const std::vector<TCommandeModifica
   constexpr size_t CAutreCommande = 256;
   size_t Taille = 0;
   for (TCommandeModification* Commande : ACommandes) {
-    TMemoryStream* Octets = nullptr;
+    TCommandeModificationArticle::TOctetsPropres Octets;
     if (Commande && typeid(*Commande) == typeid(TCommandeModificationArticle))
       Octets = static_cast<TCommandeModificationArticle*>(Commande)->OctetsPropres(&TEncoding::UTF8());
-    Taille += Octets ? static_cast<size_t>(Octets->GetSize()) + Commande->NomNetDonneeEcrit().size() + CEnteteArticle
-                     : CAutreCommande;
+    Taille += Octets ? Octets.Taille + Commande->NomNetDonneeEcrit().size() + CEnteteArticle : CAutreCommande;
   }
   if (Taille > AImage.Octets().capacity()) AImage.Reserver(Taille);
 }

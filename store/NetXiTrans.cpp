@@ -36,7 +36,7 @@ void TNetXiTrans::ArticleModifie(Integer AGenre, Cardinal ANumero) {
   // service opened): its command is committed with the level, never on its own.
   QV_DCHECK(Base->TransactionEnCours());
   Base->AjouterCommande(
-      TCommandeModificationPossedee(Construire<TCommandeModificationArticle>(false, this, AGenre, ANumero)), false);
+      TCommandeModificationPossedee(TCommandeModificationArticle::ConstruireChangement(this, AGenre, ANumero)), false);
 }
 
 void TNetXiTrans::AppliquerCommande(TCommandeModification* ACommande, TRef<IErreur>& AErreur) {

@@ -8,6 +8,7 @@
 
 #include "tests/support/store/AideStore.h"
 #include "core/base/Chaines.h"
+#include "core/base/I_ModeCommit.h"
 #include "core/base/PasseTraitement.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/objets/Enregistrement.h"
@@ -324,6 +325,48 @@ TEST_F(Transactions, ChaqueChangementValideAjouteUneCommandeMA) {
   EXPECT_FALSE(FBase.FNet->GetFichier(0)->BesoinFlush()) << "acknowledged commands are forced to disk";
 }
 
+// A commit mode published in the process, whose answer may change.
+class TModeCommitEssai : public TObjetInterfacable, public virtual IModeCommit {
+  QV_INTERFACES(TObjetInterfacable, IModeCommit)
+ public:
+  explicit TModeCommitEssai(bool AInhibees) : TObjetInterfacable(true), FInhibees(AInhibees) {}
+  bool CommandesInhibees() override { return FInhibees; }
+  bool FInhibees;
+};
+
+// The published commit mode is asked at each change: a mode that inhibits them leaves the file
+// as it is, its answer changed or the mode removed gives commands again, and a mode published
+// anew is the one asked.
+TEST_F(Transactions, LeModeDeCommitPublieEstDemandeAChaqueChangement) {
+  TXiVillesS* Villes = FBase.Villes();
+  const auto TailleApresCreation = [&](const char16_t* ANom) {
+    TRef<ITransactionBase> T = FBase.FXi->DebuterTransaction(cModeTransactionNormal);
+    Villes->Creer(TypeVilleStockee{0, ANom, 1});
+    T->Valider();
+    return Fichier(FBase).size();
+  };
+  struct TRetrait {
+    ~TRetrait() { TSingletonDictionnaireExtensions::SupprimerExtension(IModeCommit::IID); }
+  } Retrait;
+  TRef<TModeCommitEssai> Mode = Creer<TModeCommitEssai>(true);
+  TSingletonDictionnaireExtensions::AjouterExtension(IModeCommit::IID,
+                                                     TRef<IInterface>(static_cast<IModeCommit*>(Mode.get())));
+  EXPECT_EQ(TailleApresCreation(u"Lyon"), 0u);
+  EXPECT_EQ(TailleApresCreation(u"Nice"), 0u);
+  Mode->FInhibees = false;
+  const size_t Un = TailleApresCreation(u"Pau");
+  EXPECT_GT(Un, 0u);
+  Mode->FInhibees = true;
+  EXPECT_EQ(TailleApresCreation(u"Albi"), Un);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IModeCommit::IID);
+  Mode.Vider();
+  const size_t Deux = TailleApresCreation(u"Agen");
+  EXPECT_GT(Deux, Un);
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IModeCommit::IID, TRef<IInterface>(static_cast<IModeCommit*>(Creer<TModeCommitEssai>(true).get())));
+  EXPECT_EQ(TailleApresCreation(u"Dax"), Deux);
+}
+
 TEST_F(Transactions, LArticleModifieRevientDansLEnregistrementTelQueLaTableStockeeLaLaisse) {
   TXiVillesS* Villes = FBase.Villes();
   TRef<ITransactionBase> T = FBase.FXi->DebuterTransaction(cModeTransactionNormal);
@@ -489,8 +532,24 @@ TEST_F(Transactions, CommandeLueNestDecodeeQuALaDemande) {
   EXPECT_TRUE(MA->SnapshotDecode());
 }
 
+// A change's command built by its constructor (its bytes in a stream of its own) or as a change
+// builds it (its bytes in the command's own block).
+TCommandeModificationPossedee CommandeMA(bool AEnBloc, TNetXi* ANetXi, Integer AGenre, Cardinal ANumero) {
+  return TCommandeModificationPossedee(AEnBloc ? TCommandeModificationArticle::ConstruireChangement(ANetXi, AGenre, ANumero)
+                                               : Construire<TCommandeModificationArticle>(false, ANetXi, AGenre, ANumero));
+}
+
+// The body a plain binary formatter writes for a command (the commands' format).
+TBytes CorpsMA(TCommandeModification* ACommande) {
+  TMemoryStream Flux;
+  TBinaryFormatter Ecrivain(&TEncoding::UTF8(), true, &Flux, false);
+  ACommande->EcrireFichierCommandes(&Ecrivain, &TFSFichierCommandes::Instance());
+  return Flux.Octets();
+}
+
 // A command written while it holds the bytes it encoded goes in one piece; the same command once
-// decoded goes through the commands' format value by value: both give the same section.
+// decoded goes through the commands' format value by value: both give the same section, however
+// the command holds its bytes, and reading them into a container leaves them its own.
 TEST_F(Transactions, CommandeMAEcriteEnUnePieceCommeValeurParValeur) {
   {
     TRef<ITransactionBase> T = FBase.FXi->DebuterTransaction(cModeTransactionNormal);
@@ -499,7 +558,6 @@ TEST_F(Transactions, CommandeMAEcriteEnUnePieceCommeValeurParValeur) {
   }
   TNetXi* Villes = dynamic_cast<TNetXi*>(FBase.Villes()->GetPersistance().get());
   ASSERT_TRUE(Villes);
-  TMemoryStream EnUnePiece, ParValeurs;
   TNetFichier* Fichier = FBase.FNet->GetFichier(0);
   const auto Ecrire = [&](TMemoryStream& AFlux, TCommandeModification* ACommande) {
     const std::unique_ptr<TNetFormatter> Ecrivain = TClasseNetDatabaseFormatter::Instance().Creer(Fichier, &AFlux);
@@ -507,25 +565,53 @@ TEST_F(Transactions, CommandeMAEcriteEnUnePieceCommeValeurParValeur) {
     Ecrivain->EcrireCommande(ACommande, Erreur);
     EXPECT_FALSE(Erreur);
   };
-  TCommandeModificationPossedee Commande(Construire<TCommandeModificationArticle>(false, Villes, cGenreModification, 1u));
-  auto* MA = static_cast<TCommandeModificationArticle*>(Commande.get());
-  ASSERT_FALSE(MA->SnapshotDecode());
-  Ecrire(EnUnePiece, MA);
-  EXPECT_EQ(EnUnePiece.Octets(), SectionMA(1, 1, "Saint-Étienne", 7).FOctets);
-  // After bytes already there, laid in place (a memory stream) or built and written (another).
-  struct TAutreFlux : TMemoryStream {};
-  TMemoryStream Suite;
-  TAutreFlux Autre;
-  for (TMemoryStream* Flux : {&Suite, static_cast<TMemoryStream*>(&Autre)}) {
-    Flux->Write("AB", 2);
-    Ecrire(*Flux, MA);
-    EXPECT_EQ(TBytes(Flux->Octets().begin() + 2, Flux->Octets().end()), EnUnePiece.Octets());
-    EXPECT_EQ(Flux->GetPosition(), Flux->GetSize());
+  for (const bool EnBloc : {false, true}) {
+    SCOPED_TRACE(EnBloc ? "en bloc" : "par constructeur");
+    TMemoryStream EnUnePiece, ParValeurs;
+    TCommandeModificationPossedee Commande = CommandeMA(EnBloc, Villes, cGenreModification, 1u);
+    auto* MA = static_cast<TCommandeModificationArticle*>(Commande.get());
+    ASSERT_FALSE(MA->SnapshotDecode());
+    Ecrire(EnUnePiece, MA);
+    EXPECT_EQ(EnUnePiece.Octets(), SectionMA(1, 1, "Saint-Étienne", 7).FOctets);
+    const TBytes Corps = CorpsMA(MA);
+    Cardinal Ident = 0;
+    ASSERT_TRUE(MA->LireOctetsDans(Villes, Villes->Conteneur(), Ident));
+    EXPECT_EQ(Ident, 1u);
+    ASSERT_FALSE(MA->SnapshotDecode());
+    EXPECT_EQ(CorpsMA(MA), Corps);
+    // After bytes already there, laid in place (a memory stream) or built and written (another).
+    struct TAutreFlux : TMemoryStream {};
+    TMemoryStream Suite;
+    TAutreFlux Autre;
+    for (TMemoryStream* Flux : {&Suite, static_cast<TMemoryStream*>(&Autre)}) {
+      Flux->Write("AB", 2);
+      Ecrire(*Flux, MA);
+      EXPECT_EQ(TBytes(Flux->Octets().begin() + 2, Flux->Octets().end()), EnUnePiece.Octets());
+      EXPECT_EQ(Flux->GetPosition(), Flux->GetSize());
+    }
+    EXPECT_EQ(MA->GetIdent(), 1u);  // decodes: the bytes it encoded are dropped
+    ASSERT_TRUE(MA->SnapshotDecode());
+    Ecrire(ParValeurs, MA);
+    EXPECT_EQ(ParValeurs.Octets(), EnUnePiece.Octets());
+    EXPECT_EQ(CorpsMA(MA), Corps);
   }
-  EXPECT_EQ(MA->GetIdent(), 1u);  // decodes: the bytes it encoded are dropped
-  ASSERT_TRUE(MA->SnapshotDecode());
-  Ecrire(ParValeurs, MA);
-  EXPECT_EQ(ParValeurs.Octets(), EnUnePiece.Octets());
+}
+
+// A change's command of an article that does not exist is the snapshot of nothing, built either
+// way.
+TEST_F(Transactions, CommandeMADUnArticleAbsentEstLInstantaneDeRien) {
+  TNetXi* Villes = dynamic_cast<TNetXi*>(FBase.Villes()->GetPersistance().get());
+  ASSERT_TRUE(Villes);
+  TBytes Corps[2];
+  for (const bool EnBloc : {false, true}) {
+    TCommandeModificationPossedee Commande = CommandeMA(EnBloc, Villes, cGenreSuppression, 99u);
+    auto* MA = static_cast<TCommandeModificationArticle*>(Commande.get());
+    EXPECT_TRUE(MA->SnapshotDecode());
+    EXPECT_FALSE(MA->OctetsPropres(&TEncoding::UTF8()));
+    EXPECT_EQ(MA->GetIdent(), 0u);
+    Corps[EnBloc] = CorpsMA(MA);
+  }
+  EXPECT_EQ(Corps[1], Corps[0]);
 }
 
 // The texts a command encodes at its creation are those of the general path whatever their
@@ -542,15 +628,24 @@ TEST_F(Transactions, TextesDUneCommandeMAEncodesCommeParLeFormatterGeneral) {
     SCOPED_TRACE(testing::Message() << LNom.size() << " octets");
     const Cardinal N = CreerVille(TypeVilleStockee{0, Utf8VersString(LNom), 3});
     ASSERT_NE(N, 0u);
-    TCommandeModificationPossedee Commande(Construire<TCommandeModificationArticle>(false, Villes, cGenreModification, N));
-    TMemoryStream Flux;
-    {
-      const std::unique_ptr<TNetFormatter> Ecrivain = TClasseNetDatabaseFormatter::Instance().Creer(Fichier, &Flux);
-      TRef<IErreur> Erreur;
-      Ecrivain->EcrireCommande(Commande.get(), Erreur);
-      EXPECT_FALSE(Erreur);
+    // Either way a command is built; its body written by a binary formatter as once decoded
+    // (articles around the length that formatter writes in one transfer).
+    for (const bool EnBloc : {false, true}) {
+      SCOPED_TRACE(EnBloc ? "en bloc" : "par constructeur");
+      TCommandeModificationPossedee Commande = CommandeMA(EnBloc, Villes, cGenreModification, N);
+      TMemoryStream Flux;
+      {
+        const std::unique_ptr<TNetFormatter> Ecrivain = TClasseNetDatabaseFormatter::Instance().Creer(Fichier, &Flux);
+        TRef<IErreur> Erreur;
+        Ecrivain->EcrireCommande(Commande.get(), Erreur);
+        EXPECT_FALSE(Erreur);
+      }
+      EXPECT_EQ(Flux.Octets(), SectionMA(1, FBase.Villes()->IdentDeNumero(N), LNom, 3).FOctets);
+      auto* MA = static_cast<TCommandeModificationArticle*>(Commande.get());
+      const TBytes Corps = CorpsMA(MA);
+      MA->GetIdent();
+      EXPECT_EQ(Corps, CorpsMA(MA));
     }
-    EXPECT_EQ(Flux.Octets(), SectionMA(1, FBase.Villes()->IdentDeNumero(N), LNom, 3).FOctets);
   }
 }
 
