@@ -463,10 +463,11 @@ void TNetXi::LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur, void* A
   // The article takes the temporary record's content (which it keeps on a refusal).
   const Cardinal Numero = FTable->CreerEnMemoireEnDeplacant(AArticle);
   if (Numero != 0) {
-    // The article just made, at its place in the list (looked up the usual way otherwise).
+    // The article just made, at its place in the list (looked up the usual way otherwise), read
+    // across the list's gap, which a look-up leaves where it is.
     const TListeArticlesXi& Liste = FTable->ListeArticles();
     const TArticleXi_* LCree =
-        Numero <= static_cast<Cardinal>(Liste.Count()) ? Liste.Get(static_cast<Integer>(Numero) - 1) : nullptr;
+        Numero <= static_cast<Cardinal>(Liste.Count()) ? Liste.Item(static_cast<Integer>(Numero) - 1) : nullptr;
     const void* Cree = FTable->ContenuArticle(LCree ? LCree : FTable->GetArticle(Numero, gaException));
     TRef<IErreur> Erreur;
     ApresLectureArticle(NetDeplace ? Cree : LConteneur->FAdresseValeur, Numero, Erreur, Cree);
