@@ -431,7 +431,8 @@ void TNetXi::LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur, void* A
   if (!LireCanariArticle(AFormatter, AErreur)) return;
   TConteneurParametre* LConteneur = Conteneur();
   LireEnregistrement(AFormatter, LConteneur);
-  if (EstEnregistrementVide(LConteneur)) return;
+  // Only a format with empty records has a record to look at (the format is read once a table).
+  if (Format().EnregistrementsVides && EstEnregistrementVide(LConteneur)) return;
 
   FTable->ReinitialiserContenuLu(AArticle);
   // The stored record is read again for the next article: a layout may move it.
@@ -520,7 +521,7 @@ void TNetXi::LireArticleSansTable(IFormatter* AFormatter, TRef<IErreur>& AErreur
   if (!LireCanariArticle(AFormatter, AErreur)) return;
   TConteneurParametre* LConteneur = Conteneur();
   LireEnregistrement(AFormatter, LConteneur);
-  if (EstEnregistrementVide(LConteneur)) return;
+  if (Format().EnregistrementsVides && EstEnregistrementVide(LConteneur)) return;
   TRef<IErreur> Erreur;
   try {
     ConvertirSansTable(LConteneur->FAdresseValeur, Erreur);
