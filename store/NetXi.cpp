@@ -431,7 +431,8 @@ void TNetXi::LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur, void* A
   if (!LireCanariArticle(AFormatter, AErreur)) return;
   TConteneurParametre* LConteneur = Conteneur();
   LireEnregistrement(AFormatter, LConteneur);
-  if (EstEnregistrementVide(LConteneur)) return;
+  // Only a format with empty records has a record to look at (the format is read once a table).
+  if (Format().EnregistrementsVides && EstEnregistrementVide(LConteneur)) return;
 
   FTable->ReinitialiserContenuLu(AArticle);
   // The stored record is read again for the next article: a layout may move it.
@@ -463,10 +464,11 @@ void TNetXi::LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur, void* A
   // The article takes the temporary record's content (which it keeps on a refusal).
   const Cardinal Numero = FTable->CreerEnMemoireEnDeplacant(AArticle);
   if (Numero != 0) {
-    // The article just made, at its place in the list (looked up the usual way otherwise).
+    // The article just made, at its place in the list (looked up the usual way otherwise), read
+    // across the list's gap, which a look-up leaves where it is.
     const TListeArticlesXi& Liste = FTable->ListeArticles();
     const TArticleXi_* LCree =
-        Numero <= static_cast<Cardinal>(Liste.Count()) ? Liste.Get(static_cast<Integer>(Numero) - 1) : nullptr;
+        Numero <= static_cast<Cardinal>(Liste.Count()) ? Liste.Item(static_cast<Integer>(Numero) - 1) : nullptr;
     const void* Cree = FTable->ContenuArticle(LCree ? LCree : FTable->GetArticle(Numero, gaException));
     TRef<IErreur> Erreur;
     ApresLectureArticle(NetDeplace ? Cree : LConteneur->FAdresseValeur, Numero, Erreur, Cree);
@@ -519,7 +521,7 @@ void TNetXi::LireArticleSansTable(IFormatter* AFormatter, TRef<IErreur>& AErreur
   if (!LireCanariArticle(AFormatter, AErreur)) return;
   TConteneurParametre* LConteneur = Conteneur();
   LireEnregistrement(AFormatter, LConteneur);
-  if (EstEnregistrementVide(LConteneur)) return;
+  if (Format().EnregistrementsVides && EstEnregistrementVide(LConteneur)) return;
   TRef<IErreur> Erreur;
   try {
     ConvertirSansTable(LConteneur->FAdresseValeur, Erreur);

@@ -126,6 +126,14 @@ bool TXiCourant::Modifier(Cardinal ANumero, const void* AEnregistrement) {
   return LFait;
 }
 
+bool TXiCourant::ModifierChampEnChargement(Cardinal ANumero, size_t AOffset, size_t ATaille, const void* AValeur) {
+  const TGestionCourant_* G = FGestionCourant.get();
+  if ((G && ANumero == G->NumeroArticleCourant()) || !ChangerChampEnChargement(ANumero, AOffset, ATaille, AValeur))
+    return false;
+  GResultatDernierAcces = DernierResultat();
+  return true;
+}
+
 bool TXiCourant::Supprimer(Cardinal ANumero) {
   const bool LFait = TXi_::Supprimer(ANumero);
   TGestionCourant_* G = FGestionCourant.get();

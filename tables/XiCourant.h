@@ -136,6 +136,10 @@ class TXiCourant : public TXi_ {
   // No article is current.
   void Vider() override;
 
+  // TXi_::ChangerChampEnChargement, the result published; false (nothing done) also when the
+  // article is the current one (Modifier gives the change, and the buffer takes it).
+  bool ModifierChampEnChargement(Cardinal ANumero, size_t AOffset, size_t ATaille, const void* AValeur);
+
   // The current-article manager; none for a plain TXiCourant or a missing table.
   TGestionCourant_* GetGestionCourant() const noexcept { return FGestionCourant.get(); }
   static TGestionCourant_* GetGestionCourant(const TXiCourant* AXi) noexcept {

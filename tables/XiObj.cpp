@@ -423,6 +423,34 @@ bool TXi_::Modifier(Cardinal ANumero, const void* AEnregistrement) {
   return true;
 }
 
+bool TXi_::ChangerChampEnChargement(Cardinal ANumero, size_t AOffset, size_t ATaille, const void* AValeur) {
+  // The state in which Modifier asks only the hooks that put no creation off, with no level to
+  // open and no backup to keep.
+  if (!FChargement || FInfosTransaction || FNbTransactionsEnAttente != 0 || NiveauxBaseARejoindre() ||
+      !ArticleExiste(ANumero) || AOffset > FDescripteur->FTaille || ATaille > FDescripteur->FTaille - AOffset)
+    return false;
+  if (FGenerationChampsSurveilles != FGenerationHooks) ReconstruireChampsSurveilles();
+  // Modifier skips, before and after, each hook among the first 64 whose watched fields the
+  // change leaves alone; it asks every other one that puts no creation off. Only the watched
+  // fields over one of the changed bytes (a String over its whole object) may differ.
+  const auto Touche = [&](const THookXi::TChampSurveille& AChamp) {
+    const size_t LTaille = AChamp.FTaille == 0 ? sizeof(String) : AChamp.FTaille;
+    return AChamp.FOffset < AOffset + ATaille && AOffset < AChamp.FOffset + LTaille;
+  };
+  // (The hooks that put no creation off are those of the creations' positions.)
+  if (FGenerationPositions != FGenerationHooks) PositionsCreation();
+  for (const uint32_t I : FPositionsCreation) {
+    const THookXi* LHook = FHooks[I];
+    if (I >= CMaxSautes || !LHook->FSautable) return false;
+    for (uint64_t LBits = LHook->FMasqueChamps; LBits != 0; LBits &= LBits - 1)
+      if (Touche(FChampsSurveilles[static_cast<size_t>(std::countr_zero(LBits))])) return false;
+  }
+  FHookRefusant = nullptr;
+  std::memcpy(static_cast<std::byte*>(ContenuArticle(Article(ANumero))) + AOffset, AValeur, ATaille);
+  FDernierResultat = cResultatFait;
+  return true;
+}
+
 void THookXi::SetChampsSurveilles(std::vector<TChampSurveille> AChamps) {
   FChampsSurveilles = std::move(AChamps);
   FSurveilleChamps = true;

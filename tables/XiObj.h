@@ -383,6 +383,14 @@ class TXi_ : public TObjIntf {
   // As TXi_::Creer, but the new article takes the record's content by a move (the record keeps
   // it when a hook refuses). Not virtual: the classes above offer it with their own steps.
   Cardinal CreerEnDeplacant(void* AEnregistrement);
+  // While the table loads outside any level (its own, the base's, a pending one): the plain
+  // field of ATaille bytes at AOffset of article ANumero set to the bytes at AValeur in place,
+  // when Modifier would ask no hook anything of that change (each hook puts its creations off,
+  // and takes the article as it is then, or watches fields that the change leaves as they were),
+  // the table then left as Modifier leaves it. False, and nothing done, otherwise (or for a
+  // missing article): Modifier gives the change. Not virtual: the classes above offer it with
+  // their own steps.
+  bool ChangerChampEnChargement(Cardinal ANumero, size_t AOffset, size_t ATaille, const void* AValeur);
 
  private:
   // Article n, which must exist.

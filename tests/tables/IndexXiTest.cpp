@@ -281,6 +281,92 @@ TEST_F(IndexXi, ChargementUniqueDoublonsRefusesALaCreationEtOrdreGarde) {
   }
 }
 
+// A field set in place while the table loads leaves the table as Modifier does: the indexes that
+// put their creations off take the article as it is then. A change that a hook would hear of
+// (a field it watches, or a hook that watches none), the current article, a level and the end
+// of the load each leave it to Modifier, with nothing done.
+TEST_F(IndexXi, ChampChangeEnChargementCommeModifier) {
+  const TypeEleveIndex LModele{};
+  const auto Decalage = [&](const auto& AChamp) {
+    return static_cast<size_t>(reinterpret_cast<const Byte*>(&AChamp) - reinterpret_cast<const Byte*>(&LModele));
+  };
+  const size_t KCode = Decalage(LModele.Code), KAge = Decalage(LModele.Age);
+  const auto Remplir = [](TXi<TypeEleveIndex>& AXi) {
+    AXi.DebuterChargement();
+    for (int I = 0; I < 50; ++I) ASSERT_NE(AXi.Creer(Eleve(u"N" + IntToStr(I), I, true, static_cast<Cardinal>(I))), 0u);
+  };
+  const auto Changer = [](TXi<TypeEleveIndex>& AXi, Cardinal ANumero, size_t AOffset, Cardinal AValeur) {
+    return AXi.ModifierChampEnChargement(ANumero, AOffset, sizeof(Cardinal), &AValeur);
+  };
+  // In place: the same contents and index orders as the changes made by Modifier.
+  TXi<TypeEleveIndex> LEnPlace, LModifiee;
+  TIndexComparaison<TypeEleveIndex>* LIndexes[2][2];
+  for (int K = 0; K < 2; ++K) {
+    TXi<TypeEleveIndex>& X = K == 0 ? LEnPlace : LModifiee;
+    LIndexes[K][0] = X.CreerIndex(false, {u"Code"});
+    LIndexes[K][1] = X.CreerIndex(true, {u"Nom"});
+    Remplir(X);
+  }
+  for (Cardinal N = 1; N <= 50; N += 3) {
+    const Cardinal LCode = 1000 - N;
+    ASSERT_TRUE(Changer(LEnPlace, N, KCode, LCode)) << N;
+    TypeEleveIndex E = LModifiee.Lire(N);
+    E.Code = LCode;
+    ASSERT_TRUE(LModifiee.Modifier(N, E));
+  }
+  EXPECT_EQ(LEnPlace.DernierResultat(), cResultatFait);
+  for (TXi<TypeEleveIndex>* X : {&LEnPlace, &LModifiee}) X->TerminerChargement();
+  for (Cardinal N = 1; N <= 50; ++N) EXPECT_EQ(LEnPlace.Lire(N), LModifiee.Lire(N)) << N;
+  EXPECT_EQ(LIndexes[0][0]->ListeNumeros(), LIndexes[1][0]->ListeNumeros());
+  EXPECT_EQ(LIndexes[0][0]->NumeroDeCle(Eleve(u"", 0, true, 1000 - 4)), 4u);
+  EXPECT_EQ(LIndexes[0][1]->ListeNumeros(), LIndexes[1][1]->ListeNumeros());
+
+  // Left to Modifier.
+  struct TCas {
+    const char* Nom;
+    size_t Offset;
+    bool Charge;
+  };
+  const TCas LCas[] = {
+      {"a field an index that creates as it goes watches", KAge, true},
+      {"the current article", KCode, true},
+      {"inside a level", KCode, true},
+      {"a missing article", KCode, true},
+      {"once loaded", KCode, false},
+  };
+  for (const TCas& C : LCas) {
+    SCOPED_TRACE(C.Nom);
+    TXi<TypeEleveIndex> LXi;
+    LXi.CreerIndex(false, {u"Code"});
+    LXi.CreerIndex(true, {u"Age"});
+    Remplir(LXi);
+    if (!C.Charge) LXi.TerminerChargement();
+    Cardinal LNumero = 7;
+    TypeTransactionXi T;
+    if (C.Nom == LCas[1].Nom) LXi.GetGestionCourant()->Acceder(LNumero);
+    if (C.Nom == LCas[2].Nom) T = LXi.DebuterTransaction();
+    if (C.Nom == LCas[3].Nom) LNumero = 51;
+    const TypeEleveIndex LAvant = LNumero <= 50 ? LXi.Lire(LNumero) : TypeEleveIndex{};
+    EXPECT_FALSE(Changer(LXi, LNumero, C.Offset, 999));
+    if (LNumero <= 50) EXPECT_EQ(LXi.Lire(LNumero), LAvant);
+    if (T.FXi) T.Annuler();
+  }
+  // A hook that watches no field is told of every change.
+  struct THookTemoin : THookXi {
+    using THookXi::THookXi;
+    bool AvantCreation(Cardinal, const void*) override { return true; }
+    std::unique_ptr<TObjIntf> InitTransaction() override { return nullptr; }
+    void AnnulerTransaction(TObjIntf*) override {}
+    void ValiderTransaction(TObjIntf*) override {}
+  };
+  TXi<TypeEleveIndex> LXi;
+  auto* LTemoin = new THookTemoin(&LXi);
+  LXi.AjouterHook(LTemoin);
+  Remplir(LXi);
+  EXPECT_FALSE(Changer(LXi, 3, KCode, 999));
+  EXPECT_EQ(LXi.Lire(3).Code, 2u);
+}
+
 // A table read in its keys' order: while the keys ascend, each is checked against the last one
 // gathered; the first key out of order (a duplicate of an earlier one, or a new key below) makes
 // every gathered key findable again, however many were gathered (below and above the hash

@@ -8,12 +8,18 @@ namespace qv {
 namespace {
 
 // The child course, when it exists, takes the relation's father; the course is written only
-// when its father changes, and read in place to know.
+// when its father changes, and read in place to know. While the base is read (the relations
+// after the courses) the father is set in place when no hook of the courses has to hear of it;
+// otherwise the course is changed as a whole.
 void DonnerPereAuFils(TBaseXi* ABase, const TypeRelationCours& ARelation) {
   auto* Cours = ABase ? ABase->ChercherTable<TXiCours>() : nullptr;
   const TArticle<TypeCours>* Fils = nullptr;
   if (!Cours || !Cours->ChercherArticle(ARelation.NumeroCoursFils, Fils) ||
       Fils->FContenu.NumeroCoursPere == ARelation.NumeroCoursPere)
+    return;
+  const auto Decalage = static_cast<size_t>(reinterpret_cast<const Byte*>(&Fils->FContenu.NumeroCoursPere) -
+                                            reinterpret_cast<const Byte*>(&Fils->FContenu));
+  if (Cours->ModifierChampEnChargement(ARelation.NumeroCoursFils, Decalage, sizeof(Cardinal), &ARelation.NumeroCoursPere))
     return;
   TypeCours Nouveau = Fils->FContenu;
   Nouveau.NumeroCoursPere = ARelation.NumeroCoursPere;

@@ -3,11 +3,13 @@
 // father and the identifier counter after reading and before a change is recorded, the council
 // presidents of the timetabling product and the resources of this product's older courses linked
 // once the base is read.
+#include <algorithm>
 #include <optional>
 
 #include "AideLectureStockee.h"
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 #include "core/base/Chaines.h"
+#include "core/config/OptionsLibrairies.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/objets/Version.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
@@ -504,6 +506,66 @@ TEST_F(CoursStockes, LeCoursSeRelitDUneBaseFichier) {
   EXPECT_EQ(L.IdentKrT, 900u);
   EXPECT_EQ(L.NumeroCoursPere, N);
   EXPECT_EQ(Lus.CompteurIdentifiantsCours(), 12u);
+}
+
+// Children read before their relations, from a real base file: each takes its relation's
+// father, and the indexes on the father hold every course at its place (checked as they sort).
+TEST_F(CoursStockes, LesFilsRelusPrennentLeurPereAvantLeursIndex) {
+  RecenserIdentsEssai<TXiMatiere>(u"MATIERE");
+  RecenserIdentsEssai<TXiPonderation>(u"PONDERATION");
+  RecenserIdentsEssai<TXiAlternance>(u"ALTERNANCE");
+  RecenserIdentsEssai<TXiModalite>(u"MODALITE");
+  RecenserIdentsEssai<TXiSite>(u"SITE");
+  RecenserIdentsEssai<TXiClasse>(u"CLASSE");
+  RecenserIdentsEssai<TXiGroupe>(u"GROUPE");
+  const String Nom = FDossier.Fichier("peres.vlt");
+  // Idents: fathers 1 and 2, then their children alternately, each course placed by its ident.
+  const auto Pere = [](Cardinal AIdent) { return AIdent <= 2 ? AIdent : 1 + AIdent % 2; };
+  {
+    TBaseDorEssai Base;
+    Base.Creer(Nom);
+    Remplir(Base);
+    auto& Cours = *Base.Xi().Table<TXiCours>();
+    auto& Relations = *Base.Xi().Table<TXiRelationCours>();
+    std::vector<Cardinal> Numeros(1);
+    for (Cardinal I = 1; I <= 8; ++I) {
+      TypeCours C{};
+      Cours.InitialiserContenu(C);
+      C.Parente = I <= 2 ? CoursPere : CoursFils;
+      C.Place = 10 - I;
+      C.NumeroMatiere = Numero<TXiMatiere>(Base, cMatiere);
+      C.NumeroPonderation = Numero<TXiPonderation>(Base, cPonderation);
+      C.NumeroAlternance = Numero<TXiAlternance>(Base, cAlternance);
+      C.NumeroModalite = Numero<TXiModalite>(Base, cModalite);
+      Numeros.push_back(Cours.Creer(C));
+      ASSERT_NE(Numeros.back(), 0u);
+    }
+    for (Cardinal I = 3; I <= 8; ++I) {
+      TypeRelationCours R;
+      Relations.InitialiserContenu(R);
+      R.NumeroCoursPere = Numeros[Pere(I)];
+      R.NumeroCoursFils = Numeros[I];
+      ASSERT_NE(Relations.Creer(R), 0u);
+    }
+    Base.Enregistrer();
+  }
+  OptionsLibrairiesCourantes.xi.verifindexes = true;
+  TBaseDorEssai Relue;
+  Relue.Ouvrir(Nom);
+  OptionsLibrairiesCourantes.xi.verifindexes = false;
+  auto& Lus = *Relue.Xi().Table<TXiCours>();
+  ASSERT_EQ(Lus.NombreArticles(), 8u);
+  for (Cardinal I = 1; I <= 8; ++I) {
+    const TypeCours L = Lus.Lire(Lus.NumeroDeIdent(I));
+    EXPECT_EQ(L.NumeroCoursPere, Lus.NumeroDeIdent(Pere(I))) << I;
+    EXPECT_EQ(L.Place, 10 - I);
+  }
+  // By father, then by number.
+  TCardinalDynArray ParPere = Lus.ListeNumeros();
+  std::stable_sort(ParPere.begin(), ParPere.end(),
+                   [&](Cardinal A, Cardinal B) { return Lus.Lire(A).NumeroCoursPere < Lus.Lire(B).NumeroCoursPere; });
+  EXPECT_EQ(Lus.FIndexCoursPere->ListeNumeros(), ParPere);
+  EXPECT_EQ(Lus.FIndexStatutParentePere->NombreArticles(), 8);
 }
 
 }  // namespace cours_stockes
