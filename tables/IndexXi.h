@@ -260,6 +260,9 @@ class TIndexComparaison_ : public TIndexXi {
   // How many consecutive articles from that rank have an equal key.
   Integer NombreArticlesDeCle(const void* ACle, Integer AN);
   TCardinalDynArray ListeNumerosDeCle(const void* ACle, Integer AN);
+  // Some article other than AExclu (0: none left out) has an equal key: the articles of the key
+  // are read up to the first such one.
+  bool ExisteCleHors(const void* ACle, Integer AN, Cardinal AExclu);
   TArrayArticles_ ListeArticlesDeCle(const void* ACle, Integer AN);
   // The given numbers that designate live articles indexed here, in index order; with
   // ASansDoublons, consecutive equal numbers kept once.
