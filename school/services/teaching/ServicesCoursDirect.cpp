@@ -354,7 +354,7 @@ void TServiceAccesCoursDirect::SupprimerCoursExistant(Cardinal ANumeroCours) {
   LireCoursExistant(ANumeroCours, C);
   const bool LConseil = C.StatutCours == ConseilDeClasse;
   if (LConseil) NotifierConseil(ANumeroCours, cNotifAvantSuppression, C);
-  if (auto* Parentes = BaseXiDor()->Table<TXiRelationCours>()) {
+  if (auto* Parentes = TableNonVide<TXiRelationCours>(BaseXiDor())) {
     const TCardinalDynArray LParentes = Parentes->RelationsDeCours(ANumeroCours);
     for (Cardinal R : LParentes) Parentes->Supprimer(R);
   }
