@@ -822,6 +822,18 @@ TCardinalDynArray TIndexComparaison_::ListeNumerosDeCle(const void* ACle, Intege
   return R;
 }
 
+bool TIndexComparaison_::ExisteCleHors(const void* ACle, Integer AN, Cardinal AExclu) {
+  Fusionner();
+  const TCleCodee K = CleCourtePossible(AN) ? CoderCourte(ACle, AN) : Coder(ACle, AN, FOctetsRecherche);
+  bool LExiste;
+  const Integer LPremier = Chercher(K, modeNonIndexe, 0, LExiste) - 1;
+  if (!LExiste) return false;
+  const auto LItems = FListeTriee.Vue();
+  for (Integer P = LPremier; P < FListeTriee.Count() && ComparerCle(LItems[P], K) == 0; ++P)
+    if (FListeTriee.Numero(P) != AExclu) return true;
+  return false;
+}
+
 TArrayArticles_ TIndexComparaison_::ListeArticlesDeCle(const void* ACle, Integer AN) {
   TArrayArticles_ R;
   for (Cardinal N : ListeNumerosDeCle(ACle, AN)) R.push_back(FXi->ListeArticles().Get(static_cast<Integer>(N) - 1));

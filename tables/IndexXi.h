@@ -260,6 +260,19 @@ class TIndexComparaison_ : public TIndexXi {
   // How many consecutive articles from that rank have an equal key.
   Integer NombreArticlesDeCle(const void* ACle, Integer AN);
   TCardinalDynArray ListeNumerosDeCle(const void* ACle, Integer AN);
+  // Some article other than AExclu (0: none left out) has an equal key: the articles of the key
+  // are read up to the first such one.
+  bool ExisteCleHors(const void* ACle, Integer AN, Cardinal AExclu);
+  // The articles of ListeNumerosDeCle, in its order, each given to AVisiter until it answers
+  // false, without a list made; the visit must leave the index as it is (nothing written in
+  // the table).
+  template <class TVisite>
+  void ParcourirCle(const void* ACle, Integer AN, TVisite&& AVisiter) {
+    Integer LPremier;
+    const Integer N = PlageDeCle(ACle, AN, LPremier);
+    for (Integer I = 0; I < N; ++I)
+      if (!AVisiter(FListeTriee.Numero(LPremier + I))) return;
+  }
   TArrayArticles_ ListeArticlesDeCle(const void* ACle, Integer AN);
   // The given numbers that designate live articles indexed here, in index order; with
   // ASansDoublons, consecutive equal numbers kept once.

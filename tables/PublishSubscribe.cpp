@@ -28,7 +28,15 @@ TNoeudEvenement* TNoeudEvenement::Enfant(StringView AMot, Cardinal AHash) const 
 // ---------------------------------------------------------------------------------------------
 // TPublisher
 
-TPublisher::TPublisher() : FRacine(std::make_unique<TNoeudEvenement>(nullptr, 0, String())) {}
+namespace {
+// The pruned nodes kept for reuse: a path's depth or so.
+constexpr size_t CNoeudsLibresGardes = 8;
+}  // namespace
+
+TPublisher::TPublisher() : FRacine(std::make_unique<TNoeudEvenement>(nullptr, 0, String())) {
+  // Room made now: a node pruned never waits on an allocation.
+  FNoeudsLibres.reserve(CNoeudsLibresGardes);
+}
 
 TPublisher::~TPublisher() = default;
 
@@ -48,8 +56,22 @@ template <class TChemin>
 TNoeudEvenement* TPublisher::Creer(const TChemin& AChemin) {
   TNoeudEvenement* N = Trouver(FRacine.get(), AChemin, true);
   while (static_cast<size_t>(N->FNiveau) < AChemin.size()) {
-    N->FSuffixes.push_back(
-        std::make_unique<TNoeudEvenement>(N, N->FNiveau + 1, String(AChemin[static_cast<size_t>(N->FNiveau)])));
+    const StringView LMot = AChemin[static_cast<size_t>(N->FNiveau)];
+    std::unique_ptr<TNoeudEvenement> LNouveau;
+    if (FNoeudsLibres.empty()) {
+      LNouveau = std::make_unique<TNoeudEvenement>(N, N->FNiveau + 1, String(LMot));
+    } else {
+      // A pruned node has neither callbacks nor children nor deactivations: it takes the word
+      // and the place.
+      LNouveau = std::move(FNoeudsLibres.back());
+      FNoeudsLibres.pop_back();
+      LNouveau->FContenu.assign(LMot.begin(), LMot.end());
+      LNouveau->FNbDesactivations = 0;
+      LNouveau->FParent = N;
+      LNouveau->FNiveau = N->FNiveau + 1;
+      LNouveau->FHashContenu = TNoeudEvenement::HashContenu(LNouveau->FContenu);
+    }
+    N->FSuffixes.push_back(std::move(LNouveau));
     N = N->FSuffixes.back().get();
   }
   return N;
@@ -62,7 +84,10 @@ void TPublisher::Elaguer(TNoeudEvenement* ANoeud) {
     const auto I = std::find_if(LFreres.begin(), LFreres.end(), [ANoeud](const auto& E) { return E.get() == ANoeud; });
     std::unique_ptr<TNoeudEvenement> LRetire = std::move(*I);
     LFreres.erase(I);
-    if (FNotificationsEnCours > 0) FNoeudsElagues.push_back(std::move(LRetire));
+    if (FNotificationsEnCours > 0)
+      FNoeudsElagues.push_back(std::move(LRetire));
+    else if (FNoeudsLibres.size() < CNoeudsLibresGardes)
+      FNoeudsLibres.push_back(std::move(LRetire));
     ANoeud = LParent;
   }
 }

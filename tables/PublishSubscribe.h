@@ -108,6 +108,9 @@ class TPublisher {
   // walk up to the root may still pass through them.
   Integer FNotificationsEnCours = 0;
   std::vector<std::unique_ptr<TNoeudEvenement>> FNoeudsElagues;
+  // Nodes pruned outside any raise, kept (a few) for the next nodes created: a path deactivated
+  // then reactivated at each article creates and prunes the same nodes each time.
+  std::vector<std::unique_ptr<TNoeudEvenement>> FNoeudsLibres;
 };
 
 }  // namespace qv

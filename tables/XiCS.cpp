@@ -162,6 +162,10 @@ void TImplReferencement::ListerDepuisCle(const void* ACle, Cardinal AExclu, Type
     if (N != AExclu) AResultat.Ajouter(N);
 }
 
+bool TImplReferencement::ExisteDepuisCle(const void* ACle, Cardinal AExclu) const {
+  return FIndexRecherche_->ExisteCleHors(ACle, FNbChamps, AExclu);
+}
+
 // ---------------------------------------------------------------------------------------------
 // TReferencementSimple
 
@@ -194,6 +198,17 @@ TypeListeCardinal TReferencementSimple::ListeNumerosReferencant(const TXiClientS
   *static_cast<Cardinal*>(FChamp->Valeur(LCle.get())) = V;
   ListerDepuisCle(LCle.get(), AIgnorerAutoreference && ATableDest == FOwner ? ANumeroArticle : 0, R);
   return R;
+}
+
+bool TReferencementSimple::ExisteReferencant(const TXiClientServeur_* ATableDest, Cardinal ANumeroArticle,
+                                             bool AIgnorerAutoreference) const {
+  // The articles ListeNumerosReferencant lists, searched up to the first.
+  if (!ATableDest || ATableDest != FTableDest) return false;
+  const Cardinal V = FParIdent ? ATableDest->IdentDeNumero(ANumeroArticle) : ANumeroArticle;
+  if (V == 0) return false;
+  TBufferTemporaire LCle(FOwner);
+  *static_cast<Cardinal*>(FChamp->Valeur(LCle.get())) = V;
+  return ExisteDepuisCle(LCle.get(), AIgnorerAutoreference && ATableDest == FOwner ? ANumeroArticle : 0);
 }
 
 String TReferencementSimple::DescriptionDestination() const { return NomTable(FTableDest); }
@@ -255,6 +270,23 @@ TypeListeCardinal TReferencementParGenre::ListeNumerosReferencant(const TXiClien
     ListerDepuisCle(LCle.get(), LExclu, R);
   }
   return R;
+}
+
+bool TReferencementParGenre::ExisteReferencant(const TXiClientServeur_* ATableDest, Cardinal ANumeroArticle,
+                                               bool AIgnorerAutoreference) const {
+  // The articles ListeNumerosReferencant lists, genre after genre, searched up to the first.
+  if (!ATableDest || std::find(FTables.begin(), FTables.end(), ATableDest) == FTables.end()) return false;
+  const Cardinal V = FParIdent ? ATableDest->IdentDeNumero(ANumeroArticle) : ANumeroArticle;
+  if (V == 0) return false;
+  TBufferTemporaire LCle(FOwner);
+  *static_cast<Cardinal*>(FChamp->Valeur(LCle.get())) = V;
+  const Cardinal LExclu = AIgnorerAutoreference && ATableDest == FOwner ? ANumeroArticle : 0;
+  for (size_t G = 0; G < FTables.size(); ++G) {
+    if (FTables[G] != ATableDest) continue;
+    *static_cast<Byte*>(FChampGenre->Valeur(LCle.get())) = static_cast<Byte>(G);
+    if (ExisteDepuisCle(LCle.get(), LExclu)) return true;
+  }
+  return false;
 }
 
 const TListeValInterdites* TReferencementParGenre::ValeursInterdites(const void* ARecord) const {
@@ -602,13 +634,13 @@ void TXiClientServeur_::SuspendreVerifications(bool ASuspendre) {
 bool TXiClientServeur_::EstReference(Cardinal ANumero) const {
   // A table without articles references nothing: its index is not searched.
   for (TReferencement* R : FReferencementsVers)
-    if (R->Owner()->NombreArticles() > 0 && R->ListeNumerosReferencant(this, ANumero, true).Count() > 0) return true;
+    if (R->Owner()->NombreArticles() > 0 && R->ExisteReferencant(this, ANumero, true)) return true;
   return false;
 }
 
 bool TXiClientServeur_::EstReferencePar(Cardinal ANumero, const TXiClientServeur_* ATable) const {
   for (TReferencement* R : FReferencementsVers)
-    if (R->Owner() == ATable && R->ListeNumerosReferencant(this, ANumero, true).Count() > 0) return true;
+    if (R->Owner() == ATable && R->ExisteReferencant(this, ANumero, true)) return true;
   return false;
 }
 

@@ -136,6 +136,11 @@ class TReferencement {
   // itself left out when AIgnorerAutoreference and the destination is the owner).
   virtual TypeListeCardinal ListeNumerosReferencant(const TXiClientServeur_* ATableDest, Cardinal ANumeroArticle,
                                                     bool AIgnorerAutoreference) const = 0;
+  // Some article of that list exists: by default the list is made and looked at.
+  virtual bool ExisteReferencant(const TXiClientServeur_* ATableDest, Cardinal ANumeroArticle,
+                                 bool AIgnorerAutoreference) const {
+    return ListeNumerosReferencant(ATableDest, ANumeroArticle, AIgnorerAutoreference).Count() > 0;
+  }
   virtual const TListeValInterdites* ValeursInterdites(const void* ARecord) const = 0;
   // The destination class name or "NIL"; "Table du genre " and the genre field's name.
   virtual String DescriptionDestination() const = 0;
@@ -177,6 +182,8 @@ class TImplReferencement : public TReferencement {
   void ChoisirIndexRecherche(const std::vector<const TInfoChamp*>& AChamps);
   // The owner's articles whose search fields hold the scratch record's values.
   void ListerDepuisCle(const void* ACle, Cardinal AExclu, TypeListeCardinal& AResultat) const;
+  // Some of them other than AExclu exists (searched up to the first).
+  bool ExisteDepuisCle(const void* ACle, Cardinal AExclu) const;
 
   bool FNullAutorise;
   bool FParIdent;
@@ -196,6 +203,8 @@ class TReferencementSimple : public TImplReferencement {
   std::vector<TXiClientServeur_*> TablesDest() const override;
   TypeListeCardinal ListeNumerosReferencant(const TXiClientServeur_* ATableDest, Cardinal ANumeroArticle,
                                             bool AIgnorerAutoreference) const override;
+  bool ExisteReferencant(const TXiClientServeur_* ATableDest, Cardinal ANumeroArticle,
+                         bool AIgnorerAutoreference) const override;
   const TListeValInterdites* ValeursInterdites(const void*) const override { return FValsInterdites.get(); }
   String DescriptionDestination() const override;
   void OublierTableDest(const TXiClientServeur_* ATable) override;
@@ -222,6 +231,8 @@ class TReferencementParGenre : public TImplReferencement {
   std::vector<TXiClientServeur_*> TablesDest() const override;
   TypeListeCardinal ListeNumerosReferencant(const TXiClientServeur_* ATableDest, Cardinal ANumeroArticle,
                                             bool AIgnorerAutoreference) const override;
+  bool ExisteReferencant(const TXiClientServeur_* ATableDest, Cardinal ANumeroArticle,
+                         bool AIgnorerAutoreference) const override;
   const TListeValInterdites* ValeursInterdites(const void* ARecord) const override;
   String DescriptionDestination() const override;
   void OublierTableDest(const TXiClientServeur_* ATable) override;

@@ -191,6 +191,37 @@ TEST_F(PublishSubscribe, DesabonnementEtElagage) {
   EXPECT_TRUE(FPublisher.Racine().FSuffixes.empty());
 }
 
+TEST_F(PublishSubscribe, NoeudsElaguesReprisPourDAutresChemins) {
+  // Three nodes pruned, then paths of other words and depths made from them.
+  FPublisher.Abonner({u"API", u"XYZ", u"Y"}, FB.Callback());
+  ASSERT_TRUE(FPublisher.Desabonner({u"API", u"XYZ", u"Y"}, FB.Callback()));
+  ASSERT_TRUE(FPublisher.Racine().FSuffixes.empty());
+  FPublisher.Abonner({u"BASE", u"Q"}, FA.Callback());
+  FPublisher.Abonner({u"BASE"}, FB.Callback());
+  ASSERT_EQ(FPublisher.Racine().FSuffixes.size(), 1u);
+  const TNoeudEvenement& LBase = *FPublisher.Racine().FSuffixes[0];
+  ASSERT_EQ(LBase.FSuffixes.size(), 1u);
+  const TNoeudEvenement& LQ = *LBase.FSuffixes[0];
+  EXPECT_EQ(LBase.FContenu, u"BASE");
+  EXPECT_EQ(LQ.FContenu, u"Q");
+  EXPECT_EQ(LQ.FParent, &LBase);
+  EXPECT_EQ(LQ.FNiveau, 2);
+  EXPECT_EQ(LQ.FHashContenu, TNoeudEvenement::HashContenu(u"Q"));
+  // A node deactivated and reactivated again and again: each time pruned, then taken back.
+  for (int I = 0; I < 3; ++I) {
+    FPublisher.ActivationEvenement({u"BASE", u"Q", u"7"}, false);
+    FPublisher.Notifier({u"BASE", u"Q", u"7"});
+    EXPECT_TRUE(FJournal.empty());
+    FPublisher.ActivationEvenement({u"BASE", u"Q", u"7"}, true);
+    EXPECT_TRUE(LQ.FSuffixes.empty());
+  }
+  FPublisher.Notifier({u"BASE", u"Q", u"7"});
+  EXPECT_EQ(Noms(), (std::vector<std::string>{"A", "B"}));
+  FJournal.clear();
+  FPublisher.Notifier({u"API", u"XYZ", u"Y"});
+  EXPECT_TRUE(FJournal.empty());
+}
+
 TEST_F(PublishSubscribe, CasseEtCles) {
   FPublisher.Abonner({u"Api"}, FA.Callback());
   FPublisher.Notifier({u"API"});

@@ -333,6 +333,41 @@ TEST_F(XiCS, SuppressionRefuseeTantQuUnArticleReference) {
   EXPECT_TRUE(FClasses.Supprimer(2));
 }
 
+TEST_F(XiCS, ExistenceDUnReferencantCommeSaListe) {
+  // Class 1 is its own parent and the parent of class 2 (after it in the index); class 3 is only
+  // its own; class 4 nobody's. Bob points at Alice through the genre and at class 3 by ident.
+  FClasses.Creer(Classe(u"6A"));
+  FClasses.Creer(Classe(u"6B", 1));
+  FClasses.Creer(Classe(u"6C"));
+  FClasses.Creer(Classe(u"6D"));
+  for (const Cardinal N : {1u, 3u}) {
+    TypeClasseCS C = FClasses.Lire(N);
+    C.NumeroClasseParente = N;
+    ASSERT_TRUE(FClasses.Modifier(N, C));
+  }
+  FEleves.Creer(EleveCS(u"Alice", 1));
+  TypeEleveCS E = EleveCS(u"Bob", 2);
+  E.Genre = gcEleve;
+  E.NumeroCible = 1;
+  E.IdentClasseOrigine = FClasses.IdentDeNumero(3);
+  FEleves.Creer(E);
+  // Whatever the article and the reference, the answer is whether the list has an article.
+  for (const TXiClientServeur_* LTable : std::initializer_list<const TXiClientServeur_*>{&FClasses, &FEleves})
+    for (TReferencement* R : LTable->ReferencementsVersTable())
+      for (Cardinal N = 0; N <= 5; ++N)
+        for (const bool LSansAuto : {false, true}) {
+          SCOPED_TRACE(StringVersUtf8(R->ToString()) + " " + std::to_string(N) + (LSansAuto ? " sans auto" : ""));
+          EXPECT_EQ(R->ExisteReferencant(LTable, N, LSansAuto), R->ListeNumerosReferencant(LTable, N, LSansAuto).Count() > 0);
+        }
+  // The cases that matter: itself first in the key's articles, another after it.
+  EXPECT_TRUE(FClasses.EstReferencePar(1, &FClasses));
+  EXPECT_FALSE(FClasses.EstReferencePar(3, &FClasses));
+  EXPECT_TRUE(FClasses.EstReferencePar(3, &FEleves));
+  EXPECT_FALSE(FClasses.EstReference(4));
+  EXPECT_TRUE(FEleves.EstReference(1));
+  EXPECT_FALSE(FEleves.EstReference(2));
+}
+
 TEST_F(XiCS, ReferencesParGenreEtParElement) {
   FClasses.Creer(Classe(u"6A"));
   FEleves.Creer(EleveCS(u"Alice", 1));

@@ -152,8 +152,21 @@ TParametresAnnee& TServiceAccesCoursDirect::Annee() const { return *BaseXiDor()-
 TParametresGrille& TServiceAccesCoursDirect::Grille() const { return *BaseXiDor()->Parametres<TParametresGrille>(); }
 TRequetesDomaines& TServiceAccesCoursDirect::Domaines() const { return *BaseXiDor()->Requetes<TRequetesDomaines>(); }
 
+TServiceAccesCoursDirect::TRequetesAlternanceRetenues::TRequetesAlternanceRetenues(TServiceAccesCoursDirect* AService)
+    : FService(AService) {
+  if (!FService) return;
+  FRetenuesAvant = std::exchange(FService->FRequetesAlternanceRetenues, true);
+  FRequetesAvant = std::exchange(FService->FRequetesAlternance, FService->BaseXiDor()->Requetes<TRequetesAlternance>());
+}
+
+TServiceAccesCoursDirect::TRequetesAlternanceRetenues::~TRequetesAlternanceRetenues() {
+  if (!FService) return;
+  FService->FRequetesAlternanceRetenues = FRetenuesAvant;
+  FService->FRequetesAlternance = FRequetesAvant;
+}
+
 Cardinal TServiceAccesCoursDirect::AlternanceAutomatique(const TypeCours& ACours) const {
-  const auto* Requetes = BaseXiDor()->Requetes<TRequetesAlternance>();
+  const auto* Requetes = FRequetesAlternanceRetenues ? FRequetesAlternance : BaseXiDor()->Requetes<TRequetesAlternance>();
   const Cardinal R = Requetes ? Requetes->AlternanceDeCours(ACours) : 0;
   return R ? R : TableDeBase<TXiAlternance>(BaseXiDor())->GetNumeroParOrigine(OCA_Vide);
 }
@@ -341,7 +354,7 @@ void TServiceAccesCoursDirect::SupprimerCoursExistant(Cardinal ANumeroCours) {
   LireCoursExistant(ANumeroCours, C);
   const bool LConseil = C.StatutCours == ConseilDeClasse;
   if (LConseil) NotifierConseil(ANumeroCours, cNotifAvantSuppression, C);
-  if (auto* Parentes = BaseXiDor()->Table<TXiRelationCours>()) {
+  if (auto* Parentes = TableNonVide<TXiRelationCours>(BaseXiDor())) {
     const TCardinalDynArray LParentes = Parentes->RelationsDeCours(ANumeroCours);
     for (Cardinal R : LParentes) Parentes->Supprimer(R);
   }

@@ -33,6 +33,7 @@ inline constexpr Integer cMasqueClientsProduit = 8;
 
 class TParametresAnnee;
 class TParametresGrille;
+class TRequetesAlternance;
 class TRequetesDomaines;
 
 class TServiceAccesCoursDirect : public TServiceDorvan, public virtual IServiceCours_DirectBasNiveau {
@@ -79,6 +80,22 @@ class TServiceAccesCoursDirect : public TServiceDorvan, public virtual IServiceC
 
   // The course's record; EExceptionArticleInexistant when it does not exist.
   TypeCours LireCours(Cardinal ANumeroCours) const;
+
+  // While it lives, the service's automatic alternations use the alternations' query object
+  // looked up when it was made, not at each course: for a run of changes within one call of a
+  // service, during which the base keeps its query objects. None given: nothing changes.
+  class TRequetesAlternanceRetenues {
+   public:
+    explicit TRequetesAlternanceRetenues(TServiceAccesCoursDirect* AService);
+    ~TRequetesAlternanceRetenues();
+    TRequetesAlternanceRetenues(const TRequetesAlternanceRetenues&) = delete;
+    TRequetesAlternanceRetenues& operator=(const TRequetesAlternanceRetenues&) = delete;
+
+   private:
+    TServiceAccesCoursDirect* FService;
+    bool FRetenuesAvant = false;
+    const TRequetesAlternance* FRequetesAvant = nullptr;
+  };
 
  protected:
   TTableVlt<TXiCours>* TableCours() const { return FCours; }
@@ -137,6 +154,9 @@ class TServiceAccesCoursDirect : public TServiceDorvan, public virtual IServiceC
     bool Supprime = false;
   };
   TCoursReecrit FCoursReecrit;
+  // The alternations' query object retained by a TRequetesAlternanceRetenues (possibly none).
+  bool FRequetesAlternanceRetenues = false;
+  const TRequetesAlternance* FRequetesAlternance = nullptr;
 };
 
 class TServicePartielCoursDirect : public TServiceAccesCoursDirect, public virtual IServiceCoursDirect {

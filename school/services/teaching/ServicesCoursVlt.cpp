@@ -91,6 +91,8 @@ void TServiceCoursVlt::DecalerTousCoursPourAnneeScolaire(Integer ADecalage, cons
   auto* Direct = dynamic_cast<TServiceAccesCoursDirect*>(BasNiveau.get());
   if (Direct && !Direct->EstServiceDuProduit()) Direct = nullptr;
   DansTransaction(this, [&] {
+    // Every course's automatic alternation from the same query object, looked up once.
+    const TServiceAccesCoursDirect::TRequetesAlternanceRetenues LRequetes(Direct);
     for (Cardinal N : Cours) {
       TypeCours C;
       FCours->LireArticleExistant(N, C);

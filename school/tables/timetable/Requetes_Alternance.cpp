@@ -51,19 +51,25 @@ Cardinal TRequetesAlternance::AlternanceDeCoursSurDomaine(const TypeCours& ACour
     if (ACours.Periode == SemaineB || (ACours.Periode == SemaineQ && ACours.ChoixSemaine.Contient(S2))) LVoulues.Inclure(QZ2);
   }
   Integer LMeilleur = 0, LMeilleureTaille = 2147483646;
-  // The alternations of the domain in their order; the calendar is asked only of one that would
-  // be kept.
-  for (Cardinal A : AlternancesSurDomaine(*FAlternances, ADomaine)) {
+  // The alternations of the domain in their order (read from the index, which the visit leaves
+  // as it is); the calendar is asked only of one that would be kept.
+  TypeAlternance LCle{};
+  LCle.DomaineAlternance = ADomaine;
+  FAlternances->FIndexDomaine->ParcourirCle(&LCle, 1, [&](Cardinal A) {
     const TypeChoixFrequencePlace LChoix = FAlternances->GetArticle(A, gaException)->FContenu.ChoixFrequence;
     const Integer LCommunes = NombreFrequences(LChoix & LVoulues), LTaille = NombreFrequences(LChoix);
     const bool LExacte = LChoix == LVoulues;
-    if (!LExacte && !(LCommunes > LMeilleur || (LCommunes == LMeilleur && LTaille < LMeilleureTaille))) continue;
-    if (!FLiens->EstAlternanceDeCalendrier(A, ACours.NumeroCalendrier)) continue;
-    if (LExacte) return A;
+    if (!LExacte && !(LCommunes > LMeilleur || (LCommunes == LMeilleur && LTaille < LMeilleureTaille))) return true;
+    if (!FLiens->EstAlternanceDeCalendrier(A, ACours.NumeroCalendrier)) return true;
+    if (LExacte) {
+      R = A;
+      return false;
+    }
     LMeilleur = LCommunes;
     LMeilleureTaille = LTaille;
     if (LCommunes > 0) R = A;
-  }
+    return true;
+  });
   return R;
 }
 
