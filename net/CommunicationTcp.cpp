@@ -1037,8 +1037,19 @@ void TCommunicationTcpServeur::EnvoyerPasse(const std::exception_ptr& AEchec) {
     }
     C->FZonesOrdres.clear();
     // Copied behind what waits; their room is given back for the next pass, unless one pass
-    // made it large.
-    if (!Tenues.empty() && C->FSocket.is_open()) Ajouter(*C, Tenues.data(), Tenues.size());
+    // made it large. A connection with nothing waiting is written from them at once (the write
+    // its Vider below would make): only what the socket does not take is copied.
+    if (!Tenues.empty() && C->FSocket.is_open()) {
+      if (!AEchec && C->FEmission->EstVide() && !C->FEcritureEnAttente) {
+        const size_t Pris = TBufferDynamique::EcrireSocket(C->FHandle, Tenues.data(), Tenues.size());
+        if (Pris < Tenues.size()) {
+          C->FEmission->Put(Tenues.data() + Pris, Tenues.size() - Pris);
+          C->AttendreEcriture();
+        }
+      } else {
+        Ajouter(*C, Tenues.data(), Tenues.size());
+      }
+    }
     Tenues.clear();
     if (Tenues.capacity() <= CTailleMaxPasseGardee && C->FPasse.empty()) C->FPasse = std::move(Tenues);
   }
