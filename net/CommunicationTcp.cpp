@@ -194,6 +194,10 @@ class TConnexionTcp : public std::enable_shared_from_this<TConnexionTcp> {
   // The cipher of its reception key: the thread's would be made again for each frame when
   // several connections send.
   TChiffreurFlux FChiffreurReception;
+  // The dotted text of the address last checked against the black list, for the next reads.
+  in_addr FAdresseTexte{};
+  String FTexteAdresse;
+  bool FTexteAdresseFait = false;
   std::array<Byte, 65536> FTampon{};
 };
 
@@ -600,8 +604,14 @@ void TCommunicationTcpServeur::Recevoir(TConnexionTcp& AConnexion, const Byte* A
     const TypeClientIP& Client = *Lu;
     const TypeAdresseSocket Adresse = Client.Adresse;
     const String Host = Client.Host;
+    // The address's text is made again only when the record's address is another.
+    if (!AConnexion.FTexteAdresseFait || AConnexion.FAdresseTexte.s_addr != Adresse.sin_addr.s_addr) {
+      AConnexion.FTexteAdresse = TexteAdresseSocket(Adresse);
+      AConnexion.FAdresseTexte = Adresse.sin_addr;
+      AConnexion.FTexteAdresseFait = true;
+    }
     TDateTime Liberation = 0;
-    if (!AutoriserAdresseSocket(Adresse, Host, Liberation)) {
+    if (!AutoriserAdresse(AConnexion.FTexteAdresse, Host, Liberation)) {
       DeconnecterClient(Numero, MDA_AdresseIpBlacklistee, Liberation);
       return;
     }
@@ -1037,8 +1047,19 @@ void TCommunicationTcpServeur::EnvoyerPasse(const std::exception_ptr& AEchec) {
     }
     C->FZonesOrdres.clear();
     // Copied behind what waits; their room is given back for the next pass, unless one pass
-    // made it large.
-    if (!Tenues.empty() && C->FSocket.is_open()) Ajouter(*C, Tenues.data(), Tenues.size());
+    // made it large. A connection with nothing waiting is written from them at once (the write
+    // its Vider below would make): only what the socket does not take is copied.
+    if (!Tenues.empty() && C->FSocket.is_open()) {
+      if (!AEchec && C->FEmission->EstVide() && !C->FEcritureEnAttente) {
+        const size_t Pris = TBufferDynamique::EcrireSocket(C->FHandle, Tenues.data(), Tenues.size());
+        if (Pris < Tenues.size()) {
+          C->FEmission->Put(Tenues.data() + Pris, Tenues.size() - Pris);
+          C->AttendreEcriture();
+        }
+      } else {
+        Ajouter(*C, Tenues.data(), Tenues.size());
+      }
+    }
     Tenues.clear();
     if (Tenues.capacity() <= CTailleMaxPasseGardee && C->FPasse.empty()) C->FPasse = std::move(Tenues);
   }

@@ -198,4 +198,27 @@ bool TBufferDynamique::EcrireSocket(int ASocket) {
   return true;
 }
 
+size_t TBufferDynamique::EcrireSocket(int ASocket, const Byte* AOctets, size_t ATaille) {
+  iovec Pieces[CPiecesParEnvoi];
+  size_t Envoye = 0;
+  while (Envoye < ATaille) {
+    size_t NombrePieces = 0;
+    size_t Offert = 0;
+    for (size_t Position = Envoye; Position < ATaille && NombrePieces < CPiecesParEnvoi;) {
+      const size_t N = std::min(ATaille - Position, CTailleMorceauEmission);
+      Pieces[NombrePieces++] = {const_cast<Byte*>(AOctets + Position), N};
+      Offert += N;
+      Position += N;
+    }
+    msghdr Message{};
+    Message.msg_iov = Pieces;
+    Message.msg_iovlen = NombrePieces;
+    const ssize_t Pris = sendmsg(ASocket, &Message, MSG_DONTWAIT | MSG_NOSIGNAL);
+    if (Pris <= 0) break;
+    Envoye += static_cast<size_t>(Pris);
+    if (static_cast<size_t>(Pris) < Offert) break;
+  }
+  return Envoye;
+}
+
 }  // namespace qv

@@ -76,6 +76,9 @@ class TBufferDynamique {
   // CPiecesParEnvoi of them handed to the system in one call, stopping when the socket takes
   // less than offered (what it took is consumed, the rest stays); true.
   bool EcrireSocket(int ASocket);
+  // Sends ATaille bytes held elsewhere as EcrireSocket sends held ones (the same pieces, the
+  // same calls), stopping where it would; the number of bytes the socket took.
+  static size_t EcrireSocket(int ASocket, const Byte* AOctets, size_t ATaille);
 
   static constexpr size_t CTailleMorceauEmission = 1024;
   static constexpr size_t CPiecesParEnvoi = 64;

@@ -1,6 +1,7 @@
 #include "services/GestionDonneesAnnexesBaseXi.h"
 
 #include <cstdlib>
+#include <typeinfo>
 
 #include "core/objets/ContexteSerialisation.h"
 #include "core/objets/DictionnaireExtensions.h"
@@ -27,7 +28,7 @@ void LeverDroitsInsuffisants() {
 
 namespace {
 // The context of a call that may only read: its transaction (none without a manager).
-class TContexteAppelLecture : public TObjetInterfacable {
+class TContexteAppelLecture final : public TObjetInterfacable {
  public:
   explicit TContexteAppelLecture(TRef<IInterface> ATransaction)
       : TObjetInterfacable(true), FTransaction(std::move(ATransaction)) {}
@@ -42,6 +43,13 @@ Integer NombreCommandes(IInterface* ATransaction) {
   const TRef<ITransactionBase> T = Supports<ITransactionBase>(ATransaction);
   const auto* Net = dynamic_cast<const TNetTransaction*>(T.get());
   return Net ? Net->NombreCommandes() : 0;
+}
+// The read-only context AContexte is, nil for a transaction. Its class is final: the exact type
+// is compared first, so that a transaction (most calls' context) costs no search through its
+// virtual bases.
+TContexteAppelLecture* ContexteLecture(IInterface* AContexte) {
+  if (!AContexte || typeid(*AContexte) != typeid(TContexteAppelLecture)) return nullptr;
+  return dynamic_cast<TContexteAppelLecture*>(AContexte);
 }
 }  // namespace
 
@@ -78,7 +86,7 @@ TRef<IInterface> TGestionDonneesAnnexesBaseXi::Commencer(const TBytes& ADonneesA
 }
 
 void TGestionDonneesAnnexesBaseXi::Terminer(IInterface* AContexte, bool ASucces) {
-  if (auto* Lecture = dynamic_cast<TContexteAppelLecture*>(AContexte)) {
+  if (auto* Lecture = ContexteLecture(AContexte)) {
     const TRef<IInterface> Transaction = Lecture->Transaction();
     if (ASucces && NombreCommandes(Transaction.get()) > 0) {
       Terminer(Transaction.get(), false);

@@ -19,7 +19,15 @@ TypeLoginCrypte LoginVideConnecte() {
 
 TGestionUtilisateurConnecte::TGestionUtilisateurConnecte(bool ALiberationAutomatique,
                                                          TRef<IGestionBaseUtilisateurs> AGestionBase)
-    : TObjetInterfacable(ALiberationAutomatique), FGestionBase(std::move(AGestionBase)), FLogin(LoginVideConnecte()) {}
+    : TObjetInterfacable(ALiberationAutomatique), FGestionBase(std::move(AGestionBase)) {}
+
+TypeLoginCrypte TGestionUtilisateurConnecte::Login() {
+  if (FLoginVide) {
+    FLogin = LoginVideConnecte();
+    FLoginVide = false;
+  }
+  return FLogin;
+}
 
 TXiUtilisateur* TGestionUtilisateurConnecte::TableUtilisateurs() const {
   TBaseXiUtilisateurs* Base = FGestionBase ? FGestionBase->GetBaseXi() : nullptr;
@@ -54,9 +62,14 @@ void TGestionUtilisateurConnecte::SetIdentite(TypeStatutConnection AStatut, Byte
   FGenreUtilisateur = AGenreUtilisateur;
   FIdentEtendu = AIdentEtendu;
   FIdentUtilisateur = AIdentUtilisateur;
-  FLogin = LoginVideConnecte();
+  // The previous login is not kept; the empty one is ciphered only if asked for.
+  FLogin = {};
+  FLoginVide = true;
   TypeUtilisateur Utilisateur;
-  if (LireUtilisateur(NumeroUtilisateur(), Utilisateur)) FLogin = Utilisateur.LoginUtilisateur;
+  if (LireUtilisateur(NumeroUtilisateur(), Utilisateur)) {
+    FLogin = Utilisateur.LoginUtilisateur;
+    FLoginVide = false;
+  }
 }
 
 void TGestionUtilisateurConnecte::SetSuperviseur() {

@@ -64,7 +64,7 @@ class TGestionUtilisateurConnecte : public TObjetInterfacable, public virtual IG
   TGestionUtilisateurConnecte(bool ALiberationAutomatique, TRef<IGestionBaseUtilisateurs> AGestionBase);
 
   Byte GenreUtilisateur() override { return FGenreUtilisateur; }
-  TypeLoginCrypte Login() override { return FLogin; }
+  TypeLoginCrypte Login() override;
   Cardinal IdentUtilisateur() override { return FIdentUtilisateur; }
   Cardinal NumeroUtilisateur() override;
   Cardinal IdentEtendu() override { return FIdentEtendu; }
@@ -91,6 +91,9 @@ class TGestionUtilisateurConnecte : public TObjetInterfacable, public virtual IG
   Byte FGenreUtilisateur = 0;
   Cardinal FIdentUtilisateur = 0;
   TypeLoginCrypte FLogin;
+  // No user's login: the empty one, ciphered when first asked for (an order's identity is set
+  // and reset around each order, and its login is seldom asked).
+  bool FLoginVide = true;
   Cardinal FIdentEtendu = 0;
   TypeStatutConnection FStatut = NonAutorise;
 };

@@ -159,12 +159,29 @@ void TListeInfoParametresServiceInvocable::SerialiserTraceInvocation(IFormatter*
 // Dictionaries
 
 void TInfosParametresParNomComplet::EnregistrerParametre(TInfoParametreServiceInvocable* AParam) {
+  if (FParNom.empty() && FOrdre.size() < CTailleSansTable) {
+    for (const TInfoParametreServiceInvocable* Enregistre : FOrdre)
+      if (Enregistre->FNomComplet == AParam->FNomComplet)
+        throw EDuplicateKey(Texte(SParametreDejaEnregistre, {AParam->FNomComplet}));
+    FOrdre.push_back(AParam);
+    return;
+  }
+  if (FParNom.empty()) {
+    std::unordered_map<String, TInfoParametreServiceInvocable*> ParNom;
+    for (TInfoParametreServiceInvocable* Enregistre : FOrdre) ParNom.try_emplace(Enregistre->FNomComplet, Enregistre);
+    FParNom = std::move(ParNom);
+  }
   if (!FParNom.try_emplace(AParam->FNomComplet, AParam).second)
     throw EDuplicateKey(Texte(SParametreDejaEnregistre, {AParam->FNomComplet}));
   FOrdre.push_back(AParam);
 }
 
 TInfoParametreServiceInvocable* TInfosParametresParNomComplet::Chercher(const String& ANomComplet) const {
+  if (FParNom.empty()) {
+    for (TInfoParametreServiceInvocable* Enregistre : FOrdre)
+      if (Enregistre->FNomComplet == ANomComplet) return Enregistre;
+    return nullptr;
+  }
   const auto Trouve = FParNom.find(ANomComplet);
   return Trouve == FParNom.end() ? nullptr : Trouve->second;
 }

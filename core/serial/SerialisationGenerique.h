@@ -131,6 +131,9 @@ class TInfosParametresParNomComplet {
   const std::vector<TInfoParametreServiceInvocable*>& Parametres() const { return FOrdre; }
 
  private:
+  // A call's few descriptions are compared one after the other; the map by name is made only
+  // beyond CTailleSansTable of them (it is then the one looked at).
+  static constexpr size_t CTailleSansTable = 16;
   std::unordered_map<String, TInfoParametreServiceInvocable*> FParNom;
   std::vector<TInfoParametreServiceInvocable*> FOrdre;
 };

@@ -113,5 +113,34 @@ TEST(BufferDynamique, EnvoiDeLaChaineSocketPleine) {
   close(Paire[1]);
 }
 
+// Bytes held elsewhere leave as held ones do: the count the socket took is what arrives, in
+// order, a full socket taking part of them; nothing to send or no socket sends nothing.
+TEST(BufferDynamique, EnvoiDOctetsExterieursSocketPleine) {
+  int Paire[2];
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, Paire), 0);
+  const int Petit = 4096;
+  ASSERT_EQ(setsockopt(Paire[0], SOL_SOCKET, SO_SNDBUF, &Petit, sizeof Petit), 0);
+  std::string Donnees(300000, '\0');
+  for (size_t I = 0; I < Donnees.size(); ++I) Donnees[I] = static_cast<char>(I * 13 + I / 1024);
+  const auto* Octets = reinterpret_cast<const Byte*>(Donnees.data());
+  EXPECT_EQ(TBufferDynamique::EcrireSocket(Paire[0], Octets, 0), 0u);
+  EXPECT_EQ(TBufferDynamique::EcrireSocket(-1, Octets, Donnees.size()), 0u);
+  std::string Recu;
+  size_t Envoye = 0;
+  bool Partiel = false;
+  for (int Tour = 0; Tour < 100000 && Recu.size() < Donnees.size(); ++Tour) {
+    const size_t Pris = TBufferDynamique::EcrireSocket(Paire[0], Octets + Envoye, Donnees.size() - Envoye);
+    Envoye += Pris;
+    if (Envoye < Donnees.size()) Partiel = true;
+    char Tampon[65536];
+    for (ssize_t Lu; (Lu = recv(Paire[1], Tampon, sizeof Tampon, MSG_DONTWAIT)) > 0;) Recu.append(Tampon, static_cast<size_t>(Lu));
+    ASSERT_EQ(Recu.size(), Envoye);
+  }
+  EXPECT_TRUE(Partiel) << "the socket was never full";
+  EXPECT_TRUE(Recu == Donnees);
+  close(Paire[0]);
+  close(Paire[1]);
+}
+
 }  // namespace
 }  // namespace qv

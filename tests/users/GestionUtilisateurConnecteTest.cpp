@@ -79,6 +79,22 @@ TEST_F(GestionUtilisateurConnecteTest, IdentiteLoginEtIdentEffectif) {
   EXPECT_TRUE(FGestion->Login().GetValeur().empty());
 }
 
+// The empty login is a ciphered text, not zero bytes, and stays the same bytes until the
+// identity changes, as a held login does; a user's is his record's bytes.
+TEST_F(GestionUtilisateurConnecteTest, LoginVideChiffreEtStableJusquAuChangement) {
+  const std::array<Byte, TypeLoginCrypte::TailleOctets> Zeros{};
+  for (const Cardinal Absent : {0u, 987654u}) {
+    FGestion->SetIdentite(AutoriseModif, CGenreIdentiteUtilisateurBase, 0, Ident(FProf));
+    FGestion->SetIdentite(AutoriseConsult, CGenreIdentiteUtilisateurBase, 0, Absent);
+    const TypeLoginCrypte Premier = FGestion->Login();
+    EXPECT_NE(Premier.FValeurCryptee, Zeros) << Absent;
+    EXPECT_TRUE(Premier.GetValeur().empty()) << Absent;
+    EXPECT_EQ(FGestion->Login().FValeurCryptee, Premier.FValeurCryptee) << Absent;
+  }
+  FGestion->SetIdentite(AutoriseModif, CGenreIdentiteUtilisateurBase, 0, Ident(FProf));
+  EXPECT_EQ(FGestion->Login().FValeurCryptee, Utilisateurs().Lire(FProf).LoginUtilisateur.FValeurCryptee);
+}
+
 TEST_F(GestionUtilisateurConnecteTest, SuperUtilisateurSeulementPourUnUtilisateurDeLaBase) {
   struct Cas {
     Byte Genre;

@@ -10,6 +10,7 @@
 #include "core/serial/SerialisateurParametreRaw.h"
 #include "core/serial/SerialisateurParametreRecord.h"
 #include "core/serial/SerialisateurParametreTableauDynamique.h"
+#include "core/base/Chaines.h"
 #include "core/base/Unicode.h"
 #include "core/serial/SerialisateurParametreTableauOuvert.h"
 #include "core/serial/SerialisateurParametreWideString.h"
@@ -380,6 +381,30 @@ TEST_F(SerialisationGenerique, ChercherParametreParNomCompletSansCasse) {
   EXPECT_EQ(Dictionnaire.Parametres().size(), 5u);  // ANumero, eleves, its element and two fields
   EXPECT_EQ(Dictionnaire.Chercher(u"eleves.Elements.Numero")->FNom, u"Numero");
   EXPECT_THROW(Liste->EnregistrerParametres(Dictionnaire), EDuplicateKey);
+}
+
+// Whatever their number, below the size where the dictionary makes its map, at it and beyond:
+// the descriptions keep their order, each is found by its exact full name, and a name given
+// twice, early or last, is refused without being added.
+TEST_F(SerialisationGenerique, DictionnaireParNomCompletQuelQueSoitSaTaille) {
+  for (const Integer Nombre : {3, 16, 17, 40}) {
+    const auto Liste = CreerPossede<TListeInfoParametresServiceInvocable>();
+    Liste->SetNombreParametres(Nombre + 2);
+    // Two more after the distinct ones: the first name again, then the last.
+    for (Integer I = 0; I < Nombre + 2; ++I)
+      Liste->Parametres(I)->FNomComplet = u"p" + IntToStr(I < Nombre ? I : (I - Nombre) * (Nombre - 1));
+    TInfosParametresParNomComplet Dictionnaire;
+    for (Integer I = 0; I < Nombre; ++I) Dictionnaire.EnregistrerParametre(Liste->Parametres(I));
+    for (Integer I = Nombre; I < Nombre + 2; ++I)
+      EXPECT_THROW(Dictionnaire.EnregistrerParametre(Liste->Parametres(I)), EDuplicateKey) << Nombre << " " << I;
+    ASSERT_EQ(Dictionnaire.Parametres().size(), static_cast<size_t>(Nombre));
+    for (Integer I = 0; I < Nombre; ++I) {
+      EXPECT_EQ(Dictionnaire.Parametres()[static_cast<size_t>(I)], Liste->Parametres(I)) << Nombre << " " << I;
+      EXPECT_EQ(Dictionnaire.Chercher(u"p" + IntToStr(I)), Liste->Parametres(I)) << Nombre << " " << I;
+    }
+    EXPECT_EQ(Dictionnaire.Chercher(u"P0"), nullptr) << Nombre;
+    EXPECT_EQ(Dictionnaire.Chercher(u"p" + IntToStr(Nombre)), nullptr) << Nombre;
+  }
 }
 
 TEST_F(SerialisationGenerique, ImageStockeeDUnEnregistrement) {
