@@ -797,12 +797,21 @@ Cardinal TIndexComparaison_::NumeroDeCle(const void* ACle, Integer AN) {
   return LExiste && R <= FListeTriee.Count() ? FListeTriee.Numero(R - 1) : 0;
 }
 
-Integer TIndexComparaison_::PlageDeCle(const void* ACle, Integer AN, Integer& APremier) {
+Integer TIndexComparaison_::PremierDeCle(const void* ACle, Integer AN, TCleCodee& AK) {
   Fusionner();
-  const TCleCodee K = CleCourtePossible(AN) ? CoderCourte(ACle, AN) : Coder(ACle, AN, FOctetsRecherche);
+  AK = CleCourtePossible(AN) ? CoderCourte(ACle, AN) : Coder(ACle, AN, FOctetsRecherche);
   bool LExiste;
-  APremier = Chercher(K, modeNonIndexe, 0, LExiste) - 1;
-  if (!LExiste) return 0;
+  const Integer LPremier = Chercher(AK, modeNonIndexe, 0, LExiste) - 1;
+  return LExiste ? LPremier : -1;
+}
+
+Integer TIndexComparaison_::PlageDeCle(const void* ACle, Integer AN, Integer& APremier) {
+  TCleCodee K;
+  APremier = PremierDeCle(ACle, AN, K);
+  if (APremier < 0) {
+    APremier = 0;
+    return 0;
+  }
   const auto LItems = FListeTriee.Vue();
   Integer P = APremier;
   while (P < FListeTriee.Count() && ComparerCle(LItems[P], K) == 0) ++P;
@@ -823,15 +832,12 @@ TCardinalDynArray TIndexComparaison_::ListeNumerosDeCle(const void* ACle, Intege
 }
 
 bool TIndexComparaison_::ExisteCleHors(const void* ACle, Integer AN, Cardinal AExclu) {
-  Fusionner();
-  const TCleCodee K = CleCourtePossible(AN) ? CoderCourte(ACle, AN) : Coder(ACle, AN, FOctetsRecherche);
-  bool LExiste;
-  const Integer LPremier = Chercher(K, modeNonIndexe, 0, LExiste) - 1;
-  if (!LExiste) return false;
-  const auto LItems = FListeTriee.Vue();
-  for (Integer P = LPremier; P < FListeTriee.Count() && ComparerCle(LItems[P], K) == 0; ++P)
-    if (FListeTriee.Numero(P) != AExclu) return true;
-  return false;
+  bool LExiste = false;
+  ParcourirCle(ACle, AN, [&](Cardinal ANumero) {
+    LExiste = ANumero != AExclu;
+    return !LExiste;  // the visit stops at the first other article
+  });
+  return LExiste;
 }
 
 TArrayArticles_ TIndexComparaison_::ListeArticlesDeCle(const void* ACle, Integer AN) {

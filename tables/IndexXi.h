@@ -268,10 +268,12 @@ class TIndexComparaison_ : public TIndexXi {
   // the table).
   template <class TVisite>
   void ParcourirCle(const void* ACle, Integer AN, TVisite&& AVisiter) {
-    Integer LPremier;
-    const Integer N = PlageDeCle(ACle, AN, LPremier);
-    for (Integer I = 0; I < N; ++I)
-      if (!AVisiter(FListeTriee.Numero(LPremier + I))) return;
+    TCleCodee K;
+    const Integer LPremier = PremierDeCle(ACle, AN, K);
+    if (LPremier < 0) return;
+    const auto LItems = FListeTriee.Vue();  // after the merge of the pending entries
+    for (Integer P = LPremier; P < FListeTriee.Count() && ComparerCle(LItems[P], K) == 0; ++P)
+      if (!AVisiter(FListeTriee.Numero(P))) return;
   }
   TArrayArticles_ ListeArticlesDeCle(const void* ACle, Integer AN);
   // The given numbers that designate live articles indexed here, in index order; with
@@ -361,6 +363,9 @@ class TIndexComparaison_ : public TIndexXi {
   Integer Chercher(const TCleCodee& ACle, TypeModeIndexation AMode, Cardinal ANumero, bool& AEgal, Integer ADebut = 0);
   // The rank of that article with that content and mode; 0 when it is not in the sorted list.
   Integer ChercherExact(const void* AContenu, TypeModeIndexation AMode, Cardinal ANumero);
+  // The position of the first article with a key equal to ACle on AN key fields, -1 when none,
+  // the pending entries merged first; AK the key as coded for the search.
+  Integer PremierDeCle(const void* ACle, Integer AN, TCleCodee& AK);
   // The articles with a key equal to ACle on AN key fields: their count, and in APremier the
   // position of the first (searched once).
   Integer PlageDeCle(const void* ACle, Integer AN, Integer& APremier);

@@ -409,8 +409,6 @@ TEST_F(BaseXiVltTest, LesRequetesSontCreeesDansLOrdreChacuneApresCeQuElleRecoit)
   }
 }
 
-// The login records, rights profiles, calendars, constraints, civilities, functions, grades and
-// inspectors are the real tables at their positions, the constraints given the base's grid.
 TEST(BaseXiVltRequetes, ChaqueBaseDonneSesPropresObjetsDeRequetes) {
   // Asked in turn of two live bases, then of bases made one after another's end (the later one
   // often at the same address): each answer is the asked base's own object.
@@ -432,6 +430,8 @@ TEST(BaseXiVltRequetes, ChaqueBaseDonneSesPropresObjetsDeRequetes) {
   EXPECT_EQ(LPremiere->Requetes<TRequetesVisu>(), nullptr);
 }
 
+// The login records, rights profiles, calendars, constraints, civilities, functions, grades and
+// inspectors are the real tables at their positions, the constraints given the base's grid.
 TEST_F(BaseXiVltTest, LesTablesReellesSontALeurPosition) {
   EXPECT_NE(dynamic_cast<TXiAuthentifiant*>(FBase->GetTableParIndice(6)), nullptr);
   EXPECT_NE(dynamic_cast<TXiAutorisationProfesseur*>(FBase->GetTableParIndice(8)), nullptr);
