@@ -95,7 +95,9 @@ bool MemesConversions(const std::vector<TConversionParametre>& AGardees, std::in
   if (AGardees.size() != AConversions.size()) return false;
   auto C = AConversions.begin();
   for (const TConversionParametre& G : AGardees) {
-    if (G.Genre != C->Genre || &G.Table() != &C->Table() || StringView(G.Parametre) != StringView(C->Parametre))
+    // A list given again by the same declaration names its parameters by the same literals.
+    if (G.Genre != C->Genre || &G.Table() != &C->Table() ||
+        (G.Parametre != C->Parametre && StringView(G.Parametre) != StringView(C->Parametre)))
       return false;
     ++C;
   }
