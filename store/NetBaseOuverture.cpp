@@ -8,6 +8,7 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/config/I_InformationApplication.h"
 #include "core/base/AuFinal.h"
+#include "core/base/Chaines.h"
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
 #include "core/config/JournalEvenements.h"
@@ -242,13 +243,24 @@ void TNetBase::LireFichiers(IFournisseurFluxLecture* AFournisseur, IProgression*
   const bool BaseRecue = EstBaseRecue(FEtats);
   if (FBaseXi) {
     // Tables that no file held get their initial articles; then every table's after-load step.
-    // The classes read are upper-cased once: a base holds hundreds of tables.
+    // The classes read are upper-cased once: a base holds hundreds of tables. A table's name in
+    // ASCII, as they all are, is upper-cased into one buffer, letter by letter as MajusculesNom
+    // does it; any other goes through MajusculesNom.
     std::unordered_set<String> Lues;
+    Lues.reserve(ClassesLues.size());
     for (const String& Lue : ClassesLues) Lues.insert(detail::MajusculesNom(Lue));
+    String Cle;
     for (Integer I = 0; I < FBaseXi->NombreTables(); ++I) {
       TXiClientServeur_* Table = FBaseXi->GetTableParIndice(I);
-      if (!Lues.count(detail::MajusculesNom(Table->ClasseObjet().NomClasse())))
-        FBaseXi->InitialiserArticlesInitiaux(&Table->ClasseObjet(), BaseRecue);
+      const String& Nom = Table->ClasseObjet().NomClasse();
+      if (ContientNonAscii(Nom)) {
+        Cle = detail::MajusculesNom(Nom);
+      } else {
+        Cle.assign(Nom);
+        for (char16_t& C : Cle)
+          if (C >= u'a' && C <= u'z') C = static_cast<char16_t>(C - (u'a' - u'A'));
+      }
+      if (!Lues.count(Cle)) FBaseXi->InitialiserArticlesInitiaux(&Table->ClasseObjet(), BaseRecue);
     }
     FBaseXi->DeclarerValeursInterditesDesTables();
   }

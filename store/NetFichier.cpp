@@ -105,10 +105,13 @@ bool TNetFichier::EstALire() {
 }
 
 void TNetFichier::AjouterNetDonnee(TCustomNetDonnee* ANetDonnee) {
-  for (TCustomNetDonnee* Donnee : FNetDonnees)
-    if (Donnee == ANetDonnee) return;
+  // A datum this file holds, and only such a one, has the file's handler among the few of its
+  // deletion (added with it, removed when it leaves): asking them answers as a search of the
+  // file's list would, without the search (a base declares hundreds of tables).
+  const TOnDeleteCustomNetDonnee Retrait(this, &TNetFichier::RetirerNetDonnee);
+  if (ANetDonnee->EvenementSuppression().IndexOf(Retrait) >= 0) return;
   FNetDonnees.push_back(ANetDonnee);
-  ANetDonnee->EvenementSuppression().Add(TOnDeleteCustomNetDonnee(this, &TNetFichier::RetirerNetDonnee));
+  ANetDonnee->EvenementSuppression().Add(Retrait);
 }
 
 void TNetFichier::RetirerNetDonnee(TCustomNetDonnee* ANetDonnee) {

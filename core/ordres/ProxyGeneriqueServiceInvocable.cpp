@@ -1,6 +1,9 @@
 #include "core/ordres/ProxyGeneriqueServiceInvocable.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <type_traits>
 #include <typeinfo>
@@ -182,13 +185,14 @@ namespace {
 // The descriptions of one method as every proxy builds them, and the classes of its object
 // parameters.
 struct TParametresPartages {
+  const TMethodeService* FMethode = nullptr;
   std::unique_ptr<TListeInfoParametresServiceInvocable> FParametres;
   std::vector<const TClasse*> FClasses;
 };
 
 // Those of AMethode, made on the first request and kept for the program's life (never freed:
 // nothing depends on the order of their destruction at exit).
-const TParametresPartages& ParametresPartages(const TMethodeService& AMethode) {
+const TParametresPartages& ParametresPartagesGardes(const TMethodeService& AMethode) {
   static std::mutex LVerrou;
   static auto* LParametres = new std::unordered_map<const TMethodeService*, std::unique_ptr<TParametresPartages>>();
   {
@@ -199,12 +203,30 @@ const TParametresPartages& ParametresPartages(const TMethodeService& AMethode) {
   // Built unlocked (building declares nothing but may take other locks); a description made
   // meanwhile by another thread is kept and this one dropped.
   auto Nouveaux = std::make_unique<TParametresPartages>();
+  Nouveaux->FMethode = &AMethode;
   Nouveaux->FParametres = CreerPossede<TListeInfoParametresServiceInvocable>();
   const TRef<TInfosADeclarer> Declarer = ::qv::Creer<TInfosADeclarer>();
   AMethode.FDecrire(AMethode, *Nouveaux->FParametres, Declarer.get());
   Nouveaux->FClasses.assign(Declarer->Classes().begin(), Declarer->Classes().end());
   const std::lock_guard<std::mutex> Verrou(LVerrou);
   return *LParametres->try_emplace(&AMethode, std::move(Nouveaux)).first->second;
+}
+
+// The same, through a table of the descriptions given last, indexed by the method's address: a
+// service list asks again for the same few thousand methods at each emptying of its base, and
+// one found there costs neither the lock nor the search. Its entries point to descriptions that
+// are never freed and never change once kept, each naming its method; a thread reads an entry
+// whole or not at all.
+const TParametresPartages& ParametresPartages(const TMethodeService& AMethode) {
+  constexpr unsigned cBitsMemoire = 13;
+  static std::array<std::atomic<const TParametresPartages*>, size_t{1} << cBitsMemoire> LMemoire{};
+  const auto Adresse = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&AMethode));
+  std::atomic<const TParametresPartages*>& Entree =
+      LMemoire[static_cast<size_t>((Adresse * 0x9E3779B97F4A7C15ull) >> (64 - cBitsMemoire))];
+  if (const TParametresPartages* P = Entree.load(std::memory_order_acquire); P && P->FMethode == &AMethode) return *P;
+  const TParametresPartages& Partages = ParametresPartagesGardes(AMethode);
+  Entree.store(&Partages, std::memory_order_release);
+  return Partages;
 }
 
 // IInterface's methods, described to clients with the stack sizes of the original 32-bit build

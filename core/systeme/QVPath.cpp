@@ -149,7 +149,8 @@ String DepuisCheminSysteme(const std::filesystem::path& AChemin) { return Utf8Ve
 
 String MajusculesNom(StringView ANom) { return MajusculesFr(ANom); }
 
-bool MemeNomSansCasse(StringView A, StringView B) { return MajusculesNom(A) == MajusculesNom(B); }
+// The names upper-cased as MajusculesNom does, compared without the copies when both are ASCII.
+bool MemeNomSansCasse(StringView A, StringView B) { return MemesMajusculesFr(A, B); }
 
 bool CorrespondMasque(StringView ANom, StringView AMasque) {
   const String Nom = MajusculesNom(ANom);

@@ -441,6 +441,18 @@ TEST_F(NetBase, UneDonneeDetruiteQuitteSonFichier) {
   EXPECT_EQ(Base->NombreNetXi(), 2);
 }
 
+TEST_F(NetBase, UnFichierNeTientQuUneFoisUneDonnee) {
+  auto Base = NouvelleBase();
+  TNetFichier* Principal = Base->Principal();
+  TCustomNetDonnee* Eleves = Principal->GetNetDonnee(1);
+  Principal->AjouterNetDonnee(Eleves);
+  EXPECT_EQ(Principal->NombreNetDonnees(), 2);
+  EXPECT_EQ(Principal->GetNetDonnee(1), Eleves);
+  // Held once, it leaves the file once when freed (by a datum of its name).
+  Base->AjouterNetDonnee(u".vlt", std::make_unique<TDonneeEssai>(Base.get(), u"ELEVES"));
+  EXPECT_EQ(Principal->NombreNetDonnees(), 2);
+}
+
 TEST_F(NetBase, LaListeDesFormattersReconnaitUnFichierParSaSignature) {
   class TListeDouble : public TListeNetFormatterClass {
    protected:

@@ -77,12 +77,14 @@ namespace {
 // and its position in the proxy). A list is kept once every declaration of a first proxy was
 // checked on the descriptions that every proxy of the interface builds (none of the operations
 // built yet); a later proxy of the interface then gets the article numbers without the checks
-// (the same descriptions), the whole articles and the operations it has built in full.
+// (the same descriptions), the whole articles of a table whose record type is the one checked
+// first (TypeArticle) likewise, the others and the operations it has built in full.
 struct TDeclarationConversion {
   size_t Conversion;
   Integer Position;
   String Methode;
   String Parametre;
+  const TInfoType* TypeArticle = nullptr;  // a whole article's: the record type checked
 };
 struct TConversionsDeclarees {
   std::vector<TConversionParametre> Conversions;
@@ -93,7 +95,9 @@ bool MemesConversions(const std::vector<TConversionParametre>& AGardees, std::in
   if (AGardees.size() != AConversions.size()) return false;
   auto C = AConversions.begin();
   for (const TConversionParametre& G : AGardees) {
-    if (G.Genre != C->Genre || &G.Table() != &C->Table() || StringView(G.Parametre) != StringView(C->Parametre))
+    // A list given again by the same declaration names its parameters by the same literals.
+    if (G.Genre != C->Genre || &G.Table() != &C->Table() ||
+        (G.Parametre != C->Parametre && StringView(G.Parametre) != StringView(C->Parametre)))
       return false;
     ++C;
   }
@@ -148,10 +152,17 @@ void DeclarerConversionsService(TListeProxiesServicesInvocables* AListe, const T
     size_t I = 0;
     for (const TConversionParametre& C : AConversions) {
       TXiClientServeur_* Table = TableDeBase(ABase, C.Table());
-      for (; D != Declarees->Declarations.end() && D->Conversion == I; ++D)
-        if (C.Genre == TGenreConversion::Enregistrement ||
-            !Auto->DiffererSerialisateur(D->Position, D->Parametre, FabriqueNumeroArticle(Table)))
-          DeclarerConversion(Proxy, C.Genre, D->Methode, D->Parametre, Table);
+      for (; D != Declarees->Declarations.end() && D->Conversion == I; ++D) {
+        if (C.Genre != TGenreConversion::Enregistrement) {
+          if (Auto->DiffererSerialisateur(D->Position, D->Parametre, FabriqueNumeroArticle(Table))) continue;
+        } else if (D->TypeArticle && D->TypeArticle == Table->Descripteur().FInfoType) {
+          const auto Fabrique = [Table](TListeInfoParametresServiceInvocable&) {
+            return TRef<ISerialisateurParametre>(Construire<TSerialisateurArticle>(true, Table));
+          };
+          if (Auto->DiffererSerialisateur(D->Position, D->Parametre, Fabrique)) continue;
+        }
+        DeclarerConversion(Proxy, C.Genre, D->Methode, D->Parametre, Table);
+      }
       ++I;
     }
     return;
@@ -175,7 +186,8 @@ void DeclarerConversionsService(TListeProxiesServicesInvocables* AListe, const T
         if (Auto->MethodeConstruite(Position))
           Nouvelles.reset();
         else
-          Nouvelles->Declarations.push_back({I, Position, Methode, Nom});
+          Nouvelles->Declarations.push_back({I, Position, Methode, Nom,
+                                             C.Genre == TGenreConversion::Enregistrement ? Table->Descripteur().FInfoType : nullptr});
       }
       DeclarerConversion(Proxy, C.Genre, Methode, Nom, Table);
     }

@@ -257,6 +257,23 @@ TypePublicationSurInternet TGestionnaireArticlesInitiauxPublicationSurInternet::
   return Modifie != FModifies.end() ? Modifie->second : FTable->Lire(ANumero);
 }
 
+namespace {
+// The node of that number where it lies, the table's article read in place; an absent one is
+// read into ATampon, as Lire reads it (and raises).
+const TypePublicationSurInternet& EnPlace(const TXiPublicationSurInternet& ATable, Cardinal ANumero,
+                                          TypePublicationSurInternet& ATampon) {
+  if (const auto* Article = ATable.GetArticle(ANumero, gaNil)) return Article->FContenu;
+  ATampon = ATable.Lire(ANumero);
+  return ATampon;
+}
+const TypePublicationSurInternet& EnPlace(const std::map<Cardinal, TypePublicationSurInternet>& AModifies,
+                                          const TXiPublicationSurInternet& ATable, Cardinal ANumero,
+                                          TypePublicationSurInternet& ATampon) {
+  const auto Modifie = AModifies.find(ANumero);
+  return Modifie != AModifies.end() ? Modifie->second : EnPlace(ATable, ANumero, ATampon);
+}
+}  // namespace
+
 Cardinal TGestionnaireArticlesInitiauxPublicationSurInternet::TrouverOuCreerParametre(
     Cardinal AIdentPere, const String& ANom, bool APublie, TypeHttpVariable AType, const String& AValeur, Cardinal ARang,
     Cardinal AIndice) {
@@ -267,7 +284,8 @@ Cardinal TGestionnaireArticlesInitiauxPublicationSurInternet::TrouverOuCreerPara
     });
     if (Cree == 0) return 0;
     FAGarder.insert(Cree);
-    return FTable->Lire(Cree).Ident;
+    TypePublicationSurInternet Tampon;
+    return EnPlace(*FTable, Cree, Tampon).Ident;
   }
   FAGarder.insert(Numero);
   TypePublicationSurInternet Noeud = Lu(Numero);
@@ -281,8 +299,9 @@ Cardinal TGestionnaireArticlesInitiauxPublicationSurInternet::TrouverOuCreerPara
   if (!Noeud.RangModifie) Noeud.Rang = ARang;
   Noeud.PublieParDefaut = APublie;
   if (!Noeud.PublieModifie) Noeud.Publie = APublie;
-  FModifies[Numero] = Noeud;
-  return Noeud.Ident;
+  const Cardinal Ident = Noeud.Ident;
+  FModifies.insert_or_assign(Numero, std::move(Noeud));
+  return Ident;
 }
 
 void TGestionnaireArticlesInitiauxPublicationSurInternet::PublierGroupesDOnglets() {
@@ -292,25 +311,28 @@ void TGestionnaireArticlesInitiauxPublicationSurInternet::PublierGroupesDOnglets
     const Cardinal Espace = FTable->GetIdentCategorie(0, u"Espace", static_cast<Cardinal>(E));
     const Cardinal Racine = Espace ? FTable->GetIdentCategorie(Espace, u"Onglet", 0) : 0;
     if (Racine == 0) continue;
+    // The tab and its parent are read where they lie (a changed one in the changes).
+    TypePublicationSurInternet TamponOnglet, TamponPere;
     for (const Cardinal N : FTable->GetListeNumerosDescendants(Racine, u"Onglet", 0)) {
-      const TypePublicationSurInternet Onglet = Lu(N);
+      const TypePublicationSurInternet& Onglet = EnPlace(FModifies, *FTable, N, TamponOnglet);
       const Cardinal NumeroPere = FTable->GetNumeroNoeud(Onglet.IdentPere, {}, 0);
       if (!Onglet.Publie || NumeroPere == 0) continue;
-      const TypePublicationSurInternet Pere = Lu(NumeroPere);
+      const TypePublicationSurInternet& Pere = EnPlace(FModifies, *FTable, NumeroPere, TamponPere);
       if (Pere.Publie || Pere.Indice == cOngletGeneralOptionsGenerales) continue;
       const Cardinal NumeroGroupe = FTable->GetNumeroNoeud(Racine, u"Onglet", Pere.Indice);
       if (NumeroGroupe == 0) continue;
       TypePublicationSurInternet Groupe = Lu(NumeroGroupe);
       Groupe.Publie = true;
       Groupe.PublieModifie = false;
-      FModifies[NumeroGroupe] = Groupe;
+      FModifies.insert_or_assign(NumeroGroupe, std::move(Groupe));
     }
   }
 }
 
 void TGestionnaireArticlesInitiauxPublicationSurInternet::Ecrire() {
+  TypePublicationSurInternet Tampon;
   for (const auto& [Numero, Noeud] : FModifies) {
-    if (MemeNoeud(Noeud, FTable->Lire(Numero))) continue;
+    if (MemeNoeud(Noeud, EnPlace(*FTable, Numero, Tampon))) continue;
     try {
       FTable->Modifier(Numero, Noeud);
     } catch (const std::exception&) {

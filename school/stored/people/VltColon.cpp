@@ -1,6 +1,7 @@
 #include "school/stored/people/VltColon.h"
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -93,9 +94,14 @@ std::unique_ptr<TXiInfosColonne>& Catalogue() {
 
 // The article of each (list, exact name), filled by the build: a name written as the catalogue
 // writes it is found without the index's search (which ignores case and answers the same
-// article, the index being unique).
-std::unordered_map<String, Cardinal>& ArticlesParNom(TypeEnumereListe AListe) {
-  static std::array<std::unordered_map<String, Cardinal>, ListeImpressionDevoir + 1> GParListe;
+// article, the index being unique). A name is looked up as given, without a copy.
+struct THachageNomColonne {
+  using is_transparent = void;
+  size_t operator()(StringView ANom) const noexcept { return std::hash<StringView>{}(ANom); }
+};
+using TArticlesParNom = std::unordered_map<String, Cardinal, THachageNomColonne, std::equal_to<>>;
+TArticlesParNom& ArticlesParNom(TypeEnumereListe AListe) {
+  static std::array<TArticlesParNom, ListeImpressionDevoir + 1> GParListe;
   return GParListe[AListe];
 }
 
@@ -278,7 +284,7 @@ bool ChercherColonne(TypeEnumereListe AListe, StringView ANomColonne) {
   TXiInfosColonne* T = CatalogueColonnes();
   if (!T) return false;
   const auto& ParNom = ArticlesParNom(AListe);
-  if (const auto I = ParNom.find(String(ANomColonne)); I != ParNom.end()) return T->Courant().Acceder(I->second);
+  if (const auto I = ParNom.find(ANomColonne); I != ParNom.end()) return T->Courant().Acceder(I->second);
   TypeInfosColonne& C = T->Courant().Contenu;
   C.Liste = AListe;
   C.NomColonne = String(ANomColonne);

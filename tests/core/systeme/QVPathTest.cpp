@@ -56,6 +56,25 @@ TEST(QVPath, Correspondent) {
   }
 }
 
+TEST(QVPath, MemeNomSansCasse) {
+  struct Cas {
+    String A, B;
+    bool Attendu;
+  } Cas_[] = {
+      {u".vlt", u".VLT", true},
+      {u".vlt", u".vl", false},
+      {u"élève", u"ÉLÈVE", true},
+      {u"\u0131", u"I", true},  // a dotless i upper-cases to ASCII
+      {u"\u0131", u"i", true},
+      {u"e", u"é", false},
+      {u"", u"", true},
+  };
+  for (const auto& C : Cas_) {
+    EXPECT_EQ(detail::MemeNomSansCasse(C.A, C.B), C.Attendu) << StringVersUtf8(C.A) << " / " << StringVersUtf8(C.B);
+    EXPECT_EQ(detail::MemeNomSansCasse(C.B, C.A), C.Attendu) << StringVersUtf8(C.B) << " / " << StringVersUtf8(C.A);
+  }
+}
+
 TEST(QVPath, MasquesDeListage) {
   struct Cas {
     String Nom, Masque;

@@ -149,8 +149,8 @@ TEST_F(DescriptionServices, ChaqueParametreArticleNommeUneTableStockee) {
 }
 
 // A second list, over another base, gets the checked declarations of the first without checking
-// them again: every article parameter the same serialiser on the same stored table, of its own
-// base.
+// them again: every article parameter, article number or whole article, the same serialiser on
+// the same stored table, of its own base.
 TEST_F(DescriptionServices, UneSecondeListeDeclareLesMemesArticlesSurSaBase) {
   // Per service, method and parameter: the serialiser's class and the stored table's name; and
   // the tables named.
@@ -184,6 +184,10 @@ TEST_F(DescriptionServices, UneSecondeListeDeclareLesMemesArticlesSurSaBase) {
   std::vector<TXiClientServeur_*> TablesPremiere, TablesSeconde;
   const TDeclarations Premiere = Declarations(*FListe, TablesPremiere);
   EXPECT_GT(Premiere.size(), 300u);
+  // Whole articles among them, which the second list also gets without the checks.
+  EXPECT_GT(std::count_if(Premiere.begin(), Premiere.end(),
+                          [](const auto& D) { return D.second.starts_with(u"article "); }),
+            20);
   EXPECT_EQ(Declarations(*Seconde, TablesSeconde), Premiere);
   for (TXiClientServeur_* Table : TablesSeconde)
     EXPECT_EQ(std::count(TablesPremiere.begin(), TablesPremiere.end(), Table), 0)
