@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/objets/DictionnaireExtensions.h"
 #include "core/objets/GenerationExtensions.h"
 #include "core/base/AuFinal.h"
 #include "core/base/ConversionMemorisee.h"
@@ -204,24 +203,8 @@ void TNetBaseTrans::TerminerTraitementReseau() {
 }
 
 TRef<IModeCommit> TNetBaseTrans::GetModeCommit() {
-  // Asked at every change made (whether it gives a command): the answer is kept on the thread
-  // with the dictionary's generation (while it holds, the dictionary holds the published
-  // object), as the interlocutors' manager is. An interface that is not the published object's
-  // own is looked up each time. The kept pointer holds no reference.
-  struct TDernier {
-    uint64_t FGeneration = ~uint64_t{0};
-    IModeCommit* FMode = nullptr;
-  };
-  thread_local TDernier Dernier;
-  const uint64_t Generation = GenerationExtensions();
-  if (Dernier.FGeneration == Generation) return TRef<IModeCommit>(Dernier.FMode);
-  const TRef<IInterface> Publie = TSingletonDictionnaireExtensions::GetExtension(IModeCommit::IID);
-  TRef<IModeCommit> Mode = Supports<IModeCommit>(Publie);
-  if (!Mode || (Publie->ObjetInterfacable() && Mode->ObjetInterfacable() == Publie->ObjetInterfacable()))
-    Dernier = {Generation, Mode.get()};
-  else
-    Dernier = {};
-  return Mode;
+  // Asked at every change made (whether it gives a command).
+  return ExtensionMemorisee<IModeCommit>();
 }
 
 bool TNetBaseTrans::DoitProduireCommandes() {

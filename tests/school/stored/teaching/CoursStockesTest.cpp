@@ -80,6 +80,16 @@ class CoursStockes : public StoreTest {
     EXPECT_NE(N, 0u) << AIdent;
     return N;
   }
+  // The slots of the tables a course references bound to idents-only stored tables.
+  static void RecenserIdentsDesReferences() {
+    RecenserIdentsEssai<TXiMatiere>(u"MATIERE");
+    RecenserIdentsEssai<TXiPonderation>(u"PONDERATION");
+    RecenserIdentsEssai<TXiAlternance>(u"ALTERNANCE");
+    RecenserIdentsEssai<TXiModalite>(u"MODALITE");
+    RecenserIdentsEssai<TXiSite>(u"SITE");
+    RecenserIdentsEssai<TXiClasse>(u"CLASSE");
+    RecenserIdentsEssai<TXiGroupe>(u"GROUPE");
+  }
   static void Remplir(TBaseDorEssai& ABase) {
     Creer<TXiMatiere>(ABase, cMatiere, u"MATHS");
     Creer<TXiPonderation>(ABase, cPonderation);
@@ -437,13 +447,7 @@ TEST_F(CoursStockes, LesRelationsPereFilsSontStockees) {
 
 // The current layout written to a real base file and read back: every field at its place.
 TEST_F(CoursStockes, LeCoursSeRelitDUneBaseFichier) {
-  RecenserIdentsEssai<TXiMatiere>(u"MATIERE");
-  RecenserIdentsEssai<TXiPonderation>(u"PONDERATION");
-  RecenserIdentsEssai<TXiAlternance>(u"ALTERNANCE");
-  RecenserIdentsEssai<TXiModalite>(u"MODALITE");
-  RecenserIdentsEssai<TXiSite>(u"SITE");
-  RecenserIdentsEssai<TXiClasse>(u"CLASSE");
-  RecenserIdentsEssai<TXiGroupe>(u"GROUPE");
+  RecenserIdentsDesReferences();
   const String Nom = FDossier.Fichier("cours.vlt");
   TypeCours Ecrit{};
   {
@@ -511,13 +515,7 @@ TEST_F(CoursStockes, LeCoursSeRelitDUneBaseFichier) {
 // Children read before their relations, from a real base file: each takes its relation's
 // father, and the indexes on the father hold every course at its place (checked as they sort).
 TEST_F(CoursStockes, LesFilsRelusPrennentLeurPereAvantLeursIndex) {
-  RecenserIdentsEssai<TXiMatiere>(u"MATIERE");
-  RecenserIdentsEssai<TXiPonderation>(u"PONDERATION");
-  RecenserIdentsEssai<TXiAlternance>(u"ALTERNANCE");
-  RecenserIdentsEssai<TXiModalite>(u"MODALITE");
-  RecenserIdentsEssai<TXiSite>(u"SITE");
-  RecenserIdentsEssai<TXiClasse>(u"CLASSE");
-  RecenserIdentsEssai<TXiGroupe>(u"GROUPE");
+  RecenserIdentsDesReferences();
   const String Nom = FDossier.Fichier("peres.vlt");
   // Idents: fathers 1 and 2, then their children alternately, each course placed by its ident.
   const auto Pere = [](Cardinal AIdent) { return AIdent <= 2 ? AIdent : 1 + AIdent % 2; };
