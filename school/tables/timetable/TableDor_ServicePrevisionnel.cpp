@@ -57,6 +57,15 @@ TypeEnsembleCardinal TXiServicePrevisionnel::NumerosDeAlignement(Cardinal ANumer
   return R;
 }
 
+Cardinal TXiServicePrevisionnel::PremierDeAlignement(Cardinal ANumeroAlignement) const {
+  Cardinal R = 0;
+  if (!FAlignementsMatiere) return R;
+  for (const Cardinal Ligne : FAlignementsMatiere->NumerosDeAlignementPrev(ANumeroAlignement))
+    for (const Cardinal N : NumerosDeAlignementMatiere(Ligne))
+      if (R == 0 || N < R) R = N;
+  return R;
+}
+
 Cardinal TXiServicePrevisionnel::AlignementDe(Cardinal ANumero) const {
   TypeServicePrevisionnel S;
   if (!LireArticle(ANumero, S) || !S.NumeroAlignementMatiere || !FAlignementsMatiere) return 0;

@@ -40,6 +40,8 @@ class TXiServicePrevisionnel : public TXiServicePrevisionnel_Base {
 
   // The services of every subject line of the alignment.
   TypeEnsembleCardinal NumerosDeAlignement(Cardinal ANumeroAlignement) const;
+  // The smallest of them (the set's first), without the set built; 0 when none.
+  Cardinal PremierDeAlignement(Cardinal ANumeroAlignement) const;
   Cardinal NombreDeServicesDeAlignement(Cardinal ANumeroAlignement) const {
     return static_cast<Cardinal>(NumerosDeAlignement(ANumeroAlignement).Count());
   }

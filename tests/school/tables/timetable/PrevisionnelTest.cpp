@@ -223,6 +223,27 @@ TEST_F(Previsionnel, DureesAlignementsEtRacines) {
   EXPECT_EQ(Services().NumerosDeClassePrevRacines(FClasse, true), (TCardinalDynArray{S1, Seul, S2}));  // by subject
 }
 
+TEST_F(Previsionnel, LePremierServiceDUnAlignementEstLePlusPetitDeSesLignes) {
+  // The smallest number on the second line, and a line's services out of number order once one
+  // moves to it: the first of the set, whichever line holds it.
+  const Cardinal A = Alignement(FMaths), Vide = Alignement(FFrancais);
+  const Cardinal L1 = Ligne(A, FMaths), L2 = Ligne(A, FFrancais);
+  Ligne(Vide, FMaths);
+  const Cardinal S1 = Service(FFrancais, FClasse, L2), S2 = Service(FMaths, FClasse, L1), S3 = Service(FMaths, FClasse, L1);
+  EXPECT_EQ(Services().PremierDeAlignement(A), S1);
+  TypeServicePrevisionnel L = Services().Lire(S1);
+  L.NumeroAlignementMatiere = 0;
+  Services().Modifier(S1, L);
+  EXPECT_EQ(Services().PremierDeAlignement(A), S2);
+  L = Services().Lire(S3);
+  L.NumeroAlignementMatiere = L2;
+  Services().Modifier(S3, L);
+  EXPECT_EQ(Services().PremierDeAlignement(A), Services().NumerosDeAlignement(A).GetElement(0));
+  // None: an alignment whose line has no service, an unknown one.
+  EXPECT_EQ(Services().PremierDeAlignement(Vide), 0u);
+  EXPECT_EQ(Services().PremierDeAlignement(999), 0u);
+}
+
 TEST_F(Previsionnel, UneLongueChaineDePeresMeneASaRacineOuSeFermeEnCycle) {
   test::TJournauxEssaiPublies Journaux;
   std::vector<Cardinal> Chaine;
