@@ -306,6 +306,23 @@ TEST_F(Previsionnel, CyclesDePeresEtDeBesoinsJournalisesUneFois) {
   EXPECT_EQ(Scissions.GroupesAscendants(B2), TCardinalDynArray{B1});
 }
 
+TEST_F(Previsionnel, FilsDirectsDistinctsCommeLEnsembleDesFils) {
+  auto& Liens = Table<TXiRelationServicesPrevisionnels>();
+  const Cardinal P = Service(FMaths, FClasse), Seul = Service(FMaths, FClasse);
+  const Cardinal C1 = Service(FMaths, FClasse), C2 = Service(FMaths, FClasse), C3 = Service(FMaths, FClasse);
+  // Linked out of number order: the children ascending, as the set gives them.
+  for (const Cardinal F : {C3, C1, C2}) {
+    TypeRelationServicesPrevisionnels L{};
+    L.NumeroServicePere = P;
+    L.NumeroServiceFils = F;
+    ASSERT_NE(Liens.Creer(L), 0u);
+  }
+  EXPECT_EQ(Liens.FilsDirectsDistincts(P), (TCardinalDynArray{C1, C2, C3}));
+  EXPECT_EQ(Liens.FilsDirectsDistincts(P), Liens.FilsDeService(P, false).GetTableau());
+  EXPECT_TRUE(Liens.FilsDirectsDistincts(Seul).empty());
+  EXPECT_TRUE(Liens.FilsDirectsDistincts(999).empty());
+}
+
 TEST_F(Previsionnel, LiensEntreServices) {
   auto& Liens = Table<TXiRelationServicesPrevisionnels>();
   const Cardinal P = Service(FMaths, FClasse), A = Service(FMaths, FClasse, 0, 2), B = Service(FMaths, FClasse, 0, 3);
