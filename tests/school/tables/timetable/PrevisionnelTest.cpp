@@ -532,6 +532,11 @@ TEST_F(Previsionnel, RelationsMatiereMEFEtEffectifs) {
   LienServiceRelation(S, R1);
   LienServiceRelation(S, R2);
   EXPECT_EQ(Requetes().EffectifCalculeDeService(S), 17u);
+  // A MEF met again through another relation counts once.
+  TypeRelationMatiereMEF L3 = NouvelleRelation(FFrancais, M1);
+  L3.Effectif = 20;
+  LienServiceRelation(S, Racine(L3));
+  EXPECT_EQ(Requetes().EffectifCalculeDeService(S), 17u);
   TypeRelationMatiereMEF L2 = Relations.Lire(R2);
   L2.Effectif = 9;
   Relations.Modifier(R2, L2);
