@@ -813,8 +813,13 @@ Integer TIndexComparaison_::PlageDeCle(const void* ACle, Integer AN, Integer& AP
     return 0;
   }
   const auto LItems = FListeTriee.Vue();
+  const Integer C = FListeTriee.Count();
   Integer P = APremier;
-  while (P < FListeTriee.Count() && ComparerCle(LItems[P], K) == 0) ++P;
+  // A whole key of at most 8 bytes: the entries with its prefix are those with its key.
+  if (K.FComplet && K.FLongueur <= 8)
+    while (P < C && (LItems[P].FPrefixe & K.FMasque) == K.FPrefixe) ++P;
+  else
+    while (P < C && ComparerCle(LItems[P], K) == 0) ++P;
   return P - APremier;
 }
 
@@ -883,6 +888,11 @@ void TIndexComparaison_::FusionnerAttentes() {
   LEntrees.clear();
   LEntrees.reserve(static_cast<size_t>(N));
   for (Cardinal LNumero : FEnAttente) {
+    // A short key is its prefix, read from the fields' plan (as a creation's entry is made).
+    if (FCleCourte) {
+      LEntrees.push_back(TEntreeIndex{PrefixeCourt(Contenu(LNumero), FChampsCourts.size()), LNumero, 0});
+      continue;
+    }
     Coder(Contenu(LNumero), 0, FOctetsFusion);
     LEntrees.push_back(NouvelleEntree(LNumero, FOctetsFusion));
   }
@@ -904,17 +914,15 @@ void TIndexComparaison_::TrierEntrees(std::vector<TEntreeIndex>& AEntrees) const
     TEntreeIndex FEntree;
     uint64_t FSuivants;  // bytes 8 to 15 of the form, zero-padded
   };
-  std::vector<TEntreeTri> LTri;
-  LTri.reserve(AEntrees.size());
-  for (const TEntreeIndex& E : AEntrees) {
+  const auto LTriDe = [this](const TEntreeIndex& E) {
     uint64_t LSuivants = 0;
     if (E.FSuite != 0) {
       size_t L;
       const Byte* P = Suite(E.FSuite, L);
       LSuivants = Prefixe(P + 8, L - 8);
     }
-    LTri.push_back({E, LSuivants});
-  }
+    return TEntreeTri{E, LSuivants};
+  };
   // Forms coded on the same fields: where 16 zero-padded bytes differ, the forms differ the same
   // way.
   const auto LOrdre = [this](const TEntreeTri& A, const TEntreeTri& B) {
@@ -922,6 +930,15 @@ void TIndexComparaison_::TrierEntrees(std::vector<TEntreeIndex>& AEntrees) const
     if (A.FSuivants != B.FSuivants) return A.FSuivants < B.FSuivants ? -1 : 1;
     return ComparerEntrees(A.FEntree, B.FEntree);
   };
+  // Two entries (a run-time merge, most often): one comparison and no array; two entries are
+  // never equal.
+  if (AEntrees.size() == 2) {
+    if (LOrdre(LTriDe(AEntrees[0]), LTriDe(AEntrees[1])) > 0) std::swap(AEntrees[0], AEntrees[1]);
+    return;
+  }
+  std::vector<TEntreeTri> LTri;
+  LTri.reserve(AEntrees.size());
+  for (const TEntreeIndex& E : AEntrees) LTri.push_back(LTriDe(E));
   TMergeSort<TEntreeTri, decltype(LOrdre)>::Sort(std::span<TEntreeTri>(LTri), LOrdre);
   for (size_t I = 0; I < LTri.size(); ++I) AEntrees[I] = LTri[I].FEntree;
 }

@@ -187,6 +187,57 @@ TEST_F(IndexXi, ModificationAvecEntreesEnAttenteEtFusionEntreLesDeuxEtapes) {
   }
 }
 
+// Two articles waiting to be merged, in either key order or on one key, on a short key (its
+// prefix alone) and on a long one (a text first); a search on the leading field of a key of
+// two lists the articles of that field's value only, though the entries' prefix holds both.
+TEST_F(IndexXi, DeuxEntreesEnAttenteFusionneesDansLOrdreEtRechercheSurLePremierChamp) {
+  struct TCas {
+    Cardinal FCode1, FCode2;
+  };
+  for (const TCas& C : {TCas{3, 5}, TCas{5, 3}, TCas{4, 4}}) {
+    SCOPED_TRACE(testing::Message() << C.FCode1 << " " << C.FCode2);
+    TXi<TypeEleveIndex> LXi;
+    auto* LCourt = LXi.CreerIndex(false, {u"Code"});
+    auto* LLong = LXi.CreerIndex(false, {u"Nom", u"Code"});
+    auto* LDeux = LXi.CreerIndex(false, {u"Code", u"Age"});
+    const auto Creer = [&](const String& ANom, Cardinal ACode, Integer AAge) {
+      ASSERT_NE(LXi.Creer(Eleve(ANom, AAge, true, ACode)), 0u);
+    };
+    for (Cardinal I = 1; I <= 6; ++I) Creer(I % 2 ? u"Martin" : u"Durand", I, static_cast<Integer>(I) * 1000);
+    ASSERT_EQ(LCourt->ListeNumeros(), (TCardinalDynArray{1, 2, 3, 4, 5, 6}));
+    ASSERT_EQ(LLong->NombreArticles(), 6);
+    ASSERT_EQ(LDeux->NombreArticles(), 6);
+    // Articles 7 and 8, waiting in all three indexes.
+    Creer(u"Martin", C.FCode1, 0);
+    Creer(u"Durand", C.FCode2, -1);
+    ASSERT_EQ(LCourt->EnAttente().Count(), 2);
+    const auto Ordre = [&](auto AAvant) {
+      TCardinalDynArray R = LXi.ListeNumeros();
+      std::stable_sort(R.begin(), R.end(), [&](Cardinal A, Cardinal B) { return AAvant(LXi.Lire(A), LXi.Lire(B)); });
+      return R;
+    };
+    EXPECT_EQ(LCourt->ListeNumeros(), Ordre([](const TypeEleveIndex& A, const TypeEleveIndex& B) { return A.Code < B.Code; }));
+    EXPECT_EQ(LLong->ListeNumeros(), Ordre([](const TypeEleveIndex& A, const TypeEleveIndex& B) {
+                if (A.Nom != B.Nom) return A.Nom < B.Nom;
+                return A.Code < B.Code;
+              }));
+    const TCardinalDynArray LParDeux = Ordre([](const TypeEleveIndex& A, const TypeEleveIndex& B) {
+      if (A.Code != B.Code) return A.Code < B.Code;
+      return A.Age < B.Age;
+    });
+    EXPECT_EQ(LDeux->ListeNumeros(), LParDeux);
+    // Code 4 on the first field: article 4 and those created with it, whatever their age (the
+    // prefix holds the age's bytes too), in index order.
+    TypeEleveIndex K{};
+    K.Code = 4;
+    TCardinalDynArray LDeCode4;
+    for (const Cardinal N : LParDeux)
+      if (LXi.Lire(N).Code == 4) LDeCode4.push_back(N);
+    EXPECT_EQ(LDeux->ListeNumerosDeCle(K, 1), LDeCode4);
+    EXPECT_EQ(LCourt->ListeNumerosDeCle(K), (C.FCode1 == 4 ? TCardinalDynArray{4, 7, 8} : TCardinalDynArray{4}));
+  }
+}
+
 // Keys arriving above the last one go at the end; one equal to the last is still refused, and
 // one below it still finds its place.
 TEST_F(IndexXi, UniqueClesCroissantesEnFinDoublonDuDernierRefuse) {

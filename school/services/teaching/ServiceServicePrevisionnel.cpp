@@ -135,7 +135,7 @@ TXiRelationServicesPrevisionnels& TServiceServicePrevisionnel::Liens() const {
 }
 
 TCardinalDynArray TServiceServicePrevisionnel::FilsDirects(Cardinal N) const {
-  return Liens().FilsDeService(N, false).GetTableau();
+  return Liens().FilsDirectsDistincts(N);
 }
 
 Cardinal TServiceServicePrevisionnel::CoursDuService(Cardinal N) const {

@@ -209,15 +209,19 @@ Cardinal TRequetesPrevisionnels::EffectifCalculeDeService(Cardinal AService) con
   const auto* S = F.Services->GetArticle(AService, gaNil);
   if (!S) return 0;
   const Cardinal Classe = S->FContenu.NumeroClassePrev;
-  TypeEnsembleCardinal MEFs;
-  for (const Cardinal N : F.ServicesRelations->RelationsDeService(AService)) {
+  // The relations' MEFs, each in its relation's place, then ascending and each once: the set of
+  // them without one built.
+  TCardinalDynArray MEFs = F.ServicesRelations->RelationsDeService(AService);
+  for (Cardinal& N : MEFs) {
     const auto* R = F.RelationsMatiereMEF->GetArticle(N, gaNil);
     const auto* M = R ? F.MEFs->GetArticle(R->FContenu.NumeroMEF, gaNil) : nullptr;
     if (!M || R->FContenu.Effectif != M->FContenu.EffectifMEF) return 0;
-    MEFs.Ajouter(R->FContenu.NumeroMEF);
+    N = R->FContenu.NumeroMEF;
   }
+  std::sort(MEFs.begin(), MEFs.end());
+  MEFs.erase(std::unique(MEFs.begin(), MEFs.end()), MEFs.end());
   Cardinal Total = 0;
-  for (const Cardinal M : MEFs.GetTableau()) Total += F.ClassesPrevMEF->EffectifDe(Classe, M);
+  for (const Cardinal M : MEFs) Total += F.ClassesPrevMEF->EffectifDe(Classe, M);
   return Total;
 }
 

@@ -28,8 +28,8 @@ Cardinal TXiCoursPrevisionnel::PonderationDeCours(const TypeCoursPrevisionnel& A
   TypeServicePrevisionnel S;
   if (ACours.NumeroServicePrev)
     return FServices->LireArticle(ACours.NumeroServicePrev, S) ? S.NumeroPonderation : 0;
-  const TypeEnsembleCardinal Services = FServices->NumerosDeAlignement(ACours.NumeroAlignementPrev);
-  return Services.Count() > 0 && FServices->LireArticle(Services.GetElement(0), S) ? S.NumeroPonderation : 0;
+  const Cardinal LPremier = FServices->PremierDeAlignement(ACours.NumeroAlignementPrev);
+  return LPremier != 0 && FServices->LireArticle(LPremier, S) ? S.NumeroPonderation : 0;
 }
 
 void TXiCoursPrevisionnel::FusionnerCompositions(const TypeListeCompositionCoursPrev& A,

@@ -1,5 +1,7 @@
 #include "school/tables/timetable/TableDor_RelationServicesPrevisionnels.h"
 
+#include <algorithm>
+
 #include "school/tables/timetable/ChampsArticles.h"
 #include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
@@ -18,6 +20,15 @@ TCardinalDynArray TXiRelationServicesPrevisionnels::FilsDirects(Cardinal ANumero
   LCle.NumeroServicePere = ANumeroPere;
   return ChampDesArticles(*this, ListeNumerosDeCle(FIndexPereFils, LCle, 1),
                           &TypeRelationServicesPrevisionnels::NumeroServiceFils);
+}
+
+TCardinalDynArray TXiRelationServicesPrevisionnels::FilsDirectsDistincts(Cardinal ANumeroPere) const {
+  // The links come in their index's order, by child: the repeats are neighbours. In another
+  // order, through the set.
+  TCardinalDynArray R = FilsDirects(ANumeroPere);
+  if (!std::is_sorted(R.begin(), R.end())) return FilsDeService(ANumeroPere, false).GetTableau();
+  R.erase(std::unique(R.begin(), R.end()), R.end());
+  return R;
 }
 
 TypeEnsembleCardinal TXiRelationServicesPrevisionnels::FilsDeService(Cardinal ANumeroPere, bool ATous) const {

@@ -23,6 +23,9 @@ class TXiRelationServicesPrevisionnels : public TXiRelationServicesPrevisionnels
   // The children of the father; with ATous, every descendant. Links read in a cycle end the walk
   // (journalled once).
   TypeEnsembleCardinal FilsDeService(Cardinal ANumeroPere, bool ATous) const;
+  // The direct children as an array, ascending, each once: FilsDeService(ANumeroPere, false)'s
+  // values, without the set built.
+  TCardinalDynArray FilsDirectsDistincts(Cardinal ANumeroPere) const;
   // The sum, over the direct children that exist and are not fathers, of their duration of that
   // kind; zero for a missing service, one that is not a father or a grouping.
   TypeDuree DureeDesFilsDeGenre(Cardinal ANumeroService, TypeGenreDureePrev AGenre) const;

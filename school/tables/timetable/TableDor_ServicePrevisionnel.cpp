@@ -67,6 +67,11 @@ TCardinalDynArray TXiServicePrevisionnel::NumerosDeAlignementParLigne(Cardinal A
   return R;
 }
 
+Cardinal TXiServicePrevisionnel::PremierDeAlignement(Cardinal ANumeroAlignement) const {
+  const TCardinalDynArray Services = NumerosDeAlignementParLigne(ANumeroAlignement);
+  return Services.empty() ? 0 : *std::min_element(Services.begin(), Services.end());
+}
+
 Cardinal TXiServicePrevisionnel::AlignementDe(Cardinal ANumero) const {
   TypeServicePrevisionnel S;
   if (!LireArticle(ANumero, S) || !S.NumeroAlignementMatiere || !FAlignementsMatiere) return 0;

@@ -43,6 +43,8 @@ class TXiServicePrevisionnel : public TXiServicePrevisionnel_Base {
   // The same services line after line, each line's in its index's order, without the set: for a
   // caller that needs neither their order nor one entry each (a service is on one line only).
   TCardinalDynArray NumerosDeAlignementParLigne(Cardinal ANumeroAlignement) const;
+  // The smallest of them (the set's first), without the set built; 0 when none.
+  Cardinal PremierDeAlignement(Cardinal ANumeroAlignement) const;
   Cardinal NombreDeServicesDeAlignement(Cardinal ANumeroAlignement) const {
     return static_cast<Cardinal>(NumerosDeAlignement(ANumeroAlignement).Count());
   }

@@ -223,6 +223,27 @@ TEST_F(Previsionnel, DureesAlignementsEtRacines) {
   EXPECT_EQ(Services().NumerosDeClassePrevRacines(FClasse, true), (TCardinalDynArray{S1, Seul, S2}));  // by subject
 }
 
+TEST_F(Previsionnel, LePremierServiceDUnAlignementEstLePlusPetitDeSesLignes) {
+  // The smallest number on the second line, and a line's services out of number order once one
+  // moves to it: the first of the set, whichever line holds it.
+  const Cardinal A = Alignement(FMaths), Vide = Alignement(FFrancais);
+  const Cardinal L1 = Ligne(A, FMaths), L2 = Ligne(A, FFrancais);
+  Ligne(Vide, FMaths);
+  const Cardinal S1 = Service(FFrancais, FClasse, L2), S2 = Service(FMaths, FClasse, L1), S3 = Service(FMaths, FClasse, L1);
+  EXPECT_EQ(Services().PremierDeAlignement(A), S1);
+  TypeServicePrevisionnel L = Services().Lire(S1);
+  L.NumeroAlignementMatiere = 0;
+  Services().Modifier(S1, L);
+  EXPECT_EQ(Services().PremierDeAlignement(A), S2);
+  L = Services().Lire(S3);
+  L.NumeroAlignementMatiere = L2;
+  Services().Modifier(S3, L);
+  EXPECT_EQ(Services().PremierDeAlignement(A), Services().NumerosDeAlignement(A).GetElement(0));
+  // None: an alignment whose line has no service, an unknown one.
+  EXPECT_EQ(Services().PremierDeAlignement(Vide), 0u);
+  EXPECT_EQ(Services().PremierDeAlignement(999), 0u);
+}
+
 TEST_F(Previsionnel, UneLongueChaineDePeresMeneASaRacineOuSeFermeEnCycle) {
   test::TJournauxEssaiPublies Journaux;
   std::vector<Cardinal> Chaine;
@@ -283,6 +304,23 @@ TEST_F(Previsionnel, CyclesDePeresEtDeBesoinsJournalisesUneFois) {
   // Upwards too: B1's group is B2, whose group is B1 again, where the walk ends.
   EXPECT_EQ(Scissions.GroupesAscendants(B1), TCardinalDynArray{B2});
   EXPECT_EQ(Scissions.GroupesAscendants(B2), TCardinalDynArray{B1});
+}
+
+TEST_F(Previsionnel, FilsDirectsDistinctsCommeLEnsembleDesFils) {
+  auto& Liens = Table<TXiRelationServicesPrevisionnels>();
+  const Cardinal P = Service(FMaths, FClasse), Seul = Service(FMaths, FClasse);
+  const Cardinal C1 = Service(FMaths, FClasse), C2 = Service(FMaths, FClasse), C3 = Service(FMaths, FClasse);
+  // Linked out of number order: the children ascending, as the set gives them.
+  for (const Cardinal F : {C3, C1, C2}) {
+    TypeRelationServicesPrevisionnels L{};
+    L.NumeroServicePere = P;
+    L.NumeroServiceFils = F;
+    ASSERT_NE(Liens.Creer(L), 0u);
+  }
+  EXPECT_EQ(Liens.FilsDirectsDistincts(P), (TCardinalDynArray{C1, C2, C3}));
+  EXPECT_EQ(Liens.FilsDirectsDistincts(P), Liens.FilsDeService(P, false).GetTableau());
+  EXPECT_TRUE(Liens.FilsDirectsDistincts(Seul).empty());
+  EXPECT_TRUE(Liens.FilsDirectsDistincts(999).empty());
 }
 
 TEST_F(Previsionnel, LiensEntreServices) {
@@ -493,6 +531,11 @@ TEST_F(Previsionnel, RelationsMatiereMEFEtEffectifs) {
   EXPECT_EQ(Table<TXiRelationClassePrevMEF>().EffectifTotalDeClassePrev(ClassePrev(u"Vide", 0)), 0u);
   LienServiceRelation(S, R1);
   LienServiceRelation(S, R2);
+  EXPECT_EQ(Requetes().EffectifCalculeDeService(S), 17u);
+  // A MEF met again through another relation counts once.
+  TypeRelationMatiereMEF L3 = NouvelleRelation(FFrancais, M1);
+  L3.Effectif = 20;
+  LienServiceRelation(S, Racine(L3));
   EXPECT_EQ(Requetes().EffectifCalculeDeService(S), 17u);
   TypeRelationMatiereMEF L2 = Relations.Lire(R2);
   L2.Effectif = 9;
