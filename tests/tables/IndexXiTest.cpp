@@ -399,7 +399,9 @@ TEST_F(IndexXi, ChampChangeEnChargementCommeModifier) {
     if (C.Nom == LCas[3].Nom) LNumero = 51;
     const TypeEleveIndex LAvant = LNumero <= 50 ? LXi.Lire(LNumero) : TypeEleveIndex{};
     EXPECT_FALSE(Changer(LXi, LNumero, C.Offset, 999));
-    if (LNumero <= 50) EXPECT_EQ(LXi.Lire(LNumero), LAvant);
+    if (LNumero <= 50) {
+      EXPECT_EQ(LXi.Lire(LNumero), LAvant);
+    }
     if (T.FXi) T.Annuler();
   }
   // A hook that watches no field is told of every change.
