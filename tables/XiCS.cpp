@@ -166,6 +166,38 @@ bool TImplReferencement::ExisteDepuisCle(const void* ACle, Cardinal AExclu) cons
   return FIndexRecherche_->ExisteCleHors(ACle, FNbChamps, AExclu);
 }
 
+namespace {
+
+// The key of the owner's articles that reference article ANumeroArticle of ATableDest (by its
+// ident when AParIdent), made in a scratch record of the owner and given to AChercher with the
+// article to leave out (the article itself when AIgnorerAutoreference and the destination is
+// the owner): AChercher's answer. Value 0 is no reference at all: false, nothing asked.
+template <class TChercher>
+bool ChercherDepuisCleReferencant(TXiClientServeur_* AOwner, const TInfoChamp* AChamp, bool AParIdent,
+                                  const TXiClientServeur_* ATableDest, Cardinal ANumeroArticle,
+                                  bool AIgnorerAutoreference, TChercher&& AChercher) {
+  const Cardinal V = AParIdent ? ATableDest->IdentDeNumero(ANumeroArticle) : ANumeroArticle;
+  if (V == 0) return false;
+  TBufferTemporaire LCle(AOwner);
+  *static_cast<Cardinal*>(AChamp->Valeur(LCle.get())) = V;
+  return AChercher(LCle.get(), AIgnorerAutoreference && ATableDest == AOwner ? ANumeroArticle : 0);
+}
+
+// AChercher asked with the key's genre set to each genre whose table is ATableDest, in the
+// genres' order, up to its first true answer.
+template <class TChercher>
+bool ChercherParGenre(const std::vector<TXiClientServeur_*>& ATables, const TInfoChamp* AChampGenre,
+                      const TXiClientServeur_* ATableDest, void* ACle, TChercher&& AChercher) {
+  for (size_t G = 0; G < ATables.size(); ++G) {
+    if (ATables[G] != ATableDest) continue;
+    *static_cast<Byte*>(AChampGenre->Valeur(ACle)) = static_cast<Byte>(G);
+    if (AChercher()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------------------------
 // TReferencementSimple
 
@@ -190,25 +222,21 @@ std::vector<TXiClientServeur_*> TReferencementSimple::TablesDest() const {
 TypeListeCardinal TReferencementSimple::ListeNumerosReferencant(const TXiClientServeur_* ATableDest,
                                                                 Cardinal ANumeroArticle, bool AIgnorerAutoreference) const {
   TypeListeCardinal R;
-  if (!ATableDest || ATableDest != FTableDest) return R;
-  const Cardinal V = FParIdent ? ATableDest->IdentDeNumero(ANumeroArticle) : ANumeroArticle;
-  // Value 0 is no reference at all.
-  if (V == 0) return R;
-  TBufferTemporaire LCle(FOwner);
-  *static_cast<Cardinal*>(FChamp->Valeur(LCle.get())) = V;
-  ListerDepuisCle(LCle.get(), AIgnorerAutoreference && ATableDest == FOwner ? ANumeroArticle : 0, R);
+  if (ATableDest && ATableDest == FTableDest)
+    ChercherDepuisCleReferencant(FOwner, FChamp, FParIdent, ATableDest, ANumeroArticle, AIgnorerAutoreference,
+                                 [&](void* ACle, Cardinal AExclu) {
+                                   ListerDepuisCle(ACle, AExclu, R);
+                                   return false;
+                                 });
   return R;
 }
 
 bool TReferencementSimple::ExisteReferencant(const TXiClientServeur_* ATableDest, Cardinal ANumeroArticle,
                                              bool AIgnorerAutoreference) const {
   // The articles ListeNumerosReferencant lists, searched up to the first.
-  if (!ATableDest || ATableDest != FTableDest) return false;
-  const Cardinal V = FParIdent ? ATableDest->IdentDeNumero(ANumeroArticle) : ANumeroArticle;
-  if (V == 0) return false;
-  TBufferTemporaire LCle(FOwner);
-  *static_cast<Cardinal*>(FChamp->Valeur(LCle.get())) = V;
-  return ExisteDepuisCle(LCle.get(), AIgnorerAutoreference && ATableDest == FOwner ? ANumeroArticle : 0);
+  return ATableDest && ATableDest == FTableDest &&
+         ChercherDepuisCleReferencant(FOwner, FChamp, FParIdent, ATableDest, ANumeroArticle, AIgnorerAutoreference,
+                                      [&](void* ACle, Cardinal AExclu) { return ExisteDepuisCle(ACle, AExclu); });
 }
 
 String TReferencementSimple::DescriptionDestination() const { return NomTable(FTableDest); }
@@ -259,16 +287,13 @@ TypeListeCardinal TReferencementParGenre::ListeNumerosReferencant(const TXiClien
                                                                   bool AIgnorerAutoreference) const {
   TypeListeCardinal R;
   if (!ATableDest || std::find(FTables.begin(), FTables.end(), ATableDest) == FTables.end()) return R;
-  const Cardinal V = FParIdent ? ATableDest->IdentDeNumero(ANumeroArticle) : ANumeroArticle;
-  if (V == 0) return R;
-  TBufferTemporaire LCle(FOwner);
-  *static_cast<Cardinal*>(FChamp->Valeur(LCle.get())) = V;
-  const Cardinal LExclu = AIgnorerAutoreference && ATableDest == FOwner ? ANumeroArticle : 0;
-  for (size_t G = 0; G < FTables.size(); ++G) {
-    if (FTables[G] != ATableDest) continue;
-    *static_cast<Byte*>(FChampGenre->Valeur(LCle.get())) = static_cast<Byte>(G);
-    ListerDepuisCle(LCle.get(), LExclu, R);
-  }
+  ChercherDepuisCleReferencant(FOwner, FChamp, FParIdent, ATableDest, ANumeroArticle, AIgnorerAutoreference,
+                               [&](void* ACle, Cardinal AExclu) {
+                                 return ChercherParGenre(FTables, FChampGenre, ATableDest, ACle, [&] {
+                                   ListerDepuisCle(ACle, AExclu, R);
+                                   return false;
+                                 });
+                               });
   return R;
 }
 
@@ -276,17 +301,11 @@ bool TReferencementParGenre::ExisteReferencant(const TXiClientServeur_* ATableDe
                                                bool AIgnorerAutoreference) const {
   // The articles ListeNumerosReferencant lists, genre after genre, searched up to the first.
   if (!ATableDest || std::find(FTables.begin(), FTables.end(), ATableDest) == FTables.end()) return false;
-  const Cardinal V = FParIdent ? ATableDest->IdentDeNumero(ANumeroArticle) : ANumeroArticle;
-  if (V == 0) return false;
-  TBufferTemporaire LCle(FOwner);
-  *static_cast<Cardinal*>(FChamp->Valeur(LCle.get())) = V;
-  const Cardinal LExclu = AIgnorerAutoreference && ATableDest == FOwner ? ANumeroArticle : 0;
-  for (size_t G = 0; G < FTables.size(); ++G) {
-    if (FTables[G] != ATableDest) continue;
-    *static_cast<Byte*>(FChampGenre->Valeur(LCle.get())) = static_cast<Byte>(G);
-    if (ExisteDepuisCle(LCle.get(), LExclu)) return true;
-  }
-  return false;
+  return ChercherDepuisCleReferencant(FOwner, FChamp, FParIdent, ATableDest, ANumeroArticle, AIgnorerAutoreference,
+                                      [&](void* ACle, Cardinal AExclu) {
+                                        return ChercherParGenre(FTables, FChampGenre, ATableDest, ACle,
+                                                                [&] { return ExisteDepuisCle(ACle, AExclu); });
+                                      });
 }
 
 const TListeValInterdites* TReferencementParGenre::ValeursInterdites(const void* ARecord) const {
