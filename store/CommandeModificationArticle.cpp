@@ -135,6 +135,20 @@ class TFormatterCommandes final : public TBinaryFormatter {
   std::vector<Byte> FTampon = std::vector<Byte>(1024);
 };
 
+// Article ANumero of ANetXi encoded as a change's command holds it: through the thread's command
+// formatter when the borrow got it (its bytes then wait in its buffer, or in AOctets once handed
+// over), else through a formatter of its own onto AOctets, whose room is made for the record's
+// stored size and the article's header at once rather than grown write after write. Whether the
+// article was written.
+bool EncoderArticle(TNetXi* ANetXi, Cardinal ANumero, TMemoryStream& AOctets,
+                    const TFormatterCommandes::TEmprunt& AEmprunt) {
+  if (AEmprunt.Formatter()) return TArticleNetXiSerialise::EcrireArticle(ANetXi, ANumero, AEmprunt.Formatter());
+  if (const Integer Taille = ANetXi ? ANetXi->TailleEnregistrementNet() : 0; Taille > 0 && Taille < (1 << 16))
+    AOctets.Reserver(static_cast<size_t>(Taille) + 32);
+  TBinaryFormatter Formatter(&TEncoding::UTF8(), true, &AOctets, false);
+  return TArticleNetXiSerialise::EcrireArticle(ANetXi, ANumero, &Formatter);
+}
+
 }  // namespace
 
 TCommandeModificationArticle::TCommandeModificationArticle(bool ALiberationAutomatique)
@@ -148,16 +162,10 @@ TCommandeModificationArticle::TCommandeModificationArticle(bool ALiberationAutom
   // is built unless the command's ident or record is asked for.
   TMemoryStream& Octets = FOctets.emplace();
   bool Ecrit;
-  if (const TFormatterCommandes::TEmprunt Emprunt(Octets); Emprunt.Formatter()) {
-    Ecrit = TArticleNetXiSerialise::EcrireArticle(ANetXi, ANumero, Emprunt.Formatter());
+  {
+    const TFormatterCommandes::TEmprunt Emprunt(Octets);
+    Ecrit = EncoderArticle(ANetXi, ANumero, Octets, Emprunt);
     Emprunt.Rendre();
-  } else {
-    // Room for the record's stored size and the article's header at once, rather than grown
-    // write after write.
-    if (const Integer Taille = ANetXi ? ANetXi->TailleEnregistrementNet() : 0; Taille > 0 && Taille < (1 << 16))
-      Octets.Reserver(static_cast<size_t>(Taille) + 32);
-    TBinaryFormatter Formatter(&TEncoding::UTF8(), true, &Octets, false);
-    Ecrit = TArticleNetXiSerialise::EcrireArticle(ANetXi, ANumero, &Formatter);
   }
   if (!Ecrit) {
     // No such article: ident 0 and an empty record, as a snapshot of nothing.
@@ -192,14 +200,7 @@ TCommandeModificationArticle* TCommandeModificationArticle::ConstruireChangement
   {
     TMemoryStream Octets;
     const TFormatterCommandes::TEmprunt Emprunt(Octets);
-    if (Emprunt.Formatter()) {
-      Ecrit = TArticleNetXiSerialise::EcrireArticle(ANetXi, ANumero, Emprunt.Formatter());
-    } else {
-      if (const Integer TailleNet = ANetXi ? ANetXi->TailleEnregistrementNet() : 0; TailleNet > 0 && TailleNet < (1 << 16))
-        Octets.Reserver(static_cast<size_t>(TailleNet) + 32);
-      TBinaryFormatter Formatter(&TEncoding::UTF8(), true, &Octets, false);
-      Ecrit = TArticleNetXiSerialise::EcrireArticle(ANetXi, ANumero, &Formatter);
-    }
+    Ecrit = EncoderArticle(ANetXi, ANumero, Octets, Emprunt);
     // Either still in the formatter's buffer, or given to the stream when it was handed over.
     const Byte* Source = Emprunt.OctetsTampon();
     Taille = Source ? Emprunt.NombreTampon() : Octets.Octets().size();
