@@ -257,13 +257,23 @@ Cardinal TXi_::Creer(const void* AEnregistrement) { return CreerArticle(AEnregis
 
 Cardinal TXi_::CreerEnDeplacant(void* AEnregistrement) { return CreerArticle(AEnregistrement, AEnregistrement); }
 
+namespace {
+// APositions made again, when the hooks changed since AGeneration, as the positions of the hooks
+// that APrend takes.
+template <class TPrend>
+void PositionsDesHooks(const std::vector<THookXi*>& AHooks, uint64_t AGenerationHooks,
+                       std::vector<uint32_t>& APositions, uint64_t& AGeneration, TPrend&& APrend) {
+  if (AGeneration == AGenerationHooks) return;
+  APositions.clear();
+  for (size_t I = 0; I < AHooks.size(); ++I)
+    if (APrend(*AHooks[I])) APositions.push_back(static_cast<uint32_t>(I));
+  AGeneration = AGenerationHooks;
+}
+}  // namespace
+
 uint64_t TXi_::PositionsCreation() {
-  if (FGenerationPositions != FGenerationHooks) {
-    FPositionsCreation.clear();
-    for (size_t I = 0; I < FHooks.size(); ++I)
-      if (!FHooks[I]->CreationsDifferees()) FPositionsCreation.push_back(static_cast<uint32_t>(I));
-    FGenerationPositions = FGenerationHooks;
-  }
+  PositionsDesHooks(FHooks, FGenerationHooks, FPositionsCreation, FGenerationPositions,
+                    [](const THookXi& AHook) { return !AHook.CreationsDifferees(); });
   return FGenerationHooks;
 }
 
@@ -741,13 +751,8 @@ void TXi_::OuvrirNiveau() {
   LInfos->FTampon = FInfosTransaction ? FInfosTransaction->FTampon + 4 : 4;
   LInfos->FBackupsHooks.reserve(FHooks.size());
   const Integer LProfondeur = LInfos->FTampon / 4;
-  if (FGenerationOuverture != FGenerationHooks) {
-    FPositionsOuverture.clear();
-    for (size_t I = 0; I < FHooks.size(); ++I)
-      if (!FHooks[I]->FNiveauxALaDemande || FHooks[I]->CreationsDifferees())
-        FPositionsOuverture.push_back(static_cast<uint32_t>(I));
-    FGenerationOuverture = FGenerationHooks;
-  }
+  PositionsDesHooks(FHooks, FGenerationHooks, FPositionsOuverture, FGenerationOuverture,
+                    [](const THookXi& AHook) { return !AHook.FNiveauxALaDemande || AHook.CreationsDifferees(); });
   // A hook's start of level may take its own creations again (the hooks' generation moves): the
   // others' answers stay, and the list is made again at the next opening.
   for (const uint32_t LPosition : FPositionsOuverture) JoindreNiveaux(*FHooks[LPosition], LInfos.get(), LProfondeur);
