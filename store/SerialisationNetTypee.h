@@ -474,14 +474,28 @@ void EcrireTableauNetType(IFormatter* AFormatter, const std::vector<E>& ATableau
   for (const E& Element : ATableau) EcrireNetType(AFormatter, Element);
 }
 
+namespace detail_netype {
+// The typed walk over the runs of R, its calls made in place: the reader then lives in
+// registers, not in memory that each value copied into the record might overwrite (its next
+// byte's place would be read again and written back at every value).
+template <class R>
+[[gnu::flatten]] void LireSuitesNetTypees(IFormatter* AFormatter, const TPlanNet& APlan, R& ARecord) {
+  std::vector<Byte> Tampon;
+  TLectureSuitesNetTypee Lecture(AFormatter, APlan, Tampon);
+  // A record's fields visited here, not through the reader, so that the visit is made in place.
+  if constexpr (AvecChampsNet<R>)
+    VisiterChampsNet(ARecord, Lecture);
+  else
+    Lecture(ARecord);
+}
+}  // namespace detail_netype
+
 template <class R>
 void LireNetType(IFormatter* AFormatter, R& ARecord) {
   if (AFormatter->TamponsContigus()) {
     if (const TPlanNet& Plan = PlanNetDe<R>(); Plan.Valide) {
       if (SuitesNetTypeesConformes<R>()) {
-        std::vector<Byte> Tampon;
-        TLectureSuitesNetTypee Lecture(AFormatter, Plan, Tampon);
-        Lecture(ARecord);
+        detail_netype::LireSuitesNetTypees(AFormatter, Plan, ARecord);
       } else {
         LireSelonPlanNet(AFormatter, Plan, &ARecord);
       }
