@@ -1,8 +1,8 @@
 // The courses on a stored school base: the layout by writer kind and version, the current record
 // through a real base file, every older record read from its bytes, the references' errors, the
 // father and the identifier counter after reading and before a change is recorded, the council
-// presidents of the timetabling product and the resources of this product's older courses linked
-// once the base is read.
+// presidents of the timetabling product, the resources of this product's older courses linked
+// once the base is read, and the current layouts' typed routines against the generic serialiser.
 #include <algorithm>
 #include <optional>
 
@@ -14,6 +14,7 @@
 #include "core/objets/Version.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/stored/core/ServicesConversionNet.h"
+#include "school/stored/teaching/NetTableDor_CahierDeTexte.h"
 #include "school/stored/teaching/NetTableDor_Cours.h"
 #include "school/tables/core/TableDor_Alternance.h"
 #include "school/tables/core/TableDor_Classe.h"
@@ -24,6 +25,7 @@
 #include "school/tables/core/TableDor_Ponderation.h"
 #include "school/tables/core/TableDor_Site.h"
 #include "school/tables/timetable/TableDor_RelationCours.h"
+#include "tests/support/store/AideRoutinesNetTypees.h"
 
 namespace qv {
 namespace test {
@@ -564,6 +566,14 @@ TEST_F(CoursStockes, LesFilsRelusPrennentLeurPereAvantLeursIndex) {
                    [&](Cardinal A, Cardinal B) { return Lus.Lire(A).NumeroCoursPere < Lus.Lire(B).NumeroCoursPere; });
   EXPECT_EQ(Lus.FIndexCoursPere->ListeNumeros(), ParPere);
   EXPECT_EQ(Lus.FIndexStatutParentePere->NombreArticles(), 8);
+}
+
+// The current courses' layout (weeks, sets of weeks, a date, enumerations and Booleans among
+// plain values) and the homework entries' (a string after plain values) are written and read by
+// their typed routines as by the generic serialiser.
+TEST(CoursStockesRoutinesTypees, LesLayoutsCourantsSeLisentCommeParLeSerialiseurGenerique) {
+  VerifierLayout<TypeNetCours>("current courses' layout");
+  VerifierLayout<TypeNetCahierDeTexte>("current homework entries' layout");
 }
 
 }  // namespace cours_stockes
