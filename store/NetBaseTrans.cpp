@@ -27,6 +27,11 @@ TNetTransaction::TNetTransaction(INetBaseTrans* ABase, Integer AMode, TBaseXi* A
 
 TNetTransaction::~TNetTransaction() = default;
 
+void TNetTransaction::Rouvrir(Integer AMode, TBaseXi* ABaseXi) {
+  TTransactionBaseMemoire::Rouvrir(AMode, ABaseXi);
+  if (EstSimulation()) FBase->EntrerSimulation();
+}
+
 namespace {
 
 // The room of a level's emptied command list, kept on its thread for the next level's first
@@ -158,6 +163,21 @@ TRef<ITransactionBase> TNetBaseTrans::DebuterTransaction(Integer AMode) {
   // The parameters' backups join a level at its first change of a parameter object
   // (TNetParametresBase::AvantModification): a level that changes none carries none.
   return TRef<ITransactionBase>(std::move(Transaction));
+}
+
+TRef<ITransactionBase> TNetBaseTrans::RouvrirTransaction(TRef<ITransactionBase>& AFini, Integer AMode) {
+  // Only a level of exactly this class: another one may keep state of its own.
+  thread_local TConversionMemorisee<TNetTransaction> VersNiveau;
+  ITransactionBase* const Fini = AFini.get();
+  TNetTransaction* Niveau = Fini && typeid(*Fini) == typeid(TNetTransaction) ? VersNiveau(Fini) : nullptr;
+  const ITransactionBase* Courante = FTransactionCourante.get();
+  if (!Niveau || !Niveau->PeutRouvrir(this, Courante)) {
+    AFini = nullptr;
+    return DebuterTransaction(AMode);
+  }
+  Niveau->Rouvrir(AMode, GetBaseXi());
+  Niveau->Ouvrir();
+  return std::move(AFini);
 }
 
 void TNetBaseTrans::AjouterParticipants(ITransactionBase* ATransaction) {

@@ -45,6 +45,12 @@ class TNetTransaction : public TTransactionBaseMemoire, public virtual ITransact
   void AjouterCommande(TCommandeModificationPossedee ACommande) override;
   Integer NombreCommandes() const { return static_cast<Integer>(FCommandes.size()); }
   TCommandeModification* GetCommande(Integer AIndice) const { return FCommandes.at(static_cast<size_t>(AIndice)).get(); }
+  // Also a level of ABase holding no command.
+  bool PeutRouvrir(const INetBaseTrans* ABase, const ITransactionBase* ACourante) const noexcept {
+    return FBase == ABase && FCommandes.empty() && TTransactionBaseMemoire::PeutRouvrir(ABase, ACourante);
+  }
+  // Then enters the simulation again when the level is one.
+  void Rouvrir(Integer AMode, TBaseXi* ABase) override;
 
  protected:
   // Frees the pending commands.
@@ -79,6 +85,8 @@ class TNetBaseTrans : public TNetBase,
 
   // IBaseTrans
   TRef<ITransactionBase> DebuterTransaction(Integer AMode) override;
+  // A level of this base of class TNetTransaction that can be opened again is (PeutRouvrir).
+  TRef<ITransactionBase> RouvrirTransaction(TRef<ITransactionBase>& AFini, Integer AMode) override;
   TRef<ITransactionBase> GetTransactionCourante() override;
   void SetTransactionCourante(const TRef<ITransactionBase>& ATransaction) override;
   bool EstEnSimulation() override;

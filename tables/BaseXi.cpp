@@ -129,6 +129,12 @@ TRef<ITransactionBase> TBaseXi::DebuterTransaction(Integer AMode) {
   return FGestionnaireTransactions ? FGestionnaireTransactions->DebuterTransaction(AMode) : nullptr;
 }
 
+TRef<ITransactionBase> TBaseXi::RouvrirTransaction(TRef<ITransactionBase>& AFini, Integer AMode) {
+  if (FGestionnaireTransactions) return FGestionnaireTransactions->RouvrirTransaction(AFini, AMode);
+  AFini = nullptr;
+  return nullptr;
+}
+
 void TBaseXi::DeclarerGestionnaireArticlesInitiaux(const TClasse& AClasse,
                                                    const TRef<IGestionnaireArticlesInitiaux>& AGestionnaire) {
   FGestionnairesArticlesInitiaux[&AClasse] = AGestionnaire;
