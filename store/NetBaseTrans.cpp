@@ -91,6 +91,14 @@ void TNetTransaction::ValiderNiveau() {
   // The list changes owner whole: whatever the receiver does not keep, it frees.
   TListeCommandes Commandes = std::move(FCommandes);
   FCommandes.clear();
+  if (FBaseTrans) {
+    // Opened by the stored base: the parent's side is known (none at the outermost level).
+    if (FParentNet)
+      FParentNet->AjouterCommandes(std::move(Commandes));
+    else
+      FBase->CommitCommandes(Commandes, true, false);
+    return;
+  }
   // Asked at the end of every nested level: the parent is a level of this same class, converted
   // without asking for its interface (another kind of parent is still asked).
   thread_local TConversionMemorisee<ITransactionNetBase> VersNet;
@@ -105,7 +113,11 @@ void TNetTransaction::ValiderNiveau() {
 }
 
 void TNetTransaction::Terminer() {
-  TTransactionBaseMemoire::Terminer();
+  // The slot goes back to the parent as SetTransactionCourante(parent) gives it back.
+  if (FBaseTrans)
+    FBaseTrans->FTransactionCourante = TRef<ITransactionNetBase>(FParentNet);
+  else
+    TTransactionBaseMemoire::Terminer();
   if (EstSimulation()) FBase->SortirSimulation();
 }
 
@@ -158,8 +170,8 @@ bool TNetBaseTrans::ObtenirInterface(const TGUID& AIID, void** AObjet) {
 }
 
 TRef<ITransactionBase> TNetBaseTrans::DebuterTransaction(Integer AMode) {
-  TRef<TNetTransaction> Transaction =
-      TTransactionBaseMemoire::Debuter<TNetTransaction>(static_cast<INetBaseTrans*>(this), AMode, GetBaseXi());
+  TRef<TNetTransaction> Transaction = Creer<TNetTransaction>(static_cast<INetBaseTrans*>(this), AMode, GetBaseXi());
+  OuvrirNiveau(Transaction.get());
   // The parameters' backups join a level at its first change of a parameter object
   // (TNetParametresBase::AvantModification): a level that changes none carries none.
   return TRef<ITransactionBase>(std::move(Transaction));
@@ -176,8 +188,14 @@ TRef<ITransactionBase> TNetBaseTrans::RouvrirTransaction(TRef<ITransactionBase>&
     return DebuterTransaction(AMode);
   }
   Niveau->Rouvrir(AMode, GetBaseXi());
-  Niveau->Ouvrir();
+  OuvrirNiveau(Niveau);
   return std::move(AFini);
+}
+
+void TNetBaseTrans::OuvrirNiveau(TNetTransaction* ANiveau) {
+  ANiveau->FBaseTrans = this;
+  ANiveau->FParentNet = FTransactionCourante.get();
+  FTransactionCourante = TRef<ITransactionNetBase>(ANiveau);
 }
 
 void TNetBaseTrans::AjouterParticipants(ITransactionBase* ATransaction) {

@@ -18,6 +18,7 @@
 namespace qv {
 
 class TNetFichier;
+class TNetBaseTrans;
 
 QV_RESOURCESTRING(SErreurEcritureArticleCS, u"Erreur écriture article mode client/serveur")
 QV_RESOURCESTRING(SEExceptionEcritureCommande, u"EExceptionEcritureCommande")
@@ -64,7 +65,14 @@ class TNetTransaction : public TTransactionBaseMemoire, public virtual ITransact
   // The manager the level counts a reference on (TTransactionBaseMemoire), seen as the stored
   // base: it lives as long as the level.
   INetBaseTrans* FBase;
+  // Set by the stored base that opens the level: itself, and the ITransactionNetBase side of the
+  // parent (the base's current level then), which the level hands its commands to and gives the
+  // current-level slot back to without converting it each time.
+  TNetBaseTrans* FBaseTrans = nullptr;
+  ITransactionNetBase* FParentNet = nullptr;
   TListeCommandes FCommandes;
+
+  friend class TNetBaseTrans;
 };
 
 // Owned by the list of bases, like every TNetBase.
@@ -88,7 +96,9 @@ class TNetBaseTrans : public TNetBase,
   // A level of this base of class TNetTransaction that can be opened again is (PeutRouvrir).
   TRef<ITransactionBase> RouvrirTransaction(TRef<ITransactionBase>& AFini, Integer AMode) override;
   TRef<ITransactionBase> GetTransactionCourante() override;
-  void SetTransactionCourante(const TRef<ITransactionBase>& ATransaction) override;
+  // Final: the base's own levels take the slot and give it back without this call
+  // (TNetBaseTrans::OuvrirNiveau, TNetTransaction::Terminer).
+  void SetTransactionCourante(const TRef<ITransactionBase>& ATransaction) final;
   bool EstEnSimulation() override;
   // INetBaseTrans
   void EntrerSimulation() override { AugmenterUsagePremiereListe(); }
@@ -139,9 +149,15 @@ class TNetBaseTrans : public TNetBase,
   virtual void EcrireCommandes(const TListeCommandes& AListe);
 
  private:
+  // ANiveau, one of the base's levels, just made or made again, becomes the current level above
+  // the current one, its parent: what SetTransactionCourante does, its class known.
+  void OuvrirNiveau(TNetTransaction* ANiveau);
+
   TNetFichier* FFichierCommandes = nullptr;
   TRef<ITransactionNetBase> FTransactionCourante;
   bool FAuxiliaire;
+
+  friend class TNetTransaction;
 };
 
 }  // namespace qv
