@@ -39,6 +39,9 @@ bool TPublisherBaseXi::NotificationsSuspendues() {
 }
 
 void TPublisherBaseXi::Notifier(const TXi_* ATable, TypeOperation AOperation, void* AData, Cardinal ANumero) {
+  // No subscription at all (the usual case, asked before each change and after it): nothing to
+  // tell, whatever the rest says.
+  if (FAbonnements.empty()) return;
   if (NotificationsSuspendues()) return;
   if (NombreAbonnements(ATable) == 0 && NombreAbonnements(nullptr) == 0) return;
   TPublisher::Notifier(CheminEvenement(ATable, AOperation, ANumero), AData);
