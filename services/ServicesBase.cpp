@@ -38,6 +38,12 @@ TRef<ITransactionBase> TServicesBaseTransactionnel::DebuterTransaction(bool ASim
                   : TRef<ITransactionBase>();
 }
 
+TRef<ITransactionBase> TServicesBaseTransactionnel::RouvrirTransaction(TRef<ITransactionBase>& AFini) {
+  if (BaseXi()) return BaseXi()->RouvrirTransaction(AFini, cModeTransactionNormal);
+  AFini = nullptr;
+  return nullptr;
+}
+
 void TServicesBaseTransactionnel::TerminerTransaction(const TRef<ITransactionBase>& ATransaction, IResultat* AResultat) {
   if (!ATransaction) return;
   if (AResultat && AResultat->EstErreur())

@@ -54,6 +54,10 @@ class TServicesBaseTransactionnel : public TServicesBase {
   // A new level on the base's transaction manager, a simulation when asked; none when the base
   // has no manager.
   TRef<ITransactionBase> DebuterTransaction(bool ASimulation = false);
+  // The same level (not a simulation), in the object of AFini, a level this caller ended and
+  // holds alone, when the manager can open it again (IBaseTrans::RouvrirTransaction); AFini is
+  // left empty.
+  TRef<ITransactionBase> RouvrirTransaction(TRef<ITransactionBase>& AFini);
   // Nothing without a transaction; rolled back when the result is an error, committed
   // otherwise (no result included).
   static void TerminerTransaction(const TRef<ITransactionBase>& ATransaction, IResultat* AResultat);

@@ -27,6 +27,11 @@ TNetTransaction::TNetTransaction(INetBaseTrans* ABase, Integer AMode, TBaseXi* A
 
 TNetTransaction::~TNetTransaction() = default;
 
+void TNetTransaction::Rouvrir(Integer AMode, TBaseXi* ABaseXi) {
+  TTransactionBaseMemoire::Rouvrir(AMode, ABaseXi);
+  if (EstSimulation()) FBase->EntrerSimulation();
+}
+
 namespace {
 
 // The room of a level's emptied command list, kept on its thread for the next level's first
@@ -86,6 +91,14 @@ void TNetTransaction::ValiderNiveau() {
   // The list changes owner whole: whatever the receiver does not keep, it frees.
   TListeCommandes Commandes = std::move(FCommandes);
   FCommandes.clear();
+  if (FBaseTrans) {
+    // Opened by the stored base: the parent's side is known (none at the outermost level).
+    if (FParentNet)
+      FParentNet->AjouterCommandes(std::move(Commandes));
+    else
+      FBase->CommitCommandes(Commandes, true, false);
+    return;
+  }
   // Asked at the end of every nested level: the parent is a level of this same class, converted
   // without asking for its interface (another kind of parent is still asked).
   thread_local TConversionMemorisee<ITransactionNetBase> VersNet;
@@ -100,7 +113,11 @@ void TNetTransaction::ValiderNiveau() {
 }
 
 void TNetTransaction::Terminer() {
-  TTransactionBaseMemoire::Terminer();
+  // The slot goes back to the parent as SetTransactionCourante(parent) gives it back.
+  if (FBaseTrans)
+    FBaseTrans->FTransactionCourante = TRef<ITransactionNetBase>(FParentNet);
+  else
+    TTransactionBaseMemoire::Terminer();
   if (EstSimulation()) FBase->SortirSimulation();
 }
 
@@ -153,11 +170,32 @@ bool TNetBaseTrans::ObtenirInterface(const TGUID& AIID, void** AObjet) {
 }
 
 TRef<ITransactionBase> TNetBaseTrans::DebuterTransaction(Integer AMode) {
-  TRef<TNetTransaction> Transaction =
-      TTransactionBaseMemoire::Debuter<TNetTransaction>(static_cast<INetBaseTrans*>(this), AMode, GetBaseXi());
+  TRef<TNetTransaction> Transaction = Creer<TNetTransaction>(static_cast<INetBaseTrans*>(this), AMode, GetBaseXi());
+  OuvrirNiveau(Transaction.get());
   // The parameters' backups join a level at its first change of a parameter object
   // (TNetParametresBase::AvantModification): a level that changes none carries none.
   return TRef<ITransactionBase>(std::move(Transaction));
+}
+
+TRef<ITransactionBase> TNetBaseTrans::RouvrirTransaction(TRef<ITransactionBase>& AFini, Integer AMode) {
+  // Only a level of exactly this class: another one may keep state of its own.
+  thread_local TConversionMemorisee<TNetTransaction> VersNiveau;
+  ITransactionBase* const Fini = AFini.get();
+  TNetTransaction* Niveau = Fini && typeid(*Fini) == typeid(TNetTransaction) ? VersNiveau(Fini) : nullptr;
+  const ITransactionBase* Courante = FTransactionCourante.get();
+  if (!Niveau || !Niveau->PeutRouvrir(this, Courante)) {
+    AFini = nullptr;
+    return DebuterTransaction(AMode);
+  }
+  Niveau->Rouvrir(AMode, GetBaseXi());
+  OuvrirNiveau(Niveau);
+  return std::move(AFini);
+}
+
+void TNetBaseTrans::OuvrirNiveau(TNetTransaction* ANiveau) {
+  ANiveau->FBaseTrans = this;
+  ANiveau->FParentNet = FTransactionCourante.get();
+  FTransactionCourante = TRef<ITransactionNetBase>(ANiveau);
 }
 
 void TNetBaseTrans::AjouterParticipants(ITransactionBase* ATransaction) {

@@ -18,6 +18,7 @@
 namespace qv {
 
 class TNetFichier;
+class TNetBaseTrans;
 
 QV_RESOURCESTRING(SErreurEcritureArticleCS, u"Erreur écriture article mode client/serveur")
 QV_RESOURCESTRING(SEExceptionEcritureCommande, u"EExceptionEcritureCommande")
@@ -45,6 +46,12 @@ class TNetTransaction : public TTransactionBaseMemoire, public virtual ITransact
   void AjouterCommande(TCommandeModificationPossedee ACommande) override;
   Integer NombreCommandes() const { return static_cast<Integer>(FCommandes.size()); }
   TCommandeModification* GetCommande(Integer AIndice) const { return FCommandes.at(static_cast<size_t>(AIndice)).get(); }
+  // Also a level of ABase holding no command.
+  bool PeutRouvrir(const INetBaseTrans* ABase, const ITransactionBase* ACourante) const noexcept {
+    return FBase == ABase && FCommandes.empty() && TTransactionBaseMemoire::PeutRouvrir(ABase, ACourante);
+  }
+  // Then enters the simulation again when the level is one.
+  void Rouvrir(Integer AMode, TBaseXi* ABase) override;
 
  protected:
   // Frees the pending commands.
@@ -58,7 +65,14 @@ class TNetTransaction : public TTransactionBaseMemoire, public virtual ITransact
   // The manager the level counts a reference on (TTransactionBaseMemoire), seen as the stored
   // base: it lives as long as the level.
   INetBaseTrans* FBase;
+  // Set by the stored base that opens the level: itself, and the ITransactionNetBase side of the
+  // parent (the base's current level then), which the level hands its commands to and gives the
+  // current-level slot back to without converting it each time.
+  TNetBaseTrans* FBaseTrans = nullptr;
+  ITransactionNetBase* FParentNet = nullptr;
   TListeCommandes FCommandes;
+
+  friend class TNetBaseTrans;
 };
 
 // Owned by the list of bases, like every TNetBase.
@@ -79,8 +93,12 @@ class TNetBaseTrans : public TNetBase,
 
   // IBaseTrans
   TRef<ITransactionBase> DebuterTransaction(Integer AMode) override;
+  // A level of this base of class TNetTransaction that can be opened again is (PeutRouvrir).
+  TRef<ITransactionBase> RouvrirTransaction(TRef<ITransactionBase>& AFini, Integer AMode) override;
   TRef<ITransactionBase> GetTransactionCourante() override;
-  void SetTransactionCourante(const TRef<ITransactionBase>& ATransaction) override;
+  // Final: the base's own levels take the slot and give it back without this call
+  // (TNetBaseTrans::OuvrirNiveau, TNetTransaction::Terminer).
+  void SetTransactionCourante(const TRef<ITransactionBase>& ATransaction) final;
   bool EstEnSimulation() override;
   // INetBaseTrans
   void EntrerSimulation() override { AugmenterUsagePremiereListe(); }
@@ -131,9 +149,15 @@ class TNetBaseTrans : public TNetBase,
   virtual void EcrireCommandes(const TListeCommandes& AListe);
 
  private:
+  // ANiveau, one of the base's levels, just made or made again, becomes the current level above
+  // the current one, its parent: what SetTransactionCourante does, its class known.
+  void OuvrirNiveau(TNetTransaction* ANiveau);
+
   TNetFichier* FFichierCommandes = nullptr;
   TRef<ITransactionNetBase> FTransactionCourante;
   bool FAuxiliaire;
+
+  friend class TNetTransaction;
 };
 
 }  // namespace qv

@@ -39,6 +39,9 @@ bool TPublisherBaseXi::NotificationsSuspendues() {
 }
 
 void TPublisherBaseXi::Notifier(const TXi_* ATable, TypeOperation AOperation, void* AData, Cardinal ANumero) {
+  // No subscription at all (the usual case, asked before each change and after it): nothing to
+  // tell, whatever the rest says.
+  if (FAbonnements.empty()) return;
   if (NotificationsSuspendues()) return;
   if (NombreAbonnements(ATable) == 0 && NombreAbonnements(nullptr) == 0) return;
   TPublisher::Notifier(CheminEvenement(ATable, AOperation, ANumero), AData);
@@ -127,6 +130,12 @@ TRequetesXi* TBaseXi::GetRequetes(Integer AIndice) const noexcept {
 
 TRef<ITransactionBase> TBaseXi::DebuterTransaction(Integer AMode) {
   return FGestionnaireTransactions ? FGestionnaireTransactions->DebuterTransaction(AMode) : nullptr;
+}
+
+TRef<ITransactionBase> TBaseXi::RouvrirTransaction(TRef<ITransactionBase>& AFini, Integer AMode) {
+  if (FGestionnaireTransactions) return FGestionnaireTransactions->RouvrirTransaction(AFini, AMode);
+  AFini = nullptr;
+  return nullptr;
 }
 
 void TBaseXi::DeclarerGestionnaireArticlesInitiaux(const TClasse& AClasse,

@@ -150,6 +150,8 @@ class TBaseXi : public TObjIntf {
   // The transaction manager's new level (cModeTransactionNormal or cModeTransactionSimulation);
   // none without manager.
   TRef<ITransactionBase> DebuterTransaction(Integer AMode);
+  // The same, in the object of an ended level when the manager can (IBaseTrans::RouvrirTransaction).
+  TRef<ITransactionBase> RouvrirTransaction(TRef<ITransactionBase>& AFini, Integer AMode);
 
   // Registers or replaces the manager of the initial articles of a table class.
   void DeclarerGestionnaireArticlesInitiaux(const TClasse& AClasse, const TRef<IGestionnaireArticlesInitiaux>& AGestionnaire);

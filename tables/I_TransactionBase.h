@@ -79,6 +79,14 @@ struct IBaseTrans : virtual IInterface {
   static constexpr TGUID IID = GUID("{12C7EE41-6AF1-4B83-9EF8-69E560D0F7FF}");
   // AMode: cModeTransactionNormal or cModeTransactionSimulation.
   virtual TRef<ITransactionBase> DebuterTransaction(Integer AMode) = 0;
+  // The level DebuterTransaction(AMode) opens, in the object of AFini when the manager can open
+  // it again: one of its levels, ended, that only AFini holds (a loop opening one level for each
+  // element then makes no level object each). AFini is left empty either way; when it is not
+  // used it is released before the new level opens.
+  virtual TRef<ITransactionBase> RouvrirTransaction(TRef<ITransactionBase>& AFini, Integer AMode) {
+    AFini = nullptr;
+    return DebuterTransaction(AMode);
+  }
   // The current level (none outside transactions). A stored base answers its levels, which all
   // have the ITransactionNetBase side.
   virtual TRef<ITransactionBase> GetTransactionCourante() = 0;

@@ -26,12 +26,25 @@ std::exception_ptr AnnulerNiveauxOuverts(IBaseTrans* AGestionnaire, Integer ANiv
 TTransactionBaseMemoire::TTransactionBaseMemoire(IBaseTrans* AGestionnaire, Integer AMode, TBaseXi* ABase)
     : TObjetInterfacable(true), FGestionnaire(AGestionnaire) {
   FParent = FGestionnaire->GetTransactionCourante();
-  if (FParent) FNiveau = FParent->Niveau() + 1;
+  Initialiser(AMode, ABase);
+}
+
+void TTransactionBaseMemoire::Initialiser(Integer AMode, TBaseXi* ABase) {
+  FNiveau = FParent ? FParent->Niveau() + 1 : 0;
   FSimulation = AMode != 0 || (FParent && FParent->EstSimulation());
+  FTermine = false;
   if (ABase) TSetupBaseXi::DebuterTransactionTablesALaDemande(ABase, FTransactionTables);
 }
 
 void TTransactionBaseMemoire::Ouvrir() { FGestionnaire->SetTransactionCourante(TRef<ITransactionBase>(this)); }
+
+bool TTransactionBaseMemoire::PeutRouvrir(const IBaseTrans* AGestionnaire, const ITransactionBase* ACourante) const noexcept {
+  return FTermine && CompteReferences() == 1 && !Conteneur() && !EstEnDestruction() && FGestionnaire.get() == AGestionnaire &&
+         FParent.get() == ACourante && FInfosSupplementaires.empty() && !FTransactionTables.FNiveaux &&
+         FTransactionTables.FTransactionsXi.empty() && !FTransactionTables.FSingletons;
+}
+
+void TTransactionBaseMemoire::Rouvrir(Integer AMode, TBaseXi* ABase) { Initialiser(AMode, ABase); }
 
 TTransactionBaseMemoire::~TTransactionBaseMemoire() { TSetupBaseXi::OublierTransactionTables(FTransactionTables); }
 

@@ -47,6 +47,13 @@ class TTransactionBaseMemoire : public TObjetInterfacable, public virtual ITrans
   }
   // Makes the level the manager's current transaction.
   void Ouvrir();
+  // The level, ended, can be opened again as a new level of AGestionnaire would be opened now,
+  // above ACourante, its current level: it has that manager and that parent, it ended cleanly
+  // (its tables and participants all gone), and only one reference counts it, its holder's.
+  bool PeutRouvrir(const IBaseTrans* AGestionnaire, const ITransactionBase* ACourante) const noexcept;
+  // Takes again the state of a new level (as the constructor gives it, with the parent it
+  // keeps); Ouvrir then makes it current.
+  virtual void Rouvrir(Integer AMode, TBaseXi* ABase);
   // Forgets the per-table state without committing or rolling back.
   ~TTransactionBaseMemoire() override;
 
@@ -76,6 +83,8 @@ class TTransactionBaseMemoire : public TObjetInterfacable, public virtual ITrans
   void Finir(bool AValider);
   // The step, then Terminer even when the step raised.
   void FinirNiveau(bool AValider);
+  // The constructor's state from the parent on.
+  void Initialiser(Integer AMode, TBaseXi* ABase);
 
   Integer FNiveau = 0;
   TRef<IBaseTrans> FGestionnaire;

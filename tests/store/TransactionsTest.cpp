@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "tests/support/store/AideStore.h"
 #include "core/base/Chaines.h"
@@ -465,6 +466,144 @@ TEST_F(Transactions, NiveauxInterieursSuccessifsPassentLeursCommandesDansLOrdre)
   EXPECT_EQ(FCommandesRejouees, 14);
   EXPECT_EQ(Contenu(Copie.Villes()), Contenu(Villes));
   EXPECT_EQ(Villes->NombreArticles(), 12u);
+}
+
+// A loop's levels, each opened again in the object of the one before it (RouvrirTransaction),
+// give what new levels give: the same parent, depth and simulation, the commands handed up in
+// order, a level rolled back alone, a nested level inside one, and the outer level's end
+// keeping or undoing all of it.
+TEST_F(Transactions, NiveauxRouvertsFontCeQueFontDesNiveauxNeufs) {
+  struct TIssue {
+    std::vector<Cardinal> FIdents;
+    std::vector<std::string> FContenu;
+    std::vector<Integer> FSimulations;
+    Integer FSimulationApres = 0;
+    TBytes FFichier;
+    bool FMemeObjet = true;
+    bool operator==(const TIssue&) const = default;
+  };
+  const auto Parcourir = [&](const std::string& ANom, bool ARouvrir, Integer AMode, bool AValider) {
+    TPaire Base = NouvelleBaseVilles(ANom);
+    TXiVillesS* Villes = Base.Villes();
+    TIssue R;
+    TRef<ITransactionBase> T = Base.FXi->DebuterTransaction(AMode);
+    auto* Net = dynamic_cast<TNetTransaction*>(T.get());
+    EXPECT_TRUE(Net);
+    TRef<ITransactionBase> Fini;
+    for (int Element = 0; Element < 6; ++Element) {
+      const ITransactionBase* Avant = Fini.get();
+      if (!ARouvrir) Fini = nullptr;
+      TRef<ITransactionBase> I = ARouvrir ? Base.FXi->RouvrirTransaction(Fini, cModeTransactionNormal)
+                                          : Base.FXi->DebuterTransaction(cModeTransactionNormal);
+      EXPECT_FALSE(Fini);
+      if (ARouvrir && Avant && I.get() != Avant) R.FMemeObjet = false;
+      EXPECT_EQ(I->GetParent(), T);
+      EXPECT_EQ(I->Niveau(), T->Niveau() + 1);
+      EXPECT_EQ(I->EstSimulation(), AMode != cModeTransactionNormal);
+      EXPECT_EQ(Base.FNet->GetTransactionCourante(), I);
+      R.FSimulations.push_back(Base.FNet->NiveauSimulation());
+      Villes->Creer(TypeVilleStockee{0, u"V" + IntToStr(Element), Element});
+      if (Element == 2) {
+        I->Annuler();
+      } else {
+        if (Element == 4) {
+          TRef<ITransactionBase> II = I->DebuterSousTransaction(cModeTransactionNormal);
+          Villes->Modifier(Villes->NumeroDeIdent(1), TypeVilleStockee{1, u"W", 9});
+          II->Valider();
+        }
+        I->Valider();
+      }
+      EXPECT_EQ(Base.FNet->GetTransactionCourante(), T);
+      Fini = std::move(I);
+    }
+    Fini = nullptr;
+    for (Integer K = 0; Net && K < Net->NombreCommandes(); ++K)
+      R.FIdents.push_back(static_cast<TCommandeModificationArticle*>(Net->GetCommande(K))->GetIdent());
+    if (AValider)
+      T->Valider();
+    else
+      T->Annuler();
+    R.FContenu = Contenu(Villes);
+    R.FSimulationApres = Base.FNet->NiveauSimulation();
+    R.FFichier = Fichier(Base);
+    return R;
+  };
+  int Cas = 0;
+  for (const Integer Mode : {cModeTransactionNormal, cModeTransactionSimulation})
+    for (const bool Valider : {true, false}) {
+      const TIssue Rouverts = Parcourir("r" + std::to_string(Cas), true, Mode, Valider);
+      const TIssue Neufs = Parcourir("n" + std::to_string(Cas), false, Mode, Valider);
+      ++Cas;
+      EXPECT_TRUE(Rouverts.FMemeObjet) << "cas " << Cas;
+      EXPECT_TRUE(Rouverts == Neufs) << "cas " << Cas;
+      EXPECT_EQ(Rouverts.FContenu.size(), Valider ? 5u : 0u) << "cas " << Cas;
+      EXPECT_EQ(Rouverts.FFichier.empty(), Mode != cModeTransactionNormal || !Valider) << "cas " << Cas;
+    }
+}
+
+// An ended level is opened again only when the new level would be the same: held by its holder
+// alone, above the current level, of this base, without participants; otherwise a new one opens
+// and the old one is left as it was to whoever still holds it.
+TEST_F(Transactions, UnNiveauFiniNEstRouvertQueSIlEstLeSeulAEtreTenuEtAuMemeEndroit) {
+  struct TParticipant : TInfosTransactionSupplementaire {
+    TParticipant() : TInfosTransactionSupplementaire(u"ESSAI") {}
+    void Rollback() override {}
+  };
+  TPaire Autre = NouvelleBaseVilles("autre");
+  TRef<ITransactionBase> T = FBase.FXi->DebuterTransaction(cModeTransactionNormal);
+  const auto Fini = [&](TBaseXi* ABase) {
+    TRef<ITransactionBase> I = ABase->DebuterTransaction(cModeTransactionNormal);
+    I->Valider();
+    return I;
+  };
+  const std::vector<std::pair<const char*, std::function<TRef<ITransactionBase>(TRef<ITransactionBase>&)>>> Refus = {
+      {"tenu ailleurs", [&](TRef<ITransactionBase>& AFini) {
+         AFini = Fini(FBase.FXi.get());
+         return AFini;
+       }},
+      {"avec un participant", [&](TRef<ITransactionBase>& AFini) {
+         TRef<ITransactionBase> I = FBase.FXi->DebuterTransaction(cModeTransactionNormal);
+         std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> Infos;
+         Infos.push_back(std::make_unique<TParticipant>());
+         I->AjouterInfosSupplementaires(std::move(Infos));
+         I->Valider();
+         AFini = std::move(I);
+         return TRef<ITransactionBase>();
+       }},
+      {"d'une autre base", [&](TRef<ITransactionBase>& AFini) {
+         AFini = Fini(Autre.FXi.get());
+         return TRef<ITransactionBase>();
+       }},
+      {"encore ouvert", [&](TRef<ITransactionBase>& AFini) {
+         AFini = FBase.FXi->DebuterTransaction(cModeTransactionNormal);
+         return AFini;
+       }},
+  };
+  for (const auto& [Nom, Preparer] : Refus) {
+    TRef<ITransactionBase> Fini;
+    const TRef<ITransactionBase> Garde = Preparer(Fini);
+    const ITransactionBase* Ancien = Fini.get();
+    ASSERT_TRUE(Ancien) << Nom;
+    TRef<ITransactionBase> Parent = FBase.FNet->GetTransactionCourante();
+    TRef<ITransactionBase> I = FBase.FXi->RouvrirTransaction(Fini, cModeTransactionNormal);
+    EXPECT_FALSE(Fini) << Nom;
+    EXPECT_NE(I.get(), Ancien) << Nom;
+    EXPECT_EQ(I->GetParent(), Parent) << Nom;
+    EXPECT_EQ(FBase.FNet->GetTransactionCourante(), I) << Nom;
+    I->Valider();
+    if (Garde && Garde != Parent) EXPECT_THROW(Garde->Valider(), Exception) << Nom;  // still ended
+    while (FBase.FNet->GetTransactionCourante() != T) FBase.FNet->GetTransactionCourante()->Annuler();
+  }
+  // Above another level than its parent: a new level, under the current one.
+  TRef<ITransactionBase> AuDessus = Fini(FBase.FXi.get());
+  TRef<ITransactionBase> U = FBase.FXi->DebuterTransaction(cModeTransactionNormal);
+  const ITransactionBase* Ancien = AuDessus.get();
+  TRef<ITransactionBase> I = FBase.FXi->RouvrirTransaction(AuDessus, cModeTransactionNormal);
+  EXPECT_NE(I.get(), Ancien);
+  EXPECT_EQ(I->GetParent(), U);
+  I->Valider();
+  U->Valider();
+  T->Valider();
 }
 
 TEST_F(Transactions, RejouerLesCommandesDuFichierReconstruitLaTable) {

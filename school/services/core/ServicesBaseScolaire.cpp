@@ -271,14 +271,20 @@ TRef<IResultat> OperationTableau(TServicesBaseTransactionnel* AService,
   if (AOption > OOT_ContinuerSiErreurRetourSucces) throw ERangeError(u"TypeOptionOperationTableau");
   APartiel->SetTable(ATable);
   DansTransaction(AService, [&] {
+    // The level of the element before, ended: opened again for the next element when nothing
+    // else holds it (the same level as a new one, without a level object made each time).
+    TRef<ITransactionBase> LNiveauFini;
     for (const Cardinal Numero : ANumeros) {
       try {
         // A failed element leaves nothing behind, whatever the option, unless the caller keeps
         // what it did before failing.
-        if (AAnnulerElementEchoue)
-          DansNiveau(AService, [&] { AOperation(Numero); });
-        else
+        if (AAnnulerElementEchoue) {
+          TRef<ITransactionBase> LNiveau = AService->RouvrirTransaction(LNiveauFini);
+          DansNiveauOuvert(LNiveau, [&] { AOperation(Numero); });
+          LNiveauFini = std::move(LNiveau);
+        } else {
           AOperation(Numero);
+        }
       } catch (Exception& E) {
         // Raises the partial result itself when the option stops at the first error.
         APartiel->AjouterException(E, Numero, AOption);
