@@ -344,7 +344,10 @@ class TStockageContigu {
 // array, while the collection is small), with each block's first position: an insertion or a
 // removal shifts the items of one block and the positions of those after it, wherever it lands.
 // A full block splits in two (a new last block for an item added at the very end); a removal
-// merges two neighbours that fit in half a block together, and frees an emptied block. A read by
+// merges two neighbours that fit in half a block together, and frees an emptied block. A removal
+// moves the shorter side of its block: the items before it one place on (the block then begins
+// one place later in its memory, the room left before it taken back when the block needs room at
+// its end), or those after it one place back. A read by
 // position finds its block from the block of the previous read or its next one, else by a binary
 // search over the blocks' first positions. A collection flattened into one array (a full backup)
 // comes back as one block of any size, cut into blocks at its first change.
@@ -353,10 +356,11 @@ class TStockageBlocs {
  public:
   static constexpr Integer CTailleBloc = 512;
   struct TBloc {
-    T* FItems;
+    T* FItems;       // its first item
     Integer FDebut;  // the position of its first item
     Integer FCount;
-    Integer FCapacite;
+    Integer FCapacite;    // the room from FItems
+    Integer FAvant = 0;   // the room before FItems: the memory begins at FItems - FAvant
   };
 
   // The items read by position, across the blocks.
@@ -434,6 +438,7 @@ class TStockageBlocs {
   T* Lacher() noexcept {
     T* R = nullptr;
     if (FBlocs.size() == 1) {
+      if (FBlocs[0].FAvant > 0) Reprendre(FBlocs[0]);
       R = FBlocs[0].FItems;
       FBlocs.clear();
     }
@@ -441,7 +446,7 @@ class TStockageBlocs {
     return R;
   }
   void Liberer() noexcept {
-    for (TBloc& B : FBlocs) std::free(B.FItems);
+    for (TBloc& B : FBlocs) std::free(Memoire(B));
     FBlocs.clear();
     FCount = 0;
     FDernier = 0;
@@ -471,6 +476,7 @@ class TStockageBlocs {
       TBloc& B = FBlocs[static_cast<size_t>(I)];
       if (B.FCount == 0 && B.FCapacite < CTailleBloc && ANombre > B.FCapacite) {
         // An empty first block: grown to a whole block at once.
+        if (B.FAvant > 0) Reprendre(B);
         void* L = std::realloc(B.FItems, static_cast<size_t>(CTailleBloc) * sizeof(T));
         if (!L) throw std::bad_alloc();
         B.FItems = static_cast<T*>(L);
@@ -509,15 +515,25 @@ class TStockageBlocs {
   T SupprimerBrut(Integer APos) noexcept {
     const Integer I = BlocDe(APos);
     TBloc& B = FBlocs[static_cast<size_t>(I)];
-    T* const P = B.FItems + (APos - B.FDebut);
+    const Integer LAvant = APos - B.FDebut, LApres = B.FCount - LAvant - 1;
+    T* const P = B.FItems + LAvant;
     const T LValeur = *P;
-    std::memmove(static_cast<void*>(P), P + 1, static_cast<size_t>(B.FDebut + B.FCount - APos - 1) * sizeof(T));
+    if (LAvant < LApres) {
+      std::memmove(static_cast<void*>(B.FItems + 1), B.FItems, static_cast<size_t>(LAvant) * sizeof(T));
+      ++B.FItems;
+      ++B.FAvant;
+      --B.FCapacite;
+    } else {
+      std::memmove(static_cast<void*>(P), P + 1, static_cast<size_t>(LApres) * sizeof(T));
+    }
     --B.FCount;
     Decaler(I + 1, -1);
     if (B.FCount == 0 && FBlocs.size() > 1) {
-      std::free(B.FItems);
+      std::free(Memoire(B));
       FBlocs.erase(FBlocs.begin() + I);
       FDernier = 0;
+    } else if (B.FCount == 0) {
+      Reprendre(B);
     } else if (I + 1 < static_cast<Integer>(FBlocs.size())) {
       Fondre(I);
     } else if (I > 0) {
@@ -563,6 +579,10 @@ class TStockageBlocs {
     }
     TBloc& B = FBlocs[static_cast<size_t>(I)];
     if (B.FCount < B.FCapacite) return I;
+    if (B.FAvant > 0) {
+      Reprendre(B);
+      return I;
+    }
     if (B.FCapacite < CTailleBloc) {
       const Integer C = std::min(CTailleBloc, B.FCapacite == 0 ? 20 : B.FCapacite + B.FCapacite / 2 + 1);
       void* L = std::realloc(B.FItems, static_cast<size_t>(C) * sizeof(T));
@@ -610,7 +630,7 @@ class TStockageBlocs {
       for (TBloc& B : LNouveaux) std::free(B.FItems);
       throw;
     }
-    std::free(LGrand.FItems);
+    std::free(Memoire(LGrand));
     FBlocs.erase(FBlocs.begin() + AIndice);
     FBlocs.insert(FBlocs.begin() + AIndice, LNouveaux.begin(), LNouveaux.end());  // room reserved
     FDernier = 0;
@@ -623,9 +643,20 @@ class TStockageBlocs {
     if (N > CTailleBloc / 2 || N > A.FCapacite) return;
     std::memcpy(static_cast<void*>(A.FItems + A.FCount), B.FItems, static_cast<size_t>(B.FCount) * sizeof(T));
     A.FCount = N;
-    std::free(B.FItems);
+    std::free(Memoire(B));
     FBlocs.erase(FBlocs.begin() + AIndice + 1);
     FDernier = 0;
+  }
+  // The block's memory, as allocated.
+  static T* Memoire(const TBloc& B) noexcept { return B.FItems - B.FAvant; }
+  // The room before the block's first item taken back at its end: its items moved to the
+  // beginning of its memory.
+  static void Reprendre(TBloc& B) noexcept {
+    T* const L = Memoire(B);
+    if (B.FCount > 0) std::memmove(static_cast<void*>(L), B.FItems, static_cast<size_t>(B.FCount) * sizeof(T));
+    B.FItems = L;
+    B.FCapacite += B.FAvant;
+    B.FAvant = 0;
   }
   void Decaler(Integer ADe, Integer ADelta) noexcept {
     FCount += ADelta;

@@ -427,5 +427,69 @@ TEST(CollectionTransactionnelle, BlocsPositionsHorsListeRefusees) {
   VerifierBlocs(L, M);
 }
 
+// Removals near a block's beginning move the items before them: the block then needs its room
+// back when it fills (growing a small list, inserting into a full block), when the list is
+// flattened for a full backup, and when a rollback puts the removed items back. Each case against
+// a plain vector, on a sole small block and on a list of many blocks.
+TEST(CollectionTransactionnelle, BlocsRetraitsEnTeteDeBloc) {
+  for (const Cardinal LTaille : {15u, 20u, 3000u}) {
+    SCOPED_TRACE(testing::Message() << "taille " << LTaille);
+    for (int LSuite = 0; LSuite < 4; ++LSuite) {
+      SCOPED_TRACE(testing::Message() << "suite " << LSuite);
+      TListeEnBlocs L;
+      TItems M;
+      for (Cardinal I = 0; I < LTaille; ++I) {
+        L.Append(I);
+        M.push_back(I);
+      }
+      const TItems LAvant = M;
+      L.InitTrans();
+      // The second item of every run of 100 (of the list when it is small), then the first.
+      for (Integer P = static_cast<Integer>(M.size()) - 1; P >= 0; --P)
+        if (P % 100 <= 1) {
+          ASSERT_EQ(L.Delete(P), M[static_cast<size_t>(P)]);
+          M.erase(M.begin() + P);
+        }
+      VerifierBlocs(L, M);
+      if (LSuite == 0) {
+        // Filled again at the end, past the room it had.
+        for (Cardinal I = 0; I < 40; ++I) {
+          L.Append(1000000 + I);
+          M.push_back(1000000 + I);
+        }
+      } else if (LSuite == 1) {
+        // Filled again in place, near each beginning.
+        for (Integer P = 0; P < static_cast<Integer>(M.size()); P += 97) {
+          for (Cardinal K = 0; K < 3; ++K) {
+            L.Insert(P, 2000000 + K);
+            M.insert(M.begin() + P, 2000000 + K);
+          }
+        }
+      } else if (LSuite == 2) {
+        // A full backup, then changes after it.
+        L.Clear();
+        M.clear();
+        L.Append(7);
+        M.push_back(7);
+      }
+      VerifierBlocs(L, M);
+      if (LSuite == 3) {
+        L.Commit();
+        // Without a level, down to nothing, then filled at once.
+        while (!M.empty()) {
+          ASSERT_EQ(L.Delete(0), M.front());
+          M.erase(M.begin());
+        }
+        VerifierBlocs(L, M);
+        L.Assign(LAvant);
+        VerifierBlocs(L, LAvant);
+      } else {
+        L.Rollback();
+        VerifierBlocs(L, LAvant);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qv
