@@ -19,6 +19,9 @@ QV_DEFINIR_EXCEPTION(EExceptionTrame)
 
 namespace {
 
+// The window of the stored records' stream: the smallest zlib takes.
+constexpr int CBitsFenetreStockage = 9;
+
 // A deflate stream kept from one frame to the next with its settings, made on first use and
 // reset between frames: zlib's state is then not allocated and freed for every frame, which made
 // the allocator map and unmap it each time. A reset stream gives the same bytes as a new one.
@@ -46,10 +49,9 @@ class TCompresseurZlib {
   bool FPret = false;
 };
 
-// The streams of one thread: a deflate stream for the records stored, one for small order
-// records, one for the others, and an inflate stream.
+// The streams of one thread: a deflate stream for small order records, one for the others
+// (the stored ones are written without a stream), and an inflate stream.
 struct TFluxZlib {
-  TCompresseurZlib Stockage{ReglageCompression(0)};
   TCompresseurZlib PetiteCompression{ReglageCompression(CTailleMaxOrdreStocke + 1)};
   TCompresseurZlib Compression{ReglageCompression(CTailleMaxPetitOrdre + 1)};
   z_stream Decompression{};
@@ -61,7 +63,6 @@ struct TFluxZlib {
     if (DecompressionPrete) inflateEnd(&Decompression);
   }
   z_stream* Compresseur(size_t ATailleOrdre) {
-    if (ATailleOrdre <= CTailleMaxOrdreStocke) return Stockage.Flux();
     return ATailleOrdre <= CTailleMaxPetitOrdre ? PetiteCompression.Flux() : Compression.Flux();
   }
   z_stream* Decompresseur() {
@@ -90,7 +91,7 @@ TypeReglageCompression ReglageCompression(size_t ATailleOrdre) {
   // a whole small record, and its symbol buffer (1 << (4 + 6) = 1024) half of one at worst: one
   // or two blocks per frame.
   // A stored record uses neither: the smallest window and hash table keep its reset cheap.
-  if (ATailleOrdre <= CTailleMaxOrdreStocke) return {0, 9, 1};
+  if (ATailleOrdre <= CTailleMaxOrdreStocke) return {0, CBitsFenetreStockage, 1};
   if (ATailleOrdre <= CTailleMaxPetitOrdre) return {1, 11, 4};
   return {Z_DEFAULT_COMPRESSION, 15, 8};
 }
@@ -107,7 +108,45 @@ TBytes ConstruireOrdre(const TypeInfosEchange& AInfos, Cardinal ACode, const voi
   return R;
 }
 
+namespace {
+
+// The zlib stream that deflate makes of a stored record (level 0, window and memory of
+// ReglageCompression(0)), written without a stream: its two-byte header, one last stored block
+// (its byte 1, its length and the length's complement, then the record), the record's Adler-32
+// big-endian. A stream's reset alone (its trees cleared) cost more than the copy of such a record.
+constexpr Byte COctetMethodeStockage = Z_DEFLATED | ((CBitsFenetreStockage - 8) << 4);
+// Level 0 leaves the level bits at 0; the check bits make the header a multiple of 31.
+constexpr Byte COctetDrapeauxStockage = 31 - (COctetMethodeStockage * 256) % 31;
+constexpr size_t CSurcoutStockage = 2 + 5 + 4;
+
+TBytes TrameClaireStockee(const TBytes& AOrdre) {
+  const size_t Taille = AOrdre.size();
+  TBytes R(CTailleEnteteTrame + CSurcoutStockage + Taille);
+  Byte* P = R.data() + CTailleEnteteTrame;
+  P[0] = COctetMethodeStockage;
+  P[1] = COctetDrapeauxStockage;
+  P[2] = 1;
+  P[3] = static_cast<Byte>(Taille);
+  P[4] = static_cast<Byte>(Taille >> 8);
+  P[5] = static_cast<Byte>(~P[3]);
+  P[6] = static_cast<Byte>(~P[4]);
+  if (Taille > 0) std::memcpy(P + 7, AOrdre.data(), Taille);
+  const uLong Adler = adler32(adler32(0, nullptr, 0), AOrdre.data(), static_cast<uInt>(Taille));
+  P[7 + Taille] = static_cast<Byte>(Adler >> 24);
+  P[8 + Taille] = static_cast<Byte>(Adler >> 16);
+  P[9 + Taille] = static_cast<Byte>(Adler >> 8);
+  P[10 + Taille] = static_cast<Byte>(Adler);
+  R[0] = CVersionTrame;
+  R[1] = CFormatTrameClair;
+  EcrireCardinalLE(R.data() + 2, static_cast<Cardinal>(CSurcoutStockage + Taille));
+  return R;
+}
+
+}  // namespace
+
 TBytes ConstruireTrameClaire(const TBytes& AOrdre) {
+  static_assert(CTailleMaxOrdreStocke <= 0xFFFF, "one stored block");
+  if (AOrdre.size() <= CTailleMaxOrdreStocke) return TrameClaireStockee(AOrdre);
   uLongf Taille = compressBound(static_cast<uLong>(AOrdre.size()));
   TBytes R(CTailleEnteteTrame + Taille);
   z_stream* Flux = FluxZlib().Compresseur(AOrdre.size());

@@ -84,6 +84,15 @@ TEST(Trame, CorpsIdentiqueAUnFluxNeuf) {
     Inflate.resize(Taille);
     EXPECT_EQ(Inflate, Ordre);
   }
+  // A stored record of any length, the stream's shortest to its longest, and the first one
+  // past them, which deflates.
+  for (size_t Longueur = 0; Longueur <= CTailleMaxOrdreStocke + 1; ++Longueur) {
+    TBytes Ordre(Longueur);
+    for (size_t I = 0; I < Longueur; ++I) Ordre[I] = static_cast<Byte>(I * 131 + Longueur);
+    const TBytes T = ConstruireTrameClaire(Ordre);
+    ASSERT_EQ(TBytes(T.begin() + 6, T.end()), FluxNeuf(Ordre)) << Longueur;
+    ASSERT_EQ(static_cast<size_t>(LireCardinalLE(T.data() + 2)), T.size() - 6);
+  }
   // The large records keep zlib's default stream, that of compress2.
   const TBytes Ordre = ConstruireOrdre({7, GE_Unique}, 0x70003, Gros.data(), Gros.size());
   uLongf Taille = compressBound(Ordre.size());
