@@ -357,6 +357,32 @@ namespace {
 
 String MessageDecodage(const Exception& E) { return Texte(SExceptionDecodageOrdre, {E.Message()}); }
 
+// The record of a body that is a zlib stream of one last stored block ending with the body (as
+// TrameClaireStockee writes it), read in place when every check inflate makes of such a stream
+// passes: the header (method, window, check bits, no dictionary), the block's type, its length
+// against the complement, the record within ALimite and inflated whole under ABudget, and the
+// Adler-32 of the record. Nil for any other body, left to inflate, which gives the same record or
+// reports its fault.
+const Byte* RecordStocke(const Byte* ACorps, size_t ATaille, size_t ALimite, size_t ABudget, size_t& ATailleRecord) {
+  if (ATaille < CSurcoutStockage) return nullptr;
+  const Cardinal Methode = ACorps[0], Drapeaux = ACorps[1];
+  if ((Methode & 0x0F) != Z_DEFLATED || (Methode >> 4) > 7 || ((Methode << 8) | Drapeaux) % 31 != 0 ||
+      (Drapeaux & 0x20) != 0 || (ACorps[2] & 0x07) != 1)
+    return nullptr;
+  const size_t Longueur = ACorps[3] | (static_cast<size_t>(ACorps[4]) << 8);
+  const size_t Complement = ACorps[5] | (static_cast<size_t>(ACorps[6]) << 8);
+  if ((Longueur ^ Complement) != 0xFFFF || ATaille != CSurcoutStockage + Longueur || Longueur > ALimite ||
+      Longueur >= ABudget)
+    return nullptr;
+  const Byte* Record = ACorps + 7;
+  const Byte* Fin = Record + Longueur;
+  const uLong Adler = (static_cast<uLong>(Fin[0]) << 24) | (static_cast<uLong>(Fin[1]) << 16) |
+                      (static_cast<uLong>(Fin[2]) << 8) | Fin[3];
+  if (adler32(adler32(0, nullptr, 0), Record, static_cast<uInt>(Longueur)) != Adler) return nullptr;
+  ATailleRecord = Longueur;
+  return Record;
+}
+
 }  // namespace
 
 TypeResultatDecodage PoursuivreDecompression(TDecompressionOrdre& ADecompression, TypeOrdreDecode& AOrdre,
@@ -378,6 +404,12 @@ TypeResultatDecodage DecoderTrame(TBufferDynamique& ABuffer, const TypeInfosFlux
                                   std::unique_ptr<TDecompressionOrdre>* AEnCours, size_t ABudget, TChiffreurFlux* AChiffreur) {
   // The record inflated at once, or as far as the budget goes and left in AEnCours.
   const auto Inflater = [&](TBytes ASource, size_t ADebut, size_t ATaille) {
+    size_t TailleRecord = 0;
+    if (const Byte* Record = RecordStocke(ASource.data() + ADebut, ATaille, CTailleEnteteOrdre + CTailleMaxOrdre,
+                                          AEnCours ? ABudget : SIZE_MAX, TailleRecord)) {
+      AOrdre = LireOrdre(Record, TailleRecord);
+      return TypeResultatDecodage::rdOrdre;
+    }
     auto Decompression = std::make_unique<TDecompressionOrdre>(std::move(ASource), ADebut, ATaille);
     if (Decompression->Avancer(AEnCours ? ABudget : SIZE_MAX)) {
       AOrdre = Decompression->Ordre();

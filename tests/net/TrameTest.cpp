@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -184,6 +185,90 @@ TEST(Trame, EnTetesRefusesVidentLeBuffer) {
   TypeOrdreDecode Ordre;
   EXPECT_EQ(Decodeur.Suivant(Ordre), TypeResultatDecodage::rdIncomplet);
   EXPECT_EQ(Decodeur.Buffer().GetSize(), 6u);
+}
+
+// A body that is one stored block is read in place only when inflate would read the same record
+// from it: every other body (a check that fails, bytes past the stream, another block type, a
+// budget too short) gives what inflate gives, the record or the same error.
+TEST(Trame, FluxStockeLuCommeParInflate) {
+  const TBytes Ordre = ConstruireOrdre({7, GE_Unique}, 0x70003, "eleve", 5);
+  const TBytes T = ConstruireTrameClaire(Ordre);
+  const TBytes Stocke(T.begin() + 6, T.end());
+  // The zlib header with its check bits made good for the two bytes' other bits.
+  const auto EnTete = [](TBytes& ACorps, Byte AMethode, Byte ADrapeaux) {
+    ACorps[0] = AMethode;
+    ACorps[1] = static_cast<Byte>(ADrapeaux | (31 - ((AMethode << 8) | ADrapeaux) % 31));
+  };
+  const std::function<void(TBytes&)> Alterations[] = {
+      [](TBytes&) {},
+      [](TBytes& C) { C.back() ^= 1; },                           // Adler-32
+      [](TBytes& C) { C[5] ^= 1; },                               // length's complement
+      [](TBytes& C) { C.push_back(0); },                          // a byte past the stream
+      [](TBytes& C) { C.pop_back(); },                            // truncated
+      [](TBytes& C) { C[1] ^= 1; },                               // header's check bits
+      [&](TBytes& C) { EnTete(C, 0x78, 0); },                     // another window
+      [&](TBytes& C) { EnTete(C, 0x88, 0); },                     // a window too large
+      [&](TBytes& C) { EnTete(C, 0x17, 0); },                     // not deflate
+      [&](TBytes& C) { EnTete(C, 0x18, 0x20); },                  // a dictionary
+      [](TBytes& C) { C[2] = 0x00; },                             // not the last block
+      [](TBytes& C) { C[2] = 0x03; },                             // another block type
+      [](TBytes& C) { C[2] = 0xF9; },                             // the byte's unused bits
+      [](TBytes& C) { C[7 + 11] = 6; },                           // the record's data size
+  };
+  for (size_t I = 0; I < std::size(Alterations); ++I) {
+    SCOPED_TRACE(I);
+    TBytes Corps = Stocke;
+    Alterations[I](Corps);
+    TypeOrdreDecode Attendu;
+    String MessageAttendu;
+    try {
+      const TBytes Record = Decompresser(Corps.data(), Corps.size(), CTailleEnteteOrdre + CTailleMaxOrdre);
+      Attendu = LireOrdre(Record.data(), Record.size());
+    } catch (const EExceptionTrame& E) {
+      MessageAttendu = Texte(SExceptionDecodageOrdre, {E.Message()});
+    }
+    for (const size_t Budget : {size_t{0}, SIZE_MAX}) {
+      TRefBufferDynamique Buffer = TRefBufferDynamique::Creer();
+      const TBytes Brute = TrameBrute(1, 1, static_cast<Integer>(Corps.size()), Corps);
+      Buffer->Put(Brute.data(), Brute.size());
+      TypeInfosFluxDonnees Flux;
+      Flux.InitialiserClair();
+      TypeOrdreDecode Lu;
+      String Message;
+      bool Rejetee = false;
+      std::unique_ptr<TDecompressionOrdre> EnCours;
+      const TypeResultatDecodage R =
+          DecoderTrame(*Buffer, Flux, Lu, Message, Rejetee, Budget ? &EnCours : nullptr, Budget);
+      EXPECT_FALSE(Rejetee);
+      EXPECT_EQ(R, MessageAttendu.empty() ? TypeResultatDecodage::rdOrdre : TypeResultatDecodage::rdErreurDecodage);
+      EXPECT_EQ(Message, MessageAttendu);
+      EXPECT_EQ(Lu.CodeOrdre, Attendu.CodeOrdre);
+      EXPECT_EQ(Lu.Infos, Attendu.Infos);
+      EXPECT_EQ(Lu.Donnees, Attendu.Donnees);
+    }
+  }
+  // A budget shorter than the record leaves it inflating; one past it gives it at once.
+  const size_t Longueur = Ordre.size();
+  for (const size_t Budget : {Longueur - 1, Longueur + 1}) {
+    TRefBufferDynamique Buffer = TRefBufferDynamique::Creer();
+    Buffer->Put(T.data(), T.size());
+    TypeInfosFluxDonnees Flux;
+    Flux.InitialiserClair();
+    TypeOrdreDecode Lu;
+    String Message;
+    bool Rejetee = false;
+    std::unique_ptr<TDecompressionOrdre> EnCours;
+    const TypeResultatDecodage R = DecoderTrame(*Buffer, Flux, Lu, Message, Rejetee, &EnCours, Budget);
+    if (Budget < Longueur) {
+      EXPECT_EQ(R, TypeResultatDecodage::rdDecompressionEnCours);
+      ASSERT_TRUE(EnCours);
+      EXPECT_EQ(PoursuivreDecompression(*EnCours, Lu, Message, SIZE_MAX), TypeResultatDecodage::rdOrdre);
+    } else {
+      EXPECT_EQ(R, TypeResultatDecodage::rdOrdre);
+      EXPECT_FALSE(EnCours);
+    }
+    EXPECT_EQ(Lu.Donnees, TBytes(Ordre.begin() + CTailleEnteteOrdre, Ordre.end()));
+  }
 }
 
 TEST(Trame, LInflationSArreteALaLimite) {
