@@ -150,14 +150,23 @@ TypeReglageCompression ReglageCompression(size_t ATailleOrdre) {
   return {Z_DEFAULT_COMPRESSION, 15, 8};
 }
 
+namespace {
+
+// The head of an order record whose data are ATaille bytes.
+void EcrireEnteteOrdre(Byte* ARecord, const TypeInfosEchange& AInfos, Cardinal ACode, size_t ATaille) {
+  ARecord[0] = 1;
+  ARecord[1] = 0;
+  EcrireCardinalLE(ARecord + 2, ACode);
+  AInfos.EcrireOctets(ARecord + 6);
+  EcrireCardinalLE(ARecord + 11, static_cast<Cardinal>(ATaille));
+}
+
+}  // namespace
+
 TBytes ConstruireOrdre(const TypeInfosEchange& AInfos, Cardinal ACode, const void* ADonnees, size_t ATaille) {
   if (ATaille > CTailleMaxOrdre) throw EExceptionTrame(Texte(STailleErronee));
   TBytes R(CTailleEnteteOrdre + ATaille);
-  R[0] = 1;
-  R[1] = 0;
-  EcrireCardinalLE(R.data() + 2, ACode);
-  AInfos.EcrireOctets(R.data() + 6);
-  EcrireCardinalLE(R.data() + 11, static_cast<Cardinal>(ATaille));
+  EcrireEnteteOrdre(R.data(), AInfos, ACode, ATaille);
   if (ATaille > 0) std::memcpy(R.data() + CTailleEnteteOrdre, ADonnees, ATaille);
   return R;
 }
@@ -173,26 +182,27 @@ constexpr Byte COctetMethodeStockage = Z_DEFLATED | ((CBitsFenetreStockage - 8) 
 constexpr Byte COctetDrapeauxStockage = 31 - (COctetMethodeStockage * 256) % 31;
 constexpr size_t CSurcoutStockage = 2 + 5 + 4;
 
-TBytes TrameClaireStockee(const TBytes& AOrdre) {
-  const size_t Taille = AOrdre.size();
-  TBytes R(CTailleEnteteTrame + CSurcoutStockage + Taille);
+// AEcrire writes the record's ATaille bytes where it is given.
+template <class F>
+TBytes TrameClaireStockee(size_t ATaille, F&& AEcrire) {
+  TBytes R(CTailleEnteteTrame + CSurcoutStockage + ATaille);
   Byte* P = R.data() + CTailleEnteteTrame;
   P[0] = COctetMethodeStockage;
   P[1] = COctetDrapeauxStockage;
   P[2] = 1;
-  P[3] = static_cast<Byte>(Taille);
-  P[4] = static_cast<Byte>(Taille >> 8);
+  P[3] = static_cast<Byte>(ATaille);
+  P[4] = static_cast<Byte>(ATaille >> 8);
   P[5] = static_cast<Byte>(~P[3]);
   P[6] = static_cast<Byte>(~P[4]);
-  if (Taille > 0) std::memcpy(P + 7, AOrdre.data(), Taille);
-  const uint32_t Adler = Adler32(1, AOrdre.data(), Taille);
-  P[7 + Taille] = static_cast<Byte>(Adler >> 24);
-  P[8 + Taille] = static_cast<Byte>(Adler >> 16);
-  P[9 + Taille] = static_cast<Byte>(Adler >> 8);
-  P[10 + Taille] = static_cast<Byte>(Adler);
+  AEcrire(P + 7);
+  const uint32_t Adler = Adler32(1, P + 7, ATaille);
+  P[7 + ATaille] = static_cast<Byte>(Adler >> 24);
+  P[8 + ATaille] = static_cast<Byte>(Adler >> 16);
+  P[9 + ATaille] = static_cast<Byte>(Adler >> 8);
+  P[10 + ATaille] = static_cast<Byte>(Adler);
   R[0] = CVersionTrame;
   R[1] = CFormatTrameClair;
-  EcrireCardinalLE(R.data() + 2, static_cast<Cardinal>(CSurcoutStockage + Taille));
+  EcrireCardinalLE(R.data() + 2, static_cast<Cardinal>(CSurcoutStockage + ATaille));
   return R;
 }
 
@@ -200,7 +210,10 @@ TBytes TrameClaireStockee(const TBytes& AOrdre) {
 
 TBytes ConstruireTrameClaire(const TBytes& AOrdre) {
   static_assert(CTailleMaxOrdreStocke <= 0xFFFF, "one stored block");
-  if (AOrdre.size() <= CTailleMaxOrdreStocke) return TrameClaireStockee(AOrdre);
+  if (AOrdre.size() <= CTailleMaxOrdreStocke)
+    return TrameClaireStockee(AOrdre.size(), [&AOrdre](Byte* ARecord) {
+      if (!AOrdre.empty()) std::memcpy(ARecord, AOrdre.data(), AOrdre.size());
+    });
   uLongf Taille = compressBound(static_cast<uLong>(AOrdre.size()));
   TBytes R(CTailleEnteteTrame + Taille);
   z_stream* Flux = FluxZlib().Compresseur(AOrdre.size());
@@ -218,6 +231,22 @@ TBytes ConstruireTrameClaire(const TBytes& AOrdre) {
   R[1] = CFormatTrameClair;
   EcrireCardinalLE(R.data() + 2, static_cast<Cardinal>(Taille));
   return R;
+}
+
+TBytes ConstruireTrameClaire(const TypeInfosEchange& AInfos, Cardinal ACode, const void* AEntete, size_t ATailleEntete,
+                             const void* ADonnees, size_t ATaille) {
+  const size_t TailleDonnees = ATailleEntete + ATaille;
+  if (CTailleEnteteOrdre + TailleDonnees > CTailleMaxOrdreStocke) {
+    TBytes Donnees(TailleDonnees);
+    if (ATailleEntete > 0) std::memcpy(Donnees.data(), AEntete, ATailleEntete);
+    if (ATaille > 0) std::memcpy(Donnees.data() + ATailleEntete, ADonnees, ATaille);
+    return ConstruireTrameClaire(ConstruireOrdre(AInfos, ACode, Donnees.data(), Donnees.size()));
+  }
+  return TrameClaireStockee(CTailleEnteteOrdre + TailleDonnees, [&](Byte* ARecord) {
+    EcrireEnteteOrdre(ARecord, AInfos, ACode, TailleDonnees);
+    if (ATailleEntete > 0) std::memcpy(ARecord + CTailleEnteteOrdre, AEntete, ATailleEntete);
+    if (ATaille > 0) std::memcpy(ARecord + CTailleEnteteOrdre + ATailleEntete, ADonnees, ATaille);
+  });
 }
 
 TChiffreurFlux::~TChiffreurFlux() { Effacer(); }

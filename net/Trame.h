@@ -91,6 +91,11 @@ TBytes ConstruireOrdre(const TypeInfosEchange& AInfos, Cardinal ACode, const voi
 // The clear frame of an order record (compressed); raises EExceptionTrame when the compressor
 // fails or the body would pass the largest size.
 TBytes ConstruireTrameClaire(const TBytes& AOrdre);
+// The same of the order record of AInfos and ACode whose data are AEntete's ATailleEntete bytes
+// then ADonnees' ATaille: the bytes of ConstruireTrameClaire(ConstruireOrdre(...)) of the joined
+// data, a stored record written straight into its frame.
+TBytes ConstruireTrameClaire(const TypeInfosEchange& AInfos, Cardinal ACode, const void* AEntete, size_t ATailleEntete,
+                             const void* ADonnees, size_t ATaille);
 class TChiffreurClientServeur;
 
 // The cipher of one key text, kept while the text stays the same: the frames sent under one

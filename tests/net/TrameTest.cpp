@@ -187,6 +187,23 @@ TEST(Trame, EnTetesRefusesVidentLeBuffer) {
   EXPECT_EQ(Decodeur.Buffer().GetSize(), 6u);
 }
 
+// A frame made of a header and data gives the bytes of the frame of their joined record, stored
+// or deflated, with either part empty.
+TEST(Trame, TrameDEnTeteEtDeDonneesCommeDeLeurRecord) {
+  TBytes Octets(3000);
+  for (size_t I = 0; I < Octets.size(); ++I) Octets[I] = static_cast<Byte>(I * 7 + I / 5);
+  const size_t Bord = CTailleMaxOrdreStocke - CTailleEnteteOrdre;
+  for (const auto& [Entete, Donnees] : {std::pair<size_t, size_t>{0, 0}, {277, 0}, {0, 40}, {277, 600},
+                                        {262, Bord - 262}, {262, Bord - 261}, {277, 2500}}) {
+    const TBytes Attendu =
+        ConstruireTrameClaire(ConstruireOrdre({-2, GE_TousLoguesSauf}, 0x70003, Octets.data(), Entete + Donnees));
+    EXPECT_EQ(ConstruireTrameClaire({-2, GE_TousLoguesSauf}, 0x70003, Octets.data(), Entete, Octets.data() + Entete,
+                                    Donnees),
+              Attendu)
+        << Entete << " " << Donnees;
+  }
+}
+
 // The stored streams' checksum is zlib's, for runs around the 16-byte steps and the reductions'
 // period, of bytes at their largest (the sums' worst case) and of varied ones, and when it goes on
 // from a previous checksum.
