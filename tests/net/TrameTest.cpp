@@ -219,6 +219,23 @@ TEST(Trame, Adler32CommeZlib) {
     }
 }
 
+// One frame decoded from a clear reception; with a budget, a record not whole after it is left
+// in EnCours.
+struct TDecodage {
+  TDecodage(const TBytes& ATrame, size_t ABudget) {
+    TRefBufferDynamique Buffer = TRefBufferDynamique::Creer();
+    Buffer->Put(ATrame.data(), ATrame.size());
+    TypeInfosFluxDonnees Flux;
+    Flux.InitialiserClair();
+    Resultat = DecoderTrame(*Buffer, Flux, Lu, Message, Rejetee, ABudget ? &EnCours : nullptr, ABudget);
+  }
+  TypeResultatDecodage Resultat;
+  TypeOrdreDecode Lu;
+  String Message;
+  bool Rejetee = false;
+  std::unique_ptr<TDecompressionOrdre> EnCours;
+};
+
 // A body that is one stored block is read in place only when inflate would read the same record
 // from it: every other body (a check that fails, bytes past the stream, another block type, a
 // budget too short) gives what inflate gives, the record or the same error.
@@ -260,46 +277,29 @@ TEST(Trame, FluxStockeLuCommeParInflate) {
       MessageAttendu = Texte(SExceptionDecodageOrdre, {E.Message()});
     }
     for (const size_t Budget : {size_t{0}, SIZE_MAX}) {
-      TRefBufferDynamique Buffer = TRefBufferDynamique::Creer();
-      const TBytes Brute = TrameBrute(1, 1, static_cast<Integer>(Corps.size()), Corps);
-      Buffer->Put(Brute.data(), Brute.size());
-      TypeInfosFluxDonnees Flux;
-      Flux.InitialiserClair();
-      TypeOrdreDecode Lu;
-      String Message;
-      bool Rejetee = false;
-      std::unique_ptr<TDecompressionOrdre> EnCours;
-      const TypeResultatDecodage R =
-          DecoderTrame(*Buffer, Flux, Lu, Message, Rejetee, Budget ? &EnCours : nullptr, Budget);
-      EXPECT_FALSE(Rejetee);
-      EXPECT_EQ(R, MessageAttendu.empty() ? TypeResultatDecodage::rdOrdre : TypeResultatDecodage::rdErreurDecodage);
-      EXPECT_EQ(Message, MessageAttendu);
-      EXPECT_EQ(Lu.CodeOrdre, Attendu.CodeOrdre);
-      EXPECT_EQ(Lu.Infos, Attendu.Infos);
-      EXPECT_EQ(Lu.Donnees, Attendu.Donnees);
+      TDecodage D(TrameBrute(1, 1, static_cast<Integer>(Corps.size()), Corps), Budget);
+      EXPECT_FALSE(D.Rejetee);
+      EXPECT_EQ(D.Resultat,
+                MessageAttendu.empty() ? TypeResultatDecodage::rdOrdre : TypeResultatDecodage::rdErreurDecodage);
+      EXPECT_EQ(D.Message, MessageAttendu);
+      EXPECT_EQ(D.Lu.CodeOrdre, Attendu.CodeOrdre);
+      EXPECT_EQ(D.Lu.Infos, Attendu.Infos);
+      EXPECT_EQ(D.Lu.Donnees, Attendu.Donnees);
     }
   }
   // A budget shorter than the record leaves it inflating; one past it gives it at once.
   const size_t Longueur = Ordre.size();
   for (const size_t Budget : {Longueur - 1, Longueur + 1}) {
-    TRefBufferDynamique Buffer = TRefBufferDynamique::Creer();
-    Buffer->Put(T.data(), T.size());
-    TypeInfosFluxDonnees Flux;
-    Flux.InitialiserClair();
-    TypeOrdreDecode Lu;
-    String Message;
-    bool Rejetee = false;
-    std::unique_ptr<TDecompressionOrdre> EnCours;
-    const TypeResultatDecodage R = DecoderTrame(*Buffer, Flux, Lu, Message, Rejetee, &EnCours, Budget);
+    TDecodage D(T, Budget);
     if (Budget < Longueur) {
-      EXPECT_EQ(R, TypeResultatDecodage::rdDecompressionEnCours);
-      ASSERT_TRUE(EnCours);
-      EXPECT_EQ(PoursuivreDecompression(*EnCours, Lu, Message, SIZE_MAX), TypeResultatDecodage::rdOrdre);
+      EXPECT_EQ(D.Resultat, TypeResultatDecodage::rdDecompressionEnCours);
+      ASSERT_TRUE(D.EnCours);
+      EXPECT_EQ(PoursuivreDecompression(*D.EnCours, D.Lu, D.Message, SIZE_MAX), TypeResultatDecodage::rdOrdre);
     } else {
-      EXPECT_EQ(R, TypeResultatDecodage::rdOrdre);
-      EXPECT_FALSE(EnCours);
+      EXPECT_EQ(D.Resultat, TypeResultatDecodage::rdOrdre);
+      EXPECT_FALSE(D.EnCours);
     }
-    EXPECT_EQ(Lu.Donnees, TBytes(Ordre.begin() + CTailleEnteteOrdre, Ordre.end()));
+    EXPECT_EQ(D.Lu.Donnees, TBytes(Ordre.begin() + CTailleEnteteOrdre, Ordre.end()));
   }
 }
 
