@@ -933,7 +933,10 @@ void TCommunicationTcpServeur::EmettreTrame(const TypeInfosEchange& AInfos, cons
   TBytes& Chiffree = Reprise ? FChiffree : Propre;
   FChiffreeOccupee = true;
   const TAuFinal Liberation([this, Reprise] {
-    if (Reprise) FChiffreeOccupee = false;
+    if (!Reprise) return;
+    FChiffreeOccupee = false;
+    // The room of a large frame is given back, as a pass's is.
+    if (FChiffree.capacity() > CTailleMaxPasseGardee) TBytes().swap(FChiffree);
   });
   PourChaqueDestinataire(AInfos, [&](const TypeClientIP& AClient, TConnexionTcp* C) {
     if (AClient.InfosFluxDonnees.EstChiffre(CFluxEmission) && !AEmpreinte)

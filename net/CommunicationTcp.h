@@ -431,7 +431,8 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   TTramePreparee FTrameDebutRequete;
   TTramePreparee FTrameFinRequete;
   // The ciphered copies of the frames written, built here: the room is kept from one frame to the
-  // next. A frame written while another one is (from a handler its writing calls) has its own.
+  // next, unless a frame made it large. A frame written while another one is (from a handler its
+  // writing calls) has its own.
   TBytes FChiffree;
   bool FChiffreeOccupee = false;
   // The pass this transport opened, the connections it holds frames for, the orders being
