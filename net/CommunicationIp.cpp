@@ -175,10 +175,15 @@ String TCommunicationIp::NomOrdre(Cardinal ACode) const {
 }
 
 bool TCommunicationIp::EnvoyerOrdre(const TypeInfosEchange& AInfos, Cardinal ACode, const void* ADonnees, size_t ATaille) {
+  return EnvoyerOrdre(AInfos, ACode, nullptr, 0, ADonnees, ATaille);
+}
+
+bool TCommunicationIp::EnvoyerOrdre(const TypeInfosEchange& AInfos, Cardinal ACode, const void* AEntete,
+                                    size_t ATailleEntete, const void* ADonnees, size_t ATaille) {
   if (!AUnDestinataire(AInfos)) return true;
   TBytes Trame;
   try {
-    Trame = ConstruireTrameClaire(ConstruireOrdre(AInfos, ACode, ADonnees, ATaille));
+    Trame = ConstruireTrameClaire(AInfos, ACode, AEntete, ATailleEntete, ADonnees, ATaille);
   } catch (const EExceptionTrame&) {
     return false;  // a compressor failure sends nothing
   }
@@ -197,8 +202,10 @@ bool TCommunicationIp::EnvoyerOrdreReseau(const TypeInfosEchange& AInfos, const 
   Entete.NomClasse = ANomClasse;
   Entete.AutorisationsSpeciales = AAutorisationsSpeciales;
   Entete.GenreInterlocuteur = AGenreInterlocuteur;
-  const TBytes Donnees = DonneesOrdreReseau(Entete, ADonnees, ATaille);
-  return EnvoyerOrdre(AInfos, CM_ENVOYER_OrdreReseau, Donnees.data(), Donnees.size());
+  Entete.TailleOrdre = static_cast<Cardinal>(ATaille);
+  Byte Octets[TypeEnteteRequeteOrdreReseau::TailleOctets];
+  Entete.EcrireOctets(Octets);
+  return EnvoyerOrdre(AInfos, CM_ENVOYER_OrdreReseau, Octets, sizeof Octets, ADonnees, ATaille);
 }
 
 bool TCommunicationIp::RepondreOrdreReseau(const TypeInfosEchange& AInfos, const String& ANomClasse, const void* ADonnees,
@@ -206,8 +213,10 @@ bool TCommunicationIp::RepondreOrdreReseau(const TypeInfosEchange& AInfos, const
   if (ATaille > CTailleMaxOrdre - TypeEnteteReponseOrdreReseau::TailleOctets) return false;
   TypeEnteteReponseOrdreReseau Entete;
   Entete.NomClasse = ANomClasse;
-  const TBytes Donnees = DonneesOrdreReseau(Entete, ADonnees, ATaille);
-  return EnvoyerOrdre(AInfos, CM_REPONDRE_OrdreReseau, Donnees.data(), Donnees.size());
+  Entete.TailleOrdre = static_cast<Cardinal>(ATaille);
+  Byte Octets[TypeEnteteReponseOrdreReseau::TailleOctets];
+  Entete.EcrireOctets(Octets);
+  return EnvoyerOrdre(AInfos, CM_REPONDRE_OrdreReseau, Octets, sizeof Octets, ADonnees, ATaille);
 }
 
 void TCommunicationIp::EnvoyerDeconnexion(const TypeInfosEchange& AInfos, TypeModeDeconnexionApplicatif AMode,

@@ -327,6 +327,9 @@ class TCommunicationIp {
   const char16_t* NomTransport() const;
 
  private:
+  // The same as EnvoyerOrdre of the data made of AEntete's ATailleEntete bytes then ADonnees'.
+  bool EnvoyerOrdre(const TypeInfosEchange& AInfos, Cardinal ACode, const void* AEntete, size_t ATailleEntete,
+                    const void* ADonnees, size_t ATaille);
   // An inflation under way, with the reception it came from; Resultat tells when it is over.
   struct TDecompressionEnCours {
     TRefBufferDynamique Buffer;

@@ -927,8 +927,17 @@ void TCommunicationTcpServeur::EmettreTrame(const TypeInfosEchange& AInfos, cons
 void TCommunicationTcpServeur::EmettreTrame(const TypeInfosEchange& AInfos, const TBytes& ATrame,
                                             std::optional<TypeEmpreinteMD5>& AEmpreinte) {
   // One clear frame for every peer: its digest is taken once, and each ciphered copy is built
-  // in one buffer, used again for the next peer.
-  TBytes Chiffree;
+  // in one buffer, used again for the next peer and the next frame.
+  TBytes Propre;
+  const bool Reprise = !FChiffreeOccupee;
+  TBytes& Chiffree = Reprise ? FChiffree : Propre;
+  FChiffreeOccupee = true;
+  const TAuFinal Liberation([this, Reprise] {
+    if (!Reprise) return;
+    FChiffreeOccupee = false;
+    // The room of a large frame is given back, as a pass's is.
+    if (FChiffree.capacity() > CTailleMaxPasseGardee) TBytes().swap(FChiffree);
+  });
   PourChaqueDestinataire(AInfos, [&](const TypeClientIP& AClient, TConnexionTcp* C) {
     if (AClient.InfosFluxDonnees.EstChiffre(CFluxEmission) && !AEmpreinte)
       CalculerMD5(ATrame.data(), ATrame.size(), AEmpreinte.emplace());

@@ -430,6 +430,11 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   // The clear frames of CM_DEBUT_REQUETE and CM_FIN_REQUETE, which carry no data.
   TTramePreparee FTrameDebutRequete;
   TTramePreparee FTrameFinRequete;
+  // The ciphered copies of the frames written, built here: the room is kept from one frame to the
+  // next, unless a frame made it large. A frame written while another one is (from a handler its
+  // writing calls) has its own.
+  TBytes FChiffree;
+  bool FChiffreeOccupee = false;
   // The pass this transport opened, the connections it holds frames for, the orders being
   // processed in it and the error answers of its orders.
   std::unique_ptr<TPasseTraitement> FPasse;

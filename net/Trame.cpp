@@ -2,6 +2,9 @@
 
 #include <openssl/crypto.h>
 #include <zlib.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -18,6 +21,9 @@ namespace qv {
 QV_DEFINIR_EXCEPTION(EExceptionTrame)
 
 namespace {
+
+// The window of the stored records' stream: the smallest zlib takes.
+constexpr int CBitsFenetreStockage = 9;
 
 // A deflate stream kept from one frame to the next with its settings, made on first use and
 // reset between frames: zlib's state is then not allocated and freed for every frame, which made
@@ -46,10 +52,9 @@ class TCompresseurZlib {
   bool FPret = false;
 };
 
-// The streams of one thread: a deflate stream for the records stored, one for small order
-// records, one for the others, and an inflate stream.
+// The streams of one thread: a deflate stream for small order records, one for the others
+// (the stored ones are written without a stream), and an inflate stream.
 struct TFluxZlib {
-  TCompresseurZlib Stockage{ReglageCompression(0)};
   TCompresseurZlib PetiteCompression{ReglageCompression(CTailleMaxOrdreStocke + 1)};
   TCompresseurZlib Compression{ReglageCompression(CTailleMaxPetitOrdre + 1)};
   z_stream Decompression{};
@@ -61,7 +66,6 @@ struct TFluxZlib {
     if (DecompressionPrete) inflateEnd(&Decompression);
   }
   z_stream* Compresseur(size_t ATailleOrdre) {
-    if (ATailleOrdre <= CTailleMaxOrdreStocke) return Stockage.Flux();
     return ATailleOrdre <= CTailleMaxPetitOrdre ? PetiteCompression.Flux() : Compression.Flux();
   }
   z_stream* Decompresseur() {
@@ -85,29 +89,131 @@ TChiffreurFlux& ChiffreurDuFil() {
 
 }  // namespace
 
+uint32_t Adler32(uint32_t AAdler, const Byte* AOctets, size_t ATaille) {
+  constexpr uint64_t Base = 65521;
+  // The longest run whose sums fit 32 bits before they are reduced (zlib's NMAX), a whole number
+  // of 16-byte steps.
+  constexpr size_t NMax = 5552;
+  static_assert(NMax % 16 == 0);
+  uint64_t S1 = AAdler & 0xFFFF, S2 = AAdler >> 16;
+  const Byte* P = AOctets;
+  size_t Reste = ATaille;
+#if defined(__SSE2__)
+  // Over a step of 16 bytes b0..b15: S2 += 16 * S1 + sum of (16 - i) * bi, S1 += sum of bi. The
+  // lanes keep the steps' byte sums, the sums of those before each step, and the weighted sums;
+  // they are added to S1 and S2 at the end of each run.
+  const __m128i Zero = _mm_setzero_si128();
+  const __m128i PoidsBas = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
+  const __m128i PoidsHaut = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
+  const auto Somme = [](__m128i V) {
+    const __m128i Moitie = _mm_add_epi32(V, _mm_shuffle_epi32(V, _MM_SHUFFLE(1, 0, 3, 2)));
+    const __m128i Total = _mm_add_epi32(Moitie, _mm_shuffle_epi32(Moitie, _MM_SHUFFLE(2, 3, 0, 1)));
+    return static_cast<uint64_t>(static_cast<uint32_t>(_mm_cvtsi128_si32(Total)));
+  };
+  while (Reste >= 16) {
+    const size_t Pas = std::min(Reste, NMax) / 16;
+    Reste -= Pas * 16;
+    __m128i Octets = Zero, Precedents = Zero, Ponderes = Zero;
+    for (size_t K = 0; K < Pas; ++K, P += 16) {
+      const __m128i V = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
+      Precedents = _mm_add_epi32(Precedents, Octets);
+      Octets = _mm_add_epi32(Octets, _mm_sad_epu8(V, Zero));
+      Ponderes = _mm_add_epi32(Ponderes, _mm_madd_epi16(_mm_unpacklo_epi8(V, Zero), PoidsBas));
+      Ponderes = _mm_add_epi32(Ponderes, _mm_madd_epi16(_mm_unpackhi_epi8(V, Zero), PoidsHaut));
+    }
+    S2 += 16 * (Pas * S1 + Somme(Precedents)) + Somme(Ponderes);
+    S1 += Somme(Octets);
+    S1 %= Base;
+    S2 %= Base;
+  }
+#endif
+  while (Reste > 0) {
+    const size_t Serie = std::min(Reste, NMax);
+    Reste -= Serie;
+    for (size_t K = 0; K < Serie; ++K) {
+      S1 += *P++;
+      S2 += S1;
+    }
+    S1 %= Base;
+    S2 %= Base;
+  }
+  return static_cast<uint32_t>((S2 << 16) | S1);
+}
+
 TypeReglageCompression ReglageCompression(size_t ATailleOrdre) {
   // 15 and 8 are zlib's default window and memory level. The small stream's window (2 KB) holds
   // a whole small record, and its symbol buffer (1 << (4 + 6) = 1024) half of one at worst: one
   // or two blocks per frame.
   // A stored record uses neither: the smallest window and hash table keep its reset cheap.
-  if (ATailleOrdre <= CTailleMaxOrdreStocke) return {0, 9, 1};
+  if (ATailleOrdre <= CTailleMaxOrdreStocke) return {0, CBitsFenetreStockage, 1};
   if (ATailleOrdre <= CTailleMaxPetitOrdre) return {1, 11, 4};
   return {Z_DEFAULT_COMPRESSION, 15, 8};
 }
 
+namespace {
+
+// The head of an order record whose data are ATaille bytes.
+void EcrireEnteteOrdre(Byte* ARecord, const TypeInfosEchange& AInfos, Cardinal ACode, size_t ATaille) {
+  ARecord[0] = 1;
+  ARecord[1] = 0;
+  EcrireCardinalLE(ARecord + 2, ACode);
+  AInfos.EcrireOctets(ARecord + 6);
+  EcrireCardinalLE(ARecord + 11, static_cast<Cardinal>(ATaille));
+}
+
+}  // namespace
+
 TBytes ConstruireOrdre(const TypeInfosEchange& AInfos, Cardinal ACode, const void* ADonnees, size_t ATaille) {
   if (ATaille > CTailleMaxOrdre) throw EExceptionTrame(Texte(STailleErronee));
   TBytes R(CTailleEnteteOrdre + ATaille);
-  R[0] = 1;
-  R[1] = 0;
-  EcrireCardinalLE(R.data() + 2, ACode);
-  AInfos.EcrireOctets(R.data() + 6);
-  EcrireCardinalLE(R.data() + 11, static_cast<Cardinal>(ATaille));
+  EcrireEnteteOrdre(R.data(), AInfos, ACode, ATaille);
   if (ATaille > 0) std::memcpy(R.data() + CTailleEnteteOrdre, ADonnees, ATaille);
   return R;
 }
 
+namespace {
+
+// The zlib stream that deflate makes of a stored record (level 0, window and memory of
+// ReglageCompression(0)), written without a stream: its two-byte header, one last stored block
+// (its byte 1, its length and the length's complement, then the record), the record's Adler-32
+// big-endian. A stream's reset alone (its trees cleared) cost more than the copy of such a record.
+constexpr Byte COctetMethodeStockage = Z_DEFLATED | ((CBitsFenetreStockage - 8) << 4);
+// Level 0 leaves the level bits at 0; the check bits make the header a multiple of 31.
+constexpr Byte COctetDrapeauxStockage = 31 - (COctetMethodeStockage * 256) % 31;
+constexpr size_t CSurcoutStockage = 2 + 5 + 4;
+
+// AEcrire writes the record's ATaille bytes where it is given.
+template <class F>
+TBytes TrameClaireStockee(size_t ATaille, F&& AEcrire) {
+  TBytes R(CTailleEnteteTrame + CSurcoutStockage + ATaille);
+  Byte* P = R.data() + CTailleEnteteTrame;
+  P[0] = COctetMethodeStockage;
+  P[1] = COctetDrapeauxStockage;
+  P[2] = 1;
+  P[3] = static_cast<Byte>(ATaille);
+  P[4] = static_cast<Byte>(ATaille >> 8);
+  P[5] = static_cast<Byte>(~P[3]);
+  P[6] = static_cast<Byte>(~P[4]);
+  AEcrire(P + 7);
+  const uint32_t Adler = Adler32(1, P + 7, ATaille);
+  P[7 + ATaille] = static_cast<Byte>(Adler >> 24);
+  P[8 + ATaille] = static_cast<Byte>(Adler >> 16);
+  P[9 + ATaille] = static_cast<Byte>(Adler >> 8);
+  P[10 + ATaille] = static_cast<Byte>(Adler);
+  R[0] = CVersionTrame;
+  R[1] = CFormatTrameClair;
+  EcrireCardinalLE(R.data() + 2, static_cast<Cardinal>(CSurcoutStockage + ATaille));
+  return R;
+}
+
+}  // namespace
+
 TBytes ConstruireTrameClaire(const TBytes& AOrdre) {
+  static_assert(CTailleMaxOrdreStocke <= 0xFFFF, "one stored block");
+  if (AOrdre.size() <= CTailleMaxOrdreStocke)
+    return TrameClaireStockee(AOrdre.size(), [&AOrdre](Byte* ARecord) {
+      if (!AOrdre.empty()) std::memcpy(ARecord, AOrdre.data(), AOrdre.size());
+    });
   uLongf Taille = compressBound(static_cast<uLong>(AOrdre.size()));
   TBytes R(CTailleEnteteTrame + Taille);
   z_stream* Flux = FluxZlib().Compresseur(AOrdre.size());
@@ -125,6 +231,22 @@ TBytes ConstruireTrameClaire(const TBytes& AOrdre) {
   R[1] = CFormatTrameClair;
   EcrireCardinalLE(R.data() + 2, static_cast<Cardinal>(Taille));
   return R;
+}
+
+TBytes ConstruireTrameClaire(const TypeInfosEchange& AInfos, Cardinal ACode, const void* AEntete, size_t ATailleEntete,
+                             const void* ADonnees, size_t ATaille) {
+  const size_t TailleDonnees = ATailleEntete + ATaille;
+  if (CTailleEnteteOrdre + TailleDonnees > CTailleMaxOrdreStocke) {
+    TBytes Donnees(TailleDonnees);
+    if (ATailleEntete > 0) std::memcpy(Donnees.data(), AEntete, ATailleEntete);
+    if (ATaille > 0) std::memcpy(Donnees.data() + ATailleEntete, ADonnees, ATaille);
+    return ConstruireTrameClaire(ConstruireOrdre(AInfos, ACode, Donnees.data(), Donnees.size()));
+  }
+  return TrameClaireStockee(CTailleEnteteOrdre + TailleDonnees, [&](Byte* ARecord) {
+    EcrireEnteteOrdre(ARecord, AInfos, ACode, TailleDonnees);
+    if (ATailleEntete > 0) std::memcpy(ARecord + CTailleEnteteOrdre, AEntete, ATailleEntete);
+    if (ATaille > 0) std::memcpy(ARecord + CTailleEnteteOrdre + ATailleEntete, ADonnees, ATaille);
+  });
 }
 
 TChiffreurFlux::~TChiffreurFlux() { Effacer(); }
@@ -318,6 +440,32 @@ namespace {
 
 String MessageDecodage(const Exception& E) { return Texte(SExceptionDecodageOrdre, {E.Message()}); }
 
+// The record of a body that is a zlib stream of one last stored block ending with the body (as
+// TrameClaireStockee writes it), read in place when every check inflate makes of such a stream
+// passes: the header (method, window, check bits, no dictionary), the block's type, its length
+// against the complement, the record within ALimite and inflated whole under ABudget, and the
+// Adler-32 of the record. Nil for any other body, left to inflate, which gives the same record or
+// reports its fault.
+const Byte* RecordStocke(const Byte* ACorps, size_t ATaille, size_t ALimite, size_t ABudget, size_t& ATailleRecord) {
+  if (ATaille < CSurcoutStockage) return nullptr;
+  const Cardinal Methode = ACorps[0], Drapeaux = ACorps[1];
+  if ((Methode & 0x0F) != Z_DEFLATED || (Methode >> 4) > 7 || ((Methode << 8) | Drapeaux) % 31 != 0 ||
+      (Drapeaux & 0x20) != 0 || (ACorps[2] & 0x07) != 1)
+    return nullptr;
+  const size_t Longueur = ACorps[3] | (static_cast<size_t>(ACorps[4]) << 8);
+  const size_t Complement = ACorps[5] | (static_cast<size_t>(ACorps[6]) << 8);
+  if ((Longueur ^ Complement) != 0xFFFF || ATaille != CSurcoutStockage + Longueur || Longueur > ALimite ||
+      Longueur >= ABudget)
+    return nullptr;
+  const Byte* Record = ACorps + 7;
+  const Byte* Fin = Record + Longueur;
+  const uint32_t Adler = (static_cast<uint32_t>(Fin[0]) << 24) | (static_cast<uint32_t>(Fin[1]) << 16) |
+                         (static_cast<uint32_t>(Fin[2]) << 8) | Fin[3];
+  if (Adler32(1, Record, Longueur) != Adler) return nullptr;
+  ATailleRecord = Longueur;
+  return Record;
+}
+
 }  // namespace
 
 TypeResultatDecodage PoursuivreDecompression(TDecompressionOrdre& ADecompression, TypeOrdreDecode& AOrdre,
@@ -339,6 +487,12 @@ TypeResultatDecodage DecoderTrame(TBufferDynamique& ABuffer, const TypeInfosFlux
                                   std::unique_ptr<TDecompressionOrdre>* AEnCours, size_t ABudget, TChiffreurFlux* AChiffreur) {
   // The record inflated at once, or as far as the budget goes and left in AEnCours.
   const auto Inflater = [&](TBytes ASource, size_t ADebut, size_t ATaille) {
+    size_t TailleRecord = 0;
+    if (const Byte* Record = RecordStocke(ASource.data() + ADebut, ATaille, CTailleEnteteOrdre + CTailleMaxOrdre,
+                                          AEnCours ? ABudget : SIZE_MAX, TailleRecord)) {
+      AOrdre = LireOrdre(Record, TailleRecord);
+      return TypeResultatDecodage::rdOrdre;
+    }
     auto Decompression = std::make_unique<TDecompressionOrdre>(std::move(ASource), ADebut, ATaille);
     if (Decompression->Avancer(AEnCours ? ABudget : SIZE_MAX)) {
       AOrdre = Decompression->Ordre();

@@ -91,6 +91,11 @@ TBytes ConstruireOrdre(const TypeInfosEchange& AInfos, Cardinal ACode, const voi
 // The clear frame of an order record (compressed); raises EExceptionTrame when the compressor
 // fails or the body would pass the largest size.
 TBytes ConstruireTrameClaire(const TBytes& AOrdre);
+// The same of the order record of AInfos and ACode whose data are AEntete's ATailleEntete bytes
+// then ADonnees' ATaille: the bytes of ConstruireTrameClaire(ConstruireOrdre(...)) of the joined
+// data, a stored record written straight into its frame.
+TBytes ConstruireTrameClaire(const TypeInfosEchange& AInfos, Cardinal ACode, const void* AEntete, size_t ATailleEntete,
+                             const void* ADonnees, size_t ATaille);
 class TChiffreurClientServeur;
 
 // The cipher of one key text, kept while the text stays the same: the frames sent under one
@@ -135,6 +140,9 @@ const TBytes& TramePourFlux(const TBytes& ATrameClaire, const TypeInfosFluxDonne
 // connections, each under its own key), and the clear frame's MD5 digest when the caller has it.
 const TBytes& TramePourFlux(const TBytes& ATrameClaire, const TypeInfosFluxDonnees& AFlux, TBytes& AChiffree,
                             TChiffreurFlux& AChiffreur, const std::array<Byte, 16>* AEmpreinteClair = nullptr);
+// The Adler-32 of ATaille bytes following AAdler (1 for none), as zlib's adler32 gives it: the
+// stored records' streams are checked with it, in 16-byte steps where the processor has SSE2.
+uint32_t Adler32(uint32_t AAdler, const Byte* AOctets, size_t ATaille);
 // An order record read back (exposed for the tests and the benchmark); raises EExceptionTrame.
 TypeOrdreDecode LireOrdre(const Byte* AOrdre, size_t ATaille);
 // The inflated bytes of a zlib stream, at most ALimite of them; EExceptionTrame "Taille

@@ -60,11 +60,13 @@ bool TOrdreReseau::ParametreEnReponse(Integer APosition, const TCustomFormatSeri
 
 void TOrdreReseau::SerialiserRequete(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
   AFormatter->EcrireBooleen(FSynchrone);
-  const ICustomParametres& Tableau = Parametres();
-  for (size_t I = 0; I < Tableau.size(); ++I) {
+  // The parameters are made when the first one goes into the request: an order that carries only
+  // its result (position 0, which stays out of it), as most notifications do, makes none.
+  const Integer Nombre = RecetteNiveau()->NombreParametres();
+  for (Integer I = 0; I < Nombre; ++I) {
     const TCustomFormatSerialisation* Format = AFormat;
-    if (ParametreEnRequete(static_cast<Integer>(I), Format))
-      TCustomFormatSerialisation::SerialiserObjet(Format, Tableau[I].get(), AFormatter);
+    if (ParametreEnRequete(I, Format))
+      TCustomFormatSerialisation::SerialiserObjet(Format, Parametres()[static_cast<size_t>(I)].get(), AFormatter);
   }
 }
 

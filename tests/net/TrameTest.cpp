@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -83,6 +84,15 @@ TEST(Trame, CorpsIdentiqueAUnFluxNeuf) {
     ASSERT_EQ(uncompress(Inflate.data(), &Taille, Attendu.data(), Attendu.size()), Z_OK);
     Inflate.resize(Taille);
     EXPECT_EQ(Inflate, Ordre);
+  }
+  // A stored record of any length, the stream's shortest to its longest, and the first one
+  // past them, which deflates.
+  for (size_t Longueur = 0; Longueur <= CTailleMaxOrdreStocke + 1; ++Longueur) {
+    TBytes Ordre(Longueur);
+    for (size_t I = 0; I < Longueur; ++I) Ordre[I] = static_cast<Byte>(I * 131 + Longueur);
+    const TBytes T = ConstruireTrameClaire(Ordre);
+    ASSERT_EQ(TBytes(T.begin() + 6, T.end()), FluxNeuf(Ordre)) << Longueur;
+    ASSERT_EQ(static_cast<size_t>(LireCardinalLE(T.data() + 2)), T.size() - 6);
   }
   // The large records keep zlib's default stream, that of compress2.
   const TBytes Ordre = ConstruireOrdre({7, GE_Unique}, 0x70003, Gros.data(), Gros.size());
@@ -175,6 +185,122 @@ TEST(Trame, EnTetesRefusesVidentLeBuffer) {
   TypeOrdreDecode Ordre;
   EXPECT_EQ(Decodeur.Suivant(Ordre), TypeResultatDecodage::rdIncomplet);
   EXPECT_EQ(Decodeur.Buffer().GetSize(), 6u);
+}
+
+// A frame made of a header and data gives the bytes of the frame of their joined record, stored
+// or deflated, with either part empty.
+TEST(Trame, TrameDEnTeteEtDeDonneesCommeDeLeurRecord) {
+  TBytes Octets(3000);
+  for (size_t I = 0; I < Octets.size(); ++I) Octets[I] = static_cast<Byte>(I * 7 + I / 5);
+  const size_t Bord = CTailleMaxOrdreStocke - CTailleEnteteOrdre;
+  for (const auto& [Entete, Donnees] : {std::pair<size_t, size_t>{0, 0}, {277, 0}, {0, 40}, {277, 600},
+                                        {262, Bord - 262}, {262, Bord - 261}, {277, 2500}}) {
+    const TBytes Attendu =
+        ConstruireTrameClaire(ConstruireOrdre({-2, GE_TousLoguesSauf}, 0x70003, Octets.data(), Entete + Donnees));
+    EXPECT_EQ(ConstruireTrameClaire({-2, GE_TousLoguesSauf}, 0x70003, Octets.data(), Entete, Octets.data() + Entete,
+                                    Donnees),
+              Attendu)
+        << Entete << " " << Donnees;
+  }
+}
+
+// The stored streams' checksum is zlib's, for runs around the 16-byte steps and the reductions'
+// period, of bytes at their largest (the sums' worst case) and of varied ones, and when it goes on
+// from a previous checksum.
+TEST(Trame, Adler32CommeZlib) {
+  TBytes Varies(70000), Pleins(70000, 0xFF);
+  for (size_t I = 0; I < Varies.size(); ++I) Varies[I] = static_cast<Byte>((I * 2654435761u) >> 13);
+  for (const TBytes* Octets : {&Varies, &Pleins})
+    for (const size_t Taille : {0, 1, 15, 16, 17, 31, 1000, 5551, 5552, 5553, 5568, 11104, 65535, 70000}) {
+      const uLong Attendu = adler32(adler32(0, nullptr, 0), Octets->data(), static_cast<uInt>(Taille));
+      EXPECT_EQ(Adler32(1, Octets->data(), Taille), Attendu) << Taille;
+      const size_t Moitie = Taille / 3;
+      EXPECT_EQ(Adler32(Adler32(1, Octets->data(), Moitie), Octets->data() + Moitie, Taille - Moitie), Attendu) << Taille;
+    }
+}
+
+// One frame decoded from a clear reception; with a budget, a record not whole after it is left
+// in EnCours.
+struct TDecodage {
+  TDecodage(const TBytes& ATrame, size_t ABudget) {
+    TRefBufferDynamique Buffer = TRefBufferDynamique::Creer();
+    Buffer->Put(ATrame.data(), ATrame.size());
+    TypeInfosFluxDonnees Flux;
+    Flux.InitialiserClair();
+    Resultat = DecoderTrame(*Buffer, Flux, Lu, Message, Rejetee, ABudget ? &EnCours : nullptr, ABudget);
+  }
+  TypeResultatDecodage Resultat;
+  TypeOrdreDecode Lu;
+  String Message;
+  bool Rejetee = false;
+  std::unique_ptr<TDecompressionOrdre> EnCours;
+};
+
+// A body that is one stored block is read in place only when inflate would read the same record
+// from it: every other body (a check that fails, bytes past the stream, another block type, a
+// budget too short) gives what inflate gives, the record or the same error.
+TEST(Trame, FluxStockeLuCommeParInflate) {
+  const TBytes Ordre = ConstruireOrdre({7, GE_Unique}, 0x70003, "eleve", 5);
+  const TBytes T = ConstruireTrameClaire(Ordre);
+  const TBytes Stocke(T.begin() + 6, T.end());
+  // The zlib header with its check bits made good for the two bytes' other bits.
+  const auto EnTete = [](TBytes& ACorps, Byte AMethode, Byte ADrapeaux) {
+    ACorps[0] = AMethode;
+    ACorps[1] = static_cast<Byte>(ADrapeaux | (31 - ((AMethode << 8) | ADrapeaux) % 31));
+  };
+  const std::function<void(TBytes&)> Alterations[] = {
+      [](TBytes&) {},
+      [](TBytes& C) { C.back() ^= 1; },                           // Adler-32
+      [](TBytes& C) { C[5] ^= 1; },                               // length's complement
+      [](TBytes& C) { C.push_back(0); },                          // a byte past the stream
+      [](TBytes& C) { C.pop_back(); },                            // truncated
+      [](TBytes& C) { C[1] ^= 1; },                               // header's check bits
+      [&](TBytes& C) { EnTete(C, 0x78, 0); },                     // another window
+      [&](TBytes& C) { EnTete(C, 0x88, 0); },                     // a window too large
+      [&](TBytes& C) { EnTete(C, 0x17, 0); },                     // not deflate
+      [&](TBytes& C) { EnTete(C, 0x18, 0x20); },                  // a dictionary
+      [](TBytes& C) { C[2] = 0x00; },                             // not the last block
+      [](TBytes& C) { C[2] = 0x03; },                             // another block type
+      [](TBytes& C) { C[2] = 0xF9; },                             // the byte's unused bits
+      [](TBytes& C) { C[7 + 11] = 6; },                           // the record's data size
+  };
+  for (size_t I = 0; I < std::size(Alterations); ++I) {
+    SCOPED_TRACE(I);
+    TBytes Corps = Stocke;
+    Alterations[I](Corps);
+    TypeOrdreDecode Attendu;
+    String MessageAttendu;
+    try {
+      const TBytes Record = Decompresser(Corps.data(), Corps.size(), CTailleEnteteOrdre + CTailleMaxOrdre);
+      Attendu = LireOrdre(Record.data(), Record.size());
+    } catch (const EExceptionTrame& E) {
+      MessageAttendu = Texte(SExceptionDecodageOrdre, {E.Message()});
+    }
+    for (const size_t Budget : {size_t{0}, SIZE_MAX}) {
+      TDecodage D(TrameBrute(1, 1, static_cast<Integer>(Corps.size()), Corps), Budget);
+      EXPECT_FALSE(D.Rejetee);
+      EXPECT_EQ(D.Resultat,
+                MessageAttendu.empty() ? TypeResultatDecodage::rdOrdre : TypeResultatDecodage::rdErreurDecodage);
+      EXPECT_EQ(D.Message, MessageAttendu);
+      EXPECT_EQ(D.Lu.CodeOrdre, Attendu.CodeOrdre);
+      EXPECT_EQ(D.Lu.Infos, Attendu.Infos);
+      EXPECT_EQ(D.Lu.Donnees, Attendu.Donnees);
+    }
+  }
+  // A budget shorter than the record leaves it inflating; one past it gives it at once.
+  const size_t Longueur = Ordre.size();
+  for (const size_t Budget : {Longueur - 1, Longueur + 1}) {
+    TDecodage D(T, Budget);
+    if (Budget < Longueur) {
+      EXPECT_EQ(D.Resultat, TypeResultatDecodage::rdDecompressionEnCours);
+      ASSERT_TRUE(D.EnCours);
+      EXPECT_EQ(PoursuivreDecompression(*D.EnCours, D.Lu, D.Message, SIZE_MAX), TypeResultatDecodage::rdOrdre);
+    } else {
+      EXPECT_EQ(D.Resultat, TypeResultatDecodage::rdOrdre);
+      EXPECT_FALSE(D.EnCours);
+    }
+    EXPECT_EQ(D.Lu.Donnees, TBytes(Ordre.begin() + CTailleEnteteOrdre, Ordre.end()));
+  }
 }
 
 TEST(Trame, LInflationSArreteALaLimite) {
