@@ -552,6 +552,29 @@ TEST_F(LettresStockees, EnLectureSeuleAucunModeleNEstLuNiCreeMaisLesTrouvesSontP
   EXPECT_EQ(Table.LettresTypesPredefinies().size(), 9u);
 }
 
+TEST_F(LettresStockees, SansDossierDesModelesAucunNEstCreeMaisLesTrouvesSontPredefinis) {
+  TServicesConversionPublies Services;
+  TBaseDorEssai Base;
+  Charger(Base, PQV_KRT, {21});
+  std::filesystem::remove_all(Modeles());
+  TXiLettreType& Table = *Base.Xi().Table<TXiLettreType>();
+  TypeLettreTypeCP Existant{};
+  Existant.Ident = 100;
+  Existant.Libelle = u"Convocations aux conseils";
+  Existant._GenreDestinataire = GIM_Responsable;
+  const Cardinal Numero = Table.CreerArticleSansControle(Existant);
+  Base.Xi().InitialiserArticlesInitiaux(&TXiLettreType::Classe(), false);
+  EXPECT_EQ(Table.NombreArticles(), 1);
+  EXPECT_TRUE(Services->FLettresTypes.empty());
+  EXPECT_EQ(Table.LettresTypesPredefinies(), std::set<Cardinal>{Numero});
+  // The folder made since: the next initialisation looks again and creates the eight others.
+  std::filesystem::create_directories(Modeles());
+  EcrireModeles(Modeles(), LettresTypesInitialesKRT());
+  Base.Xi().InitialiserArticlesInitiaux(&TXiLettreType::Classe(), false);
+  EXPECT_EQ(Table.NombreArticles(), 9);
+  EXPECT_EQ(Services->FLettresTypes.size(), 8u);
+}
+
 TEST_F(LettresStockees, UneBaseDAutreProduitNARienDePredefini) {
   TServicesConversionPublies Services;
   TBaseDorEssai Base;
