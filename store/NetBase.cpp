@@ -408,6 +408,18 @@ bool TNetBase::TesterFichiersAccessibles(bool AReouvrir) {
 // Stored data
 
 TCustomNetDonnee* TNetBase::AjouterNetDonnee(const String& AExtension, std::unique_ptr<TCustomNetDonnee> ANetDonnee) {
+  TNetXi* Table = dynamic_cast<TNetXi*>(ANetDonnee.get());
+  return AjouterNetDonnee(AExtension, std::move(ANetDonnee), Table);
+}
+
+TNetXi* TNetBase::AjouterNetXi(const String& AExtension, std::unique_ptr<TNetXi> ANetXi) {
+  TNetXi* Table = ANetXi.get();
+  AjouterNetDonnee(AExtension, std::unique_ptr<TCustomNetDonnee>(std::move(ANetXi)), Table);
+  return Table;
+}
+
+TCustomNetDonnee* TNetBase::AjouterNetDonnee(const String& AExtension, std::unique_ptr<TCustomNetDonnee> ANetDonnee,
+                                             TNetXi* ATable) {
   TNetFichier* Fichier = FichierParExtension(AExtension);
   if (!Fichier) {
     std::unique_ptr<TNetFichier> Nouveau = CreerPossede<TNetFichier>(this, *FClasseFormatter, AExtension);
@@ -420,9 +432,9 @@ TCustomNetDonnee* TNetBase::AjouterNetDonnee(const String& AExtension, std::uniq
   std::unique_ptr<TCustomNetDonnee>& Place = FNetDonnees[Donnee->GetNom()];
   if (Place) std::erase(FNetXis, dynamic_cast<TNetXi*>(Place.get()));
   Place = std::move(ANetDonnee);
-  if (auto* Table = dynamic_cast<TNetXi*>(Donnee)) {
-    Table->SetConvertisseurs(FConvertisseurs.get());
-    FNetXis.push_back(Table);
+  if (ATable) {
+    ATable->SetConvertisseurs(FConvertisseurs.get());
+    FNetXis.push_back(ATable);
   }
   Fichier->AjouterNetDonnee(Donnee);
   return Donnee;

@@ -291,6 +291,8 @@ class TNetBase : public TObjetInterfacable,
   // Stored data. AjouterNetDonnee takes the datum over; its file (of that extension) is created
   // when missing.
   TCustomNetDonnee* AjouterNetDonnee(const String& AExtension, std::unique_ptr<TCustomNetDonnee> ANetDonnee);
+  // The same for a table, known as one (no type query: a base declares hundreds of tables).
+  TNetXi* AjouterNetXi(const String& AExtension, std::unique_ptr<TNetXi> ANetXi);
   // The name is first translated from the origin version while a read keeps a translator.
   TCustomNetDonnee* TrouverNetDonnee(const String& ANom);
   TNetXi* TrouverNetXi(const String& ANom);
@@ -511,6 +513,9 @@ class TNetBase : public TObjetInterfacable,
   bool InscrireFlushPasse();
 
  private:
+  // AjouterNetDonnee's work; ATable: the datum as a table, nil when it is none.
+  TCustomNetDonnee* AjouterNetDonnee(const String& AExtension, std::unique_ptr<TCustomNetDonnee> ANetDonnee,
+                                     TNetXi* ATable);
   void OuvrirEssai(const String& ANom, const TModeOuvertureFichierDynArray& AModes,
                    IGestionResultatVerrouillageFichier* AGestionnaireVerrouillage, Integer ANumeroUtilisateur,
                    Integer AGenreUtilisateur, IProgression* AProgression, bool ACompactageFait);

@@ -44,22 +44,58 @@ bool DecrireElement(TSerialisateurParametreTableau& ATableau, const String& ANom
   return Element.Serialisateur() != nullptr;
 }
 
+// A record type's layout as DecrireEnregistrement describes it, walked without copying the
+// names: AEntree(type, offset, size, name) for each entry in its order (a record type is
+// described at every serialiser made for it: each table's, at each opening of a base). False as
+// soon as AEntree is.
+template <class F>
+bool ParcourirDisposition(const TInfoType* AInfo, F AEntree) {
+  if (!AInfo->FChamps) return true;
+  const std::vector<TChampEnregistrement>& Champs = *AInfo->FChamps;
+  const auto DecalageDe = [&](size_t I) { return static_cast<Integer>(Champs[I].FDecalage); };
+  // The fields before a variant part (the first ones), then the variant part's offset if any.
+  size_t Fixes = 0;
+  Integer DecalageVariable = -1;
+  for (size_t I = 0; I < Champs.size(); ++I) {
+    const Integer Decalage = DecalageDe(I);
+    if (Fixes > 0 && Decalage <= DecalageDe(Fixes - 1)) {
+      while (Fixes > 0 && DecalageDe(Fixes - 1) >= Decalage) --Fixes;
+      DecalageVariable = Decalage;
+      break;
+    }
+    ++Fixes;
+  }
+  for (size_t I = 0; I < Fixes; ++I) {
+    const Integer Fin = I + 1 < Fixes ? DecalageDe(I + 1) : DecalageVariable >= 0 ? DecalageVariable : AInfo->FTaille;
+    if (!AEntree(Champs[I].FType, DecalageDe(I), Fin - DecalageDe(I), Champs[I].FNom)) return false;
+  }
+  if (DecalageVariable < 0) return true;
+  return AEntree(nullptr, DecalageVariable, AInfo->FTaille - DecalageVariable, u"PartieVariable" + AInfo->FNom);
+}
+
+size_t NombreEntreesDisposition(const TInfoType* AInfo) {
+  size_t Nombre = 0;
+  ParcourirDisposition(AInfo, [&](const TInfoType*, Integer, Integer, const String&) { return ++Nombre, true; });
+  return Nombre;
+}
+
 TRef<ISerialisateurParametre> SerialisateurEnregistrement(const String& ANomComplet, const TInfoType* AInfo,
                                                           IInfosADeclarer* ADeclarer) {
-  const TypeInfoEnregistrement Disposition = DecrireEnregistrement(AInfo);
   TRef<TSerialisateurParametreRecord> Serialisateur = Creer<TSerialisateurParametreRecord>(true, AInfo);
   TListeInfoParametresServiceInvocable& Champs = Serialisateur->Champs();
-  Champs.SetNombreParametres(static_cast<Integer>(Disposition.InfoChamps.size()));
-  for (size_t I = 0; I < Disposition.InfoChamps.size(); ++I) {
-    const TypeInfoChampEnregistement& Entree = Disposition.InfoChamps[I];
-    TInfoParametreServiceInvocable* Champ = Champs.Parametres(static_cast<Integer>(I));
-    Champ->FNom = Entree.Nom;
-    Champ->FNomComplet = ANomComplet + u"." + Entree.Nom;
-    Champ->FDecalage = Entree.Offset;
-    Champ->SetSerialisateur(Entree.PtrInfoChamp ? CreerSerialisateur(Champ->FNomComplet, Entree.PtrInfoChamp, ADeclarer)
-                                                : Brut(Entree.Taille));
-    if (!Champ->Serialisateur()) return {};
-  }
+  Champs.SetNombreParametres(static_cast<Integer>(NombreEntreesDisposition(AInfo)));
+  Integer I = 0;
+  const bool Complet = ParcourirDisposition(AInfo, [&](const TInfoType* AType, Integer ADecalage, Integer ATaille,
+                                                       const String& ANom) {
+    TInfoParametreServiceInvocable* Champ = Champs.Parametres(I++);
+    Champ->FNom = ANom;
+    Champ->FNomComplet.reserve(ANomComplet.size() + 1 + ANom.size());
+    Champ->FNomComplet.assign(ANomComplet).append(1, u'.').append(ANom);
+    Champ->FDecalage = ADecalage;
+    Champ->SetSerialisateur(AType ? CreerSerialisateur(Champ->FNomComplet, AType, ADeclarer) : Brut(ATaille));
+    return Champ->Serialisateur() != nullptr;
+  });
+  if (!Complet) return {};
   return Serialisateur;
 }
 
@@ -68,20 +104,11 @@ TRef<ISerialisateurParametre> SerialisateurEnregistrement(const String& ANomComp
 TypeInfoEnregistrement DecrireEnregistrement(const TInfoType* AInfo) {
   TypeInfoEnregistrement R;
   R.TailleTotale = AInfo->FTaille;
-  if (!AInfo->FChamps) return R;
-  for (const TChampEnregistrement& Champ : *AInfo->FChamps) {
-    const auto Decalage = static_cast<Integer>(Champ.FDecalage);
-    if (!R.InfoChamps.empty() && Decalage <= R.InfoChamps.back().Offset) {
-      while (!R.InfoChamps.empty() && R.InfoChamps.back().Offset >= Decalage) R.InfoChamps.pop_back();
-      R.InfoChamps.push_back({nullptr, Decalage, 0, u"PartieVariable" + AInfo->FNom});
-      break;
-    }
-    R.InfoChamps.push_back({Champ.FType, Decalage, 0, Champ.FNom});
-  }
-  for (size_t I = 0; I < R.InfoChamps.size(); ++I) {
-    const Integer Fin = I + 1 < R.InfoChamps.size() ? R.InfoChamps[I + 1].Offset : R.TailleTotale;
-    R.InfoChamps[I].Taille = Fin - R.InfoChamps[I].Offset;
-  }
+  R.InfoChamps.reserve(NombreEntreesDisposition(AInfo));
+  ParcourirDisposition(AInfo, [&](const TInfoType* AType, Integer ADecalage, Integer ATaille, const String& ANom) {
+    R.InfoChamps.push_back({AType, ADecalage, ATaille, ANom});
+    return true;
+  });
   return R;
 }
 

@@ -99,10 +99,11 @@ TNetXi* TNetBaseDor::DeclarerTableNet(TFabriqueNetXi ALayout, const TClasse* ATa
                                       const std::vector<Byte>& AVersionMinimum, const String& AExtension,
                                       const String& ANom) {
   TXiClientServeur_* Table = GetBaseXi() && ATable ? GetBaseXi()->ChercherTable(*ATable) : nullptr;
-  if (ALayout && !VersionInferieure(GetVersion(), CreerVersion(AVersionMinimum))) {
+  // The base's version against the minimum by their numbers alone, as VersionInferieure compares.
+  if (ALayout && ComparerNumerosVersion(GetVersion().Numeros, AVersionMinimum) >= 0) {
     std::unique_ptr<TNetXi> Net = ALayout(*this, ANom, Table);
     Net->SetVersionApparition(AVersionMinimum);
-    return static_cast<TNetXi*>(AjouterNetDonnee(ChoisirFichierTable(AExtension), std::move(Net)));
+    return AjouterNetXi(ChoisirFichierTable(AExtension), std::move(Net));
   }
   if (Table) Table->SetPersistance(TRef<IPersistanceXi>(qv::Creer<TPersistanceBidonPourIdentsAuto>(Table).get()));
   return nullptr;
@@ -128,7 +129,7 @@ TNetXi* TNetBaseDor::InstancierTableGeneree(const String& ANom) {
   if (ANom.empty() || VersionInferieure(GetVersion(), CreerVersion({20}))) return nullptr;
   std::unique_ptr<TNetXi> Net(
       Construire<TNetXiAttente>(false, static_cast<IInfosNetBase*>(this), ANom, nullptr, GetBaseXi()));
-  return static_cast<TNetXi*>(AjouterNetDonnee(GetExtension(), std::move(Net)));
+  return AjouterNetXi(GetExtension(), std::move(Net));
 }
 
 void TNetBaseDor::OrdonnerFichiersAnciens() {

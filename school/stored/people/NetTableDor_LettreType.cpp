@@ -3,6 +3,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "core/base/AuFinal.h"
 #include "core/base/DateHeure.h"
 #include "core/base/Exception.h"
 #include "core/base/Flux.h"
@@ -315,15 +316,24 @@ bool TGestionnaireArticlesInitiauxLettreType::LireFichierModele(const String& AN
   return LireFichierModeleLettreType(BaseXiDor().Table<TXiFichierExterne>(), ANomFichier, AContenu);
 }
 
+namespace {
+// The folder of the models, empty when there is none.
+String DossierModelesLettresTypes(TXiFichierExterne* AFichiers) {
+  String Racine = AFichiers ? AFichiers->GetRepertoireRacineDeGenre(cGenreFichierLettreType) : String();
+  if (Racine.empty()) return Racine;
+  // No model file without the folder of models: one look at the folder spares resolving the
+  // name.
+  std::error_code Erreur;
+  if (!std::filesystem::is_directory(detail::CheminSysteme(Racine), Erreur)) return String();
+  return Racine;
+}
+}  // namespace
+
 bool LireFichierModeleLettreType(TXiFichierExterne* AFichiers, const String& ANomFichier, TBytes& AContenu) {
   AContenu.clear();
-  TXiFichierExterne* Fichiers = AFichiers;
-  const String Racine = Fichiers ? Fichiers->GetRepertoireRacineDeGenre(cGenreFichierLettreType) : String();
+  const String Racine = DossierModelesLettresTypes(AFichiers);
   if (Racine.empty()) return false;
-  // No model file without the folder of models: one look at the folder spares resolving the
-  // root and the name (each letter of the base asks at every opening).
   std::error_code Erreur;
-  if (!std::filesystem::is_directory(detail::CheminSysteme(Racine), Erreur)) return false;
   const String Nom = CheminContenuDansRacine(Racine, ANomFichier);
   if (Nom.empty() || !std::filesystem::is_regular_file(detail::CheminSysteme(Nom), Erreur)) return false;
   try {
@@ -354,7 +364,7 @@ Cardinal TGestionnaireArticlesInitiauxLettreType::CreerLettreTypeInitiale(const 
   if (BaseXiDor().NumeroBase() != 0 || ALectureSeule) return Numero;
   try {
     TBytes Contenu;
-    if (!LireFichierModele(ALigne.Fichier, Contenu)) return Numero;
+    if (FSansDossierModeles || !LireFichierModele(ALigne.Fichier, Contenu)) return Numero;
     const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
     if (!Services) return Numero;
     if (Numero != 0) {
@@ -395,6 +405,11 @@ void TGestionnaireArticlesInitiauxLettreType::InitialiserArticlesPredefinis(bool
   } else {
     return;
   }
+  // A base without the folder of models reads no model for any template: the folder is looked
+  // at once for them all (no template is created meanwhile, none having its model).
+  FSansDossierModeles = BaseXiDor().NumeroBase() == 0 && !ALectureSeule &&
+                        DossierModelesLettresTypes(BaseXiDor().Table<TXiFichierExterne>()).empty();
+  const TAuFinal Fin([this] { FSansDossierModeles = false; });
   for (const TLettreTypeInitiale& Ligne : *Lignes)
     Table->AjouterArticleInitial(CreerLettreTypeInitiale(Ligne, Produits, ALectureSeule));
 }

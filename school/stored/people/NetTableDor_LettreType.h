@@ -80,6 +80,7 @@ class TGestionnaireArticlesInitiauxLettreType : public TGestionnaireArticlesInit
 
  private:
   TypeProduitQuorvale FProduitOrigine;
+  bool FSansDossierModeles = false;  // during InitialiserArticlesPredefinis: the base has no folder of models
 };
 
 class TInstanciateurLettreType : public TInstanciateurLettreTypeCP_Base {

@@ -222,6 +222,14 @@ TEST_F(SerialisationGenerique, PartieVariableEnUneEntreeBrute) {
   EXPECT_EQ(Disposition.InfoChamps[1].Taille, 8);
 
   TRef<ISerialisateurParametre> S = CreerSerialisateur(u"V", &Variante, nullptr);
+  // The serialiser's fields are the layout's entries, with their full names and offsets.
+  auto* Record = dynamic_cast<TSerialisateurParametreRecord*>(S.get());
+  ASSERT_NE(Record, nullptr);
+  ASSERT_EQ(Record->Champs().NombreParametres(), 2);
+  EXPECT_EQ(Record->Champs().Parametres(0)->FNomComplet, u"V.Genre");
+  EXPECT_EQ(Record->Champs().Parametres(1)->FNom, u"PartieVariableTypeVariante");
+  EXPECT_EQ(Record->Champs().Parametres(1)->FNomComplet, u"V.PartieVariableTypeVariante");
+  EXPECT_EQ(Record->Champs().Parametres(1)->FDecalage, 4);
   struct {
     Integer Genre = 1;
     Integer Entier = 0x0A0B0C0D;

@@ -500,6 +500,16 @@ void EcrireModeles(const std::filesystem::path& ADossier, const std::vector<TLet
     std::ofstream(ADossier / StringVersUtf8(L.Fichier), std::ios::binary) << StringVersUtf8(L.Fichier);
 }
 
+// A user's template with the title and recipient kind of a built-in one of the timetabling
+// product: its number.
+Cardinal CreerConvocationsAuxConseils(TXiLettreType& ATable) {
+  TypeLettreTypeCP Existant{};
+  Existant.Ident = 100;  // above the idents the checked creations give
+  Existant.Libelle = u"Convocations aux conseils";
+  Existant._GenreDestinataire = GIM_Responsable;
+  return ATable.CreerArticleSansControle(Existant);
+}
+
 TEST_F(LettresStockees, LesModelesPredefinisSontCreesDepuisLeDossierDesModeles) {
   TServicesConversionPublies Services;
   TBaseDorEssai Base;
@@ -531,25 +541,35 @@ TEST_F(LettresStockees, LesModelesPredefinisSontCreesDepuisLeDossierDesModeles) 
   EXPECT_EQ(Services->FFichiersExternesModifies.size(), 1u);
 }
 
-TEST_F(LettresStockees, EnLectureSeuleAucunModeleNEstLuNiCreeMaisLesTrouvesSontPredefinis) {
-  TServicesConversionPublies Services;
-  TBaseDorEssai Base;
-  Charger(Base, PQV_KRT, {21});
-  EcrireModeles(Modeles(), LettresTypesInitialesKRT());
-  TXiLettreType& Table = *Base.Xi().Table<TXiLettreType>();
-  TypeLettreTypeCP Existant{};
-  Existant.Ident = 100;  // above the idents the checked creations give
-  Existant.Libelle = u"Convocations aux conseils";
-  Existant._GenreDestinataire = GIM_Responsable;
-  const Cardinal Numero = Table.CreerArticleSansControle(Existant);
-  Base.Xi().InitialiserArticlesInitiaux(&TXiLettreType::Classe(), true);
-  EXPECT_EQ(Table.NombreArticles(), 1);
-  EXPECT_TRUE(Services->FLettresTypes.empty());
-  EXPECT_EQ(Table.LettresTypesPredefinies(), std::set<Cardinal>{Numero});
-  // Not read only: the eight others.
-  Base.Xi().InitialiserArticlesInitiaux(&TXiLettreType::Classe(), false);
-  EXPECT_EQ(Table.NombreArticles(), 9);
-  EXPECT_EQ(Table.LettresTypesPredefinies().size(), 9u);
+TEST_F(LettresStockees, EnLectureSeuleOuSansDossierDesModelesAucunNEstCreeMaisLesTrouvesSontPredefinis) {
+  const struct {
+    bool LectureSeule;
+    bool AvecDossier;
+  } Cas[] = {{true, true}, {false, false}};
+  for (const auto& C : Cas) {
+    SCOPED_TRACE(C.LectureSeule ? "read only" : "no folder of models");
+    TServicesConversionPublies Services;
+    TBaseDorEssai Base;
+    Charger(Base, PQV_KRT, {21});
+    std::filesystem::remove_all(Modeles());
+    if (C.AvecDossier) {
+      std::filesystem::create_directories(Modeles());
+      EcrireModeles(Modeles(), LettresTypesInitialesKRT());
+    }
+    TXiLettreType& Table = *Base.Xi().Table<TXiLettreType>();
+    const Cardinal Numero = CreerConvocationsAuxConseils(Table);
+    Base.Xi().InitialiserArticlesInitiaux(&TXiLettreType::Classe(), C.LectureSeule);
+    EXPECT_EQ(Table.NombreArticles(), 1);
+    EXPECT_TRUE(Services->FLettresTypes.empty());
+    EXPECT_EQ(Table.LettresTypesPredefinies(), std::set<Cardinal>{Numero});
+    // Not read only, with the folder (made since when there was none): the eight others.
+    std::filesystem::create_directories(Modeles());
+    EcrireModeles(Modeles(), LettresTypesInitialesKRT());
+    Base.Xi().InitialiserArticlesInitiaux(&TXiLettreType::Classe(), false);
+    EXPECT_EQ(Table.NombreArticles(), 9);
+    EXPECT_EQ(Table.LettresTypesPredefinies().size(), 9u);
+    EXPECT_EQ(Services->FLettresTypes.size(), 8u);
+  }
 }
 
 TEST_F(LettresStockees, UneBaseDAutreProduitNARienDePredefini) {
