@@ -5,6 +5,7 @@
 #include "core/base/Flux.h"
 #include "core/base/FluxMemoireExact.h"
 #include "core/base/PagesDeCode.h"
+#include "core/objets/GenerationExtensions.h"
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
 #include "core/serial/BinaryFormatter.h"
 #include "store/ContexteNetDonnees.h"
@@ -15,8 +16,23 @@ QV_DEFINIR_CLASSE(TNotificationReseau, TCommandeReseau)
 QV_DEFINIR_CLASSE(TCommandeModification, TNotificationReseau)
 
 TRef<IInterlocuteur> InterlocuteurProgrammes() {
+  // Asked for every command made: the answer is kept on the thread while neither the published
+  // manager nor its interlocutors change (the manager holds the one kept).
+  struct TDernier {
+    uint64_t FExtensions = ~uint64_t{0};
+    uint64_t FInterlocuteurs = ~uint64_t{0};
+    IInterlocuteur* FInterlocuteur = nullptr;
+  };
+  thread_local TDernier Dernier;
+  const uint64_t Extensions = GenerationExtensions();
+  const uint64_t Interlocuteurs = GenerationInterlocuteurs();
+  if (Dernier.FExtensions == Extensions && Dernier.FInterlocuteurs == Interlocuteurs)
+    return TRef<IInterlocuteur>(Dernier.FInterlocuteur);
   const TRef<IGestionnaireInterlocuteurs> Gestionnaire = GetGestionnaireInterlocuteurs();
-  return Gestionnaire ? Gestionnaire->GetInterlocuteur(GenreClientProgrammes) : TRef<IInterlocuteur>();
+  TRef<IInterlocuteur> Interlocuteur =
+      Gestionnaire ? Gestionnaire->GetInterlocuteur(GenreClientProgrammes) : TRef<IInterlocuteur>();
+  Dernier = {Extensions, Interlocuteurs, Interlocuteur.get()};
+  return Interlocuteur;
 }
 
 // ---------------------------------------------------------------------------------------------

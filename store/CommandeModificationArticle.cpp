@@ -196,6 +196,7 @@ TCommandeModificationArticle* TCommandeModificationArticle::ConstruireChangement
   // is then made to the size of the bytes, the command's object followed by them.
   void* Bloc = nullptr;
   size_t Taille = 0;
+  Byte ClasseBloc = 0;
   bool Ecrit;
   {
     TMemoryStream Octets;
@@ -205,7 +206,8 @@ TCommandeModificationArticle* TCommandeModificationArticle::ConstruireChangement
     const Byte* Source = Emprunt.OctetsTampon();
     Taille = Source ? Emprunt.NombreTampon() : Octets.Octets().size();
     if (!Source) Source = Octets.Memory();
-    Bloc = ::operator new(sizeof(TCommandeModificationArticle) + (Ecrit ? Taille : 0));
+    // A commit's commands are freed together: their blocks serve the next commit's.
+    Bloc = AllouerBlocReutilisable(sizeof(TCommandeModificationArticle) + (Ecrit ? Taille : 0), ClasseBloc);
     if (Ecrit && Taille > 0) std::memcpy(static_cast<Byte*>(Bloc) + sizeof(TCommandeModificationArticle), Source, Taille);
   }
   TCommandeModificationArticle* Commande;
@@ -214,9 +216,10 @@ TCommandeModificationArticle* TCommandeModificationArticle::ConstruireChangement
         ANetXi, AGenre, ANumero, Ecrit ? static_cast<const Byte*>(Bloc) + sizeof(TCommandeModificationArticle) : nullptr,
         Taille);
   } catch (...) {
-    ::operator delete(Bloc);
+    LibererBlocReutilisable(Bloc, ClasseBloc);
     throw;
   }
+  Commande->MarquerBlocReutilisable(ClasseBloc);
   // As Construire: a failing after-construction step frees the command (its block with it).
   try {
     Commande->ApresConstruction();

@@ -6,6 +6,21 @@
 
 #include "core/objets/PartageEntreThreads.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QV_ASAN_BLOCS 1
+#endif
+#endif
+#if !defined(QV_ASAN_BLOCS) && defined(__SANITIZE_ADDRESS__)
+#define QV_ASAN_BLOCS 1
+#endif
+#ifndef QV_ASAN_BLOCS
+#define QV_ASAN_BLOCS 0
+#endif
+#if QV_ASAN_BLOCS
+#include <sanitizer/asan_interface.h>
+#endif
+
 #include "core/base/Exception.h"
 #include "core/base/Unicode.h"
 #include "core/base/Verification.h"
@@ -41,12 +56,102 @@ void TObjetInterfacable::operator delete(TObjetInterfacable* AObjet, std::destro
   AObjet->FDestruction = true;
   AObjet->FLiberationAutomatique = false;
   void* Bloc = dynamic_cast<void*>(AObjet);
+  const Byte ClasseBloc = AObjet->FClasseBloc;
   AObjet->~TObjetInterfacable();
   // Memory is kept while references are still counted, so that a stale reference never reaches
   // reused memory; but an object freed under references that outlive it is a fault of its
   // owner (held by a TRef past its owner's end, deleted beside its counted holders).
   QV_DCHECK(GCompteFinDestruction == 0);
-  if (GCompteFinDestruction == 0) ::operator delete(Bloc);
+  if (GCompteFinDestruction != 0) return;
+  if (ClasseBloc != 0)
+    LibererBlocReutilisable(Bloc, ClasseBloc);
+  else
+    ::operator delete(Bloc);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reusable blocks
+
+namespace {
+
+// Classes of 64 bytes up to 2 KiB; at most 16 MiB kept by a thread.
+constexpr size_t CPasBloc = 64;
+constexpr size_t CNombreClassesBlocs = 32;
+constexpr size_t COctetsGardesParThread = 16u << 20;
+
+// The blocks a thread keeps, by class; given back to operator delete when the thread ends.
+struct TBlocsGardes {
+  std::vector<void*> FLibres[CNombreClassesBlocs + 1];
+  size_t FOctets = 0;
+  ~TBlocsGardes();
+};
+
+// Set when the thread's blocks are gone: a block freed later on the thread goes to operator
+// delete, and one made there comes from operator new.
+thread_local bool GBlocsGardesFinis = false;
+thread_local TBlocsGardes GBlocsGardes;
+
+// A block kept is out of bounds for the sanitizer until it serves again.
+void MasquerBloc([[maybe_unused]] void* ABloc, [[maybe_unused]] size_t ATaille) {
+#if QV_ASAN_BLOCS
+  __asan_poison_memory_region(ABloc, ATaille);
+#endif
+}
+void DemasquerBloc([[maybe_unused]] void* ABloc, [[maybe_unused]] size_t ATaille) {
+#if QV_ASAN_BLOCS
+  __asan_unpoison_memory_region(ABloc, ATaille);
+#endif
+}
+
+TBlocsGardes::~TBlocsGardes() {
+  GBlocsGardesFinis = true;
+  for (size_t Classe = 1; Classe <= CNombreClassesBlocs; ++Classe)
+    for (void* Bloc : FLibres[Classe]) {
+      DemasquerBloc(Bloc, Classe * CPasBloc);
+      ::operator delete(Bloc);
+    }
+}
+
+}  // namespace
+
+void* AllouerBlocReutilisable(size_t ATaille, Byte& AClasse) {
+  const size_t Classe = (ATaille + CPasBloc - 1) / CPasBloc;
+  if (Classe == 0 || Classe > CNombreClassesBlocs) {
+    AClasse = 0;
+    return ::operator new(ATaille);
+  }
+  const size_t Taille = Classe * CPasBloc;
+  AClasse = static_cast<Byte>(Classe);
+  if (!GBlocsGardesFinis) {
+    TBlocsGardes& Gardes = GBlocsGardes;
+    if (std::vector<void*>& Libres = Gardes.FLibres[Classe]; !Libres.empty()) {
+      void* Bloc = Libres.back();
+      Libres.pop_back();
+      Gardes.FOctets -= Taille;
+      DemasquerBloc(Bloc, Taille);
+      return Bloc;
+    }
+  }
+  return ::operator new(Taille);
+}
+
+void LibererBlocReutilisable(void* ABloc, Byte AClasse) noexcept {
+  if (!ABloc) return;
+  const size_t Taille = size_t{AClasse} * CPasBloc;
+  if (AClasse != 0 && AClasse <= CNombreClassesBlocs && !GBlocsGardesFinis) {
+    TBlocsGardes& Gardes = GBlocsGardes;
+    if (Gardes.FOctets + Taille <= COctetsGardesParThread) {
+      try {
+        Gardes.FLibres[AClasse].push_back(ABloc);
+        Gardes.FOctets += Taille;
+        MasquerBloc(ABloc, Taille);
+        return;
+      } catch (...) {
+        // No room to keep it: it goes back to operator delete.
+      }
+    }
+  }
+  ::operator delete(ABloc);
 }
 
 HRESULT TObjetInterfacable::QueryInterface(const TGUID& AIID, void** AObjet) {

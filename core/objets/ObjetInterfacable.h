@@ -70,6 +70,10 @@ class TObjetInterfacable : public virtual IAvecConteneur {
 #endif
   }
 
+  // The object lies in a block of AllouerBlocReutilisable of class AClasse: its destruction gives
+  // the block back there. Set by the maker of the block before the after-construction step.
+  void MarquerBlocReutilisable(Byte AClasse) { FClasseBloc = AClasse; }
+
   Integer CompteReferences() const { return FCompteReferences; }
   IInterface* Conteneur() const { return FConteneur; }
   bool LiberationAutomatique() const { return FLiberationAutomatique; }
@@ -99,12 +103,21 @@ class TObjetInterfacable : public virtual IAvecConteneur {
   bool FConstruit = false;
   bool FDestruction = false;
   bool FPartage = false;  // counted atomically from any thread
+  Byte FClasseBloc = 0;   // 0: a block of operator new
 
   friend void PartagerEntreThreads(const TObjetInterfacable* AObjet);
 #ifndef NDEBUG
   std::thread::id FThreadProprietaire = std::this_thread::get_id();
 #endif
 };
+
+// Blocks for objects a thread makes and frees by the thousand (a commit's commands). A block
+// freed is kept by the freeing thread, up to a bound, for the next block of its size made there;
+// otherwise, and above the largest size kept, blocks are operator new's. AClasse receives the
+// block's class (0: a block of operator new), which its object is marked with
+// (MarquerBlocReutilisable) or which is given back with the block.
+void* AllouerBlocReutilisable(size_t ATaille, Byte& AClasse);
+void LibererBlocReutilisable(void* ABloc, Byte AClasse) noexcept;
 
 // Builds an object and runs its after-construction step. The raw pointer is for an owner that
 // takes it at once (a TRef, a unique_ptr, a container).

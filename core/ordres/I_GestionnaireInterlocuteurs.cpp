@@ -1,5 +1,7 @@
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
 
+#include <atomic>
+
 #include "core/objets/GenerationExtensions.h"
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
@@ -8,13 +10,25 @@ namespace qv {
 
 QV_RESOURCESTRING(SGenreClientDejaEnregistre, u"Genre de client %d déjà enregistré")
 
+namespace {
+std::atomic<uint64_t> GGenerationInterlocuteurs{0};
+}  // namespace
+
+uint64_t GenerationInterlocuteurs() noexcept { return GGenerationInterlocuteurs.load(std::memory_order_acquire); }
+
 void TGestionnaireInterlocuteurs::EnregistrerInterlocuteur(std::initializer_list<Integer> AGenresClient,
                                                            const TRef<IInterlocuteur>& AInterlocuteur) {
+  GGenerationInterlocuteurs.fetch_add(1, std::memory_order_acq_rel);
   // Kind by kind, as a dictionary's additions: the kinds before a refused one stay registered.
   for (Integer Genre : AGenresClient) {
     if (FInterlocuteurs.contains(Genre)) throw EDuplicateKey(Texte(SGenreClientDejaEnregistre, {Genre}));
     FInterlocuteurs.emplace(Genre, AInterlocuteur);
   }
+}
+
+void TGestionnaireInterlocuteurs::ViderInterlocuteurs() {
+  GGenerationInterlocuteurs.fetch_add(1, std::memory_order_acq_rel);
+  FInterlocuteurs.clear();
 }
 
 TRef<IInterlocuteur> TGestionnaireInterlocuteurs::GetInterlocuteur(Integer AGenreClient) {

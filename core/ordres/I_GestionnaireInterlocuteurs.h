@@ -3,6 +3,7 @@
 // the connection's client kind, and with it that kind's proxy lists and serialisation context.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 
@@ -28,7 +29,7 @@ class TGestionnaireInterlocuteurs : public TObjetInterfacable, public virtual IG
   void EnregistrerInterlocuteur(std::initializer_list<Integer> AGenresClient,
                                 const TRef<IInterlocuteur>& AInterlocuteur) override;
   TRef<IInterlocuteur> GetInterlocuteur(Integer AGenreClient) override;
-  void ViderInterlocuteurs() override { FInterlocuteurs.clear(); }
+  void ViderInterlocuteurs() override;
 
  private:
   std::map<Integer, TRef<IInterlocuteur>> FInterlocuteurs;
@@ -36,6 +37,11 @@ class TGestionnaireInterlocuteurs : public TObjetInterfacable, public virtual IG
 
 // The published manager, nil when none is.
 TRef<IGestionnaireInterlocuteurs> GetGestionnaireInterlocuteurs();
+// Moves on at every registration and every emptying of a manager's interlocutors: an
+// interlocutor found in the published manager at one generation (and one generation of the
+// extensions, core/objets/GenerationExtensions.h) is still registered, held by it, while both
+// hold.
+uint64_t GenerationInterlocuteurs() noexcept;
 // The own proxy list of the interlocutor registered for that client kind; nil when no manager
 // is published, no interlocutor is registered for the kind, or it owns no list.
 TListeProxiesServicesInvocables* GetListeProxiesGenreClient(Integer AGenreClient);

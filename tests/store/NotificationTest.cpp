@@ -249,6 +249,28 @@ TEST_F(Notification, SansDestinataireAucunOrdreNEstConstruit) {
             "Temps passé à notifier les clients de 2 modifications : 0 ms\r\n");
 }
 
+// A command is addressed to the interlocutor of the client programs registered when it is made,
+// however often commands are made: one registered anew, none after an emptying, another
+// manager's once it is published, none when no manager is.
+TEST_F(Notification, UneCommandeVaAuxProgrammesEnregistresASaCreation) {
+  const auto Interlocuteur = [&] { return Commandes(1).front()->GetInterlocuteur().get(); };
+  EXPECT_EQ(Interlocuteur(), static_cast<IInterlocuteur*>(FClients.get()));
+  EXPECT_EQ(Interlocuteur(), static_cast<IInterlocuteur*>(FClients.get()));
+  FGestionnaire->ViderInterlocuteurs();
+  EXPECT_EQ(Interlocuteur(), nullptr);
+  TRef<TInterlocuteurClients> Autres = Creer<TInterlocuteurClients>();
+  FGestionnaire->EnregistrerInterlocuteur({1}, TRef<IInterlocuteur>(Autres));
+  EXPECT_EQ(Interlocuteur(), static_cast<IInterlocuteur*>(Autres.get()));
+  EXPECT_EQ(InterlocuteurProgrammes().get(), static_cast<IInterlocuteur*>(Autres.get()));
+
+  TRef<TGestionnaireInterlocuteurs> Second = Creer<TGestionnaireInterlocuteurs>();
+  Second->EnregistrerInterlocuteur({1}, TRef<IInterlocuteur>(FClients));
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+  EXPECT_EQ(Interlocuteur(), nullptr);
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, TRef<IInterface>(Second));
+  EXPECT_EQ(Interlocuteur(), static_cast<IInterlocuteur*>(FClients.get()));
+}
+
 TEST_F(Notification, AvecDesLotsDeUnChaqueCommandePartSeule) {
   TNetNotifiantReseau Notifiant(2, 1, 0);
   Notifiant.CommencerTraitementReseau();

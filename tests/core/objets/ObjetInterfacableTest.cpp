@@ -236,6 +236,73 @@ TEST_F(ObjetInterfacable, UnObjetPartageSeCompteDepuisChaqueThread) {
   EXPECT_EQ(GDetruits, 1);
 }
 
+// An object made in a reusable block (as a change's command is) gives the block back at its
+// destruction, by its last release or by its owner, after a failed after-construction step too:
+// the thread's next block of that class is that one; a block of another class, or above the
+// largest class, is another. A thread that frees a block keeps it for itself.
+TEST_F(ObjetInterfacable, UnBlocReutilisableServeLeSuivantDeSaClasse) {
+  const auto DansBloc = [](size_t ATaille, bool ALiberation, void*& ABloc) {
+    Byte Classe = 0;
+    ABloc = AllouerBlocReutilisable(ATaille, Classe);
+    EXPECT_NE(Classe, 0);
+    auto* Objet = ::new (ABloc) TTest(ALiberation);
+    Objet->MarquerBlocReutilisable(Classe);
+    Objet->ApresConstruction();
+    return Objet;
+  };
+  void* Premier = nullptr;
+  { TRef<ITest> R(DansBloc(sizeof(TTest), true, Premier)); }
+  EXPECT_EQ(GDetruits, 1);
+  void* Suivant = nullptr;
+  std::unique_ptr<TTest> Possede(DansBloc(sizeof(TTest), false, Suivant));
+  EXPECT_EQ(Suivant, Premier);
+  Possede.reset();
+  EXPECT_EQ(GDetruits, 2);
+
+  // Another class: another block; the first comes back when asked for again.
+  void* Autre = nullptr;
+  { TRef<ITest> R(DansBloc(sizeof(TTest) + 1024, true, Autre)); }
+  EXPECT_NE(Autre, Premier);
+  Byte Classe = 0;
+  void* Encore = AllouerBlocReutilisable(sizeof(TTest), Classe);
+  EXPECT_EQ(Encore, Premier);
+  LibererBlocReutilisable(Encore, Classe);
+
+  // A failed after-construction step gives its block back as well.
+  void* Echoue = AllouerBlocReutilisable(sizeof(TTestEtapeEchouee), Classe);
+  auto* Objet = ::new (Echoue) TTestEtapeEchouee(true);
+  Objet->MarquerBlocReutilisable(Classe);
+  EXPECT_THROW(
+      {
+        try {
+          Objet->ApresConstruction();
+        } catch (...) {
+          Objet->DetruireNonConstruit();
+          throw;
+        }
+      },
+      std::runtime_error);
+  EXPECT_EQ(GDetruits, 4);
+  EXPECT_EQ(AllouerBlocReutilisable(sizeof(TTest), Classe), Echoue);
+  LibererBlocReutilisable(Echoue, Classe);
+
+  // Above the largest class: operator new's, class 0.
+  void* Grand = AllouerBlocReutilisable(64 * 1024, Classe);
+  EXPECT_EQ(Classe, 0);
+  LibererBlocReutilisable(Grand, Classe);
+
+  // Freed on another thread: that thread keeps it, and gives it back to operator delete when it
+  // ends (the leak checker sees none left).
+  void* Ailleurs = AllouerBlocReutilisable(sizeof(TTest), Classe);
+  std::thread([&] {
+    LibererBlocReutilisable(Ailleurs, Classe);
+    Byte ClasseIci = 0;
+    void* Ici = AllouerBlocReutilisable(sizeof(TTest), ClasseIci);
+    EXPECT_EQ(Ici, Ailleurs);
+    LibererBlocReutilisable(Ici, ClasseIci);
+  }).join();
+}
+
 #if !defined(NDEBUG) && GTEST_HAS_DEATH_TEST
 // A broken invariant of the kernel stops a debug build at once and says which: here a release
 // that no reference was taken for.
