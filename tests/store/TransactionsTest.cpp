@@ -591,7 +591,9 @@ TEST_F(Transactions, UnNiveauFiniNEstRouvertQueSIlEstLeSeulAEtreTenuEtAuMemeEndr
     EXPECT_EQ(I->GetParent(), Parent) << Nom;
     EXPECT_EQ(FBase.FNet->GetTransactionCourante(), I) << Nom;
     I->Valider();
-    if (Garde && Garde != Parent) EXPECT_THROW(Garde->Valider(), Exception) << Nom;  // still ended
+    if (Garde && Garde != Parent) {
+      EXPECT_THROW(Garde->Valider(), Exception) << Nom;  // still ended
+    }
     while (FBase.FNet->GetTransactionCourante() != T) FBase.FNet->GetTransactionCourante()->Annuler();
   }
   // Above another level than its parent: a new level, under the current one.
