@@ -398,7 +398,9 @@ void TNetXi::DeserialiserContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur)
     return;
   }
   // One temporary record serves every article: LireArticle gives it its defaults before it
-  // fills it, and leaves it alone otherwise.
+  // fills it, and leaves it alone otherwise. The article list takes its room once (for a count
+  // within reason: the file's count is only a claim until the articles are read).
+  FTable->PrevoirCreations(std::min<Integer>(FNombreArticles, Integer{1} << 20));
   TBufferTemporaire Article(FTable);
   for (Integer I = 0; I < FNombreArticles; ++I) {
     TRef<IErreur> Erreur;

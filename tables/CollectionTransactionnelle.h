@@ -250,6 +250,14 @@ class TStockageContigu {
     FItems[FCount] = AValeur;
     FTrou = ++FCount;
   }
+  // The same when the room is there and no gap lies before the end; false, nothing done,
+  // otherwise.
+  bool AjouterEnFinSiPlace(T AValeur) noexcept {
+    if (FCount == FCapacity || FTrou != FCount) return false;
+    FItems[FCount] = AValeur;
+    FTrou = ++FCount;
+    return true;
+  }
 
   void Redimensionner(Integer ACapacite) {
     FermerTrou();
@@ -848,6 +856,13 @@ class TCollection_Transactionnelle {
     FStockage.PreparerInsertion(Count());
     if (Enregistre()) Enregistrer(opDel, Count());
     FStockage.AjouterEnFin(AValeur);
+  }
+  // AjouterEnFin where it is called for each item of a loop: the usual case (room at the end,
+  // no level to record) inline, the others by AjouterEnFin (a storage in one array).
+  void AjouterEnFinCourant(T AValeur) {
+    if (FNiveauxDifferes == 0 && (!FJournal || FJournal->FTransactions.empty()) && FStockage.AjouterEnFinSiPlace(AValeur))
+      return;
+    AjouterEnFin(AValeur);
   }
   void Deplacer(Integer ADe, Integer AVers) {
     VerifierPosition(ADe);

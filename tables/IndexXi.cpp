@@ -876,6 +876,7 @@ bool TIndexComparaison_::AutreCleEgale(const TCleCodee& ACle, Integer APos, Card
 // Pending entries
 
 void TIndexComparaison_::FusionnerAttentes() {
+  if (CleCroissante()) ReprendreCleCroissante();
   if (CreationsDifferees()) ReprendreCreations();
   if (!FGroupees.empty()) FusionnerGroupees();
   const Integer N = FEnAttente.Count();
@@ -1065,6 +1066,7 @@ void TIndexComparaison_::FusionnerGroupees() {
 }
 
 void TIndexComparaison_::FinChargement() {
+  ReprendreCleCroissante();
   ReprendreCreations();
   FusionnerGroupees();
   FGroupees = {};
@@ -1146,6 +1148,7 @@ void TIndexComparaison_::Suivant(Integer& ARang, Cardinal& ANumero) {
 // Hook operations
 
 bool TIndexComparaison_::AvantCreation(Cardinal ANumero, const void* AEnregistrement) {
+  if (CleCroissante()) ReprendreCleCroissante();
   PrendreNiveaux();
   // Without a filter, a mode the same for every article is not asked of each record.
   FMode = !FFiltre && FModeConstant != modeNonIndexe ? FModeConstant : ModeIndexation(AEnregistrement);
@@ -1157,6 +1160,12 @@ bool TIndexComparaison_::AvantCreation(Cardinal ANumero, const void* AEnregistre
     // concludes, without the key's form built).
     // (One field of 4 bytes, an ident or a number, read straight.)
     const TChampCourt* F = FChampsCourts.size() == 1 && FChampsCourts[0].FTaille == 4 ? FChampsCourts.data() : nullptr;
+    if (F && FGroupees.empty() && !FFiltre && FModeConstant == modeUnique && FXi->NombreArticles() == 0 && FXi->CreationCroissantePossible()) {
+      // The first article of a table that loads from nothing: the table itself checks the next
+      // keys against the last one while they ascend.
+      CommencerCleCroissante(F->FOffset, static_cast<uint32_t>(F->FInversion), AEnregistrement, ANumero);
+      return true;
+    }
     const uint64_t LPrefixe =
         F ? (uint64_t{Lire<uint32_t>(static_cast<const std::byte*>(AEnregistrement) + F->FOffset)} ^ F->FInversion) << F->FDecalage
           : PrefixeCourt(AEnregistrement, FChampsCourts.size());
@@ -1242,6 +1251,43 @@ void TIndexComparaison_::ApresCreation(Cardinal ANumero) {
     return;
   }
   ApresCreationGenerale(ANumero);
+}
+
+void TIndexComparaison_::ReprendreCleCroissante() {
+  if (!CleCroissante()) return;
+  FinirCleCroissante();
+  // Articles 1 to the last one let pass, in ascending keys: their entries in that order (a number
+  // that holds no article, one whose creation a later hook refused, is passed over).
+  const TListeArticlesXi& LListe = FXi->ListeArticles();
+  const auto LDernier = std::min<size_t>(DernierNumeroCroissant(), static_cast<size_t>(LListe.Count()));
+  if (LDernier == 0) return;
+  const TChampCourt& F = FChampsCourts[0];
+  const size_t LPlace = FXi->Descripteur().FDecalageContenu + F.FOffset;
+  std::vector<TEntreeIndex> LEntrees(LDernier);
+  size_t K = 0;
+  for (size_t P = 0; P < LDernier; ++P)
+    if (const TArticleXi_* A = LListe.Item(static_cast<Integer>(P)))
+      LEntrees[K++] = TEntreeIndex{(uint64_t{Lire<uint32_t>(reinterpret_cast<const std::byte*>(A) + LPlace)} ^ F.FInversion) << F.FDecalage,
+                                   static_cast<Cardinal>(P + 1), 0};
+  LEntrees.resize(K);
+  if (LEntrees.empty()) return;
+  if (FGroupees.empty() && FListeTriee.Count() == 0 && FEnAttente.Count() == 0 && GroupementPossible()) {
+    // Gathered as if each had been told: ascending, they need no hash.
+    FGroupees = std::move(LEntrees);
+    FGroupeesCroissantes = true;
+    return;
+  }
+  Fusionner();
+  InsererTriees(LEntrees, modeUnique);
+}
+
+void TIndexComparaison_::PrendreCreationCroissante(Cardinal ANumero) {
+  PrendreNiveaux();
+  Fusionner();
+  const TEntreeIndex E{PrefixeCourt(Contenu(ANumero), FChampsCourts.size()), ANumero, 0};
+  bool LEgal;
+  FListeTriee.Insert(Chercher(CleEntree(E), modeUnique, ANumero, LEgal) - 1, E);
+  VerifierTriSiDemande();
 }
 
 void TIndexComparaison_::ApresCreationGenerale(Cardinal ANumero) {
@@ -1337,6 +1383,7 @@ bool TIndexComparaison_::AvantModification(Cardinal ANumero, const void* AConten
   PrendreNiveaux();
   // A change of key or mode: the creations put off are taken first, and the change is made as
   // for any pending article.
+  ReprendreCleCroissante();
   if (CreationsDifferees()) ReprendreCreations();
   if (FMode == modeNonUnique && FEnAttente.Contains(ANumero)) {
     // Still waiting: it is merged later with its new key (an article completed right after it
@@ -1414,6 +1461,7 @@ void TIndexComparaison_::DeplacerEntree(Cardinal ANumero) {
 
 bool TIndexComparaison_::AvantSuppression(Cardinal ANumero, const void* AContenu) {
   PrendreNiveaux();
+  ReprendreCleCroissante();
   if (CreationsDifferees()) ReprendreCreations();
   LocaliserAncien(ANumero, AContenu, ModeIndexation(AContenu));
   return true;
@@ -1442,6 +1490,7 @@ void TIndexComparaison_::ApresSuppression(Cardinal ANumero) {
 void TIndexComparaison_::Vider() {
   PrendreNiveaux();
   SetCreationsDifferees(false);
+  FinirCleCroissante();
   FGroupees = {};
   FHachesGroupees = {};
   FTableGroupees = {};
@@ -1463,6 +1512,7 @@ std::unique_ptr<TObjIntf> TIndexComparaison_::InitTransaction() {
   // are put off): nothing changed since the start. A level's rollback brings back the sorted
   // list of that moment: nothing waits beside it. The creations put off are taken first, so that
   // the pending set's journal covers them.
+  ReprendreCleCroissante();
   if (CreationsDifferees()) ReprendreCreations();
   if (!FGroupees.empty()) FusionnerGroupees();
   FEnAttente.InitTrans();

@@ -32,6 +32,10 @@
 // told of the creations at all while it loads outside any level: every article the table holds
 // waits, and the index takes their numbers (those its filter indexes) in one pass when the
 // loading ends, before it is read, a level opens on it or an article changes its key or goes.
+// A unique index on one field of 4 bytes, on a table that loads from nothing, is not told of the
+// creations either while their keys come in strictly ascending order (THookXi::CleCroissante):
+// the table checks each key against the last one itself, and the index takes the articles, in
+// number order, at the same moments or at the first key out of order.
 // Searches by key and number-to-rank lookups are binary searches; a rank cache makes
 // consecutive number-to-rank lookups constant time.
 //
@@ -288,6 +292,8 @@ class TIndexComparaison_ : public TIndexXi {
 
   bool AvantCreation(Cardinal ANumero, const void* AEnregistrement) override;
   void ApresCreation(Cardinal ANumero) override;
+  void ReprendreCleCroissante() override;
+  void PrendreCreationCroissante(Cardinal ANumero) override;
   bool AvantModification(Cardinal ANumero, const void* AContenuActuel, const void* ANouveau) override;
   void ApresModification(Cardinal ANumero) override;
   bool AvantSuppression(Cardinal ANumero, const void* AContenu) override;
@@ -380,7 +386,7 @@ class TIndexComparaison_ : public TIndexXi {
   // Merges the pending entries, and those gathered while the table loads, into the sorted list;
   // nothing waiting, the usual case, is seen without a call.
   void Fusionner() {
-    if (CreationsDifferees() || !FGroupees.empty() || FEnAttente.Count() > 0) FusionnerAttentes();
+    if (CreationsDifferees() || CleCroissante() || !FGroupees.empty() || FEnAttente.Count() > 0) FusionnerAttentes();
   }
   void FusionnerAttentes();
   // Sorts entries in index order (their keys in the key store).

@@ -224,6 +224,21 @@ void THookXi::SetCreationsDifferees(bool ADifferees) noexcept {
   if (FXi) FXi->HooksChanges();
 }
 
+void THookXi::CommencerCleCroissante(uint32_t AOffset, uint32_t AInversion, const void* AEnregistrement,
+                                     Cardinal ANumero) noexcept {
+  uint32_t LCle;
+  std::memcpy(&LCle, static_cast<const std::byte*>(AEnregistrement) + AOffset, sizeof LCle);
+  FOffsetCroissant = AOffset;
+  FInversionCroissante = AInversion;
+  FDerniereCleCroissante = LCle ^ AInversion;
+  FDernierNumeroCroissant = ANumero;
+  FCleCroissante = true;
+}
+
+void TXi_::PrevoirCreations(Integer ANombre) {
+  if (ANombre > 0) FListeArticles.Prevoir(static_cast<Integer>(NumeroLePlusHaut()) + ANombre);
+}
+
 void TXi_::TerminerChargement() {
   FChargement = false;
   for (size_t I = 0; I < FHooks.size(); ++I) FHooks[I]->FinChargement();
@@ -304,9 +319,31 @@ Cardinal TXi_::CreerArticle(const void* AEnregistrement, void* ADeplace) {
 
   // A notification pass asks the hooks registered when it began.
   const size_t LNbHooks = FHooks.size();
+  // The hooks of ascending keys that this creation passes on its key, with the key: asked
+  // nothing of it. Any other such hook takes its articles back before it is asked.
+  constexpr size_t CMaxCroissants = 8;
+  THookXi* LCroissants[CMaxCroissants];
+  uint32_t LClesCroissantes[CMaxCroissants];
+  size_t LNbCroissants = 0;
+  const bool LCroissantPossible = CreationCroissantePossible();
+  const auto LPasseCroissant = [&](THookXi* AHook) {
+    if (LCroissantPossible && LNbCroissants < CMaxCroissants) {
+      uint32_t LCle;
+      std::memcpy(&LCle, static_cast<const std::byte*>(AEnregistrement) + AHook->FOffsetCroissant, sizeof LCle);
+      LCle ^= AHook->FInversionCroissante;
+      if (LCle > AHook->FDerniereCleCroissante) {
+        LCroissants[LNbCroissants] = AHook;
+        LClesCroissantes[LNbCroissants++] = LCle;
+        return true;
+      }
+    }
+    AHook->ReprendreCleCroissante();
+    return false;
+  };
   // (The positions made again only when the hooks changed: the usual case asks no call.)
   const uint64_t LGeneration = FGenerationPositions == FGenerationHooks ? FGenerationHooks : PositionsCreation();
   if (!ParcourirHooksCreation(LGeneration, LNbHooks, [&](THookXi* AHook) {
+        if (AHook->FCleCroissante && LPasseCroissant(AHook)) return true;
         if (AHook->AvantCreation(LNumero, AEnregistrement)) return true;
         FHookRefusant = AHook;
         return false;
@@ -342,7 +379,18 @@ Cardinal TXi_::CreerArticle(const void* AEnregistrement, void* ADeplace) {
   // Positions kept while nothing changed since the first pass; otherwise every hook, as before.
   const uint64_t LGenerationApres = FGenerationHooks == LGeneration ? LGeneration : ~FGenerationHooks;
   ParcourirHooksCreation(LGenerationApres, LNbHooks, [&](THookXi* AHook) {
-    AHook->ApresCreation(LNumero);
+    for (size_t K = 0; K < LNbCroissants; ++K)
+      if (LCroissants[K] == AHook) {
+        if (AHook->FCleCroissante) {
+          AHook->FDerniereCleCroissante = LClesCroissantes[K];
+          AHook->FDernierNumeroCroissant = LNumero;
+        } else {
+          AHook->PrendreCreationCroissante(LNumero);
+        }
+        return true;
+      }
+    // A hook whose ascending keys begin with this creation holds it already.
+    if (!AHook->FCleCroissante) AHook->ApresCreation(LNumero);
     return true;
   });
   FDernierResultat = cResultatCree;

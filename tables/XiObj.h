@@ -104,6 +104,18 @@ class THookXi : public TObjIntf {
   // While set, the table neither asks nor tells the hook of its creations: the hook takes every
   // article the table holds as created when it clears it.
   bool CreationsDifferees() const noexcept { return FCreationsDifferees; }
+  // While set (a unique key of 4 bytes read in ascending order as the table loads), the table
+  // neither asks nor tells the hook of a creation made outside any level, with no free number,
+  // whose key is above the last one it let pass: a key above every other one is new. The hook
+  // takes those articles, numbers 1 to DernierNumeroCroissant(), as created when it clears the
+  // state (ReprendreCleCroissante), which it does before anything else it does; the table asks
+  // it to for any other creation, before it asks the hook of it.
+  bool CleCroissante() const noexcept { return FCleCroissante; }
+  Cardinal DernierNumeroCroissant() const noexcept { return FDernierNumeroCroissant; }
+  virtual void ReprendreCleCroissante() { FCleCroissante = false; }
+  // An article whose creation the hook let pass on its key, made after the hook cleared the state
+  // (by a call between the table's look at the key and its end of the creation): the hook takes it.
+  virtual void PrendreCreationCroissante(Cardinal) {}
 
   // A field a hook reads on a change: FTaille bytes at its place, compared as they lie, or (size
   // 0) a String, compared by its units.
@@ -119,6 +131,10 @@ class THookXi : public TObjIntf {
   void SetChampsSurveilles(std::vector<TChampSurveille> AChamps);
   // Sets or clears the state above; the table learns that its hooks changed.
   void SetCreationsDifferees(bool ADifferees) noexcept;
+  // The state of ascending keys begins with this creation, which the hook accepted: its key is
+  // the 4 bytes at AOffset (AInversion flipped, compared unsigned), ANumero the article's number.
+  void CommencerCleCroissante(uint32_t AOffset, uint32_t AInversion, const void* AEnregistrement, Cardinal ANumero) noexcept;
+  void FinirCleCroissante() noexcept { FCleCroissante = false; }
   // The hook takes the table's real levels at its first change in them (PrendreNiveaux) rather
   // than at each level's start: a level in which it changes nothing costs it nothing. Its state
   // must be the same when it joins a level as at that level's start, so it calls PrendreNiveaux
@@ -132,7 +148,14 @@ class THookXi : public TObjIntf {
 
  private:
   bool FCreationsDifferees = false;
+  bool FCleCroissante = false;
   bool FNiveauxALaDemande = false;
+  // The ascending key: its place and flipped bits, the last key let pass (flipped) and the number
+  // of its article.
+  uint32_t FOffsetCroissant = 0;
+  uint32_t FInversionCroissante = 0;
+  uint32_t FDerniereCleCroissante = 0;
+  Cardinal FDernierNumeroCroissant = 0;
   bool FSurveilleChamps = false;
   // Set by the table: the declared fields are its watched fields of these bits (FSautable: each
   // has one).
@@ -236,7 +259,9 @@ class TNiveauxALaDemande {
 // The article list: position n-1 holds article n or nothing.
 class TListeArticlesXi : public TCollection_Transactionnelle<TArticleXi_*> {
  public:
-  void Append(TArticleXi_* AArticle) { AjouterEnFin(AArticle); }
+  void Append(TArticleXi_* AArticle) { AjouterEnFinCourant(AArticle); }
+  // Room for ANombre positions.
+  void Prevoir(Integer ANombre) { Reserver(ANombre); }
   void Put(Integer APos, TArticleXi_* AArticle) { Ecraser(APos, AArticle); }
   // The article at APos, which must be in the list.
   TArticleXi_* Get(Integer APos) const noexcept { return Elements()[APos]; }
@@ -300,6 +325,8 @@ class TXi_ : public TObjIntf {
   void TerminerChargement();
   void AbandonnerChargement() noexcept { FChargement = false; }
   bool EnChargement() const noexcept { return FChargement; }
+  // Room for ANombre more articles (a base file about to read them).
+  void PrevoirCreations(Integer ANombre);
 
   // Hooks.
   void AjouterHook(THookXi* AHook);
@@ -330,6 +357,13 @@ class TXi_ : public TObjIntf {
   const TInfosChamps* GetInfosChamps() const;
   // The number order of the table (tables/IndexXi.h); not one of its hooks.
   TIndexCreation_* IndexCreation() const noexcept { return FIndexCreation.get(); }
+
+  // A creation now may pass a hook on its ascending key (THookXi::CleCroissante): the table
+  // loads outside any level (its own, the base's, a pending one) and holds no free number.
+  bool CreationCroissantePossible() const noexcept {
+    return FChargement && !FInfosTransaction && FNbTransactionsEnAttente == 0 && FNumerosLibres.Count() == 0 &&
+           !NiveauxBaseARejoindre();
+  }
 
   // The number the next creation takes: the first free one, else the one after the highest.
   Cardinal ProchainNumero() const { return FNumerosLibres.Count() > 0 ? FNumerosLibres[0] : NumeroLePlusHaut() + 1; }

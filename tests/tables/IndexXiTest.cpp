@@ -538,6 +538,45 @@ TEST_F(IndexXi, ChargementClesCourtesCommeUnParUn) {
   }
 }
 
+// One step of a random run given to a table that loads and to one that does not, by AChoix
+// out of 20: a creation (below ACreations), a change made by AChanger(record, the choice's rank
+// among the changes) up to AChangements, a deletion, a comparison (AComparer) of their indexes,
+// or a level over three creations, kept or rolled back. Both tables answer alike.
+template <class TTable, class TEleve, class TChanger, class TComparer>
+void PasAleatoire(TTable& ACharge, TTable& ASeul, int AChoix, int ACreations, int AChangements, std::mt19937& AAlea,
+                  TEleve&& AUnEleve, TChanger&& AChanger, TComparer&& AComparer) {
+  const TCardinalDynArray LNumeros = ASeul.FXi.ListeNumeros();
+  const Cardinal LNumero = LNumeros.empty() ? 0 : LNumeros[AAlea() % LNumeros.size()];
+  if (AChoix < ACreations || LNumero == 0) {
+    const TypeEleveIndex E = AUnEleve();
+    ASSERT_EQ(ACharge.FXi.Creer(E), ASeul.FXi.Creer(E));
+  } else if (AChoix < AChangements) {
+    TypeEleveIndex E = ASeul.FXi.Lire(LNumero);
+    AChanger(E, AChoix - ACreations);
+    ASSERT_EQ(ACharge.FXi.Modifier(LNumero, E), ASeul.FXi.Modifier(LNumero, E));
+  } else if (AChoix < 17) {
+    ASSERT_EQ(ACharge.FXi.Supprimer(LNumero), ASeul.FXi.Supprimer(LNumero));
+  } else if (AChoix < 19) {
+    AComparer();
+  } else {
+    const bool LGarder = AAlea() % 2 == 0;
+    const TypeTransactionXi TC = ACharge.FXi.DebuterTransaction();
+    const TypeTransactionXi TS = ASeul.FXi.DebuterTransaction();
+    for (int I = 0; I < 3; ++I) {
+      const TypeEleveIndex E = AUnEleve();
+      ASSERT_EQ(ACharge.FXi.Creer(E), ASeul.FXi.Creer(E));
+    }
+    if (LGarder) {
+      TS.Valider();
+      TC.Valider();
+    } else {
+      TS.Annuler();
+      TC.Annuler();
+    }
+  }
+  ASSERT_EQ(ACharge.Refusant(), ASeul.Refusant());
+}
+
 // A table loading from nothing puts off its non-unique indexes' creations and takes them at
 // once; fed the same random creations, changes, deletions, reads and levels as a table that is
 // not loading, every index answers the same order and refuses the same creations and changes.
@@ -572,38 +611,11 @@ TEST_F(IndexXi, ChargementNonUniqueDiffereCommeUnParUn) {
       SCOPED_TRACE(LPas);
       // Creations only at first, then every kind of step.
       const int LChoix = LPas < 150 ? 0 : Tirer(20);
-      const TCardinalDynArray LNumeros = LSeul.FXi.ListeNumeros();
-      const Cardinal LNumero = LNumeros.empty() ? 0 : LNumeros[static_cast<size_t>(Tirer(static_cast<int>(LNumeros.size())))];
-      if (LChoix < 12 || LNumero == 0) {
-        const TypeEleveIndex E = UnEleve();
-        ASSERT_EQ(LCharge.FXi.Creer(E), LSeul.FXi.Creer(E));
-      } else if (LChoix < 15) {
-        // Only the unique key changed (the non-unique ones unchanged), or the whole record.
-        TypeEleveIndex E = LSeul.FXi.Lire(LNumero);
-        if (LChoix == 12) E.Code = static_cast<Cardinal>(Tirer(400)); else E = UnEleve();
-        ASSERT_EQ(LCharge.FXi.Modifier(LNumero, E), LSeul.FXi.Modifier(LNumero, E));
-      } else if (LChoix < 17) {
-        ASSERT_EQ(LCharge.FXi.Supprimer(LNumero), LSeul.FXi.Supprimer(LNumero));
-      } else if (LChoix < 19) {
-        Comparer();
-      } else {
-        // A level over a few creations, kept or rolled back.
-        const bool LGarder = Tirer(2) == 0;
-        const TypeTransactionXi TC = LCharge.FXi.DebuterTransaction();
-        const TypeTransactionXi TS = LSeul.FXi.DebuterTransaction();
-        for (int I = 0; I < 3; ++I) {
-          const TypeEleveIndex E = UnEleve();
-          ASSERT_EQ(LCharge.FXi.Creer(E), LSeul.FXi.Creer(E));
-        }
-        if (LGarder) {
-          TS.Valider();
-          TC.Valider();
-        } else {
-          TS.Annuler();
-          TC.Annuler();
-        }
-      }
-      ASSERT_EQ(LCharge.Refusant(), LSeul.Refusant());
+      // Changes: only the unique key (the non-unique ones unchanged), or the whole record.
+      PasAleatoire(LCharge, LSeul, LChoix, 12, 15, LAlea, UnEleve, [&](TypeEleveIndex& E, int AChoix) {
+        if (AChoix == 0) E.Code = static_cast<Cardinal>(Tirer(400)); else E = UnEleve();
+      }, Comparer);
+      if (HasFatalFailure()) return;
       if (LPas == 100) {
         LDiffere = LCharge.FIndex[0]->CreationsDifferees() && LCharge.FIndex[1]->CreationsDifferees() &&
                    !LCharge.FIndex[2]->CreationsDifferees() && !LSeul.FIndex[0]->CreationsDifferees();
@@ -615,6 +627,93 @@ TEST_F(IndexXi, ChargementNonUniqueDiffereCommeUnParUn) {
     Comparer();
     EXPECT_EQ(LCharge.FIndex[0]->ListeNumeros(), OrdreAttendu(LCharge.FXi));
   }
+}
+
+// Unique keys of 4 bytes read in ascending order are checked by the table itself while it
+// loads; fed the same creations (mostly ascending keys, now and then one taken or out of order),
+// changes, deletions, reads (also between the table's look at a key and the end of its
+// creation) and levels as a table that is not loading, every index answers the same order and
+// refuses the same creations and changes.
+TEST_F(IndexXi, ChargementClesCroissantesCommeUnParUn) {
+  struct THookLecteur : THookXi {
+    using THookXi::THookXi;
+    bool AvantCreation(Cardinal, const void*) override {
+      if (FIndex) FIndex->NombreArticles();
+      return true;
+    }
+    std::unique_ptr<TObjIntf> InitTransaction() override { return nullptr; }
+    void AnnulerTransaction(TObjIntf*) override {}
+    void ValiderTransaction(TObjIntf*) override {}
+    TIndexXi* FIndex = nullptr;
+  };
+  struct TTable {
+    TXi<TypeEleveIndex> FXi;
+    std::vector<TIndexComparaison<TypeEleveIndex>*> FIndex{FXi.CreerIndex(true, {u"Code"}), FXi.CreerIndex(true, {u"!Age"}),
+                                                          FXi.CreerIndex(true, {u"Nom"}), FXi.CreerIndex(false, {u"Age"})};
+    THookLecteur* FLecteur = new THookLecteur(&FXi);  // after the indexes
+    TTable() { FXi.AjouterHook(FLecteur); }
+    int Refusant() const {
+      const auto P = std::find(FIndex.begin(), FIndex.end(), FXi.HookRefusant());
+      return P == FIndex.end() ? -1 : static_cast<int>(P - FIndex.begin());
+    }
+  };
+  for (const unsigned LGraine : {3u, 4u, 5u}) {
+    SCOPED_TRACE(LGraine);
+    TTable LCharge, LSeul;
+    std::mt19937 LAlea(LGraine);
+    const auto Tirer = [&](int N) { return static_cast<int>(LAlea() % static_cast<unsigned>(N)); };
+    int LSuivant = 10;
+    int LPas = 0;
+    // The next code and age ascend (the age's index descends); after the first steps, one in ten
+    // is taken or below.
+    const auto UnEleve = [&] {
+      LSuivant += 1 + Tirer(3);
+      const bool LDesordre = LPas >= 60;
+      const int LCode = LSuivant - (LDesordre && Tirer(10) == 0 ? Tirer(12) : 0);
+      return Eleve(u"N" + IntToStr(Tirer(8) == 0 ? Tirer(LSuivant) : LSuivant), -LCode - (LDesordre && Tirer(9) == 0 ? 1 : 0),
+                   true, static_cast<Cardinal>(LCode));
+    };
+    const auto Comparer = [&] {
+      for (size_t I = 0; I < LSeul.FIndex.size(); ++I)
+        ASSERT_EQ(LCharge.FIndex[I]->ListeNumeros(), LSeul.FIndex[I]->ListeNumeros()) << I;
+    };
+    LCharge.FXi.DebuterChargement();
+    bool LCroissant = false;
+    for (; LPas < 600; ++LPas) {
+      SCOPED_TRACE(LPas);
+      const int LChoix = LPas < 100 ? 0 : Tirer(20);
+      // Reads of the age's index, the first one while its keys ascend.
+      const bool LLire = (LPas >= 30 && LPas < 60 && LCharge.FIndex[1]->CleCroissante()) || (LPas >= 100 && Tirer(15) == 0);
+      LCharge.FLecteur->FIndex = LLire ? LCharge.FIndex[1] : nullptr;
+      // Changes: the key (to a free one or a taken one), or another field only.
+      PasAleatoire(LCharge, LSeul, LChoix, 14, 16, LAlea, UnEleve, [&](TypeEleveIndex& E, int AChoix) {
+        if (AChoix == 0) E.Code = static_cast<Cardinal>(Tirer(LSuivant + 5)); else E.Actif = !E.Actif;
+      }, Comparer);
+      if (HasFatalFailure()) return;
+      if (LPas == 29) LCroissant = LCharge.FIndex[1]->CleCroissante();
+      if (LPas == 50) LCroissant = LCroissant && LCharge.FIndex[0]->CleCroissante() && !LCharge.FIndex[1]->CleCroissante();
+    }
+    EXPECT_TRUE(LCroissant);
+    LCharge.FXi.TerminerChargement();
+    for (const auto* LIndex : LCharge.FIndex) EXPECT_FALSE(LIndex->CleCroissante());
+    Comparer();
+    for (const Cardinal N : LSeul.FXi.ListeNumeros()) EXPECT_EQ(LCharge.FXi.Lire(N), LSeul.FXi.Lire(N)) << N;
+  }
+  // A table read whole in ascending keys, one key taken twice: refused by that index as one by
+  // one, the index's order the same after the load.
+  TTable LCharge, LSeul;
+  LCharge.FXi.DebuterChargement();
+  for (int I = 1; I <= 200; ++I) {
+    const TypeEleveIndex E = Eleve(u"N" + IntToStr(I), -I, true, static_cast<Cardinal>(I == 150 ? 149 : I));
+    ASSERT_EQ(LCharge.FXi.Creer(E), LSeul.FXi.Creer(E)) << I;
+    ASSERT_EQ(LCharge.Refusant(), LSeul.Refusant()) << I;
+  }
+  // The taken key ended the ascending run of its index only.
+  EXPECT_FALSE(LCharge.FIndex[0]->CleCroissante());
+  EXPECT_TRUE(LCharge.FIndex[1]->CleCroissante());
+  EXPECT_EQ(LSeul.FXi.NombreArticles(), 199u);
+  LCharge.FXi.TerminerChargement();
+  for (size_t I = 0; I < LSeul.FIndex.size(); ++I) EXPECT_EQ(LCharge.FIndex[I]->ListeNumeros(), LSeul.FIndex[I]->ListeNumeros()) << I;
 }
 
 // While the table loads, a hook that reads an index putting off its creations, during a
