@@ -195,6 +195,25 @@ void ChiffrerChaine(StringView ATexte, void* ATampon, Integer ATaille) {
 }
 
 String DechiffrerChaine(const void* ATampon, Integer ATaille) {
+  // A buffer with its whole prefix: the words are deciphered one by one from the source up to
+  // the first zero character, the later ones never being needed, and only the text is kept.
+  if (ATaille >= CTaillePrefixeChiffrement) {
+    VerifierParite(ATaille - CTaillePrefixeChiffrement, false);
+    const auto* P = static_cast<const Byte*>(ATampon);
+    String R;
+    const Integer NombreMots = (ATaille - CTaillePrefixeChiffrement) / 2;
+    if (NombreMots <= 0) return R;
+    R.reserve(static_cast<size_t>(NombreMots));
+    TypeEtatChiffrement Etat;
+    InitialiserEtatChiffrement(Etat, CleChiffrementMots(), P, CTaillePrefixeChiffrement);
+    const Byte* Mot = P + CTaillePrefixeChiffrement;
+    for (Integer I = 0; I < NombreMots; ++I, Mot += 2) {
+      const char16_t C = static_cast<char16_t>((Mot[0] | Mot[1] << 8) ^ MotCleSuivant(Etat));
+      if (C == 0) break;
+      R.push_back(C);
+    }
+    return R;
+  }
   std::vector<Byte> Clair(ATaille > 0 ? static_cast<size_t>(ATaille) : 0);
   Dechiffrer(ATampon, ATaille, Clair.data(), false, ATaille);
   String R;

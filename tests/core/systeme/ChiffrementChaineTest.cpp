@@ -105,6 +105,44 @@ TEST_F(ChiffrementChaine, TaillesRefusees) {
   EXPECT_EQ(DechiffrerChaine(Petit.data(), 0), u"");
 }
 
+// A text read straight from the buffer is the one of the whole buffer deciphered, cut at its
+// first zero character: full buffers, zeros inside, any bytes, the smallest sizes, another key.
+TEST_F(ChiffrementChaine, LectureDuTexteCommeLeTamponDechiffre) {
+  const auto Reference = [](const TTampon& T) {
+    TTampon Clair(T.size());
+    Dechiffrer(T.data(), static_cast<Integer>(T.size()), Clair.data(), false, static_cast<Integer>(T.size()));
+    String R;
+    for (size_t I = 0; I + 1 < Clair.size() && (Clair[I] | Clair[I + 1]); I += 2)
+      R.push_back(static_cast<char16_t>(Clair[I] | Clair[I + 1] << 8));
+    return R;
+  };
+  std::vector<TTampon> Cas = {Chiffre(u"", 68), Chiffre(u"DUPONT", 68), Chiffre(String(32, u'\u00C9'), 68),
+                              Chiffre(String(u"AB\0CD", 5), 28), Chiffre(u"x", 6), TTampon(4, 0x11), TTampon(6, 0)};
+  // Buffers of any bytes, so that the deciphered words hold zeros anywhere or none.
+  Cardinal Graine = 12345;
+  for (const Integer Taille : {4, 6, 8, 28, 68})
+    for (int Essai = 0; Essai < 40; ++Essai) {
+      TTampon T(static_cast<size_t>(Taille));
+      for (Byte& B : T) {
+        Graine = Graine * 1103515245u + 12345u;
+        B = static_cast<Byte>(Graine >> 16);
+      }
+      if (Essai % 4 == 0 && Taille > 8) {
+        // A zero character in the middle once deciphered: its bytes are the key stream's.
+        TTampon Clair(T.size());
+        Dechiffrer(T.data(), Taille, Clair.data(), false, Taille);
+        T[8] ^= Clair[4];
+        T[9] ^= Clair[5];
+      }
+      Cas.push_back(T);
+    }
+  for (const TTampon& T : Cas)
+    EXPECT_EQ(DechiffrerChaine(T.data(), static_cast<Integer>(T.size())), Reference(T)) << T.size();
+  DefinirCleChiffrementMots({{1, 2, 3, 4}, 7, 11, 5});
+  for (const TTampon& T : Cas)
+    EXPECT_EQ(DechiffrerChaine(T.data(), static_cast<Integer>(T.size())), Reference(T)) << T.size();
+}
+
 TEST_F(ChiffrementChaine, ChaineAnsiDeTailleImpaire) {
   TTampon T(11);
   Chiffrer("Durand", 6, T.data(), true, 11);  // payload of 7 bytes: 3 words and a last byte
