@@ -545,10 +545,15 @@ TEST_F(Transactions, NiveauxRouvertsFontCeQueFontDesNiveauxNeufs) {
 // alone, above the current level, of this base, without participants; otherwise a new one opens
 // and the old one is left as it was to whoever still holds it.
 TEST_F(Transactions, UnNiveauFiniNEstRouvertQueSIlEstLeSeulAEtreTenuEtAuMemeEndroit) {
+  // A released level's memory may serve the next one: a new level is then told by its parent,
+  // its base, or the end of what the old one held (its participant).
   struct TParticipant : TInfosTransactionSupplementaire {
-    TParticipant() : TInfosTransactionSupplementaire(u"ESSAI") {}
+    explicit TParticipant(bool& ALibere) : TInfosTransactionSupplementaire(u"ESSAI"), FLibere(ALibere) {}
+    ~TParticipant() override { FLibere = true; }
     void Rollback() override {}
+    bool& FLibere;
   };
+  bool ParticipantLibere = false;
   TPaire Autre = NouvelleBaseVilles("autre");
   TRef<ITransactionBase> T = FBase.FXi->DebuterTransaction(cModeTransactionNormal);
   const auto Fini = [&](TBaseXi* ABase) {
@@ -564,7 +569,7 @@ TEST_F(Transactions, UnNiveauFiniNEstRouvertQueSIlEstLeSeulAEtreTenuEtAuMemeEndr
       {"avec un participant", [&](TRef<ITransactionBase>& AFini) {
          TRef<ITransactionBase> I = FBase.FXi->DebuterTransaction(cModeTransactionNormal);
          std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> Infos;
-         Infos.push_back(std::make_unique<TParticipant>());
+         Infos.push_back(std::make_unique<TParticipant>(ParticipantLibere));
          I->AjouterInfosSupplementaires(std::move(Infos));
          I->Valider();
          AFini = std::move(I);
@@ -587,7 +592,12 @@ TEST_F(Transactions, UnNiveauFiniNEstRouvertQueSIlEstLeSeulAEtreTenuEtAuMemeEndr
     TRef<ITransactionBase> Parent = FBase.FNet->GetTransactionCourante();
     TRef<ITransactionBase> I = FBase.FXi->RouvrirTransaction(Fini, cModeTransactionNormal);
     EXPECT_FALSE(Fini) << Nom;
-    EXPECT_NE(I.get(), Ancien) << Nom;
+    if (Garde) {
+      EXPECT_NE(I.get(), Ancien) << Nom;
+    }
+    if (std::string(Nom) == "avec un participant") {
+      EXPECT_TRUE(ParticipantLibere);  // the old level went, and its participant with it
+    }
     EXPECT_EQ(I->GetParent(), Parent) << Nom;
     EXPECT_EQ(FBase.FNet->GetTransactionCourante(), I) << Nom;
     I->Valider();
@@ -599,9 +609,8 @@ TEST_F(Transactions, UnNiveauFiniNEstRouvertQueSIlEstLeSeulAEtreTenuEtAuMemeEndr
   // Above another level than its parent: a new level, under the current one.
   TRef<ITransactionBase> AuDessus = Fini(FBase.FXi.get());
   TRef<ITransactionBase> U = FBase.FXi->DebuterTransaction(cModeTransactionNormal);
-  const ITransactionBase* Ancien = AuDessus.get();
   TRef<ITransactionBase> I = FBase.FXi->RouvrirTransaction(AuDessus, cModeTransactionNormal);
-  EXPECT_NE(I.get(), Ancien);
+  EXPECT_FALSE(AuDessus);
   EXPECT_EQ(I->GetParent(), U);
   I->Valider();
   U->Valider();
