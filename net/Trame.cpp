@@ -2,9 +2,6 @@
 
 #include <openssl/crypto.h>
 #include <zlib.h>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include <algorithm>
 #include <cstring>
@@ -89,57 +86,6 @@ TChiffreurFlux& ChiffreurDuFil() {
 
 }  // namespace
 
-uint32_t Adler32(uint32_t AAdler, const Byte* AOctets, size_t ATaille) {
-  constexpr uint64_t Base = 65521;
-  // The longest run whose sums fit 32 bits before they are reduced (zlib's NMAX), a whole number
-  // of 16-byte steps.
-  constexpr size_t NMax = 5552;
-  static_assert(NMax % 16 == 0);
-  uint64_t S1 = AAdler & 0xFFFF, S2 = AAdler >> 16;
-  const Byte* P = AOctets;
-  size_t Reste = ATaille;
-#if defined(__SSE2__)
-  // Over a step of 16 bytes b0..b15: S2 += 16 * S1 + sum of (16 - i) * bi, S1 += sum of bi. The
-  // lanes keep the steps' byte sums, the sums of those before each step, and the weighted sums;
-  // they are added to S1 and S2 at the end of each run.
-  const __m128i Zero = _mm_setzero_si128();
-  const __m128i PoidsBas = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
-  const __m128i PoidsHaut = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
-  const auto Somme = [](__m128i V) {
-    const __m128i Moitie = _mm_add_epi32(V, _mm_shuffle_epi32(V, _MM_SHUFFLE(1, 0, 3, 2)));
-    const __m128i Total = _mm_add_epi32(Moitie, _mm_shuffle_epi32(Moitie, _MM_SHUFFLE(2, 3, 0, 1)));
-    return static_cast<uint64_t>(static_cast<uint32_t>(_mm_cvtsi128_si32(Total)));
-  };
-  while (Reste >= 16) {
-    const size_t Pas = std::min(Reste, NMax) / 16;
-    Reste -= Pas * 16;
-    __m128i Octets = Zero, Precedents = Zero, Ponderes = Zero;
-    for (size_t K = 0; K < Pas; ++K, P += 16) {
-      const __m128i V = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
-      Precedents = _mm_add_epi32(Precedents, Octets);
-      Octets = _mm_add_epi32(Octets, _mm_sad_epu8(V, Zero));
-      Ponderes = _mm_add_epi32(Ponderes, _mm_madd_epi16(_mm_unpacklo_epi8(V, Zero), PoidsBas));
-      Ponderes = _mm_add_epi32(Ponderes, _mm_madd_epi16(_mm_unpackhi_epi8(V, Zero), PoidsHaut));
-    }
-    S2 += 16 * (Pas * S1 + Somme(Precedents)) + Somme(Ponderes);
-    S1 += Somme(Octets);
-    S1 %= Base;
-    S2 %= Base;
-  }
-#endif
-  while (Reste > 0) {
-    const size_t Serie = std::min(Reste, NMax);
-    Reste -= Serie;
-    for (size_t K = 0; K < Serie; ++K) {
-      S1 += *P++;
-      S2 += S1;
-    }
-    S1 %= Base;
-    S2 %= Base;
-  }
-  return static_cast<uint32_t>((S2 << 16) | S1);
-}
-
 TypeReglageCompression ReglageCompression(size_t ATailleOrdre) {
   // 15 and 8 are zlib's default window and memory level. The small stream's window (2 KB) holds
   // a whole small record, and its symbol buffer (1 << (4 + 6) = 1024) half of one at worst: one
@@ -182,6 +128,11 @@ constexpr Byte COctetMethodeStockage = Z_DEFLATED | ((CBitsFenetreStockage - 8) 
 constexpr Byte COctetDrapeauxStockage = 31 - (COctetMethodeStockage * 256) % 31;
 constexpr size_t CSurcoutStockage = 2 + 5 + 4;
 
+// The Adler-32 that ends a stored record's stream (zlib's, from its start value 1).
+uint32_t AdlerStocke(const Byte* ARecord, size_t ATaille) {
+  return static_cast<uint32_t>(adler32(1, ARecord, static_cast<uInt>(ATaille)));
+}
+
 // AEcrire writes the record's ATaille bytes where it is given.
 template <class F>
 TBytes TrameClaireStockee(size_t ATaille, F&& AEcrire) {
@@ -195,7 +146,7 @@ TBytes TrameClaireStockee(size_t ATaille, F&& AEcrire) {
   P[5] = static_cast<Byte>(~P[3]);
   P[6] = static_cast<Byte>(~P[4]);
   AEcrire(P + 7);
-  const uint32_t Adler = Adler32(1, P + 7, ATaille);
+  const uint32_t Adler = AdlerStocke(P + 7, ATaille);
   P[7 + ATaille] = static_cast<Byte>(Adler >> 24);
   P[8 + ATaille] = static_cast<Byte>(Adler >> 16);
   P[9 + ATaille] = static_cast<Byte>(Adler >> 8);
@@ -461,7 +412,7 @@ const Byte* RecordStocke(const Byte* ACorps, size_t ATaille, size_t ALimite, siz
   const Byte* Fin = Record + Longueur;
   const uint32_t Adler = (static_cast<uint32_t>(Fin[0]) << 24) | (static_cast<uint32_t>(Fin[1]) << 16) |
                          (static_cast<uint32_t>(Fin[2]) << 8) | Fin[3];
-  if (Adler32(1, Record, Longueur) != Adler) return nullptr;
+  if (AdlerStocke(Record, Longueur) != Adler) return nullptr;
   ATailleRecord = Longueur;
   return Record;
 }

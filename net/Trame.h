@@ -140,9 +140,6 @@ const TBytes& TramePourFlux(const TBytes& ATrameClaire, const TypeInfosFluxDonne
 // connections, each under its own key), and the clear frame's MD5 digest when the caller has it.
 const TBytes& TramePourFlux(const TBytes& ATrameClaire, const TypeInfosFluxDonnees& AFlux, TBytes& AChiffree,
                             TChiffreurFlux& AChiffreur, const std::array<Byte, 16>* AEmpreinteClair = nullptr);
-// The Adler-32 of ATaille bytes following AAdler (1 for none), as zlib's adler32 gives it: the
-// stored records' streams are checked with it, in 16-byte steps where the processor has SSE2.
-uint32_t Adler32(uint32_t AAdler, const Byte* AOctets, size_t ATaille);
 // An order record read back (exposed for the tests and the benchmark); raises EExceptionTrame.
 TypeOrdreDecode LireOrdre(const Byte* AOrdre, size_t ATaille);
 // The inflated bytes of a zlib stream, at most ALimite of them; EExceptionTrame "Taille

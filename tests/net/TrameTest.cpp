@@ -204,21 +204,6 @@ TEST(Trame, TrameDEnTeteEtDeDonneesCommeDeLeurRecord) {
   }
 }
 
-// The stored streams' checksum is zlib's, for runs around the 16-byte steps and the reductions'
-// period, of bytes at their largest (the sums' worst case) and of varied ones, and when it goes on
-// from a previous checksum.
-TEST(Trame, Adler32CommeZlib) {
-  TBytes Varies(70000), Pleins(70000, 0xFF);
-  for (size_t I = 0; I < Varies.size(); ++I) Varies[I] = static_cast<Byte>((I * 2654435761u) >> 13);
-  for (const TBytes* Octets : {&Varies, &Pleins})
-    for (const size_t Taille : {0, 1, 15, 16, 17, 31, 1000, 5551, 5552, 5553, 5568, 11104, 65535, 70000}) {
-      const uLong Attendu = adler32(adler32(0, nullptr, 0), Octets->data(), static_cast<uInt>(Taille));
-      EXPECT_EQ(Adler32(1, Octets->data(), Taille), Attendu) << Taille;
-      const size_t Moitie = Taille / 3;
-      EXPECT_EQ(Adler32(Adler32(1, Octets->data(), Moitie), Octets->data() + Moitie, Taille - Moitie), Attendu) << Taille;
-    }
-}
-
 // One frame decoded from a clear reception; with a budget, a record not whole after it is left
 // in EnCours.
 struct TDecodage {
