@@ -13,7 +13,8 @@
 // server opens the file exclusively (the base's file read into its tables, the filling's commands
 // replayed, the load steps run); that server then writes the base whole, as the server's
 // compaction does, and is closed; (2) a third server opens the file exclusively, every table read
-// from its own section; (3) in that third server, 1,000 remote calls
+// from its own section, and is closed unchanged, twice more, the best of the three reopens kept;
+// (3) in the last of those servers, 1,000 remote calls
 // IServiceCoursVlt.ModifierPlaceEtDuree, each run by the list's proxy as a client's call is: one
 // base transaction, committed, its commands appended to the base file and forced to disk before
 // the call returns.
@@ -29,7 +30,7 @@
 // cause kind and article, weeks) and entries (course, weeks, published, comment), with the indexes
 // the engine keeps on them (the father, a course's cancellation by cause unique, the causes, an
 // entry's course and weeks); filled in one transaction, then closed. Timed: (1) the file opened
-// and every row of the three tables read; (2) 1,000 UPDATEs of a course's place and duration, one
+// and every row of the three tables read, three times (closed between), the best kept; (2) 1,000 UPDATEs of a course's place and duration, one
 // transaction (BEGIN IMMEDIATE ... COMMIT) each.
 //
 // After each reopen each side's rows are summed into one checksum (each course by its place,
@@ -42,6 +43,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -71,6 +73,8 @@ using banc::Masque;
 using banc::Melange;
 
 constexpr int KAnnulations = 5000, KEntrees = 10000, KChangements = 1000;
+// The reopens of the base written whole timed on each side; the best is kept.
+constexpr int KReouvertures = 3;
 
 uint64_t Impaires(uint64_t AMasque) {
   uint64_t R = 0;
@@ -295,12 +299,24 @@ int main() {
     Serveur.EcrireEntiere();
     banc::TEcoleServieBanc::TraiterMessages();
   }
-  // Reopened written whole, checked, then the changes.
+  // Reopened written whole, checked and closed unchanged, KReouvertures - 1 times; then once more,
+  // checked, and the changes. The best of the KReouvertures reopens is kept.
   double OuvertureServeur = 0;
+  for (int I = 1; I < KReouvertures; ++I) {
+    double Ouverture = 0;
+    {
+      banc::TEcoleServieBanc Serveur(Dossier, &Ouverture);
+      Verifier(Serveur.Base());
+      banc::TEcoleServieBanc::TraiterMessages();
+    }
+    OuvertureServeur = I == 1 ? Ouverture : std::min(OuvertureServeur, Ouverture);
+  }
   TMesure ChangementsServeur;
   std::vector<std::pair<Cardinal, Cardinal>> ApresServeur;
   {
-    banc::TEcoleServieBanc Serveur(Dossier, &OuvertureServeur);
+    double Ouverture = 0;
+    banc::TEcoleServieBanc Serveur(Dossier, &Ouverture);
+    OuvertureServeur = KReouvertures == 1 ? Ouverture : std::min(OuvertureServeur, Ouverture);
     TBaseXiVlt& Base = Serveur.Base();
     Verifier(Base);
     // The article numbers are the base's own after a reopen: the courses by rank are the courses
@@ -330,11 +346,19 @@ int main() {
     CreerSqlite(Sqlite, Ecole);
     sqlite3_close(Sqlite);
   }
-  const auto DebutSqlite = banc::TChrono::now();
-  sqlite3* Sqlite = banc::OuvrirSqliteEleves(FichierSqlite);
-  const TEmpreintes LueSqlite = LireSqlite(Sqlite);
-  const double OuvertureSqlite = banc::Secondes(DebutSqlite);
-  if (LueSqlite != Attendue) Echec("SQLite does not read back the timetable it was given");
+  // Opened and read KReouvertures times, the best kept; the last connection stays open for the
+  // changes.
+  double OuvertureSqlite = 0;
+  sqlite3* Sqlite = nullptr;
+  for (int I = 0; I < KReouvertures; ++I) {
+    if (Sqlite) sqlite3_close(Sqlite);
+    const auto DebutSqlite = banc::TChrono::now();
+    Sqlite = banc::OuvrirSqliteEleves(FichierSqlite);
+    const TEmpreintes LueSqlite = LireSqlite(Sqlite);
+    const double Ouverture = banc::Secondes(DebutSqlite);
+    OuvertureSqlite = I == 0 ? Ouverture : std::min(OuvertureSqlite, Ouverture);
+    if (LueSqlite != Attendue) Echec("SQLite does not read back the timetable it was given");
+  }
   TMesure ChangementsSqlite;
   {
     sqlite3_stmt* Modifier = banc::Preparer(Sqlite, "UPDATE cours SET place = ?, duree = ? WHERE ident = ?");
@@ -364,9 +388,11 @@ int main() {
   std::printf("Timetable of %zu courses (%d fathers of %d children), %d cancellations and %d homework-book entries\n",
               Ecole.Cours.size(), banc::KPeres, banc::KFilsParPere, KAnnulations, KEntrees);
   std::printf("%-52s %12s %14s\n", "", "time (ms)", "fsync+fdatasync");
-  std::printf("%-52s %12.2f\n", "reopen, server (the base written whole)", OuvertureServeur * 1000);
+  std::printf("%-52s %12.2f\n", ("reopen, server (the base written whole, best of " + std::to_string(KReouvertures) + ")").c_str(),
+              OuvertureServeur * 1000);
   std::printf("%-52s %12.2f\n", "reopen, server (the fill's commands replayed)", OuvertureCommandes * 1000);
-  std::printf("%-52s %12.2f\n", "reopen, SQLite (opened, every row read)", OuvertureSqlite * 1000);
+  std::printf("%-52s %12.2f\n", ("reopen, SQLite (opened, every row read, best of " + std::to_string(KReouvertures) + ")").c_str(),
+              OuvertureSqlite * 1000);
   std::printf("%-52s %12.2f %14lld\n", "1,000 course changes, server (one commit each)", ChangementsServeur.Secondes * 1000,
               ChangementsServeur.Synchronisations);
   std::printf("%-52s %12.2f %14lld\n", "1,000 course changes, SQLite (WAL, FULL)", ChangementsSqlite.Secondes * 1000,
