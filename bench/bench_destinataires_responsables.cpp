@@ -15,6 +15,7 @@
 // ReinitialiserDestinatairesBulletinRencontresEtInfosEleve (number 3 + 17 on the wire), run by
 // the list's proxy as a remote call is: one base transaction around the whole recomputation,
 // committed, its commands appended to the base file and forced to disk before the call returns.
+// Each side runs three rounds, each on a base of its own filled afresh, and keeps its best time.
 //
 // The SQLite side keeps one file in WAL mode with synchronous=FULL, the same rows (students,
 // addresses, guardians, links) and the link table's indexes (student and rank, unique for a
@@ -73,6 +74,8 @@ constexpr int KResponsables = 3500;
 constexpr int KSecondsPartages = KEleves - (KResponsables - KEleves);
 // IServiceRelationEleveResponsable's operation 17 on the wire.
 constexpr Integer KIndiceReinitialiserDestinataires = 3 + 17;
+// The rounds each side runs, each on a base of its own filled afresh; the best time is kept.
+constexpr int KTours = 3;
 
 struct TAdresseBanc {
   std::string Adresse1, Adresse2, CodePostal;
@@ -401,11 +404,15 @@ int main() {
   const TEcoleBanc Ecole = Tirer();
   const TDrapeaux Avant = Initiaux(Ecole);
 
+  // Each side runs the call KTours times on a base of its own, filled afresh; the best time is
+  // kept and every round must leave the same flags.
   double SecondesServeur = 0;
   long long SynchronisationsServeur = 0;
   TDrapeaux Serveur;
-  {
-    banc::TEcoleServieBanc EcoleServie(Dossier);
+  for (int Tour = 0; Tour < KTours; ++Tour) {
+    const fs::path DossierTour = Dossier / ("serveur-" + std::to_string(Tour));
+    fs::create_directory(DossierTour);
+    banc::TEcoleServieBanc EcoleServie(DossierTour);
     TEnvironnementServeurEssai& Env = EcoleServie.FEnv;
     auto& Base = *static_cast<TBaseXiVlt*>(Env.FBase->GetBaseXi());
     TListeProxiesServicesInvocables& Liste = *Env.FBase->GetListeProxies();
@@ -418,25 +425,36 @@ int main() {
     TBytes Sortie;
     Liste.InvoquerViaProxy(IServiceRelationEleveResponsable::IID, KIndiceReinitialiserDestinataires, nullptr, {}, {},
                            Sortie);
-    SecondesServeur = banc::Secondes(Debut);
+    const double Secondes = banc::Secondes(Debut);
     SynchronisationsServeur = GSynchronisations.load() - AvantAppel;
+    if (Tour == 0 || Secondes < SecondesServeur) SecondesServeur = Secondes;
     for (int I = 0; I < 200; ++I) Application().ProcessMessages();
-    Serveur = LireServeur(Base, Numeros);
+    const TDrapeaux Lus = LireServeur(Base, Numeros);
+    if (Tour > 0 && Changes(Serveur, Lus) != 0) Echec("two rounds of the server's call left different flags");
+    Serveur = Lus;
   }
 
-  const std::string FichierSqlite = (Dossier / "ecole.db").string();
-  sqlite3* Sqlite = banc::OuvrirSqliteEleves(FichierSqlite);
-  RemplirSqlite(Sqlite, Ecole);
-  if (Changes(Avant, LireSqlite(Sqlite)) != 0) Echec("SQLite does not hold the drawn flags");
-  const long long AvantSqlite = GSynchronisations.load();
-  const auto DebutSqlite = banc::TChrono::now();
-  banc::Executer(Sqlite, "BEGIN IMMEDIATE");
-  banc::Executer(Sqlite, CRegleSqlite);
-  banc::Executer(Sqlite, "COMMIT");
-  const double SecondesSqlite = banc::Secondes(DebutSqlite);
-  const long long SynchronisationsSqlite = GSynchronisations.load() - AvantSqlite;
-  const TDrapeaux Resultat = LireSqlite(Sqlite);
-  sqlite3_close(Sqlite);
+  double SecondesSqlite = 0;
+  long long SynchronisationsSqlite = 0;
+  TDrapeaux Resultat;
+  for (int Tour = 0; Tour < KTours; ++Tour) {
+    const std::string FichierSqlite = (Dossier / ("ecole-" + std::to_string(Tour) + ".db")).string();
+    sqlite3* Sqlite = banc::OuvrirSqliteEleves(FichierSqlite);
+    RemplirSqlite(Sqlite, Ecole);
+    if (Changes(Avant, LireSqlite(Sqlite)) != 0) Echec("SQLite does not hold the drawn flags");
+    const long long AvantSqlite = GSynchronisations.load();
+    const auto DebutSqlite = banc::TChrono::now();
+    banc::Executer(Sqlite, "BEGIN IMMEDIATE");
+    banc::Executer(Sqlite, CRegleSqlite);
+    banc::Executer(Sqlite, "COMMIT");
+    const double Secondes = banc::Secondes(DebutSqlite);
+    SynchronisationsSqlite = GSynchronisations.load() - AvantSqlite;
+    if (Tour == 0 || Secondes < SecondesSqlite) SecondesSqlite = Secondes;
+    const TDrapeaux Lus = LireSqlite(Sqlite);
+    sqlite3_close(Sqlite);
+    if (Tour > 0 && Changes(Resultat, Lus) != 0) Echec("two rounds of SQLite's rule left different flags");
+    Resultat = Lus;
+  }
 
   TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
   std::error_code Ignoree;
@@ -448,7 +466,7 @@ int main() {
 
   std::printf("Recipients of %d guardians recomputed over %d students and %zu links, one commit forced to disk\n",
               KResponsables, KEleves, Ecole.Liens.size());
-  std::printf("%-36s %12s %14s\n", "", "time (ms)", "fsync+fdatasync");
+  std::printf("%-36s %12s %14s\n", ("best of " + std::to_string(KTours)).c_str(), "time (ms)", "fsync+fdatasync");
   std::printf("%-36s %12.2f %14lld\n", "server (operation 17, by the proxy)", SecondesServeur * 1000, SynchronisationsServeur);
   std::printf("%-36s %12.2f %14lld\n", "SQLite (UPDATEs, WAL, FULL)", SecondesSqlite * 1000, SynchronisationsSqlite);
   std::printf("ratio server / SQLite: %.3f\n", SecondesSqlite > 0 ? SecondesServeur / SecondesSqlite : 0.0);
