@@ -491,14 +491,16 @@ void TNetXi::LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur, void* A
   }
 }
 
-bool TNetXi::LireCanariArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
-  if (!Format().Canaris) return true;
+namespace {
+// LireCanariArticle past its common case (a written article's canary in memory): the canary in
+// place at AEnPlace, else read by the formatter; a canary that is neither raises, the canary of
+// an article not written gives its error and false.
+[[gnu::noinline]] bool LireCanariArticleRare(TNetXi& ATable, IFormatter* AFormatter, const Byte* AEnPlace,
+                                             TRef<IErreur>& AErreur) {
   Cardinal Canari = 0;
   bool Lu = false;
-  // Where the formatter holds the bytes in memory they are taken in place (as a record's fixed
-  // fields are); otherwise the formatter reads them.
-  if (const Byte* EnPlace = AFormatter->LireTamponEnPlace(4)) {
-    Canari = LireCardinalLE(EnPlace);
+  if (AEnPlace) {
+    Canari = LireCardinalLE(AEnPlace);
     Lu = true;
   } else {
     try {
@@ -508,12 +510,23 @@ bool TNetXi::LireCanariArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
     }
   }
   if (!Lu || (Canari != CanariArticle && Canari != CanariArticleNonEcrit))
-    throw EExceptionLectureFichier(Texte(SCanaryNonVerifie, {GetNom()}));
+    throw EExceptionLectureFichier(Texte(SCanaryNonVerifie, {ATable.GetNom()}));
   if (Canari == CanariArticleNonEcrit) {
-    AErreur = NouvelleErreur(Texte(SArticleNonEcrit, {GetNom()}));
+    AErreur = NouvelleErreur(Texte(SArticleNonEcrit, {ATable.GetNom()}));
     return false;
   }
   return true;
+}
+}  // namespace
+
+bool TNetXi::LireCanariArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
+  if (!Format().Canaris) return true;
+  // Where the formatter holds the bytes in memory they are taken in place (as a record's fixed
+  // fields are); otherwise the formatter reads them.
+  const Byte* EnPlace = AFormatter->LireTamponEnPlace(4);
+  if (EnPlace && LireCardinalLE(EnPlace) == CanariArticle) [[likely]]
+    return true;
+  return LireCanariArticleRare(*this, AFormatter, EnPlace, AErreur);
 }
 
 void TNetXi::ConvertirSansTable(void*, TRef<IErreur>&) {}

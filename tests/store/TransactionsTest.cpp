@@ -1118,7 +1118,8 @@ TEST_F(Transactions, UneBaseNeuveQuiNePeutEcrireUnArticleNEstPasCreee) {
 }
 
 // Reading faults of a table body: a canary of another value, or cut short, stops the read at
-// once with the canary message; an article of ident 0 is reported and dropped, the next read.
+// once with the canary message; an article not written, or of ident 0, is reported and dropped,
+// the next read.
 TEST_F(Transactions, CanariFauxOuCoupeArreteLaLectureEtIdentZeroEstEcarte) {
   const auto Corps = [](Cardinal ANombre) {
     TOctets O;
@@ -1145,6 +1146,15 @@ TEST_F(Transactions, CanariFauxOuCoupeArreteLaLectureEtIdentZeroEstEcarte) {
     }
     EXPECT_EQ(Contenu(Copie.Villes()), (std::vector<std::string>{"1:Lyon:5"}));
   }
+
+  // The canary of an article not written: its error given, the next article read.
+  TOctets NonEcrit = Corps(3);
+  NonEcrit.Entier(CanariArticleNonEcrit);
+  NonEcrit.Entier(CanariArticle).Entier(4).Chaine("Nice").Entier(3);
+  TPaire CopieNonEcrit = NouvelleBaseVilles("n");
+  const String ErreursNonEcrit = LireCorpsTable(CopieNonEcrit.FNet->FTable, NonEcrit.FOctets);
+  EXPECT_NE(ErreursNonEcrit.find(u"VILLES - Article non écrit"), String::npos) << StringVersUtf8(ErreursNonEcrit);
+  EXPECT_EQ(Contenu(CopieNonEcrit.Villes()), (std::vector<std::string>{"1:Lyon:5", "4:Nice:3"}));
 
   TOctets IdentZero = Corps(3);
   IdentZero.Entier(CanariArticle).Entier(0).Chaine("Zero").Entier(1);

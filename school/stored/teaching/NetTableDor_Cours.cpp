@@ -147,7 +147,9 @@ namespace {
 // place): straight on ATable when it is of the courses' own class, which the base finds by that
 // class.
 void CompleterCoursLuDe(TBaseXi* ABase, TXiClientServeur_* ATable, Cardinal ANumero, const void* AXi) {
-  if (ABase && ATable && AXi && ANumero != 0 && &ATable->ClasseObjet() == &TXiCours::Classe())
+  // The courses' class, asked for once: every course read compares its table's with it.
+  static const TClasse* const LClasseCours = &TXiCours::Classe();
+  if (ABase && ATable && AXi && ANumero != 0 && &ATable->ClasseObjet() == LClasseCours)
     CompleterCoursLu(ABase, *static_cast<TXiCours*>(ATable), ANumero, *static_cast<const TypeCours*>(AXi));
   else
     CompleterCoursLu(ABase, ANumero);
