@@ -117,11 +117,12 @@ class TNetXiDor : public TNetXiCommunProduits {
         if (const Cardinal Numero = Table->NumeroDeIdent(AIdent)) return Numero;
     return IdentVersNumeroNonTrouve(&TTable::Classe, AIdent, AObligatoire, AErreur, AChamp, AIdentArticle);
   }
-  // The mirror, while a record is written.
+  // The mirror, while a record is written (every change's command writes one): the table is
+  // found among the same kept ones.
   template <class TTable>
   Cardinal NumeroVersIdent(Cardinal ANumero, bool AObligatoire, TRef<IErreur>& AErreur) const {
     if (ANumero == 0 && !AObligatoire) return 0;  // no table needed
-    const TXiClientServeur_* Table = TableDeBase<TTable>();
+    const TXiClientServeur_* Table = TableDeClasse(&TTable::Classe);
     // Found: no error to report (the common case, every record of a command written so).
     if (ANumero != 0 && Table)
       if (const Cardinal Ident = Table->IdentDeNumero(ANumero)) return Ident;

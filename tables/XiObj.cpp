@@ -148,13 +148,7 @@ void TXi_::RetirerHook(THookXi* AHook) {
 // ---------------------------------------------------------------------------------------------
 // Reads
 
-bool TXi_::ArticleExiste(Cardinal ANumero) const noexcept {
-  if (ANumero == 0 || ANumero > NumeroLePlusHaut()) return false;
-  return FNumerosLibres.Count() == 0 || Article(ANumero) != nullptr;
-}
-
-const TArticleXi_* TXi_::GetArticle(Cardinal ANumero, TypeModeGetArticle AMode) const {
-  if (ArticleExiste(ANumero)) return Article(ANumero);
+const TArticleXi_* TXi_::ArticleAbsent(Cardinal ANumero, TypeModeGetArticle AMode) const {
   switch (AMode) {
     case gaNil:
       return nullptr;

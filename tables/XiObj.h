@@ -334,9 +334,16 @@ class TXi_ : public TObjIntf {
   void RetirerHook(THookXi* AHook);
   const std::vector<THookXi*>& Hooks() const noexcept { return FHooks; }
 
-  // Reads; none changes the table.
-  bool ArticleExiste(Cardinal ANumero) const noexcept;
-  const TArticleXi_* GetArticle(Cardinal ANumero, TypeModeGetArticle AMode) const;
+  // Reads; none changes the table. The look-ups of an existing article are made where they are
+  // asked (every change, every command written, every reference converted asks several).
+  bool ArticleExiste(Cardinal ANumero) const noexcept {
+    if (ANumero == 0 || ANumero > NumeroLePlusHaut()) return false;
+    return FNumerosLibres.Count() == 0 || Article(ANumero) != nullptr;
+  }
+  const TArticleXi_* GetArticle(Cardinal ANumero, TypeModeGetArticle AMode) const {
+    if (ArticleExiste(ANumero)) return Article(ANumero);
+    return ArticleAbsent(ANumero, AMode);
+  }
   // Copies the content (the empty content when absent) into the buffer; true when it exists.
   bool LireArticle(Cardinal ANumero, void* ABuffer) const;
   void VerifierArticle(Cardinal ANumero, bool AZeroAutorise) const;
@@ -431,6 +438,8 @@ class TXi_ : public TObjIntf {
   TArticleXi_* Article(Cardinal ANumero) const noexcept { return FListeArticles.Get(static_cast<Integer>(ANumero) - 1); }
   // The highest number in use or held free.
   Cardinal NumeroLePlusHaut() const noexcept { return static_cast<Cardinal>(FNbArticles + FNumerosLibres.Count()); }
+  // GetArticle of a number with no article: nil, the raise or the empty article, as AMode says.
+  const TArticleXi_* ArticleAbsent(Cardinal ANumero, TypeModeGetArticle AMode) const;
   // An article leaves the table in the level AInfos (none: outside any level).
   void LibererArticle(TArticleXi_* AArticle, TInfosTransaction* AInfos);
   // The article's first change in the current level keeps a backup of its content.

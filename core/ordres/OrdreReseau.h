@@ -76,6 +76,7 @@ class TOrdreReseau : public TSerializable,
 
   const TRef<IInterlocuteur>& GetInterlocuteur() const { return FInterlocuteur; }
   void SetInterlocuteur(const TRef<IInterlocuteur>& AInterlocuteur) { FInterlocuteur = AInterlocuteur; }
+  void SetInterlocuteur(TRef<IInterlocuteur>&& AInterlocuteur) { FInterlocuteur = std::move(AInterlocuteur); }
   // The connection the order came from, set by the transport to address the reply; not
   // serialised.
   Cardinal GetExpediteur() const { return FExpediteur; }

@@ -216,11 +216,16 @@ void TSerializable::EcrireValeurParametre(Integer APosition, const T& AValeur) {
 }
 
 namespace detail {
-// A member of each parameter-array class: when it is initialised, during the construction of
-// that class's level, that class's recipe is checked (declared on its first construction); the
-// array itself waits for its first use.
+// A member of each parameter-array class TNom: when it is initialised, during the construction
+// of that class's level, that class's recipe is checked (declared on its first construction);
+// the array itself waits for its first use. The level's class is TNom itself, which the object's
+// class is at that moment: a recipe already kept on it for the registry's generation is found
+// without asking the object, and RecetteNiveau declares it otherwise.
+template <class TNom>
 struct TConstructionParametres {
-  explicit TConstructionParametres(TSerializable* AObjet) { AObjet->RecetteNiveau(); }
+  explicit TConstructionParametres(TSerializable* AObjet) {
+    if (!TNom::Classe().DonneeCachee(TSingletonMetaInfo::Generation())) AObjet->RecetteNiveau();
+  }
 };
 }  // namespace detail
 
@@ -244,7 +249,7 @@ struct TConstructionParametres {
   static constexpr ::qv::Integer QvPositionEffective(::qv::Integer ARang) {                         \
     return ::qv::detail::PositionEffective(TParent::QvNombreParametres, QvPositionsDeclarees, ARang); \
   }                                                                                                 \
-  [[no_unique_address]] ::qv::detail::TConstructionParametres QvConstruction##TNom{this};          \
+  [[no_unique_address]] ::qv::detail::TConstructionParametres<TNom> QvConstruction##TNom{this};    \
                                                                                                     \
  public:                                                                                            \
   using TParent::TParent;                                                                           \

@@ -267,9 +267,23 @@ TEST(TableDorNoms, ReductionEtComparaison) {
                         TCas{u"plain", u"plain"}})
     EXPECT_EQ(NomReduit(C.FNom), C.FReduit) << StringVersUtf8(C.FNom);
 
-  EXPECT_FALSE(ChainesDifferentesSansCasseNiAccents(u"  élève\t", u"ELEVE"));
-  EXPECT_TRUE(ChainesDifferentesSansCasseNiAccents(u"Elevés", u"Élève"));
-  EXPECT_TRUE(ChainesDifferentesSansCasseNiAccents(u"Eleve", u"El eve"));
+  struct TComparaison {
+    const char16_t* FA;
+    const char16_t* FB;
+    bool FDifferentes;
+  };
+  for (const TComparaison& C : {
+           TComparaison{u"  élève\t", u"ELEVE", false}, TComparaison{u"Elevés", u"Élève", true},
+           TComparaison{u"Eleve", u"El eve", true},
+           // ASCII in other capitals, and the pairs that differ by the case bit without being
+           // letters, or by a letter.
+           TComparaison{u" 12 rue des Lilas ", u"12 RUE DES LILAS", false}, TComparaison{u"a@b", u"A`B", true},
+           TComparaison{u"x[1]", u"X{1}", true}, TComparaison{u"rue Haute", u"rue Hante", true},
+           TComparaison{u"Rue", u"Rues", true}, TComparaison{u"", u"", false},
+           // An accent on one side only leaves the collation to say.
+           TComparaison{u"RUE DE L'EGLISE", u"rue de l'église", false}})
+    EXPECT_EQ(ChainesDifferentesSansCasseNiAccents(C.FA, C.FB), C.FDifferentes)
+        << StringVersUtf8(C.FA) << " / " << StringVersUtf8(C.FB);
 }
 
 TEST_F(TableDor, RechercheSansCasseNiAccents) {
