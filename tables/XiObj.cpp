@@ -312,7 +312,7 @@ bool TXi_::ParcourirHooksCreation(uint64_t AGeneration, size_t ANbHooks, TVisite
   return true;
 }
 
-TArticleXi_* TXi_::NouvelArticle(const void* AEnregistrement, void* ADeplace) {
+[[gnu::always_inline]] inline TArticleXi_* TXi_::NouvelArticle(const void* AEnregistrement, void* ADeplace) {
   // Built in its element at once, its record copied or moved in (a move never fails).
   void* LPlace = FAllocateurArticles.Allouer();
   try {
@@ -372,6 +372,10 @@ Cardinal TXi_::CreerArticle(const void* AEnregistrement, void* ADeplace) {
   // The usual creation of a load (see CreerEnChargement): no hook asked, nothing to undo.
   if (CreationCroissantePossible() && FGenerationPositions == FGenerationHooks)
     if (const Cardinal LNumero = CreerEnChargement(AEnregistrement, ADeplace)) return LNumero;
+  return CreerArticleGeneral(AEnregistrement, ADeplace);
+}
+
+Cardinal TXi_::CreerArticleGeneral(const void* AEnregistrement, void* ADeplace) {
   FHookRefusant = nullptr;
   const bool LNumeroLibre = FNumerosLibres.Count() > 0;
   const Cardinal LNumero = ProchainNumero();

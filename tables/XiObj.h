@@ -452,6 +452,9 @@ class TXi_ : public TObjIntf {
   // other (CreerArticle then makes it). Only when CreationCroissantePossible() and the
   // positions of the hooks are those of the hooks now.
   Cardinal CreerEnChargement(const void* AEnregistrement, void* ADeplace);
+  // CreerArticle with a pass over the hooks; out of line, so that a load's creation saves and
+  // restores little.
+  [[gnu::noinline]] Cardinal CreerArticleGeneral(const void* AEnregistrement, void* ADeplace);
   // A new article object, its record copied from AEnregistrement or moved from ADeplace; its
   // element given back when the copy fails.
   TArticleXi_* NouvelArticle(const void* AEnregistrement, void* ADeplace);
