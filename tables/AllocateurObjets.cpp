@@ -47,25 +47,6 @@ void TAllocateurParBloc::NouveauBloc() {
   FNbElementsProchaineAlloc = N + N / 2 + 1;
 }
 
-void* TAllocateurParBloc::Allouer() {
-  std::byte* E;
-  if (FAddrRecyclage) {
-    E = static_cast<std::byte*>(FAddrRecyclage);
-    std::memcpy(&FAddrRecyclage, E, sizeof(void*));
-  } else {
-    if (FNbElemsAvantNouvelleAlloc == 0) NouveauBloc();
-    E = FAddrElementLibre;
-    FAddrElementLibre += FTailleBloc;
-    --FNbElemsAvantNouvelleAlloc;
-  }
-  ++FNbElemsAlloues;
-  if (FOffsetOwner != 0) {
-    const void* LMoi = this;
-    std::memcpy(E + FOffsetOwner, &LMoi, sizeof(void*));
-  }
-  return E;
-}
-
 void TAllocateurParBloc::Rendre(void* AElement) noexcept {
   auto* E = static_cast<std::byte*>(AElement);
   if (FOffsetOwner != 0) std::memset(E + FOffsetOwner, 0, sizeof(void*));

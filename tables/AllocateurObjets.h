@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <new>
 #include <type_traits>
 #include <vector>
@@ -56,8 +57,25 @@ class TAllocateurParBloc {
   // Frees the blocks; objects still in use are the subclass's to destroy first.
   virtual ~TAllocateurParBloc();
 
-  // Raw memory of one element (uninitialised), counted.
-  void* Allouer();
+  // Raw memory of one element (uninitialised), counted (inline: a table's creation asks one).
+  void* Allouer() {
+    std::byte* E;
+    if (FAddrRecyclage) {
+      E = static_cast<std::byte*>(FAddrRecyclage);
+      std::memcpy(&FAddrRecyclage, E, sizeof(void*));
+    } else {
+      if (FNbElemsAvantNouvelleAlloc == 0) NouveauBloc();
+      E = FAddrElementLibre;
+      FAddrElementLibre += FTailleBloc;
+      --FNbElemsAvantNouvelleAlloc;
+    }
+    ++FNbElemsAlloues;
+    if (FOffsetOwner != 0) {
+      const void* LMoi = this;
+      std::memcpy(E + FOffsetOwner, &LMoi, sizeof(void*));
+    }
+    return E;
+  }
   // Gives an element back: owner mark cleared, pushed on the given-back list, uncounted.
   void Rendre(void* AElement) noexcept;
   // Frees every block and forgets the given-back list.

@@ -1263,12 +1263,16 @@ void TIndexComparaison_::ReprendreCleCroissante() {
   if (LDernier == 0) return;
   const TChampCourt& F = FChampsCourts[0];
   const size_t LPlace = FXi->Descripteur().FDecalageContenu + F.FOffset;
+  // (The field's plan read once: the entries written are no part of it.)
+  const uint64_t LInversion = F.FInversion;
+  const unsigned LDecalage = F.FDecalage;
   std::vector<TEntreeIndex> LEntrees(LDernier);
+  TEntreeIndex* const LDest = LEntrees.data();
   size_t K = 0;
   for (size_t P = 0; P < LDernier; ++P)
-    if (const TArticleXi_* A = LListe.Item(static_cast<Integer>(P)))
-      LEntrees[K++] = TEntreeIndex{(uint64_t{Lire<uint32_t>(reinterpret_cast<const std::byte*>(A) + LPlace)} ^ F.FInversion) << F.FDecalage,
-                                   static_cast<Cardinal>(P + 1), 0};
+    if (const TArticleXi_* A = LListe.Get(static_cast<Integer>(P)))
+      LDest[K++] = TEntreeIndex{(uint64_t{Lire<uint32_t>(reinterpret_cast<const std::byte*>(A) + LPlace)} ^ LInversion) << LDecalage,
+                                static_cast<Cardinal>(P + 1), 0};
   LEntrees.resize(K);
   if (LEntrees.empty()) return;
   if (FGroupees.empty() && FListeTriee.Count() == 0 && FEnAttente.Count() == 0 && GroupementPossible()) {

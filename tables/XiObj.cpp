@@ -306,7 +306,70 @@ bool TXi_::ParcourirHooksCreation(uint64_t AGeneration, size_t ANbHooks, TVisite
   return true;
 }
 
+[[gnu::always_inline]] inline TArticleXi_* TXi_::NouvelArticle(const void* AEnregistrement, void* ADeplace) {
+  // Built in its element at once, its record copied or moved in (a move never fails).
+  void* LPlace = FAllocateurArticles.Allouer();
+  try {
+    if (ADeplace)
+      FDescripteur->FConstruireDeplace(LPlace, ADeplace);
+    else
+      FDescripteur->FConstruireCopie(LPlace, AEnregistrement);
+  } catch (...) {
+    FAllocateurArticles.Rendre(LPlace);
+    throw;
+  }
+  return static_cast<TArticleXi_*>(LPlace);
+}
+
+Cardinal TXi_::CreerEnChargement(const void* AEnregistrement, void* ADeplace) {
+  // Every hook asked of creations takes this one on its ascending key, which is above the last
+  // one it let pass: the general pass would ask and tell none of them anything, and open no
+  // level (none is pending, no base level to join). Otherwise 0, nothing done.
+  constexpr size_t CMaxCroissants = 8;
+  const uint32_t* const LPositions = FPositionsCreation.data();
+  const size_t LNbPositions = FPositionsCreation.size();
+  if (LNbPositions > CMaxCroissants) return 0;
+  THookXi* const* const LHooks = FHooks.data();
+  uint32_t LCles[CMaxCroissants];
+  for (size_t K = 0; K < LNbPositions; ++K) {
+    const THookXi* LHook = LHooks[LPositions[K]];
+    if (LHook->CreationsDifferees()) continue;
+    if (!LHook->FCleCroissante) return 0;
+    uint32_t LCle;
+    std::memcpy(&LCle, static_cast<const std::byte*>(AEnregistrement) + LHook->FOffsetCroissant, sizeof LCle);
+    LCle ^= LHook->FInversionCroissante;
+    if (LCle <= LHook->FDerniereCleCroissante) return 0;
+    LCles[K] = LCle;
+  }
+  FHookRefusant = nullptr;
+  const Cardinal LNumero = NumeroLePlusHaut() + 1;
+  TArticleXi_* LArticle = NouvelArticle(AEnregistrement, ADeplace);
+  LArticle->FTampon = 0;
+  LArticle->FNumero = LNumero;
+  const Integer LPosition = static_cast<Integer>(LNumero) - 1;
+  if (LPosition < FListeArticles.Count())
+    FListeArticles.Put(LPosition, LArticle);
+  else
+    FListeArticles.Append(LArticle);
+  ++FNbArticles;
+  for (size_t K = 0; K < LNbPositions; ++K) {
+    THookXi* LHook = LHooks[LPositions[K]];
+    if (LHook->CreationsDifferees()) continue;
+    LHook->FDerniereCleCroissante = LCles[K];
+    LHook->FDernierNumeroCroissant = LNumero;
+  }
+  FDernierResultat = cResultatCree;
+  return LNumero;
+}
+
 Cardinal TXi_::CreerArticle(const void* AEnregistrement, void* ADeplace) {
+  // The usual creation of a load (see CreerEnChargement): no hook asked, nothing to undo.
+  if (CreationCroissantePossible() && FGenerationPositions == FGenerationHooks)
+    if (const Cardinal LNumero = CreerEnChargement(AEnregistrement, ADeplace)) return LNumero;
+  return CreerArticleGeneral(AEnregistrement, ADeplace);
+}
+
+Cardinal TXi_::CreerArticleGeneral(const void* AEnregistrement, void* ADeplace) {
   FHookRefusant = nullptr;
   const bool LNumeroLibre = FNumerosLibres.Count() > 0;
   const Cardinal LNumero = ProchainNumero();
@@ -348,17 +411,15 @@ Cardinal TXi_::CreerArticle(const void* AEnregistrement, void* ADeplace) {
 
   OuvrirNiveauEnAttente();
   // What may fail (memory, the record's copy) comes before the first structural change.
-  auto* LArticle = static_cast<TArticleXi_*>(FAllocateurArticles.AllouerObjet());
-  try {
-    if (ADeplace)
-      FDescripteur->FDeplacer(ADeplace, ContenuArticle(LArticle));
-    else
-      FDescripteur->FCopier(AEnregistrement, ContenuArticle(LArticle));
-    if (FInfosTransaction) FInfosTransaction->FCrees.push_back(LArticle);
-  } catch (...) {
-    if (ADeplace) FDescripteur->FDeplacer(ContenuArticle(LArticle), ADeplace);  // the record gets it back
-    FAllocateurArticles.DetruireObjet(LArticle);
-    throw;
+  TArticleXi_* LArticle = NouvelArticle(AEnregistrement, ADeplace);
+  if (FInfosTransaction) {
+    try {
+      FInfosTransaction->FCrees.push_back(LArticle);
+    } catch (...) {
+      if (ADeplace) FDescripteur->FDeplacer(ContenuArticle(LArticle), ADeplace);  // the record gets it back
+      FAllocateurArticles.DetruireObjet(LArticle);
+      throw;
+    }
   }
   LArticle->FTampon = FInfosTransaction ? FInfosTransaction->FTampon + 1 : 0;
   LArticle->FNumero = LNumero;

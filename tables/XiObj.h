@@ -456,6 +456,17 @@ class TXi_ : public TObjIntf {
   // Creer, from a copy of AEnregistrement, or by a move from ADeplace when given (the same
   // record).
   Cardinal CreerArticle(const void* AEnregistrement, void* ADeplace);
+  // The creation of a load that every hook asked of creations passes on its ascending key
+  // (THookXi::CleCroissante), made without a pass over the hooks; 0, nothing done, for any
+  // other (CreerArticle then makes it). Only when CreationCroissantePossible() and the
+  // positions of the hooks are those of the hooks now.
+  Cardinal CreerEnChargement(const void* AEnregistrement, void* ADeplace);
+  // CreerArticle with a pass over the hooks; out of line, so that a load's creation saves and
+  // restores little.
+  [[gnu::noinline]] Cardinal CreerArticleGeneral(const void* AEnregistrement, void* ADeplace);
+  // A new article object, its record copied from AEnregistrement or moved from ADeplace; its
+  // element given back when the copy fails.
+  TArticleXi_* NouvelArticle(const void* AEnregistrement, void* ADeplace);
   // The hooks changed: one added or removed, or one put its creations off or took them again.
   void HooksChanges() noexcept { ++FGenerationHooks; }
   // The fields the hooks watch (THookXi::SetChampsSurveilles), each once and given a bit, made

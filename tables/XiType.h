@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -42,6 +43,11 @@ struct TDescripteurEnregistrement {
   void (*FDeplacer)(void* ASource, void* ADestination) = nullptr;
   // *AEnregistrement = T{}: managed fields finalised, every field zero.
   void (*FReinitialiser)(void* AEnregistrement) = nullptr;
+  // The article object TArticle<T> built in raw memory (its header zero) with its record copied
+  // from ASource (may fail: nothing is then built), or taken from it by a move (never fails):
+  // one step instead of a value-initialised article then written.
+  void (*FConstruireCopie)(void* AEmplacement, const void* ASource) = nullptr;
+  void (*FConstruireDeplace)(void* AEmplacement, void* ASource) = nullptr;
 };
 
 // The article of a table of T records.
@@ -53,6 +59,10 @@ class TArticle : public TArticleXi_ {
 
  public:
   T FContenu{};
+
+  TArticle() = default;
+  explicit TArticle(const T& AContenu) : FContenu(AContenu) {}
+  explicit TArticle(T&& AContenu) noexcept(std::is_nothrow_move_constructible_v<T>) : FContenu(std::move(AContenu)) {}
 
   // An article reference read with mode 0 is none when the article is absent.
   static bool EstNil(const TArticle* AArticle) noexcept { return AArticle == nullptr; }
@@ -82,6 +92,16 @@ const TDescripteurEnregistrement& TArticle<T>::Descripteur() {
     D.FCopier = [](const void* S, void* Dst) { *static_cast<T*>(Dst) = *static_cast<const T*>(S); };
     D.FDeplacer = [](void* S, void* Dst) { *static_cast<T*>(Dst) = std::move(*static_cast<T*>(S)); };
     D.FReinitialiser = [](void* E) { *static_cast<T*>(E) = T{}; };
+    D.FConstruireCopie = [](void* P, const void* S) { ::new (P) TArticle<T>(*static_cast<const T*>(S)); };
+    D.FConstruireDeplace = [](void* P, void* S) {
+      if constexpr (std::is_nothrow_move_constructible_v<T>) {
+        ::new (P) TArticle<T>(std::move(*static_cast<T*>(S)));
+      } else {
+        // (A move that would construct with a possible failure: built empty, then moved into.)
+        auto* A = ::new (P) TArticle<T>();
+        A->FContenu = std::move(*static_cast<T*>(S));
+      }
+    };
     return D;
   }();
   return LDescripteur;

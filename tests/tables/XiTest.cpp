@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,65 @@ TEST(Xi, ViderRepartDeUn) {
   EXPECT_EQ(LXi.AllocateurArticles().NbElemsAlloues(), 0);
   EXPECT_EQ(LXi.Creer(Ville(u"a")), 1u);
   EXPECT_EQ(LXi.Creer(Ville(u"b")), 2u);
+}
+
+// A record whose copy fails while GEchec is set (its move never fails).
+struct TypeCopieFragile {
+  static inline bool GEchec = false;
+  Cardinal Code = 0;
+  String Nom;
+  TypeCopieFragile() = default;
+  TypeCopieFragile(Cardinal ACode, String ANom) : Code(ACode), Nom(std::move(ANom)) {}
+  TypeCopieFragile(const TypeCopieFragile& A) : Code(A.Code), Nom(A.Nom) { Verifier(); }
+  TypeCopieFragile(TypeCopieFragile&&) noexcept = default;
+  TypeCopieFragile& operator=(const TypeCopieFragile& A) {
+    Verifier();
+    Code = A.Code;
+    Nom = A.Nom;
+    return *this;
+  }
+  TypeCopieFragile& operator=(TypeCopieFragile&&) noexcept = default;
+  bool operator==(const TypeCopieFragile&) const = default;
+  static void Verifier() {
+    if (GEchec) throw std::runtime_error("copie");
+  }
+};
+
+class TXiCopieFragile : public TXi<TypeCopieFragile> {
+ public:
+  using TXiCourant::CreerEnDeplacant;
+};
+
+// A creation builds its article from the record in one step, loading or not: a copy that fails
+// leaves no article and no element taken, the next creation gets the number; a move empties the
+// record it takes.
+TEST(Xi, CreationConstruitLArticleDuRecord) {
+  for (const bool LChargement : {false, true}) {
+    SCOPED_TRACE(LChargement);
+    TXiCopieFragile LXi;
+    if (LChargement) LXi.DebuterChargement();
+    ASSERT_EQ(LXi.Creer(TypeCopieFragile(7, u"sept")), 1u);
+    TypeCopieFragile::GEchec = true;
+    EXPECT_THROW(LXi.Creer(TypeCopieFragile(8, u"huit")), std::runtime_error);
+    TypeCopieFragile::GEchec = false;
+    EXPECT_EQ(LXi.NombreArticles(), 1u);
+    EXPECT_EQ(LXi.AllocateurArticles().NbElemsAlloues(), 1);
+    TypeCopieFragile LDeplace(9, u"un nom assez long pour ne pas tenir en place");
+    TypeCopieFragile::GEchec = true;  // a move copies nothing
+    EXPECT_EQ(LXi.CreerEnDeplacant(&LDeplace), 2u);
+    TypeCopieFragile::GEchec = false;
+    EXPECT_TRUE(LDeplace.Nom.empty());
+    if (LChargement) LXi.TerminerChargement();
+    EXPECT_EQ(LXi.NombreArticles(), 2u);
+    EXPECT_EQ(LXi.AllocateurArticles().NbElemsAlloues(), 2);
+    const TArticle<TypeCopieFragile>* LArticle = LXi.GetArticle(2, gaNil);
+    ASSERT_NE(LArticle, nullptr);
+    EXPECT_EQ(LArticle->FNumero, 2u);
+    EXPECT_EQ(LArticle->FTampon, 0);
+    EXPECT_EQ(LArticle->FContenu.Code, 9u);
+    EXPECT_EQ(LArticle->FContenu.Nom, u"un nom assez long pour ne pas tenir en place");
+    EXPECT_EQ(LXi.GetArticle(1, gaNil)->FContenu.Nom, u"sept");
+  }
 }
 
 class XiHooks : public ::testing::Test {
