@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/base/ConversionMemorisee.h"
 #include "core/base/Format.h"
 #include "core/base/OctetsLE.h"
 #include "core/config/JournalEvenements.h"
@@ -19,25 +20,32 @@ QV_DEFINIR_CLASSE(TNetXiDor, TNetXiCommunProduits)
 
 TypeFormatNetXi FormatEnregistrementProduit(TypeProduitQuorvale AProduit, const TypeVersion& AVersion) {
   TypeFormatNetXi Format;
-  const TypeVersion V3 = TronquerVersion(AVersion, 3);
-  const auto AuMoins = [&](std::initializer_list<Byte> ANumeros) {
-    return VersionSuperieureOuEgale(V3, CreerVersion(ANumeros));
+  // Asked for each stored table of a base at its opening: the version is compared number by
+  // number where it lies, as VersionSuperieureOuEgale and VersionInferieure order versions.
+  const std::vector<Byte>& Numeros = AVersion.Numeros;
+  const auto Numero = [&](size_t I) -> Byte { return I < Numeros.size() ? Numeros[I] : Byte{0}; };
+  // The version cut to three numbers (those missing as 0) at or above A.B.C.
+  const auto AuMoins = [&](Byte A, Byte B, Byte C) {
+    const Byte V[3] = {Numero(0), Numero(1), Numero(2)};
+    const Byte Seuil[3] = {A, B, C};
+    return !std::lexicographical_compare(V, V + 3, Seuil, Seuil + 3);
   };
-  const auto Avant = [&](Byte ANumero) { return VersionInferieure(AVersion, CreerVersion({ANumero})); };
+  // The whole version below the one-number version N: no number, or a first one below N.
+  const auto Avant = [&](Byte N) { return Numeros.empty() || Numeros[0] < N; };
   switch (AProduit) {
     case PQV_KRT:
-      Format.Canaris = AuMoins({16, 0, 0});
-      Format.ChampParChamp = AuMoins({15, 0, 0});
+      Format.Canaris = AuMoins(16, 0, 0);
+      Format.ChampParChamp = AuMoins(15, 0, 0);
       Format.EnregistrementsVides = Avant(16);
       break;
     case PQV_VELTRAC:
-      Format.Canaris = AuMoins({11, 0, 0});
-      Format.ChampParChamp = AuMoins({11, 0, 0});
+      Format.Canaris = AuMoins(11, 0, 0);
+      Format.ChampParChamp = AuMoins(11, 0, 0);
       Format.EnregistrementsVides = Avant(12);
       break;
     case PQV_ZQ:
-      Format.Canaris = AuMoins({8, 0, 2});
-      Format.ChampParChamp = AuMoins({8, 0, 0});
+      Format.Canaris = AuMoins(8, 0, 2);
+      Format.ChampParChamp = AuMoins(8, 0, 0);
       Format.EnregistrementsVides = Avant(8);
       break;
     default:
@@ -48,7 +56,9 @@ TypeFormatNetXi FormatEnregistrementProduit(TypeProduitQuorvale AProduit, const 
 
 void TNetXiCommunProduits::GetFormatEnregistrement(TypeFormatNetXi& AFormat) {
   TNetXiMonoFichier::GetFormatEnregistrement(AFormat);
-  auto* Base = dynamic_cast<TNetBase*>(static_cast<IInterface*>(GetProprietaire()));
+  // The tables of a base are all owned by bases of a few classes: the cast is kept per class.
+  thread_local TConversionMemorisee<TNetBase> VersBase;
+  TNetBase* Base = VersBase(static_cast<IInterface*>(GetProprietaire()));
   if (!Base) return;
   const TypeFormatNetXi Produit = FormatEnregistrementProduit(Base->GetProduitOrigine(), Base->GetVersion());
   AFormat.Canaris = Produit.Canaris;

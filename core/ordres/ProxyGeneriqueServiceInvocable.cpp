@@ -336,7 +336,11 @@ bool TProxyAutoServiceInvocable::DiffererSerialisateur(Integer APosition, const 
     return false;
   const TParametresPartages& Partages = ParametresPartages(*FInfos->Methode(APosition - cPremiereMethodeService));
   for (const TClasse* Classe : Partages.FClasses) DeclarerMetaInfoClasse(*Classe);
-  FDeclarationsDifferees.push_back({APosition, String(), &AParametreGarde, std::move(AFabrique)});
+  // Made in place: a service list puts off a few thousand of these at each emptying of its base.
+  TDeclarationDifferee& Declaration = FDeclarationsDifferees.emplace_back();
+  Declaration.FPosition = APosition;
+  Declaration.FParametreGarde = &AParametreGarde;
+  Declaration.FFabrique = std::move(AFabrique);
   return true;
 }
 

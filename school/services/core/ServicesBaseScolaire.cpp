@@ -7,6 +7,7 @@
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
 #include "core/base/Classe.h"
+#include "core/base/ConversionMemorisee.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/ordres/ProxyGeneriqueServiceInvocable.h"
 #include "core/ordres/ProxyServiceInvocable.h"
@@ -143,8 +144,11 @@ void DeclarerConversion(TProxyGeneriqueServiceInvocable* AProxy, TGenreConversio
 
 void DeclarerConversionsService(TListeProxiesServicesInvocables* AListe, const TInfosInterfaceService& AInterface,
                                 TBaseXi* ABase, std::initializer_list<TConversionParametre> AConversions) {
-  auto* Proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(AListe->GetProxy(AInterface.Guid()).get());
-  auto* Auto = dynamic_cast<TProxyAutoServiceInvocable*>(Proxy);
+  // The proxies of a list are of a few classes: the casts are kept per class.
+  thread_local TConversionMemorisee<TProxyGeneriqueServiceInvocable> VersGenerique;
+  thread_local TConversionMemorisee<TProxyAutoServiceInvocable> VersAuto;
+  auto* Proxy = VersGenerique(AListe->GetProxy(AInterface.Guid()).get());
+  auto* Auto = VersAuto(Proxy);
   if (Auto && Auto->InfosService() != &AInterface) Auto = nullptr;
   if (const TConversionsDeclarees* Declarees = Auto ? ConversionsDeclareesDe(AInterface, AConversions) : nullptr) {
     Auto->PrevoirDeclarationsDifferees(Declarees->Declarations.size());

@@ -247,6 +247,13 @@ TEST_F(NetXiDor, FormatFlagsFollowTheOriginProductAndVersion) {
       {PQV_KRT, {15, 2, 0}, false, true, true},    {PQV_KRT, {16, 0, 0}, true, true, false},
       {PQV_ZQ, {8, 0, 1}, false, true, false},     {PQV_ZQ, {7, 9}, false, false, true},
       {PQV_DORVAN, {5}, true, true, false},        {PQV_NONASSIGNE, {5}, true, true, false},
+      // The bounds: a version cut to three numbers for the thresholds, the whole one against
+      // the one-number version (12 is not below 12, 12.0 is above it).
+      {PQV_VELTRAC, {}, false, false, true},       {PQV_VELTRAC, {10, 255, 255}, false, false, true},
+      {PQV_VELTRAC, {11, 255, 255, 255}, true, true, true}, {PQV_VELTRAC, {12}, true, true, false},
+      {PQV_ZQ, {8, 0, 2}, true, true, false},      {PQV_ZQ, {8, 0, 1, 9}, false, true, false},
+      {PQV_ZQ, {7, 255, 255, 1}, false, false, true}, {PQV_KRT, {15, 255}, false, true, true},
+      {PQV_KRT, {16}, true, true, false},
   };
   for (const TCas& C : Cas) {
     SCOPED_TRACE(std::to_string(C.FProduit) + " " + StringVersUtf8(VersionEnChaine(CreerVersion(C.FVersion), u".")));
