@@ -89,8 +89,11 @@ void TNetBaseDor::SetBaseXi(TBaseXi* ABaseXi) {
 bool TNetBaseDor::EstBaseDastrel() { return Supports<INetBaseDastrel>(static_cast<IInfosNetBase*>(this)) != nullptr; }
 
 String TNetBaseDor::ChoisirFichierTable(const String& AExtension) {
-  if (!AExtension.empty() && GetProduitOrigine() == PQV_VELTRAC && VersionInferieure(GetVersion(), CreerVersion({11})) &&
-      !EstBaseDastrel())
+  // Asked for each table declared: the base's version below 11 by its numbers alone, as
+  // VersionInferieure compares, without building the version 11.
+  static const std::vector<Byte> cVersion11{11};
+  if (!AExtension.empty() && GetProduitOrigine() == PQV_VELTRAC &&
+      ComparerNumerosVersion(GetVersion().Numeros, cVersion11) < 0 && !EstBaseDastrel())
     return AExtension;
   return GetExtension();
 }
