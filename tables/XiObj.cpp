@@ -278,6 +278,18 @@ void PositionsDesHooks(const std::vector<THookXi*>& AHooks, uint64_t AGeneration
     if (APrend(*AHooks[I])) APositions.push_back(static_cast<uint32_t>(I));
   AGeneration = AGenerationHooks;
 }
+
+// A new article put at its number's place in the list (appended when the list ends before it)
+// and counted.
+template <class TListe>
+void PlacerArticle(TListe& AListe, Integer& ANombre, TArticleXi_* AArticle, Cardinal ANumero) {
+  const Integer LPosition = static_cast<Integer>(ANumero) - 1;
+  if (LPosition < AListe.Count())
+    AListe.Put(LPosition, AArticle);
+  else
+    AListe.Append(AArticle);
+  ++ANombre;
+}
 }  // namespace
 
 uint64_t TXi_::PositionsCreation() {
@@ -346,12 +358,7 @@ Cardinal TXi_::CreerEnChargement(const void* AEnregistrement, void* ADeplace) {
   TArticleXi_* LArticle = NouvelArticle(AEnregistrement, ADeplace);
   LArticle->FTampon = 0;
   LArticle->FNumero = LNumero;
-  const Integer LPosition = static_cast<Integer>(LNumero) - 1;
-  if (LPosition < FListeArticles.Count())
-    FListeArticles.Put(LPosition, LArticle);
-  else
-    FListeArticles.Append(LArticle);
-  ++FNbArticles;
+  PlacerArticle(FListeArticles, FNbArticles, LArticle, LNumero);
   for (size_t K = 0; K < LNbPositions; ++K) {
     THookXi* LHook = LHooks[LPositions[K]];
     if (LHook->CreationsDifferees()) continue;
@@ -424,12 +431,7 @@ Cardinal TXi_::CreerArticleGeneral(const void* AEnregistrement, void* ADeplace) 
   LArticle->FTampon = FInfosTransaction ? FInfosTransaction->FTampon + 1 : 0;
   LArticle->FNumero = LNumero;
   if (LNumeroLibre) FNumerosLibres.Delete(0);
-  const Integer LPosition = static_cast<Integer>(LNumero) - 1;
-  if (LPosition < FListeArticles.Count())
-    FListeArticles.Put(LPosition, LArticle);
-  else
-    FListeArticles.Append(LArticle);
-  ++FNbArticles;
+  PlacerArticle(FListeArticles, FNbArticles, LArticle, LNumero);
 
   // Positions kept while nothing changed since the first pass; otherwise every hook, as before.
   const uint64_t LGenerationApres = FGenerationHooks == LGeneration ? LGeneration : ~FGenerationHooks;
