@@ -30,8 +30,8 @@
 // cause kind and article, weeks) and entries (course, weeks, published, comment), with the indexes
 // the engine keeps on them (the father, a course's cancellation by cause unique, the causes, an
 // entry's course and weeks); filled in one transaction, then closed. Timed: (1) the file opened
-// and every row of the three tables read, three times (closed between), the best kept; (2) 1,000 UPDATEs of a course's place and duration, one
-// transaction (BEGIN IMMEDIATE ... COMMIT) each.
+// and every row of the three tables read, three times (closed between), the best kept; (2) 1,000
+// UPDATEs of a course's place and duration, one transaction (BEGIN IMMEDIATE ... COMMIT) each.
 //
 // After each reopen each side's rows are summed into one checksum (each course by its place,
 // duration, weeks, kind and a child's father's rank; each cancellation and entry by its fields and its
@@ -48,6 +48,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -301,7 +302,7 @@ int main() {
   }
   // Reopened written whole, checked and closed unchanged, KReouvertures - 1 times; then once more,
   // checked, and the changes. The best of the KReouvertures reopens is kept.
-  double OuvertureServeur = 0;
+  double OuvertureServeur = std::numeric_limits<double>::infinity();
   for (int I = 1; I < KReouvertures; ++I) {
     double Ouverture = 0;
     {
@@ -309,14 +310,14 @@ int main() {
       Verifier(Serveur.Base());
       banc::TEcoleServieBanc::TraiterMessages();
     }
-    OuvertureServeur = I == 1 ? Ouverture : std::min(OuvertureServeur, Ouverture);
+    OuvertureServeur = std::min(OuvertureServeur, Ouverture);
   }
   TMesure ChangementsServeur;
   std::vector<std::pair<Cardinal, Cardinal>> ApresServeur;
   {
     double Ouverture = 0;
     banc::TEcoleServieBanc Serveur(Dossier, &Ouverture);
-    OuvertureServeur = KReouvertures == 1 ? Ouverture : std::min(OuvertureServeur, Ouverture);
+    OuvertureServeur = std::min(OuvertureServeur, Ouverture);
     TBaseXiVlt& Base = Serveur.Base();
     Verifier(Base);
     // The article numbers are the base's own after a reopen: the courses by rank are the courses
@@ -348,7 +349,7 @@ int main() {
   }
   // Opened and read KReouvertures times, the best kept; the last connection stays open for the
   // changes.
-  double OuvertureSqlite = 0;
+  double OuvertureSqlite = std::numeric_limits<double>::infinity();
   sqlite3* Sqlite = nullptr;
   for (int I = 0; I < KReouvertures; ++I) {
     if (Sqlite) sqlite3_close(Sqlite);
@@ -356,7 +357,7 @@ int main() {
     Sqlite = banc::OuvrirSqliteEleves(FichierSqlite);
     const TEmpreintes LueSqlite = LireSqlite(Sqlite);
     const double Ouverture = banc::Secondes(DebutSqlite);
-    OuvertureSqlite = I == 0 ? Ouverture : std::min(OuvertureSqlite, Ouverture);
+    OuvertureSqlite = std::min(OuvertureSqlite, Ouverture);
     if (LueSqlite != Attendue) Echec("SQLite does not read back the timetable it was given");
   }
   TMesure ChangementsSqlite;

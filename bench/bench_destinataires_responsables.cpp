@@ -33,10 +33,12 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -406,7 +408,7 @@ int main() {
 
   // Each side runs the call KTours times on a base of its own, filled afresh; the best time is
   // kept and every round must leave the same flags.
-  double SecondesServeur = 0;
+  double SecondesServeur = std::numeric_limits<double>::infinity();
   long long SynchronisationsServeur = 0;
   TDrapeaux Serveur;
   for (int Tour = 0; Tour < KTours; ++Tour) {
@@ -427,14 +429,14 @@ int main() {
                            Sortie);
     const double Secondes = banc::Secondes(Debut);
     SynchronisationsServeur = GSynchronisations.load() - AvantAppel;
-    if (Tour == 0 || Secondes < SecondesServeur) SecondesServeur = Secondes;
+    SecondesServeur = std::min(SecondesServeur, Secondes);
     for (int I = 0; I < 200; ++I) Application().ProcessMessages();
     const TDrapeaux Lus = LireServeur(Base, Numeros);
     if (Tour > 0 && Changes(Serveur, Lus) != 0) Echec("two rounds of the server's call left different flags");
     Serveur = Lus;
   }
 
-  double SecondesSqlite = 0;
+  double SecondesSqlite = std::numeric_limits<double>::infinity();
   long long SynchronisationsSqlite = 0;
   TDrapeaux Resultat;
   for (int Tour = 0; Tour < KTours; ++Tour) {
@@ -449,7 +451,7 @@ int main() {
     banc::Executer(Sqlite, "COMMIT");
     const double Secondes = banc::Secondes(DebutSqlite);
     SynchronisationsSqlite = GSynchronisations.load() - AvantSqlite;
-    if (Tour == 0 || Secondes < SecondesSqlite) SecondesSqlite = Secondes;
+    SecondesSqlite = std::min(SecondesSqlite, Secondes);
     const TDrapeaux Lus = LireSqlite(Sqlite);
     sqlite3_close(Sqlite);
     if (Tour > 0 && Changes(Resultat, Lus) != 0) Echec("two rounds of SQLite's rule left different flags");
