@@ -92,6 +92,47 @@ std::unique_ptr<TXiInfosColonne>& Catalogue() {
   return GCatalogue;
 }
 
+// What the last whole refresh left: the catalogue it ran on (by its build), the count of the
+// catalogue's changes when it ended, the translations and the conditions it ran under. A refresh
+// that finds all four unchanged would write nothing for good.
+struct TEtatRafraichissement {
+  uint64_t Construction = 0;
+  uint64_t Changements = 0;
+  Cardinal Generation = 0;
+  TypeConditionsDroitsColonnes Conditions;
+  bool Valide = false;
+};
+TEtatRafraichissement& EtatRafraichissement() {
+  static TEtatRafraichissement GEtat;
+  return GEtat;
+}
+// The builds of the catalogue, and the changes of the current one (any creation, change,
+// deletion, emptying or rollback, asked or told, counts: a change refused or undone only makes
+// the next refresh whole).
+uint64_t GConstructions = 0;
+uint64_t GChangementsCatalogue = 0;
+
+class THookChangementsCatalogue : public THookXi {
+ public:
+  using THookXi::THookXi;
+  bool AvantCreation(Cardinal, const void*) override { return Compter(); }
+  void ApresCreation(Cardinal) override { Compter(); }
+  bool AvantModification(Cardinal, const void*, const void*) override { return Compter(); }
+  void ApresModification(Cardinal) override { Compter(); }
+  bool AvantSuppression(Cardinal, const void*) override { return Compter(); }
+  void ApresSuppression(Cardinal) override { Compter(); }
+  void Vider() override { Compter(); }
+  std::unique_ptr<TObjIntf> InitTransaction() override { return nullptr; }
+  void AnnulerTransaction(TObjIntf*) override { Compter(); }
+  void ValiderTransaction(TObjIntf*) override {}
+
+ private:
+  static bool Compter() noexcept {
+    ++GChangementsCatalogue;
+    return true;
+  }
+};
+
 // The article of each (list, exact name), filled by the build: a name written as the catalogue
 // writes it is found without the index's search (which ignores case and answers the same
 // article, the index being unique). A name is looked up as given, without a copy.
@@ -254,6 +295,8 @@ void LibererCatalogueColonnes() {
 void ConstruireCatalogueColonnes() {
   LibererCatalogueColonnes();
   Catalogue() = std::make_unique<TXiInfosColonne>();
+  ++GConstructions;
+  Catalogue()->AjouterHook(new THookChangementsCatalogue(Catalogue().get()));
   // At program end the catalogue is freed by its own exit routine, before the statics its
   // table uses (class descriptors, made with the first catalogue) are destroyed.
   static const bool GFinalisationDemandee = [] { return std::atexit(&LibererCatalogueColonnes) == 0; }();
@@ -515,6 +558,13 @@ void ReinitialiserColonnesAffichage() {
   IdentiqueSi(ListeAffichageStagiaire, [](Cardinal R) { return R != 4 && R != 5; });
 }
 
+namespace {
+// The print steps' last one.
+void ReinitialiserImpressionEntreprise() {
+  IdentiqueSi(ListeImpressionEntreprise, [](Cardinal R) { return R < 29; });
+}
+}  // namespace
+
 void ReinitialiserColonnesImpression() {
   if (!CatalogueColonnes()) return;
   Ajouter(ListeImpressionMatiere);
@@ -530,14 +580,33 @@ void ReinitialiserColonnesImpression() {
   IdentiqueSi(ListeImpressionResponsable, [](Cardinal R) { return R <= 15 || (R >= 18 && R <= 30); });
   Ajouter(ListeImpressionPunitions);
   Ajouter(ListeImpressionSanctions);
-  IdentiqueSi(ListeImpressionEntreprise, [](Cardinal R) { return R < 29; });
+  ReinitialiserImpressionEntreprise();
 }
 
 void RafraichirCatalogueColonnes(const TypeConditionsDroitsColonnes& AConditions) {
+  TEtatRafraichissement& Etat = EtatRafraichissement();
+  const Cardinal Generation = GenerationTraductions();
+  const auto MemesConditions = [&](const TypeConditionsDroitsColonnes& A) {
+    return A.ProfilAutorise == AConditions.ProfilAutorise && A.SansIdentiteConnectee == AConditions.SansIdentiteConnectee &&
+           A.GestionENTAutorisee == AConditions.GestionENTAutorisee && A.AccesParDefaut == AConditions.AccesParDefaut;
+  };
+  if (CatalogueColonnes() && Etat.Valide && Etat.Construction == GConstructions &&
+      Etat.Changements == GChangementsCatalogue && Etat.Generation == Generation && MemesConditions(Etat.Conditions)) {
+    // The catalogue is as the last refresh left it, under the same translations and conditions:
+    // each step would leave it so. Only the last step runs, which writes nothing and leaves the
+    // current article where the whole refresh leaves it.
+    ReinitialiserImpressionEntreprise();
+    return;
+  }
   CalculerLibellesColonnes();
   AppliquerDroitsColonnes(AConditions);
   ReinitialiserColonnesAffichage();
   ReinitialiserColonnesImpression();
+  Etat.Valide = CatalogueColonnes() != nullptr;
+  Etat.Construction = GConstructions;
+  Etat.Changements = GChangementsCatalogue;
+  Etat.Generation = Generation;
+  Etat.Conditions = AConditions;
 }
 
 }  // namespace qv

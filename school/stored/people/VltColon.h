@@ -100,7 +100,9 @@ void AppliquerDroitsColonnes(const TypeConditionsDroitsColonnes& AConditions);
 void InterdireColonnesDozeZod();
 void ReinitialiserColonnesAffichage();
 void ReinitialiserColonnesImpression();
-// The four in that order.
+// The four in that order. A catalogue that nothing changed since the last refresh (no write, no
+// new build), refreshed under the same conditions and translations, is already as they leave it:
+// only the last step runs then (it writes nothing and leaves the current article as they do).
 void RafraichirCatalogueColonnes(const TypeConditionsDroitsColonnes& AConditions);
 
 }  // namespace qv

@@ -240,5 +240,58 @@ TEST_F(CatalogueColonnesTest, UnRafraichissementIdentiqueNeRecritQueCeQuIlChange
   EXPECT_TRUE(Articles() == Attendus);
 }
 
+// A refresh under the conditions and translations of the one before, on a catalogue nothing
+// changed since, writes nothing and leaves the current article where a whole refresh leaves it.
+// Anything that may change what a refresh makes (a write to the catalogue, other conditions, other
+// translations, a new build) has the next refresh made whole.
+TEST_F(CatalogueColonnesTest, UnRafraichissementSurUnCatalogueInchangeNEcritRien) {
+  const TypeConditionsDroitsColonnes Conditions{true, true, true, true};
+  RafraichirCatalogueColonnes(Conditions);
+  const std::vector<TypeInfosColonne> Attendus = Articles();
+  const Cardinal Courant = CatalogueColonnes()->Courant().NumeroArticleCourant();
+  const TypeInfosColonne ContenuCourant = CatalogueColonnes()->Courant().Contenu;
+  ASSERT_NE(Courant, 0u);
+  ASSERT_TRUE(ChercherColonne(ListeAffichageProf, u"ColProfBidon"));
+
+  test::THookModificationsParArticle Ecrits(CatalogueColonnes());
+  CatalogueColonnes()->AjouterHook(&Ecrits);
+  RafraichirCatalogueColonnes(Conditions);
+  CatalogueColonnes()->RetirerHook(&Ecrits);
+  EXPECT_TRUE(Ecrits.FNombres.empty());
+  EXPECT_TRUE(Articles() == Attendus);
+  EXPECT_EQ(CatalogueColonnes()->Courant().NumeroArticleCourant(), Courant);
+  EXPECT_TRUE(CatalogueColonnes()->Courant().Contenu == ContenuCourant);
+
+  const TTraducteurRessources Avant = TraducteurRessources();
+  struct TCas {
+    const char* Nom;
+    std::function<void()> Changer;
+    TypeConditionsDroitsColonnes Conditions;
+    StringView Titre;     // the student name column's short title after the refresh
+    bool LoginENTProf;    // whether the teachers' ENT login is allowed after it
+  };
+  const TCas Cas[] = {
+      {"a title written by a user",
+       [] {
+         ASSERT_TRUE(ChercherColonne(ListeAffichageEleve, u"ColEleveNom"));
+         TXiInfosColonne& T = *CatalogueColonnes();
+         T.Courant().Contenu.LibelleCourt = u"Autre";
+         T.Modifier(T.Courant().NumeroArticleCourant(), T.Courant().Contenu);
+       },
+       Conditions, u"Nom", true},
+      {"other conditions", [] {}, {true, true, false, true}, u"Nom", false},
+      {"a new build", [] { ConstruireCatalogueColonnes(); }, {true, true, false, true}, u"Nom", false},
+      {"a translator installed", [] { DefinirTraducteurRessources(&Anglais); }, {true, true, false, true}, u"Name", false},
+  };
+  for (const TCas& C : Cas) {
+    SCOPED_TRACE(C.Nom);
+    C.Changer();
+    RafraichirCatalogueColonnes(C.Conditions);
+    EXPECT_EQ(Colonne(ListeAffichageEleve, u"ColEleveNom").LibelleCourt, C.Titre);
+    EXPECT_EQ(Autorisee(ListeAffichageProf, u"ColProfLoginENT"), C.LoginENTProf);
+  }
+  DefinirTraducteurRessources(Avant);
+}
+
 }  // namespace
 }  // namespace qv
