@@ -41,10 +41,13 @@ void TGestionnaireArticlesInitiauxRelationExamenScolaireMetaMatiere::Initialiser
     // Group m is the meta-subject of built-in origin m + 1, series s the exam of origin s + 1.
     const Cardinal MetaMatiere =
         MetaMatieres->ChercherParOrigineCreation(static_cast<TypeOrigineCreationMetaMatiere>(M + 1));
+    if (MetaMatiere == 0) continue;
     for (Integer B = BrevetSCLV2_LATIN; B <= BrevetSCDPRO_HISTOIRE_DES_ARTS; ++B) {
       const TypeDonneesEpreuve& Cellule = Epreuves[Groupe][static_cast<TypeBrevet>(B)];
+      // The exam is looked up only for a cell that has a paper.
+      if (Cellule.Code.empty()) continue;
       const Cardinal Examen = Examens->ExamenDOrigine(OrigineExamenDeBrevet(static_cast<TypeBrevet>(B)));
-      if (Cellule.Code.empty() || Examen == 0 || MetaMatiere == 0) continue;
+      if (Examen == 0) continue;
       CreerParServices(u"TGestionnaireArticlesInitiauxRelationExamenScolaireMetaMatiere",
                        [&](IServicesConversionNet& S, TBaseXi* Base) {
                          return S.AjouterMetaMatiereALExamenScolaire(Base, MetaMatiere, Examen, Cellule.Ordre,
