@@ -288,6 +288,17 @@ Cardinal TGestionnaireArticlesInitiauxPublicationSurInternet::TrouverOuCreerPara
     return EnPlace(*FTable, Cree, Tampon).Ident;
   }
   FAGarder.insert(Numero);
+  {
+    // A node that already holds what it would be given (the program's values where the user
+    // changed nothing, and the program's defaults) is read in place and left out of the changes.
+    TypePublicationSurInternet Tampon;
+    const TypePublicationSurInternet& Actuel = EnPlace(FModifies, *FTable, Numero, Tampon);
+    if (Actuel.TypeVariable == AType && Actuel.ValeurParDefaut == AValeur &&
+        (Actuel.ValeurModifie || Actuel.Valeur == AValeur) && Actuel.RangParDefaut == ARang &&
+        (Actuel.RangModifie || Actuel.Rang == ARang) && Actuel.PublieParDefaut == APublie &&
+        (Actuel.PublieModifie || Actuel.Publie == APublie))
+      return Actuel.Ident;
+  }
   TypePublicationSurInternet Noeud = Lu(Numero);
   if (Noeud.TypeVariable != AType) {  // an older program's node: its value means nothing now
     Noeud.TypeVariable = AType;

@@ -6,6 +6,7 @@
 #include "tests/support/school/stored/core/ServicesConversionRefuses.h"
 
 #include <optional>
+#include <tuple>
 
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/systeme/HttpChaine.h"
@@ -181,6 +182,49 @@ TEST_F(ArbrePublicationSurInternet, UnOngletPublieFaitPublierSonGroupe) {
   Charger();
   EXPECT_TRUE(T().Lire(Onglet(Espace_Parent, 39)).Publie);
   EXPECT_EQ(T().Lire(Onglet(Espace_Parent, 39)).PublieModifie, Avant.PublieModifie);
+}
+
+// A node whose defaults are not the program's takes them again at the next load, the school's own
+// value, rank or flag kept; one the school did not change takes the program's value again.
+TEST_F(ArbrePublicationSurInternet, UnRechargementRemetLesDefautsDuProgramme) {
+  Charger();
+  const Cardinal N = Taille(0);  // the program's: "14", rank 0, published
+  const TypePublicationSurInternet Programme = T().Lire(N);
+  struct TCas {
+    const char* Nom;
+    void (*Changer)(TypePublicationSurInternet&);
+    void (*Attendre)(TypePublicationSurInternet&);  // what the load leaves, from the program's node
+  };
+  const TCas Cas[] = {
+      {"value's default, the school's value",
+       [](TypePublicationSurInternet& P) { P.ValeurParDefaut = u"12"; P.Valeur = u"20"; P.ValeurModifie = true; },
+       [](TypePublicationSurInternet& P) { P.Valeur = u"20"; P.ValeurModifie = true; }},
+      {"value's default and value", [](TypePublicationSurInternet& P) { P.ValeurParDefaut = P.Valeur = u"12"; },
+       [](TypePublicationSurInternet&) {}},
+      {"rank's default, the school's rank",
+       [](TypePublicationSurInternet& P) { P.RangParDefaut = 5; P.Rang = 7; P.RangModifie = true; },
+       [](TypePublicationSurInternet& P) { P.Rang = 7; P.RangModifie = true; }},
+      {"published default, the school's flag",
+       [](TypePublicationSurInternet& P) { P.PublieParDefaut = false; P.Publie = false; P.PublieModifie = true; },
+       [](TypePublicationSurInternet& P) { P.Publie = false; P.PublieModifie = true; }},
+  };
+  for (const TCas& C : Cas) {
+    SCOPED_TRACE(C.Nom);
+    Changer(N, [&](TypePublicationSurInternet& P) {
+      P = Programme;
+      C.Changer(P);
+    });
+    Charger();
+    TypePublicationSurInternet Attendu = Programme;
+    C.Attendre(Attendu);
+    const TypePublicationSurInternet Lu = T().Lire(N);
+    EXPECT_EQ(Lu.TypeVariable, Attendu.TypeVariable);
+    EXPECT_EQ(std::tie(Lu.Valeur, Lu.ValeurParDefaut, Lu.ValeurModifie),
+              std::tie(Attendu.Valeur, Attendu.ValeurParDefaut, Attendu.ValeurModifie));
+    EXPECT_EQ(std::tie(Lu.Rang, Lu.RangParDefaut, Lu.RangModifie), std::tie(Attendu.Rang, Attendu.RangParDefaut, Attendu.RangModifie));
+    EXPECT_EQ(std::tie(Lu.Publie, Lu.PublieParDefaut, Lu.PublieModifie),
+              std::tie(Attendu.Publie, Attendu.PublieParDefaut, Attendu.PublieModifie));
+  }
 }
 
 }  // namespace
