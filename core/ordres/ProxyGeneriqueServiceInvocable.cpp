@@ -269,6 +269,15 @@ TDescriptionMethode* TProxyAutoServiceInvocable::Methode(Integer APosition) {
   for (const TClasse* Classe : Declarer->Classes()) DeclarerMetaInfoClasse(*Classe);
   // The serialisers declared before the method was built, in their order.
   std::erase_if(FDeclarationsDifferees, [&](TDeclarationDifferee& ADeclaration) {
+    if (ADeclaration.FLot) {
+      for (const TLotDeclarationsDifferees::TDeclaration& D : ADeclaration.FLot->FDeclarations) {
+        if (D.FPosition != APosition) continue;
+        const TFabriqueLot& Fabrique = ADeclaration.FFabriquesLot[static_cast<size_t>(D.FFabrique)];
+        Nouvelle->FParametres->ChercherParametre(*D.FParametre)
+            ->SetSerialisateur(Fabrique.FFabriquer(Fabrique.FContexte, *Nouvelle->FParametres));
+      }
+      return false;  // its other methods may still be built
+    }
     if (ADeclaration.FPosition != APosition) return false;
     Nouvelle->FParametres->ChercherParametre(ADeclaration.Parametre())
         ->SetSerialisateur(ADeclaration.FFabrique(*Nouvelle->FParametres));
@@ -326,7 +335,7 @@ void TProxyAutoServiceInvocable::DeclarerSerialisateur(const String& ANomMethode
     TProxyGeneriqueServiceInvocable::DeclarerSerialisateur(ANomMethode, ANomParametre, std::move(AFabrique));
     return;
   }
-  FDeclarationsDifferees.push_back({Position, ANomParametre, nullptr, std::move(AFabrique)});
+  FDeclarationsDifferees.push_back({Position, ANomParametre, nullptr, std::move(AFabrique), nullptr, {}});
 }
 
 bool TProxyAutoServiceInvocable::DiffererSerialisateur(Integer APosition, const String& AParametreGarde,
@@ -342,6 +351,31 @@ bool TProxyAutoServiceInvocable::DiffererSerialisateur(Integer APosition, const 
   Declaration.FParametreGarde = &AParametreGarde;
   Declaration.FFabrique = std::move(AFabrique);
   return true;
+}
+
+bool TProxyAutoServiceInvocable::DiffererLot(const TLotDeclarationsDifferees& ALot, std::vector<TFabriqueLot> AFabriques) {
+  if (!FInfos) return false;
+  for (const TLotDeclarationsDifferees::TDeclaration& D : ALot.FDeclarations)
+    if (D.FPosition < cPremiereMethodeService || static_cast<size_t>(D.FPosition) >= FMethodes.size() ||
+        FMethodes[static_cast<size_t>(D.FPosition)] || D.FFabrique < 0 || static_cast<size_t>(D.FFabrique) >= AFabriques.size())
+      return false;
+  for (const TClasse* Classe : ALot.FClasses) DeclarerMetaInfoClasse(*Classe);
+  TDeclarationDifferee& Declaration = FDeclarationsDifferees.emplace_back();
+  Declaration.FPosition = -1;
+  Declaration.FParametreGarde = nullptr;
+  Declaration.FLot = &ALot;
+  Declaration.FFabriquesLot = std::move(AFabriques);
+  return true;
+}
+
+void TProxyAutoServiceInvocable::PreparerLot(TLotDeclarationsDifferees& ALot) const {
+  ALot.FClasses.clear();
+  if (!FInfos) return;
+  for (const TLotDeclarationsDifferees::TDeclaration& D : ALot.FDeclarations) {
+    if (D.FPosition < cPremiereMethodeService || D.FPosition - cPremiereMethodeService >= FInfos->NombreMethodes()) continue;
+    for (const TClasse* Classe : ParametresPartages(*FInfos->Methode(D.FPosition - cPremiereMethodeService)).FClasses)
+      if (std::find(ALot.FClasses.begin(), ALot.FClasses.end(), Classe) == ALot.FClasses.end()) ALot.FClasses.push_back(Classe);
+  }
 }
 
 void TProxyAutoServiceInvocable::DefinirAutorisationsSpeciales(const String& ANomMethode, Integer AAutorisations) {

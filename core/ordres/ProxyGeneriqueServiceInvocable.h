@@ -66,6 +66,28 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable {
   virtual void DeclarerSerialisateur(const String& ANomMethode, const String& ANomParametre, TFabriqueSerialisateur AFabrique);
 };
 
+// Declarations put off together on the methods of one interface's proxies, kept for the
+// program's life and never changed once given to a proxy: per declaration, the position of its
+// method (PositionMethode's), its parameter (dotted) and the index of the maker, among those given
+// with the batch, that makes its serialiser; FClasses: the classes of the object parameters of the
+// descriptions every proxy of the interface builds for those methods, each once.
+struct TLotDeclarationsDifferees {
+  struct TDeclaration {
+    Integer FPosition;
+    Integer FFabrique;
+    const String* FParametre;
+  };
+  std::vector<TDeclaration> FDeclarations;
+  std::vector<const TClasse*> FClasses;
+};
+
+// A maker of a batch's serialisers: a plain function and what it makes them over (a table that
+// outlives the proxy's methods).
+struct TFabriqueLot {
+  TRef<ISerialisateurParametre> (*FFabriquer)(void* AContexte, TListeInfoParametresServiceInvocable& AParametres);
+  void* FContexte;
+};
+
 class TProxyAutoServiceInvocable : public TProxyGeneriqueServiceInvocable {
   QV_CLASSE(TProxyAutoServiceInvocable)
  public:
@@ -107,6 +129,13 @@ class TProxyAutoServiceInvocable : public TProxyGeneriqueServiceInvocable {
   // or out of range, or a proxy without interface. AParametreGarde is kept by address: it
   // outlives the proxy (a declaration kept for the program's life).
   bool DiffererSerialisateur(Integer APosition, const String& AParametreGarde, TFabriqueSerialisateur AFabrique);
+  // DiffererSerialisateur for every declaration of ALot at once, in its order, each serialiser
+  // made by AFabriques[its FFabrique] when its method is built: the batch's classes declared, and
+  // true; false, nothing done, when one of its methods is built or out of range, or for a proxy
+  // without interface. ALot is kept by address (a batch kept for the program's life).
+  bool DiffererLot(const TLotDeclarationsDifferees& ALot, std::vector<TFabriqueLot> AFabriques);
+  // Fills ALot's FClasses from its declarations' methods (this proxy's interface).
+  void PreparerLot(TLotDeclarationsDifferees& ALot) const;
   // Room for ANombre more declarations put off until their method is built.
   void PrevoirDeclarationsDifferees(size_t ANombre) {
     const size_t Voulu = FDeclarationsDifferees.size() + ANombre;
@@ -126,12 +155,15 @@ class TProxyAutoServiceInvocable : public TProxyGeneriqueServiceInvocable {
   void Deserialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;
 
  private:
-  // A serialiser declared for a method not built yet.
+  // A serialiser declared for a method not built yet, or a batch of them (FLot, its makers in
+  // FFabriquesLot; FPosition is then unused), kept until the proxy dies.
   struct TDeclarationDifferee {
     Integer FPosition;
     String FParametre;  // empty when the name is kept elsewhere
     const String* FParametreGarde;
     TFabriqueSerialisateur FFabrique;
+    const TLotDeclarationsDifferees* FLot = nullptr;
+    std::vector<TFabriqueLot> FFabriquesLot;
     const String& Parametre() const { return FParametreGarde ? *FParametreGarde : FParametre; }
   };
 

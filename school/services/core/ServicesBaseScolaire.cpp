@@ -87,9 +87,13 @@ struct TDeclarationConversion {
   String Parametre;
   const TInfoType* TypeArticle = nullptr;  // a whole article's: the record type checked
 };
+// Lot: the same declarations as the proxy puts them off together (each maker's index that of
+// its conversion), for a later proxy that has none of its operations built and whose tables all
+// match the checked ones.
 struct TConversionsDeclarees {
   std::vector<TConversionParametre> Conversions;
   std::vector<TDeclarationConversion> Declarations;
+  TLotDeclarationsDifferees Lot;
 };
 
 bool MemesConversions(const std::vector<TConversionParametre>& AGardees, std::initializer_list<TConversionParametre> AConversions) {
@@ -132,6 +136,36 @@ void GarderConversionsDeclarees(const TInfosInterfaceService& AInterface, std::u
   Listes.push_back(std::move(ADeclarees));
 }
 
+// The makers of a batch: what FabriqueNumeroArticle and a whole article's declaration make.
+TRef<ISerialisateurParametre> FabriquerNumeroArticle(void* ATable, TListeInfoParametresServiceInvocable&) {
+  return TRef<ISerialisateurParametre>(Construire<TSerialisateurNumeroArticle>(true, static_cast<TXiClientServeur_*>(ATable)));
+}
+TRef<ISerialisateurParametre> FabriquerArticle(void* ATable, TListeInfoParametresServiceInvocable&) {
+  return TRef<ISerialisateurParametre>(Construire<TSerialisateurArticle>(true, static_cast<TXiClientServeur_*>(ATable)));
+}
+
+// The kept declarations put off together on AAuto, when every table is in ABase and each whole
+// article's is of the record type checked first; false, nothing done, otherwise (and when one
+// of the operations is built on AAuto).
+bool DiffererConversionsEnLot(TProxyAutoServiceInvocable* AAuto, const TConversionsDeclarees& ADeclarees, TBaseXi* ABase,
+                              std::initializer_list<TConversionParametre> AConversions) {
+  if (!ABase) return false;
+  std::vector<TFabriqueLot> Fabriques;
+  Fabriques.reserve(AConversions.size());
+  auto D = ADeclarees.Declarations.begin();
+  size_t I = 0;
+  for (const TConversionParametre& C : AConversions) {
+    TXiClientServeur_* Table = ABase->ChercherTable(C.Table());
+    if (!Table) return false;
+    const bool Enregistrement = C.Genre == TGenreConversion::Enregistrement;
+    for (; D != ADeclarees.Declarations.end() && D->Conversion == I; ++D)
+      if (Enregistrement && (!D->TypeArticle || D->TypeArticle != Table->Descripteur().FInfoType)) return false;
+    Fabriques.push_back({Enregistrement ? &FabriquerArticle : &FabriquerNumeroArticle, Table});
+    ++I;
+  }
+  return AAuto->DiffererLot(ADeclarees.Lot, std::move(Fabriques));
+}
+
 void DeclarerConversion(TProxyGeneriqueServiceInvocable* AProxy, TGenreConversion AGenre, const String& AMethode,
                         const String& AParametre, TXiClientServeur_* ATable) {
   if (AGenre == TGenreConversion::Enregistrement)
@@ -151,6 +185,8 @@ void DeclarerConversionsService(TListeProxiesServicesInvocables* AListe, const T
   auto* Auto = VersAuto(Proxy);
   if (Auto && Auto->InfosService() != &AInterface) Auto = nullptr;
   if (const TConversionsDeclarees* Declarees = Auto ? ConversionsDeclareesDe(AInterface, AConversions) : nullptr) {
+    if (DiffererConversionsEnLot(Auto, *Declarees, ABase, AConversions)) return;
+    // One by one: a table absent raises where it did, the declarations before it made.
     Auto->PrevoirDeclarationsDifferees(Declarees->Declarations.size());
     auto D = Declarees->Declarations.begin();
     size_t I = 0;
@@ -197,7 +233,13 @@ void DeclarerConversionsService(TListeProxiesServicesInvocables* AListe, const T
     }
     ++I;
   }
-  if (Nouvelles) GarderConversionsDeclarees(AInterface, std::move(Nouvelles));
+  if (Nouvelles) {
+    Nouvelles->Lot.FDeclarations.reserve(Nouvelles->Declarations.size());
+    for (const TDeclarationConversion& D : Nouvelles->Declarations)
+      Nouvelles->Lot.FDeclarations.push_back({D.Position, static_cast<Integer>(D.Conversion), &D.Parametre});
+    Auto->PreparerLot(Nouvelles->Lot);
+    GarderConversionsDeclarees(AInterface, std::move(Nouvelles));
+  }
 }
 
 TXiClientServeur_* TableDeBase(TBaseXi* ABase, const TClasse& AClasse) {

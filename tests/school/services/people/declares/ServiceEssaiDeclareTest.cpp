@@ -4,6 +4,8 @@
 // a client receives of it is, byte for byte, that of the same service written by hand.
 #include "tests/school/services/people/declares/AideServicesDeclares.h"
 
+#include "core/base/Exception.h"
+#include "services/SerialisateursArticles.h"
 #include "tables/XiObj.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/contacts/TableDor_Profession.h"
@@ -89,6 +91,66 @@ TEST_F(ServiceEssaiDeclare, UnClientLeVoitCommeLeServiceEcritALaMain) {
 #define QV_RANGEE_(N, C, K, D) EXPECT_EQ(std::string(#C " " #K " " #D), "TServiceEssaiDeclare TServiceEssaiDeclare people") << N;
   QV_RANGEE_SERVICE_TServiceEssaiDeclare(QV_RANGEE_)
 #undef QV_RANGEE_
+}
+
+// A list made again (a base emptied) puts off the interface's kept conversions together: each
+// method, once built, holds the serialisers that declaring them one by one gives, in the order
+// of the declarations made on the proxy around them.
+TEST_F(ServiceEssaiDeclare, LesConversionsGardeesDonnentLesMemesSerialisateurs) {
+  const Integer Modifier = cPremiereMethodeService + 1;
+  // A fresh proxy of the interface in AListe; AAvant then runs on it, the conversions are
+  // declared (those SetUp's service kept), then AApres.
+  const auto Preparer = [&](TListeProxiesServicesInvocables& AListe, const std::function<void(TProxyAutoServiceInvocable&)>& AAvant,
+                            const std::function<void(TProxyAutoServiceInvocable&)>& AApres) {
+    const TRef<TProxyAutoServiceInvocable> Proxy = TProxyAutoServiceInvocable::Creer<IServiceEssaiDeclare>();
+    Proxy->SetGuidService(IServiceEssaiDeclare::IID);
+    AListe.DefinirProxy(IServiceEssaiDeclare::IID, TRef<IProxyServiceInvocable>(Proxy.get()));
+    AAvant(*Proxy);
+    QV_DECLARER_CONVERSIONS_SERVICE(IServiceEssaiDeclare, &AListe, &FBase.Xi());
+    AApres(*Proxy);
+  };
+  const auto Rien = [](TProxyAutoServiceInvocable&) {};
+  const auto TableDuNumero = [](TProxyAutoServiceInvocable& AProxy, Integer APosition, const char16_t* AParametre) {
+    auto* S = dynamic_cast<TSerialisateurNumeroArticle*>(
+        AProxy.Methode(APosition)->FParametres->ChercherParametre(AParametre)->Serialisateur());
+    return S ? static_cast<TXiClientServeur_*>(S->Table()) : nullptr;
+  };
+  TXiClientServeur_* Professions = FBase.Xi().Table<TXiProfession>();
+  TXiClientServeur_* Relations = &Liens();
+
+  // One by one: a method built before the declarations.
+  TListeProxiesServicesInvocables UnParUn, EnLot;
+  Preparer(UnParUn, [&](TProxyAutoServiceInvocable& P) { P.Methode(Modifier); }, Rien);
+  Preparer(EnLot, Rien, Rien);
+  const TBytes Attendu = FormeProxy(UnParUn, IServiceEssaiDeclare::IID);
+  EXPECT_EQ(essai::Hexa(FormeProxy(EnLot, IServiceEssaiDeclare::IID)), essai::Hexa(Attendu));
+  EXPECT_EQ(essai::Hexa(FormeProxy(*Liste(), IServiceEssaiDeclare::IID)), essai::Hexa(Attendu));
+
+  // A declaration of the proxy's own on the same parameter: the last made wins.
+  const auto SurRelations = [&](TProxyAutoServiceInvocable& P) {
+    P.DeclarerSerialisateur(u"ModifierProfession", u"ANumeroProfession", FabriqueNumeroArticle(Relations));
+  };
+  TListeProxiesServicesInvocables Avant, Apres;
+  Preparer(Avant, SurRelations, Rien);
+  Preparer(Apres, Rien, SurRelations);
+  const auto ProxyDe = [](TListeProxiesServicesInvocables& AListe) {
+    return dynamic_cast<TProxyAutoServiceInvocable*>(AListe.GetProxy(IServiceEssaiDeclare::IID).get());
+  };
+  EXPECT_EQ(TableDuNumero(*ProxyDe(Avant), Modifier, u"ANumeroProfession"), Professions);
+  EXPECT_EQ(TableDuNumero(*ProxyDe(Avant), Modifier, u"ANumeroRelation"), Relations);
+  EXPECT_EQ(TableDuNumero(*ProxyDe(Apres), Modifier, u"ANumeroProfession"), Relations);
+  EXPECT_EQ(essai::Hexa(FormeProxy(Avant, IServiceEssaiDeclare::IID)), essai::Hexa(Attendu));
+
+  // A base that lacks the tables raises as before, on the first conversion's table.
+  TListeProxiesServicesInvocables SansBase;
+  SansBase.DefinirProxy(IServiceEssaiDeclare::IID,
+                        TRef<IProxyServiceInvocable>(TProxyAutoServiceInvocable::Creer<IServiceEssaiDeclare>().get()));
+  try {
+    QV_DECLARER_CONVERSIONS_SERVICE(IServiceEssaiDeclare, &SansBase, nullptr);
+    ADD_FAILURE() << "no table, no error";
+  } catch (const Exception& E) {
+    EXPECT_EQ(StringVersUtf8(E.Message()), "Table absente de la base : TXiRelationProfessionSituation");
+  }
 }
 
 }  // namespace
