@@ -402,11 +402,23 @@ void TNetXi::DeserialiserContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur)
   // within reason: the file's count is only a claim until the articles are read).
   FTable->PrevoirCreations(std::min<Integer>(FNombreArticles, Integer{1} << 20));
   TBufferTemporaire Article(FTable);
+  // A layout with its own typed loop reads the articles alike without a call per step.
+  if (LireArticlesNetTypes(AFormatter, Article.get(), AErreur)) return;
   for (Integer I = 0; I < FNombreArticles; ++I) {
     TRef<IErreur> Erreur;
     LireArticle(AFormatter, Erreur, Article.get());
     Regrouper(Erreur);
   }
+}
+
+bool TNetXi::LireArticlesNetTypes(IFormatter*, void*, TRef<IErreur>&) { return false; }
+
+void TNetXi::RegrouperErreurArticleTitree(const TRef<IErreur>& AElement, TRef<IErreur>& AErreur) {
+  RegrouperErreur(AElement, AErreur, Texte(SLireDonneeErreurChargement, {GetNom()}));
+}
+
+void TNetXi::RelancerEnLectureFichier(const std::exception& AException) {
+  throw EExceptionLectureFichier(TRef<IResultat>(ErreurDeLException(AException)));
 }
 
 void TNetXi::LireEnregistrement(IFormatter* AFormatter, TConteneurParametre* AConteneur) {
@@ -420,29 +432,39 @@ void TNetXi::LireEnregistrement(IFormatter* AFormatter, TConteneurParametre* ACo
   } catch (EExceptionLectureFichier&) {
     throw;
   } catch (const std::exception& E) {
-    throw EExceptionLectureFichier(TRef<IResultat>(ErreurDeLException(E)));
+    RelancerEnLectureFichier(E);
   }
 }
 
+namespace {
+// The conversion of the general reading: the layout's own.
+bool DeplacerNetGeneral(TNetXi& ATable, void* ANet, void* AXi, TRef<IErreur>& AErreur) {
+  return ATable.DeplacerEnregistrementNet(ANet, AXi, AErreur, 0);
+}
+}  // namespace
+
 void TNetXi::LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur, void* AArticle) {
   AErreur.Vider();
-  // The translated title is built only for an article that gives an error.
-  auto Regrouper = [&](const TRef<IErreur>& AElement) {
-    if (AElement) RegrouperErreur(AElement, AErreur, Texte(SLireArticleErreurConvertion, {GetNom()}));
-  };
   if (!LireCanariArticle(AFormatter, AErreur)) return;
   TConteneurParametre* LConteneur = Conteneur();
   LireEnregistrement(AFormatter, LConteneur);
   // Only a format with empty records has a record to look at (the format is read once a table).
   if (Format().EnregistrementsVides && EstEnregistrementVide(LConteneur)) return;
+  TerminerLectureArticle(LConteneur->FAdresseValeur, AErreur, AArticle, &DeplacerNetGeneral);
+}
 
+void TNetXi::TerminerLectureArticle(void* ANet, TRef<IErreur>& AErreur, void* AArticle, TDeplacerNet ADeplacer) {
+  // The translated title is built only for an article that gives an error.
+  auto Regrouper = [&](const TRef<IErreur>& AElement) {
+    if (AElement) RegrouperErreur(AElement, AErreur, Texte(SLireArticleErreurConvertion, {GetNom()}));
+  };
   FTable->ReinitialiserContenuLu(AArticle);
   // The stored record is read again for the next article: a layout may move it.
   bool NetDeplace = false;
   try {
     TRef<IErreur> Erreur;
     const TNumeroArticleLu LNumeroLu(FNumeroArticleLu, FTable->ProchainNumero());
-    NetDeplace = DeplacerEnregistrementNet(LConteneur->FAdresseValeur, AArticle, Erreur, 0);
+    NetDeplace = ADeplacer(*this, ANet, AArticle, Erreur);
     if (Erreur) {
       if (Supports<IAbandonLectureArticle>(Erreur)) {
         AErreur.Vider();
@@ -473,7 +495,7 @@ void TNetXi::LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur, void* A
         Numero <= static_cast<Cardinal>(Liste.Count()) ? Liste.Item(static_cast<Integer>(Numero) - 1) : nullptr;
     const void* Cree = FTable->ContenuArticle(LCree ? LCree : FTable->GetArticle(Numero, gaException));
     TRef<IErreur> Erreur;
-    ApresLectureArticle(NetDeplace ? Cree : LConteneur->FAdresseValeur, Numero, Erreur, Cree);
+    ApresLectureArticle(NetDeplace ? Cree : ANet, Numero, Erreur, Cree);
     Regrouper(Erreur);
   } else {
     const String Refus = FTable->HookRefusant() ? FTable->HookRefusant()->ClasseObjet().NomClasse() : String();
@@ -491,12 +513,10 @@ void TNetXi::LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur, void* A
   }
 }
 
-namespace {
 // LireCanariArticle past its common case (a written article's canary in memory): the canary in
 // place at AEnPlace, else read by the formatter; a canary that is neither raises, the canary of
 // an article not written gives its error and false.
-[[gnu::noinline]] bool LireCanariArticleRare(TNetXi& ATable, IFormatter* AFormatter, const Byte* AEnPlace,
-                                             TRef<IErreur>& AErreur) {
+bool TNetXi::LireCanariArticleRare(IFormatter* AFormatter, const Byte* AEnPlace, TRef<IErreur>& AErreur) {
   Cardinal Canari = 0;
   bool Lu = false;
   if (AEnPlace) {
@@ -510,14 +530,13 @@ namespace {
     }
   }
   if (!Lu || (Canari != CanariArticle && Canari != CanariArticleNonEcrit))
-    throw EExceptionLectureFichier(Texte(SCanaryNonVerifie, {ATable.GetNom()}));
+    throw EExceptionLectureFichier(Texte(SCanaryNonVerifie, {GetNom()}));
   if (Canari == CanariArticleNonEcrit) {
-    AErreur = NouvelleErreur(Texte(SArticleNonEcrit, {ATable.GetNom()}));
+    AErreur = NouvelleErreur(Texte(SArticleNonEcrit, {GetNom()}));
     return false;
   }
   return true;
 }
-}  // namespace
 
 bool TNetXi::LireCanariArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
   if (!Format().Canaris) return true;
@@ -526,7 +545,7 @@ bool TNetXi::LireCanariArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
   const Byte* EnPlace = AFormatter->LireTamponEnPlace(4);
   if (EnPlace && LireCardinalLE(EnPlace) == CanariArticle) [[likely]]
     return true;
-  return LireCanariArticleRare(*this, AFormatter, EnPlace, AErreur);
+  return LireCanariArticleRare(AFormatter, EnPlace, AErreur);
 }
 
 void TNetXi::ConvertirSansTable(void*, TRef<IErreur>&) {}

@@ -303,6 +303,37 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   void EcrireArticle(IFormatter* AFormatter, Cardinal ANumero, TRef<IErreur>& AErreur);
   // AArticle: the table's temporary record, value-initialised or left by the article before.
   void LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur, void* AArticle);
+  // The articles of a section (NombreArticlesLus of them) read by the layout's own typed loop,
+  // each as LireArticle reads it and its error grouped as RegrouperErreurArticle groups it,
+  // into the temporary record AArticle; false, nothing read, for a layout without one (here).
+  virtual bool LireArticlesNetTypes(IFormatter* AFormatter, void* AArticle, TRef<IErreur>& AErreur);
+  // An article's error (when there is one) under the section's title.
+  void RegrouperErreurArticle(const TRef<IErreur>& AElement, TRef<IErreur>& AErreur) {
+    if (AElement) RegrouperErreurArticleTitree(AElement, AErreur);
+  }
+  void RegrouperErreurArticleTitree(const TRef<IErreur>& AElement, TRef<IErreur>& AErreur);
+  // LireArticlesNetTypes of a layout TLayout over TNetXiDorType whose stored record goes
+  // through the typed routines (QV_DEFINIR_ROUTINES_NET_TYPEES, store/SchemaNet.h, where it
+  // is defined): the steps LireArticle reaches through virtual calls (LireEnregistrement, the
+  // typed routines, DeplacerEnregistrementNet) made in place, the same ones; false where
+  // LireArticle would not take them (a specific record, no typed routines, a formatter
+  // without contiguous buffers, a record the plan does not know).
+  template <class TLayout>
+  bool LireArticlesNetTypesDe(IFormatter* AFormatter, void* AArticle, TRef<IErreur>& AErreur);
+  // The error LireEnregistrement raises for an exception that is not a file read error.
+  [[noreturn]] static void RelancerEnLectureFichier(const std::exception& AException);
+  // The stored record's conversion into the in-memory record, as DeplacerEnregistrementNet
+  // (creation flag): true when the stored record was moved into it.
+  using TDeplacerNet = bool (*)(TNetXi& ATable, void* ANet, void* AXi, TRef<IErreur>& AErreur);
+  // LireArticle once the stored record ANet (the container's) is read and not empty: its
+  // conversion by ADeplacer, the ident, the creation and ApresLectureArticle.
+  void TerminerLectureArticle(void* ANet, TRef<IErreur>& AErreur, void* AArticle, TDeplacerNet ADeplacer);
+  // The article's canary when the format has them; false for an article the writer left
+  // unwritten (AErreur says so); raises on a damaged canary.
+  bool LireCanariArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur);
+  // LireCanariArticle past its common case (a written article's canary in memory): the canary
+  // in place at AEnPlace, else read by the formatter.
+  [[gnu::noinline]] bool LireCanariArticleRare(IFormatter* AFormatter, const Byte* AEnPlace, TRef<IErreur>& AErreur);
   // A layout registered without an in-memory table whose records are only converted (each record's
   // conversion does its work through the services, nothing is kept) answers true and converts
   // each stored record read in ConvertirSansTable; by default a table-less layout refuses a
@@ -319,9 +350,6 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
  private:
   template <class TRefus>
   TRef<IResultat> RefusAvecCle(Integer ACodeCle);
-  // The article's canary when the format has them; false for an article the writer left
-  // unwritten (AErreur says so); raises on a damaged canary.
-  bool LireCanariArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur);
   // One article of a convert-only layout (ConvertirSansTable).
   void LireArticleSansTable(IFormatter* AFormatter, TRef<IErreur>& AErreur);
 

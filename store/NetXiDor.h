@@ -179,7 +179,9 @@ class TNetXiDorType : public TBase {
   void SerialiserEnregistrementNet(const TypeFormatNetXi& AFormat, TRef<ISerialisateurParametre>& ASerialiseur) override {
     ASerialiseur = this->FabriquerSerialisateurParametre(InfoTypeDe(static_cast<TNet*>(nullptr)), 0, AFormat);
   }
-  void LireEnregistrementNet(const void* ANet, void* AXi, TRef<IErreur>& AErreur, Integer AFlag) override {
+  // Final, as DeplacerEnregistrementNet: the typed loop of the reading (TNetXi::LireArticlesNetTypesDe)
+  // converts as they do.
+  void LireEnregistrementNet(const void* ANet, void* AXi, TRef<IErreur>& AErreur, Integer AFlag) final {
     ConvertirNetEnXi(*static_cast<const TNet*>(ANet), *static_cast<T*>(AXi), AErreur, AFlag);
   }
   // A layout whose typed routines are used is a plain TNet: cleared by its value-initialised
@@ -193,7 +195,7 @@ class TNetXiDorType : public TBase {
                                Integer AFlag) override {
     ConvertirXiEnNet(*static_cast<const T*>(AXi), *static_cast<TNet*>(ANet), AErreur, ANumero, AFlag);
   }
-  bool DeplacerEnregistrementNet(void* ANet, void* AXi, TRef<IErreur>& AErreur, Integer AFlag) override {
+  bool DeplacerEnregistrementNet(void* ANet, void* AXi, TRef<IErreur>& AErreur, Integer AFlag) final {
     if constexpr (std::is_same_v<T, TNet>) {
       (void)AErreur, (void)AFlag;
       *static_cast<T*>(AXi) = std::move(*static_cast<TNet*>(ANet));

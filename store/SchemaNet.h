@@ -33,6 +33,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/base/OctetsLE.h"
 #include "core/base/ResourceString.h"
 #include "core/objets/InfoType.h"
 #include "core/serial/Erreur.h"
@@ -245,8 +246,12 @@ class TNetXiDorLecture : public TNetXiDorType<T, TNet, TBase> {
   bool EcrireEnregistrementNetType(IFormatter* AFormatter, const void* ANet) override; \
   bool LireEnregistrementNetType(IFormatter* AFormatter, void* ANet) override;        \
   bool RoutinesNetTypeesConformes() override;                                          \
-  bool EcritureNetTypeeConforme() override;
+  bool EcritureNetTypeeConforme() override;                                            \
+  bool LireArticlesNetTypes(IFormatter* AFormatter, void* AArticle, TRef<IErreur>& AErreur) override;
 #define QV_DEFINIR_ROUTINES_NET_TYPEES(TLayout)                                         \
+  bool TLayout::LireArticlesNetTypes(IFormatter* AFormatter, void* AArticle, TRef<IErreur>& AErreur) { \
+    return LireArticlesNetTypesDe<TLayout>(AFormatter, AArticle, AErreur);              \
+  }                                                                                     \
   bool TLayout::EcrireEnregistrementNetType(IFormatter* AFormatter, const void* ANet) { \
     EcrireNetType(AFormatter, *static_cast<const TypeEnregistrementNet*>(ANet));        \
     return true;                                                                        \
@@ -257,6 +262,58 @@ class TNetXiDorLecture : public TNetXiDorType<T, TNet, TBase> {
   }                                                                                     \
   bool TLayout::RoutinesNetTypeesConformes() { return RoutinesNetConformes<TypeEnregistrementNet>(); } \
   bool TLayout::EcritureNetTypeeConforme() { return EcritureNetConforme<TypeEnregistrementNet>(); }
+
+template <class TLayout>
+bool TNetXi::LireArticlesNetTypesDe(IFormatter* AFormatter, void* AArticle, TRef<IErreur>& AErreur) {
+  using T = typename TLayout::TypeEnregistrement;
+  using TNet = typename TLayout::TypeEnregistrementNet;
+  // What LireEnregistrement and LireNetType ask at every record, asked once: the format, the
+  // typed routines (which prepare the table), the formatter's kind, the plan.
+  if (!AvecRoutinesNetTypees()) return false;
+  const TypeFormatNetXi LFormat = Format();
+  if (LFormat.EnregistrementSpecifique || !AFormatter->TamponsContigus()) return false;
+  const TPlanNet& Plan = PlanNetDe<TNet>();
+  if (!Plan.Valide) return false;
+  const bool LSuites = SuitesNetTypeesConformes<TNet>();
+  TConteneurParametre* LConteneur = Conteneur();
+  TNet& Net = *static_cast<TNet*>(LConteneur->FAdresseValeur);
+  // The layout's DeplacerEnregistrementNet (final in TNetXiDorType) for a creation.
+  const TDeplacerNet Deplacer = [](TNetXi& ATable, void* ANet, void* AXi, TRef<IErreur>& AErreurXi) -> bool {
+    if constexpr (std::is_same_v<T, TNet>) {
+      (void)ATable, (void)AErreurXi;
+      *static_cast<T*>(AXi) = std::move(*static_cast<TNet*>(ANet));
+      return true;
+    } else {
+      static_cast<TLayout&>(ATable).ConvertirNetEnXi(*static_cast<const TNet*>(ANet), *static_cast<T*>(AXi), AErreurXi, 0);
+      return false;
+    }
+  };
+  for (Integer I = 0; I < FNombreArticles; ++I) {
+    TRef<IErreur> Erreur;
+    bool Ecrit = true;
+    if (LFormat.Canaris) {
+      const Byte* EnPlace = AFormatter->LireTamponEnPlace(4);
+      if (!EnPlace || LireCardinalLE(EnPlace) != CanariArticle) [[unlikely]]
+        Ecrit = LireCanariArticleRare(AFormatter, EnPlace, Erreur);
+    }
+    if (Ecrit) {
+      try {
+        if (LSuites)
+          detail_netype::LireSuitesNetTypees(AFormatter, Plan, Net);
+        else
+          LireSelonPlanNet(AFormatter, Plan, &Net);
+      } catch (EExceptionLectureFichier&) {
+        throw;
+      } catch (const std::exception& E) {
+        RelancerEnLectureFichier(E);
+      }
+      if (!LFormat.EnregistrementsVides || !EstEnregistrementVide(LConteneur))
+        TerminerLectureArticle(&Net, Erreur, AArticle, Deplacer);
+    }
+    RegrouperErreurArticle(Erreur, AErreur);
+  }
+  return true;
+}
 
 // An older layout registered without an in-memory table: each stored record is converted (the
 // conversion does its work through the services) and nothing is kept (TNetXi::ConvertirSansTable).

@@ -6,6 +6,9 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "tests/support/store/AideStore.h"
 #include "core/base/Chaines.h"
@@ -23,6 +26,7 @@
 #include "store/NetXiDor.h"
 #include "store/NetXiMonoFichier.h"
 #include "store/ResultatsNetXi.h"
+#include "store/SchemaNet.h"
 #include "tables/IndexXi.h"
 #include "tables/I_GestionnaireArticlesInitiaux.h"
 #include "tables/Xi.h"
@@ -81,6 +85,27 @@ class TNetXiVilles : public TNetXiDorType<TypeVilleStockee, TypeVilleStockee, TN
   std::vector<std::string> FLus;
 };
 QV_DEFINIR_CLASSE(TNetXiVilles, TNetXiMonoFichier)
+
+// The same layout through the typed routines: its articles are read by its own typed loop.
+class TNetXiVillesTypees : public TNetXiVilles {
+  QV_CLASSE(TNetXiVillesTypees)
+ public:
+  using TNetXiVilles::TNetXiVilles;
+  QV_ROUTINES_NET_TYPEES
+};
+QV_DEFINIR_ROUTINES_NET_TYPEES(TNetXiVillesTypees)
+QV_DEFINIR_CLASSE(TNetXiVillesTypees, TNetXiVilles)
+
+// A binary formatter that counts how often its kind is asked.
+class TFormatterDemandesComptees : public TBinaryFormatter {
+ public:
+  using TBinaryFormatter::TBinaryFormatter;
+  bool TamponsContigus() override {
+    ++FDemandes;
+    return TBinaryFormatter::TamponsContigus();
+  }
+  Integer FDemandes = 0;
+};
 
 // An older form of the same table: raw packed records (ident, population), no canaries, and
 // records all 0xFF are blank slots.
@@ -1166,6 +1191,64 @@ TEST_F(Transactions, CanariFauxOuCoupeArreteLaLectureEtIdentZeroEstEcarte) {
   EXPECT_NE(Erreurs.find(u"LireArticle VILLES : Erreur de convertion"), String::npos) << StringVersUtf8(Erreurs);
   EXPECT_EQ(Contenu(Copie.Villes()), (std::vector<std::string>{"1:Lyon:5", "4:Nice:3"}));
   EXPECT_EQ(Copie.Villes()->CompteurIdent(), 9u);
+}
+
+// A table body read by the typed loop of a layout with typed routines gives what the general
+// reading of the same layout through its serialiser gives: the articles, the grouped errors, the exception, the
+// articles seen read or refused, the ident counter, for each fault a body may hold.
+TEST_F(Transactions, LaBoucleTypeeLitLeCorpsCommeLaLectureGenerale) {
+  const auto Corps = [](Cardinal ANombre) {
+    TOctets O;
+    O.Entier(9).Entier(ANombre).Entier(CanariArticle).Entier(1).Chaine("Lyon").Entier(5);
+    return O;
+  };
+  const auto Article = [](TOctets AO, Cardinal AIdent, const char* ANom, Integer APopulation) {
+    return AO.Entier(CanariArticle).Entier(AIdent).Chaine(ANom).Entier(APopulation);
+  };
+  struct TCas {
+    const char* FNom;
+    TOctets FOctets;
+  };
+  TOctets NonEcrit = Corps(3);
+  NonEcrit.Entier(CanariArticleNonEcrit);
+  const TCas Cas[] = {
+      {"sain", Article(Corps(2), 4, "Nice", 3)},
+      {"non écrit", Article(NonEcrit, 4, "Nice", 3)},
+      {"ident zéro", Article(Article(Corps(3), 0, "Zero", 1), 4, "Nice", 3)},
+      {"clé prise", Article(Article(Corps(3), 2, "LYON", 8), 4, "Nice", 3)},
+      {"canari faux", Corps(2).Ascii("ArTj").Entier(2).Chaine("Nice").Entier(3)},
+      {"coupé", Article(Corps(3), 4, "Nice", 3).Ascii("Ar")},
+  };
+  using TLu = std::tuple<std::string, std::string, std::vector<std::string>, std::vector<std::string>, Cardinal>;
+  for (const TCas& C : Cas) {
+    SCOPED_TRACE(C.FNom);
+    TLu Lus[2];
+    for (const bool Typee : {false, true}) {
+      TPaire P = NouvelleBaseVilles(std::string(Typee ? "t" : "g") + C.FNom);
+      P.Villes()->IndexerNoms();
+      auto Typees = CreerPossede<TNetXiVillesTypees>(false, static_cast<IInfosNetBase*>(P.FNet.get()), u"VILLES",
+                                                      P.Villes(), P.FXi.get());
+      TNetXiVilles* Table = Typee ? Typees.get() : P.FNet->FTable;
+      TMemoryStream Flux;
+      Flux.Write(C.FOctets.FOctets.data(), static_cast<Integer>(C.FOctets.FOctets.size()));
+      Flux.SetPosition(0);
+      TFormatterDemandesComptees L(&TEncoding::UTF8(), true, &Flux, false);
+      TLu& Lu = Lus[Typee ? 1 : 0];
+      try {
+        Table->Deserialiser(&L, &TFSComplet::Instance());
+      } catch (EExceptionDeserializationNetDonnee& E) {
+        std::get<0>(Lu) = StringVersUtf8(MessagesErreur(E.GetResultat().get()));
+      } catch (EExceptionLectureFichier& E) {
+        std::get<1>(Lu) = StringVersUtf8(E.Message());
+      }
+      std::get<2>(Lu) = Contenu(P.Villes());
+      std::get<3>(Lu) = Table->FLus;
+      std::get<4>(Lu) = P.Villes()->CompteurIdent();
+      // (the typed routines read per record would ask it at every record)
+      if (Typee) EXPECT_EQ(L.FDemandes, 1);
+    }
+    EXPECT_EQ(Lus[1], Lus[0]);
+  }
 }
 
 // With blank slots allowed, a raw record all 0xFF creates no article and reports nothing.
