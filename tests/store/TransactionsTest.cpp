@@ -1245,7 +1245,9 @@ TEST_F(Transactions, LaBoucleTypeeLitLeCorpsCommeLaLectureGenerale) {
       std::get<3>(Lu) = Table->FLus;
       std::get<4>(Lu) = P.Villes()->CompteurIdent();
       // (the typed routines read per record would ask it at every record)
-      if (Typee) EXPECT_EQ(L.FDemandes, 1);
+      if (Typee) {
+        EXPECT_EQ(L.FDemandes, 1);
+      }
     }
     EXPECT_EQ(Lus[1], Lus[0]);
   }
