@@ -244,7 +244,6 @@ std::unique_ptr<TDescriptionMethode> DescriptionIInterface(const char16_t* ANom,
 TProxyAutoServiceInvocable::TProxyAutoServiceInvocable(bool ALiberationAutomatique, const TInfosInterfaceService* AInfos)
     : TProxyGeneriqueServiceInvocable(ALiberationAutomatique), FInfos(AInfos) {
   if (!FInfos) return;
-  FNomService = FInfos->Nom();
   // IInterface's three are built, as the interface's own, on their first request.
   FMethodes.resize(static_cast<size_t>(cPremiereMethodeService + FInfos->NombreMethodes()));
 }
@@ -257,6 +256,7 @@ TDescriptionMethode* TProxyAutoServiceInvocable::Methode(Integer APosition) {
     static constexpr std::pair<const char16_t*, Word> CIInterface[] = {
         {u"QueryInterface", 12}, {u"_AddRef", 4}, {u"_Release", 4}};
     Description = DescriptionIInterface(CIInterface[APosition].first, CIInterface[APosition].second);
+    ++FNombreConstruites;
     return Description.get();
   }
   auto Nouvelle = std::make_unique<TDescriptionMethode>();
@@ -288,6 +288,7 @@ TDescriptionMethode* TProxyAutoServiceInvocable::Methode(Integer APosition) {
   Nouvelle->FEstFonction = Nouvelle->FMethode->FNomsParametres.size() < static_cast<size_t>(Parametres.NombreParametres()) &&
                            Parametres.Parametres(0)->FModes == MP_Sortie;
   Description = std::move(Nouvelle);
+  ++FNombreConstruites;
   return Description.get();
 }
 
@@ -354,11 +355,14 @@ bool TProxyAutoServiceInvocable::DiffererSerialisateur(Integer APosition, const 
 }
 
 bool TProxyAutoServiceInvocable::DiffererLot(const TLotDeclarationsDifferees& ALot, std::vector<TFabriqueLot> AFabriques) {
-  if (!FInfos) return false;
-  for (const TLotDeclarationsDifferees::TDeclaration& D : ALot.FDeclarations)
-    if (D.FPosition < cPremiereMethodeService || static_cast<size_t>(D.FPosition) >= FMethodes.size() ||
-        FMethodes[static_cast<size_t>(D.FPosition)] || D.FFabrique < 0 || static_cast<size_t>(D.FFabrique) >= AFabriques.size())
-      return false;
+  if (!FInfos || !ALot.FPrepare || static_cast<size_t>(ALot.FNombreFabriques) > AFabriques.size()) return false;
+  if (!ALot.FDeclarations.empty() &&
+      (ALot.FPositionMin < cPremiereMethodeService || static_cast<size_t>(ALot.FPositionMax) >= FMethodes.size()))
+    return false;
+  // Every position is checked only once a method is built.
+  if (FNombreConstruites)
+    for (const TLotDeclarationsDifferees::TDeclaration& D : ALot.FDeclarations)
+      if (FMethodes[static_cast<size_t>(D.FPosition)]) return false;
   for (const TClasse* Classe : ALot.FClasses) DeclarerMetaInfoClasse(*Classe);
   TDeclarationDifferee& Declaration = FDeclarationsDifferees.emplace_back();
   Declaration.FPosition = -1;
@@ -370,7 +374,19 @@ bool TProxyAutoServiceInvocable::DiffererLot(const TLotDeclarationsDifferees& AL
 
 void TProxyAutoServiceInvocable::PreparerLot(TLotDeclarationsDifferees& ALot) const {
   ALot.FClasses.clear();
+  ALot.FPrepare = false;
   if (!FInfos) return;
+  ALot.FPositionMin = ALot.FDeclarations.empty() ? 0 : ALot.FDeclarations.front().FPosition;
+  ALot.FPositionMax = ALot.FDeclarations.empty() ? -1 : ALot.FDeclarations.front().FPosition;
+  ALot.FNombreFabriques = 0;
+  for (const TLotDeclarationsDifferees::TDeclaration& D : ALot.FDeclarations) {
+    // A maker's index out of the batch's own is never put off.
+    if (D.FFabrique < 0) return;
+    ALot.FPositionMin = std::min(ALot.FPositionMin, D.FPosition);
+    ALot.FPositionMax = std::max(ALot.FPositionMax, D.FPosition);
+    ALot.FNombreFabriques = std::max(ALot.FNombreFabriques, D.FFabrique + 1);
+  }
+  ALot.FPrepare = true;
   for (const TLotDeclarationsDifferees::TDeclaration& D : ALot.FDeclarations) {
     if (D.FPosition < cPremiereMethodeService || D.FPosition - cPremiereMethodeService >= FInfos->NombreMethodes()) continue;
     for (const TClasse* Classe : ParametresPartages(*FInfos->Methode(D.FPosition - cPremiereMethodeService)).FClasses)
@@ -380,13 +396,13 @@ void TProxyAutoServiceInvocable::PreparerLot(TLotDeclarationsDifferees& ALot) co
 
 void TProxyAutoServiceInvocable::DefinirAutorisationsSpeciales(const String& ANomMethode, Integer AAutorisations) {
   TDescriptionMethode* Description = ChercherMethode(ANomMethode);
-  if (!Description) throw Exception(Texte(SMethodeNommeeInconnue, {ANomMethode, FNomService}));
+  if (!Description) throw Exception(Texte(SMethodeNommeeInconnue, {ANomMethode, NomService()}));
   Description->FAutorisationsSpeciales = AAutorisations;
 }
 
 void TProxyAutoServiceInvocable::Serialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
   TProxyGeneriqueServiceInvocable::Serialiser(AFormatter, AFormat);
-  AFormatter->EcrireChaine(FNomService);
+  AFormatter->EcrireChaine(NomService());
   AFormatter->EcrireLongInt(NombreMethodes());
   for (Integer Position = 0; Position < NombreMethodes(); ++Position) {
     TDescriptionMethode& Description = *Methode(Position);
@@ -400,8 +416,10 @@ void TProxyAutoServiceInvocable::Serialiser(IFormatter* AFormatter, const TCusto
 
 void TProxyAutoServiceInvocable::Deserialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
   TProxyGeneriqueServiceInvocable::Deserialiser(AFormatter, AFormat);
+  if (FInfos) FNomService = FInfos->Nom();
   FInfos = nullptr;
   FMethodes.clear();
+  FNombreConstruites = 0;
   FDeclarationsDifferees.clear();
   AFormatter->LireChaine(FNomService);
   LongInt Nombre = 0;
@@ -423,6 +441,7 @@ void TProxyAutoServiceInvocable::Deserialiser(IFormatter* AFormatter, const TCus
     Methodes.push_back(std::move(Description));
   }
   FMethodes = std::move(Methodes);
+  FNombreConstruites = FMethodes.size();
 }
 
 }  // namespace qv

@@ -79,6 +79,10 @@ struct TLotDeclarationsDifferees {
   };
   std::vector<TDeclaration> FDeclarations;
   std::vector<const TClasse*> FClasses;
+  // Set with FClasses: the declarations' positions lie between these, their makers' indexes
+  // below FNombreFabriques.
+  Integer FPositionMin = 0, FPositionMax = -1, FNombreFabriques = 0;
+  bool FPrepare = false;
 };
 
 // A maker of a batch's serialisers: a plain function and what it makes them over (a table that
@@ -102,7 +106,7 @@ class TProxyAutoServiceInvocable : public TProxyGeneriqueServiceInvocable {
 
   const TInfosInterfaceService* InfosService() const { return FInfos; }
   // The name of the interface ("IServiceEleve").
-  const String& NomService() const { return FNomService; }
+  const String& NomService() const { return FInfos ? FInfos->Nom() : FNomService; }
   // IInterface's three, then the interface's own (from cPremiereMethodeService).
   Integer NombreMethodes() const { return static_cast<Integer>(FMethodes.size()); }
   // The description at that position, built on its first request (the classes of its object
@@ -134,7 +138,8 @@ class TProxyAutoServiceInvocable : public TProxyGeneriqueServiceInvocable {
   // true; false, nothing done, when one of its methods is built or out of range, or for a proxy
   // without interface. ALot is kept by address (a batch kept for the program's life).
   bool DiffererLot(const TLotDeclarationsDifferees& ALot, std::vector<TFabriqueLot> AFabriques);
-  // Fills ALot's FClasses from its declarations' methods (this proxy's interface).
+  // Fills ALot's FClasses and bounds from its declarations' methods (this proxy's interface);
+  // a batch is put off only once prepared.
   void PreparerLot(TLotDeclarationsDifferees& ALot) const;
   // Room for ANombre more declarations put off until their method is built.
   void PrevoirDeclarationsDifferees(size_t ANombre) {
@@ -168,8 +173,10 @@ class TProxyAutoServiceInvocable : public TProxyGeneriqueServiceInvocable {
   };
 
   const TInfosInterfaceService* FInfos;
-  String FNomService;
+  String FNomService;  // a proxy read back's (one of an interface has its interface's)
   std::vector<std::unique_ptr<TDescriptionMethode>> FMethodes;
+  // How many of FMethodes are built (none: no declaration's method can be).
+  size_t FNombreConstruites = 0;
   std::vector<TDeclarationDifferee> FDeclarationsDifferees;
 };
 

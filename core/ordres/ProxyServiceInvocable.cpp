@@ -119,21 +119,28 @@ TRef<IProxyServiceInvocable> TListeProxiesServicesInvocables::GetProxy(const TGU
 }
 
 void TListeProxiesServicesInvocables::DefinirProxy(const TGUID& AService, const TRef<IProxyServiceInvocable>& AProxy) {
+  // One search: the place of AService, its entry's when it has one.
+  const auto Place = FProxies.lower_bound(AService);
+  const bool Present = Place != FProxies.end() && !(AService < Place->first);
   if (GJournalDefinitions)
-    if (TJournalDefinitions* Journal = JournalDe(this); Journal && !Journal->Contient(AService)) {
-      const auto Avant = FProxies.find(AService);
-      Journal->Definitions.emplace_back(AService, Avant == FProxies.end() ? TRef<IProxyServiceInvocable>() : Avant->second);
-    }
+    if (TJournalDefinitions* Journal = JournalDe(this); Journal && !Journal->Contient(AService))
+      Journal->Definitions.emplace_back(AService, Present ? Place->second : TRef<IProxyServiceInvocable>());
   TRef<IProxyServiceInvocable> Ancien;  // released once the list is consistent again
   if (AProxy) {
-    TRef<IProxyServiceInvocable>& Place = FProxies[AService];
-    Ancien = std::exchange(Place, AProxy);
+    if (Present)
+      Ancien = std::exchange(Place->second, AProxy);
+    else
+      FProxies.emplace_hint(Place, AService, AProxy);
     return;
   }
+  if (!Present) return;
+  Ancien = std::move(Place->second);
+  FProxies.erase(Place);
+}
+
+TRef<IProxyServiceInvocable> TListeProxiesServicesInvocables::ChercherProxy(const TGUID& AService) const {
   const auto Trouve = FProxies.find(AService);
-  if (Trouve == FProxies.end()) return;
-  Ancien = std::move(Trouve->second);
-  FProxies.erase(Trouve);
+  return Trouve != FProxies.end() ? Trouve->second : TRef<IProxyServiceInvocable>();
 }
 
 TRef<IInterface> TListeProxiesServicesInvocables::GetService(const TGUID& AService) const {

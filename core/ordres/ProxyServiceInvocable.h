@@ -125,6 +125,8 @@ class TListeProxiesServicesInvocables {
   bool ProxyRecense(const TGUID& AService) const;
   // Raises "Service non recensé %s" when no proxy is registered under AService.
   TRef<IProxyServiceInvocable> GetProxy(const TGUID& AService) const;
+  // The proxy registered under AService, nil when none.
+  TRef<IProxyServiceInvocable> ChercherProxy(const TGUID& AService) const;
   // A proxy is added or replaces the one under AService; nil removes the entry.
   void DefinirProxy(const TGUID& AService, const TRef<IProxyServiceInvocable>& AProxy);
   // The proxy's implementation, or the proxy itself when it has none; raises "Service non

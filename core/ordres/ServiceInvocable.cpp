@@ -26,8 +26,7 @@ TServiceInvocable::~TServiceInvocable() {
 void TServiceInvocable::RecenserProxy(const TGUID& AService, const TRef<IProxyServiceInvocable>& AProxy, Integer AMasque) {
   QV_DCHECK(AProxy);
   if (!EstConstruit())
-    FRecensementsEnConstruction.push_back(
-        {AService, AProxy, FListeProxies->ProxyRecense(AService) ? FListeProxies->GetProxy(AService) : nullptr});
+    FRecensementsEnConstruction.push_back({AService, AProxy, FListeProxies->ChercherProxy(AService)});
   IInterface* Soi = this;
   AProxy->SetGuidService(AService);
   AProxy->SetImplementation(TRef<IInterface>(Soi));

@@ -125,7 +125,8 @@ TInfoParametreServiceInvocable* TListeInfoParametresServiceInvocable::ChercherPa
   const size_t Point = ANomComplet.find(u'.');
   const StringView Nom = StringView(ANomComplet).substr(0, Point);
   for (const auto& Parametre : FParametres) {
-    if (!TextesEgaux(Parametre->FNom, Nom, STX_SansCasse)) continue;
+    // The name as written is the same ignoring case, without asking the collator.
+    if (Parametre->FNom != Nom && !TextesEgaux(Parametre->FNom, Nom, STX_SansCasse)) continue;
     if (Point == String::npos) return Parametre.get();
     return Parametre->ChercherParametre(ANomComplet.substr(Point + 1));
   }

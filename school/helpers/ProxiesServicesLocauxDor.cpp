@@ -1,6 +1,7 @@
 #include "school/helpers/ProxiesServicesLocauxDor.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "core/ordres/DefinitionsProxies.h"
 
@@ -29,7 +30,12 @@ void TProxiesServicesLocauxDor::FaireRangees(TFamilleRangeeService AFamille, TNe
 void TProxiesServicesLocauxDor::FaireRangee(const char16_t* AClasse, TGenreRangeeService AGenre, TCreation ACreation,
                                             TNetBase* ANetBase, TBaseXiDor* ABaseXiDor) {
   TRangeeServiceLocal R{AClasse, AGenre, {}};
-  if (ACreation) R.Services = ServicesDefinisPar(*this, [&] { ACreation(this, ANetBase, ABaseXiDor); });
+  if (ACreation) {
+    // Given by reference: the action's captures do not fit in a std::function without an
+    // allocation, once per row.
+    const auto Creation = [&] { ACreation(this, ANetBase, ABaseXiDor); };
+    R.Services = ServicesDefinisPar(*this, std::cref(Creation));
+  }
   FRangees.push_back(std::move(R));
 }
 

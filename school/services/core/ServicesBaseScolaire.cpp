@@ -94,6 +94,8 @@ struct TConversionsDeclarees {
   std::vector<TConversionParametre> Conversions;
   std::vector<TDeclarationConversion> Declarations;
   TLotDeclarationsDifferees Lot;
+  // Per conversion, the record type its declarations checked (nil for none, or article numbers).
+  std::vector<const TInfoType*> TypesArticles;
 };
 
 bool MemesConversions(const std::vector<TConversionParametre>& AGardees, std::initializer_list<TConversionParametre> AConversions) {
@@ -152,14 +154,12 @@ bool DiffererConversionsEnLot(TProxyAutoServiceInvocable* AAuto, const TConversi
   if (!ABase) return false;
   std::vector<TFabriqueLot> Fabriques;
   Fabriques.reserve(AConversions.size());
-  auto D = ADeclarees.Declarations.begin();
   size_t I = 0;
   for (const TConversionParametre& C : AConversions) {
     TXiClientServeur_* Table = ABase->ChercherTable(C.Table());
     if (!Table) return false;
     const bool Enregistrement = C.Genre == TGenreConversion::Enregistrement;
-    for (; D != ADeclarees.Declarations.end() && D->Conversion == I; ++D)
-      if (Enregistrement && (!D->TypeArticle || D->TypeArticle != Table->Descripteur().FInfoType)) return false;
+    if (const TInfoType* Type = ADeclarees.TypesArticles[I]; Type && Type != Table->Descripteur().FInfoType) return false;
     Fabriques.push_back({Enregistrement ? &FabriquerArticle : &FabriquerNumeroArticle, Table});
     ++I;
   }
@@ -235,9 +235,18 @@ void DeclarerConversionsService(TListeProxiesServicesInvocables* AListe, const T
   }
   if (Nouvelles) {
     Nouvelles->Lot.FDeclarations.reserve(Nouvelles->Declarations.size());
-    for (const TDeclarationConversion& D : Nouvelles->Declarations)
+    Nouvelles->TypesArticles.assign(AConversions.size(), nullptr);
+    bool EnLot = true;
+    for (const TDeclarationConversion& D : Nouvelles->Declarations) {
       Nouvelles->Lot.FDeclarations.push_back({D.Position, static_cast<Integer>(D.Conversion), &D.Parametre});
+      // A whole article's declarations of one conversion checked the same table's record type.
+      if (AConversions.begin()[D.Conversion].Genre == TGenreConversion::Enregistrement) {
+        if (!D.TypeArticle) EnLot = false;
+        Nouvelles->TypesArticles[D.Conversion] = D.TypeArticle;
+      }
+    }
     Auto->PreparerLot(Nouvelles->Lot);
+    if (!EnLot) Nouvelles->Lot.FPrepare = false;
     GarderConversionsDeclarees(AInterface, std::move(Nouvelles));
   }
 }
