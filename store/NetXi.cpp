@@ -49,11 +49,33 @@ TCustomNetTable::~TCustomNetTable() {
 void TCustomNetTable::Preparer() {
   if (FPrepare) return;
   FPrepare = true;
-  GetFormatEnregistrement(FFormat);
+  // Settled here, the flags come after the serialiser: a table whose serialiser is refused
+  // keeps them false.
+  const bool FormatPrepare = FFormatPrepare;
+  if (!FormatPrepare) {
+    FFormatPrepare = true;
+    GetFormatEnregistrement(FFormat);
+  }
   SerialiserEnregistrementNet(FFormat, FSerialiseur);
   if (!FSerialiseur) throw EExceptionNet(Texte(SEnregistrementSansSerialiseur, {GetNom()}));
   FGestionnaireConteneurs = std::make_unique<TGestionnaireConteneurs>();
   FConteneur = CreerConteneur(*FGestionnaireConteneurs);
+  if (!FormatPrepare) PreparerDrapeaux();
+}
+
+void TCustomNetTable::PreparerFormat() {
+  FFormatPrepare = true;
+  try {
+    GetFormatEnregistrement(FFormat);
+  } catch (...) {
+    // As Preparer leaves a table whose format raised: nothing more is made for it.
+    FPrepare = true;
+    throw;
+  }
+  PreparerDrapeaux();
+}
+
+void TCustomNetTable::PreparerDrapeaux() {
   FRoutinesTypees = FFormat.ChampParChamp && RoutinesNetTypeesConformes();
   FEcritureTypee = FRoutinesTypees || (FFormat.ChampParChamp && EcritureNetTypeeConforme());
 }
@@ -77,7 +99,7 @@ bool TCustomNetTable::RoutinesNetTypeesConformes() { return false; }
 bool TCustomNetTable::EcritureNetTypeeConforme() { return false; }
 
 const TypeFormatNetXi& TCustomNetTable::Format() {
-  if (!FPrepare) {
+  if (!FFormatPrepare) {
     TypeFormatNetXi Format;
     GetFormatEnregistrement(Format);
     FFormat = Format;

@@ -128,6 +128,13 @@ class TCustomNetTable : public TCustomNetDonnee {
   virtual bool EcritureNetTypeeConforme();
   // Whether the stored record goes through the typed routines (decided with the serialiser).
   bool AvecRoutinesNetTypees();
+  // The same answer with only the format and the flags settled: the serialiser and the
+  // container are made at their first need. For a layout whose serialiser is known to be made
+  // without fault (the typed loop of the reading, which reads into a record of its own).
+  bool AvecRoutinesNetTypeesSansSerialiseur() {
+    if (!FFormatPrepare) PreparerFormat();
+    return FRoutinesTypees;
+  }
   // Whether it is written (and emptied before a conversion) by the typed routines: wherever
   // they are used, and for a record only their writing takes.
   bool AvecEcritureNetTypee();
@@ -156,8 +163,16 @@ class TCustomNetTable : public TCustomNetDonnee {
                                                                 const TypeFormatNetXi& AFormat);
 
  private:
+  // The format and the flags of the typed routines, settled at the first need of any of them
+  // (the format may follow the owner base until then).
+  void PreparerFormat();
+  // The flags from the settled format.
+  void PreparerDrapeaux();
+  // The format when not settled yet, the serialiser and the container, then the flags when
+  // they were not settled.
   void Preparer();
 
+  bool FFormatPrepare = false;
   bool FPrepare = false;
   bool FRoutinesTypees = false;
   bool FEcritureTypee = false;

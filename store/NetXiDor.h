@@ -176,8 +176,19 @@ class TNetXiDorType : public TBase {
 
   using TBase::TBase;
 
-  void SerialiserEnregistrementNet(const TypeFormatNetXi& AFormat, TRef<ISerialisateurParametre>& ASerialiseur) override {
+  // Final: the typed loop of the reading knows from TNet alone whether it can be made
+  // (SerialiseurNetConstructible).
+  void SerialiserEnregistrementNet(const TypeFormatNetXi& AFormat, TRef<ISerialisateurParametre>& ASerialiseur) final {
     ASerialiseur = this->FabriquerSerialisateurParametre(InfoTypeDe(static_cast<TNet*>(nullptr)), 0, AFormat);
+  }
+  // Whether the serialiser above is made for a field-by-field format (it always is for the
+  // others: raw bytes at worst), found once by making one.
+  static bool SerialiseurNetConstructible() {
+    static const bool Constructible = [] {
+      const TInfoType* Info = InfoTypeDe(static_cast<TNet*>(nullptr));
+      return CreerSerialisateurOuBrut(Info, Info ? Info->FTailleStockee : 0, true) != nullptr;
+    }();
+    return Constructible;
   }
   // Final, as DeplacerEnregistrementNet: the typed loop of the reading (TNetXi::LireArticlesNetTypesDe)
   // converts as they do.

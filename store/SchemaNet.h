@@ -268,15 +268,19 @@ bool TNetXi::LireArticlesNetTypesDe(IFormatter* AFormatter, void* AArticle, TRef
   using T = typename TLayout::TypeEnregistrement;
   using TNet = typename TLayout::TypeEnregistrementNet;
   // What LireEnregistrement and LireNetType ask at every record, asked once: the format, the
-  // typed routines (which prepare the table), the formatter's kind, the plan.
-  if (!AvecRoutinesNetTypees()) return false;
+  // typed routines, the formatter's kind, the plan. The table's serialiser and container are
+  // not made for this reading (their first user makes them), unless the serialiser would be
+  // refused: the table is then prepared whole, which raises as it did. A format with empty
+  // records, judged through the serialiser, is read by the general reading.
+  if (!(TLayout::SerialiseurNetConstructible() ? AvecRoutinesNetTypeesSansSerialiseur() : AvecRoutinesNetTypees()))
+    return false;
   const TypeFormatNetXi LFormat = Format();
-  if (LFormat.EnregistrementSpecifique || !AFormatter->TamponsContigus()) return false;
+  if (LFormat.EnregistrementSpecifique || LFormat.EnregistrementsVides || !AFormatter->TamponsContigus()) return false;
   const TPlanNet& Plan = PlanNetDe<TNet>();
   if (!Plan.Valide) return false;
   const bool LSuites = SuitesNetTypeesConformes<TNet>();
-  TConteneurParametre* LConteneur = Conteneur();
-  TNet& Net = *static_cast<TNet*>(LConteneur->FAdresseValeur);
+  // The stored record, value-initialised as a new container's is, read again for each article.
+  TNet Net{};
   // The layout's DeplacerEnregistrementNet (final in TNetXiDorType) for a creation.
   const TDeplacerNet Deplacer = [](TNetXi& ATable, void* ANet, void* AXi, TRef<IErreur>& AErreurXi) -> bool {
     if constexpr (std::is_same_v<T, TNet>) {
@@ -307,8 +311,7 @@ bool TNetXi::LireArticlesNetTypesDe(IFormatter* AFormatter, void* AArticle, TRef
       } catch (const std::exception& E) {
         RelancerEnLectureFichier(E);
       }
-      if (!LFormat.EnregistrementsVides || !EstEnregistrementVide(LConteneur))
-        TerminerLectureArticle(&Net, Erreur, AArticle, Deplacer);
+      TerminerLectureArticle(&Net, Erreur, AArticle, Deplacer);
     }
     RegrouperErreurArticle(Erreur, AErreur);
   }

@@ -1253,6 +1253,40 @@ TEST_F(Transactions, LaBoucleTypeeLitLeCorpsCommeLaLectureGenerale) {
   }
 }
 
+// A table read by the typed loop, whose serialiser and container are made only afterwards,
+// writes the very bytes it read, and reads an article again through its container.
+TEST_F(Transactions, TableLueParLaBoucleTypeeSEcritEtRelitCommeElleALu) {
+  TOctets Corps;
+  Corps.Entier(9).Entier(2);
+  Corps.Entier(CanariArticle).Entier(1).Chaine("Lyon").Entier(5);
+  Corps.Entier(CanariArticle).Entier(4).Chaine("Nice").Entier(3);
+  auto Typees = CreerPossede<TNetXiVillesTypees>(false, static_cast<IInfosNetBase*>(FBase.FNet.get()), u"VILLES",
+                                                  FBase.Villes(), FBase.FXi.get());
+  EXPECT_EQ(LireCorpsTable(Typees.get(), Corps.FOctets), String());
+  ASSERT_EQ(Contenu(FBase.Villes()), (std::vector<std::string>{"1:Lyon:5", "4:Nice:3"}));
+  TMemoryStream Flux;
+  {
+    const std::unique_ptr<TBinaryFormatter> E(Construire<TBinaryFormatter>(&TEncoding::UTF8(), true, &Flux, false));
+    Typees->Serialiser(E.get(), &TFSComplet::Instance());
+  }
+  EXPECT_EQ(TBytes(Flux.Memory(), Flux.Memory() + Flux.GetSize()), Corps.FOctets);
+  // One stored record through the table's container, as a command's snapshot is read.
+  TOctets Article;
+  Article.Entier(7).Chaine("Caen").Entier(2);
+  TMemoryStream FluxArticle;
+  FluxArticle.Write(Article.FOctets.data(), static_cast<Integer>(Article.FOctets.size()));
+  FluxArticle.SetPosition(0);
+  const std::unique_ptr<TBinaryFormatter> L(Construire<TBinaryFormatter>(&TEncoding::UTF8(), true, &FluxArticle, false));
+  TConteneurParametre* Conteneur = Typees->Conteneur();
+  ASSERT_TRUE(Conteneur);
+  Typees->LireEnregistrement(L.get(), Conteneur);
+  TypeVilleStockee V;
+  TRef<IErreur> Erreur;
+  Typees->ChargerEnregistrementXi(Conteneur, &V, Erreur, 0);
+  EXPECT_FALSE(Erreur);
+  EXPECT_EQ(std::make_tuple(V.Ident, StringVersUtf8(V.Nom), V.Population), std::make_tuple(7u, std::string("Caen"), 2));
+}
+
 // With blank slots allowed, a raw record all 0xFF creates no article and reports nothing.
 TEST_F(Transactions, EnregistrementToutFFEstUnEmplacementVide) {
   auto Brute = CreerPossede<TNetXiVillesBrutes>(false, static_cast<IInfosNetBase*>(FBase.FNet.get()), u"VILLES",
