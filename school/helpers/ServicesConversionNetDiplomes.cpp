@@ -9,8 +9,6 @@
 #include "school/services/followup/ServiceSecteurDActivite.interface.h"
 #include "school/tables/assessment/TableDor_AvisChefDEtablissement.h"
 #include "school/tables/assessment/TableDor_RelationExamenScolaireMetaMatiere.h"
-#include "school/tables/core/TableDor_ExamenScolaire.h"
-#include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/stored/assessment/OperationsOrientation.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/stored/assessment/NetTableDor_RelationExamenScolaireMetaMatiere.h"
@@ -25,39 +23,11 @@ Cardinal TServicesConversionNetServices::CreerSecteurDActivite(TBaseXi* ABase, c
       [&] { return CreerDansTable<TXiSecteurDActivite>(ABase, [&](TypeSecteurDActivite& S) { S.Libelle = ALibelle; }); });
 }
 
-namespace {
-// The exam's paper of that meta-subject when it already holds these values and both references
-// name an article: the service would check them, find the paper unchanged and write nothing (each
-// value compared as the service stores it). 0 otherwise.
-Cardinal EpreuvePareille(TBaseXi* ABase, Cardinal ANumeroMetaMatiere, Cardinal ANumeroExamenScolaire, Cardinal AOrdre,
-                         const String& ACodeEpreuve, Word ACoefficient, bool ANonCalculee, bool AFacultatif) {
-  const auto* MetaMatieres = ABase->ChercherTable<TXiMetaMatiere>();
-  const auto* Examens = ABase->ChercherTable<TXiExamenScolaire>();
-  const auto* Relations = ABase->ChercherTable<TXiRelationExamenScolaireMetaMatiere>();
-  if (!MetaMatieres || !Examens || !Relations || !MetaMatieres->ArticleExiste(ANumeroMetaMatiere) ||
-      !Examens->ArticleExiste(ANumeroExamenScolaire))
-    return 0;
-  const Cardinal Existante = Relations->GetNumeroRelation(ANumeroExamenScolaire, ANumeroMetaMatiere);
-  const auto* Article = Existante ? Relations->GetArticle(Existante, gaNil) : nullptr;
-  if (!Article) return 0;
-  const TypeRelationExamenScolaireMetaMatiere& R = Article->FContenu;
-  using TR = TypeRelationExamenScolaireMetaMatiere;
-  const bool Pareille = R.Ordre == static_cast<decltype(TR::Ordre)>(AOrdre) && R.CodeEpreuve == ACodeEpreuve &&
-                        R.Coefficient == static_cast<decltype(TR::Coefficient)>(ACoefficient) &&
-                        R.NonCalculee == static_cast<decltype(TR::NonCalculee)>(ANonCalculee) &&
-                        R.Facultatif == static_cast<decltype(TR::Facultatif)>(AFacultatif);
-  return Pareille ? Existante : 0;
-}
-}  // namespace
-
 Cardinal TServicesConversionNetServices::AjouterMetaMatiereALExamenScolaire(
     TBaseXi* ABase, Cardinal ANumeroMetaMatiere, Cardinal ANumeroExamenScolaire, Cardinal AOrdre,
     const String& ACodeEpreuve, Word ACoefficient, bool ANonCalculee, bool AFacultatif) {
   // The service gives no number for a paper the exam already has: the table's key gives it.
   if (const auto Service = ServiceDeLaBase<IServiceRelationExamenScolaireMetaMatiere>(ABase)) {
-    if (const Cardinal Pareille = EpreuvePareille(ABase, ANumeroMetaMatiere, ANumeroExamenScolaire, AOrdre, ACodeEpreuve,
-                                                  ACoefficient, ANonCalculee, AFacultatif))
-      return Pareille;
     Cardinal N = 0;
     Service->AjouterMetaMatiereALExamenScolaire(ANumeroMetaMatiere, ANumeroExamenScolaire, AOrdre, ACodeEpreuve,
                                                 ACoefficient, ANonCalculee, AFacultatif, N);
