@@ -113,9 +113,10 @@ TListeProxiesServicesInvocables::~TListeProxiesServicesInvocables() { Vider(); }
 bool TListeProxiesServicesInvocables::ProxyRecense(const TGUID& AService) const { return FProxies.contains(AService); }
 
 TRef<IProxyServiceInvocable> TListeProxiesServicesInvocables::GetProxy(const TGUID& AService) const {
-  const auto Trouve = FProxies.find(AService);
-  if (Trouve == FProxies.end()) throw Exception(Texte(SServiceNonRecense, {AService.VersChaine()}));
-  return Trouve->second;
+  // An entry always holds a proxy: DefinirProxy removes the entry given nil.
+  TRef<IProxyServiceInvocable> Proxy = ChercherProxy(AService);
+  if (!Proxy) throw Exception(Texte(SServiceNonRecense, {AService.VersChaine()}));
+  return Proxy;
 }
 
 void TListeProxiesServicesInvocables::DefinirProxy(const TGUID& AService, const TRef<IProxyServiceInvocable>& AProxy) {
