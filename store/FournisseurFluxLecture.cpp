@@ -3,6 +3,7 @@
 #include "core/base/RessourcesFlux.h"
 #include "store/ExceptionsNet.h"
 #include "store/FichierReseau.h"
+#include "store/LectureAnticipee.h"
 #include "store/NetFichier.h"
 
 namespace qv {
@@ -42,6 +43,15 @@ void TFournisseurFluxLectureFichiersVerrouilles::Remplir(INetFichier* AFichier, 
   TStream* Source = Handle->Flux();
   const Int64 Taille = Source->GetSize();
   Int64 Copie = -1;
+  // Read ahead whole and not written since: the file's bytes, the file left where a read of
+  // them leaves it.
+  TFileStream* Fichier = Handle->FluxFichier();
+  TBytes Anticipes;
+  if (FLectureAnticipee && Fichier && FLectureAnticipee->Prendre(Fichier->Descripteur(), Taille, Anticipes)) {
+    AFlux.Adopter(std::move(Anticipes));
+    Source->SetPosition(Taille);
+    return;
+  }
   try {
     // The memory takes the file's size once and the file is read straight into it.
     AFlux.SetSize(Taille);

@@ -12,6 +12,8 @@
 
 namespace qv {
 
+class TLectureAnticipee;
+
 QV_RESOURCESTRING(SFichierNonVerrouille, u"Fichier %s non verrouillé")
 
 struct IFournisseurFluxLecture : virtual IInterface {
@@ -50,10 +52,17 @@ class TFournisseurFluxLectureFichiersVerrouilles : public TFournisseurFluxLectur
  public:
   using TFournisseurFluxLecture::TFournisseurFluxLecture;
 
+  // The files' bytes read ahead (which outlive the reading), taken for a file whenever it was
+  // read whole with the size its handle gives now.
+  void SetLectureAnticipee(TLectureAnticipee* ALecture) noexcept { FLectureAnticipee = ALecture; }
+
  protected:
   // EExceptionLectureFichier "Fichier %s non verrouillé" without an open handle, or when fewer
   // bytes were copied than the stream holds.
   void Remplir(INetFichier* AFichier, TMemoryStream& AFlux) override;
+
+ private:
+  TLectureAnticipee* FLectureAnticipee = nullptr;
 };
 
 // Reads each file's content as the next stream value (size, then bytes) of one agglomerated

@@ -14,6 +14,7 @@
 #include "core/config/JournalEvenements.h"
 #include "store/FichierReseau.h"
 #include "store/FournisseurFluxLecture.h"
+#include "store/LectureAnticipee.h"
 #include "store/NetBase.h"
 #include "store/NetFichier.h"
 #include "store/NetFichierParametres.h"
@@ -334,23 +335,30 @@ void TNetBase::OuvrirEssai(const String& ANom, const TModeOuvertureFichierDynArr
     if (Modes.empty()) ModesOuverture(Modes);
     OuvrirFichiers(Modes, 0, AGestionnaireVerrouillage);
 
-    ViderTables();
-    PreparerLecture();
-    PreparerProgressionLecture(AProgression);
-
     bool Lue = false;
-    try {
-      TRef<IFournisseurFluxLecture> Fournisseur(Construire<TFournisseurFluxLectureFichiersVerrouilles>());
-      TRef<IErreur> Erreur;
-      LireFichiers(Fournisseur.get(), AProgression, Erreur);  // grouped errors never stop a load
-      if (GereParametresUtilisateur(true)) {
-        ChargerParametresUtilisateur(AGenreUtilisateur, ANumeroUtilisateur, AProgression);
-      } else if (AvecParametresUtilisateurParDefaut()) {
-        InitialiserParametresUtilisateur(Erreur);
+    {
+      // The files are read into memory while the tables empty and the services list is made;
+      // the read ends (and the object goes) before any file can be closed.
+      TLectureAnticipee Anticipee(TLectureAnticipee::Descripteurs(FichiersInterface()));
+      ViderTables();
+      PreparerLecture();
+      PreparerProgressionLecture(AProgression);
+
+      try {
+        const auto Fournisseur = qv::Creer<TFournisseurFluxLectureFichiersVerrouilles>();
+        Fournisseur->SetLectureAnticipee(&Anticipee);
+        Anticipee.Attendre();
+        TRef<IErreur> Erreur;
+        LireFichiers(Fournisseur.get(), AProgression, Erreur);  // grouped errors never stop a load
+        if (GereParametresUtilisateur(true)) {
+          ChargerParametresUtilisateur(AGenreUtilisateur, ANumeroUtilisateur, AProgression);
+        } else if (AvecParametresUtilisateurParDefaut()) {
+          InitialiserParametresUtilisateur(Erreur);
+        }
+        Lue = true;
+      } catch (EExceptionLectureCommandesSurConversion&) {
+        ACompacter = true;
       }
-      Lue = true;
-    } catch (EExceptionLectureCommandesSurConversion&) {
-      ACompacter = true;
     }
 
     if (Lue) {

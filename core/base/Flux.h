@@ -74,6 +74,11 @@ class TMemoryStream : public TStream {
   void Reserver(size_t ACapacite) { FDonnees.reserve(ACapacite); }
 
   void LoadFromStream(TStream& ASource);
+  // AOctets become the stream's content, taken without a copy; the position goes to 0.
+  void Adopter(TBytes&& AOctets) noexcept {
+    FDonnees = std::move(AOctets);
+    FPosition = 0;
+  }
   void SaveToStream(TStream& ADestination);
   void LoadFromFile(const String& ANomFichier);
   void SaveToFile(const String& ANomFichier);
