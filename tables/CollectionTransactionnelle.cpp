@@ -98,12 +98,12 @@ void TEnsemble_Transactionnel::AssignIntervalle(Cardinal APremier, Cardinal ADer
   if (ADernier < APremier) return;
   // (A collection's positions are Integers: so is the count.)
   Reserver(static_cast<Integer>(ADernier - APremier + 1));
-  // Written by runs through a buffer, each appended at once.
-  Cardinal LRun[1024];
+  // Written in place by runs, each appended at once.
+  constexpr uint64_t CRun = 4096;
   for (uint64_t LDebut = APremier; LDebut <= ADernier;) {
-    const auto N = static_cast<Integer>(std::min<uint64_t>(std::size(LRun), uint64_t{ADernier} - LDebut + 1));
-    for (Integer I = 0; I < N; ++I) LRun[I] = static_cast<Cardinal>(LDebut + static_cast<uint64_t>(I));
-    AjouterTousApresClear(LRun, N);
+    const auto N = static_cast<Integer>(std::min<uint64_t>(CRun, uint64_t{ADernier} - LDebut + 1));
+    const auto LPremier = static_cast<Cardinal>(LDebut);
+    AjouterCalculesApresClear(N, [LPremier](Integer I) { return LPremier + static_cast<Cardinal>(I); });
     LDebut += static_cast<uint64_t>(N);
   }
 }

@@ -41,6 +41,7 @@
 #include <new>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/base/Exception.h"
@@ -240,6 +241,15 @@ class TStockageContigu {
     FermerTrou();
     if (ANombre > 0) std::memcpy(static_cast<void*>(FItems + FCount), AItems, static_cast<size_t>(ANombre) * sizeof(T));
     FTrou = FCount += ANombre;
+  }
+  // ANombre items at the end, the I-th of them (from 0) AValeur(I), written in their place.
+  template <class F>
+  void AjouterCalcules(Integer ANombre, F&& AValeur) {
+    Reserver(FCount + ANombre);
+    FermerTrou();
+    T* const P = FItems + FCount;
+    for (Integer I = 0; I < ANombre; ++I) P[I] = AValeur(I);
+    FTrou = FCount += std::max<Integer>(ANombre, 0);
   }
   // At the end, after PreparerInsertion: nothing to shift when no gap lies before it.
   void AjouterEnFin(T AValeur) {
@@ -883,6 +893,11 @@ class TCollection_Transactionnelle {
   void AjouterApresClear(T AValeur) { FStockage.AjouterApresClear(AValeur); }
   // The same, ANombre items at once (no Reserver needed).
   void AjouterTousApresClear(const T* AItems, Integer ANombre) { FStockage.AjouterTous(AItems, ANombre); }
+  // The same, the I-th item (from 0) AValeur(I), written in its place (a storage in one array).
+  template <class F>
+  void AjouterCalculesApresClear(Integer ANombre, F&& AValeur) {
+    FStockage.AjouterCalcules(ANombre, std::forward<F>(AValeur));
+  }
 
   // The items as one array: the gap, if any, closed first (a storage in one array).
   const T* Elements() const noexcept { return FStockage.Elements(); }

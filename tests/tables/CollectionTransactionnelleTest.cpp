@@ -81,6 +81,27 @@ TEST(CollectionTransactionnelle, OperationsDEnsemble) {
   EXPECT_EQ(E.Items(), (TItems{1, 2, 5}));  // unchanged
 }
 
+// A range is taken whole, across the runs it is written by (an empty one clears the set); the
+// set then changes as any, and a level rolled back gives back the set of before.
+TEST(CollectionTransactionnelle, EnsembleDUnIntervalle) {
+  TEnsemble_Transactionnel E;
+  E.AssignSorted({3, 9});
+  for (const auto& [P, D] : std::vector<std::pair<Cardinal, Cardinal>>{{1, 1}, {7, 9000}, {0xFFFFFFF0u, 0xFFFFFFFFu}, {5, 4}}) {
+    SCOPED_TRACE(P);
+    E.InitTrans();
+    E.AssignIntervalle(P, D);
+    TItems L;
+    for (uint64_t V = P; V <= D; ++V) L.push_back(static_cast<Cardinal>(V));
+    EXPECT_EQ(E.Items(), L);
+    if (!L.empty()) EXPECT_EQ(E.Find(D), static_cast<Integer>(L.size()) - 1);
+    EXPECT_TRUE(E.Add(2));
+    EXPECT_FALSE(E.Remove(0));
+    EXPECT_EQ(E.Item(0), P > 2 || L.empty() ? 2u : P);
+    E.Rollback();
+    EXPECT_EQ(E.Items(), (TItems{3, 9}));
+  }
+}
+
 TEST(CollectionTransactionnelle, SansNiveauCommitEtRollbackNeFontRien) {
   TListe_Transactionnelle L;
   L.Assign({1, 2});
