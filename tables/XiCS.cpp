@@ -1,6 +1,7 @@
 #include "tables/XiCS.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "core/base/Chaines.h"
@@ -460,21 +461,21 @@ Cardinal TXiClientServeur_::IdentDeNumero(Cardinal ANumero) const {
 }
 
 Cardinal TXiClientServeur_::NumeroDeIdent(Cardinal AIdent) const {
-  if (!FIndexIdent || AIdent == 0) return 0;
-  // Every article indexed as unique: at most one live article has the ident, and it is the
-  // index's answer.
-  const bool LDirect = FIndexIdent->ModeConstant() == modeUnique;
-  if (LDirect && AIdent < FNumerosParIdent.size()) {
-    // The number held is checked against the article it names: in the list (a free number's
-    // place holds nothing) and holding that ident. The list is read across its gap, which a
-    // look-up leaves where it is.
+  // The map learns only under a unique ident index that indexes every article (the table's
+  // ident index and its mode never change), and never at ident 0 (whose place holds 0): a map
+  // that holds AIdent needs no other look at the index. Every article indexed as unique: at
+  // most one live article has the ident, and it is the index's answer. The number held is
+  // checked against the article it names: in the list (a free number's place holds nothing) and
+  // holding that ident. The list is read across its gap, which a look-up leaves where it is.
+  if (AIdent < FNumerosParIdent.size()) {
     const Cardinal N = FNumerosParIdent[AIdent];
     if (N != 0 && N <= NombreArticles() + static_cast<Cardinal>(NumerosLibres().Count())) {
       const TArticleXi_* LArticle = ListeArticles().Item(static_cast<Integer>(N) - 1);
       if (LArticle && LireIdent(ContenuArticle(LArticle)) == AIdent) return N;
     }
   }
-  return NumeroDeIdentParIndex(AIdent, LDirect);
+  if (!FIndexIdent || AIdent == 0) return 0;
+  return NumeroDeIdentParIndex(AIdent, FIndexIdent->ModeConstant() == modeUnique);
 }
 
 Cardinal TXiClientServeur_::NumeroDeIdentParIndex(Cardinal AIdent, bool ADirect) const {
@@ -487,26 +488,34 @@ Cardinal TXiClientServeur_::NumeroDeIdentParIndex(Cardinal AIdent, bool ADirect)
   // times the table's size, so that a stray large ident costs no memory.
   const size_t LBorne = 4 * (static_cast<size_t>(NombreArticles()) + 1024);
   if (AIdent > LBorne) return R;
-  // Ident AI at number AN, the map grown by doubling up to the bound.
-  const auto Placer = [&](size_t AI, Cardinal AN) {
-    if (AI >= FNumerosParIdent.size())
-      FNumerosParIdent.resize(std::min(LBorne + 1, std::max<size_t>(AI + 1, FNumerosParIdent.size() * 2)), 0);
-    FNumerosParIdent[AI] = AN;
+  // The map grown to hold ident AI, by doubling up to the bound.
+  const auto Agrandir = [&](size_t AI) {
+    FNumerosParIdent.resize(std::min(LBorne + 1, std::max<size_t>(AI + 1, FNumerosParIdent.size() * 2)), 0);
   };
   // The map's first answer (a table just read, looked up for the first time): it learns every
   // article at once, as it would after many such answers.
   const bool LPremiere = FNumerosParIdent.empty();
-  Placer(AIdent, R);
+  if (AIdent >= FNumerosParIdent.size()) Agrandir(AIdent);
+  FNumerosParIdent[AIdent] = R;
   // Many articles the map did not know (a table just read, or filled since): it learns them
-  // all at once from the articles themselves.
+  // all at once from the articles themselves, read as one array (the list's gap closed, as a
+  // read of a place by Get closes it) at their ident's place in the record.
   if (++FIdentsAppris > 64 + static_cast<size_t>(NombreArticles()) / 16 || LPremiere) {
     FIdentsAppris = 0;
-    for (Integer P = 0; P < ListeArticles().Count(); ++P) {
-      const TArticleXi_* LArticle = ListeArticles().Get(P);
+    const Integer LNombre = ListeArticles().Count();
+    if (LNombre <= 0) return R;
+    (void)ListeArticles().Get(0);
+    const auto LArticles = ListeArticles().Vue().Suite(0);
+    const size_t LDecalage = Descripteur().FDecalageContenu + FChampIdent->FOffset;
+    for (Integer P = 0; P < LNombre; ++P) {
+      const TArticleXi_* LArticle = LArticles[P];
       if (!LArticle) continue;
-      const Cardinal I = LireIdent(ContenuArticle(LArticle));
+      Cardinal I;
+      std::memcpy(&I, reinterpret_cast<const std::byte*>(LArticle) + LDecalage, sizeof I);
       if (I == 0 || I > LBorne) continue;
-      Placer(I, static_cast<Cardinal>(P + 1));
+      if (I >= FNumerosParIdent.size()) [[unlikely]]
+        Agrandir(I);
+      FNumerosParIdent[I] = static_cast<Cardinal>(P + 1);
     }
   }
   return R;

@@ -704,6 +704,21 @@ TEST(XiCSSansIdent, ModesIdent) {
   EXPECT_FALSE(LNonUnique.IndexIdent()->EstUnique());
   EXPECT_EQ(LNonUnique.Creer(Classe(u"a")), 1u);
   EXPECT_EQ(LNonUnique.IdentDeNumero(1), 1u);
+  // Two articles of one ident: every answer is the index's, before and after the first goes
+  // (nothing learnt from an answer stands in for it).
+  TypeClasseCS LDouble = Classe(u"b");
+  LDouble.Ident = 1;
+  const Cardinal LDeuxieme = LNonUnique.CreerArticleSansControle(LDouble);
+  ASSERT_NE(LDeuxieme, 0u);
+  const auto ParIndex = [&] {
+    TypeClasseCS LCle;
+    LCle.Ident = 1;
+    return LNonUnique.IndexIdent()->NumeroDeCle(&LCle, 0);
+  };
+  for (int LFois = 0; LFois < 2; ++LFois) EXPECT_EQ(LNonUnique.NumeroDeIdent(1), ParIndex());
+  ASSERT_TRUE(LNonUnique.SupprimerEnMemoire(ParIndex()));
+  EXPECT_EQ(LNonUnique.NumeroDeIdent(1), ParIndex());
+  EXPECT_NE(LNonUnique.NumeroDeIdent(1), 0u);
 
   // A record whose ident field is not a Cardinal has no ident.
   TXiClientServeur<TypeSansIdentCS> LSansIdent;
