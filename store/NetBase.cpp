@@ -442,13 +442,13 @@ TCustomNetDonnee* TNetBase::AjouterNetDonnee(const String& AExtension, std::uniq
 
 TCustomNetDonnee* TNetBase::TrouverNetDonnee(const String& ANom) {
   // Without a translator the name is looked up as given, without a copy (every transaction and
-  // every command asks for the base's parameters by name).
-  String Nom;
+  // every command asks for the base's parameters by name). With one, the translation goes to a
+  // buffer kept by the base, so that a read of hundreds of data allocates no name.
   if (FTraducteur) {
-    Nom = ANom;
-    FTraducteur->TraduireNomNetDonnee(ANom, FVersionOrigine, Nom);
+    FNomTraduit = ANom;
+    FTraducteur->TraduireNomNetDonnee(ANom, FVersionOrigine, FNomTraduit);
   }
-  const auto It = FNetDonnees.find(FTraducteur ? Nom : ANom);
+  const auto It = FNetDonnees.find(FTraducteur ? FNomTraduit : ANom);
   return It == FNetDonnees.end() ? nullptr : It->second.get();
 }
 

@@ -558,6 +558,8 @@ class TNetBase : public TObjetInterfacable,
   const TClasseFormatterBinaire* FClasseFormatter;
   String FIdentifiant;
   INetTranslateurNomNetDonnee* FTraducteur = nullptr;
+  // TrouverNetDonnee's translated name (its room kept).
+  String FNomTraduit;
   TNetBase* FBaseSource = nullptr;
   TBaseXi* FBaseXi = nullptr;
   TRef<IPersonnalisationNetBase> FInstanciateur;
