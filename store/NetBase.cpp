@@ -58,6 +58,7 @@ TNetBase::~TNetBase() {
   FConvertisseurs.reset();
   FSession.reset();
   FNetXis.clear();
+  FNetDonneesParNom.clear();
   FNetDonnees.clear();
   FFichiers.clear();
   FFichierParametres = nullptr;
@@ -429,9 +430,11 @@ TCustomNetDonnee* TNetBase::AjouterNetDonnee(const String& AExtension, std::uniq
     FFichiers.push_back(std::move(Nouveau));
   }
   TCustomNetDonnee* Donnee = ANetDonnee.get();
-  std::unique_ptr<TCustomNetDonnee>& Place = FNetDonnees[Donnee->GetNom()];
+  const auto Entree = FNetDonnees.try_emplace(Donnee->GetNom()).first;
+  std::unique_ptr<TCustomNetDonnee>& Place = Entree->second;
   if (Place) std::erase(FNetXis, dynamic_cast<TNetXi*>(Place.get()));
   Place = std::move(ANetDonnee);
+  FNetDonneesParNom[StringView(Entree->first)] = Donnee;
   if (ATable) {
     ATable->SetConvertisseurs(FConvertisseurs.get());
     FNetXis.push_back(ATable);
@@ -442,14 +445,14 @@ TCustomNetDonnee* TNetBase::AjouterNetDonnee(const String& AExtension, std::uniq
 
 TCustomNetDonnee* TNetBase::TrouverNetDonnee(const String& ANom) {
   // Without a translator the name is looked up as given, without a copy (every transaction and
-  // every command asks for the base's parameters by name).
-  String Nom;
+  // every command asks for the base's parameters by name). With one, the translation goes to a
+  // buffer kept by the base, so that a read of hundreds of data allocates no name.
   if (FTraducteur) {
-    Nom = ANom;
-    FTraducteur->TraduireNomNetDonnee(ANom, FVersionOrigine, Nom);
+    FNomTraduit = ANom;
+    FTraducteur->TraduireNomNetDonnee(ANom, FVersionOrigine, FNomTraduit);
   }
-  const auto It = FNetDonnees.find(FTraducteur ? Nom : ANom);
-  return It == FNetDonnees.end() ? nullptr : It->second.get();
+  const auto It = FNetDonneesParNom.find(StringView(FTraducteur ? FNomTraduit : ANom));
+  return It == FNetDonneesParNom.end() ? nullptr : It->second;
 }
 
 TNetXi* TNetBase::TrouverNetXi(const String& ANom) { return dynamic_cast<TNetXi*>(TrouverNetDonnee(ANom)); }
@@ -493,6 +496,7 @@ void TNetBase::SetVersion(const TypeVersion& AVersion, bool AAussiOrigine) {
 
 void TNetBase::NouvelleVersionFichiers() {
   FNetXis.clear();
+  FNetDonneesParNom.clear();
   FNetDonnees.clear();
   FFichiers.erase(FFichiers.begin() + 1, FFichiers.end());
   if (VersionVide(FVersion)) {

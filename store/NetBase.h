@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "core/base/I_BaseDeDonnees.h"
@@ -558,6 +559,8 @@ class TNetBase : public TObjetInterfacable,
   const TClasseFormatterBinaire* FClasseFormatter;
   String FIdentifiant;
   INetTranslateurNomNetDonnee* FTraducteur = nullptr;
+  // TrouverNetDonnee's translated name (its room kept).
+  String FNomTraduit;
   TNetBase* FBaseSource = nullptr;
   TBaseXi* FBaseXi = nullptr;
   TRef<IPersonnalisationNetBase> FInstanciateur;
@@ -574,6 +577,9 @@ class TNetBase : public TObjetInterfacable,
   String FNomAffiche;
   std::vector<std::unique_ptr<TNetFichier>> FFichiers;
   std::map<String, std::unique_ptr<TCustomNetDonnee>> FNetDonnees;
+  // The same data by name, for TrouverNetDonnee (each datum read asks): the keys are views of
+  // FNetDonnees' own.
+  std::unordered_map<StringView, TCustomNetDonnee*> FNetDonneesParNom;
   std::vector<TNetXi*> FNetXis;
   TClasseFichierParametres FClasseFichierParametres;
   TRef<IGestionResultatVerrouillageFichier> FGestionnaireVerrouillage;

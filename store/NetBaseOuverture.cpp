@@ -244,23 +244,29 @@ void TNetBase::LireFichiers(IFournisseurFluxLecture* AFournisseur, IProgression*
   const bool BaseRecue = EstBaseRecue(FEtats);
   if (FBaseXi) {
     // Tables that no file held get their initial articles; then every table's after-load step.
-    // The classes read are upper-cased once: a base holds hundreds of tables. A table's name in
-    // ASCII, as they all are, is upper-cased into one buffer, letter by letter as MajusculesNom
-    // does it; any other goes through MajusculesNom.
+    // The classes read are upper-cased once: a base holds hundreds of tables. A name in ASCII,
+    // as they all are, is upper-cased in place, letter by letter as MajusculesNom does it; any
+    // other goes through MajusculesNom. The names read are the reading's own copies: they move
+    // into the set.
+    const auto Majuscules = [](String& ANom) {
+      if (ContientNonAscii(ANom)) {
+        ANom = detail::MajusculesNom(ANom);
+        return;
+      }
+      for (char16_t& C : ANom)
+        if (C >= u'a' && C <= u'z') C = static_cast<char16_t>(C - (u'a' - u'A'));
+    };
     std::unordered_set<String> Lues;
     Lues.reserve(ClassesLues.size());
-    for (const String& Lue : ClassesLues) Lues.insert(detail::MajusculesNom(Lue));
+    for (String& Lue : ClassesLues) {
+      Majuscules(Lue);
+      Lues.insert(std::move(Lue));
+    }
     String Cle;
     for (Integer I = 0; I < FBaseXi->NombreTables(); ++I) {
       TXiClientServeur_* Table = FBaseXi->GetTableParIndice(I);
-      const String& Nom = Table->ClasseObjet().NomClasse();
-      if (ContientNonAscii(Nom)) {
-        Cle = detail::MajusculesNom(Nom);
-      } else {
-        Cle.assign(Nom);
-        for (char16_t& C : Cle)
-          if (C >= u'a' && C <= u'z') C = static_cast<char16_t>(C - (u'a' - u'A'));
-      }
+      Cle.assign(Table->ClasseObjet().NomClasse());
+      Majuscules(Cle);
       if (!Lues.count(Cle)) FBaseXi->InitialiserArticlesInitiaux(&Table->ClasseObjet(), BaseRecue);
     }
     FBaseXi->DeclarerValeursInterditesDesTables();

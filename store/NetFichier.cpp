@@ -257,7 +257,7 @@ void TNetFichier::LireDonnees(std::vector<String>* AListe, IProgression* AProgre
       if (Donnee && AListe) {
         String Nom;
         Donnee->GetNomClasse(Nom);
-        AListe->push_back(Nom);
+        AListe->push_back(std::move(Nom));
       }
       RegrouperErreur(Erreur, Groupe, Titre);
       if (AProgression) AProgression->Avancer(1);

@@ -11,6 +11,7 @@
 #include "core/config/I_JournalEvenements.h"
 #include "core/ordres/RequeteReseau.h"
 #include "store/ContexteSerialisation.h"
+#include "store/NetFormatter.h"
 #include "store/NetXi.h"
 #include "tables/BaseXi.h"
 #include "tables/Xi.h"
@@ -626,6 +627,33 @@ TEST_F(NetBase, LectureDesDonneesInconnuesEtDeNomsDeClassesDifferents) {
   ASSERT_TRUE(Erreur);
   EXPECT_NE(MessagesErreur(Erreur.get()).find(u"Erreur de désérialisation NetDonnee ELEVES"), String::npos);
   EXPECT_EQ(Autre->Donnee(u"CLASSES")->FValeurs, (std::vector<Integer>{8}));
+}
+
+// Gives CLASSES for an older, longer name and keeps any other.
+class TTraducteurEssai : public TObjetInterfacable, public virtual INetTranslateurNomNetDonnee {
+  QV_INTERFACES(TObjetInterfacable, INetTranslateurNomNetDonnee)
+ public:
+  TTraducteurEssai() : TObjetInterfacable(false) {}
+  void TraduireNomNetDonnee(const String& ANom, const TypeVersion&, String& ANomTraduit) override {
+    if (ANom == u"CLASSESDUNEANCIENNEVERSION") ANomTraduit = u"CLASSES";
+    else ANomTraduit = ANom;
+  }
+};
+
+TEST_F(NetBase, UnNomTraduitNeDependPasDeLaRecherchePrecedente) {
+  auto Base = NouvelleBase();
+  TCustomNetDonnee* Classes = Base->TrouverNetDonnee(u"CLASSES");
+  TCustomNetDonnee* Eleves = Base->TrouverNetDonnee(u"ELEVES");
+  ASSERT_TRUE(Classes && Eleves);
+  TTraducteurEssai Traducteur;
+  Base->SetTraducteur(&Traducteur);
+  // Long and short names in turn: each lookup sees its own name only.
+  const std::pair<const char16_t*, TCustomNetDonnee*> Cas[] = {
+      {u"CLASSESDUNEANCIENNEVERSION", Classes}, {u"ELEVES", Eleves}, {u"UNEDONNEEINCONNUEAUNOMLONG", nullptr},
+      {u"CLASSE", nullptr}, {u"CLASSES", Classes}, {u"", nullptr}, {u"ELEVES", Eleves}};
+  for (const auto& [Nom, Attendue] : Cas) EXPECT_EQ(Base->TrouverNetDonnee(Nom), Attendue) << StringVersUtf8(Nom);
+  Base->SetTraducteur(nullptr);
+  EXPECT_EQ(Base->TrouverNetDonnee(u"CLASSESDUNEANCIENNEVERSION"), nullptr);
 }
 
 TEST_F(NetBase, LesFournisseursDeFluxRemettentLesHandlesReels) {

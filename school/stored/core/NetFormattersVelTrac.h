@@ -202,7 +202,10 @@ class TCustomNetDataBaseFormatterVlt : public TNetDatabaseFormatter {
  public:
   using TNetDatabaseFormatter::TNetDatabaseFormatter;
   void TraduireNomNetDonnee(const String& ANom, const TypeVersion& AVersion, String& ANomTraduit) override {
-    ANomTraduit = TraduireNomNetDonneeVlt(ANom, AVersion);
+    // Assigned in place: a caller's buffer keeps its room from one datum to the next.
+    const char16_t* Nom = NomCourantNetDonneeVlt(ANom, AVersion);
+    if (Nom) ANomTraduit = Nom;
+    else ANomTraduit = ANom;
   }
 };
 

@@ -49,7 +49,7 @@ constexpr TNomRenomme cRenommesEn20[] = {
 };
 
 template <size_t N>
-const char16_t* Courant(const TNomRenomme (&AListe)[N], const String& ANom) {
+const char16_t* Courant(const TNomRenomme (&AListe)[N], StringView ANom) {
   for (const TNomRenomme& R : AListe)
     if (ANom == R.Ancien) return R.Courant;
   return nullptr;
@@ -57,12 +57,20 @@ const char16_t* Courant(const TNomRenomme (&AListe)[N], const String& ANom) {
 
 }  // namespace
 
-String TraduireNomNetDonneeVlt(const String& ANom, const TypeVersion& AVersion) {
-  if (VersionInferieure(AVersion, CreerVersion({12})))
+const char16_t* NomCourantNetDonneeVlt(StringView ANom, const TypeVersion& AVersion) {
+  // Made once: every datum of a file asks.
+  static const TypeVersion cVersion12 = CreerVersion({12});
+  static const TypeVersion cVersion20 = CreerVersion({20});
+  if (VersionInferieure(AVersion, cVersion12))
     if (const char16_t* Nom = Courant(cRenommesEn12, ANom)) return Nom;
-  if (VersionInferieure(AVersion, CreerVersion({20})))
+  if (VersionInferieure(AVersion, cVersion20))
     if (const char16_t* Nom = Courant(cRenommesEn20, ANom)) return Nom;
-  return ANom;
+  return nullptr;
+}
+
+String TraduireNomNetDonneeVlt(const String& ANom, const TypeVersion& AVersion) {
+  const char16_t* Nom = NomCourantNetDonneeVlt(ANom, AVersion);
+  return Nom ? String(Nom) : ANom;
 }
 
 }  // namespace qv

@@ -19,5 +19,7 @@ namespace qv {
 // The current name of a datum that a file of this product of origin version AVersion names
 // ANom.
 String TraduireNomNetDonneeVlt(const String& ANom, const TypeVersion& AVersion);
+// The same where the name changes; nil where it stays (nothing copied).
+const char16_t* NomCourantNetDonneeVlt(StringView ANom, const TypeVersion& AVersion);
 
 }  // namespace qv

@@ -1,4 +1,5 @@
 // The web spaces' default settings tree and its refreshing at each load.
+#include <algorithm>
 #include <vector>
 
 #include "core/base/Chaines.h"
@@ -283,11 +284,11 @@ Cardinal TGestionnaireArticlesInitiauxPublicationSurInternet::TrouverOuCreerPara
       return S.CreerPublicationSurInternet(B, AIdentPere, ANom, AIndice, AType, AValeur, ARang, APublie);
     });
     if (Cree == 0) return 0;
-    FAGarder.insert(Cree);
+    FAGarder.push_back(Cree);
     TypePublicationSurInternet Tampon;
     return EnPlace(*FTable, Cree, Tampon).Ident;
   }
-  FAGarder.insert(Numero);
+  FAGarder.push_back(Numero);
   {
     // A node that already holds what it would be given (the program's values where the user
     // changed nothing, and the program's defaults) is read in place and left out of the changes.
@@ -369,9 +370,10 @@ void TGestionnaireArticlesInitiauxPublicationSurInternet::InitialiserArticlesPre
     C.Racine(u"Espace", static_cast<Cardinal>(E), false);
   PublierGroupesDOnglets();
   Ecrire();
+  std::sort(FAGarder.begin(), FAGarder.end());
   Integer HorsArbre = 0;
   for (const Cardinal N : FTable->ListeNumeros())
-    if (!FAGarder.count(N)) ++HorsArbre;
+    if (!std::binary_search(FAGarder.begin(), FAGarder.end(), N)) ++HorsArbre;
   if (HorsArbre > 0)
     AjouterEvenementSiPublie(u"Base", u"Information",
                              u"Paramètres de publication hors de l'arborescence par défaut conservés : " +

@@ -107,8 +107,19 @@ void TNetParametresGrille::LireDemiPension(IFormatter* AFormatter) {
     G.SetServiceDemiPensionDebutFin(S, DebutService, fil::Lire<Cardinal>(AFormatter));
     G.SetEffectifServiceDemiPension(S, fil::Lire<Cardinal>(AFormatter));
     TypeRemplissage Remplissage{};
-    for (TypeLigneRemplissage& Semaine : Remplissage.FElements)
-      for (Cardinal& Valeur : Semaine.FElements) Valeur = fil::Lire<Cardinal>(AFormatter);
+    // The weeks' counts in a row: taken where the formatter holds them (the very bytes the reads
+    // one by one would take), else read one by one, which also refuses a cut file.
+    constexpr size_t cTailleRemplissage = TypeRemplissage::Nombre * TypeLigneRemplissage::Nombre * sizeof(Cardinal);
+    if (const Byte* EnPlace = AFormatter->LireTamponEnPlace(static_cast<Integer>(cTailleRemplissage))) {
+      for (TypeLigneRemplissage& Semaine : Remplissage.FElements)
+        for (Cardinal& Valeur : Semaine.FElements) {
+          std::memcpy(&Valeur, EnPlace, sizeof(Cardinal));
+          EnPlace += sizeof(Cardinal);
+        }
+    } else {
+      for (TypeLigneRemplissage& Semaine : Remplissage.FElements)
+        for (Cardinal& Valeur : Semaine.FElements) Valeur = fil::Lire<Cardinal>(AFormatter);
+    }
     G.SetRemplissageServiceDemiPension(S, Remplissage);
     G.SetServiceDemiPensionActif(S, fil::Lire<Boolean>(AFormatter));
   }

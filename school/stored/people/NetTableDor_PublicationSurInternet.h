@@ -13,7 +13,7 @@
 #pragma once
 
 #include <map>
-#include <set>
+#include <vector>
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
@@ -54,7 +54,8 @@ class TGestionnaireArticlesInitiauxPublicationSurInternet : public TGestionnaire
   void Ecrire();
 
   TXiPublicationSurInternet* FTable = nullptr;
-  std::set<Cardinal> FAGarder;
+  // The numbers of the default tree's nodes, as met (sorted once the tree is walked).
+  std::vector<Cardinal> FAGarder;
   std::map<Cardinal, TypePublicationSurInternet> FModifies;
 };
 

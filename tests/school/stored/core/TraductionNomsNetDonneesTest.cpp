@@ -27,9 +27,15 @@ TEST(TraductionNomsNetDonnees, UnNomAncienDonneLeNomCourantSousSaVersionLimite) 
       {u"ELEVE", {10}, u"ELEVE"},
       {u"SMSENVOYE", {11}, u"SMSENVOYE"},
   };
-  for (const TCas& C : Cas)
-    EXPECT_EQ(TraduireNomNetDonneeVlt(C.Nom, CreerVersion(C.Version)), C.Attendu)
-        << StringVersUtf8(C.Nom) << " " << StringVersUtf8(VersionEnChaine(CreerVersion(C.Version), u"."));
+  for (const TCas& C : Cas) {
+    const TypeVersion Version = CreerVersion(C.Version);
+    EXPECT_EQ(TraduireNomNetDonneeVlt(C.Nom, Version), C.Attendu)
+        << StringVersUtf8(C.Nom) << " " << StringVersUtf8(VersionEnChaine(Version, u"."));
+    // The current name alone: nil for a name that stays.
+    const char16_t* Courant = NomCourantNetDonneeVlt(C.Nom, Version);
+    EXPECT_EQ(Courant ? String(Courant) : String(C.Nom), C.Attendu) << StringVersUtf8(C.Nom);
+    EXPECT_EQ(Courant == nullptr, String(C.Nom) == C.Attendu) << StringVersUtf8(C.Nom);
+  }
 }
 
 }  // namespace

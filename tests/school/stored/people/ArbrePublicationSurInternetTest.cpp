@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "core/objets/DictionnaireExtensions.h"
+#include "tests/support/core/config/JournauxEssai.h"
 #include "core/systeme/HttpChaine.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
@@ -147,7 +148,12 @@ TEST_F(ArbrePublicationSurInternet, UnRechargementGardeLesChoixDeLEcole) {
                                                                   TypeHttpString, u"x", 0, true);
   const Integer Nombre = T().NombreArticles();
 
+  // The user's node is the only one outside the default tree: one journal line counts it.
+  TJournauxEssaiPublies Journaux;
   Charger();
+  EXPECT_EQ(Journaux->FEntrees,
+            (std::vector<String>{u"Base|Information|Paramètres de publication hors de l'arborescence par défaut "
+                                 u"conservés : 1||1"}));
   EXPECT_EQ(T().Lire(Taille(0)).Valeur, u"20");
   EXPECT_EQ(T().Lire(Taille(1)).Valeur, u"10");
   EXPECT_EQ(T().NombreArticles(), Nombre);

@@ -175,8 +175,9 @@ TEST_F(FormattersVelTrac, LesNomsDesDonneesAnciennesSontTraduitsSelonLaVersionDO
   auto Base = NouvelleBase();
   TMemoryStream Flux;
   const std::unique_ptr<TNetFormatter> Formatter = TClasseVltFormatterVLTMonoFichier::Instance().Creer(Base->Principal(), &Flux);
+  // One buffer for every name, as the base keeps one: a longer name before leaves nothing.
+  String Nom = u"UNNOMPLUSLONGQUETOUSLESAUTRESDELALISTE";
   for (const TCas& C : Cas) {
-    String Nom;
     Formatter->TraduireNomNetDonnee(C.Nom, CreerVersion(C.Version), Nom);
     EXPECT_EQ(Nom, C.Attendu) << StringVersUtf8(C.Nom) << " " << StringVersUtf8(VersionEnChaine(CreerVersion(C.Version), u"."));
   }
