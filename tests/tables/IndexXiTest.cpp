@@ -716,6 +716,68 @@ TEST_F(IndexXi, ChargementClesCroissantesCommeUnParUn) {
   for (size_t I = 0; I < LSeul.FIndex.size(); ++I) EXPECT_EQ(LCharge.FIndex[I]->ListeNumeros(), LSeul.FIndex[I]->ListeNumeros()) << I;
 }
 
+// Unique keys of 4 bytes (signed, or descending) loaded in ascending order are laid into the
+// index at the end of the load from the keys the table let pass, or read again from the
+// articles when the first creation let pass was then refused by a later hook (its number taken
+// by the next one); either way the index answers, refuses, and follows a level rolled back, as
+// in a table filled one by one.
+TEST_F(IndexXi, ChargementClesCroissantesPasseesOuRelues) {
+  struct THookRefus : THookXi {
+    using THookXi::THookXi;
+    bool AvantCreation(Cardinal, const void* A) override { return static_cast<const TypeEleveIndex*>(A)->Nom != u"Refus"; }
+    std::unique_ptr<TObjIntf> InitTransaction() override { return nullptr; }
+    void AnnulerTransaction(TObjIntf*) override {}
+    void ValiderTransaction(TObjIntf*) override {}
+  };
+  for (const bool LAvecRefus : {false, true}) {
+    SCOPED_TRACE(LAvecRefus);
+    TXi<TypeEleveIndex> LCharge, LSeul;
+    const auto Indexer = [&](TXi<TypeEleveIndex>& AXi) {
+      std::vector<TIndexComparaison<TypeEleveIndex>*> R{AXi.CreerIndex(true, {u"Age"}), AXi.CreerIndex(true, {u"!Code"})};
+      if (LAvecRefus) AXi.AjouterHook(new THookRefus(&AXi));
+      return R;
+    };
+    const auto LIndexCharge = Indexer(LCharge), LIndexSeul = Indexer(LSeul);
+    const auto Creer = [&](const TypeEleveIndex& E) {
+      const Cardinal N = LCharge.Creer(E);
+      EXPECT_EQ(N, LSeul.Creer(E));
+      return N;
+    };
+    const auto Comparer = [&] {
+      for (size_t I = 0; I < LIndexSeul.size(); ++I) ASSERT_EQ(LIndexCharge[I]->ListeNumeros(), LIndexSeul[I]->ListeNumeros()) << I;
+    };
+    LCharge.DebuterChargement();
+    if (LAvecRefus) ASSERT_EQ(Creer(Eleve(u"Refus", -5000, true, 90000)), 0u);
+    for (int I = 0; I < 1500; ++I) ASSERT_EQ(Creer(Eleve(u"N", I - 700, true, static_cast<Cardinal>(5000 - I))), static_cast<Cardinal>(I + 1));
+    EXPECT_TRUE(LIndexCharge[0]->CleCroissante() && LIndexCharge[1]->CleCroissante());
+    LCharge.TerminerChargement();
+    Comparer();
+    for (const int I : {0, 699, 700, 1499}) {
+      EXPECT_EQ(LIndexCharge[0]->NumeroDeCle(Eleve(u"", I - 700)), static_cast<Cardinal>(I + 1));
+      EXPECT_EQ(LIndexCharge[1]->NumeroDeCle(Eleve(u"", 0, true, static_cast<Cardinal>(5000 - I))), static_cast<Cardinal>(I + 1));
+    }
+    EXPECT_EQ(LIndexCharge[0]->NumeroDeCle(Eleve(u"", 800)), 0u);
+    // After the load: a taken key refused by its index, a new one placed, and a level's changes
+    // (a creation, a key moved, a deletion) undone.
+    EXPECT_EQ(Creer(Eleve(u"N", 10, true, 1)), 0u);
+    EXPECT_EQ(LCharge.HookRefusant(), LIndexCharge[0]);
+    EXPECT_EQ(Creer(Eleve(u"N", -800, true, 6000)), 1501u);
+    Comparer();
+    const TCardinalDynArray LAvant = LIndexCharge[0]->ListeNumeros();
+    {
+      const TypeTransactionXi T = LCharge.DebuterTransaction();
+      ASSERT_NE(LCharge.Creer(Eleve(u"N", 900, true, 2)), 0u);
+      ASSERT_TRUE(LCharge.Modifier(10, Eleve(u"N", 2000, true, 3)));
+      ASSERT_TRUE(LCharge.Supprimer(20));
+      EXPECT_EQ(LIndexCharge[0]->RangDeNumero(10), 1501);
+      EXPECT_EQ(LIndexCharge[1]->NumeroDeRang(1500), 10u);
+      T.Annuler();
+    }
+    EXPECT_EQ(LIndexCharge[0]->ListeNumeros(), LAvant);
+    Comparer();
+  }
+}
+
 // While the table loads, a hook that reads an index putting off its creations, during a
 // creation's pass and before or after that index is asked, makes it take them then: the article
 // being created still reaches it, in that pass and in every later one, and a hook registered
