@@ -178,7 +178,9 @@ class TNetBase : public TObjetInterfacable,
 
   // IInfosNetBase
   TypeVersion GetVersionOrigine() override { return FVersionOrigine; }
-  TypeVersion GetVersion() override { return FVersion; }
+  TypeVersion GetVersion() final { return FVersion; }
+  // The same without a copy (a base declaring its tables compares it once per table).
+  const TypeVersion& VersionBase() const { return FVersion; }
   TypeVersion GetVersionProgramme() override;
   Cardinal GetEtats() override { return FEtats; }
   // The next load runs every correction keyed on the converting state, whatever the version

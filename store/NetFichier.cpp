@@ -27,14 +27,15 @@ TNetFichier::TNetFichier(TNetBase* ABase, const TClasseFormatterBinaire& AClasse
       FExtension(AExtension),
       FClasseFormatter(&AClasseFormatter),
       FBase(ABase),
-      FContexte(Construire<TContexteSerialisationNetFichier>(ABase)) {}
+      FContexte(Construire<TContexteSerialisationNetFichier>(ABase)),
+      FRetrait(this, &TNetFichier::RetirerNetDonnee) {}
 
 TNetFichier::~TNetFichier() {
   if (FBase) FBase->FichierDetruit(this);
   FFormatterLecture.reset();
   FFormatterEcriture.reset();
   for (TCustomNetDonnee* Donnee : FNetDonnees)
-    Donnee->EvenementSuppression().Remove(TOnDeleteCustomNetDonnee(this, &TNetFichier::RetirerNetDonnee));
+    Donnee->EvenementSuppression().Remove(FRetrait);
   FNetDonnees.clear();
   FHandle.reset();
 }
@@ -107,11 +108,11 @@ bool TNetFichier::EstALire() {
 void TNetFichier::AjouterNetDonnee(TCustomNetDonnee* ANetDonnee) {
   // A datum this file holds, and only such a one, has the file's handler among the few of its
   // deletion (added with it, removed when it leaves): asking them answers as a search of the
-  // file's list would, without the search (a base declares hundreds of tables).
-  const TOnDeleteCustomNetDonnee Retrait(this, &TNetFichier::RetirerNetDonnee);
-  if (ANetDonnee->EvenementSuppression().IndexOf(Retrait) >= 0) return;
+  // file's list would, without the search (a base declares hundreds of tables). The file's one
+  // handler is shared by all of them.
+  if (ANetDonnee->EvenementSuppression().IndexOf(FRetrait) >= 0) return;
   FNetDonnees.push_back(ANetDonnee);
-  ANetDonnee->EvenementSuppression().Add(Retrait);
+  ANetDonnee->EvenementSuppression().Add(FRetrait);
 }
 
 void TNetFichier::RetirerNetDonnee(TCustomNetDonnee* ANetDonnee) {

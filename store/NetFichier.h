@@ -173,6 +173,8 @@ class TNetFichier : public TObjetInterfacable, public virtual INetEnvoiPartiel, 
   TMemoryStream FSectionsCommandes;
   TypeModeOuvertureFichier FModeOuvert = GOF_Aucun;
   bool FOuvertUneFois = false;
+  // RetirerNetDonnee as the deletion handler the file gives each datum it holds.
+  TOnDeleteCustomNetDonnee FRetrait;
   // Where the command section that the last read found cut short starts (-1: none): the next
   // append cuts the file there first, so that it follows the last whole command.
   Int64 FDebutQueueTronquee = -1;

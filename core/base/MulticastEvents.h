@@ -200,7 +200,7 @@ class TMulticastEvent<TGestionnaireEvenement<void(Args...), Etiquette>> : public
  public:
   using T = TGestionnaireEvenement<void(Args...), Etiquette>;
 
-  TMulticastEvent() : FInvoke(this, &TMulticastEvent::Declencher) {}
+  TMulticastEvent() = default;
 
   // Appends the handler; the same handler may be subscribed several times.
   void Add(const T& AMethod) { FHandlers.push_back({AMethod, false}); }
@@ -236,8 +236,12 @@ class TMulticastEvent<TGestionnaireEvenement<void(Args...), Etiquette>> : public
   }
 
   // A handler of the event's own type that raises the event: what the owner calls, or hands
-  // to a single-handler slot.
-  const T& Invoke() const { return FInvoke; }
+  // to a single-handler slot. Made on the first request (most events are never asked for it,
+  // and a handler costs an allocation), then the same one each time.
+  const T& Invoke() const {
+    if (!FInvoke) FInvoke = T(const_cast<TMulticastEvent*>(this), &TMulticastEvent::Declencher);
+    return FInvoke;
+  }
 
   // Raising: nothing while disabled; otherwise each handler subscribed when the raise starts,
   // in order, with the same arguments. A handler's exception stops the raise and reaches the
@@ -278,7 +282,7 @@ class TMulticastEvent<TGestionnaireEvenement<void(Args...), Etiquette>> : public
   };
 
   std::vector<TEntree> FHandlers;
-  T FInvoke;
+  mutable T FInvoke;
   Integer FDeclenchementsEnCours = 0;
   bool FCompacter = false;
 };

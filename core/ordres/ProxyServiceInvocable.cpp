@@ -62,18 +62,25 @@ void TProxyServiceLocal::Invoquer(Integer, IContexteSerialisation*, const TBytes
 
 namespace {
 
+using TDefinitionsJournal = std::vector<std::pair<TGUID, TRef<IProxyServiceInvocable>>>;
+
 // The GUIDs a list defined while ServicesDefinisPar runs, each with the proxy it had before its
 // first definition there; the innermost call for a list records, and gives what it saw to the
 // enclosing one when it ends.
 struct TJournalDefinitions {
   const TListeProxiesServicesInvocables* Liste;
-  std::vector<std::pair<TGUID, TRef<IProxyServiceInvocable>>> Definitions;
+  TDefinitionsJournal Definitions;
   TJournalDefinitions* Englobant;
   bool Contient(const TGUID& AService) const {
     return std::any_of(Definitions.begin(), Definitions.end(), [&](const auto& D) { return D.first == AService; });
   }
 };
 thread_local TJournalDefinitions* GJournalDefinitions = nullptr;
+
+// The emptied lists of the journals that ended, whose room the next ones take again: a base's
+// service list runs a few hundred of these at each emptying of its tables, most defining one
+// service.
+thread_local std::vector<TDefinitionsJournal> GDefinitionsLibres;
 
 TJournalDefinitions* JournalDe(const TListeProxiesServicesInvocables* AListe) {
   for (TJournalDefinitions* J = GJournalDefinitions; J; J = J->Englobant)
@@ -85,6 +92,10 @@ TJournalDefinitions* JournalDe(const TListeProxiesServicesInvocables* AListe) {
 
 std::vector<TGUID> ServicesDefinisPar(TListeProxiesServicesInvocables& AListe, const std::function<void()>& AAction) {
   TJournalDefinitions Journal{&AListe, {}, GJournalDefinitions};
+  if (!GDefinitionsLibres.empty()) {
+    Journal.Definitions = std::move(GDefinitionsLibres.back());
+    GDefinitionsLibres.pop_back();
+  }
   GJournalDefinitions = &Journal;
   {
     TAuFinal Fin([&] {
@@ -96,9 +107,13 @@ std::vector<TGUID> ServicesDefinisPar(TListeProxiesServicesInvocables& AListe, c
     AAction();
   }
   std::vector<TGUID> R;
+  // One search per GUID: an entry always holds a proxy.
   for (const auto& [Guid, Avant] : Journal.Definitions)
-    if (AListe.ProxyRecense(Guid) && AListe.GetProxy(Guid).get() != Avant.get()) R.push_back(Guid);
+    if (const auto Proxy = AListe.ChercherProxy(Guid); Proxy && Proxy.get() != Avant.get()) R.push_back(Guid);
   std::sort(R.begin(), R.end());  // the list's order
+  // The proxies the journal kept are released here, as they were when it ended with the call.
+  Journal.Definitions.clear();
+  GDefinitionsLibres.push_back(std::move(Journal.Definitions));
   return R;
 }
 

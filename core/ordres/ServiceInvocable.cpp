@@ -25,8 +25,16 @@ TServiceInvocable::~TServiceInvocable() {
 
 void TServiceInvocable::RecenserProxy(const TGUID& AService, const TRef<IProxyServiceInvocable>& AProxy, Integer AMasque) {
   QV_DCHECK(AProxy);
-  if (!EstConstruit())
+  if (!EstConstruit()) {
+    if (FRecensementsEnConstruction.capacity() == 0) {
+      auto& Libres = ListesRecensementsLibres();
+      if (!Libres.empty()) {
+        FRecensementsEnConstruction = std::move(Libres.back());
+        Libres.pop_back();
+      }
+    }
     FRecensementsEnConstruction.push_back({AService, AProxy, FListeProxies->ChercherProxy(AService)});
+  }
   IInterface* Soi = this;
   AProxy->SetGuidService(AService);
   AProxy->SetImplementation(TRef<IInterface>(Soi));
@@ -37,6 +45,14 @@ void TServiceInvocable::RecenserProxy(const TGUID& AService, const TRef<IProxySe
 void TServiceInvocable::ApresConstruction() {
   TObjetInterfacable::ApresConstruction();
   FRecensementsEnConstruction.clear();
+  // Its room goes to the next service built (a vector moved from is left empty).
+  if (FRecensementsEnConstruction.capacity() != 0)
+    ListesRecensementsLibres().push_back(std::move(FRecensementsEnConstruction));
+}
+
+std::vector<std::vector<TServiceInvocable::TRecensementEnConstruction>>& TServiceInvocable::ListesRecensementsLibres() {
+  thread_local std::vector<std::vector<TRecensementEnConstruction>> LListes;
+  return LListes;
 }
 
 void TInfosADeclarer::Declarer(const TClasse* AClasse) {

@@ -31,13 +31,23 @@ std::string DefinitionCopie(const std::string& AEntete, const std::string& ACorp
   return "\n" + SansParametresInutilises(AEntete, ACorps, {"ATable", "AErreur"}) + " {\n" + ACorps + "}\n";
 }
 
+// The name of the constant that a layout choice compares the base's version with: "cVersion12_0".
+std::string NomConstanteVersion(const TVersion& V) {
+  std::string R = "cVersion";
+  for (size_t I = 0; I < V.size(); ++I) R += (I ? "_" : "") + std::to_string(V[I]);
+  return R;
+}
+
+// Its definition, made once in the program's life: a choice is asked at each opening.
+std::string DefinitionConstanteVersion(const TVersion& V) {
+  std::string R = "  static const TypeVersion " + NomConstanteVersion(V) + " = CreerVersion({";
+  for (size_t I = 0; I < V.size(); ++I) R += (I ? ", " : "") + std::to_string(V[I]);
+  return R + "});\n";
+}
+
 std::string ConditionVersion(const TLayout& Y) {
   std::vector<std::string> Parties;
-  auto Creer = [](const TVersion& V) {
-    std::string R = "CreerVersion({";
-    for (size_t I = 0; I < V.size(); ++I) R += (I ? ", " : "") + std::to_string(V[I]);
-    return R + "})";
-  };
+  auto Creer = [](const TVersion& V) { return NomConstanteVersion(V); };
   if (!Y.Produit.empty()) Parties.push_back("AProduit == " + Y.Produit);
   if (Y.Dastrel >= 0) Parties.push_back(Y.Dastrel ? "ADastrel" : "!ADastrel");
   if (Y.Depuis) Parties.push_back("!VersionInferieure(AVersion, " + Creer(*Y.Depuis) + ")");
@@ -414,7 +424,7 @@ void DeclarationInstanciateurNet(const TSchema& S, const std::string& Instanciat
        Instanciateur + " : public TClasseNonInstanciable {\n public:\n";
   H += "  static TFabriqueNetXi ChoisirLayout(TypeProduitQuorvale AProduit, const TypeVersion& AVersion, bool ADastrel);\n";
   H += "  // The first version holding the table in a base of AProduit; empty: every version.\n";
-  H += "  static std::vector<Byte> Apparition(TypeProduitQuorvale AProduit);\n";
+  H += "  static const std::vector<Byte>& Apparition(TypeProduitQuorvale AProduit);\n";
   H += "  // Nil when the base's version comes before the table.\n";
   H += std::string("  static TNetXi* ") + (S.InstanciateurPropre ? "Declarer" : "Instancier") + "(TNetBaseDor* ANetBase);\n};\n";
   H += "\n}  // namespace qv\n";
@@ -425,31 +435,45 @@ void DefinitionInstanciateurNet(const TSchema& S, const std::string& Instanciate
   const std::string Xi = "TXi" + S.Nom, Gestionnaire = "TGestionnaireArticlesInitiaux" + S.Nom;
   bool AvecDastrel = false;
   for (const TLayout& Y : S.Layouts) AvecDastrel |= Y.Dastrel >= 0;
-  std::string Choix;
+  std::string Choix, Constantes;
+  std::set<std::string> Definies;
+  const auto Constante = [&](const std::optional<TVersion>& V) {
+    if (V && Definies.insert(NomConstanteVersion(*V)).second) Constantes += DefinitionConstanteVersion(*V);
+  };
   const TLayout* Courant = nullptr;
   for (const bool Sinon : {false, true})
     for (const TLayout& Y : S.Layouts) {
-      if (Y.Courant()) Courant = &Y;
-      else if (Y.Sinon == Sinon) Choix += "  if (" + ConditionVersion(Y) + ") return &FabriqueNetXi<" + Y.Classe + ">;\n";
+      if (Y.Courant()) {
+        Courant = &Y;
+      } else if (Y.Sinon == Sinon) {
+        Constante(Y.Depuis);
+        Constante(Y.Avant);
+        Choix += "  if (" + ConditionVersion(Y) + ") return &FabriqueNetXi<" + Y.Classe + ">;\n";
+      }
     }
+  Choix = Constantes + Choix;
   Choix += Courant ? "  return &FabriqueNetXi<" + Courant->Classe + ">;\n" : "  return nullptr;\n";
   C += "\n" + SansParametresInutilises("TFabriqueNetXi " + Instanciateur +
                                         "::ChoisirLayout(TypeProduitQuorvale AProduit, const TypeVersion& AVersion, bool ADastrel)",
                                         Choix, {"AProduit", "AVersion", "ADastrel"}) + " {\n" + Choix + "}\n";
   // "*": whatever the product.
   const bool Tous = !S.Apparitions.empty() && S.Apparitions.back().first == "*";
+  // Each list made once in the program's life, as the choice's versions.
   std::string Versions;
+  size_t N = 0;
   for (const auto& [P, V] : S.Apparitions) {
     std::string Octets;
     for (size_t I = 0; I < V.size(); ++I) Octets += (I ? ", " : "") + std::to_string(V[I]);
-    Versions += P == "*" ? "  return {" + Octets + "};\n" : "  if (AProduit == " + P + ") return {" + Octets + "};\n";
+    const std::string Nom = "cApparition" + std::to_string(N++);
+    Versions += "  static const std::vector<Byte> " + Nom + "{" + Octets + "};\n";
+    Versions += P == "*" ? "  return " + Nom + ";\n" : "  if (AProduit == " + P + ") return " + Nom + ";\n";
   }
-  if (!Tous) Versions += "  return {};\n";
-  C += "\n" + SansParametresInutilises("std::vector<Byte> " + Instanciateur + "::Apparition(TypeProduitQuorvale AProduit)",
+  if (!Tous) Versions += "  static const std::vector<Byte> cToutes;\n  return cToutes;\n";
+  C += "\n" + SansParametresInutilises("const std::vector<Byte>& " + Instanciateur + "::Apparition(TypeProduitQuorvale AProduit)",
                                         Versions, {"AProduit"}) + " {\n" + Versions + "}\n";
   C += "\nTNetXi* " + Instanciateur + "::" + (S.InstanciateurPropre ? "Declarer" : "Instancier") + "(TNetBaseDor* ANetBase) {\n";
   C += "  const TypeProduitQuorvale Produit = ANetBase->GetProduitOrigine();\n";
-  C += std::string("  const TFabriqueNetXi Layout = ChoisirLayout(Produit, ANetBase->GetVersion(), ") +
+  C += std::string("  const TFabriqueNetXi Layout = ChoisirLayout(Produit, ANetBase->VersionBase(), ") +
        (AvecDastrel ? "ANetBase->EstBaseDastrel()" : "false") + ");\n";
   const std::string Retour = S.LigneGestionnaire ? "  TNetXi* Table = " : "  return ";
   if (S.Extension.empty())

@@ -93,7 +93,7 @@ String TNetBaseDor::ChoisirFichierTable(const String& AExtension) {
   // VersionInferieure compares, without building the version 11.
   static const std::vector<Byte> cVersion11{11};
   if (!AExtension.empty() && GetProduitOrigine() == PQV_VELTRAC &&
-      ComparerNumerosVersion(GetVersion().Numeros, cVersion11) < 0 && !EstBaseDastrel())
+      ComparerNumerosVersion(VersionBase().Numeros, cVersion11) < 0 && !EstBaseDastrel())
     return AExtension;
   return GetExtension();
 }
@@ -103,7 +103,7 @@ TNetXi* TNetBaseDor::DeclarerTableNet(TFabriqueNetXi ALayout, const TClasse* ATa
                                       const String& ANom) {
   TXiClientServeur_* Table = GetBaseXi() && ATable ? GetBaseXi()->ChercherTable(*ATable) : nullptr;
   // The base's version against the minimum by their numbers alone, as VersionInferieure compares.
-  if (ALayout && ComparerNumerosVersion(GetVersion().Numeros, AVersionMinimum) >= 0) {
+  if (ALayout && ComparerNumerosVersion(VersionBase().Numeros, AVersionMinimum) >= 0) {
     std::unique_ptr<TNetXi> Net = ALayout(*this, ANom, Table);
     Net->SetVersionApparition(AVersionMinimum);
     return AjouterNetXi(ChoisirFichierTable(AExtension), std::move(Net));
@@ -129,7 +129,8 @@ TNetParametresBase* TNetBaseDor::InstancierBlocDastrel() {
 void TNetBaseDor::CreerParametresDastrel() { FParametresDastrel = InstancierBlocDastrel(); }
 
 TNetXi* TNetBaseDor::InstancierTableGeneree(const String& ANom) {
-  if (ANom.empty() || VersionInferieure(GetVersion(), CreerVersion({20}))) return nullptr;
+  static const TypeVersion cVersion20 = CreerVersion({20});
+  if (ANom.empty() || VersionInferieure(VersionBase(), cVersion20)) return nullptr;
   std::unique_ptr<TNetXi> Net(
       Construire<TNetXiAttente>(false, static_cast<IInfosNetBase*>(this), ANom, nullptr, GetBaseXi()));
   return AjouterNetXi(GetExtension(), std::move(Net));

@@ -474,6 +474,14 @@ TEST_F(ProxyServiceInvocable, UnServiceRecenseSeulementUneFoisConstruit) {
   EXPECT_EQ(FListe.GetProxy(IServiceEssai::IID)->GetMasqueTypeClient(), 2);
   EXPECT_EQ(FListe.GetService(IServiceEssai::IID), FListe.GetService(IServiceEssaiEtendu::IID));
   EXPECT_EQ(FListe.GetProxy(IServiceEssaiEtendu::IID)->GetMasqueTypeClient(), 6);
+
+  // One more that raises gives back the whole one's proxies, nothing older: what the whole one
+  // registered while it was being built was dropped once it was built.
+  const TRef<IProxyServiceInvocable> Entier = FListe.GetProxy(IServiceEssai::IID);
+  const TRef<IProxyServiceInvocable> EntierEtendu = FListe.GetProxy(IServiceEssaiEtendu::IID);
+  EXPECT_THROW(Creer<TServiceEssaiInacheve>(&FListe, true), Exception);
+  EXPECT_EQ(FListe.GetProxy(IServiceEssai::IID), Entier);
+  EXPECT_EQ(FListe.GetProxy(IServiceEssaiEtendu::IID), EntierEtendu);
 }
 
 TEST_F(ProxyServiceInvocable, EntiersChainesEnregistrementEtResultat) {
