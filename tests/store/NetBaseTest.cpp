@@ -440,6 +440,8 @@ TEST_F(NetBase, UneDonneeDetruiteQuitteSonFichier) {
   EXPECT_EQ(Base->Principal()->GetNetDonnee(1)->GetNom(), u"ELEVES");
   EXPECT_EQ(Base->Principal()->GetNetDonnee(2), nullptr);
   EXPECT_EQ(Base->NombreNetXi(), 2);
+  // Its name finds the datum that replaced it.
+  EXPECT_EQ(Base->TrouverNetDonnee(u"ELEVES"), Base->Principal()->GetNetDonnee(1));
 }
 
 TEST_F(NetBase, UnFichierNeTientQuUneFoisUneDonnee) {
