@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "store/CommandeModificationArticle.h"
 #include "store/NetBase.h"
 #include "store/NetFichierParametres.h"
+#include "store/SerialisationNetTypee.h"
 #include "store/SqueletteNetFichier.h"
 
 namespace qv {
@@ -562,6 +564,17 @@ Int64 TNetDatabaseFormatter::TailleCouvrant(Int64 ADebut, Int64 AJusqua) {
   }
   FDebutTailleConnue = ADebut;
   return FTailleConnue;
+}
+
+// Read in place as TBinaryFormatter reads, from the formatter's own stream.
+static_assert(std::is_same_v<decltype(&TNetDatabaseFormatter::LireTamponEnPlace), const Byte* (TBinaryFormatter::*)(Integer)>);
+static_assert(std::is_same_v<decltype(&TNetDatabaseFormatter::GetFlux), TStream* (TCustomFormatter::*)()>);
+
+TMemoryStream* TNetDatabaseFormatter::FluxLectureEnPlace() { return FluxMemoireExact(GetFlux()); }
+
+TMemoryStream* FluxLectureEnPlace(IFormatter* AFormatter) {
+  auto* Formatter = dynamic_cast<TNetDatabaseFormatter*>(AFormatter);
+  return Formatter ? Formatter->FluxLectureEnPlace() : nullptr;
 }
 
 TMemoryStream* TNetDatabaseFormatter::FluxEnMemoire() {

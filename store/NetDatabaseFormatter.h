@@ -180,6 +180,10 @@ class TNetDatabaseFormatter : public TNetFormatter, public virtual INetFormatter
                         bool ALibererFlux = false);
 
   const TClasseNetDatabaseFormatter& ClasseDatabase() const { return *FClasseDatabase; }
+  // The memory stream LireTamponEnPlace takes its bytes from now (TBinaryFormatter's: the
+  // current stream, when a TMemoryStream of that very class); nil otherwise. A subclass that
+  // reads in place otherwise, or from another stream than GetFlux's, answers nil.
+  virtual TMemoryStream* FluxLectureEnPlace();
 
   // The file header, the base header and the parameter section.
   void LireEntete(TRef<IErreur>& AErreur) override { LireEnteteFichier(nullptr, AErreur); }

@@ -279,6 +279,9 @@ bool TNetXi::LireArticlesNetTypesDe(IFormatter* AFormatter, void* AArticle, TRef
   const TPlanNet& Plan = PlanNetDe<TNet>();
   if (!Plan.Valide) return false;
   const bool LSuites = SuitesNetTypeesConformes<TNet>();
+  // The canaries and the runs taken straight from the formatter's stream where it tells it, the
+  // same bytes as its LireTamponEnPlace gives: nothing read here changes its stream.
+  TMemoryStream* const Memoire = FluxLectureEnPlace(AFormatter);
   // The stored record, value-initialised as a new container's is, read again for each article.
   TNet Net{};
   // The layout's DeplacerEnregistrementNet (final in TNetXiDorType) for a creation.
@@ -296,14 +299,14 @@ bool TNetXi::LireArticlesNetTypesDe(IFormatter* AFormatter, void* AArticle, TRef
     TRef<IErreur> Erreur;
     bool Ecrit = true;
     if (LFormat.Canaris) {
-      const Byte* EnPlace = AFormatter->LireTamponEnPlace(4);
+      const Byte* EnPlace = Memoire ? Memoire->PrendreEnMemoire(4) : AFormatter->LireTamponEnPlace(4);
       if (!EnPlace || LireCardinalLE(EnPlace) != CanariArticle) [[unlikely]]
         Ecrit = LireCanariArticleRare(AFormatter, EnPlace, Erreur);
     }
     if (Ecrit) {
       try {
         if (LSuites)
-          detail_netype::LireSuitesNetTypees(AFormatter, Plan, Net);
+          detail_netype::LireSuitesNetTypees(AFormatter, Plan, Net, Memoire);
         else
           LireSelonPlanNet(AFormatter, Plan, &Net);
       } catch (EExceptionLectureFichier&) {

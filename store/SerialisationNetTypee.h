@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "core/base/Exception.h"
+#include "core/base/Flux.h"
 #include "core/base/RessourcesFlux.h"
 #include "core/objets/Enregistrement.h"
 #include "core/serial/Serialisation.h"
@@ -299,6 +300,12 @@ const TPlanNet& PlanNetDe() {
   return Plan;
 }
 
+// The memory stream from which AFormatter's LireTamponEnPlace takes its bytes, where the
+// formatter tells it (a base file's formatter, TNetDatabaseFormatter::FluxLectureEnPlace): its
+// PrendreEnMemoire then gives what LireTamponEnPlace would, as long as the formatter reads from
+// that stream. Nil otherwise (the formatter is asked).
+TMemoryStream* FluxLectureEnPlace(IFormatter* AFormatter);
+
 // The bytes of a run the formatter does not hold in memory, read into ATampon (ATaille zero
 // bytes first, which stay whatever the formatter answers).
 const Byte* LireSuiteNetHorsPlace(IFormatter* AFormatter, std::vector<Byte>& ATampon, uint32_t ATaille);
@@ -339,12 +346,17 @@ const TValeurPlanNet& ValeurPlanNetDe() {
 // values and runs are the plan's (SuitesNetTypeesConformes), so the bytes read are those of
 // LireSelonPlanNet.
 struct TLectureSuitesNetTypee {
-  TLectureSuitesNetTypee(IFormatter* AFormatter, const TPlanNet& APlan, std::vector<Byte>& ATampon)
-      : Formatter(AFormatter), Suite(APlan.Suites.data()), Fin(APlan.Suites.data() + APlan.Suites.size()), Tampon(ATampon) {
+  TLectureSuitesNetTypee(IFormatter* AFormatter, const TPlanNet& APlan, std::vector<Byte>& ATampon,
+                         TMemoryStream* AMemoire = nullptr)
+      : Formatter(AFormatter), Memoire(AMemoire), Suite(APlan.Suites.data()),
+        Fin(APlan.Suites.data() + APlan.Suites.size()), Tampon(ATampon) {
     Ouvrir();
   }
 
   IFormatter* Formatter;
+  // The formatter's stream in memory, when the caller knows it (FluxLectureEnPlace): the runs
+  // are taken from it, as the formatter would give them.
+  TMemoryStream* Memoire;
   // The plan's next run or String, and its end.
   const TPlanNet::TSuite* Suite;
   const TPlanNet::TSuite* Fin;
@@ -356,7 +368,7 @@ struct TLectureSuitesNetTypee {
   void Ouvrir() {
     if (Suite == Fin || Suite->Nombre == 0) return;
     const uint32_t Taille = (Suite++)->Taille;
-    Octets = Formatter->LireTamponEnPlace(static_cast<Integer>(Taille));
+    Octets = Memoire ? Memoire->PrendreEnMemoire(Taille) : Formatter->LireTamponEnPlace(static_cast<Integer>(Taille));
     if (!Octets) [[unlikely]]
       Octets = LireSuiteNetHorsPlace(Formatter, Tampon, Taille);
   }
@@ -479,9 +491,10 @@ namespace detail_netype {
 // registers, not in memory that each value copied into the record might overwrite (its next
 // byte's place would be read again and written back at every value).
 template <class R>
-[[gnu::flatten]] void LireSuitesNetTypees(IFormatter* AFormatter, const TPlanNet& APlan, R& ARecord) {
+[[gnu::flatten]] void LireSuitesNetTypees(IFormatter* AFormatter, const TPlanNet& APlan, R& ARecord,
+                                         TMemoryStream* AMemoire = nullptr) {
   std::vector<Byte> Tampon;
-  TLectureSuitesNetTypee Lecture(AFormatter, APlan, Tampon);
+  TLectureSuitesNetTypee Lecture(AFormatter, APlan, Tampon, AMemoire);
   // A record's fields visited here, not through the reader, so that the visit is made in place.
   if constexpr (AvecChampsNet<R>)
     VisiterChampsNet(ARecord, Lecture);

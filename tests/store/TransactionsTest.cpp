@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "core/config/I_JournalEvenements.h"
 #include "store/CommandeModificationArticle.h"
 #include "store/CommandeModificationParametreBase.h"
+#include "store/NetDatabaseFormatter.h"
 #include "store/NetDonneeParametresBase.h"
 #include "store/NetSessionDeTravail.h"
 #include "store/NetBaseMonoFichier.h"
@@ -1220,37 +1222,44 @@ TEST_F(Transactions, LaBoucleTypeeLitLeCorpsCommeLaLectureGenerale) {
       {"coupé", Article(Corps(3), 4, "Nice", 3).Ascii("Ar")},
   };
   using TLu = std::tuple<std::string, std::string, std::vector<std::string>, std::vector<std::string>, Cardinal>;
-  for (const TCas& C : Cas) {
-    SCOPED_TRACE(C.FNom);
-    TLu Lus[2];
-    for (const bool Typee : {false, true}) {
-      TPaire P = NouvelleBaseVilles(std::string(Typee ? "t" : "g") + C.FNom);
-      P.Villes()->IndexerNoms();
-      auto Typees = CreerPossede<TNetXiVillesTypees>(false, static_cast<IInfosNetBase*>(P.FNet.get()), u"VILLES",
-                                                      P.Villes(), P.FXi.get());
-      TNetXiVilles* Table = Typee ? Typees.get() : P.FNet->FTable;
-      TMemoryStream Flux;
-      Flux.Write(C.FOctets.FOctets.data(), static_cast<Integer>(C.FOctets.FOctets.size()));
-      Flux.SetPosition(0);
-      TFormatterDemandesComptees L(&TEncoding::UTF8(), true, &Flux, false);
-      TLu& Lu = Lus[Typee ? 1 : 0];
-      try {
-        Table->Deserialiser(&L, &TFSComplet::Instance());
-      } catch (EExceptionDeserializationNetDonnee& E) {
-        std::get<0>(Lu) = StringVersUtf8(MessagesErreur(E.GetResultat().get()));
-      } catch (EExceptionLectureFichier& E) {
-        std::get<1>(Lu) = StringVersUtf8(E.Message());
+  // Through a plain binary formatter, and through a base file's, whose stream the typed loop
+  // reads in place without asking the formatter.
+  for (const bool BaseFichier : {false, true})
+    for (const TCas& C : Cas) {
+      SCOPED_TRACE(std::string(C.FNom) + (BaseFichier ? ", base file's formatter" : ""));
+      TLu Lus[2];
+      for (const bool Typee : {false, true}) {
+        TPaire P = NouvelleBaseVilles(std::string(Typee ? "t" : "g") + (BaseFichier ? "f" : "") + C.FNom);
+        P.Villes()->IndexerNoms();
+        auto Typees = CreerPossede<TNetXiVillesTypees>(false, static_cast<IInfosNetBase*>(P.FNet.get()), u"VILLES",
+                                                        P.Villes(), P.FXi.get());
+        TNetXiVilles* Table = Typee ? Typees.get() : P.FNet->FTable;
+        TMemoryStream Flux;
+        Flux.Write(C.FOctets.FOctets.data(), static_cast<Integer>(C.FOctets.FOctets.size()));
+        Flux.SetPosition(0);
+        TFormatterDemandesComptees Compte(&TEncoding::UTF8(), true, &Flux, false);
+        const std::unique_ptr<TNetFormatter> Fichier =
+            BaseFichier ? TClasseNetDatabaseFormatter::Instance().Creer(nullptr, &Flux, false) : nullptr;
+        IFormatter* L = BaseFichier ? static_cast<IFormatter*>(Fichier.get()) : &Compte;
+        EXPECT_EQ(FluxLectureEnPlace(L), BaseFichier ? &Flux : nullptr);
+        TLu& Lu = Lus[Typee ? 1 : 0];
+        try {
+          Table->Deserialiser(L, &TFSComplet::Instance());
+        } catch (EExceptionDeserializationNetDonnee& E) {
+          std::get<0>(Lu) = StringVersUtf8(MessagesErreur(E.GetResultat().get()));
+        } catch (EExceptionLectureFichier& E) {
+          std::get<1>(Lu) = StringVersUtf8(E.Message());
+        }
+        std::get<2>(Lu) = Contenu(P.Villes());
+        std::get<3>(Lu) = Table->FLus;
+        std::get<4>(Lu) = P.Villes()->CompteurIdent();
+        // (the typed routines read per record would ask it at every record)
+        if (Typee && !BaseFichier) {
+          EXPECT_EQ(Compte.FDemandes, 1);
+        }
       }
-      std::get<2>(Lu) = Contenu(P.Villes());
-      std::get<3>(Lu) = Table->FLus;
-      std::get<4>(Lu) = P.Villes()->CompteurIdent();
-      // (the typed routines read per record would ask it at every record)
-      if (Typee) {
-        EXPECT_EQ(L.FDemandes, 1);
-      }
+      EXPECT_EQ(Lus[1], Lus[0]);
     }
-    EXPECT_EQ(Lus[1], Lus[0]);
-  }
 }
 
 // A table read by the typed loop, whose serialiser and container are made only afterwards,
