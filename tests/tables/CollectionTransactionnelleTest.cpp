@@ -93,7 +93,9 @@ TEST(CollectionTransactionnelle, EnsembleDUnIntervalle) {
     TItems L;
     for (uint64_t V = P; V <= D; ++V) L.push_back(static_cast<Cardinal>(V));
     EXPECT_EQ(E.Items(), L);
-    if (!L.empty()) EXPECT_EQ(E.Find(D), static_cast<Integer>(L.size()) - 1);
+    if (!L.empty()) {
+      EXPECT_EQ(E.Find(D), static_cast<Integer>(L.size()) - 1);
+    }
     EXPECT_TRUE(E.Add(2));
     EXPECT_FALSE(E.Remove(0));
     EXPECT_EQ(E.Item(0), P > 2 || L.empty() ? 2u : P);

@@ -747,7 +747,9 @@ TEST_F(IndexXi, ChargementClesCroissantesPasseesOuRelues) {
       for (size_t I = 0; I < LIndexSeul.size(); ++I) ASSERT_EQ(LIndexCharge[I]->ListeNumeros(), LIndexSeul[I]->ListeNumeros()) << I;
     };
     LCharge.DebuterChargement();
-    if (LAvecRefus) ASSERT_EQ(Creer(Eleve(u"Refus", -5000, true, 90000)), 0u);
+    if (LAvecRefus) {
+      ASSERT_EQ(Creer(Eleve(u"Refus", -5000, true, 90000)), 0u);
+    }
     for (int I = 0; I < 1500; ++I) ASSERT_EQ(Creer(Eleve(u"N", I - 700, true, static_cast<Cardinal>(5000 - I))), static_cast<Cardinal>(I + 1));
     EXPECT_TRUE(LIndexCharge[0]->CleCroissante() && LIndexCharge[1]->CleCroissante());
     LCharge.TerminerChargement();
