@@ -4,8 +4,6 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <new>
 #include <span>
 
 #include "core/objets/AttributsRTTI.h"
@@ -365,11 +363,6 @@ std::vector<Cardinal> TIndexComparaison_::TListeTrieeParNumeros::Items() const {
 void TIndexComparaison_::TListeTrieeParNumeros::Assign(const std::vector<TEntreeIndex>& AEntrees) {
   Clear();
   AjouterTousApresClear(AEntrees.data(), static_cast<Integer>(AEntrees.size()));
-}
-
-void TIndexComparaison_::TListeTrieeParNumeros::Adopter(TEntreeIndex* AEntrees, Integer ANombre) {
-  Clear();
-  Stockage().Adopter(AEntrees, ANombre);
 }
 
 namespace {
@@ -1263,59 +1256,32 @@ void TIndexComparaison_::ApresCreation(Cardinal ANumero) {
 void TIndexComparaison_::ReprendreCleCroissante() {
   if (!CleCroissante()) return;
   FinirCleCroissante();
-  const std::unique_ptr<uint32_t[]> LCles = PrendreClesCroissantes();
   // Articles 1 to the last one let pass, in ascending keys: their entries in that order (a number
   // that holds no article, one whose creation a later hook refused, is passed over).
   const TListeArticlesXi& LListe = FXi->ListeArticles();
   const auto LDernier = std::min<size_t>(DernierNumeroCroissant(), static_cast<size_t>(LListe.Count()));
   if (LDernier == 0) return;
-  // Gathered as if each had been told (ascending, they need no hash); else laid into the list,
-  // which takes their array as it is when it holds nothing (the usual end of a load).
-  const bool LGroupees = FGroupees.empty() && FListeTriee.Count() == 0 && FEnAttente.Count() == 0 && GroupementPossible();
-  if (!LGroupees) Fusionner();
-  const bool LAdoptees = !LGroupees && FListeTriee.Count() == 0;
-  std::vector<TEntreeIndex> LEntrees;
-  struct TLiberer {
-    void operator()(TEntreeIndex* A) const noexcept { std::free(A); }
-  };
-  std::unique_ptr<TEntreeIndex, TLiberer> LTableau;
-  TEntreeIndex* LDest;
-  if (LAdoptees) {
-    LTableau.reset(static_cast<TEntreeIndex*>(std::malloc(LDernier * sizeof(TEntreeIndex))));
-    if (!LTableau) throw std::bad_alloc();
-    LDest = LTableau.get();
-  } else {
-    LEntrees.resize(LDernier);
-    LDest = LEntrees.data();
-  }
   const TChampCourt& F = FChampsCourts[0];
+  const size_t LPlace = FXi->Descripteur().FDecalageContenu + F.FOffset;
+  // (The field's plan read once: the entries written are no part of it.)
+  const uint64_t LInversion = F.FInversion;
   const unsigned LDecalage = F.FDecalage;
+  std::vector<TEntreeIndex> LEntrees(LDernier);
+  TEntreeIndex* const LDest = LEntrees.data();
   size_t K = 0;
-  if (LCles && LDernier == DernierNumeroCroissant() && FXi->NumerosLibres().Count() == 0 && LDernier <= FXi->NombreArticles()) {
-    // Every number up to the last one holds its article, with the key the table let pass (the
-    // same bytes, flipped the same way): the articles need not be read again.
-    for (; K < LDernier; ++K) LDest[K] = TEntreeIndex{uint64_t{LCles[K]} << LDecalage, static_cast<Cardinal>(K + 1), 0};
-  } else {
-    const size_t LPlace = FXi->Descripteur().FDecalageContenu + F.FOffset;
-    // (The field's plan read once: the entries written are no part of it.)
-    const uint64_t LInversion = F.FInversion;
-    for (size_t P = 0; P < LDernier; ++P)
-      if (const TArticleXi_* A = LListe.Get(static_cast<Integer>(P)))
-        LDest[K++] = TEntreeIndex{(uint64_t{Lire<uint32_t>(reinterpret_cast<const std::byte*>(A) + LPlace)} ^ LInversion) << LDecalage,
-                                  static_cast<Cardinal>(P + 1), 0};
-  }
-  if (K == 0) return;
-  if (LAdoptees) {
-    FListeTriee.Adopter(LTableau.release(), static_cast<Integer>(K));
-    VerifierTriSiDemande();
-    return;
-  }
+  for (size_t P = 0; P < LDernier; ++P)
+    if (const TArticleXi_* A = LListe.Get(static_cast<Integer>(P)))
+      LDest[K++] = TEntreeIndex{(uint64_t{Lire<uint32_t>(reinterpret_cast<const std::byte*>(A) + LPlace)} ^ LInversion) << LDecalage,
+                                static_cast<Cardinal>(P + 1), 0};
   LEntrees.resize(K);
-  if (LGroupees) {
+  if (LEntrees.empty()) return;
+  if (FGroupees.empty() && FListeTriee.Count() == 0 && FEnAttente.Count() == 0 && GroupementPossible()) {
+    // Gathered as if each had been told: ascending, they need no hash.
     FGroupees = std::move(LEntrees);
     FGroupeesCroissantes = true;
     return;
   }
+  Fusionner();
   InsererTriees(LEntrees, modeUnique);
 }
 
@@ -1529,7 +1495,6 @@ void TIndexComparaison_::Vider() {
   PrendreNiveaux();
   SetCreationsDifferees(false);
   FinirCleCroissante();
-  PrendreClesCroissantes();
   FGroupees = {};
   FHachesGroupees = {};
   FTableGroupees = {};

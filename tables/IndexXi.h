@@ -231,9 +231,6 @@ class TIndexComparaison_ : public TIndexXi {
     void MovePos(Integer APos1, Integer APos2) { Deplacer(APos1, APos2); }
     void Put(Integer APos, const TEntreeIndex& AEntree) { Ecraser(APos, AEntree); }
     void Assign(const std::vector<TEntreeIndex>& AEntrees);
-    // The same with the ANombre entries of AEntrees, an array of the C allocator that the list
-    // takes as its storage (it frees it).
-    void Adopter(TEntreeIndex* AEntrees, Integer ANombre);
     // The first position from ADebut whose prefix, on the bytes of AMasque, is not below
     // APrefixe (Count() when none).
     Integer PremierPrefixe(Integer ADebut, uint64_t APrefixe, uint64_t AMasque);

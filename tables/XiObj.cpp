@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstring>
 #include <exception>
-#include <new>
 #include <typeinfo>
 
 #include "core/config/OptionsLibrairies.h"
@@ -225,39 +224,9 @@ void THookXi::CommencerCleCroissante(uint32_t AOffset, uint32_t AInversion, cons
   std::memcpy(&LCle, static_cast<const std::byte*>(AEnregistrement) + AOffset, sizeof LCle);
   FOffsetCroissant = AOffset;
   FInversionCroissante = AInversion;
-  OublierClesCroissantes();
-  FClesSuivies = true;
-  PasserCleCroissante(LCle ^ AInversion, ANumero);
+  FDerniereCleCroissante = LCle ^ AInversion;
+  FDernierNumeroCroissant = ANumero;
   FCleCroissante = true;
-}
-
-void THookXi::GarderCleCroissante(uint32_t ACle, Cardinal ANumero) noexcept {
-  if (!FClesSuivies) return;
-  // (The numbers let pass follow one another: the room grows by the next one only.) Room for the
-  // articles the table expects, at once.
-  if (ANumero > FPlaceCles + uint64_t{1}) {
-    OublierClesCroissantes();
-    return;
-  }
-  const size_t LPlace = std::max<size_t>({256, size_t{FPlaceCles} * 2, ANumero,
-                                          FXi ? static_cast<size_t>(std::max<Integer>(FXi->ListeArticles().Capacity(), 0)) : 0});
-  std::unique_ptr<uint32_t[]> LCles(LPlace <= UINT32_MAX ? new (std::nothrow) uint32_t[LPlace] : nullptr);
-  if (!LCles) {
-    OublierClesCroissantes();
-    return;
-  }
-  if (FPlaceCles > 0) std::memcpy(LCles.get(), FClesPassees.get(), size_t{FPlaceCles} * sizeof(uint32_t));
-  FClesPassees = std::move(LCles);
-  FPlaceCles = static_cast<Cardinal>(LPlace);
-  FClesPassees[ANumero - 1] = ACle;
-  ++FNbClesPassees;
-}
-
-std::unique_ptr<uint32_t[]> THookXi::PrendreClesCroissantes() noexcept {
-  std::unique_ptr<uint32_t[]> R;
-  if (FClesSuivies && FNbClesPassees == FDernierNumeroCroissant) R = std::move(FClesPassees);
-  OublierClesCroissantes();
-  return R;
 }
 
 void TXi_::PrevoirCreations(Integer ANombre) {
@@ -393,7 +362,8 @@ Cardinal TXi_::CreerEnChargement(const void* AEnregistrement, void* ADeplace) {
   for (size_t K = 0; K < LNbPositions; ++K) {
     THookXi* LHook = LHooks[LPositions[K]];
     if (LHook->CreationsDifferees()) continue;
-    LHook->PasserCleCroissante(LCles[K], LNumero);
+    LHook->FDerniereCleCroissante = LCles[K];
+    LHook->FDernierNumeroCroissant = LNumero;
   }
   FDernierResultat = cResultatCree;
   return LNumero;
@@ -469,7 +439,8 @@ Cardinal TXi_::CreerArticleGeneral(const void* AEnregistrement, void* ADeplace) 
     for (size_t K = 0; K < LNbCroissants; ++K)
       if (LCroissants[K] == AHook) {
         if (AHook->FCleCroissante) {
-          AHook->PasserCleCroissante(LClesCroissantes[K], LNumero);
+          AHook->FDerniereCleCroissante = LClesCroissantes[K];
+          AHook->FDernierNumeroCroissant = LNumero;
         } else {
           AHook->PrendreCreationCroissante(LNumero);
         }

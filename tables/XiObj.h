@@ -135,11 +135,6 @@ class THookXi : public TObjIntf {
   // the 4 bytes at AOffset (AInversion flipped, compared unsigned), ANumero the article's number.
   void CommencerCleCroissante(uint32_t AOffset, uint32_t AInversion, const void* AEnregistrement, Cardinal ANumero) noexcept;
   void FinirCleCroissante() noexcept { FCleCroissante = false; }
-  // The keys the state let pass (flipped), the I-th that of article I + 1, up to the last number
-  // let pass, handed out once the state ended: kept when each number was let pass once (the
-  // articles hold them as they were: no call that leaves the hook in the state changes its key
-  // field). None otherwise: the articles hold them. The hook keeps none afterwards.
-  std::unique_ptr<uint32_t[]> PrendreClesCroissantes() noexcept;
   // The hook takes the table's real levels at its first change in them (PrendreNiveaux) rather
   // than at each level's start: a level in which it changes nothing costs it nothing. Its state
   // must be the same when it joins a level as at that level's start, so it calls PrendreNiveaux
@@ -161,12 +156,6 @@ class THookXi : public TObjIntf {
   uint32_t FInversionCroissante = 0;
   uint32_t FDerniereCleCroissante = 0;
   Cardinal FDernierNumeroCroissant = 0;
-  // The keys let pass, each at its article's number less one (room for FPlaceCles of them), and
-  // how many were let pass (see PrendreClesCroissantes); no room while they are not followed.
-  std::unique_ptr<uint32_t[]> FClesPassees;
-  Cardinal FPlaceCles = 0;
-  Cardinal FNbClesPassees = 0;
-  bool FClesSuivies = false;
   bool FSurveilleChamps = false;
   // Set by the table: the declared fields are its watched fields of these bits (FSautable: each
   // has one).
@@ -176,26 +165,6 @@ class THookXi : public TObjIntf {
   // The table's real levels the hook joined, the outermost ones (or counted as joined: a hook
   // registered inside levels does not join them).
   Integer FNiveauxPris = 0;
-
-  // A creation let pass on its ascending key: the last key and number, and the key kept at its
-  // number (taken from the record at hand, not read from the article again when the state ends).
-  void PasserCleCroissante(uint32_t ACle, Cardinal ANumero) noexcept {
-    FDerniereCleCroissante = ACle;
-    FDernierNumeroCroissant = ANumero;
-    if (ANumero <= FPlaceCles) {
-      FClesPassees[ANumero - 1] = ACle;
-      ++FNbClesPassees;
-    } else {
-      GarderCleCroissante(ACle, ANumero);
-    }
-  }
-  // The same beyond the room held: it grows while the keys are followed (given up when it cannot).
-  [[gnu::noinline]] void GarderCleCroissante(uint32_t ACle, Cardinal ANumero) noexcept;
-  void OublierClesCroissantes() noexcept {
-    FClesPassees.reset();
-    FPlaceCles = FNbClesPassees = 0;
-    FClesSuivies = false;
-  }
 
   friend class TXi_;
 };
