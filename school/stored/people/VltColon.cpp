@@ -586,12 +586,8 @@ void ReinitialiserColonnesImpression() {
 void RafraichirCatalogueColonnes(const TypeConditionsDroitsColonnes& AConditions) {
   TEtatRafraichissement& Etat = EtatRafraichissement();
   const Cardinal Generation = GenerationTraductions();
-  const auto MemesConditions = [&](const TypeConditionsDroitsColonnes& A) {
-    return A.ProfilAutorise == AConditions.ProfilAutorise && A.SansIdentiteConnectee == AConditions.SansIdentiteConnectee &&
-           A.GestionENTAutorisee == AConditions.GestionENTAutorisee && A.AccesParDefaut == AConditions.AccesParDefaut;
-  };
   if (CatalogueColonnes() && Etat.Valide && Etat.Construction == GConstructions &&
-      Etat.Changements == GChangementsCatalogue && Etat.Generation == Generation && MemesConditions(Etat.Conditions)) {
+      Etat.Changements == GChangementsCatalogue && Etat.Generation == Generation && Etat.Conditions == AConditions) {
     // The catalogue is as the last refresh left it, under the same translations and conditions:
     // each step would leave it so. Only the last step runs, which writes nothing and leaves the
     // current article where the whole refresh leaves it.

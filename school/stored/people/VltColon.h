@@ -68,6 +68,7 @@ struct TypeConditionsDroitsColonnes {
   bool SansIdentiteConnectee = true;
   bool GestionENTAutorisee = false;
   bool AccesParDefaut = true;
+  bool operator==(const TypeConditionsDroitsColonnes&) const = default;
 };
 
 class TBaseXiDor;
