@@ -11,6 +11,7 @@
 #include "core/base/Exception.h"
 #include "core/systeme/QVFactoryGUID.h"
 #include "core/base/ResourceString.h"
+#include "core/base/VecteursLibres.h"
 
 namespace qv {
 
@@ -77,11 +78,6 @@ struct TJournalDefinitions {
 };
 thread_local TJournalDefinitions* GJournalDefinitions = nullptr;
 
-// The emptied lists of the journals that ended, whose room the next ones take again: a base's
-// service list runs a few hundred of these at each emptying of its tables, most defining one
-// service.
-thread_local std::vector<TDefinitionsJournal> GDefinitionsLibres;
-
 TJournalDefinitions* JournalDe(const TListeProxiesServicesInvocables* AListe) {
   for (TJournalDefinitions* J = GJournalDefinitions; J; J = J->Englobant)
     if (J->Liste == AListe) return J;
@@ -91,11 +87,10 @@ TJournalDefinitions* JournalDe(const TListeProxiesServicesInvocables* AListe) {
 }  // namespace
 
 std::vector<TGUID> ServicesDefinisPar(TListeProxiesServicesInvocables& AListe, const std::function<void()>& AAction) {
-  TJournalDefinitions Journal{&AListe, {}, GJournalDefinitions};
-  if (!GDefinitionsLibres.empty()) {
-    Journal.Definitions = std::move(GDefinitionsLibres.back());
-    GDefinitionsLibres.pop_back();
-  }
+  // The room of a journal that ended before: a base's service list runs a few hundred of these
+  // at each emptying of its tables, most defining one service.
+  using TJournauxLibres = TVecteursLibres<TDefinitionsJournal::value_type>;
+  TJournalDefinitions Journal{&AListe, TJournauxLibres::Prendre(), GJournalDefinitions};
   GJournalDefinitions = &Journal;
   {
     TAuFinal Fin([&] {
@@ -112,8 +107,7 @@ std::vector<TGUID> ServicesDefinisPar(TListeProxiesServicesInvocables& AListe, c
     if (const auto Proxy = AListe.ChercherProxy(Guid); Proxy && Proxy.get() != Avant.get()) R.push_back(Guid);
   std::sort(R.begin(), R.end());  // the list's order
   // The proxies the journal kept are released here, as they were when it ended with the call.
-  Journal.Definitions.clear();
-  GDefinitionsLibres.push_back(std::move(Journal.Definitions));
+  TJournauxLibres::Rendre(std::move(Journal.Definitions));
   return R;
 }
 

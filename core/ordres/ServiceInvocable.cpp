@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/base/VecteursLibres.h"
 #include "core/base/Verification.h"
 
 namespace qv {
@@ -26,13 +27,10 @@ TServiceInvocable::~TServiceInvocable() {
 void TServiceInvocable::RecenserProxy(const TGUID& AService, const TRef<IProxyServiceInvocable>& AProxy, Integer AMasque) {
   QV_DCHECK(AProxy);
   if (!EstConstruit()) {
-    if (FRecensementsEnConstruction.capacity() == 0) {
-      auto& Libres = ListesRecensementsLibres();
-      if (!Libres.empty()) {
-        FRecensementsEnConstruction = std::move(Libres.back());
-        Libres.pop_back();
-      }
-    }
+    // The room of a service built before on this thread (a base's service list builds a few
+    // hundred services at each emptying of its tables).
+    if (FRecensementsEnConstruction.capacity() == 0)
+      FRecensementsEnConstruction = TVecteursLibres<TRecensementEnConstruction>::Prendre();
     FRecensementsEnConstruction.push_back({AService, AProxy, FListeProxies->ChercherProxy(AService)});
   }
   IInterface* Soi = this;
@@ -44,15 +42,8 @@ void TServiceInvocable::RecenserProxy(const TGUID& AService, const TRef<IProxySe
 
 void TServiceInvocable::ApresConstruction() {
   TObjetInterfacable::ApresConstruction();
-  FRecensementsEnConstruction.clear();
   // Its room goes to the next service built (a vector moved from is left empty).
-  if (FRecensementsEnConstruction.capacity() != 0)
-    ListesRecensementsLibres().push_back(std::move(FRecensementsEnConstruction));
-}
-
-std::vector<std::vector<TServiceInvocable::TRecensementEnConstruction>>& TServiceInvocable::ListesRecensementsLibres() {
-  thread_local std::vector<std::vector<TRecensementEnConstruction>> LListes;
-  return LListes;
+  TVecteursLibres<TRecensementEnConstruction>::Rendre(std::move(FRecensementsEnConstruction));
 }
 
 void TInfosADeclarer::Declarer(const TClasse* AClasse) {

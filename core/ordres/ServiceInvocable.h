@@ -56,10 +56,6 @@ class TServiceInvocable : public TObjetInterfacable {
     TRef<IProxyServiceInvocable> Remplace;
   };
 
-  // The emptied lists of the services built on this thread, whose room the next constructors
-  // take again (a base's service list builds a few hundred services at each emptying).
-  static std::vector<std::vector<TRecensementEnConstruction>>& ListesRecensementsLibres();
-
   TListeProxiesServicesInvocables* FListeProxies;
   std::vector<TRecensementEnConstruction> FRecensementsEnConstruction;
 };
