@@ -1,5 +1,7 @@
 #include "school/stored/assessment/NetTableDor_RelationExamenScolaireMetaMatiere.h"
 
+#include <vector>
+
 #include "school/tables/assessment/TableDor_RelationExamenScolaireMetaMatiere.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_ExamenScolaire.h"
@@ -29,13 +31,34 @@ Cardinal AjouterMetaMatiereALExamenScolaireDansTable(TBaseXi* ABase, Cardinal AN
   return CreerDansTable<TXiRelationExamenScolaireMetaMatiere>(ABase, Remplir);
 }
 
+namespace {
+
+// The exam already has the meta-subject as the paper that the conversion services would add
+// (order, code, coefficient, counting, option): they would leave it as it is.
+bool EpreuveDejaAjoutee(const TXiRelationExamenScolaireMetaMatiere& ARelations, Cardinal AExamen, Cardinal AMetaMatiere,
+                        const TypeDonneesEpreuve& ACellule, bool AFacultatif) {
+  const Cardinal Numero = ARelations.GetNumeroRelation(AExamen, AMetaMatiere);
+  const auto* Article = Numero ? ARelations.GetArticle(Numero, gaNil) : nullptr;
+  if (!Article) return false;
+  const TypeRelationExamenScolaireMetaMatiere& R = Article->FContenu;
+  return R.Ordre == ACellule.Ordre && R.CodeEpreuve == ACellule.Code && R.Coefficient == ACellule.Coefficient &&
+         R.NonCalculee == ACellule.NonCalculee && R.Facultatif == AFacultatif;
+}
+
+}  // namespace
+
 void TGestionnaireArticlesInitiauxRelationExamenScolaireMetaMatiere::InitialiserArticlesPredefinis(bool ALectureSeule) {
   if (ALectureSeule) return;
   const auto* Examens = BaseXiDor().Table<TXiExamenScolaire>();
   const auto* MetaMatieres = BaseXiDor().Table<TXiMetaMatiere>();
-  if (!Examens || !MetaMatieres || !BaseXiDor().Table<TXiRelationExamenScolaireMetaMatiere>()) return;
+  const auto* Relations = BaseXiDor().Table<TXiRelationExamenScolaireMetaMatiere>();
+  if (!Examens || !MetaMatieres || !Relations) return;
   TypeTableauEpreuveBrevet Epreuves{};
   TUtilitaireDefinitionBrevet::InitialiserEpreuvesBrevets(Epreuves);
+  // The exam of each series, looked up once, at the series' first cell that has a paper.
+  constexpr Cardinal CNonCherche = ~Cardinal{0};
+  std::vector<Cardinal> ExamensDesSeries(static_cast<size_t>(BrevetSCDPRO_HISTOIRE_DES_ARTS - BrevetSCLV2_LATIN + 1),
+                                         CNonCherche);
   for (Integer M = 0; M <= static_cast<Integer>(TypeEnumereMetaMatiereBrevet::Socle_Niveau_A2_Langue_Regionale); ++M) {
     const auto Groupe = static_cast<TypeEnumereMetaMatiereBrevet>(M);
     // Group m is the meta-subject of built-in origin m + 1, series s the exam of origin s + 1.
@@ -46,14 +69,18 @@ void TGestionnaireArticlesInitiauxRelationExamenScolaireMetaMatiere::Initialiser
       const TypeDonneesEpreuve& Cellule = Epreuves[Groupe][static_cast<TypeBrevet>(B)];
       // The exam is looked up only for a cell that has a paper.
       if (Cellule.Code.empty()) continue;
-      const Cardinal Examen = Examens->ExamenDOrigine(OrigineExamenDeBrevet(static_cast<TypeBrevet>(B)));
+      Cardinal& Examen = ExamensDesSeries[static_cast<size_t>(B - BrevetSCLV2_LATIN)];
+      if (Examen == CNonCherche) Examen = Examens->ExamenDOrigine(OrigineExamenDeBrevet(static_cast<TypeBrevet>(B)));
       if (Examen == 0) continue;
+      const bool Facultatif = Cellule.Facultatif || Cellule.DansSocle;
+      // Every opening of a base passes here: a paper already as the cell gives it is not asked
+      // of the services again.
+      if (EpreuveDejaAjoutee(*Relations, Examen, MetaMatiere, Cellule, Facultatif)) continue;
       CreerParServices(u"TGestionnaireArticlesInitiauxRelationExamenScolaireMetaMatiere",
                        [&](IServicesConversionNet& S, TBaseXi* Base) {
                          return S.AjouterMetaMatiereALExamenScolaire(Base, MetaMatiere, Examen, Cellule.Ordre,
                                                                      Cellule.Code, Cellule.Coefficient,
-                                                                     Cellule.NonCalculee,
-                                                                     Cellule.Facultatif || Cellule.DansSocle);
+                                                                     Cellule.NonCalculee, Facultatif);
                        });
     }
   }
