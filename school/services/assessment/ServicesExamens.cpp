@@ -126,11 +126,10 @@ void TServiceRelationExamenScolaireMetaMatiere::AjouterMetaMatiereALExamenScolai
   }
   TypeRelationExamenScolaireMetaMatiere R;
   FTable->LireArticleExistant(Existante, R);
-  TypeRelationExamenScolaireMetaMatiere Nouvelle = R;
-  Valeurs(Nouvelle);
-  if (Nouvelle.Ordre != R.Ordre || Nouvelle.CodeEpreuve != R.CodeEpreuve || Nouvelle.Coefficient != R.Coefficient ||
-      Nouvelle.NonCalculee != R.NonCalculee || Nouvelle.Facultatif != R.Facultatif)
-    FTable->Modifier(Existante, Nouvelle);
+  if (TXiRelationExamenScolaireMetaMatiere::EstEpreuve(R, AOrdre, ACodeEpreuve, ACoefficient, ANonCalculee, AFacultatif))
+    return;
+  Valeurs(R);
+  FTable->Modifier(Existante, R);
 }
 
 void TServiceRelationExamenScolaireMetaMatiere::Modifier(

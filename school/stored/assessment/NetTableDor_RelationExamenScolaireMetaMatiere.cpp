@@ -33,16 +33,15 @@ Cardinal AjouterMetaMatiereALExamenScolaireDansTable(TBaseXi* ABase, Cardinal AN
 
 namespace {
 
-// The exam already has the meta-subject as the paper that the conversion services would add
-// (order, code, coefficient, counting, option): they would leave it as it is.
+// The exam already has the meta-subject as the paper that the conversion services would add:
+// they would leave it as it is.
 bool EpreuveDejaAjoutee(const TXiRelationExamenScolaireMetaMatiere& ARelations, Cardinal AExamen, Cardinal AMetaMatiere,
                         const TypeDonneesEpreuve& ACellule, bool AFacultatif) {
   const Cardinal Numero = ARelations.GetNumeroRelation(AExamen, AMetaMatiere);
   const auto* Article = Numero ? ARelations.GetArticle(Numero, gaNil) : nullptr;
-  if (!Article) return false;
-  const TypeRelationExamenScolaireMetaMatiere& R = Article->FContenu;
-  return R.Ordre == ACellule.Ordre && R.CodeEpreuve == ACellule.Code && R.Coefficient == ACellule.Coefficient &&
-         R.NonCalculee == ACellule.NonCalculee && R.Facultatif == AFacultatif;
+  return Article && TXiRelationExamenScolaireMetaMatiere::EstEpreuve(Article->FContenu, ACellule.Ordre, ACellule.Code,
+                                                                     ACellule.Coefficient, ACellule.NonCalculee,
+                                                                     AFacultatif);
 }
 
 }  // namespace

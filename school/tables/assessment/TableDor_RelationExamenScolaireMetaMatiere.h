@@ -17,6 +17,13 @@ class TXiRelationExamenScolaireMetaMatiere : public TXiRelationExamenScolaireMet
   bool EstModifiable(Cardinal ANumero) override { return ArticleExiste(ANumero); }
   bool EstSupprimable(Cardinal ANumero) override { return ArticleExiste(ANumero); }
 
+  // Whether the link holds that paper: its order, national code, coefficient, counting and option.
+  static bool EstEpreuve(const TypeRelationExamenScolaireMetaMatiere& ALien, Cardinal AOrdre, const String& ACode,
+                         Word ACoefficient, bool ANonCalculee, bool AFacultatif) {
+    return ALien.Ordre == AOrdre && ALien.CodeEpreuve == ACode && ALien.Coefficient == ACoefficient &&
+           ALien.NonCalculee == ANonCalculee && ALien.Facultatif == AFacultatif;
+  }
+
   // The meta-subjects of an exam, by meta-subject number.
   TCardinalDynArray GetListeMetaMatieresDExamen(Cardinal AExamen) const;
   // The exams a meta-subject is a test of, each once, by exam number.
