@@ -89,6 +89,9 @@ void TBaseXi::AjouterTableXi(std::unique_ptr<TXiClientServeur_> ATable) {
   FTables.push_back(std::move(ATable));
   T->RattacherNiveauxBase(&FNiveauxALaDemande, NombreTables() - 1);
   FTablesParClasse[&T->ClasseObjet()] = T;
+  // Each class that the table's class inherits from (its own included) leads to the first table
+  // added that inherits from it.
+  for (const TClasse* C = &T->ClasseObjet(); C; C = C->Parent()) FTablesParAncetre.try_emplace(C, T);
 }
 
 void TBaseXi::AjouterRequetes(std::unique_ptr<TRequetesXi> ARequetes) { FRequetes.push_back(std::move(ARequetes)); }
@@ -107,14 +110,8 @@ TXiClientServeur_* TBaseXi::GetTable(const TClasse& AClasse) const {
 
 TXiClientServeur_* TBaseXi::ChercherTable(const TClasse& AClasse) const {
   if (TXiClientServeur_* T = GetTable(AClasse)) return T;
-  const auto I = FCacheRecherche.find(&AClasse);
-  if (I != FCacheRecherche.end()) return I->second;
-  for (const auto& T : FTables)
-    if (T->ClasseObjet().HeriteDe(AClasse)) {
-      FCacheRecherche.emplace(&AClasse, T.get());
-      return T.get();
-    }
-  return nullptr;
+  const auto I = FTablesParAncetre.find(&AClasse);
+  return I == FTablesParAncetre.end() ? nullptr : I->second;
 }
 
 TParametresBase* TBaseXi::GetParametres(Integer AIndice) const noexcept {

@@ -139,8 +139,8 @@ class TBaseXi : public TObjIntf {
   TXiClientServeur_* GetTableParIndice(Integer AIndice) const noexcept;
   // The table registered for exactly that class; none otherwise.
   TXiClientServeur_* GetTable(const TClasse& AClasse) const;
-  // That table, or else the first registered table whose class derives from the class, kept
-  // for that class once found; none otherwise.
+  // That table, or else the first registered table whose class derives from the class; none
+  // otherwise.
   TXiClientServeur_* ChercherTable(const TClasse& AClasse) const;
   template <class T>
   T* ChercherTable() const {
@@ -194,7 +194,8 @@ class TBaseXi : public TObjIntf {
   TCollectionSingletonsTransactionnels FSingletons;
   std::unordered_map<const TClasse*, TRef<IGestionnaireArticlesInitiaux>> FGestionnairesArticlesInitiaux;
   std::unordered_map<const TClasse*, TXiClientServeur_*> FTablesParClasse;
-  mutable std::unordered_map<const TClasse*, TXiClientServeur_*> FCacheRecherche;
+  // ChercherTable's answers: per class, the first table added whose class inherits from it.
+  std::unordered_map<const TClasse*, TXiClientServeur_*> FTablesParAncetre;
   Cardinal FNumeroBase;
   // Uncounted: the store that manages the transactions owns the base.
   IBaseTrans* FGestionnaireTransactions = nullptr;

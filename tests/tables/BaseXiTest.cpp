@@ -57,6 +57,21 @@ class TXiProfsB : public TXiPersonnesB {
 };
 QV_DEFINIR_CLASSE(TXiProfsB, TXiPersonnesB)
 
+// Two classes that no table of the fixture is of: the second derives from the first.
+class TXiDeleguesB : public TXiElevesB {
+  QV_CLASSE(TXiDeleguesB)
+ public:
+  using TXiElevesB::TXiElevesB;
+};
+QV_DEFINIR_CLASSE(TXiDeleguesB, TXiElevesB)
+
+class TXiDeleguesTitulairesB : public TXiDeleguesB {
+  QV_CLASSE(TXiDeleguesTitulairesB)
+ public:
+  using TXiDeleguesB::TXiDeleguesB;
+};
+QV_DEFINIR_CLASSE(TXiDeleguesTitulairesB, TXiDeleguesB)
+
 // A transactional singleton of the base.
 class TCompteurB : public TObjetTransactionnelDe<TCompteurB> {
   QV_CLASSE(TCompteurB)
@@ -227,7 +242,13 @@ TEST_F(BaseXi, TablesParClasse) {
   // A second table of a class replaces the first in the map.
   auto* LAutresProfs = FBase->AjouterTable(std::make_unique<TXiProfsB>(FBase.get()));
   EXPECT_EQ(FBase->GetTable(TXiProfsB::Classe()), LAutresProfs);
-  EXPECT_EQ(FBase->NombreTables(), 5);
+  EXPECT_EQ(FBase->ChercherTable(TXiProfsB::Classe()), LAutresProfs);
+  // A class looked for in vain is found once a table of a class derived from it is registered.
+  EXPECT_EQ(FBase->ChercherTable(TXiDeleguesB::Classe()), nullptr);
+  auto* LDelegues = FBase->AjouterTable(std::make_unique<TXiDeleguesTitulairesB>(FBase.get()));
+  EXPECT_EQ(FBase->ChercherTable(TXiDeleguesB::Classe()), LDelegues);
+  EXPECT_EQ(FBase->ChercherTable(TXiElevesB::Classe()), FBase->FEleves);
+  EXPECT_EQ(FBase->NombreTables(), 6);
 }
 
 TEST_F(BaseXi, UnNiveauSurToutesLesTables) {
