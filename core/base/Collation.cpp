@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "core/base/Chaines.h"
 #include "core/base/Exception.h"
@@ -96,7 +97,35 @@ Integer ComparerTextes(StringView A, StringView B, TypeSensibiliteTexte ASensibi
   return Signe(R);
 }
 
+namespace {
+
+// A letter, a digit or the underscore of ASCII: under the French collation each is one element
+// of its own primary weight, a letter's two cases differing only at the third level.
+bool EstIdentifiantAscii(char16_t C) {
+  return (C >= u'a' && C <= u'z') || (C >= u'A' && C <= u'Z') || (C >= u'0' && C <= u'9') || C == u'_';
+}
+
+// Whether A and B are equal under the collation of that sensitivity when both are written in
+// ASCII letters, digits and underscores only (the names of parameters, methods and fields):
+// the same units, a letter's case aside unless the sensitivity counts it; nullopt otherwise.
+std::optional<bool> IdentifiantsAsciiEgaux(StringView A, StringView B, TypeSensibiliteTexte ASensibilite) {
+  const bool LCasse = ASensibilite == STX_Complete;
+  bool LEgaux = A.size() == B.size();
+  for (size_t I = 0; I < A.size(); ++I) {
+    if (!EstIdentifiantAscii(A[I])) return std::nullopt;
+    if (LEgaux && I < B.size() && A[I] != B[I] && (LCasse || MajusculeAscii(A[I]) != MajusculeAscii(B[I])))
+      LEgaux = false;
+  }
+  for (const char16_t C : B)
+    if (!EstIdentifiantAscii(C)) return std::nullopt;
+  return LEgaux;
+}
+
+}  // namespace
+
 bool TextesEgaux(StringView A, StringView B, TypeSensibiliteTexte ASensibilite) {
+  if (ASensibilite == STX_Ordinal) return A == B;
+  if (const std::optional<bool> LAscii = IdentifiantsAsciiEgaux(A, B, ASensibilite)) return *LAscii;
   return ComparerTextes(A, B, ASensibilite) == 0;
 }
 

@@ -47,6 +47,43 @@ TEST(Collation, AccentsEtCasseIgnoresSelonLaSensibilite) {
   }
 }
 
+// Equality of names written in ASCII letters, digits and underscores is the collator's at every
+// sensitivity: every pair of those characters, every two-character name against its other cases,
+// and names that differ by case, by one character, by a trailing one or by an underscore; a
+// name with any other character is left to the collator.
+TEST(Collation, EgaliteDesNomsAsciiCommeLeCollateur) {
+  String Alphabet = u"_";
+  for (char16_t C = u'0'; C <= u'9'; ++C) Alphabet.push_back(C);
+  for (char16_t C = u'A'; C <= u'Z'; ++C) Alphabet += {C, static_cast<char16_t>(C + 32)};
+  const auto AutreCasse = [](char16_t C) -> char16_t {
+    if (C >= u'A' && C <= u'Z') return static_cast<char16_t>(C + 32);
+    if (C >= u'a' && C <= u'z') return static_cast<char16_t>(C - 32);
+    return C;
+  };
+  std::vector<std::pair<String, String>> Paires;
+  for (const char16_t A : Alphabet)
+    for (const char16_t B : Alphabet) {
+      Paires.emplace_back(String{A}, String{B});
+      const String Nom{A, B};
+      Paires.emplace_back(Nom, String{AutreCasse(A), B});
+      Paires.emplace_back(Nom, String{A, AutreCasse(B)});
+      Paires.emplace_back(Nom, String{AutreCasse(A), AutreCasse(B)});
+    }
+  const std::vector<String> Noms = {u"", u"ANumeroEleve", u"anumeroeleve", u"ANUMEROELEVE", u"ANumeroEleve2",
+                                    u"ANumeroElev", u"ANumero_Eleve", u"A_NumeroEleve", u"ANumeroEleves",
+                                    u"ATableau", u"atableau_", u"ANumérOEleve", u"ANumero Eleve", u"ANumero\x01Eleve"};
+  for (const String& A : Noms)
+    for (const String& B : Noms) Paires.emplace_back(A, B);
+  for (const TypeSensibiliteTexte S : {STX_Complete, STX_SansCasse, STX_SansCasseNiAccents, STX_Ordinal})
+    for (const auto& [A, B] : Paires) {
+      SCOPED_TRACE(StringVersUtf8(A + u" / " + B + u" at " + String(1, static_cast<char16_t>(u'0' + static_cast<int>(S)))));
+      ASSERT_EQ(TextesEgaux(A, B, S), ComparerTextes(A, B, S) == 0);
+    }
+  EXPECT_TRUE(TextesEgaux(u"ANumeroEleve", u"anumeroELEVE", STX_SansCasse));
+  EXPECT_FALSE(TextesEgaux(u"ANumeroEleve", u"anumeroELEVE", STX_Complete));
+  EXPECT_TRUE(TextesEgaux(u"ANuméroÉlève", u"anumeroeleve", STX_SansCasseNiAccents));
+}
+
 TEST(Collation, FormesComposeeEtDecomposeeSontLeMemeTexte) {
   // "é" as one unit and as "e" plus the combining acute accent.
   EXPECT_EQ(ComparerTextes(u"\u00E9l\u00E8ve", u"e\u0301le\u0300ve", STX_Complete), 0);
