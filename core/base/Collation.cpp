@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 
 #include "core/base/Chaines.h"
 #include "core/base/Exception.h"
@@ -99,33 +98,23 @@ Integer ComparerTextes(StringView A, StringView B, TypeSensibiliteTexte ASensibi
 
 namespace {
 
-// A letter, a digit or the underscore of ASCII: under the French collation each is one element
-// of its own primary weight, a letter's two cases differing only at the third level.
-bool EstIdentifiantAscii(char16_t C) {
-  return (C >= u'a' && C <= u'z') || (C >= u'A' && C <= u'Z') || (C >= u'0' && C <= u'9') || C == u'_';
-}
-
-// Whether A and B are equal under the collation of that sensitivity when both are written in
-// ASCII letters, digits and underscores only (the names of parameters, methods and fields):
-// the same units, a letter's case aside unless the sensitivity counts it; nullopt otherwise.
-std::optional<bool> IdentifiantsAsciiEgaux(StringView A, StringView B, TypeSensibiliteTexte ASensibilite) {
-  const bool LCasse = ASensibilite == STX_Complete;
-  bool LEgaux = A.size() == B.size();
-  for (size_t I = 0; I < A.size(); ++I) {
-    if (!EstIdentifiantAscii(A[I])) return std::nullopt;
-    if (LEgaux && I < B.size() && A[I] != B[I] && (LCasse || MajusculeAscii(A[I]) != MajusculeAscii(B[I])))
-      LEgaux = false;
-  }
-  for (const char16_t C : B)
-    if (!EstIdentifiantAscii(C)) return std::nullopt;
-  return LEgaux;
+// Written in ASCII letters, digits and underscores only (the names of parameters, methods and
+// fields): under the French collation each of those is one element of its own primary weight, a
+// letter's two cases differing only at the third level.
+bool EstIdentifiantAscii(StringView ATexte) {
+  return std::all_of(ATexte.begin(), ATexte.end(), [](char16_t C) {
+    return (C >= u'a' && C <= u'z') || (C >= u'A' && C <= u'Z') || (C >= u'0' && C <= u'9') || C == u'_';
+  });
 }
 
 }  // namespace
 
 bool TextesEgaux(StringView A, StringView B, TypeSensibiliteTexte ASensibilite) {
   if (ASensibilite == STX_Ordinal) return A == B;
-  if (const std::optional<bool> LAscii = IdentifiantsAsciiEgaux(A, B, ASensibilite)) return *LAscii;
+  // Two such names are equal as the collator sees them when they are the same units, a letter's
+  // case aside unless the sensitivity counts it.
+  if (EstIdentifiantAscii(A) && EstIdentifiantAscii(B))
+    return ASensibilite == STX_Complete ? A == B : MemesMajusculesFr(A, B);
   return ComparerTextes(A, B, ASensibilite) == 0;
 }
 
