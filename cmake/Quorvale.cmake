@@ -554,6 +554,21 @@ function(qv_programme CIBLE BIBLIOTHEQUE)
   target_link_options(${CIBLE} PRIVATE -no-pie LINKER:--as-needed)
 endfunction()
 
+# qv_allocateur(<cible>...)
+#   Links each program <cible> with the allocator that replaces the C library's (QV_ALLOCATEUR,
+#   top CMakeLists.txt), kept among its needed libraries although the program names none of its
+#   symbols: its malloc and free are found before the C library's, for the program and every
+#   library it loads.
+function(qv_allocateur)
+  if(NOT QV_ALLOCATEUR_ACTIF)
+    return()
+  endif()
+  foreach(CIBLE IN LISTS ARGN)
+    target_link_options(${CIBLE} PRIVATE "LINKER:--push-state,--no-as-needed" "$<TARGET_LINKER_FILE:mimalloc>"
+                        "LINKER:--pop-state")
+  endforeach()
+endfunction()
+
 function(qv_tests CIBLE)
   cmake_parse_arguments(PARSE_ARGV 1 QV "" "DOSSIER" "LIENS")
   if(NOT QV_DOSSIER)

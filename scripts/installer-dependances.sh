@@ -6,7 +6,8 @@
 # python3-aiosmtpd is the SMTP server of the mail client's tests; openssl (the command) makes
 # their authority and certificates.
 # lld links the large sanitized test programs (the build falls back to gold without it); clang
-# compiles the test build (scripts/tester.sh), with its sanitizers' libraries.
+# compiles the test build (scripts/tester.sh), with its sanitizers' libraries. libmimalloc-dev is
+# the programs' allocator (QV_ALLOCATEUR).
 set -euo pipefail
 PAQUETS=(
   build-essential cmake ninja-build ccache pkg-config lld clang libclang-rt-dev
@@ -14,6 +15,7 @@ PAQUETS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libicu-dev libssl-dev libcurl4-openssl-dev uuid-dev
   libxml2-dev zlib1g-dev libpcre2-dev libjpeg-dev libgif-dev libzip-dev libboost1.81-dev libsqlite3-dev
+  libmimalloc-dev
 )
 manquants=()
 for p in "${PAQUETS[@]}"; do
