@@ -479,46 +479,57 @@ Cardinal TXiClientServeur_::NumeroDeIdent(Cardinal AIdent) const {
 }
 
 Cardinal TXiClientServeur_::NumeroDeIdentParIndex(Cardinal AIdent, bool ADirect) const {
+  // Idents come from the counter or from stored articles: the map covers those up to a few
+  // times the table's size, so that a stray large ident costs no memory.
+  const size_t LBorne = 4 * (static_cast<size_t>(NombreArticles()) + 1024);
+  // The map's first answer (a table just read, looked up for the first time) learns every
+  // article at once and answers from them: every live article of an ident up to the bound is
+  // then in the map, the one the index would give, and an ident it lacks has none. The index
+  // is asked nothing (its entries put off at the load stay so until it is searched).
+  if (ADirect && FNumerosParIdent.empty() && AIdent <= LBorne) {
+    ApprendreIdents(LBorne);
+    if (AIdent >= FNumerosParIdent.size()) return 0;
+    return FNumerosParIdent[AIdent];
+  }
   auto* LSoi = const_cast<TXiClientServeur_*>(this);
   TBufferTemporaire LCle(LSoi);
   *static_cast<Cardinal*>(FChampIdent->Valeur(LCle.get())) = AIdent;
   const Cardinal R = FIndexIdent->NumeroDeCle(LCle.get(), 0);
-  if (!ADirect || R == 0) return R;
-  // Idents come from the counter or from stored articles: the map covers those up to a few
-  // times the table's size, so that a stray large ident costs no memory.
-  const size_t LBorne = 4 * (static_cast<size_t>(NombreArticles()) + 1024);
-  if (AIdent > LBorne) return R;
-  // The map grown to hold ident AI, by doubling up to the bound.
-  const auto Agrandir = [&](size_t AI) {
-    FNumerosParIdent.resize(std::min(LBorne + 1, std::max<size_t>(AI + 1, FNumerosParIdent.size() * 2)), 0);
-  };
-  // The map's first answer (a table just read, looked up for the first time): it learns every
-  // article at once, as it would after many such answers.
-  const bool LPremiere = FNumerosParIdent.empty();
-  if (AIdent >= FNumerosParIdent.size()) Agrandir(AIdent);
+  if (!ADirect || R == 0 || AIdent > LBorne) return R;
+  if (AIdent >= FNumerosParIdent.size()) AgrandirIdents(AIdent, LBorne);
   FNumerosParIdent[AIdent] = R;
-  // Many articles the map did not know (a table just read, or filled since): it learns them
-  // all at once from the articles themselves, read as one array (the list's gap closed, as a
-  // read of a place by Get closes it) at their ident's place in the record.
-  if (++FIdentsAppris > 64 + static_cast<size_t>(NombreArticles()) / 16 || LPremiere) {
-    FIdentsAppris = 0;
-    const Integer LNombre = ListeArticles().Count();
-    if (LNombre <= 0) return R;
-    (void)ListeArticles().Get(0);
-    const auto LArticles = ListeArticles().Vue().Suite(0);
-    const size_t LDecalage = Descripteur().FDecalageContenu + FChampIdent->FOffset;
-    for (Integer P = 0; P < LNombre; ++P) {
-      const TArticleXi_* LArticle = LArticles[P];
-      if (!LArticle) continue;
-      Cardinal I;
-      std::memcpy(&I, reinterpret_cast<const std::byte*>(LArticle) + LDecalage, sizeof I);
-      if (I == 0 || I > LBorne) continue;
-      if (I >= FNumerosParIdent.size()) [[unlikely]]
-        Agrandir(I);
-      FNumerosParIdent[I] = static_cast<Cardinal>(P + 1);
-    }
-  }
+  // Many articles the map did not know (a table filled since it learnt): it learns them all
+  // again at once.
+  if (++FIdentsAppris > 64 + static_cast<size_t>(NombreArticles()) / 16) ApprendreIdents(LBorne);
   return R;
+}
+
+void TXiClientServeur_::AgrandirIdents(size_t AIdent, size_t ABorne) const {
+  // By doubling, up to the bound.
+  FNumerosParIdent.resize(std::min(ABorne + 1, std::max<size_t>(AIdent + 1, FNumerosParIdent.size() * 2)), 0);
+}
+
+void TXiClientServeur_::ApprendreIdents(size_t ABorne) const {
+  // From the articles themselves, read as one array (the list's gap closed, as a read of a
+  // place by Get closes it) at their ident's place in the record. A place learnt before and
+  // since freed keeps its number: NumeroDeIdent checks it against the article.
+  FIdentsAppris = 0;
+  const Integer LNombre = ListeArticles().Count();
+  if (FNumerosParIdent.empty()) AgrandirIdents(std::min<size_t>(ABorne, static_cast<size_t>(LNombre) + 1), ABorne);
+  if (LNombre <= 0) return;
+  (void)ListeArticles().Get(0);
+  const auto LArticles = ListeArticles().Vue().Suite(0);
+  const size_t LDecalage = Descripteur().FDecalageContenu + FChampIdent->FOffset;
+  for (Integer P = 0; P < LNombre; ++P) {
+    const TArticleXi_* LArticle = LArticles[P];
+    if (!LArticle) continue;
+    Cardinal I;
+    std::memcpy(&I, reinterpret_cast<const std::byte*>(LArticle) + LDecalage, sizeof I);
+    if (I == 0 || I > ABorne) continue;
+    if (I >= FNumerosParIdent.size()) [[unlikely]]
+      AgrandirIdents(I, ABorne);
+    FNumerosParIdent[I] = static_cast<Cardinal>(P + 1);
+  }
 }
 
 Cardinal TXiClientServeur_::IdentDeNumeroExistant(Cardinal ANumero) const {

@@ -446,6 +446,10 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
   // NumeroDeIdent when the map does not answer: the index's answer, which the map learns
   // (ADirect: the ident index is unique for every article).
   [[gnu::noinline]] Cardinal NumeroDeIdentParIndex(Cardinal AIdent, bool ADirect) const;
+  // The map grown to hold ident AIdent (never past ABorne), and every live article of an ident
+  // up to ABorne learnt.
+  void AgrandirIdents(size_t AIdent, size_t ABorne) const;
+  void ApprendreIdents(size_t ABorne) const;
   // The fields named (with "[*]" expanded); raises "Reference champ invalide : " when one is
   // missing or is not of that size.
   std::vector<const TInfoChamp*> ChampsReferences(StringView AChamp, Integer ATaille) const;

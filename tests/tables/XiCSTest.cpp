@@ -689,6 +689,27 @@ TEST(XiCSNumeroDeIdent, ToujoursLaReponseDeLIndex) {
   Verifier("one article again");
 }
 
+// The first question of a table answers from its articles alone: an ident whose article was
+// deleted before it, or that no article ever had, has none, and the index (asked afterwards)
+// says the same.
+TEST(XiCSNumeroDeIdent, PremiereReponseApresSuppressions) {
+  TXiClientServeur<TypeClasseCS> LTable;
+  for (Cardinal I = 10; I < 60; ++I) {
+    TypeClasseCS C = Classe(u"c" + IntToStr(I));
+    C.Ident = I;
+    ASSERT_EQ(LTable.CreerArticleSansControle(C), I - 9);
+  }
+  ASSERT_TRUE(LTable.SupprimerEnMemoire(5));  // ident 14
+  ASSERT_TRUE(LTable.SupprimerEnMemoire(50));  // ident 59, the last number
+  const std::pair<Cardinal, Cardinal> LCas[] = {{14, 0}, {15, 6}, {59, 0}, {58, 49}, {9, 0}, {60, 0}, {10, 1}};
+  for (const auto& [LIdent, LNumero] : LCas) EXPECT_EQ(LTable.NumeroDeIdent(LIdent), LNumero) << LIdent;
+  for (const auto& [LIdent, LNumero] : LCas) {
+    TypeClasseCS LCle;
+    LCle.Ident = LIdent;
+    EXPECT_EQ(LTable.IndexIdent()->NumeroDeCle(&LCle, 0), LNumero) << LIdent;
+  }
+}
+
 TEST(XiCSSansIdent, ModesIdent) {
   TXiClientServeur<TypeClasseCS> LSansIndex(0);
   TypeClasseCS A = Classe(u"a");
