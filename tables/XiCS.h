@@ -444,11 +444,12 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
     return *static_cast<const Cardinal*>(FChampIdent->Valeur(ARecord));
   }
   // NumeroDeIdent when the map does not answer: the index's answer, which the map learns
-  // (ADirect: the ident index is unique for every article).
+  // (ADirect: the ident index is unique for every article); the map's very first answer comes
+  // from the articles, which it learns all at once, without the index.
   [[gnu::noinline]] Cardinal NumeroDeIdentParIndex(Cardinal AIdent, bool ADirect) const;
-  // The map grown to hold ident AIdent (never past ABorne), and every live article of an ident
-  // up to ABorne learnt.
+  // The map grown to hold ident AIdent, never past ABorne.
   void AgrandirIdents(size_t AIdent, size_t ABorne) const;
+  // Every live article of an ident up to ABorne learnt at its ident's place.
   void ApprendreIdents(size_t ABorne) const;
   // The fields named (with "[*]" expanded); raises "Reference champ invalide : " when one is
   // missing or is not of that size.
