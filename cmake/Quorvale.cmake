@@ -558,7 +558,7 @@ endfunction()
 #   Links each program <cible> with the allocator that replaces the C library's (QV_ALLOCATEUR,
 #   top CMakeLists.txt), kept among its needed libraries although the program names none of its
 #   symbols: its malloc and free are found before the C library's, for the program and every
-#   library it loads.
+#   library it loads. Its settings are made before main (cmake/ReglagesAllocateur.cpp).
 function(qv_allocateur)
   if(NOT QV_ALLOCATEUR_ACTIF)
     return()
@@ -566,6 +566,9 @@ function(qv_allocateur)
   foreach(CIBLE IN LISTS ARGN)
     target_link_options(${CIBLE} PRIVATE "LINKER:--push-state,--no-as-needed" "$<TARGET_LINKER_FILE:mimalloc>"
                         "LINKER:--pop-state")
+    # Its settings (cmake/ReglagesAllocateur.cpp), made before main.
+    target_sources(${CIBLE} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/ReglagesAllocateur.cpp)
+    target_include_directories(${CIBLE} PRIVATE $<TARGET_PROPERTY:mimalloc,INTERFACE_INCLUDE_DIRECTORIES>)
   endforeach()
 endfunction()
 
