@@ -13,11 +13,14 @@
 // server opens the file exclusively (the base's file read into its tables, the filling's commands
 // replayed, the load steps run); that server then writes the base whole, as the server's
 // compaction does, and is closed; (2) a third server opens the file exclusively, every table read
-// from its own section, and is closed unchanged, twice more, the best of the three reopens kept;
+// from its own section, and is closed unchanged, KReouvertures times in all, the best kept;
 // (3) in the last of those servers, 1,000 remote calls
 // IServiceCoursVlt.ModifierPlaceEtDuree, each run by the list's proxy as a client's call is: one
 // base transaction, committed, its commands appended to the base file and forced to disk before
 // the call returns.
+//
+// The two sides' reopens alternate (the server's, then SQLite's, and so on), so that a slow or
+// fast period of the machine falls on both.
 //
 // Like for like: SQLite's file at its reopen has had its log checkpointed at close (the WAL
 // applied to the main file); the served base's own equivalent of that checkpoint is the whole
@@ -29,9 +32,9 @@
 // (father, subject, place, duration, kind, state, weeks as a 64-bit mask), cancellations (course,
 // cause kind and article, weeks) and entries (course, weeks, published, comment), with the indexes
 // the engine keeps on them (the father, a course's cancellation by cause unique, the causes, an
-// entry's course and weeks); filled in one transaction, then closed. Timed: (1) the file opened
-// and every row of the three tables read, three times (closed between), the best kept; (2) 1,000
-// UPDATEs of a course's place and duration, one transaction (BEGIN IMMEDIATE ... COMMIT) each.
+// entry's course and weeks); filled in one transaction before the server's reopens, then closed.
+// Timed: (1) the file opened and every row of the three tables read, KReouvertures times (closed
+// between), the best kept; (2) 1,000 UPDATEs of a course's place and duration, one transaction (BEGIN IMMEDIATE ... COMMIT) each.
 //
 // After each reopen each side's rows are summed into one checksum (each course by its place,
 // duration, weeks, kind and a child's father's rank; each cancellation and entry by its fields and its
@@ -75,7 +78,7 @@ using banc::Melange;
 
 constexpr int KAnnulations = 5000, KEntrees = 10000, KChangements = 1000;
 // The reopens of the base written whole timed on each side; the best is kept.
-constexpr int KReouvertures = 3;
+constexpr int KReouvertures = 5;
 
 uint64_t Impaires(uint64_t AMasque) {
   uint64_t R = 0;
@@ -300,9 +303,27 @@ int main() {
     Serveur.EcrireEntiere();
     banc::TEcoleServieBanc::TraiterMessages();
   }
-  // Reopened written whole, checked and closed unchanged, KReouvertures - 1 times; then once more,
-  // checked, and the changes. The best of the KReouvertures reopens is kept.
+  // SQLite: filled and closed, before either side's reopens.
+  const std::string FichierSqlite = (Dossier / "emploi.db").string();
+  {
+    sqlite3* Sqlite = banc::OuvrirSqliteEleves(FichierSqlite);
+    CreerSqlite(Sqlite, Ecole);
+    sqlite3_close(Sqlite);
+  }
+  // Each side's reopen, the base checked: the server's written whole, SQLite's opened and every
+  // row read. They alternate, KReouvertures each, so that both sides run through the same
+  // periods of the machine; each side's best is kept.
   double OuvertureServeur = std::numeric_limits<double>::infinity();
+  double OuvertureSqlite = std::numeric_limits<double>::infinity();
+  const auto RouvrirSqlite = [&] {
+    const auto DebutSqlite = banc::TChrono::now();
+    sqlite3* Sqlite = banc::OuvrirSqliteEleves(FichierSqlite);
+    const TEmpreintes LueSqlite = LireSqlite(Sqlite);
+    OuvertureSqlite = std::min(OuvertureSqlite, banc::Secondes(DebutSqlite));
+    if (LueSqlite != Attendue) Echec("SQLite does not read back the timetable it was given");
+    return Sqlite;
+  };
+  // Every reopen but the last of each side closed unchanged.
   for (int I = 1; I < KReouvertures; ++I) {
     double Ouverture = 0;
     {
@@ -311,7 +332,9 @@ int main() {
       banc::TEcoleServieBanc::TraiterMessages();
     }
     OuvertureServeur = std::min(OuvertureServeur, Ouverture);
+    sqlite3_close(RouvrirSqlite());
   }
+  // The last reopens: the server's, then its changes; SQLite's, then its changes.
   TMesure ChangementsServeur;
   std::vector<std::pair<Cardinal, Cardinal>> ApresServeur;
   {
@@ -339,27 +362,7 @@ int main() {
     banc::TEcoleServieBanc::TraiterMessages();
     ApresServeur = PlacesServeur(Base, Relus);
   }
-
-  // SQLite: filled, closed, reopened and read, then the changes.
-  const std::string FichierSqlite = (Dossier / "emploi.db").string();
-  {
-    sqlite3* Sqlite = banc::OuvrirSqliteEleves(FichierSqlite);
-    CreerSqlite(Sqlite, Ecole);
-    sqlite3_close(Sqlite);
-  }
-  // Opened and read KReouvertures times, the best kept; the last connection stays open for the
-  // changes.
-  double OuvertureSqlite = std::numeric_limits<double>::infinity();
-  sqlite3* Sqlite = nullptr;
-  for (int I = 0; I < KReouvertures; ++I) {
-    if (Sqlite) sqlite3_close(Sqlite);
-    const auto DebutSqlite = banc::TChrono::now();
-    Sqlite = banc::OuvrirSqliteEleves(FichierSqlite);
-    const TEmpreintes LueSqlite = LireSqlite(Sqlite);
-    const double Ouverture = banc::Secondes(DebutSqlite);
-    OuvertureSqlite = std::min(OuvertureSqlite, Ouverture);
-    if (LueSqlite != Attendue) Echec("SQLite does not read back the timetable it was given");
-  }
+  sqlite3* Sqlite = RouvrirSqlite();
   TMesure ChangementsSqlite;
   {
     sqlite3_stmt* Modifier = banc::Preparer(Sqlite, "UPDATE cours SET place = ?, duree = ? WHERE ident = ?");
