@@ -117,9 +117,14 @@ String CheminContenuDansRacine(const String& ARacine, const String& ARelatif) {
 }
 
 String CheminExecutable() {
-  std::error_code Erreur;
-  const std::filesystem::path Programme = std::filesystem::read_symlink("/proc/self/exe", Erreur);
-  return Erreur ? String() : detail::DepuisCheminSysteme(Programme);
+  // Read once: the running program's file does not move, and a file replaced or removed under
+  // the process keeps, here, the path it was started from (the link then names it "(deleted)").
+  static const String LChemin = [] {
+    std::error_code Erreur;
+    const std::filesystem::path Programme = std::filesystem::read_symlink("/proc/self/exe", Erreur);
+    return Erreur ? String() : detail::DepuisCheminSysteme(Programme);
+  }();
+  return LChemin;
 }
 
 // ---------------------------------------------------------------------------------------------

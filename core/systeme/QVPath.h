@@ -34,7 +34,8 @@ class TPath : public TClasseNonInstanciable {
   static String RepertoireTemporaire();
 };
 
-// The full path of the running program; empty when the system does not give it.
+// The full path of the running program, read at the first call; empty when the system does not
+// give it.
 String CheminExecutable();
 
 // Pure text operations on paths, with either delimiter.
