@@ -1269,10 +1269,17 @@ void TIndexComparaison_::ReprendreCleCroissante() {
   std::vector<TEntreeIndex> LEntrees(LDernier);
   TEntreeIndex* const LDest = LEntrees.data();
   size_t K = 0;
-  for (size_t P = 0; P < LDernier; ++P)
+  // The articles were made one by one and are cold by now: each one's key is asked of the memory
+  // a few articles ahead of its read.
+  constexpr size_t CAvance = 16;
+  for (size_t P = 0; P < LDernier; ++P) {
+    if (P + CAvance < LDernier)
+      if (const TArticleXi_* S = LListe.Get(static_cast<Integer>(P + CAvance)))
+        __builtin_prefetch(reinterpret_cast<const std::byte*>(S) + LPlace);
     if (const TArticleXi_* A = LListe.Get(static_cast<Integer>(P)))
       LDest[K++] = TEntreeIndex{(uint64_t{Lire<uint32_t>(reinterpret_cast<const std::byte*>(A) + LPlace)} ^ LInversion) << LDecalage,
                                 static_cast<Cardinal>(P + 1), 0};
+  }
   LEntrees.resize(K);
   if (LEntrees.empty()) return;
   if (FGroupees.empty() && FListeTriee.Count() == 0 && FEnAttente.Count() == 0 && GroupementPossible()) {

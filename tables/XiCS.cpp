@@ -520,7 +520,13 @@ void TXiClientServeur_::ApprendreIdents(size_t ABorne) const {
   (void)ListeArticles().Get(0);
   const auto LArticles = ListeArticles().Vue().Suite(0);
   const size_t LDecalage = Descripteur().FDecalageContenu + FChampIdent->FOffset;
+  // The articles were made one by one and are cold by now: each one's ident is asked of the
+  // memory a few articles ahead of its read.
+  constexpr Integer CAvance = 16;
   for (Integer P = 0; P < LNombre; ++P) {
+    if (P + CAvance < LNombre)
+      if (const TArticleXi_* LSuivant = LArticles[P + CAvance])
+        __builtin_prefetch(reinterpret_cast<const std::byte*>(LSuivant) + LDecalage);
     const TArticleXi_* LArticle = LArticles[P];
     if (!LArticle) continue;
     Cardinal I;
