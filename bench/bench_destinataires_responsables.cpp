@@ -15,7 +15,8 @@
 // ReinitialiserDestinatairesBulletinRencontresEtInfosEleve (number 3 + 17 on the wire), run by
 // the list's proxy as a remote call is: one base transaction around the whole recomputation,
 // committed, its commands appended to the base file and forced to disk before the call returns.
-// Each side runs three rounds, each on a base of its own filled afresh, and keeps its best time.
+// Each side runs three rounds, each on a base of its own filled afresh, and keeps its best time;
+// the two sides' rounds alternate.
 //
 // The SQLite side keeps one file in WAL mode with synchronous=FULL, the same rows (students,
 // addresses, guardians, links) and the link table's indexes (student and rank, unique for a
@@ -407,55 +408,57 @@ int main() {
   const TDrapeaux Avant = Initiaux(Ecole);
 
   // Each side runs the call KTours times on a base of its own, filled afresh; the best time is
-  // kept and every round must leave the same flags.
+  // kept and every round must leave the same flags. The rounds alternate (the server's, then
+  // SQLite's, and so on), so that a slow or fast period of the machine falls on both sides.
   double SecondesServeur = std::numeric_limits<double>::infinity();
   long long SynchronisationsServeur = 0;
   TDrapeaux Serveur;
-  for (int Tour = 0; Tour < KTours; ++Tour) {
-    const fs::path DossierTour = Dossier / ("serveur-" + std::to_string(Tour));
-    fs::create_directory(DossierTour);
-    banc::TEcoleServieBanc EcoleServie(DossierTour);
-    TEnvironnementServeurEssai& Env = EcoleServie.FEnv;
-    auto& Base = *static_cast<TBaseXiVlt*>(Env.FBase->GetBaseXi());
-    TListeProxiesServicesInvocables& Liste = *Env.FBase->GetListeProxies();
-    const TNumeros Numeros = RemplirServeur(Base, Liste, Ecole);
-    for (int I = 0; I < 200; ++I) Application().ProcessMessages();
-    if (Changes(Avant, LireServeur(Base, Numeros)) != 0) Echec("the served base does not hold the drawn flags");
-
-    const long long AvantAppel = GSynchronisations.load();
-    const auto Debut = banc::TChrono::now();
-    TBytes Sortie;
-    Liste.InvoquerViaProxy(IServiceRelationEleveResponsable::IID, KIndiceReinitialiserDestinataires, nullptr, {}, {},
-                           Sortie);
-    const double Secondes = banc::Secondes(Debut);
-    SynchronisationsServeur = GSynchronisations.load() - AvantAppel;
-    SecondesServeur = std::min(SecondesServeur, Secondes);
-    for (int I = 0; I < 200; ++I) Application().ProcessMessages();
-    const TDrapeaux Lus = LireServeur(Base, Numeros);
-    if (Tour > 0 && Changes(Serveur, Lus) != 0) Echec("two rounds of the server's call left different flags");
-    Serveur = Lus;
-  }
-
   double SecondesSqlite = std::numeric_limits<double>::infinity();
   long long SynchronisationsSqlite = 0;
   TDrapeaux Resultat;
   for (int Tour = 0; Tour < KTours; ++Tour) {
-    const std::string FichierSqlite = (Dossier / ("ecole-" + std::to_string(Tour) + ".db")).string();
-    sqlite3* Sqlite = banc::OuvrirSqliteEleves(FichierSqlite);
-    RemplirSqlite(Sqlite, Ecole);
-    if (Changes(Avant, LireSqlite(Sqlite)) != 0) Echec("SQLite does not hold the drawn flags");
-    const long long AvantSqlite = GSynchronisations.load();
-    const auto DebutSqlite = banc::TChrono::now();
-    banc::Executer(Sqlite, "BEGIN IMMEDIATE");
-    banc::Executer(Sqlite, CRegleSqlite);
-    banc::Executer(Sqlite, "COMMIT");
-    const double Secondes = banc::Secondes(DebutSqlite);
-    SynchronisationsSqlite = GSynchronisations.load() - AvantSqlite;
-    SecondesSqlite = std::min(SecondesSqlite, Secondes);
-    const TDrapeaux Lus = LireSqlite(Sqlite);
-    sqlite3_close(Sqlite);
-    if (Tour > 0 && Changes(Resultat, Lus) != 0) Echec("two rounds of SQLite's rule left different flags");
-    Resultat = Lus;
+    {
+      const fs::path DossierTour = Dossier / ("serveur-" + std::to_string(Tour));
+      fs::create_directory(DossierTour);
+      banc::TEcoleServieBanc EcoleServie(DossierTour);
+      TEnvironnementServeurEssai& Env = EcoleServie.FEnv;
+      auto& Base = *static_cast<TBaseXiVlt*>(Env.FBase->GetBaseXi());
+      TListeProxiesServicesInvocables& Liste = *Env.FBase->GetListeProxies();
+      const TNumeros Numeros = RemplirServeur(Base, Liste, Ecole);
+      for (int I = 0; I < 200; ++I) Application().ProcessMessages();
+      if (Changes(Avant, LireServeur(Base, Numeros)) != 0) Echec("the served base does not hold the drawn flags");
+
+      const long long AvantAppel = GSynchronisations.load();
+      const auto Debut = banc::TChrono::now();
+      TBytes Sortie;
+      Liste.InvoquerViaProxy(IServiceRelationEleveResponsable::IID, KIndiceReinitialiserDestinataires, nullptr, {}, {},
+                             Sortie);
+      const double Secondes = banc::Secondes(Debut);
+      SynchronisationsServeur = GSynchronisations.load() - AvantAppel;
+      SecondesServeur = std::min(SecondesServeur, Secondes);
+      for (int I = 0; I < 200; ++I) Application().ProcessMessages();
+      const TDrapeaux Lus = LireServeur(Base, Numeros);
+      if (Tour > 0 && Changes(Serveur, Lus) != 0) Echec("two rounds of the server's call left different flags");
+      Serveur = Lus;
+    }
+    {
+      const std::string FichierSqlite = (Dossier / ("ecole-" + std::to_string(Tour) + ".db")).string();
+      sqlite3* Sqlite = banc::OuvrirSqliteEleves(FichierSqlite);
+      RemplirSqlite(Sqlite, Ecole);
+      if (Changes(Avant, LireSqlite(Sqlite)) != 0) Echec("SQLite does not hold the drawn flags");
+      const long long AvantSqlite = GSynchronisations.load();
+      const auto DebutSqlite = banc::TChrono::now();
+      banc::Executer(Sqlite, "BEGIN IMMEDIATE");
+      banc::Executer(Sqlite, CRegleSqlite);
+      banc::Executer(Sqlite, "COMMIT");
+      const double Secondes = banc::Secondes(DebutSqlite);
+      SynchronisationsSqlite = GSynchronisations.load() - AvantSqlite;
+      SecondesSqlite = std::min(SecondesSqlite, Secondes);
+      const TDrapeaux Lus = LireSqlite(Sqlite);
+      sqlite3_close(Sqlite);
+      if (Tour > 0 && Changes(Resultat, Lus) != 0) Echec("two rounds of SQLite's rule left different flags");
+      Resultat = Lus;
+    }
   }
 
   TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
