@@ -12,15 +12,16 @@
 // then closed: its file holds the new base followed by the filling's commands. Timed: (1) a second
 // server opens the file exclusively (the base's file read into its tables, the filling's commands
 // replayed, the load steps run); that server then writes the base whole, as the server's
-// compaction does, and is closed; (2) a third server opens the file exclusively, every table read
+// compaction does, and is closed; the same reopen runs again on copies of the filled file, in a
+// folder of their own, KReouvertures times in all, the best kept; (2) a third server opens the file exclusively, every table read
 // from its own section, and is closed unchanged, KReouvertures times in all, the best kept;
 // (3) in the last of those servers, 1,000 remote calls
 // IServiceCoursVlt.ModifierPlaceEtDuree, each run by the list's proxy as a client's call is: one
 // base transaction, committed, its commands appended to the base file and forced to disk before
 // the call returns.
 //
-// The two sides' reopens alternate (the server's, then SQLite's, and so on), so that a slow or
-// fast period of the machine falls on both.
+// The two sides' reopens alternate (the server's with commands replayed and written whole, then
+// SQLite's, and so on), so that a slow or fast period of the machine falls on both.
 //
 // Like for like: SQLite's file at its reopen has had its log checkpointed at close (the WAL
 // applied to the main file); the served base's own equivalent of that checkpoint is the whole
@@ -295,14 +296,23 @@ int main() {
             std::to_string(Base.Table<TXiCahierDeTexte>()->NombreArticles()) + " entries)");
     }
   };
+  // The file as the filling left it (the new base followed by the filling's commands), kept: each
+  // reopen with the commands replayed but the first opens a copy of it in a folder of its own.
+  const fs::path DossierRejeu = Dossier / "rejeu";
+  fs::create_directory(DossierRejeu);
+  fs::copy_file(Dossier / "Ecole.vlt", DossierRejeu / "Rempli.vlt");
+  const auto RouvrirRejeu = [&](const fs::path& ADossier, bool AEcrireEntiere) {
+    double Ouverture = 0;
+    {
+      banc::TEcoleServieBanc Serveur(ADossier, &Ouverture);
+      Verifier(Serveur.Base());
+      if (AEcrireEntiere) Serveur.EcrireEntiere();
+      banc::TEcoleServieBanc::TraiterMessages();
+    }
+    return Ouverture;
+  };
   // Reopened with the filling's commands replayed, checked, then written whole and closed.
-  double OuvertureCommandes = 0;
-  {
-    banc::TEcoleServieBanc Serveur(Dossier, &OuvertureCommandes);
-    Verifier(Serveur.Base());
-    Serveur.EcrireEntiere();
-    banc::TEcoleServieBanc::TraiterMessages();
-  }
+  double OuvertureCommandes = RouvrirRejeu(Dossier, true);
   // SQLite: filled and closed, before either side's reopens.
   const std::string FichierSqlite = (Dossier / "emploi.db").string();
   {
@@ -323,8 +333,11 @@ int main() {
     if (LueSqlite != Attendue) Echec("SQLite does not read back the timetable it was given");
     return Sqlite;
   };
-  // Every reopen but the last of each side closed unchanged.
+  // Every reopen but the last of each side closed unchanged, each round with a reopen of the
+  // filling's file, its commands replayed again.
   for (int I = 1; I < KReouvertures; ++I) {
+    fs::copy_file(DossierRejeu / "Rempli.vlt", DossierRejeu / "Ecole.vlt", fs::copy_options::overwrite_existing);
+    OuvertureCommandes = std::min(OuvertureCommandes, RouvrirRejeu(DossierRejeu, false));
     double Ouverture = 0;
     {
       banc::TEcoleServieBanc Serveur(Dossier, &Ouverture);
@@ -394,7 +407,8 @@ int main() {
   std::printf("%-52s %12s %14s\n", "", "time (ms)", "fsync+fdatasync");
   std::printf("%-52s %12.2f\n", ("reopen, server (the base written whole, best of " + std::to_string(KReouvertures) + ")").c_str(),
               OuvertureServeur * 1000);
-  std::printf("%-52s %12.2f\n", "reopen, server (the fill's commands replayed)", OuvertureCommandes * 1000);
+  std::printf("%-52s %12.2f\n", ("reopen, server (commands replayed, best of " + std::to_string(KReouvertures) + ")").c_str(),
+              OuvertureCommandes * 1000);
   std::printf("%-52s %12.2f\n", ("reopen, SQLite (opened, every row read, best of " + std::to_string(KReouvertures) + ")").c_str(),
               OuvertureSqlite * 1000);
   std::printf("%-52s %12.2f %14lld\n", "1,000 course changes, server (one commit each)", ChangementsServeur.Secondes * 1000,
