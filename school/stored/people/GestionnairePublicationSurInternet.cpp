@@ -1,5 +1,8 @@
 // The web spaces' default settings tree and its refreshing at each load.
 #include <algorithm>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/base/Chaines.h"
@@ -316,16 +319,60 @@ Cardinal TGestionnaireArticlesInitiauxPublicationSurInternet::TrouverOuCreerPara
   return Ident;
 }
 
+namespace {
+// The tabs below a space's root tab, as GetListeNumerosDescendants finds them (the nodes named
+// "Onglet" at any depth), in another order: read from the children of each parent, gathered once
+// from the table's articles, without the index of the children's order.
+class TOngletsDescendants {
+ public:
+  explicit TOngletsDescendants(const TXiPublicationSurInternet& ATable) : FTable(ATable) {
+    for (const Cardinal N : ATable.ListeNumeros())
+      if (const auto* Article = ATable.GetArticle(N, gaNil)) FEnfants[Article->FContenu.IdentPere].push_back(N);
+  }
+
+  TCardinalDynArray De(Cardinal ARacine) const {
+    TCardinalDynArray R;
+    std::unordered_set<Cardinal> Vus{ARacine};
+    std::vector<Cardinal> AParcourir{ARacine};
+    while (!AParcourir.empty()) {
+      const auto Enfants = FEnfants.find(AParcourir.back());
+      AParcourir.pop_back();
+      if (Enfants == FEnfants.end()) continue;
+      for (const Cardinal N : Enfants->second) {
+        const TypePublicationSurInternet& P = FTable.GetArticle(N, gaException)->FContenu;
+        if (StringView(P.Nom) == u"Onglet") R.push_back(N);
+        if (P.Ident != 0 && Vus.insert(P.Ident).second) AParcourir.push_back(P.Ident);
+      }
+    }
+    return R;
+  }
+
+ private:
+  const TXiPublicationSurInternet& FTable;
+  std::unordered_map<Cardinal, std::vector<Cardinal>> FEnfants;
+};
+}  // namespace
+
 void TGestionnaireArticlesInitiauxPublicationSurInternet::PublierGroupesDOnglets() {
   const TypeListeEspaces Espaces = TTypeGenreEspace::GetListeEspaces(false, false);
+  std::optional<TOngletsDescendants> Descendants;
   for (Integer E = 0; E <= TypeListeEspaces::Maximum; ++E) {
     if (!Espaces.Contient(static_cast<TypeGenreEspace>(E))) continue;
     const Cardinal Espace = FTable->GetIdentCategorie(0, u"Espace", static_cast<Cardinal>(E));
     const Cardinal Racine = Espace ? FTable->GetIdentCategorie(Espace, u"Onglet", 0) : 0;
     if (Racine == 0) continue;
+    // A group published below changes only the published flag of a group of tabs, which a later
+    // tab reads as its own (the group among the tabs) or as its parent's, where publishing it
+    // again changes nothing: the tabs' order changes nothing either, unless a group published
+    // makes the root's group of index 0 published too (a root not published, with such a
+    // group). Only then are the tabs taken in the order of the index.
+    const bool DansLOrdre = FTable->GetNumeroNoeud(Racine, u"Onglet", 0) != 0;
+    if (!DansLOrdre && !Descendants) Descendants.emplace(*FTable);
+    const TCardinalDynArray Onglets =
+        DansLOrdre ? FTable->GetListeNumerosDescendants(Racine, u"Onglet", 0) : Descendants->De(Racine);
     // The tab and its parent are read where they lie (a changed one in the changes).
     TypePublicationSurInternet TamponOnglet, TamponPere;
-    for (const Cardinal N : FTable->GetListeNumerosDescendants(Racine, u"Onglet", 0)) {
+    for (const Cardinal N : Onglets) {
       const TypePublicationSurInternet& Onglet = EnPlace(FModifies, *FTable, N, TamponOnglet);
       const Cardinal NumeroPere = FTable->GetNumeroNoeud(Onglet.IdentPere, {}, 0);
       if (!Onglet.Publie || NumeroPere == 0) continue;
