@@ -190,6 +190,36 @@ TEST_F(ArbrePublicationSurInternet, UnOngletPublieFaitPublierSonGroupe) {
   EXPECT_EQ(T().Lire(Onglet(Espace_Parent, 39)).PublieModifie, Avant.PublieModifie);
 }
 
+// The tabs are taken in the order of the tree (by name, rank and index below each node) when a
+// group published can make the root's group of index 0 published: here a tab under a node of
+// index 39 in group 2 publishes group 39, met after it in that order, which then publishes that
+// group under a root the school did not publish.
+TEST_F(ArbrePublicationSurInternet, UnGroupePublieSousUneRacineNonPublieeSuitLOrdreDeLArbre) {
+  Charger();
+  const Cardinal Racine = Noeud({{u"Espace", Espace_Parent}, {u"Onglet", 0}});
+  // The root and its one published group (group 2, whose tabs publish it again before any other
+  // group is met) not published.
+  for (const Cardinal N : {Racine, Onglet(Espace_Parent, 2)})
+    Changer(N, [](TypePublicationSurInternet& P) {
+      P.Publie = false;
+      P.PublieModifie = true;
+    });
+  const auto Creer = [&](Cardinal APere, Cardinal AIndice, bool APublie, Cardinal ARang) {
+    const Cardinal N = CreerPublicationSurInternetTable(&FBase.Xi(), T().Lire(APere).Ident, u"Onglet", AIndice,
+                                                        TypeHttpCategorie, {}, ARang, APublie);
+    EXPECT_NE(N, 0u);
+    return N;
+  };
+  const Cardinal GroupeZero = Creer(Racine, 0, false, 0);
+  const Cardinal Noeud39 = Creer(Onglet(Espace_Parent, 2), 39, false, 9);
+  Creer(Noeud39, 5, true, 0);
+  ASSERT_FALSE(T().Lire(Onglet(Espace_Parent, 39)).Publie);
+  Charger();
+  EXPECT_TRUE(T().Lire(Onglet(Espace_Parent, 39)).Publie);
+  EXPECT_TRUE(T().Lire(GroupeZero).Publie);
+  EXPECT_FALSE(T().Lire(Racine).Publie);
+}
+
 // A node whose defaults are not the program's takes them again at the next load, the school's own
 // value, rank or flag kept; one the school did not change takes the program's value again.
 TEST_F(ArbrePublicationSurInternet, UnRechargementRemetLesDefautsDuProgramme) {
