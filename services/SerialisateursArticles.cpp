@@ -1,11 +1,18 @@
 #include "services/SerialisateursArticles.h"
 
+#include <cstdint>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
 
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
 #include "core/base/RessourcesFlux.h"
 #include "core/objets/ContexteSerialisation.h"
+#include "core/ordres/InterfaceService.h"
 #include "store/NetXi.h"
 #include "tables/XiCS.h"
 
@@ -291,13 +298,163 @@ void VerifierRemplacement(const TInfoParametreServiceInvocable* AParametre, cons
     throw Exception(Texte(SParametreADeclarerIncompatible, {AParametre->FNomComplet, ANomMethode, AClasse.NomClasse()}));
 }
 
+// A base's service list is made again at each emptying of its tables, and its services declare
+// the same parameters again on new proxies. A declaration that passed its checks on the
+// descriptions every proxy of its interface builds (its method not built on the proxy) passes
+// them again on any proxy of the interface whose method is not built either: it is kept, and
+// such a later declaration is put off on the proxy without the checks. An article's checks
+// depend on the table's record type too, the genre's on the genre parameter's name. Kept for the
+// program's life (never freed): a proxy keeps the parameter's name by address.
+enum class TGenreDeclaration : Byte { Numero, NumeroEtGenre, Article };
+
+struct TDeclarationVerifiee {
+  TGenreDeclaration Genre;
+  const TInfoType* TypeArticle;  // an article's: the record type checked; nil otherwise
+  Integer Position;              // of the method (PositionMethode's)
+  String Methode;
+  String Parametre;
+  String ParametreGenre;  // a number with a genre's: the genre parameter (dotted); empty otherwise
+};
+
+// The same names: their units compared as bytes (the traits' comparison goes unit by unit).
+bool MemesUnites(StringView A, StringView B) {
+  return A.size() == B.size() && (A.empty() || std::memcmp(A.data(), B.data(), A.size() * sizeof(char16_t)) == 0);
+}
+
+// What a declaration is found by: its interface, its kind and its names (those of the kept
+// declaration, or those of the one asked for), the record type of an article's.
+struct TCleDeclaration {
+  const TInfosInterfaceService* Interface;
+  TGenreDeclaration Genre;
+  const TInfoType* TypeArticle;
+  StringView Methode;
+  StringView Parametre;
+  StringView ParametreGenre;
+  bool operator==(const TCleDeclaration& B) const {
+    return Interface == B.Interface && Genre == B.Genre && TypeArticle == B.TypeArticle && MemesUnites(Methode, B.Methode) &&
+           MemesUnites(Parametre, B.Parametre) && MemesUnites(ParametreGenre, B.ParametreGenre);
+  }
+};
+
+// A list's lookups hash a few thousand short names: their lengths and a few of their units tell
+// most of them apart (names that share them are told apart by the comparison).
+struct THachageCleDeclaration {
+  static std::uint64_t Unites(StringView ANom) {
+    if (ANom.empty()) return 0;
+    return (static_cast<std::uint64_t>(ANom.size()) << 48) ^ (static_cast<std::uint64_t>(ANom.back()) << 32) ^
+           (static_cast<std::uint64_t>(ANom[ANom.size() / 2]) << 16) ^ static_cast<std::uint64_t>(ANom[ANom.size() * 3 / 4]);
+  }
+  size_t operator()(const TCleDeclaration& ACle) const noexcept {
+    std::uint64_t H = reinterpret_cast<std::uintptr_t>(ACle.Interface) ^ (reinterpret_cast<std::uintptr_t>(ACle.TypeArticle) << 7) ^
+                      static_cast<std::uint64_t>(ACle.Genre);
+    H = (H ^ Unites(ACle.Methode)) * 0x9E3779B97F4A7C15ull;
+    H = (H ^ Unites(ACle.Parametre)) * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(H ^ (H >> 29));
+  }
+};
+
+// Each key views the names of its own declaration.
+using TDeclarationsVerifiees =
+    std::unordered_map<TCleDeclaration, std::unique_ptr<TDeclarationVerifiee>, THachageCleDeclaration>;
+
+std::mutex& VerrouDeclarationsVerifiees() {
+  static std::mutex LVerrou;
+  return LVerrou;
+}
+TDeclarationsVerifiees& DeclarationsVerifiees() {
+  static auto* LDeclarations = new TDeclarationsVerifiees();
+  return *LDeclarations;
+}
+
+// The generic proxy made from an interface's declaration (not a class derived from it, whose
+// descriptions may be its own), nil for any other.
+TProxyAutoServiceInvocable* ProxyAuto(TProxyGeneriqueServiceInvocable* AProxy) {
+  if (!AProxy || typeid(*AProxy) != typeid(TProxyAutoServiceInvocable)) return nullptr;
+  auto* Auto = static_cast<TProxyAutoServiceInvocable*>(AProxy);
+  return Auto->InfosService() ? Auto : nullptr;
+}
+
+// The declaration kept for AAuto's interface, when its method is not built on AAuto (then
+// DiffererSerialisateur puts it off: its position is one of the interface's, and every proxy of
+// the interface has as many methods); nil otherwise (the declaration is then checked).
+const TDeclarationVerifiee* DeclarationVerifiee(TProxyAutoServiceInvocable* AAuto, TGenreDeclaration AGenre,
+                                                const String& ANomMethode, const String& ANomParametre,
+                                                const String* ANomParametreGenre, const TInfoType* ATypeArticle) {
+  if (!AAuto) return nullptr;
+  const TCleDeclaration Cle{AAuto->InfosService(), AGenre,       ATypeArticle, ANomMethode, ANomParametre,
+                            ANomParametreGenre ? StringView(*ANomParametreGenre) : StringView()};
+  const TDeclarationVerifiee* Trouvee = nullptr;
+  {
+    const std::lock_guard<std::mutex> Verrou(VerrouDeclarationsVerifiees());
+    const auto P = DeclarationsVerifiees().find(Cle);
+    if (P == DeclarationsVerifiees().end()) return nullptr;
+    Trouvee = P->second.get();
+  }
+  return !AAuto->MethodeConstruite(Trouvee->Position) ? Trouvee : nullptr;
+}
+
+// Keeps a declaration that has just passed its checks on AAuto, when they were made on the
+// descriptions every proxy of its interface builds (its method still not built); answers the
+// one kept (a declaration kept meanwhile by another thread is the one answered), nil when none.
+const TDeclarationVerifiee* GarderDeclarationVerifiee(TProxyAutoServiceInvocable* AAuto, TGenreDeclaration AGenre,
+                                                      const String& ANomMethode, const String& ANomParametre,
+                                                      const String* ANomParametreGenre, const TInfoType* ATypeArticle) {
+  if (!AAuto) return nullptr;
+  const Integer Position = AAuto->PositionMethode(ANomMethode);
+  if (Position < 0 || AAuto->MethodeConstruite(Position)) return nullptr;
+  auto Nouvelle = std::make_unique<TDeclarationVerifiee>();
+  Nouvelle->Genre = AGenre;
+  Nouvelle->TypeArticle = ATypeArticle;
+  Nouvelle->Position = Position;
+  Nouvelle->Methode = ANomMethode;
+  Nouvelle->Parametre = ANomParametre;
+  if (ANomParametreGenre) Nouvelle->ParametreGenre = *ANomParametreGenre;
+  const TCleDeclaration Cle{AAuto->InfosService(), AGenre,           ATypeArticle, Nouvelle->Methode, Nouvelle->Parametre,
+                            Nouvelle->ParametreGenre};
+  const std::lock_guard<std::mutex> Verrou(VerrouDeclarationsVerifiees());
+  return DeclarationsVerifiees().try_emplace(Cle, std::move(Nouvelle)).first->second.get();
+}
+
+TProxyGeneriqueServiceInvocable::TFabriqueSerialisateur FabriqueArticle(TXiClientServeur_* ATable) {
+  return [ATable](TListeInfoParametresServiceInvocable&) {
+    return TRef<ISerialisateurParametre>(Construire<TSerialisateurArticle>(true, ATable));
+  };
+}
+
+// The genre parameter is the one of the descriptions the serialiser is given to.
+TProxyGeneriqueServiceInvocable::TFabriqueSerialisateur FabriqueNumeroEtGenreArticle(std::vector<TXiClientServeur_*> ATables,
+                                                                                     String ANomParametreGenre) {
+  return [Tables = std::move(ATables), Genre = std::move(ANomParametreGenre)](TListeInfoParametresServiceInvocable& AParametres) {
+    return TRef<ISerialisateurParametre>(
+        Construire<TSerialisateurNumeroEtGenreArticle>(true, AParametres.ChercherParametre(Genre), Tables));
+  };
+}
+
+// The same over a genre parameter's name kept for the program's life.
+TProxyGeneriqueServiceInvocable::TFabriqueSerialisateur FabriqueNumeroEtGenreArticle(std::vector<TXiClientServeur_*> ATables,
+                                                                                     const String* ANomParametreGenre) {
+  return [Tables = std::move(ATables), ANomParametreGenre](TListeInfoParametresServiceInvocable& AParametres) {
+    return TRef<ISerialisateurParametre>(
+        Construire<TSerialisateurNumeroEtGenreArticle>(true, AParametres.ChercherParametre(*ANomParametreGenre), Tables));
+  };
+}
+
 }  // namespace
 
 void DeclarerParametreNumeroArticle(TProxyGeneriqueServiceInvocable* AProxy, const String& ANomMethode,
                                     const String& ANomParametre, TXiClientServeur_* ATable) {
+  TProxyAutoServiceInvocable* Auto = ProxyAuto(AProxy);
+  if (const TDeclarationVerifiee* D =
+          DeclarationVerifiee(Auto, TGenreDeclaration::Numero, ANomMethode, ANomParametre, nullptr, nullptr);
+      D && Auto->DiffererSerialisateur(D->Position, D->Parametre, FabriqueNumeroArticle(ATable)))
+    return;
   const TParametreTrouve Trouve = ChercherParametreADeclarer(AProxy, ANomMethode, ANomParametre);
   VerifierRemplacement(Trouve.Parametre, ANomMethode, InfoTypeDe(static_cast<Cardinal*>(nullptr)),
                        TSerialisateurNumeroArticle::Classe());
+  if (const TDeclarationVerifiee* D =
+          GarderDeclarationVerifiee(Auto, TGenreDeclaration::Numero, ANomMethode, ANomParametre, nullptr, nullptr);
+      D && Auto->DiffererSerialisateur(D->Position, D->Parametre, FabriqueNumeroArticle(ATable)))
+    return;
   AProxy->DeclarerSerialisateur(ANomMethode, ANomParametre, FabriqueNumeroArticle(ATable));
 }
 
@@ -310,6 +467,12 @@ TProxyGeneriqueServiceInvocable::TFabriqueSerialisateur FabriqueNumeroArticle(TX
 void DeclarerParametreNumeroEtGenreArticle(TProxyGeneriqueServiceInvocable* AProxy, const String& ANomMethode,
                                            const String& ANomParametre, std::vector<TXiClientServeur_*> ATables,
                                            const String& ANomParametreGenre) {
+  TProxyAutoServiceInvocable* Auto = ProxyAuto(AProxy);
+  if (const TDeclarationVerifiee* D = DeclarationVerifiee(Auto, TGenreDeclaration::NumeroEtGenre, ANomMethode,
+                                                          ANomParametre, &ANomParametreGenre, nullptr)) {
+    if (Auto->DiffererSerialisateur(D->Position, D->Parametre, FabriqueNumeroEtGenreArticle(std::move(ATables), &D->ParametreGenre)))
+      return;
+  }
   const TParametreTrouve Trouve = ChercherParametreADeclarer(AProxy, ANomMethode, ANomParametre);
   TInfoParametreServiceInvocable* Genre = Trouve.Parametres->ChercherParametre(ANomParametreGenre);
   // The genre is read as the first byte of its value: an enumeration of one byte.
@@ -318,23 +481,29 @@ void DeclarerParametreNumeroEtGenreArticle(TProxyGeneriqueServiceInvocable* APro
                           {ANomParametreGenre, ANomMethode, TSerialisateurNumeroEtGenreArticle::Classe().NomClasse()}));
   VerifierRemplacement(Trouve.Parametre, ANomMethode, InfoTypeDe(static_cast<Cardinal*>(nullptr)),
                        TSerialisateurNumeroEtGenreArticle::Classe());
-  // The genre parameter is the one of the descriptions the serialiser is given to.
-  AProxy->DeclarerSerialisateur(
-      ANomMethode, ANomParametre,
-      [Tables = std::move(ATables), ANomParametreGenre](TListeInfoParametresServiceInvocable& AParametres) {
-        return TRef<ISerialisateurParametre>(Construire<TSerialisateurNumeroEtGenreArticle>(
-            true, AParametres.ChercherParametre(ANomParametreGenre), Tables));
-      });
+  if (const TDeclarationVerifiee* D = GarderDeclarationVerifiee(Auto, TGenreDeclaration::NumeroEtGenre, ANomMethode,
+                                                                ANomParametre, &ANomParametreGenre, nullptr)) {
+    if (Auto->DiffererSerialisateur(D->Position, D->Parametre, FabriqueNumeroEtGenreArticle(std::move(ATables), &D->ParametreGenre)))
+      return;
+  }
+  AProxy->DeclarerSerialisateur(ANomMethode, ANomParametre, FabriqueNumeroEtGenreArticle(std::move(ATables), ANomParametreGenre));
 }
 
 void DeclarerSerialisateurArticle(TProxyGeneriqueServiceInvocable* AProxy, const String& ANomMethode,
                                   const String& ANomParametre, TXiClientServeur_* ATable) {
+  TProxyAutoServiceInvocable* Auto = ProxyAuto(AProxy);
+  const TInfoType* Type = ATable ? ATable->Descripteur().FInfoType : nullptr;
+  if (const TDeclarationVerifiee* D = Type ? DeclarationVerifiee(Auto, TGenreDeclaration::Article, ANomMethode, ANomParametre, nullptr, Type)
+                                           : nullptr;
+      D && Auto->DiffererSerialisateur(D->Position, D->Parametre, FabriqueArticle(ATable)))
+    return;
   const TParametreTrouve Trouve = ChercherParametreADeclarer(AProxy, ANomMethode, ANomParametre);
-  VerifierRemplacement(Trouve.Parametre, ANomMethode, ATable ? ATable->Descripteur().FInfoType : nullptr,
-                       TSerialisateurArticle::Classe());
-  AProxy->DeclarerSerialisateur(ANomMethode, ANomParametre, [ATable](TListeInfoParametresServiceInvocable&) {
-    return TRef<ISerialisateurParametre>(Construire<TSerialisateurArticle>(true, ATable));
-  });
+  VerifierRemplacement(Trouve.Parametre, ANomMethode, Type, TSerialisateurArticle::Classe());
+  if (const TDeclarationVerifiee* D =
+          GarderDeclarationVerifiee(Auto, TGenreDeclaration::Article, ANomMethode, ANomParametre, nullptr, Type);
+      D && Auto->DiffererSerialisateur(D->Position, D->Parametre, FabriqueArticle(ATable)))
+    return;
+  AProxy->DeclarerSerialisateur(ANomMethode, ANomParametre, FabriqueArticle(ATable));
 }
 
 }  // namespace qv

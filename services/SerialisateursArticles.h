@@ -187,7 +187,9 @@ class TSerialisateurArticle : public TSerialisateurParametreRaw {
 // name, and gives it the serialiser; an unknown method or parameter, or a parameter whose value
 // is not what the serialiser holds (a 4-byte number; a record of the table; a genre of one
 // byte), raises. The serialiser is made when the proxy builds the method's descriptions, at once
-// when they are built (TProxyGeneriqueServiceInvocable::DeclarerSerialisateur).
+// when they are built (TProxyGeneriqueServiceInvocable::DeclarerSerialisateur). A declaration
+// checked once on the descriptions every proxy of an interface builds is not checked again on a
+// later proxy of that interface whose method is not built (the same descriptions).
 void DeclarerParametreNumeroArticle(TProxyGeneriqueServiceInvocable* AProxy, const String& ANomMethode,
                                     const String& ANomParametre, TXiClientServeur_* ATable);
 // What DeclarerParametreNumeroArticle gives the parameter: an article number of ATable.

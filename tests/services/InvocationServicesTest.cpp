@@ -4,7 +4,10 @@
 // and whole-article parameters; the services' exceptions; the refusals.
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+
 #include "tests/support/core/serial/AideSerialisation.h"
+#include "core/base/Unicode.h"
 #include "core/objets/ContexteSerialisation.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
@@ -167,16 +170,7 @@ class InvocationServices : public ::testing::Test {
 
     auto Service = Creer<TServiceVillesInvocation>(&FListe, FBase.get());
     Service->Recenser<IServiceVillesInvocation>(0xA);
-    auto* Proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(FListe.GetProxy(IServiceVillesInvocation::IID).get());
-    for (const char16_t* Methode : {u"renommer", u"RenommerPuisEchouer", u"Supprimer"})
-      DeclarerParametreNumeroArticle(Proxy, Methode, u"ANumero", FBase->FVilles);
-    DeclarerParametreNumeroArticle(Proxy, u"Creer", u"Result", FBase->FVilles);
-    DeclarerParametreNumeroArticle(Proxy, u"Chercher", u"ANumero", FBase->FVilles);
-    DeclarerSerialisateurArticle(Proxy, u"Creer", u"AVille", FBase->FVilles);
-    DeclarerSerialisateurArticle(Proxy, u"Chercher", u"AVille", FBase->FVilles);
-    const std::vector<TXiClientServeur_*> ParGenre = {FBase->FVilles, nullptr, FBase->FVilles};
-    DeclarerParametreNumeroEtGenreArticle(Proxy, u"Voisine", u"ANumero", ParGenre, u"AGenre");
-    DeclarerParametreNumeroEtGenreArticle(Proxy, u"Voisine", u"Result", ParGenre, u"AGenre");
+    DeclarerParametres(dynamic_cast<TProxyGeneriqueServiceInvocable*>(FListe.GetProxy(IServiceVillesInvocation::IID).get()));
 
     FGestionnaire = Creer<TGestionnaireInterlocuteurs>();
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, TRef<IInterface>(FGestionnaire));
@@ -196,6 +190,19 @@ class InvocationServices : public ::testing::Test {
   void TearDown() override {
     FListe.Vider();
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+  }
+
+  // What the cities' parameters carry, as the service's list declares it.
+  void DeclarerParametres(TProxyGeneriqueServiceInvocable* AProxy) {
+    for (const char16_t* Methode : {u"renommer", u"RenommerPuisEchouer", u"Supprimer"})
+      DeclarerParametreNumeroArticle(AProxy, Methode, u"ANumero", FBase->FVilles);
+    DeclarerParametreNumeroArticle(AProxy, u"Creer", u"Result", FBase->FVilles);
+    DeclarerParametreNumeroArticle(AProxy, u"Chercher", u"ANumero", FBase->FVilles);
+    DeclarerSerialisateurArticle(AProxy, u"Creer", u"AVille", FBase->FVilles);
+    DeclarerSerialisateurArticle(AProxy, u"Chercher", u"AVille", FBase->FVilles);
+    const std::vector<TXiClientServeur_*> ParGenre = {FBase->FVilles, nullptr, FBase->FVilles};
+    DeclarerParametreNumeroEtGenreArticle(AProxy, u"Voisine", u"ANumero", ParGenre, u"AGenre");
+    DeclarerParametreNumeroEtGenreArticle(AProxy, u"Voisine", u"Result", ParGenre, u"AGenre");
   }
 
   Cardinal CreerVille(const char16_t* ANom, Integer APopulation) {
@@ -486,6 +493,46 @@ TEST_F(InvocationServices, DeclarationsRefuseesSurUnParametreInadapte) {
   EXPECT_THROW(DeclarerParametreNumeroArticle(Proxy, u"Renommer", u"ANom", FBase->FVilles), Exception);
   EXPECT_THROW(DeclarerSerialisateurArticle(Proxy, u"Renommer", u"ANumero", FBase->FVilles), Exception);
   EXPECT_THROW(DeclarerParametreNumeroEtGenreArticle(Proxy, u"Renommer", u"ANumero", {FBase->FVilles}, u"ANom"), Exception);
+}
+
+// Declarations checked on a first proxy of the interface are put off on a later one without the
+// checks: each method of the later proxy gets serialisers of the same classes over the same
+// tables, as does a proxy whose methods were built before the declarations; a declaration that
+// differs from the checked one (another record type, another genre parameter) is checked again.
+TEST_F(InvocationServices, DeclarationsGardeesPourUnAutreProxyDeLInterface) {
+  auto* Premier = dynamic_cast<TProxyAutoServiceInvocable*>(FListe.GetProxy(IServiceVillesInvocation::IID).get());
+  ASSERT_TRUE(Premier);
+  const auto Second = TProxyAutoServiceInvocable::Creer<IServiceVillesInvocation>();
+  EXPECT_THROW(DeclarerSerialisateurArticle(Second.get(), u"Creer", u"AVille", nullptr), Exception);
+  EXPECT_THROW(DeclarerParametreNumeroEtGenreArticle(Second.get(), u"Voisine", u"ANumero", {FBase->FVilles}, u"ANumero"),
+               Exception);
+  DeclarerParametres(Second.get());
+  const auto Construit = TProxyAutoServiceInvocable::Creer<IServiceVillesInvocation>();
+  for (Integer Position = cPremiereMethodeService; Position < Construit->NombreMethodes(); ++Position)
+    ASSERT_TRUE(Construit->Methode(Position));
+  DeclarerParametres(Construit.get());
+
+  for (TProxyAutoServiceInvocable* Autre : {Second.get(), Construit.get()}) {
+    for (Integer Position = cPremiereMethodeService; Position < Premier->NombreMethodes(); ++Position) {
+      TListeInfoParametresServiceInvocable& Attendus = *Premier->Methode(Position)->FParametres;
+      TListeInfoParametresServiceInvocable& Parametres = *Autre->Methode(Position)->FParametres;
+      ASSERT_EQ(Parametres.NombreParametres(), Attendus.NombreParametres());
+      for (Integer I = 0; I < Attendus.NombreParametres(); ++I) {
+        SCOPED_TRACE(StringVersUtf8(Premier->Methode(Position)->FNom + u"." + Attendus.Parametres(I)->FNom));
+        ISerialisateurParametre* Attendu = Attendus.Parametres(I)->Serialisateur();
+        ISerialisateurParametre* Serialisateur = Parametres.Parametres(I)->Serialisateur();
+        ASSERT_TRUE(Attendu && Serialisateur);
+        EXPECT_EQ(typeid(*Serialisateur), typeid(*Attendu));
+        if (auto* Numero = dynamic_cast<TSerialisateurNumeroArticle*>(Serialisateur))
+          EXPECT_EQ(Numero->Table(), FBase->FVilles);
+        if (auto* Article = dynamic_cast<TSerialisateurArticle*>(Serialisateur)) EXPECT_EQ(Article->Table(), FBase->FVilles);
+        if (auto* ParGenre = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(Serialisateur)) {
+          EXPECT_EQ(ParGenre->Tables(), (std::vector<TXiClientServeur_*>{FBase->FVilles, nullptr, FBase->FVilles}));
+          EXPECT_EQ(ParGenre->ParametreGenre(), Parametres.ChercherParametre(u"AGenre"));
+        }
+      }
+    }
+  }
 }
 
 TEST(ExceptionsServices, ContenuRelu) {
