@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <mutex>
+#include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
@@ -33,19 +35,6 @@ QV_RESOURCESTRING(SOperationNonConstruite, u"Opération non construite : %s.%s")
 QV_RESOURCESTRING(STableAbsente, u"Table absente de la base : %s")
 QV_RESOURCESTRING(SNonImplementeeVeltrac, u"méthode de service non implémentée sur Veltrac")
 
-// The generic proxy of AInterface in AListe (none when the list has none), and ADeclarer for
-// each parameter of each operation.
-void PourChaqueParametre(TListeProxiesServicesInvocables* AListe, const TInfosInterfaceService& AInterface,
-                         const std::function<void(TProxyGeneriqueServiceInvocable*, const String&, const String&)>& ADeclarer) {
-  auto* Proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(AListe->GetProxy(AInterface.Guid()).get());
-  if (!Proxy) return;
-  for (Integer I = 0; I < AInterface.NombreMethodes(); ++I) {
-    const TMethodeService* Methode = AInterface.Methode(I);
-    if (!Methode) continue;
-    for (const String& Parametre : Methode->FNomsParametres) ADeclarer(Proxy, Methode->FNom, Parametre);
-  }
-}
-
 }  // namespace
 
 QV_DEFINIR_CLASSE(TServiceDorvan, TServicesBaseTransactionnel)
@@ -57,17 +46,99 @@ TServiceDorvan::TServiceDorvan(TListeProxiesServicesInvocables* AListeProxies, T
 TServiceVlt::TServiceVlt(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiVlt* ABaseXiVlt)
     : TServiceDorvan(AListeProxies, ANetBase, ABaseXiVlt), FBaseXiVlt(ABaseXiVlt) {}
 
+namespace {
+
+// What DeclarerArticlesService declares on the proxy of one interface for one record parameter's
+// name and one record type, in its order: kept once every declaration of a first proxy was
+// checked on the descriptions every proxy of the interface builds (none of the operations built
+// yet). A later proxy of the interface then gets them without the checks, each operation built
+// on it in full. Kept for the program's life (never freed): a proxy keeps the names by address.
+struct TArticleDeclare {
+  bool Enregistrement;  // a whole article; an article number otherwise
+  Integer Position;
+  String Methode;
+  String Parametre;
+};
+struct TArticlesDeclares {
+  const TInfosInterfaceService* Interface;
+  String NomEnregistrement;
+  const TInfoType* TypeArticle;
+  std::vector<TArticleDeclare> Declarations;
+};
+
+std::mutex& VerrouArticlesDeclares() {
+  static std::mutex LVerrou;
+  return LVerrou;
+}
+std::vector<std::unique_ptr<TArticlesDeclares>>& ArticlesDeclares() {
+  static auto* LDeclares = new std::vector<std::unique_ptr<TArticlesDeclares>>();
+  return *LDeclares;
+}
+
+const TArticlesDeclares* ArticlesDeclaresDe(const TInfosInterfaceService& AInterface, const String& ANomEnregistrement,
+                                            const TInfoType* ATypeArticle) {
+  const std::lock_guard<std::mutex> Verrou(VerrouArticlesDeclares());
+  for (const auto& D : ArticlesDeclares())
+    if (D->Interface == &AInterface && D->TypeArticle == ATypeArticle && D->NomEnregistrement == ANomEnregistrement)
+      return D.get();
+  return nullptr;
+}
+
+void DeclarerArticle(TProxyGeneriqueServiceInvocable* AProxy, bool AEnregistrement, const String& AMethode,
+                     const String& AParametre, TXiClientServeur_* ATable) {
+  if (AEnregistrement)
+    DeclarerSerialisateurArticle(AProxy, AMethode, AParametre, ATable);
+  else
+    DeclarerParametreNumeroArticle(AProxy, AMethode, AParametre, ATable);
+}
+
+}  // namespace
+
 void DeclarerArticlesService(TListeProxiesServicesInvocables* AListe, const TInfosInterfaceService& AInterface,
                              TXiClientServeur_* ATable, const String& ANomEnregistrement) {
-  PourChaqueParametre(AListe, AInterface, [&](TProxyGeneriqueServiceInvocable* Proxy, const String& AMethode,
-                                              const String& Parametre) {
-    if (Parametre.starts_with(u"ANumero"))
-      DeclarerParametreNumeroArticle(Proxy, AMethode, Parametre, ATable);
-    else if (Parametre.starts_with(u"ATableau"))
-      DeclarerParametreNumeroArticle(Proxy, AMethode, Parametre + u".Elements", ATable);
-    else if (Parametre == ANomEnregistrement)
-      DeclarerSerialisateurArticle(Proxy, AMethode, Parametre, ATable);
-  });
+  auto* Proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(AListe->GetProxy(AInterface.Guid()).get());
+  if (!Proxy) return;
+  // The generic proxy of the interface itself (not a class derived from it).
+  auto* Auto = typeid(*Proxy) == typeid(TProxyAutoServiceInvocable) ? static_cast<TProxyAutoServiceInvocable*>(Proxy) : nullptr;
+  if (Auto && Auto->InfosService() != &AInterface) Auto = nullptr;
+  const TInfoType* TypeArticle = ATable ? ATable->Descripteur().FInfoType : nullptr;
+  if (const TArticlesDeclares* Declares = Auto ? ArticlesDeclaresDe(AInterface, ANomEnregistrement, TypeArticle) : nullptr) {
+    Auto->PrevoirDeclarationsDifferees(Declares->Declarations.size());
+    for (const TArticleDeclare& D : Declares->Declarations) {
+      TProxyGeneriqueServiceInvocable::TFabriqueSerialisateur Fabrique = FabriqueNumeroArticle(ATable);
+      if (D.Enregistrement)
+        Fabrique = [ATable](TListeInfoParametresServiceInvocable&) {
+          return TRef<ISerialisateurParametre>(Construire<TSerialisateurArticle>(true, ATable));
+        };
+      if (Auto->DiffererSerialisateur(D.Position, D.Parametre, std::move(Fabrique))) continue;
+      DeclarerArticle(Proxy, D.Enregistrement, D.Methode, D.Parametre, ATable);
+    }
+    return;
+  }
+  // Kept when every operation was still to be built on this proxy.
+  auto Nouveaux = Auto ? std::make_unique<TArticlesDeclares>() : nullptr;
+  for (Integer I = 0; I < AInterface.NombreMethodes(); ++I) {
+    const TMethodeService* Methode = AInterface.Methode(I);
+    if (!Methode) continue;
+    for (const String& Parametre : Methode->FNomsParametres) {
+      const bool Enregistrement = !Parametre.starts_with(u"ANumero") && !Parametre.starts_with(u"ATableau");
+      if (Enregistrement && Parametre != ANomEnregistrement) continue;
+      const String Nom = Parametre.starts_with(u"ATableau") ? Parametre + u".Elements" : Parametre;
+      DeclarerArticle(Proxy, Enregistrement, Methode->FNom, Nom, ATable);
+      if (!Nouveaux) continue;
+      const Integer Position = Auto->PositionMethode(Methode->FNom);
+      if (Auto->MethodeConstruite(Position))
+        Nouveaux.reset();
+      else
+        Nouveaux->Declarations.push_back({Enregistrement, Position, Methode->FNom, Nom});
+    }
+  }
+  if (!Nouveaux) return;
+  Nouveaux->Interface = &AInterface;
+  Nouveaux->NomEnregistrement = ANomEnregistrement;
+  Nouveaux->TypeArticle = TypeArticle;
+  const std::lock_guard<std::mutex> Verrou(VerrouArticlesDeclares());
+  ArticlesDeclares().push_back(std::move(Nouveaux));
 }
 
 namespace {

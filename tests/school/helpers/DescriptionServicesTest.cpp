@@ -149,8 +149,8 @@ TEST_F(DescriptionServices, ChaqueParametreArticleNommeUneTableStockee) {
 }
 
 // A second list, over another base, gets the checked declarations of the first without checking
-// them again: every article parameter, article number or whole article, the same serialiser on
-// the same stored table, of its own base.
+// them again: every article parameter, article number, number by genre or whole article, the same
+// serialiser on the same stored tables, of its own base.
 TEST_F(DescriptionServices, UneSecondeListeDeclareLesMemesArticlesSurSaBase) {
   // Per service, method and parameter: the serialiser's class and the stored table's name; and
   // the tables named.
@@ -169,6 +169,16 @@ TEST_F(DescriptionServices, UneSecondeListeDeclareLesMemesArticlesSurSaBase) {
             Table = S->Table(), Genre = u"numéro ";
           if (auto* S = dynamic_cast<TSerialisateurArticle*>(Parametre->Serialisateur()))
             Table = S->Table(), Genre = u"article ";
+          if (auto* S = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(Parametre->Serialisateur())) {
+            // The genre parameter is the one of the proxy's own descriptions.
+            EXPECT_EQ(S->ParametreGenre(), M.FParametres->ChercherParametre(S->NomCompletParametreGenre()));
+            String Noms = u"par genre " + S->NomCompletParametreGenre();
+            for (TXiClientServeur_* T : S->Tables()) {
+              Noms += u" " + NomDonneeTable(T);
+              if (T) ATables.push_back(T);
+            }
+            R.emplace_back(Proxy->NomService() + u"." + M.FNom + u" " + Parametre->FNomComplet, Noms);
+          }
           if (!Table) continue;
           ATables.push_back(Table);
           R.emplace_back(Proxy->NomService() + u"." + M.FNom + u" " + Parametre->FNomComplet,
@@ -187,6 +197,9 @@ TEST_F(DescriptionServices, UneSecondeListeDeclareLesMemesArticlesSurSaBase) {
   // Whole articles among them, which the second list also gets without the checks.
   EXPECT_GT(std::count_if(Premiere.begin(), Premiere.end(),
                           [](const auto& D) { return D.second.starts_with(u"article "); }),
+            20);
+  EXPECT_GT(std::count_if(Premiere.begin(), Premiere.end(),
+                          [](const auto& D) { return D.second.starts_with(u"par genre "); }),
             20);
   EXPECT_EQ(Declarations(*Seconde, TablesSeconde), Premiere);
   for (TXiClientServeur_* Table : TablesSeconde)
