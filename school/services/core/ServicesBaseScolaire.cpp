@@ -167,14 +167,17 @@ struct TConversionsDeclarees {
   TLotDeclarationsDifferees Lot;
   // Per conversion, the record type its declarations checked (nil for none, or article numbers).
   std::vector<const TInfoType*> TypesArticles;
+  // Per conversion, its table's class (the same for a list found equal).
+  std::vector<const TClasse*> Classes;
 };
 
 bool MemesConversions(const std::vector<TConversionParametre>& AGardees, std::initializer_list<TConversionParametre> AConversions) {
   if (AGardees.size() != AConversions.size()) return false;
   auto C = AConversions.begin();
   for (const TConversionParametre& G : AGardees) {
-    // A list given again by the same declaration names its parameters by the same literals.
-    if (G.Genre != C->Genre || &G.Table() != &C->Table() ||
+    // A list given again by the same declaration names its parameters by the same literals, and
+    // its tables by the same functions.
+    if (G.Genre != C->Genre || (G.Table != C->Table && &G.Table() != &C->Table()) ||
         (G.Parametre != C->Parametre && StringView(G.Parametre) != StringView(C->Parametre)))
       return false;
     ++C;
@@ -227,7 +230,7 @@ bool DiffererConversionsEnLot(TProxyAutoServiceInvocable* AAuto, const TConversi
   Fabriques.reserve(AConversions.size());
   size_t I = 0;
   for (const TConversionParametre& C : AConversions) {
-    TXiClientServeur_* Table = ABase->ChercherTable(C.Table());
+    TXiClientServeur_* Table = ABase->ChercherTable(*ADeclarees.Classes[I]);
     if (!Table) return false;
     const bool Enregistrement = C.Genre == TGenreConversion::Enregistrement;
     if (const TInfoType* Type = ADeclarees.TypesArticles[I]; Type && Type != Table->Descripteur().FInfoType) return false;
@@ -262,7 +265,7 @@ void DeclarerConversionsService(TListeProxiesServicesInvocables* AListe, const T
     auto D = Declarees->Declarations.begin();
     size_t I = 0;
     for (const TConversionParametre& C : AConversions) {
-      TXiClientServeur_* Table = TableDeBase(ABase, C.Table());
+      TXiClientServeur_* Table = TableDeBase(ABase, *Declarees->Classes[I]);
       for (; D != Declarees->Declarations.end() && D->Conversion == I; ++D) {
         if (C.Genre != TGenreConversion::Enregistrement) {
           if (Auto->DiffererSerialisateur(D->Position, D->Parametre, FabriqueNumeroArticle(Table))) continue;
@@ -280,7 +283,10 @@ void DeclarerConversionsService(TListeProxiesServicesInvocables* AListe, const T
   }
   // Kept when every operation was still to be built on this proxy.
   auto Nouvelles = Auto ? std::make_unique<TConversionsDeclarees>() : nullptr;
-  if (Nouvelles) Nouvelles->Conversions.assign(AConversions.begin(), AConversions.end());
+  if (Nouvelles) {
+    Nouvelles->Conversions.assign(AConversions.begin(), AConversions.end());
+    for (const TConversionParametre& C : AConversions) Nouvelles->Classes.push_back(&C.Table());
+  }
   size_t I = 0;
   for (const TConversionParametre& C : AConversions) {
     // "X.Elements" (each element of the array X) and "X.Champ" (a field of the record X) are
