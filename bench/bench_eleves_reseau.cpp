@@ -19,6 +19,9 @@
 // two login rows and the student's row with the records' columns (the login rows made beforehand,
 // their login and password ciphered as the records hold them).
 //
+// Each side runs three rounds per thread count, the two sides' rounds alternating; a rate is
+// that of the three rounds together.
+//
 // Printed after Google Benchmark's report: both rates and the ratios server / SQLite, then per
 // created student the server's own flushes of its base's files (counted by the store as it
 // forces them) and, on each side, the calls that force a file to disk (fdatasync and fsync,
@@ -59,6 +62,9 @@ using essai::TEnvironnementServeurEssai;
 
 // Students per round, shared by the threads.
 constexpr int KElevesParTour = 400;
+// The rounds of each side per thread count; a rate is the students of every round over their
+// seconds.
+constexpr int KTours = 3;
 
 TEnvironnementServeurEssai* GEnv = nullptr;
 fs::path GDossier;
@@ -161,28 +167,35 @@ double TourSqlite(int AThreads, int ANombre) {
   return banc::Secondes(Debut);
 }
 
+// What the rounds of one side and thread count add up to.
+struct TCumul {
+  double Secondes = 0;
+  long long Eleves = 0, Synchronisations = 0, Flushs = 0;
+};
+std::map<std::string, TCumul> GCumuls;
+
+// One round of one side, added to its side's and thread count's sums; the rate and the
+// synchronisations per student are those of every round so far.
 void Mesurer(benchmark::State& AEtat, bool AServeur) {
   const int Fils = static_cast<int>(AEtat.range(0));
   const int Nombre = KElevesParTour / Fils;
-  double Total = 0;
-  long long Eleves = 0, Synchronisations = 0;
-  long long Flushs = 0;
+  const std::string Cle = std::string(AServeur ? "serveur/" : "sqlite/") + std::to_string(Fils);
+  TCumul& C = GCumuls[Cle];
   for (auto _ : AEtat) {
     const long long Avant = GSynchronisations.load();
     const long long FlushsAvant = GFlushsBase;
     const double S = AServeur ? TourServeur(Fils, Nombre) : TourSqlite(Fils, Nombre);
-    Synchronisations += GSynchronisations.load() - Avant;
-    Flushs += GFlushsBase - FlushsAvant;
+    C.Synchronisations += GSynchronisations.load() - Avant;
+    C.Flushs += GFlushsBase - FlushsAvant;
     AEtat.SetIterationTime(S);
-    Total += S;
-    Eleves += static_cast<long long>(Fils) * Nombre;
+    C.Secondes += S;
+    C.Eleves += static_cast<long long>(Fils) * Nombre;
   }
-  const double Taux = Total > 0 ? static_cast<double>(Eleves) / Total : 0;
+  const double Taux = C.Secondes > 0 ? static_cast<double>(C.Eleves) / C.Secondes : 0;
   AEtat.counters["eleves_par_s"] = Taux;
-  GTaux[std::string(AServeur ? "serveur/" : "sqlite/") + std::to_string(Fils)] = Taux;
-  GSynchronisationsParEleve[std::string(AServeur ? "serveur/" : "sqlite/") + std::to_string(Fils)] =
-      Eleves > 0 ? static_cast<double>(Synchronisations) / static_cast<double>(Eleves) : 0;
-  if (AServeur) GFlushsBaseParEleve[Fils] = Eleves > 0 ? static_cast<double>(Flushs) / static_cast<double>(Eleves) : 0;
+  GTaux[Cle] = Taux;
+  GSynchronisationsParEleve[Cle] = C.Eleves > 0 ? static_cast<double>(C.Synchronisations) / static_cast<double>(C.Eleves) : 0;
+  if (AServeur) GFlushsBaseParEleve[Fils] = C.Eleves > 0 ? static_cast<double>(C.Flushs) / static_cast<double>(C.Eleves) : 0;
 }
 
 }  // namespace
@@ -201,14 +214,19 @@ int main(int argc, char** argv) {
     TNetFichier::CrochetFlush = [](TNetFichier& AFichier) {
       if (AFichier.GetNetBase() == GEnv->FBase) ++GFlushsBase;
     };
-    for (const bool Serveur : {true, false})
-      benchmark::RegisterBenchmark(Serveur ? "CreerEleve/Serveur" : "CreerEleve/SQLite",
-                                   [Serveur](benchmark::State& E) { Mesurer(E, Serveur); })
-          ->Arg(1)
-          ->Arg(20)
-          ->UseManualTime()
-          ->Iterations(2)
-          ->Unit(benchmark::kMillisecond);
+    // Per thread count, the two sides' rounds alternate (the server's, then SQLite's, and so
+    // on), so that a slow or fast period of the machine falls on both.
+    for (const int Fils : {1, 20})
+      for (int Tour = 1; Tour <= KTours; ++Tour)
+        for (const bool Serveur : {true, false})
+          benchmark::RegisterBenchmark((std::string(Serveur ? "CreerEleve/Serveur" : "CreerEleve/SQLite") + "/tour" +
+                                        std::to_string(Tour))
+                                           .c_str(),
+                                       [Serveur](benchmark::State& E) { Mesurer(E, Serveur); })
+              ->Arg(Fils)
+              ->UseManualTime()
+              ->Iterations(1)
+              ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
