@@ -374,12 +374,8 @@ TNetFichier* TNetBase::GetFichier(Integer AIndice) const {
 }
 
 TNetFichier* TNetBase::FichierParExtension(const String& AExtension) const {
-  // The same extension first, as written (each table declared asks, mostly with the very
-  // extension of its file): the same answer as the comparison without regard to case.
-  for (const auto& Fichier : FFichiers) {
-    const String Extension = Fichier->GetExtension();
-    if (Extension == AExtension || detail::MemeNomSansCasse(Extension, AExtension)) return Fichier.get();
-  }
+  for (const auto& Fichier : FFichiers)
+    if (detail::MemeNomSansCasse(Fichier->GetExtension(), AExtension)) return Fichier.get();
   return nullptr;
 }
 

@@ -158,6 +158,8 @@ String MajusculesFr(StringView ATexte) {
 }
 
 bool MemesMajusculesFr(StringView A, StringView B) {
+  // The same text has the same capitals: most texts compared are written alike.
+  if (A == B) return true;
   if (ContientNonAscii(A) || ContientNonAscii(B)) return MajusculesFr(A) == MajusculesFr(B);
   if (A.size() != B.size()) return false;
   for (size_t I = 0; I < A.size(); ++I)
