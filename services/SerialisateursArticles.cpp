@@ -366,14 +366,6 @@ TDeclarationsVerifiees& DeclarationsVerifiees() {
   return *LDeclarations;
 }
 
-// The generic proxy made from an interface's declaration (not a class derived from it, whose
-// descriptions may be its own), nil for any other.
-TProxyAutoServiceInvocable* ProxyAuto(TProxyGeneriqueServiceInvocable* AProxy) {
-  if (!AProxy || typeid(*AProxy) != typeid(TProxyAutoServiceInvocable)) return nullptr;
-  auto* Auto = static_cast<TProxyAutoServiceInvocable*>(AProxy);
-  return Auto->InfosService() ? Auto : nullptr;
-}
-
 // The declaration kept for AAuto's interface, when its method is not built on AAuto (then
 // DiffererSerialisateur puts it off: its position is one of the interface's, and every proxy of
 // the interface has as many methods); nil otherwise (the declaration is then checked).
@@ -413,12 +405,6 @@ const TDeclarationVerifiee* GarderDeclarationVerifiee(TProxyAutoServiceInvocable
                             Nouvelle->ParametreGenre};
   const std::lock_guard<std::mutex> Verrou(VerrouDeclarationsVerifiees());
   return DeclarationsVerifiees().try_emplace(Cle, std::move(Nouvelle)).first->second.get();
-}
-
-TProxyGeneriqueServiceInvocable::TFabriqueSerialisateur FabriqueArticle(TXiClientServeur_* ATable) {
-  return [ATable](TListeInfoParametresServiceInvocable&) {
-    return TRef<ISerialisateurParametre>(Construire<TSerialisateurArticle>(true, ATable));
-  };
 }
 
 // The genre parameter is the one of the descriptions the serialiser is given to.
@@ -462,6 +448,18 @@ TProxyGeneriqueServiceInvocable::TFabriqueSerialisateur FabriqueNumeroArticle(TX
   return [ATable](TListeInfoParametresServiceInvocable&) {
     return TRef<ISerialisateurParametre>(Construire<TSerialisateurNumeroArticle>(true, ATable));
   };
+}
+
+TProxyGeneriqueServiceInvocable::TFabriqueSerialisateur FabriqueArticle(TXiClientServeur_* ATable) {
+  return [ATable](TListeInfoParametresServiceInvocable&) {
+    return TRef<ISerialisateurParametre>(Construire<TSerialisateurArticle>(true, ATable));
+  };
+}
+
+TProxyAutoServiceInvocable* ProxyAuto(TProxyGeneriqueServiceInvocable* AProxy) {
+  if (!AProxy || typeid(*AProxy) != typeid(TProxyAutoServiceInvocable)) return nullptr;
+  auto* Auto = static_cast<TProxyAutoServiceInvocable*>(AProxy);
+  return Auto->InfosService() ? Auto : nullptr;
 }
 
 void DeclarerParametreNumeroEtGenreArticle(TProxyGeneriqueServiceInvocable* AProxy, const String& ANomMethode,

@@ -39,6 +39,7 @@
 namespace qv {
 
 class TNetXi;
+class TProxyAutoServiceInvocable;
 class TXiClientServeur_;
 
 // The container of a 4-byte unsigned value.
@@ -194,6 +195,12 @@ void DeclarerParametreNumeroArticle(TProxyGeneriqueServiceInvocable* AProxy, con
                                     const String& ANomParametre, TXiClientServeur_* ATable);
 // What DeclarerParametreNumeroArticle gives the parameter: an article number of ATable.
 TProxyGeneriqueServiceInvocable::TFabriqueSerialisateur FabriqueNumeroArticle(TXiClientServeur_* ATable);
+// What DeclarerSerialisateurArticle gives the parameter: a whole article of ATable.
+TProxyGeneriqueServiceInvocable::TFabriqueSerialisateur FabriqueArticle(TXiClientServeur_* ATable);
+// The generic proxy made from an interface's declaration (not a class derived from it, whose
+// descriptions may be its own), on which a declaration checked once may be put off; nil for any
+// other.
+TProxyAutoServiceInvocable* ProxyAuto(TProxyGeneriqueServiceInvocable* AProxy);
 void DeclarerParametreNumeroEtGenreArticle(TProxyGeneriqueServiceInvocable* AProxy, const String& ANomMethode,
                                            const String& ANomParametre, std::vector<TXiClientServeur_*> ATables,
                                            const String& ANomParametreGenre);

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <mutex>
-#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -54,7 +53,7 @@ namespace {
 // yet). A later proxy of the interface then gets them without the checks, each operation built
 // on it in full. Kept for the program's life (never freed): a proxy keeps the names by address.
 struct TArticleDeclare {
-  bool Enregistrement;  // a whole article; an article number otherwise
+  TGenreConversion Genre;
   Integer Position;
   String Methode;
   String Parametre;
@@ -84,9 +83,10 @@ const TArticlesDeclares* ArticlesDeclaresDe(const TInfosInterfaceService& AInter
   return nullptr;
 }
 
-void DeclarerArticle(TProxyGeneriqueServiceInvocable* AProxy, bool AEnregistrement, const String& AMethode,
-                     const String& AParametre, TXiClientServeur_* ATable) {
-  if (AEnregistrement)
+// ATable's article numbers, or its whole articles, declared on a parameter.
+void DeclarerConversion(TProxyGeneriqueServiceInvocable* AProxy, TGenreConversion AGenre, const String& AMethode,
+                        const String& AParametre, TXiClientServeur_* ATable) {
+  if (AGenre == TGenreConversion::Enregistrement)
     DeclarerSerialisateurArticle(AProxy, AMethode, AParametre, ATable);
   else
     DeclarerParametreNumeroArticle(AProxy, AMethode, AParametre, ATable);
@@ -98,20 +98,17 @@ void DeclarerArticlesService(TListeProxiesServicesInvocables* AListe, const TInf
                              TXiClientServeur_* ATable, const String& ANomEnregistrement) {
   auto* Proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(AListe->GetProxy(AInterface.Guid()).get());
   if (!Proxy) return;
-  // The generic proxy of the interface itself (not a class derived from it).
-  auto* Auto = typeid(*Proxy) == typeid(TProxyAutoServiceInvocable) ? static_cast<TProxyAutoServiceInvocable*>(Proxy) : nullptr;
+  TProxyAutoServiceInvocable* Auto = ProxyAuto(Proxy);
   if (Auto && Auto->InfosService() != &AInterface) Auto = nullptr;
   const TInfoType* TypeArticle = ATable ? ATable->Descripteur().FInfoType : nullptr;
   if (const TArticlesDeclares* Declares = Auto ? ArticlesDeclaresDe(AInterface, ANomEnregistrement, TypeArticle) : nullptr) {
     Auto->PrevoirDeclarationsDifferees(Declares->Declarations.size());
     for (const TArticleDeclare& D : Declares->Declarations) {
-      TProxyGeneriqueServiceInvocable::TFabriqueSerialisateur Fabrique = FabriqueNumeroArticle(ATable);
-      if (D.Enregistrement)
-        Fabrique = [ATable](TListeInfoParametresServiceInvocable&) {
-          return TRef<ISerialisateurParametre>(Construire<TSerialisateurArticle>(true, ATable));
-        };
-      if (Auto->DiffererSerialisateur(D.Position, D.Parametre, std::move(Fabrique))) continue;
-      DeclarerArticle(Proxy, D.Enregistrement, D.Methode, D.Parametre, ATable);
+      if (Auto->DiffererSerialisateur(D.Position, D.Parametre,
+                                      D.Genre == TGenreConversion::Enregistrement ? FabriqueArticle(ATable)
+                                                                                  : FabriqueNumeroArticle(ATable)))
+        continue;
+      DeclarerConversion(Proxy, D.Genre, D.Methode, D.Parametre, ATable);
     }
     return;
   }
@@ -121,16 +118,18 @@ void DeclarerArticlesService(TListeProxiesServicesInvocables* AListe, const TInf
     const TMethodeService* Methode = AInterface.Methode(I);
     if (!Methode) continue;
     for (const String& Parametre : Methode->FNomsParametres) {
-      const bool Enregistrement = !Parametre.starts_with(u"ANumero") && !Parametre.starts_with(u"ATableau");
-      if (Enregistrement && Parametre != ANomEnregistrement) continue;
+      const TGenreConversion Genre = Parametre.starts_with(u"ANumero") || Parametre.starts_with(u"ATableau")
+                                         ? TGenreConversion::Numero
+                                         : TGenreConversion::Enregistrement;
+      if (Genre == TGenreConversion::Enregistrement && Parametre != ANomEnregistrement) continue;
       const String Nom = Parametre.starts_with(u"ATableau") ? Parametre + u".Elements" : Parametre;
-      DeclarerArticle(Proxy, Enregistrement, Methode->FNom, Nom, ATable);
+      DeclarerConversion(Proxy, Genre, Methode->FNom, Nom, ATable);
       if (!Nouveaux) continue;
       const Integer Position = Auto->PositionMethode(Methode->FNom);
       if (Auto->MethodeConstruite(Position))
         Nouveaux.reset();
       else
-        Nouveaux->Declarations.push_back({Enregistrement, Position, Methode->FNom, Nom});
+        Nouveaux->Declarations.push_back({Genre, Position, Methode->FNom, Nom});
     }
   }
   if (!Nouveaux) return;
@@ -240,14 +239,6 @@ bool DiffererConversionsEnLot(TProxyAutoServiceInvocable* AAuto, const TConversi
   return AAuto->DiffererLot(ADeclarees.Lot, std::move(Fabriques));
 }
 
-void DeclarerConversion(TProxyGeneriqueServiceInvocable* AProxy, TGenreConversion AGenre, const String& AMethode,
-                        const String& AParametre, TXiClientServeur_* ATable) {
-  if (AGenre == TGenreConversion::Enregistrement)
-    DeclarerSerialisateurArticle(AProxy, AMethode, AParametre, ATable);
-  else
-    DeclarerParametreNumeroArticle(AProxy, AMethode, AParametre, ATable);
-}
-
 }  // namespace
 
 void DeclarerConversionsService(TListeProxiesServicesInvocables* AListe, const TInfosInterfaceService& AInterface,
@@ -270,10 +261,7 @@ void DeclarerConversionsService(TListeProxiesServicesInvocables* AListe, const T
         if (C.Genre != TGenreConversion::Enregistrement) {
           if (Auto->DiffererSerialisateur(D->Position, D->Parametre, FabriqueNumeroArticle(Table))) continue;
         } else if (D->TypeArticle && D->TypeArticle == Table->Descripteur().FInfoType) {
-          const auto Fabrique = [Table](TListeInfoParametresServiceInvocable&) {
-            return TRef<ISerialisateurParametre>(Construire<TSerialisateurArticle>(true, Table));
-          };
-          if (Auto->DiffererSerialisateur(D->Position, D->Parametre, Fabrique)) continue;
+          if (Auto->DiffererSerialisateur(D->Position, D->Parametre, FabriqueArticle(Table))) continue;
         }
         DeclarerConversion(Proxy, C.Genre, D->Methode, D->Parametre, Table);
       }
