@@ -13,12 +13,12 @@
 // server opens the file exclusively (the base's file read into its tables, the filling's commands
 // replayed, the load steps run); that server then writes the base whole, as the server's
 // compaction does, and is closed; the same reopen runs again on copies of the filled file, in a
-// folder of their own, KReouvertures times in all, the best kept; (2) a third server opens the file exclusively, every table read
-// from its own section, and is closed unchanged, KReouvertures times in all, the best kept;
-// (3) in the last of those servers, 1,000 remote calls
-// IServiceCoursVlt.ModifierPlaceEtDuree, each run by the list's proxy as a client's call is: one
-// base transaction, committed, its commands appended to the base file and forced to disk before
-// the call returns.
+// folder of their own, KReouvertures times in all, the best kept; (2) a third server opens the
+// file exclusively, every table read from its own section, and is closed unchanged,
+// KReouvertures times in all, the best kept; (3) in the last of those servers, 1,000 remote
+// calls IServiceCoursVlt.ModifierPlaceEtDuree, each run by the list's proxy as a client's call
+// is: one base transaction, committed, its commands appended to the base file and forced to disk
+// before the call returns.
 //
 // The two sides' reopens alternate (the server's with commands replayed and written whole, then
 // SQLite's, and so on), so that a slow or fast period of the machine falls on both.
@@ -35,7 +35,8 @@
 // the engine keeps on them (the father, a course's cancellation by cause unique, the causes, an
 // entry's course and weeks); filled in one transaction before the server's reopens, then closed.
 // Timed: (1) the file opened and every row of the three tables read, KReouvertures times (closed
-// between), the best kept; (2) 1,000 UPDATEs of a course's place and duration, one transaction (BEGIN IMMEDIATE ... COMMIT) each.
+// between), the best kept; (2) 1,000 UPDATEs of a course's place and duration, one transaction
+// (BEGIN IMMEDIATE ... COMMIT) each.
 //
 // After each reopen each side's rows are summed into one checksum (each course by its place,
 // duration, weeks, kind and a child's father's rank; each cancellation and entry by its fields and its
