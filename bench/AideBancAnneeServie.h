@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -159,6 +160,22 @@ inline std::vector<TTableSqliteDeBase> TablesSqliteDeBase(TBaseXiVlt& ABase, int
     R.push_back({I, std::move(Table)});
   }
   return R;
+}
+
+// The comparison indexes of the table in SQLite: a filtered index made whole (its WHERE clause
+// true, not unique: what it keeps depends on a filter SQLite has no text for), one that compares
+// by a function of its own left out; their number.
+inline size_t IndexerCommeLaBase(sqlite3* ASqlite, const TTableSqliteDeBase& ATable, const TXi_& AXi) {
+  std::map<String, std::string> Filtres;
+  for (const THookXi* Hook : AXi.Hooks())
+    if (const auto* Index = dynamic_cast<const TIndexComparaison_*>(Hook); Index && Index->Filtre() && Index->Comparateur())
+      Filtres[Index->Comparateur()->Entrees().front().FChamp->FNomChamp] = "1";
+  const std::vector<std::string> Index = ATable.Table->Index(AXi, Filtres, true);
+  for (std::string I : Index) {
+    if (I.ends_with(" WHERE 1") && I.starts_with("CREATE UNIQUE ")) I.replace(0, 14, "CREATE ");
+    Executer(ASqlite, I.c_str());
+  }
+  return Index.size();
 }
 
 // Every table of ATables in one SQLite file, every article a row, in one transaction; the number

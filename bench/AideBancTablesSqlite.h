@@ -15,15 +15,23 @@
 
 #include "bench/AideBanc.h"
 #include "core/base/Chaines.h"
+#include "core/systeme/ChiffrementChaine.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "tables/ChampsRTTI.h"
 #include "tables/IndexXi.h"
 
 namespace qv::banc {
 
+// dechiffrer(ciphered string): its text (a ciphered string's bytes hold a seed, so that equal
+// texts differ in bytes); the indexes on a ciphered login compare it so.
+inline void DechiffrerSql(sqlite3_context* AContexte, int, sqlite3_value** AValeurs) {
+  const String Texte = DechiffrerChaine(sqlite3_value_blob(AValeurs[0]), sqlite3_value_bytes(AValeurs[0]));
+  sqlite3_result_text16(AContexte, Texte.data(), static_cast<int>(Texte.size() * 2), SQLITE_TRANSIENT);
+}
+
 // A file opened as these benchmarks compare it: UTF-16 text (the records' own; a new file only),
 // WAL mode with every commit forced to disk (synchronous=FULL), the engine's text order as the
-// collation "FR" of the text columns.
+// collation "FR" of the text columns, and the function dechiffrer.
 inline sqlite3* OuvrirSqliteTables(const std::string& AFichier) {
   sqlite3* Base = nullptr;
   if (sqlite3_open(AFichier.c_str(), &Base) != SQLITE_OK) Echec("SQLite : ouverture de " + AFichier);
@@ -32,6 +40,9 @@ inline sqlite3* OuvrirSqliteTables(const std::string& AFichier) {
   Executer(Base, "PRAGMA synchronous=FULL");
   if (sqlite3_create_collation(Base, "FR", SQLITE_UTF16_ALIGNED, nullptr, &CollationFr) != SQLITE_OK)
     Echec("SQLite : collation");
+  if (sqlite3_create_function(Base, "dechiffrer", 1, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr, &DechiffrerSql,
+                              nullptr, nullptr) != SQLITE_OK)
+    Echec("SQLite : fonction dechiffrer");
   return Base;
 }
 
@@ -81,13 +92,19 @@ class TTableSqlite {
 
   // One CREATE INDEX per comparison index of the table, on the columns of its key fields (a record
   // key field: all its columns), in its order and directions. A filtered index takes the WHERE
-  // clause AFiltres gives for its first key field, unique when the filter indexes as unique.
-  std::vector<std::string> Index(const TXi_& ATable, const std::map<String, std::string>& AFiltres) const {
+  // clause AFiltres gives for its first key field, unique when the filter indexes as unique. An
+  // index that compares by a function of its own, without key fields, has no columns: left out
+  // with ASansChampsOmis, a failure otherwise.
+  std::vector<std::string> Index(const TXi_& ATable, const std::map<String, std::string>& AFiltres,
+                                 bool ASansChampsOmis = false) const {
     std::vector<std::string> R;
     for (const THookXi* Hook : ATable.Hooks()) {
       const auto* Index = dynamic_cast<const TIndexComparaison_*>(Hook);
       if (!Index) continue;
-      if (!Index->Comparateur()) Echec(FNom + " : index sans champs de clé");
+      if (!Index->Comparateur()) {
+        if (ASansChampsOmis) continue;
+        Echec(FNom + " : index sans champs de clé");
+      }
       std::string Colonnes, Filtre;
       for (const TComparateurChamps::TEntree& E : Index->Comparateur()->Entrees())
         for (const TColonne& C : FColonnes)
@@ -156,6 +173,71 @@ class TTableSqlite {
       ++Rang;
     }
     return static_cast<Cardinal>(sqlite3_column_int64(AInstruction, 0));
+  }
+
+  // The rows of a SELECT * of the table as an application takes them from SQLite: each column's
+  // value copied out (numbers, texts, bytes), in order, to be hashed once the reading is done.
+  struct TLignesLues {
+    std::vector<sqlite3_int64> Entiers;  // the row ids and integer columns
+    std::vector<double> Reels;
+    std::vector<String> Textes;
+    std::vector<Byte> Octets;
+  };
+  // The row the statement stands on, appended to ALignes.
+  void LireLigne(sqlite3_stmt* AInstruction, TLignesLues& ALignes) const {
+    ALignes.Entiers.push_back(sqlite3_column_int64(AInstruction, 0));
+    int Rang = 1;
+    for (const TColonne& C : FColonnes) {
+      switch (C.Genre) {
+        case gcEntier: case gcEntierSigne: ALignes.Entiers.push_back(sqlite3_column_int64(AInstruction, Rang)); break;
+        case gcReel: case gcSimple: ALignes.Reels.push_back(sqlite3_column_double(AInstruction, Rang)); break;
+        case gcTexte: {
+          const auto* T = static_cast<const char16_t*>(sqlite3_column_text16(AInstruction, Rang));
+          ALignes.Textes.emplace_back(T ? T : u"", static_cast<size_t>(sqlite3_column_bytes16(AInstruction, Rang)) / 2);
+          break;
+        }
+        case gcOctets: {
+          if (sqlite3_column_bytes(AInstruction, Rang) != C.Champ->FSize) Echec(FNom + " : BLOB de taille inattendue");
+          const auto* O = static_cast<const Byte*>(sqlite3_column_blob(AInstruction, Rang));
+          ALignes.Octets.insert(ALignes.Octets.end(), O, O + C.Champ->FSize);
+          break;
+        }
+      }
+      ++Rang;
+    }
+  }
+  // The sum of the rows' hashes, each the one Empreinte gives the record the row was written from.
+  uint64_t Empreinte(const TLignesLues& ALignes) const {
+    uint64_t Somme = 0;
+    size_t E = 0, R = 0, T = 0, O = 0;
+    while (E < ALignes.Entiers.size()) {
+      TEmpreinte H;
+      const auto Numero = static_cast<Cardinal>(ALignes.Entiers[E++]);
+      H.Ajouter(&Numero, sizeof Numero);
+      for (const TColonne& C : FColonnes) {
+        const auto Taille = static_cast<size_t>(C.Champ->FSize);
+        switch (C.Genre) {
+          case gcEntier: case gcEntierSigne: H.Ajouter(&ALignes.Entiers[E++], Taille); break;  // its low bytes
+          case gcReel: H.Ajouter(&ALignes.Reels[R++], sizeof(Double)); break;
+          case gcSimple: {
+            const auto V = static_cast<Single>(ALignes.Reels[R++]);
+            H.Ajouter(&V, sizeof V);
+            break;
+          }
+          case gcTexte:
+            H.Ajouter(ALignes.Textes[T].data(), ALignes.Textes[T].size() * 2);
+            H.Ajouter("", 1);
+            ++T;
+            break;
+          case gcOctets:
+            H.Ajouter(&ALignes.Octets[O], Taille);
+            O += Taille;
+            break;
+        }
+      }
+      Somme += H.Valeur;
+    }
+    return Somme;
   }
 
   // The hash of the article number and of every column's value.

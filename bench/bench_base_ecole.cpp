@@ -1483,21 +1483,6 @@ void CycleStore(TTemps& ATemps) {
   if (Empreinte(ContenuStocke(Relue)) != Attendue) Echec("store : contenu relu différent");
 }
 
-// dechiffrer(ciphered string): its text (a ciphered string's bytes hold a seed, so that equal
-// texts differ in bytes).
-void DechiffrerSql(sqlite3_context* AContexte, int, sqlite3_value** AValeurs) {
-  const String Texte = DechiffrerChaine(sqlite3_value_blob(AValeurs[0]), sqlite3_value_bytes(AValeurs[0]));
-  sqlite3_result_text16(AContexte, Texte.data(), static_cast<int>(Texte.size() * 2), SQLITE_TRANSIENT);
-}
-
-sqlite3* OuvrirSqlite(const fs::path& AFichier) {
-  sqlite3* Base = OuvrirSqliteTables(AFichier.string());
-  if (sqlite3_create_function(Base, "dechiffrer", 1, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr, &DechiffrerSql,
-                              nullptr, nullptr) != SQLITE_OK)
-    Echec("SQLite : fonction dechiffrer");
-  return Base;
-}
-
 template <class T>
 void Lire(sqlite3* ABase, const TTableSqlite& ATable, std::vector<std::pair<Cardinal, T>>& ALignes) {
   sqlite3_stmt* Lecture = Preparer(ABase, ATable.Lecture().c_str());
@@ -1514,7 +1499,7 @@ void CycleSqlite(TTemps& ATemps) {
   const TSchemaSqlite& S = *GSchema;
   const TContenu& D = *GDonnees;
   auto Debut = TChrono::now();
-  sqlite3* Base = OuvrirSqlite(Fichier);
+  sqlite3* Base = OuvrirSqliteTables(Fichier.string());
   Executer(Base, "BEGIN");
 #define QV_CREER_TABLE_(M, T, X, N) Executer(Base, S.M.Creation().c_str());
   QV_TABLES_BANC(QV_CREER_TABLE_)
@@ -1542,7 +1527,7 @@ void CycleSqlite(TTemps& ATemps) {
   sqlite3_close(Base);
 
   Debut = TChrono::now();
-  Base = OuvrirSqlite(Fichier);
+  Base = OuvrirSqliteTables(Fichier.string());
   TContenu Lu;
 #define QV_LIRE_TABLE_(M, T, X, N) Lire(Base, S.M, Lu.M);
   QV_TABLES_BANC(QV_LIRE_TABLE_)

@@ -29,22 +29,27 @@
 // (the goal: at most 1.0 of its time), and the reopen with the filling's commands replayed is
 // printed beside it (the goal for commands replayed at open: at most 3 times SQLite's time).
 //
-// The SQLite side keeps one file in WAL mode with synchronous=FULL and the same rows: courses
-// (father, subject, place, duration, kind, state, weeks as a 64-bit mask), cancellations (course,
-// cause kind and article, weeks) and entries (course, weeks, published, comment), with the indexes
-// the engine keeps on them (the father, a course's cancellation by cause unique, the causes, an
-// entry's course and weeks); filled in one transaction before the server's reopens, then closed.
-// Timed: (1) the file opened and every row of the three tables read, KReouvertures times (closed
-// between), the best kept; (2) 1,000 UPDATEs of a course's place and duration, one transaction
-// (BEGIN IMMEDIATE ... COMMIT) each.
+// The SQLite side keeps one file in WAL mode with synchronous=FULL, UTF-16 text (the records'
+// own) and the engine's text order as its collation, and the same rows: courses (father,
+// subject, place, duration, kind, state, weeks as a 64-bit mask), cancellations (course, cause
+// kind and article, weeks) and entries (course, weeks, published, comment), with the indexes the
+// engine keeps on them (the father, a course's cancellation by cause unique, the causes, an
+// entry's course and weeks); and every other table of the served base that holds articles (the
+// base's built-in articles and the school's subjects: about 950 rows in 76 tables), as the filled
+// base holds them, generated from their records' field descriptions with their comparison indexes
+// (bench/AideBancTablesSqlite.h); filled before either side's reopens, then closed. Timed: (1)
+// the file opened and every row of every table read (the other tables' every column copied out),
+// KReouvertures times (closed between), the best kept; (2) 1,000 UPDATEs of a course's place and
+// duration, one transaction (BEGIN IMMEDIATE ... COMMIT) each.
 //
-// After each reopen each side's rows are summed into one checksum (each course by its place,
-// duration, weeks, kind and a child's father's rank; each cancellation and entry by its fields and its
-// course's place), which must be the same on both sides and the one of the data given; after the
-// changes, every course's place and duration must be equal on both sides (the program fails
-// loudly otherwise). Printed: both times of each step, the ratios server / SQLite, and the calls
-// that force a file to disk (fdatasync and fsync, counted by this program's own definitions of
-// them) during the changes.
+// After each reopen each side's rows are summed into checksums (each course by its place,
+// duration, weeks, kind and a child's father's rank; each cancellation and entry by its fields
+// and its course's place; the other tables' rows by every column), which must be the same on
+// both sides and those of the data given; after the changes, every course's place and duration
+// must be equal on both sides (the program fails loudly otherwise). Printed: the other tables'
+// rows and indexes, both times of each step, the ratios server / SQLite, and the calls that force
+// a file to disk (fdatasync and fsync, counted by this program's own definitions of them) during
+// the changes.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -54,20 +59,22 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "bench/AideBanc.h"
+#include "bench/AideBancAnneeServie.h"
 #include "bench/AideBancCoursServis.h"
 #include "bench/AideBancEcole.h"
 #include "bench/AideBancEcoleServie.h"
-#include "bench/AideBancEleves.h"
 #include "bench/CompteSynchronisations.h"
 #include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
+#include "school/tables/timetable/TableDor_RelationCours.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
 
 namespace qv {
@@ -236,6 +243,27 @@ TEmpreintes LireSqlite(sqlite3* ABase) {
   return R;
 }
 
+// The base's other tables that hold articles (its built-in articles, the school's subjects...):
+// every table but the timetable's, which SQLite holds in its own three tables (the courses'
+// relations as their fathers). AHorsTable: their fields that no column holds.
+std::vector<banc::TTableSqliteDeBase> AutresTables(TBaseXiVlt& ABase, int& AHorsTable) {
+  std::vector<banc::TTableSqliteDeBase> R = banc::TablesSqliteDeBase(ABase, AHorsTable);
+  const std::set<const TXiClientServeur_*> Emploi{ABase.Table<TXiCours>(), ABase.Table<TXiAnnulationCours>(),
+                                                  ABase.Table<TXiCahierDeTexte>(), ABase.Table<TXiRelationCours>()};
+  std::erase_if(R, [&](const banc::TTableSqliteDeBase& T) { return Emploi.count(ABase.GetTableParIndice(T.Indice)) != 0; });
+  return R;
+}
+
+// The sum of the hashes of those tables' articles, as the served base holds them.
+uint64_t EmpreinteAutres(TBaseXiVlt& ABase, const std::vector<banc::TTableSqliteDeBase>& ATables) {
+  uint64_t R = 0;
+  for (const banc::TTableSqliteDeBase& T : ATables) {
+    TXiClientServeur_* Xi = ABase.GetTableParIndice(T.Indice);
+    for (const Cardinal N : Xi->ListeNumeros()) R += T.Table->Empreinte(N, Xi->ContenuArticle(Xi->GetArticle(N, gaException)));
+  }
+  return R;
+}
+
 // Every course's place and duration, by rank.
 std::vector<std::pair<Cardinal, Cardinal>> PlacesServeur(TBaseXiVlt& ABase, const std::vector<Cardinal>& ANumeros) {
   std::vector<std::pair<Cardinal, Cardinal>> R;
@@ -267,10 +295,26 @@ int main() {
 
   // The server: filled, closed, reopened, then the changes.
   std::vector<Cardinal> Numeros;
+  // SQLite: its three tables filled, then the base's other tables copied as the filled base holds
+  // them, with their indexes; closed before either side's reopens.
+  const std::string FichierSqlite = (Dossier / "emploi.db").string();
+  std::vector<banc::TTableSqliteDeBase> Autres;
+  uint64_t EmpreinteAutresAttendue = 0;
+  int64_t LignesAutres = 0;
+  int HorsTable = 0;
+  size_t IndexAutres = 0;
   {
     banc::TEcoleServieBanc Serveur(Dossier);
     Numeros = RemplirServeur(Serveur.Base(), Ecole);
     banc::TEcoleServieBanc::TraiterMessages();
+    TBaseXiVlt& Base = Serveur.Base();
+    Autres = AutresTables(Base, HorsTable);
+    EmpreinteAutresAttendue = EmpreinteAutres(Base, Autres);
+    sqlite3* Sqlite = banc::OuvrirSqliteTables(FichierSqlite);
+    CreerSqlite(Sqlite, Ecole);
+    LignesAutres = banc::CopierDansSqlite(Base, Sqlite, Autres);
+    for (const banc::TTableSqliteDeBase& T : Autres) IndexAutres += banc::IndexerCommeLaBase(Sqlite, T, *Base.GetTableParIndice(T.Indice));
+    sqlite3_close(Sqlite);
   }
   // The reopened base checked against the timetable given; a difference ends the benchmark.
   const auto Verifier = [&](TBaseXiVlt& Base) {
@@ -296,6 +340,8 @@ int main() {
             std::to_string(Base.Table<TXiAnnulationCours>()->NombreArticles()) + " cancellations, " +
             std::to_string(Base.Table<TXiCahierDeTexte>()->NombreArticles()) + " entries)");
     }
+    if (EmpreinteAutres(Base, Autres) != EmpreinteAutresAttendue)
+      Echec("the reopened served base's other tables do not hold the articles it was filled with");
   };
   // The file as the filling left it (the new base followed by the filling's commands), kept: each
   // reopen with the commands replayed but the first opens a copy of it in a folder of its own.
@@ -314,13 +360,6 @@ int main() {
   };
   // Reopened with the filling's commands replayed, checked, then written whole and closed.
   double OuvertureCommandes = RouvrirRejeu(Dossier, true);
-  // SQLite: filled and closed, before either side's reopens.
-  const std::string FichierSqlite = (Dossier / "emploi.db").string();
-  {
-    sqlite3* Sqlite = banc::OuvrirSqliteEleves(FichierSqlite);
-    CreerSqlite(Sqlite, Ecole);
-    sqlite3_close(Sqlite);
-  }
   // Each side's reopen, the base checked: the server's written whole, SQLite's opened and every
   // row read. They alternate, KReouvertures each, so that both sides run through the same
   // periods of the machine; each side's best is kept.
@@ -328,10 +367,22 @@ int main() {
   double OuvertureSqlite = std::numeric_limits<double>::infinity();
   const auto RouvrirSqlite = [&] {
     const auto DebutSqlite = banc::TChrono::now();
-    sqlite3* Sqlite = banc::OuvrirSqliteEleves(FichierSqlite);
+    sqlite3* Sqlite = banc::OuvrirSqliteTables(FichierSqlite);
     const TEmpreintes LueSqlite = LireSqlite(Sqlite);
+    // The other tables' rows, every column copied out as an application takes them.
+    std::vector<banc::TTableSqlite::TLignesLues> Lues(Autres.size());
+    for (size_t I = 0; I < Autres.size(); ++I) {
+      sqlite3_stmt* S = banc::Preparer(Sqlite, Autres[I].Table->Lecture().c_str());
+      int Etat;
+      while ((Etat = sqlite3_step(S)) == SQLITE_ROW) Autres[I].Table->LireLigne(S, Lues[I]);
+      sqlite3_finalize(S);
+      if (Etat != SQLITE_DONE) Echec(std::string("SQLite : ") + sqlite3_errmsg(Sqlite));
+    }
     OuvertureSqlite = std::min(OuvertureSqlite, banc::Secondes(DebutSqlite));
     if (LueSqlite != Attendue) Echec("SQLite does not read back the timetable it was given");
+    uint64_t LueAutres = 0;
+    for (size_t I = 0; I < Autres.size(); ++I) LueAutres += Autres[I].Table->Empreinte(Lues[I]);
+    if (LueAutres != EmpreinteAutresAttendue) Echec("SQLite does not read back the base's other tables");
     return Sqlite;
   };
   // Every reopen but the last of each side closed unchanged, each round with a reopen of the
@@ -405,6 +456,8 @@ int main() {
 
   std::printf("Timetable of %zu courses (%d fathers of %d children), %d cancellations and %d homework-book entries\n",
               Ecole.Cours.size(), banc::KPeres, banc::KFilsParPere, KAnnulations, KEntrees);
+  std::printf("The base's other rows: %lld in %zu tables, %zu indexes (%d fields without a column)\n",
+              static_cast<long long>(LignesAutres), Autres.size(), IndexAutres, HorsTable);
   std::printf("%-52s %12s %14s\n", "", "time (ms)", "fsync+fdatasync");
   std::printf("%-52s %12.2f\n", ("reopen, server (the base written whole, best of " + std::to_string(KReouvertures) + ")").c_str(),
               OuvertureServeur * 1000);

@@ -94,21 +94,6 @@ struct TChangements {
   size_t Apres = 0;                         // the rows the cleaned table holds
 };
 
-// The comparison indexes of the table in SQLite: a filtered index made whole (its WHERE clause
-// true, not unique: what it keeps depends on a filter SQLite has no text for); their number.
-size_t Indexer(sqlite3* ASqlite, const banc::TTableSqliteDeBase& ATable, const TXi_& AXi) {
-  std::map<String, std::string> Filtres;
-  for (const THookXi* Hook : AXi.Hooks())
-    if (const auto* Index = dynamic_cast<const TIndexComparaison_*>(Hook); Index && Index->Filtre() && Index->Comparateur())
-      Filtres[Index->Comparateur()->Entrees().front().FChamp->FNomChamp] = "1";
-  const std::vector<std::string> Index = ATable.Table->Index(AXi, Filtres);
-  for (std::string I : Index) {
-    if (I.ends_with(" WHERE 1") && I.starts_with("CREATE UNIQUE ")) I.replace(0, 14, "CREATE ");
-    banc::Executer(ASqlite, I.c_str());
-  }
-  return Index.size();
-}
-
 void ForcerFichier(const fs::path& AChemin, int AOptions) {
   const int Fd = ::open(AChemin.c_str(), AOptions | O_CLOEXEC);
   if (Fd < 0 || ::fsync(Fd) != 0) banc::Echec("fsync " + AChemin.string());
@@ -264,7 +249,7 @@ int main() {
   sqlite3* Q = banc::OuvrirSqliteTables(FichierSqlite.string());
   const int64_t Lignes = banc::CopierDansSqlite(Base, Q, Tables);
   size_t Index = 0;
-  for (const TChangements& C : Changements) Index += Indexer(Q, *C.Table, *Base.GetTableParIndice(C.Table->Indice));
+  for (const TChangements& C : Changements) Index += banc::IndexerCommeLaBase(Q, *C.Table, *Base.GetTableParIndice(C.Table->Indice));
   banc::Executer(Q, "PRAGMA wal_checkpoint(TRUNCATE)");
   const auto DebutSqlite = banc::TChrono::now();
   banc::Executer(Q, "BEGIN");
