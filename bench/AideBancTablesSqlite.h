@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -206,8 +207,11 @@ class TTableSqlite {
       ++Rang;
     }
   }
-  // The sum of the rows' hashes, each the one Empreinte gives the record the row was written from.
+  // The sum of the rows' hashes, each the one Empreinte gives the record the row was written from:
+  // every value hashed in its field's own form (an integer column's value by its low bytes, the
+  // field's on a little-endian machine).
   uint64_t Empreinte(const TLignesLues& ALignes) const {
+    static_assert(std::endian::native == std::endian::little);
     uint64_t Somme = 0;
     size_t E = 0, R = 0, T = 0, O = 0;
     while (E < ALignes.Entiers.size()) {
@@ -215,25 +219,16 @@ class TTableSqlite {
       const auto Numero = static_cast<Cardinal>(ALignes.Entiers[E++]);
       H.Ajouter(&Numero, sizeof Numero);
       for (const TColonne& C : FColonnes) {
-        const auto Taille = static_cast<size_t>(C.Champ->FSize);
+        Single Simple;
+        const void* V = nullptr;
         switch (C.Genre) {
-          case gcEntier: case gcEntierSigne: H.Ajouter(&ALignes.Entiers[E++], Taille); break;  // its low bytes
-          case gcReel: H.Ajouter(&ALignes.Reels[R++], sizeof(Double)); break;
-          case gcSimple: {
-            const auto V = static_cast<Single>(ALignes.Reels[R++]);
-            H.Ajouter(&V, sizeof V);
-            break;
-          }
-          case gcTexte:
-            H.Ajouter(ALignes.Textes[T].data(), ALignes.Textes[T].size() * 2);
-            H.Ajouter("", 1);
-            ++T;
-            break;
-          case gcOctets:
-            H.Ajouter(&ALignes.Octets[O], Taille);
-            O += Taille;
-            break;
+          case gcEntier: case gcEntierSigne: V = &ALignes.Entiers[E++]; break;
+          case gcReel: V = &ALignes.Reels[R++]; break;
+          case gcSimple: Simple = static_cast<Single>(ALignes.Reels[R++]); V = &Simple; break;
+          case gcTexte: V = &ALignes.Textes[T++]; break;
+          case gcOctets: V = &ALignes.Octets[O]; O += static_cast<size_t>(C.Champ->FSize); break;
         }
+        AjouterValeur(H, C, V);
       }
       Somme += H.Valeur;
     }
@@ -244,20 +239,22 @@ class TTableSqlite {
   uint64_t Empreinte(Cardinal ANumero, const void* AEnregistrement) const {
     TEmpreinte H;
     H.Ajouter(&ANumero, sizeof ANumero);
-    for (const TColonne& C : FColonnes) {
-      const void* V = C.Champ->Valeur(AEnregistrement);
-      if (C.Genre == gcTexte) {
-        const String& T = *static_cast<const String*>(V);
-        H.Ajouter(T.data(), T.size() * 2);
-        H.Ajouter("", 1);
-      } else {
-        H.Ajouter(V, static_cast<size_t>(C.Champ->FSize));
-      }
-    }
+    for (const TColonne& C : FColonnes) AjouterValeur(H, C, C.Champ->Valeur(AEnregistrement));
     return H.Valeur;
   }
 
  private:
+  // A column's value, given in its field's form, into the hash: a text by its units and an end
+  // mark, any other value by the field's bytes.
+  static void AjouterValeur(TEmpreinte& AEmpreinte, const TColonne& AColonne, const void* AValeur) {
+    if (AColonne.Genre == gcTexte) {
+      const String& T = *static_cast<const String*>(AValeur);
+      AEmpreinte.Ajouter(T.data(), T.size() * 2);
+      AEmpreinte.Ajouter("", 1);
+    } else {
+      AEmpreinte.Ajouter(AValeur, static_cast<size_t>(AColonne.Champ->FSize));
+    }
+  }
   static TGenreColonne Genre(const TInfoChamp& AChamp) {
     TGenreColonne G = gcEntier;
     if (!GenreSiColonne(AChamp, G)) Echec("champ sans colonne SQLite : " + StringVersUtf8(AChamp.FNomChamp));
