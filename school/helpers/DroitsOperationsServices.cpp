@@ -144,9 +144,11 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_DROITS("IServiceRelationPersonnelRessource", nullptr, QV_GROUPE(ModifListePersonnel), nullptr, nullptr),
 
     // The homework book: its entries, their links, the lesson contents and the documents' links
-    // by "Saisie du cahier de textes"; the documents themselves by the teacher's right to attach
-    // them; the categories, shared by every teacher, by the group's right alone. A teacher loads
-    // his documents' files whatever his rights (the service checks they are his).
+    // by "Permettre la saisie" of the homework book (SaisieCahierDeTexte; the teacher's
+    // AutCahierDeTexte.SaisieCahierDeTexte); the documents themselves by the teacher's right to
+    // attach them; the lessons' categories as the book's entry, which creates, renames and
+    // deletes them with its contents. No field of a staff member's profile names the book. A
+    // teacher loads his documents' files whatever his rights (the service checks they are his).
     QV_DROITS("IServiceCahierDeTexte", nullptr, QV_GROUPE(SaisieCahierDeTexte), QV_PROF(AutCahierDeTexte.SaisieCahierDeTexte), nullptr),
     QV_DROITS("IServiceRelationCahierDeTexteElement", nullptr, QV_GROUPE(SaisieCahierDeTexte),
               QV_PROF(AutCahierDeTexte.SaisieCahierDeTexte), nullptr),
@@ -154,7 +156,8 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_DROITS("IServiceRelationDocumentJointTAF", nullptr, QV_GROUPE(SaisieCahierDeTexte),
               QV_PROF(AutCahierDeTexte.SaisieCahierDeTexte), nullptr),
     QV_DROITS("IServiceDocumentJoint", nullptr, QV_GROUPE(SaisieCahierDeTexte), QV_PROF(AutCahierDeTexte.JoindreDocument), nullptr),
-    QV_DROITS("IServiceCategorieCahierDeTexte", nullptr, QV_GROUPE(SaisieCahierDeTexte), nullptr, nullptr),
+    QV_DROITS("IServiceCategorieCahierDeTexte", nullptr, QV_GROUPE(SaisieCahierDeTexte),
+              QV_PROF(AutCahierDeTexte.SaisieCahierDeTexte), nullptr),
     // The homework items and their pupils' links as the book's other elements; the visas put on
     // the books: no right names them.
     QV_DROITS("IServiceTravailAFaire", nullptr, QV_GROUPE(SaisieCahierDeTexte), QV_PROF(AutCahierDeTexte.SaisieCahierDeTexte), nullptr),
@@ -406,6 +409,9 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceParametresPrevisionnel"), QV_MODIFICATION("IServiceParametresPropriete"),
     QV_MODIFICATION("IServiceParametresRessources"), QV_MODIFICATION("IServiceParametresStatistiques"),
     QV_ADMINISTRATION("IServiceParametresTachesAuto", nullptr), QV_ADMINISTRATION("IServiceGestionImportation", nullptr),
+    // How the report cards print their services: the report cards' settings ("Paramétrage des
+    // bulletins"). No field of a teacher's or a staff member's profile names them.
+    QV_DROITS("IServiceParametresImpression", "ModifierParamImpBulletin", QV_GROUPE(ModifParametrageBulletin), nullptr, nullptr),
 };
 
 #undef QV_LECTURE

@@ -663,7 +663,8 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // The homework book: the empty inputs name no entry, content, document or link (a
       // document's file is refused to a client not of kind 8).
       {E, IServiceCahierDeTexte::IID, nullptr, {P, P}, {}},
-      {E, IServiceCategorieCahierDeTexte::IID, nullptr, {P, P}, {}},
+      // The lessons' categories, entered with the book: the book's right, the teacher's too.
+      {E, IServiceCategorieCahierDeTexte::IID, nullptr, {P, P, P, TypeIssue::Droits, P, TypeIssue::Droits}, {}},
       {E, IServiceRelationCahierDeTexteElement::IID, nullptr, {P, P}, {}},
       {E, IServiceContenuDeCours::IID, nullptr, {P, P}, {}},
       {E, IServiceDocumentJoint::IID, nullptr, {P, P}, {}},
@@ -736,6 +737,10 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceParametresGrille::IID, nullptr, {P, P}, {}},
       {E, IServiceParametresImportKrt::IID, nullptr, {P, P}, {}},
       {E, IServiceParametresImpression::IID, nullptr, {P, P}, {}},
+      // The report cards' print settings: the report cards' settings right, which no teacher
+      // holds.
+      {E, IServiceParametresImpression::IID, "ModifierParamImpBulletin",
+       {P, P, P, TypeIssue::Droits, TypeIssue::Droits, TypeIssue::Droits}, {}},
       {E, IServiceParametresLibelle::IID, nullptr, {P, P}, {}},
       {E, IServiceParametresNotation::IID, nullptr, {I, I, I}, {}},
       {E, IServiceParametresPrevisionnel::IID, nullptr, {P, P}, {}},
