@@ -217,26 +217,62 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceActeurDossier"), QV_MODIFICATION("IServiceDispense"),
     QV_MODIFICATION("IServiceStatutEleve"),
 
-    // No right names these changes: every modification connection.
+    // No right names these changes: every modification connection. The rights catalogue's
+    // categories name the students', teachers' and staff's records, the teaching services, the
+    // homework book, the assessment, the school life, the internships, the web, the letters and
+    // the exports; none names what follows, nor does a field of a teacher's teaching-mode profile
+    // or of a staff member's heading.
+    //
+    // The classes and the classes of past years: no category has a right for the classes.
     QV_MODIFICATION("IServiceClasse"), QV_MODIFICATION("IServiceClasseHistorique"),
+    // The inspectors and their disciplines: the teachers' category names the teachers' records
+    // (ModifFicheProfesseur), the staff's the establishment's staff (ModifListePersonnel).
     QV_MODIFICATION("IServiceInspecteurPedagogique"), QV_MODIFICATION("IServiceRelationInspecteurDiscipline"),
+    // The shared lists of identities, places and families (the professions' situations,
+    // civilities, insurers, leave rules, countries, departments, kinships, professions, towns)
+    // and of the students' schooling and health (regimes, reasons for leaving, origins, medical
+    // items): the students' category names a student's own record ("Permettre la création et la
+    // modification", ModifFicheEleve), not the lists that every record chooses from.
     QV_MODIFICATION("IServiceRelationProfessionSituation"), QV_MODIFICATION("IServiceCivilite"),
     QV_MODIFICATION("IServiceCompagnieAssurance"), QV_MODIFICATION("IServiceRegimeSortie"), QV_MODIFICATION("IServicePays"),
     QV_MODIFICATION("IServiceDepartement"), QV_MODIFICATION("IServiceLienParente"), QV_MODIFICATION("IServiceProfession"),
     QV_MODIFICATION("IServiceVille"),
     QV_MODIFICATION("IServiceRegimeEleve"), QV_MODIFICATION("IServiceMotifDeSortie"), QV_MODIFICATION("IServiceProvenance"),
-    QV_MODIFICATION("IServiceInfoMedicale"), QV_MODIFICATION("IServiceDiscipline"), QV_MODIFICATION("IServiceFonctionProf"),
+    QV_MODIFICATION("IServiceInfoMedicale"),
+    // The teaching staff's lists (disciplines, teachers' functions, grades, assignment modes,
+    // kinds of support, subject departments, teachers' statuses): likewise, the teachers'
+    // category names a teacher's own record.
+    QV_MODIFICATION("IServiceDiscipline"), QV_MODIFICATION("IServiceFonctionProf"),
     QV_MODIFICATION("IServiceGrade"), QV_MODIFICATION("IServiceModaliteAffectation"), QV_MODIFICATION("IServiceNatureSupport"),
-    QV_MODIFICATION("IServicePoleDisciplinaire"), QV_MODIFICATION("IServiceInfosDemandeRemplacement"),
+    QV_MODIFICATION("IServicePoleDisciplinaire"), QV_MODIFICATION("IServiceStatut"),
+    // The replacement requests of cancelled courses: the teachers' category gives access to the
+    // teachers' absences (AccesAbsenceProfesseur) and names no change of them.
+    QV_MODIFICATION("IServiceInfosDemandeRemplacement"),
+    // Next year's forecast: teacher needs, additional hours, alignments, forecast courses,
+    // classes, class needs, forecast services with their links and structures. The services'
+    // category names this year's teaching services ("Permettre la saisie des services",
+    // SaisieService), no right the forecast.
     QV_MODIFICATION("IServiceProfesseurPrevisionnel"), QV_MODIFICATION("IServiceRelationProfesseurPrevisionnel"),
     QV_MODIFICATION("IServiceAHE"), QV_MODIFICATION("IServiceAlignementPrevisionnel"),
-    QV_MODIFICATION("IServiceAlignementMatierePrevisionnel"), QV_MODIFICATION("IServiceMatiere"),
+    QV_MODIFICATION("IServiceAlignementMatierePrevisionnel"), QV_MODIFICATION("IServiceCoursPrevisionnel"),
+    QV_MODIFICATION("IServiceClassePrev"), QV_MODIFICATION("IServiceRelationClassePrevMEF"),
+    QV_MODIFICATION("IServiceStructureClassePrev"), QV_MODIFICATION("IServiceRelationStructureServiceClassePrev"),
+    QV_MODIFICATION("IServiceRelationServicePrevisionnelMatiereMEF"),
+    QV_MODIFICATION("IServiceRelationServicesPrevisionnels"), QV_MODIFICATION("IServiceServicePrevisionnel"),
+    QV_MODIFICATION("IServiceStructurePRV"), QV_MODIFICATION("IServiceRelationStructureMatiereMEF"),
+    QV_MODIFICATION("IServiceRelationDisciplineStructurePRV"),
+    // The teaching organisation and the timetable's resources: subjects, their families, sub- and
+    // super-subjects, specialities, options and streams, the grid's sequences, rooms, room groups,
+    // sites, travel times and zones, levels, formation codes and their subject links, groups and
+    // their components, class parts and partitions, the classes' subjects, the establishments and
+    // their lists, the national file's staged services, weightings, modalities and entry
+    // precisions. No category has a right for them; the timetabling client's rights of a
+    // teacher's profile are known by number only.
+    QV_MODIFICATION("IServiceMatiere"),
     QV_MODIFICATION("IServiceSequence"), QV_MODIFICATION("IServiceSequenceGrille"), QV_MODIFICATION("IServiceSalle"),
     QV_MODIFICATION("IServiceRelationSalles"), QV_MODIFICATION("IServiceSalleGEP"), QV_MODIFICATION("IServiceSite"),
     QV_MODIFICATION("IServiceTrajetSite"), QV_MODIFICATION("IServiceZone"), QV_MODIFICATION("IServiceNiveau"),
-    QV_MODIFICATION("IServiceMEF"), QV_MODIFICATION("IServiceRelationClasseMEF"), QV_MODIFICATION("IServiceCoursPrevisionnel"),
-    QV_MODIFICATION("IServiceClassePrev"), QV_MODIFICATION("IServiceRelationClassePrevMEF"),
-    QV_MODIFICATION("IServiceStructureClassePrev"), QV_MODIFICATION("IServiceRelationStructureServiceClassePrev"),
+    QV_MODIFICATION("IServiceMEF"), QV_MODIFICATION("IServiceRelationClasseMEF"),
     QV_MODIFICATION("IServiceGroupe"), QV_MODIFICATION("IServiceMetaMatiere"), QV_MODIFICATION("IServiceRelationNiveauMetaMatiere"),
     QV_MODIFICATION("IServiceSousMatiere"), QV_MODIFICATION("IServiceSurMatiere"), QV_MODIFICATION("IServiceSpecialite"),
     QV_MODIFICATION("IServiceRelationClasseMatiere"), QV_MODIFICATION("IServiceEtablissement"),
@@ -246,20 +282,25 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceRelationOptionEtablissement"), QV_MODIFICATION("IServiceRelationSpecialiteEtablissement"),
     QV_MODIFICATION("IServiceFamille"), QV_MODIFICATION("IServiceRelationFamille"), QV_MODIFICATION("IServiceFamilleGenerique"),
     QV_MODIFICATION("IServiceServiceGEP"), QV_MODIFICATION("IServiceRelationMatiereMEF"),
-    QV_MODIFICATION("IServiceRelationRelationsMatiereMEF"), QV_MODIFICATION("IServiceRelationServicePrevisionnelMatiereMEF"),
-    QV_MODIFICATION("IServiceRelationServicesPrevisionnels"), QV_MODIFICATION("IServiceServicePrevisionnel"),
-    QV_MODIFICATION("IServiceStructurePRV"), QV_MODIFICATION("IServiceRelationStructureMatiereMEF"),
-    QV_MODIFICATION("IServiceRelationDisciplineStructurePRV"), QV_MODIFICATION("IServicePonderation"),
+    QV_MODIFICATION("IServiceRelationRelationsMatiereMEF"), QV_MODIFICATION("IServicePonderation"),
     QV_MODIFICATION("IServiceModalite"), QV_MODIFICATION("IServiceModaliteService"),
-    QV_MODIFICATION("IServiceRelationGroupeComposante"), QV_MODIFICATION("IServiceStatut"),
+    QV_MODIFICATION("IServiceRelationGroupeComposante"),
     QV_MODIFICATION("IServiceSaisiePrecision"), QV_MODIFICATION("IServicePartieDeClasse"), QV_MODIFICATION("IServicePartition"),
     QV_MODIFICATION("IServiceRelationPartiesDeClasse"),
-    // The timetable's courses and the web front end's entries.
+    // The timetable's courses, likewise. The web front end's entries: each handler checks its
+    // web user's own rights (a teacher's web-space profile, a staff member's web heading), which
+    // are not the connection's.
     QV_MODIFICATION("IServiceCoursVlt"), QV_MODIFICATION("IServiceCours_DirectBasNiveau"), QV_MODIFICATION("IServiceCoursDirect"),
     QV_MODIFICATION("IServiceRessourceCoursDirect"), QV_MODIFICATION("IServiceRelationCoursRessource"),
     QV_MODIFICATION("IServiceBrennix"),
-    // The school's settings by section. The automatic tasks (the server's backup and archive
-    // folders, the exports' addresses) and the import's purge of orphans: the administrators.
+    // The school's settings by section: the year, the grid and its labels, the calculator, the
+    // configuration, the contacts, the attendance thresholds, the national exports and imports,
+    // the identity, the printing, the marks, the forecast, the base's properties, the resources,
+    // the statistics, the absences' and the diploma's settings. No category has a settings right
+    // but the report cards' (below): the absences' category names entering absences and their
+    // reasons, the diploma's the diploma records, the exports performing an export. The automatic
+    // tasks (the server's backup and archive folders, the exports' addresses) and the import's
+    // purge of orphans: the administrators.
     QV_MODIFICATION("IServiceParametresAbsence"), QV_MODIFICATION("IServiceParametresAnnee"),
     QV_MODIFICATION("IServiceParametresBrevet"),
     QV_MODIFICATION("IServiceParametresCalculateur"), QV_MODIFICATION("IServiceParametresConfiguration"),
@@ -272,7 +313,8 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceParametresRessources"), QV_MODIFICATION("IServiceParametresStatistiques"),
     QV_ADMINISTRATION("IServiceParametresTachesAuto", nullptr), QV_ADMINISTRATION("IServiceGestionImportation", nullptr),
     // How the report cards print their services: the report cards' settings ("Paramétrage des
-    // bulletins"). No field of a teacher's or a staff member's profile names them.
+    // bulletins", ModifParametrageBulletin). No field of a teacher's or a staff member's profile
+    // names them.
     QV_DROITS("IServiceParametresImpression", "ModifierParamImpBulletin", QV_GROUPE(ModifParametrageBulletin), nullptr, nullptr),
 
     // The declared services' rows, from their declarations' 'droit' statements.

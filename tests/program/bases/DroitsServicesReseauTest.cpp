@@ -797,7 +797,9 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // The teaching services: the empty inputs name no record, a
       // whole record as the table holds one is a duplicate. The stand-ins of the tests, their
       // links and the period links that they reach are kept for the server's own code.
-      {E, IServiceService::IID, nullptr, {P, P}, {}},
+      {E, IServiceService::IID, nullptr, {P, P, P, TypeIssue::Droits, P, TypeIssue::Droits}, {}},
+      // A sub-service: the services' right, or the teacher's right to create sub-services.
+      {E, IServiceService::IID, "CreerSousService", {P, P, P, TypeIssue::Droits, P, TypeIssue::Droits}, {}},
       // The students' memberships: one record (the empty inputs name no
       // record), and the operations by dates, this product's own client programs' (kind 8).
       {E, IServiceRelationRessourceEleveDor::IID, nullptr, {P, P}, {}},
@@ -1333,7 +1335,14 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
            "MarquerModifieeALaDateRessourcesDeCours", "SupprimerTableau"});
   // The homework templates and the progressions with their folders, links and elements: the
   // empty inputs name no record (a programme of no level adds nothing, its lists are empty).
-  Passent(IServiceModeleTravailAFaire::IID, {"CreerSurModele", "Creer"});
+  // They are the homework book's: the standard user and the teacher who holds it pass, the
+  // consultation and the teacher without rights are refused; the programmes' lists are read by
+  // everyone.
+  const auto PassentAvecLeCahier = [&](const TGUID& AService, std::initializer_list<const char*> AOperations) {
+    for (const char* O : AOperations)
+      L.push_back({E, AService, O, {P, P, P, TypeIssue::Droits, P, TypeIssue::Droits}, {}});
+  };
+  PassentAvecLeCahier(IServiceModeleTravailAFaire::IID, {"CreerSurModele", "Creer", "ModifierLibelle", "Supprimer"});
   // The availabilities, subject constraints, optimisation preferences, room-group priorities and
   // relaxations: the empty inputs name no record (or article 0, which the tables refuse); the
   // calendar adjustments and the resets run over the base as it stands.
@@ -1349,17 +1358,20 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   Passent(IServicePrefsOptim::IID, {"Modifier", "CreerOuModifier", "SupprimerTableau"});
   Passent(IServicePrioriteRessourceGroupeDeSalles::IID, {"SupprimerTableau", "MiseAJourDeGroupeDeSalles"});
   Passent(IServiceRelationAssouplissementMatiereRessource::IID, {"SupprimerTableau"});
-  Passent(IServiceProgression::IID, {"CreerSurModele", "Creer", "CreerDeProfesseur", "CreerParDefautDeService",
-                                     "CreerParDefaut", "CopierProgressionSrceSurDest", "Supprimer"});
-  Passent(IServiceDossierProgression::IID,
-          {"CreerSurModele", "Creer", "CreerDePere", "CreerParDefaut", "CopierSurProgression", "ModifierOrdre",
-           "ConvertirDeSousDossierEnDossier", "ConvertirDeDossierEnSousDossier", "Supprimer", "ListeMatieres",
-           "ListeNiveaux", "AjouterProgramme"});
-  Passent(IServiceRelationDossierProgression::IID,
-          {"Creer", "ModifierOrdre", "ChangerNumeroPere", "EchangerOrdre", "Supprimer"});
-  Passent(IServiceRelationDossierProgressionElement::IID,
-          {"CreerSurModele", "Creer", "ModifierOrdre", "ChangerNumeroDossierProgression", "EchangerOrdre",
-           "AffecterAuCoursEtDomaine", "Supprimer"});
+  PassentAvecLeCahier(IServiceProgression::IID, {"CreerSurModele", "Creer", "CreerDeProfesseur",
+                                                 "CreerParDefautDeService", "CreerParDefaut",
+                                                 "CopierProgressionSrceSurDest", "ModifierTitre", "Supprimer"});
+  PassentAvecLeCahier(IServiceDossierProgression::IID,
+                      {"CreerSurModele", "Creer", "CreerDePere", "CreerParDefaut", "CopierSurProgression",
+                       "ModifierOrdre", "ConvertirDeSousDossierEnDossier", "ConvertirDeDossierEnSousDossier",
+                       "Supprimer", "AjouterProgramme"});
+  for (const char* O : {"ListeMatieres", "ListeNiveaux"})
+    L.push_back({E, IServiceDossierProgression::IID, O, {P, P, P, P, P, P}, {}});
+  PassentAvecLeCahier(IServiceRelationDossierProgression::IID,
+                      {"Creer", "ModifierOrdre", "ChangerNumeroPere", "EchangerOrdre", "Supprimer"});
+  PassentAvecLeCahier(IServiceRelationDossierProgressionElement::IID,
+                      {"CreerSurModele", "Creer", "ModifierOrdre", "ChangerNumeroDossierProgression", "EchangerOrdre",
+                       "AffecterAuCoursEtDomaine", "Supprimer"});
   // The classes and the classes of past years (the empty inputs name no
   // class, so a deletion or a change of level or notation kind touches nothing).
 #define QV_NOM_OPERATION_CLASSE_(TypeResultat, Nom, ...) #Nom,
