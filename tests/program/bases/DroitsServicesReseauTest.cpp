@@ -464,6 +464,19 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   constexpr auto I = TypeIssue::Interdit;
   constexpr auto U = TypeListe::Utilisateurs;
   constexpr auto E = TypeListe::Ecole;
+  constexpr auto D = TypeIssue::Droits;
+  // What the rights of the people's records, the teaching services and the homework book give,
+  // column by column (supervisor, administrator, DUPONT, consultation, DURAND, MOREAU): the
+  // students' file, which DUPONT's group lacks and no teacher's profile names; the students'
+  // logins, which DUPONT's group holds; the teachers' records, the teaching services, the
+  // homework book, the simulations and the web news, which DUPONT's group and DURAND's profile
+  // hold; the staff's records and the rights profiles, which DUPONT's group holds and no
+  // teacher's profile names.
+  using TypeIssues = std::array<TypeIssue, ieNombre>;
+  constexpr TypeIssues FicheEleve = {P, P, D, D, D, D};
+  constexpr TypeIssues LoginEleve = {P, P, P, D, D, D};
+  constexpr TypeIssues AvecProfesseur = {P, P, P, D, P, D};
+  constexpr TypeIssues SansProfesseur = {P, P, P, D, D, D};
   const Cardinal Profil = Profils().GetNumeroProfilCourant();
   // Their own users; a teacher's own is none: the supervisor's is another's.
   const std::array<Cardinal, ieNombre> Moi = {FEnv->FSpr, FEnv->FProf, FDupont, FEnv->FProf, FEnv->FSpr, FEnv->FSpr};
@@ -583,12 +596,12 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // The school base. The rights table says who passes; the inputs left empty name no
       // record, so most calls that pass are then refused by their own rules.
       {E, IServiceGestionProxies::IID, "RecupererProxies", {F, F}, {}},
-      {E, IServiceEleve::IID, "Creer", {F, F},
+      {E, IServiceEleve::IID, "Creer", {F, F, D, D, D, D},
        [this](TypeIdentiteEssai) {
          return std::vector<TValeur>{V("ANom", Unique(u"Eleve")), V("APrenom", String(u"Marie")),
                                      V("ADateNaissance", TDateTime(EncodeDate(2015, 3, 12)))};
        }},
-      {E, IServiceEleve::IID, "CreerDansClasse", {F, F},
+      {E, IServiceEleve::IID, "CreerDansClasse", {F, F, D, D, D, D},
        [this](TypeIdentiteEssai) {
          return std::vector<TValeur>{V("ANom", Unique(u"Eleve")), V("APrenom", String(u"Paul")),
                                      V("ADateNaissance", TDateTime(EncodeDate(2015, 4, 1)))};
@@ -599,9 +612,9 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // The subject and meta-subject links, the medical files with their information links and
       // the infirmary visits: the empty inputs name no record,
       // and a whole record of these tables cannot travel while they have no stored form.
-      {E, IServiceRelationMatiereEleve::IID, nullptr, {P, P}, {}},
-      {E, IServiceRelationMetaMatiereEleve::IID, nullptr, {P, P}, {}},
-      {E, IServiceRelationDossierInfoMedical::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationMatiereEleve::IID, nullptr, FicheEleve, {}},
+      {E, IServiceRelationMetaMatiereEleve::IID, nullptr, FicheEleve, {}},
+      {E, IServiceRelationDossierInfoMedical::IID, nullptr, FicheEleve, {}},
       // The reference lists: the empty inputs name no record.
       {E, IServiceCivilite::IID, nullptr, {P, P}, {}},
       {E, IServiceCompagnieAssurance::IID, nullptr, {P, P}, {}},
@@ -624,21 +637,21 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceModaliteAffectation::IID, nullptr, {P, P}, {}},
       {E, IServiceNatureSupport::IID, nullptr, {P, P}, {}},
       {E, IServicePoleDisciplinaire::IID, nullptr, {P, P}, {}},
-      {E, IServicePersonnel::IID, "Creer", {F, F},
+      {E, IServicePersonnel::IID, "Creer", {F, F, F, D, D, D},
        [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ANom", Unique(u"Personnel")), V("APrenom", String(u"Luc"))}; }},
       // A new teacher refers to the built-in status, subject and rights profile, which the
       // served base's built-in articles do not all hold yet: no rule of its own refuses it.
-      {E, IServiceProfesseur::IID, "Creer", {P, P},
+      {E, IServiceProfesseur::IID, "Creer", AvecProfesseur,
        [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ANom", Unique(u"Professeur")), V("APrenom", String(u"Lea"))}; }},
       {E, IServiceInspecteurPedagogique::IID, "Creer", {F, F},
        [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ANom", Unique(u"Inspecteur")), V("APrenom", String(u"Eve"))}; }},
-      {E, IServiceFonctionPersonnel::IID, "Creer", {F, F},
+      {E, IServiceFonctionPersonnel::IID, "Creer", {F, F, F, D, D, D},
        [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ANom", Unique(u"Fonction"))}; }},
-      {E, IServiceEleveHistorique::IID, "Creer", {F, F},
+      {E, IServiceEleveHistorique::IID, "Creer", {F, F, D, D, D, D},
        [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ANom", Unique(u"Ancien")), V("APrenom", String(u"Luc"))}; }},
-      {E, IServiceProfesseurHistorique::IID, "Creer", {F, F},
+      {E, IServiceProfesseurHistorique::IID, "Creer", {F, F, F, D, F, D},
        [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ANom", Unique(u"AncienProfesseur")), V("APrenom", String(u"Ana"))}; }},
-      {E, IServiceAutorisationPersonnel::IID, "Creer", {F, F},
+      {E, IServiceAutorisationPersonnel::IID, "Creer", {F, F, F, D, D, D},
        [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ALibelle", Unique(u"Profil personnel "))}; }},
       // The hosting tool's service and the web front end's (mask 8) are refused to the school
       // client program these clients are (ChaqueConnexionAtteintLesServicesDesTypesDeclares
@@ -662,31 +675,31 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServicePrecisionDroit::IID, nullptr, {P, P}, {}},
       // The homework book: the empty inputs name no entry, content, document or link (a
       // document's file is refused to a client not of kind 8).
-      {E, IServiceCahierDeTexte::IID, nullptr, {P, P}, {}},
+      {E, IServiceCahierDeTexte::IID, nullptr, AvecProfesseur, {}},
       // The lessons' categories, entered with the book: the book's right, the teacher's too.
-      {E, IServiceCategorieCahierDeTexte::IID, nullptr, {P, P, P, TypeIssue::Droits, P, TypeIssue::Droits}, {}},
-      {E, IServiceRelationCahierDeTexteElement::IID, nullptr, {P, P}, {}},
-      {E, IServiceContenuDeCours::IID, nullptr, {P, P}, {}},
-      {E, IServiceDocumentJoint::IID, nullptr, {P, P}, {}},
+      {E, IServiceCategorieCahierDeTexte::IID, nullptr, AvecProfesseur, {}},
+      {E, IServiceRelationCahierDeTexteElement::IID, nullptr, AvecProfesseur, {}},
+      {E, IServiceContenuDeCours::IID, nullptr, AvecProfesseur, {}},
+      {E, IServiceDocumentJoint::IID, nullptr, AvecProfesseur, {}},
       // The homework items: the empty inputs name no item, book or folder.
-      {E, IServiceTravailAFaire::IID, nullptr, {P, P}, {}},
+      {E, IServiceTravailAFaire::IID, nullptr, AvecProfesseur, {}},
       // A teacher acts only for himself: the empty inputs name teacher 0, not him.
       {E, IServiceRelationStageProfesseur::IID, "Creer",
        {P, P, TypeIssue::Derivee, TypeIssue::Derivee, TypeIssue::Droits, TypeIssue::Droits}, {}},
       {E, IServiceContenuDeCours::IID, "AffecterAuCoursEtDomaine",
        {P, P, TypeIssue::Derivee, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       {E, IServiceDocumentJoint::IID, "CreerAvecElement", {P, P, TypeIssue::Derivee, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceRelationDocumentJointTAF::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationDocumentJointTAF::IID, nullptr, AvecProfesseur, {}},
       {E, IServiceDocumentJointServeur::IID, nullptr, {I, I, I}, {}},
       // The replacement requests: the empty inputs name no request.
       {E, IServiceInfosDemandeRemplacement::IID, nullptr, {P, P}, {}},
       // The web news' and events' publics: the empty inputs name no
       // record.
-      {E, IServiceInternetRelationActualitePublic::IID, nullptr, {P, P}, {}},
-      {E, IServiceInternetRelationEvenementPublic::IID, nullptr, {P, P}, {}},
+      {E, IServiceInternetRelationActualitePublic::IID, nullptr, AvecProfesseur, {}},
+      {E, IServiceInternetRelationEvenementPublic::IID, nullptr, AvecProfesseur, {}},
       // The news categories and the establishment's documents: the empty inputs name no record;
       // their pictures' and files' readings and the photos are the web front end's (kind 8).
-      {E, IServiceInternetCategorie::IID, nullptr, {P, P}, {}},
+      {E, IServiceInternetCategorie::IID, nullptr, AvecProfesseur, {}},
       {E, IServiceInternetCategorieServeur::IID, nullptr, {I, I, I}, {}},
       {E, IServiceDocJointEtablissement::IID, nullptr, {P, P}, {}},
       {E, IServiceDocJointEtablissementServeur::IID, nullptr, {I, I, I}, {}},
@@ -695,11 +708,11 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // The teachers' links, next year's teacher needs and their groups' links, the kinds of
       // additional hours, the forecast alignments and their subject lines: the empty inputs name no record, and a whole link cannot travel while the links
       // have no stored form.
-      {E, IServiceRelationProfMatiere::IID, nullptr, {P, P}, {}},
-      {E, IServiceRelationProfMetaMatiere::IID, nullptr, {P, P}, {}},
-      {E, IServiceRelationProfNiveau::IID, nullptr, {P, P}, {}},
-      {E, IServiceRelationProfPoleDisciplinaire::IID, nullptr, {P, P}, {}},
-      {E, IServiceRelationProfAHE::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationProfMatiere::IID, nullptr, AvecProfesseur, {}},
+      {E, IServiceRelationProfMetaMatiere::IID, nullptr, AvecProfesseur, {}},
+      {E, IServiceRelationProfNiveau::IID, nullptr, AvecProfesseur, {}},
+      {E, IServiceRelationProfPoleDisciplinaire::IID, nullptr, AvecProfesseur, {}},
+      {E, IServiceRelationProfAHE::IID, nullptr, AvecProfesseur, {}},
       {E, IServiceProfesseurPrevisionnel::IID, nullptr, {P, P}, {}},
       {E, IServiceRelationProfesseurPrevisionnel::IID, nullptr, {P, P}, {}},
       {E, IServiceAHE::IID, nullptr, {P, P}, {}},
@@ -791,18 +804,18 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // The specialities, the classes' subjects and the links around the teachers: the empty inputs name no record (a class that is none is refused).
       {E, IServiceSpecialite::IID, nullptr, {P, P}, {}},
       {E, IServiceRelationClasseMatiere::IID, nullptr, {P, P}, {}},
-      {E, IServiceRelationProfsIncompatibles::IID, nullptr, {P, P}, {}},
-      {E, IServiceRelationProgressionProfesseur::IID, nullptr, {P, P}, {}},
-      {E, IServiceRelationRemplacantMatiere::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationProfsIncompatibles::IID, nullptr, AvecProfesseur, {}},
+      {E, IServiceRelationProgressionProfesseur::IID, nullptr, AvecProfesseur, {}},
+      {E, IServiceRelationRemplacantMatiere::IID, nullptr, AvecProfesseur, {}},
       // The teaching services: the empty inputs name no record, a
       // whole record as the table holds one is a duplicate. The stand-ins of the tests, their
       // links and the period links that they reach are kept for the server's own code.
-      {E, IServiceService::IID, nullptr, {P, P, P, TypeIssue::Droits, P, TypeIssue::Droits}, {}},
+      {E, IServiceService::IID, nullptr, AvecProfesseur, {}},
       // A sub-service: the services' right, or the teacher's right to create sub-services.
-      {E, IServiceService::IID, "CreerSousService", {P, P, P, TypeIssue::Droits, P, TypeIssue::Droits}, {}},
+      {E, IServiceService::IID, "CreerSousService", AvecProfesseur, {}},
       // The students' memberships: one record (the empty inputs name no
       // record), and the operations by dates, this product's own client programs' (kind 8).
-      {E, IServiceRelationRessourceEleveDor::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationRessourceEleveDor::IID, nullptr, FicheEleve, {}},
       {E, IServiceRelationRessourceEleve::IID, nullptr, {I, I, I}, {}},
       // The assessment's services: the empty inputs name no record (a whole record as the table
       // holds one is a duplicate); a consultation connection changes none of them.
@@ -940,8 +953,8 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServicePartieDeClasse::IID, nullptr, {P, P}, {}},
       {E, IServicePartition::IID, nullptr, {P, P}, {}},
       {E, IServiceRelationPartiesDeClasse::IID, nullptr, {P, P}, {}},
-      {E, IServiceSimulation::IID, nullptr, {P, P}, {}},
-      {E, IServiceRelationClasseSimulation::IID, nullptr, {P, P}, {}},
+      {E, IServiceSimulation::IID, nullptr, AvecProfesseur, {}},
+      {E, IServiceRelationClasseSimulation::IID, nullptr, AvecProfesseur, {}},
       // The dossiers, their elements, places, subjects and actors, the sanctions, the exemptions
       // and the student statuses: the empty inputs name no record (a record created from them
       // lacks its required student, subject or nature, or is created and deleted by the call's
@@ -960,39 +973,48 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   const auto Passent = [&](const TGUID& AService, std::initializer_list<const char*> AOperations) {
     for (const char* O : AOperations) L.push_back({E, AService, O, {P, P}, {}});
   };
-  Passent(IServiceEleve::IID, {"CreerDelegue", "CreerSurModeleAvecCoordonnees", "ModifierSurModele", "ModifierCoordonnees",
-                               "ModifierLogin", "ModifierLoginENT", "ModifierLoginCAS", "ModifierMotDePasse",
-                               "AffecterAuthentifiantInitialDeGenre", "ModifierASSR1", "ModifierASSR2", "ModifierIdPrv", "ModifierNom", "ModifierPrenom",
+  // The same with every identity's answer.
+  const auto Selon = [&](const TypeIssues& AIssues, const TGUID& AService, std::initializer_list<const char*> AOperations) {
+    for (const char* O : AOperations) L.push_back({E, AService, O, AIssues, {}});
+  };
+  // The students' logins and passwords.
+  Selon(LoginEleve, IServiceEleve::IID, {"ModifierLogin", "ModifierLoginENT", "ModifierLoginCAS", "ModifierMotDePasse",
+                                         "AffecterAuthentifiantInitialDeGenre", "ModifierLoginENTTableau",
+                                         "SupprimerLoginCASTableau"});
+  Selon(FicheEleve, IServiceEleve::IID, {"CreerDelegue", "CreerSurModeleAvecCoordonnees", "ModifierSurModele", "ModifierCoordonnees",
+                               "ModifierASSR1", "ModifierASSR2", "ModifierIdPrv", "ModifierNom", "ModifierPrenom",
                                "ModifierDateNaissance", "ModifierCodePostal", "ModifierAdresse1", "ModifierAdresse2",
                                "ModifierAdresse3", "ModifierAdresse4", "ModifierVille", "ModifierPays",
                                "ModifierPaysTableau", "ModifierEmailAutorise", "ModifierEmailAutoriseTableau",
                                "ModifierSMSAutorise", "ModifierSMSAutoriseTableau", "ModifierTelephonePortable",
                                "ModifierIndicatifTelephonique", "ModifierEmail", "ModifierAccepteCourrier",
-                               "ModifierAccepteCourrierTableau", "ModifierLoginENTTableau", "SupprimerLoginCASTableau",
+                               "ModifierAccepteCourrierTableau",
                                "ModifierSurModeleAvecCoordonnees", "ModifierSurModeleAvecCoordonneesEtAuthentifiants"});
   // The students' deletion, guardians, delegates, departure and change of year.
-  Passent(IServiceEleve::IID, {"Supprimer", "SupprimerTableau", "SupprimerTous", "DetacherDeSesResponsables",
+  // Deleting every student is the administrators'; the students' list without photos is read.
+  Selon(FicheEleve, IServiceEleve::IID, {"Supprimer", "SupprimerTableau", "SupprimerTous", "DetacherDeSesResponsables",
                                "DetacherDeSonResponsableLegal", "DetacherDeSonResponsableLegalTableau",
                                "EnleverContraintesDelegue", "ChangerStatutDelegue", "ChangerStatutDelegueTableau",
                                "TtSurSortieEtablissement", "ModifierDateSortieEtablissement",
                                "ModifierDateSortieEtablissementTableau", "TtSurChangementAnneeScolaire",
                                "TtTableauSurChangementAnneeScolaire", "ReintegrerLesAnciensEleves",
-                               "ReserverIdPrvSiNonAttribue", "RemplirTableauSansPhoto", "ModifierExamenScolaire",
+                               "ReserverIdPrvSiNonAttribue", "ModifierExamenScolaire",
                                "ModifierExamenScolaireTableau"});
+  Selon({P, P, P, P, P, P}, IServiceEleve::IID, {"RemplirTableauSansPhoto"});
   // The students' setters of one value with more behaviour (their array forms are declared).
-  Passent(IServiceEleve::IID, {"ModifierPSC1", "ModifierEtablissementAnneePrecedente", "ModifierMEFScolaritePrecedente",
+  Selon(FicheEleve, IServiceEleve::IID, {"ModifierPSC1", "ModifierEtablissementAnneePrecedente", "ModifierMEFScolaritePrecedente",
                                "ModifierNomDivisionGEP", "ModifierNiveauASSR", "ModifierOptionHistoireDesArts",
                                "ModifierAvisChefDEtablissement", "ModifierEvaluationA2LangueRegionale",
                                "ModifierOptionLangueRegionaleA2", "ModifierNumeroDefautEtablissementBase",
                                "ModifierPrenom2", "ModifierPrenom3"});
   // The students' meals.
-  Passent(IServiceEleve::IID, {"ModifierRegimeEleve", "ModifierRegimeTableau", "ModifierRegimeHebdomadaire",
+  Selon(FicheEleve, IServiceEleve::IID, {"ModifierRegimeEleve", "ModifierRegimeTableau", "ModifierRegimeHebdomadaire",
                                "ModifierRegimeQuotidien", "ModifierRegimeQuotidienTableau", "ModifierRepasMidiTableau",
                                "ModifierRepasSoirTableau"});
   // The guardians' operations with more behaviour than one field (their plain setters are
   // declared); those that set a login, a password or a whole login record are refused to the
   // standard user, whose group lacks the students' file's right that the login right sits under.
-  Passent(IServiceResponsable::IID,
+  Selon(FicheEleve, IServiceResponsable::IID,
           {"Creer", "CreerAvecInfosComplet", "CreerAvecInfosCompletAuthDefaut", "ModifierSurModele",
            "ModifierSurModeleAvecCoordonnees", "ModifierAdresse1", "ModifierAdresse2", "ModifierAdresse3",
            "ModifierAdresse4", "ModifierCodePostal", "ModifierVille", "ModifierPays", "ModifierEmail",
@@ -1007,8 +1029,9 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
            "ReinitialiserDestinatairesSMSPourResponsablesDEleves", "ReinitialiserDestinatairesSMSPourResponsables",
            "SupprimerNonDeleguesSansEleve", "Supprimer", "SupprimerTableau"});
   // The teachers' deletion.
-  Passent(IServiceProfesseur::IID, {"Supprimer", "SupprimerTableau", "SupprimerTous"});
-  Passent(IServiceProfesseur::IID,
+  Selon(AvecProfesseur, IServiceProfesseur::IID, {"Supprimer", "SupprimerTableau"});
+  Selon({P, P, D, D, D, D}, IServiceProfesseur::IID, {"SupprimerTous"});
+  Selon(AvecProfesseur, IServiceProfesseur::IID,
           {"CreerAvecInfosCompletAvecAuthEtContraintesDef", "ModifierSurModele",
            "ModifierSurModeleAvecCoordonneesEtAuthentifiant", "ModifierSurModeleAvecAuthentifiant", "ModifierNom",
            "ModifierPrenom", "ModifierQuotiteServiceRendu", "ModifierNumeroCoordonnees", "ModifierCoordonnees",
@@ -1027,15 +1050,16 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
            // The setters of one value with more behaviour (their array forms are declared).
            "ModifierQuotiteService", "ModifierDiscipline", "ModifierMatierePref", "ModifierVille", "ModifierPays",
            "ModifierAccepteSMS", "ModifierAccepteEmail", "ModifierAccepteCourrier"});
-  Passent(IServiceEleveHistorique::IID, {"Supprimer", "SupprimerTableau"});
+  Selon(FicheEleve, IServiceEleveHistorique::IID, {"Supprimer", "SupprimerTableau"});
   // The teachers' half-board days, constraints' reset and photos (their timetable constraints are
   // declared); the former teachers' deletion.
-  Passent(IServiceProfesseur::IID,
+  Selon(AvecProfesseur, IServiceProfesseur::IID,
           {"ModifierJoursConcernesDemiPension", "AjouterOuRetirerJoursDansJoursConcernesDemiPension",
            "ModifierJoursConcernesDemiPensionTableau", "AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableau",
-           "AffecterContraintesInitiales", "ReInitialiserContraintesTableau", "RemplirTableauSansPhoto"});
-  Passent(IServiceProfesseurHistorique::IID, {"Supprimer", "SupprimerTableau"});
-  Passent(IServicePersonnel::IID,
+           "AffecterContraintesInitiales", "ReInitialiserContraintesTableau"});
+  Selon({P, P, P, P, P, P}, IServiceProfesseur::IID, {"RemplirTableauSansPhoto"});
+  Selon(AvecProfesseur, IServiceProfesseurHistorique::IID, {"Supprimer", "SupprimerTableau"});
+  Selon(SansProfesseur, IServicePersonnel::IID,
           {"CreerPresident", "CreerEntierement", "ModifierSurModele", "ModifierCivilite", "ModifierCiviliteTableau",
            "ModifierNom", "ModifierPrenom", "ModifierFonction", "ModifierFonctionTableau", "ModifierAutorisation",
            "ModifierAutorisationTableau", "ModifierAutoriseSanction", "ModifierAutoriseSanctionTableau",
@@ -1056,9 +1080,9 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
            "ModifierLoginENTTableau", "AffecterMotDePasseAleatoireTableau", "ModifierTableauDiscipline",
            "ModifierTableauDisciplineTableau", "Supprimer", "SupprimerTableau"});
   Passent(IServiceRelationInspecteurDiscipline::IID, {"Creer", "CreerTableau", "Supprimer", "SupprimerTableau"});
-  Passent(IServiceFonctionPersonnel::IID,
+  Selon(SansProfesseur, IServiceFonctionPersonnel::IID,
           {"CreerSurModele", "ModifierTousLesChamps", "ModifierNom", "ModifierGenre", "Supprimer", "SupprimerTableau"});
-  Passent(IServiceRelationPersonnelRessource::IID, {"Creer", "AffecterLesResourcesAuPersonnel", "Supprimer", "SupprimerTableau"});
+  Selon(SansProfesseur, IServiceRelationPersonnelRessource::IID, {"Creer", "AffecterLesResourcesAuPersonnel", "Supprimer", "SupprimerTableau"});
   Passent(IServiceAuthentifiant::IID, {"Creer", "Modifier", "ModifierLoginEnHexa", "ModifierMotDePasseEnHexa",
                                        "ModifierMasquerMotDePasse", "ModifierDateModifMDP", "FaireSurChangement",
                                        "Supprimer", "SupprimerTableau"});
@@ -1079,7 +1103,7 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   Passent(IServiceAutorisationPersonnel::IID, {"Modifier", "ModifierSaisieAutorisee", "Supprimer", "SupprimerTableau"});
   Passent(IServiceCoordonnees::IID, {"CreerSurModele", "ModifierSurModele", "ModifierTelephonePortable", "ModifierEmail",
                                      "MettreAJourIndicatifsTelephonique", "FaireSurChangement", "Supprimer"});
-  Passent(IServiceDossierMedical::IID, {"Supprimer"});
+  Selon(FicheEleve, IServiceDossierMedical::IID, {"Supprimer"});
   // The shared-format lines' and the absence sequences' operations written by hand.
   Passent(IServiceAbsenceFormatGEP::IID,
           {"CreerAbsence", "CreerRetard", "Modifier", "ModifierMotifAbsence", "ModifierMotifRetard", "SupprimerToutesLes"});
@@ -1167,11 +1191,11 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   // The web content's, the publication's and the settings tree's operations written by hand: the
   // empty inputs name no record.
   Passent(IServiceInternetAliment::IID, {"Supprimer"});
-  Passent(IServiceInternetEnumere::IID, {"Supprimer"});
-  Passent(IServiceInternetEvenement::IID, {"ModifierIndividu", "Supprimer"});
-  Passent(IServiceInternetInfosDiverses::IID, {"ModifierNumeroIndividu", "Supprimer"});
-  Passent(IServiceInternetRelationActualiteDocJointEtablissement::IID, {"Modifier"});
-  Passent(IServiceInternetRelationEvenementDocJointEtablissement::IID, {"Modifier"});
+  Selon(AvecProfesseur, IServiceInternetEnumere::IID, {"Supprimer"});
+  Selon(AvecProfesseur, IServiceInternetEvenement::IID, {"ModifierIndividu", "Supprimer"});
+  Selon(AvecProfesseur, IServiceInternetInfosDiverses::IID, {"ModifierNumeroIndividu", "Supprimer"});
+  Selon(AvecProfesseur, IServiceInternetRelationActualiteDocJointEtablissement::IID, {"Modifier"});
+  Selon(AvecProfesseur, IServiceInternetRelationEvenementDocJointEtablissement::IID, {"Modifier"});
   Passent(IServiceInternetRelationRepasAliment::IID, {"AjouterTableauRelationAlimentAuRepas"});
   Passent(IServiceInternetRepas::IID, {"Supprimer"});
   Passent(IServicePublication::IID, {"CreerSurModele", "Creer", "ModifierDates", "SupprimerTableau"});
@@ -1315,7 +1339,7 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
            "ActualiserCouleurSurModificationCouleurFrequence", "ModifierDomaineAvecModificationAlternances",
            "CreerPourCalendrier", "MettreAJourSurModificationAnneeScolaireEnCours", "MettreAJourSurChangementAnneeScolaire",
            "Supprimer"});
-  Passent(IServiceRelationEleveResponsable::IID,
+  Selon(FicheEleve, IServiceRelationEleveResponsable::IID,
           {"Creer", "ModifierSurModele", "ReinitialiserDestinatairesBulletinRencontresEtInfosEleve",
            "ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsablesDEleves",
            "ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsables", "ReinitialiserAccesEspaceParents",
@@ -1339,8 +1363,7 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   // consultation and the teacher without rights are refused; the programmes' lists are read by
   // everyone.
   const auto PassentAvecLeCahier = [&](const TGUID& AService, std::initializer_list<const char*> AOperations) {
-    for (const char* O : AOperations)
-      L.push_back({E, AService, O, {P, P, P, TypeIssue::Droits, P, TypeIssue::Droits}, {}});
+    Selon(AvecProfesseur, AService, AOperations);
   };
   PassentAvecLeCahier(IServiceModeleTravailAFaire::IID, {"CreerSurModele", "Creer", "ModifierLibelle", "Supprimer"});
   // The availabilities, subject constraints, optimisation preferences, room-group priorities and
