@@ -2008,5 +2008,71 @@ TEST_F(DroitsServicesReseau, BasePublieeDesUtilisateursSelonLIdentiteConnectee) 
   }
 }
 
+// A teacher is given each kind of change by the field of his profile that names it, not by
+// another: LEROY's profile holds only the homework book's entry and the teaching services' entry,
+// BLANC's only the creation of sub-services and the general coefficients. The calls name no
+// record where they pass the rights, so that their own rules then refuse them.
+TEST_F(DroitsServicesReseau, UnProfesseurAChaqueModificationParLeChampQuiLaNomme) {
+  TRef<ITransactionBase> Preparation = NiveauPreparation();
+  const auto Profil = [this](const String& ALibelle, const std::function<void(TypeAutorisationModeEnseignant&)>& ADroits) {
+    const Cardinal Numero = ProfilProfesseur(ALibelle, true);
+    TXiAutorisationProfesseur& Profils = *Xi().Table<TXiAutorisationProfesseur>();
+    TypeAutorisationProfesseur P = Profils.Lire(Numero);
+    P.AutModeEnseignant = TypeAutorisationModeEnseignant{};
+    ADroits(P.AutModeEnseignant);
+    Profils.Modifier(Numero, P);
+    return Numero;
+  };
+  ProfesseurAvecLogin(u"Leroy", u"LEROY", u"Secret9", Profil(u"Cahier et services", [](TypeAutorisationModeEnseignant& A) {
+                        A.AutCahierDeTexte.SaisieCahierDeTexte = true;
+                        A.ModifierFicheService = true;
+                      }));
+  ProfesseurAvecLogin(u"Blanc", u"BLANC", u"Secret6", Profil(u"Sous-services", [](TypeAutorisationModeEnseignant& A) {
+                        A.CreationSousService = true;
+                        A.ModifCoefGeneral = true;
+                      }));
+  Preparation->Valider();
+  TListeProxiesServicesInvocables& Ecole = Liste(TypeListe::Ecole);
+  struct TypeCas {
+    const char* Libelle;
+    TBytes Requete;
+    bool Leroy, Blanc;  // the rights let him make it
+  };
+  const std::vector<TypeCas> Cas = {
+      {"category", essai::RequeteOperation(Ecole, IServiceCategorieCahierDeTexte::IID, "Creer", {V("ALibelle", String(u"Exposé"))}),
+       true, false},
+      {"homework template", essai::RequeteOperation(Ecole, IServiceModeleTravailAFaire::IID, "SupprimerTableau"), true, false},
+      {"progression", essai::RequeteOperation(Ecole, IServiceProgression::IID, "Supprimer"), true, false},
+      {"service", essai::RequeteOperation(Ecole, IServiceService::IID, "Supprimer"), true, false},
+      {"sub-service", essai::RequeteOperation(Ecole, IServiceService::IID, "CreerSousService"), false, true},
+      {"general coefficient", essai::RequeteOperation(Ecole, IServiceService::IID, "ModifierCoefficientGeneral"), false, true},
+      {"report cards' print settings", essai::RequeteOperation(Ecole, IServiceParametresImpression::IID, "ModifierParamImpBulletin"),
+       false, false},
+  };
+  const TBytes Declaration = TEnvironnementServeurEssai::RequeteProxies(Ecole.IdentifiantReseau(), 2);
+  std::vector<std::array<TBytes, 2>> Reponses(Cas.size());
+  FEnv->AvecClient([&] {
+    const std::array<std::pair<StringView, StringView>, 2> Comptes = {
+        std::pair<StringView, StringView>{u"LEROY", u"Secret9"}, {u"BLANC", u"Secret6"}};
+    for (size_t Q = 0; Q < Comptes.size(); ++Q) {
+      TClientEssaiServeur Client;
+      Client.Connecter(FEnv->FPort);
+      if (Client.IdentifierEtendu(ML_ModeEnseignant, Comptes[Q].first, Comptes[Q].second) != 0 ||
+          Client.Authentifier() != 0 || Client.Login(0, DemandeInvite) != std::make_pair(Byte(AutoriseModif), Byte(LoginOk)))
+        throw std::runtime_error("teacher");
+      Client.Requete(u"TOrdreInvocationService", Declaration, CGenreInterlocuteurProgrammes);
+      for (size_t C = 0; C < Cas.size(); ++C)
+        Reponses[C][Q] = Client.Requete(u"TOrdreInvocationService", Cas[C].Requete, CGenreInterlocuteurProgrammes);
+    }
+  });
+  for (size_t C = 0; C < Cas.size(); ++C) {
+    SCOPED_TRACE(Cas[C].Libelle);
+    EXPECT_EQ(ReponseContient(Reponses[C][0], CRefusDroits), !Cas[C].Leroy) << "LEROY";
+    EXPECT_EQ(ReponseContient(Reponses[C][1], CRefusDroits), !Cas[C].Blanc) << "BLANC";
+  }
+  // LEROY's category is made.
+  EXPECT_FALSE(essai::ReponseException(Reponses[0][0]));
+}
+
 }  // namespace
 }  // namespace qv
