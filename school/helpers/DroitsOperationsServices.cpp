@@ -147,44 +147,73 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // Marks and sanctions.
     QV_DROITS("IServiceNoteDEleve", nullptr, QV_GROUPE(SaisieDeNotes), QV_PROF(SaisieNotes), nullptr),
     QV_DROITS("IServiceSanction", nullptr, QV_GROUPE(SaisieSanction), QV_PROF(AutSanction.SaisieSanctions), nullptr),
-    // The tests, their links and the appraisals: no right names these changes.
-    QV_MODIFICATION("IServiceDevoir"), QV_MODIFICATION("IServiceRelationDevoirService"),
-    QV_MODIFICATION("IServiceAppreciation"),
-    // The grading periods and their classes' and levels' links: no right names these changes.
-    QV_MODIFICATION("IServicePeriodeNotation"), QV_MODIFICATION("IServiceRelationPeriodeNotationClasse"),
-    QV_MODIFICATION("IServiceRelationNiveauPeriodeNotation"),
-    // The coefficient sets, the students' attachments to them, the general coefficients and the
-    // students' ECTS credits: no right names these changes.
-    QV_MODIFICATION("IServiceJeuCoefficient"), QV_MODIFICATION("IServiceRelationEleveJeuCoefficient"),
-    QV_MODIFICATION("IServiceCoefficientGeneral"), QV_MODIFICATION("IServiceECTSEleve"),
-    // The competence evaluations, their items and the students' results on them: no right names
-    // these changes.
-    QV_MODIFICATION("IServiceEvaluation"), QV_MODIFICATION("IServiceEvaluationHistorique"),
-    QV_MODIFICATION("IServiceRelationEvaluationSousItem"), QV_MODIFICATION("IServiceRelationEvaluationEleve"),
-    // The framework's elements, competences, sub-items and acquisition levels: no right names these
-    // changes.
-    QV_MODIFICATION("IServiceElementPilierDeCompetence"), QV_MODIFICATION("IServiceCompetence"),
-    QV_MODIFICATION("IServiceSousItem"), QV_MODIFICATION("IServiceNiveauDAcquisition"),
-    // The stages, the pillars, the stages' pillars and the classes' pillars: no right names these
-    // changes.
-    QV_MODIFICATION("IServicePalier"), QV_MODIFICATION("IServicePilierDeCompetence"),
-    QV_MODIFICATION("IServiceRelationPalierPilierDeCompetence"), QV_MODIFICATION("IServiceRelationClassePilierDeCompetence"),
-    // The year appraisals, the ready-made appraisal texts and the report-card layouts: likewise.
-    QV_MODIFICATION("IServiceAppreciationAnnuelle"), QV_MODIFICATION("IServiceAppreciationGenerique"),
-    QV_MODIFICATION("IServiceBulletin"),
-    // The services' settings per period, the students' bonuses and period mentions: likewise.
-    QV_MODIFICATION("IServiceRelationPeriodeNotationService"), QV_MODIFICATION("IServiceRelationEleveService"),
-    QV_MODIFICATION("IServiceRelationPeriodeNotationEleve"),
-    // The council sessions and what hangs on them: no right names these changes.
+    // The tests and their links to the teaching services: "Permettre la saisie de notes", the
+    // teacher's SaisieNotes; a staff profile names no marks.
+    QV_DROITS("IServiceDevoir", nullptr, QV_GROUPE(SaisieDeNotes), QV_PROF(SaisieNotes), nullptr),
+    QV_DROITS("IServiceRelationDevoirService", nullptr, QV_GROUPE(SaisieDeNotes), QV_PROF(SaisieNotes), nullptr),
+    // The report cards' appraisals: "Permettre la saisie des appréciations des professeurs"; a
+    // teacher enters his appraisals with his marks (SaisieNotes), his profile naming no other
+    // right for them.
+    QV_DROITS("IServiceAppreciation", nullptr, QV_GROUPE(SaisieAppProfesseur), QV_PROF(SaisieNotes), nullptr),
+    // The grading periods and their classes' and levels' links (closings, report cards used,
+    // publication dates): "Paramétrage des bulletins"; no teacher's or staff member's right.
+    QV_DROITS("IServicePeriodeNotation", nullptr, QV_GROUPE(ModifParametrageBulletin), nullptr, nullptr),
+    QV_DROITS("IServiceRelationPeriodeNotationClasse", nullptr, QV_GROUPE(ModifParametrageBulletin), nullptr, nullptr),
+    QV_DROITS("IServiceRelationNiveauPeriodeNotation", nullptr, QV_GROUPE(ModifParametrageBulletin), nullptr, nullptr),
+    // The coefficient sets, the students' attachments to them and the general coefficients:
+    // "Paramétrage des bulletins", the teacher's ModifCoefGeneral. The students' ECTS credits, as
+    // their marks.
+    QV_DROITS("IServiceJeuCoefficient", nullptr, QV_GROUPE(ModifParametrageBulletin), QV_PROF(ModifCoefGeneral), nullptr),
+    QV_DROITS("IServiceRelationEleveJeuCoefficient", nullptr, QV_GROUPE(ModifParametrageBulletin), QV_PROF(ModifCoefGeneral),
+              nullptr),
+    QV_DROITS("IServiceCoefficientGeneral", nullptr, QV_GROUPE(ModifParametrageBulletin), QV_PROF(ModifCoefGeneral), nullptr),
+    QV_DROITS("IServiceECTSEleve", nullptr, QV_GROUPE(SaisieDeNotes), QV_PROF(SaisieNotes), nullptr),
+    // The competence evaluations of the year and of past years, their items and the students'
+    // results on them: "Permettre la saisie d'évaluations", the teacher's and the staff member's
+    // AutCompetence.SaisirEvaluations.
+#define QV_EVALUATION_(Service)                                                                                   \
+  QV_DROITS(Service, nullptr, QV_GROUPE(AccesCompetenceSaisieEvaluation), QV_PROF(AutCompetence.SaisirEvaluations), \
+            QV_PERSO(AutCompetence.SaisirEvaluations))
+    QV_EVALUATION_("IServiceEvaluation"), QV_EVALUATION_("IServiceEvaluationHistorique"),
+    QV_EVALUATION_("IServiceRelationEvaluationSousItem"), QV_EVALUATION_("IServiceRelationEvaluationEleve"),
+#undef QV_EVALUATION_
+    // The framework: its elements, competences, sub-items, acquisition levels, stages, pillars,
+    // the stages' pillars and the classes' pillars: "Permettre l'édition des grilles de
+    // compétences", the teacher's AutCompetence.ModifierGrille; a staff profile names no grid.
+#define QV_GRILLE_(Service) \
+  QV_DROITS(Service, nullptr, QV_GROUPE(AccesCompetenceEditionGrille), QV_PROF(AutCompetence.ModifierGrille), nullptr)
+    QV_GRILLE_("IServiceElementPilierDeCompetence"), QV_GRILLE_("IServiceCompetence"), QV_GRILLE_("IServiceSousItem"),
+    QV_GRILLE_("IServiceNiveauDAcquisition"), QV_GRILLE_("IServicePalier"), QV_GRILLE_("IServicePilierDeCompetence"),
+    QV_GRILLE_("IServiceRelationPalierPilierDeCompetence"), QV_GRILLE_("IServiceRelationClassePilierDeCompetence"),
+#undef QV_GRILLE_
+    // The year appraisals: "Permettre la saisie des appréciations annuelles"; the ready-made
+    // appraisal texts, as the appraisals; a teacher by SaisieNotes, as his appraisals. The
+    // report-card layouts: "Paramétrage des bulletins".
+    QV_DROITS("IServiceAppreciationAnnuelle", nullptr, QV_GROUPE(SaisieAppAnnuelle), QV_PROF(SaisieNotes), nullptr),
+    QV_DROITS("IServiceAppreciationGenerique", nullptr, QV_GROUPE(SaisieAppProfesseur), QV_PROF(SaisieNotes), nullptr),
+    QV_DROITS("IServiceBulletin", nullptr, QV_GROUPE(ModifParametrageBulletin), nullptr, nullptr),
+    // The services' settings per period (coefficients, rounding, bonus, credits): "Permettre la
+    // saisie des services", the teacher's ModifierFicheService. The students' bonuses, as their
+    // marks. The students' period mentions and comments, given with the general appraisals:
+    // "Permettre la saisie des appréciations générales", the main teacher's SaisieAppGenerale.
+    QV_DROITS("IServiceRelationPeriodeNotationService", nullptr, QV_GROUPE(SaisieService), QV_PROF(ModifierFicheService),
+              nullptr),
+    QV_DROITS("IServiceRelationEleveService", nullptr, QV_GROUPE(SaisieDeNotes), QV_PROF(SaisieNotes), nullptr),
+    QV_DROITS("IServiceRelationPeriodeNotationEleve", nullptr, QV_GROUPE(SaisieAppGeneraleBulletin),
+              QV_PROF(AutProfPrincipal.SaisieAppGenerale), nullptr),
+    // The council sessions and what hangs on them: no right names these changes (the catalogue's
+    // "Conseils de classe", l.4453-4469, names the councils' report cards, appraisals,
+    // orientations and files, not their sessions, schedules, unavailabilities or summonses).
     QV_MODIFICATION("IServiceSessionConseil"), QV_MODIFICATION("IServiceHoraireSession"),
     QV_MODIFICATION("IServiceIndisponibiliteConseil"), QV_MODIFICATION("IServiceIndisponibiliteParticipantConseil"),
     QV_MODIFICATION("IServiceConvocationConseil"), QV_MODIFICATION("IServiceCoursConseilDeClasse"),
     QV_MODIFICATION("IServiceCoursGenantSession"),
-    // The class councils: no right names these changes.
+    // The class councils: no right names these changes (the same category).
     QV_MODIFICATION("IServiceConseilDeClasse"),
     // The internship tutors' records (their login records and passwords by the right to enter
-    // tutors, above): no right names these changes.
-    QV_MODIFICATION("IServiceMaitreDeStage"),
+    // tutors alone, above): "Permettre la saisies de maîtres de stages", the teacher's
+    // AutStage.SaisieMaitreDeStage.
+    QV_DROITS("IServiceMaitreDeStage", nullptr, QV_GROUPE(AccesSaisieMaitreStage), QV_PROF(AutStage.SaisieMaitreDeStage), nullptr),
     // The sent text messages and their templates: no right names these changes.
     QV_MODIFICATION("IServiceSMSEnvoye"), QV_MODIFICATION("IServiceSMSType"),
     // The print headers and the e-mail templates, the school's and the products' common
@@ -203,13 +232,32 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceRapportDImport"), QV_LECTURE("IServiceRapportDImport", "RecupererStreamFichier"),
     // The digital workspace's correspondences: no right names these changes.
     QV_MODIFICATION("IServiceCorrespondanceENT"),
-    // The students' competence results (pillars, elements, competences, sub-items), the exams,
-    // their papers, the exam marks, the diploma records and the head teacher's opinions: likewise.
-    QV_MODIFICATION("IServiceRelationElevePilierDeCompetence"), QV_MODIFICATION("IServiceRelationEleveElementPilier"),
-    QV_MODIFICATION("IServiceRelationEleveCompetence"), QV_MODIFICATION("IServiceRelationEleveSousItem"),
+    // The students' results on pillars and pillar elements: "Permettre la validation des
+    // compétences", AutCompetence.ValiderCompetences of the teacher and of the staff member; on
+    // competences and sub-items, the same group right and AutCompetence.ValiderItems.
+    QV_DROITS("IServiceRelationElevePilierDeCompetence", nullptr, QV_GROUPE(AccesCompetenceValidation),
+              QV_PROF(AutCompetence.ValiderCompetences), QV_PERSO(AutCompetence.ValiderCompetences)),
+    QV_DROITS("IServiceRelationEleveElementPilier", nullptr, QV_GROUPE(AccesCompetenceValidation),
+              QV_PROF(AutCompetence.ValiderCompetences), QV_PERSO(AutCompetence.ValiderCompetences)),
+    QV_DROITS("IServiceRelationEleveCompetence", nullptr, QV_GROUPE(AccesCompetenceValidation),
+              QV_PROF(AutCompetence.ValiderItems), QV_PERSO(AutCompetence.ValiderItems)),
+    QV_DROITS("IServiceRelationEleveSousItem", nullptr, QV_GROUPE(AccesCompetenceValidation),
+              QV_PROF(AutCompetence.ValiderItems), QV_PERSO(AutCompetence.ValiderItems)),
+    // The exams and their papers: no right names these changes (the catalogue's "Notes et
+    // résultats", l.4389-4403, names the marks and the brevet sheets, not the exams). The exam
+    // marks: "Permettre la saisie de notes", the teacher's SaisieNotes.
     QV_MODIFICATION("IServiceExamenScolaire"), QV_MODIFICATION("IServiceRelationExamenScolaireMetaMatiere"),
-    QV_MODIFICATION("IServiceNoteExamen"), QV_MODIFICATION("IServiceInfosBrevetEleve"),
-    QV_MODIFICATION("IServiceAvisChefDEtablissement"),
+    QV_DROITS("IServiceNoteExamen", nullptr, QV_GROUPE(SaisieDeNotes), QV_PROF(SaisieNotes), nullptr),
+    // The diploma records and the head teacher's opinions: "Permettre la modification des fiches
+    // brevet"; no teacher's or staff member's right. The common core's level and attestation of a
+    // record: "Valider les paliers de compétences", the teacher's AutCompetence.ValiderPalier.
+    QV_DROITS("IServiceInfosBrevetEleve", nullptr, QV_GROUPE(ModifFicheBrevet), nullptr, nullptr),
+#define QV_SOCLE_(Operation) \
+  QV_DROITS("IServiceInfosBrevetEleve", Operation, QV_GROUPE(ValiderPalierCompetence), QV_PROF(AutCompetence.ValiderPalier), nullptr)
+    QV_SOCLE_("ModifierNiveauDAcquisitionSocle"), QV_SOCLE_("ModifierNiveauDAcquisitionSocleTableau"),
+    QV_SOCLE_("ModifierDateAttestationSocle"), QV_SOCLE_("ModifierDateAttestationSocleTableau"),
+#undef QV_SOCLE_
+    QV_DROITS("IServiceAvisChefDEtablissement", nullptr, QV_GROUPE(ModifFicheBrevet), nullptr, nullptr),
     // The dossiers, their elements, places, subjects and actors, the exemptions and the student
     // statuses: no right names these changes.
     QV_MODIFICATION("IServiceDossier"), QV_MODIFICATION("IServiceElementDossier"),
@@ -358,6 +406,13 @@ bool EstAdministrateurConnecte(IGestionUtilisateurConnecte& AConnecte) {
   return Numero != 0 && Affectations && Profils && Affectations->EstAdministrateur(Numero, Profils->GetNumeroProfilCourant());
 }
 
+// The connection mode whose heading of the staff profiles a staff member's call reads: the
+// client program's (MCP_Veltrac), the only program a staff member logs in from with his own login
+// (the server names a staff member only on a client program's connection in the school-life
+// mode). The web entries do not run under a staff member's identity: they check his web space's
+// heading (MCP_Net) themselves.
+TypeModeConnectionPersonnel ModeConnexionPersonnelConnecte() { return MCP_Veltrac; }
+
 // The right of the row that the connected user's kind of identity reads, held.
 bool PossedeDroitLigne(IGestionUtilisateurConnecte& AConnecte, const TypeDroitsOperation& ALigne) {
   switch (AConnecte.GenreUtilisateur()) {
@@ -393,7 +448,7 @@ bool PossedeDroitLigne(IGestionUtilisateurConnecte& AConnecte, const TypeDroitsO
       if (!Personnels->LireSiExiste(Personnels->NumeroDeIdent(AConnecte.IdentEtendu()), Personnel) ||
           !Profils->LireSiExiste(Personnel.NumeroAutorisation, Profil))
         return false;
-      const TypeRubriqueAutorisation& Rubrique = Profil.Autorisations[MCP_Veltrac];
+      const TypeRubriqueAutorisation& Rubrique = Profil.Autorisations[ModeConnexionPersonnelConnecte()];
       return Rubrique.SaisieAutorisee && ALigne.DroitPersonnel(Rubrique);
     }
     default:

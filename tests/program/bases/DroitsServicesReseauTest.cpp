@@ -9,9 +9,9 @@
 // standard user whose group holds every modification right but ModifFicheEleve, the
 // administrator logged in for consultation, and two teachers through the extended
 // identification, one whose rights profile holds every teaching-mode right, one whose profile
-// holds none. The staff cannot log in yet (the server looks no staff member up): their column
-// comes with it. Each client first declares its types as a client program of the school that
-// also manages the users base. A row gives the supervisor's and the administrator's answers
+// holds none. Staff members log in with their own logins too (ConnexionPersonnelReseau checks
+// their calls against their profiles) but have no column here yet. Each client first declares
+// its types as a client program of the school that also manages the users base. A row gives the supervisor's and the administrator's answers
 // (and the others' where they differ from what the rights table makes of them); the columns it
 // leaves out are derived from the rights table and the administrator's answer.
 //
@@ -394,6 +394,21 @@ class DroitsServicesReseau : public essai::EcoleServieTest {
       P.AutModeEnseignant.AutSanction.SaisieSanctions = ADroits;
       P.AutModeEnseignant.AutCahierDeTexte.SaisieCahierDeTexte = ADroits;
       P.AutModeEnseignant.AutCahierDeTexte.JoindreDocument = ADroits;
+      P.AutModeEnseignant.AutProfPrincipal.SaisieAppGenerale = ADroits;
+      P.AutModeEnseignant.AutProfPrincipal.SaisieOrientation = ADroits;
+      P.AutModeEnseignant.AutProfPrincipal.ModifierMaquetteReleve = ADroits;
+      P.AutModeEnseignant.AutCompetence.SaisirEvaluations = ADroits;
+      P.AutModeEnseignant.AutCompetence.ModifierGrille = ADroits;
+      P.AutModeEnseignant.AutCompetence.ValiderItems = ADroits;
+      P.AutModeEnseignant.AutCompetence.ValiderCompetences = ADroits;
+      P.AutModeEnseignant.AutCompetence.ValiderPalier = ADroits;
+      P.AutModeEnseignant.AutStage.SaisieStage = ADroits;
+      P.AutModeEnseignant.AutStage.ModifierConvention = ADroits;
+      P.AutModeEnseignant.AutStage.SaisieSuivi = ADroits;
+      P.AutModeEnseignant.AutStage.SaisieSession = ADroits;
+      P.AutModeEnseignant.AutStage.SaisieOffreDeStage = ADroits;
+      P.AutModeEnseignant.AutStage.SaisieEntreprise = ADroits;
+      P.AutModeEnseignant.AutStage.SaisieMaitreDeStage = ADroits;
       Profils.Modifier(Numero, P);
       return Numero;
     };
@@ -484,6 +499,16 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   const auto Numero = [this](const char* AParametre, Cardinal (DroitsServicesReseau::*ACible)()) {
     return [this, AParametre, ACible](TypeIdentiteEssai) { return std::vector<TValeur>{V(AParametre, (this->*ACible)())}; };
   };
+  // The assessment's, the councils', the orientation's and the internships' changes, when the
+  // inputs name no record, for the supervisor, the administrator, DUPONT, the consultation,
+  // DURAND and MOREAU: a right of the group and of the teacher (GroupeProf), of the group alone
+  // (Groupe), of the group that DUPONT lacks and of the teacher (SansDupontProf), or no right
+  // (Aucun); the council operations done over empty arrays (AucunFait).
+  constexpr std::array<TypeIssue, ieNombre> GroupeProf = {P, P, P, D, P, D};
+  constexpr std::array<TypeIssue, ieNombre> Groupe = {P, P, P, D, D, D};
+  constexpr std::array<TypeIssue, ieNombre> SansDupontProf = {P, P, D, D, P, D};
+  constexpr std::array<TypeIssue, ieNombre> Aucun = {P, P, P, D, P, P};
+  constexpr std::array<TypeIssue, ieNombre> AucunFait = {F, F, F, D, F, F};
   std::vector<TypeLigne> L = {
       // The users base: every change is reserved to the supervisor and the administrators of the
       // current profile, except a user's own password, which its owner may change when it is
@@ -684,8 +709,7 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // The homework items: the empty inputs name no item, book or folder.
       {E, IServiceTravailAFaire::IID, nullptr, AvecProfesseur, {}},
       // A teacher acts only for himself: the empty inputs name teacher 0, not him.
-      {E, IServiceRelationStageProfesseur::IID, "Creer",
-       {P, P, TypeIssue::Derivee, TypeIssue::Derivee, TypeIssue::Droits, TypeIssue::Droits}, {}},
+      {E, IServiceRelationStageProfesseur::IID, "Creer", {P, P, P, D, D, D}, {}},
       {E, IServiceContenuDeCours::IID, "AffecterAuCoursEtDomaine",
        {P, P, TypeIssue::Derivee, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       {E, IServiceDocumentJoint::IID, "CreerAvecElement", {P, P, TypeIssue::Derivee, TypeIssue::Derivee, TypeIssue::Droits}, {}},
@@ -819,87 +843,92 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationRessourceEleve::IID, nullptr, {I, I, I}, {}},
       // The assessment's services: the empty inputs name no record (a whole record as the table
       // holds one is a duplicate); a consultation connection changes none of them.
-      {E, IServiceAppreciation::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceDevoir::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceNoteDEleve::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceRelationDevoirService::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceAppreciation::IID, nullptr, GroupeProf, {}},
+      {E, IServiceDevoir::IID, nullptr, GroupeProf, {}},
+      {E, IServiceNoteDEleve::IID, nullptr, GroupeProf, {}},
+      {E, IServiceRelationDevoirService::IID, nullptr, GroupeProf, {}},
       // The grading periods and their classes' and levels' links, likewise.
-      {E, IServicePeriodeNotation::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceRelationPeriodeNotationClasse::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceRelationNiveauPeriodeNotation::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServicePeriodeNotation::IID, nullptr, Groupe, {}},
+      {E, IServiceRelationPeriodeNotationClasse::IID, nullptr, Groupe, {}},
+      {E, IServiceRelationNiveauPeriodeNotation::IID, nullptr, Groupe, {}},
       // The coefficient sets, the students' attachments to them, the general coefficients and the
       // students' ECTS credits, likewise.
-      {E, IServiceJeuCoefficient::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceRelationEleveJeuCoefficient::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceCoefficientGeneral::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceECTSEleve::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceJeuCoefficient::IID, nullptr, GroupeProf, {}},
+      {E, IServiceRelationEleveJeuCoefficient::IID, nullptr, GroupeProf, {}},
+      {E, IServiceCoefficientGeneral::IID, nullptr, GroupeProf, {}},
+      {E, IServiceECTSEleve::IID, nullptr, GroupeProf, {}},
       // The competence evaluations of the year and of past years, their items and the students'
       // results on them, likewise.
-      {E, IServiceEvaluation::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceEvaluationHistorique::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceRelationEvaluationSousItem::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceRelationEvaluationEleve::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceEvaluation::IID, nullptr, GroupeProf, {}},
+      {E, IServiceEvaluationHistorique::IID, nullptr, GroupeProf, {}},
+      {E, IServiceRelationEvaluationSousItem::IID, nullptr, GroupeProf, {}},
+      {E, IServiceRelationEvaluationEleve::IID, nullptr, GroupeProf, {}},
       // The framework's elements, competences, sub-items and acquisition levels, likewise.
-      {E, IServiceElementPilierDeCompetence::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceCompetence::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceSousItem::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceNiveauDAcquisition::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceElementPilierDeCompetence::IID, nullptr, GroupeProf, {}},
+      {E, IServiceCompetence::IID, nullptr, GroupeProf, {}},
+      {E, IServiceSousItem::IID, nullptr, GroupeProf, {}},
+      {E, IServiceNiveauDAcquisition::IID, nullptr, GroupeProf, {}},
       // The stages, the pillars, the stages' pillars and the classes' pillars, likewise.
-      {E, IServicePalier::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServicePilierDeCompetence::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceRelationPalierPilierDeCompetence::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceRelationClassePilierDeCompetence::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServicePalier::IID, nullptr, GroupeProf, {}},
+      {E, IServicePilierDeCompetence::IID, nullptr, GroupeProf, {}},
+      {E, IServiceRelationPalierPilierDeCompetence::IID, nullptr, GroupeProf, {}},
+      {E, IServiceRelationClassePilierDeCompetence::IID, nullptr, GroupeProf, {}},
       // The year appraisals, the ready-made appraisal texts and the report-card layouts, likewise.
-      {E, IServiceAppreciationAnnuelle::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceAppreciationGenerique::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceBulletin::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceAppreciationAnnuelle::IID, nullptr, GroupeProf, {}},
+      {E, IServiceAppreciationGenerique::IID, nullptr, GroupeProf, {}},
+      {E, IServiceBulletin::IID, nullptr, Groupe, {}},
       // The services' settings per period, the students' bonuses and period mentions, likewise.
-      {E, IServiceRelationPeriodeNotationService::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceRelationEleveService::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceRelationPeriodeNotationEleve::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceRelationPeriodeNotationService::IID, nullptr, GroupeProf, {}},
+      {E, IServiceRelationEleveService::IID, nullptr, GroupeProf, {}},
+      {E, IServiceRelationPeriodeNotationEleve::IID, nullptr, GroupeProf, {}},
       // The students' competence results, the exams, their papers, the exam marks, the diploma
       // records and the head teacher's opinions, likewise.
-      {E, IServiceRelationElevePilierDeCompetence::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceRelationEleveElementPilier::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceRelationEleveCompetence::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceRelationEleveSousItem::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceExamenScolaire::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceRelationExamenScolaireMetaMatiere::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceNoteExamen::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceInfosBrevetEleve::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceAvisChefDEtablissement::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceRelationElevePilierDeCompetence::IID, nullptr, GroupeProf, {}},
+      {E, IServiceRelationEleveElementPilier::IID, nullptr, GroupeProf, {}},
+      {E, IServiceRelationEleveCompetence::IID, nullptr, GroupeProf, {}},
+      {E, IServiceRelationEleveSousItem::IID, nullptr, GroupeProf, {}},
+      {E, IServiceExamenScolaire::IID, nullptr, Aucun, {}},
+      {E, IServiceRelationExamenScolaireMetaMatiere::IID, nullptr, Aucun, {}},
+      {E, IServiceNoteExamen::IID, nullptr, GroupeProf, {}},
+      {E, IServiceInfosBrevetEleve::IID, nullptr, Groupe, {}},
+      // The common core's level and attestation: the stages' validation, DURAND's too.
+      {E, IServiceInfosBrevetEleve::IID, "ModifierNiveauDAcquisitionSocle", GroupeProf, {}},
+      {E, IServiceInfosBrevetEleve::IID, "ModifierNiveauDAcquisitionSocleTableau", GroupeProf, {}},
+      {E, IServiceInfosBrevetEleve::IID, "ModifierDateAttestationSocle", GroupeProf, {}},
+      {E, IServiceInfosBrevetEleve::IID, "ModifierDateAttestationSocleTableau", GroupeProf, {}},
+      {E, IServiceAvisChefDEtablissement::IID, nullptr, Groupe, {}},
       // The marks-statement templates, the mentions and the history records: the operations
       // written by hand, likewise (the declared ones, and every one of the previous years', take
       // their rows from their declarations below, a consultation connection refused by the
       // rights table).
-      {E, IServiceMaquetteReleve::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceMention::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceHistorique::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceMaquetteReleve::IID, nullptr, GroupeProf, {}},
+      {E, IServiceMention::IID, nullptr, Groupe, {}},
+      {E, IServiceHistorique::IID, nullptr, Aucun, {}},
       // The council sessions, their clock times, the councils' and participants'
       // unavailabilities, the summonses, the council courses and the hindering lessons, likewise.
-      {E, IServiceSessionConseil::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceHoraireSession::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceIndisponibiliteConseil::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceIndisponibiliteParticipantConseil::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceConvocationConseil::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceCoursConseilDeClasse::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceCoursGenantSession::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceSessionConseil::IID, nullptr, Aucun, {}},
+      {E, IServiceHoraireSession::IID, nullptr, Aucun, {}},
+      {E, IServiceIndisponibiliteConseil::IID, nullptr, Aucun, {}},
+      {E, IServiceIndisponibiliteParticipantConseil::IID, nullptr, Aucun, {}},
+      {E, IServiceConvocationConseil::IID, nullptr, Aucun, {}},
+      {E, IServiceCoursConseilDeClasse::IID, nullptr, Aucun, {}},
+      {E, IServiceCoursGenantSession::IID, nullptr, Aucun, {}},
       // The class councils: the empty inputs name no council nor session; the array operations
       // over empty arrays (and every council of a base without any) are done; a consultation
       // connection changes nothing.
       {E, IServiceConseilDeClasse::IID, "SetObligatoireTableauPersonnelsDansTableau",
-       {F, F, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+       AucunFait, {}},
       {E, IServiceConseilDeClasse::IID, "SetObligatoireTableauProfsDansTableau",
-       {F, F, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+       AucunFait, {}},
       {E, IServiceConseilDeClasse::IID, "RendreObligatoireEnLAjoutantSiNecessaireProfesseurDansTableau",
-       {F, F, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+       AucunFait, {}},
       {E, IServiceConseilDeClasse::IID, "TraiterTableauSurModificationPlageDates",
-       {F, F, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+       AucunFait, {}},
       {E, IServiceConseilDeClasse::IID, "TraiterTableauSurChangementAnneeScolaire",
-       {F, F, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceConseilDeClasse::IID, "SupprimerTableau", {F, F, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceConseilDeClasse::IID, "SupprimerTous", {F, F, TypeIssue::Derivee, TypeIssue::Droits}, {}},
-      {E, IServiceConseilDeClasse::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+       AucunFait, {}},
+      {E, IServiceConseilDeClasse::IID, "SupprimerTableau", AucunFait, {}},
+      {E, IServiceConseilDeClasse::IID, "SupprimerTous", AucunFait, {}},
+      {E, IServiceConseilDeClasse::IID, nullptr, Aucun, {}},
       // The establishments, the held establishments and their first languages: the empty inputs name no record (or the main held establishment, which
       // is refused).
       {E, IServiceEtablissement::IID, nullptr, {P, P}, {}},
@@ -976,6 +1005,33 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   // The same with every identity's answer.
   const auto Selon = [&](const TypeIssues& AIssues, const TGUID& AService, std::initializer_list<const char*> AOperations) {
     for (const char* O : AOperations) L.push_back({E, AService, O, AIssues, {}});
+  };
+  // The same, with what the rights give each identity.
+  const auto PassentSelon = [&](const TGUID& AService, const std::array<TypeIssue, ieNombre>& AIssues,
+                                std::initializer_list<const char*> AOperations) {
+    for (const char* O : AOperations) L.push_back({E, AService, O, AIssues, {}});
+  };
+  // The declared services of the assessment, the orientation and the internships: what their
+  // rights give (the other declared services' rows are derived).
+  const std::map<std::string_view, std::array<TypeIssue, ieNombre>> IssuesDeclarees = {
+      {"IServiceMaquetteReleve", GroupeProf}, {"IServiceMention", Groupe}, {"IServiceHistorique", Aucun},
+      {"IServiceAnneePrecedente", Aucun}, {"IServiceSousFamille", Aucun}, {"IServiceOrientation", Aucun},
+      {"IServiceRelationOrientationNiveau", Aucun}, {"IServiceRelationOrientationEtablissement", Aucun},
+      {"IServiceNature", Aucun}, {"IServiceOrientationEleve", GroupeProf}, {"IServiceModeleOrientation", Aucun},
+      {"IServiceCommentaireOrientation", Aucun}, {"IServiceAvisOrientation", Aucun},
+      {"IServiceBasesProfesseurs", GroupeProf}, {"IServiceMetier", GroupeProf}, {"IServiceDomaineProfessionnel", GroupeProf},
+      {"IServiceFonctionEntreprise", GroupeProf}, {"IServiceSecteurDActivite", Aucun},
+      {"IServiceRelationEntrepriseMetier", GroupeProf}, {"IServiceEntreprise", GroupeProf}, {"IServiceSiegeSocial", GroupeProf},
+      {"IServiceStage", GroupeProf}, {"IServiceRelationStageMaitreDeStage", GroupeProf},
+      {"IServiceRelationStageProfesseur", GroupeProf}, {"IServiceSuiviStage", GroupeProf},
+      {"IServiceSessionDeStage", GroupeProf}, {"IServiceRelationSessionDeStageRessource", GroupeProf},
+      {"IServiceTypeDeStage", GroupeProf}, {"IServiceOffreDeStage", GroupeProf}, {"IServiceSujetDeStage", GroupeProf}};
+  const auto PassentDeclaree = [&](const char* AInterface, const TGUID& AService, const char* AOperation) {
+    const auto Trouve = IssuesDeclarees.find(AInterface);
+    if (Trouve == IssuesDeclarees.end())
+      Passent(AService, {AOperation});
+    else
+      PassentSelon(AService, Trouve->second, {AOperation});
   };
   // The students' logins and passwords.
   Selon(LoginEleve, IServiceEleve::IID, {"ModifierLogin", "ModifierLoginENT", "ModifierLoginCAS", "ModifierMotDePasse",
@@ -1095,7 +1151,7 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   // is the server's own, behind a local proxy: no client builds a call of it.
 #define QV_LIGNE_DECLAREE_(Interface, Operation, Genre)                                        \
   if (std::string_view(#Genre) != "Main" && std::string_view(#Interface) != "IServiceResponsableGEP") \
-    Passent(Interface::IID, {#Operation});
+    PassentDeclaree(#Interface, Interface::IID, #Operation);
 #define QV_LIGNES_DECLAREES_(Interface) QV_GENRES_OPERATIONS_##Interface(QV_LIGNE_DECLAREE_)
   QV_SERVICES_DECLARES_ECOLE(QV_LIGNES_DECLAREES_)
 #undef QV_LIGNES_DECLAREES_
@@ -1111,14 +1167,14 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   // The orientation catalogue, the pupils' orientation, the teacher-edition log and the
   // sub-families' operations written by hand: the empty inputs name no record (a carry-over or an
   // array deletion of none is done).
-  Passent(IServiceOrientation::IID, {"Modifier", "Supprimer", "SupprimerTableau"});
-  Passent(IServiceRelationOrientationNiveau::IID, {"Creer", "Modifier"});
-  Passent(IServiceNature::IID, {"Modifier", "Supprimer"});
-  Passent(IServiceOrientationEleve::IID, {"Modifier", "ReporterOrientationTableauElevesDeType1VersType2"});
-  Passent(IServiceModeleOrientation::IID, {"Modifier"});
-  Passent(IServiceCommentaireOrientation::IID, {"ModifierSurModele"});
-  Passent(IServiceBasesProfesseurs::IID, {"CreerInfosBaseProf", "ModifierInfosBaseProf"});
-  Passent(IServiceSousFamille::IID, {"Supprimer", "SupprimerTableau"});
+  PassentSelon(IServiceOrientation::IID, Aucun, {"Modifier", "Supprimer", "SupprimerTableau"});
+  PassentSelon(IServiceRelationOrientationNiveau::IID, Aucun, {"Creer", "Modifier"});
+  PassentSelon(IServiceNature::IID, Aucun, {"Modifier", "Supprimer"});
+  PassentSelon(IServiceOrientationEleve::IID, GroupeProf, {"Modifier", "ReporterOrientationTableauElevesDeType1VersType2"});
+  PassentSelon(IServiceModeleOrientation::IID, Aucun, {"Modifier"});
+  PassentSelon(IServiceCommentaireOrientation::IID, Aucun, {"ModifierSurModele"});
+  PassentSelon(IServiceBasesProfesseurs::IID, GroupeProf, {"CreerInfosBaseProf", "ModifierInfosBaseProf"});
+  PassentSelon(IServiceSousFamille::IID, Aucun, {"Supprimer", "SupprimerTableau"});
   // The infirmary's acts and symptoms: a deletion of article 0, refused by its own rules.
   Passent(IServiceActeMedical::IID, {"Supprimer"});
   Passent(IServiceSymptomeMedical::IID, {"Supprimer"});
@@ -1139,23 +1195,24 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   Passent(IServiceNatureSanction::IID, {"ModifierSurModele", "Supprimer", "SupprimerTableau"});
   // The companies' lists: article 0 rewritten or deleted, refused by their own rules; an empty
   // array, done.
-  Passent(IServiceMetier::IID, {"Supprimer", "SupprimerTableau"});
-  Passent(IServiceDomaineProfessionnel::IID, {"Supprimer", "SupprimerTableau"});
+  PassentSelon(IServiceMetier::IID, GroupeProf, {"Supprimer", "SupprimerTableau"});
+  PassentSelon(IServiceDomaineProfessionnel::IID, GroupeProf, {"Supprimer", "SupprimerTableau"});
   // The companies and head offices: their operations written by hand on article 0, refused by
   // their own rules (a company's mobile of none left alone), an empty array, done.
-  Passent(IServiceEntreprise::IID,
+  PassentSelon(IServiceEntreprise::IID, GroupeProf,
           {"Modifier", "ModifierAdresse1", "ModifierAdresse2", "ModifierAdresse3", "ModifierAdresse4", "ModifierCodePostal",
            "ModifierVille", "ModifierPays", "ModifierTelFixe", "ModifierTelMobile", "ModifierFax", "ModifierEMail",
            "InverserHebergement", "ModifierMetiers", "ModifierCoordonneesSiegeSocial", "ModifierSiegeSocialSurModele",
            "Supprimer"});
-  Passent(IServiceSiegeSocial::IID,
+  PassentSelon(IServiceSiegeSocial::IID, GroupeProf,
           {"ModifierSurModele", "ModifierAdresse1", "ModifierAdresse2", "ModifierAdresse3", "ModifierAdresse4",
            "ModifierCodePostal", "ModifierVille", "ModifierPays", "ModifierTelFixe", "ModifierTelMobile", "ModifierFax",
            "ModifierEMail", "ModifierCoordonnees", "Supprimer", "SupprimerTableau"});
   // The tutors: a creation for company 0 and the changes of article 0 refused by their own
-  // rules, the empty arrays done; their login records and passwords refused to a user without
-  // the right to enter tutors.
-  Passent(IServiceMaitreDeStage::IID,
+  // rules, the empty arrays done, past the right to enter tutors (which DUPONT lacks, DURAND
+  // holds); their login records and passwords refused to every one without the group's right,
+  // teachers included.
+  PassentSelon(IServiceMaitreDeStage::IID, SansDupontProf,
           {"CreerAvecInfosCompletAuthDefaut", "Creer", "ModifierSurModeleAvecCoordonnees", "ModifierCivilite",
            "ModifierCiviliteTableau", "ModifierNom", "ModifierPrenoms", "ModifierEmail", "ModifierTelFixe", "ModifierTelPort",
            "ModifierIndicatif", "ModifierNumeroFax", "ModifierSMSAutorise", "ModifierDestMail", "ModifierNumeroEntreprise",
@@ -1164,9 +1221,9 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   for (const char* O : {"ModifierSurModeleAvecCoordonneesEtAuthentifiant", "AffecterAuthentifiantInitialDeGenre", "ModifierLogin",
                         "ModifierLoginSelonModeTableau", "ModifierLoginCAS", "ModifierLoginENT",
                         "ModifierMotDePasseAleatoireTableau", "ModifierLoginENTTableau"})
-    L.push_back({E, IServiceMaitreDeStage::IID, O, {P, P, TypeIssue::Droits}, {}});
-  // A tutor's password: the administrators' change done, the standard user's refused.
-  L.push_back({E, IServiceMaitreDeStage::IID, "ModifierMotDePasse", {F, F, TypeIssue::Droits},
+    L.push_back({E, IServiceMaitreDeStage::IID, O, {P, P, D, D, D, D}, {}});
+  // A tutor's password: the administrators' change done, the others' refused.
+  L.push_back({E, IServiceMaitreDeStage::IID, "ModifierMotDePasse", {F, F, D, D, D, D},
                [this](TypeIdentiteEssai) {
                  const Cardinal Tuteur = Preparer([&] {
                    TListeProxiesServicesInvocables* Services = FEnv->FBase->GetListeProxies();
@@ -1179,15 +1236,15 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
                                              V("AMotDePasse", Crypte<TypeMotDePasseCrypte>(u"NOUVEAU").EnHexa()),
                                              V("AMasquerMotDePasse", Boolean(false))};
                }});
-  Passent(IServiceSecteurDActivite::IID, {"Modifier", "Supprimer"});
+  PassentSelon(IServiceSecteurDActivite::IID, Aucun, {"Modifier", "Supprimer"});
   // The internship sessions, their resources, kinds, offers and subjects: article 0 changed or
   // deleted, refused by their own rules (a missing link's deletion impossible); an offer of company
   // 0, refused; links made over an empty array, done.
-  Passent(IServiceSessionDeStage::IID, {"ModifierDates", "Supprimer"});
-  Passent(IServiceRelationSessionDeStageRessource::IID, {"CreerTableau", "Supprimer"});
-  Passent(IServiceTypeDeStage::IID, {"Supprimer"});
-  Passent(IServiceOffreDeStage::IID, {"Creer", "ModifierSujetDeStage", "Supprimer"});
-  Passent(IServiceSujetDeStage::IID, {"Supprimer"});
+  PassentSelon(IServiceSessionDeStage::IID, GroupeProf, {"ModifierDates", "Supprimer"});
+  PassentSelon(IServiceRelationSessionDeStageRessource::IID, GroupeProf, {"CreerTableau", "Supprimer"});
+  PassentSelon(IServiceTypeDeStage::IID, GroupeProf, {"Supprimer"});
+  PassentSelon(IServiceOffreDeStage::IID, GroupeProf, {"Creer", "ModifierSujetDeStage", "Supprimer"});
+  PassentSelon(IServiceSujetDeStage::IID, GroupeProf, {"Supprimer"});
   // The web content's, the publication's and the settings tree's operations written by hand: the
   // empty inputs name no record.
   Passent(IServiceInternetAliment::IID, {"Supprimer"});
@@ -1240,9 +1297,9 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   Passent(IServiceStatsPageInternet::IID, {"CreerSurModele", "Creer"});
   // The internships, their links and follow-up: the changes and deletions of internship 0, the
   // links made for internship 0, refused by their own rules; an empty array of follow-ups, done.
-  Passent(IServiceStage::IID, {"ModifierDates", "ModifierEtat", "Supprimer"});
-  Passent(IServiceRelationStageMaitreDeStage::IID, {"Creer"});
-  Passent(IServiceSuiviStage::IID, {"SupprimerTableau"});
+  PassentSelon(IServiceStage::IID, GroupeProf, {"ModifierDates", "ModifierEtat", "Supprimer"});
+  PassentSelon(IServiceRelationStageMaitreDeStage::IID, GroupeProf, {"Creer"});
+  PassentSelon(IServiceSuiviStage::IID, GroupeProf, {"SupprimerTableau"});
   // The sent text messages and their templates: article 0 changed or deleted and a message
   // without a phone, refused by their own rules; empty arrays, an empty table emptied, person 0
   // cleared and an empty template, done.
