@@ -2065,11 +2065,12 @@ TEST_F(DroitsServicesReseau, BasePublieeDesUtilisateursSelonLIdentiteConnectee) 
   }
 }
 
-// A teacher is given each kind of change by the field of his profile that names it, not by
-// another: LEROY's profile holds only the homework book's entry and the teaching services' entry,
-// BLANC's only the creation of sub-services and the general coefficients. The calls name no
-// record where they pass the rights, so that their own rules then refuse them.
-TEST_F(DroitsServicesReseau, UnProfesseurAChaqueModificationParLeChampQuiLaNomme) {
+// A teacher or a staff member is given each kind of change by the field of his profile that
+// names it, not by another: LEROY's profile holds only the homework book's entry and the teaching
+// services' entry, BLANC's only the creation of sub-services and the general coefficients, the
+// staff member BERTIN's heading only the news' entry. The calls name no record where they pass
+// the rights, so that their own rules then refuse them.
+TEST_F(DroitsServicesReseau, ChaqueModificationParLeChampDuProfilQuiLaNomme) {
   TRef<ITransactionBase> Preparation = NiveauPreparation();
   const auto Profil = [this](const String& ALibelle, const std::function<void(TypeAutorisationModeEnseignant&)>& ADroits) {
     const Cardinal Numero = ProfilProfesseur(ALibelle, true);
@@ -2089,43 +2090,60 @@ TEST_F(DroitsServicesReseau, UnProfesseurAChaqueModificationParLeChampQuiLaNomme
                         A.ModifCoefGeneral = true;
                       }));
   Preparation->Valider();
+  const Cardinal ProfilBertin = ProfilPersonnel(u"Actualités");
+  ModifierProfilPersonnel(ProfilBertin, [](TypeAutorisationPersonnel& P) {
+    P.Autorisations[MCP_Veltrac] = TypeRubriqueAutorisation{};
+    P.Autorisations[MCP_Veltrac].SaisieAutorisee = true;
+    P.Autorisations[MCP_Veltrac].AutVieEtablissement.SaisirActualites = true;
+  });
+  PersonnelAvecLogin(u"Bertin", u"BERTIN", u"Secret4", ProfilBertin);
   TListeProxiesServicesInvocables& Ecole = Liste(TypeListe::Ecole);
   struct TypeCas {
     const char* Libelle;
     TBytes Requete;
-    bool Leroy, Blanc;  // the rights let him make it
+    std::array<bool, 3> Permis;  // the rights let LEROY, BLANC, BERTIN make it
   };
   const std::vector<TypeCas> Cas = {
       {"category", essai::RequeteOperation(Ecole, IServiceCategorieCahierDeTexte::IID, "Creer", {V("ALibelle", String(u"Exposé"))}),
-       true, false},
-      {"homework template", essai::RequeteOperation(Ecole, IServiceModeleTravailAFaire::IID, "SupprimerTableau"), true, false},
-      {"progression", essai::RequeteOperation(Ecole, IServiceProgression::IID, "Supprimer"), true, false},
-      {"service", essai::RequeteOperation(Ecole, IServiceService::IID, "Supprimer"), true, false},
-      {"sub-service", essai::RequeteOperation(Ecole, IServiceService::IID, "CreerSousService"), false, true},
-      {"general coefficient", essai::RequeteOperation(Ecole, IServiceService::IID, "ModifierCoefficientGeneral"), false, true},
+       {true, false, false}},
+      {"homework template", essai::RequeteOperation(Ecole, IServiceModeleTravailAFaire::IID, "SupprimerTableau"),
+       {true, false, false}},
+      {"progression", essai::RequeteOperation(Ecole, IServiceProgression::IID, "Supprimer"), {true, false, false}},
+      {"service", essai::RequeteOperation(Ecole, IServiceService::IID, "Supprimer"), {true, false, false}},
+      {"sub-service", essai::RequeteOperation(Ecole, IServiceService::IID, "CreerSousService"), {false, true, false}},
+      {"general coefficient", essai::RequeteOperation(Ecole, IServiceService::IID, "ModifierCoefficientGeneral"),
+       {false, true, false}},
       {"report cards' print settings", essai::RequeteOperation(Ecole, IServiceParametresImpression::IID, "ModifierParamImpBulletin"),
-       false, false},
+       {false, false, false}},
+      {"news category", essai::RequeteOperation(Ecole, IServiceInternetCategorie::IID, "Supprimer"), {false, false, true}},
+      {"event", essai::RequeteOperation(Ecole, IServiceInternetEvenement::IID, "Supprimer"), {false, false, false}},
+      {"staff record", essai::RequeteOperation(Ecole, IServicePersonnel::IID, "Supprimer"), {false, false, false}},
   };
   const TBytes Declaration = TEnvironnementServeurEssai::RequeteProxies(Ecole.IdentifiantReseau(), 2);
-  std::vector<std::array<TBytes, 2>> Reponses(Cas.size());
+  std::vector<std::array<TBytes, 3>> Reponses(Cas.size());
   FEnv->AvecClient([&] {
-    const std::array<std::pair<StringView, StringView>, 2> Comptes = {
-        std::pair<StringView, StringView>{u"LEROY", u"Secret9"}, {u"BLANC", u"Secret6"}};
+    const std::array<std::pair<StringView, StringView>, 3> Comptes = {
+        std::pair<StringView, StringView>{u"LEROY", u"Secret9"}, {u"BLANC", u"Secret6"}, {u"BERTIN", u"Secret4"}};
     for (size_t Q = 0; Q < Comptes.size(); ++Q) {
       TClientEssaiServeur Client;
       Client.Connecter(FEnv->FPort);
-      if (Client.IdentifierEtendu(ML_ModeEnseignant, Comptes[Q].first, Comptes[Q].second) != 0 ||
-          Client.Authentifier() != 0 || Client.Login(0, DemandeInvite) != std::make_pair(Byte(AutoriseModif), Byte(LoginOk)))
+      if (Q == 2) {
+        essai::LoguerPersonnel(Client, Comptes[Q].first, Comptes[Q].second);
+      } else if (Client.IdentifierEtendu(ML_ModeEnseignant, Comptes[Q].first, Comptes[Q].second) != 0 ||
+                 Client.Authentifier() != 0 ||
+                 Client.Login(0, DemandeInvite) != std::make_pair(Byte(AutoriseModif), Byte(LoginOk))) {
         throw std::runtime_error("teacher");
+      }
       Client.Requete(u"TOrdreInvocationService", Declaration, CGenreInterlocuteurProgrammes);
       for (size_t C = 0; C < Cas.size(); ++C)
         Reponses[C][Q] = Client.Requete(u"TOrdreInvocationService", Cas[C].Requete, CGenreInterlocuteurProgrammes);
     }
   });
+  const std::array<const char*, 3> Noms = {"LEROY", "BLANC", "BERTIN"};
   for (size_t C = 0; C < Cas.size(); ++C) {
     SCOPED_TRACE(Cas[C].Libelle);
-    EXPECT_EQ(ReponseContient(Reponses[C][0], CRefusDroits), !Cas[C].Leroy) << "LEROY";
-    EXPECT_EQ(ReponseContient(Reponses[C][1], CRefusDroits), !Cas[C].Blanc) << "BLANC";
+    for (size_t Q = 0; Q < Noms.size(); ++Q)
+      EXPECT_EQ(ReponseContient(Reponses[C][Q], CRefusDroits), !Cas[C].Permis[Q]) << Noms[Q];
   }
   // LEROY's category is made.
   EXPECT_FALSE(essai::ReponseException(Reponses[0][0]));
