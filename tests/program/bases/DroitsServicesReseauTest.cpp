@@ -687,7 +687,7 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // their pictures' and files' readings and the photos are the web front end's (kind 8).
       {E, IServiceInternetCategorie::IID, nullptr, {P, P}, {}},
       {E, IServiceInternetCategorieServeur::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceDocJointEtablissement::IID, nullptr, {P, P}, {}},
+      {E, IServiceDocJointEtablissement::IID, nullptr, {P, P, P, TypeIssue::Droits, P, P}, {}},
       {E, IServiceDocJointEtablissementServeur::IID, nullptr, {I, I, I}, {}},
       {E, IServicePhotos::IID, nullptr, {I, I, I}, {}},
       {E, IServicePhotosServeur::IID, nullptr, {I, I, I}, {}},
@@ -938,15 +938,21 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // The dossiers, their elements, places, subjects and actors, the sanctions, the exemptions
       // and the student statuses: the empty inputs name no record (a record created from them
       // lacks its required student, subject or nature, or is created and deleted by the call's
-      // own rules); past the rights table, refused or done by their own rules.
-      {E, IServiceDossier::IID, nullptr, {P, P}, {}},
-      {E, IServiceElementDossier::IID, nullptr, {P, P}, {}},
-      {E, IServiceLieuDossier::IID, nullptr, {P, P}, {}},
-      {E, IServiceObjetDossier::IID, nullptr, {P, P}, {}},
-      {E, IServiceActeurDossier::IID, nullptr, {P, P}, {}},
-      {E, IServiceSanction::IID, nullptr, {P, P}, {}},
-      {E, IServiceDispense::IID, nullptr, {P, P}, {}},
-      {E, IServiceStatutEleve::IID, nullptr, {P, P}, {}},
+      // own rules); past the rights, refused or done by their own rules. The dossiers and their
+      // elements: the standard user by the school-life dossiers' modification, the teacher by
+      // his profile's rights to create and change them; their places and actors name no
+      // teacher's right, a subject's creation names his right to create subjects.
+      {E, IServiceDossier::IID, nullptr, {P, P, P, TypeIssue::Droits, P, TypeIssue::Droits}, {}},
+      {E, IServiceElementDossier::IID, nullptr, {P, P, P, TypeIssue::Droits, P, TypeIssue::Droits}, {}},
+      {E, IServiceLieuDossier::IID, nullptr, {P, P, P, TypeIssue::Droits, TypeIssue::Droits, TypeIssue::Droits}, {}},
+      {E, IServiceObjetDossier::IID, nullptr, {P, P, P, TypeIssue::Droits, TypeIssue::Droits, TypeIssue::Droits}, {}},
+      {E, IServiceObjetDossier::IID, "Creer", {P, P, P, TypeIssue::Droits, P, TypeIssue::Droits}, {}},
+      {E, IServiceActeurDossier::IID, nullptr, {P, P, P, TypeIssue::Droits, TypeIssue::Droits, TypeIssue::Droits}, {}},
+      {E, IServiceSanction::IID, nullptr, {P, P, P, TypeIssue::Droits, P, TypeIssue::Droits}, {}},
+      // The exemptions: a staff member's right alone, no user's or teacher's.
+      {E, IServiceDispense::IID, nullptr, {P, P, D, D, D, D}, {}},
+      // The student statuses: no right names them, every identity that may modify.
+      {E, IServiceStatutEleve::IID, nullptr, {P, P, P, TypeIssue::Droits, P, P}, {}},
   };
   // The school base's operations built whose rows take the empty inputs: past the rights table, refused or
   // done by their own rules.
@@ -1214,34 +1220,37 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   Passent(IServiceSuiviStage::IID, {"SupprimerTableau"});
   // The sent text messages and their templates: article 0 changed or deleted and a message
   // without a phone, refused by their own rules; empty arrays, an empty table emptied, person 0
-  // cleared and an empty template, done.
-  L.push_back({E, IServiceSMSEnvoye::IID, nullptr, {P, P}, {}});
-  L.push_back({E, IServiceSMSType::IID, nullptr, {P, P}, {}});
+  // cleared and an empty template, done. The standard user holds the rights to send them and to
+  // edit the templates; no teacher's right names them.
+  L.push_back({E, IServiceSMSEnvoye::IID, nullptr, {P, P, P, TypeIssue::Droits, TypeIssue::Droits, TypeIssue::Droits}, {}});
+  L.push_back({E, IServiceSMSType::IID, nullptr, {P, P, P, TypeIssue::Droits, TypeIssue::Droits, TypeIssue::Droits}, {}});
   // The letter templates and the sent letters: article 0 changed or deleted and a document named
   // by no file or given no stream, refused by their own rules; a change of the deletion mode, the
   // deletions of every article and of those before date 0, done. Recording a letter without its
   // document is the server's own.
-  L.push_back({E, IServiceLettreType::IID, nullptr, {P, P}, {}});
-  L.push_back({E, IServiceLettreTypeCP::IID, nullptr, {P, P}, {}});
+  L.push_back({E, IServiceLettreType::IID, nullptr, {P, P, P, TypeIssue::Droits, TypeIssue::Droits, TypeIssue::Droits}, {}});
+  L.push_back({E, IServiceLettreTypeCP::IID, nullptr, {P, P, P, TypeIssue::Droits, TypeIssue::Droits, TypeIssue::Droits}, {}});
   L.push_back({E, IServiceLettreTypeServeur::IID, nullptr, {P, P}, {}});
-  L.push_back({E, IServiceLettreEnvoyee::IID, nullptr, {P, P}, {}});
-  L.push_back({E, IServiceLettreEnvoyeeCP::IID, nullptr, {P, P}, {}});
+  L.push_back({E, IServiceLettreEnvoyee::IID, nullptr, {P, P, P, TypeIssue::Droits, TypeIssue::Droits, TypeIssue::Droits}, {}});
+  L.push_back({E, IServiceLettreEnvoyeeCP::IID, nullptr, {P, P, P, TypeIssue::Droits, TypeIssue::Droits, TypeIssue::Droits}, {}});
   L.push_back({E, IServiceLettreEnvoyeeServeur::IID, nullptr, {P, P}, {}});
   L.push_back({E, IServiceLettreEnvoyeeLocal::IID, nullptr, {I, I, I}, {}});
   // The print headers and the e-mail templates: article 0 changed or deleted, refused by their
-  // own rules; a header or a template made from the empty inputs, done.
-  L.push_back({E, IServiceEntete::IID, nullptr, {P, P}, {}});
-  L.push_back({E, IServiceEnteteCP::IID, nullptr, {P, P}, {}});
-  L.push_back({E, IServiceMailType::IID, nullptr, {P, P}, {}});
-  L.push_back({E, IServiceMailTypeCP::IID, nullptr, {P, P}, {}});
+  // own rules; a header or a template made from the empty inputs, done. The standard user holds
+  // the rights to enter the headers and the templates; no teacher's right names them.
+  L.push_back({E, IServiceEntete::IID, nullptr, {P, P, P, TypeIssue::Droits, TypeIssue::Droits, TypeIssue::Droits}, {}});
+  L.push_back({E, IServiceEnteteCP::IID, nullptr, {P, P, P, TypeIssue::Droits, TypeIssue::Droits, TypeIssue::Droits}, {}});
+  L.push_back({E, IServiceMailType::IID, nullptr, {P, P, P, TypeIssue::Droits, TypeIssue::Droits, TypeIssue::Droits}, {}});
+  L.push_back({E, IServiceMailTypeCP::IID, nullptr, {P, P, P, TypeIssue::Droits, TypeIssue::Droits, TypeIssue::Droits}, {}});
   // The workspace correspondences: an empty login refused by the conversion, article 0 changed or
   // deleted refused by their own rules, an empty array and a record as the table holds one, done.
-  L.push_back({E, IServiceCorrespondanceENT::IID, nullptr, {P, P}, {}});
+  L.push_back({E, IServiceCorrespondanceENT::IID, nullptr, {P, P, P, TypeIssue::Droits, P, P}, {}});
   // The import reports: no label, no stream or report 0, refused by their own rules. The school
   // base's DozeZod accounts: an account made from the empty inputs, done; account 0 refused. A
   // person's account: person 0 refused. The workspace's answer: an empty answer, read and
   // journalled, done.
-  L.push_back({E, IServiceRapportDImport::IID, nullptr, {P, P}, {}});
+  L.push_back({E, IServiceRapportDImport::IID, nullptr, {P, P, P, TypeIssue::Droits, P, P}, {}});
+  L.push_back({E, IServiceRapportDImport::IID, "RecupererStreamFichier", {P, P, P, P, P, P}, {}});
   L.push_back({E, IServiceDozeZod::IID, "Creer", {F, F}, {}});
   for (const char* Operation : {"ModifierSurSuccesCreation", "ModifierSurEchecCreation", "ModifierEmail", "ModifierMotDePasse"})
     L.push_back({E, IServiceDozeZod::IID, Operation, {P, P}, {}});
