@@ -96,6 +96,19 @@ Int64 TGestionnaireTransfertFluxServeur::MemoireTenue() const {
   return Total;
 }
 
+Int64 TGestionnaireTransfertFluxServeur::MemoireTenue(Integer AIdentClient) const {
+  Int64 Total = 0;
+  for (const auto& [Ident, T] : FTransferts)
+    if (T->FIdentClient == AIdentClient) Total += T->MemoireTenue();
+  return Total;
+}
+
+void TGestionnaireTransfertFluxServeur::VerifierMemoire(Integer AIdentClient, Int64 ATaille) const {
+  if (MemoireTenue() + ATaille > FLimites.TailleMaxTotale) throw EExceptionGestionFlux(Texte(SMemoireTransfertsFluxEpuisee));
+  if (MemoireTenue(AIdentClient) + ATaille > FLimites.TailleMaxParConnexion())
+    throw EExceptionGestionFlux(Texte(SMemoireTransfertsFluxConnexionEpuisee));
+}
+
 Cardinal TGestionnaireTransfertFluxServeur::Ajouter(std::unique_ptr<TTransfert> ATransfert) {
   ATransfert->FDateCreation = Now();
   ATransfert->FDerniereActivite = ATransfert->FDateCreation;
@@ -130,7 +143,7 @@ Cardinal TGestionnaireTransfertFluxServeur::AjouterProduit(std::unique_ptr<TTran
   const auto Taille = static_cast<Int64>(AOctets.size());
   if (Taille > FLimites.TailleMaxFlux || Taille > Int64{0xFFFFFFFF})
     throw EExceptionGestionFlux(Texte(STailleFluxRefusee, {Entier64(Taille)}));
-  if (MemoireTenue() + Taille > FLimites.TailleMaxTotale) throw EExceptionGestionFlux(Texte(SMemoireTransfertsFluxEpuisee));
+  VerifierMemoire(ATransfert->FIdentClient, Taille);
   ATransfert->FFlux.Write(AOctets.data(), Taille);
   ATransfert->FGestionFlux->ApresProduction(ATransfert->FIdentClient, ATransfert->FInfosProductionFlux.get());
   return Ajouter(std::move(ATransfert));
@@ -204,7 +217,7 @@ Cardinal TGestionnaireTransfertFluxServeur::EnvoyerInfosFlux(Integer AIdentClien
   T->FGestionFlux = GestionFluxDe(AInfosFlux.get(), TF_Exploitation);
   if (ATaille < 0 || ATaille > FLimites.TailleMaxFlux || ATaille > Int64{0xFFFFFFFF})
     throw EExceptionGestionFlux(Texte(STailleFluxRefusee, {Entier64(ATaille)}));
-  if (MemoireTenue() + ATaille > FLimites.TailleMaxTotale) throw EExceptionGestionFlux(Texte(SMemoireTransfertsFluxEpuisee));
+  VerifierMemoire(AIdentClient, ATaille);
   T->FTailleAnnoncee = ATaille;
   T->FInfosFluxProduit = std::move(AInfosFlux);
   return Ajouter(std::move(T));

@@ -19,8 +19,10 @@
 // stream (TailleMaxFlux, below 4 GiB: positions are 32-bit), each chunk (TailleMaxMorceau, one
 // frame at most), position + size of an uploaded chunk (within the announced size), the memory
 // that all transfers hold together (TailleMaxTotale: an upload counts its announced size from
-// its start), the inflated size, and the idle delay after which a transfer is dropped (its last
-// chunk or start, against the clock of Now()). Each refusal is an EExceptionGestionFlux.
+// its start) and the share of it that the transfers of one connection may hold (half of it: one
+// connection that holds its most leaves the other half to the others), the inflated size, and
+// the idle delay after which a transfer is dropped (its last chunk or start, against the clock of
+// Now()). Each refusal is an EExceptionGestionFlux.
 //
 // A manager that offers IGestionFluxHorsBoucle produces off the loop (DemanderInfosFluxHorsBoucle):
 // what the work reads is fixed on the loop, the work reads and deflates on a worker thread of the
@@ -49,6 +51,8 @@ QV_RESOURCESTRING(STailleFluxRefusee, u"Taille de flux refusée : %s octets")
 QV_RESOURCESTRING(STailleMorceauFluxRefusee, u"Morceau de flux refusé : position %s, taille %s")
 QV_RESOURCESTRING(STransfertFluxNonConnecte, u"Transfert de flux réservé aux connexions authentifiées")
 QV_RESOURCESTRING(SMemoireTransfertsFluxEpuisee, u"Mémoire des transferts de flux épuisée")
+QV_RESOURCESTRING(SMemoireTransfertsFluxConnexionEpuisee,
+                  u"Mémoire des transferts de flux épuisée pour cette connexion")
 
 QV_EXCEPTION(EExceptionGestionFlux, Exception)
 
@@ -61,6 +65,11 @@ struct TypeLimitesTransfertsFlux {
   Int64 TailleMaxFlux = CTailleMaxFluxRecu;
   Cardinal TailleMaxMorceau = CTailleMaxOrdre;
   Int64 TailleMaxTotale = CTailleMaxFluxRecu;
+  // One connection's transfers hold at most this part of TailleMaxTotale (half), so that a
+  // second connection can still transfer while the first holds its most. A stream larger than
+  // that share is refused even when it is the only transfer.
+  static constexpr Int64 CPartsMemoireParConnexion = 2;
+  Int64 TailleMaxParConnexion() const { return TailleMaxTotale / CPartsMemoireParConnexion; }
   Int64 TailleMaxDecompressee = CTailleMaxFluxRecu;
   // Minutes without a chunk after which a transfer is dropped.
   Integer DelaiInactiviteMinutes = 15;
@@ -170,6 +179,10 @@ class TGestionnaireTransfertFluxServeur : public TObjetInterfacable, public virt
   // Drops the transfers idle for the delay.
   void OublierInactifs();
   Int64 MemoireTenue() const;
+  Int64 MemoireTenue(Integer AIdentClient) const;
+  // Refuses ATaille bytes more for the connection beyond the memory of all transfers or beyond
+  // the connection's share of it.
+  void VerifierMemoire(Integer AIdentClient, Int64 ATaille) const;
   Cardinal Ajouter(std::unique_ptr<TTransfert> ATransfert);
   // A produced stream (deflated when asked) checked against the limits, then kept.
   Cardinal AjouterProduit(std::unique_ptr<TTransfert> ATransfert, const TBytes& AOctets);

@@ -63,6 +63,16 @@ struct TConversion {
   int Ligne = 0;
 };
 
+// Who may call the service or one of its operations ('droit'): the guard, and for 'droits' the
+// group's functional right (with the right it sits under), the teacher's field and the staff
+// member's field that name the change; an empty one refuses that kind of identity.
+struct TDroit {
+  std::string Operation;  // empty: the service's own row
+  std::string Garde;      // lecture, modification, administration, droits
+  std::string Groupe, Parent, Professeur, Personnel;
+  int Ligne = 0;
+};
+
 struct TService {
   std::string Nom, Guid;
   std::string Table, EnteteTable, Enregistrement;
@@ -77,6 +87,7 @@ struct TService {
   std::string Numero, Tableau, Option = "AOption", Cree = "ANumeroCree";
   std::vector<TOperation> Operations;
   std::vector<TConversion> Conversions;
+  std::vector<TDroit> Droits;
   std::map<std::string, TAide> Aides;
   std::vector<std::string> OrdreAides;  // in declaration order
   int LigneService = 0;
@@ -134,6 +145,40 @@ TVerification LireVerification(const std::vector<std::string>& M, size_t AIndice
 // A statement of exactly AN words.
 void Seul(const std::vector<std::string>& M, size_t AN, int L) {
   if (M.size() != AN) Erreur(L, "'" + M[0] + "' takes " + std::to_string(AN - 1) + " argument(s)");
+}
+
+// 'droit [<Op>] <garde> [groupe <Right>[/<Parent>]] [professeur <Field>] [personnel <Field>]'.
+void LireDroit(TService& S, const std::vector<std::string>& M, int L) {
+  static const std::set<std::string> Gardes = {"lecture", "modification", "administration", "droits"};
+  static const char* Forme =
+      "'droit [<Op>] lecture|modification|administration|droits [groupe <Right>[/<Parent>]] [professeur <Field>] "
+      "[personnel <Field>]'";
+  TDroit D;
+  D.Ligne = L;
+  size_t I = 1;
+  if (I < M.size() && !Gardes.count(M[I])) D.Operation = Identifiant(L, M[I++], "operation");
+  if (I >= M.size() || !Gardes.count(M[I])) Erreur(L, Forme);
+  D.Garde = M[I++];
+  for (; I + 1 < M.size(); I += 2) {
+    std::string* Cible = M[I] == "groupe" ? &D.Groupe : M[I] == "professeur" ? &D.Professeur
+                         : M[I] == "personnel" ? &D.Personnel : nullptr;
+    if (!Cible || !Cible->empty()) Erreur(L, Forme);
+    if (Cible == &D.Groupe) {
+      const size_t Barre = M[I + 1].find('/');
+      D.Groupe = Identifiant(L, M[I + 1].substr(0, Barre), "right");
+      if (Barre != std::string::npos) D.Parent = Identifiant(L, M[I + 1].substr(Barre + 1), "right");
+    } else {
+      *Cible = Champ(L, M[I + 1]);
+    }
+  }
+  if (I != M.size()) Erreur(L, Forme);
+  const bool Nomme = !D.Groupe.empty() || !D.Professeur.empty() || !D.Personnel.empty();
+  if (D.Garde == "droits" && !Nomme) Erreur(L, "'droits' names a right (groupe, professeur or personnel)");
+  if (D.Garde != "droits" && Nomme) Erreur(L, "only 'droits' names rights");
+  for (const TDroit& P : S.Droits)
+    if (P.Operation == D.Operation)
+      Erreur(L, D.Operation.empty() ? "the service's rights declared twice" : "the rights of '" + D.Operation + "' declared twice");
+  S.Droits.push_back(D);
 }
 
 // The reading of one declaration: the service being built and its last operation, which 'champ'
@@ -340,6 +385,8 @@ TService Lire(std::istream& AEntree) {
       (K == "numero" ? S.Numero : K == "tableau" ? S.Tableau : K == "option" ? S.Option : S.Cree) = Identifiant(L, M[1], "parameter");
     } else if (K == "operation") {
       LireOperation(R, M, L);
+    } else if (K == "droit") {
+      LireDroit(S, M, L);
     } else if (!LireFormeService(S, M, L) && !LireSuiteOperation(R, M, L)) {
       Erreur(L, "unknown statement '" + K + "'");
     }
@@ -459,12 +506,25 @@ void VerifierParametres(const TService& S) {
   }
 }
 
+// Every operation has its rights: the service's own row, and an operation's row names one of its
+// operations (a hand-written interface may offer operations declared nowhere else).
+void VerifierDroits(const TService& S) {
+  bool Service = false;
+  for (const TDroit& D : S.Droits) {
+    Service = Service || D.Operation.empty();
+    if (!D.Operation.empty() && S.InterfaceEcrite.empty() && !OperationNommee(S, D.Operation))
+      Erreur(D.Ligne, "operation '" + D.Operation + "' is not declared");
+  }
+  if (!Service) Erreur(S.LigneService, "the service declares who may call it ('droit <garde> ...')");
+}
+
 void Completer(TService& S) {
   VerifierFormeService(S);
   CompleterOperations(S);
   VerifierRegles(S);
   CompleterTableaux(S);
   VerifierParametres(S);
+  VerifierDroits(S);
 }
 
 // --- Writing
@@ -494,6 +554,26 @@ std::string Genres(const TService& S) {
          Macro("#define QV_GENRES_OPERATIONS_" + Interface(S) + "(O)", Lignes);
 }
 std::string Classe(const TService& S) { return "TService" + S.Nom; }
+
+// The declared rights, for the table of the rights (school/helpers/DroitsOperationsServices.cpp):
+// D(service, operation or nullptr, guard, group right, parent right, teacher's field, staff
+// member's field), each right as G(<right>), P(<field>) or N(<field>), nullptr for none.
+std::string Droits(const TService& S) {
+  const auto Ou = [](const char* AForme, const std::string& A) {
+    return A.empty() ? std::string("nullptr") : std::string(AForme) + "(" + A + ")";
+  };
+  std::vector<std::string> Lignes;
+  for (const TDroit& D : S.Droits) {
+    std::string Garde = D.Garde;
+    Garde[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(Garde[0])));
+    Lignes.push_back("D(\"" + Interface(S) + "\", " + (D.Operation.empty() ? "nullptr" : "\"" + D.Operation + "\"") + ", " +
+                     Garde + ", " + Ou("G", D.Groupe) + ", " + Ou("G", D.Parent) + ", " + Ou("P", D.Professeur) + ", " +
+                     Ou("N", D.Personnel) + ")");
+  }
+  return "\n// Who may call the service and its operations: D(service, operation, guard, group right,\n"
+         "// parent right, teacher's field, staff member's field).\n" +
+         Macro("#define QV_DROITS_" + Interface(S) + "(D, G, P, N)", Lignes);
+}
 
 std::string ParametreCpp(const TParametre& P) {
   if (P.Mode == "Valeur") return P.Type + " " + P.Nom;
@@ -636,7 +716,7 @@ std::string InterfaceService(const TService& S, const std::string& AMontre, cons
   if (!S.InterfaceEcrite.empty())
     H = Entete(AMontre, "declaration") + "// The remote interface " + I + " is written by hand in " + S.InterfaceEcrite +
         ".\n#pragma once\n\n#include \"" + S.InterfaceEcrite + "\"\n";
-  H += Genres(S);
+  H += Genres(S) + Droits(S);
   return H;
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ServicesDeclaresEcole.inc"
+
 #include "core/objets/DictionnaireExtensions.h"
 #include "school/stored/core/BasesXiVlt.h"
 #include "store/ListeNetBases.h"
@@ -66,41 +68,20 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // The server's messaging profiles, kept for the administrators.
     QV_ADMINISTRATION("IServiceProfilsMessagerie", nullptr),
 
-    // Deleting every student or every teacher of the base is the base's administration.
-    QV_ADMINISTRATION("IServiceEleve", "SupprimerTous"),
-    QV_ADMINISTRATION("IServiceProfesseur", "SupprimerTous"),
-
     // The rights profiles of teachers and staff, and the profile a teacher or staff member is given.
     QV_DROITS("IServiceAutorisationProfesseur", nullptr, QV_GROUPE(ModifProfilProfesseur), nullptr, nullptr),
-    QV_DROITS("IServiceProfesseur", "ModifierAutorisation", QV_GROUPE(ModifProfilProfesseur), nullptr, nullptr),
-    QV_DROITS("IServiceProfesseur", "ModifierAutorisationTableau", QV_GROUPE(ModifProfilProfesseur), nullptr, nullptr),
-    QV_DROITS("IServiceAutorisationPersonnel", nullptr, QV_GROUPE(ModifProfilPersonnel), nullptr, nullptr),
     QV_DROITS("IServicePersonnel", "ModifierAutorisation", QV_GROUPE(ModifProfilPersonnel), nullptr, nullptr),
     QV_DROITS("IServicePersonnel", "ModifierAutorisationTableau", QV_GROUPE(ModifProfilPersonnel), nullptr, nullptr),
 
     // The students' records ("Permettre la création et la modification" of the students' file),
     // their former years, their links to guardians, subjects and groups, their medical files and
     // infirmary visits. No right of a teacher's or a staff member's profile names them.
-    QV_DROITS("IServiceEleve", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
     QV_DROITS("IServiceEleveHistorique", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
-    QV_DROITS("IServiceRelationEleveResponsable", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
     QV_DROITS("IServiceRelationMatiereEleve", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
     QV_DROITS("IServiceRelationMetaMatiereEleve", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
     QV_DROITS("IServiceRelationRessourceEleveDor", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
     QV_DROITS("IServiceRelationRessourceEleve", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
-    QV_DROITS("IServiceDossierMedical", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
     QV_DROITS("IServiceRelationDossierInfoMedical", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
-    QV_DROITS("IServicePassageInfirmerie", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
-    // The infirmary's acts and symptoms rewrite the visits that name them: health data, the
-    // users' infirmary right.
-    QV_DROITS("IServiceActeMedical", nullptr, QV_GROUPE(AccesDossierEleveInfirmerie), nullptr, nullptr),
-    QV_DROITS("IServiceSymptomeMedical", nullptr, QV_GROUPE(AccesDossierEleveInfirmerie), nullptr, nullptr),
-    // Their logins and passwords.
-#define QV_LOGIN_ELEVE_(Operation) QV_DROITS("IServiceEleve", Operation, QV_GROUPE(ModifLoginMDPEleve), nullptr, nullptr)
-    QV_LOGIN_ELEVE_("ModifierLogin"), QV_LOGIN_ELEVE_("ModifierLoginENT"), QV_LOGIN_ELEVE_("ModifierLoginCAS"),
-    QV_LOGIN_ELEVE_("ModifierMotDePasse"), QV_LOGIN_ELEVE_("AffecterAuthentifiantInitialDeGenre"),
-    QV_LOGIN_ELEVE_("ModifierLoginENTTableau"), QV_LOGIN_ELEVE_("SupprimerLoginCASTableau"),
-#undef QV_LOGIN_ELEVE_
     // The internship tutors' login records and passwords: the users' right to enter tutors.
 #define QV_LOGIN_MAITRE_(Operation) QV_DROITS("IServiceMaitreDeStage", Operation, QV_GROUPE(AccesSaisieMaitreStage), nullptr, nullptr)
     QV_LOGIN_MAITRE_("ModifierSurModeleAvecCoordonneesEtAuthentifiant"), QV_LOGIN_MAITRE_("AffecterAuthentifiantInitialDeGenre"),
@@ -109,25 +90,8 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_LOGIN_MAITRE_("ModifierMotDePasseAleatoireTableau"), QV_LOGIN_MAITRE_("ModifierLoginENTTableau"),
 #undef QV_LOGIN_MAITRE_
 
-    // The guardians' records, addresses, delegates and deletions belong to the students' file;
-    // what sets a guardian's login, password or whole login record (a new guardian's given ones
-    // too) needs the login right, which counts only under the students' file's.
-    QV_DROITS("IServiceResponsable", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
-#define QV_LOGIN_RESPONSABLE_(Operation) \
-  {"IServiceResponsable", Operation, TypeGardeOperation::Droits, QV_GROUPE(ModifLoginMDPEleve), nullptr, nullptr, QV_GROUPE(ModifFicheEleve)}
-    QV_LOGIN_RESPONSABLE_("CreerAvecInfosComplet"), QV_LOGIN_RESPONSABLE_("ModifierLogin"),
-    QV_LOGIN_RESPONSABLE_("ModifierLoginSelonModeTableau"), QV_LOGIN_RESPONSABLE_("ModifierMotDePasse"),
-    QV_LOGIN_RESPONSABLE_("ModifierMotDePasseAleatoireTableau"), QV_LOGIN_RESPONSABLE_("ModifierLoginENT"),
-    QV_LOGIN_RESPONSABLE_("ModifierLoginCAS"), QV_LOGIN_RESPONSABLE_("AffecterAuthentifiantInitialDeGenre"),
-    QV_LOGIN_RESPONSABLE_("AffecterAuthentifiantParDefaut"), QV_LOGIN_RESPONSABLE_("AffecterAuthentifiantENTParDefaut"),
-    QV_LOGIN_RESPONSABLE_("AffecterAuthentifiantCASParDefaut"), QV_LOGIN_RESPONSABLE_("ModifierAuthentifiant"),
-    QV_LOGIN_RESPONSABLE_("ModifierAuthentifiantENT"), QV_LOGIN_RESPONSABLE_("ModifierAuthentifiantCAS"),
-    QV_LOGIN_RESPONSABLE_("ModifierLoginENTTableau"),
-#undef QV_LOGIN_RESPONSABLE_
-
     // The teachers' records, their former years and their links; a teacher by his profile's
     // "ModifierFicheProf".
-    QV_DROITS("IServiceProfesseur", nullptr, QV_GROUPE(ModifFicheProfesseur), QV_PROF(ModifierFicheProf), nullptr),
     QV_DROITS("IServiceProfesseurHistorique", nullptr, QV_GROUPE(ModifFicheProfesseur), QV_PROF(ModifierFicheProf), nullptr),
     QV_DROITS("IServiceRelationProfMatiere", nullptr, QV_GROUPE(ModifFicheProfesseur), QV_PROF(ModifierFicheProf), nullptr),
     QV_DROITS("IServiceRelationProfMetaMatiere", nullptr, QV_GROUPE(ModifFicheProfesseur), QV_PROF(ModifierFicheProf), nullptr),
@@ -155,12 +119,6 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
               QV_PROF(AutCahierDeTexte.SaisieCahierDeTexte), nullptr),
     QV_DROITS("IServiceDocumentJoint", nullptr, QV_GROUPE(SaisieCahierDeTexte), QV_PROF(AutCahierDeTexte.JoindreDocument), nullptr),
     QV_DROITS("IServiceCategorieCahierDeTexte", nullptr, QV_GROUPE(SaisieCahierDeTexte), nullptr, nullptr),
-    // The homework items and their pupils' links as the book's other elements; the visas put on
-    // the books: no right names them.
-    QV_DROITS("IServiceTravailAFaire", nullptr, QV_GROUPE(SaisieCahierDeTexte), QV_PROF(AutCahierDeTexte.SaisieCahierDeTexte), nullptr),
-    QV_DROITS("IServiceRelationTravailAFaireEleve", nullptr, QV_GROUPE(SaisieCahierDeTexte),
-              QV_PROF(AutCahierDeTexte.SaisieCahierDeTexte), nullptr),
-    QV_MODIFICATION("IServiceVisaCahierDeTexte"),
     QV_LECTURE("IServiceDocumentJointServeur", "RecupererSurLeClient"),
     // An external file's content, read by whoever is offered the file's record.
     QV_LECTURE("IServiceFichierExterneServeur", "GetStreamFichierServeur"),
@@ -171,32 +129,16 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_LECTURE("IServicePhotosServeur", "LireToutesPhotosEleveDeClasse"),
     QV_LECTURE("IServicePhotosServeur", "FiltrerTableauRessourceAvecPhoto"),
 
-    // The teaching services, the simulations, the web news and events.
-    QV_DROITS("IServiceService", nullptr, QV_GROUPE(SaisieService), QV_PROF(ModifierFicheService), nullptr),
+    // The simulations, the web news' and events' publics.
     QV_DROITS("IServiceSimulation", nullptr, QV_GROUPE(ModifSimulation), QV_PROF(AccesSimulation), nullptr),
     QV_DROITS("IServiceRelationClasseSimulation", nullptr, QV_GROUPE(ModifSimulation), QV_PROF(AccesSimulation), nullptr),
     QV_DROITS("IServiceInternetRelationActualitePublic", nullptr, QV_GROUPE(SaisieActualites), QV_PROF(AutNet.SaisirActualites),
               QV_PERSO(AutVieEtablissement.SaisirActualites)),
     QV_DROITS("IServiceInternetRelationEvenementPublic", nullptr, QV_GROUPE(SaisieAgenda), QV_PROF(SaisieAgenda),
               QV_PERSO(AutVieEtablissement.AutoriserSaisieAgendas)),
-    // The news items, their categories, answer lists, answers and documents' links: the news
-    // right; the events and their documents' links: the diary's.
-#define QV_DROITS_ACTUALITES_(Service)                                                                   \
-  QV_DROITS(Service, nullptr, QV_GROUPE(SaisieActualites), QV_PROF(AutNet.SaisirActualites),            \
-            QV_PERSO(AutVieEtablissement.SaisirActualites))
-    QV_DROITS_ACTUALITES_("IServiceInternetCategorie"), QV_DROITS_ACTUALITES_("IServiceInternetInfosDiverses"),
-    QV_DROITS_ACTUALITES_("IServiceInternetEnumere"), QV_DROITS_ACTUALITES_("IServiceInternetListeReponse"),
-    QV_DROITS_ACTUALITES_("IServiceInternetReponseQuest"),
-    QV_DROITS_ACTUALITES_("IServiceInternetRelationActualiteDocJointEtablissement"),
-#undef QV_DROITS_ACTUALITES_
-    QV_DROITS("IServiceInternetEvenement", nullptr, QV_GROUPE(SaisieAgenda), QV_PROF(SaisieAgenda),
-              QV_PERSO(AutVieEtablissement.AutoriserSaisieAgendas)),
-    QV_DROITS("IServiceInternetRelationEvenementDocJointEtablissement", nullptr, QV_GROUPE(SaisieAgenda),
-              QV_PROF(SaisieAgenda), QV_PERSO(AutVieEtablissement.AutoriserSaisieAgendas)),
-    // The meals and their dishes, the resources' publication and the web-publication settings.
-    QV_MODIFICATION("IServiceInternetRepas"), QV_MODIFICATION("IServiceInternetAliment"),
-    QV_MODIFICATION("IServiceInternetRelationRepasAliment"),
-    QV_MODIFICATION("IServicePublication"), QV_MODIFICATION("IServicePublicationSurInternet"),
+    // The news' categories: the news right.
+    QV_DROITS("IServiceInternetCategorie", nullptr, QV_GROUPE(SaisieActualites), QV_PROF(AutNet.SaisirActualites),
+              QV_PERSO(AutVieEtablissement.SaisirActualites)),
     // The establishment's documents, which the news items and the events share: the users' web
     // rights name the news and the diary apart, not these documents, and neither profile has a
     // field for them: no right names these changes.
@@ -205,14 +147,9 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // his profile's principal-teacher right to change them. No field of a staff profile names
     // them.
     QV_DROITS("IServicePhotos", nullptr, QV_GROUPE(ModifPhotoEleve), QV_PROF(AutProfPrincipal.ModifPhotoEleve), nullptr),
-    // Marks, punishments and sanctions, for the services that will offer them.
+    // Marks and sanctions.
     QV_DROITS("IServiceNoteDEleve", nullptr, QV_GROUPE(SaisieDeNotes), QV_PROF(SaisieNotes), nullptr),
-    QV_DROITS("IServicePunition", nullptr, QV_GROUPE(SaisiePunition), QV_PROF(AutPunition.SaisiePunitions), nullptr),
     QV_DROITS("IServiceSanction", nullptr, QV_GROUPE(SaisieSanction), QV_PROF(AutSanction.SaisieSanctions), nullptr),
-    // A punishment's executions and their postponements: the punishments' right.
-    QV_DROITS("IServiceProgrammationPunition", nullptr, QV_GROUPE(SaisiePunition), QV_PROF(AutPunition.SaisiePunitions),
-              nullptr),
-    QV_DROITS("IServiceReportPunition", nullptr, QV_GROUPE(SaisiePunition), QV_PROF(AutPunition.SaisiePunitions), nullptr),
     // The tests, their links and the appraisals: no right names these changes.
     QV_MODIFICATION("IServiceDevoir"), QV_MODIFICATION("IServiceRelationDevoirService"),
     QV_MODIFICATION("IServiceAppreciation"),
@@ -241,10 +178,6 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // The services' settings per period, the students' bonuses and period mentions: likewise.
     QV_MODIFICATION("IServiceRelationPeriodeNotationService"), QV_MODIFICATION("IServiceRelationEleveService"),
     QV_MODIFICATION("IServiceRelationPeriodeNotationEleve"),
-    // The marks-statement templates, the mentions, the history records and the previous years:
-    // no right names these changes.
-    QV_MODIFICATION("IServiceMaquetteReleve"), QV_MODIFICATION("IServiceMention"),
-    QV_MODIFICATION("IServiceHistorique"), QV_MODIFICATION("IServiceAnneePrecedente"),
     // The council sessions and what hangs on them: no right names these changes.
     QV_MODIFICATION("IServiceSessionConseil"), QV_MODIFICATION("IServiceHoraireSession"),
     QV_MODIFICATION("IServiceIndisponibiliteConseil"), QV_MODIFICATION("IServiceIndisponibiliteParticipantConseil"),
@@ -252,27 +185,9 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceCoursGenantSession"),
     // The class councils: no right names these changes.
     QV_MODIFICATION("IServiceConseilDeClasse"),
-    // The boarding absences: no right names these changes.
-    QV_MODIFICATION("IServiceAbsenceInternat"),
-    // The natures of punishments and sanctions: no right names these changes.
-    QV_MODIFICATION("IServiceNaturePunition"), QV_MODIFICATION("IServiceNatureSanction"),
-    // The trades, professional domains, companies' functions and business sectors: no right names
-    // these changes.
-    QV_MODIFICATION("IServiceMetier"), QV_MODIFICATION("IServiceDomaineProfessionnel"),
-    QV_MODIFICATION("IServiceFonctionEntreprise"), QV_MODIFICATION("IServiceSecteurDActivite"),
-    // The companies, their head offices and trades, and their tutors' records (their login
-    // records and passwords by the right to enter tutors, above): no right names these changes.
-    QV_MODIFICATION("IServiceEntreprise"), QV_MODIFICATION("IServiceSiegeSocial"),
-    QV_MODIFICATION("IServiceRelationEntrepriseMetier"), QV_MODIFICATION("IServiceMaitreDeStage"),
-    // The internships, their tutor and teacher links and their follow-up: no right names these
-    // changes (a teacher's connection links himself only, by the service's own rule).
-    QV_MODIFICATION("IServiceStage"), QV_MODIFICATION("IServiceRelationStageMaitreDeStage"),
-    QV_MODIFICATION("IServiceRelationStageProfesseur"), QV_MODIFICATION("IServiceSuiviStage"),
-    // The internship sessions, their resources, the kinds of internship, the offers and the
-    // subjects: no right names these changes.
-    QV_MODIFICATION("IServiceSessionDeStage"), QV_MODIFICATION("IServiceRelationSessionDeStageRessource"),
-    QV_MODIFICATION("IServiceTypeDeStage"), QV_MODIFICATION("IServiceOffreDeStage"),
-    QV_MODIFICATION("IServiceSujetDeStage"),
+    // The internship tutors' records (their login records and passwords by the right to enter
+    // tutors, above): no right names these changes.
+    QV_MODIFICATION("IServiceMaitreDeStage"),
     // The sent text messages: the users' "Envoi de SMS aux responsables", a staff member by his
     // heading's AutoriserEnvoi_SMS; no field of a teacher's profile names them. The templates of
     // text messages, letters and e-mails, the school's and the products' common interfaces: the
@@ -303,31 +218,6 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // The digital workspace's correspondences: no right names these changes (no category of the
     // users' rights names the workspace, nor does either profile).
     QV_MODIFICATION("IServiceCorrespondanceENT"),
-    // The families' communications, the contact media and the timetabling product's
-    // correspondences: no right names these changes.
-    QV_MODIFICATION("IServiceCommunication"), QV_MODIFICATION("IServiceMedia"),
-    QV_MODIFICATION("IServiceCorrespondance"),
-    // The students' absences, lateness and their follow-ups: no right names these changes.
-    QV_MODIFICATION("IServiceAbsenceEleve"), QV_MODIFICATION("IServiceRetard"),
-    QV_MODIFICATION("IServiceSuiviAbsenceRetard"),
-    // The students' absence, resource absence and lateness reasons: no right names these changes.
-    QV_MODIFICATION("IServiceMotifAbsenceEleve"), QV_MODIFICATION("IServiceMotifAbsenceRessource"),
-    QV_MODIFICATION("IServiceMotifRetard"),
-    // The meal absences and the half-board control: no right names these changes.
-    QV_MODIFICATION("IServiceAbsenceRepas"), QV_MODIFICATION("IServiceControleDemiPension"),
-    // The web statistics, which the web data entry records: no right names these changes.
-    QV_MODIFICATION("IServiceStatsPageInternet"), QV_MODIFICATION("IServiceStatsUtilisateurInternet"),
-    // The timetable-constraint violations, which the client programs compute: likewise.
-    QV_MODIFICATION("IServiceViolation"),
-    // The resources' absences and their accompanying teachers: no right names these changes.
-    QV_MODIFICATION("IServiceAbsenceRessource"), QV_MODIFICATION("IServiceRelationAbsenceRessourceProf"),
-    // The parent-teacher meetings, their sessions, availabilities, classes, subjects, guardians
-    // and teachers' rooms: likewise (a teacher's connection acts only for himself, by the
-    // services' own rule).
-    QV_MODIFICATION("IServiceRencontre"), QV_MODIFICATION("IServiceSessionRencontre"),
-    QV_MODIFICATION("IServiceDisponibiliteRencontre"), QV_MODIFICATION("IServiceRelationClasseSessionRencontre"),
-    QV_MODIFICATION("IServiceRelationRencontreMatiere"), QV_MODIFICATION("IServiceRelationRencontreResponsable"),
-    QV_MODIFICATION("IServiceRelationSessionRencontreProfSalle"),
     // The students' competence results (pillars, elements, competences, sub-items), the exams,
     // their papers, the exam marks, the diploma records and the head teacher's opinions: likewise.
     QV_MODIFICATION("IServiceRelationElevePilierDeCompetence"), QV_MODIFICATION("IServiceRelationEleveElementPilier"),
@@ -364,23 +254,16 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceStatutEleve"),
 
     // No right names these changes: every modification connection.
-    QV_MODIFICATION("IServiceCoordonnees"), QV_MODIFICATION("IServiceClasse"), QV_MODIFICATION("IServiceClasseHistorique"),
+    QV_MODIFICATION("IServiceClasse"), QV_MODIFICATION("IServiceClasseHistorique"),
     QV_MODIFICATION("IServiceInspecteurPedagogique"), QV_MODIFICATION("IServiceRelationInspecteurDiscipline"),
     QV_MODIFICATION("IServiceRelationProfessionSituation"), QV_MODIFICATION("IServiceCivilite"),
     QV_MODIFICATION("IServiceCompagnieAssurance"), QV_MODIFICATION("IServiceRegimeSortie"), QV_MODIFICATION("IServicePays"),
     QV_MODIFICATION("IServiceDepartement"), QV_MODIFICATION("IServiceLienParente"), QV_MODIFICATION("IServiceProfession"),
-    QV_MODIFICATION("IServiceSituation"), QV_MODIFICATION("IServiceVille"),
+    QV_MODIFICATION("IServiceVille"),
     QV_MODIFICATION("IServiceRegimeEleve"), QV_MODIFICATION("IServiceMotifDeSortie"), QV_MODIFICATION("IServiceProvenance"),
     QV_MODIFICATION("IServiceInfoMedicale"), QV_MODIFICATION("IServiceDiscipline"), QV_MODIFICATION("IServiceFonctionProf"),
     QV_MODIFICATION("IServiceGrade"), QV_MODIFICATION("IServiceModaliteAffectation"), QV_MODIFICATION("IServiceNatureSupport"),
     QV_MODIFICATION("IServicePoleDisciplinaire"), QV_MODIFICATION("IServiceInfosDemandeRemplacement"),
-    QV_MODIFICATION("IServiceAnnulationCoursDirect"),
-    // The lines of absences and lateness in the shared format and the absence sequences.
-    QV_MODIFICATION("IServiceAbsenceFormatGEP"), QV_MODIFICATION("IServiceSequenceAbsence"),
-    // The homework templates and the progressions with their folders, links and elements.
-    QV_MODIFICATION("IServiceModeleTravailAFaire"), QV_MODIFICATION("IServiceProgression"),
-    QV_MODIFICATION("IServiceDossierProgression"), QV_MODIFICATION("IServiceRelationDossierProgression"),
-    QV_MODIFICATION("IServiceRelationDossierProgressionElement"),
     QV_MODIFICATION("IServiceProfesseurPrevisionnel"), QV_MODIFICATION("IServiceRelationProfesseurPrevisionnel"),
     QV_MODIFICATION("IServiceAHE"), QV_MODIFICATION("IServiceAlignementPrevisionnel"),
     QV_MODIFICATION("IServiceAlignementMatierePrevisionnel"), QV_MODIFICATION("IServiceMatiere"),
@@ -398,13 +281,6 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceOption"), QV_MODIFICATION("IServiceFiliere"), QV_MODIFICATION("IServiceRelationSpecialiteOption"),
     QV_MODIFICATION("IServiceRelationOptionEtablissement"), QV_MODIFICATION("IServiceRelationSpecialiteEtablissement"),
     QV_MODIFICATION("IServiceFamille"), QV_MODIFICATION("IServiceRelationFamille"), QV_MODIFICATION("IServiceFamilleGenerique"),
-    // The sub-families, the orientation catalogue and its lists, the pupils' orientation entries and
-    // the teacher-edition bases' log: any connection that may change the base.
-    QV_MODIFICATION("IServiceSousFamille"), QV_MODIFICATION("IServiceOrientation"),
-    QV_MODIFICATION("IServiceRelationOrientationNiveau"), QV_MODIFICATION("IServiceRelationOrientationEtablissement"),
-    QV_MODIFICATION("IServiceNature"), QV_MODIFICATION("IServiceOrientationEleve"), QV_MODIFICATION("IServiceModeleOrientation"),
-    QV_MODIFICATION("IServiceCommentaireOrientation"), QV_MODIFICATION("IServiceAvisOrientation"),
-    QV_MODIFICATION("IServiceBasesProfesseurs"),
     QV_MODIFICATION("IServiceServiceGEP"), QV_MODIFICATION("IServiceRelationMatiereMEF"),
     QV_MODIFICATION("IServiceRelationRelationsMatiereMEF"), QV_MODIFICATION("IServiceRelationServicePrevisionnelMatiereMEF"),
     QV_MODIFICATION("IServiceRelationServicesPrevisionnels"), QV_MODIFICATION("IServiceServicePrevisionnel"),
@@ -420,20 +296,6 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceCoursVlt"), QV_MODIFICATION("IServiceCours_DirectBasNiveau"), QV_MODIFICATION("IServiceCoursDirect"),
     QV_MODIFICATION("IServiceRessourceCoursDirect"), QV_MODIFICATION("IServiceRelationCoursRessource"),
     QV_MODIFICATION("IServiceBrennix"),
-    // The calendar: periods, calendars, holidays, week alternations and their links.
-    QV_MODIFICATION("IServicePeriodeCalendrier"), QV_MODIFICATION("IServiceCalendrier"), QV_MODIFICATION("IServiceJourFerie"),
-    QV_MODIFICATION("IServiceAlternance"), QV_MODIFICATION("IServiceAlternanceGEP"),
-    QV_MODIFICATION("IServiceRelationAlternancePeriodeCalendrierCalendrier"),
-    // The timetable's settings: availabilities, subject constraints, optimisation preferences,
-    // room-group priorities and relaxations.
-    QV_MODIFICATION("IServiceDisponibilite"), QV_MODIFICATION("IServiceContrainteMatiereClasse"),
-    QV_MODIFICATION("IServicePrefsOptim"), QV_MODIFICATION("IServicePrioriteRessourceGroupeDeSalles"),
-    QV_MODIFICATION("IServiceRelationAssouplissementMatiereRessource"),
-    // The courses' tags, their links by week, titles and substitutions, and the resources'
-    // timetable changes.
-    QV_MODIFICATION("IServiceEtiquetteCours"), QV_MODIFICATION("IServiceRelationCoursEtiquette"),
-    QV_MODIFICATION("IServiceLibelleCours"), QV_MODIFICATION("IServiceRelationCoursSubstitut"),
-    QV_MODIFICATION("IServiceModificationRessource"),
     // The school's settings by section. The automatic tasks (the server's backup and archive
     // folders, the exports' addresses) and the import's purge of orphans: the administrators.
     QV_MODIFICATION("IServiceParametresAbsence"), QV_MODIFICATION("IServiceParametresAnnee"),
@@ -447,6 +309,14 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceParametresPrevisionnel"), QV_MODIFICATION("IServiceParametresPropriete"),
     QV_MODIFICATION("IServiceParametresRessources"), QV_MODIFICATION("IServiceParametresStatistiques"),
     QV_ADMINISTRATION("IServiceParametresTachesAuto", nullptr), QV_ADMINISTRATION("IServiceGestionImportation", nullptr),
+
+    // The declared services' rows, from their declarations' 'droit' statements.
+#define QV_LIGNE_DECLAREE_(Service, Operation, Garde, Groupe, Parent, Professeur, Personnel) \
+  {Service, Operation, TypeGardeOperation::Garde, Groupe, Professeur, Personnel, Parent},
+#define QV_DROITS_DECLARES_(Interface) QV_DROITS_##Interface(QV_LIGNE_DECLAREE_, QV_GROUPE, QV_PROF, QV_PERSO)
+    QV_SERVICES_DECLARES_ECOLE(QV_DROITS_DECLARES_)
+#undef QV_DROITS_DECLARES_
+#undef QV_LIGNE_DECLAREE_
 };
 
 #undef QV_LECTURE

@@ -18,7 +18,9 @@
 //                   administrators pass.
 // A consultation connection (AutoriseConsult) may call only the Lecture rows; a call of it that
 // changes the base anyway is rolled back and refused by the kit. Refusals are "Droits
-// insuffisants". A service added to the served lists adds its rows here.
+// insuffisants". A service written by hand and added to the served lists adds its rows to the
+// table; a declared service gives its own in its declaration ('droit' statements, the generator's
+// QV_DROITS_IService<Name>), which the table takes after its rows.
 #pragma once
 
 #include <map>

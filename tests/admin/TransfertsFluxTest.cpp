@@ -211,6 +211,38 @@ TEST_F(TransfertsFlux, UneDeconnexionOublieSesTransfertsSansLesExploiter) {
   EXPECT_EQ(Morceau(7, Autre, 0, 1).size(), 1u);
 }
 
+// One connection holds at most half of the transfers' memory: beyond it its uploads and its
+// downloads are refused while another connection's are still taken; what it ends or drops on
+// disconnection is its own again.
+TEST_F(TransfertsFlux, UneConnexionNeTientQueSaPartDeLaMemoire) {
+  FTransferts->SetLimites({.TailleMaxFlux = 100000, .TailleMaxMorceau = 1000, .TailleMaxTotale = 20000});
+  const String Part = Texte(SMemoireTransfertsFluxConnexionEpuisee);
+  const Cardinal Premier = Envoi(5, 6000);
+  const Cardinal Second = Envoi(5, 4000);  // 10000: the share, exactly
+  EXPECT_EQ(Erreur([&] { Envoi(5, 1); }), Part);
+  FGestion->FContenu = Octets(10);
+  EXPECT_EQ(Erreur([&] { Telechargement(5, nullptr, 1); }), Part);
+  EXPECT_EQ(FTransferts->NombreTransferts(), 2);
+  // Another connection still transfers, up to its own share; the whole budget, then reached by
+  // both, is refused as such.
+  const Cardinal Autre = Envoi(6, 9990);
+  Int64 Taille = 0;
+  Telechargement(6, &Taille, 1);
+  EXPECT_EQ(Taille, 10);
+  EXPECT_EQ(Erreur([&] { Envoi(6, 1); }), Texte(SMemoireTransfertsFluxEpuisee));
+  Fin(6, Autre, false);
+  Envoi(6, 9000);  // the second connection: 9010
+  // Ending one of its transfers, then its connection, gives the first its share back.
+  Fin(5, Premier);
+  EXPECT_EQ(FGestion->FExploitations, 1);
+  Envoi(5, 6000);
+  EXPECT_EQ(Erreur([&] { Envoi(5, 1); }), Part);
+  FTransferts->AnnulerTransfertsClient(5);
+  EXPECT_EQ(Erreur([&] { Chunk(5, Second, 0, {1}); }), Texte(STransfertFluxInconnu, {Second}));
+  Envoi(5, 10000);
+  EXPECT_EQ(Erreur([&] { Envoi(7, 1000); }), Texte(SMemoireTransfertsFluxEpuisee));
+}
+
 // What is refused, each the order's error, and what it leaves.
 TEST_F(TransfertsFlux, LesRefusSontLErreurDeLOrdre) {
   struct TCas {

@@ -312,16 +312,28 @@ void TServiceConseilDeClasse::AjouterClassesAuConseil(Cardinal AConseil, const T
     if (Classe_.NumeroProfPrincipal != 0) AjouterUnique(O, Classe_.NumeroProfPrincipal);
     if (Classe_.NumeroProfPrincipal2 != 0) AjouterUnique(O, Classe_.NumeroProfPrincipal2);
   }
-  // A teacher already in the course keeps his one link.
-  const auto Lier = [&](Cardinal T, bool AObligatoire) {
-    if (Liens->NumerosRelationsDeCoursEtRessource(K.NumeroCours, Professeur, T).empty())
+  // A teacher already in the course keeps his one link. One who must attend (a main teacher, or
+  // obligatory in the presence council) has that link made obligatory; the others keep theirs as
+  // they are.
+  const auto Lier = [&](Cardinal T, bool AObligatoire, bool ARendreObligatoireSiLie) {
+    const TCardinalDynArray Existants = Liens->NumerosRelationsDeCoursEtRessource(K.NumeroCours, Professeur, T);
+    if (Existants.empty()) {
       LierRessource(K.NumeroCours, Professeur, T, AObligatoire);
+      return;
+    }
+    if (!ARendreObligatoireSiLie) return;
+    for (const Cardinal L : Existants) {
+      TypeRelationCoursRessource R = Liens->Relation(L);
+      if (R.RessourceObligatoire) continue;
+      R.RessourceObligatoire = true;
+      CoursDirect()->DoModifierRelationCoursRessource(L, R);
+    }
   };
-  for (const Cardinal T : O) Lier(T, true);
+  for (const Cardinal T : O) Lier(T, true, true);
   for (const Cardinal T : N)
-    if (!Contient(O, T)) Lier(T, false);
+    if (!Contient(O, T)) Lier(T, false, false);
   for (const Cardinal T : E)
-    if (!Contient(O, T) && !Contient(N, T)) Lier(T, Session.ProfsObligatoiresSurAjoutConseil);
+    if (!Contient(O, T) && !Contient(N, T)) Lier(T, Session.ProfsObligatoiresSurAjoutConseil, false);
 }
 
 void TServiceConseilDeClasse::ModifierClotureNotes(Cardinal ANumeroConseilDeClasse, TDateTime AClotureNotes) {

@@ -367,6 +367,37 @@ TEST_F(ServiceConseilDeClasse, SessionDePresence) {
   EXPECT_FALSE(Obligatoire(K, FProfs[0]));  // the criterion not kept: the team's rule
 }
 
+// A teacher already in the council through a team, not obligatory, becomes obligatory when a
+// class he is main teacher of (first or second) is added; his one link is changed, not doubled.
+// A teacher of the added class's team who is not its main teacher keeps his link as it was.
+TEST_F(ServiceConseilDeClasse, ProfPrincipalDejaLieRenduObligatoire) {
+  const Cardinal T = FProfs[0], U = FProfs[1];
+  for (const bool Second : {false, true}) {
+    const Cardinal B = Classe(Second ? u"4B" : u"5B", 0);
+    const Cardinal A = Classe(Second ? u"4A" : u"5A", 0);
+    TypeClasse CA = FBase->Table<TXiClasse>()->Lire(A);
+    (Second ? CA.NumeroProfPrincipal2 : CA.NumeroProfPrincipal) = T;
+    FBase->Table<TXiClasse>()->Modifier(A, CA);
+    for (const Cardinal C : {A, B}) {
+      const Cardinal Lecon = Simple(DomaineAnneeComplete, Pose);
+      Lier(Lecon, qv::Classe, C);
+      Lier(Lecon, Professeur, T);
+      Lier(Lecon, Professeur, U);
+    }
+    Cardinal K = 0;
+    Service()->NouveauAvecClasses(FSession, {B}, {FSemestre1}, 0, false, false, K);
+    ASSERT_EQ(LiensProf(K, T).size(), 1u) << Second;
+    ASSERT_FALSE(Obligatoire(K, T)) << Second;
+    ASSERT_FALSE(Obligatoire(K, U)) << Second;
+
+    Service()->AjouterClasses(K, {A}, {FSemestre1}, 0, false, false);
+    EXPECT_EQ(LiensProf(K, T).size(), 1u) << Second;
+    EXPECT_TRUE(Obligatoire(K, T)) << Second;
+    EXPECT_EQ(LiensProf(K, U).size(), 1u) << Second;
+    EXPECT_FALSE(Obligatoire(K, U)) << Second;
+  }
+}
+
 // A failing class leaves no council; the others are made and listed; no success counted.
 TEST_F(ServiceConseilDeClasse, NouveauxParClasseTableauClasseEnEchec) {
   const Cardinal A = Classe(u"5A", 7);
