@@ -139,9 +139,9 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // The news' categories: the news right.
     QV_DROITS("IServiceInternetCategorie", nullptr, QV_GROUPE(SaisieActualites), QV_PROF(AutNet.SaisirActualites),
               QV_PERSO(AutVieEtablissement.SaisirActualites)),
-    // The establishment's documents, which the news items and the events share: the users' web
-    // rights name the news and the diary apart, not these documents, and neither profile has a
-    // field for them: no right names these changes.
+    // The establishment's documents, which the news items and the events share: no right names
+    // these changes (the users' web rights, l.4528-4529 of the rights' catalogue, name the news
+    // and the diary apart, not these documents; neither profile has a field for them).
     QV_MODIFICATION("IServiceDocJointEtablissement"),
     // The photos: the users' "Permettre la modification" of the students' photos, a teacher by
     // his profile's principal-teacher right to change them. No field of a staff profile names
@@ -212,11 +212,12 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_LECTURE("IServiceLettreTypeServeur", "RecupererStreamFichier"),
     QV_LECTURE("IServiceLettreEnvoyeeServeur", "RecupererStreamFichier"),
     // The import reports: no right names these changes (the users' rights name no import but the
-    // teacher edition's marks files, and neither profile has a field for them); their files read
-    // by every logged-in connection.
+    // teacher edition's marks files, l.4556-4562 of the rights' catalogue, and neither profile
+    // has a field for them); their files read by every logged-in connection.
     QV_MODIFICATION("IServiceRapportDImport"), QV_LECTURE("IServiceRapportDImport", "RecupererStreamFichier"),
     // The digital workspace's correspondences: no right names these changes (no category of the
-    // users' rights names the workspace, nor does either profile).
+    // users' rights, l.4105-4138 of the rights' catalogue, names the workspace, nor does either
+    // profile).
     QV_MODIFICATION("IServiceCorrespondanceENT"),
     // The students' competence results (pillars, elements, competences, sub-items), the exams,
     // their papers, the exam marks, the diploma records and the head teacher's opinions: likewise.
@@ -249,8 +250,8 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // names them: users and teachers are refused.
     QV_DROITS("IServiceDispense", nullptr, nullptr, nullptr, QV_PERSO(AutAbsence.AutoriserSaisie_Dispense)),
     // The list of the student statuses: no right names these changes (the users' students'
-    // category names the students' records and photos, not this list; neither profile has a
-    // field for it).
+    // category, l.4318-4348 of the rights' catalogue, names the students' records and photos,
+    // not this list; neither profile has a field for it).
     QV_MODIFICATION("IServiceStatutEleve"),
 
     // No right names these changes: every modification connection.
@@ -292,7 +293,8 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceRelationPartiesDeClasse"),
     // The timetable's courses. The web front end's entries: each request's rights are its web
     // user's, which the web entry checks (a teacher's by his profile's web rights); no right of
-    // the front end's own connection names them.
+    // the front end's own connection names them (no category of the users' rights, l.4105-4138
+    // of the rights' catalogue, names the web entries).
     QV_MODIFICATION("IServiceCoursVlt"), QV_MODIFICATION("IServiceCours_DirectBasNiveau"), QV_MODIFICATION("IServiceCoursDirect"),
     QV_MODIFICATION("IServiceRessourceCoursDirect"), QV_MODIFICATION("IServiceRelationCoursRessource"),
     QV_MODIFICATION("IServiceBrennix"),
