@@ -1236,34 +1236,34 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   // without a phone, refused by their own rules; empty arrays, an empty table emptied, person 0
   // cleared and an empty template, done. The standard user holds the rights to send them and to
   // edit the templates; no teacher's right names them.
-  L.push_back({E, IServiceSMSEnvoye::IID, nullptr, {P, P, P, TypeIssue::Droits, TypeIssue::Droits, TypeIssue::Droits}, {}});
-  L.push_back({E, IServiceSMSType::IID, nullptr, {P, P, P, TypeIssue::Droits, TypeIssue::Droits, TypeIssue::Droits}, {}});
+  L.push_back({E, IServiceSMSEnvoye::IID, nullptr, VsGroupe, {}});
+  L.push_back({E, IServiceSMSType::IID, nullptr, VsGroupe, {}});
   // The letter templates and the sent letters: article 0 changed or deleted and a document named
   // by no file or given no stream, refused by their own rules; a change of the deletion mode, the
   // deletions of every article and of those before date 0, done. Recording a letter without its
   // document is the server's own.
-  L.push_back({E, IServiceLettreType::IID, nullptr, {P, P, P, TypeIssue::Droits, TypeIssue::Droits, TypeIssue::Droits}, {}});
-  L.push_back({E, IServiceLettreTypeCP::IID, nullptr, {P, P, P, TypeIssue::Droits, TypeIssue::Droits, TypeIssue::Droits}, {}});
+  L.push_back({E, IServiceLettreType::IID, nullptr, VsGroupe, {}});
+  L.push_back({E, IServiceLettreTypeCP::IID, nullptr, VsGroupe, {}});
   L.push_back({E, IServiceLettreTypeServeur::IID, nullptr, {P, P}, {}});
-  L.push_back({E, IServiceLettreEnvoyee::IID, nullptr, {P, P, P, TypeIssue::Droits, TypeIssue::Droits, TypeIssue::Droits}, {}});
-  L.push_back({E, IServiceLettreEnvoyeeCP::IID, nullptr, {P, P, P, TypeIssue::Droits, TypeIssue::Droits, TypeIssue::Droits}, {}});
+  L.push_back({E, IServiceLettreEnvoyee::IID, nullptr, VsGroupe, {}});
+  L.push_back({E, IServiceLettreEnvoyeeCP::IID, nullptr, VsGroupe, {}});
   L.push_back({E, IServiceLettreEnvoyeeServeur::IID, nullptr, {P, P}, {}});
   L.push_back({E, IServiceLettreEnvoyeeLocal::IID, nullptr, {I, I, I}, {}});
   // The print headers and the e-mail templates: article 0 changed or deleted, refused by their
   // own rules; a header or a template made from the empty inputs, done. The standard user holds
   // the rights to enter the headers and the templates; no teacher's right names them.
-  L.push_back({E, IServiceEntete::IID, nullptr, {P, P, P, TypeIssue::Droits, TypeIssue::Droits, TypeIssue::Droits}, {}});
-  L.push_back({E, IServiceEnteteCP::IID, nullptr, {P, P, P, TypeIssue::Droits, TypeIssue::Droits, TypeIssue::Droits}, {}});
-  L.push_back({E, IServiceMailType::IID, nullptr, {P, P, P, TypeIssue::Droits, TypeIssue::Droits, TypeIssue::Droits}, {}});
-  L.push_back({E, IServiceMailTypeCP::IID, nullptr, {P, P, P, TypeIssue::Droits, TypeIssue::Droits, TypeIssue::Droits}, {}});
+  L.push_back({E, IServiceEntete::IID, nullptr, VsGroupe, {}});
+  L.push_back({E, IServiceEnteteCP::IID, nullptr, VsGroupe, {}});
+  L.push_back({E, IServiceMailType::IID, nullptr, VsGroupe, {}});
+  L.push_back({E, IServiceMailTypeCP::IID, nullptr, VsGroupe, {}});
   // The workspace correspondences: an empty login refused by the conversion, article 0 changed or
   // deleted refused by their own rules, an empty array and a record as the table holds one, done.
-  L.push_back({E, IServiceCorrespondanceENT::IID, nullptr, {P, P, P, TypeIssue::Droits, P, P}, {}});
+  L.push_back({E, IServiceCorrespondanceENT::IID, nullptr, VsAucun, {}});
   // The import reports: no label, no stream or report 0, refused by their own rules. The school
   // base's DozeZod accounts: an account made from the empty inputs, done; account 0 refused. A
   // person's account: person 0 refused. The workspace's answer: an empty answer, read and
   // journalled, done.
-  L.push_back({E, IServiceRapportDImport::IID, nullptr, {P, P, P, TypeIssue::Droits, P, P}, {}});
+  L.push_back({E, IServiceRapportDImport::IID, nullptr, VsAucun, {}});
   L.push_back({E, IServiceRapportDImport::IID, "RecupererStreamFichier", {P, P, P, P, P, P}, {}});
   L.push_back({E, IServiceDozeZod::IID, "Creer", {F, F}, {}});
   for (const char* Operation : {"ModifierSurSuccesCreation", "ModifierSurEchecCreation", "ModifierEmail", "ModifierMotDePasse"})
