@@ -8,6 +8,7 @@
 #include "school/tables/contacts/TableDor_RelationStageMaitreDeStage.h"
 #include "school/tables/contacts/TableDor_Stage.h"
 #include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/RequetesVisu_CalculMoyenne.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
@@ -111,6 +112,16 @@ bool TSaisieHttp::ProfesseurDuCours(const TBaseXiVlt& ABase, Cardinal ACours, Ca
 
 void TSaisieHttp::VerifierDroits(bool ACondition) {
   if (!ACondition) LeverDroitsInsuffisants();
+}
+
+TypeAutorisationModeEnseignant TSaisieHttp::DroitsInternetProfesseur(const TypeParametresHttpSaisie& P) const {
+  TypeProfesseur Professeur{};
+  TypeAutorisationProfesseur Droits{};
+  if (P.GenreUtilisateur != HttpRessource_Enseignant ||
+      !FBaseXi->Table<TXiProfesseur>()->LireSiExiste(P.NumeroUtilisateur, Professeur) ||
+      !FBaseXi->Table<TXiAutorisationProfesseur>()->LireSiExiste(Professeur.NumeroAutorisation, Droits))
+    return TypeAutorisationModeEnseignant{};
+  return Droits.AutInternet;
 }
 
 void TSaisieHttp::VerifierProfesseurDuService(const TypeParametresHttpSaisie& P, Cardinal AService) const {

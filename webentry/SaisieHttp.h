@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "core/serial/Resultat.h"
+#include "school/tables/parameters/Type_AutorisationProfesseur.h"
 #include "school/tables/parameters/TypesGenresVlt.h"
 #include "webentry/TypesSaisieHttp.h"
 #include "webentry/XmlUtilitaire.h"
@@ -126,6 +127,10 @@ class TSaisieHttp {
   void VerifierPersonnelDeLEleve(const TypeParametresHttpSaisie& AParametres, Cardinal AEleve) const;
   // The error "Droits insuffisants" raised unless the condition holds.
   static void VerifierDroits(bool ACondition);
+  // The rights of the request's teacher on the web (his rights profile's AutInternet, not the
+  // teacher client's AutModeEnseignant): every right false when the user is not a teacher, or
+  // when he or his profile is missing. Each kind reads its rights of teachers here.
+  TypeAutorisationModeEnseignant DroitsInternetProfesseur(const TypeParametresHttpSaisie& AParametres) const;
   // The rights of an entry about a pupil (his medical file, his orientation wishes): the pupil
   // must be the request's member pupil, the guardian's child in the parents' spaces (2, 7), the
   // pupil himself in the pupils' space (3); anyone else is refused with "Droits insuffisants".

@@ -51,6 +51,10 @@ void TSaisieHttpAbsences::TraiterSaisie(const TypeParametresHttpSaisie& P, TRef<
   } else {
     if (P.GenreUtilisateur != HttpRessource_Enseignant) TSaisieHttp::LeverDroitsInsuffisants();
     C.Professeur = P.NumeroUtilisateur;
+    const TypeAutorisationModeEnseignant Droits = DroitsInternetProfesseur(P);
+    C.SaisieAbsences = Droits.AutAbsence.AutoriserSaisie;
+    C.SaisieExclusions = Droits.AutAbsence.SaisieExclusion;
+    C.SaisiePunitions = Droits.AutPunition.SaisiePunitions;
   }
 
   if (const Cardinal Cours = NumeroVerifie(*FXmlDonnee->FCours, Racine, u"Cours")) {
@@ -95,6 +99,7 @@ void TSaisieHttpAbsences::TraiterAbsence(const TypeContexte& C, const TNoeudXml&
 
   switch (Genre) {
     case HttpRessource_Absence: {
+      if (!C.SaisieAbsences) return;
       if (Nomme) {
         const Cardinal N = NumeroVerifie(*FXmlDonnee->FAbsenceEleve, A, u"", true);
         VerifierEleve(FBaseXi->Table<TXiAbsenceEleve>()->Lire(N).NumeroEleve, C);
@@ -118,6 +123,7 @@ void TSaisieHttpAbsences::TraiterAbsence(const TypeContexte& C, const TNoeudXml&
       return;
     }
     case HttpRessource_Retard: {
+      if (!C.SaisieAbsences) return;
       if (Nomme) {
         const Cardinal N = NumeroVerifie(*FXmlDonnee->FRetard, A, u"", true);
         VerifierEleve(FBaseXi->Table<TXiRetard>()->Lire(N).NumeroEleve, C);
@@ -134,6 +140,7 @@ void TSaisieHttpAbsences::TraiterAbsence(const TypeContexte& C, const TNoeudXml&
       return;
     }
     case HttpRessource_Exclusion: {
+      if (!C.SaisieExclusions) return;
       if (Nomme) {
         const Cardinal N = NumeroVerifie(*FXmlDonnee->FPunition, A, u"", true);
         VerifierEleve(FBaseXi->Table<TXiPunition>()->Lire(N).NumeroEleve, C);
@@ -222,7 +229,7 @@ void TSaisieHttpAbsences::ModifierAbsence(const TypeContexte& C, const TNoeudXml
 }
 
 void TSaisieHttpAbsences::TraiterPunition(const TypeContexte& C, const TNoeudXml& X) const {
-  if (C.Professeur == 0 || !FBaseXi->Table<TXiProfesseur>()->ArticleExiste(C.Professeur)) return;
+  if (C.Professeur == 0 || !C.SaisiePunitions || !FBaseXi->Table<TXiProfesseur>()->ArticleExiste(C.Professeur)) return;
   const TXmlUtilitaireVlt& U = *FXmlDonnee->FUtilitaire;
   const TypeXmlEtatNoeud Etat = EtatDe(*FXmlDonnee->FPunition, X);
   if (Etat != XmlEtatNoeud_Creation && Etat != XmlEtatNoeud_Modification && Etat != XmlEtatNoeud_Suppression) return;

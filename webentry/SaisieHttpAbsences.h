@@ -16,7 +16,11 @@
 // insuffisants" otherwise, nothing written); a staff member (the establishment's space) acts as
 // no teacher and asks no punishment; another user is refused. An absence, lateness, exclusion,
 // visit or punishment a request names must be the listed pupil's ("Droits insuffisants"). Each
-// pupil's continuous absences are regrouped after his absences, whatever they were. A changed
+// pupil's continuous absences are regrouped after his absences, whatever they were. A teacher's
+// rights on the web (his profile's AutInternet) decide what of his is entered: his absences and
+// lateness with AutAbsence.AutoriserSaisie, his exclusions with AutAbsence.SaisieExclusion, his
+// punishments with AutPunition.SaisiePunitions; an element his rights do not allow is skipped,
+// as a refused change is. A changed
 // absence is replaced in one nested level: when its replacement is refused the old one stays
 // whole with its follow-ups. A change a service refuses is skipped.
 #pragma once
@@ -43,6 +47,8 @@ class TSaisieHttpAbsences : public TSaisieHttp {
     // The acting teacher, 0 in the establishment's space.
     Cardinal Professeur = 0;
     TDateTime Date = 0;
+    // What the acting user may enter (a staff member: absences, lateness and exclusions).
+    bool SaisieAbsences = true, SaisieExclusions = true, SaisiePunitions = true;
   };
   void TraiterAbsence(const TypeContexte& C, const TNoeudXml& AAbsence) const;
   void ModifierAbsence(const TypeContexte& C, const TNoeudXml& AAbsence, Cardinal AAbsenceEleve) const;

@@ -18,7 +18,6 @@
 #include "school/tables/contacts/TableDor_Communication.h"
 #include "school/tables/contacts/TableDor_Media.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "webentry/ResultatSaisieHttp.h"
 #include "webentry/XmlDonnee.h"
@@ -67,14 +66,10 @@ void TSaisieHttpDossiersVieScolaire::TraiterSaisie(const TypeParametresHttpSaisi
   C.Utilisateur = P.NumeroUtilisateur;
   C.Eleve = NumeroVerifie(*FXmlDonnee->FEleve, C.Racine, u"Eleve");
   if (C.Eleve == 0) return;
-  TypeProfesseur Professeur{};
-  TypeAutorisationProfesseur Droits{};
-  if (FBaseXi->Table<TXiProfesseur>()->LireSiExiste(P.NumeroMembre, Professeur)) C.Professeur = P.NumeroMembre;
-  if (FBaseXi->Table<TXiProfesseur>()->LireSiExiste(P.NumeroUtilisateur, Professeur) &&
-      FBaseXi->Table<TXiAutorisationProfesseur>()->LireSiExiste(Professeur.NumeroAutorisation, Droits)) {
-    C.PeutCreer = Droits.AutInternet.CreerDossierVieScolaire;
-    C.PeutModifier = Droits.AutInternet.ModifierDossierVieScolaire;
-  }
+  if (FBaseXi->Table<TXiProfesseur>()->ArticleExiste(P.NumeroMembre)) C.Professeur = P.NumeroMembre;
+  const TypeAutorisationModeEnseignant Droits = DroitsInternetProfesseur(P);
+  C.PeutCreer = Droits.CreerDossierVieScolaire;
+  C.PeutModifier = Droits.ModifierDossierVieScolaire;
   const auto* Equipes = FBaseXi->Requetes<TRequetesEquipePedagogique>();
   const bool DansLEquipe =
       Equipes && Equipes->EquipePedagogiqueDEleve(C.Eleve, DomaineAnneeComplete, nullptr, 0, false, true)

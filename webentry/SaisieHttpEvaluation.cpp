@@ -59,9 +59,7 @@ void SaisirResultatEvaluationEleve(const TBaseXiVlt& ABase, Cardinal ALien, Card
 
 void TSaisieHttpEvaluation::VerifierAutorisation(const TypeParametresHttpSaisie& P) const {
   if (P.GenreUtilisateur == HttpRessource_Enseignant) {
-    TypeAutorisationProfesseur A{};
-    FBaseXi->Table<TXiProfesseur>()->LireAutorisation(P.NumeroUtilisateur, A);
-    if (!A.AutInternet.AutCompetence.SaisirEvaluations)
+    if (!DroitsInternetProfesseur(P).AutCompetence.SaisirEvaluations)
       Construire<TErreurCritiqueSaisieHttp>(String(u"le professeur n'a pas l'autorisation pour modifier les evaluations"))
           ->Lever();
     return;

@@ -142,8 +142,14 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // The news' categories: the news right.
     QV_DROITS("IServiceInternetCategorie", nullptr, QV_GROUPE(SaisieActualites), QV_PROF(AutNet.SaisirActualites),
               QV_PERSO(AutVieEtablissement.SaisirActualites)),
-    // The establishment's documents and the photos: no right names these changes.
-    QV_MODIFICATION("IServiceDocJointEtablissement"), QV_MODIFICATION("IServicePhotos"),
+    // The establishment's documents, which the news items and the events share: no right names
+    // these changes (the users' web rights, l.4528-4529 of the rights' catalogue, name the news
+    // and the diary apart, not these documents; neither profile has a field for them).
+    QV_MODIFICATION("IServiceDocJointEtablissement"),
+    // The photos: the users' "Permettre la modification" of the students' photos, a teacher by
+    // his profile's principal-teacher right to change them. No field of a staff profile names
+    // them.
+    QV_DROITS("IServicePhotos", nullptr, QV_GROUPE(ModifPhotoEleve), QV_PROF(AutProfPrincipal.ModifPhotoEleve), nullptr),
     // Marks and sanctions.
     QV_DROITS("IServiceNoteDEleve", nullptr, QV_GROUPE(SaisieDeNotes), QV_PROF(SaisieNotes), nullptr),
     QV_DROITS("IServiceSanction", nullptr, QV_GROUPE(SaisieSanction), QV_PROF(AutSanction.SaisieSanctions), nullptr),
@@ -214,23 +220,36 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // tutors alone, above): "Permettre la saisies de maîtres de stages", the teacher's
     // AutStage.SaisieMaitreDeStage.
     QV_DROITS("IServiceMaitreDeStage", nullptr, QV_GROUPE(AccesSaisieMaitreStage), QV_PROF(AutStage.SaisieMaitreDeStage), nullptr),
-    // The sent text messages and their templates: no right names these changes.
-    QV_MODIFICATION("IServiceSMSEnvoye"), QV_MODIFICATION("IServiceSMSType"),
-    // The print headers and the e-mail templates, the school's and the products' common
-    // interfaces: no right names these changes.
-    QV_MODIFICATION("IServiceEntete"), QV_MODIFICATION("IServiceEnteteCP"),
-    QV_MODIFICATION("IServiceMailType"), QV_MODIFICATION("IServiceMailTypeCP"),
-    // The letter templates and the sent letters, the school's and the products' common
-    // interfaces: no right names these changes; their documents read by every logged-in
-    // connection.
-    QV_MODIFICATION("IServiceLettreType"), QV_MODIFICATION("IServiceLettreTypeCP"),
-    QV_MODIFICATION("IServiceLettreEnvoyee"), QV_MODIFICATION("IServiceLettreEnvoyeeCP"),
+    // The sent text messages: the users' "Envoi de SMS aux responsables", a staff member by his
+    // heading's AutoriserEnvoi_SMS; no field of a teacher's profile names them. The templates of
+    // text messages, letters and e-mails, the school's and the products' common interfaces: the
+    // users' "Édition de lettres et SMS types"; neither profile has a field for them.
+    QV_DROITS("IServiceSMSEnvoye", nullptr, QV_GROUPE(AccesSMSEleveDivers), nullptr, QV_PERSO(AutAbsence.AutoriserEnvoi_SMS)),
+    QV_DROITS("IServiceSMSType", nullptr, QV_GROUPE(AccesEditionLettreType), nullptr, nullptr),
+    QV_DROITS("IServiceMailType", nullptr, QV_GROUPE(AccesEditionLettreType), nullptr, nullptr),
+    QV_DROITS("IServiceMailTypeCP", nullptr, QV_GROUPE(AccesEditionLettreType), nullptr, nullptr),
+    QV_DROITS("IServiceLettreType", nullptr, QV_GROUPE(AccesEditionLettreType), nullptr, nullptr),
+    QV_DROITS("IServiceLettreTypeCP", nullptr, QV_GROUPE(AccesEditionLettreType), nullptr, nullptr),
+    // The print headers: the users' "Autoriser la saisie de modèle d'en tête"; neither profile
+    // has a field for them.
+    QV_DROITS("IServiceEntete", nullptr, QV_GROUPE(SaisieModeleEnTete), nullptr, nullptr),
+    QV_DROITS("IServiceEnteteCP", nullptr, QV_GROUPE(SaisieModeleEnTete), nullptr, nullptr),
+    // The sent letters: the users' "Envoi de courriers aux responsables", a staff member by his
+    // heading's AutoriserEnvoi_Courrier; no field of a teacher's profile names them. The
+    // documents of the templates and of the sent letters are read by every logged-in connection.
+    QV_DROITS("IServiceLettreEnvoyee", nullptr, QV_GROUPE(AccesPublipostageEleveDivers), nullptr,
+              QV_PERSO(AutAbsence.AutoriserEnvoi_Courrier)),
+    QV_DROITS("IServiceLettreEnvoyeeCP", nullptr, QV_GROUPE(AccesPublipostageEleveDivers), nullptr,
+              QV_PERSO(AutAbsence.AutoriserEnvoi_Courrier)),
     QV_LECTURE("IServiceLettreTypeServeur", "RecupererStreamFichier"),
     QV_LECTURE("IServiceLettreEnvoyeeServeur", "RecupererStreamFichier"),
-    // The import reports: no right names these changes; their files read by every logged-in
-    // connection.
+    // The import reports: no right names these changes (the users' rights name no import but the
+    // teacher edition's marks files, l.4556-4562 of the rights' catalogue, and neither profile
+    // has a field for them); their files read by every logged-in connection.
     QV_MODIFICATION("IServiceRapportDImport"), QV_LECTURE("IServiceRapportDImport", "RecupererStreamFichier"),
-    // The digital workspace's correspondences: no right names these changes.
+    // The digital workspace's correspondences: no right names these changes (no category of the
+    // users' rights, l.4105-4138 of the rights' catalogue, names the workspace, nor does either
+    // profile).
     QV_MODIFICATION("IServiceCorrespondanceENT"),
     // The students' results on pillars and pillar elements: "Permettre la validation des
     // compétences", AutCompetence.ValiderCompetences of the teacher and of the staff member; on
@@ -258,11 +277,32 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_SOCLE_("ModifierDateAttestationSocle"), QV_SOCLE_("ModifierDateAttestationSocleTableau"),
 #undef QV_SOCLE_
     QV_DROITS("IServiceAvisChefDEtablissement", nullptr, QV_GROUPE(ModifFicheBrevet), nullptr, nullptr),
-    // The dossiers, their elements, places, subjects and actors, the exemptions and the student
-    // statuses: no right names these changes.
-    QV_MODIFICATION("IServiceDossier"), QV_MODIFICATION("IServiceElementDossier"),
-    QV_MODIFICATION("IServiceLieuDossier"), QV_MODIFICATION("IServiceObjetDossier"),
-    QV_MODIFICATION("IServiceActeurDossier"), QV_MODIFICATION("IServiceDispense"),
+    // The school-life dossiers and their elements: the users' "Permettre la modification" of the
+    // school-life dossiers; a teacher creates them by his profile's CreerDossierVieScolaire and
+    // changes or deletes them by its ModifierDossierVieScolaire. No field of a staff profile
+    // names them.
+    QV_DROITS("IServiceDossier", nullptr, QV_GROUPE(ModifSuiviAdministratif), QV_PROF(ModifierDossierVieScolaire), nullptr),
+    QV_DROITS("IServiceDossier", "CreerSurModele", QV_GROUPE(ModifSuiviAdministratif), QV_PROF(CreerDossierVieScolaire), nullptr),
+    QV_DROITS("IServiceDossier", "CreerPourElementDeGenre", QV_GROUPE(ModifSuiviAdministratif), QV_PROF(CreerDossierVieScolaire),
+              nullptr),
+    QV_DROITS("IServiceElementDossier", nullptr, QV_GROUPE(ModifSuiviAdministratif), QV_PROF(ModifierDossierVieScolaire),
+              nullptr),
+    QV_DROITS("IServiceElementDossier", "CreerSurModele", QV_GROUPE(ModifSuiviAdministratif), QV_PROF(CreerDossierVieScolaire),
+              nullptr),
+    // The dossiers' places, subjects and actors, lists of the same dossiers: the users' same
+    // right; a teacher creates a subject by his profile's CreerMotifDossierVieScolaire, and no
+    // field of his names the other changes.
+    QV_DROITS("IServiceLieuDossier", nullptr, QV_GROUPE(ModifSuiviAdministratif), nullptr, nullptr),
+    QV_DROITS("IServiceObjetDossier", nullptr, QV_GROUPE(ModifSuiviAdministratif), nullptr, nullptr),
+    QV_DROITS("IServiceObjetDossier", "Creer", QV_GROUPE(ModifSuiviAdministratif), QV_PROF(CreerMotifDossierVieScolaire), nullptr),
+    QV_DROITS("IServiceActeurDossier", nullptr, QV_GROUPE(ModifSuiviAdministratif), nullptr, nullptr),
+    // The exemptions: a staff member by his heading's AutoriserSaisie_Dispense. The users' rights
+    // give only access to them ("Dispense", the nurses'), and no field of a teacher's profile
+    // names them: users and teachers are refused.
+    QV_DROITS("IServiceDispense", nullptr, nullptr, nullptr, QV_PERSO(AutAbsence.AutoriserSaisie_Dispense)),
+    // The list of the student statuses: no right names these changes (the users' students'
+    // category, l.4318-4348 of the rights' catalogue, names the students' records and photos,
+    // not this list; neither profile has a field for it).
     QV_MODIFICATION("IServiceStatutEleve"),
 
     // No right names these changes: every modification connection. The rights catalogue's
@@ -335,9 +375,10 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceRelationGroupeComposante"),
     QV_MODIFICATION("IServiceSaisiePrecision"), QV_MODIFICATION("IServicePartieDeClasse"), QV_MODIFICATION("IServicePartition"),
     QV_MODIFICATION("IServiceRelationPartiesDeClasse"),
-    // The timetable's courses, likewise. The web front end's entries: each handler checks its
-    // web user's own rights (a teacher's web-space profile, a staff member's web heading), which
-    // are not the connection's.
+    // The timetable's courses, likewise. The web front end's entries: each request's rights are its web
+    // user's, which the web entry checks (a teacher's by his profile's web rights); no right of
+    // the front end's own connection names them (no category of the users' rights, l.4105-4138
+    // of the rights' catalogue, names the web entries).
     QV_MODIFICATION("IServiceCoursVlt"), QV_MODIFICATION("IServiceCours_DirectBasNiveau"), QV_MODIFICATION("IServiceCoursDirect"),
     QV_MODIFICATION("IServiceRessourceCoursDirect"), QV_MODIFICATION("IServiceRelationCoursRessource"),
     QV_MODIFICATION("IServiceBrennix"),

@@ -5,6 +5,8 @@
 // refused with nothing stored.
 #include "tests/webentry/AideSaisieHttp.h"
 
+#include <functional>
+
 #include "school/services/core/I_ServiceAbsenceEleve.h"
 #include "school/services/core/I_ServiceSuiviAbsenceRetard.h"
 #include "school/services/followup/ServicePunition.h"
@@ -19,6 +21,7 @@
 #include "school/tables/contacts/TableDor_Media.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/Requetes_Places.h"
+#include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Groupe.h"
@@ -54,7 +57,12 @@ class SaisieHttpAbsences : public test::BaseCouranteSaisieHttp {
       if (std::u16string_view(R.Classe) == u"TServiceCoursVlt" && R.Creation) (*R.Creation)(Liste(), nullptr, FBase);
     FBase->Parametres<TParametresAnnee>()->SetPremiereEtDerniereDate(true, cRentreeAppel + 300, cRentreeAppel);
     FPunitions = Creer<TPunitionsEssai>(Liste(), FBase);
-    const Cardinal Profil = test::CreerProfilProfesseur(*FBase, u"Profil");
+    // The teachers' web rights of the roll call: absences and lateness, exclusions, punishments.
+    const Cardinal Profil = ProfilInternet(u"Profil", [](TypeAutorisationModeEnseignant& A) {
+      A.AutAbsence.AutoriserSaisie = true;
+      A.AutAbsence.SaisieExclusion = true;
+      A.AutPunition.SaisiePunitions = true;
+    });
     FMartin = Table<TXiProfesseur>().NumeroDeIdent(test::CreerProfesseurAvecLogin(*FBase, u"MARTIN", u"MARTIN", u"S", Profil));
     FDupont = Table<TXiProfesseur>().NumeroDeIdent(test::CreerProfesseurAvecLogin(*FBase, u"DUPONT", u"DUPONT", u"S", Profil));
     FCours = CoursDeProfesseur(FMartin, 5000);
@@ -89,6 +97,14 @@ class SaisieHttpAbsences : public test::BaseCouranteSaisieHttp {
     });
   }
 
+  // A teachers' rights profile whose web rights AFixer sets (its teacher-client rights left empty).
+  Cardinal ProfilInternet(const String& ALibelle, const std::function<void(TypeAutorisationModeEnseignant&)>& AFixer) {
+    const Cardinal Numero = test::CreerProfilProfesseur(*FBase, ALibelle);
+    TypeAutorisationProfesseur P = Table<TXiAutorisationProfesseur>().Lire(Numero);
+    AFixer(P.AutInternet);
+    Table<TXiAutorisationProfesseur>().Modifier(Numero, P);
+    return Numero;
+  }
   // The roll call of the teacher (or the request's user in that space) on his course.
   String Appel(const String& ACorps, TypeGenreEspace AEspace = Espace_Professeur, Cardinal AUtilisateur = 0) {
     const Cardinal Utilisateur = AUtilisateur ? AUtilisateur
@@ -362,6 +378,53 @@ TEST_F(SaisieHttpAbsences, DroitsEtRequetesHostiles) {
   for (const auto& C : Cas) EXPECT_EQ(C.Texte, C.Reponse);
   EXPECT_EQ(Compte(), Avant);
   EXPECT_TRUE(Absences(FEleves[0]).empty());
+}
+
+// A teacher's web rights decide what of his roll call is entered, whatever his teacher-client
+// rights: without them none of his absences, lateness, exclusions and punishments; with the
+// absences' right alone, his absences and lateness only. What is skipped is no error.
+TEST_F(SaisieHttpAbsences, DroitsInternetDuProfesseur) {
+  const String Demande =
+      Element(u"Absence", u"1", HttpRessource_Absence, {}, Places(4, 5)) +
+      Element(u"Absence", u"1", HttpRessource_Retard, {}, Places(30, 0) + Valeur(u"Duree", TypeHttpCardinal, u"7")) +
+      Element(u"Absence", u"1", HttpRessource_Exclusion, {}, Places(10, 12) + u"<Motif N='" + Id<TXiObjetDossier>(FMotif) + u"'/>");
+  const String Punition = Element(u"Punition", u"1", HttpRessource_Aucune, u"-1",
+                                  u"<NaturePunition N='" + Id<TXiNaturePunition>(FRetenue) + u"'/><Motif N='" +
+                                      Id<TXiObjetDossier>(FMotif) + u"'/>");
+  const auto Professeur = [&](const String& ANom, const std::function<void(TypeAutorisationModeEnseignant&)>& AFixer) {
+    const Cardinal Profil = ProfilInternet(ANom, AFixer);
+    // The teacher client's rights all given: they do not count on the web.
+    TypeAutorisationProfesseur P = Table<TXiAutorisationProfesseur>().Lire(Profil);
+    P.AutModeEnseignant.AutAbsence.AutoriserSaisie = true;
+    P.AutModeEnseignant.AutAbsence.SaisieExclusion = true;
+    P.AutModeEnseignant.AutPunition.SaisiePunitions = true;
+    Table<TXiAutorisationProfesseur>().Modifier(Profil, P);
+    return test::CreerProfesseurAvecLogin(*FBase, ANom, ANom, u"S", Profil);
+  };
+  const Cardinal SansDroits = Professeur(u"MOREAU", [](TypeAutorisationModeEnseignant&) {});
+  const Cardinal AvecAbsences = Professeur(u"LEROY", [](TypeAutorisationModeEnseignant& A) { A.AutAbsence.AutoriserSaisie = true; });
+
+  const std::array<Cardinal, 5> Avant = Compte();
+  EXPECT_EQ(Appel(Eleve(FEleves[0], Demande, Punition), Espace_Professeur, SansDroits), u"ok");
+  EXPECT_EQ(Compte(), Avant);
+
+  EXPECT_EQ(Appel(Eleve(FEleves[0], Demande, Punition), Espace_Professeur, AvecAbsences), u"ok");
+  const std::vector<TypeAbsenceEleve> A = this->Absences(FEleves[0]);
+  ASSERT_EQ(A.size(), 1u);
+  EXPECT_EQ(A[0].NumeroProfesseur, Table<TXiProfesseur>().NumeroDeIdent(AvecAbsences));
+  EXPECT_EQ(Table<TXiRetard>().NombreArticles(), 1u);
+  EXPECT_EQ(Table<TXiPunition>().NombreArticles(), 0u);
+
+  // Nor may the teacher without rights change or delete what another entered.
+  const Cardinal Absence = Table<TXiAbsenceEleve>().GetListeAbsencesDEleve(FEleves[0]).front();
+  const Cardinal Retard = Table<TXiRetard>().ListeNumerosParIdent().front();
+  EXPECT_EQ(Appel(Eleve(FEleves[0], Element(u"Absence", u"2", HttpRessource_Absence, Id<TXiAbsenceEleve>(Absence), Places(6, 7)) +
+                                        Element(u"Absence", u"3", HttpRessource_Retard, Id<TXiRetard>(Retard), {})),
+                  Espace_Professeur, SansDroits),
+            u"ok");
+  ASSERT_EQ(this->Absences(FEleves[0]).size(), 1u);
+  EXPECT_EQ(this->Absences(FEleves[0])[0].PlaceDebut, 4u);
+  EXPECT_EQ(Table<TXiRetard>().NombreArticles(), 1u);
 }
 
 // A punishment carried out, marked by a staff member of the pupil's class.

@@ -1,6 +1,6 @@
 // The web entries over a served school base: a small school made through the base's checked
-// creations (the teacher MARTIN with his login and the rights to enter evaluations and to make
-// school-life dossiers, class 6A and its pupils, his French service in 6A with its first term,
+// creations (the teacher MARTIN with his login and the web rights to enter evaluations and
+// absences and to make school-life dossiers, class 6A and its pupils, his French service in 6A with its first term,
 // his course, a level and a subject for his progressions, the pupil LEA with her login and her
 // guardian DURAND, the pupil's modern-language pillar on the service with an item of it, the
 // level "acquired", the staff member CPE of 6A, a first pupil's punishment with its scheduling,
@@ -164,6 +164,7 @@ inline TEcoleSaisiesWeb PreparerEcoleSaisiesWeb(TBaseXiVlt& ABase, TListeProxies
   ModifierArticleExistant(ABase.Table<TXiAutorisationProfesseur>(), Profil, [](TypeAutorisationProfesseur& A) {
     A.AutInternet.AutCompetence.SaisirEvaluations = true;
     A.AutInternet.CreerDossierVieScolaire = true;
+    A.AutInternet.AutAbsence.AutoriserSaisie = true;
   });
   E.Professeur = test::CreerProfesseurAvecLogin(ABase, u"MARTIN", u"MARTIN", u"SECRET", Profil);
   const Cardinal Professeur = NumeroDe<TXiProfesseur>(ABase, E.Professeur);

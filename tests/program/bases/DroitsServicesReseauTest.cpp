@@ -409,6 +409,8 @@ class DroitsServicesReseau : public essai::EcoleServieTest {
       P.AutModeEnseignant.AutStage.SaisieOffreDeStage = ADroits;
       P.AutModeEnseignant.AutStage.SaisieEntreprise = ADroits;
       P.AutModeEnseignant.AutStage.SaisieMaitreDeStage = ADroits;
+      P.AutModeEnseignant.AutAbsence.AutoriserSaisie = ADroits;
+      P.AutModeEnseignant.AutAbsence.SaisieAbsenceDemiPension = ADroits;
       Profils.Modifier(Numero, P);
       return Numero;
     };
@@ -725,7 +727,7 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // their pictures' and files' readings and the photos are the web front end's (kind 8).
       {E, IServiceInternetCategorie::IID, nullptr, AvecProfesseur, {}},
       {E, IServiceInternetCategorieServeur::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceDocJointEtablissement::IID, nullptr, {P, P}, {}},
+      {E, IServiceDocJointEtablissement::IID, nullptr, {P, P, P, TypeIssue::Droits, P, P}, {}},
       {E, IServiceDocJointEtablissementServeur::IID, nullptr, {I, I, I}, {}},
       {E, IServicePhotos::IID, nullptr, {I, I, I}, {}},
       {E, IServicePhotosServeur::IID, nullptr, {I, I, I}, {}},
@@ -987,15 +989,21 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // The dossiers, their elements, places, subjects and actors, the sanctions, the exemptions
       // and the student statuses: the empty inputs name no record (a record created from them
       // lacks its required student, subject or nature, or is created and deleted by the call's
-      // own rules); past the rights table, refused or done by their own rules.
-      {E, IServiceDossier::IID, nullptr, {P, P}, {}},
-      {E, IServiceElementDossier::IID, nullptr, {P, P}, {}},
-      {E, IServiceLieuDossier::IID, nullptr, {P, P}, {}},
-      {E, IServiceObjetDossier::IID, nullptr, {P, P}, {}},
-      {E, IServiceActeurDossier::IID, nullptr, {P, P}, {}},
-      {E, IServiceSanction::IID, nullptr, {P, P}, {}},
-      {E, IServiceDispense::IID, nullptr, {P, P}, {}},
-      {E, IServiceStatutEleve::IID, nullptr, {P, P}, {}},
+      // own rules); past the rights, refused or done by their own rules. The dossiers and their
+      // elements: the standard user by the school-life dossiers' modification, the teacher by
+      // his profile's rights to create and change them; their places and actors name no
+      // teacher's right, a subject's creation names his right to create subjects.
+      {E, IServiceDossier::IID, nullptr, {P, P, P, TypeIssue::Droits, P, TypeIssue::Droits}, {}},
+      {E, IServiceElementDossier::IID, nullptr, {P, P, P, TypeIssue::Droits, P, TypeIssue::Droits}, {}},
+      {E, IServiceLieuDossier::IID, nullptr, {P, P, P, TypeIssue::Droits, TypeIssue::Droits, TypeIssue::Droits}, {}},
+      {E, IServiceObjetDossier::IID, nullptr, {P, P, P, TypeIssue::Droits, TypeIssue::Droits, TypeIssue::Droits}, {}},
+      {E, IServiceObjetDossier::IID, "Creer", {P, P, P, TypeIssue::Droits, P, TypeIssue::Droits}, {}},
+      {E, IServiceActeurDossier::IID, nullptr, {P, P, P, TypeIssue::Droits, TypeIssue::Droits, TypeIssue::Droits}, {}},
+      {E, IServiceSanction::IID, nullptr, {P, P, P, TypeIssue::Droits, P, TypeIssue::Droits}, {}},
+      // The exemptions: a staff member's right alone, no user's or teacher's.
+      {E, IServiceDispense::IID, nullptr, {P, P, TypeIssue::Droits, TypeIssue::Droits, TypeIssue::Droits, TypeIssue::Droits}, {}},
+      // The student statuses: no right names them, every identity that may modify.
+      {E, IServiceStatutEleve::IID, nullptr, {P, P, P, TypeIssue::Droits, P, P}, {}},
   };
   // The school base's operations built whose rows take the empty inputs: past the rights table, refused or
   // done by their own rules.
@@ -1160,10 +1168,20 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   Passent(IServiceCoordonnees::IID, {"CreerSurModele", "ModifierSurModele", "ModifierTelephonePortable", "ModifierEmail",
                                      "MettreAJourIndicatifsTelephonique", "FaireSurChangement", "Supprimer"});
   Selon(FicheEleve, IServiceDossierMedical::IID, {"Supprimer"});
+  // The school life's operations: each identity's answer by the rights that name their changes
+  // (the standard user holds them all here; the teacher with the rights, those of his profile
+  // that name them; no right names those every modifying identity passes).
+  const auto PassentVieScolaire = [&](const TGUID& AService, const std::array<TypeIssue, ieNombre>& AIssues,
+                                      std::initializer_list<const char*> AOperations) {
+    for (const char* O : AOperations) L.push_back({E, AService, O, AIssues, {}});
+  };
+  constexpr std::array<TypeIssue, ieNombre> VsGroupeProf = {P, P, P, TypeIssue::Droits, P, TypeIssue::Droits};
+  constexpr std::array<TypeIssue, ieNombre> VsGroupe = {P, P, P, TypeIssue::Droits, TypeIssue::Droits, TypeIssue::Droits};
+  constexpr std::array<TypeIssue, ieNombre> VsAucun = {P, P, P, TypeIssue::Droits, P, P};
   // The shared-format lines' and the absence sequences' operations written by hand.
-  Passent(IServiceAbsenceFormatGEP::IID,
+  PassentVieScolaire(IServiceAbsenceFormatGEP::IID, VsGroupe,
           {"CreerAbsence", "CreerRetard", "Modifier", "ModifierMotifAbsence", "ModifierMotifRetard", "SupprimerToutesLes"});
-  Passent(IServiceSequenceAbsence::IID, {"Creer", "SupprimerToutes"});
+  PassentVieScolaire(IServiceSequenceAbsence::IID, VsAucun, {"Creer", "SupprimerToutes"});
   // The orientation catalogue, the pupils' orientation, the teacher-edition log and the
   // sub-families' operations written by hand: the empty inputs name no record (a carry-over or an
   // array deletion of none is done).
@@ -1176,23 +1194,23 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   PassentSelon(IServiceBasesProfesseurs::IID, GroupeProf, {"CreerInfosBaseProf", "ModifierInfosBaseProf"});
   PassentSelon(IServiceSousFamille::IID, Aucun, {"Supprimer", "SupprimerTableau"});
   // The infirmary's acts and symptoms: a deletion of article 0, refused by its own rules.
-  Passent(IServiceActeMedical::IID, {"Supprimer"});
-  Passent(IServiceSymptomeMedical::IID, {"Supprimer"});
+  PassentVieScolaire(IServiceActeMedical::IID, VsGroupe, {"Supprimer"});
+  PassentVieScolaire(IServiceSymptomeMedical::IID, VsGroupe, {"Supprimer"});
   // The boarding absences: a creation for student 0 and a deletion of article 0, refused by their
   // own rules; the re-alignment of an empty table.
-  Passent(IServiceAbsenceInternat::IID, {"Creer", "ConvertirSuivantJoursOuvresEtFeries", "Supprimer"});
+  PassentVieScolaire(IServiceAbsenceInternat::IID, VsGroupe, {"Creer", "ConvertirSuivantJoursOuvresEtFeries", "Supprimer"});
   // The punishments' executions and postponements: article 0, refused by their own rules.
-  Passent(IServiceProgrammationPunition::IID,
+  PassentVieScolaire(IServiceProgrammationPunition::IID, VsGroupeProf,
           {"Creer", "ModifierSurveillants", "ModifierDateRealisation", "Supprimer"});
-  Passent(IServiceReportPunition::IID, {"ModifierSurveillants", "Supprimer"});
+  PassentVieScolaire(IServiceReportPunition::IID, VsGroupeProf, {"ModifierSurveillants", "Supprimer"});
   // The punishments: a model naming no nature, article 0, refused by their own rules; an empty
   // array depersonalised and an empty table emptied, done.
-  Passent(IServicePunition::IID, {"CreerSurModele", "Modifier", "ModifierObjetDossier", "ModifierPlaceExclusion",
+  PassentVieScolaire(IServicePunition::IID, VsGroupeProf, {"CreerSurModele", "Modifier", "ModifierObjetDossier", "ModifierPlaceExclusion",
                                   "ModifierDuree", "ModifierPlaceEtDureeExclusion", "ModifierDateDemande",
                                   "ModifierDemandeurs", "DepersonnaliserTableau", "Supprimer", "SupprimerToutes"});
   // The natures: article 0 rewritten or deleted, refused by their own rules; an empty array, done.
-  Passent(IServiceNaturePunition::IID, {"ModifierSurModele", "Supprimer", "SupprimerTableau"});
-  Passent(IServiceNatureSanction::IID, {"ModifierSurModele", "Supprimer", "SupprimerTableau"});
+  PassentVieScolaire(IServiceNaturePunition::IID, VsAucun, {"ModifierSurModele", "Supprimer", "SupprimerTableau"});
+  PassentVieScolaire(IServiceNatureSanction::IID, VsAucun, {"ModifierSurModele", "Supprimer", "SupprimerTableau"});
   // The companies' lists: article 0 rewritten or deleted, refused by their own rules; an empty
   // array, done.
   PassentSelon(IServiceMetier::IID, GroupeProf, {"Supprimer", "SupprimerTableau"});
@@ -1247,54 +1265,56 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   PassentSelon(IServiceSujetDeStage::IID, GroupeProf, {"Supprimer"});
   // The web content's, the publication's and the settings tree's operations written by hand: the
   // empty inputs name no record.
-  Passent(IServiceInternetAliment::IID, {"Supprimer"});
+  PassentVieScolaire(IServiceInternetAliment::IID, VsGroupe, {"Supprimer"});
   Selon(AvecProfesseur, IServiceInternetEnumere::IID, {"Supprimer"});
   Selon(AvecProfesseur, IServiceInternetEvenement::IID, {"ModifierIndividu", "Supprimer"});
   Selon(AvecProfesseur, IServiceInternetInfosDiverses::IID, {"ModifierNumeroIndividu", "Supprimer"});
   Selon(AvecProfesseur, IServiceInternetRelationActualiteDocJointEtablissement::IID, {"Modifier"});
   Selon(AvecProfesseur, IServiceInternetRelationEvenementDocJointEtablissement::IID, {"Modifier"});
-  Passent(IServiceInternetRelationRepasAliment::IID, {"AjouterTableauRelationAlimentAuRepas"});
-  Passent(IServiceInternetRepas::IID, {"Supprimer"});
-  Passent(IServicePublication::IID, {"CreerSurModele", "Creer", "ModifierDates", "SupprimerTableau"});
-  Passent(IServicePublicationSurInternet::IID,
+  PassentVieScolaire(IServiceInternetRelationRepasAliment::IID, VsGroupe, {"AjouterTableauRelationAlimentAuRepas"});
+  PassentVieScolaire(IServiceInternetRepas::IID, VsGroupe, {"Supprimer"});
+  PassentVieScolaire(IServicePublication::IID, VsGroupe, {"CreerSurModele", "Creer", "ModifierDates", "SupprimerTableau"});
+  PassentVieScolaire(IServicePublicationSurInternet::IID, VsGroupe,
           {"Creer", "Modifier", "ModifierValeur", "ModifierRang", "ModifierIndice", "ModifierPublie"});
   // The students' absences: a creation for student 0, changes and deletions of article 0 refused by
   // their own rules, empty arrays, the merging of student 0's absences (none) and the re-alignment
   // of an empty table.
-  Passent(IServiceAbsenceEleve::IID,
+  PassentVieScolaire(IServiceAbsenceEleve::IID, VsGroupeProf,
           {"Creer", "Modifier", "ModifierPlaceFin", "ModifierMotifAbsence", "ModifierMotifTableau",
            "ModifierPourPublipostage", "Fermer", "AffecterDJBulletinAbsenceTableau",
            "ConvertirSuivantJoursOuvresEtFeries", "RegrouperContinues", "DupliquerSuivisAbsenceRetardFils",
            "FermerOuvertesDeEleveNumeroALaDate", "Supprimer"});
   // The lateness: creations for student 0, changes and a deletion of article 0, the re-alignment
   // of an empty table.
-  Passent(IServiceRetard::IID, {"CreerSurModele", "Creer", "Modifier", "ModifierMotifRetard", "ModifierPourPublipostage",
+  PassentVieScolaire(IServiceRetard::IID, VsGroupeProf, {"CreerSurModele", "Creer", "Modifier", "ModifierMotifRetard", "ModifierPourPublipostage",
                                 "ConvertirSuivantJoursOuvresEtFeries", "Supprimer"});
   // The reasons: article 0 rewritten, given a dispensation or a status, or deleted, refused by
   // their own rules.
-  Passent(IServiceMotifAbsenceEleve::IID, {"Modifier", "ModifierDispense", "Supprimer"});
-  Passent(IServiceMotifAbsenceRessource::IID, {"ModifierStatutMotifDeGenre", "Supprimer"});
-  Passent(IServiceMotifRetard::IID, {"Modifier", "Supprimer"});
+  PassentVieScolaire(IServiceMotifAbsenceEleve::IID, VsGroupe, {"Modifier", "ModifierDispense", "Supprimer"});
+  PassentVieScolaire(IServiceMotifAbsenceRessource::IID, VsGroupe, {"ModifierStatutMotifDeGenre", "Supprimer"});
+  PassentVieScolaire(IServiceMotifRetard::IID, VsGroupe, {"Modifier", "Supprimer"});
   // The follow-ups: a whole change of article 0.
-  Passent(IServiceSuiviAbsenceRetard::IID, {"Modifier"});
+  PassentVieScolaire(IServiceSuiviAbsenceRetard::IID, VsGroupe, {"Modifier"});
   // The meal absences: creations and changes for student 0 or of article 0, refused by their own
   // rules (the table's required student), an empty array, a student's places planning nothing.
-  Passent(IServiceAbsenceRepas::IID,
+  PassentVieScolaire(IServiceAbsenceRepas::IID, VsGroupeProf,
           {"Creer", "CreerPourTableauEleves", "Modifier", "ModifierGenreRepas", "ModifierGenresRepas",
            "ModifierPourPublipostage", "CreerSupprimerOuModifierPourTableauElevesALaDate",
            "CreerSupprimerOuModifierPourEleveNumeroALaDate",
            "CreationOuSuppressionEntreLesPlacesPourEleveNumeroEntraineModificationPrevision", "Supprimer"});
   // The half-board control: a control created for date 0, the changes of control 0 refused, the
   // counts of a date without control left alone.
-  Passent(IServiceControleDemiPension::IID,
+  PassentVieScolaire(IServiceControleDemiPension::IID, VsGroupe,
           {"Creer", "Modifier", "ModifierNombreRepasAPreparerDemiPension", "ModifierNombreRepasAPreparerSupDemiPension",
            "ModifierNombreRepasServisDemiPension", "ModifierNombreRepasServisSupDemiPension",
-           "ModifierVerrouillageDemiPension", "GererSurModificationGenreAbsenceRepasALaDate"});
+           "ModifierVerrouillageDemiPension"});
+  // The control's follow of a meal absence's change: the meal absences' rights.
+  PassentVieScolaire(IServiceControleDemiPension::IID, VsGroupeProf, {"GererSurModificationGenreAbsenceRepasALaDate"});
   // The web users' statistics: a creation for a space without a table, refused by its own rules.
-  Passent(IServiceStatsUtilisateurInternet::IID, {"Creer"});
+  PassentVieScolaire(IServiceStatsUtilisateurInternet::IID, VsAucun, {"Creer"});
   // The web pages' statistics: a statistic created for the first tab and space, on its fields or
   // on a model.
-  Passent(IServiceStatsPageInternet::IID, {"CreerSurModele", "Creer"});
+  PassentVieScolaire(IServiceStatsPageInternet::IID, VsAucun, {"CreerSurModele", "Creer"});
   // The internships, their links and follow-up: the changes and deletions of internship 0, the
   // links made for internship 0, refused by their own rules; an empty array of follow-ups, done.
   PassentSelon(IServiceStage::IID, GroupeProf, {"ModifierDates", "ModifierEtat", "Supprimer"});
@@ -1302,34 +1322,37 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   PassentSelon(IServiceSuiviStage::IID, GroupeProf, {"SupprimerTableau"});
   // The sent text messages and their templates: article 0 changed or deleted and a message
   // without a phone, refused by their own rules; empty arrays, an empty table emptied, person 0
-  // cleared and an empty template, done.
-  L.push_back({E, IServiceSMSEnvoye::IID, nullptr, {P, P}, {}});
-  L.push_back({E, IServiceSMSType::IID, nullptr, {P, P}, {}});
+  // cleared and an empty template, done. The standard user holds the rights to send them and to
+  // edit the templates; no teacher's right names them.
+  L.push_back({E, IServiceSMSEnvoye::IID, nullptr, VsGroupe, {}});
+  L.push_back({E, IServiceSMSType::IID, nullptr, VsGroupe, {}});
   // The letter templates and the sent letters: article 0 changed or deleted and a document named
   // by no file or given no stream, refused by their own rules; a change of the deletion mode, the
   // deletions of every article and of those before date 0, done. Recording a letter without its
   // document is the server's own.
-  L.push_back({E, IServiceLettreType::IID, nullptr, {P, P}, {}});
-  L.push_back({E, IServiceLettreTypeCP::IID, nullptr, {P, P}, {}});
+  L.push_back({E, IServiceLettreType::IID, nullptr, VsGroupe, {}});
+  L.push_back({E, IServiceLettreTypeCP::IID, nullptr, VsGroupe, {}});
   L.push_back({E, IServiceLettreTypeServeur::IID, nullptr, {P, P}, {}});
-  L.push_back({E, IServiceLettreEnvoyee::IID, nullptr, {P, P}, {}});
-  L.push_back({E, IServiceLettreEnvoyeeCP::IID, nullptr, {P, P}, {}});
+  L.push_back({E, IServiceLettreEnvoyee::IID, nullptr, VsGroupe, {}});
+  L.push_back({E, IServiceLettreEnvoyeeCP::IID, nullptr, VsGroupe, {}});
   L.push_back({E, IServiceLettreEnvoyeeServeur::IID, nullptr, {P, P}, {}});
   L.push_back({E, IServiceLettreEnvoyeeLocal::IID, nullptr, {I, I, I}, {}});
   // The print headers and the e-mail templates: article 0 changed or deleted, refused by their
-  // own rules; a header or a template made from the empty inputs, done.
-  L.push_back({E, IServiceEntete::IID, nullptr, {P, P}, {}});
-  L.push_back({E, IServiceEnteteCP::IID, nullptr, {P, P}, {}});
-  L.push_back({E, IServiceMailType::IID, nullptr, {P, P}, {}});
-  L.push_back({E, IServiceMailTypeCP::IID, nullptr, {P, P}, {}});
+  // own rules; a header or a template made from the empty inputs, done. The standard user holds
+  // the rights to enter the headers and the templates; no teacher's right names them.
+  L.push_back({E, IServiceEntete::IID, nullptr, VsGroupe, {}});
+  L.push_back({E, IServiceEnteteCP::IID, nullptr, VsGroupe, {}});
+  L.push_back({E, IServiceMailType::IID, nullptr, VsGroupe, {}});
+  L.push_back({E, IServiceMailTypeCP::IID, nullptr, VsGroupe, {}});
   // The workspace correspondences: an empty login refused by the conversion, article 0 changed or
   // deleted refused by their own rules, an empty array and a record as the table holds one, done.
-  L.push_back({E, IServiceCorrespondanceENT::IID, nullptr, {P, P}, {}});
+  L.push_back({E, IServiceCorrespondanceENT::IID, nullptr, VsAucun, {}});
   // The import reports: no label, no stream or report 0, refused by their own rules. The school
   // base's DozeZod accounts: an account made from the empty inputs, done; account 0 refused. A
   // person's account: person 0 refused. The workspace's answer: an empty answer, read and
   // journalled, done.
-  L.push_back({E, IServiceRapportDImport::IID, nullptr, {P, P}, {}});
+  L.push_back({E, IServiceRapportDImport::IID, nullptr, VsAucun, {}});
+  L.push_back({E, IServiceRapportDImport::IID, "RecupererStreamFichier", {P, P, P, P, P, P}, {}});
   L.push_back({E, IServiceDozeZod::IID, "Creer", {F, F}, {}});
   for (const char* Operation : {"ModifierSurSuccesCreation", "ModifierSurEchecCreation", "ModifierEmail", "ModifierMotDePasse"})
     L.push_back({E, IServiceDozeZod::IID, Operation, {P, P}, {}});
@@ -1338,34 +1361,34 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   // The communications' and the contact media's operations written by hand (the
   // correspondences' are all declared): article 0 changed or deleted, refused by their own rules;
   // every communication deleted, done.
-  L.push_back({E, IServiceCommunication::IID, nullptr, {P, P}, {}});
-  L.push_back({E, IServiceMedia::IID, nullptr, {P, P}, {}});
+  L.push_back({E, IServiceCommunication::IID, nullptr, VsGroupeProf, {}});
+  L.push_back({E, IServiceMedia::IID, nullptr, VsAucun, {}});
   // The timetable-constraint violations: an empty violation (resource 0) and relation refused by
   // the tables' rules, the changes and deletions of article 0 refused by their own.
-  Passent(IServiceViolation::IID, {"CreerSurModele", "CreerRelationCoursSurModele", "ModifierSurModele",
+  PassentVieScolaire(IServiceViolation::IID, VsAucun, {"CreerSurModele", "CreerRelationCoursSurModele", "ModifierSurModele",
                                    "ModifierRelationCoursSurModele", "SupprimerRelationCours", "Supprimer"});
   // The resources' absences: a record naming no reason or resource refused by the table's rules,
   // article 0 and resource 0 refused by their own, the merges and the lookups over an empty
   // table done; the links: teacher 0 and link 0 refused, an empty array done.
-  Passent(IServiceAbsenceRessource::IID,
+  PassentVieScolaire(IServiceAbsenceRessource::IID, VsAucun,
           {"Ajouter", "Trouer", "ModifierLesPlaces", "ModifierPlaceFin", "ModifierMemo", "AffecterAccompagnateursANumero",
            "TrouerTableau", "RegrouperContinues", "CreerLesAnnulationsCoursManquantesDues",
            "CreerLesAnnulationsCoursManquantesDuesDeLaRessourceDuGenre", "RegrouperDeTouslesProfesseurs",
            "TraiterSaisieDeRessourceNumeroDuGenre", "Supprimer", "TraiterSuppression", "SupprimerTableau",
            "TraiterSuppressionTableau", "SupprimerToutes", "CreerSurModele"});
-  Passent(IServiceRelationAbsenceRessourceProf::IID, {"Creer", "Supprimer", "SupprimerTableau"});
+  PassentVieScolaire(IServiceRelationAbsenceRessourceProf::IID, VsAucun, {"Creer", "Supprimer", "SupprimerTableau"});
   // The meetings, their sessions, availabilities, subjects and teachers' rooms: articles 0,
   // refused by their own rules (the session's or the table's checks), an availability of no words
   // refused, empty arrays done; the completion of a session answers not built.
-  Passent(IServiceRencontre::IID,
+  PassentVieScolaire(IServiceRencontre::IID, VsAucun,
           {"Dupliquer", "ModifierMatiere", "ModifierDuree", "ModifierVoeuEleve", "ModifierVoeuProfesseur",
            "ModifierMatiereUtilisateur", "ModifierMatieresUtilisateur", "ModifierMatieresUtilisateurTableau",
            "RemplacerResponsableAVenirDEleve", "DepositionnerHorsSession", "DepositionnerSession",
            "RecalerPlaceApresModifDebutSession", "Supprimer", "SupprimerOuDetacherResponsable",
            "SupprimerOuDetacherResponsableTableau"});
-  Passent(IServiceSessionRencontre::IID, {"Supprimer"});
-  Passent(IServiceDisponibiliteRencontre::IID, {"Creer", "ModifierIndisponibilite"});
-  Passent(IServiceRelationRencontreMatiere::IID,
+  PassentVieScolaire(IServiceSessionRencontre::IID, VsAucun, {"Supprimer"});
+  PassentVieScolaire(IServiceDisponibiliteRencontre::IID, VsAucun, {"Creer", "ModifierIndisponibilite"});
+  PassentVieScolaire(IServiceRelationRencontreMatiere::IID, VsAucun,
           {"Dupliquer", "ModifierMatiere", "ModifierMatiereUtilisateur", "NettoyerSurSuppressionMatiere"});
   {
     // A meeting or a teacher's room for teacher 0: a teacher's connection acts only for himself,
