@@ -1,0 +1,391 @@
+// Each kind of change that a right of the users' groups or a field of a rights profile names,
+// called over the network against the served school base by one representative writing
+// operation: a users-base user whose group lacks that right, a teacher whose profile lacks that
+// field and a staff member whose profile lacks it are refused ("Droits insuffisants"), the base
+// unchanged and the other logged-in client told of nothing; a user whose group holds that right
+// alone among the change rights, a teacher whose profile holds that field alone and a staff
+// member whose profile holds it alone (data entry allowed) make the change. A kind of identity
+// whose profile has no field for that change is refused even with every field of its profile.
+//
+// The expectations come from the definitions of the rights (the groups' functional rights and
+// their labels, the teachers' teaching-mode rights, the staff's headings), written out in the
+// list below: never from the table of the rights that guards the operations
+// (school/helpers/DroitsOperationsServices.cpp), which this test checks.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <list>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "ServicesDeclaresEcole.inc"
+
+#include "school/services/communication/I_ServiceEntete.h"
+#include "school/services/communication/I_ServiceLettreType.h"
+#include "school/services/core/I_ServiceAbsenceEleve.h"
+#include "school/services/core/I_ServiceAbsenceRepas.h"
+#include "school/services/core/I_ServiceClasse.h"
+#include "school/services/core/I_ServiceMotifAbsenceEleve.h"
+#include "school/services/core/I_ServiceMotifRetard.h"
+#include "school/services/core/I_ServiceRetard.h"
+#include "school/services/followup/I_ServiceSMSType.h"
+#include "school/services/people/I_ServiceEleve.h"
+#include "school/tables/assessment/TableDor_AbsenceEleve.h"
+#include "school/tables/assessment/TableDor_AbsenceRepas.h"
+#include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
+#include "school/tables/assessment/TableDor_MotifRetard.h"
+#include "school/tables/assessment/TableDor_Retard.h"
+#include "school/tables/contacts/TableDor_InternetRepas.h"
+#include "school/tables/contacts/TableDor_LettreType.h"
+#include "school/tables/contacts/TableDor_SMSType.h"
+#include "school/tables/core/TableDor_AutorisationProfesseur.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_Entete.h"
+#include "school/tables/core/TableDor_MaquetteReleve.h"
+#include "tests/program/bases/AideEcoleServieReseau.h"
+#include "tests/program/bases/EntreeAppelEssai.h"
+#include "users/TableUTI_AffectationUtilisateur.h"
+#include "users/TableUTI_GroupeUtilisateurs.h"
+#include "users/TableUTI_ProfilServeur.h"
+#include "users/TableUTI_Utilisateur.h"
+#include "users/VltDroitFonctionnel.h"
+
+namespace qv {
+namespace droits_catalogue_essai {
+
+using essai::TClientEssaiServeur;
+using essai::TEnvironnementServeurEssai;
+using essai::TValeur;
+using essai::V;
+
+constexpr const char* CRefusDroits = "Droits insuffisants";
+
+// The kinds of identity each entry is called by: lacking the right, then holding it alone.
+enum TypeVariante { vGroupeSans, vGroupeAvec, vProfesseurSans, vProfesseurAvec, vNombre };
+constexpr const char* CNomsVariantes[vNombre] = {"groupe sans le droit", "groupe avec ce seul droit",
+                                                 "professeur sans le droit", "professeur avec ce seul droit"};
+constexpr bool EstRefusee(TypeVariante AVariante) { return AVariante == vGroupeSans || AVariante == vProfesseurSans; }
+
+using TChampProfesseur = Boolean& (*)(TypeAutorisationModeEnseignant&);
+#define QV_PROF_(Champ) [](TypeAutorisationModeEnseignant& A) -> Boolean& { return A.Champ; }
+
+// One kind of change: the right of the group that names it, the teacher's field that names it
+// (nil: his profile has none), the call that makes it (its input from a mark distinct for each
+// call, so that no call's change hides another's), the count of the records it makes or changes,
+// and the kind of client program the service is offered to.
+struct TypeEntree {
+  const char* Nom;
+  Boolean TypeDroitsFonctionnels::*Groupe;
+  TChampProfesseur Professeur;
+  TGUID Service;
+  const char* Operation;
+  std::function<std::vector<TValeur>(Cardinal AMarque)> Valeurs;
+  std::function<Integer()> Compte;
+  Cardinal GenreClient = 2;
+};
+
+// A teacher's profile holding every teaching-mode right (ATous) or none; in both, the limits
+// that are no right of their own (weeks and days back, outside his own courses) lifted.
+TypeAutorisationModeEnseignant ProfilEnseignant(bool ATous) {
+  static_assert(std::is_trivially_copyable_v<TypeAutorisationModeEnseignant>);
+  TypeAutorisationModeEnseignant A;
+  std::memset(static_cast<void*>(&A), ATous ? 1 : 0, sizeof A);
+  A.AutAbsence.NbSemainesAvant = 60;
+  A.AutAbsence.NbSemainesApres = 60;
+  A.AutAbsence.SaisieNbJoursAvant = 400;
+  A.AutAbsence.SaisirAbsenceHorsDeSesCours = true;
+  A.AutCahierDeTexte.TailleMaxDocJoint = 5000;
+  return A;
+}
+
+class DroitsCatalogueReseau : public essai::EcoleServieTest {
+ protected:
+  void SetUp() override {
+    EcoleServieTest::SetUp();
+    // Every call logs in a client of its own, many more from this one address than the
+    // black-lister lets through.
+    FEnv->FModule->Serveur()->BlackListage().FDesactiverLaBlackListe = true;
+    TRef<ITransactionBase> Preparation = NiveauPreparation();
+    test::PreparerProfesseurs(Xi());
+    GetServiceEleve(FEnv->FBase->GetListeProxies())->Creer(u"Modele", u"Anne", EncodeDate(2014, 9, 1), FEleve);
+    Preparation->Valider();
+  }
+  TListeProxiesServicesInvocables& Liste() const { return *FEnv->FBase->GetListeProxies(); }
+  TBaseXiUtilisateurs& Utilisateurs() const { return *FEnv->FGestionBase->GetBaseXi(); }
+  template <class T>
+  Integer Nombre() {
+    return Xi().Table<T>()->NombreArticles();
+  }
+
+  // A users-base user of that login (password "Secret9") whose group in the current profile
+  // may modify, with those rights.
+  void Utilisateur(const String& ALogin, const TypeDroitsFonctionnels& ADroits) {
+    TXiGroupeUtilisateurs& Groupes = *Utilisateurs().TableGroupesUtilisateurs();
+    TypeGroupeUtilisateurs G;
+    Groupes.InitialiserContenu(G);
+    G.Nom = u"Groupe " + ALogin;
+    G.Autorisations = GA_Modif;
+    G.Droits = DroitsFonctionnelsEnEnsemble(ADroits).EnOctets();
+    TXiAffectationUtilisateur& Affectations = *Utilisateurs().TableAffectationsUtilisateurs();
+    TypeAffectationUtilisateur A;
+    Affectations.InitialiserContenu(A);
+    A.NumeroProfilServeur = Utilisateurs().TableProfilsServeur()->GetNumeroProfilCourant();
+    A.NumeroUtilisateur = TEnvironnementServeurEssai::CreerUtilisateur(*GetTableUtilisateurs(), ALogin, ALogin,
+                                                                       u"Secret9", GU_Standard);
+    A.NumeroGroupeUtilisateurs = Groupes.Creer(G);
+    Affectations.Creer(A);
+  }
+  // A teacher of that login (password "Secret9") whose profile holds those teaching-mode rights.
+  void Professeur(const String& ALogin, const TypeAutorisationModeEnseignant& ADroits) {
+    const Cardinal Numero = ProfilProfesseur(u"Profil " + ALogin, true);
+    Preparer([&] {
+      TXiAutorisationProfesseur& Profils = *Xi().Table<TXiAutorisationProfesseur>();
+      TypeAutorisationProfesseur P = Profils.Lire(Numero);
+      P.AutModeEnseignant = ADroits;
+      Profils.Modifier(Numero, P);
+    });
+    ProfesseurAvecLogin(ALogin, ALogin, u"Secret9", Numero);
+  }
+
+  std::vector<TypeEntree> Entrees();
+
+  Cardinal FEleve = 0;
+  // The letters' documents sent (kept until their requests are written).
+  std::list<TFluxSerialisable> FFlux;
+};
+
+// The kinds of change, each with the right of the catalogue whose label names it (category,
+// key, label), the teacher's field and the staff member's field (written in the comment until
+// the staff log in).
+std::vector<TypeEntree> DroitsCatalogueReseau::Entrees() {
+  const auto Texte = [](const char* APrefixe, Cardinal AMarque) {
+    return Utf8VersString(APrefixe + std::to_string(AMarque));
+  };
+  return {
+      // "Absences et retards" / SaisieAbsence, "Permettre la saisie des absences" (the students'
+      // category's hidden AccesAbsenceNONVS "Saisie d'absences et retards" holds the same field);
+      // teacher AutAbsence.AutoriserSaisie; staff AutAbsence.AutoriserSaisie_Absence.
+      {"absence", &TypeDroitsFonctionnels::SaisieAbsence, QV_PROF_(AutAbsence.AutoriserSaisie),
+       IServiceAbsenceEleve::IID, "Creer",
+       [this](Cardinal AMarque) {
+         TypeAbsenceEleve A;
+         Xi().Table<TXiAbsenceEleve>()->InitialiserContenu(A);
+         A.NumeroEleve = FEleve;
+         A.PlaceDebut = 20 * AMarque;
+         A.PlaceFin = 20 * AMarque + 3;
+         return std::vector<TValeur>{V("AAbsenceEleve", A), V("AAffecterStatutMotif", Boolean(true))};
+       },
+       [this] { return Nombre<TXiAbsenceEleve>(); }},
+      // A lateness: the same right, "Saisie d'absences et retards" naming both; the teacher's and
+      // the staff member's profiles have no field of lateness of its own, so their absence-entry
+      // fields (the closest) are taken.
+      {"retard", &TypeDroitsFonctionnels::SaisieAbsence, QV_PROF_(AutAbsence.AutoriserSaisie), IServiceRetard::IID,
+       "Creer",
+       [this](Cardinal AMarque) {
+         return std::vector<TValeur>{V("ANumeroEleve", FEleve), V("APlace", Cardinal(20 * AMarque)),
+                                     V("ADuree", Cardinal(5))};
+       },
+       [this] { return Nombre<TXiRetard>(); }},
+      // "Absences et retards" / CreationMotif, "Permettre la modification de motifs
+      // d'absences/retards" (ModifMotifAbsenceRetard); no teacher field (AutPunition.CreerMotif
+      // is the punishments' reasons); staff AutAbsence.ModifierMotifs_Absence.
+      {"motif d'absence", &TypeDroitsFonctionnels::ModifMotifAbsenceRetard, nullptr, IServiceMotifAbsenceEleve::IID,
+       "Creer", [Texte](Cardinal AMarque) { return std::vector<TValeur>{V("ALibelle", Texte("Motif ", AMarque))}; },
+       [this] { return Nombre<TXiMotifAbsenceEleve>(); }},
+      {"motif de retard", &TypeDroitsFonctionnels::ModifMotifAbsenceRetard, nullptr, IServiceMotifRetard::IID, "Creer",
+       [Texte](Cardinal AMarque) { return std::vector<TValeur>{V("ALibelle", Texte("Motif retard ", AMarque))}; },
+       [this] { return Nombre<TXiMotifRetard>(); }},
+      // "Absences et retards" / ModifAbsenceRepas, "Permettre la modification des absences repas"
+      // (AccesSaisieAbsenceRepas); no teacher field (his SaisieAbsenceDemiPension is the
+      // half-board's roll call, as the staff's AutoriserSaisieAbsencesDemiPension beside
+      // AutoriserSaisie_AbsenceRepas shows); staff AutAbsence.AutoriserSaisie_AbsenceRepas.
+      {"absence au repas", &TypeDroitsFonctionnels::AccesSaisieAbsenceRepas, nullptr, IServiceAbsenceRepas::IID,
+       "Creer",
+       [this](Cardinal AMarque) {
+         const TypeSetEtatAbsenceRepas Etats{EAR_Prevue};
+         return std::vector<TValeur>{V("ANumeroEleve", FEleve),
+                                     V("ADateRepas", TDateTime(EncodeDate(2026, 9, 1) + AMarque)),
+                                     V("AGenreRepas", RepasMidi), V("ASetEtatRepas", Etats)};
+       },
+       [this] { return Nombre<TXiAbsenceRepas>(); }},
+      // A transcript's layout: "Bulletins" / ModifParametrageBulletin, "Paramétrage des
+      // bulletins", the one right of the catalogue naming the reports' layouts (no right names
+      // the transcripts' own); teacher AutProfPrincipal.ModifierMaquetteReleve; no staff field.
+      {"maquette de relevé", &TypeDroitsFonctionnels::ModifParametrageBulletin,
+       QV_PROF_(AutProfPrincipal.ModifierMaquetteReleve), IServiceMaquetteReleve::IID, "Creer",
+       [Texte](Cardinal AMarque) { return std::vector<TValeur>{V("ALibelle", Texte("Maquette ", AMarque))}; },
+       [this] { return Nombre<TXiMaquetteReleve>(); }},
+      // "Courriers" / SaisieModeleEnTete, "Autoriser la saisie de modèle d'en tête"; no teacher
+      // or staff field.
+      {"en-tête", &TypeDroitsFonctionnels::SaisieModeleEnTete, nullptr, IServiceEnteteCP::IID, "Creer",
+       [Texte](Cardinal AMarque) { return std::vector<TValeur>{V("ALibelle", Texte("Entete ", AMarque))}; },
+       [this] { return Nombre<TXiEntete>(); }},
+      // "Courriers" / AutoriserEditionLettreType, "Édition de lettres et SMS types"
+      // (AccesEditionLettreType), for the letters and the SMS alike; no teacher or staff field.
+      {"lettre type", &TypeDroitsFonctionnels::AccesEditionLettreType, nullptr, IServiceLettreType::IID, "Creer",
+       [this, Texte](Cardinal AMarque) {
+         FFlux.emplace_back();
+         FFlux.back().Write("{\\rtf1 modele}", 14);
+         return std::vector<TValeur>{V("ANomFichier", Texte("lettre", AMarque) + u".rtf"),
+                                     V("AStreamFichier", &FFlux.back()), V("AOrigineCreation", OCLT_Utilisateur),
+                                     V("ALibelle", Texte("Lettre ", AMarque)), V("ACategorie", CM_Divers),
+                                     V("AGenreDestinataire", GIM_Responsable), V("AGenreCible", GIM_Eleve)};
+       },
+       [this] { return Nombre<TXiLettreType>(); }},
+      {"SMS type", &TypeDroitsFonctionnels::AccesEditionLettreType, nullptr, IServiceSMSType::IID, "Creer",
+       [Texte](Cardinal AMarque) {
+         return std::vector<TValeur>{V("AOrigineCreation", OCSMST_Utilisateur), V("AGenreDestinataire", GIM_Responsable),
+                                     V("ACategorie", CM_Divers), V("ALibelle", Texte("SMS ", AMarque)),
+                                     V("ATexte", String(u"Bonjour"))};
+       },
+       [this] { return Nombre<TXiSMSType>(); }},
+      // "Internet" / SaisieMenus, "Saisie des menus"; the teacher's AccesMenu and the staff's
+      // ConsulterMenus only read them.
+      {"menu", &TypeDroitsFonctionnels::SaisieMenus, nullptr, IServiceInternetRepas::IID, "Creer",
+       [Texte](Cardinal AMarque) {
+         return std::vector<TValeur>{V("ADate", TDateTime(EncodeDate(2026, 9, 1) + AMarque)),
+                                     V("ANom", Texte("Repas ", AMarque)), V("APublie", Boolean(true))};
+       },
+       [this] { return Nombre<TXiInternetRepas>(); }},
+      // "Élèves" / ModifFicheEleve, "Permettre la création et la modification" (of the students'
+      // identity and guardians); no teacher or staff field (the staff's
+      // AutInfos.ModifierFichePersonnel is his own record).
+      {"fiche élève", &TypeDroitsFonctionnels::ModifFicheEleve, nullptr, IServiceEleve::IID, "Creer",
+       [Texte](Cardinal AMarque) {
+         return std::vector<TValeur>{V("ANom", Texte("Eleve", AMarque)), V("APrenom", String(u"Marie")),
+                                     V("ADateNaissance", TDateTime(EncodeDate(2015, 3, 12)))};
+       },
+       [this] { return Nombre<TXiEleve>(); }},
+  };
+}
+
+// Logs the client in as a users-base user or a teacher (own login, teaching mode).
+void Loguer(TClientEssaiServeur& AClient, const String& ALogin, bool AProfesseur) {
+  if (!AProfesseur) {
+    TEnvironnementServeurEssai::Loguer(AClient, ALogin, u"Secret9");
+    return;
+  }
+  if (AClient.IdentifierEtendu(ML_ModeEnseignant, ALogin, u"Secret9") != 0 || AClient.Authentifier() != 0 ||
+      AClient.Login(0, DemandeInvite) != std::make_pair(Byte(AutoriseModif), Byte(LoginOk)))
+    throw std::runtime_error("teacher login");
+}
+
+TEST_F(DroitsCatalogueReseau, ChaqueDroitRefuseSansLuiEtPermetAvecLuiSeul) {
+  const std::vector<TypeEntree> Entrees = this->Entrees();
+  // The identities, each call's request and its mark.
+  struct TypeAppel {
+    size_t Entree;
+    TypeVariante Variante;
+    String Login;
+    TBytes Declaration, Requete, Reponse;
+  };
+  std::vector<TypeAppel> Appels;
+  const TypeDroitsFonctionnels Modification = EnsembleEnDroitsFonctionnels(MasqueDroitsModification());
+  // The access rights (seeing a feature) and none of the change rights (elements 1 to 108).
+  const TypeDroitsFonctionnels Acces = EnsembleEnDroitsFonctionnels(TypeEnsembleDroitsFonctionnels::Intervalle(140, 176));
+  Cardinal Marque = 0;
+  for (size_t E = 0; E < Entrees.size(); ++E) {
+    const TypeEntree& Entree = Entrees[E];
+    for (int N = 0; N < vNombre; ++N) {
+      const auto Variante = static_cast<TypeVariante>(N);
+      const String Login = Utf8VersString("E" + std::to_string(E) + "V" + std::to_string(N));
+      switch (Variante) {
+        case vGroupeSans: {
+          TypeDroitsFonctionnels D = Modification;
+          D.*Entree.Groupe = false;
+          Utilisateur(Login, D);
+          break;
+        }
+        case vGroupeAvec: {
+          TypeDroitsFonctionnels D = Acces;
+          D.*Entree.Groupe = true;
+          Utilisateur(Login, D);
+          break;
+        }
+        case vProfesseurSans: {
+          TypeAutorisationModeEnseignant A = ProfilEnseignant(true);
+          if (Entree.Professeur) Entree.Professeur(A) = false;
+          Professeur(Login, A);
+          break;
+        }
+        case vProfesseurAvec: {
+          // A profile without the field holds nothing of this change: nothing to call.
+          if (!Entree.Professeur) continue;
+          TypeAutorisationModeEnseignant A = ProfilEnseignant(false);
+          Entree.Professeur(A) = true;
+          Professeur(Login, A);
+          break;
+        }
+        default:
+          break;
+      }
+      Appels.push_back({E, Variante, Login,
+                        TEnvironnementServeurEssai::RequeteProxies(Liste().IdentifiantReseau(), Entree.GenreClient),
+                        essai::RequeteOperation(Liste(), Entree.Service, Entree.Operation, Entree.Valeurs(++Marque)),
+                        {}});
+    }
+  }
+  std::vector<Integer> Avant, ApresRefus, Apres;
+  for (const TypeEntree& Entree : Entrees) Avant.push_back(Entree.Compte());
+  // The witness hears of every change: the first it hears of is the administrator's, made after
+  // every refused call.
+  const TBytes DeclarationAdministrateur = TEnvironnementServeurEssai::RequeteProxies(Liste().IdentifiantReseau(), 2);
+  const TBytes Marqueur = essai::RequeteOperation(Liste(), IServiceClasse::IID, "Creer", {V("ANom", String(u"TEMOIN"))});
+  TBytes MarqueurFait;
+  TypeOrdreDecode Entendue;
+  FEnv->AvecClient(
+      [&] {
+        TClientEssaiServeur Administrateur, Temoin;
+        for (TClientEssaiServeur* C : {&Administrateur, &Temoin}) {
+          C->Connecter(FEnv->FPort);
+          TEnvironnementServeurEssai::Loguer(*C);
+        }
+        Administrateur.Requete(u"TOrdreInvocationService", DeclarationAdministrateur, CGenreInterlocuteurProgrammes);
+        const auto Appeler = [&](TypeAppel& A) {
+          TClientEssaiServeur Client;
+          Client.Connecter(FEnv->FPort);
+          Loguer(Client, A.Login, A.Variante == vProfesseurSans || A.Variante == vProfesseurAvec);
+          Client.Requete(u"TOrdreInvocationService", A.Declaration, CGenreInterlocuteurProgrammes);
+          A.Reponse = Client.Requete(u"TOrdreInvocationService", A.Requete, CGenreInterlocuteurProgrammes);
+        };
+        for (TypeAppel& A : Appels)
+          if (EstRefusee(A.Variante)) Appeler(A);
+        MarqueurFait = Administrateur.Requete(u"TOrdreInvocationService", Marqueur, CGenreInterlocuteurProgrammes);
+        Entendue = Temoin.Attendre(CM_ENVOYER_OrdreReseau);
+        FEnv->Pret();
+        FEnv->AttendreVerification();
+        for (TypeAppel& A : Appels)
+          if (!EstRefusee(A.Variante)) Appeler(A);
+      },
+      [&] {
+        for (const TypeEntree& Entree : Entrees) ApresRefus.push_back(Entree.Compte());
+      });
+  for (const TypeEntree& Entree : Entrees) Apres.push_back(Entree.Compte());
+  EXPECT_FALSE(essai::ReponseException(MarqueurFait));
+  EXPECT_TRUE(essai::ReponseContient(Entendue.Donnees, "TEMOIN")) << "a refused call was heard of";
+  ASSERT_EQ(ApresRefus.size(), Entrees.size());
+  std::vector<Integer> Permis(Entrees.size(), 0);
+  for (const TypeAppel& A : Appels) {
+    SCOPED_TRACE(std::string(Entrees[A.Entree].Nom) + " par " + CNomsVariantes[A.Variante]);
+    const bool Refus = essai::ReponseException(A.Reponse);
+    if (EstRefusee(A.Variante)) {
+      EXPECT_TRUE(Refus && essai::ReponseContient(A.Reponse, CRefusDroits));
+    } else {
+      EXPECT_FALSE(Refus) << std::string(A.Reponse.begin(), A.Reponse.end());
+      ++Permis[A.Entree];
+    }
+  }
+  for (size_t E = 0; E < Entrees.size(); ++E) {
+    SCOPED_TRACE(Entrees[E].Nom);
+    // The refused calls made nothing; each call allowed made its record.
+    EXPECT_EQ(ApresRefus[E], Avant[E]);
+    EXPECT_EQ(Apres[E], ApresRefus[E] + Permis[E]);
+  }
+}
+
+#undef QV_PROF_
+
+}  // namespace droits_catalogue_essai
+}  // namespace qv
