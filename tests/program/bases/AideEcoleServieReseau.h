@@ -10,8 +10,9 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
-#include <type_traits>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "app/InformationApplication.h"
@@ -27,6 +28,7 @@
 #include "school/helpers/ServicesConversionNetServices.h"
 #include "core/base/OctetsLE.h"
 #include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/TableDor_AutorisationPersonnel.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "tables/I_TransactionBase.h"
 #include "tests/support/server/EtapesCreationEleveReseau.h"
@@ -149,6 +151,25 @@ class EcoleServieTest : public ::testing::Test {
   Cardinal ProfesseurAvecLogin(const String& ANom, const String& ALogin, StringView AMotDePasse, Cardinal AProfil) {
     return Preparer([&] { return test::CreerProfesseurAvecLogin(Xi(), ANom, ALogin, AMotDePasse, AProfil); });
   }
+  // A staff rights profile of that label with the table's defaults; its number. Its rights are
+  // set through ModifierProfilPersonnel.
+  Cardinal ProfilPersonnel(const String& ALibelle) {
+    return Preparer([&] { return test::CreerProfilPersonnel(Xi(), ALibelle); });
+  }
+  // AModifier changes the staff profile of that number, written back.
+  void ModifierProfilPersonnel(Cardinal AProfil, const std::function<void(TypeAutorisationPersonnel&)>& AModifier) {
+    Preparer([&] {
+      TXiAutorisationPersonnel& Profils = *Xi().Table<TXiAutorisationPersonnel>();
+      TypeAutorisationPersonnel P = Profils.Lire(AProfil);
+      AModifier(P);
+      Profils.Modifier(AProfil, P);
+    });
+  }
+  // A staff member whose own login is ALogin with that password, of that profile (who then logs
+  // in with LoguerPersonnel); his ident.
+  Cardinal PersonnelAvecLogin(const String& ANom, const String& ALogin, StringView AMotDePasse, Cardinal AProfil) {
+    return Preparer([&] { return test::CreerPersonnelAvecLogin(Xi(), ANom, ALogin, AMotDePasse, AProfil); });
+  }
   // AEtapes run in the client thread with two client programs logged in (TDeuxClients).
   void AvecDeuxClients(const std::function<void(TDeuxClients&)>& AEtapes) {
     const TBytes Proxies = TEnvironnementServeurEssai::RequeteProxies(FEnv->FBase->GetListeProxies()->IdentifiantReseau(), 2);
@@ -170,6 +191,18 @@ class EcoleServieTest : public ::testing::Test {
   String FNom;
   bool FAvecUdp = false;
 };
+
+// Logs a client program in as a staff member with his own login record (client thread): the
+// identification in the school-life mode under the guest's login and his, the authentication
+// with his password, and the restricted modification asked on the server profile AIdentProfil (0:
+// none), which the server grants once it has checked the staff member. Raises unless granted.
+inline void LoguerPersonnel(TClientEssaiServeur& AClient, StringView ALogin, StringView AMotDePasse,
+                            Cardinal AIdentProfil = 0) {
+  if (AClient.IdentifierEtendu(ML_VieScolaire, ALogin, AMotDePasse) != 0) throw std::runtime_error("identification");
+  if (AClient.Authentifier() != 0) throw std::runtime_error("authentication");
+  if (AClient.Login(AIdentProfil, DemandeModifRestreinte) != std::make_pair(Byte(AutoriseModifRestreinte), Byte(LoginOk)))
+    throw std::runtime_error("login");
+}
 
 // The wire index of an operation of I.
 template <class I>

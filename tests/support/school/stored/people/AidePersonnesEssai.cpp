@@ -3,10 +3,12 @@
 #include "school/tables/parameters/ParametresDor_Contact.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_ContraintesProfesseur.h"
+#include "school/tables/core/TableDor_AutorisationPersonnel.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_RegimeSortie.h"
 #include "school/tables/core/TableDor_Statut.h"
@@ -76,6 +78,31 @@ Cardinal CreerProfesseurAvecLogin(TBaseXiVlt& ABase, const String& ANom, const S
   P.NumeroContraintes = ABase.Table<TXiContraintesProfesseur>()->Creer(C);
   P.NumeroAutorisation = AProfil;
   return Professeurs.Lire(Professeurs.Creer(P)).Ident;
+}
+
+Cardinal CreerProfilPersonnel(TBaseXiVlt& ABase, const String& ALibelle) {
+  TypeAutorisationPersonnel Profil;
+  ABase.Table<TXiAutorisationPersonnel>()->InitialiserContenu(Profil);
+  Profil.Libelle = ALibelle;
+  return ABase.Table<TXiAutorisationPersonnel>()->Creer(Profil);
+}
+
+Cardinal CreerPersonnelAvecLogin(TBaseXiVlt& ABase, const String& ANom, const String& ALogin, StringView AMotDePasse,
+                                 Cardinal AProfil) {
+  TXiAuthentifiant& Logins = *ABase.Table<TXiAuthentifiant>();
+  const Cardinal Propre = CreerAuthentifiant(ABase, ALogin, GAut_Dorvan, GConnex_PersonnelProfs);
+  TypeAuthentifiant A = Logins.Lire(Propre);
+  A.MotDePasse.SetValeur(AMotDePasse);
+  Logins.Modifier(Propre, A);
+  TXiPersonnel& Personnels = *ABase.Table<TXiPersonnel>();
+  TypePersonnel P;
+  Personnels.InitialiserContenu(P);
+  P.Nom = ANom;
+  P.Prenom = u"Paul";
+  P.NumeroAuthentifiant = Propre;
+  P.NumeroAuthentifiantENT = CreerAuthentifiant(ABase, u"ENT" + ALogin, GAut_ENT, GConnex_PersonnelProfs);
+  P.NumeroAutorisation = AProfil;
+  return Personnels.Lire(Personnels.Creer(P)).Ident;
 }
 
 Cardinal CreerEleve(TBaseXiVlt& ABase, const String& ANom, Cardinal APropre, Cardinal ACAS) {

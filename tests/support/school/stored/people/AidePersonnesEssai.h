@@ -1,5 +1,5 @@
 // What the people of a school base require besides their login records, for the tests that
-// create students and teachers in memory.
+// create students, teachers and staff members in memory.
 #pragma once
 
 #include "school/tables/core/BaseXiVlt.h"
@@ -30,6 +30,14 @@ Cardinal CreerAuthentifiant(TBaseXiVlt& ABase, const String& ALogin, TypeGenreAu
 // own), of rights profile AProfil and with his constraints; his ident.
 Cardinal CreerProfesseurAvecLogin(TBaseXiVlt& ABase, const String& ANom, const String& ALogin, StringView AMotDePasse,
                                   Cardinal AProfil);
+
+// A staff rights profile of that label, with the table's defaults.
+Cardinal CreerProfilPersonnel(TBaseXiVlt& ABase, const String& ALibelle);
+
+// A staff member whose own login is ALogin with that password (and with an ENT login of his
+// own), of rights profile AProfil; his ident.
+Cardinal CreerPersonnelAvecLogin(TBaseXiVlt& ABase, const String& ANom, const String& ALogin, StringView AMotDePasse,
+                                 Cardinal AProfil);
 
 // A student of that name holding APropre as own login (and ACAS), with an ENT login of his own.
 Cardinal CreerEleve(TBaseXiVlt& ABase, const String& ANom, Cardinal APropre, Cardinal ACAS = 0);
