@@ -31,7 +31,23 @@
 #include "school/services/core/I_ServiceMotifRetard.h"
 #include "school/services/core/I_ServiceRetard.h"
 #include "school/services/followup/I_ServiceSMSType.h"
+#include "school/services/assessment/I_ServiceAppreciation.h"
+#include "school/services/assessment/I_ServiceEvaluation.h"
+#include "school/services/assessment/I_ServiceOrientationEleve.h"
+#include "school/services/core/I_ServicePunition.h"
+#include "school/services/followup/I_ServiceStage.h"
 #include "school/services/people/I_ServiceEleve.h"
+#include "school/tables/assessment/TableDor_Appreciation.h"
+#include "school/tables/assessment/TableDor_Evaluation.h"
+#include "school/tables/assessment/TableDor_NaturePunition.h"
+#include "school/tables/assessment/TableDor_OrientationEleve.h"
+#include "school/tables/assessment/TableDor_Punition.h"
+#include "school/tables/contacts/TableDor_Entreprise.h"
+#include "school/tables/contacts/TableDor_SessionDeStage.h"
+#include "school/tables/contacts/TableDor_Stage.h"
+#include "school/tables/contacts/TableDor_SujetDeStage.h"
+#include "school/tables/contacts/TableDor_TypeDeStage.h"
+#include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
@@ -62,14 +78,30 @@ using essai::V;
 
 constexpr const char* CRefusDroits = "Droits insuffisants";
 
-// The kinds of identity each entry is called by: lacking the right, then holding it alone.
-enum TypeVariante { vGroupeSans, vGroupeAvec, vProfesseurSans, vProfesseurAvec, vNombre };
-constexpr const char* CNomsVariantes[vNombre] = {"groupe sans le droit", "groupe avec ce seul droit",
-                                                 "professeur sans le droit", "professeur avec ce seul droit"};
-constexpr bool EstRefusee(TypeVariante AVariante) { return AVariante == vGroupeSans || AVariante == vProfesseurSans; }
+// The kinds of identity each entry is called by: lacking the right (a staff member also holding
+// the field but not data entry at all), then holding it alone.
+enum TypeVariante {
+  vGroupeSans,
+  vGroupeAvec,
+  vProfesseurSans,
+  vProfesseurAvec,
+  vPersonnelSans,
+  vPersonnelSansSaisie,
+  vPersonnelAvec,
+  vNombre
+};
+constexpr const char* CNomsVariantes[vNombre] = {
+    "groupe sans le droit",   "groupe avec ce seul droit", "professeur sans le droit", "professeur avec ce seul droit",
+    "personnel sans le droit", "personnel avec le droit sans la saisie", "personnel avec ce seul droit"};
+constexpr bool EstRefusee(TypeVariante AVariante) {
+  return AVariante == vGroupeSans || AVariante == vProfesseurSans || AVariante == vPersonnelSans ||
+         AVariante == vPersonnelSansSaisie;
+}
 
 using TChampProfesseur = Boolean& (*)(TypeAutorisationModeEnseignant&);
+using TChampPersonnel = Boolean& (*)(TypeRubriqueAutorisation&);
 #define QV_PROF_(Champ) [](TypeAutorisationModeEnseignant& A) -> Boolean& { return A.Champ; }
+#define QV_PERSO_(Champ) [](TypeRubriqueAutorisation& A) -> Boolean& { return A.Champ; }
 
 // One kind of change: the right of the group that names it, the teacher's field that names it
 // (nil: his profile has none), the call that makes it (its input from a mark distinct for each
@@ -79,6 +111,7 @@ struct TypeEntree {
   const char* Nom;
   Boolean TypeDroitsFonctionnels::*Groupe;
   TChampProfesseur Professeur;
+  TChampPersonnel Personnel;
   TGUID Service;
   const char* Operation;
   std::function<std::vector<TValeur>(Cardinal AMarque)> Valeurs;
@@ -100,6 +133,14 @@ TypeAutorisationModeEnseignant ProfilEnseignant(bool ATous) {
   return A;
 }
 
+// A staff heading holding every right (ATous), data entry included, or none.
+TypeRubriqueAutorisation RubriquePersonnel(bool ATous) {
+  static_assert(std::is_trivially_copyable_v<TypeRubriqueAutorisation>);
+  TypeRubriqueAutorisation R;
+  std::memset(static_cast<void*>(&R), ATous ? 1 : 0, sizeof R);
+  return R;
+}
+
 class DroitsCatalogueReseau : public essai::EcoleServieTest {
  protected:
   void SetUp() override {
@@ -110,10 +151,31 @@ class DroitsCatalogueReseau : public essai::EcoleServieTest {
     TRef<ITransactionBase> Preparation = NiveauPreparation();
     test::PreparerProfesseurs(Xi());
     GetServiceEleve(FEnv->FBase->GetListeProxies())->Creer(u"Modele", u"Anne", EncodeDate(2014, 9, 1), FEleve);
+    GetServiceClasse(FEnv->FBase->GetListeProxies())->Creer(u"3A", false, FClasse);
+    // What an internship names: its session (of a kind), its firm and its subject.
+    FTypeDeStage = Nouveau<TXiTypeDeStage>([](auto& A) { A.Libelle = u"Observation"; });
+    FSessionDeStage = Nouveau<TXiSessionDeStage>([this](auto& A) {
+      A.Libelle = u"Session";
+      A.NumeroTypeDeStage = FTypeDeStage;
+    });
+    FEntreprise = Nouveau<TXiEntreprise>([](auto& A) { A.NomResponsable = u"Durand"; });
+    FSujetDeStage = Nouveau<TXiSujetDeStage>([](auto& A) { A.Libelle = u"Sujet"; });
     Preparation->Valider();
+    // The teacher an evaluation is set by when a users-base user calls.
+    FProfesseurReferent = Xi().Table<TXiProfesseur>()->NumeroDeIdent(
+        ProfesseurAvecLogin(u"Referent", u"REFERENT", u"Secret9", ProfilProfesseur(u"Referent", true)));
   }
   TListeProxiesServicesInvocables& Liste() const { return *FEnv->FBase->GetListeProxies(); }
   TBaseXiUtilisateurs& Utilisateurs() const { return *FEnv->FGestionBase->GetBaseXi(); }
+  // A new record of T's table with its defaults, then AFixer's values; its number.
+  template <class T, class F>
+  Cardinal Nouveau(F&& AFixer) {
+    T& Table = *Xi().Table<T>();
+    std::remove_cvref_t<decltype(Table.Lire(Cardinal()))> A;
+    Table.InitialiserContenu(A);
+    AFixer(A);
+    return Table.Creer(A);
+  }
   template <class T>
   Integer Nombre() {
     return Xi().Table<T>()->NombreArticles();
@@ -146,12 +208,30 @@ class DroitsCatalogueReseau : public essai::EcoleServieTest {
       P.AutModeEnseignant = ADroits;
       Profils.Modifier(Numero, P);
     });
-    ProfesseurAvecLogin(ALogin, ALogin, u"Secret9", Numero);
+    FProfesseurCourant = Xi().Table<TXiProfesseur>()->NumeroDeIdent(ProfesseurAvecLogin(ALogin, ALogin, u"Secret9", Numero));
+  }
+
+  // A staff member of that login (password "Secret9") whose profile's heading of the staff
+  // client program holds those rights; the heading of the web space holds the contrary, so
+  // that a check reading it is seen.
+  void Personnel(const String& ALogin, const TypeRubriqueAutorisation& ADroits) {
+    const Cardinal Numero = ProfilPersonnel(u"Profil " + ALogin);
+    ModifierProfilPersonnel(Numero, [&](TypeAutorisationPersonnel& P) {
+      P.Autorisations[MCP_Veltrac] = ADroits;
+      TypeRubriqueAutorisation Contraire = ADroits;
+      Byte* Octets = reinterpret_cast<Byte*>(&Contraire);
+      for (size_t N = 0; N < sizeof Contraire; ++N) Octets[N] = Octets[N] ? 0 : 1;
+      P.Autorisations[MCP_Net] = Contraire;
+    });
+    PersonnelAvecLogin(ALogin, ALogin, u"Secret9", Numero);
   }
 
   std::vector<TypeEntree> Entrees();
 
-  Cardinal FEleve = 0;
+  Cardinal FEleve = 0, FClasse = 0, FTypeDeStage = 0, FSessionDeStage = 0, FEntreprise = 0, FSujetDeStage = 0;
+  Cardinal FProfesseurReferent = 0;
+  // The teacher who calls (made just before his call's input), else the referent.
+  Cardinal FProfesseurCourant = 0;
   // The letters' documents sent (kept until their requests are written).
   std::list<TFluxSerialisable> FFlux;
 };
@@ -167,7 +247,7 @@ std::vector<TypeEntree> DroitsCatalogueReseau::Entrees() {
       // "Absences et retards" / SaisieAbsence, "Permettre la saisie des absences" (the students'
       // category's hidden AccesAbsenceNONVS "Saisie d'absences et retards" holds the same field);
       // teacher AutAbsence.AutoriserSaisie; staff AutAbsence.AutoriserSaisie_Absence.
-      {"absence", &TypeDroitsFonctionnels::SaisieAbsence, QV_PROF_(AutAbsence.AutoriserSaisie),
+      {"absence", &TypeDroitsFonctionnels::SaisieAbsence, QV_PROF_(AutAbsence.AutoriserSaisie), QV_PERSO_(AutAbsence.AutoriserSaisie_Absence),
        IServiceAbsenceEleve::IID, "Creer",
        [this](Cardinal AMarque) {
          TypeAbsenceEleve A;
@@ -181,7 +261,7 @@ std::vector<TypeEntree> DroitsCatalogueReseau::Entrees() {
       // A lateness: the same right, "Saisie d'absences et retards" naming both; the teacher's and
       // the staff member's profiles have no field of lateness of its own, so their absence-entry
       // fields (the closest) are taken.
-      {"retard", &TypeDroitsFonctionnels::SaisieAbsence, QV_PROF_(AutAbsence.AutoriserSaisie), IServiceRetard::IID,
+      {"retard", &TypeDroitsFonctionnels::SaisieAbsence, QV_PROF_(AutAbsence.AutoriserSaisie), QV_PERSO_(AutAbsence.AutoriserSaisie_Absence), IServiceRetard::IID,
        "Creer",
        [this](Cardinal AMarque) {
          return std::vector<TValeur>{V("ANumeroEleve", FEleve), V("APlace", Cardinal(20 * AMarque)),
@@ -191,17 +271,17 @@ std::vector<TypeEntree> DroitsCatalogueReseau::Entrees() {
       // "Absences et retards" / CreationMotif, "Permettre la modification de motifs
       // d'absences/retards" (ModifMotifAbsenceRetard); no teacher field (AutPunition.CreerMotif
       // is the punishments' reasons); staff AutAbsence.ModifierMotifs_Absence.
-      {"motif d'absence", &TypeDroitsFonctionnels::ModifMotifAbsenceRetard, nullptr, IServiceMotifAbsenceEleve::IID,
+      {"motif d'absence", &TypeDroitsFonctionnels::ModifMotifAbsenceRetard, nullptr, QV_PERSO_(AutAbsence.ModifierMotifs_Absence), IServiceMotifAbsenceEleve::IID,
        "Creer", [Texte](Cardinal AMarque) { return std::vector<TValeur>{V("ALibelle", Texte("Motif ", AMarque))}; },
        [this] { return Nombre<TXiMotifAbsenceEleve>(); }},
-      {"motif de retard", &TypeDroitsFonctionnels::ModifMotifAbsenceRetard, nullptr, IServiceMotifRetard::IID, "Creer",
+      {"motif de retard", &TypeDroitsFonctionnels::ModifMotifAbsenceRetard, nullptr, QV_PERSO_(AutAbsence.ModifierMotifs_Absence), IServiceMotifRetard::IID, "Creer",
        [Texte](Cardinal AMarque) { return std::vector<TValeur>{V("ALibelle", Texte("Motif retard ", AMarque))}; },
        [this] { return Nombre<TXiMotifRetard>(); }},
       // "Absences et retards" / ModifAbsenceRepas, "Permettre la modification des absences repas"
       // (AccesSaisieAbsenceRepas); no teacher field (his SaisieAbsenceDemiPension is the
       // half-board's roll call, as the staff's AutoriserSaisieAbsencesDemiPension beside
       // AutoriserSaisie_AbsenceRepas shows); staff AutAbsence.AutoriserSaisie_AbsenceRepas.
-      {"absence au repas", &TypeDroitsFonctionnels::AccesSaisieAbsenceRepas, nullptr, IServiceAbsenceRepas::IID,
+      {"absence au repas", &TypeDroitsFonctionnels::AccesSaisieAbsenceRepas, nullptr, QV_PERSO_(AutAbsence.AutoriserSaisie_AbsenceRepas), IServiceAbsenceRepas::IID,
        "Creer",
        [this](Cardinal AMarque) {
          const TypeSetEtatAbsenceRepas Etats{EAR_Prevue};
@@ -214,17 +294,17 @@ std::vector<TypeEntree> DroitsCatalogueReseau::Entrees() {
       // bulletins", the one right of the catalogue naming the reports' layouts (no right names
       // the transcripts' own); teacher AutProfPrincipal.ModifierMaquetteReleve; no staff field.
       {"maquette de relevé", &TypeDroitsFonctionnels::ModifParametrageBulletin,
-       QV_PROF_(AutProfPrincipal.ModifierMaquetteReleve), IServiceMaquetteReleve::IID, "Creer",
+       QV_PROF_(AutProfPrincipal.ModifierMaquetteReleve), nullptr, IServiceMaquetteReleve::IID, "Creer",
        [Texte](Cardinal AMarque) { return std::vector<TValeur>{V("ALibelle", Texte("Maquette ", AMarque))}; },
        [this] { return Nombre<TXiMaquetteReleve>(); }},
       // "Courriers" / SaisieModeleEnTete, "Autoriser la saisie de modèle d'en tête"; no teacher
       // or staff field.
-      {"en-tête", &TypeDroitsFonctionnels::SaisieModeleEnTete, nullptr, IServiceEnteteCP::IID, "Creer",
+      {"en-tête", &TypeDroitsFonctionnels::SaisieModeleEnTete, nullptr, nullptr, IServiceEnteteCP::IID, "Creer",
        [Texte](Cardinal AMarque) { return std::vector<TValeur>{V("ALibelle", Texte("Entete ", AMarque))}; },
        [this] { return Nombre<TXiEntete>(); }},
       // "Courriers" / AutoriserEditionLettreType, "Édition de lettres et SMS types"
       // (AccesEditionLettreType), for the letters and the SMS alike; no teacher or staff field.
-      {"lettre type", &TypeDroitsFonctionnels::AccesEditionLettreType, nullptr, IServiceLettreType::IID, "Creer",
+      {"lettre type", &TypeDroitsFonctionnels::AccesEditionLettreType, nullptr, nullptr, IServiceLettreType::IID, "Creer",
        [this, Texte](Cardinal AMarque) {
          FFlux.emplace_back();
          FFlux.back().Write("{\\rtf1 modele}", 14);
@@ -234,7 +314,7 @@ std::vector<TypeEntree> DroitsCatalogueReseau::Entrees() {
                                      V("AGenreDestinataire", GIM_Responsable), V("AGenreCible", GIM_Eleve)};
        },
        [this] { return Nombre<TXiLettreType>(); }},
-      {"SMS type", &TypeDroitsFonctionnels::AccesEditionLettreType, nullptr, IServiceSMSType::IID, "Creer",
+      {"SMS type", &TypeDroitsFonctionnels::AccesEditionLettreType, nullptr, nullptr, IServiceSMSType::IID, "Creer",
        [Texte](Cardinal AMarque) {
          return std::vector<TValeur>{V("AOrigineCreation", OCSMST_Utilisateur), V("AGenreDestinataire", GIM_Responsable),
                                      V("ACategorie", CM_Divers), V("ALibelle", Texte("SMS ", AMarque)),
@@ -243,7 +323,7 @@ std::vector<TypeEntree> DroitsCatalogueReseau::Entrees() {
        [this] { return Nombre<TXiSMSType>(); }},
       // "Internet" / SaisieMenus, "Saisie des menus"; the teacher's AccesMenu and the staff's
       // ConsulterMenus only read them.
-      {"menu", &TypeDroitsFonctionnels::SaisieMenus, nullptr, IServiceInternetRepas::IID, "Creer",
+      {"menu", &TypeDroitsFonctionnels::SaisieMenus, nullptr, nullptr, IServiceInternetRepas::IID, "Creer",
        [Texte](Cardinal AMarque) {
          return std::vector<TValeur>{V("ADate", TDateTime(EncodeDate(2026, 9, 1) + AMarque)),
                                      V("ANom", Texte("Repas ", AMarque)), V("APublie", Boolean(true))};
@@ -252,19 +332,83 @@ std::vector<TypeEntree> DroitsCatalogueReseau::Entrees() {
       // "Élèves" / ModifFicheEleve, "Permettre la création et la modification" (of the students'
       // identity and guardians); no teacher or staff field (the staff's
       // AutInfos.ModifierFichePersonnel is his own record).
-      {"fiche élève", &TypeDroitsFonctionnels::ModifFicheEleve, nullptr, IServiceEleve::IID, "Creer",
+      {"fiche élève", &TypeDroitsFonctionnels::ModifFicheEleve, nullptr, nullptr, IServiceEleve::IID, "Creer",
        [Texte](Cardinal AMarque) {
          return std::vector<TValeur>{V("ANom", Texte("Eleve", AMarque)), V("APrenom", String(u"Marie")),
                                      V("ADateNaissance", TDateTime(EncodeDate(2015, 3, 12)))};
        },
        [this] { return Nombre<TXiEleve>(); }},
+      // "Compétences" / SaisieEvaluationCompetence, "Permettre la saisie d'évaluations"
+      // (AccesCompetenceSaisieEvaluation); teacher AutCompetence.SaisirEvaluations; staff
+      // AutCompetence.SaisirEvaluations.
+      {"évaluation", &TypeDroitsFonctionnels::AccesCompetenceSaisieEvaluation, QV_PROF_(AutCompetence.SaisirEvaluations), QV_PERSO_(AutCompetence.SaisirEvaluations),
+       IServiceEvaluation::IID, "CreerDeProfesseur",
+       [this, Texte](Cardinal AMarque) {
+         return std::vector<TValeur>{V("AGenreIndividu", tGI_Professeur), V("ANumeroIndividu", FProfesseurCourant),
+                                     V("ALibelle", Texte("Evaluation ", AMarque))};
+       },
+       [this] { return Nombre<TXiEvaluation>(); }},
+      // "Stages" / SaisieStage, "Permettre la saisie des stages" (AccesSaisieStage); teacher
+      // AutStage.SaisieStage; no staff field.
+      {"stage", &TypeDroitsFonctionnels::AccesSaisieStage, QV_PROF_(AutStage.SaisieStage), nullptr, IServiceStage::IID, "Creer",
+       [this](Cardinal) {
+         return std::vector<TValeur>{V("ANumeroSessionDeStage", FSessionDeStage), V("ANumeroEleve", FEleve),
+                                     V("ANumeroEntreprise", FEntreprise), V("ANumeroSujetDeStage", FSujetDeStage)};
+       },
+       [this] { return Nombre<TXiStage>(); }},
+      // "Orientations" / SaisieOrientation, "Permettre l'affectation des orientations"; teacher
+      // AutProfPrincipal.SaisieOrientation; no staff field.
+      {"orientation", &TypeDroitsFonctionnels::SaisieOrientation, QV_PROF_(AutProfPrincipal.SaisieOrientation), nullptr,
+       IServiceOrientationEleve::IID, "Creer",
+       [this](Cardinal AMarque) {
+         return std::vector<TValeur>{V("ANumeroEleve", FEleve), V("AGenreOrientation", CO_DemandeFamilleT2),
+                                     V("AOrdre", AMarque), V("AOrigineSaisie", OSO_Veltrac)};
+       },
+       [this] { return Nombre<TXiOrientationEleve>(); }},
+      // A class's general appraisal on its report cards (no teaching service): "Bulletins" /
+      // SaisieAppBull, "Permettre la saisie des appréciations générales"
+      // (SaisieAppGeneraleBulletin); teacher AutProfPrincipal.SaisieAppGenerale; no staff field.
+      {"appréciation générale", &TypeDroitsFonctionnels::SaisieAppGeneraleBulletin,
+       QV_PROF_(AutProfPrincipal.SaisieAppGenerale), nullptr, IServiceAppreciation::IID, "Creer",
+       [this, Texte](Cardinal AMarque) {
+         return std::vector<TValeur>{V("ANumeroEleve", FEleve), V("ANumeroClasse", FClasse),
+                                     V("ARangAppreciation", AMarque), V("AIntitule", Texte("Appreciation ", AMarque))};
+       },
+       [this] { return Nombre<TXiAppreciation>(); }},
+      // "Punitions" / PermettreSaisiePunition, "Permettre la saisie" (SaisiePunition); teacher
+      // AutPunition.SaisiePunitions; no staff field (his AutPunition only consults).
+      {"punition", &TypeDroitsFonctionnels::SaisiePunition, QV_PROF_(AutPunition.SaisiePunitions), nullptr,
+       IServicePunition::IID, "CreerSurModele",
+       [this](Cardinal AMarque) {
+         TypePunition A;
+         Xi().Table<TXiPunition>()->InitialiserContenu(A);
+         A.NumeroEleve = FEleve;
+         const TCardinalDynArray Natures = Xi().Table<TXiNaturePunition>()->ListeNumeros();
+         A.NumeroNaturePunition = Natures.empty() ? 0 : Natures.front();
+         A.DateDemande = EncodeDate(2026, 9, 1) + AMarque;
+         return std::vector<TValeur>{V("APunition", A)};
+       },
+       [this] { return Nombre<TXiPunition>(); }},
   };
 }
 
-// Logs the client in as a users-base user or a teacher (own login, teaching mode).
-void Loguer(TClientEssaiServeur& AClient, const String& ALogin, bool AProfesseur) {
-  if (!AProfesseur) {
+// An answer's printable characters (its texts travel as UTF-16), for a failure's message.
+std::string Lisible(const TBytes& AReponse) {
+  std::string R;
+  for (const Byte B : AReponse)
+    if (B >= 32 && B < 127) R += static_cast<char>(B);
+  return R;
+}
+
+// Logs the client in as a users-base user, a teacher (own login, teaching mode) or a staff
+// member (own login, school life), as the variant says.
+void Loguer(TClientEssaiServeur& AClient, const String& ALogin, TypeVariante AVariante) {
+  if (AVariante == vGroupeSans || AVariante == vGroupeAvec) {
     TEnvironnementServeurEssai::Loguer(AClient, ALogin, u"Secret9");
+    return;
+  }
+  if (AVariante != vProfesseurSans && AVariante != vProfesseurAvec) {
+    essai::LoguerPersonnel(AClient, ALogin, u"Secret9");
     return;
   }
   if (AClient.IdentifierEtendu(ML_ModeEnseignant, ALogin, u"Secret9") != 0 || AClient.Authentifier() != 0 ||
@@ -280,6 +424,7 @@ TEST_F(DroitsCatalogueReseau, ChaqueDroitRefuseSansLuiEtPermetAvecLuiSeul) {
     TypeVariante Variante;
     String Login;
     TBytes Declaration, Requete, Reponse;
+    std::string Erreur;  // the client's own failure (a login refused)
   };
   std::vector<TypeAppel> Appels;
   const TypeDroitsFonctionnels Modification = EnsembleEnDroitsFonctionnels(MasqueDroitsModification());
@@ -291,6 +436,7 @@ TEST_F(DroitsCatalogueReseau, ChaqueDroitRefuseSansLuiEtPermetAvecLuiSeul) {
     for (int N = 0; N < vNombre; ++N) {
       const auto Variante = static_cast<TypeVariante>(N);
       const String Login = Utf8VersString("E" + std::to_string(E) + "V" + std::to_string(N));
+      FProfesseurCourant = FProfesseurReferent;
       switch (Variante) {
         case vGroupeSans: {
           TypeDroitsFonctionnels D = Modification;
@@ -318,12 +464,35 @@ TEST_F(DroitsCatalogueReseau, ChaqueDroitRefuseSansLuiEtPermetAvecLuiSeul) {
           Professeur(Login, A);
           break;
         }
+        case vPersonnelSans: {
+          TypeRubriqueAutorisation R = RubriquePersonnel(true);
+          if (Entree.Personnel) Entree.Personnel(R) = false;
+          Personnel(Login, R);
+          break;
+        }
+        case vPersonnelSansSaisie: {
+          // Only where the heading has the field.
+          if (!Entree.Personnel) continue;
+          TypeRubriqueAutorisation R = RubriquePersonnel(true);
+          R.SaisieAutorisee = false;
+          Personnel(Login, R);
+          break;
+        }
+        case vPersonnelAvec: {
+          if (!Entree.Personnel) continue;
+          TypeRubriqueAutorisation R = RubriquePersonnel(false);
+          R.SaisieAutorisee = true;
+          Entree.Personnel(R) = true;
+          Personnel(Login, R);
+          break;
+        }
         default:
           break;
       }
       Appels.push_back({E, Variante, Login,
                         TEnvironnementServeurEssai::RequeteProxies(Liste().IdentifiantReseau(), Entree.GenreClient),
                         essai::RequeteOperation(Liste(), Entree.Service, Entree.Operation, Entree.Valeurs(++Marque)),
+                        {},
                         {}});
     }
   }
@@ -344,11 +513,15 @@ TEST_F(DroitsCatalogueReseau, ChaqueDroitRefuseSansLuiEtPermetAvecLuiSeul) {
         }
         Administrateur.Requete(u"TOrdreInvocationService", DeclarationAdministrateur, CGenreInterlocuteurProgrammes);
         const auto Appeler = [&](TypeAppel& A) {
-          TClientEssaiServeur Client;
-          Client.Connecter(FEnv->FPort);
-          Loguer(Client, A.Login, A.Variante == vProfesseurSans || A.Variante == vProfesseurAvec);
-          Client.Requete(u"TOrdreInvocationService", A.Declaration, CGenreInterlocuteurProgrammes);
-          A.Reponse = Client.Requete(u"TOrdreInvocationService", A.Requete, CGenreInterlocuteurProgrammes);
+          try {
+            TClientEssaiServeur Client;
+            Client.Connecter(FEnv->FPort);
+            Loguer(Client, A.Login, A.Variante);
+            Client.Requete(u"TOrdreInvocationService", A.Declaration, CGenreInterlocuteurProgrammes);
+            A.Reponse = Client.Requete(u"TOrdreInvocationService", A.Requete, CGenreInterlocuteurProgrammes);
+          } catch (const std::exception& E) {
+            A.Erreur = E.what();
+          }
         };
         for (TypeAppel& A : Appels)
           if (EstRefusee(A.Variante)) Appeler(A);
@@ -369,11 +542,15 @@ TEST_F(DroitsCatalogueReseau, ChaqueDroitRefuseSansLuiEtPermetAvecLuiSeul) {
   std::vector<Integer> Permis(Entrees.size(), 0);
   for (const TypeAppel& A : Appels) {
     SCOPED_TRACE(std::string(Entrees[A.Entree].Nom) + " par " + CNomsVariantes[A.Variante]);
+    if (!A.Erreur.empty()) {
+      ADD_FAILURE() << A.Erreur;
+      continue;
+    }
     const bool Refus = essai::ReponseException(A.Reponse);
     if (EstRefusee(A.Variante)) {
       EXPECT_TRUE(Refus && essai::ReponseContient(A.Reponse, CRefusDroits));
     } else {
-      EXPECT_FALSE(Refus) << std::string(A.Reponse.begin(), A.Reponse.end());
+      EXPECT_FALSE(Refus) << Lisible(A.Reponse);
       ++Permis[A.Entree];
     }
   }
@@ -386,6 +563,7 @@ TEST_F(DroitsCatalogueReseau, ChaqueDroitRefuseSansLuiEtPermetAvecLuiSeul) {
 }
 
 #undef QV_PROF_
+#undef QV_PERSO_
 
 }  // namespace droits_catalogue_essai
 }  // namespace qv
