@@ -16,6 +16,7 @@
 #include <cstring>
 #include <functional>
 #include <list>
+#include <map>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -33,12 +34,17 @@
 #include "school/services/followup/I_ServiceSMSType.h"
 #include "school/services/assessment/I_ServiceAppreciation.h"
 #include "school/services/assessment/I_ServiceEvaluation.h"
+#include "school/services/assessment/I_ServiceNoteDEleve.h"
 #include "school/services/assessment/I_ServiceOrientationEleve.h"
 #include "school/services/core/I_ServicePunition.h"
 #include "school/services/followup/I_ServiceStage.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/tables/assessment/TableDor_Appreciation.h"
+#include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_Evaluation.h"
+#include "school/tables/assessment/TableDor_NoteDEleve.h"
+#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/assessment/TableDor_NaturePunition.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/assessment/TableDor_Punition.h"
@@ -226,12 +232,34 @@ class DroitsCatalogueReseau : public essai::EcoleServieTest {
     PersonnelAvecLogin(ALogin, ALogin, u"Secret9", Numero);
   }
 
+  // A new test of the calling teacher's teaching service of the class (made once per teacher).
+  Cardinal Devoir(Cardinal AMarque) {
+    return Preparer([&] {
+      Cardinal& Service = FServices[FProfesseurCourant];
+      if (Service == 0) {
+        const TCardinalDynArray Matieres = Xi().Table<TXiMatiere>()->ListeNumeros();
+        Service = Nouveau<TXiService>([&](auto& A) {
+          A.NumeroMatiere = Matieres.empty() ? 0 : Matieres.front();
+          A.NumeroClasse = FClasse;
+          A.NumeroProfesseur = FProfesseurCourant;
+        });
+      }
+      return Nouveau<TXiDevoir>([&](auto& A) {
+        A.IdentifiantGUID.D1 = AMarque;
+        A.NumeroService = Service;
+        A.DateDevoir = EncodeDate(2026, 10, 1) + AMarque;
+        A.Coefficient = 1;
+      });
+    });
+  }
+
   std::vector<TypeEntree> Entrees();
 
   Cardinal FEleve = 0, FClasse = 0, FTypeDeStage = 0, FSessionDeStage = 0, FEntreprise = 0, FSujetDeStage = 0;
   Cardinal FProfesseurReferent = 0;
   // The teacher who calls (made just before his call's input), else the referent.
   Cardinal FProfesseurCourant = 0;
+  std::map<Cardinal, Cardinal> FServices;
   // The letters' documents sent (kept until their requests are written).
   std::list<TFluxSerialisable> FFlux;
 };
@@ -375,6 +403,13 @@ std::vector<TypeEntree> DroitsCatalogueReseau::Entrees() {
                                      V("ARangAppreciation", AMarque), V("AIntitule", Texte("Appreciation ", AMarque))};
        },
        [this] { return Nombre<TXiAppreciation>(); }},
+      // "Notes et résultats" / SaisieDeNotes, "Permettre la saisie de notes"; teacher SaisieNotes;
+      // no staff field.
+      {"note", &TypeDroitsFonctionnels::SaisieDeNotes, QV_PROF_(SaisieNotes), nullptr, IServiceNoteDEleve::IID, "Creer",
+       [this](Cardinal AMarque) {
+         return std::vector<TValeur>{V("ANote", Word(1200)), V("ANumeroEleve", FEleve), V("ANumeroDevoir", Devoir(AMarque))};
+       },
+       [this] { return Nombre<TXiNoteDEleve>(); }},
       // "Punitions" / PermettreSaisiePunition, "Permettre la saisie" (SaisiePunition); teacher
       // AutPunition.SaisiePunitions; no staff field (his AutPunition only consults).
       {"punition", &TypeDroitsFonctionnels::SaisiePunition, QV_PROF_(AutPunition.SaisiePunitions), nullptr,
