@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <list>
 #include <map>
@@ -22,6 +23,13 @@
 #include <vector>
 
 #include "ServicesDeclaresEcole.inc"
+
+#include "core/objets/DictionnaireExtensions.h"
+#include "program/PhotosServeur.h"
+#include "school/services/core/I_ServicePhotos.h"
+#include "school/stored/people/OperationsBaseCourante.h"
+#include "school/tables/parameters/I_LocalisationPersistancePhoto.h"
+#include "tests/support/core/systeme/ImagesEssai.h"
 
 #include "school/services/communication/I_ServiceEntete.h"
 #include "school/services/communication/I_ServiceLettreType.h"
@@ -167,9 +175,30 @@ class DroitsCatalogueReseau : public essai::EcoleServieTest {
     FEntreprise = Nouveau<TXiEntreprise>([](auto& A) { A.NomResponsable = u"Durand"; });
     FSujetDeStage = Nouveau<TXiSujetDeStage>([](auto& A) { A.Libelle = u"Sujet"; });
     Preparation->Valider();
+    // The server's photo folders published, rooted in the test's folder.
+    PublierPhotosServeur();
+    const TRef<ILocalisationPersistancePhoto> Photos = Supports<ILocalisationPersistancePhoto>(
+        TSingletonDictionnaireExtensions::GetExtension(ILocalisationPersistancePhoto::IID));
+    ASSERT_TRUE(Photos);
+    Photos->SetRepertoire(FDossier.Texte("photos"));
+    FDossierPhotosEleves = StringVersUtf8(FDossier.Texte()) + "/photos/PHOTO/" +
+                           std::to_string(IdentificateurBaseDeRang(static_cast<Integer>(Xi().NumeroBase())) & 0xFFFF) +
+                           "/ELEVES";
+    FJpeg = test::OctetsJpeg(test::BitmapDegrade(16, 12));
     // The teacher an evaluation is set by when a users-base user calls.
     FProfesseurReferent = Xi().Table<TXiProfesseur>()->NumeroDeIdent(
         ProfesseurAvecLogin(u"Referent", u"REFERENT", u"Secret9", ProfilProfesseur(u"Referent", true)));
+  }
+  void TearDown() override {
+    RetirerPhotosServeur();
+    EcoleServieTest::TearDown();
+  }
+  // The students' photos written.
+  Integer PhotosEleves() const {
+    std::error_code E;
+    Integer N = 0;
+    for (std::filesystem::directory_iterator I(FDossierPhotosEleves, E), Fin; !E && I != Fin; I.increment(E)) ++N;
+    return N;
   }
   TListeProxiesServicesInvocables& Liste() const { return *FEnv->FBase->GetListeProxies(); }
   TBaseXiUtilisateurs& Utilisateurs() const { return *FEnv->FGestionBase->GetBaseXi(); }
@@ -260,6 +289,7 @@ class DroitsCatalogueReseau : public essai::EcoleServieTest {
   // The teacher who calls (made just before his call's input), else the referent.
   Cardinal FProfesseurCourant = 0;
   std::map<Cardinal, Cardinal> FServices;
+  std::string FDossierPhotosEleves, FJpeg;
   // The letters' documents sent (kept until their requests are written).
   std::list<TFluxSerialisable> FFlux;
 };
@@ -366,6 +396,22 @@ std::vector<TypeEntree> DroitsCatalogueReseau::Entrees() {
                                      V("ADateNaissance", TDateTime(EncodeDate(2015, 3, 12)))};
        },
        [this] { return Nombre<TXiEleve>(); }},
+      // A student's photo, written by this product's own client programs (kind 8): "Élèves" /
+      // ModifPhotoEleve, "Permettre la modification" of "Photo des élèves"; teacher
+      // AutProfPrincipal.ModifPhotoEleve; no staff field. Each call a student of its own.
+      {"photo d'élève", &TypeDroitsFonctionnels::ModifPhotoEleve, QV_PROF_(AutProfPrincipal.ModifPhotoEleve), nullptr,
+       IServicePhotos::IID, "EcrirePhoto",
+       [this, Texte](Cardinal AMarque) {
+         const Cardinal Eleve = Preparer([&] {
+           Cardinal N = 0;
+           GetServiceEleve(&Liste())->Creer(Texte("Photo", AMarque), u"Luc", EncodeDate(2014, 9, 1), N);
+           return N;
+         });
+         FFlux.emplace_back();
+         FFlux.back().Write(FJpeg.data(), static_cast<Int64>(FJpeg.size()));
+         return std::vector<TValeur>{V("AGenre", PHOTO_Eleve), V("ANumeroArticle", Eleve), V("AStream", &FFlux.back())};
+       },
+       [this] { return PhotosEleves(); }, 8},
       // "Compétences" / SaisieEvaluationCompetence, "Permettre la saisie d'évaluations"
       // (AccesCompetenceSaisieEvaluation); teacher AutCompetence.SaisirEvaluations; staff
       // AutCompetence.SaisirEvaluations.
