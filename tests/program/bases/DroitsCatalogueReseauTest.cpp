@@ -234,7 +234,8 @@ class DroitsCatalogueReseau : public essai::EcoleServieTest {
     A.NumeroGroupeUtilisateurs = Groupes.Creer(G);
     Affectations.Creer(A);
   }
-  // A teacher of that login (password "Secret9") whose profile holds those teaching-mode rights.
+  // A teacher of that login (password "Secret9") whose profile holds those teaching-mode rights
+  // (a profile of the fixture's, with which a teacher logs in with his own login).
   void Professeur(const String& ALogin, const TypeAutorisationModeEnseignant& ADroits) {
     const Cardinal Numero = ProfilProfesseur(u"Profil " + ALogin, true);
     Preparer([&] {
@@ -294,9 +295,10 @@ class DroitsCatalogueReseau : public essai::EcoleServieTest {
   std::list<TFluxSerialisable> FFlux;
 };
 
-// The kinds of change, each with the right of the catalogue whose label names it (category,
-// key, label), the teacher's field and the staff member's field (written in the comment until
-// the staff log in).
+// The kinds of change, each with the right of the catalogue whose label names it (its category,
+// key and label in the comment), the teacher's field and the staff member's field. A group that
+// holds a right holds every access right as well, so the rights it sits under in the catalogue's
+// tree (all of them access rights) are held with it.
 std::vector<TypeEntree> DroitsCatalogueReseau::Entrees() {
   const auto Texte = [](const char* APrefixe, Cardinal AMarque) {
     return Utf8VersString(APrefixe + std::to_string(AMarque));
