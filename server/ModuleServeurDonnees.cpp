@@ -8,7 +8,10 @@
 #include "server/I_GestionBaseDemarrageServeur.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/Requetes_Authentifiant.h"
+#include "school/tables/core/Requetes_AuthentifiantPersonnel.h"
+#include "school/tables/core/RequetesVisu_Individu.h"
 #include "school/tables/core/RequetesVisu_Professeur.h"
+#include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "users/BaseXiUtilisateurs.h"
 #include "users/GestionUtilisateurConnecte.h"
@@ -200,44 +203,88 @@ bool TModuleVLTServeurDonnees::ServeurSurVerifierAccesEtendu(Cardinal AIdentEten
   return Accorde;
 }
 
-bool TModuleVLTServeurDonnees::ServeurSurVerifierAccesRestreint(Cardinal, const TypeLoginCrypte&,
+bool TModuleVLTServeurDonnees::ServeurSurVerifierAccesRestreint(Cardinal AIdentEtendu, const TypeLoginCrypte& ALoginEtendu,
                                                                 TypeResultatReponseLogin& AResultCnx) {
-  // The staff member of the ident must own the login; the school base has no staff table yet,
-  // so no staff member can be found.
-  AResultCnx = ConnexionRefusee;
-  return false;
+  bool Accorde = false;
+  TBaseXiDor* Base = BaseScolaireCourante();
+  if (TXiPersonnel* Personnels = Base ? Base->Table<TXiPersonnel>() : nullptr) {
+    const Cardinal Numero = Personnels->NumeroDeIdent(AIdentEtendu);
+    Accorde = Numero != 0 && Numero == Personnels->NumeroDeLogin(ALoginEtendu);
+  }
+  AResultCnx = Accorde ? LoginOk : ConnexionRefusee;
+  return Accorde;
 }
 
-Cardinal TModuleVLTServeurDonnees::ServeurSurIdentifierClientEtendu(const Byte* ABloc, Cardinal ATaille,
-                                                                    TypeModeDeLogin AMode,
-                                                                    TypeIdentificationClient& AIdentification) {
-  // Staff members (school-life mode) are not looked for: the school base has no staff table yet.
-  if (AMode != ML_ModeEnseignant) return 0;
-  TBaseXiDor* Base = BaseScolaireCourante();
-  TXiProfesseur* Professeurs = Base ? Base->Table<TXiProfesseur>() : nullptr;
-  auto* Logins = Base ? Base->Requetes<TRequetesAuthentifiantProfesseur>() : nullptr;
-  auto* Noms = Base ? Base->Requetes<TRequetesVisuProfesseur>() : nullptr;
-  if (!Professeurs || !Logins) return 0;
+namespace {
+
+// The persons of APersonnes, in the table's order, whose own login (ALogins) joined to the
+// guest's login already in AIdentification deciphers the block; stops at the second. Each match
+// gives the kind AGenre; the first fills the identification: the mask, his login and password as
+// the extended credentials, his ident and ANom (his number, his record). A person without a login
+// or a password is never a candidate: without a password his login alone would open the
+// connection. The number of matches.
+template <class TTable, class TNom>
+Cardinal ChercherPersonnesEtendues(TTable& APersonnes, const TRequetesAuthentifiant& ALogins, Byte AGenre,
+                                   const TNom& ANom, const Byte* ABloc, Cardinal ATaille,
+                                   TypeIdentificationClient& AIdentification) {
   Cardinal Nombre = 0;
-  for (Cardinal Numero : Professeurs->ListeNumeros()) {
-    const TypeLoginCrypte Login = Logins->GetLogin(Numero);
-    const TypeMotDePasseCrypte MotDePasse = Logins->GetMotDePasse(Numero);
-    // Without a password his login alone would open the connection.
+  for (Cardinal Numero : APersonnes.ListeNumeros()) {
+    const TypeLoginCrypte Login = ALogins.GetLogin(Numero);
+    const TypeMotDePasseCrypte MotDePasse = ALogins.GetMotDePasse(Numero);
     if (Login.GetValeur().empty() || MotDePasse.GetValeur().empty()) continue;
     TypeMasqueCryptage Masque{};
     if (!TChiffreurClientServeur(AIdentification.Login, Login).TryDechiffrer(ABloc, ATaille, Masque.data(), Masque.size()))
       continue;
-    AIdentification.GenreUtilisateur = 1;
+    AIdentification.GenreUtilisateur = AGenre;
     if (++Nombre >= 2) break;
-    TypeProfesseur Professeur;
-    Professeurs->LireArticle(Numero, Professeur);
+    typename TTable::TEnregistrement Personne{};
+    APersonnes.LireArticle(Numero, Personne);
     AIdentification.Masque = Masque;
     AIdentification.LoginEtendu = Login;
     AIdentification.MotDePasseEtendu = MotDePasse;
-    AIdentification.IdentEtendu = Professeur.Ident;
-    AIdentification.StrIdentiteClient = Noms ? Noms->StrProfesseurNumero(Numero, MNP_Nom_Prenom) : Professeur.Nom;
+    AIdentification.IdentEtendu = Personne.Ident;
+    AIdentification.StrIdentiteClient = ANom(Numero, Personne);
   }
   return Nombre;
+}
+
+}  // namespace
+
+Cardinal TModuleVLTServeurDonnees::ServeurSurIdentifierClientEtendu(const Byte* ABloc, Cardinal ATaille,
+                                                                    TypeModeDeLogin AMode,
+                                                                    TypeIdentificationClient& AIdentification) {
+  TBaseXiDor* Base = BaseScolaireCourante();
+  if (!Base) return 0;
+  switch (AMode) {
+    case ML_ModeEnseignant: {
+      TXiProfesseur* Professeurs = Base->Table<TXiProfesseur>();
+      auto* Logins = Base->Requetes<TRequetesAuthentifiantProfesseur>();
+      auto* Noms = Base->Requetes<TRequetesVisuProfesseur>();
+      if (!Professeurs || !Logins) return 0;
+      return ChercherPersonnesEtendues(
+          *Professeurs, *Logins, CGenreIdentiteProfesseur,
+          [Noms](Cardinal ANumero, const TypeProfesseur& AProfesseur) {
+            return Noms ? Noms->StrProfesseurNumero(ANumero, MNP_Nom_Prenom) : AProfesseur.Nom;
+          },
+          ABloc, ATaille, AIdentification);
+    }
+    case ML_VieScolaire: {
+      TXiPersonnel* Personnels = Base->Table<TXiPersonnel>();
+      auto* Logins = Base->Requetes<TRequetesAuthentifiantPersonnel>();
+      auto* Noms = Base->Requetes<TRequetesVisuPersonnel>();
+      if (!Personnels || !Logins) return 0;
+      return ChercherPersonnesEtendues(
+          *Personnels, *Logins, CGenreIdentitePersonnel,
+          [Noms](Cardinal ANumero, const TypePersonnel& APersonnel) {
+            // The staff's texts may not read the staff table: then his name from his record.
+            String Nom = Noms ? Noms->GetNomPersonnel(ANumero, MNP_Nom_Prenom) : String();
+            return Nom.empty() ? FormaterNomEtPrenom(String(), APersonnel.Nom, APersonnel.Prenom, MNP_Nom_Prenom) : Nom;
+          },
+          ABloc, ATaille, AIdentification);
+    }
+    default:
+      return 0;
+  }
 }
 
 void TModuleVLTServeurDonnees::SurEvenementListeBases(TPublisher*, const TStringDynArray& AEvenement, void* AArg) {

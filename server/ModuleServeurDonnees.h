@@ -95,13 +95,16 @@ class TModuleVLTServeurDonnees : public TObjetInterfacable, public virtual IInfo
   // ConnexionRefusee.
   bool ServeurSurVerifierAccesEtendu(Cardinal AIdentEtendu, const TypeLoginCrypte& ALoginEtendu,
                                      TypeResultatReponseLogin& AResultCnx);
-  // A staff member's restricted login: always refused while the school base has no staff table.
+  // A staff member's restricted login: the staff member of AIdentEtendu owns the login
+  // ALoginEtendu (the staff table's lookup of his own login). Refused: AResultCnx
+  // ConnexionRefusee.
   bool ServeurSurVerifierAccesRestreint(Cardinal AIdentEtendu, const TypeLoginCrypte& ALoginEtendu,
                                         TypeResultatReponseLogin& AResultCnx);
-  // The teachers (teacher mode) whose own login, joined to the guest's, deciphers the block, in
-  // the table's order; stops at the second. The first fills the identification: kind 1, his
-  // login and password as the extended credentials, his ident, his name. A teacher without a
-  // login or a password is never a candidate. The number of matches.
+  // The teachers (teacher mode) or the staff members (school-life mode; any other mode finds
+  // nobody) whose own login, joined to the guest's, deciphers the block, in their table's order;
+  // stops at the second. The first fills the identification: kind 1 for a teacher, 2 for a staff
+  // member, his login and password as the extended credentials, his ident, his name. A person
+  // without a login or a password is never a candidate. The number of matches.
   Cardinal ServeurSurIdentifierClientEtendu(const Byte* ABloc, Cardinal ATaille, TypeModeDeLogin AMode,
                                             TypeIdentificationClient& AIdentification);
 

@@ -113,12 +113,16 @@ bool EstIdentifie(const TypeClientIP& AClient) {
 }
 
 // Who a granted login names: a teacher logged in by his own login (a client in teachers' mode),
-// a user of the users base for any other logged-in connection; nobody otherwise.
+// a staff member logged in by his (a client in the school-life mode), a user of the users base
+// for any other logged-in connection; nobody otherwise.
 TypeIdentiteConnexion IdentiteDeLogin(const TypeClientIP& AClient) {
   if (!EstStatutLogue(AClient.Statut)) return {};
   if (AClient.GenreClient == GP_Client && AClient.GenreUtilisateur != 0) {
-    if (AClient.ModeDeLogin == ML_ModeEnseignant && AClient.IdentEtendu != 0)
+    if (AClient.IdentEtendu == 0) return {};
+    if (AClient.ModeDeLogin == ML_ModeEnseignant && AClient.GenreUtilisateur == 1)
       return {TGenreIdentiteConnexion::Professeur, AClient.IdentEtendu};
+    if (AClient.ModeDeLogin == ML_VieScolaire && AClient.GenreUtilisateur == 2)
+      return {TGenreIdentiteConnexion::Personnel, 0, AClient.IdentEtendu};
     return {};
   }
   return {TGenreIdentiteConnexion::UtilisateurBase, 0};

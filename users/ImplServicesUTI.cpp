@@ -339,7 +339,10 @@ void TServiceUtilisateur::ModifierMotDePasse(Cardinal aNumeroUtilisateur, const 
   Operations().ModifierUtilisateur(aNumeroUtilisateur, [&](TypeUtilisateur& U) {
     const TRef<IGestionUtilisateurConnecte> Connecte = GetGestionUtilisateurConnecte();
     const bool Superviseur = Connecte && Connecte->EstSuperUtilisateur();
-    if (!Superviseur && !(Connecte && Connecte->IdentUtilisateur() == U.Ident && U.MDPModifiable))
+    // A teacher or a staff member logged in through the guest is not the guest.
+    const bool LuiMeme = Connecte && Connecte->GenreUtilisateur() == CGenreIdentiteUtilisateurBase &&
+                         Connecte->IdentUtilisateur() == U.Ident;
+    if (!Superviseur && !(LuiMeme && U.MDPModifiable))
       LeverMessageUTI(Texte(SModificationMotDePasseRefusee));
     U.MotDePasse = aMotDePasse;
   });

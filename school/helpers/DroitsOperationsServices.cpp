@@ -440,6 +440,13 @@ bool EstAdministrateurConnecte(IGestionUtilisateurConnecte& AConnecte) {
   return Numero != 0 && Affectations && Profils && Affectations->EstAdministrateur(Numero, Profils->GetNumeroProfilCourant());
 }
 
+// The connection mode whose heading of the staff profiles a staff member's call reads: the
+// client program's (MCP_Veltrac), the only program a staff member logs in from with his own login
+// (the server names a staff member only on a client program's connection in the school-life
+// mode). The web entries do not run under a staff member's identity: they check his web space's
+// heading (MCP_Net) themselves.
+TypeModeConnectionPersonnel ModeConnexionPersonnelConnecte() { return MCP_Veltrac; }
+
 // The right of the row that the connected user's kind of identity reads, held.
 bool PossedeDroitLigne(IGestionUtilisateurConnecte& AConnecte, const TypeDroitsOperation& ALigne) {
   switch (AConnecte.GenreUtilisateur()) {
@@ -475,7 +482,7 @@ bool PossedeDroitLigne(IGestionUtilisateurConnecte& AConnecte, const TypeDroitsO
       if (!Personnels->LireSiExiste(Personnels->NumeroDeIdent(AConnecte.IdentEtendu()), Personnel) ||
           !Profils->LireSiExiste(Personnel.NumeroAutorisation, Profil))
         return false;
-      const TypeRubriqueAutorisation& Rubrique = Profil.Autorisations[MCP_Veltrac];
+      const TypeRubriqueAutorisation& Rubrique = Profil.Autorisations[ModeConnexionPersonnelConnecte()];
       return Rubrique.SaisieAutorisee && ALigne.DroitPersonnel(Rubrique);
     }
     default:

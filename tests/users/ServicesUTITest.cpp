@@ -336,6 +336,34 @@ TEST_F(ServicesUTI, Regles) {
 // services' are: a standard user is refused each one and nothing changes; an administrator of
 // the current profile gets past the check (where the operation still refuses, for its own rule,
 // that rule's message).
+// The guest's password left modifiable: the guest changes it, a teacher or a staff member logged
+// in through the guest does not, and his refusal changes nothing.
+TEST_F(ServicesUTI, UnePersonneLogueeParLInviteNEstPasLInvite) {
+  const Cardinal Invite = ParLogin(u"INV");
+  TypeUtilisateur U;
+  Utilisateurs().LireArticleExistant(Invite, U);
+  U.MDPModifiable = true;
+  Utilisateurs().Modifier(Invite, U);
+  for (const Byte Genre : {CGenreIdentiteProfesseur, CGenreIdentitePersonnel, CGenreIdentiteUtilisateurBase}) {
+    SCOPED_TRACE(int(Genre));
+    FConnecte->SetIdentite(AutoriseModif, Genre, Genre == CGenreIdentiteUtilisateurBase ? 0 : 42, U.Ident);
+    const std::string Avant = ContenuFichierUTI(FNom);
+    TypeMotDePasseCrypte M;
+    M.SetValeur(u"Nouveau");
+    const std::string Message = MessageLeve([&] { SU()->ModifierMotDePasse(Invite, M); });
+    TypeUtilisateur Apres;
+    Utilisateurs().LireArticleExistant(Invite, Apres);
+    if (Genre == CGenreIdentiteUtilisateurBase) {
+      EXPECT_EQ(Message, "");
+      EXPECT_EQ(Apres.MotDePasse.GetValeur(), M.GetValeur());
+    } else {
+      EXPECT_EQ(Message, "Autorisation de modification du mot de passe refusée");
+      EXPECT_TRUE(ContenuFichierUTI(FNom) == Avant);
+      EXPECT_TRUE(Apres.MotDePasse.GetValeur().empty());
+    }
+  }
+}
+
 TEST_F(ServicesUTI, LesProfilsServeurReservesAuxAdministrateurs) {
   const std::string Reserve = "Modification de la base des utilisateurs réservée aux administrateurs";
   const Cardinal Profil = Profils().GetNumeroProfilCourant();

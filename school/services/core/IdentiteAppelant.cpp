@@ -21,6 +21,7 @@ void VerifierAgitPourProfesseur(TBaseXi* ABase, Cardinal ANumeroProfesseur) {
         return;
       break;
     }
+    case TGenreIdentiteConnexion::Personnel:
     case TGenreIdentiteConnexion::Aucune:
       break;
   }

@@ -94,7 +94,7 @@ TEST_F(ConnexionProfesseurReseau, LesConnexionsDeProfesseurRefusees) {
       {"modification demandée", ML_ModeEnseignant, u"DURAND", u"Secret7", 0, 0, DemandeModif,
        {NonAutorise, MotDePasseIncorrect}},
       {"sans mot de passe", ML_ModeEnseignant, u"LEROY", u"", 4, 0xFF, DemandeInvite, {}},
-      // No staff table yet: nobody is found in the school-life mode.
+      // The school-life mode looks for staff members only.
       {"mode vie scolaire", ML_VieScolaire, u"DURAND", u"Secret7", 4, 0xFF, DemandeInvite, {}},
   };
   for (const TCas& C : Cas) {

@@ -9,9 +9,9 @@
 // standard user whose group holds every modification right but ModifFicheEleve, the
 // administrator logged in for consultation, and two teachers through the extended
 // identification, one whose rights profile holds every teaching-mode right, one whose profile
-// holds none. The staff cannot log in yet (the server looks no staff member up): their column
-// comes with it. Each client first declares its types as a client program of the school that
-// also manages the users base. A row gives the supervisor's and the administrator's answers
+// holds none. Staff members log in with their own logins too (ConnexionPersonnelReseau checks
+// their calls against their profiles) but have no column here yet. Each client first declares
+// its types as a client program of the school that also manages the users base. A row gives the supervisor's and the administrator's answers
 // (and the others' where they differ from what the rights table makes of them); the columns it
 // leaves out are derived from the rights table and the administrator's answer.
 //

@@ -656,8 +656,9 @@ TEST_F(CahierDeTexte, UnProfesseurSupprimeEmporteSesDocumentsEtLeursFichiers) {
   EXPECT_TRUE(Existe<TXiContenuDeCours>(K));
 }
 
-// A teacher's document: its teacher's owner is refused to another teacher's connection; a user
-// of the users base and the server's own code act for any teacher.
+// A teacher's document: its teacher's owner is refused to another teacher's connection and to a
+// staff member's (even of the teacher's ident); a user of the users base and the server's own
+// code act for any teacher.
 TEST_F(CahierDeTexte, UnProfesseurNAgitQuePourLuiMeme) {
   const Cardinal E = Cahier(FCours, Semaines({1}));
   struct TCas {
@@ -666,6 +667,7 @@ TEST_F(CahierDeTexte, UnProfesseurNAgitQuePourLuiMeme) {
   };
   for (const TCas& Cas : {TCas{{TGenreIdentiteConnexion::Professeur, 700}, true},
                           TCas{{TGenreIdentiteConnexion::Professeur, 701}, false},
+                          TCas{{TGenreIdentiteConnexion::Personnel, 0, 700}, false},
                           TCas{{TGenreIdentiteConnexion::UtilisateurBase, 0}, true},
                           TCas{{TGenreIdentiteConnexion::Aucune, 0}, false}}) {
     TConnexionEssai Connexion(Cas.Identite);
