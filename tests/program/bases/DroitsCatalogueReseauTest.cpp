@@ -13,12 +13,14 @@
 // (school/helpers/DroitsOperationsServices.cpp), which this test checks.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <list>
 #include <map>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -217,14 +219,13 @@ class DroitsCatalogueReseau : public essai::EcoleServieTest {
   }
 
   // A users-base user of that login (password "Secret9") whose group in the current profile
-  // may modify, with those rights.
-  void Utilisateur(const String& ALogin, const TypeDroitsFonctionnels& ADroits) {
+  // may modify; his group.
+  Cardinal Utilisateur(const String& ALogin) {
     TXiGroupeUtilisateurs& Groupes = *Utilisateurs().TableGroupesUtilisateurs();
     TypeGroupeUtilisateurs G;
     Groupes.InitialiserContenu(G);
     G.Nom = u"Groupe " + ALogin;
     G.Autorisations = GA_Modif;
-    G.Droits = DroitsFonctionnelsEnEnsemble(ADroits).EnOctets();
     TXiAffectationUtilisateur& Affectations = *Utilisateurs().TableAffectationsUtilisateurs();
     TypeAffectationUtilisateur A;
     Affectations.InitialiserContenu(A);
@@ -233,33 +234,45 @@ class DroitsCatalogueReseau : public essai::EcoleServieTest {
                                                                        u"Secret9", GU_Standard);
     A.NumeroGroupeUtilisateurs = Groupes.Creer(G);
     Affectations.Creer(A);
+    return A.NumeroGroupeUtilisateurs;
   }
-  // A teacher of that login (password "Secret9") whose profile holds those teaching-mode rights
-  // (a profile of the fixture's, with which a teacher logs in with his own login).
-  void Professeur(const String& ALogin, const TypeAutorisationModeEnseignant& ADroits) {
-    const Cardinal Numero = ProfilProfesseur(u"Profil " + ALogin, true);
+  void DonnerDroitsGroupe(Cardinal AGroupe, const TypeDroitsFonctionnels& ADroits) {
+    TXiGroupeUtilisateurs& Groupes = *Utilisateurs().TableGroupesUtilisateurs();
+    TypeGroupeUtilisateurs G;
+    Groupes.LireArticleExistant(AGroupe, G);
+    G.Droits = DroitsFonctionnelsEnEnsemble(ADroits).EnOctets();
+    Groupes.Modifier(AGroupe, G);
+  }
+  // A teacher of that login (password "Secret9") of a profile of his own (a profile of the
+  // fixture's, with which a teacher logs in with his own login); his number and his profile.
+  std::pair<Cardinal, Cardinal> Professeur(const String& ALogin) {
+    const Cardinal Profil = ProfilProfesseur(u"Profil " + ALogin, true);
+    return {Xi().Table<TXiProfesseur>()->NumeroDeIdent(ProfesseurAvecLogin(ALogin, ALogin, u"Secret9", Profil)), Profil};
+  }
+  void DonnerDroitsProfesseur(Cardinal AProfil, const TypeAutorisationModeEnseignant& ADroits) {
     Preparer([&] {
       TXiAutorisationProfesseur& Profils = *Xi().Table<TXiAutorisationProfesseur>();
-      TypeAutorisationProfesseur P = Profils.Lire(Numero);
+      TypeAutorisationProfesseur P = Profils.Lire(AProfil);
       P.AutModeEnseignant = ADroits;
-      Profils.Modifier(Numero, P);
+      Profils.Modifier(AProfil, P);
     });
-    FProfesseurCourant = Xi().Table<TXiProfesseur>()->NumeroDeIdent(ProfesseurAvecLogin(ALogin, ALogin, u"Secret9", Numero));
   }
-
-  // A staff member of that login (password "Secret9") whose profile's heading of the staff
-  // client program holds those rights; the heading of the web space holds the contrary, so
-  // that a check reading it is seen.
-  void Personnel(const String& ALogin, const TypeRubriqueAutorisation& ADroits) {
-    const Cardinal Numero = ProfilPersonnel(u"Profil " + ALogin);
-    ModifierProfilPersonnel(Numero, [&](TypeAutorisationPersonnel& P) {
+  // A staff member of that login (password "Secret9") of a profile of his own; his profile.
+  Cardinal Personnel(const String& ALogin) {
+    const Cardinal Profil = ProfilPersonnel(u"Profil " + ALogin);
+    PersonnelAvecLogin(ALogin, ALogin, u"Secret9", Profil);
+    return Profil;
+  }
+  // The heading of the staff client program holds those rights; the heading of the web space
+  // holds the contrary, so that a check reading it is seen.
+  void DonnerDroitsPersonnel(Cardinal AProfil, const TypeRubriqueAutorisation& ADroits) {
+    ModifierProfilPersonnel(AProfil, [&](TypeAutorisationPersonnel& P) {
       P.Autorisations[MCP_Veltrac] = ADroits;
       TypeRubriqueAutorisation Contraire = ADroits;
       Byte* Octets = reinterpret_cast<Byte*>(&Contraire);
       for (size_t N = 0; N < sizeof Contraire; ++N) Octets[N] = Octets[N] ? 0 : 1;
       P.Autorisations[MCP_Net] = Contraire;
     });
-    PersonnelAvecLogin(ALogin, ALogin, u"Secret9", Numero);
   }
 
   // A new test of the calling teacher's teaching service of the class (made once per teacher).
@@ -499,149 +512,146 @@ void Loguer(TClientEssaiServeur& AClient, const String& ALogin, TypeVariante AVa
     throw std::runtime_error("teacher login");
 }
 
+// Each kind of change by each kind of identity, lacking its right then holding it alone: one
+// identity of each kind, whose rights each kind of change sets again before its calls, so that
+// the tables the identification walks stay small.
 TEST_F(DroitsCatalogueReseau, ChaqueDroitRefuseSansLuiEtPermetAvecLuiSeul) {
   const std::vector<TypeEntree> Entrees = this->Entrees();
-  // The identities, each call's request and its mark.
-  struct TypeAppel {
-    size_t Entree;
-    TypeVariante Variante;
-    String Login;
-    TBytes Declaration, Requete, Reponse;
-    std::string Erreur;  // the client's own failure (a login refused)
-  };
-  std::vector<TypeAppel> Appels;
+  std::array<String, vNombre> Logins;
+  std::array<Cardinal, vNombre> Groupes{}, ProfilsProfesseurs{}, NumerosProfesseurs{}, ProfilsPersonnels{};
+  for (int N = 0; N < vNombre; ++N) {
+    Logins[N] = Utf8VersString("IDENTITE" + std::to_string(N));
+    switch (static_cast<TypeVariante>(N)) {
+      case vGroupeSans:
+      case vGroupeAvec:
+        Groupes[N] = Utilisateur(Logins[N]);
+        break;
+      case vProfesseurSans:
+      case vProfesseurAvec:
+        std::tie(NumerosProfesseurs[N], ProfilsProfesseurs[N]) = Professeur(Logins[N]);
+        break;
+      default:
+        ProfilsPersonnels[N] = Personnel(Logins[N]);
+        break;
+    }
+  }
   const TypeDroitsFonctionnels Modification = EnsembleEnDroitsFonctionnels(MasqueDroitsModification());
   // The access rights (seeing a feature) and none of the change rights (elements 1 to 108).
   const TypeDroitsFonctionnels Acces = EnsembleEnDroitsFonctionnels(TypeEnsembleDroitsFonctionnels::Intervalle(140, 176));
+  // The rights of that identity for that kind of change; false when it has no call (a profile
+  // without the field holds nothing of this change).
+  const auto DonnerDroits = [&](TypeVariante AVariante, const TypeEntree& AEntree) {
+    switch (AVariante) {
+      case vGroupeSans:
+      case vGroupeAvec: {
+        TypeDroitsFonctionnels D = AVariante == vGroupeSans ? Modification : Acces;
+        D.*AEntree.Groupe = AVariante == vGroupeAvec;
+        DonnerDroitsGroupe(Groupes[AVariante], D);
+        return true;
+      }
+      case vProfesseurSans:
+      case vProfesseurAvec: {
+        if (AVariante == vProfesseurAvec && !AEntree.Professeur) return false;
+        TypeAutorisationModeEnseignant A = ProfilEnseignant(AVariante == vProfesseurSans);
+        if (AEntree.Professeur) AEntree.Professeur(A) = AVariante == vProfesseurAvec;
+        DonnerDroitsProfesseur(ProfilsProfesseurs[AVariante], A);
+        return true;
+      }
+      default: {
+        if (AVariante != vPersonnelSans && !AEntree.Personnel) return false;
+        TypeRubriqueAutorisation R = RubriquePersonnel(AVariante != vPersonnelAvec);
+        if (AEntree.Personnel) AEntree.Personnel(R) = AVariante != vPersonnelSans;
+        R.SaisieAutorisee = AVariante != vPersonnelSansSaisie;
+        DonnerDroitsPersonnel(ProfilsPersonnels[AVariante], R);
+        return true;
+      }
+    }
+  };
+  // Every client logs in once and declares itself a school client program (2) and one of this
+  // product's own (8), whose services the photos' are.
+  TClientEssaiServeur Administrateur, Temoin;
+  std::array<TClientEssaiServeur, vNombre> Clients;
+  std::array<std::string, vNombre> ErreursConnexion;
+  const std::array<TBytes, 2> Declarations = {
+      TEnvironnementServeurEssai::RequeteProxies(Liste().IdentifiantReseau(), 2),
+      TEnvironnementServeurEssai::RequeteProxies(Liste().IdentifiantReseau(), 8)};
+  FEnv->AvecClient([&] {
+    for (TClientEssaiServeur* C : {&Administrateur, &Temoin}) {
+      C->Connecter(FEnv->FPort);
+      TEnvironnementServeurEssai::Loguer(*C);
+    }
+    Administrateur.Requete(u"TOrdreInvocationService", Declarations[0], CGenreInterlocuteurProgrammes);
+    for (int N = 0; N < vNombre; ++N) try {
+        Clients[N].Connecter(FEnv->FPort);
+        Loguer(Clients[N], Logins[N], static_cast<TypeVariante>(N));
+        for (const TBytes& D : Declarations) Clients[N].Requete(u"TOrdreInvocationService", D, CGenreInterlocuteurProgrammes);
+      } catch (const std::exception& X) {
+        ErreursConnexion[N] = X.what();
+      }
+  });
+  for (int N = 0; N < vNombre; ++N) EXPECT_EQ(ErreursConnexion[N], "") << CNomsVariantes[N];
   Cardinal Marque = 0;
   for (size_t E = 0; E < Entrees.size(); ++E) {
     const TypeEntree& Entree = Entrees[E];
+    SCOPED_TRACE(Entree.Nom);
+    struct TypeAppel {
+      TypeVariante Variante;
+      TBytes Requete, Reponse;
+    };
+    std::vector<TypeAppel> Appels;
     for (int N = 0; N < vNombre; ++N) {
       const auto Variante = static_cast<TypeVariante>(N);
-      const String Login = Utf8VersString("E" + std::to_string(E) + "V" + std::to_string(N));
-      FProfesseurCourant = FProfesseurReferent;
-      switch (Variante) {
-        case vGroupeSans: {
-          TypeDroitsFonctionnels D = Modification;
-          D.*Entree.Groupe = false;
-          Utilisateur(Login, D);
-          break;
-        }
-        case vGroupeAvec: {
-          TypeDroitsFonctionnels D = Acces;
-          D.*Entree.Groupe = true;
-          Utilisateur(Login, D);
-          break;
-        }
-        case vProfesseurSans: {
-          TypeAutorisationModeEnseignant A = ProfilEnseignant(true);
-          if (Entree.Professeur) Entree.Professeur(A) = false;
-          Professeur(Login, A);
-          break;
-        }
-        case vProfesseurAvec: {
-          // A profile without the field holds nothing of this change: nothing to call.
-          if (!Entree.Professeur) continue;
-          TypeAutorisationModeEnseignant A = ProfilEnseignant(false);
-          Entree.Professeur(A) = true;
-          Professeur(Login, A);
-          break;
-        }
-        case vPersonnelSans: {
-          TypeRubriqueAutorisation R = RubriquePersonnel(true);
-          if (Entree.Personnel) Entree.Personnel(R) = false;
-          Personnel(Login, R);
-          break;
-        }
-        case vPersonnelSansSaisie: {
-          // Only where the heading has the field.
-          if (!Entree.Personnel) continue;
-          TypeRubriqueAutorisation R = RubriquePersonnel(true);
-          R.SaisieAutorisee = false;
-          Personnel(Login, R);
-          break;
-        }
-        case vPersonnelAvec: {
-          if (!Entree.Personnel) continue;
-          TypeRubriqueAutorisation R = RubriquePersonnel(false);
-          R.SaisieAutorisee = true;
-          Entree.Personnel(R) = true;
-          Personnel(Login, R);
-          break;
-        }
-        default:
-          break;
+      if (!ErreursConnexion[N].empty() || !DonnerDroits(Variante, Entree)) continue;
+      FProfesseurCourant = NumerosProfesseurs[N] != 0 ? NumerosProfesseurs[N] : FProfesseurReferent;
+      Appels.push_back(
+          {Variante, essai::RequeteOperation(Liste(), Entree.Service, Entree.Operation, Entree.Valeurs(++Marque)), {}});
+    }
+    // The witness hears of every change: once it heard of the administrator's first class, the
+    // first it hears of is his second, made after every refused call.
+    const std::string Avant = "AVANT" + std::to_string(E), Apres = "TEMOIN" + std::to_string(E);
+    const auto Classe = [&](const std::string& ANom) {
+      return essai::RequeteOperation(Liste(), IServiceClasse::IID, "Creer", {V("ANom", Utf8VersString(ANom))});
+    };
+    const TBytes MarqueurAvant = Classe(Avant), MarqueurApres = Classe(Apres);
+    const Integer CompteAvant = Entree.Compte();
+    Integer CompteApresRefus = 0;
+    TBytes MarqueurFait;
+    TypeOrdreDecode Entendue;
+    FEnv->AvecClient(
+        [&] {
+          const auto Appeler = [&](TypeAppel& A) {
+            A.Reponse = Clients[A.Variante].Requete(u"TOrdreInvocationService", A.Requete, CGenreInterlocuteurProgrammes);
+          };
+          Administrateur.Requete(u"TOrdreInvocationService", MarqueurAvant, CGenreInterlocuteurProgrammes);
+          for (int N = 0; N < 10000 && !essai::ReponseContient(Entendue.Donnees, Avant); ++N)
+            Entendue = Temoin.Attendre(CM_ENVOYER_OrdreReseau);
+          for (TypeAppel& A : Appels)
+            if (EstRefusee(A.Variante)) Appeler(A);
+          MarqueurFait = Administrateur.Requete(u"TOrdreInvocationService", MarqueurApres, CGenreInterlocuteurProgrammes);
+          Entendue = Temoin.Attendre(CM_ENVOYER_OrdreReseau);
+          FEnv->Pret();
+          FEnv->AttendreVerification();
+          for (TypeAppel& A : Appels)
+            if (!EstRefusee(A.Variante)) Appeler(A);
+        },
+        [&] { CompteApresRefus = Entree.Compte(); });
+    const Integer CompteApres = Entree.Compte();
+    EXPECT_FALSE(essai::ReponseException(MarqueurFait));
+    EXPECT_TRUE(essai::ReponseContient(Entendue.Donnees, Apres)) << "a refused call was heard of";
+    Integer Permis = 0;
+    for (const TypeAppel& A : Appels) {
+      SCOPED_TRACE(CNomsVariantes[A.Variante]);
+      const bool Refus = essai::ReponseException(A.Reponse);
+      if (EstRefusee(A.Variante)) {
+        EXPECT_TRUE(Refus && essai::ReponseContient(A.Reponse, CRefusDroits));
+      } else {
+        EXPECT_FALSE(Refus) << Lisible(A.Reponse);
+        ++Permis;
       }
-      Appels.push_back({E, Variante, Login,
-                        TEnvironnementServeurEssai::RequeteProxies(Liste().IdentifiantReseau(), Entree.GenreClient),
-                        essai::RequeteOperation(Liste(), Entree.Service, Entree.Operation, Entree.Valeurs(++Marque)),
-                        {},
-                        {}});
     }
-  }
-  std::vector<Integer> Avant, ApresRefus, Apres;
-  for (const TypeEntree& Entree : Entrees) Avant.push_back(Entree.Compte());
-  // The witness hears of every change: the first it hears of is the administrator's, made after
-  // every refused call.
-  const TBytes DeclarationAdministrateur = TEnvironnementServeurEssai::RequeteProxies(Liste().IdentifiantReseau(), 2);
-  const TBytes Marqueur = essai::RequeteOperation(Liste(), IServiceClasse::IID, "Creer", {V("ANom", String(u"TEMOIN"))});
-  TBytes MarqueurFait;
-  TypeOrdreDecode Entendue;
-  FEnv->AvecClient(
-      [&] {
-        TClientEssaiServeur Administrateur, Temoin;
-        for (TClientEssaiServeur* C : {&Administrateur, &Temoin}) {
-          C->Connecter(FEnv->FPort);
-          TEnvironnementServeurEssai::Loguer(*C);
-        }
-        Administrateur.Requete(u"TOrdreInvocationService", DeclarationAdministrateur, CGenreInterlocuteurProgrammes);
-        const auto Appeler = [&](TypeAppel& A) {
-          try {
-            TClientEssaiServeur Client;
-            Client.Connecter(FEnv->FPort);
-            Loguer(Client, A.Login, A.Variante);
-            Client.Requete(u"TOrdreInvocationService", A.Declaration, CGenreInterlocuteurProgrammes);
-            A.Reponse = Client.Requete(u"TOrdreInvocationService", A.Requete, CGenreInterlocuteurProgrammes);
-          } catch (const std::exception& E) {
-            A.Erreur = E.what();
-          }
-        };
-        for (TypeAppel& A : Appels)
-          if (EstRefusee(A.Variante)) Appeler(A);
-        MarqueurFait = Administrateur.Requete(u"TOrdreInvocationService", Marqueur, CGenreInterlocuteurProgrammes);
-        Entendue = Temoin.Attendre(CM_ENVOYER_OrdreReseau);
-        FEnv->Pret();
-        FEnv->AttendreVerification();
-        for (TypeAppel& A : Appels)
-          if (!EstRefusee(A.Variante)) Appeler(A);
-      },
-      [&] {
-        for (const TypeEntree& Entree : Entrees) ApresRefus.push_back(Entree.Compte());
-      });
-  for (const TypeEntree& Entree : Entrees) Apres.push_back(Entree.Compte());
-  EXPECT_FALSE(essai::ReponseException(MarqueurFait));
-  EXPECT_TRUE(essai::ReponseContient(Entendue.Donnees, "TEMOIN")) << "a refused call was heard of";
-  ASSERT_EQ(ApresRefus.size(), Entrees.size());
-  std::vector<Integer> Permis(Entrees.size(), 0);
-  for (const TypeAppel& A : Appels) {
-    SCOPED_TRACE(std::string(Entrees[A.Entree].Nom) + " par " + CNomsVariantes[A.Variante]);
-    if (!A.Erreur.empty()) {
-      ADD_FAILURE() << A.Erreur;
-      continue;
-    }
-    const bool Refus = essai::ReponseException(A.Reponse);
-    if (EstRefusee(A.Variante)) {
-      EXPECT_TRUE(Refus && essai::ReponseContient(A.Reponse, CRefusDroits));
-    } else {
-      EXPECT_FALSE(Refus) << Lisible(A.Reponse);
-      ++Permis[A.Entree];
-    }
-  }
-  for (size_t E = 0; E < Entrees.size(); ++E) {
-    SCOPED_TRACE(Entrees[E].Nom);
     // The refused calls made nothing; each call allowed made its record.
-    EXPECT_EQ(ApresRefus[E], Avant[E]);
-    EXPECT_EQ(Apres[E], ApresRefus[E] + Permis[E]);
+    EXPECT_EQ(CompteApresRefus, CompteAvant) << "made by a refused call";
+    EXPECT_EQ(CompteApres, CompteApresRefus + Permis);
   }
 }
 
