@@ -38,6 +38,7 @@
 #include "school/services/core/I_ServiceAbsenceEleve.h"
 #include "school/services/core/I_ServiceAbsenceRepas.h"
 #include "school/services/core/I_ServiceClasse.h"
+#include "school/services/core/I_ServicePersonnel.h"
 #include "school/services/core/I_ServiceMotifAbsenceEleve.h"
 #include "school/services/core/I_ServiceMotifRetard.h"
 #include "school/services/core/I_ServiceRetard.h"
@@ -606,13 +607,14 @@ TEST_F(DroitsCatalogueReseau, ChaqueDroitRefuseSansLuiEtPermetAvecLuiSeul) {
       Appels.push_back(
           {Variante, essai::RequeteOperation(Liste(), Entree.Service, Entree.Operation, Entree.Valeurs(++Marque)), {}});
     }
-    // The witness hears of every change: once it heard of the administrator's first class, the
-    // first it hears of is his second, made after every refused call.
+    // The witness hears of every change: once it heard of the administrator's first staff
+    // function (a change of one record), the first it hears of is his second, made after every
+    // refused call.
     const std::string Avant = "AVANT" + std::to_string(E), Apres = "TEMOIN" + std::to_string(E);
-    const auto Classe = [&](const std::string& ANom) {
-      return essai::RequeteOperation(Liste(), IServiceClasse::IID, "Creer", {V("ANom", Utf8VersString(ANom))});
+    const auto Fonction = [&](const std::string& ANom) {
+      return essai::RequeteOperation(Liste(), IServiceFonctionPersonnel::IID, "Creer", {V("ANom", Utf8VersString(ANom))});
     };
-    const TBytes MarqueurAvant = Classe(Avant), MarqueurApres = Classe(Apres);
+    const TBytes MarqueurAvant = Fonction(Avant), MarqueurApres = Fonction(Apres);
     const Integer CompteAvant = Entree.Compte();
     Integer CompteApresRefus = 0;
     TBytes MarqueurFait;
@@ -637,7 +639,7 @@ TEST_F(DroitsCatalogueReseau, ChaqueDroitRefuseSansLuiEtPermetAvecLuiSeul) {
         [&] { CompteApresRefus = Entree.Compte(); });
     const Integer CompteApres = Entree.Compte();
     EXPECT_FALSE(essai::ReponseException(MarqueurFait));
-    EXPECT_TRUE(essai::ReponseContient(Entendue.Donnees, Apres)) << "a refused call was heard of";
+    EXPECT_TRUE(essai::ReponseContient(Entendue.Donnees, Apres)) << "heard first: " << Lisible(Entendue.Donnees);
     Integer Permis = 0;
     for (const TypeAppel& A : Appels) {
       SCOPED_TRACE(CNomsVariantes[A.Variante]);
