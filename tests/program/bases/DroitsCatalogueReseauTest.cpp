@@ -162,9 +162,6 @@ class DroitsCatalogueReseau : public essai::EcoleServieTest {
  protected:
   void SetUp() override {
     EcoleServieTest::SetUp();
-    // Every call logs in a client of its own, many more from this one address than the
-    // black-lister lets through.
-    FEnv->FModule->Serveur()->BlackListage().FDesactiverLaBlackListe = true;
     TRef<ITransactionBase> Preparation = NiveauPreparation();
     test::PreparerProfesseurs(Xi());
     GetServiceEleve(FEnv->FBase->GetListeProxies())->Creer(u"Modele", u"Anne", EncodeDate(2014, 9, 1), FEleve);
