@@ -44,6 +44,7 @@
 #include "school/services/core/I_ServiceRetard.h"
 #include "school/services/followup/I_ServiceSMSType.h"
 #include "school/services/assessment/I_ServiceAppreciation.h"
+#include "school/services/assessment/I_ServiceBulletin.h"
 #include "school/services/assessment/I_ServiceEvaluation.h"
 #include "school/services/assessment/I_ServiceNoteDEleve.h"
 #include "school/services/assessment/I_ServiceOrientationEleve.h"
@@ -51,6 +52,7 @@
 #include "school/services/followup/I_ServiceStage.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/tables/assessment/TableDor_Appreciation.h"
+#include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_Evaluation.h"
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
@@ -361,6 +363,13 @@ std::vector<TypeEntree> DroitsCatalogueReseau::Entrees() {
                                      V("AGenreRepas", RepasMidi), V("ASetEtatRepas", Etats)};
        },
        [this] { return Nombre<TXiAbsenceRepas>(); }},
+      // A report card's layout: "Bulletins" / ModifParametrageBulletin, "Paramétrage des
+      // bulletins"; no teacher field (his AutProfPrincipal.ModifierMaquetteReleve is the
+      // transcripts'); no staff field.
+      {"maquette de bulletin", &TypeDroitsFonctionnels::ModifParametrageBulletin, nullptr, nullptr,
+       IServiceBulletin::IID, "Creer",
+       [Texte](Cardinal AMarque) { return std::vector<TValeur>{V("ANom", Texte("Bulletin ", AMarque))}; },
+       [this] { return Nombre<TXiBulletin>(); }},
       // A transcript's layout: "Bulletins" / ModifParametrageBulletin, "Paramétrage des
       // bulletins", the one right of the catalogue naming the reports' layouts (no right names
       // the transcripts' own); teacher AutProfPrincipal.ModifierMaquetteReleve; no staff field.
