@@ -143,7 +143,7 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_DROITS("IServiceInternetCategorie", nullptr, QV_GROUPE(SaisieActualites), QV_PROF(AutNet.SaisirActualites),
               QV_PERSO(AutVieEtablissement.SaisirActualites)),
     // The establishment's documents, which the news items and the events share: no right names
-    // these changes (the users' web rights, l.4528-4529 of the rights' catalogue, name the news
+    // these changes (the users' web rights, LDroitsInternet, name the news
     // and the diary apart, not these documents; neither profile has a field for them).
     QV_MODIFICATION("IServiceDocJointEtablissement"),
     // The photos: the users' "Permettre la modification" of the students' photos, a teacher by
@@ -208,7 +208,7 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_DROITS("IServiceRelationPeriodeNotationEleve", nullptr, QV_GROUPE(SaisieAppGeneraleBulletin),
               QV_PROF(AutProfPrincipal.SaisieAppGenerale), nullptr),
     // The council sessions and what hangs on them: no right names these changes (the catalogue's
-    // "Conseils de classe", l.4453-4469, names the councils' report cards, appraisals,
+    // "Conseils de classe", LDroitsConseilDeClasse, names the councils' report cards, appraisals,
     // orientations and files, not their sessions, schedules, unavailabilities or summonses).
     QV_MODIFICATION("IServiceSessionConseil"), QV_MODIFICATION("IServiceHoraireSession"),
     QV_MODIFICATION("IServiceIndisponibiliteConseil"), QV_MODIFICATION("IServiceIndisponibiliteParticipantConseil"),
@@ -244,11 +244,11 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_LECTURE("IServiceLettreTypeServeur", "RecupererStreamFichier"),
     QV_LECTURE("IServiceLettreEnvoyeeServeur", "RecupererStreamFichier"),
     // The import reports: no right names these changes (the users' rights name no import but the
-    // teacher edition's marks files, l.4556-4562 of the rights' catalogue, and neither profile
+    // teacher edition's marks files, LDroitsDastrel, and neither profile
     // has a field for them); their files read by every logged-in connection.
     QV_MODIFICATION("IServiceRapportDImport"), QV_LECTURE("IServiceRapportDImport", "RecupererStreamFichier"),
     // The digital workspace's correspondences: no right names these changes (no category of the
-    // users' rights, l.4105-4138 of the rights' catalogue, names the workspace, nor does either
+    // users' rights, CategoriesDroitsFonctionnels.cpp, names the workspace, nor does either
     // profile).
     QV_MODIFICATION("IServiceCorrespondanceENT"),
     // The students' results on pillars and pillar elements: "Permettre la validation des
@@ -263,7 +263,7 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_DROITS("IServiceRelationEleveSousItem", nullptr, QV_GROUPE(AccesCompetenceValidation),
               QV_PROF(AutCompetence.ValiderItems), QV_PERSO(AutCompetence.ValiderItems)),
     // The exams and their papers: no right names these changes (the catalogue's "Notes et
-    // résultats", l.4389-4403, names the marks and the brevet sheets, not the exams). The exam
+    // résultats", LDroitsNote, names the marks and the brevet sheets, not the exams). The exam
     // marks: "Permettre la saisie de notes", the teacher's SaisieNotes.
     QV_MODIFICATION("IServiceExamenScolaire"), QV_MODIFICATION("IServiceRelationExamenScolaireMetaMatiere"),
     QV_DROITS("IServiceNoteExamen", nullptr, QV_GROUPE(SaisieDeNotes), QV_PROF(SaisieNotes), nullptr),
@@ -301,7 +301,7 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // names them: users and teachers are refused.
     QV_DROITS("IServiceDispense", nullptr, nullptr, nullptr, QV_PERSO(AutAbsence.AutoriserSaisie_Dispense)),
     // The list of the student statuses: no right names these changes (the users' students'
-    // category, l.4318-4348 of the rights' catalogue, names the students' records and photos,
+    // category, LDroitsEleve, names the students' records and photos,
     // not this list; neither profile has a field for it).
     QV_MODIFICATION("IServiceStatutEleve"),
 
@@ -375,10 +375,10 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceRelationGroupeComposante"),
     QV_MODIFICATION("IServiceSaisiePrecision"), QV_MODIFICATION("IServicePartieDeClasse"), QV_MODIFICATION("IServicePartition"),
     QV_MODIFICATION("IServiceRelationPartiesDeClasse"),
-    // The timetable's courses, likewise. The web front end's entries: each request's rights are its web
-    // user's, which the web entry checks (a teacher's by his profile's web rights); no right of
-    // the front end's own connection names them (no category of the users' rights, l.4105-4138
-    // of the rights' catalogue, names the web entries).
+    // The timetable's courses, likewise. The web front end's entries: each request's rights are its
+    // web user's, which the web entry checks (a teacher's by his profile's web rights); no right of
+    // the front end's own connection names them (no category of the users' rights,
+    // CategoriesDroitsFonctionnels.cpp, names the web entries).
     QV_MODIFICATION("IServiceCoursVlt"), QV_MODIFICATION("IServiceCours_DirectBasNiveau"), QV_MODIFICATION("IServiceCoursDirect"),
     QV_MODIFICATION("IServiceRessourceCoursDirect"), QV_MODIFICATION("IServiceRelationCoursRessource"),
     QV_MODIFICATION("IServiceBrennix"),
