@@ -1297,19 +1297,21 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   PassentVieScolaire(IServiceSuiviAbsenceRetard::IID, VsGroupe, {"Modifier"});
   // The meal absences: creations and changes for student 0 or of article 0, refused by their own
   // rules (the table's required student), an empty array, a student's places planning nothing.
-  PassentVieScolaire(IServiceAbsenceRepas::IID, VsGroupeProf,
+  PassentVieScolaire(IServiceAbsenceRepas::IID, VsGroupe,
           {"Creer", "CreerPourTableauEleves", "Modifier", "ModifierGenreRepas", "ModifierGenresRepas",
            "ModifierPourPublipostage", "CreerSupprimerOuModifierPourTableauElevesALaDate",
            "CreerSupprimerOuModifierPourEleveNumeroALaDate",
            "CreationOuSuppressionEntreLesPlacesPourEleveNumeroEntraineModificationPrevision", "Supprimer"});
   // The half-board control: a control created for date 0, the changes of control 0 refused, the
-  // counts of a date without control left alone.
-  PassentVieScolaire(IServiceControleDemiPension::IID, VsGroupe,
-          {"Creer", "Modifier", "ModifierNombreRepasAPreparerDemiPension", "ModifierNombreRepasAPreparerSupDemiPension",
-           "ModifierNombreRepasServisDemiPension", "ModifierNombreRepasServisSupDemiPension",
+  // counts of a date without control left alone; the teacher's half-board roll call makes the
+  // control, not the counts of meals to prepare.
+  PassentVieScolaire(IServiceControleDemiPension::IID, VsGroupeProf,
+          {"Creer", "Modifier", "ModifierNombreRepasServisDemiPension", "ModifierNombreRepasServisSupDemiPension",
            "ModifierVerrouillageDemiPension"});
+  PassentVieScolaire(IServiceControleDemiPension::IID, VsGroupe,
+          {"ModifierNombreRepasAPreparerDemiPension", "ModifierNombreRepasAPreparerSupDemiPension"});
   // The control's follow of a meal absence's change: the meal absences' rights.
-  PassentVieScolaire(IServiceControleDemiPension::IID, VsGroupeProf, {"GererSurModificationGenreAbsenceRepasALaDate"});
+  PassentVieScolaire(IServiceControleDemiPension::IID, VsGroupe, {"GererSurModificationGenreAbsenceRepasALaDate"});
   // The web users' statistics: a creation for a space without a table, refused by its own rules.
   PassentVieScolaire(IServiceStatsUtilisateurInternet::IID, VsAucun, {"Creer"});
   // The web pages' statistics: a statistic created for the first tab and space, on its fields or
