@@ -8,6 +8,11 @@
 // The check is the server's: the table of the rights guarding each operation and the reading of
 // the connected user's rights live above the kit, which only asks. Calls made by the server's own
 // code (no calling connection) are not checked.
+//
+// A service whose records of one table fall under different rights (the appraisals: a
+// teacher's of a teaching service, a general one) passes the kit's check by the gate common to
+// them, then asks, before each change, the named right of the record's kind
+// (VerifierDroitNommeEnCours).
 #pragma once
 
 #include "core/base/Interface.h"
@@ -22,6 +27,12 @@ struct IControleDroitsAppels : virtual IInterface {
   // call it; true when the call may change data, false when it may only read.
   virtual bool VerifierAppel(const TGUID& AGuidService, Integer AIndiceMethode, const String& AService,
                              const String& AOperation) = 0;
+  // The right ADroit that the service AService names for a kind of its records (a reserved
+  // operation name, "#" and the kind, which no operation can have): raises "Droits insuffisants"
+  // when the connected user does not hold it, for a consultation connection and for a right the
+  // check does not know. The supervisor and the administrators pass, as does a call with no
+  // connected user.
+  virtual void VerifierDroitNomme(const String& AService, const String& ADroit) = 0;
 };
 
 // The published check; none when nothing is published (the kit then checks nothing).
@@ -31,6 +42,12 @@ TRef<IControleDroitsAppels> GetControleDroitsAppels();
 // may not make it): true when it may change data. The server's own calls, and every call when
 // no check is published, pass.
 bool VerifierAppelEnCours();
+
+// The published check of the right ADroit of the service AService (VerifierDroitNomme) for the
+// call under way from a connection, when that call is one of AService's own operations. Pass:
+// the server's own calls, a service's calls of another's operations inside a call (the kit
+// checked the call that the connection sent) and every call when no check is published.
+void VerifierDroitNommeEnCours(const String& AService, const String& ADroit);
 
 // Raises TResultatBaseDroitsInsuffisants, "Droits insuffisants".
 [[noreturn]] void LeverDroitsInsuffisants();

@@ -51,17 +51,35 @@ TContexteAppelLecture* ContexteLecture(IInterface* AContexte) {
   if (!AContexte || typeid(*AContexte) != typeid(TContexteAppelLecture)) return nullptr;
   return dynamic_cast<TContexteAppelLecture*>(AContexte);
 }
+
+// The proxy of the described operation that a connection's call under way names; nil for the
+// server's own calls.
+TProxyAutoServiceInvocable* ProxyAppelConnexion(const TypeAppelServiceEnCours*& AAppel) {
+  AAppel = GetAppelServiceEnCours();
+  auto* Proxy = AAppel ? dynamic_cast<TProxyAutoServiceInvocable*>(AAppel->Proxy) : nullptr;
+  if (!Proxy || !GetConnexionAppelante() || AAppel->IndiceMethode < 0 || AAppel->IndiceMethode >= Proxy->NombreMethodes())
+    return nullptr;
+  return Proxy;
+}
 }  // namespace
 
 // A client reaches only described operations; the server's own calls are not checked.
 bool VerifierAppelEnCours() {
-  const TypeAppelServiceEnCours* Appel = GetAppelServiceEnCours();
-  auto* Proxy = Appel ? dynamic_cast<TProxyAutoServiceInvocable*>(Appel->Proxy) : nullptr;
-  if (!Proxy || !GetConnexionAppelante() || Appel->IndiceMethode < 0 || Appel->IndiceMethode >= Proxy->NombreMethodes())
-    return true;
+  const TypeAppelServiceEnCours* Appel = nullptr;
+  auto* Proxy = ProxyAppelConnexion(Appel);
+  if (!Proxy) return true;
   const TRef<IControleDroitsAppels> Controle = GetControleDroitsAppels();
   return !Controle || Controle->VerifierAppel(Proxy->GetGuidService(), Appel->IndiceMethode, Proxy->NomService(),
                                               Proxy->Methode(Appel->IndiceMethode)->FNom);
+}
+
+// A service's code runs the other services' operations directly: the call under way stays the
+// one the connection sent, which names another service.
+void VerifierDroitNommeEnCours(const String& AService, const String& ADroit) {
+  const TypeAppelServiceEnCours* Appel = nullptr;
+  const auto* Proxy = ProxyAppelConnexion(Appel);
+  if (!Proxy || Proxy->NomService() != AService) return;
+  if (const TRef<IControleDroitsAppels> Controle = GetControleDroitsAppels()) Controle->VerifierDroitNomme(AService, ADroit);
 }
 
 TGestionDonneesAnnexesBaseXi::TGestionDonneesAnnexesBaseXi(bool ALiberationAutomatique, TBaseXi* ABase)
