@@ -509,6 +509,23 @@ const TypeDroitsOperation* LigneDroitsOperation(const String& AService, const St
   return ChercherLigneDroits(Service, nullptr);
 }
 
+namespace {
+// Raises unless the connected user, on a connection that may modify, passes the guard of the
+// row: the administrators' rows and the rights' rows; the others pass.
+void VerifierGardeLigne(IGestionUtilisateurConnecte& AConnecte, const TypeDroitsOperation& ALigne) {
+  switch (ALigne.Garde) {
+    case TypeGardeOperation::Administration:
+      if (!EstAdministrateurConnecte(AConnecte)) LeverDroitsInsuffisants();
+      break;
+    case TypeGardeOperation::Droits:
+      if (!EstAdministrateurConnecte(AConnecte) && !PossedeDroitLigne(AConnecte, ALigne)) LeverDroitsInsuffisants();
+      break;
+    default:
+      break;
+  }
+}
+}  // namespace
+
 bool TControleDroitsAppelsServeur::VerifierAppel(const TGUID& AGuidService, Integer AIndiceMethode, const String& AService,
                                                  const String& AOperation) {
   const TRef<IGestionUtilisateurConnecte> Connecte = GetGestionUtilisateurConnecte();
@@ -520,17 +537,18 @@ bool TControleDroitsAppelsServeur::VerifierAppel(const TGUID& AGuidService, Inte
   const bool Consultation = Connecte->Statut() == AutoriseConsult;
   if (!Ligne || Ligne->Garde == TypeGardeOperation::Lecture) return !Consultation;
   if (Consultation) LeverDroitsInsuffisants();
-  switch (Ligne->Garde) {
-    case TypeGardeOperation::Administration:
-      if (!EstAdministrateurConnecte(*Connecte)) LeverDroitsInsuffisants();
-      break;
-    case TypeGardeOperation::Droits:
-      if (!EstAdministrateurConnecte(*Connecte) && !PossedeDroitLigne(*Connecte, *Ligne)) LeverDroitsInsuffisants();
-      break;
-    default:
-      break;
-  }
+  VerifierGardeLigne(*Connecte, *Ligne);
   return true;
+}
+
+void TControleDroitsAppelsServeur::VerifierDroitNomme(const String& AService, const String& ADroit) {
+  const TRef<IGestionUtilisateurConnecte> Connecte = GetGestionUtilisateurConnecte();
+  if (!Connecte) return;
+  // The service's own row of that name only: neither a "*" row nor the service's row.
+  const std::string Droit = StringVersUtf8(ADroit);
+  const TypeDroitsOperation* Ligne = ChercherLigneDroits(StringVersUtf8(AService), &Droit);
+  if (!Ligne || Connecte->Statut() == AutoriseConsult) LeverDroitsInsuffisants();
+  VerifierGardeLigne(*Connecte, *Ligne);
 }
 
 void PublierControleDroitsAppels() {

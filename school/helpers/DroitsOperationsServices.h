@@ -3,7 +3,10 @@
 // (services/ControleDroitsAppels.h).
 //
 // One row per service (Operation nil: the service's operations without a row of their own) or per
-// operation; the service "*" names an operation of every service. The guard says who may call:
+// operation; the service "*" names an operation of every service. A row whose operation begins
+// with "#" is a right the service names for a kind of its records and asks itself
+// (VerifierDroitNommeEnCours): no operation has such a name, so no call reaches it. The guard
+// says who may call:
 //   Lecture         reads only: every logged-in connection, consultation included;
 //   Modification    no right names this kind of change: every connection that may modify (not a
 //                   consultation one);
@@ -67,6 +70,8 @@ class TControleDroitsAppelsServeur : public TObjetInterfacable, public virtual I
   explicit TControleDroitsAppelsServeur(bool ALiberationAutomatique = true) : TObjetInterfacable(ALiberationAutomatique) {}
   bool VerifierAppel(const TGUID& AGuidService, Integer AIndiceMethode, const String& AService,
                      const String& AOperation) override;
+  // The row (AService, ADroit) of the table, guarded as a call of it would be.
+  void VerifierDroitNomme(const String& AService, const String& ADroit) override;
 
  private:
   std::map<std::pair<TGUID, Integer>, const TypeDroitsOperation*> FLignes;
