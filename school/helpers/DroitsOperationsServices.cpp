@@ -5,6 +5,7 @@
 #include "ServicesDeclaresEcole.inc"
 
 #include "core/objets/DictionnaireExtensions.h"
+#include "school/services/assessment/I_ServiceAppreciation.h"
 #include "school/stored/core/BasesXiVlt.h"
 #include "store/ListeNetBases.h"
 #include "school/tables/core/BaseXiVlt.h"
@@ -157,10 +158,18 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // teacher's SaisieNotes; a staff profile names no marks.
     QV_DROITS("IServiceDevoir", nullptr, QV_GROUPE(SaisieDeNotes), QV_PROF(SaisieNotes), nullptr),
     QV_DROITS("IServiceRelationDevoirService", nullptr, QV_GROUPE(SaisieDeNotes), QV_PROF(SaisieNotes), nullptr),
-    // The report cards' appraisals: "Permettre la saisie des appréciations des professeurs"; a
-    // teacher enters his appraisals with his marks (SaisieNotes), his profile naming no other
-    // right for them.
-    QV_DROITS("IServiceAppreciation", nullptr, QV_GROUPE(SaisieAppProfesseur), QV_PROF(SaisieNotes), nullptr),
+    // The report cards' appraisals: every modification connection reaches the service, which
+    // checks before each change the right of the appraisal's kind (VerifierDroitNommeEnCours).
+    // A teacher's appraisal of a teaching service: "Permettre la saisie des appréciations des
+    // professeurs"; a teacher enters his with his marks (SaisieNotes), his profile naming no
+    // other right for them. A general appraisal (no teaching service): "Permettre la saisie des
+    // appréciations générales", the main teacher's SaisieAppGenerale. No field of a staff
+    // profile names them.
+    QV_MODIFICATION("IServiceAppreciation"),
+    QV_DROITS("IServiceAppreciation", CDroitAppreciationGenerale, QV_GROUPE(SaisieAppGeneraleBulletin),
+              QV_PROF(AutProfPrincipal.SaisieAppGenerale), nullptr),
+    QV_DROITS("IServiceAppreciation", CDroitAppreciationProfesseur, QV_GROUPE(SaisieAppProfesseur), QV_PROF(SaisieNotes),
+              nullptr),
     // The grading periods and their classes' and levels' links (closings, report cards used,
     // publication dates): "Paramétrage des bulletins"; no teacher's or staff member's right.
     QV_DROITS("IServicePeriodeNotation", nullptr, QV_GROUPE(ModifParametrageBulletin), nullptr, nullptr),

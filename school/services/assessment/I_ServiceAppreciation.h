@@ -30,6 +30,12 @@ QV_INTERFACE_SERVICE(IServiceAppreciation, "{573B8596-E97E-421C-B832-377AF69FEBB
   D(Numero, ANumeroService, TXiService)                          \
   D(Numero, ANumeroPeriodeNotation, TXiPeriodeNotation)
 
+// The rights the service checks before each change, by the appraisal's kind (its service's
+// named rights, services/ControleDroitsAppels.h): a general appraisal (no teaching service: the
+// main teacher's or the council's), a teacher's appraisal of a teaching service.
+inline constexpr const char* CDroitAppreciationGenerale = "#AppreciationGenerale";
+inline constexpr const char* CDroitAppreciationProfesseur = "#AppreciationProfesseur";
+
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceAppreciation> GetServiceAppreciation(const TListeProxiesServicesInvocables* AListe);
 

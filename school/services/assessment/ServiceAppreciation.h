@@ -28,6 +28,14 @@ class TServiceAppreciation : public TServiceTableScolaire<IServiceAppreciation, 
   void ModifierEvolution(Cardinal ANumeroAppreciation, TypeEvolution AEvolution) override;
   void Supprimer(Cardinal ANumeroAppreciation) override;
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauAppreciations, TypeOptionOperationTableau AOption) override;
+
+ private:
+  // Raises "Droits insuffisants" when the connected user may not change an appraisal of the
+  // kind of the one of that service (0: a general appraisal).
+  static void VerifierDroitAppreciation(Cardinal ANumeroService);
+  // The same for the stored appraisal of that number; nothing when there is none (its change
+  // raises its own error).
+  void VerifierDroitAppreciationStockee(Cardinal ANumeroAppreciation);
 };
 
 }  // namespace qv

@@ -845,7 +845,12 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationRessourceEleve::IID, nullptr, {I, I, I}, {}},
       // The assessment's services: the empty inputs name no record (a whole record as the table
       // holds one is a duplicate); a consultation connection changes none of them.
-      {E, IServiceAppreciation::IID, nullptr, GroupeProf, {}},
+      // The appraisals: every modification connection reaches the service, which checks the
+      // right of each appraisal's kind (DroitsAppreciationsReseauTest.cpp). The empty inputs name
+      // no appraisal, but a creation's make a general one (no teaching service): the group's
+      // right and the main teacher's.
+      {E, IServiceAppreciation::IID, nullptr, Aucun, {}},
+      {E, IServiceAppreciation::IID, "Creer", GroupeProf, {}},
       {E, IServiceDevoir::IID, nullptr, GroupeProf, {}},
       {E, IServiceNoteDEleve::IID, nullptr, GroupeProf, {}},
       {E, IServiceRelationDevoirService::IID, nullptr, GroupeProf, {}},
