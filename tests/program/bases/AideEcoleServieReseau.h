@@ -192,6 +192,15 @@ class EcoleServieTest : public ::testing::Test {
   bool FAvecUdp = false;
 };
 
+// Logs a client program in as a teacher with his own login record (client thread): the
+// identification in the teachers' mode, the authentication with his password and the guest's
+// login, which the server grants once it has checked the teacher. Raises unless granted.
+inline void LoguerProfesseur(TClientEssaiServeur& AClient, StringView ALogin, StringView AMotDePasse) {
+  if (AClient.IdentifierEtendu(ML_ModeEnseignant, ALogin, AMotDePasse) != 0 || AClient.Authentifier() != 0 ||
+      AClient.Login(0, DemandeInvite) != std::make_pair(Byte(AutoriseModif), Byte(LoginOk)))
+    throw std::runtime_error("teacher login");
+}
+
 // Logs a client program in as a staff member with his own login record (client thread): the
 // identification in the school-life mode under the guest's login and his, the authentication
 // with his password, and the restricted modification asked on the server profile AIdentProfil (0:
@@ -202,6 +211,50 @@ inline void LoguerPersonnel(TClientEssaiServeur& AClient, StringView ALogin, Str
   if (AClient.Authentifier() != 0) throw std::runtime_error("authentication");
   if (AClient.Login(AIdentProfil, DemandeModifRestreinte) != std::make_pair(Byte(AutoriseModifRestreinte), Byte(LoginOk)))
     throw std::runtime_error("login");
+}
+
+// A case of a login with a teacher's or a staff member's own login record, from a fresh address
+// record (the failures before would black-list loopback): the identification in AMode, the
+// authentication, and once authenticated the login asked. Identification and Authentification
+// are 0xFF where the step is not reached.
+struct TypeCasConnexionEtendue {
+  const char* Nom;
+  TypeModeDeLogin Mode;
+  const char16_t* Login;
+  const char16_t* MotDePasse;
+  Byte Identification, Authentification;
+  // The login asked once authenticated, and its answer.
+  TypeStatutConnection Demande;
+  std::pair<Byte, Byte> Reponse;
+};
+
+// Runs each case on a client of the served base, each from a fresh address record.
+inline void VerifierConnexionsEtendues(TEnvironnementServeurEssai& AEnv, const std::vector<TypeCasConnexionEtendue>& ACas) {
+  for (const TypeCasConnexionEtendue& C : ACas) {
+    AEnv.FModule->Serveur()->EffacerBlacklist();
+    SCOPED_TRACE(C.Nom);
+    Byte Identification = 0xFF, Authentification = 0xFF;
+    std::pair<Byte, Byte> Reponse{0xFF, 0xFF};
+    std::string Erreur;
+    AEnv.AvecClient([&] {
+      try {
+        TClientEssaiServeur Client;
+        Client.Connecter(AEnv.FPort);
+        Identification = Client.IdentifierEtendu(C.Mode, C.Login, C.MotDePasse);
+        if (Identification != 0) return;
+        Authentification = Client.Authentifier();
+        if (Authentification == 0) Reponse = Client.Login(0, C.Demande);
+      } catch (const std::exception& E) {
+        Erreur = E.what();
+      }
+    });
+    EXPECT_EQ(Erreur, "");
+    EXPECT_EQ(Identification, C.Identification);
+    EXPECT_EQ(Authentification, C.Authentification);
+    if (C.Authentification == 0) {
+      EXPECT_EQ(Reponse, C.Reponse);
+    }
+  }
 }
 
 // The wire index of an operation of I.

@@ -143,17 +143,7 @@ TEST_F(ConnexionPersonnelReseau, LesConnexionsDePersonnelRefusees) {
   });
   test::PreparerProfesseurs(Xi());
   ProfesseurAvecLogin(u"Durand", u"DURAND", u"Secret7", ProfilProfesseur(u"Principaux", true));
-  struct TCas {
-    const char* Nom;
-    TypeModeDeLogin Mode;
-    const char16_t* Login;
-    const char16_t* MotDePasse;
-    Byte Identification, Authentification;  // 0xFF: the step is not reached
-    // The login asked once authenticated, and its answer.
-    TypeStatutConnection Demande;
-    std::pair<Byte, Byte> Reponse;
-  };
-  const std::vector<TCas> Cas = {
+  const std::vector<essai::TypeCasConnexionEtendue> Cas = {
       {"mauvais mot de passe", ML_VieScolaire, u"DUPUIS", u"Secret6", 0, 3, DemandeModifRestreinte, {}},
       {"login inconnu", ML_VieScolaire, u"INCONNU", u"Secret5", 4, 0xFF, DemandeModifRestreinte, {}},
       {"sans mot de passe", ML_VieScolaire, u"LEROUX", u"", 4, 0xFF, DemandeModifRestreinte, {}},
@@ -167,32 +157,7 @@ TEST_F(ConnexionPersonnelReseau, LesConnexionsDePersonnelRefusees) {
        {NonAutorise, MotDePasseIncorrect}},
       {"invite demande", ML_VieScolaire, u"DUPUIS", u"Secret5", 0, 0, DemandeInvite, {NonAutorise, ConnexionRefusee}},
   };
-  for (const TCas& C : Cas) {
-    // Each case from a fresh address record: the failures before would black-list loopback.
-    FEnv->FModule->Serveur()->EffacerBlacklist();
-    SCOPED_TRACE(C.Nom);
-    Byte Identification = 0xFF, Authentification = 0xFF;
-    std::pair<Byte, Byte> Reponse{0xFF, 0xFF};
-    std::string Erreur;
-    FEnv->AvecClient([&] {
-      try {
-        TClientEssaiServeur Client;
-        Client.Connecter(FEnv->FPort);
-        Identification = Client.IdentifierEtendu(C.Mode, C.Login, C.MotDePasse);
-        if (Identification != 0) return;
-        Authentification = Client.Authentifier();
-        if (Authentification == 0) Reponse = Client.Login(0, C.Demande);
-      } catch (const std::exception& E) {
-        Erreur = E.what();
-      }
-    });
-    EXPECT_EQ(Erreur, "");
-    EXPECT_EQ(Identification, C.Identification);
-    EXPECT_EQ(Authentification, C.Authentification);
-    if (C.Authentification == 0) {
-      EXPECT_EQ(Reponse, C.Reponse);
-    }
-  }
+  essai::VerifierConnexionsEtendues(*FEnv, Cas);
 }
 
 }  // namespace

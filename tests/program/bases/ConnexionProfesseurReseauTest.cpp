@@ -74,17 +74,7 @@ TEST_F(ConnexionProfesseurReseau, LesConnexionsDeProfesseurRefusees) {
   ProfesseurAvecLogin(u"Moreau", u"MOREAU", u"Secret8", FSansDroit);
   // A teacher without a password: his login alone would open the connection.
   ProfesseurAvecLogin(u"Leroy", u"LEROY", u"", FAvecDroit);
-  struct TCas {
-    const char* Nom;
-    TypeModeDeLogin Mode;
-    const char16_t* Login;
-    const char16_t* MotDePasse;
-    Byte Identification, Authentification;  // 0xFF: the step is not reached
-    // The login asked once authenticated, and its answer.
-    TypeStatutConnection Demande;
-    std::pair<Byte, Byte> Reponse;
-  };
-  const std::vector<TCas> Cas = {
+  const std::vector<essai::TypeCasConnexionEtendue> Cas = {
       {"mauvais mot de passe", ML_ModeEnseignant, u"DURAND", u"Secret8", 0, 3, DemandeInvite, {}},
       {"login inconnu", ML_ModeEnseignant, u"INCONNU", u"Secret7", 4, 0xFF, DemandeInvite, {}},
       {"profil sans le droit", ML_ModeEnseignant, u"MOREAU", u"Secret8", 0, 0, DemandeInvite, {NonAutorise, ConnexionRefusee}},
@@ -97,32 +87,7 @@ TEST_F(ConnexionProfesseurReseau, LesConnexionsDeProfesseurRefusees) {
       // The school-life mode looks for staff members only.
       {"mode vie scolaire", ML_VieScolaire, u"DURAND", u"Secret7", 4, 0xFF, DemandeInvite, {}},
   };
-  for (const TCas& C : Cas) {
-    // Each case from a fresh address record: the failures before would black-list loopback.
-    FEnv->FModule->Serveur()->EffacerBlacklist();
-    SCOPED_TRACE(C.Nom);
-    Byte Identification = 0xFF, Authentification = 0xFF;
-    std::pair<Byte, Byte> Reponse{0xFF, 0xFF};
-    std::string Erreur;
-    FEnv->AvecClient([&] {
-      try {
-        TClientEssaiServeur Client;
-        Client.Connecter(FEnv->FPort);
-        Identification = Client.IdentifierEtendu(C.Mode, C.Login, C.MotDePasse);
-        if (Identification != 0) return;
-        Authentification = Client.Authentifier();
-        if (Authentification == 0) Reponse = Client.Login(0, C.Demande);
-      } catch (const std::exception& E) {
-        Erreur = E.what();
-      }
-    });
-    EXPECT_EQ(Erreur, "");
-    EXPECT_EQ(Identification, C.Identification);
-    EXPECT_EQ(Authentification, C.Authentification);
-    if (C.Authentification == 0) {
-      EXPECT_EQ(Reponse, C.Reponse);
-    }
-  }
+  essai::VerifierConnexionsEtendues(*FEnv, Cas);
 }
 
 }  // namespace

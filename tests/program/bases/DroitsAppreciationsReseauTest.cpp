@@ -129,9 +129,7 @@ void Loguer(TClientEssaiServeur& AClient, const String& ALogin, bool AProfesseur
     TEnvironnementServeurEssai::Loguer(AClient, ALogin, u"Secret9");
     return;
   }
-  if (AClient.IdentifierEtendu(ML_ModeEnseignant, ALogin, u"Secret9") != 0 || AClient.Authentifier() != 0 ||
-      AClient.Login(0, DemandeInvite) != std::make_pair(Byte(AutoriseModif), Byte(LoginOk)))
-    throw std::runtime_error("teacher login");
+  essai::LoguerProfesseur(AClient, ALogin, u"Secret9");
 }
 
 TEST_F(DroitsAppreciationsReseau, ChaqueGenreSelonSonSeulDroit) {

@@ -1579,9 +1579,7 @@ void LoguerIdentite(TClientEssaiServeur& AClient, TypeIdentiteEssai AIdentite, C
         AClient.Login(AIdentProfil, DemandeConsult) != std::make_pair(Byte(AutoriseConsult), Byte(LoginOk)))
       throw std::runtime_error("consultation");
   } else if (AIdentite == ieProfesseurAvecDroits || AIdentite == ieProfesseurSansDroits) {
-    if (AClient.IdentifierEtendu(ML_ModeEnseignant, Login, MotDePasse) != 0 || AClient.Authentifier() != 0 ||
-        AClient.Login(0, DemandeInvite) != std::make_pair(Byte(AutoriseModif), Byte(LoginOk)))
-      throw std::runtime_error("teacher");
+    essai::LoguerProfesseur(AClient, Login, MotDePasse);
   } else {
     TEnvironnementServeurEssai::Loguer(AClient, Login, MotDePasse);
   }

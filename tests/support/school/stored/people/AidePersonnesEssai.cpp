@@ -58,13 +58,23 @@ Cardinal CreerAuthentifiant(TBaseXiVlt& ABase, const String& ALogin, TypeGenreAu
   return Logins.Creer(A);
 }
 
-Cardinal CreerProfesseurAvecLogin(TBaseXiVlt& ABase, const String& ANom, const String& ALogin, StringView AMotDePasse,
-                                  Cardinal AProfil) {
+namespace {
+
+// A person's own login record of the school's staff and teachers, with that password.
+Cardinal CreerAuthentifiantPropre(TBaseXiVlt& ABase, const String& ALogin, StringView AMotDePasse) {
   TXiAuthentifiant& Logins = *ABase.Table<TXiAuthentifiant>();
   const Cardinal Propre = CreerAuthentifiant(ABase, ALogin, GAut_Dorvan, GConnex_PersonnelProfs);
   TypeAuthentifiant A = Logins.Lire(Propre);
   A.MotDePasse.SetValeur(AMotDePasse);
   Logins.Modifier(Propre, A);
+  return Propre;
+}
+
+}  // namespace
+
+Cardinal CreerProfesseurAvecLogin(TBaseXiVlt& ABase, const String& ANom, const String& ALogin, StringView AMotDePasse,
+                                  Cardinal AProfil) {
+  const Cardinal Propre = CreerAuthentifiantPropre(ABase, ALogin, AMotDePasse);
   TXiProfesseur& Professeurs = *ABase.Table<TXiProfesseur>();
   TypeProfesseur P;
   Professeurs.InitialiserContenu(P);
@@ -89,11 +99,7 @@ Cardinal CreerProfilPersonnel(TBaseXiVlt& ABase, const String& ALibelle) {
 
 Cardinal CreerPersonnelAvecLogin(TBaseXiVlt& ABase, const String& ANom, const String& ALogin, StringView AMotDePasse,
                                  Cardinal AProfil) {
-  TXiAuthentifiant& Logins = *ABase.Table<TXiAuthentifiant>();
-  const Cardinal Propre = CreerAuthentifiant(ABase, ALogin, GAut_Dorvan, GConnex_PersonnelProfs);
-  TypeAuthentifiant A = Logins.Lire(Propre);
-  A.MotDePasse.SetValeur(AMotDePasse);
-  Logins.Modifier(Propre, A);
+  const Cardinal Propre = CreerAuthentifiantPropre(ABase, ALogin, AMotDePasse);
   TXiPersonnel& Personnels = *ABase.Table<TXiPersonnel>();
   TypePersonnel P;
   Personnels.InitialiserContenu(P);
