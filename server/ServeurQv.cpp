@@ -122,7 +122,7 @@ TypeIdentiteConnexion IdentiteDeLogin(const TypeClientIP& AClient) {
     if (AClient.ModeDeLogin == ML_ModeEnseignant && AClient.GenreUtilisateur == 1)
       return {TGenreIdentiteConnexion::Professeur, AClient.IdentEtendu};
     if (AClient.ModeDeLogin == ML_VieScolaire && AClient.GenreUtilisateur == 2)
-      return {TGenreIdentiteConnexion::Personnel, 0, AClient.IdentEtendu};
+      return {TGenreIdentiteConnexion::Personnel, AClient.IdentEtendu};
     return {};
   }
   return {TGenreIdentiteConnexion::UtilisateurBase, 0};

@@ -25,13 +25,12 @@ inline constexpr Integer cMasqueTousTypesClient = -1;
 // (the union of the types it gave). The transport makes it current for the time of one order
 // (TConnexionAppelanteEnCours); there is none while the server's own code calls its services.
 // Who logged in on a connection: nobody (not logged in, or a kind of peer that names nobody), a
-// teacher by his login (the teacher's Ident, stable across the base's reloads), a user of the
-// users base, or a staff member by his login (the staff member's Ident).
+// teacher by his login, a user of the users base, or a staff member by his login.
 enum class TGenreIdentiteConnexion : Byte { Aucune, Professeur, UtilisateurBase, Personnel };
 struct TypeIdentiteConnexion {
   TGenreIdentiteConnexion Genre = TGenreIdentiteConnexion::Aucune;
-  Cardinal IdentProfesseur = 0;
-  Cardinal IdentPersonnel = 0;
+  // The teacher's or the staff member's Ident, as Genre says (stable across the base's reloads).
+  Cardinal IdentEtendu = 0;
   friend bool operator==(const TypeIdentiteConnexion&, const TypeIdentiteConnexion&) = default;
 };
 

@@ -456,13 +456,6 @@ bool EstAdministrateurConnecte(IGestionUtilisateurConnecte& AConnecte) {
   return Numero != 0 && Affectations && Profils && Affectations->EstAdministrateur(Numero, Profils->GetNumeroProfilCourant());
 }
 
-// The connection mode whose heading of the staff profiles a staff member's call reads: the
-// client program's (MCP_Veltrac), the only program a staff member logs in from with his own login
-// (the server names a staff member only on a client program's connection in the school-life
-// mode). The web entries do not run under a staff member's identity: they check his web space's
-// heading (MCP_Net) themselves.
-TypeModeConnectionPersonnel ModeConnexionPersonnelConnecte() { return MCP_Veltrac; }
-
 // The right of the row that the connected user's kind of identity reads, held.
 bool PossedeDroitLigne(IGestionUtilisateurConnecte& AConnecte, const TypeDroitsOperation& ALigne) {
   switch (AConnecte.GenreUtilisateur()) {
@@ -498,7 +491,10 @@ bool PossedeDroitLigne(IGestionUtilisateurConnecte& AConnecte, const TypeDroitsO
       if (!Personnels->LireSiExiste(Personnels->NumeroDeIdent(AConnecte.IdentEtendu()), Personnel) ||
           !Profils->LireSiExiste(Personnel.NumeroAutorisation, Profil))
         return false;
-      const TypeRubriqueAutorisation& Rubrique = Profil.Autorisations[ModeConnexionPersonnelConnecte()];
+      // The client program's heading: the server names a staff member only on a client program's
+      // connection in the school-life mode; the web entries, which do not run under his identity,
+      // check his web space's heading (MCP_Net) themselves.
+      const TypeRubriqueAutorisation& Rubrique = Profil.Autorisations[MCP_Veltrac];
       return Rubrique.SaisieAutorisee && ALigne.DroitPersonnel(Rubrique);
     }
     default:
@@ -506,19 +502,6 @@ bool PossedeDroitLigne(IGestionUtilisateurConnecte& AConnecte, const TypeDroitsO
   }
 }
 
-}  // namespace
-
-const std::vector<TypeDroitsOperation>& DroitsOperations() { return CDroitsOperations; }
-
-const TypeDroitsOperation* LigneDroitsOperation(const String& AService, const String& AOperation) {
-  const std::string Service = StringVersUtf8(AService);
-  const std::string Operation = StringVersUtf8(AOperation);
-  if (const TypeDroitsOperation* L = ChercherLigneDroits(Service, &Operation)) return L;
-  if (const TypeDroitsOperation* L = ChercherLigneDroits("*", &Operation)) return L;
-  return ChercherLigneDroits(Service, nullptr);
-}
-
-namespace {
 // Raises unless the connected user, on a connection that may modify, passes the guard of the
 // row: the administrators' rows and the rights' rows; the others pass.
 void VerifierGardeLigne(IGestionUtilisateurConnecte& AConnecte, const TypeDroitsOperation& ALigne) {
@@ -533,7 +516,18 @@ void VerifierGardeLigne(IGestionUtilisateurConnecte& AConnecte, const TypeDroits
       break;
   }
 }
+
 }  // namespace
+
+const std::vector<TypeDroitsOperation>& DroitsOperations() { return CDroitsOperations; }
+
+const TypeDroitsOperation* LigneDroitsOperation(const String& AService, const String& AOperation) {
+  const std::string Service = StringVersUtf8(AService);
+  const std::string Operation = StringVersUtf8(AOperation);
+  if (const TypeDroitsOperation* L = ChercherLigneDroits(Service, &Operation)) return L;
+  if (const TypeDroitsOperation* L = ChercherLigneDroits("*", &Operation)) return L;
+  return ChercherLigneDroits(Service, nullptr);
+}
 
 bool TControleDroitsAppelsServeur::VerifierAppel(const TGUID& AGuidService, Integer AIndiceMethode, const String& AService,
                                                  const String& AOperation) {

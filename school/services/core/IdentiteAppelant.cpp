@@ -17,7 +17,7 @@ void VerifierAgitPourProfesseur(TBaseXi* ABase, Cardinal ANumeroProfesseur) {
     case TGenreIdentiteConnexion::Professeur: {
       TypeProfesseur P{};
       if (ANumeroProfesseur != 0 && TableDeBase<TXiProfesseur>(ABase)->LireArticle(ANumeroProfesseur, P) &&
-          P.Ident == Identite.IdentProfesseur)
+          P.Ident == Identite.IdentEtendu)
         return;
       break;
     }

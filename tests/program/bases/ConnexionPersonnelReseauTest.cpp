@@ -67,7 +67,7 @@ TEST_F(ConnexionPersonnelReseau, UnPersonnelSeLogueAvecSonLoginEtSonMotDePasse) 
     EXPECT_EQ(Enregistrement.IdentEtendu, Dupuis);
     EXPECT_EQ(Enregistrement.IdentUtilisateur, FEnv->Ident(FEnv->FInv));
     EXPECT_EQ(Enregistrement.StrIdentiteClient, u"Dupuis Paul");
-    EXPECT_EQ(Enregistrement.IdentiteConnectee, (TypeIdentiteConnexion{TGenreIdentiteConnexion::Personnel, 0, Dupuis}));
+    EXPECT_EQ(Enregistrement.IdentiteConnectee, (TypeIdentiteConnexion{TGenreIdentiteConnexion::Personnel, Dupuis}));
   }
 }
 

@@ -667,7 +667,7 @@ TEST_F(CahierDeTexte, UnProfesseurNAgitQuePourLuiMeme) {
   };
   for (const TCas& Cas : {TCas{{TGenreIdentiteConnexion::Professeur, 700}, true},
                           TCas{{TGenreIdentiteConnexion::Professeur, 701}, false},
-                          TCas{{TGenreIdentiteConnexion::Personnel, 0, 700}, false},
+                          TCas{{TGenreIdentiteConnexion::Personnel, 700}, false},
                           TCas{{TGenreIdentiteConnexion::UtilisateurBase, 0}, true},
                           TCas{{TGenreIdentiteConnexion::Aucune, 0}, false}}) {
     TConnexionEssai Connexion(Cas.Identite);
@@ -682,7 +682,8 @@ TEST_F(CahierDeTexte, UnProfesseurNAgitQuePourLuiMeme) {
       EXPECT_NE(M.find(u"Droits insuffisants"), String::npos);
     }
     EXPECT_EQ(MessageDe([&] { VerifierAgitPourProfesseur(FBase.get(), FMartin); }) == u"(aucune exception)",
-              Cas.Identite.Genre == TGenreIdentiteConnexion::UtilisateurBase || Cas.Identite.IdentProfesseur == 701);
+              Cas.Identite.Genre == TGenreIdentiteConnexion::UtilisateurBase ||
+                  (Cas.Identite.Genre == TGenreIdentiteConnexion::Professeur && Cas.Identite.IdentEtendu == 701));
   }
   VerifierAgitPourProfesseur(FBase.get(), FMartin);
 }
