@@ -20,6 +20,7 @@
 #include "users/TableUTI_GroupeUtilisateurs.h"
 #include "users/TableUTI_ProfilServeur.h"
 #include "users/TableUTI_Utilisateur.h"
+#include "users/SuiteValidationUTI.h"
 #include "users/TranslateurCle.h"
 
 namespace qv {
@@ -120,7 +121,13 @@ TXiDozeZod& TOperationsBaseUtilisateurs::DozeZod() const { return *FBase->TableD
 void TOperationsBaseUtilisateurs::Notifier(TNotifierChangement& ANotifieur, TypeGenreModif AGenre, Cardinal AIdent,
                                            void* ATable) const {
   // The clients hold a copy of the store's base only: a temporary base's changes stay here.
-  if (FBase->Mode() == 0) ANotifieur.Notifier(static_cast<Integer>(AGenre), AIdent, ATable);
+  if (FBase->Mode() != 0) return;
+  // A change of a call's level reaches the clients once the call succeeded, never for a dry run
+  // (users/SuiteValidationUTI.h).
+  NotifierApresValidation(FBase->GestionnaireTransactions(),
+                          [&ANotifieur, Genre = static_cast<Integer>(AGenre), AIdent, ATable] {
+                            ANotifieur.Notifier(Genre, AIdent, ATable);
+                          });
 }
 
 Cardinal TOperationsBaseUtilisateurs::CreerUtilisateur(const String& ANom, const TypeLoginCrypte& ALogin,

@@ -56,7 +56,7 @@ class TOperationsBaseUtilisateurs {
                            const std::function<void(TypeAffectationUtilisateur&)>& AChangement) const;
 
  private:
-  // Tells the table's notifier (only for the store's own base).
+  // Tells the table's notifier (the store's own base only), once the change's level commits.
   void Notifier(TNotifierChangement& ANotifieur, TypeGenreModif AGenre, Cardinal AIdent, void* ATable) const;
   TBaseXiUtilisateurs* FBase;
 };

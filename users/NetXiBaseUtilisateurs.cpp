@@ -4,6 +4,7 @@
 #include "store/ConversionsReferences.h"
 #include "users/OutilsTablesUTI.h"
 #include "users/NetBaseUtilisateurs.h"
+#include "users/SuiteValidationUTI.h"
 
 namespace qv {
 
@@ -17,17 +18,27 @@ void TNetXiBaseUtilisateurs::EcrireEtat(IFormatter*) {}
 
 void TNetXiBaseUtilisateurs::LireEtat(IFormatter*) {}
 
-void TNetXiBaseUtilisateurs::ApresModification(Integer AGenre, Cardinal ANumero) {
-  TNetXiMonoFichier::ApresModification(AGenre, ANumero);
-  TNetBaseUtilisateurs* Base = GetNetBaseUtilisateurs();
-  if (!Base || Base->GetModeOuverture() == GOF_Aucun || Base->AEtat(EB_Lecture)) return;
+namespace {
+// The whole base written to its file, unless it is not open or is being read; a failure is
+// journalled.
+void EcrireBaseUtilisateurs(TNetBaseUtilisateurs* ABase) {
+  if (ABase->GetModeOuverture() == GOF_Aucun || ABase->AEtat(EB_Lecture)) return;
   try {
     TRef<IErreur> Erreur;
-    Base->Ecrire(nullptr, nullptr, Erreur);
+    ABase->Ecrire(nullptr, nullptr, Erreur);
     if (Erreur) throw EExceptionEcritureFichier(TRef<IResultat>(Erreur));
   } catch (const std::exception&) {
     JournaliserExceptionIgnoree(u"TNetXiBaseUtilisateurs::ApresModification");
   }
+}
+}  // namespace
+
+void TNetXiBaseUtilisateurs::ApresModification(Integer AGenre, Cardinal ANumero) {
+  TNetXiMonoFichier::ApresModification(AGenre, ANumero);
+  TNetBaseUtilisateurs* Base = GetNetBaseUtilisateurs();
+  if (!Base || Base->GetModeOuverture() == GOF_Aucun || Base->AEtat(EB_Lecture)) return;
+  // Inside a base transaction, once its outermost level commits (never for a simulation).
+  EcrireApresValidation(Base, [Base] { EcrireBaseUtilisateurs(Base); });
 }
 
 TNetBaseUtilisateurs* TNetXiBaseUtilisateurs::GetNetBaseUtilisateurs() const {

@@ -47,9 +47,9 @@ class TNetXiBaseUtilisateurs : public TNetXiMonoFichier {
   virtual void EcrireEtat(IFormatter* AFormatter);
   virtual void LireEtat(IFormatter* AFormatter);
 
-  // After a change the table publishes, the whole base is written to its file at once, unless
-  // the base is not open or is being read. A failed write is journalled; the next change (or
-  // the store's save) writes again.
+  // After a change the table publishes, the whole base is written to its file unless the base is
+  // not open or is being read: at once, or inside a transaction once it commits, never for a dry
+  // run (users/SuiteValidationUTI.h). A failed write is journalled; the next change writes again.
   void ApresModification(Integer AGenre, Cardinal ANumero) override;
 
   // The stored users base that owns the table (nil when the owner is another base).

@@ -13,6 +13,7 @@
 #include "core/base/Unicode.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/ordres/Initialisation.h"
+#include "services/GestionDonneesAnnexesBaseXi.h"
 #include "services/NotificationsUtilisateurs.h"
 #include "store/InitialisationStore.h"
 #include "tests/support/core/base/CheminsTestOutils.h"
@@ -510,6 +511,59 @@ TEST_F(ServicesUTI, ModifierDroitsFonctionnelsDUnGroupe) {
   EXPECT_FALSE(ModifierDroitsFonctionnelsGroupe(Groupe, Droits));
   EXPECT_FALSE(ModifierDroitsFonctionnelsGroupe(Groupes().NumeroGroupeAdministration(), Droits));
   EXPECT_FALSE(ModifierDroitsFonctionnelsGroupe(999999, Droits));
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// A call through the users base's list runs in its own level of the base (the list's annex
+// handler): while the level is open nothing reaches the file or the clients; a dry run or a
+// failed call then leaves the file as it was and tells nobody, its changes undone; a call that
+// succeeds is saved whole and told in the order of its changes once its level commits, the
+// nested level of a deletion included.
+TEST_F(ServicesUTI, LesChangementsDUnAppelSuiventSonNiveau) {
+  const TRef<IGestionDonneesAnnexes> Gestion = Liste()->GetGestionDonneesAnnexes();
+  ASSERT_TRUE(Gestion);
+  struct TypeCas {
+    const char* Nom;
+    TBytes Annexes;
+    bool Succes;
+  };
+  const Cardinal CO = ParLogin(u"CO");
+  const Cardinal IdentCO = Utilisateurs().IdentDeNumero(CO), IdentIF = Utilisateurs().IdentDeNumero(ParLogin(u"IF"));
+  for (const TypeCas& C : {TypeCas{"simulation", AnnexesSimulation(), true}, TypeCas{"échec", {}, false},
+                           TypeCas{"simulation en échec", AnnexesSimulation(), false}, TypeCas{"réussite", {}, true}}) {
+    SCOPED_TRACE(C.Nom);
+    const std::string Avant = ContenuFichierUTI(FNom);
+    FNotifies.clear();
+    const TRef<IInterface> Contexte = Gestion->Commencer(C.Annexes);
+    SU()->ModifierNom(CO, u"Renommé");
+    SU()->Supprimer(ParLogin(u"IF"));
+    EXPECT_TRUE(ContenuFichierUTI(FNom) == Avant);
+    EXPECT_TRUE(FNotifies.empty());
+    Gestion->Terminer(Contexte.get(), C.Succes);
+    if (C.Succes && C.Annexes.empty()) {
+      EXPECT_EQ(Utilisateurs().Lire(CO).NomUtilisateur, u"Renommé");
+      EXPECT_EQ(ParLogin(u"IF"), 0u);
+      const std::string Apres = ContenuFichierUTI(FNom);
+      EXPECT_FALSE(Apres == Avant);
+      // The file holds the base as a save writes it.
+      FMagasin->Enregistrer();
+      EXPECT_TRUE(ContenuFichierUTI(FNom) == Apres);
+      ASSERT_EQ(FNotifies.size(), 3u);
+      EXPECT_EQ(FNotifies[0], "U1:" + std::to_string(IdentCO));
+      EXPECT_EQ(FNotifies[1].substr(0, 3), "A2:");
+      EXPECT_EQ(FNotifies[2], "U2:" + std::to_string(IdentIF));
+    } else {
+      EXPECT_EQ(Utilisateurs().Lire(CO).NomUtilisateur, u"Conseiller d'orientation");
+      EXPECT_NE(ParLogin(u"IF"), 0u);
+      EXPECT_TRUE(ContenuFichierUTI(FNom) == Avant);
+      EXPECT_TRUE(FNotifies.empty());
+    }
+  }
 }
 
 }  // namespace
