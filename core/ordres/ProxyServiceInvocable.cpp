@@ -194,6 +194,10 @@ class TAppelServiceEnCoursPose {
 
 const TypeAppelServiceEnCours* GetAppelServiceEnCours() { return GAppelServiceEnCours; }
 
+// Annexes sent to a list without a handler: the message a base's handler gives for annexes it
+// does not know.
+QV_RESOURCESTRING(SAnnexesSansGestionnaire, u"Le serveur a reçu des données dans un format inconnu")
+
 void TListeProxiesServicesInvocables::InvoquerViaProxy(const TGUID& AService, Integer AIndiceMethode,
                                                        IContexteSerialisation* AContexte, const TBytes& AParametresEntree,
                                                        const TBytes& ADonneesAnnexes, TBytes& AParametresSortie) {
@@ -202,7 +206,11 @@ void TListeProxiesServicesInvocables::InvoquerViaProxy(const TGUID& AService, In
   // The call is current for the annex handler until its context is closed.
   const TAppelServiceEnCoursPose Pose({Proxy.get(), AIndiceMethode});
   TRef<IInterface> Contexte;
-  if (Gestion) Contexte = Gestion->Commencer(ADonneesAnnexes);
+  if (Gestion)
+    Contexte = Gestion->Commencer(ADonneesAnnexes);
+  else if (!ADonneesAnnexes.empty())
+    // Nothing here could undo the call: a dry run (or any annex) is refused before it runs.
+    throw Exception(Texte(SAnnexesSansGestionnaire));
   TBytes Sortie;
   try {
     Proxy->Invoquer(AIndiceMethode, AContexte, AParametresEntree, Sortie);

@@ -3,9 +3,9 @@
 // A service is registered in a proxy list under its interface GUID, through a proxy that knows
 // the service's GUID, the object that implements it (a local service), the kinds of client
 // allowed to call it (a bit mask) and, in a client-side proxy, the channel that sends calls.
-// A call names the service by GUID and the method by its number; InvoquerViaProxy runs it
-// inside the context opened by the list's annex-data handler (on a base: one base transaction,
-// committed on success, rolled back on failure or when the annex asks for a simulation).
+// A call names the service by GUID and the method by its number; InvoquerViaProxy runs it in
+// the context the list's annex-data handler opens (on a base: one base transaction, committed on
+// success, rolled back on failure or for a simulation); a list without one refuses annexes.
 //
 // Serialised form of a proxy (complete form, after its class name): the service GUID (16 bytes);
 // the generic proxy adds the descriptions of its methods (ProxyGeneriqueServiceInvocable.h).
@@ -136,9 +136,9 @@ class TListeProxiesServicesInvocables {
   // The proxies whose mask shares at least one bit with ATypeDeClient.
   std::vector<TRef<IProxyServiceInvocable>> TableauProxies(Integer ATypeDeClient) const;
   // Runs one call: finds the proxy (nothing else happens when there is none), opens the call's
-  // context with the annex handler when the list has one, invokes the proxy, and closes the
-  // context with success when the call completed, with failure (once) when it raised, the
-  // exception then going on to the caller. AParametresSortie is set only on success.
+  // context with the list's annex handler (without one, annex bytes are refused before the call
+  // runs), invokes the proxy, closes the context with success when the call completed, with
+  // failure (once) when it raised, the exception going on; AParametresSortie is set on success.
   void InvoquerViaProxy(const TGUID& AService, Integer AIndiceMethode, IContexteSerialisation* AContexte,
                         const TBytes& AParametresEntree, const TBytes& ADonneesAnnexes, TBytes& AParametresSortie);
 

@@ -520,12 +520,13 @@ class Programme : public ::testing::Test {
   static essai::TRequetesCreationEleve RequetesSurLaBasePubliee(essai::TClientEssaiServeur& AClient, const TBytes& AEntree) {
     return essai::RequetesCreationEleve(ListePubliee(AClient), AEntree);
   }
-  // The network identifier of the list of the base that the program publishes.
-  static TGUID ListePubliee(essai::TClientEssaiServeur& AClient) {
+  // The network identifier of the list of the base that the program publishes to the clients
+  // of that kind (the users base's to those of kind 8).
+  static TGUID ListePubliee(essai::TClientEssaiServeur& AClient, Integer AGenre = CGenreInterlocuteurProgrammes) {
     const TBytes Reponse = AClient.Requete(
         u"TOrdreInvocationService",
         essai::TEnvironnementServeurEssai::RequeteAppel(TGUID{}, IServiceBasePubliee::IID, essai::CIndicePremiereMethode),
-        CGenreInterlocuteurProgrammes);
+        AGenre);
     const TBytes Sortie = essai::TEnvironnementServeurEssai::SortieAppel(Reponse);
     if (Sortie.size() != 16) throw std::runtime_error("IServiceBasePubliee");
     TGUID Liste;

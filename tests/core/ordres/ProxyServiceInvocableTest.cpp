@@ -629,6 +629,23 @@ TEST_F(ProxyServiceInvocable, AnnexesEtTerminaisonUniqueEnEchec) {
   FGestion->FTermines.clear();
   EXPECT_THROW(Appeler(mEchouer, {}, Octets({'X'})), Exception);
   EXPECT_TRUE(FGestion->FTermines.empty());
+
+  // A list without a handler cannot undo a call: any annex bytes, a dry run's first, are
+  // refused before the service runs (which would raise "refusé"); without annexes it runs.
+  FListe.SetGestionDonneesAnnexes(nullptr);
+  for (const TBytes& Annexes : {Simulation, Octets({'X'})}) {
+    try {
+      Appeler(mEchouer, Entree([](IFormatter& F) { F.EcrireChaine(u"refusé"); }), Annexes);
+      ADD_FAILURE();
+    } catch (const EResultat&) {
+      ADD_FAILURE() << "the service ran";
+    } catch (const Exception& E) {
+      EXPECT_EQ(E.Message(), u"Le serveur a reçu des données dans un format inconnu");
+    }
+  }
+  Byte Couleur = 9;
+  Appeler(mSuivante, Entree([](IFormatter& F) { F.EcrireByte(ecVert); }))->LireByte(Couleur);
+  EXPECT_EQ(Couleur, ecBleu);
 }
 
 TEST_F(ProxyServiceInvocable, OctetsMalFormesLeventLErreurDeLecture) {

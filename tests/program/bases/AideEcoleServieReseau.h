@@ -31,6 +31,7 @@
 #include "school/tables/core/TableDor_AutorisationPersonnel.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "tables/I_TransactionBase.h"
+#include "tests/program/bases/EntreeAppelEssai.h"
 #include "tests/support/server/EtapesCreationEleveReseau.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
 #include "users/BaseXiUtilisateurs.h"
@@ -255,15 +256,6 @@ inline void VerifierConnexionsEtendues(TEnvironnementServeurEssai& AEnv, const s
       EXPECT_EQ(Reponse, C.Reponse);
     }
   }
-}
-
-// The wire index of an operation of I.
-template <class I>
-Integer IndiceOperation(const char16_t* AOperation) {
-  const TInfosInterfaceService& Infos = I::InfosService();
-  for (Integer N = 0; N < Infos.NombreMethodes(); ++N)
-    if (String(Infos.Methode(N)->FNom) == AOperation) return cPremiereMethodeService + N;
-  throw std::runtime_error("no such operation");
 }
 
 // The served school with calls of its list's services by their wire indexes.

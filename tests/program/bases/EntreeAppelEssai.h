@@ -88,6 +88,15 @@ inline TBytes EntreeAppel(const TDescriptionMethode& AMethode, const std::vector
 }
 
 
+// The wire index of an operation of I.
+template <class I>
+Integer IndiceOperation(const char16_t* AOperation) {
+  const TInfosInterfaceService& Infos = I::InfosService();
+  for (Integer N = 0; N < Infos.NombreMethodes(); ++N)
+    if (String(Infos.Methode(N)->FNom) == AOperation) return cPremiereMethodeService + N;
+  throw std::runtime_error("no such operation");
+}
+
 // The wire index of AOperation of the service AService of the list AListe and its input, built by
 // EntreeAppel (main thread).
 inline std::pair<Integer, TBytes> EntreeOperation(TListeProxiesServicesInvocables& AListe, const TGUID& AService,
