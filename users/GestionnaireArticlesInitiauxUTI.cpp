@@ -61,6 +61,9 @@ void TGestionnaireProfilsServeursInitiauxMonoProfil::InitialiserArticlesSysteme(
   TypeProfilServeur Cle{};
   Cle.Nom = CNomProfilMonoProfil;
   Cardinal Numero = T.NumeroDeCle(T.FIndexNom, Cle);
+  // A single-profile server's one profile stays its profile once renamed: creating another
+  // would be refused and leave the server with none.
+  if (Numero == 0 && T.MonoProfil() && T.NombreArticles() > 0) Numero = T.FIndexNom->NumeroDeRang(1);
   if (Numero == 0 && PeutCreer(ALectureSeule))
     Numero = CreerArticleInitialUTI([&] { return Operations().CreerProfil(CNomProfilMonoProfil, CPortProfilMonoProfil); });
   T.SetNumeroProfilCourant(Numero);

@@ -195,6 +195,21 @@ TEST_F(ServicesUTI, PremierEtSecondChargement) {
   EXPECT_NE(Profils().GetNumeroProfilCourant(), 0u);
 }
 
+// The single profile renamed stays the server's profile at the next load, with its
+// assignments: no second profile is tried, none is lost.
+TEST_F(ServicesUTI, LeProfilRenommeResteLeProfilCourant) {
+  const Cardinal Profil = Profils().GetNumeroProfilCourant();
+  SP()->ModifierNom(Profil, u"Lycée");
+  FMagasin->LibererBases();
+  FMagasin = Ouvrir(FNom);
+  EXPECT_EQ(Profils().NombreArticles(), 1u);
+  EXPECT_EQ(Profils().GetNumeroProfilCourant(), Profil);
+  TypeProfilServeur P;
+  Profils().Lire(Profil, P);
+  EXPECT_EQ(P.Nom, u"Lycée");
+  EXPECT_EQ(GroupeDe(u"SPR"), Groupes().NumeroGroupeAdministration());
+}
+
 // The rules of the services: each refusal with its message leaves the base and its file as
 // they were; each accepted case changes what it says.
 TEST_F(ServicesUTI, Regles) {
