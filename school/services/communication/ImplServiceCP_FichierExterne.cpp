@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <unordered_set>
 
 #include "core/base/Unicode.h"
@@ -74,6 +75,21 @@ bool LireIdent(const String& ANom, Cardinal& AIdent) {
   return true;
 }
 
+// The whole content of the file, within the largest size a file may have; nothing when it
+// cannot be read.
+std::optional<TBytes> LireContenu(const String& AChemin) {
+  try {
+    TFileStream Fichier(AChemin, fmOpenRead | fmShareDenyWrite);
+    const Int64 Taille = Fichier.GetSize();
+    if (Taille < 0 || Taille > TServiceCPFichierExterne::CTailleMaximale) return std::nullopt;
+    TBytes Octets(static_cast<size_t>(Taille));
+    if (Taille > 0) Fichier.ReadBuffer(Octets.data(), Taille);
+    return Octets;
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
 // The files a transaction level changed on disk, each with what it held before the level first
 // changed it (nothing when it was not there): rolling the level back puts each back as it was,
 // the newest first, so that a call rolled back (or simulated) leaves the folders as it found
@@ -86,7 +102,10 @@ class TInfosFichiersTransaction : public TInfosTransactionSupplementaire {
   bool Connait(const String& AChemin) const {
     return std::any_of(FFichiers.begin(), FFichiers.end(), [&](const TFichier& F) { return F.Chemin == AChemin; });
   }
-  void Noter(const String& AChemin, const std::optional<TBytes>& AAvant) { FFichiers.push_back({AChemin, AAvant}); }
+  // AAvant: nil when the file was not there (shared by the levels that keep the same content).
+  void Noter(const String& AChemin, std::shared_ptr<const TBytes> AAvant) {
+    FFichiers.push_back({AChemin, std::move(AAvant)});
+  }
 
   void Rollback() override {
     for (auto F = FFichiers.rbegin(); F != FFichiers.rend(); ++F) {
@@ -108,7 +127,7 @@ class TInfosFichiersTransaction : public TInfosTransactionSupplementaire {
  private:
   struct TFichier {
     String Chemin;
-    std::optional<TBytes> Avant;
+    std::shared_ptr<const TBytes> Avant;
   };
   std::vector<TFichier> FFichiers;
 };
@@ -137,7 +156,7 @@ void TServiceCPFichierExterne::NoterAvantChangement(const String& AChemin) {
   if (!Niveau) return;
   // What the file holds now: nothing when it is not there; a link, a folder or a file that
   // cannot be read is left out (it could not be put back as it is).
-  std::optional<TBytes> Avant;
+  std::shared_ptr<const TBytes> Avant;
   bool Lu = false;
   const auto Lire = [&]() -> bool {
     if (Lu) return true;
@@ -145,16 +164,9 @@ void TServiceCPFichierExterne::NoterAvantChangement(const String& AChemin) {
     const fs::file_status Etat = fs::symlink_status(detail::CheminSysteme(AChemin), E);
     if (E || !fs::exists(Etat)) return Lu = true;
     if (!fs::is_regular_file(Etat)) return false;
-    try {
-      TFileStream Fichier(AChemin, fmOpenRead | fmShareDenyWrite);
-      const Int64 Taille = Fichier.GetSize();
-      if (Taille < 0 || Taille > CTailleMaximale) return false;
-      TBytes Octets(static_cast<size_t>(Taille));
-      if (Taille > 0) Fichier.ReadBuffer(Octets.data(), Taille);
-      Avant = std::move(Octets);
-    } catch (const std::exception&) {
-      return false;
-    }
+    std::optional<TBytes> Octets = LireContenu(AChemin);
+    if (!Octets) return false;
+    Avant = std::make_shared<const TBytes>(std::move(*Octets));
     return Lu = true;
   };
   for (; Niveau; Niveau = Niveau->GetParent()) {
@@ -207,14 +219,7 @@ bool TServiceCPFichierExterne::CopiesGardees() { return !(FControle && FControle
 std::optional<TBytes> TServiceCPFichierExterne::ContenuAvantModification(Cardinal ANumero) {
   if (!CopiesGardees()) return std::nullopt;
   try {
-    const String Chemin = CheminArticle(ANumero);
-    TMemoryStream Flux;
-    TFileStream Fichier(Chemin, fmOpenRead | fmShareDenyWrite);
-    const Int64 Taille = Fichier.GetSize();
-    if (Taille < 0 || Taille > CTailleMaximale) return std::nullopt;
-    TBytes Octets(static_cast<size_t>(Taille));
-    if (Taille > 0) Fichier.ReadBuffer(Octets.data(), Taille);
-    return Octets;
+    return LireContenu(CheminArticle(ANumero));
   } catch (...) {
     return std::nullopt;
   }
