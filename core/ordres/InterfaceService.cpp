@@ -62,12 +62,15 @@ bool EstReferenceObjet(const TInfoType* AInfo) {
   return AInfo->FGenre == TGenreType::tkInterface || (AInfo->FGenre == TGenreType::tkClass && AInfo->FClasse);
 }
 
-// The bytes a value of that type took on the stack of the original 32-bit build.
+// The bytes a value of that type took on the stack of the original 32-bit build. A set passed
+// by value is described as read from the frame itself (not through an address), so its slot
+// holds all of its bytes, like a record's: a set of more than 32 elements takes more than one
+// word.
 Integer TaillePileType(const TInfoType* AInfo, bool ATableauOuvert) {
   if (ATableauOuvert) return 8;  // the address of the first element and the highest index
   switch (AInfo->FGenre) {
     case TGenreType::tkInt64: return 8;
-    case TGenreType::tkFloat: case TGenreType::tkRecord: case TGenreType::tkArray:
+    case TGenreType::tkFloat: case TGenreType::tkRecord: case TGenreType::tkArray: case TGenreType::tkSet:
       return std::max(4, (AInfo->FTailleStockee + 3) / 4 * 4);
     default: return 4;
   }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -15,6 +16,7 @@
 #include "core/ordres/Initialisation.h"
 #include "services/GestionDonneesAnnexesBaseXi.h"
 #include "services/NotificationsUtilisateurs.h"
+#include "services/ServiceGestionProxies.h"
 #include "store/InitialisationStore.h"
 #include "tests/support/core/base/CheminsTestOutils.h"
 #include "users/GestionUtilisateurConnecte.h"
@@ -118,6 +120,26 @@ class ServicesUTI : public ::testing::Test {
   TRef<TGestionUtilisateurConnecte> FConnecte;
   std::vector<std::string> FNotifies;
 };
+
+// The users base's list offers its five services to every client whose type holds 16 (alone,
+// with 8, or every bit), and none of them to a client of type 8 or 2 alone.
+TEST_F(ServicesUTI, LaListeEstOfferteAuxClientsDuGenre16) {
+  const std::vector<TGUID> Services = {IServiceUtilisateur::IID, IServiceGroupeUtilisateurs::IID,
+                                       IServiceAffectationUtilisateur::IID, IServiceProfilServeur::IID,
+                                       IServiceImportBaseUtilisateurs::IID};
+  const auto Offerts = [&](Cardinal AType) {
+    TypeTableauProxies Proxies;
+    TRef<IGestionDonneesAnnexes> Gestion;
+    Supports<IServiceGestionProxies>(Liste()->GetService(IServiceGestionProxies::IID))
+        ->RecupererProxies(AType, Proxies, Gestion);
+    Integer N = 0;
+    for (const auto& P : Proxies)
+      if (std::find(Services.begin(), Services.end(), P->GetGuidService()) != Services.end()) ++N;
+    return N;
+  };
+  for (const Cardinal Type : {16u, 24u, 0xFFFFFFFFu}) EXPECT_EQ(Offerts(Type), 5) << Type;
+  for (const Cardinal Type : {8u, 2u}) EXPECT_EQ(Offerts(Type), 0) << Type;
+}
 
 // A first load of an empty base creates the built-in profile, users, groups and assignments;
 // a second load creates nothing, finds them again, and gives back a staff group that was

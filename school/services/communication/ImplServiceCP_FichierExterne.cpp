@@ -1,6 +1,8 @@
 #include "school/services/communication/ImplServiceCP_FichierExterne.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <unordered_set>
 
 #include "core/base/Unicode.h"
@@ -73,6 +75,63 @@ bool LireIdent(const String& ANom, Cardinal& AIdent) {
   return true;
 }
 
+// The whole content of the file, within the largest size a file may have; nothing when it
+// cannot be read.
+std::optional<TBytes> LireContenu(const String& AChemin) {
+  try {
+    TFileStream Fichier(AChemin, fmOpenRead | fmShareDenyWrite);
+    const Int64 Taille = Fichier.GetSize();
+    if (Taille < 0 || Taille > TServiceCPFichierExterne::CTailleMaximale) return std::nullopt;
+    TBytes Octets(static_cast<size_t>(Taille));
+    if (Taille > 0) Fichier.ReadBuffer(Octets.data(), Taille);
+    return Octets;
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+// The files a transaction level changed on disk, each with what it held before the level first
+// changed it (nothing when it was not there): rolling the level back puts each back as it was,
+// the newest first, so that a call rolled back (or simulated) leaves the folders as it found
+// them, like the tables. A commit leaves them to the enclosing levels, which note them too.
+class TInfosFichiersTransaction : public TInfosTransactionSupplementaire {
+ public:
+  static constexpr const char16_t* CNom = u"INFOSTRANSFICHIERSEXTERNES";
+  TInfosFichiersTransaction() : TInfosTransactionSupplementaire(CNom) {}
+
+  bool Connait(const String& AChemin) const {
+    return std::any_of(FFichiers.begin(), FFichiers.end(), [&](const TFichier& F) { return F.Chemin == AChemin; });
+  }
+  // AAvant: nil when the file was not there (shared by the levels that keep the same content).
+  void Noter(const String& AChemin, std::shared_ptr<const TBytes> AAvant) {
+    FFichiers.push_back({AChemin, std::move(AAvant)});
+  }
+
+  void Rollback() override {
+    for (auto F = FFichiers.rbegin(); F != FFichiers.rend(); ++F) {
+      try {
+        if (!F->Avant) {
+          SupprimerSurDisque(F->Chemin);
+          continue;
+        }
+        std::error_code E;
+        fs::create_directories(detail::CheminSysteme(F->Chemin).parent_path(), E);
+        EcrireFichierAtomique(F->Chemin, F->Avant->data(), F->Avant->size(), 0640);
+      } catch (const std::exception&) {
+        // Each file on its own: the others are still put back.
+      }
+    }
+    FFichiers.clear();
+  }
+
+ private:
+  struct TFichier {
+    String Chemin;
+    std::shared_ptr<const TBytes> Avant;
+  };
+  std::vector<TFichier> FFichiers;
+};
+
 }  // namespace
 
 TServiceCPFichierExterne::TServiceCPFichierExterne(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase,
@@ -90,6 +149,39 @@ TServiceCPFichierExterne::TServiceCPFichierExterne(TListeProxiesServicesInvocabl
 }
 
 void TServiceCPFichierExterne::AvantEcritureFichier(const String&, TFluxSerialisable*) {}
+
+void TServiceCPFichierExterne::NoterAvantChangement(const String& AChemin) {
+  IBaseTrans* Gestionnaire = FBaseXi ? FBaseXi->GestionnaireTransactions() : nullptr;
+  TRef<ITransactionBase> Niveau = Gestionnaire ? Gestionnaire->GetTransactionCourante() : TRef<ITransactionBase>();
+  if (!Niveau) return;
+  // What the file holds now: nothing when it is not there; a link, a folder or a file that
+  // cannot be read is left out (it could not be put back as it is).
+  std::shared_ptr<const TBytes> Avant;
+  bool Lu = false;
+  const auto Lire = [&]() -> bool {
+    if (Lu) return true;
+    std::error_code E;
+    const fs::file_status Etat = fs::symlink_status(detail::CheminSysteme(AChemin), E);
+    if (E || !fs::exists(Etat)) return Lu = true;
+    if (!fs::is_regular_file(Etat)) return false;
+    std::optional<TBytes> Octets = LireContenu(AChemin);
+    if (!Octets) return false;
+    Avant = std::make_shared<const TBytes>(std::move(*Octets));
+    return Lu = true;
+  };
+  for (; Niveau; Niveau = Niveau->GetParent()) {
+    auto* Infos = dynamic_cast<TInfosFichiersTransaction*>(Niveau->GetInfosSupplementaires(TInfosFichiersTransaction::CNom));
+    if (Infos && Infos->Connait(AChemin)) continue;
+    if (!Lire()) return;
+    if (!Infos) {
+      std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> Nouvelles;
+      Nouvelles.push_back(std::make_unique<TInfosFichiersTransaction>());
+      Infos = static_cast<TInfosFichiersTransaction*>(Nouvelles.front().get());
+      Niveau->AjouterInfosSupplementaires(std::move(Nouvelles));
+    }
+    Infos->Noter(AChemin, Avant);
+  }
+}
 
 String TServiceCPFichierExterne::CheminDansRacine(Cardinal AGenre, const String& ANomFichierRelatif) {
   // A NUL ends a name early on its way to the system; a ":" names a drive (or a stream) there
@@ -110,6 +202,7 @@ void TServiceCPFichierExterne::EcrireFichier(const String& AChemin, TFluxSeriali
   if (!AStream || AStream->GetSize() > CTailleMaximale) TResultatFichierExterne::LeverErreur(CRFEX_ErreurCopieFlux);
   VerifierFichier(AChemin, AStream);
   AvantEcritureFichier(AChemin, AStream);
+  NoterAvantChangement(AChemin);
   std::error_code Erreur;
   const fs::path Dossier = detail::CheminSysteme(AChemin).parent_path();
   fs::create_directories(Dossier, Erreur);
@@ -126,14 +219,7 @@ bool TServiceCPFichierExterne::CopiesGardees() { return !(FControle && FControle
 std::optional<TBytes> TServiceCPFichierExterne::ContenuAvantModification(Cardinal ANumero) {
   if (!CopiesGardees()) return std::nullopt;
   try {
-    const String Chemin = CheminArticle(ANumero);
-    TMemoryStream Flux;
-    TFileStream Fichier(Chemin, fmOpenRead | fmShareDenyWrite);
-    const Int64 Taille = Fichier.GetSize();
-    if (Taille < 0 || Taille > CTailleMaximale) return std::nullopt;
-    TBytes Octets(static_cast<size_t>(Taille));
-    if (Taille > 0) Fichier.ReadBuffer(Octets.data(), Taille);
-    return Octets;
+    return LireContenu(CheminArticle(ANumero));
   } catch (...) {
     return std::nullopt;
   }
@@ -227,6 +313,8 @@ void TServiceCPFichierExterne::ModifierNomFichier(Cardinal ANumeroFichierExterne
     // An existing file is never replaced by a rename.
     if (fs::exists(fs::symlink_status(Cible, E)))
       TResultatFichierExterne::LeverErreur(CRFEX_ErreurRenommageFichierPhysique, ANomFichierRelatif);
+    NoterAvantChangement(Ancien);
+    NoterAvantChangement(Nouveau);
     fs::create_directories(Cible.parent_path(), E);
     fs::rename(detail::CheminSysteme(Ancien), Cible, E);
     if (E) TResultatFichierExterne::LeverErreur(CRFEX_ErreurRenommageFichierPhysique, ANomFichierRelatif);
@@ -264,6 +352,8 @@ Boolean TServiceCPFichierExterne::RenommerFichierPhysique(const String& AAncienF
   std::error_code E;
   if (Ancien == Nouveau) return EstFichierOuLien(Ancien);
   if (!EstFichierOuLien(Ancien) || fs::exists(fs::symlink_status(Nouveau, E))) return false;
+  NoterAvantChangement(detail::DepuisCheminSysteme(Ancien));
+  NoterAvantChangement(detail::DepuisCheminSysteme(Nouveau));
   fs::create_directories(Nouveau.parent_path(), E);
   fs::rename(Ancien, Nouveau, E);
   return !E;
@@ -283,6 +373,7 @@ void TServiceCPFichierExterne::SupprimerFichier(Cardinal ANumeroFichierExterne, 
   const std::optional<TBytes> Copie = ContenuAvantModification(ANumeroFichierExterne);
   EnTransaction(FBaseXi, [&] {
     const bool Present = EstFichierOuLien(detail::CheminSysteme(Chemin));
+    if (Present) NoterAvantChangement(Chemin);
     const bool Supprime = Present && SupprimerSurDisque(Chemin);
     if (!Supprime && (!AAccepteFichierPhysiqueAbsent || EstFichierOuLien(detail::CheminSysteme(Chemin))))
       TResultatFichierExterne::LeverErreur(CRFEX_ErreurSuppressionFichierPhysique, Chemin);
@@ -293,7 +384,9 @@ void TServiceCPFichierExterne::SupprimerFichier(Cardinal ANumeroFichierExterne, 
 
 Boolean TServiceCPFichierExterne::SupprimerFichierPhysique(Cardinal ANumeroFichierExterne) {
   if (!FTable->ArticleExiste(ANumeroFichierExterne)) return false;
-  return SupprimerSurDisque(CheminArticle(ANumeroFichierExterne));
+  const String Chemin = CheminArticle(ANumeroFichierExterne);
+  NoterAvantChangement(Chemin);
+  return SupprimerSurDisque(Chemin);
 }
 
 void TServiceCPFichierExterne::SupprimerArticle(Cardinal ANumeroFichierExterne) {

@@ -11,6 +11,11 @@
 // - an existing file as the target of a rename (code 8), never replaced.
 // A symbolic link is deleted as a link, never followed. A file is written whole or not at all.
 //
+// Inside a base transaction every file written, renamed or deleted is put back as it was when
+// the level is rolled back (a file the level created goes), so that a call rolled back or
+// simulated leaves the files as the tables: each open level keeps what a file held before its
+// first change there (a link or an unreadable file is not kept, and stays as the call left it).
+//
 // Rollback copies: unless the stored base generates its commands (each commit is then written
 // at once), the content of a file before its first change since the base was last written is
 // kept in "_SysTransaction" below the main root (an auxiliary base's in "_SysTransaction_<its
@@ -90,6 +95,9 @@ class TServiceCPFichierExterne : public TServiceFichierExterneVlt,
   bool CopiesGardees();
   std::optional<TBytes> ContenuAvantModification(Cardinal ANumero);
   void StockerCopie(Cardinal ANumero, const std::optional<TBytes>& AContenu);
+  // Before AChemin is written, renamed or deleted inside a base transaction: what it holds now,
+  // kept by every open level that has not kept it yet, for the level's rollback.
+  void NoterAvantChangement(const String& AChemin);
 
   TXiFichierExterne* FTable;
   TBaseXi* FBaseXi;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "school/services/followup/I_ServiceRelationSessionRencontreProfSalle.h"
+#include "school/services/followup/I_ServiceViolation.h"
 #include "school/services/core/I_ServiceModificationRessource.h"
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/people/I_ServicePrecisionDroit.h"
@@ -22,6 +23,7 @@
 #include "school/tables/timetable/TableDor_RelationFamille.h"
 #include "school/tables/timetable/TableDor_RelationSalles.h"
 #include "school/tables/assessment/TableDor_RelationSessionRencontreProfSalle.h"
+#include "school/tables/assessment/TableDor_Violation.h"
 #include "school/tables/timetable/TableDor_Publication.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 #include "school/tables/timetable/TableDor_SalleGEP.h"
@@ -204,6 +206,9 @@ void TServiceSalle::Supprimer(Cardinal ANumeroSalle) {
     ServiceRecense<IServiceRelationSessionRencontreProfSalle>(L)->SupprimerTableau(
         TableDeBase<TXiRelationSessionRencontreProfSalle>(Base)->GetListeRelationsProfSalleDeSalle(ANumeroSalle), cAnnuler);
     ServiceRecense<IServiceDisponibilite>(L)->SupprimerTableau(DisponibilitesDeSalle(Base, ANumeroSalle), cAnnuler);
+    const TRef<IServiceViolation> Violations = ServiceRecense<IServiceViolation>(L);
+    for (const Cardinal V : TableDeBase<TXiViolation>(Base)->GetListeViolationsDeRessource(ANumeroSalle, TypeGenreRessource::Salle))
+      Violations->Supprimer(V);
     ServiceRecense<IServiceModificationRessource>(L)->SupprimerTableau(
         TableDeBase<TXiModificationRessource>(Base)->NumerosModificationsDeRessource(ANumeroSalle, SalleEx), cAnnuler);
     ServiceRecense<IServicePublication>(L)->SupprimerTableau(

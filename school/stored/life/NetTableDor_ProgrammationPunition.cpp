@@ -42,7 +42,8 @@ void ConvertirProgrammationAncienne(TLayout& T, const TNet& N, TypeProgrammation
   if constexpr (std::is_same_v<std::remove_cvref_t<decltype(N.Etat)>, Cardinal>) {
     X.Etat = EnumerationOctetBas<TypeEtatPunition>(N.Etat, E);
   } else {
-    X.Etat = N.Etat;
+    // The one-byte state is copied with the fields of the same name, checked against the
+    // enumeration there.
     X.DureeExecution = TypeDuree{N.DureeExecution};
     X.Commentaire = TexteCourtControle(N.Commentaire, E);
   }

@@ -13,11 +13,13 @@ QV_RESOURCESTRING(SVisaIndividuInexistant, u"Individu inexistant")
 namespace {
 
 // The visa's person read (ident into number, ALire) or written: nobody for the administration,
-// an inspector or a staff member in his genre's table, any other genre refused.
+// an inspector, a staff member, a teacher or a former teacher in his genre's table, a genre
+// beyond the enumeration refused. The visas' service takes a visa from any kind of person, so
+// that a teacher's visa, refused here, would make the base impossible to write.
 Cardinal ConvertirIndividu(TNetXiDor& ATable, Byte AGenre, Cardinal AValeur, bool ALire, TRef<IErreur>& AErreur) {
   if (AGenre == static_cast<Byte>(tGI_Administratif)) return 0;
   return ConvertirReferenceDeGenre<TypeGenreIndividu>(ATable, AGenre, static_cast<Byte>(tGI_Inspecteur),
-                                                      static_cast<Byte>(tGI_Personnel), AValeur, ALire,
+                                                      static_cast<Byte>(tGI_ProfesseurHistorique), AValeur, ALire,
                                                       Texte(SVisaIndividuInexistant), AErreur);
 }
 

@@ -5,9 +5,9 @@
 // NetTableDor_VisaCahierDeTexte.schema.h lists the layouts with their sizes and offsets).
 //
 // TypeNetVisaCahierDeTexte: IdentCahierDeTexte (required), GenreIndividu (byte). The
-// administration's visa names nobody (0); an inspector's or a staff member's is a required ident in
-// the table of his genre; any other genre (a teacher) is the error "Individu inexistant" and 0,
-// both ways.
+// administration's visa names nobody (0); an inspector's, a staff member's, a teacher's or a
+// former teacher's is a required ident in the table of his genre; a genre beyond the enumeration
+// is the error "Individu inexistant" and 0, both ways.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

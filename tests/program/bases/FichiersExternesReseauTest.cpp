@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "core/systeme/QVPath.h"
 #include "school/services/communication/I_ServiceFichierExterne.h"
@@ -96,6 +97,39 @@ TEST_F(FichiersExternesReseau, DocumentsDesLettresLusParUnClient) {
   EXPECT_NE(std::string(Modele.begin(), Modele.end()).find("modele"), std::string::npos);
   EXPECT_FALSE(ReponseException(Lettre));
   EXPECT_NE(std::string(Lettre.begin(), Lettre.end()).find("%PDF-1.4 lettre"), std::string::npos);
+}
+
+// A client's dry run that stores a letter template's document leaves no file in the external
+// files' folders; the same call made for real leaves its file there.
+TEST_F(FichiersExternesReseau, UnAppelSimuleNeLaissePasSonFichier) {
+  TFluxSerialisable Document;
+  Document.Write("{\\rtf1 essai}", 13);
+  const auto Creation = [&](const String& ANom, const TBytes& AAnnexes) {
+    return essai::RequeteOperation(
+        *Liste(), IServiceLettreType::IID, "Creer",
+        {essai::V("ANomFichier", ANom), essai::V("AStreamFichier", &Document), essai::V("ALibelle", ANom)}, AAnnexes);
+  };
+  // The files of that name below the external files' root; an earlier run's are removed first.
+  const fs::path Racine = detail::CheminSysteme(Xi().Table<TXiFichierExterne>()->GetRepertoireRacinePrincipal());
+  const auto Trouves = [&](const char* ANom) {
+    std::vector<fs::path> R;
+    std::error_code E;
+    for (fs::recursive_directory_iterator I(Racine, E), Fin; !E && I != Fin; I.increment(E))
+      if (I->path().filename() == ANom) R.push_back(I->path());
+    return R;
+  };
+  for (const char* Nom : {"simulee.rtf", "reelle.rtf"})
+    for (const fs::path& Ancien : Trouves(Nom)) fs::remove(Ancien);
+  const TBytes Simulee = Creation(u"simulee.rtf", essai::cAnnexesSimulation), Reelle = Creation(u"reelle.rtf", {});
+  TBytes RSimulee, RReelle;
+  AvecDeuxClients([&](TDeuxClients& C) {
+    RSimulee = C.Appeler(Simulee);
+    RReelle = C.Appeler(Reelle);
+  });
+  EXPECT_FALSE(ReponseException(RSimulee));
+  EXPECT_FALSE(ReponseException(RReelle));
+  EXPECT_TRUE(Trouves("simulee.rtf").empty());
+  EXPECT_EQ(Trouves("reelle.rtf").size(), 1u);
 }
 
 }  // namespace

@@ -10,6 +10,10 @@
 #include "tests/support/school/stored/core/AideBaseDor.h"
 #include "core/base/Unicode.h"
 #include "core/serial/BinaryFormatter.h"
+#include "core/serial/SerialisateurParametreRaw.h"
+#include "core/serial/SerialisateurParametreRecord.h"
+#include "core/serial/SerialisateurParametreTableauOuvert.h"
+#include "core/serial/SerialisateurParametreTableauTailleFixe.h"
 #include "services/SerialisateursArticles.h"
 #include "services/ServiceGestionProxies.h"
 #include "school/services/people/I_ServiceAuthentifiant.h"
@@ -34,11 +38,11 @@ class DescriptionServices : public StoreTest {
   }
   void TearDown() override { FListe.reset(); }
 
-  // The proxies offered to a client of kind 8, as it receives them.
-  std::vector<TProxyAutoServiceInvocable*> Offerts() {
+  // The proxies offered to a client of AGenres (by default kind 8), as it receives them.
+  std::vector<TProxyAutoServiceInvocable*> Offerts(Cardinal AGenres = 8) {
     TRef<IGestionDonneesAnnexes> Gestion;
     Supports<IServiceGestionProxies>(FListe->GetService(IServiceGestionProxies::IID))
-        ->RecupererProxies(8, FProxies, Gestion);
+        ->RecupererProxies(AGenres, FProxies, Gestion);
     std::vector<TProxyAutoServiceInvocable*> R;
     for (const auto& P : FProxies)
       if (auto* Proxy = dynamic_cast<TProxyAutoServiceInvocable*>(P.get())) R.push_back(Proxy);
@@ -94,25 +98,40 @@ TEST_F(DescriptionServices, LesPositionsSontCellesDuCadreDAppel) {
     EXPECT_EQ(Decalages, C.Decalages) << StringVersUtf8(Proxy->NomService() + u"." + C.Methode);
   }
 
-  // Every parameter of every method lies inside its frame (Self and the parameters: the stack
-  // size + 8 bytes), after Self, in declaration order; only a result returned in a register is at 0.
+  // Every method offered to any client kind: Self, then each parameter one after the other from
+  // the offset 8 (12 behind a result passed by address), each taking its slot; the frame is
+  // their sum. The slot, by the rule above: 4 for what the frame holds by address or as a
+  // reference (a string, an interface, an object, a dynamic array), 8 for an open array (its
+  // address and its highest index), otherwise the value's own bytes rounded up to 4 (a number, a
+  // Boolean, an enumeration, a set, a date, a record or a fixed array passed by value).
+  const auto Case = [](const TInfoParametreServiceInvocable& P) -> Integer {
+    if (P.FModes & MP_Adresse) return 4;
+    ISerialisateurParametre* S = P.Serialisateur();
+    if (dynamic_cast<TSerialisateurParametreTableauOuvert*>(S)) return 8;
+    if (dynamic_cast<TSerialisateurParametreRaw*>(S) || dynamic_cast<TSerialisateurParametreRecord*>(S) ||
+        dynamic_cast<TSerialisateurParametreTableauTailleFixe*>(S))
+      return std::max<Integer>(4, (S->Taille() + 3) / 4 * 4);
+    return 4;
+  };
   Integer Methodes = 0;
-  for (TProxyAutoServiceInvocable* Proxy : Offerts())
+  for (TProxyAutoServiceInvocable* Proxy : Offerts(0x7FFFFFFF))
     for (Integer Position = cPremiereMethodeService; Position < Proxy->NombreMethodes(); ++Position) {
       const TDescriptionMethode& M = *Proxy->Methode(Position);
       const String Nom = Proxy->NomService() + u"." + M.FNom;
-      Integer Precedent = 0;
+      Integer Cadre = 4;  // Self
       for (Integer I = 0; I < M.FParametres->NombreParametres(); ++I) {
         const TInfoParametreServiceInvocable& P = *M.FParametres->Parametres(I);
-        if (I == 0 && M.FEstFonction) {
-          EXPECT_EQ(P.FDecalage, 0) << StringVersUtf8(Nom);
+        if (I == 0 && (M.FEstFonction || P.FNom == u"Result")) {
+          // A result in a register is at 0 and takes no slot; by address it comes before Self.
+          if (P.FDecalage == 0) continue;
+          EXPECT_EQ(P.FDecalage, 8) << StringVersUtf8(Nom);
+          Cadre += 4;
           continue;
         }
-        EXPECT_GT(P.FDecalage, Precedent) << StringVersUtf8(Nom + u" " + P.FNom);
-        EXPECT_GE(P.FDecalage, 8) << StringVersUtf8(Nom + u" " + P.FNom);
-        EXPECT_LE(P.FDecalage + 4, M.FTaillePile + 8) << StringVersUtf8(Nom + u" " + P.FNom);
-        Precedent = P.FDecalage;
+        EXPECT_EQ(P.FDecalage, Cadre + 8) << StringVersUtf8(Nom + u" " + P.FNom);
+        Cadre += Case(P);
       }
+      EXPECT_EQ(M.FTaillePile, Cadre) << StringVersUtf8(Nom);
       ++Methodes;
     }
   EXPECT_GT(Methodes, 200);

@@ -130,7 +130,9 @@ TEST_F(FichiersExternes, CopiesDeRetourArriereEtRollBack) {
   const String Copie = TPath::Make(FService->RepertoireRollBack(), Utf8VersString(std::to_string(Table().IdentDeNumero(N))));
   EXPECT_EQ(FDossier.Lire("racine/_SysTransaction/" + std::to_string(Table().IdentDeNumero(N))), "premier")
       << "two changes keep the first copy";
-  EXPECT_EQ(FDossier.Lire("racine/docs/l.txt"), "troisieme");
+  EXPECT_EQ(FDossier.Lire("racine/docs/l.txt"), "premier") << "put back with the level";
+  // As a stop in the middle of the changes leaves it: the last content, the copy kept.
+  FDossier.Ecrire("racine/docs/l.txt", "troisieme");
   // A copy whose name is no ident is skipped, the others still put back.
   FDossier.Ecrire("racine/_SysTransaction/..", "");
   FDossier.Ecrire("racine/_SysTransaction/abc", "x");
@@ -151,6 +153,42 @@ TEST_F(FichiersExternes, CopiesDeRetourArriereEtRollBack) {
   EXPECT_TRUE(Table().Lire(N).Checksum.empty());
   EXPECT_TRUE(FService->ModifierEnregistrement(N, &Autre));
   EXPECT_EQ(Charger(N), "autre");
+}
+
+// A call rolled back takes its files with it, its inner levels committed or not: a file it
+// created goes, one it changed or deleted comes back as it was, one it renamed gets its name
+// back; a simulated call likewise; a committed call keeps them.
+TEST_F(FichiersExternes, UnAppelAnnuleEmporteSesFichiers) {
+  const Cardinal Change = Stocker(u"change.txt", 1, "avant");
+  const Cardinal Supprime = Stocker(u"supprime.txt", 1, "s");
+  const Cardinal Renomme = Stocker(u"renomme.txt", 1, "r");
+  const fs::path Docs = FDossier.Chemin() / "racine/docs";
+  TRef<ITransactionBase> T = FBase->DebuterTransaction(cModeTransactionNormal);
+  ASSERT_TRUE(T);
+  const Cardinal Cree = Stocker(u"sous\\cree.txt", 1, "cree");
+  TFluxSerialisable Apres = Flux("apres"), Physique = Flux("physique");
+  FService->ModifierFichier(Change, &Apres, false);
+  FService->ModifierFichier(Change, &Physique, true);
+  FService->SupprimerFichier(Supprime, false);
+  FService->ModifierNomFichier(Renomme, u"autre.txt");
+  ASSERT_EQ(FDossier.Lire("racine/docs/sous/cree.txt"), "cree");
+  T->Annuler();
+  EXPECT_FALSE(Table().ArticleExiste(Cree));
+  EXPECT_FALSE(fs::exists(Docs / "sous/cree.txt"));
+  EXPECT_EQ(Charger(Change), "avant");
+  EXPECT_EQ(Charger(Supprime), "s");
+  EXPECT_EQ(Charger(Renomme), "r");
+  EXPECT_FALSE(fs::exists(Docs / "autre.txt"));
+
+  T = FBase->DebuterTransaction(cModeTransactionSimulation);
+  Stocker(u"simule.txt", 1, "simule");
+  T->Annuler();
+  EXPECT_FALSE(fs::exists(Docs / "simule.txt"));
+
+  T = FBase->DebuterTransaction(cModeTransactionNormal);
+  const Cardinal Garde = Stocker(u"garde.txt", 1, "garde");
+  T->Valider();
+  EXPECT_EQ(Charger(Garde), "garde");
 }
 
 TEST_F(FichiersExternes, PurgeDesFichiersObsoletesDansLaSeuleRacineDeSonGenre) {

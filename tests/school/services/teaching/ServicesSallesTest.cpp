@@ -10,7 +10,7 @@
 #include "school/services/communication/ServicePublication.interface.h"
 #include "school/services/assessment/I_ServicesFamilles.h"
 #include "school/services/core/I_ServicesRessourcesProvisoires.h"
-#include "school/services/followup/I_ServiceViolation.h"
+#include "school/services/followup/ServiceViolation.h"
 #include "school/services/core/I_ServiceDisponibilite.h"
 #include "school/services/core/I_ServicePrioriteRessourceGroupeDeSalles.h"
 #include "school/services/people/ServicePersonnel.h"
@@ -18,6 +18,7 @@
 #include "school/services/teaching/GroupesDeSalles.h"
 #include "school/services/teaching/ServicesSalles.h"
 #include "school/services/teaching/ServicesSites.h"
+#include "school/tables/assessment/TableDor_Violation.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
 #include "school/tables/timetable/TableDor_Disponibilite.h"
 #include "school/tables/timetable/TableDor_PrioriteRessourceGroupeDeSalles.h"
@@ -36,7 +37,6 @@ QV_ENREGISTREUR_ESSAI(IServiceRelationFamille)
 QV_ENREGISTREUR_ESSAI(IServiceRelationSessionRencontreProfSalle)
 QV_ENREGISTREUR_ESSAI(IServiceModificationRessource)
 QV_ENREGISTREUR_ESSAI(IServicePublication)
-QV_ENREGISTREUR_ESSAI(IServiceViolation)
 
 // The availabilities' and group priorities' stand-ins, recording their calls with the numbers;
 // the availabilities go from their table. The operations no room calls answer "not built".
@@ -97,7 +97,7 @@ class ServicesSalles : public ServicesCoursTest {
         ->Recenser<IServiceRelationSessionRencontreProfSalle>();
     Creer<TEnregistreurIServiceModificationRessource>(Liste())->Recenser<IServiceModificationRessource>();
     Creer<TEnregistreurIServicePublication>(Liste())->Recenser<IServicePublication>();
-    Creer<TEnregistreurIServiceViolation>(Liste())->Recenser<IServiceViolation>();
+    Creer<TServiceViolation>(Liste(), FBase.get());
     // The built-in room, with an empty name.
     TypeSalle S;
     Table().InitialiserContenu(S);
@@ -329,6 +329,30 @@ TEST_F(ServicesSalles, UneSalleDUnCoursNEstPasSupprimee) {
   EXPECT_TRUE(Table().ArticleExiste(Table().NumeroSalleParDefaut()));
   EXPECT_TRUE(Table().ArticleExiste(R));
   EXPECT_EQ(Table().ChercherParNom(u"Libre"), 0u);
+}
+
+// The room's timetable violations go with it; another room's, and a class's of the same number,
+// stay.
+TEST_F(ServicesSalles, UneSalleSupprimeeEmporteSesViolations) {
+  const Cardinal R = Salle(u"R"), Autre = Salle(u"Autre");
+  TXiViolation& Violations = *FBase->Table<TXiViolation>();
+  Cardinal Ident = 0;
+  const auto Violation = [&](TypeGenreRessource AGenre, Cardinal ARessource) {
+    TypeViolation V{};
+    V.Ident = ++Ident;
+    V.FIdentite.FGenreRessource = AGenre;
+    V.FIdentite.FNumeroRessource = ARessource;
+    V.FIdentite.FDiagnostic = DiagProblemeSurSalle;
+    return Violations.CreerArticleSansControle(V);
+  };
+  const Cardinal DeR = Violation(TypeGenreRessource::Salle, R);
+  const Cardinal DeLAutre = Violation(TypeGenreRessource::Salle, Autre);
+  const Cardinal DUneClasse = Violation(TypeGenreRessource::Classe, R);
+  Salles()->Supprimer(R);
+  EXPECT_FALSE(Table().ArticleExiste(R));
+  EXPECT_FALSE(Violations.ArticleExiste(DeR));
+  EXPECT_TRUE(Violations.ArticleExiste(DeLAutre));
+  EXPECT_TRUE(Violations.ArticleExiste(DUneClasse));
 }
 
 // Priorities 5, 1 and 2 become 1, 2 and 3 in the array's order; a new member drops its own

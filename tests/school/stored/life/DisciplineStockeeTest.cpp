@@ -324,6 +324,26 @@ TEST_F(DisciplineStockee, LesEnregistrementsAvant11SontConvertis) {
   EXPECT_EQ(LuParIdent<TXiElementDossier>(Base, 11).NumeroElement, Numero<TXiSanction>(Base, 9));
 }
 
+// Below 11 the state is one byte: beyond the enumeration it is an error of the record and reads
+// as the enumeration's first value, the execution kept.
+TEST_F(DisciplineStockee, UnEtatAvant11HorsEnumerationLitLaPremiereValeur) {
+  TBaseDorEssai Base;
+  Base.Charger(PQV_VELTRAC, {10, 5});
+  References(Base, true);
+  ArticleEssai<TXiPunition>(Base, 6);
+  TOctetsBloc Programmation;
+  Zeros(Programmation.C(8).C(6).D(45001).C(12), 4).D(0.5).C(4).C(7);
+  Zeros(Programmation.C(0), 4).D(45002).Octet(EP_NonEffectuee + 1);
+  Zeros(ChaineCourteAnsi<255>(Programmation, u"Vu"), 7).D(0);
+  ASSERT_EQ(Programmation.Octets().size(), 328u);
+  TRef<IErreur> Erreur;
+  LireArticles(StockeeDe(Base, u"PROGRAMMATIONPUNITION"), Programmation.Octets(), 1, Erreur);
+  EXPECT_TRUE(Erreur);
+  const TypeProgrammationPunition E = LuParIdent<TXiProgrammationPunition>(Base, 8);
+  EXPECT_EQ(E.Etat, EP_NonDetermine);
+  EXPECT_EQ(E.Commentaire, u"Vu");
+}
+
 // This product at 11: packed records, short texts of UTF-16 units, the agent translated; an
 // execution with a positive postponement date points to a new postponement, one dated 0 to none.
 TEST_F(DisciplineStockee, LesEnregistrementsDe11SontConvertis) {

@@ -21,6 +21,8 @@
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_RegimeSortie.h"
 #include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_ProfesseurHistorique.h"
 #include "school/tables/core/TableDor_RelationCahierDeTexteElement.h"
 #include "school/tables/core/TableDor_RelationDocumentJointTAF.h"
 #include "school/tables/core/TableDor_RelationDossierProgression.h"
@@ -179,26 +181,38 @@ TEST_F(RelationsCahierDeTexteStockees, LeLienDUnEleveAUnTravailFaitLAllerRetourP
             u"");
 }
 
-// A visa names nobody for the administration, an inspector or a staff member; a teacher's visa
-// is refused when read and when written ("Individu inexistant"); an element of a genre beyond
-// the homework likewise ("ElementCDT inexistant").
-TEST_F(RelationsCahierDeTexteStockees, LesGenresRefuses) {
+// A visa names nobody for the administration, else the person of its genre: a teacher's and a
+// former teacher's visas are read and written back byte for byte, and one made in memory is
+// written with its teacher's ident; a genre beyond the enumeration is refused ("Individu
+// inexistant"), and an element of a genre beyond the homework likewise ("ElementCDT inexistant").
+TEST_F(RelationsCahierDeTexteStockees, LesGenresDesPersonnesEtDesElements) {
   TBaseDorEssai Base;
   Base.Charger(PQV_VELTRAC, {21});
-  ArticleEssai<TXiCahierDeTexte>(Base, 8);
+  const Cardinal Cahier = ArticleEssai<TXiCahierDeTexte>(Base, 8);
   ArticleEssai<TXiDossierProgression>(Base, 31);
-  const auto Visa = [](Cardinal AIdent, TypeGenreIndividu AGenre, Cardinal AIndividu) {
-    return TOctetsBloc().C(CanariArticle).C(AIdent).C(8).Octet(AGenre).C(AIndividu).D(0).Chaine(u"").Octets();
+  const Cardinal Professeur = ArticleEssai<TXiProfesseur>(Base, 70);
+  const Cardinal Ancien = ArticleEssai<TXiProfesseurHistorique>(Base, 71);
+  const Cardinal Autre = ArticleEssai<TXiProfesseur>(Base, 72, [](TypeProfesseur& P) { P.Nom = u"Martin"; });
+  const auto Visa = [](Cardinal AIdent, Byte AGenre, Cardinal AIndividu) {
+    return TOctetsBloc().C(CanariArticle).C(AIdent).C(8).Octet(AGenre).C(AIndividu).D(46002.5).Chaine(u"vu").Octets();
   };
   EXPECT_EQ(Lire(Base, u"VISACAHIERDETEXTE", Visa(1, tGI_Administratif, 99)), u"");
   EXPECT_EQ(LuParIdent<TXiVisaCahierDeTexte>(Base, 1).NumeroIndividu, 0u);
-  EXPECT_NE(Lire(Base, u"VISACAHIERDETEXTE", Visa(2, tGI_Professeur, 5)).find(u"Individu inexistant"), String::npos);
-  const Cardinal DuProfesseur = ArticleEssai<TXiVisaCahierDeTexte>(Base, 3, [](TypeVisaCahierDeTexte& V) {
-    V.NumeroCahierDeTexte = 1;
+  VerifierArticlesReecrits(Base, {{u"VISACAHIERDETEXTE", Visa(2, tGI_Professeur, 70)},
+                                  {u"VISACAHIERDETEXTE", Visa(3, tGI_ProfesseurHistorique, 71)}});
+  EXPECT_EQ(LuParIdent<TXiVisaCahierDeTexte>(Base, 2).NumeroIndividu, Professeur);
+  EXPECT_EQ(LuParIdent<TXiVisaCahierDeTexte>(Base, 3).NumeroIndividu, Ancien);
+  const Cardinal EnMemoire = ArticleEssai<TXiVisaCahierDeTexte>(Base, 4, [&](TypeVisaCahierDeTexte& V) {
+    V.NumeroCahierDeTexte = Cahier;
     V.GenreIndividu = tGI_Professeur;
-    V.NumeroIndividu = 1;
+    V.NumeroIndividu = Autre;
+    V.DateVisa = 46002.5;
+    V.Commentaire = u"vu";
   });
-  EXPECT_NE(MessagesEcriture(Base, u"VISACAHIERDETEXTE", DuProfesseur).find(u"Individu inexistant"), String::npos);
+  EXPECT_EQ(MessagesEcriture(Base, u"VISACAHIERDETEXTE", EnMemoire), u"");
+  EXPECT_EQ(EcrireArticle(StockeeDe(Base, u"VISACAHIERDETEXTE"), EnMemoire), Visa(4, tGI_Professeur, 72));
+  EXPECT_NE(Lire(Base, u"VISACAHIERDETEXTE", Visa(5, tGI_ProfesseurHistorique + 1, 70)).find(u"Individu inexistant"),
+            String::npos);
   EXPECT_NE(Lire(Base, u"RELATIONDOSSIERPROGRESSIONELEMENT",
                  TOctetsBloc().C(CanariArticle).C(6).C(31).Octet(2).C(1).I(1).B(false).Octets())
                 .find(u"ElementCDT inexistant"),
