@@ -301,7 +301,9 @@ class Programme : public ::testing::Test {
                                {"QV_DOSSIER_SYSTEMD=", "systemd"}, {"QV_DOSSIER_OPTIONS=", "options"},
                                {"QV_DOSSIER_PARTAGE=", "partage"},
                                {"XDG_DATA_HOME=", "donnees"}})
-      Env.push_back(N + (Racine() / D).string());
+      if (std::none_of(FEnvironnementEnPlus.begin(), FEnvironnementEnPlus.end(),
+                       [N = std::string(N)](const std::string& V) { return V.rfind(N, 0) == 0; }))
+        Env.push_back(N + (Racine() / D).string());
     Env.push_back("NOTIFY_SOCKET=" + FNotification.string());
     Env.push_back("QV_PROGRAMMES=" + fs::path(FProgramme).parent_path().string());
     Env.insert(Env.end(), FEnvironnementEnPlus.begin(), FEnvironnementEnPlus.end());
@@ -314,6 +316,7 @@ class Programme : public ::testing::Test {
     E.push_back(nullptr);
     posix_spawn_file_actions_t Actions;
     posix_spawn_file_actions_init(&Actions);
+    if (!FDossierCourant.empty()) posix_spawn_file_actions_addchdir_np(&Actions, FDossierCourant.c_str());
     const std::string Sortie = (Racine() / ASortie).string();
     posix_spawn_file_actions_addopen(&Actions, 1, Sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (FErreurSurTerminal && !FTerminal.empty())
@@ -635,8 +638,11 @@ class Programme : public ::testing::Test {
   std::string FProgramme;
   // The libraries loaded before the programs started (CompterSynchronisations), none when empty.
   std::string FPrechargement;
-  // Further "NOM=valeur" given to the programs started.
+  // Further "NOM=valeur" given to the programs started (one of the folders above given here
+  // replaces the test's).
   std::vector<std::string> FEnvironnementEnPlus;
+  // The working folder of the programs started (the test's own when empty).
+  fs::path FDossierCourant;
   Word FPortUdp = 0;
   Word FPortTcp = 0;  // the TCP port BaseCreeeParLaCommande installed
   // The terminal the next program started gets as its standard input and controlling terminal
