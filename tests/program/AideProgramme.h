@@ -286,10 +286,16 @@ class Programme : public ::testing::Test {
   // Any program, in a session of its own (no controlling terminal), with the test's folders.
   pid_t LancerProgramme(const std::string& AProgramme, const std::vector<std::string>& AParametres,
                         const std::string& ASortie, const std::string& AEntree = {}) {
+    // A variable of FEnvironnementEnPlus replaces the one of that name the program would get.
+    const auto Remplacee = [this](const std::string& AVariable) {
+      const std::string Nom = AVariable.substr(0, AVariable.find('=') + 1);
+      return std::any_of(FEnvironnementEnPlus.begin(), FEnvironnementEnPlus.end(),
+                         [&Nom](const std::string& V) { return V.rfind(Nom, 0) == 0; });
+    };
     std::vector<std::string> Env;
     for (char** E = environ; *E; ++E) {
       const std::string V = *E;
-      if (V.rfind("QV_", 0) == 0 || V.rfind("NOTIFY_SOCKET=", 0) == 0 || V.rfind("XDG_", 0) == 0) continue;
+      if (V.rfind("QV_", 0) == 0 || V.rfind("NOTIFY_SOCKET=", 0) == 0 || V.rfind("XDG_", 0) == 0 || Remplacee(V)) continue;
       if (!FPrechargement.empty() && V.rfind("LD_PRELOAD=", 0) == 0) continue;
       Env.push_back(V);
     }
@@ -301,9 +307,7 @@ class Programme : public ::testing::Test {
                                {"QV_DOSSIER_SYSTEMD=", "systemd"}, {"QV_DOSSIER_OPTIONS=", "options"},
                                {"QV_DOSSIER_PARTAGE=", "partage"},
                                {"XDG_DATA_HOME=", "donnees"}})
-      if (std::none_of(FEnvironnementEnPlus.begin(), FEnvironnementEnPlus.end(),
-                       [N = std::string(N)](const std::string& V) { return V.rfind(N, 0) == 0; }))
-        Env.push_back(N + (Racine() / D).string());
+      if (!Remplacee(N)) Env.push_back(N + (Racine() / D).string());
     Env.push_back("NOTIFY_SOCKET=" + FNotification.string());
     Env.push_back("QV_PROGRAMMES=" + fs::path(FProgramme).parent_path().string());
     Env.insert(Env.end(), FEnvironnementEnPlus.begin(), FEnvironnementEnPlus.end());
@@ -638,8 +642,8 @@ class Programme : public ::testing::Test {
   std::string FProgramme;
   // The libraries loaded before the programs started (CompterSynchronisations), none when empty.
   std::string FPrechargement;
-  // Further "NOM=valeur" given to the programs started (one of the folders above given here
-  // replaces the test's).
+  // Further "NOM=valeur" given to the programs started, each in place of the variable of that
+  // name that they would get (the test's folders among them).
   std::vector<std::string> FEnvironnementEnPlus;
   // The working folder of the programs started (the test's own when empty).
   fs::path FDossierCourant;

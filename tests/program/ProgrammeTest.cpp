@@ -1,5 +1,6 @@
 // The built program, started as a child process in a folder of its own.
 #include "tests/program/AideProgramme.h"
+#include "core/config/DonneesApplication.h"
 #include "school/tables/parameters/ParametresDor_Propriete.h"
 #include "school/tables/core/TableDor_InformationBase.h"
 #include "messaging/ServiceProfilsMessagerie.h"
@@ -132,6 +133,32 @@ TEST_F(Programme, InstallSansUdpNiConsole) {
       EXPECT_NE(Xcfg.find(Attendu), std::string::npos) << Udp << " " << Attendu << "\n" << Xcfg;
     EXPECT_EQ(Xcfg.find("<ADMINISTRABLE>1"), std::string::npos) << Xcfg;
   }
+}
+
+// This test executable run by hand (outside CTest, without its folders): the data folder of the
+// cases, whose served bases write their documents and pictures there, is under a temporary
+// folder of its own, not the one the variables it was given name.
+TEST_F(Programme, ExecutableHorsCTestDansUnDossierTemporaire) {
+  if (std::getenv("QV_ESSAI_HORS_CTEST")) {
+    // The run by hand: a file into the data folder, whose path is said.
+    const std::string Fichier = StringVersUtf8(RepertoireDonneesApplication()) + "essai.txt";
+    std::ofstream(Fichier) << "x";
+    std::printf("%s\n", Fichier.c_str());
+    return;
+  }
+  FEnvironnementEnPlus = {"QV_ESSAI_HORS_CTEST=1", "QV_PROGRAMME_SERVEUR=" + FProgramme, "GTEST_TOTAL_SHARDS=1",
+                          "GTEST_SHARD_INDEX=0"};
+  const pid_t Enfant = LancerProgramme(fs::read_symlink("/proc/self/exe").string(),
+                                       {"--gtest_filter=Programme.ExecutableHorsCTestDansUnDossierTemporaire"}, "enfant.txt");
+  ASSERT_EQ(Attendre(Enfant), 0) << Lire(Racine() / "enfant.txt");
+  const std::string Sortie = Lire(Racine() / "enfant.txt");
+  const size_t Debut = Sortie.find("Hors de CTest : dossiers de l'utilisateur et de la machine sous ");
+  ASSERT_NE(Debut, std::string::npos) << Sortie;
+  const std::string Dossier = Sortie.substr(Debut + 64, Sortie.find('\n', Debut) - Debut - 64);
+  EXPECT_NE(Dossier.find("quorvale-essais."), std::string::npos) << Dossier;
+  EXPECT_NE(Sortie.find(Dossier + "/xdg_data_home/Quorvale/essai.txt\n"), std::string::npos) << Sortie;
+  EXPECT_FALSE(fs::exists(Racine() / "donnees"));  // the XDG_DATA_HOME it was given
+  fs::remove_all(Dossier);
 }
 
 // The unit's step before each start adds the TCP port to the reserved ones, keeping those
