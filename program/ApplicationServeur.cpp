@@ -513,23 +513,26 @@ void TApplicationServeur::MettreEnServiceAuDemarrage(IAdministrationGestionPubli
     const String Message = Texte(SActivationReprise, {E.Message(), static_cast<Integer>(Delai / 1000), FEchecsActivation, Max});
     AjouterEvenementJournal(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), 1, Message, Texte(STitreMiseEnService));
     if (Service) Service->SignalerStatut(Message);
-    if (!FTimerRepriseActivation) FTimerRepriseActivation = std::make_unique<TTimer>();
-    FTimerRepriseActivation->OnTimer = [this] {
-      FTimerRepriseActivation->SetEnabled(false);
-      // Put in service meanwhile (the console), or its base closed: nothing more to try.
-      const TRef<IAdministrationGestionPublication> Publication = Extension<IAdministrationGestionPublication>();
-      if (!Publication || !BaseServieChargee() || (FModuleServeur && FModuleServeur->Serveur()->EstActif())) {
-        FEchecsActivation = 0;
-        return;
-      }
-      try {
-        MettreEnServiceAuDemarrage(*Publication);
-      } catch (const Exception& X) {
-        AjouterEvenementJournal(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), 1, X.Message(), Texte(STitreMiseEnService));
-        ArreterServeur();
-        FEchecsActivation = 0;
-      }
-    };
+    if (!FTimerRepriseActivation) {
+      // Set once: a try that fails again arms the timer from inside its own handler.
+      FTimerRepriseActivation = std::make_unique<TTimer>();
+      FTimerRepriseActivation->OnTimer = [this] {
+        FTimerRepriseActivation->SetEnabled(false);
+        // Put in service meanwhile (the console), or its base closed: nothing more to try.
+        const TRef<IAdministrationGestionPublication> Publication = Extension<IAdministrationGestionPublication>();
+        if (!Publication || !BaseServieChargee() || (FModuleServeur && FModuleServeur->Serveur()->EstActif())) {
+          FEchecsActivation = 0;
+          return;
+        }
+        try {
+          MettreEnServiceAuDemarrage(*Publication);
+        } catch (const Exception& X) {
+          AjouterEvenementJournal(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), 1, X.Message(), Texte(STitreMiseEnService));
+          ArreterServeur();
+          FEchecsActivation = 0;
+        }
+      };
+    }
     FTimerRepriseActivation->SetInterval(Delai);
     FTimerRepriseActivation->SetEnabled(true);
     return;
