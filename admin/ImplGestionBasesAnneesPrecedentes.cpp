@@ -1,5 +1,7 @@
 #include "admin/ImplGestionBasesAnneesPrecedentes.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include "core/base/Chaines.h"
 #include "core/base/Format.h"
 #include "core/base/Unicode.h"
+#include "core/config/DonneesApplication.h"
 #include "core/config/JournalEvenements.h"
 #include "core/config/I_PersistanceParametresApplicatif.h"
 #include "core/systeme/CryptographieMS.h"
@@ -126,8 +129,15 @@ void TGestionBasesAnneesPrecedentes::DeterminerRepertoire() {
       FRepertoire = IncludeTrailingPathDelimiter(Partage) + u"Quorvale" + PathDelim +
                     FInformationApplication->GetTitreApplication() + u"-" +
                     VersionEnChaine(TronquerVersion(Version, 2), u"-") + PathDelim + u"AnneePrecedente";
+      std::error_code Erreur;
+      fs::create_directories(detail::CheminSysteme(FRepertoire), Erreur);
+      if (::access(detail::CheminSysteme(FRepertoire).c_str(), W_OK | X_OK) != 0) FRepertoire.clear();
     }
   }
+  // Without a shared folder that the program may write into (none set, or not writable by a
+  // program that does not run as root), the data folder holds the store: never the working
+  // folder, which a relative catalogue name would be.
+  if (FRepertoire.empty()) FRepertoire = IncludeTrailingPathDelimiter(RepertoireDonneesApplication()) + u"AnneePrecedente";
 }
 
 String TGestionBasesAnneesPrecedentes::Repertoire() {

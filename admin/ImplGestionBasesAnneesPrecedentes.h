@@ -4,7 +4,8 @@
 // BASE element per base). The fingerprint is the archive's MD5, computed, never stored.
 //
 // The folder is the one registered under "ANNEEPRECEDENTE" when there is one, else
-// "<shared folder>/Quorvale/<application title>-<major>-<minor>/AnneePrecedente".
+// "<shared folder>/Quorvale/<application title>-<major>-<minor>/AnneePrecedente", else (no
+// shared folder, or one the program may not write into) "<data folder>/AnneePrecedente".
 //
 // An identifier is checked (a braced GUID text) before any path is made from it. Every archive
 // and the catalogue are written beside their file and renamed over it: a crash leaves the old

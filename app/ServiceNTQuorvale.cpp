@@ -199,6 +199,13 @@ void TServiceNTQuorvale::SignalerEtat(Cardinal AEtat) {
     GNotification("STOPPING=1");
 }
 
+void TServiceNTQuorvale::SignalerStatut(const String& ATexte) {
+  std::string Ligne = StringVersUtf8(ATexte);
+  for (char& C : Ligne)
+    if (C == '\n' || C == '\r') C = ' ';
+  GNotification("STATUS=" + Ligne);
+}
+
 void TServiceNTQuorvale::Demarrer() {
   FServiceStatus.TypeService = SERVICE_WIN32;
   FServiceStatus.ControlesAcceptes = SERVICE_ACCEPT_STOP;
@@ -261,6 +268,12 @@ bool TServiceControlManager::InstallerServiceNT(const TServiceNTQuorvale& AServi
     << "NotifyAccess=main\n"
     // The service reads the settings that this registration wrote.
     << "Environment=" << MotSystemd(u"QV_DOSSIER_CONFIG=" + RepertoireConfigurationServeur()) << "\n"
+    // The port added to the reserved ones before each start, so that no outgoing connection of
+    // another program takes it (as root: "+"; a refusal is no failure: "-").
+    << (AService.PortReserve() == 0
+            ? std::string()
+            : "ExecStartPre=-+/bin/sh -c 'f=/proc/sys/net/ipv4/ip_local_reserved_ports; r=$$(cat $$f); "
+              "echo \"$${r:+$$r,}" + std::to_string(AService.PortReserve()) + "\" > $$f'\n")
     << "ExecStart=" << MotSystemd(Programme) << " " << EchapperPourcents(AService.ParametresLigneDeCommande())
     << " -svc\n"
     << "Restart=on-failure\n"

@@ -86,6 +86,13 @@ class TServiceNTQuorvale {
   void ArreterThreadService();
   // A control request: only the stop acts (stop pending, then the main loop is asked to end).
   void CtrlHandler(Cardinal ACodeControle);
+  // A line of the service's status, as systemd shows it (STATUS=, line breaks made blanks).
+  void SignalerStatut(const String& ATexte);
+
+  // The TCP port that the unit reserves, before each start, out of the range the system draws
+  // outgoing connections' ports from (net.ipv4.ip_local_reserved_ports); 0: none.
+  Word PortReserve() const { return FPortReserve; }
+  void SetPortReserve(Word APort) { FPortReserve = APort; }
 
   // Where the states are told (by default, systemd's notification socket named by
   // NOTIFY_SOCKET, when there is one).
@@ -99,6 +106,7 @@ class TServiceNTQuorvale {
   bool FArretEnCours = false;
   bool FEstLance = false;
   bool FDemarre = false;
+  Word FPortReserve = 0;
   TypeStatutService FServiceStatus;
 };
 

@@ -11,6 +11,7 @@
 
 #include "core/base/Chaines.h"
 #include "core/base/PagesDeCode.h"
+#include "core/base/RoutinesTexte.h"
 #include "core/systeme/Trace.h"
 #include "services/DefinitionProtocole.h"
 
@@ -44,7 +45,11 @@ void VerifierSansFinDeLigne(StringView AValeur) {
 
 String EncoderBase64Chaine(StringView ATexte) {
   const std::string Octets = StringVersAnsi(ATexte);
-  return EncoderBase64(reinterpret_cast<const Byte*>(Octets.data()), Octets.size(), false);
+  // A credential is one command line: the encoder's line breaks (every 76 characters, for MIME
+  // bodies) would send its tail as a command of its own.
+  String R = EncoderBase64(reinterpret_cast<const Byte*>(Octets.data()), Octets.size(), false);
+  std::erase_if(R, [](char16_t C) { return C == u'\r' || C == u'\n'; });
+  return R;
 }
 
 TClientSmtp::TClientSmtp(const TypeParametresSmtp& AParametres, TCustomTraceur* ATraceur)
@@ -353,14 +358,16 @@ String TClientSmtp::EnvoyerData() {
 }
 
 String TClientSmtp::EnvoyerDonnees(const String& ADonnees) {
+  // Every bare CR or LF becomes CR LF first: a server that ends a line at either would otherwise
+  // read "\n.\n" or "\r.\r" as the end of the data, and what follows as commands of its own.
+  const String Lignes = NormaliserFinsDeLigne(ADonnees, SL_CRLF);
   // Dot-stuffing: a line that begins with "." gets a second one, the first line included.
   String Contenu;
-  Contenu.reserve(ADonnees.size() + 16);
-  if (!ADonnees.empty() && ADonnees[0] == u'.') Contenu += u'.';
-  for (size_t I = 0; I < ADonnees.size(); ++I) {
-    Contenu += ADonnees[I];
-    if (ADonnees[I] == u'\n' && I > 0 && ADonnees[I - 1] == u'\r' && I + 1 < ADonnees.size() && ADonnees[I + 1] == u'.')
-      Contenu += u'.';
+  Contenu.reserve(Lignes.size() + 16);
+  if (!Lignes.empty() && Lignes[0] == u'.') Contenu += u'.';
+  for (size_t I = 0; I < Lignes.size(); ++I) {
+    Contenu += Lignes[I];
+    if (Lignes[I] == u'\n' && I + 1 < Lignes.size() && Lignes[I + 1] == u'.') Contenu += u'.';
   }
   // The closing dot stands on a line of its own, even after a content without its last CR LF.
   if (Contenu.size() < 2 || Contenu.compare(Contenu.size() - 2, 2, CRLFSmtp) != 0) Contenu += CRLFSmtp;

@@ -2,6 +2,7 @@
 
 #include "core/base/Chaines.h"
 #include "core/base/Flux.h"
+#include "core/base/RoutinesTexte.h"
 #include "core/base/Unicode.h"
 #include "messaging/ClientSMTP.h"
 
@@ -120,7 +121,8 @@ String TObjetMime::EnChaine(const std::vector<String>& AEntetesSuplementaires, B
   String R;
   for (const String& E : Entetes)
     for (const String& L : Plier(E)) R += EncoderEnteteMime(L) + CRLFSmtp;
-  if (FSections.empty()) return R + CRLFSmtp + String(Trim(FContenu)) + CRLFSmtp;
+  // A leaf's lines end in CR LF, whatever its text used.
+  if (FSections.empty()) return R + CRLFSmtp + NormaliserFinsDeLigne(Trim(FContenu), SL_CRLF) + CRLFSmtp;
   if (AConteneur) R += CRLFSmtp + u"This is a multi-part message in MIME format." + CRLFSmtp;
   for (const auto& Section : FSections) R += CRLFSmtp + u"--" + FSeparateur + CRLFSmtp + Section->EnChaine({}, false);
   return R + CRLFSmtp + u"--" + FSeparateur + u"--" + CRLFSmtp;

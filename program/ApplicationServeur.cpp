@@ -8,6 +8,7 @@
 #include "core/base/Verification.h"
 #include "core/config/JournalEvenements.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <cstdio>
@@ -37,6 +38,8 @@
 #include "program/ProfilsMessagerieServeur.h"
 #include "app/ServiceNTQuorvale.h"
 #include "program/ServicesEtatServeur.h"
+#include "net/ExceptionsReseau.h"
+#include "core/base/Timer.h"
 #include "core/base/Chaines.h"
 #include "core/config/DonneesApplication.h"
 #include "core/objets/DictionnaireExtensions.h"
@@ -85,6 +88,10 @@ QV_RESOURCESTRING(SDemarragePorts,
                   u"(le serveur réseau ne se met en service qu'avec une base chargée).")
 QV_RESOURCESTRING(SDemarragePortsEnService, u"Ports : TCP %s, UDP %s, console d'administration %s ; en service.")
 QV_RESOURCESTRING(STitreChargementBase, u"Chargement de la base")
+QV_RESOURCESTRING(STitreMiseEnService, u"Mise en service du serveur réseau")
+QV_RESOURCESTRING(SActivationReprise, u"%s Nouvel essai dans %d s (essai %d sur %d).")
+QV_RESOURCESTRING(SActivationAbandonnee, u"%s Le serveur réseau n'est pas mis en service après %d essais.")
+QV_RESOURCESTRING(SActivationReussieApresEchecs, u"Serveur réseau mis en service au %de essai.")
 QV_RESOURCESTRING(SMotDePasseSuperviseurInsuffisant,
                   u"Le mot de passe de SPR a moins de 8 caractères : le serveur n'est pas mis en service.")
 QV_RESOURCESTRING(STitreConnexionAdministrateur, u"Connexion de l'administrateur")
@@ -263,6 +270,10 @@ Integer TApplicationServeur::TraiterLigneDeCommande() {
       WebAdmin->SetAdministrable(AvecPortSoap);
 
       DefinirIdentiteService();
+      if (TServiceNTQuorvale* Service = TServiceNTQuorvale::Instance()) {
+        Word Port = 0;
+        Service->SetPortReserve(PortDeTexte(Serveur.PortTCP, "tcp", Port) ? Port : 0);
+      }
       const bool UniteAvant = TFile::Exists(TServiceControlManager::FichierUnite(IdentifiantService()));
       if (Installer)
         InstallerServiceNT();
@@ -449,16 +460,88 @@ void TApplicationServeur::ChargerBaseDemarrage() {
       ArreterServeur();
       return;
     }
-    try {
-      Publication->MettreEnService();
-    } catch (const EExceptionResultatSansErreur&) {
-      // In service; the state checks' advice stays with the state controller.
-    }
+    MettreEnServiceAuDemarrage(*Publication);
   } catch (const Exception& E) {
     // The program goes on without its served base; what stopped it is journalled.
     AjouterEvenementJournal(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), 1, E.Message(), Texte(STitreChargementBase));
     ArreterServeur();
   }
+}
+
+namespace {
+// The tries after a first failure to listen, at most (QV_REPRISES_ACTIVATION, 0 to 100, else
+// 8), and their delays: 1 s, doubled after each failure, 30 s at most (8 tries: about 2 min).
+Integer ReprisesActivationMax() {
+  const char* Valeur = std::getenv("QV_REPRISES_ACTIVATION");
+  if (!Valeur || !*Valeur) return 8;
+  char* Fin = nullptr;
+  const long N = std::strtol(Valeur, &Fin, 10);
+  return *Fin == '\0' && N >= 0 && N <= 100 ? static_cast<Integer>(N) : 8;
+}
+Cardinal DelaiRepriseActivationMs(Integer AEchecs) {
+  return AEchecs >= 6 ? 30000u : std::min(30000u, 1000u << (AEchecs - 1));
+}
+}  // namespace
+
+void TApplicationServeur::MettreEnServiceAuDemarrage(IAdministrationGestionPublication& APublication) {
+  try {
+    try {
+      APublication.MettreEnService();
+    } catch (const EExceptionResultatSansErreur&) {
+      // In service; the state checks' advice stays with the state controller.
+    }
+  } catch (const EActivationImpossible& E) {
+    // A port that another program holds (often an outgoing connection that the system gave a
+    // port of its ephemeral range) frees itself in time: the start tries again, journalled each
+    // time, until its tries are spent.
+    ArreterServeur();
+    ++FEchecsActivation;
+    const Integer Max = ReprisesActivationMax();
+    TServiceNTQuorvale* Service = EstEnModeService() ? TServiceNTQuorvale::Instance() : nullptr;
+    if (FEchecsActivation > Max) {
+      const String Message = Texte(SActivationAbandonnee, {E.Message(), FEchecsActivation});
+      AjouterEvenementJournal(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), 1, Message, Texte(STitreMiseEnService));
+      if (Service) {
+        // systemd shows the status and restarts the unit after its failure.
+        Service->SignalerStatut(Message);
+        Application().ExitCode = 1;
+        Service->Arreter();
+      }
+      return;
+    }
+    const Cardinal Delai = DelaiRepriseActivationMs(FEchecsActivation);
+    const String Message = Texte(SActivationReprise, {E.Message(), static_cast<Integer>(Delai / 1000), FEchecsActivation, Max});
+    AjouterEvenementJournal(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), 1, Message, Texte(STitreMiseEnService));
+    if (Service) Service->SignalerStatut(Message);
+    if (!FTimerRepriseActivation) {
+      // Set once: a try that fails again arms the timer from inside its own handler.
+      FTimerRepriseActivation = std::make_unique<TTimer>();
+      FTimerRepriseActivation->OnTimer = [this] {
+        FTimerRepriseActivation->SetEnabled(false);
+        // Put in service meanwhile (the console), or its base closed: nothing more to try.
+        const TRef<IAdministrationGestionPublication> Publication = Extension<IAdministrationGestionPublication>();
+        if (!Publication || !BaseServieChargee() || (FModuleServeur && FModuleServeur->Serveur()->EstActif())) {
+          FEchecsActivation = 0;
+          return;
+        }
+        try {
+          MettreEnServiceAuDemarrage(*Publication);
+        } catch (const Exception& X) {
+          AjouterEvenementJournal(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), 1, X.Message(), Texte(STitreMiseEnService));
+          ArreterServeur();
+          FEchecsActivation = 0;
+        }
+      };
+    }
+    FTimerRepriseActivation->SetInterval(Delai);
+    FTimerRepriseActivation->SetEnabled(true);
+    return;
+  }
+  if (FEchecsActivation == 0) return;
+  const String Message = Texte(SActivationReussieApresEchecs, {FEchecsActivation + 1});
+  FEchecsActivation = 0;
+  AjouterEvenementJournal(String(CATEGORIE_BASE), Texte(SPrioriteInformations), 1, Message, Texte(STitreMiseEnService));
+  if (EstEnModeService()) TServiceNTQuorvale::Instance()->SignalerStatut(Message);
 }
 
 void TApplicationServeur::ArreterServeur() {

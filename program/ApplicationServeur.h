@@ -21,6 +21,8 @@
 namespace qv {
 
 class TModuleVLTServeurDonnees;
+class TTimer;
+struct IAdministrationGestionPublication;
 class TParametreSecuriteClientServeur;
 class TJournalHttpPeriodiqueSimple;
 
@@ -117,6 +119,12 @@ class TApplicationServeur : public TApplicationVeltracBase {
   virtual void FermerBases();
   // The network server stopped when active.
   void ArreterServeur();
+  // The network server put in service at start. A port that cannot be listened on is tried
+  // again on the loop, after 1 s, then twice as long each time (30 s at most), a bounded number
+  // of times (QV_REPRISES_ACTIVATION, else 8); each failure is journalled and, in service mode,
+  // given as the service's status. The tries spent, a service stops with exit code 1 (systemd
+  // restarts it); in the foreground the program goes on without its network server.
+  void MettreEnServiceAuDemarrage(IAdministrationGestionPublication& APublication);
   // The connected user unpublished; the server stopped, its interlocutors removed, the server
   // unpublished and freed with its module.
   void LibererModuleServeur();
@@ -144,6 +152,9 @@ class TApplicationServeur : public TApplicationVeltracBase {
   // The messages' display before the application's, which journals them too.
   TAfficheurMessages FAfficheurPrecedent;
   bool FDemarrageAnnonce = false;
+  // The failed tries to put the network server in service at start, and the next try's timer.
+  Integer FEchecsActivation = 0;
+  std::unique_ptr<TTimer> FTimerRepriseActivation;
 
   // One start or stop line: see AnnoncerDemarrage.
   void Annoncer(const String& ALigne) const;

@@ -72,6 +72,19 @@ TEST(ClientSMTP, PairScripte) {
        {TP::Env("220 ecole ESMTP\r\n"), TP::L(), TP::Env("250 AUTH LOGIN\r\n"), TP::L(), TP::Env("334 VXNlcm5hbWU6\r\n"), TP::L(),
         TP::Env("334 UGFzc3dvcmQ6\r\n"), TP::L(), TP::Env("235 ok\r\n"), TP::L(), TP::Env("250 ok\r\n"), TP::L(), TP::Env("221\r\n")},
        Tester, nullptr, {"EHLO ", "AUTH LOGIN\r\n", "ZGlyZWN0ZXVy\r\n", "c2VjcmV0\r\n", "MAIL FROM:", "QUIT"}},
+      // 58 and 60 bytes: Base64 forms of 80 characters, each sent on one line.
+      {"identifiant et mot de passe longs",
+       [](TypeParametresSmtp& P) {
+         P.AvecAuthentification = P.AutoriserAuthentificationEnClair = true;
+         P.Identifiant = u"secretariat.direction@lycee-jean-moulin.academie-essais.fr";
+         P.MotDePasse = u"Mot-De-Passe-Tres-Long-Pour-La-Messagerie-2026-Ecole-Lycee!x";
+       },
+       {TP::Env("220 ecole ESMTP\r\n"), TP::L(), TP::Env("250 AUTH LOGIN\r\n"), TP::L(), TP::Env("334 VXNlcm5hbWU6\r\n"), TP::L(),
+        TP::Env("334 UGFzc3dvcmQ6\r\n"), TP::L(), TP::Env("235 ok\r\n"), TP::L(), TP::Env("250 ok\r\n"), TP::L(), TP::Env("221\r\n")},
+       Tester, nullptr,
+       {"EHLO ", "AUTH LOGIN\r\n",
+        "c2VjcmV0YXJpYXQuZGlyZWN0aW9uQGx5Y2VlLWplYW4tbW91bGluLmFjYWRlbWllLWVzc2Fpcy5mcg==\r\n",
+        "TW90LURlLVBhc3NlLVRyZXMtTG9uZy1Qb3VyLUxhLU1lc3NhZ2VyaWUtMjAyNi1FY29sZS1MeWNlZSF4\r\n", "MAIL FROM:", "QUIT"}},
       {"mot de passe refuse",
        [](TypeParametresSmtp& P) { P.AvecAuthentification = P.AutoriserAuthentificationEnClair = true; },
        {TP::Env("220 ecole ESMTP\r\n"), TP::L(), TP::Env("250 AUTH LOGIN\r\n"), TP::L(), TP::Env("334 VXNlcm5hbWU6\r\n"), TP::L(),
@@ -124,6 +137,18 @@ TEST(ClientSMTP, PairScripte) {
        nullptr,
        {"EHLO ", "MAIL FROM:", "RCPT TO: <inconnu@famille.test>\r\n", "RSET\r\n", "MAIL FROM:",
         "RCPT TO: <parent@famille.test>\r\n", "DATA\r\n", "Subject: deux\r\n\r\n..ligne pointee\r\nfin\r\n.\r\n", "QUIT"}},
+      // A bare LF or CR ends no line of its own: each becomes CR LF, so that no "\n.\n" or
+      // "\r.\r" reaches a server that would take it for the end of the data.
+      {"fins de ligne isolees", Aucun,
+       {TP::Env("220 ecole ESMTP\r\n"), TP::L(), TP::Env("250 ok\r\n"), TP::L(), TP::Env("250 ok\r\n"), TP::L(),
+        TP::Env("250 ok\r\n"), TP::L(), TP::Env("354 allez\r\n"), TP::D(), TP::Env("250 recu\r\n")},
+       [](TClientSmtp& C) {
+         C.DebutSessionSmtp();
+         C.Envoyer(u"Subject: x\r\n\r\nun\n.\nMAIL FROM: <intrus@ailleurs.test>\r.\rdeux\n", {u"parent@famille.test"});
+       },
+       nullptr,
+       {"EHLO ", "MAIL FROM:", "RCPT TO:", "DATA\r\n",
+        "Subject: x\r\n\r\nun\r\n..\r\nMAIL FROM: <intrus@ailleurs.test>\r\n..\r\ndeux\r\n.\r\n"}},
   };
   for (const TCasPair& C : Cas) {
     SCOPED_TRACE(C.Nom);
@@ -191,9 +216,10 @@ TEST(ClientSMTP, Base64DesIdentifiants) {
   EXPECT_EQ(EncoderBase64Chaine(u""), u"");
   EXPECT_EQ(EncoderBase64Chaine(u"é"), u"6Q==");  // Windows-1252 bytes
   EXPECT_EQ(EncoderBase64Chaine(u"ab"), u"YWI=");
-  const String Long = EncoderBase64Chaine(String(60, u'a'));  // 80 characters: one CR LF after 76
-  EXPECT_EQ(Long.size(), 82u);
-  EXPECT_EQ(Long.substr(76, 2), u"\r\n");
+  // 60 bytes make 80 characters, on one line: "aaa" is "YWFh".
+  String Attendu;
+  for (int I = 0; I < 20; ++I) Attendu += u"YWFh";
+  EXPECT_EQ(EncoderBase64Chaine(String(60, u'a')), Attendu);
 }
 
 }  // namespace

@@ -127,6 +127,10 @@ TEST(CourrierHtml, PliageDesEntetesEtFeuille) {
   M.SetContenu(u"\r\n  texte \t\r\n");
   EXPECT_EQ(M.EnChaine({u"X-Plus: 1"}, false),
             u"Content-Type: text/plain;\r\n\ta=1 ; b=2;\r\n\tc=3\r\nX-Essai: sans point-virgule\r\nX-Plus: 1\r\n\r\ntexte\r\n");
+  // Bare CR and LF in a leaf's text end their lines with CR LF.
+  TObjetMime Feuille(u"text/plain", {});
+  Feuille.SetContenu(u"un\ndeux\rtrois\r\n\nquatre");
+  EXPECT_EQ(Feuille.EnChaine({}, false), u"Content-Type: text/plain\r\n\r\nun\r\ndeux\r\ntrois\r\n\r\nquatre\r\n");
 }
 
 TEST(CourrierHtml, EntitesPageEtAdresses) {

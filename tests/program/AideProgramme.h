@@ -286,10 +286,16 @@ class Programme : public ::testing::Test {
   // Any program, in a session of its own (no controlling terminal), with the test's folders.
   pid_t LancerProgramme(const std::string& AProgramme, const std::vector<std::string>& AParametres,
                         const std::string& ASortie, const std::string& AEntree = {}) {
+    // A variable of FEnvironnementEnPlus replaces the one of that name the program would get.
+    const auto Remplacee = [this](const std::string& AVariable) {
+      const std::string Nom = AVariable.substr(0, AVariable.find('=') + 1);
+      return std::any_of(FEnvironnementEnPlus.begin(), FEnvironnementEnPlus.end(),
+                         [&Nom](const std::string& V) { return V.rfind(Nom, 0) == 0; });
+    };
     std::vector<std::string> Env;
     for (char** E = environ; *E; ++E) {
       const std::string V = *E;
-      if (V.rfind("QV_", 0) == 0 || V.rfind("NOTIFY_SOCKET=", 0) == 0 || V.rfind("XDG_", 0) == 0) continue;
+      if (V.rfind("QV_", 0) == 0 || V.rfind("NOTIFY_SOCKET=", 0) == 0 || V.rfind("XDG_", 0) == 0 || Remplacee(V)) continue;
       if (!FPrechargement.empty() && V.rfind("LD_PRELOAD=", 0) == 0) continue;
       Env.push_back(V);
     }
@@ -301,7 +307,7 @@ class Programme : public ::testing::Test {
                                {"QV_DOSSIER_SYSTEMD=", "systemd"}, {"QV_DOSSIER_OPTIONS=", "options"},
                                {"QV_DOSSIER_PARTAGE=", "partage"},
                                {"XDG_DATA_HOME=", "donnees"}})
-      Env.push_back(N + (Racine() / D).string());
+      if (!Remplacee(N)) Env.push_back(N + (Racine() / D).string());
     Env.push_back("NOTIFY_SOCKET=" + FNotification.string());
     Env.push_back("QV_PROGRAMMES=" + fs::path(FProgramme).parent_path().string());
     Env.insert(Env.end(), FEnvironnementEnPlus.begin(), FEnvironnementEnPlus.end());
@@ -314,6 +320,7 @@ class Programme : public ::testing::Test {
     E.push_back(nullptr);
     posix_spawn_file_actions_t Actions;
     posix_spawn_file_actions_init(&Actions);
+    if (!FDossierCourant.empty()) posix_spawn_file_actions_addchdir_np(&Actions, FDossierCourant.c_str());
     const std::string Sortie = (Racine() / ASortie).string();
     posix_spawn_file_actions_addopen(&Actions, 1, Sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (FErreurSurTerminal && !FTerminal.empty())
@@ -636,8 +643,11 @@ class Programme : public ::testing::Test {
   std::string FProgramme;
   // The libraries loaded before the programs started (CompterSynchronisations), none when empty.
   std::string FPrechargement;
-  // Further "NOM=valeur" given to the programs started.
+  // Further "NOM=valeur" given to the programs started, each in place of the variable of that
+  // name that they would get (the test's folders among them).
   std::vector<std::string> FEnvironnementEnPlus;
+  // The working folder of the programs started (the test's own when empty).
+  fs::path FDossierCourant;
   Word FPortUdp = 0;
   Word FPortTcp = 0;  // the TCP port BaseCreeeParLaCommande installed
   // The terminal the next program started gets as its standard input and controlling terminal

@@ -4,6 +4,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "admin/ModeleSauvegardeArchivage.h"
 #include "http/I_GestionStatistiquesHebergement.h"
@@ -22,6 +24,7 @@
 #include "core/config/Journal.h"
 #include "core/ordres/Initialisation.h"
 #include "server/ChargementProxiesBaseServeur.h"
+#include "tests/support/core/base/CheminsTestOutils.h"
 #include "server/CommandesServeur.h"
 #include "server/ModuleServeurDonnees.h"
 #include "store/InitialisationStore.h"
@@ -86,10 +89,12 @@ TEST(ApplicationServeur, FichiersWebIncorrectsJournalisesEtArretSaufDebug) {
 
 TEST(ApplicationServeur, DemarrageCreeLeServeurSesInterlocuteursPuisLaBaseUtilisateurs) {
   DossierTemporaire Dossier;
+  // Given back at the end: the later cases of the process keep the folders they were given.
+  std::vector<std::unique_ptr<test::VariableTemporaire>> Variables;
   for (const auto& [Nom, Sous] : {std::pair("QV_DOSSIER_VERROUS", "verrous"), std::pair("QV_DOSSIER_CONFIG", "config"),
                                   std::pair("QV_DOSSIER_SYSTEMD", "systemd"), std::pair("XDG_DATA_HOME", "donnees")}) {
     fs::create_directories(Dossier.Chemin() / Sous);
-    setenv(Nom, (Dossier.Chemin() / Sous).c_str(), 1);
+    Variables.push_back(std::make_unique<test::VariableTemporaire>(Nom, (Dossier.Chemin() / Sous).string()));
   }
   InitialiserCore();
   InitialiserStore();
@@ -173,7 +178,6 @@ TEST(ApplicationServeur, DemarrageCreeLeServeurSesInterlocuteursPuisLaBaseUtilis
   TServiceNTQuorvale::Liberer();
   LibererEvenementsServices();
   LibererVerrousInstances();
-  for (const char* Nom : {"QV_DOSSIER_VERROUS", "QV_DOSSIER_CONFIG", "QV_DOSSIER_SYSTEMD", "XDG_DATA_HOME"}) unsetenv(Nom);
 }
 
 }  // namespace

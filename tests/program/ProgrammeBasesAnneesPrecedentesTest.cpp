@@ -121,5 +121,26 @@ TEST_F(ProgrammeBasesAnneesPrecedentes, SIGKILLPendantUneConversion) {
   EXPECT_EQ(Liste[0].NoVersion, 20u);
 }
 
+// Without a shared folder the program may write into (none set; a file in place of the folder,
+// as a folder of root's is to another user), the catalogue of previous-year bases goes into the
+// data folder: nothing lands in the working folder, and the program starts and stops as usual.
+TEST_F(ProgrammeBasesAnneesPrecedentes, CatalogueDansLeDossierDeDonneesSansPartage) {
+  const fs::path Fichier = Racine() / "un-fichier";
+  std::ofstream(Fichier) << "x";
+  FDossierCourant = Racine() / "courant";
+  for (const std::string& Partage : {std::string(), Fichier.string()}) {
+    SCOPED_TRACE(Partage);
+    fs::remove_all(Racine() / "donnees");
+    fs::create_directories(FDossierCourant);
+    FEnvironnementEnPlus = {"QV_DOSSIER_PARTAGE=" + Partage};
+    EXPECT_EQ(PremierPlanJusquaSIGINT("premier-plan.txt"), 0) << Lire(Racine() / "premier-plan.txt");
+    EXPECT_TRUE(fs::is_empty(FDossierCourant));
+    const std::string Catalogue =
+        Lire(Racine() / "donnees" / "Quorvale" / "AnneePrecedente" / "BasesAnneesPrecedentes.xml");
+    EXPECT_NE(Catalogue.find("BASESANNEESPRECEDENTES"), std::string::npos) << Catalogue;
+    EXPECT_EQ(Lire(Fichier), "x");
+  }
+}
+
 }  // namespace
 }  // namespace qv

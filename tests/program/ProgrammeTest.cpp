@@ -1,5 +1,6 @@
 // The built program, started as a child process in a folder of its own.
 #include "tests/program/AideProgramme.h"
+#include "core/config/DonneesApplication.h"
 #include "school/tables/parameters/ParametresDor_Propriete.h"
 #include "school/tables/core/TableDor_InformationBase.h"
 #include "messaging/ServiceProfilsMessagerie.h"
@@ -132,6 +133,114 @@ TEST_F(Programme, InstallSansUdpNiConsole) {
       EXPECT_NE(Xcfg.find(Attendu), std::string::npos) << Udp << " " << Attendu << "\n" << Xcfg;
     EXPECT_EQ(Xcfg.find("<ADMINISTRABLE>1"), std::string::npos) << Xcfg;
   }
+}
+
+// This test executable run by hand (outside CTest, without its folders): the data folder of the
+// cases, whose served bases write their documents and pictures there, is under a temporary
+// folder of its own, not the one the variables it was given name.
+TEST_F(Programme, ExecutableHorsCTestDansUnDossierTemporaire) {
+  if (std::getenv("QV_ESSAI_HORS_CTEST")) {
+    // The run by hand: a file into the data folder, whose path is said.
+    const std::string Fichier = StringVersUtf8(RepertoireDonneesApplication()) + "essai.txt";
+    std::ofstream(Fichier) << "x";
+    std::printf("%s\n", Fichier.c_str());
+    return;
+  }
+  FEnvironnementEnPlus = {"QV_ESSAI_HORS_CTEST=1", "QV_PROGRAMME_SERVEUR=" + FProgramme, "GTEST_TOTAL_SHARDS=1",
+                          "GTEST_SHARD_INDEX=0"};
+  const pid_t Enfant = LancerProgramme(fs::read_symlink("/proc/self/exe").string(),
+                                       {"--gtest_filter=Programme.ExecutableHorsCTestDansUnDossierTemporaire"}, "enfant.txt");
+  ASSERT_EQ(Attendre(Enfant), 0) << Lire(Racine() / "enfant.txt");
+  const std::string Sortie = Lire(Racine() / "enfant.txt");
+  const size_t Debut = Sortie.find("Hors de CTest : dossiers de l'utilisateur et de la machine sous ");
+  ASSERT_NE(Debut, std::string::npos) << Sortie;
+  const std::string Dossier = Sortie.substr(Debut + 64, Sortie.find('\n', Debut) - Debut - 64);
+  EXPECT_NE(Dossier.find("quorvale-essais."), std::string::npos) << Dossier;
+  EXPECT_NE(Sortie.find(Dossier + "/xdg_data_home/Quorvale/essai.txt\n"), std::string::npos) << Sortie;
+  EXPECT_FALSE(fs::exists(Racine() / "donnees"));  // the XDG_DATA_HOME it was given
+  fs::remove_all(Dossier);
+}
+
+// The unit's step before each start adds the TCP port to the reserved ones, keeping those
+// already reserved: run by the shell over a file in place of the system's.
+TEST_F(Programme, UniteReserveLePortTcp) {
+  ASSERT_EQ(Attendre(Lancer({"-install", "-porttcp", "49300", "-portudp", "aucun"}, "install.txt")), 0);
+  const std::string Unite = Lire(Racine() / "systemd" / "ServeurVELTRAC210Service.service");
+  const std::string Cle = "ExecStartPre=-+/bin/sh -c '";
+  const size_t Debut = Unite.find(Cle);
+  ASSERT_NE(Debut, std::string::npos) << Unite;
+  EXPECT_LT(Debut, Unite.find("ExecStart=")) << Unite;
+  std::string Script = Unite.substr(Debut + Cle.size(), Unite.find("'\n", Debut) - Debut - Cle.size());
+  // systemd's "$$" is the shell's "$".
+  for (size_t P; (P = Script.find("$$")) != std::string::npos;) Script.erase(P, 1);
+  const std::string Systeme = "/proc/sys/net/ipv4/ip_local_reserved_ports";
+  ASSERT_NE(Script.find(Systeme), std::string::npos) << Script;
+  const fs::path Fichier = Racine() / "reserves";
+  Script.replace(Script.find(Systeme), Systeme.size(), Fichier.string());
+  for (const auto& [Avant, Apres] : {std::pair{"\n", "49300\n"}, {"8080,50000-50010\n", "8080,50000-50010,49300\n"}}) {
+    std::ofstream(Fichier) << Avant;
+    ASSERT_EQ(std::system(("/bin/sh -c '" + Script + "'").c_str()), 0) << Script;
+    EXPECT_EQ(Lire(Fichier), Apres);
+  }
+  // A port given by a name the system does not know reserves nothing.
+  ASSERT_EQ(Attendre(Lancer({"-install", "-porttcp", "inconnu-quorvale", "-portudp", "aucun"}, "install2.txt")), 0);
+  EXPECT_EQ(Lire(Racine() / "systemd" / "ServeurVELTRAC210Service.service").find("ExecStartPre"), std::string::npos);
+}
+
+// A TCP port that another socket holds (bound, as an outgoing connection's port is): the service
+// tries again after 1 s, then 2 s, each failure journalled and given as its status, and serves
+// once the port is free. With its tries spent, it stops with exit code 1.
+TEST_F(Programme, PortTcpPrisEssayeDeNouveau) {
+  const fs::path Base = Racine() / "ecole.vlt";
+  ASSERT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0);
+  const Word Tcp = Installer();
+  const auto Occuper = [Tcp] {
+    const int S = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in A{};
+    A.sin_family = AF_INET;
+    A.sin_port = htons(Tcp);
+    EXPECT_EQ(::bind(S, reinterpret_cast<sockaddr*>(&A), sizeof A), 0);
+    return S;
+  };
+  const std::string Echec = "STATUS=Impossible d'activer l'application sur le port TCP " + std::to_string(Tcp);
+  const auto EstEchec = [&](const std::string& AStatut, const std::string& AFin) {
+    return AStatut.rfind(Echec, 0) == 0 && AStatut.size() > AFin.size() &&
+           AStatut.compare(AStatut.size() - AFin.size(), AFin.size(), AFin) == 0;
+  };
+  int Occupant = Occuper();
+  const pid_t Service = Lancer({"-svc"}, "service.txt");
+  ASSERT_GT(Service, 0);
+  ASSERT_EQ(Notification(), "READY=1");
+  std::string Statut = Notification();
+  EXPECT_TRUE(EstEchec(Statut, " Nouvel essai dans 1 s (essai 1 sur 8).")) << Statut;
+  Statut = Notification();
+  EXPECT_TRUE(EstEchec(Statut, " Nouvel essai dans 2 s (essai 2 sur 8).")) << Statut;
+  EXPECT_FALSE(TcpAccepte(Tcp));
+  ::close(Occupant);
+  EXPECT_EQ(Notification(), "STATUS=Serveur réseau mis en service au 3e essai.");
+  EXPECT_TRUE(ConnexionSuperviseur(Tcp, "motdepas"));
+  const std::string Journal = JournalEvenements();
+  for (const char* Ligne : {"Nouvel essai dans 1 s (essai 1 sur 8).", "Nouvel essai dans 2 s (essai 2 sur 8).",
+                            "Serveur réseau mis en service au 3e essai."})
+    EXPECT_NE(Journal.find(Ligne), std::string::npos) << Ligne;
+  ASSERT_EQ(::kill(Service, SIGTERM), 0);
+  EXPECT_EQ(Notification(), "STOPPING=1");
+  EXPECT_EQ(Attendre(Service), 0);
+
+  // One try after the first failure, the port still held: the service stops, exit code 1.
+  Occupant = Occuper();
+  FEnvironnementEnPlus = {"QV_REPRISES_ACTIVATION=1"};
+  const pid_t Epuise = Lancer({"-svc"}, "epuise.txt");
+  ASSERT_GT(Epuise, 0);
+  ASSERT_EQ(Notification(), "READY=1");
+  Statut = Notification();
+  EXPECT_TRUE(EstEchec(Statut, " Nouvel essai dans 1 s (essai 1 sur 1).")) << Statut;
+  Statut = Notification();
+  EXPECT_TRUE(EstEchec(Statut, " Le serveur réseau n'est pas mis en service après 2 essais.")) << Statut;
+  EXPECT_EQ(Notification(), "STOPPING=1");
+  EXPECT_EQ(Attendre(Epuise), 1) << Lire(Racine() / "epuise.txt");
+  ::close(Occupant);
+  EXPECT_NE(JournalEvenements().find("pas mis en service après 2 essais."), std::string::npos);  // the page writes the apostrophe as an entity
 }
 
 // A base made by the administration command, SPR's password of 8 characters: served (UDP
