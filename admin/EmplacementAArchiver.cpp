@@ -70,7 +70,6 @@ std::vector<String> TExtractionArchive::Cibles() const {
 }
 
 void TExtractionArchive::Nettoyer() {
-  for (const String& D : FDossiersPreparation) TDirectory::Delete(D, true);
   FDossiersPreparation.clear();
   for (auto I = FRacinesCreees.rbegin(); I != FRacinesCreees.rend(); ++I) {
     std::error_code E;
@@ -98,11 +97,10 @@ void TExtractionArchive::Preparer() {
             throw EArchiveZipRefusee(Texte(SExtractionMiseEnPlace, {F.Racine, MessageErreurSysteme()}));
           FRacinesCreees.insert(FRacinesCreees.end(), Manquants.begin(), Manquants.end());
         }
-        const String Preparation = TPath::Make(F.Racine, u".extraction-" + TQVFactoryGUID::CreateGUIDHexa());
-        if (::mkdir(detail::CheminSysteme(Preparation).string().c_str(), 0700) != 0)
-          throw EArchiveZipRefusee(Texte(SExtractionMiseEnPlace, {Preparation, MessageErreurSysteme()}));
-        FDossiersPreparation.push_back(Preparation);
-        I = Preparations.emplace(F.Racine, Preparation).first;
+        // What killed extractions staged in this root goes first.
+        SupprimerDossiersTravailAbandonnes(F.Racine, CPrefixeExtraction);
+        FDossiersPreparation.push_back(std::make_unique<TDossierTravailPrive>(F.Racine, CPrefixeExtraction));
+        I = Preparations.emplace(F.Racine, FDossiersPreparation.back()->Chemin()).first;
       }
       F.Prepare = CheminContenuDansRacine(I->second, F.Relatif);
       if (F.Prepare.empty()) throw EArchiveZipRefusee(Texte(SExtractionHorsRacine, {F.Entree->Nom, F.Racine}));
@@ -110,7 +108,8 @@ void TExtractionArchive::Preparer() {
       FArchive.ExtraireVers(*F.Entree, F.Prepare, false);
     }
     // Every staged file on the disk before any is renamed into place: one flush per file system.
-    for (const String& D : FDossiersPreparation) {
+    for (const auto& P : FDossiersPreparation) {
+      const String& D = P->Chemin();
       const int Fd = ::open(detail::CheminSysteme(D).string().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
       if (Fd < 0 || ::syncfs(Fd) != 0) {
         if (Fd >= 0) ::close(Fd);

@@ -30,11 +30,12 @@ struct TMiseEnPlace {
   std::vector<String> Dossiers;
 };
 
-// The files an extraction will place: each planned entry is written below a fresh folder of its
-// destination root (".extraction-" and a GUID), then, when every one was written, moved over
-// its target (a file replaced is kept beside it under ".bak"); a failure before that point
-// removes what was staged and leaves every destination as it was. Every target passes
-// CheminContenuDansRacine: a name that would leave its root refuses the whole archive.
+// The files an extraction will place: each planned entry is written below a private folder of
+// work of its destination root (TDossierTravailPrive, ".extraction-"; those that killed
+// extractions left in that root are removed first), then, when every one was written, moved
+// over its target (a file replaced is kept beside it under ".bak"). A failure before that point
+// removes what was staged and leaves every destination as it was. Every target passes CheminContenuDansRacine: a name that would
+// leave its root refuses the whole archive.
 class TExtractionArchive {
  public:
   explicit TExtractionArchive(TArchiveZipLue& AArchive) : FArchive(AArchive) {}
@@ -70,7 +71,7 @@ class TExtractionArchive {
   TArchiveZipLue& FArchive;
   std::vector<TFichierPlanifie> FFichiers;
   std::map<String, size_t> FIndexCibles;
-  std::vector<String> FDossiersPreparation;
+  std::vector<std::unique_ptr<TDossierTravailPrive>> FDossiersPreparation;
   std::vector<String> FRacinesCreees;
   TMiseEnPlace FPlaces;
 };

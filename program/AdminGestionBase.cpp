@@ -214,7 +214,7 @@ bool TAdminServeurGestionBase::RecupererArchive() {
   String Restauree;
   try {
     std::vector<String> Ignorees;
-    Restauree = TUtilitaireZipAb::RestaurerBase(Zip, Cible, DossiersArchivageBase(0), Remplacer, Ignorees);
+    Restauree = TUtilitaireZipAb::RestaurerBase(Zip, Cible, DossiersRestaurationBase(Cible), Remplacer, Ignorees);
   } catch (Exception& E) {
     FChoix->AfficherErreur(E.Message());
     return true;

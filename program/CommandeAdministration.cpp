@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <algorithm>
 #include <iterator>
@@ -68,6 +69,8 @@ QV_RESOURCESTRING(SServeurEnCoursArchive,
                   u"Le serveur est en cours d'exécution : une base ne s'archive ou ne se restaure que serveur arrêté.")
 QV_RESOURCESTRING(SBaseArchivee, u"Base %s archivée dans %s (%s fichiers)")
 QV_RESOURCESTRING(SBaseRestauree, u"Base restaurée : %s")
+QV_RESOURCESTRING(SRestaurationDansDossiersServeur,
+                  u"La base %s ne peut être restaurée là : ses fichiers externes iraient dans le dossier %s du serveur.")
 QV_RESOURCESTRING(SEntreeIgnoree, u"Entrée ignorée (dossier de photos sans identifiant de base) : %s")
 QV_RESOURCESTRING(SServeurEnCours,
                   u"Le serveur est en cours d'exécution : la base ne se crée que serveur arrêté.")
@@ -132,6 +135,35 @@ TDossiersArchivageBase DossiersArchivageBase(Cardinal AIdentifiant) {
   // The event journal's text twin, one event a line.
   if (const TRef<IJournauxEvenements> Journaux = GetJournauxEvenements())
     D.FichierJournal = NomFichierJournalTexte(Journaux->GetNomFichier(JOURNAL_FICHIER));
+  return D;
+}
+
+namespace {
+// Whether one of the two folders is the other or holds it.
+bool DossiersSeRecouvrent(const String& A, const String& B) {
+  const String PA = IncludeTrailingPathDelimiter(ExpandFileName(A)), PB = IncludeTrailingPathDelimiter(ExpandFileName(B));
+  return PA.rfind(PB, 0) == 0 || PB.rfind(PA, 0) == 0;
+}
+}  // namespace
+
+TDossiersArchivageBase DossiersRestaurationBase(const String& ABaseCible) {
+  const String Cible = ExpandFileName(ABaseCible);
+  const String Propre = IncludeTrailingPathDelimiter(TPath::Make(ExtractFilePath(Cible), ExtractFileName(ChangeFileExt(Cible, u""))));
+  const auto Photos = Creer<TLocalisationPersistancePhoto>();
+  Photos->SetRepertoire(Propre);
+  TDossiersArchivageBase D;
+  D.RacinePhotos = Photos->GetRepertoire(false);
+  D.DossierPhotosEleves = [Photos](Cardinal AIdent) {
+    return Photos->GetRepertoireGenre(TypeIdentificationBase{false, static_cast<Word>(AIdent & 0xFFFF), 0}, PHOTO_Eleve);
+  };
+  const auto Configuration = Creer<TConfigurationFichierExterneVlt>(nullptr, TPath::Make(Propre, u"FichiersExternes"));
+  D.RacineCourriers = D.RacineArchives = D.RacineDocJoints = D.RacineDocJointEtablissement =
+      Configuration->GetRepertoireRacinePrincipal();
+  // Never the server's own folders, which hold the files of the base in service.
+  const TDossiersArchivageBase Serveur = DossiersArchivageBase(0);
+  for (const String& Restauree : {Photos->GetRepertoire(true), D.RacineCourriers})
+    for (const String& Servie : {TPath::Make(Serveur.RacinePhotos, u"PHOTO"), Serveur.RacineCourriers})
+      if (DossiersSeRecouvrent(Restauree, Servie)) throw Exception(Texte(SRestaurationDansDossiersServeur, {Cible, Servie}));
   return D;
 }
 
@@ -399,13 +431,42 @@ int ArchiverBaseCommande() {
   Options.Journal = Commutateur(Commutateurs, u"journal");
   Cardinal Identifiant = 0;
   if ((Options.Photos || Options.DocumentsJoints) && TFile::Exists(Base)) {
+    // Read only: the archive never writes the base it archives.
     AssurerInstanciateurBases(nullptr);
-    OuvrirBaseServie(Base);
-    Identifiant = IdentificateurBaseDeRang(0);
-    FermerBaseServie();
+    TNetBase* Lue = GetListeBases().GetNetBase(0);
+    if (!Lue) throw Exception(u"Aucun instanciateur de bases");
+    try {
+      TRef<IErreur> Erreur;
+      Lue->Ouvrir(Base, {GOF_LectureSeule}, Erreur);
+      if (Erreur && Erreur->EstErreur()) Erreur->Lever();
+      Identifiant = IdentificateurBaseDeRang(0);
+    } catch (...) {
+      if (Lue->EstChargee()) Lue->Fermer(false, 0, nullptr, 0);
+      LibererNetBase(0);
+      throw;
+    }
+    Lue->Fermer(false, 0, nullptr, 0);
+    LibererNetBase(0);
   }
-  const Integer Nombre =
-      TUtilitaireZipAb::ArchiverBase(Base, Zip, Options, DossiersArchivageBase(Identifiant), Commutateur(Commutateurs, u"remplacer"));
+  // QV_POINT_ARRET_ARCHIVE, "<step>:<file>" (step "entrees", "moitie" or "ecrite": the zip
+  // writer's steps), names a file that the command creates at that step, then waits there: the
+  // tests stop it at that point.
+  std::function<void(TEcrivainZip::TEtape)> Etape;
+  if (const char* Point = std::getenv("QV_POINT_ARRET_ARCHIVE"); Point && std::strchr(Point, ':')) {
+    const std::string Valeur(Point);
+    const std::string Nom = Valeur.substr(0, Valeur.find(':')), Fichier = Valeur.substr(Valeur.find(':') + 1);
+    const TEcrivainZip::TEtape Arret = Nom == "entrees" ? TEcrivainZip::TEtape::EntreesDonnees
+                                       : Nom == "moitie" ? TEcrivainZip::TEtape::MoitieEcrite
+                                                         : TEcrivainZip::TEtape::Ecrite;
+    Etape = [Arret, Fichier](TEcrivainZip::TEtape AEtape) {
+      if (AEtape != Arret) return;
+      const int Fd = ::open(Fichier.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+      if (Fd >= 0) ::close(Fd);
+      for (;;) ::pause();
+    };
+  }
+  const Integer Nombre = TUtilitaireZipAb::ArchiverBase(Base, Zip, Options, DossiersArchivageBase(Identifiant),
+                                                        Commutateur(Commutateurs, u"remplacer"), nullptr, Etape);
   Dire(Texte(SBaseArchivee, {Base, Zip, IntToStr(Nombre)}));
   return 0;
 }
@@ -423,7 +484,7 @@ int RestaurerBaseCommande() {
   std::vector<String> Ignorees;
   const char* PointArret = std::getenv("QV_POINT_ARRET_RESTAURATION");
   const String Base = TUtilitaireZipAb::RestaurerBase(
-      ExpandFileName(Positionnels[0]), ExpandFileName(Positionnels[1]), DossiersArchivageBase(0),
+      ExpandFileName(Positionnels[0]), ExpandFileName(Positionnels[1]), DossiersRestaurationBase(Positionnels[1]),
       Commutateur(Commutateurs, u"remplacer"), Ignorees, [PointArret] {
         if (!PointArret || !*PointArret) return;
         const int Fd = ::open(PointArret, O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
