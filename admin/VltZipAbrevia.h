@@ -78,8 +78,8 @@ class TUtilitaireZipAb {
   static bool CompresserFichierDastrel(const String& ANomFichierOrigine, bool ABaseCourante, String& ANomFichierZip,
                                        TNetBase* ABaseServie = nullptr);
   // Unzips a zip of CompresserFichierDastrel into its own folder (every entry checked and staged
-  // before any is placed, files replaced kept as ".bak"); ANomFichierDecompresse is the first
-  // entry's file. A name whose extension is not exactly ".zip" is given back as it is.
+  // before any is placed, files replaced kept as ".bak" or ".bak.N"); ANomFichierDecompresse is
+  // the first entry's file. A name whose extension is not exactly ".zip" is given back as it is.
   // False, the name empty, when the zip holds no file.
   static bool DecompresserFichierDastrel(const String& ANomFichierZip, String& ANomFichierDecompresse,
                                          const TLimitesArchiveZip& ALimites = {});
@@ -87,9 +87,10 @@ class TUtilitaireZipAb {
   // Restores AZip as the base ABaseCible, its files renamed after it, the external files below
   // the roots of ADossiers: the entries of "Courrier/", "Archive/" and the attached documents'
   // folders, and the photos of the folder layout, with the paths they were archived under; an
-  // existing base file is replaced only with ARemplacer (the files replaced kept beside as
-  // ".bak"). AAvantMiseEnPlace runs once every file was staged. The entries skipped (a photo
-  // folder that names no base) in AIgnorees. The restored base file.
+  // existing base file is replaced only with ARemplacer (each file replaced kept beside as
+  // ".bak", or ".bak.N" when that name is taken: TExtractionArchive). AAvantMiseEnPlace runs
+  // once every file was staged. The entries skipped (a photo folder that names no base) in
+  // AIgnorees. The restored base file.
   static String RestaurerBase(const String& AZip, const String& ABaseCible, const TDossiersArchivageBase& ADossiers,
                               bool ARemplacer, std::vector<String>& AIgnorees,
                               const std::function<void()>& AAvantMiseEnPlace = {}, const TLimitesArchiveZip& ALimites = {});

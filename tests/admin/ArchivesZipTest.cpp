@@ -546,6 +546,37 @@ TEST(ArchivesZip, RestaurationRefuseeOuInterrompueLaisseLaBase) {
   EXPECT_EQ(D.Lire("cible/Neuve.cmp"), "ancienne annexe");
 }
 
+// A file replaced by an extraction is kept under ".bak", or the first free ".bak.N" when an
+// earlier backup (or a folder, or a file of the school's) holds that name: nothing is renamed
+// over, and what was placed says where each replaced file went.
+TEST(ArchivesZip, UnFichierRemplaceNeRemplaceJamaisUnBak) {
+  DossierTemporaire D;
+  D.Ecrire("b/Ecole.vlt", "troisieme");
+  D.Ecrire("b/Ecole.vlt.bak", "premiere");
+  D.Ecrire("b/Ecole.vlt.bak.1", "deuxieme");
+  fs::create_directories(D.Chemin() / "b/Ecole.vlt.bak.2");
+  D.Ecrire("b/Ecole.cmp", "annexe");
+  const std::string Zip = (D.Chemin() / "z.zip").string();
+  EcrireZip(Zip, {{"Ecole.vlt", "quatrieme"}, {"Ecole.cmp", "nouvelle annexe"}, {"Ecole.ivb", "neuf"}});
+  TArchiveZipLue Archive;
+  Archive.Ouvrir(Utf8VersString(Zip));
+  TExtractionArchive Extraction(Archive);
+  Extraction.PlanifierMasque(u"*.*", D.Texte("b"));
+  Extraction.Preparer();
+  Extraction.MettreEnPlace();
+  EXPECT_EQ(D.Lire("b/Ecole.vlt"), "quatrieme");
+  EXPECT_EQ(D.Lire("b/Ecole.vlt.bak"), "premiere");
+  EXPECT_EQ(D.Lire("b/Ecole.vlt.bak.1"), "deuxieme");
+  EXPECT_TRUE(fs::is_directory(D.Chemin() / "b/Ecole.vlt.bak.2"));
+  EXPECT_EQ(D.Lire("b/Ecole.vlt.bak.3"), "troisieme");
+  EXPECT_EQ(D.Lire("b/Ecole.cmp.bak"), "annexe");
+  std::vector<std::pair<std::string, std::string>> Places;
+  for (const TFichierPlace& F : Extraction.Places().Fichiers)
+    Places.emplace_back(fs::path(U8(F.Cible)).filename().string(), F.Conserve.empty() ? "" : fs::path(U8(F.Conserve)).filename().string());
+  EXPECT_EQ(Places, (std::vector<std::pair<std::string, std::string>>{
+                        {"Ecole.vlt", "Ecole.vlt.bak.3"}, {"Ecole.cmp", "Ecole.cmp.bak"}, {"Ecole.ivb", ""}}));
+}
+
 // The private folders of work that killed runs left (a zip writer's, an extraction's, with the
 // names of this version and the GUID names extractions had before) are removed; one still held,
 // a link, a file or another name of that form stays.

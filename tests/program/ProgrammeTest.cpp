@@ -1398,7 +1398,8 @@ std::vector<fs::path> DossiersTravail(const fs::path& ADossier, const std::strin
 
 // A base archived and restored under another name by the administration command, the server
 // stopped; a restore killed once it staged every file leaves the base it would replace as it was,
-// and its staging folder goes at the next restore.
+// and its staging folder goes at the next restore, which keeps the files it replaces beside them,
+// never over an earlier restore's ".bak".
 TEST_F(Programme, ArchiveEtRestaurationDUneBaseParLaCommande) {
   const fs::path Base = Racine() / "ecole.vlt";
   ASSERT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0)
@@ -1439,7 +1440,12 @@ TEST_F(Programme, ArchiveEtRestaurationDUneBaseParLaCommande) {
       << Lire(Racine() / "reprise.txt");
   EXPECT_TRUE(DossiersTravail(Racine(), ".extraction-").empty());
   EXPECT_EQ(Lire(Restauree), Lire(Base));
-  EXPECT_EQ(Lire(Restauree.string() + ".bak"), Avant.at("copie.vlt"));
+  const fs::path Bak = Restauree.string() + ".bak";
+  EXPECT_EQ(Lire(Bak), Avant.at("copie.vlt"));
+  ASSERT_EQ(Administrer({"restaurer-base", Zip.string(), Restauree.string(), "--remplacer"}, "seconde.txt"), 0)
+      << Lire(Racine() / "seconde.txt");
+  EXPECT_EQ(Lire(Bak), Avant.at("copie.vlt"));
+  EXPECT_EQ(Lire(Restauree.string() + ".bak.1"), Lire(Base));
 }
 
 // An archive killed at each step of its writing (every entry given, libzip past half its copy,
