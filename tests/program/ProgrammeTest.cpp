@@ -1387,6 +1387,12 @@ std::map<std::string, std::string> ContenuDossier(const fs::path& ADossier) {
   return R;
 }
 
+// Whether the file appears within two minutes (a command stopped at a point creates it there).
+bool AttendreFichier(const fs::path& AFichier) {
+  for (int I = 0; I < 6000 && !fs::exists(AFichier); ++I) ::usleep(20'000);
+  return fs::exists(AFichier);
+}
+
 // The entries below the folder whose names start with APrefixe (the private folders of work of
 // the zip writers and of the extractions).
 std::vector<fs::path> DossiersTravail(const fs::path& ADossier, const std::string& APrefixe) {
@@ -1428,8 +1434,7 @@ TEST_F(Programme, ArchiveEtRestaurationDUneBaseParLaCommande) {
   const pid_t P = LancerProgramme((fs::path(FProgramme).parent_path() / "quorvale-admin").string(),
                                   {"restaurer-base", Zip.string(), Restauree.string(), "--remplacer"}, "tuee.txt");
   ASSERT_GT(P, 0);
-  for (int I = 0; I < 6000 && !fs::exists(Point); ++I) ::usleep(20'000);
-  ASSERT_TRUE(fs::exists(Point)) << Lire(Racine() / "tuee.txt");
+  ASSERT_TRUE(AttendreFichier(Point)) << Lire(Racine() / "tuee.txt");
   ::kill(P, SIGKILL);
   ::waitpid(P, nullptr, 0);
   EXPECT_EQ(ContenuDossier(Restauree.parent_path()), Avant);
@@ -1473,8 +1478,7 @@ TEST_F(Programme, ArchiveTueeNeLaissePasDeCopieLisible) {
     const pid_t P = LancerProgramme(Admin, {"archiver-base", Base.string(), Zip.string(), "--remplacer"}, "tuee.txt");
     FEnvironnementEnPlus.clear();
     ASSERT_GT(P, 0);
-    for (int I = 0; I < 6000 && !fs::exists(Point); ++I) ::usleep(20'000);
-    ASSERT_TRUE(fs::exists(Point)) << Lire(Racine() / "tuee.txt");
+    ASSERT_TRUE(AttendreFichier(Point)) << Lire(Racine() / "tuee.txt");
     ::kill(P, SIGKILL);
     ::waitpid(P, nullptr, 0);
     EXPECT_EQ(Lire(Zip), Archive);
@@ -1612,8 +1616,7 @@ TEST_F(Programme, NettoyageDUneBaseParLaCommande) {
   const pid_t P = LancerProgramme((fs::path(FProgramme).parent_path() / "quorvale-admin").string(),
                                   {"nettoyer-base", Ancienne.string(), Nouvelle, "--premier-jour", "2027-09-01"}, "tuee.txt");
   ASSERT_GT(P, 0);
-  for (int I = 0; I < 6000 && !fs::exists(Point); ++I) ::usleep(20'000);
-  ASSERT_TRUE(fs::exists(Point)) << Lire(Racine() / "tuee.txt");
+  ASSERT_TRUE(AttendreFichier(Point)) << Lire(Racine() / "tuee.txt");
   ::kill(P, SIGKILL);
   ::waitpid(P, nullptr, 0);
   EXPECT_EQ(ContenuDossier(Dossier), Avant);
