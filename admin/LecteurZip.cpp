@@ -85,6 +85,7 @@ QV_RESOURCESTRING(SArchiveEntreeMenteuse, u"L'entrée « %s » est plus longue q
 QV_RESOURCESTRING(SArchiveEntreeIlisible, u"L'entrée « %s » ne peut être lue : %s")
 QV_RESOURCESTRING(SArchiveEcriture, u"L'archive %s ne peut être écrite : %s")
 QV_RESOURCESTRING(SArchiveFichierIlisible, u"Le fichier %s ne peut être ajouté à l'archive")
+QV_RESOURCESTRING(SDossierTravailImpossible, u"Le dossier de travail ne peut être créé dans %s : %s")
 
 namespace {
 
@@ -298,15 +299,22 @@ bool EstSuffixeDossierTravail(StringView ASuffixe) {
 TDossierTravailPrive::TDossierTravailPrive(const String& AParent, StringView APrefixe) {
   String Parent = AParent.empty() ? String(u".") : AParent;
   while (Parent.size() > 1 && Parent.back() == u'/') Parent.pop_back();
-  std::string Modele = detail::CheminSysteme(Parent + PathDelim + String(APrefixe) + u"XXXXXX").string();
-  if (!::mkdtemp(Modele.data())) throw EArchiveZipRefusee(Texte(SArchiveEcriture, {AParent, MessageErreurSysteme()}));
-  FChemin = detail::DepuisCheminSysteme(Modele);
-  FVerrou = ::open(Modele.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (FVerrou < 0 || ::flock(FVerrou, LOCK_EX | LOCK_NB) != 0) {
+  // A sweep may take the folder between its making and its lock: another one is made then.
+  for (int Essai = 0;; ++Essai) {
+    std::string Modele = detail::CheminSysteme(Parent + PathDelim + String(APrefixe) + u"XXXXXX").string();
+    if (!::mkdtemp(Modele.data())) throw EArchiveZipRefusee(Texte(SDossierTravailImpossible, {Parent, MessageErreurSysteme()}));
+    FVerrou = ::open(Modele.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (FVerrou >= 0 && ::flock(FVerrou, LOCK_EX | LOCK_NB) == 0) {
+      FChemin = detail::DepuisCheminSysteme(Modele);
+      return;
+    }
+    const int Erreur = errno;
     const String Message = MessageErreurSysteme();
     if (FVerrou >= 0) ::close(FVerrou);
+    FVerrou = -1;
     ::rmdir(Modele.c_str());
-    throw EArchiveZipRefusee(Texte(SArchiveEcriture, {FChemin, Message}));
+    if (Essai >= 3 || (Erreur != ENOENT && Erreur != EWOULDBLOCK))
+      throw EArchiveZipRefusee(Texte(SDossierTravailImpossible, {detail::DepuisCheminSysteme(Modele), Message}));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <algorithm>
@@ -139,9 +140,14 @@ TDossiersArchivageBase DossiersArchivageBase(Cardinal AIdentifiant) {
 }
 
 namespace {
-// Whether one of the two folders is the other or holds it.
+// Whether one of the two folders is the other or holds it, links followed.
 bool DossiersSeRecouvrent(const String& A, const String& B) {
-  const String PA = IncludeTrailingPathDelimiter(ExpandFileName(A)), PB = IncludeTrailingPathDelimiter(ExpandFileName(B));
+  const auto Reel = [](const String& ADossier) {
+    std::error_code Erreur;
+    const std::filesystem::path P = std::filesystem::weakly_canonical(detail::CheminSysteme(ExpandFileName(ADossier)), Erreur);
+    return IncludeTrailingPathDelimiter(Erreur ? ExpandFileName(ADossier) : detail::DepuisCheminSysteme(P));
+  };
+  const String PA = Reel(A), PB = Reel(B);
   return PA.rfind(PB, 0) == 0 || PB.rfind(PA, 0) == 0;
 }
 }  // namespace

@@ -1569,9 +1569,12 @@ TEST_F(Programme, RestaurationSousUnAutreNomRemetChaqueFichierChezLaBaseRestaure
   EXPECT_EQ(ContenuDossier(Donnees / "FichiersExternes"), ExternesServis);
   EXPECT_EQ(ContenuDossier(Donnees / "PHOTO"), PhotosServies);
 
-  const fs::path DansLeServeur = Racine() / "donnees" / "Quorvale.vlt";
-  EXPECT_EQ(Administrer({"restaurer-base", Zip.string(), DansLeServeur.string()}, "refus.txt"), 1) << Lire(Racine() / "refus.txt");
-  EXPECT_FALSE(fs::exists(DansLeServeur));
+  // Its own folder would be the data folder: directly, or through a link.
+  fs::create_directory_symlink(Racine() / "donnees", Racine() / "lien");
+  for (const fs::path& DansLeServeur : {Racine() / "donnees" / "Quorvale.vlt", Racine() / "lien" / "Quorvale.vlt"}) {
+    EXPECT_EQ(Administrer({"restaurer-base", Zip.string(), DansLeServeur.string()}, "refus.txt"), 1) << Lire(Racine() / "refus.txt");
+    EXPECT_FALSE(fs::exists(DansLeServeur));
+  }
   EXPECT_EQ(ContenuDossier(Donnees / "FichiersExternes"), ExternesServis);
 }
 
