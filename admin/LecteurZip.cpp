@@ -278,8 +278,6 @@ void TArchiveZipLue::ExtraireVers(const TEntreeZipLue& AEntree, const String& AF
 }
 
 // ---------------------------------------------------------------------------------------------
-
-// ---------------------------------------------------------------------------------------------
 // Private folders of work
 
 namespace {

@@ -70,6 +70,8 @@ QV_RESOURCESTRING(SServeurEnCoursArchive,
                   u"Le serveur est en cours d'exécution : une base ne s'archive ou ne se restaure que serveur arrêté.")
 QV_RESOURCESTRING(SBaseArchivee, u"Base %s archivée dans %s (%s fichiers)")
 QV_RESOURCESTRING(SBaseRestauree, u"Base restaurée : %s")
+QV_RESOURCESTRING(SBaseArchiveeIllisible,
+                  u"La base %s ne peut être lue : son identifiant nomme les dossiers de ses photos et de ses documents joints.")
 QV_RESOURCESTRING(SRestaurationDansDossiersServeur,
                   u"La base %s ne peut être restaurée là : ses fichiers externes iraient dans le dossier %s du serveur.")
 QV_RESOURCESTRING(SEntreeIgnoree, u"Entrée ignorée (dossier de photos sans identifiant de base) : %s")
@@ -171,6 +173,25 @@ TDossiersArchivageBase DossiersRestaurationBase(const String& ABaseCible) {
     for (const String& Servie : {TPath::Make(Serveur.RacinePhotos, u"PHOTO"), Serveur.RacineCourriers})
       if (DossiersSeRecouvrent(Restauree, Servie)) throw Exception(Texte(SRestaurationDansDossiersServeur, {Cible, Servie}));
   return D;
+}
+
+bool AvecBaseEnLecture(const String& ANomFichier, const std::function<void(Integer)>& AFaire) {
+  if (!TFile::Exists(ANomFichier)) return false;
+  const Integer Rang = GetRangLibreNetBase();
+  struct TLiberer {
+    Integer Rang;
+    ~TLiberer() {
+      if (TNetBase* Base = GetNetBaseParNumero(Rang); Base && Base->EstChargee()) Base->Fermer(false, 0, nullptr, 0);
+      LibererNetBase(Rang);
+    }
+  } Liberer{Rang};
+  TNetBase* Base = GetListeBases().GetNetBase(Rang);
+  if (!Base) return false;
+  TRef<IErreur> Erreur;
+  Base->Ouvrir(ANomFichier, {GOF_LectureSeule}, Erreur);
+  if (Erreur && Erreur->EstErreur()) return false;
+  AFaire(Rang);
+  return true;
 }
 
 std::set<Cardinal> IdentifiantsBasesServeur(Integer ARang, const std::set<String>& AIgnorees) {
@@ -439,20 +460,8 @@ int ArchiverBaseCommande() {
   if ((Options.Photos || Options.DocumentsJoints) && TFile::Exists(Base)) {
     // Read only: the archive never writes the base it archives.
     AssurerInstanciateurBases(nullptr);
-    TNetBase* Lue = GetListeBases().GetNetBase(0);
-    if (!Lue) throw Exception(u"Aucun instanciateur de bases");
-    try {
-      TRef<IErreur> Erreur;
-      Lue->Ouvrir(Base, {GOF_LectureSeule}, Erreur);
-      if (Erreur && Erreur->EstErreur()) Erreur->Lever();
-      Identifiant = IdentificateurBaseDeRang(0);
-    } catch (...) {
-      if (Lue->EstChargee()) Lue->Fermer(false, 0, nullptr, 0);
-      LibererNetBase(0);
-      throw;
-    }
-    Lue->Fermer(false, 0, nullptr, 0);
-    LibererNetBase(0);
+    if (!AvecBaseEnLecture(Base, [&](Integer ARang) { Identifiant = IdentificateurBaseDeRang(ARang); }))
+      throw Exception(Texte(SBaseArchiveeIllisible, {Base}));
   }
   // QV_POINT_ARRET_ARCHIVE, "<step>:<file>" (step "entrees", "moitie" or "ecrite": the zip
   // writer's steps), names a file that the command creates at that step, then waits there: the

@@ -35,6 +35,7 @@
 // 0 on success, 1 on failure, 2 for a wrong command line.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -60,6 +61,10 @@ TDossiersArchivageBase DossiersArchivageBase(Cardinal AIdentifiant);
 // and the photos' "PHOTO" there, with the layout of the server's; never the server's own folders
 // (raises when one would be, or hold, a folder of the server).
 TDossiersArchivageBase DossiersRestaurationBase(const String& ABaseCible);
+
+// Runs AFaire on the school base of ANomFichier loaded read-only into a slot of its own, which
+// is freed whatever happens (closed without writing); false when the file could not be read.
+bool AvecBaseEnLecture(const String& ANomFichier, const std::function<void(Integer ARang)>& AFaire);
 
 // The identifiers of the bases the server knows: each base file (".vlt") of the folder
 // manager's folders and their sub-folders, the start-up base, and each base of the
