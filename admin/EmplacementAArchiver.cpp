@@ -26,6 +26,7 @@ namespace qv {
 
 QV_RESOURCESTRING(SExtractionHorsRacine, u"L'entrée « %s » de l'archive sortirait du dossier %s")
 QV_RESOURCESTRING(SExtractionMiseEnPlace, u"Le fichier %s ne peut être mis en place : %s")
+QV_RESOURCESTRING(SExtractionBakPleins, u"Le fichier %s ne peut être mis en place : ses %s copies .bak sont toutes présentes")
 
 namespace {
 
@@ -36,6 +37,32 @@ String PrefixeDossier(StringView AEmplacement) {
   String R = detail::NormaliserDelimiteurs(AEmplacement);
   if (!R.empty() && R.back() != u'/') R.push_back(u'/');
   return R;
+}
+
+// The file AFichier moved to "<AFichier>.bak", or to the first free "<AFichier>.bak.N": never over
+// a name that exists (the kernel refuses the rename then), so that an earlier backup, or a file
+// of that name, is never lost. The name it was kept under.
+String ConserverSansEcraser(const String& AFichier) {
+  constexpr int CMaxConserves = 1000;
+  const std::string Fichier = detail::CheminSysteme(AFichier).string();
+  for (int N = 0; N <= CMaxConserves; ++N) {
+    const String Nom = AFichier + u".bak" + (N ? u"." + IntToStr(N) : String());
+    const std::string Cible = detail::CheminSysteme(Nom).string();
+    if (::renameat2(AT_FDCWD, Fichier.c_str(), AT_FDCWD, Cible.c_str(), RENAME_NOREPLACE) == 0) return Nom;
+    if (errno == EEXIST) continue;
+    if (errno != EINVAL && errno != ENOSYS)
+      throw EArchiveZipRefusee(Texte(SExtractionMiseEnPlace, {AFichier, MessageErreurSysteme()}));
+    // A file system without the no-replace rename: a hard link fails as well on a name taken.
+    if (::link(Fichier.c_str(), Cible.c_str()) == 0) {
+      if (::unlink(Fichier.c_str()) == 0) return Nom;
+      const String Message = MessageErreurSysteme();
+      ::unlink(Cible.c_str());
+      throw EArchiveZipRefusee(Texte(SExtractionMiseEnPlace, {AFichier, Message}));
+    }
+    if (errno == EEXIST) continue;
+    throw EArchiveZipRefusee(Texte(SExtractionMiseEnPlace, {AFichier, MessageErreurSysteme()}));
+  }
+  throw EArchiveZipRefusee(Texte(SExtractionBakPleins, {AFichier, IntToStr(CMaxConserves)}));
 }
 
 }  // namespace
@@ -70,7 +97,6 @@ std::vector<String> TExtractionArchive::Cibles() const {
 }
 
 void TExtractionArchive::Nettoyer() {
-  for (const String& D : FDossiersPreparation) TDirectory::Delete(D, true);
   FDossiersPreparation.clear();
   for (auto I = FRacinesCreees.rbegin(); I != FRacinesCreees.rend(); ++I) {
     std::error_code E;
@@ -98,11 +124,10 @@ void TExtractionArchive::Preparer() {
             throw EArchiveZipRefusee(Texte(SExtractionMiseEnPlace, {F.Racine, MessageErreurSysteme()}));
           FRacinesCreees.insert(FRacinesCreees.end(), Manquants.begin(), Manquants.end());
         }
-        const String Preparation = TPath::Make(F.Racine, u".extraction-" + TQVFactoryGUID::CreateGUIDHexa());
-        if (::mkdir(detail::CheminSysteme(Preparation).string().c_str(), 0700) != 0)
-          throw EArchiveZipRefusee(Texte(SExtractionMiseEnPlace, {Preparation, MessageErreurSysteme()}));
-        FDossiersPreparation.push_back(Preparation);
-        I = Preparations.emplace(F.Racine, Preparation).first;
+        // What killed extractions staged in this root goes first.
+        SupprimerDossiersTravailAbandonnes(F.Racine, CPrefixeExtraction);
+        FDossiersPreparation.push_back(std::make_unique<TDossierTravailPrive>(F.Racine, CPrefixeExtraction));
+        I = Preparations.emplace(F.Racine, FDossiersPreparation.back()->Chemin()).first;
       }
       F.Prepare = CheminContenuDansRacine(I->second, F.Relatif);
       if (F.Prepare.empty()) throw EArchiveZipRefusee(Texte(SExtractionHorsRacine, {F.Entree->Nom, F.Racine}));
@@ -110,7 +135,8 @@ void TExtractionArchive::Preparer() {
       FArchive.ExtraireVers(*F.Entree, F.Prepare, false);
     }
     // Every staged file on the disk before any is renamed into place: one flush per file system.
-    for (const String& D : FDossiersPreparation) {
+    for (const auto& P : FDossiersPreparation) {
+      const String& D = P->Chemin();
       const int Fd = ::open(detail::CheminSysteme(D).string().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
       if (Fd < 0 || ::syncfs(Fd) != 0) {
         if (Fd >= 0) ::close(Fd);
@@ -142,16 +168,14 @@ void TExtractionArchive::MettreEnPlace() {
     }
     const std::string Cible = detail::CheminSysteme(F.Cible).string();
     struct stat Etat;
-    const bool Remplace = ::lstat(Cible.c_str(), &Etat) == 0;
-    if (Remplace) {
+    String Conserve;
+    if (::lstat(Cible.c_str(), &Etat) == 0) {
       if (S_ISDIR(Etat.st_mode)) throw EArchiveZipRefusee(Texte(SExtractionMiseEnPlace, {F.Cible, String(u"dossier")}));
-      const std::string Bak = Cible + ".bak";
-      if (::rename(Cible.c_str(), Bak.c_str()) != 0)
-        throw EArchiveZipRefusee(Texte(SExtractionMiseEnPlace, {F.Cible, MessageErreurSysteme()}));
+      Conserve = ConserverSansEcraser(F.Cible);
     }
     if (::rename(detail::CheminSysteme(F.Prepare).string().c_str(), Cible.c_str()) != 0)
       throw EArchiveZipRefusee(Texte(SExtractionMiseEnPlace, {F.Cible, MessageErreurSysteme()}));
-    FPlaces.Fichiers.emplace_back(F.Cible, Remplace);
+    FPlaces.Fichiers.push_back({F.Cible, Conserve});
     Dossiers.emplace(ExtractFilePath(F.Cible), F.Cible);
   }
   for (const auto& [Dossier, Fichier] : Dossiers) ForcerDossierSurDisque(Fichier);

@@ -23,18 +23,25 @@ namespace qv {
 
 class TNetBase;
 
-// What an extraction placed: each file with whether it replaced one (kept beside it under
-// ".bak"), and the folders it created, outermost first.
+// What an extraction placed: each file with the name under which the file it replaced was kept
+// (empty when it replaced none), and the folders it created, outermost first.
+struct TFichierPlace {
+  String Cible;
+  String Conserve;
+};
 struct TMiseEnPlace {
-  std::vector<std::pair<String, bool>> Fichiers;
+  std::vector<TFichierPlace> Fichiers;
   std::vector<String> Dossiers;
 };
 
-// The files an extraction will place: each planned entry is written below a fresh folder of its
-// destination root (".extraction-" and a GUID), then, when every one was written, moved over
-// its target (a file replaced is kept beside it under ".bak"); a failure before that point
-// removes what was staged and leaves every destination as it was. Every target passes
-// CheminContenuDansRacine: a name that would leave its root refuses the whole archive.
+// The files an extraction will place: each planned entry is written below a private folder of
+// work of its destination root (TDossierTravailPrive, ".extraction-"; those that killed
+// extractions left in that root are removed first), then, when every one was written, moved
+// over its target. A file replaced is kept beside it under ".bak", or, when that name is taken
+// (an earlier restore's backup, or a file so named), under the first free ".bak.N" (N from 1):
+// nothing is ever renamed over. A failure before that point removes what was staged and leaves
+// every destination as it was. Every target passes CheminContenuDansRacine: a name that would
+// leave its root refuses the whole archive.
 class TExtractionArchive {
  public:
   explicit TExtractionArchive(TArchiveZipLue& AArchive) : FArchive(AArchive) {}
@@ -70,7 +77,7 @@ class TExtractionArchive {
   TArchiveZipLue& FArchive;
   std::vector<TFichierPlanifie> FFichiers;
   std::map<String, size_t> FIndexCibles;
-  std::vector<String> FDossiersPreparation;
+  std::vector<std::unique_ptr<TDossierTravailPrive>> FDossiersPreparation;
   std::vector<String> FRacinesCreees;
   TMiseEnPlace FPlaces;
 };

@@ -1,6 +1,7 @@
 #include "admin/LecteurZip.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 
 #include "core/base/AuFinal.h"
 #include "core/base/Chaines.h"
@@ -83,6 +85,7 @@ QV_RESOURCESTRING(SArchiveEntreeMenteuse, u"L'entrée « %s » est plus longue q
 QV_RESOURCESTRING(SArchiveEntreeIlisible, u"L'entrée « %s » ne peut être lue : %s")
 QV_RESOURCESTRING(SArchiveEcriture, u"L'archive %s ne peut être écrite : %s")
 QV_RESOURCESTRING(SArchiveFichierIlisible, u"Le fichier %s ne peut être ajouté à l'archive")
+QV_RESOURCESTRING(SDossierTravailImpossible, u"Le dossier de travail ne peut être créé dans %s : %s")
 
 namespace {
 
@@ -275,37 +278,143 @@ void TArchiveZipLue::ExtraireVers(const TEntreeZipLue& AEntree, const String& AF
 }
 
 // ---------------------------------------------------------------------------------------------
+// Private folders of work
+
+namespace {
+
+bool EstAlphanumeriqueAscii(char16_t C) { return EstChiffre(C) || (C >= u'a' && C <= u'z') || (C >= u'A' && C <= u'Z'); }
+bool EstHexaMajuscule(char16_t C) { return EstChiffre(C) || (C >= u'A' && C <= u'F'); }
+
+// What follows the prefix in the name of a private folder of work: six letters or digits (those
+// of mkdtemp), or a GUID's 32 hexadecimal digits (the extractions' earlier names).
+bool EstSuffixeDossierTravail(StringView ASuffixe) {
+  if (ASuffixe.size() == 6) return std::all_of(ASuffixe.begin(), ASuffixe.end(), EstAlphanumeriqueAscii);
+  return ASuffixe.size() == 32 && std::all_of(ASuffixe.begin(), ASuffixe.end(), EstHexaMajuscule);
+}
+
+}  // namespace
+
+TDossierTravailPrive::TDossierTravailPrive(const String& AParent, StringView APrefixe) {
+  String Parent = AParent.empty() ? String(u".") : AParent;
+  while (Parent.size() > 1 && Parent.back() == u'/') Parent.pop_back();
+  // A sweep may take the folder between its making and its lock: another one is made then.
+  for (int Essai = 0;; ++Essai) {
+    std::string Modele = detail::CheminSysteme(Parent + PathDelim + String(APrefixe) + u"XXXXXX").string();
+    if (!::mkdtemp(Modele.data())) throw EArchiveZipRefusee(Texte(SDossierTravailImpossible, {Parent, MessageErreurSysteme()}));
+    FVerrou = ::open(Modele.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (FVerrou >= 0 && ::flock(FVerrou, LOCK_EX | LOCK_NB) == 0) {
+      FChemin = detail::DepuisCheminSysteme(Modele);
+      return;
+    }
+    const int Erreur = errno;
+    const String Message = MessageErreurSysteme();
+    if (FVerrou >= 0) ::close(FVerrou);
+    FVerrou = -1;
+    ::rmdir(Modele.c_str());
+    if (Essai >= 3 || (Erreur != ENOENT && Erreur != EWOULDBLOCK))
+      throw EArchiveZipRefusee(Texte(SDossierTravailImpossible, {detail::DepuisCheminSysteme(Modele), Message}));
+  }
+}
+
+TDossierTravailPrive::~TDossierTravailPrive() {
+  std::error_code Erreur;
+  std::filesystem::remove_all(detail::CheminSysteme(FChemin), Erreur);
+  ::close(FVerrou);
+}
+
+std::vector<String> SupprimerDossiersTravailAbandonnes(const String& ADossier, StringView APrefixe) {
+  namespace fs = std::filesystem;
+  std::vector<String> Supprimes;
+  if (ADossier.empty() || APrefixe.empty()) return Supprimes;
+  std::error_code Erreur;
+  for (const fs::directory_entry& E : fs::directory_iterator(detail::CheminSysteme(ADossier), Erreur)) {
+    const String Nom = detail::DepuisCheminSysteme(E.path().filename());
+    if (Nom.size() <= APrefixe.size() || StringView(Nom).substr(0, APrefixe.size()) != APrefixe ||
+        !EstSuffixeDossierTravail(StringView(Nom).substr(APrefixe.size())))
+      continue;
+    struct stat Etat;
+    const std::string Chemin = E.path().string();
+    if (::lstat(Chemin.c_str(), &Etat) != 0 || !S_ISDIR(Etat.st_mode) || Etat.st_uid != ::geteuid()) continue;
+    const int Fd = ::open(Chemin.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (Fd < 0) continue;
+    // A run still at work holds its folder's lock.
+    if (::flock(Fd, LOCK_EX | LOCK_NB) == 0) {
+      std::error_code E2;
+      fs::remove_all(E.path(), E2);
+      if (!E2) Supprimes.push_back(Nom);
+    }
+    ::close(Fd);
+  }
+  std::sort(Supprimes.begin(), Supprimes.end());
+  return Supprimes;
+}
+
+// ---------------------------------------------------------------------------------------------
 
 struct TEcrivainZip::TEtat {
   zip_t* Zip = nullptr;
   std::vector<std::unique_ptr<std::string>> Octets;  // the memory entries, until the archive is written
+  bool MoitieDite = false;
+  // Removed after the zip is discarded (the body below runs first).
+  std::unique_ptr<TDossierTravailPrive> Dossier;
   ~TEtat() {
     if (Zip) zip_discard(Zip);
+    Zip = nullptr;
   }
 };
 
+namespace {
+
+// libzip's temporaries of the new files of earlier writers, beside their targets.
+void SupprimerTemporairesAnciensEcrivains(const String& ADossier) {
+  namespace fs = std::filesystem;
+  std::error_code Erreur;
+  for (const fs::directory_entry& E : fs::directory_iterator(detail::CheminSysteme(ADossier.empty() ? String(u".") : ADossier), Erreur)) {
+    const String Nom = detail::DepuisCheminSysteme(E.path().filename());
+    std::error_code E2;
+    if (Nom.size() > 36 && EstProvisoireEcrivainZip(Nom) && fs::is_regular_file(fs::symlink_status(E.path(), E2)))
+      fs::remove(E.path(), E2);
+  }
+}
+
+}  // namespace
+
 TEcrivainZip::TEcrivainZip(const String& AFichier) : FEtat(std::make_unique<TEtat>()), FFichier(AFichier) {
-  FProvisoire = ExtractFilePath(AFichier) + TQVFactoryGUID::CreateGUIDHexa() + u".zip";
+  const String Dossier = ExtractFilePath(AFichier);
+  // What killed writers left in this folder goes first.
+  SupprimerDossiersTravailAbandonnes(Dossier.empty() ? String(u".") : Dossier, CPrefixeEcritureZip);
+  SupprimerTemporairesAnciensEcrivains(Dossier);
+  FEtat->Dossier = std::make_unique<TDossierTravailPrive>(Dossier, CPrefixeEcritureZip);
+  FProvisoire = IncludeTrailingPathDelimiter(FEtat->Dossier->Chemin()) + TQVFactoryGUID::CreateGUIDHexa() + u".zip";
+  const std::string Provisoire = detail::CheminSysteme(FProvisoire).string();
+  // Made first, 0600: libzip gives its temporary the mode of the file it replaces.
+  const int Fd = ::open(Provisoire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (Fd < 0) throw EArchiveZipRefusee(Texte(SArchiveEcriture, {AFichier, MessageErreurSysteme()}));
+  ::close(Fd);
   int Code = 0;
-  FEtat->Zip = zip_open(detail::CheminSysteme(FProvisoire).string().c_str(), ZIP_CREATE | ZIP_EXCL, &Code);
+  FEtat->Zip = zip_open(Provisoire.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &Code);
   if (!FEtat->Zip) throw EArchiveZipRefusee(Texte(SArchiveEcriture, {AFichier, MessageZipCode(Code)}));
+  zip_register_progress_callback_with_state(
+      FEtat->Zip, 0.01,
+      [](zip_t*, double AProgression, void* AEcrivain) {
+        auto* Ecrivain = static_cast<TEcrivainZip*>(AEcrivain);
+        if (AProgression < 0.5 || Ecrivain->FEtat->MoitieDite || !Ecrivain->FEtape) return;
+        Ecrivain->FEtat->MoitieDite = true;
+        Ecrivain->FEtape(TEtape::MoitieEcrite);
+      },
+      nullptr, this);
 }
 
 bool EstProvisoireEcrivainZip(StringView ANom) {
   constexpr size_t CChiffres = 32;
   constexpr StringView CExtension = u".zip";
-  const auto Hexa = [](char16_t C) { return EstChiffre(C) || (C >= u'A' && C <= u'F'); };
-  const auto Alphanumerique = [](char16_t C) { return EstChiffre(C) || (C >= u'a' && C <= u'z') || (C >= u'A' && C <= u'Z'); };
   if (ANom.size() < CChiffres + CExtension.size() || ANom.substr(CChiffres, CExtension.size()) != CExtension) return false;
-  if (!std::all_of(ANom.begin(), ANom.begin() + CChiffres, Hexa)) return false;
+  if (!std::all_of(ANom.begin(), ANom.begin() + CChiffres, EstHexaMajuscule)) return false;
   const StringView Reste = ANom.substr(CChiffres + CExtension.size());
-  return Reste.empty() || (Reste.size() == 7 && Reste[0] == u'.' && std::all_of(Reste.begin() + 1, Reste.end(), Alphanumerique));
+  return Reste.empty() || (Reste.size() == 7 && Reste[0] == u'.' && std::all_of(Reste.begin() + 1, Reste.end(), EstAlphanumeriqueAscii));
 }
 
-TEcrivainZip::~TEcrivainZip() {
-  FEtat.reset();
-  if (!FProvisoire.empty()) ::unlink(detail::CheminSysteme(FProvisoire).string().c_str());
-}
+TEcrivainZip::~TEcrivainZip() = default;
 
 Integer TEcrivainZip::NombreEntrees() const {
   return FEtat->Zip ? static_cast<Integer>(zip_get_num_entries(FEtat->Zip, 0)) : 0;
@@ -344,6 +453,7 @@ void TEcrivainZip::AjouterOctets(const String& ANomStocke, std::string AOctets) 
 void TEcrivainZip::Terminer() {
   // An archive without entries is still a file: libzip writes none, so its end record is.
   const bool Vide = zip_get_num_entries(FEtat->Zip, 0) == 0;
+  if (FEtape) FEtape(TEtape::EntreesDonnees);
   if (zip_close(FEtat->Zip) != 0)
     throw EArchiveZipRefusee(Texte(SArchiveEcriture, {FFichier, MessageZip(zip_get_error(FEtat->Zip))}));
   FEtat->Zip = nullptr;
@@ -360,9 +470,11 @@ void TEcrivainZip::Terminer() {
     throw EArchiveZipRefusee(Texte(SArchiveEcriture, {FFichier, MessageErreurSysteme()}));
   }
   ::close(Fd);
+  if (FEtape) FEtape(TEtape::Ecrite);
   if (::rename(Provisoire.c_str(), detail::CheminSysteme(FFichier).string().c_str()) != 0)
     throw EArchiveZipRefusee(Texte(SArchiveEcriture, {FFichier, MessageErreurSysteme()}));
   FProvisoire.clear();
+  FEtat->Dossier.reset();
   ForcerDossierSurDisque(FFichier);
 }
 

@@ -4,6 +4,7 @@
 // checked reader and the writer of the archives the server restores and builds.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,10 +96,42 @@ class TArchiveZipLue {
   Int64 FOctetsExtraits = 0;
 };
 
-// A new archive written to a file: the entries go to a new file beside the target (0600, named
-// by a new GUID), which Terminer forces to disk and renames over the target, then forces the
-// folder. An archive that is not finished (an error, or destroyed before Terminer) leaves the
-// target as it was and its new file removed.
+// A private folder of work beside the files it prepares (a zip being written, the files of an
+// extraction being staged): made 0700 in AParent, named APrefixe and six letters or digits, and
+// locked (flock) for as long as the object lives, so that a sweep of the folders left by killed
+// runs (SupprimerDossiersTravailAbandonnes) never takes one still at work. Removed with what it
+// holds when the object goes.
+class TDossierTravailPrive {
+ public:
+  // Raises EArchiveZipRefusee when the folder cannot be made.
+  TDossierTravailPrive(const String& AParent, StringView APrefixe);
+  ~TDossierTravailPrive();
+  TDossierTravailPrive(const TDossierTravailPrive&) = delete;
+  TDossierTravailPrive& operator=(const TDossierTravailPrive&) = delete;
+  const String& Chemin() const { return FChemin; }
+
+ private:
+  String FChemin;
+  int FVerrou = -1;
+};
+
+// The names of the private folders of work.
+inline constexpr char16_t CPrefixeEcritureZip[] = u".ecriture-zip-";
+inline constexpr char16_t CPrefixeExtraction[] = u".extraction-";
+
+// Removes from ADossier the private folders of work of that prefix that killed runs left (the
+// prefix followed by six letters or digits, or by a GUID's 32 hexadecimal digits as the
+// extractions named them before), with their content: real folders of this user that no living
+// run holds. The names removed, sorted.
+std::vector<String> SupprimerDossiersTravailAbandonnes(const String& ADossier, StringView APrefixe);
+
+// A new archive written to a file: the entries go to a new file (0600, named by a new GUID) in a
+// private folder of work beside the target (TDossierTravailPrive, same file system), where
+// libzip also writes its own temporary of it; Terminer forces it to disk, renames it over the
+// target and forces the folder. An archive that is not finished (an error, or destroyed before
+// Terminer) leaves the target as it was and its folder removed; one killed leaves only its
+// private folder, unreadable by others, which the next writer into that folder removes (with the
+// temporaries that the writers of earlier versions left beside their targets).
 class TEcrivainZip {
  public:
   explicit TEcrivainZip(const String& AFichier);
@@ -116,6 +149,12 @@ class TEcrivainZip {
   void Terminer();
   const String& Fichier() const { return FFichier; }
 
+  // The points of Terminer that FEtape is told of (the tests stop a writer there): every entry
+  // given, before libzip writes; libzip past half of its writing; the archive written, before
+  // its rename over the target.
+  enum class TEtape { EntreesDonnees, MoitieEcrite, Ecrite };
+  std::function<void(TEtape)> FEtape;
+
  private:
   struct TEtat;
   std::unique_ptr<TEtat> FEtat;
@@ -123,9 +162,9 @@ class TEcrivainZip {
   String FProvisoire;
 };
 
-// Whether the name is one a TEcrivainZip left behind when killed before its end: its new file
-// ("<32 upper-case hex digits>.zip") or libzip's own temporary of it ("<that>.XXXXXX", six
-// letters or digits).
+// Whether the name is one that a TEcrivainZip of an earlier version left beside its target when
+// killed before its end: its new file ("<32 upper-case hex digits>.zip") or libzip's own
+// temporary of it ("<that>.XXXXXX", six letters or digits).
 bool EstProvisoireEcrivainZip(StringView ANom);
 
 // The system's text for errno.

@@ -245,6 +245,14 @@ std::vector<String> SupprimerProvisoiresEcrivainZip(const String& ADossier) {
     std::error_code Erreur;
     if (!ADossierEntree && EstProvisoireEcrivainZip(ANom) && fs::remove(AChemin, Erreur)) Supprimes.push_back(ANom);
   });
+  for (const String& S : SupprimerDossiersTravailAbandonnes(ADossier, CPrefixeEcritureZip)) Supprimes.push_back(S);
+  std::sort(Supprimes.begin(), Supprimes.end());
+  return Supprimes;
+}
+
+std::vector<String> SupprimerTravauxAbandonnes(const String& ADossier) {
+  std::vector<String> Supprimes = SupprimerProvisoiresEcrivainZip(ADossier);
+  for (const String& S : SupprimerDossiersTravailAbandonnes(ADossier, CPrefixeExtraction)) Supprimes.push_back(S);
   std::sort(Supprimes.begin(), Supprimes.end());
   return Supprimes;
 }

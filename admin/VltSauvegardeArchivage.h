@@ -109,9 +109,13 @@ String CibleTemporaireCopie(const String& ANom);
 // whose target AEstNotreCible accepts. The names removed.
 std::vector<String> SupprimerTemporairesCopies(const String& ADossier,
                                                const std::function<bool(const String& ACible)>& AEstNotreCible);
-// The leftovers of a zip writer killed before its end (EstProvisoireEcrivainZip: its new file
-// named by a GUID and libzip's temporary of it), regular files only. The names removed.
+// The leftovers of a zip writer killed before its end: its private folder of work
+// (TDossierTravailPrive, not held by a living writer) and, from earlier versions, its new file
+// named by a GUID and libzip's temporary of it beside the target (EstProvisoireEcrivainZip,
+// regular files only). The names removed.
 std::vector<String> SupprimerProvisoiresEcrivainZip(const String& ADossier);
+// Those and the staging folders of the extractions killed before their end (".extraction-").
+std::vector<String> SupprimerTravauxAbandonnes(const String& ADossier);
 // This base's in the backup folder: targets "<name>NN<ext>", ext ".sauv" or one of
 // AExtensions (the base's other files).
 std::vector<String> SupprimerTemporairesSauvegardes(const String& ADossier, const String& ANomBase,

@@ -72,12 +72,14 @@ std::vector<String> TUtilitaireZipAb::ExtensionsIgnorees() {
 }
 
 Integer TUtilitaireZipAb::ArchiverBase(const String& ABase, const String& AZip, const TOptionsArchivageBase& AOptions,
-                                       const TDossiersArchivageBase& ADossiers, bool ARemplacer, TNetBase* ABaseServie) {
+                                       const TDossiersArchivageBase& ADossiers, bool ARemplacer, TNetBase* ABaseServie,
+                                       const std::function<void(TEcrivainZip::TEtape)>& AEtape) {
   const String Base = ExpandFileName(ABase);
   const String Zip = ExpandFileName(AZip);
   if (!TFile::Exists(Base)) throw EArchiveZipRefusee(Texte(SBaseIntrouvable, {Base}));
   if (TPath::Exists(Zip) && !ARemplacer) throw EArchiveZipRefusee(Texte(SZipPresent, {Zip}));
   TEcrivainZip Zipper(Zip);
+  Zipper.FEtape = AEtape;
   TCompresseurAbZipper Compresseur(Zip, &Zipper);
   Compresseur.FBaseDirectory = ExtractFilePath(Base);
   TEmplacementAArchiver_Base(Base, 0, ExtensionsIgnorees(), true, ABaseServie).AjouterALArchive(Compresseur);
@@ -159,6 +161,19 @@ String TUtilitaireZipAb::RestaurerBase(const String& AZip, const String& ABaseCi
     const String& Nom = Entree.Nom;  // "/" between folders
     switch (GenreEntreeArchiveBase(Nom)) {
       case 0: {
+        // The letters' and the archived letters' sub-folders (the originals, a base's
+        // "Archive/<identifier>") go back where they were archived from, as their folders do.
+        if (const size_t Barre = Nom.find(u'/'); Barre != String::npos) {
+          const String Premier = Nom.substr(0, Barre);
+          if (detail::MemeNomSansCasse(Premier, u"Courrier")) {
+            Extraction.Planifier(Entree, ADossiers.RacineCourriers, Nom);
+            break;
+          }
+          if (detail::MemeNomSansCasse(Premier, u"Archive")) {
+            Extraction.Planifier(Entree, ADossiers.RacineArchives, Nom);
+            break;
+          }
+        }
         const String Extension = ExtractFileExt(Nom);
         if (detail::MemeNomSansCasse(Extension, u".vlt") || detail::MemeNomSansCasse(Extension, u".dsl")) {
           AncienNom = SansExtension(Nom);

@@ -62,11 +62,13 @@ class TUtilitaireZipAb {
   static std::vector<String> ExtensionsIgnorees();
 
   // Writes the base ABase with its companion files and the chosen external files into AZip
-  // (over an older zip only with ARemplacer; the older zip stays whole until the new one is).
-  // ABaseServie, when given, adds its own files when it is the very file ABase. The number of
-  // entries written.
+  // (over an older zip only with ARemplacer; the older zip stays whole until the new one is, and
+  // the new one is written in a private folder beside it: TEcrivainZip). ABaseServie, when
+  // given, adds its own files when it is the very file ABase; the base file is only read. AEtape
+  // is told of the writer's steps. The number of entries written.
   static Integer ArchiverBase(const String& ABase, const String& AZip, const TOptionsArchivageBase& AOptions,
-                              const TDossiersArchivageBase& ADossiers, bool ARemplacer, TNetBase* ABaseServie = nullptr);
+                              const TDossiersArchivageBase& ADossiers, bool ARemplacer, TNetBase* ABaseServie = nullptr,
+                              const std::function<void(TEcrivainZip::TEtape)>& AEtape = {});
 
   // Zips the base ANomFichierOrigine with its companion files and users' folder into a zip beside
   // it (its name, made safe, with ".zip"; an older zip replaced once the new one is whole), the
@@ -76,16 +78,19 @@ class TUtilitaireZipAb {
   static bool CompresserFichierDastrel(const String& ANomFichierOrigine, bool ABaseCourante, String& ANomFichierZip,
                                        TNetBase* ABaseServie = nullptr);
   // Unzips a zip of CompresserFichierDastrel into its own folder (every entry checked and staged
-  // before any is placed, files replaced kept as ".bak"); ANomFichierDecompresse is the first
-  // entry's file. A name whose extension is not exactly ".zip" is given back as it is. False, the
-  // name empty, when the zip holds no file.
+  // before any is placed, files replaced kept as ".bak" or ".bak.N"); ANomFichierDecompresse is
+  // the first entry's file. A name whose extension is not exactly ".zip" is given back as it is.
+  // False, the name empty, when the zip holds no file.
   static bool DecompresserFichierDastrel(const String& ANomFichierZip, String& ANomFichierDecompresse,
                                          const TLimitesArchiveZip& ALimites = {});
 
-  // Restores AZip as the base ABaseCible, its files renamed after it; an existing base file is
-  // replaced only with ARemplacer (the files replaced kept beside as ".bak"). AAvantMiseEnPlace
-  // runs once every file was staged. The entries skipped (a photo folder that names no base)
-  // in AIgnorees. The restored base file.
+  // Restores AZip as the base ABaseCible, its files renamed after it, the external files below
+  // the roots of ADossiers: the entries of "Courrier/", "Archive/" and the attached documents'
+  // folders, and the photos of the folder layout, with the paths they were archived under; an
+  // existing base file is replaced only with ARemplacer (each file replaced kept beside as
+  // ".bak", or ".bak.N" when that name is taken: TExtractionArchive). AAvantMiseEnPlace runs
+  // once every file was staged. The entries skipped (a photo folder that names no base) in
+  // AIgnorees. The restored base file.
   static String RestaurerBase(const String& AZip, const String& ABaseCible, const TDossiersArchivageBase& ADossiers,
                               bool ARemplacer, std::vector<String>& AIgnorees,
                               const std::function<void()>& AAvantMiseEnPlace = {}, const TLimitesArchiveZip& ALimites = {});

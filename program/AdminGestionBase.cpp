@@ -34,27 +34,6 @@ QV_DEFINIR_CLASSE(TAdminServeurGestionBase, TObjetInterfacable)
 
 namespace {
 
-// Runs AFaire on the school base of ANomFichier loaded read-only into a slot of its own, which
-// is freed whatever happens; false when the file could not be read.
-bool AvecBaseEnLecture(const String& ANomFichier, const std::function<void(Integer)>& AFaire) {
-  if (!TFile::Exists(ANomFichier)) return false;
-  const Integer Rang = GetRangLibreNetBase();
-  struct TLiberer {
-    Integer Rang;
-    ~TLiberer() {
-      if (TNetBase* Base = GetNetBaseParNumero(Rang); Base && Base->EstChargee()) Base->Fermer(false, 0, nullptr, 0);
-      LibererNetBase(Rang);
-    }
-  } Liberer{Rang};
-  TNetBase* Base = GetListeBases().GetNetBase(Rang);
-  if (!Base) return false;
-  TRef<IErreur> Erreur;
-  Base->Ouvrir(ANomFichier, {GOF_LectureSeule}, Erreur);
-  if (Erreur && Erreur->EstErreur()) return false;
-  AFaire(Rang);
-  return true;
-}
-
 // The card stored in the property block of a base file; empty when it cannot be read.
 String CarteStockee(const String& ANomFichier) {
   String Carte;
@@ -214,7 +193,7 @@ bool TAdminServeurGestionBase::RecupererArchive() {
   String Restauree;
   try {
     std::vector<String> Ignorees;
-    Restauree = TUtilitaireZipAb::RestaurerBase(Zip, Cible, DossiersArchivageBase(0), Remplacer, Ignorees);
+    Restauree = TUtilitaireZipAb::RestaurerBase(Zip, Cible, DossiersRestaurationBase(Cible), Remplacer, Ignorees);
   } catch (Exception& E) {
     FChoix->AfficherErreur(E.Message());
     return true;

@@ -14,8 +14,10 @@
 //   archived (its own files, saved first on a yes) only when the chosen file is its file
 //   (canonical paths); an existing zip is replaced only on a yes, whole or not at all.
 // - RecupererArchive: the target inside the server's folders and never a loaded base's file; an
-//   existing target replaced only on a yes (the replaced files kept as ".bak"); the restored
-//   base opened on a yes to "Voulez-vous charger cette base ?".
+//   existing target replaced only on a yes (the replaced files kept as ".bak", or ".bak.N"); the
+//   external files and photos go to the restored base's own folder (DossiersRestaurationBase),
+//   never the served base's; the restored base opened on a yes to "Voulez-vous charger cette
+//   base ?".
 // - ChargerFichierHebergement: a ".HVLT" file (case ignored) closes the loaded base first (with
 //   confirmation; kept: nothing is loaded); the others go beside the loaded base. The hosting
 //   extractor checks the whole archive before placing anything; an error is shown.

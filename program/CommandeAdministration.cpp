@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <iostream>
 #include <algorithm>
 #include <iterator>
@@ -68,6 +70,10 @@ QV_RESOURCESTRING(SServeurEnCoursArchive,
                   u"Le serveur est en cours d'exécution : une base ne s'archive ou ne se restaure que serveur arrêté.")
 QV_RESOURCESTRING(SBaseArchivee, u"Base %s archivée dans %s (%s fichiers)")
 QV_RESOURCESTRING(SBaseRestauree, u"Base restaurée : %s")
+QV_RESOURCESTRING(SBaseArchiveeIllisible,
+                  u"La base %s ne peut être lue : son identifiant nomme les dossiers de ses photos et de ses documents joints.")
+QV_RESOURCESTRING(SRestaurationDansDossiersServeur,
+                  u"La base %s ne peut être restaurée là : ses fichiers externes iraient dans le dossier %s du serveur.")
 QV_RESOURCESTRING(SEntreeIgnoree, u"Entrée ignorée (dossier de photos sans identifiant de base) : %s")
 QV_RESOURCESTRING(SServeurEnCours,
                   u"Le serveur est en cours d'exécution : la base ne se crée que serveur arrêté.")
@@ -133,6 +139,59 @@ TDossiersArchivageBase DossiersArchivageBase(Cardinal AIdentifiant) {
   if (const TRef<IJournauxEvenements> Journaux = GetJournauxEvenements())
     D.FichierJournal = NomFichierJournalTexte(Journaux->GetNomFichier(JOURNAL_FICHIER));
   return D;
+}
+
+namespace {
+// Whether one of the two folders is the other or holds it, links followed.
+bool DossiersSeRecouvrent(const String& A, const String& B) {
+  const auto Reel = [](const String& ADossier) {
+    std::error_code Erreur;
+    const std::filesystem::path P = std::filesystem::weakly_canonical(detail::CheminSysteme(ExpandFileName(ADossier)), Erreur);
+    return IncludeTrailingPathDelimiter(Erreur ? ExpandFileName(ADossier) : detail::DepuisCheminSysteme(P));
+  };
+  const String PA = Reel(A), PB = Reel(B);
+  return PA.rfind(PB, 0) == 0 || PB.rfind(PA, 0) == 0;
+}
+}  // namespace
+
+TDossiersArchivageBase DossiersRestaurationBase(const String& ABaseCible) {
+  const String Cible = ExpandFileName(ABaseCible);
+  const String Propre = IncludeTrailingPathDelimiter(TPath::Make(ExtractFilePath(Cible), ExtractFileName(ChangeFileExt(Cible, u""))));
+  const auto Photos = Creer<TLocalisationPersistancePhoto>();
+  Photos->SetRepertoire(Propre);
+  TDossiersArchivageBase D;
+  D.RacinePhotos = Photos->GetRepertoire(false);
+  D.DossierPhotosEleves = [Photos](Cardinal AIdent) {
+    return Photos->GetRepertoireGenre(TypeIdentificationBase{false, static_cast<Word>(AIdent & 0xFFFF), 0}, PHOTO_Eleve);
+  };
+  const auto Configuration = Creer<TConfigurationFichierExterneVlt>(nullptr, TPath::Make(Propre, u"FichiersExternes"));
+  D.RacineCourriers = D.RacineArchives = D.RacineDocJoints = D.RacineDocJointEtablissement =
+      Configuration->GetRepertoireRacinePrincipal();
+  // Never the server's own folders, which hold the files of the base in service.
+  const TDossiersArchivageBase Serveur = DossiersArchivageBase(0);
+  for (const String& Restauree : {Photos->GetRepertoire(true), D.RacineCourriers})
+    for (const String& Servie : {TPath::Make(Serveur.RacinePhotos, u"PHOTO"), Serveur.RacineCourriers})
+      if (DossiersSeRecouvrent(Restauree, Servie)) throw Exception(Texte(SRestaurationDansDossiersServeur, {Cible, Servie}));
+  return D;
+}
+
+bool AvecBaseEnLecture(const String& ANomFichier, const std::function<void(Integer)>& AFaire) {
+  if (!TFile::Exists(ANomFichier)) return false;
+  const Integer Rang = GetRangLibreNetBase();
+  struct TLiberer {
+    Integer Rang;
+    ~TLiberer() {
+      if (TNetBase* Base = GetNetBaseParNumero(Rang); Base && Base->EstChargee()) Base->Fermer(false, 0, nullptr, 0);
+      LibererNetBase(Rang);
+    }
+  } Liberer{Rang};
+  TNetBase* Base = GetListeBases().GetNetBase(Rang);
+  if (!Base) return false;
+  TRef<IErreur> Erreur;
+  Base->Ouvrir(ANomFichier, {GOF_LectureSeule}, Erreur);
+  if (Erreur && Erreur->EstErreur()) return false;
+  AFaire(Rang);
+  return true;
 }
 
 std::set<Cardinal> IdentifiantsBasesServeur(Integer ARang, const std::set<String>& AIgnorees) {
@@ -399,13 +458,30 @@ int ArchiverBaseCommande() {
   Options.Journal = Commutateur(Commutateurs, u"journal");
   Cardinal Identifiant = 0;
   if ((Options.Photos || Options.DocumentsJoints) && TFile::Exists(Base)) {
+    // Read only: the archive never writes the base it archives.
     AssurerInstanciateurBases(nullptr);
-    OuvrirBaseServie(Base);
-    Identifiant = IdentificateurBaseDeRang(0);
-    FermerBaseServie();
+    if (!AvecBaseEnLecture(Base, [&](Integer ARang) { Identifiant = IdentificateurBaseDeRang(ARang); }))
+      throw Exception(Texte(SBaseArchiveeIllisible, {Base}));
   }
-  const Integer Nombre =
-      TUtilitaireZipAb::ArchiverBase(Base, Zip, Options, DossiersArchivageBase(Identifiant), Commutateur(Commutateurs, u"remplacer"));
+  // QV_POINT_ARRET_ARCHIVE, "<step>:<file>" (step "entrees", "moitie" or "ecrite": the zip
+  // writer's steps), names a file that the command creates at that step, then waits there: the
+  // tests stop it at that point.
+  std::function<void(TEcrivainZip::TEtape)> Etape;
+  if (const char* Point = std::getenv("QV_POINT_ARRET_ARCHIVE"); Point && std::strchr(Point, ':')) {
+    const std::string Valeur(Point);
+    const std::string Nom = Valeur.substr(0, Valeur.find(':')), Fichier = Valeur.substr(Valeur.find(':') + 1);
+    const TEcrivainZip::TEtape Arret = Nom == "entrees" ? TEcrivainZip::TEtape::EntreesDonnees
+                                       : Nom == "moitie" ? TEcrivainZip::TEtape::MoitieEcrite
+                                                         : TEcrivainZip::TEtape::Ecrite;
+    Etape = [Arret, Fichier](TEcrivainZip::TEtape AEtape) {
+      if (AEtape != Arret) return;
+      const int Fd = ::open(Fichier.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+      if (Fd >= 0) ::close(Fd);
+      for (;;) ::pause();
+    };
+  }
+  const Integer Nombre = TUtilitaireZipAb::ArchiverBase(Base, Zip, Options, DossiersArchivageBase(Identifiant),
+                                                        Commutateur(Commutateurs, u"remplacer"), nullptr, Etape);
   Dire(Texte(SBaseArchivee, {Base, Zip, IntToStr(Nombre)}));
   return 0;
 }
@@ -423,7 +499,7 @@ int RestaurerBaseCommande() {
   std::vector<String> Ignorees;
   const char* PointArret = std::getenv("QV_POINT_ARRET_RESTAURATION");
   const String Base = TUtilitaireZipAb::RestaurerBase(
-      ExpandFileName(Positionnels[0]), ExpandFileName(Positionnels[1]), DossiersArchivageBase(0),
+      ExpandFileName(Positionnels[0]), ExpandFileName(Positionnels[1]), DossiersRestaurationBase(Positionnels[1]),
       Commutateur(Commutateurs, u"remplacer"), Ignorees, [PointArret] {
         if (!PointArret || !*PointArret) return;
         const int Fd = ::open(PointArret, O_WRONLY | O_CREAT | O_CLOEXEC, 0600);

@@ -4,6 +4,7 @@
 #include "app/I_ControleurEtatApplication.h"
 #include "core/config/JournalEvenements.h"
 #include "core/systeme/QVPath.h"
+#include "program/CommandeAdministration.h"
 #include "program/ControleurEtatApplication.h"
 #include "school/tables/parameters/ParametresDor_TachesAuto.h"
 #include "store/NetBase.h"
@@ -37,6 +38,17 @@ TSauvegardeArchivageBaseServie::TSauvegardeArchivageBaseServie(TNetBase* ABase)
 }
 
 void TSauvegardeArchivageBaseServie::SupprimerTemporairesLaisses() {
+  try {
+    // What killed archives and restores of the console left beside the served base and in the
+    // roots of its external files and photos (the hosting files are extracted there).
+    if (FBase && !FBase->GetNomFichier().empty()) {
+      const TDossiersArchivageBase Dossiers = DossiersArchivageBase(0);
+      for (const String& D : {ExtractFilePath(FBase->GetNomFichier()), Dossiers.RacineCourriers, Dossiers.RacinePhotos})
+        TracerTemporairesSupprimes(SupprimerTravauxAbandonnes(D));
+    }
+  } catch (...) {
+    JournaliserExceptionIgnoree(u"TSauvegardeArchivageBaseServie.SupprimerTemporairesLaisses");
+  }
   const TParametresTachesAuto* Taches = ParametresTachesAutoBase(FBase);
   if (!Taches) return;
   try {

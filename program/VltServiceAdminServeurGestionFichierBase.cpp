@@ -343,16 +343,16 @@ class TActionChargerBase : public TActionGestionFichierBase {
 };
 
 // The files a hosting archive placed (the base in the served folder, its letters and web
-// categories below their roots): removed, a file they replaced put back from its ".bak", then
+// categories below their roots): removed, a file they replaced put back from where it was kept, then
 // the folders the placing created removed when empty.
 class TActionExtraireHebergement : public TActionGestionFichierBase {
  public:
   explicit TActionExtraireHebergement(TMiseEnPlace APlaces) : FPlaces(std::move(APlaces)) {}
   void Defaire() override {
     for (auto It = FPlaces.Fichiers.rbegin(); It != FPlaces.Fichiers.rend(); ++It) {
-      Rlbc(Texte(SGfbRbExtraire, {Marque(It->first)}));
-      TFile::Delete(It->first);
-      if (It->second) DeplacerFichier(It->first + u".bak", It->first);
+      Rlbc(Texte(SGfbRbExtraire, {Marque(It->Cible)}));
+      TFile::Delete(It->Cible);
+      if (!It->Conserve.empty()) DeplacerFichier(It->Conserve, It->Cible);
     }
     for (auto It = FPlaces.Dossiers.rbegin(); It != FPlaces.Dossiers.rend(); ++It) {
       std::error_code E;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include <sys/stat.h>
 
@@ -496,11 +497,13 @@ TEST(ArchivesZip, RestaurationRenommeApresLaBase) {
   // after it take the target's.
   EcrireZip(Zip, {{"Sauve.cfg", "1"}, {"Ecole.ivb", "2"}, {"Ecole.vlt", "base"}, {"Ecole.cmp", "3"},
                   {"Ecole/UTILISATEURS/u.cfg", "4"}, {"PHOTO/12/ELEVES/7.jpg", "p7"}, {"PHOTO/douze/PHOTO/8.jpg", "x"},
-                  {"PHOTO/9/PHOTO/8.jpg", "ancienne"}, {"Courrier/m.doc", "m"}, {"DocJoint/12/a.pdf", "a"}});
+                  {"PHOTO/9/PHOTO/8.jpg", "ancienne"}, {"Courrier/m.doc", "m"}, {"Courrier/Originaux/o.doc", "o"},
+                  {"Archive/12/l.pdf", "l"}, {"DocJoint/12/a.pdf", "a"}, {"DocJointEtablissement/12/e.pdf", "e"}});
   TDossiersArchivageBase Dossiers;
   Dossiers.RacinePhotos = D.Texte("photos");
   Dossiers.DossierPhotosEleves = [&](Cardinal AIdent) { return D.Texte("photos/PHOTO/" + std::to_string(AIdent) + "/ELEVES"); };
   Dossiers.RacineCourriers = D.Texte("lettres");
+  Dossiers.RacineArchives = D.Texte("archives");
   Dossiers.RacineDocJoints = D.Texte("docs");
   std::vector<String> Ignorees;
   EXPECT_EQ(TUtilitaireZipAb::RestaurerBase(Utf8VersString(Zip), D.Texte("cible/Neuve.vlt"), Dossiers, false, Ignorees),
@@ -509,8 +512,11 @@ TEST(ArchivesZip, RestaurationRenommeApresLaBase) {
                                                                        "Neuve/UTILISATEURS/u.cfg"}));
   EXPECT_EQ(D.Lire("photos/PHOTO/12/ELEVES/7.jpg"), "p7");
   EXPECT_EQ(D.Lire("photos/PHOTO/9/ELEVES/8.jpg"), "ancienne");
-  EXPECT_EQ(D.Lire("lettres/Courrier/m.doc"), "m");
-  EXPECT_EQ(D.Lire("docs/DocJoint/12/a.pdf"), "a");
+  // Each external file back below its root with the path it was archived under, the letters'
+  // originals and a base's archived letters among them.
+  EXPECT_EQ(Fichiers(D.Chemin() / "lettres"), (std::vector<std::string>{"Courrier/Originaux/o.doc", "Courrier/m.doc"}));
+  EXPECT_EQ(Fichiers(D.Chemin() / "archives"), (std::vector<std::string>{"Archive/12/l.pdf"}));
+  EXPECT_EQ(Fichiers(D.Chemin() / "docs"), (std::vector<std::string>{"DocJoint/12/a.pdf", "DocJointEtablissement/12/e.pdf"}));
   // A photo folder that names no base is skipped and said.
   EXPECT_EQ(Ignorees, (std::vector<String>{u"PHOTO/douze/PHOTO/8.jpg"}));
 }
@@ -538,6 +544,65 @@ TEST(ArchivesZip, RestaurationRefuseeOuInterrompueLaisseLaBase) {
   EXPECT_NE(Restaurer(true).find("aucun fichier de base"), std::string::npos);
   EXPECT_EQ(Fichiers(D.Chemin()), Avant);
   EXPECT_EQ(D.Lire("cible/Neuve.cmp"), "ancienne annexe");
+}
+
+// A file replaced by an extraction is kept under ".bak", or the first free ".bak.N" when an
+// earlier backup (or a folder, or a file of the school's) holds that name: nothing is renamed
+// over, and what was placed says where each replaced file went.
+TEST(ArchivesZip, UnFichierRemplaceNeRemplaceJamaisUnBak) {
+  DossierTemporaire D;
+  D.Ecrire("b/Ecole.vlt", "troisieme");
+  D.Ecrire("b/Ecole.vlt.bak", "premiere");
+  D.Ecrire("b/Ecole.vlt.bak.1", "deuxieme");
+  fs::create_directories(D.Chemin() / "b/Ecole.vlt.bak.2");
+  D.Ecrire("b/Ecole.cmp", "annexe");
+  const std::string Zip = (D.Chemin() / "z.zip").string();
+  EcrireZip(Zip, {{"Ecole.vlt", "quatrieme"}, {"Ecole.cmp", "nouvelle annexe"}, {"Ecole.ivb", "neuf"}});
+  TArchiveZipLue Archive;
+  Archive.Ouvrir(Utf8VersString(Zip));
+  TExtractionArchive Extraction(Archive);
+  Extraction.PlanifierMasque(u"*.*", D.Texte("b"));
+  Extraction.Preparer();
+  Extraction.MettreEnPlace();
+  EXPECT_EQ(D.Lire("b/Ecole.vlt"), "quatrieme");
+  EXPECT_EQ(D.Lire("b/Ecole.vlt.bak"), "premiere");
+  EXPECT_EQ(D.Lire("b/Ecole.vlt.bak.1"), "deuxieme");
+  EXPECT_TRUE(fs::is_directory(D.Chemin() / "b/Ecole.vlt.bak.2"));
+  EXPECT_EQ(D.Lire("b/Ecole.vlt.bak.3"), "troisieme");
+  EXPECT_EQ(D.Lire("b/Ecole.cmp.bak"), "annexe");
+  std::vector<std::pair<std::string, std::string>> Places;
+  for (const TFichierPlace& F : Extraction.Places().Fichiers)
+    Places.emplace_back(fs::path(U8(F.Cible)).filename().string(), F.Conserve.empty() ? "" : fs::path(U8(F.Conserve)).filename().string());
+  EXPECT_EQ(Places, (std::vector<std::pair<std::string, std::string>>{
+                        {"Ecole.vlt", "Ecole.vlt.bak.3"}, {"Ecole.cmp", "Ecole.cmp.bak"}, {"Ecole.ivb", ""}}));
+}
+
+// The private folders of work that killed runs left (a zip writer's, an extraction's, with the
+// names of this version and the GUID names extractions had before) are removed; one still held,
+// a link, a file or another name of that form stays.
+TEST(ArchivesZip, DossiersDeTravailAbandonnesSupprimes) {
+  DossierTemporaire D;
+  D.Ecrire("d/.ecriture-zip-Ab12Cd/0123456789ABCDEF0123456789ABCDEF.zip.q1W2e3", "copie partielle");
+  D.Ecrire("d/.extraction-0123456789ABCDEF0123456789ABCDEF/Ecole.vlt", "prepare");
+  D.Ecrire("d/.extraction-Zz9Zz9/Courrier/m.doc", "prepare");
+  fs::create_directories(D.Chemin() / "d/.extraction-abc");
+  fs::create_directories(D.Chemin() / "d/.extraction-Ab12Cd_");
+  D.Ecrire("d/.extraction-FICHIE", "un fichier");
+  D.Ecrire("dehors/garde.txt", "ailleurs");
+  fs::create_symlink(D.Chemin() / "dehors", D.Chemin() / "d/.extraction-LIEN00");
+  const TDossierTravailPrive Vivant(D.Texte("d"), CPrefixeExtraction);
+  struct stat Etat;
+  ASSERT_EQ(::stat(U8(Vivant.Chemin()).c_str(), &Etat), 0);
+  EXPECT_EQ(Etat.st_mode & 07777, 0700u);
+
+  EXPECT_EQ(SupprimerDossiersTravailAbandonnes(D.Texte("d"), CPrefixeEcritureZip), (std::vector<String>{u".ecriture-zip-Ab12Cd"}));
+  EXPECT_EQ(SupprimerDossiersTravailAbandonnes(D.Texte("d"), CPrefixeExtraction),
+            (std::vector<String>{u".extraction-0123456789ABCDEF0123456789ABCDEF", u".extraction-Zz9Zz9"}));
+  std::set<std::string> Restes;
+  for (const auto& E : fs::directory_iterator(D.Chemin() / "d")) Restes.insert(E.path().filename().string());
+  EXPECT_EQ(Restes, (std::set<std::string>{".extraction-Ab12Cd_", ".extraction-FICHIE", ".extraction-LIEN00", ".extraction-abc",
+                                           fs::path(U8(Vivant.Chemin())).filename().string()}));
+  EXPECT_EQ(D.Lire("dehors/garde.txt"), "ailleurs");
 }
 
 TEST(ArchivesZip, ArchiveDUneBase) {

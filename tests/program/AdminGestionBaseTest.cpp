@@ -334,6 +334,11 @@ TEST_F(GestionBaseAdministree, UnFichierHvltFermeDAbordLaBase) {
 TEST_F(GestionBaseAdministree, ArchiveEtRestaurationChoisiesParLOperateur) {
   const String Nom = BaseEcriteDansBases("Ecole.vlt");
   ASSERT_TRUE(FAdmin->OuvrirBase(Nom, {}));
+  // A letter template's original of the served base, archived with the letters.
+  const fs::path Lettres = FDossier.Chemin() / "donnees" / "FichiersExternes" / "Courrier";
+  fs::create_directories(Lettres / "Originaux");
+  std::ofstream(Lettres / "Originaux" / "o.doc") << "original";
+  FChoix->FOptions.LettresTypes = true;
   const String Zip = DansBases("Ecole.zip");
   FChoix->FFichiers = {Nom, Zip};
   EXPECT_TRUE(FAdmin->ArchiverBase());
@@ -360,6 +365,12 @@ TEST_F(GestionBaseAdministree, ArchiveEtRestaurationChoisiesParLOperateur) {
   EXPECT_EQ(FChoix->FQuestions.back(), u"Voulez-vous charger cette base ?");
   ASSERT_TRUE(EstNetBaseChargee(0));
   EXPECT_EQ(test::TEnvironnementBasesServeur::Servie()->GetNomFichier(), DansBases("Restauree.vlt"));
+  // The letter went below the restored base's own folder; the served base's letters untouched.
+  std::ifstream Restauree(StringVersUtf8(DansBases("Restauree/FichiersExternes/Courrier/Originaux/o.doc")));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(Restauree), {}), "original");
+  std::vector<std::string> Servies;
+  for (const auto& F : fs::recursive_directory_iterator(Lettres)) Servies.push_back(fs::relative(F.path(), Lettres).string());
+  EXPECT_EQ(Servies, (std::vector<std::string>{"Originaux", "Originaux/o.doc"}));
 }
 
 TEST_F(GestionBaseAdministree, PhotosNommeesDUneArchive) {

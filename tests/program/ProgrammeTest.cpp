@@ -1496,8 +1496,25 @@ std::map<std::string, std::string> ContenuDossier(const fs::path& ADossier) {
   return R;
 }
 
+// Whether the file appears within two minutes (a command stopped at a point creates it there).
+bool AttendreFichier(const fs::path& AFichier) {
+  for (int I = 0; I < 6000 && !fs::exists(AFichier); ++I) ::usleep(20'000);
+  return fs::exists(AFichier);
+}
+
+// The entries below the folder whose names start with APrefixe (the private folders of work of
+// the zip writers and of the extractions).
+std::vector<fs::path> DossiersTravail(const fs::path& ADossier, const std::string& APrefixe) {
+  std::vector<fs::path> R;
+  for (const auto& F : fs::recursive_directory_iterator(ADossier))
+    if (F.path().filename().string().rfind(APrefixe, 0) == 0) R.push_back(F.path());
+  return R;
+}
+
 // A base archived and restored under another name by the administration command, the server
-// stopped; a restore killed once it staged every file leaves the base it would replace as it was.
+// stopped; a restore killed once it staged every file leaves the base it would replace as it was,
+// and its staging folder goes at the next restore, which keeps the files it replaces beside them,
+// never over an earlier restore's ".bak".
 TEST_F(Programme, ArchiveEtRestaurationDUneBaseParLaCommande) {
   const fs::path Base = Racine() / "ecole.vlt";
   ASSERT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0)
@@ -1526,11 +1543,148 @@ TEST_F(Programme, ArchiveEtRestaurationDUneBaseParLaCommande) {
   const pid_t P = LancerProgramme((fs::path(FProgramme).parent_path() / "quorvale-admin").string(),
                                   {"restaurer-base", Zip.string(), Restauree.string(), "--remplacer"}, "tuee.txt");
   ASSERT_GT(P, 0);
-  for (int I = 0; I < 6000 && !fs::exists(Point); ++I) ::usleep(20'000);
-  ASSERT_TRUE(fs::exists(Point)) << Lire(Racine() / "tuee.txt");
+  ASSERT_TRUE(AttendreFichier(Point)) << Lire(Racine() / "tuee.txt");
   ::kill(P, SIGKILL);
   ::waitpid(P, nullptr, 0);
   EXPECT_EQ(ContenuDossier(Restauree.parent_path()), Avant);
+  EXPECT_FALSE(DossiersTravail(Racine(), ".extraction-").empty());
+
+  FEnvironnementEnPlus.clear();
+  ASSERT_EQ(Administrer({"restaurer-base", Zip.string(), Restauree.string(), "--remplacer"}, "reprise.txt"), 0)
+      << Lire(Racine() / "reprise.txt");
+  EXPECT_TRUE(DossiersTravail(Racine(), ".extraction-").empty());
+  EXPECT_EQ(Lire(Restauree), Lire(Base));
+  const fs::path Bak = Restauree.string() + ".bak";
+  EXPECT_EQ(Lire(Bak), Avant.at("copie.vlt"));
+  ASSERT_EQ(Administrer({"restaurer-base", Zip.string(), Restauree.string(), "--remplacer"}, "seconde.txt"), 0)
+      << Lire(Racine() / "seconde.txt");
+  EXPECT_EQ(Lire(Bak), Avant.at("copie.vlt"));
+  EXPECT_EQ(Lire(Restauree.string() + ".bak.1"), Lire(Base));
+}
+
+// An archive killed at each step of its writing (every entry given, libzip past half its copy,
+// the copy written before its rename) leaves the older zip whole and, of the new one, only a
+// private folder (0700, its files 0600) beside it, which the next archive into that folder
+// removes, and the server at its start.
+TEST_F(Programme, ArchiveTueeNeLaissePasDeCopieLisible) {
+  const fs::path Base = Racine() / "ecole.vlt";
+  ASSERT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0)
+      << Lire(Racine() / "creation.txt");
+  {
+    // A companion file of a few megabytes, little compressible: the copy is written in steps.
+    std::ofstream F(Racine() / "ecole.cmp", std::ios::binary);
+    uint32_t X = 12345;
+    for (int I = 0; I < (3 << 20); ++I) F.put(static_cast<char>((X = X * 1103515245u + 12345u) >> 24));
+  }
+  const fs::path Zip = Racine() / "ecole(vlt).zip";
+  ASSERT_EQ(Administrer({"archiver-base", Base.string(), Zip.string()}, "archive.txt"), 0) << Lire(Racine() / "archive.txt");
+  const std::string Archive = Lire(Zip);
+  const std::string Admin = (fs::path(FProgramme).parent_path() / "quorvale-admin").string();
+  for (const std::string Etape : {"entrees", "moitie", "ecrite"}) {
+    SCOPED_TRACE(Etape);
+    const fs::path Point = Racine() / ("point-" + Etape);
+    FEnvironnementEnPlus = {"QV_POINT_ARRET_ARCHIVE=" + Etape + ":" + Point.string()};
+    const pid_t P = LancerProgramme(Admin, {"archiver-base", Base.string(), Zip.string(), "--remplacer"}, "tuee.txt");
+    FEnvironnementEnPlus.clear();
+    ASSERT_GT(P, 0);
+    ASSERT_TRUE(AttendreFichier(Point)) << Lire(Racine() / "tuee.txt");
+    ::kill(P, SIGKILL);
+    ::waitpid(P, nullptr, 0);
+    EXPECT_EQ(Lire(Zip), Archive);
+    const std::vector<fs::path> Laisses = DossiersTravail(Racine(), ".ecriture-zip-");
+    ASSERT_EQ(Laisses.size(), 1u);
+    EXPECT_EQ(fs::status(Laisses[0]).permissions() & fs::perms::all, fs::perms::owner_all);
+    uintmax_t Octets = 0;
+    for (const auto& F : fs::directory_iterator(Laisses[0])) {
+      EXPECT_EQ(F.status().permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write) << F.path();
+      Octets += F.file_size();
+    }
+    if (Etape != "entrees") {
+      EXPECT_GT(Octets, 1u << 20);
+    }
+    // Nothing of it beside the zip.
+    for (const auto& F : fs::directory_iterator(Racine()))
+      if (F.is_regular_file()) {
+        EXPECT_EQ(F.path().filename().string().find(".zip."), std::string::npos) << F.path();
+      }
+    ASSERT_EQ(Administrer({"archiver-base", Base.string(), (Racine() / "suivante.zip").string(), "--remplacer"}, "suivante.txt"),
+              0)
+        << Lire(Racine() / "suivante.txt");
+    EXPECT_TRUE(DossiersTravail(Racine(), ".ecriture-zip-").empty());
+  }
+
+  // The server removes at its start those left beside its base and in its external files' root.
+  fs::create_directories(Racine() / ".ecriture-zip-Ab12Cd");
+  std::ofstream(Racine() / ".ecriture-zip-Ab12Cd" / "0123456789ABCDEF0123456789ABCDEF.zip") << "partielle";
+  const fs::path Externes = Racine() / "donnees" / "Quorvale" / "FichiersExternes";
+  fs::create_directories(Externes / ".extraction-Zz9Zz9" / "Courrier");
+  std::ofstream(Externes / ".extraction-Zz9Zz9" / "Courrier" / "m.doc") << "prepare";
+  Installer();
+  const pid_t Service = Lancer({"-svc"}, "service.txt");
+  ASSERT_GT(Service, 0);
+  ASSERT_TRUE(AttendreDemarrages(1)) << Lire(Racine() / "service.txt");
+  EXPECT_TRUE(DossiersTravail(Racine(), ".ecriture-zip-").empty());
+  EXPECT_TRUE(DossiersTravail(Racine(), ".extraction-").empty());
+  ASSERT_EQ(::kill(Service, SIGTERM), 0);
+  EXPECT_EQ(Attendre(Service), 0);
+}
+
+// The identifier of a base file, read read-only.
+Cardinal IdentifiantDeLaBase(const fs::path& AFichier) {
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = Environnement.Servie();
+  TRef<IErreur> Erreur;
+  Servie->Ouvrir(Utf8VersString(AFichier.string()), {GOF_LectureSeule}, Erreur);
+  EXPECT_FALSE(Erreur) << StringVersUtf8(Erreur->GetMessage());
+  const Cardinal Identifiant = Servie->GetBaseXiVlt()->Parametres<TParametresPropriete>()->GetIdentificateurBase();
+  Servie->Decharger();
+  return Identifiant;
+}
+
+// A base archived with its external files and photos, then restored under another name
+// elsewhere: every file comes back, with the path it was archived under, in the restored base's
+// own folder; the served base's folders stay as they were, and the base archived is only read.
+// A restore whose files would go to the server's folders is refused.
+TEST_F(Programme, RestaurationSousUnAutreNomRemetChaqueFichierChezLaBaseRestauree) {
+  const fs::path Base = Racine() / "ecole.vlt";
+  ASSERT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0)
+      << Lire(Racine() / "creation.txt");
+  const Cardinal Identifiant = IdentifiantDeLaBase(Base);
+  const std::string Id = std::to_string(Identifiant), IdPhotos = std::to_string(Identifiant & 0xFFFF);
+  const fs::path Donnees = Racine() / "donnees" / "Quorvale";
+  const std::vector<std::string> Externes = {
+      "FichiersExternes/Courrier/m.doc",           "FichiersExternes/Courrier/Originaux/o.doc",
+      "FichiersExternes/Archive/" + Id + "/l.pdf", "FichiersExternes/DocJoint/" + Id + "/d.pdf",
+      "FichiersExternes/DocJointEtablissement/" + Id + "/e.pdf", "PHOTO/" + IdPhotos + "/ELEVES/7.jpg"};
+  for (const std::string& F : Externes) {
+    fs::create_directories((Donnees / F).parent_path());
+    std::ofstream(Donnees / F, std::ios::binary) << F;
+  }
+  const auto ExternesServis = ContenuDossier(Donnees / "FichiersExternes");
+  const auto PhotosServies = ContenuDossier(Donnees / "PHOTO");
+  const std::string Octets = Lire(Base);
+  const fs::path Zip = Racine() / "ecole.zip";
+  ASSERT_EQ(Administrer({"archiver-base", Base.string(), Zip.string(), "--photos", "--lettres", "--courriers", "--documents"},
+                        "archive.txt"),
+            0)
+      << Lire(Racine() / "archive.txt");
+  EXPECT_EQ(Lire(Base), Octets);
+
+  const fs::path Restauree = Racine() / "ailleurs" / "copie.vlt";
+  ASSERT_EQ(Administrer({"restaurer-base", Zip.string(), Restauree.string()}, "restauration.txt"), 0)
+      << Lire(Racine() / "restauration.txt");
+  EXPECT_EQ(Lire(Restauree), Octets);
+  for (const std::string& F : Externes) EXPECT_EQ(Lire(Racine() / "ailleurs" / "copie" / F), F) << F;
+  EXPECT_EQ(ContenuDossier(Donnees / "FichiersExternes"), ExternesServis);
+  EXPECT_EQ(ContenuDossier(Donnees / "PHOTO"), PhotosServies);
+
+  // Its own folder would be the data folder: directly, or through a link.
+  fs::create_directory_symlink(Racine() / "donnees", Racine() / "lien");
+  for (const fs::path& DansLeServeur : {Racine() / "donnees" / "Quorvale.vlt", Racine() / "lien" / "Quorvale.vlt"}) {
+    EXPECT_EQ(Administrer({"restaurer-base", Zip.string(), DansLeServeur.string()}, "refus.txt"), 1) << Lire(Racine() / "refus.txt");
+    EXPECT_FALSE(fs::exists(DansLeServeur));
+  }
+  EXPECT_EQ(ContenuDossier(Donnees / "FichiersExternes"), ExternesServis);
 }
 
 // Last year's base cleaned into a new one by the administration command, the server stopped:
@@ -1574,8 +1728,7 @@ TEST_F(Programme, NettoyageDUneBaseParLaCommande) {
   const pid_t P = LancerProgramme((fs::path(FProgramme).parent_path() / "quorvale-admin").string(),
                                   {"nettoyer-base", Ancienne.string(), Nouvelle, "--premier-jour", "2027-09-01"}, "tuee.txt");
   ASSERT_GT(P, 0);
-  for (int I = 0; I < 6000 && !fs::exists(Point); ++I) ::usleep(20'000);
-  ASSERT_TRUE(fs::exists(Point)) << Lire(Racine() / "tuee.txt");
+  ASSERT_TRUE(AttendreFichier(Point)) << Lire(Racine() / "tuee.txt");
   ::kill(P, SIGKILL);
   ::waitpid(P, nullptr, 0);
   EXPECT_EQ(ContenuDossier(Dossier), Avant);

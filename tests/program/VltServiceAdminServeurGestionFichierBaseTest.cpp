@@ -264,6 +264,11 @@ TEST_F(PortGestionFichierBaseSoap, UnFichierDHebergementRemplaceLaBaseServie) {
   };
   Hebergement("Casse.hvlt", "ceci n'est pas une base");
   Hebergement("Autre.HVLT", Contenu(Donnees() / "Bases de données" / "Autre.vlt"));
+  // A letter the hosting file replaces, beside an earlier backup of it: both kept.
+  const fs::path Lettres = Donnees() / "FichiersExternes" / "Courrier";
+  fs::create_directories(Lettres);
+  std::ofstream(Lettres / "Lettre.rtf") << "ancienne";
+  std::ofstream(Lettres / "Lettre.rtf.bak") << "plus ancienne";
   const auto Avant = Arbre(Donnees());
   FJournal.Evenements.clear();
 
@@ -285,6 +290,9 @@ TEST_F(PortGestionFichierBaseSoap, UnFichierDHebergementRemplaceLaBaseServie) {
   EXPECT_EQ(GetNomCompletNetBase(0), Chemin(Donnees() / "Base courante" / "Autre.vlt"));
   // The hosting file itself stays where it was.
   EXPECT_TRUE(fs::exists(Donnees() / "Sauvegardes" / "Autre.HVLT"));
+  EXPECT_EQ(Contenu(Lettres / "Lettre.rtf"), "lettre");
+  EXPECT_EQ(Contenu(Lettres / "Lettre.rtf.bak"), "plus ancienne");
+  EXPECT_EQ(Contenu(Lettres / "Lettre.rtf.bak.1"), "ancienne");
 }
 
 TEST_F(PortGestionFichierBaseSoap, LesCheminsQuiSortentDeLeurDossierSontRefuses) {
