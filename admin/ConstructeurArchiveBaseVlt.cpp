@@ -64,9 +64,11 @@ TConstructeurArchiveBaseVlt::TConstructeurArchiveBaseVlt(const String& ANomBase,
                                                          TDossiersArchivageBase ADossiers, TNetBase* ABaseServie)
     : FNomBase(ANomBase), FIdentificateurBase(AIdentificateurBase), FDossiers(std::move(ADossiers)), FBaseServie(ABaseServie) {}
 
-void TConstructeurArchiveBaseVlt::AjouterBase(bool AAvecFichiersUtilisateurs) {
-  AjouterEmplacement(std::make_unique<TEmplacementAArchiver_Base>(FNomBase, FIdentificateurBase, TUtilitaireZipAb::ExtensionsIgnorees(),
-                                                                  AAvecFichiersUtilisateurs, FBaseServie));
+void TConstructeurArchiveBaseVlt::AjouterBase(bool AAvecFichiersUtilisateurs, std::vector<TFichierACopier> AImage) {
+  auto Base = std::make_unique<TEmplacementAArchiver_Base>(FNomBase, FIdentificateurBase, TUtilitaireZipAb::ExtensionsIgnorees(),
+                                                           AAvecFichiersUtilisateurs, FBaseServie);
+  Base->SetImage(std::move(AImage));
+  AjouterEmplacement(std::move(Base));
 }
 
 void TConstructeurArchiveBaseVlt::MarquerIdentificateur() {
@@ -93,7 +95,7 @@ TConstructeurArchivePreparationAnneeSuivante::TConstructeurArchivePreparationAnn
     const String& ANomBase, Cardinal AIdentificateurBase, TDossiersArchivageBase ADossiers,
     TContenuPreparationAnneeSuivante AContenu, TNetBase* ABaseServie)
     : TConstructeurArchiveBaseVlt(ANomBase, AIdentificateurBase, std::move(ADossiers), ABaseServie) {
-  AjouterBase(true);
+  AjouterBase(true, std::move(AContenu.ImageBase));
   AjouterEmplacement(EmplacementArchives(FDossiers.RacineArchives, FIdentificateurBase));
   AjouterEmplacement(EmplacementInternetCategorie(FDossiers.RacineDocJoints, FIdentificateurBase));
   AjouterEmplacement(std::make_unique<TEmplacementAArchiver_Profils>(AContenu.NomFichierProfils, std::move(AContenu.ContenuProfils)));

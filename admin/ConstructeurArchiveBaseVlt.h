@@ -60,8 +60,8 @@ class TConstructeurArchiveBaseVlt : public TConstructeurArchive {
   Cardinal IdentificateurBase() const { return FIdentificateurBase; }
 
  protected:
-  // The base's folder with the ignored extensions.
-  void AjouterBase(bool AAvecFichiersUtilisateurs);
+  // The base's folder with the ignored extensions; the base's own files from AImage when given.
+  void AjouterBase(bool AAvecFichiersUtilisateurs, std::vector<TFichierACopier> AImage = {});
   // IdentificateurBase on the root, in decimal.
   void MarquerIdentificateur();
 
@@ -89,6 +89,9 @@ struct TContenuPreparationAnneeSuivante {
   // The photos of the three kinds of people in named mode, and how a large one is reduced.
   std::vector<std::vector<TPhotoNommee>> PhotosNommees;
   TEmplacementAArchiver_Photos::TReductionPhoto ReduirePhoto;
+  // The served base's own files as committed, when the archive is built off the loop
+  // (TEmplacementAArchiver_Base::SetImage); empty: the base as given.
+  std::vector<TFichierACopier> ImageBase;
 };
 
 // The next-year preparation archive: the base with the users' files, the archived letters, the

@@ -245,7 +245,25 @@ void TEmplacementAArchiver_Base::AjouterALArchive(TCompresseurAbZipper& ACompres
     std::error_code E;
     return fs::weakly_canonical(detail::CheminSysteme(ANom), E);
   };
-  if (FBaseServie && !FBaseServie->GetNomFichier().empty() &&
+  if (!FImage.empty()) {
+    std::vector<String> Propres;
+    for (const TFichierACopier& F : FImage) {
+      TMemoryStream Octets;
+      Octets.SetSize(F.Longueur);
+      for (Int64 Lus = 0; Lus < F.Longueur;) {
+        const ssize_t N = ::pread(F.Descripteur, Octets.Memory() + Lus, static_cast<size_t>(F.Longueur - Lus),
+                                  static_cast<off_t>(Lus));
+        if (N < 0 && errno == EINTR) continue;
+        if (N <= 0) throw Exception(Texte(SCopieIncomplete, {F.Cible, Utf8VersString(std::strerror(N < 0 ? errno : EIO))}));
+        Lus += N;
+      }
+      Propres.push_back(ExpandFileName(F.Cible));
+      ACompresseur.AjouterFichierDepuisStream(Propres.back(), &Octets, true);
+    }
+    for (const String& Nom :
+         TNetBase::ListerFichiersAnnexes(FNomBase, FExtensionsIgnorees, Propres, FAvecFichiersUtilisateurs, true))
+      ACompresseur.AjouterFichier(Nom, true, Nom);
+  } else if (FBaseServie && !FBaseServie->GetNomFichier().empty() &&
       Canonique(FBaseServie->GetNomFichier()) == Canonique(FNomBase))
     FBaseServie->ZipperFichiers(&ACompresseur, FExtensionsIgnorees, FAvecFichiersUtilisateurs, true);
   else

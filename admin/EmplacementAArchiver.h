@@ -17,6 +17,7 @@
 #include "admin/CompresseurAbZipper.h"
 #include "admin/LecteurZip.h"
 #include "admin/QVAbUnZipper.h"
+#include "admin/VltSauvegardeArchivage.h"
 #include "core/config/Xml.h"
 
 namespace qv {
@@ -127,6 +128,10 @@ class TEmplacementAArchiver_Base : public TEmplacementAArchiver {
   void Initialiser(TCompresseurAbZipper& ACompresseur) override;
   void AjouterALArchive(TCompresseurAbZipper& ACompresseur) override;
   TNoeudXml AjouterAuDescriptif(TNoeudXml& AParent) override;
+  // The base's own files as committed (a served base's image taken on the loop, its copies named
+  // after the base), read through their descriptors in place of the base, so that the archive is
+  // built off the loop; the base's other files beside them are read from disk.
+  void SetImage(std::vector<TFichierACopier> AImage) { FImage = std::move(AImage); }
 
  private:
   String FNomBase;
@@ -134,6 +139,7 @@ class TEmplacementAArchiver_Base : public TEmplacementAArchiver {
   std::vector<String> FExtensionsIgnorees;
   bool FAvecFichiersUtilisateurs = false;
   TNetBase* FBaseServie = nullptr;
+  std::vector<TFichierACopier> FImage;
 };
 
 // A folder of external files below its root: its files stored with their paths from the root,

@@ -10,6 +10,7 @@
 #include "core/base/AuFinal.h"
 #include "program/GestionFluxBasesAnnexes.h"
 #include "program/PhotosNommeesArchive.h"
+#include "program/SauvegardeArchivageBaseServie.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "users/I_GestionNetBaseUtilisateurs.h"
@@ -45,10 +46,12 @@ Cardinal IdentifiantBase(TBaseXiVlt* ABaseXi) {
 }
 
 // The next-year preparation archive of the school base: the year's name, the server's users
-// base (the whole image of its open file), the people's photos named.
+// base (the whole image of its open file), the people's photos named; the served base's own files
+// from AImage when given (the build then reads neither base nor any interfaced object).
 std::unique_ptr<TConstructeurArchivePreparationAnneeSuivante> ConstructeurPreparation(TBaseXiVlt* ABaseXi,
                                                                                     const String& ANomBase,
-                                                                                    TNetBase* ABaseServie) {
+                                                                                    TNetBase* ABaseServie,
+                                                                                    std::vector<TFichierACopier> AImage = {}) {
   if (!ABaseXi) throw EOperationNonApplicable(u"Aucune base scolaire");
   TContenuPreparationAnneeSuivante Contenu;
   Contenu.AnneeScolaire = ABaseXi->Parametres<TParametresAnnee>()->GetAnneeScolaire();
@@ -66,7 +69,14 @@ std::unique_ptr<TConstructeurArchivePreparationAnneeSuivante> ConstructeurPrepar
   Contenu.PhotosNommees = PhotosNommeesDeLaBase(*ABaseXi);
   Contenu.ReduirePhoto = &PhotoReduite;
   const Cardinal Identifiant = IdentifiantBase(ABaseXi);
-  return std::make_unique<TConstructeurArchivePreparationAnneeSuivante>(ANomBase, Identifiant, DossiersArchivageBase(Identifiant),
+  TDossiersArchivageBase Dossiers = DossiersArchivageBase(Identifiant);
+  if (!AImage.empty()) {
+    // Texts only go to the worker: the lookup holds an interfaced object of the loop.
+    Dossiers.DossierPhotosEleves = nullptr;
+    Contenu.ImageBase = std::move(AImage);
+    ABaseServie = nullptr;
+  }
+  return std::make_unique<TConstructeurArchivePreparationAnneeSuivante>(ANomBase, Identifiant, std::move(Dossiers),
                                                                         std::move(Contenu), ABaseServie);
 }
 
@@ -128,10 +138,52 @@ void TArchivesHebergementServeur::FabriquerPreparation(TBaseXiVlt* ABaseXi, cons
   // file: a base of several files is refused before anything is written.
   if (Bases && FNetBase && !BaseTientDansUnFichier(*FNetBase))
     throw EOperationNonApplicable(Texte(SBaseAnneePrecedenteMonoFichier));
-  const auto Constructeur = ConstructeurPreparation(ABaseXi, ANomBase, FNetBase);
-  Preparation->ConstruirePreparation([&](const String& ANomFichier) { Constructeur->LancerConstruction(ANomFichier); },
-                                     AAnnee, AForcerEcrasement);
-  if (Bases) Bases->DeclarerAnnee(static_cast<Word>(AAnnee), true);
+  TSauvegardeArchivageBaseServie* Servie = SauvegardeArchivageBaseServie();
+  if (!Servie || !FNetBase || Servie->Base() != FNetBase) {
+    // A base out of service has no client waiting on the loop: the build runs in the call.
+    const auto Constructeur = ConstructeurPreparation(ABaseXi, ANomBase, FNetBase);
+    Preparation->ConstruirePreparation([&](const String& ANomFichier) { Constructeur->LancerConstruction(ANomFichier); },
+                                       AAnnee, AForcerEcrasement);
+    if (Bases) Bases->DeclarerAnnee(static_cast<Word>(AAnnee), true);
+    return;
+  }
+  // The served base's build runs off the loop, one at a time with its backups and archives. On
+  // the loop: the committed image of the base's files, what the build takes of the bases (texts
+  // and bytes), and the manager's choice of the file (an existing one refused unless replaced,
+  // then kept under "SauvegardeAS"); the call is answered once the build is launched, its end
+  // journalled and the year declared on the loop.
+  if (Servie->Travaux().EnCours()) throw EOperationNonApplicable(Texte(SSauvegardeDejaEnCours));
+  const TImageFichierBase Image = NoterImageFichierBase(FNetBase);
+  const std::shared_ptr<TConstructeurArchivePreparationAnneeSuivante> Constructeur =
+      ConstructeurPreparation(ABaseXi, ANomBase, FNetBase, Image.Copies(ANomBase));
+  String Cible;
+  Preparation->ConstruirePreparation([&Cible](const String& ANomFichier) { Cible = ANomFichier; }, AAnnee,
+                                     AForcerEcrasement);
+  Servie->Travaux().Lancer(
+      {},
+      [Image, Constructeur, Cible](const TSuiviCopie& A) {
+        AttendrePointArretSauvegarde([&A] { return A.Arrete(); });
+        Constructeur->LancerConstruction(Cible);
+      },
+      [Cible, AAnnee](const String& AEchec) {
+        if (!AEchec.empty()) {
+          AjouterEvenementSiPublie(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie),
+                                   Texte(SEchecPreparationAnneeSuivante, {Cible}), AEchec, 1);
+          return;
+        }
+        AjouterEvenementSiPublie(String(CATEGORIE_BASE), Texte(SPrioriteInformations),
+                                 Texte(SPreparationAnneeSuivanteFaite, {Cible}), {}, 1);
+        try {
+          if (const TRef<IGestionBasesAnneesPrecedentes> Bases = GetGestionBasesAnneesPrecedentes())
+            Bases->DeclarerAnnee(static_cast<Word>(AAnnee), true);
+        } catch (const Exception& E) {
+          AjouterEvenementSiPublie(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie),
+                                   Texte(SEchecPreparationAnneeSuivante, {Cible}), E.Message(), 1);
+        } catch (const std::exception& E) {
+          AjouterEvenementSiPublie(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie),
+                                   Texte(SEchecPreparationAnneeSuivante, {Cible}), Utf8VersString(E.what()), 1);
+        }
+      });
 }
 
 Integer TArchivesHebergementServeur::Extraire(bool ABaseChargee, TStream* AArchive) {

@@ -38,6 +38,8 @@ class TNetBase;
 QV_RESOURCESTRING(SExtractionServeurHeberge, u"Extraction sur serveur hébergé pour compléter la base")
 QV_RESOURCESTRING(SAucunTransfertEnCours, u"Aucun transfert en cours")
 QV_RESOURCESTRING(SMorceauHorsLimites, u"Morceau hors des limites du transfert annoncé")
+QV_RESOURCESTRING(SPreparationAnneeSuivanteFaite, u"Préparation de l'année suivante écrite : %s")
+QV_RESOURCESTRING(SEchecPreparationAnneeSuivante, u"Échec de la préparation de l'année suivante : %s")
 
 // What a complete archive of the base holds beside the base.
 #define QV_CHAMPS_TypeChoixRecuperation(C) \
@@ -106,7 +108,9 @@ class TArchivesHebergementProvisoires : public TArchivesHebergement {
 // preparation is stored by the published preparation manager, then its year declared to the
 // published store of previous-year bases (DeclarerAnnee, replacing that year's base); with such a
 // store, a served base of several files (which no previous-year base can be) is refused before
-// anything is written.
+// anything is written. For the base in service the build runs off the loop with its backups and
+// archives (one at a time: refused while one runs), the call answered at its launch; an existing
+// file is refused, or kept, before the answer.
 class TArchivesHebergementServeur : public TArchivesHebergementProvisoires {
  public:
   TArchivesHebergementServeur(TNetBase* ANetBase, TBaseXiVlt* ABaseXi) : FNetBase(ANetBase), FBaseXi(ABaseXi) {}

@@ -10,6 +10,7 @@
 
 #include <gif_lib.h>
 #include <jpeglib.h>
+#include <jerror.h>
 
 #include "core/base/Unicode.h"
 #include "core/systeme/QVFile.h"
@@ -38,9 +39,17 @@ struct TErreurJpeg {
   std::longjmp(reinterpret_cast<TErreurJpeg*>(AInfo->err)->Retour, 1);
 }
 
-// A warning (a truncated file among them) is an error: the picture would be partly invented.
+// The warnings a picture may carry and still be read whole (bytes before a marker, an odd
+// colour transform or profile, a scan out of order) let the reading go on. Data that ends before
+// the picture does is refused, though libjpeg only warns of it: the rest would be made up; and so
+// is a flood of warnings, which only a file built to waste the server's time carries.
+constexpr long CAvertissementsJpegMax = 100;
+
 void MessageJpeg(j_common_ptr AInfo, int ANiveau) {
-  if (ANiveau < 0) std::longjmp(reinterpret_cast<TErreurJpeg*>(AInfo->err)->Retour, 1);
+  if (ANiveau >= 0) return;  // trace messages
+  jpeg_error_mgr* E = AInfo->err;
+  if (E->msg_code == JWRN_JPEG_EOF || ++E->num_warnings > CAvertissementsJpegMax)
+    std::longjmp(reinterpret_cast<TErreurJpeg*>(E)->Retour, 1);
 }
 
 void SansSortieJpeg(j_common_ptr) {}

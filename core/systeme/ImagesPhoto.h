@@ -5,8 +5,9 @@
 //
 // JPEG goes through libjpeg, the GIF frame through giflib; the BMP reader is ours. Every file is
 // hostile: a picture wider or higher than CDimensionMaximale pixels, or holding more than
-// CPixelsMaximum pixels, a truncated file (libjpeg's warnings count as errors) or data that
-// does not add up gives no picture, before anything of the picture's size is allocated.
+// CPixelsMaximum pixels, a truncated file, data that does not add up (libjpeg's errors, not the
+// warnings of a picture still read whole) gives no picture, before anything of the picture's size
+// is allocated.
 //
 //   Int64 Taille = 0;
 //   std::unique_ptr<TImageJpeg> Photo = ChargerImage(u"/photos/eleve.gif", Taille, 80);

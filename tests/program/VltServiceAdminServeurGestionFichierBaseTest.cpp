@@ -10,6 +10,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "admin/AdministrationHttpVeltracServeur.h"
 #include "admin/GestionnaireRepertoires.h"
@@ -19,11 +20,14 @@
 #include "admin/PortsAdministration.h"
 #include "app/GestionnaireFichier.h"
 #include "app/PersistanceParametresApplicatif.h"
+#include "core/base/ApplicationPlateforme.h"
+#include "core/base/AuFinal.h"
 #include "core/base/DateHeure.h"
 #include "core/config/DonneesApplication.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "program/FichiersServeur.h"
 #include "program/InfosAnneeScolaireDor.h"
+#include "program/SauvegardeArchivageBaseServie.h"
 #include "program/ServiceFichiersHebergement.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "tests/program/AideEtatServeur.h"
@@ -32,6 +36,7 @@
 #include "store/ListeNetBases.h"
 #include "tests/program/AideBasesServeur.h"
 #include "tests/support/admin/AideConsole.h"
+#include "tests/support/core/base/CheminsTestOutils.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "tests/support/services/ServeurEssai.h"
 #include "tests/support/store/AideStore.h"
@@ -500,6 +505,45 @@ TEST_F(PortGestionFichierBaseSoap, PreparationAnneeSuivanteConstruiteDeclareeEtP
   }
   const std::string Vide = Appel("RecupererBaseProfilsDepuisZipPreparationAnneeSuivante", "<AAnneeDebut>2018</AAnneeDebut>");
   EXPECT_NE(Vide.find("<faultstring>Absence du fichier préparation année suivante 2018</faultstring>"), std::string::npos) << Vide;
+}
+
+// For the base in service the preparation is built off the loop: held at the backups' latch, the
+// call is answered, other calls are answered meanwhile, a second preparation is refused; once let
+// go the file is written and the year declared.
+TEST_F(PortGestionFichierBaseSoap, LaPreparationDeLaBaseEnServiceLaisseRepondreLesAutresAppels) {
+  BaseServieChargee();
+  GetBaseXiVltCourante()->Parametres<TParametresAnnee>()->SetAnneeScolaire(u"2026-2027");
+  const TRef<TGestionBasesAnneesPrecedentes> Bases = PublierPreparationEtAnneesPrecedentes();
+  DemarrerSauvegardeArchivageBaseServie(GetNetBaseParNumero(0));
+  const TAuFinal Arret([] { ArreterSauvegardeArchivageBaseServie(); });
+  ASSERT_TRUE(SauvegardeArchivageBaseServie());
+  const fs::path Zip = Donnees() / "Preparation" / "2026-2027" / "PreparationAS.zip";
+  const fs::path Verrou = FDossier.Chemin() / "verrou";
+  test::VariableTemporaire PointArret("QV_POINT_ARRET_SAUVEGARDE", Verrou.string());
+
+  const std::string R = Appel("FabriquerZipPreparationAnneeSuivante", "<AForcerEcrasement>false</AForcerEcrasement>");
+  ASSERT_EQ(R.find("Fault>"), std::string::npos) << R;
+  EXPECT_FALSE(fs::exists(Zip)) << "answered before the build ends";
+  // The build reaches the latch (a bounded wait: a build run in the call never does).
+  for (int I = 0; I < 3000 && !fs::exists(Verrou); ++I) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(fs::exists(Verrou));
+  const std::string Annee = Appel("GetAnneeScolaireBaseCourante");
+  EXPECT_EQ(Annee.find("Fault>"), std::string::npos) << Annee;
+  const std::string Seconde = Appel("FabriquerZipPreparationAnneeSuivante", "<AForcerEcrasement>true</AForcerEcrasement>");
+  EXPECT_NE(Seconde.find(StringVersUtf8(Texte(SSauvegardeDejaEnCours))), std::string::npos) << Seconde;
+  EXPECT_FALSE(fs::exists(Zip));
+
+  fs::remove(Verrou);
+  while (SauvegardeArchivageBaseServie()->Travaux().EnCours()) Application().HandleMessage();
+  ASSERT_TRUE(fs::exists(Zip));
+  TArchiveZipLue Archive;
+  Archive.Ouvrir(Chemin(Zip));
+  ASSERT_NE(Archive.Chercher(u"Ecole.vlt"), nullptr);
+  EXPECT_EQ(Archive.Lire(*Archive.Chercher(u"Ecole.vlt")), Contenu(Donnees() / "Base courante" / "Ecole.vlt"));
+  TArrayInfosBaseAnneePrecedente Liste;
+  Bases->RecupererListe(Liste);
+  ASSERT_EQ(Liste.size(), 1u);
+  EXPECT_TRUE(Liste[0].BasePreparationAnneeSuivante);
 }
 
 // A served base of several files cannot become the year's previous-year base: the preparation

@@ -109,6 +109,44 @@ TEST(ImagesPhoto, UnFichierHostileEstRefuse) {
   }
 }
 
+// What libjpeg only warns of leaves a whole picture, which is read: stray bytes before a marker
+// (common in cameras' files) give the very pixels of the clean file. Its errors, and a file that
+// ends before its picture (a warning, but the rest would be made up), give none.
+TEST(ImagesPhoto, UnAvertissementDeLibjpegLaisseLirePasUneErreur) {
+  const TBitmapImage B = test::BitmapDegrade(16, 16);
+  const std::string Jpeg = test::OctetsJpeg(B);
+  const size_t Sof = Jpeg.find("\xFF\xC0");
+  ASSERT_NE(Sof, std::string::npos);
+  TBitmapImage Propre;
+  ASSERT_TRUE(DecoderJpeg(reinterpret_cast<const Byte*>(Jpeg.data()), Jpeg.size(), Propre));
+  std::string Parasite = Jpeg;  // three bytes between the segment before the frame header and its marker
+  Parasite.insert(Sof, "abc");
+  TBitmapImage Lu;
+  ASSERT_TRUE(DecoderJpeg(reinterpret_cast<const Byte*>(Parasite.data()), Parasite.size(), Lu));
+  EXPECT_EQ(Lu.Largeur, 16);
+  EXPECT_EQ(Lu.Pixels, Propre.Pixels);
+  Int64 Taille = -1;
+  EXPECT_TRUE(Charger(Parasite, u".jpg", Taille));
+
+  // A hundred such warnings are read (a stray byte before each of as many empty comments), one
+  // more is a flood.
+  const auto Commentaires = [&](int N) {
+    std::string C = Jpeg;
+    for (int I = 0; I < N; ++I) C.insert(Sof, std::string("x\xFF\xFE\x00\x02", 5));
+    return C;
+  };
+  std::string Cent = Commentaires(100), CentUn = Commentaires(101);
+  EXPECT_TRUE(DecoderJpeg(reinterpret_cast<const Byte*>(Cent.data()), Cent.size(), Lu));
+
+  std::string SansComposante = Jpeg;  // the frame header's count of components (after marker, length,
+  SansComposante[Sof + 9] = 0;        // precision, height and width): an error
+  std::string Tronque = Jpeg.substr(0, Jpeg.size() / 2);
+  for (const std::string* Refuse : {&SansComposante, &Tronque, &CentUn}) {
+    TBitmapImage R;
+    EXPECT_FALSE(DecoderJpeg(reinterpret_cast<const Byte*>(Refuse->data()), Refuse->size(), R));
+  }
+}
+
 TEST(ImagesPhoto, ChargerImageLitLeFichierParSonExtension) {
   DossierTemporaire D;
   D.Ecrire("a.gif", test::OctetsGif(test::BitmapDegrade(8, 8)));

@@ -26,6 +26,7 @@
 #include "server/ChargementProxiesBaseServeur.h"
 #include "server/CommandesServeur.h"
 #include "server/ModuleServeurDonnees.h"
+#include "server/ParametreSecuriteClientServeur.h"
 #include "store/InitialisationStore.h"
 #include "store/InstanciateurBase.h"
 #include "store/NetFichierParametres.h"
@@ -114,6 +115,12 @@ class TEnvironnementServeurEssai {
       S.Udp()->FAdresseLocale = u"127.0.0.1";
     }
     EnregistrerInterlocuteursServeur(TRef<ICommuniquantReseau>(&S));
+    // The security settings' default level on the black-lister, as the program applies it before
+    // it serves: the events the server component first declares count two arrivals against the
+    // address (the connection and the host record) for one taken back at the authentication, so
+    // that the twelfth connection of one address would be black-listed.
+    FSecurite = CreerPossede<TParametreSecuriteClientServeur>(false, TRef<IPersistanceParametresApplicatif>());
+    FSecurite->Attacher(&S.BlackListage(), S.Udp() ? &S.Udp()->Limitation() : nullptr);
 
     FGestionBase = Creer<TGestionBaseUtilisateurs>(
         TRef<IInstanciateurBase>(Creer<TInstanciateurBaseUTIVLTServeur>().get()), AFichierProfils);
@@ -151,6 +158,7 @@ class TEnvironnementServeurEssai {
     FModule->Serveur()->Desactiver(0, true, true, true);
     for (int I = 0; I < 50; ++I) Application().ProcessMessages();
     FGestionnaire->ViderInterlocuteurs();
+    FSecurite.reset();
     FModule.reset();
     LibererNetBase(0);
     GetListeBases().SetInstanciateurBase(nullptr);
@@ -265,6 +273,7 @@ class TEnvironnementServeurEssai {
   }
   TRef<TGestionnaireInterlocuteurs> FGestionnaire = Creer<TGestionnaireInterlocuteurs>();
   std::unique_ptr<TModuleVLTServeurDonnees> FModule;
+  std::unique_ptr<TParametreSecuriteClientServeur> FSecurite;
   TRef<TGestionBaseUtilisateurs> FGestionBase;
   TRef<TGestionUtilisateurConnecte> FConnecte;
   TRef<TCustomInstanciateurBase> FInstanciateur;
