@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -258,12 +259,18 @@ class Programme : public ::testing::Test {
     ASSERT_TRUE(Programme && *Programme) << "QV_PROGRAMME_SERVEUR: the built program (CTest sets it)";
     FProgramme = Programme;
     fs::create_directories(Racine() / "verrous");
-    FNotification = Racine() / "notify.sock";
+    // An abstract socket ("@" for systemd): a path under the scratch folder may be longer than
+    // a socket's address allows.
+    static int GNumero = 0;
+    FNotification = "@quorvale-essai-" + std::to_string(::getpid()) + "-" + std::to_string(++GNumero);
     FSocket = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     sockaddr_un A{};
     A.sun_family = AF_UNIX;
-    std::strncpy(A.sun_path, FNotification.c_str(), sizeof(A.sun_path) - 1);
-    ASSERT_EQ(::bind(FSocket, reinterpret_cast<sockaddr*>(&A), sizeof(A)), 0) << FNotification;
+    std::memcpy(A.sun_path + 1, FNotification.data() + 1, FNotification.size() - 1);
+    ASSERT_EQ(::bind(FSocket, reinterpret_cast<sockaddr*>(&A),
+                     static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + FNotification.size())),
+              0)
+        << FNotification;
   }
   void TearDown() override {
     for (pid_t P : FEnfants) {
@@ -308,7 +315,7 @@ class Programme : public ::testing::Test {
                                {"QV_DOSSIER_PARTAGE=", "partage"},
                                {"XDG_DATA_HOME=", "donnees"}})
       if (!Remplacee(N)) Env.push_back(N + (Racine() / D).string());
-    Env.push_back("NOTIFY_SOCKET=" + FNotification.string());
+    Env.push_back("NOTIFY_SOCKET=" + FNotification);
     Env.push_back("QV_PROGRAMMES=" + fs::path(FProgramme).parent_path().string());
     Env.insert(Env.end(), FEnvironnementEnPlus.begin(), FEnvironnementEnPlus.end());
     std::vector<std::string> Args{AProgramme};
@@ -654,7 +661,7 @@ class Programme : public ::testing::Test {
   // (none when empty), and as its standard error with FErreurSurTerminal.
   std::string FTerminal;
   bool FErreurSurTerminal = false;
-  fs::path FNotification;
+  std::string FNotification;
   int FSocket = -1;
   std::vector<pid_t> FEnfants;
 };
