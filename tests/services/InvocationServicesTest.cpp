@@ -523,9 +523,12 @@ TEST_F(InvocationServices, DeclarationsGardeesPourUnAutreProxyDeLInterface) {
         ISerialisateurParametre* Serialisateur = Parametres.Parametres(I)->Serialisateur();
         ASSERT_TRUE(Attendu && Serialisateur);
         EXPECT_EQ(typeid(*Serialisateur), typeid(*Attendu));
-        if (auto* Numero = dynamic_cast<TSerialisateurNumeroArticle*>(Serialisateur))
+        if (auto* Numero = dynamic_cast<TSerialisateurNumeroArticle*>(Serialisateur)) {
           EXPECT_EQ(Numero->Table(), FBase->FVilles);
-        if (auto* Article = dynamic_cast<TSerialisateurArticle*>(Serialisateur)) EXPECT_EQ(Article->Table(), FBase->FVilles);
+        }
+        if (auto* Article = dynamic_cast<TSerialisateurArticle*>(Serialisateur)) {
+          EXPECT_EQ(Article->Table(), FBase->FVilles);
+        }
         if (auto* ParGenre = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(Serialisateur)) {
           EXPECT_EQ(ParGenre->Tables(), (std::vector<TXiClientServeur_*>{FBase->FVilles, nullptr, FBase->FVilles}));
           EXPECT_EQ(ParGenre->ParametreGenre(), Parametres.ChercherParametre(u"AGenre"));
