@@ -29,6 +29,7 @@
 #include "services/ExceptionsServices.h"
 #include "school/stored/people/OperationsBaseCourante.h"
 #include "store/NetBase.h"
+#include "tables/I_TransactionBase.h"
 
 namespace qv {
 
@@ -258,8 +259,17 @@ void TServiceFichiersHebergement::LibererTransfert() {
   FTailleEnvoi = 0;
 }
 
+QV_RESOURCESTRING(SHebergementEnSimulation,
+                  u"Opération impossible en simulation : elle écrit des fichiers hors de la base")
+
+void TServiceFichiersHebergement::RefuserEnSimulation() const {
+  IBaseTrans* Transactions = FBaseXi ? FBaseXi->GestionnaireTransactions() : dynamic_cast<IBaseTrans*>(FNetBase);
+  if (Transactions && Transactions->EstEnSimulation()) throw EOperationNonApplicable(Texte(SHebergementEnSimulation));
+}
+
 TRef<IResultat> TServiceFichiersHebergement::RecupererFichier(TFluxSerialisable* AFluxArchive, Integer& ANombreExtraits) {
   ANombreExtraits = 0;
+  RefuserEnSimulation();
   if (!AFluxArchive) throw EArgumentInvalide(u"Archive absente");
   if (const auto Journaux = GetJournauxEvenements())
     Journaux->AjouterEvenement(u"Base", Texte(SPrioriteInformations), Texte(SExtractionServeurHeberge), {}, 1);
@@ -271,6 +281,7 @@ TRef<IResultat> TServiceFichiersHebergement::RecupererFichierParMorceaux(TFluxSe
                                                                          Integer APosition, Integer ATailleTotale,
                                                                          Integer& ANombreExtraits) {
   ANombreExtraits = 0;
+  RefuserEnSimulation();
   if (APosition == 0) {
     LibererTransfert();
     FFluxTransfert = std::make_unique<TFluxSerialisable>();
@@ -354,6 +365,7 @@ TRef<IResultat> TServiceFichiersHebergement::TelechargerZipPreparationAnneeSuiva
 
 void TServiceFichiersHebergement::FabriquerZipPreparationAnneeSuivante(Boolean AForcerEcrasement) {
   if (!FBaseXi) throw EOperationNonApplicable(u"Aucune base scolaire");
+  RefuserEnSimulation();
   FArchives->FabriquerPreparation(FBaseXi, FNetBase->GetNomFichier(), AnneeDebutAnneeScolaire(FBaseXi),
                                   AForcerEcrasement);
 }

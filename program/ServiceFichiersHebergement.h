@@ -171,6 +171,9 @@ class TServiceFichiersHebergement : public TServiceInvocable, public virtual ISe
   void Telecharger(Integer ATailleParEnvoi, TConstruire&& AConstruire, TFluxSerialisable*& AFluxArchive,
                    Integer& ATailleTotale);
   void LibererTransfert();
+  // A dry run of what writes files outside the base (an extraction, a preparation's zip) is
+  // refused before anything is written: no rollback would take those files back.
+  void RefuserEnSimulation() const;
 
   TNetBase* FNetBase;
   TBaseXiVlt* FBaseXi;

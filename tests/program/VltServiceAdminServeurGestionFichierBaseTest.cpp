@@ -33,6 +33,7 @@
 #include "tests/program/AideEtatServeur.h"
 #include "users/TableUTI_Utilisateur.h"
 #include "school/stored/core/BasesXiVlt.h"
+#include "services/ExceptionsServices.h"
 #include "store/ListeNetBases.h"
 #include "tests/program/AideBasesServeur.h"
 #include "tests/support/admin/AideConsole.h"
@@ -505,6 +506,33 @@ TEST_F(PortGestionFichierBaseSoap, PreparationAnneeSuivanteConstruiteDeclareeEtP
   }
   const std::string Vide = Appel("RecupererBaseProfilsDepuisZipPreparationAnneeSuivante", "<AAnneeDebut>2018</AAnneeDebut>");
   EXPECT_NE(Vide.find("<faultstring>Absence du fichier préparation année suivante 2018</faultstring>"), std::string::npos) << Vide;
+}
+
+// A dry run of the hosting tools' preparation or extraction is refused before any file is
+// written: the data folder is as it was; outside the dry run the preparation is built.
+TEST_F(PortGestionFichierBaseSoap, UneSimulationDeLHebergementNEcritAucunFichier) {
+  BaseServieChargee();
+  GetBaseXiVltCourante()->Parametres<TParametresAnnee>()->SetAnneeScolaire(u"2026-2027");
+  const TRef<TGestionBasesAnneesPrecedentes> Bases = PublierPreparationEtAnneesPrecedentes();
+  const auto Service = Supports<IServiceFichiersHebergementServeur>(
+      GetNetBaseParNumero(0)->GetListeProxies()->GetService(IServiceFichiersHebergementServeur::IID));
+  ASSERT_TRUE(Service);
+  const auto Avant = Arbre(Donnees());
+  {
+    const TRef<ITransactionBase> Simulation = GetBaseXiVltCourante()->DebuterTransaction(cModeTransactionSimulation);
+    EXPECT_THROW(Service->FabriquerZipPreparationAnneeSuivante(true), EOperationNonApplicable);
+    TFluxSerialisable Archive;
+    Archive.WriteBuffer("PK", 2);
+    Archive.SetPosition(0);
+    Integer Extraits = -1;
+    EXPECT_THROW(Service->RecupererFichier(&Archive, Extraits), EOperationNonApplicable);
+    Archive.SetPosition(0);
+    EXPECT_THROW(Service->RecupererFichierParMorceaux(&Archive, 0, 2, Extraits), EOperationNonApplicable);
+    Simulation->Annuler();
+  }
+  EXPECT_EQ(Arbre(Donnees()), Avant);
+  EXPECT_NO_THROW(Service->FabriquerZipPreparationAnneeSuivante(false));
+  EXPECT_TRUE(fs::exists(Donnees() / "Preparation" / "2026-2027" / "PreparationAS.zip"));
 }
 
 // For the base in service the preparation is built off the loop: held at the backups' latch, the
