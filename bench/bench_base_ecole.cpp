@@ -71,6 +71,7 @@
 #include "bench/AideBanc.h"
 #include "bench/AideBancBaseVlt.h"
 #include "bench/AideBancTablesSqlite.h"
+#include "bench/ModePetit.h"
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
 #include "core/base/PagesDeCode.h"
@@ -179,11 +180,12 @@ namespace {
 using namespace banc;
 namespace fs = std::filesystem;
 
-// Each side runs its three steps this many times, the best of each kept.
-constexpr int KIterations = 3;
-constexpr int KEleves = 3000;
-constexpr int KResponsables = 5000;
-constexpr int KLiensResponsables = 5500;
+// Each side runs its three steps this many times, the best of each kept. The small mode
+// (DimensionnerPetit) runs them once on a tenth of the students and of what hangs on them.
+int KIterations = 3;
+int KEleves = 3000;
+int KResponsables = 5000;
+int KLiensResponsables = 5500;
 // The guardians' login records and addresses take their idents from here on.
 constexpr Cardinal KIdentsResponsables = 100000;
 constexpr int KLignesHistoriqueParEleve = 30;
@@ -201,7 +203,7 @@ constexpr int KCoefficientsGeneraux = 5000;
 // The competences: the first students' results on a framework of one stage, 8 pillars of two
 // elements of two competences of two sub-items each; a student's results on 30 competences, on
 // the 60 sub-items of those and on the 40 evaluations, each of one sub-item.
-constexpr int KElevesCompetences = 1000;
+int KElevesCompetences = 1000;
 constexpr int KPiliers = 8;
 constexpr int KElementsParPilier = 2;
 constexpr int KCompetencesParElement = 2;
@@ -213,8 +215,8 @@ constexpr Cardinal KIdentsLoginsPersonnel = 300000;
 // internships
 // The internships' part: 800 companies with their addresses, 1,200 tutors with three login records,
 // one internship a student with 1.5 date ranges, 3 follow-ups, a tutor link and a teacher link.
-constexpr int KEntreprises = 800;
-constexpr int KMaitresDeStage = 1200;
+int KEntreprises = 800;
+int KMaitresDeStage = 1200;
 constexpr int KSessionsDeStage = 4;
 constexpr int KSujetsDeStage = 10;
 constexpr int KSuivisParStage = 3;
@@ -347,7 +349,7 @@ const TLignes* GLignes = nullptr;
 // 18 absence reasons and 13 lateness motifs they name.
 constexpr int KAbsencesParEleve = 20;
 constexpr int KRetardsParEleve = 10;
-constexpr int KAbsencesInternat = 2000;
+int KAbsencesInternat = 2000;
 
 // The built-in reasons of a reference list, of idents their origins, as its table gives them.
 template <class TTable, class TOrigine>
@@ -435,8 +437,8 @@ void RemplirVieScolaire(TBaseXiVlt& ABase, const std::vector<Cardinal>& AEleves)
 // first 1,000 executions, a sanction for each of the first 2,000 students, a dossier a student with
 // two elements, over the built-in natures, actors and places and two subjects.
 constexpr int KPunitionsParEleve = 2;
-constexpr int KReportsPunition = 1000;
-constexpr int KSanctions = 2000;
+int KReportsPunition = 1000;
+int KSanctions = 2000;
 
 void RemplirDiscipline(TBaseXiVlt& ABase, const std::vector<Cardinal>& AEleves) {
   auto* NaturesPunition = ABase.Table<TXiNaturePunition>();
@@ -1545,6 +1547,22 @@ void CycleSqlite(TTemps& ATemps) {
   if (Empreinte(Lu) != Empreinte(*GDonnees)) Echec("SQLite : contenu relu différent");
 }
 
+// The small mode's sizes: a tenth of the students, guardians and links, of the competences'
+// students, of the companies and tutors, and of the boarding absences, postponements and
+// sanctions, which fall on the first students; one iteration.
+void DimensionnerPetit() {
+  KIterations = 1;
+  KEleves = 300;
+  KResponsables = 500;
+  KLiensResponsables = 550;
+  KElevesCompetences = 100;
+  KEntreprises = 80;
+  KMaitresDeStage = 120;
+  KAbsencesInternat = 200;
+  KReportsPunition = 100;
+  KSanctions = 200;
+}
+
 void Mesurer(benchmark::State& AEtat, const std::string& ACote, void (*ACycle)(TTemps&)) {
   for (auto _ : AEtat) {
     TTemps Temps;
@@ -1731,6 +1749,7 @@ void ImprimerDiplomesConseils() {
 
 int main(int argc, char** argv) {
   using namespace qv;
+  if (banc::LireModePetit(argc, argv)) DimensionnerPetit();
   InitialiserCore();
   InitialiserStore();
   InitialiserSchoolStore();
@@ -1761,11 +1780,12 @@ int main(int argc, char** argv) {
     Donnees = ContenuStocke(Base);
     // A new base drops silently what it cannot write: the data must have come through whole
     // (the classes beside the built-in empty one).
-    if (Donnees.Eleves.size() != KEleves || Donnees.Classes.size() != KClasses + 1 ||
-        Donnees.Groupes.size() != KGroupes || Donnees.Appartenances.size() != 3 * KEleves ||
-        Donnees.Options.size() != KOptionsParEleve * KEleves ||
-        Donnees.Appreciations.size() != KPeriodesAppreciations * KOptionsParEleve * KEleves ||
-        Donnees.Annuelles.size() != KEleves || Donnees.Generiques.size() != KAppreciationsGeneriques ||
+    const size_t Eleves = static_cast<size_t>(KEleves);
+    if (Donnees.Eleves.size() != Eleves || Donnees.Classes.size() != KClasses + 1 ||
+        Donnees.Groupes.size() != KGroupes || Donnees.Appartenances.size() != 3 * Eleves ||
+        Donnees.Options.size() != KOptionsParEleve * Eleves ||
+        Donnees.Appreciations.size() != KPeriodesAppreciations * KOptionsParEleve * Eleves ||
+        Donnees.Annuelles.size() != Eleves || Donnees.Generiques.size() != KAppreciationsGeneriques ||
         Donnees.Coefficients.size() != KCoefficientsGeneraux ||
         Donnees.ResultatsPiliers.size() != size_t(KPiliers * KElevesCompetences) ||
         Donnees.ResultatsCompetences.size() != size_t(KCompetencesEvaluees * KElevesCompetences) ||
@@ -1847,6 +1867,21 @@ int main(int argc, char** argv) {
 
   const TTemps& S = GTemps["store"];
   const TTemps& Q = GTemps["sqlite"];
+  const auto Ligne = [](const char* ANom, double A, double B) { std::printf("%-44s %10.4f %10.4f %8.2f\n", ANom, A, B, A / B); };
+  if (banc::ModePetit()) {
+    // The same tables and checks on fewer rows: the counts made, the steps' times and ratios.
+    std::printf("\nsmall mode: %zu students, %zu guardians, %zu student-guardian links, %zu memberships, %zu options,\n"
+                "%zu pillar results, %zu absences, %zu punishments, %zu internships, %zu parameter blocks (seconds)\n",
+                Donnees.Eleves.size(), Donnees.Responsables.size(), Donnees.Liens.size(), Donnees.Appartenances.size(),
+                Donnees.Options.size(), Donnees.ResultatsPiliers.size(), Donnees.Absences.size(), Donnees.Punitions.size(),
+                Donnees.Stages.size(), Donnees.Blocs.size());
+    std::printf("%-44s %10s %10s %8s\n", "", "store", "SQLite", "ratio");
+    Ligne("(1) create (store: written whole)", S.Creation, Q.Creation);
+    Ligne("(2) write whole again / VACUUM + checkpoint", S.Ecriture, Q.Ecriture);
+    Ligne("(3) reopen and read every row", S.Ouverture, Q.Ouverture);
+    Ligne("total", S.Total(), Q.Total());
+    return 0;
+  }
   std::printf("\n3,000 students with their addresses, titles and medical files, 5,000 guardians with their\n"
               "addresses, 5,500 student-guardian links, 16,000 login records, 90,000 history lines, 3,000 staging\n"
               "students, 60 classes of 4 levels with their constraints and 300 groups, 9,000 memberships of\n"
@@ -1856,7 +1891,6 @@ int main(int argc, char** argv) {
               "40,000 evaluation results (one stage, 8 pillars, 16 elements, 32 competences, 64 sub-items,\n"
               "8 acquisition levels, 40 evaluations by one staff member), best of %d (seconds)\n", KIterations);
   std::printf("%-44s %10s %10s %8s\n", "", "store", "SQLite", "ratio");
-  const auto Ligne = [](const char* ANom, double A, double B) { std::printf("%-44s %10.4f %10.4f %8.2f\n", ANom, A, B, A / B); };
   Ligne("(1) create (store: written whole)", S.Creation, Q.Creation);
   Ligne("(2) write whole again / VACUUM + checkpoint", S.Ecriture, Q.Ecriture);
   Ligne("(3) reopen and read every row", S.Ouverture, Q.Ouverture);
