@@ -19,6 +19,7 @@
 
 #include "bench/AideBanc.h"
 #include "bench/AideBancEcoleServie.h"
+#include "bench/ModePetit.h"
 #include "school/helpers/VltAbsenceEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
@@ -36,7 +37,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int KEleves = 3000, KAbsencesParEleve = 20;
+// The sizes at full size; the small mode takes fewer students and absences.
+int KEleves = 3000;
+constexpr int KAbsencesParEleve = 20;
 constexpr Cardinal P = 20;  // places a day
 
 struct TLigneAbsence {
@@ -57,7 +60,8 @@ std::vector<TLigneAbsence> Absences() {
   return R;
 }
 
-constexpr int KClasses = 100, KAbsencesCours = 5000;
+constexpr int KClasses = 100;
+int KAbsencesCours = 5000;
 constexpr Cardinal KPlacesCours[] = {0, 4, 8, 12, 16};  // in the day, two places each, Monday to Friday
 
 struct TMesureCours {
@@ -250,7 +254,11 @@ int MesurerSqlite(const fs::path& AFichier, const std::vector<TLigneAbsence>& AA
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (LireModePetit(argc, argv)) {
+    KEleves = 200;
+    KAbsencesCours = 500;
+  }
   const std::vector<TLigneAbsence> L = Absences();
   const fs::path Dossier = DemarrerBancEcoleServie("bench_absences_chargement");
   double Serveur = 0, Sqlite = 0;

@@ -18,6 +18,7 @@
 
 #include "bench/AideBancEcole.h"
 #include "bench/AideBancEcoleServie.h"
+#include "bench/ModePetit.h"
 #include "school/services/communication/I_ServicesParametres.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_NaturePunition.h"
@@ -36,7 +37,9 @@ using namespace qv::banc;
 
 namespace {
 
-constexpr int KElevesAnnee = 1000, KClasses = 40, KAbsences = 20, KRetards = 8;
+constexpr int KClasses = 40, KAbsences = 20, KRetards = 8;
+// The small mode takes a tenth of the students.
+int KElevesAnnee = 1000;
 constexpr Cardinal KPlacesJour = 10;
 constexpr int KDecalage = 7 * static_cast<int>(KPlacesJour);  // a week of places
 
@@ -290,7 +293,10 @@ TMesureAnnee MesurerSqlite() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (LireModePetit(argc, argv)) {
+    KElevesAnnee = 100;
+  }
   const std::filesystem::path Dossier = DemarrerBancEcoleServie("bench_annee_premiere_date");
   TMesureAnnee Service;
   {

@@ -13,6 +13,7 @@
 
 #include "bench/AideBancEcole.h"
 #include "bench/AideBancEcoleServie.h"
+#include "bench/ModePetit.h"
 #include "school/services/core/I_ServiceCahierDeTexte.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_ContenuDeCours.h"
@@ -25,7 +26,9 @@ using namespace qv::banc;
 
 namespace {
 
-constexpr int KCours = 1000, KSemaines = 30, KDecalage = 3, KFinAnnee = 28, KDerniereDate = 20;
+constexpr int KSemaines = 30, KDecalage = 3, KFinAnnee = 28, KDerniereDate = 20;
+// The small mode takes a tenth of the courses.
+int KCours = 1000;
 
 TypeDomaine Semaines(Integer A, Integer B) {
   TypeDomaine D;
@@ -208,7 +211,10 @@ TMesureCahier MesurerSqlite() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (LireModePetit(argc, argv)) {
+    KCours = 100;
+  }
   const std::filesystem::path Dossier = DemarrerBancEcoleServie("bench_cahier_premier_lundi");
   TMesureCahier Services;
   {

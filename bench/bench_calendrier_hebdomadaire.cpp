@@ -15,6 +15,7 @@
 
 #include "bench/AideBancEcole.h"
 #include "bench/AideBancEcoleServie.h"
+#include "bench/ModePetit.h"
 #include "school/services/timetable/ServiceAlternance.h"
 #include "school/services/timetable/ServiceCalendrier.h"
 #include "school/services/timetable/ServicePeriodeCalendrier.h"
@@ -31,7 +32,9 @@ using namespace qv::banc;
 
 namespace {
 
-constexpr int KCours = 25000, KSurX = 5000, KSemaines = 52;
+constexpr int KSemaines = 52;
+// The small mode takes a tenth of the courses.
+int KCours = 25000, KSurX = 5000;
 
 uint64_t Masque(const TypeDomaine& A) { return A.ValeurMasquee(); }
 
@@ -457,7 +460,11 @@ TMesureCalendrier MesurerSqlite(TBaseXiVlt& ABase, const TEtat& AEtat) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (LireModePetit(argc, argv)) {
+    KCours = 2500;
+    KSurX = 500;
+  }
   const std::filesystem::path Dossier = DemarrerBancEcoleServie("bench_calendrier_hebdomadaire");
   TMesureCalendrier Services, Sqlite;
   {

@@ -14,6 +14,7 @@
 
 #include "bench/AideBancEcole.h"
 #include "bench/AideBancEcoleServie.h"
+#include "bench/ModePetit.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_Cours.h"
@@ -29,7 +30,9 @@ using namespace qv::banc;
 
 namespace {
 
-constexpr int KCours = 25000, KPas = 12, KSupprimes = 2000;
+constexpr int KPas = 12;
+// The small mode takes a tenth of the courses and deletions.
+int KCours = 25000, KSupprimes = 2000;
 
 // The substitute of course C: the seventh of its twelve (of the twelve before for a last, shorter
 // one), never deleted.
@@ -201,7 +204,11 @@ TMesureCascade MesurerSqlite() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (LireModePetit(argc, argv)) {
+    KCours = 2500;
+    KSupprimes = 200;
+  }
   const std::filesystem::path Dossier = DemarrerBancEcoleServie("bench_cascade_cours");
   TMesureCascade Services;
   {

@@ -59,6 +59,7 @@
 #include "bench/AideBancEcoleServie.h"
 #include "bench/AideBancEleves.h"
 #include "bench/CompteSynchronisations.h"
+#include "bench/ModePetit.h"
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
 #include "services/ServiceDeListe.h"
@@ -94,8 +95,10 @@ using banc::Echec;
 using banc::TMesure;
 using GR = TypeGenreRessource;
 
-constexpr int KClasses = 40, KEleves = 1000, KMatieres = 25, KProfesseursParMatiere = 3, KProfesseurs = 60;
-constexpr int KSalles = 40, KCours = 1500;
+constexpr int KClasses = 40, KMatieres = 25, KProfesseursParMatiere = 3, KProfesseurs = 60;
+constexpr int KSalles = 40;
+// The small mode moves a fifth of the students and places a fifth of the courses.
+int KEleves = 1000, KCours = 1500;
 constexpr int KServicesParClasse = KMatieres * KProfesseursParMatiere;
 // The classes deleted: those of rank 1 mod 4.
 constexpr int KPasSuppression = 4, KSuppressions = KClasses / KPasSuppression;
@@ -657,8 +660,12 @@ double Ratio(const TMesure& AServeur, const TMesure& ASqlite) {
 }  // namespace
 }  // namespace qv
 
-int main() {
+int main(int argc, char** argv) {
   using namespace qv;
+  if (banc::LireModePetit(argc, argv)) {
+    KEleves = 200;
+    KCours = 300;
+  }
   const fs::path Dossier = banc::DemarrerBancEcoleServie("bench_classes_eleves");
   const TEcoleBanc Ecole = Tirer();
   const TDatesBanc Dates{Jour(EncodeDate(2026, 9, 1)), Jour(EncodeDate(2027, 6, 30)), Jour(EncodeDate(2027, 2, 1))};

@@ -50,6 +50,7 @@
 #include "bench/AideBancEcoleServie.h"
 #include "bench/AideBancMesure.h"
 #include "bench/AideBancTablesSqlite.h"
+#include "bench/ModePetit.h"
 #include "core/base/Chaines.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/people/I_ServiceDiscipline.h"
@@ -83,11 +84,13 @@ namespace {
 namespace fs = std::filesystem;
 using banc::Echec;
 
-constexpr int KNiveaux = 4, KMEFParNiveau = 2, KClassesParNiveau = 10;
+constexpr int KNiveaux = 4, KMEFParNiveau = 2;
+// The small mode takes 2 classes a level.
+int KClassesParNiveau = 10;
 constexpr int KMatieres = 15, KDisciplines = 5;
 // The lines of the second MEF of a level from this subject on differ from the first MEF's.
 constexpr int KLignesCommunes = 10;
-constexpr int KClasses = KNiveaux * KClassesParNiveau;
+int KClasses = KNiveaux * KClassesParNiveau;
 
 // The tables the call writes to, each once: X(member, record, table of the engine, SQLite's
 // name, held on disk by the served base).
@@ -240,8 +243,8 @@ TCreations Creations(TBaseXiVlt& ABase, const std::vector<std::set<Cardinal>>& A
   if (R.M.empty()) Echec(std::string("the call created nothing in ") + N);
   QV_TABLES_BANC(QV_LIRE_CREATIONS_)
 #undef QV_LIRE_CREATIONS_
-  if (R.ClassesPrev.size() != KClasses) Echec("the call did not carry every class over");
-  if (R.LiensMEF.size() != 2 * KClasses) Echec("the call did not link every forecast class to its two MEFs");
+  if (R.ClassesPrev.size() != static_cast<size_t>(KClasses)) Echec("the call did not carry every class over");
+  if (R.LiensMEF.size() != 2 * static_cast<size_t>(KClasses)) Echec("the call did not link every forecast class to its two MEFs");
   return R;
 }
 
@@ -322,8 +325,12 @@ Integer NombreLignes(sqlite3* ABase, const char* ATable) {
 }  // namespace
 }  // namespace qv
 
-int main() {
+int main(int argc, char** argv) {
   using namespace qv;
+  if (banc::LireModePetit(argc, argv)) {
+    KClassesParNiveau = 2;
+    KClasses = KNiveaux * KClassesParNiveau;
+  }
   const fs::path Dossier = banc::DemarrerBancEcoleServie("bench_classes_prev");
 
   banc::TMesure Serveur;
