@@ -12,6 +12,7 @@
 #include <cinttypes>
 
 #include "bench/AideBancEcole.h"
+#include "bench/ModePetit.h"
 #include "school/services/followup/ServiceAbsenceEleve.h"
 #include "school/services/followup/ServiceAbsenceRepas.h"
 #include "school/services/followup/ServiceControleDemiPension.h"
@@ -28,7 +29,9 @@ using namespace qv::banc;
 
 namespace {
 
-constexpr int KElevesConversion = 3000, KAbsencesParEleve = 20;
+// The small mode takes fewer students.
+int KElevesConversion = 3000;
+constexpr int KAbsencesParEleve = 20;
 constexpr Cardinal P = 20;  // places a day
 
 struct TLigne {
@@ -177,7 +180,10 @@ TMesureConversion MesurerSQLite(const std::vector<TLigne>& ALignes, Cardinal AJo
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (LireModePetit(argc, argv)) {
+    KElevesConversion = 200;
+  }
   const TDateTime Ferie = EncodeDate(2026, 10, 14);  // a Wednesday
   auto Grille = TBaseXi::Creer<TBaseXiVlt>(0);
   PreparerGrilleEtAnnee(*Grille, P);

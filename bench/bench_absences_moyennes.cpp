@@ -23,6 +23,7 @@
 
 #include "bench/AideBanc.h"
 #include "bench/AideBancEcole.h"
+#include "bench/ModePetit.h"
 #include "school/tables/assessment/Requetes_AbsenceEleve.h"
 #include "school/tables/assessment/Requetes_CalculMoyenne.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
@@ -39,8 +40,10 @@ using namespace qv::banc;
 
 namespace {
 
-constexpr int KElevesAbs = 3000, KClassesAbs = 100, KMatieresAbs = 10, KAbsencesParEleve = 20, KDispenses = 2000,
-              KNotes = 400000;
+constexpr int KClassesAbs = 100, KMatieresAbs = 10, KAbsencesParEleve = 20;
+// The small mode takes fewer students, exemptions and marks.
+int KElevesAbs = 3000;
+std::size_t KDispenses = 2000, KNotes = 400000;
 constexpr Integer P = 10, PDJ = 5;  // places a day, first place of the afternoon
 // A class's courses of a day: their place in the day (two places each; 4 and 5 across noon).
 constexpr Integer KPlacesCours[] = {0, 2, 4, 6, 8};
@@ -118,7 +121,7 @@ TDonnees Donnees(TDateTime AJour0) {
         D.Cours[K][static_cast<std::size_t>(R)].push_back(
             {KPlacesCours[I], 1 + (K + static_cast<Cardinal>(R * 5 + I) * 3) % KMatieresAbs});
   D.ClasseDEleve.assign(KElevesAbs + 1, 0);
-  for (Cardinal E = 1; E <= KElevesAbs; ++E) D.ClasseDEleve[E] = 1 + (E - 1) % KClassesAbs;
+  for (Cardinal E = 1; E <= static_cast<Cardinal>(KElevesAbs); ++E) D.ClasseDEleve[E] = 1 + (E - 1) % KClassesAbs;
   std::set<std::tuple<Cardinal, Cardinal, Integer, Integer>> Vues;
   D.DispensesDEleve.assign(KElevesAbs + 1, {});
   while (D.Dispenses.size() < KDispenses) {
@@ -129,7 +132,7 @@ TDonnees Donnees(TDateTime AJour0) {
     D.DispensesDEleve[Y.Eleve].push_back(D.Dispenses.size());
     D.Dispenses.push_back(Y);
   }
-  for (Cardinal E = 1; E <= KElevesAbs; ++E) {
+  for (Cardinal E = 1; E <= static_cast<Cardinal>(KElevesAbs); ++E) {
     std::set<Integer> Jours;
     while (Jours.size() < KAbsencesParEleve) Jours.insert(Travailles[Alea() % Travailles.size()]);
     for (const Integer J : Jours) {
@@ -183,7 +186,7 @@ TResultat MesurerRequetes(TBaseXiVlt& ABase, const TDonnees& AD) {
           L.DomaineRelation = DomaineAnneeComplete;
         });
       }
-  for (Cardinal E = 1; E <= KElevesAbs; ++E) {
+  for (Cardinal E = 1; E <= static_cast<Cardinal>(KElevesAbs); ++E) {
     Ajouter(*ABase.Table<TXiEleve>(), E, [&](TypeEleve& L) { L.Nom = u"E" + IntToStr(E); });
     Ajouter(*ABase.Table<TXiRelationRessourceEleve>(), E, [&](TypeRelationRessourceEleve& L) {
       L.GenreRessource = TypeGenreRessource::Classe, L.NumeroRessource = AD.ClasseDEleve[E], L.NumeroEleve = E;
@@ -372,7 +375,12 @@ void Comparer(const char* ANom, const std::vector<T>& A, const std::vector<T>& B
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (LireModePetit(argc, argv)) {
+    KElevesAbs = 300;
+    KDispenses = 200;
+    KNotes = 40000;
+  }
   InitialiserCore();
   auto Base = TBaseXi::Creer<TBaseXiVlt>(0);
   PreparerBase(*Base);
@@ -386,7 +394,7 @@ int main() {
   long long Brutes = 0, Calculees = 0;
   for (std::size_t I = 0; I < Requetes.Brutes.size(); ++I) Brutes += Requetes.Brutes[I], Calculees += Requetes.Calculees[I];
   std::printf("%d élèves, %zu absences (%lld demi-journées brutes, %lld centièmes calculés), %zu dispenses, "
-              "%d notes en %zu groupes\n",
+              "%zu notes en %zu groupes\n",
               KElevesAbs, D.Absences.size(), Brutes, Calculees, D.Dispenses.size(), KNotes, D.Groupes.size());
   std::printf("%-38s %10s %10s %8s\n", "", "requêtes", "boucle", "ratio");
   std::printf("%-38s %9.3fs %9.3fs %8.1f\n", "(a) demi-journées brutes et calculées", Requetes.Absences, Boucle.Absences,

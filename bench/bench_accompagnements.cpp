@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "bench/AideBancEcole.h"
+#include "bench/ModePetit.h"
 #include "school/tables/timetable/Requetes_AbsenceRessource.h"
 #include "school/tables/timetable/TableDor_AbsenceRessource.h"
 #include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
@@ -24,7 +25,9 @@ using namespace qv::banc;
 
 namespace {
 
-constexpr int KProfs = 200, KClasses = 30, KSorties = 300, KAbsencesProfs = 4000, KPlacesJour = 20, KJours = 200;
+constexpr int KProfs = 200, KClasses = 30, KPlacesJour = 20;
+// The small mode takes a tenth of the outings and absences over a tenth of the days.
+int KSorties = 300, KAbsencesProfs = 4000, KJours = 200;
 // Motives 0 to 2 make teachers accompanying, 3 personal.
 constexpr int KMotifs = 4;
 
@@ -212,13 +215,19 @@ TMesure MesurerSQLite(const TDonnees& D) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (LireModePetit(argc, argv)) {
+    KSorties = 30;
+    KAbsencesProfs = 400;
+    KJours = 20;
+  }
   InitialiserCore();
   const TDonnees D = Donnees();
   const TMesure Tables = MesurerTables(D);
   const TMesure Sqlite = MesurerSQLite(D);
   if (Tables.Paires != Sqlite.Paires || Tables.Somme != Sqlite.Somme)
     Echec("accompagnements différents : " + std::to_string(Tables.Paires) + " / " + std::to_string(Sqlite.Paires));
+  if (Tables.Paires == 0) Echec("aucun accompagnement à supprimer");
   std::printf("%d sorties, %zu liens, %d absences de professeurs : %" PRId64 " accompagnements à supprimer\n", KSorties,
               D.Liens.size(), KAbsencesProfs, Tables.Paires);
   std::printf("  tables (une requête par sortie)      : %.4f s\n", Tables.Temps);

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "bench/AideBanc.h"
+#include "bench/ModePetit.h"
 #include "core/base/DateHeure.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
@@ -43,7 +44,9 @@ using banc::Preparer;
 using banc::Secondes;
 using banc::TChrono;
 
-constexpr int KEleves = 3000, KClasses = 120, KGroupes = 40, KDates = 200;
+constexpr int KClasses = 120, KGroupes = 40;
+// The small mode takes a fifth of the students at a fifth of the dates.
+int KEleves = 3000, KDates = 200;
 
 struct TRelationBanc {
   int Genre;  // 1 group, 2 class
@@ -77,8 +80,12 @@ std::vector<TRelationBanc> Relations(TDateTime AY0, TDateTime AY1, TDateTime ACh
 }  // namespace
 }  // namespace qv
 
-int main() {
+int main(int argc, char** argv) {
   using namespace qv;
+  if (banc::LireModePetit(argc, argv)) {
+    KEleves = 600;
+    KDates = 40;
+  }
   std::unique_ptr<TBaseXiVlt> Base = TBaseXi::Creer<TBaseXiVlt>(0);
   TParametresAnnee& Annee = *Base->Parametres<TParametresAnnee>();
   Annee.SetPremiereEtDerniereDate(true, EncodeDate(2027, 7, 4), EncodeDate(2026, 8, 31));
@@ -127,7 +134,7 @@ int main() {
   // (1) The class of each student at each date.
   TSommes ClassesMoteur, ClassesLite;
   auto Debut = TChrono::now();
-  for (Cardinal E = 1; E <= KEleves; ++E)
+  for (Cardinal E = 1; E <= static_cast<Cardinal>(KEleves); ++E)
     for (const TDateTime D : Dates) {
       const Cardinal C = Q.ClasseDEleveALaDate(E, D);
       ClassesMoteur.Numeros += C;
@@ -137,7 +144,7 @@ int main() {
   sqlite3_stmt* Classe =
       Preparer(Lite, "SELECT MIN(Ressource) FROM rel WHERE Eleve = ? AND Genre = 2 AND Debut <= ?2 AND Fin >= ?2");
   Debut = TChrono::now();
-  for (Cardinal E = 1; E <= KEleves; ++E)
+  for (Cardinal E = 1; E <= static_cast<Cardinal>(KEleves); ++E)
     for (const TDateTime D : Dates) {
       sqlite3_bind_int64(Classe, 1, E);
       sqlite3_bind_double(Classe, 2, D);
@@ -185,12 +192,19 @@ int main() {
   if (!(ClassesMoteur == ClassesLite)) Echec("Les classes aux dates diffèrent");
   if (!(GroupesMoteur == GroupesLite)) Echec("Les élèves des classes dans les groupes diffèrent");
 
-  std::printf("\n3,000 students, 120 classes, 40 groups, %zu memberships (relations) over the year\n", Lignes.size());
+  // At full size the figures as they have always been printed.
+  const bool Petit = banc::ModePetit();
+  const std::string Eleves = Petit ? std::to_string(KEleves) : "3,000";
+  const std::string Classes = Petit ? "class of each student at " + std::to_string(KDates) + " dates (" +
+                                          std::to_string(KEleves * KDates) + "), s"
+                                    : "class of each student at 200 dates (600,000), s";
+  std::printf("\n%s students, 120 classes, 40 groups, %zu memberships (relations) over the year\n", Eleves.c_str(),
+              Lignes.size());
   std::printf("%-52s %10s %10s %8s\n", "", "engine", "SQLite", "ratio");
   const auto Ligne = [](const char* ANom, double A, double B) {
     std::printf("%-52s %10.4f %10.4f %8.2f\n", ANom, A, B, A / B);
   };
-  Ligne("class of each student at 200 dates (600,000), s", TempsClassesMoteur, TempsClassesLite);
+  Ligne(Classes.c_str(), TempsClassesMoteur, TempsClassesLite);
   Ligne("students of each class in each group (4,800), s", TempsGroupesMoteur, TempsGroupesLite);
   std::printf("answers: %llu classes found, %llu class-group memberships\n",
               static_cast<unsigned long long>(ClassesMoteur.Nombre), static_cast<unsigned long long>(GroupesMoteur.Nombre));

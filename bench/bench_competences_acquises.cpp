@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "bench/AideBanc.h"
+#include "bench/ModePetit.h"
 #include "core/base/DateHeure.h"
 #include "core/ordres/Initialisation.h"
 #include "school/services/assessment/ServicesElementsCompetences.h"
@@ -51,10 +52,12 @@ using namespace qv::banc;
 
 namespace {
 
-constexpr int KClasses = 4, KElevesParClasse = 30, KEvaluationsParClasse = 10, KElements = 2, KCompetencesParElement = 5;
-constexpr int KEleves = KClasses * KElevesParClasse, KEvaluations = KClasses * KEvaluationsParClasse;
+constexpr int KElevesParClasse = 30, KEvaluationsParClasse = 10, KElements = 2, KCompetencesParElement = 5;
+// The small mode takes two classes.
+int KClasses = 4;
+int KEleves = KClasses * KElevesParClasse, KEvaluations = KClasses * KEvaluationsParClasse;
 constexpr int KItems = KElements * KCompetencesParElement;
-constexpr int KResultats = KEvaluations * KItems * KElevesParClasse;
+int KResultats = KEvaluations * KItems * KElevesParClasse;
 // The year (1 September 2025 to 30 June 2026), the evaluations' day and today.
 constexpr TDateTime KDebutAnnee = 45901, KFinAnnee = 46203, KValidation = 46000, KAujourdhui = 46010;
 constexpr int KNiveauAcquis = 1, KNiveauNonAcquis = 2;
@@ -466,7 +469,13 @@ TMesure MesurerSQLite() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (LireModePetit(argc, argv)) {
+    KClasses = 2;
+    KEleves = KClasses * KElevesParClasse;
+    KEvaluations = KClasses * KEvaluationsParClasse;
+    KResultats = KEvaluations * KItems * KElevesParClasse;
+  }
   InitialiserCore();
   const TMesure Tables = MesurerTables();
   const TMesure Sqlite = MesurerSQLite();
