@@ -15,6 +15,7 @@
 #include "admin/ExtracteurArchive.h"
 #include "admin/VltZipAbrevia.h"
 #include "bench/AideBanc.h"
+#include "bench/ModePetit.h"
 #include "core/base/Unicode.h"
 
 using namespace qv;
@@ -35,15 +36,19 @@ String S(const fs::path& A) { return Utf8VersString(A.string()); }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  LireModePetit(argc, argv);
   const fs::path D = fs::temp_directory_path() / "bench_archives_zip";
   fs::remove_all(D);
   std::mt19937 Alea(146);
-  Ecrire(D / "src/base/Ecole.vlt", 8 * 1024 * 1024, Alea);
+  // The small mode: a base file of 1 MB, a tenth of the photos and letters.
+  const size_t TailleBase = Taille<size_t>(8, 1) * 1024 * 1024;
+  const int Photos = Taille(2000, 200), Lettres = Taille(500, 50), Fichiers = 3 + Photos + Lettres;
+  Ecrire(D / "src/base/Ecole.vlt", TailleBase, Alea);
   Ecrire(D / "src/base/Ecole.cmp", 64 * 1024, Alea);
   Ecrire(D / "src/base/Ecole/UTILISATEURS/u.cfg", 4 * 1024, Alea);
-  for (int I = 1; I <= 2000; ++I) Ecrire(D / "src/photos/PHOTO/12/ELEVES" / (std::to_string(I) + ".jpg"), 30 * 1024, Alea);
-  for (int I = 1; I <= 500; ++I) Ecrire(D / "src/lettres/Courrier" / ("lettre" + std::to_string(I) + ".doc"), 4 * 1024, Alea);
+  for (int I = 1; I <= Photos; ++I) Ecrire(D / "src/photos/PHOTO/12/ELEVES" / (std::to_string(I) + ".jpg"), 30 * 1024, Alea);
+  for (int I = 1; I <= Lettres; ++I) Ecrire(D / "src/lettres/Courrier" / ("lettre" + std::to_string(I) + ".doc"), 4 * 1024, Alea);
 
   // The archives' machinery.
   auto Debut = TChrono::now();
@@ -63,21 +68,22 @@ int main() {
   E.SetDestinationBase(S(D / "x/base"));
   E.Extraire(Zip, false);
   const double Extraction = Secondes(Debut);
-  if (E.NombreExtraits() != 2503) Echec("extracted " + std::to_string(E.NombreExtraits()));
+  if (E.NombreExtraits() != Fichiers) Echec("extracted " + std::to_string(E.NombreExtraits()));
 
   // The bare libzip loop on the same files.
-  std::vector<fs::path> Fichiers;
+  std::vector<fs::path> Sources;
   for (const auto& F : fs::recursive_directory_iterator(D / "src"))
-    if (F.is_regular_file()) Fichiers.push_back(F.path());
+    if (F.is_regular_file()) Sources.push_back(F.path());
   Debut = TChrono::now();
   int Code = 0;
   zip_t* Z = zip_open((D / "nu.zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, &Code);
-  for (const fs::path& F : Fichiers)
+  for (const fs::path& F : Sources)
     zip_file_add(Z, fs::relative(F, D / "src").c_str(), zip_source_file(Z, F.c_str(), 0, -1), 0);
   if (zip_close(Z) != 0) Echec("bare zip");
   const double ConstructionNue = Secondes(Debut);
   Debut = TChrono::now();
   Z = zip_open((D / "nu.zip").c_str(), ZIP_RDONLY, &Code);
+  if (!Z || zip_get_num_entries(Z, 0) != zip_int64_t(Sources.size())) Echec("bare zip: entries");
   std::vector<char> Tampon(64 * 1024);
   for (zip_int64_t I = 0; I < zip_get_num_entries(Z, 0); ++I) {
     const fs::path Cible = D / "y" / zip_get_name(Z, zip_uint64_t(I), 0);
@@ -90,7 +96,8 @@ int main() {
   zip_discard(Z);
   const double ExtractionNue = Secondes(Debut);
 
-  std::printf("archive (2,503 files, %.1f MB): built %.3f s, extracted %.3f s\n",
+  const std::string Nombre = ModePetit() ? std::to_string(Fichiers) : "2,503";
+  std::printf("archive (%s files, %.1f MB): built %.3f s, extracted %.3f s\n", Nombre.c_str(),
               double(fs::file_size(D / "archive.zip")) / 1e6, Construction, Extraction);
   std::printf("bare libzip loop:                built %.3f s, extracted %.3f s\n", ConstructionNue, ExtractionNue);
   std::printf("ratios: building %.2f, extracting %.2f\n", Construction / ConstructionNue, Extraction / ExtractionNue);

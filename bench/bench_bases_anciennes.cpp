@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/AideBancBasesAnciennes.h"
+#include "bench/ModePetit.h"
 #include "tests/support/school/helpers/AideBasesAnciennes.h"
 #include "tests/support/school/helpers/AideNotesAnciennes.h"
 #include "tests/support/school/stored/people/AideBaseAvant11.h"
@@ -62,7 +63,8 @@ std::string Notes(TBaseXiVlt& AXi) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  LireModePetit(argc, argv);
   TEnvironnementBasesAnciennes Environnement;
   const test::TParametresFixesEssai& P = Environnement.Parametres;
   const String &Ancienne = Environnement.Ancienne, &Courante = Environnement.Courante;
@@ -111,7 +113,9 @@ int main() {
   // compared.
   const String Notes1 = Environnement.Dossier.Fichier("notes.vlt"), Notes2 = Environnement.Dossier.Fichier("notes2.vlt");
   size_t TailleNotes = 0;
-  const test::TTailleNotesAnciennes Taille;
+  // The small mode: 4 classes' marks.
+  test::TTailleNotesAnciennes Taille;
+  if (ModePetit()) Taille.Classes = 4;
   {
     test::TBaseAncienneEssai Ecriture(true);
     const TBytes Octets = test::OctetsNotesAnciennes(*Ecriture.Net, Taille);
@@ -137,8 +141,8 @@ int main() {
   const double TempsNotesCourantes = Secondes(Debut);
   if (!RefusN2.empty()) Echec("current teacher edition's base refused: " + StringVersUtf8(RefusN2));
   if (Notes(*N1.Xi) != Notes(*N2.Xi)) Echec("the two teacher edition's bases differ");
-  std::printf("older teacher edition's file of 40 classes' marks (%zu bytes, %u marks), opened and converted: %.3f s\n",
-              TailleNotes, NombreNotes, TempsNotesAnciennes);
+  std::printf("older teacher edition's file of %u classes' marks (%zu bytes, %u marks), opened and converted: %.3f s\n",
+              Taille.Classes, TailleNotes, NombreNotes, TempsNotesAnciennes);
   std::printf("same data, current single file (%zu bytes), opened:                                   %.3f s\n",
               static_cast<size_t>(test::LireOctetsFichier(Notes2).size()), TempsNotesCourantes);
   std::printf("ratio older / current: %.2f\n", TempsNotesAnciennes / TempsNotesCourantes);

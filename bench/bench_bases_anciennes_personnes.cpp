@@ -13,6 +13,7 @@
 #include <string>
 
 #include "bench/AideBancBasesAnciennes.h"
+#include "bench/ModePetit.h"
 #include "tests/support/school/helpers/AideBasesAnciennes.h"
 #include "tests/support/school/stored/people/AideBaseAvant11.h"
 #include "tests/support/school/stored/people/AideEnregistrementsAvant11.h"
@@ -23,7 +24,9 @@ using namespace qv::banc;
 
 namespace {
 
-constexpr Cardinal cFamilles = 1500, cEleves = 2000, cPersonnels = 200, cMorceaux = 5000, cGroupes = 40;
+// The small mode takes a tenth of the people and texts.
+Cardinal cFamilles = 1500, cEleves = 2000, cPersonnels = 200, cMorceaux = 5000;
+constexpr Cardinal cGroupes = 40;
 
 String Nom(const char16_t* APrefixe, Cardinal ANumero) { return APrefixe + IntToStr(ANumero); }
 
@@ -52,7 +55,13 @@ std::map<String, TBytes> Enregistrements() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (LireModePetit(argc, argv)) {
+    cFamilles = 150;
+    cEleves = 200;
+    cPersonnels = 20;
+    cMorceaux = 500;
+  }
   TEnvironnementBasesAnciennes Environnement;
   const test::TParametresFixesEssai& P = Environnement.Parametres;
   const String &Ancienne = Environnement.Ancienne, &Courante = Environnement.Courante;
