@@ -2,7 +2,7 @@
 // loop, that answers prepared bytes by path (or, for one page, its header and the page deflated
 // at the console's settings at each request), blocking loopback clients, and the measure of
 // answers per second from a number of client threads while this thread runs the loop (0.3 s of
-// warm-up, then 2 s counted).
+// warm-up, then 2 s counted; 0.03 s and 0.1 s in the small mode).
 #pragma once
 
 #include <arpa/inet.h>
@@ -29,6 +29,7 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 
+#include "bench/ModePetit.h"
 #include "core/base/ApplicationPlateforme.h"
 
 namespace qv::banc {
@@ -168,10 +169,10 @@ inline double Mesurer(Word APort, const std::string& ARequete, bool ANouvelleCon
     while (std::chrono::steady_clock::now() < Fin)
       if (!Application().ProcessMessage()) std::this_thread::sleep_for(std::chrono::microseconds(50));
   };
-  Pomper(std::chrono::milliseconds(300));
+  Pomper(std::chrono::milliseconds(Taille(300, 30)));
   Compter = true;
   const auto Debut = std::chrono::steady_clock::now();
-  Pomper(std::chrono::milliseconds(2000));
+  Pomper(std::chrono::milliseconds(Taille(2000, 100)));
   const long N = Reponses.load();
   const double Secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - Debut).count();
   Arreter = true;
@@ -209,7 +210,7 @@ struct TMesureHttp {
 };
 
 // Each measure from 1 and 20 clients on the console's port, then on the plain server's: prints
-// a table of both rates and their ratio.
+// a table of both rates and their ratio. A server that answered nothing ends the run.
 inline void ComparerAuServeurBrut(Word APortConsole, Word APortBrut, std::initializer_list<TMesureHttp> AMesures) {
   std::printf("%-44s %8s %12s %12s %7s\n", "measure", "clients", "console/s", "beast/s", "ratio");
   for (const TMesureHttp& M : AMesures)
@@ -217,6 +218,10 @@ inline void ComparerAuServeurBrut(Word APortConsole, Word APortBrut, std::initia
       const double Console = Mesurer(APortConsole, *M.Requete, M.Nouvelle, Clients);
       const double Plain = Mesurer(APortBrut, *M.Requete, M.Nouvelle, Clients);
       std::printf("%-44s %8d %12.0f %12.0f %7.2f\n", M.Nom, Clients, Console, Plain, Console / Plain);
+      if (Console <= 0 || Plain <= 0) {
+        std::fprintf(stderr, "%s: no answer from the %s server\n", M.Nom, Console <= 0 ? "console's" : "plain");
+        std::exit(1);
+      }
     }
 }
 

@@ -17,6 +17,7 @@
 #include <type_traits>
 
 #include "bench/AideBancEcole.h"
+#include "bench/ModePetit.h"
 #include "school/tables/assessment/TableDor_ConseilDeClasse.h"
 #include "school/tables/assessment/TableDor_CoursGenantSession.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
@@ -31,7 +32,9 @@ using namespace qv::banc;
 
 namespace {
 
-constexpr int KLecons = 3000, KProfs = 100, KClasses = 30, KSalles = 40, KConseils = 40, KGenants = 400;
+// The small mode's: 600 lessons, 20 councils and 100 hindering records a session (set by main).
+int KLecons = 3000, KConseils = 40, KGenants = 400;
+constexpr int KProfs = 100, KClasses = 30, KSalles = 40;
 constexpr int KPlacesJour = 20;
 constexpr int KSemaines[2] = {10, 20};
 
@@ -250,7 +253,8 @@ TMesure MesurerSQLite(const TDonnees& D) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (LireModePetit(argc, argv)) KLecons = 600, KConseils = 20, KGenants = 100;
   InitialiserCore();
   const TDonnees D = Donnees();
   const TMesure Tables = MesurerTables(D);

@@ -15,6 +15,7 @@
 #include <set>
 
 #include "bench/AideBancEcole.h"
+#include "bench/ModePetit.h"
 #include "school/services/assessment/ServicesConvocationsConseil.h"
 #include "school/services/assessment/ServicesIndisponibilitesConseil.h"
 #include "school/services/teaching/ServiceCoursConseilDeClasse.h"
@@ -35,7 +36,9 @@ using namespace qv::banc;
 
 namespace {
 
-constexpr int KClassesConseils = 40, KProfsConseils = 100, KEquipeConseil = 10, KPlacesJourSession = 20;
+// The small mode's: 10 classes, 30 teachers (set by main).
+int KClassesConseils = 40, KProfsConseils = 100;
+constexpr int KEquipeConseil = 10, KPlacesJourSession = 20;
 constexpr int KElevesClasse = 30, KDeleguesClasse = 2;  // the first students of each class are its delegates
 
 struct TDonnees {
@@ -291,7 +294,8 @@ TMesure MesurerSQLite(const TDonnees& D) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (LireModePetit(argc, argv)) KClassesConseils = 10, KProfsConseils = 30;
   InitialiserCore();
   const TDonnees D = Donnees();
   const TMesure Tables = MesurerTables(D);

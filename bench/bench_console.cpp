@@ -43,7 +43,8 @@ class TSuperviseur : public TObjetInterfacable, public virtual IVerificationIden
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  LireModePetit(argc, argv);
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   TParametresConsoleEssai Parametres;
   TSecuriteEssai Securite;

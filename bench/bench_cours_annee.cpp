@@ -48,6 +48,7 @@
 #include "bench/AideBancEcoleServie.h"
 #include "bench/AideBancEleves.h"
 #include "bench/AideBancMesure.h"
+#include "bench/ModePetit.h"
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
 #include "school/services/teaching/I_ServiceCoursVlt.h"
@@ -70,7 +71,8 @@ using banc::Masque;
 using banc::Semaines;
 using banc::TMesure;
 
-constexpr int KCours = 1500, KHorsAnnee = 150, KPaires = 300;
+// A fifth of each in the small mode (set by main).
+int KCours = 1500, KHorsAnnee = 150, KPaires = 300;
 constexpr int KProfesseurs = 60, KSalles = 40;
 
 struct TCoursBanc {
@@ -344,8 +346,9 @@ banc::TMesure ExecuterSqlite(sqlite3* ABase, const std::string& ASql) {
 }  // namespace
 }  // namespace qv
 
-int main() {
+int main(int argc, char** argv) {
   using namespace qv;
+  if (banc::LireModePetit(argc, argv)) KCours = 300, KHorsAnnee = 30, KPaires = 60;
   const fs::path Dossier = banc::DemarrerBancEcoleServie("bench_cours_annee");
   const TEmploiBanc Emploi = Tirer();
 

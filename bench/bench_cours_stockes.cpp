@@ -68,6 +68,7 @@
 #include "bench/AideBancCoursServis.h"
 #include "bench/AideBancEcole.h"
 #include "bench/AideBancEcoleServie.h"
+#include "bench/ModePetit.h"
 #include "bench/CompteSynchronisations.h"
 #include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/tables/core/BaseXiVlt.h"
@@ -85,9 +86,12 @@ using banc::Echec;
 using banc::Masque;
 using banc::Melange;
 
-constexpr int KAnnulations = 5000, KEntrees = 10000, KChangements = 1000;
-// The reopens of the base written whole timed on each side; the best is kept.
-constexpr int KReouvertures = 5;
+// A fifth of the cancellations and entries and a tenth of the changes in the small mode (set by
+// main).
+int KAnnulations = 5000, KEntrees = 10000, KChangements = 1000;
+// The reopens of the base written whole timed on each side; the best is kept (2 in the small
+// mode).
+int KReouvertures = 5;
 
 uint64_t Impaires(uint64_t AMasque) {
   uint64_t R = 0;
@@ -287,8 +291,9 @@ using banc::TMesure;
 }  // namespace
 }  // namespace qv
 
-int main() {
+int main(int argc, char** argv) {
   using namespace qv;
+  if (banc::LireModePetit(argc, argv)) KAnnulations = 1000, KEntrees = 2000, KChangements = 100, KReouvertures = 2;
   const fs::path Dossier = banc::DemarrerBancEcoleServie("bench_cours_stockes");
   const banc::TEcole Ecole = banc::Ecole();
   const TEmpreintes Attendue = EmpreinteAttendue(Ecole);
@@ -465,9 +470,12 @@ int main() {
               OuvertureCommandes * 1000);
   std::printf("%-52s %12.2f\n", ("reopen, SQLite (opened, every row read, best of " + std::to_string(KReouvertures) + ")").c_str(),
               OuvertureSqlite * 1000);
-  std::printf("%-52s %12.2f %14lld\n", "1,000 course changes, server (one commit each)", ChangementsServeur.Secondes * 1000,
+  const std::string Changements = KChangements == 1000 ? "1,000" : std::to_string(KChangements);
+  std::printf("%-52s %12.2f %14lld\n", (Changements + " course changes, server (one commit each)").c_str(),
+              ChangementsServeur.Secondes * 1000,
               ChangementsServeur.Synchronisations);
-  std::printf("%-52s %12.2f %14lld\n", "1,000 course changes, SQLite (WAL, FULL)", ChangementsSqlite.Secondes * 1000,
+  std::printf("%-52s %12.2f %14lld\n", (Changements + " course changes, SQLite (WAL, FULL)").c_str(),
+              ChangementsSqlite.Secondes * 1000,
               ChangementsSqlite.Synchronisations);
   const auto Ratio = [](double A, double B) { return B > 0 ? A / B : 0.0; };
   std::printf("ratio server / SQLite: reopen written whole %.3f, reopen with the fill's commands replayed %.3f, "

@@ -48,6 +48,7 @@
 #include "bench/AideBanc.h"
 #include "bench/AideBancEcoleServie.h"
 #include "bench/AideBancEleves.h"
+#include "bench/ModePetit.h"
 #include "bench/CompteSynchronisations.h"
 #include "core/base/Chaines.h"
 #include "core/objets/DictionnaireExtensions.h"
@@ -71,14 +72,15 @@ namespace fs = std::filesystem;
 using banc::Echec;
 using essai::TEnvironnementServeurEssai;
 
-constexpr int KEleves = 2000;
-constexpr int KResponsables = 3500;
+// A tenth of the school in the small mode (set by main).
+int KEleves = 2000;
+int KResponsables = 3500;
 // Second guardians shared by two students (the rest have their own).
-constexpr int KSecondsPartages = KEleves - (KResponsables - KEleves);
+int SecondsPartages() { return KEleves - (KResponsables - KEleves); }
 // IServiceRelationEleveResponsable's operation 17 on the wire.
 constexpr Integer KIndiceReinitialiserDestinataires = 3 + 17;
 // The rounds each side runs, each on a base of its own filled afresh; the best time is kept.
-constexpr int KTours = 3;
+int KTours = 3;  // 2 in the small mode
 
 struct TAdresseBanc {
   std::string Adresse1, Adresse2, CodePostal;
@@ -146,7 +148,7 @@ TEcoleBanc Tirer() {
     L.Eleve = I;
     L.Rang = Alea() % 10 == 0 ? 0 : 2;
     Drapeaux(L);
-    if (I < KEleves - KSecondsPartages) {
+    if (I < KEleves - SecondsPartages()) {
       L.Responsable = KEleves + I;
       TAdresseBanc& A = E.Adresses[static_cast<size_t>(L.Responsable)];
       const TAdresseBanc& Premier = E.Adresses[static_cast<size_t>(I)];
@@ -166,7 +168,7 @@ TEcoleBanc Tirer() {
           A = Adresse();
       }
     } else {
-      L.Responsable = KEleves + (I - (KEleves - KSecondsPartages));
+      L.Responsable = KEleves + (I - (KEleves - SecondsPartages()));
     }
     E.Liens.push_back(L);
   }
@@ -401,8 +403,9 @@ int Changes(const TDrapeaux& AAvant, const TDrapeaux& AApres) {
 }  // namespace
 }  // namespace qv
 
-int main() {
+int main(int argc, char** argv) {
   using namespace qv;
+  if (banc::LireModePetit(argc, argv)) KEleves = 200, KResponsables = 350, KTours = 2;
   const fs::path Dossier = banc::DemarrerBancEcoleServie("bench_destinataires_responsables");
   const TEcoleBanc Ecole = Tirer();
   const TDrapeaux Avant = Initiaux(Ecole);

@@ -42,6 +42,7 @@
 #include "bench/AideBancEcole.h"
 #include "bench/AideBancEcoleServie.h"
 #include "bench/AideBancEleves.h"
+#include "bench/ModePetit.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/core/I_ServiceGroupe.h"
 #include "school/services/core/I_ServiceMatiere.h"
@@ -65,8 +66,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int KElevesNotes = 1000, KClassesBanc = 40, KGroupesNotes = 20, KMatieresClasse = 13, KSousServices = 4,
-              KMatieresGroupe = 7, KDevoirs = 20000, KNotesParDevoir = 20;
+// 200 students, 8 classes, 4 groups and 2,000 tests in the small mode (set by main).
+Cardinal KElevesNotes = 1000, KClassesBanc = 40, KGroupesNotes = 20, KDevoirs = 20000;
+constexpr int KMatieresClasse = 13, KSousServices = 4, KMatieresGroupe = 7, KNotesParDevoir = 20;
 constexpr TDateTime KPremierJour = 45170, KDernierJour = 45470, KDebut = 45250, KFin = 45350;
 
 struct TService {
@@ -112,7 +114,7 @@ TDonnees Donnees() {
   std::vector<Cardinal> AvecClasse;
   for (Cardinal S = 1; S <= D.Services.size(); ++S)
     if (D.Services[S - 1].Classe != 0) AvecClasse.push_back(S);
-  for (int I = 0; I < KDevoirs; ++I)
+  for (Cardinal I = 0; I < KDevoirs; ++I)
     D.Devoirs.push_back({AvecClasse[Alea() % AvecClasse.size()],
                          KPremierJour + static_cast<TDateTime>(Alea() % static_cast<unsigned>(KDernierJour - KPremierJour))});
   for (Cardinal T = 1; T <= KDevoirs; ++T) {
@@ -809,7 +811,8 @@ struct TOuverture {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (LireModePetit(argc, argv)) KElevesNotes = 200, KClassesBanc = 8, KGroupesNotes = 4, KDevoirs = 2000;
   const TDonnees D = Donnees();
   const fs::path Dossier = banc::DemarrerBancEcoleServie("bench_devoirs_notes");
   const TReponses Xi = MesurerTables(D);
@@ -861,7 +864,7 @@ int main() {
   std::error_code Ignore;
   fs::remove_all(Dossier, Ignore);
 
-  std::printf("%zu services, %zu tests, %zu marks, %d students\n", D.Services.size(), D.Devoirs.size(), D.Notes.size(),
+  std::printf("%zu services, %zu tests, %zu marks, %u students\n", D.Services.size(), D.Devoirs.size(), D.Notes.size(),
               KElevesNotes);
   std::printf("%-66s %10s %10s %8s\n", "", "tables (s)", "SQLite (s)", "ratio");
   const auto Ligne = [](const char* ANom, double A, double B) {

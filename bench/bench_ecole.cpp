@@ -33,12 +33,14 @@
 //       SQLite on the same rows and indexes, in the same base as (c), answering with the occupied
 //       cells (the highest course number on each), the same course sets and the same weeks; every
 //       set is checked equal on both sides.
+// In the small mode, (c) and (d) ask for one student in ten (the same school).
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string_view>
 
 #include "bench/AideBancEcole.h"
+#include "bench/ModePetit.h"
 #include "school/tables/assessment/Requetes_EquipePedagogique.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_Site.h"
@@ -368,6 +370,9 @@ struct TLienEquipe {
 };
 
 constexpr int KSalles = 80, KAnnulations = 5000;
+// The students whose team and courses (c) and (d) ask for: every one, or one in ten in the small
+// mode (set by main).
+Cardinal KPasEleves = 1;
 
 // The course-resource links, in course order: a class and a teacher over the course's weeks (one
 // course in five with a second teacher over the first half-year's weeks), and a room.
@@ -515,14 +520,14 @@ TEquipes MesurerEquipesTables(TBaseXiVlt& ABase, const TEcole& AEcole) {
   const auto& Requetes = *ABase.Requetes<TRequetesEquipePedagogique>();
   TEquipes R, LAvec;
   double Debut = TempsProcesseur();
-  for (Cardinal E = 1; E <= AEcole.Eleves.size(); ++E)
+  for (Cardinal E = 1; E <= AEcole.Eleves.size(); E += KPasEleves)
     for (const Cardinal P :
          Requetes.EquipePedagogiqueDEleve(E, DomaineAnneeComplete, nullptr, 0, false, true).GetTableau())
       R.Compter(E, P);
   R.SansDurees = TempsProcesseur() - Debut;
   TListeMatiereDureeParRessource LDurees;
   Debut = TempsProcesseur();
-  for (Cardinal E = 1; E <= AEcole.Eleves.size(); ++E) {
+  for (Cardinal E = 1; E <= AEcole.Eleves.size(); E += KPasEleves) {
     LDurees.Vider();
     for (const Cardinal P :
          Requetes.EquipePedagogiqueDEleve(E, DomaineAnneeComplete, &LDurees, 0, true, true).GetTableau()) {
@@ -563,7 +568,7 @@ TEmploiDuTemps MesurerEmploiDuTempsTables(TBaseXiVlt& ABase, const TEcole& AEcol
   }
   R.Occupations = TempsProcesseur() - Debut;
   Debut = TempsProcesseur();
-  for (Cardinal E = 1; E <= AEcole.Eleves.size(); ++E)
+  for (Cardinal E = 1; E <= AEcole.Eleves.size(); E += KPasEleves)
     for (const Cardinal N : CoursEleve.CoursDEleve(E, TypeStatutsCours{EnseignementNormal},
                                                    TypeParentesCours{CoursPere}, 0, KPremiereDate, KDerniereDate))
       R.CoursEleves.Compter(E, N);
@@ -724,7 +729,7 @@ void MesurerEquipesSqlite(sqlite3* ABase, const TEcole& AEcole, TEquipes& AResul
   sqlite3_bind_int(Equipe, 7, Professeur);
   TEquipes R;
   const double Debut = TempsProcesseur();
-  for (Cardinal E = 1; E <= AEcole.Eleves.size(); ++E) {
+  for (Cardinal E = 1; E <= AEcole.Eleves.size(); E += KPasEleves) {
     sqlite3_bind_int64(Equipe, 1, E);
     while (sqlite3_step(Equipe) == SQLITE_ROW) R.Compter(E, static_cast<Cardinal>(sqlite3_column_int64(Equipe, 0)));
     sqlite3_reset(Equipe);
@@ -798,7 +803,7 @@ TEmploiDuTemps MesurerEmploiDuTempsSqlite(sqlite3* ABase, const TEcole& AEcole, 
   for (Cardinal S = 1; S <= KSalles; ++S) Occuper(Salle, S);
   R.Occupations = TempsProcesseur() - Debut;
   Debut = TempsProcesseur();
-  for (Cardinal E = 1; E <= AEcole.Eleves.size(); ++E) {
+  for (Cardinal E = 1; E <= AEcole.Eleves.size(); E += KPasEleves) {
     sqlite3_bind_int64(CoursEleve, 1, E);
     while (sqlite3_step(CoursEleve) == SQLITE_ROW)
       R.CoursEleves.Compter(E, static_cast<unsigned long long>(sqlite3_column_int64(CoursEleve, 0)));
@@ -820,7 +825,8 @@ TEmploiDuTemps MesurerEmploiDuTempsSqlite(sqlite3* ABase, const TEcole& AEcole, 
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (LireModePetit(argc, argv)) KPasEleves = 10;
   InitialiserCore();
   const TEcole E = Ecole();
   const TResultat Xi = MesurerTables(E);
@@ -850,8 +856,9 @@ int main() {
   MesurerEquipesSqlite(LSqlite, LEcole, LEquipes);
   Ligne("(c) teaching team of each student over the year", LEquipes.SansDurees, LEquipes.Sqlite);
   Ligne("    the same with each teacher's time per subject", LEquipes.AvecDurees, LEquipes.Sqlite);
-  std::printf("    %llu teachers in %zu teams (%.1f a student)\n", LEquipes.Nombre, E.Eleves.size(),
-              double(LEquipes.Nombre) / double(E.Eleves.size()));
+  const size_t Equipes = (E.Eleves.size() + KPasEleves - 1) / KPasEleves;
+  std::printf("    %llu teachers in %zu teams (%.1f a student)\n", LEquipes.Nombre, Equipes,
+              double(LEquipes.Nombre) / double(Equipes));
 
   const TEmploiDuTemps T = MesurerEmploiDuTempsTables(*LBase, LEcole);
   const TEmploiDuTemps S = MesurerEmploiDuTempsSqlite(LSqlite, LEcole, LPlaces);

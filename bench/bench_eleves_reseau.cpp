@@ -44,13 +44,16 @@
 #include "bench/AideBancEleves.h"
 #include "bench/AideBancReseau.h"
 #include "bench/CompteSynchronisations.h"
+#include "bench/ModePetit.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "store/NetFichier.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"
+#include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_Eleve.h"
 
 namespace qv {
 namespace {
@@ -60,11 +63,11 @@ using banc::Echec;
 using essai::TClientEssaiServeur;
 using essai::TEnvironnementServeurEssai;
 
-// Students per round, shared by the threads.
-constexpr int KElevesParTour = 400;
+// Students per round, shared by the threads (40 in the small mode, set by main).
+int KElevesParTour = 400;
 // The rounds of each side per thread count; a rate is the students of every round over their
-// seconds.
-constexpr int KTours = 3;
+// seconds (one in the small mode).
+int KTours = 3;
 
 TEnvironnementServeurEssai* GEnv = nullptr;
 fs::path GDossier;
@@ -81,15 +84,17 @@ std::map<int, double> GFlushsBaseParEleve;
 std::string NomSuivant() { return "Banc" + std::to_string(++GSuivant); }
 
 // One round of the server: AClients threads log in, then create ANombre students each; the
-// seconds of the creations.
+// seconds of the creations. The served base's students then number as many more.
 double TourServeur(int AClients, int ANombre) {
+  TXiEleve& TableEleves = *static_cast<TBaseXiVlt*>(GEnv->FBase->GetBaseXi())->Table<TXiEleve>();
+  const auto Avant = TableEleves.NombreArticles();
   const TGUID Liste = GEnv->FBase->GetListeProxies()->IdentifiantReseau();
   std::vector<std::vector<TBytes>> Requetes(static_cast<size_t>(AClients));
   for (auto& R : Requetes)
     for (int N = 0; N < ANombre; ++N)
       R.push_back(TEnvironnementServeurEssai::RequeteAppel(Liste, IServiceEleve::IID, essai::CIndicePremiereMethode,
                                                            essai::EntreeCreerEleve(NomSuivant(), "Marie", 40000 + N)));
-  return banc::TourClientsReseau(*GEnv, TEnvironnementServeurEssai::RequeteProxies(Liste, 2), Requetes,
+  const double Secondes = banc::TourClientsReseau(*GEnv, TEnvironnementServeurEssai::RequeteProxies(Liste, 2), Requetes,
                                  [](const TBytes& AReponse) {
     TypeEnteteReponseOrdreReseau Entete;
     if (AReponse.size() < TypeEnteteReponseOrdreReseau::TailleOctets + 8) Echec("answer of Creer");
@@ -98,6 +103,10 @@ double TourServeur(int AClients, int ANombre) {
     if (Entete.NomClasse.EnChaine() != u"TORDREINVOCATIONSERVICE" || LireCardinalLE(AReponse.data() + AReponse.size() - 8) != 4)
       Echec("answer of Creer: " + StringVersUtf8(Entete.NomClasse.EnChaine()));
   });
+  if (TableEleves.NombreArticles() != Avant + AClients * ANombre)
+    Echec("the served base holds " + std::to_string(TableEleves.NombreArticles() - Avant) + " new students, not " +
+          std::to_string(AClients * ANombre));
+  return Secondes;
 }
 
 // A student's rows for SQLite: his two login records and his name.
@@ -164,7 +173,14 @@ double TourSqlite(int AThreads, int ANombre) {
   const auto Debut = banc::TChrono::now();
   Go = true;
   for (auto& F : Fils) F.join();
-  return banc::Secondes(Debut);
+  const double Secondes = banc::Secondes(Debut);
+  // The file then holds every student of the round.
+  sqlite3* Compte = banc::OuvrirSqliteEleves(Fichier);
+  const int64_t Inscrits = banc::ValeurEntiere(Compte, "SELECT count(*) FROM eleve");
+  sqlite3_close(Compte);
+  if (Inscrits != static_cast<int64_t>(AThreads) * ANombre)
+    Echec("SQLite holds " + std::to_string(Inscrits) + " students, not " + std::to_string(AThreads * ANombre));
+  return Secondes;
 }
 
 // What the rounds of one side and thread count add up to.
@@ -203,6 +219,7 @@ void Mesurer(benchmark::State& AEtat, bool AServeur) {
 
 int main(int argc, char** argv) {
   using namespace qv;
+  if (banc::LireModePetit(argc, argv)) KElevesParTour = 40, KTours = 1;
   GDossier = banc::DemarrerBancEcoleServie("bench_eleves_reseau");
   {
     banc::TEcoleServieBanc Ecole(GDossier);

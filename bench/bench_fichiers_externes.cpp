@@ -2,12 +2,15 @@
 // path placed under its genre's root, the size compared, the file read whole into a memory
 // stream, its MD5 computed and compared) against the least the same work needs: a plain read of
 // each file into memory, and OpenSSL's MD5 of the same bytes, in one run, on two sets of files
-// in a temporary folder: 1,000 files of 100 KB, and one file of 100 MB. Each measure is the best
-// of three passes; the report prints the times and the ratios ChargerFichier / (read + MD5) and
-// ChargerFichier / read.
+// in a temporary folder: 1,000 files of 100 KB, and one file of 100 MB (100 files of 10 KB and
+// one of 1 MB in the small mode). Each measure is the best of three passes; the report prints the
+// times and the ratios ChargerFichier / (read + MD5) and ChargerFichier / read. Outside the
+// timing, every file loaded is compared with its plain read.
 #include <openssl/evp.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ModePetit.h"
 #include "core/ordres/Initialisation.h"
 #include "core/systeme/CryptographieMS.h"
 #include "core/base/Unicode.h"
@@ -106,6 +110,16 @@ void Mesurer(const char* ATitre, const fs::path& ARacine, size_t ANombre, size_t
       Total += Empreinte[0];
     }
   });
+  for (size_t I = 0; I < Numeros.size(); ++I) {
+    std::unique_ptr<TFluxSerialisable> Flux;
+    Table.ChargerFichier(Numeros[I], Flux);
+    const std::vector<unsigned char> Attendu = LireSimple(Chemins[I]);
+    if (!Flux || Attendu.size() != ATaille || static_cast<size_t>(Flux->GetSize()) != Attendu.size() ||
+        std::memcmp(Flux->Octets().data(), Attendu.data(), Attendu.size()) != 0) {
+      std::fprintf(stderr, "%s : le fichier %zu chargé diffère du fichier lu\n", ATitre, I);
+      std::exit(1);
+    }
+  }
   std::printf("%-22s ChargerFichier %8.3f s   lecture %8.3f s   lecture+MD5 %8.3f s   "
               "ratio / (lecture+MD5) %5.2f   ratio / lecture %5.2f   (%zu)\n",
               ATitre, Charger, Lecture, LectureMd5, Charger / LectureMd5, Charger / Lecture, Total % 10);
@@ -114,12 +128,18 @@ void Mesurer(const char* ATitre, const fs::path& ARacine, size_t ANombre, size_t
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const bool Petit = qv::banc::LireModePetit(argc, argv);
   InitialiserCore();
   const fs::path Racine = fs::temp_directory_path() / ("bench_fichiers_externes_" + std::to_string(::getpid()));
   fs::create_directories(Racine);
-  Mesurer("1 000 fichiers de 100 Ko", Racine, 1000, 100 * 1024);
-  Mesurer("1 fichier de 100 Mo", Racine, 1, 100 * 1024 * 1024);
+  if (Petit) {
+    Mesurer("100 fichiers de 10 Ko", Racine, 100, 10 * 1024);
+    Mesurer("1 fichier de 1 Mo", Racine, 1, 1024 * 1024);
+  } else {
+    Mesurer("1 000 fichiers de 100 Ko", Racine, 1000, 100 * 1024);
+    Mesurer("1 fichier de 100 Mo", Racine, 1, 100 * 1024 * 1024);
+  }
   fs::remove_all(Racine);
   return 0;
 }

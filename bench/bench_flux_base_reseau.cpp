@@ -2,7 +2,8 @@
 // plain TCP copy of the same deflated bytes, in one run.
 //
 // The served school base holds 2,000 students in 60 classes (each a class membership over the
-// school year), made through the served base's services in one commit, then written whole. A logged-in client asks for the
+// school year; 200 in 10 classes in the small mode), made through the served base's services in
+// one commit, then written whole. A logged-in client asks for the
 // base (TCommandeDemanderInfosFlux: the server reads the base's files and deflates them on its
 // background helper, the reply going once the stream is kept), then fetches every chunk in turn
 // (TCommandeDemanderFlux, 64 KiB each) and ends the transfer. The deflated bytes are checked to
@@ -24,6 +25,7 @@
 #include "bench/AideBanc.h"
 #include "bench/AideBancEcoleServie.h"
 #include "bench/AideBancReseau.h"
+#include "bench/ModePetit.h"
 #include "core/base/OctetsLE.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "net/Trame.h"
@@ -45,8 +47,10 @@ constexpr Cardinal CMorceau = 65536;
 }  // namespace
 }  // namespace qv
 
-int main() {
+int main(int argc, char** argv) {
   using namespace qv;
+  banc::LireModePetit(argc, argv);
+  const int KClasses = banc::Taille(60, 10), KEleves = banc::Taille(2000, 200);
   const fs::path Dossier = banc::DemarrerBancEcoleServie("bench_flux_base_reseau");
   banc::TEcoleServieBanc Serveur(Dossier);
   {
@@ -60,15 +64,15 @@ int main() {
     banc::DefinirAnneeBanc(Base);
     const TParametresAnnee& Annee = *Base.Parametres<TParametresAnnee>();
     std::vector<Cardinal> NumerosClasses;
-    for (int C = 0; C < 60; ++C) {
+    for (int C = 0; C < KClasses; ++C) {
       Cardinal N = 0;
       Classes->Creer(u"C" + IntToStr(C), false, N);
       NumerosClasses.push_back(N);
     }
-    for (int I = 0; I < 2000; ++I) {
+    for (int I = 0; I < KEleves; ++I) {
       Cardinal N = 0, Lien = 0;
       Eleves->Creer(u"Eleve" + IntToStr(I), u"Marie", 40000 + I % 700, N);
-      Membres->CreerAvecDates(NumerosClasses[static_cast<size_t>(I % 60)], TypeGenreRessource::Classe, N,
+      Membres->CreerAvecDates(NumerosClasses[static_cast<size_t>(I % KClasses)], TypeGenreRessource::Classe, N,
                               Annee.GetPremiereDate(), Annee.GetDerniereDate(), Lien);
     }
     Transaction->Valider();

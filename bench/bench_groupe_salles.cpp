@@ -11,6 +11,7 @@
 #include <cinttypes>
 
 #include "bench/AideBancEcole.h"
+#include "bench/ModePetit.h"
 #include "school/services/teaching/GroupesDeSalles.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_Site.h"
@@ -23,7 +24,8 @@ using namespace qv::banc;
 
 namespace {
 
-constexpr int KMembres = 10, KLiens = 3000, KPlaces = 40;
+constexpr int KMembres = 10, KPlaces = 40;
+int KLiens = 3000;  // 300 in the small mode (set by main)
 
 struct TCoursBanc {
   Cardinal Place, Duree;
@@ -158,7 +160,8 @@ TMesure MesurerSQLite(const std::vector<TCoursBanc>& ACours) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (LireModePetit(argc, argv)) KLiens = 300;
   InitialiserCore();
   const std::vector<TCoursBanc> Cours = CoursBanc();
   const TMesure Tables = MesurerTables(Cours);

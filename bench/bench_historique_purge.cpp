@@ -11,6 +11,7 @@
 #include <cinttypes>
 
 #include "bench/AideBanc.h"
+#include "bench/ModePetit.h"
 #include "core/ordres/Initialisation.h"
 #include "school/services/assessment/ServiceHistorique.h"
 #include "school/services/assessment/ServicesResultatsCompetences.h"
@@ -33,8 +34,9 @@ using namespace qv::banc;
 
 namespace {
 
-constexpr int KEleves = 3000, KClasses = 300, KProfesseurs = 200, KSupprimes = 10000, KGardes = 500;
-constexpr int KClassesGardees = 50, KProfesseursGardes = 25;
+// A tenth of each in the small mode, or a fifth of the classes and teachers (set by main).
+int KEleves = 3000, KClasses = 300, KProfesseurs = 200, KSupprimes = 10000, KGardes = 500;
+int KClassesGardees = 50, KProfesseursGardes = 25;
 
 // The record I: its year, student, class, teacher (indexes from 0) and whether it names the
 // subject; the kept ones after the deleted ones.
@@ -203,7 +205,11 @@ TMesure MesurerSQLite() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (LireModePetit(argc, argv)) {
+    KEleves = 300, KClasses = 60, KProfesseurs = 40, KSupprimes = 1000, KGardes = 100;
+    KClassesGardees = 10, KProfesseursGardes = 5;
+  }
   InitialiserCore();
   const TMesure Tables = MesurerTables();
   const TMesure Sqlite = MesurerSQLite();

@@ -5,7 +5,7 @@
 // console's), and a new connection per request (2 KiB page,
 // "Connection: close"), each from 1 and 20 clients. The clients are threads with blocking
 // sockets; the main thread runs the loop of both servers. Each measure warms up for 0.3 s, then
-// counts the answers of the next 2 s. Prints both rates and the ratio of the console's to the
+// counts the answers of the next 2 s (0.03 s and 0.1 s in the small mode). Prints both rates and the ratio of the console's to the
 // plain server's. Then the same server with its request log and trace written (to a temporary
 // data folder) beside the same server with its journals off, and a 1 MiB file sent by the file
 // handler beside the plain server sending the same bytes (keep-alive, 1 and 20 clients).
@@ -45,7 +45,8 @@ class TTraitementPage : public TTraitementRequeteHttp {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  LireModePetit(argc, argv);
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   auto Serveur = TQvServeurHttp::Creer();
   Serveur->Addr = u"127.0.0.1";

@@ -5,7 +5,7 @@
 //   (b) for each teacher, the normal courses that are not child courses, over all weeks;
 //   (c) the same over weeks 11 to 20;
 //   (d) for each course, the courses of its teacher in conflict with its placement (real place,
-//       duration, weeks).
+//       duration, weeks); in the small mode, for one course in ten.
 // SQLite gets the same rows in the same order: the link table with the same seven indexes, its
 // references as foreign keys (PRAGMA foreign_keys) and the resource checked in its genre's table
 // by a trigger, the week sets as 64-bit integers; prepared statements inside one transaction.
@@ -14,6 +14,7 @@
 // inside the timing window, as SQLite's indexes are complete after each statement. Times are the
 // thread's processor time. Prints both times and the ratio (tables / SQLite).
 #include "bench/AideBancEcole.h"
+#include "bench/ModePetit.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_Site.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
@@ -25,6 +26,8 @@ using namespace qv::banc;
 namespace {
 
 constexpr int KGroupes = 40, KSalles = 80;
+// The courses whose conflicts (d) asks for: every one, or one in ten in the small mode (set by main).
+Cardinal KPasConflits = 1;
 const TypeStatutsCours KStatuts{EnseignementNormal};
 const TypeParentesCours KParentesExclues{CoursFils};
 
@@ -107,7 +110,7 @@ TResultat MesurerTables(const TEcole& AEcole, const std::vector<TLien>& ALiens, 
     Compter(1, Liens.CoursDeRessourceFiltres(Professeur, P, KStatuts, Semaines(11, 20), KParentesExclues, false));
   R.Fenetre = TempsProcesseur() - Debut;
   Debut = TempsProcesseur();
-  for (Cardinal N = 1; N <= AEcole.Cours.size(); ++N) {
+  for (Cardinal N = 1; N <= AEcole.Cours.size(); N += KPasConflits) {
     const TypeCours& C = Cours.GetArticle(N, gaException)->FContenu;
     Compter(2, Liens.CoursDeRessourceEnConflit(Professeur, AProfesseurs[N - 1], Cours.PlaceReelle(C), C.Duree,
                                                C.DomaineCours, KStatuts));
@@ -258,7 +261,7 @@ TResultat MesurerSqlite(const TEcole& AEcole, const std::vector<TLien>& ALiens, 
     sqlite3_bind_int(S, LConflits ? 9 : 3, Impose);
     sqlite3_bind_int(S, LConflits ? 10 : 4, Pose);
   }
-  for (Cardinal N = 1; N <= AEcole.Cours.size(); ++N) {
+  for (Cardinal N = 1; N <= AEcole.Cours.size(); N += KPasConflits) {
     sqlite3_bind_int64(Placement, 1, N);
     if (sqlite3_step(Placement) != SQLITE_ROW) Echec("SQLite : cours absent");
     sqlite3_bind_int64(Conflits, 2, AProfesseurs[N - 1]);
@@ -274,7 +277,8 @@ TResultat MesurerSqlite(const TEcole& AEcole, const std::vector<TLien>& ALiens, 
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (LireModePetit(argc, argv)) KPasConflits = 10;
   InitialiserCore();
   const TEcole E = Ecole();
   std::vector<Cardinal> Professeurs;

@@ -22,6 +22,7 @@
 #include "bench/AideBancEcole.h"
 #include "bench/AideBancEcoleServie.h"
 #include "bench/AideBancTablesSqlite.h"
+#include "bench/ModePetit.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/tables/contacts/TableDor_Communication.h"
 #include "school/tables/contacts/TableDor_LettreEnvoyee.h"
@@ -39,10 +40,12 @@ namespace {
 
 using banc::Echec;
 
-constexpr int KLettres = 20000, KSMS = 20000, KCommunications = 10000, KEleves = 500;
-// 20 tabs in 2 spaces over 500 days; 20 ranks of each student.
-constexpr int KOnglets = 20, KJoursStats = 500, KRangs = 20;
-constexpr int KStatsPages = KOnglets * 2 * KJoursStats, KStatsUtilisateurs = KEleves * KRangs;
+// A tenth of the rows in the small mode (set by main).
+int KLettres = 20000, KSMS = 20000, KCommunications = 10000, KEleves = 500;
+// 20 tabs in 2 spaces over 500 days (50 in the small mode); 20 ranks of each student.
+constexpr int KOnglets = 20, KRangs = 20;
+int KJoursStats = 500;
+int KStatsPages = KOnglets * 2 * KJoursStats, KStatsUtilisateurs = KEleves * KRangs;
 
 // The order-independent hash of a table's rows (each row's fields, the article number left out).
 struct TEmpreintes {
@@ -197,9 +200,13 @@ std::string Ecart(const TEmpreintes& A, const TEmpreintes& B) {
 }  // namespace
 }  // namespace qv
 
-int main() {
+int main(int argc, char** argv) {
   using namespace qv;
   using banc::Echec;
+  if (banc::LireModePetit(argc, argv)) {
+    KLettres = 2000, KSMS = 2000, KCommunications = 1000, KEleves = 50, KJoursStats = 50;
+    KStatsPages = KOnglets * 2 * KJoursStats, KStatsUtilisateurs = KEleves * KRangs;
+  }
   const fs::path Dossier = banc::DemarrerBancEcoleServie("bench_messages_reouverture");
   TSchemaSqlite Schema;
   TLignes Donnees;

@@ -23,6 +23,7 @@
 // mark within a hundredth of the others' average may be taken by one side only: up to 1% of the
 // answers may differ more). Times are the thread's processor time; prints both and the ratios
 // (server / SQLite).
+// The small mode keeps 4 of the 40 classes, with all their services, tests and marks.
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -32,6 +33,7 @@
 #include "bench/AideBanc.h"
 #include "bench/AideBancEcole.h"
 #include "bench/AideBancEcoleServie.h"
+#include "bench/ModePetit.h"
 #include "school/helpers/VltMoyenne.h"
 #include "school/helpers/VltPeriodeNotation.h"
 #include "school/services/core/I_ServiceClasse.h"
@@ -61,7 +63,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int KClassesMoyennes = 40, KElevesClasse = 25, KMatieres = 12, KMetas = 3, KSousServices = 2, KDevoirsTrimestre = 30;
+int KClassesMoyennes = 40;  // 4 in the small mode (set by main)
+constexpr int KElevesClasse = 25, KMatieres = 12, KMetas = 3, KSousServices = 2, KDevoirsTrimestre = 30;
 constexpr Word KCoefficients[] = {256, 512, 50};  // 1.00, 2.00, 0.50 (whole part, hundredths)
 constexpr Word KCoefficientsTrimestres[] = {256, 256, 512};
 
@@ -443,7 +446,8 @@ int Ecarts(const std::vector<double>& A, const std::vector<double>& B, double AT
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (LireModePetit(argc, argv)) KClassesMoyennes = 4;
   const TDonnees D = Donnees();
   const fs::path Dossier = DemarrerBancEcoleServie("bench_moyennes");
   TMesure Serveur, Sqlite;
