@@ -21,7 +21,8 @@
 // Checked: after the cleaning the year's tests, marks, absences, courses and class memberships
 // are gone and the students, classes and services stay, and SQLite's every table holds the rows
 // the cleaned base holds. Prints the counts, the times (with the cleaning's five longest steps)
-// and the ratios.
+// and the ratios. In the small mode ("--petit"), the school of 200 students and 2,500 courses of
+// bench/AideBancEcolePetite.h.
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -40,6 +41,7 @@
 #include "core/objets/ObjetInterfacable.h"
 #include "school/services/teaching/JournalBase.h"
 #include "bench/AideBancAnneeServie.h"
+#include "bench/AideBancEcolePetite.h"
 #include "bench/AideBancEcoleServie.h"
 #include "core/systeme/QVPath.h"
 #include "program/ExportIdentifiantsVeltrac.h"
@@ -120,11 +122,12 @@ size_t Occurrences(const std::string& ATexte, const std::string& AMotif) {
 }  // namespace
 }  // namespace qv
 
-int main() {
+int main(int argc, char** argv) {
   using namespace qv;
+  banc::LireModePetit(argc, argv);
   const fs::path Dossier = banc::DemarrerBancEcoleServie("bench_nettoyage_base");
   banc::TEcoleServieBanc Serveur(Dossier);
-  const banc::TEcole Ecole = banc::Ecole();
+  const banc::TEcole Ecole = banc::EcoleSelonMode();
   TBaseXiVlt& Base = Serveur.Base();
   banc::RemplirEtEcrireAnnee(Serveur, Ecole, DonnerUAI);
   const fs::path Fichier = detail::CheminSysteme(Serveur.FEnv.FBase->GetNomFichier());

@@ -11,7 +11,7 @@
 // the test written, the statistic's sums moved by the old and new shares. Both sides' averages are
 // compared at the end (the server's in hundredths, rounded at each division: 0.01 allowed).
 // Prints times and the ratio (server / SQLite); the user period's creation over classes and
-// services is bench_periode_utilisateur.cpp.
+// services is bench_periode_utilisateur.cpp. In the small mode ("--petit"), 10 tests (300 marks).
 #include <cmath>
 #include <filesystem>
 #include <random>
@@ -20,6 +20,7 @@
 #include "bench/AideBanc.h"
 #include "bench/AideBancEcole.h"
 #include "bench/AideBancEcoleServie.h"
+#include "bench/ModePetit.h"
 #include "school/services/assessment/I_ServiceDevoir.h"
 #include "school/services/assessment/I_ServiceNoteDEleve.h"
 #include "school/services/core/I_ServiceClasse.h"
@@ -40,7 +41,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int KElevesSaisis = 30, KDevoirsSaisis = 200;
+constexpr int KElevesSaisis = 30;
+int KDevoirsSaisis = 200;  // set first in main (fewer in the small mode)
 
 struct TDonnees {
   std::vector<Word> Notes;  // by test, then student
@@ -202,7 +204,8 @@ std::vector<double> Sqlite(const TDonnees& AD, double& ATemps) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (LireModePetit(argc, argv)) KDevoirsSaisis = 10;
   const TDonnees D = Donnees();
   double TempsServeur = 0, TempsSqlite = 0;
   const std::vector<double> DuServeur = Serveur(D, TempsServeur);
@@ -215,5 +218,5 @@ int main() {
   std::printf("  marks with the average refreshed: server %.3f s, SQLite %.3f s, ratio %.2f\n", TempsServeur, TempsSqlite,
               TempsServeur / TempsSqlite);
   std::printf("  averages beyond 0.01: %d of %zu\n", Ecarts, DuServeur.size());
-  return Ecarts == 0 && DuServeur.size() == DeSqlite.size() ? 0 : 1;
+  return Ecarts == 0 && DuServeur.size() == DeSqlite.size() && DuServeur.size() == size_t(KDevoirsSaisis) ? 0 : 1;
 }

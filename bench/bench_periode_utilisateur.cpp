@@ -12,7 +12,8 @@
 // row read, its class's link for the period looked up, its setting looked up, inserted and its
 // activity written, per class its link looked up, the period's dates read and the link inserted.
 // Both sides' counts of the new period's settings and links are compared with what was given.
-// Prints the processor times and elapsed times and their ratios (server / SQLite).
+// Prints the processor times and elapsed times and their ratios (server / SQLite). In the small
+// mode ("--petit"), 4 classes and 150 services.
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -21,6 +22,7 @@
 #include "bench/AideBanc.h"
 #include "bench/AideBancEcole.h"
 #include "bench/AideBancEcoleServie.h"
+#include "bench/ModePetit.h"
 #include "school/services/assessment/I_ServicePeriodeNotation.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/core/I_ServiceMatiere.h"
@@ -38,7 +40,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int KClassesPeriode = 40, KServicesPeriode = 1500;
+// Set first in main (fewer in the small mode).
+int KClassesPeriode = 40, KServicesPeriode = 1500;
 
 // What the served base held before the call, copied into SQLite: its periods, classes and
 // services (by number) and its class links and settings (period, class or service).
@@ -237,7 +240,8 @@ TMesure Sqlite(const TAvant& AAvant) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (LireModePetit(argc, argv)) KClassesPeriode = 4, KServicesPeriode = 150;
   TAvant Avant;
   const TMesure DuServeur = Serveur(Avant);
   const TMesure DeSqlite = Sqlite(Avant);

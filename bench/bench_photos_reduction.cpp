@@ -3,19 +3,22 @@
 // reduction (decoding, resampling, encoding again until the size fits), beside libjpeg alone
 // decoding each at the nearest scale that keeps the bounds' width (1/8 here) and encoding it at
 // quality 80. One run: both times and their ratio. Each reduced photo is checked within the
-// bounds.
+// bounds. In the small mode ("--petit"), 6 photos of the same size.
 #include <cstdio>
 #include <memory>
 #include <vector>
 
 #include "bench/AideBanc.h"
+#include "bench/ModePetit.h"
 #include "core/systeme/ImagesPhoto.h"
 #include "tests/support/core/systeme/ImagesEssai.h"
 
 using namespace qv;
 
-int main() {
-  constexpr int CNombre = 100, CLargeur = 2000, CHauteur = 1500;
+int main(int argc, char** argv) {
+  banc::LireModePetit(argc, argv);
+  const int CNombre = banc::Taille(100, 6);
+  constexpr int CLargeur = 2000, CHauteur = 1500;
   std::vector<TBytes> Photos;
   Photos.reserve(CNombre);
   for (int I = 0; I < CNombre; ++I) {

@@ -6,11 +6,13 @@
 // service with the execution and postponement); SQLite gets the same rows with the same indexes
 // and deletes the same rows in one transaction. What is left is compared. The rows are made
 // outside the timing on both sides; times are the thread's processor time. Prints both times and
-// the ratio (tables / SQLite).
+// the ratio (tables / SQLite). In the small mode ("--petit"), 500 dossiers of 50 students, 200 of
+// them more than a year old.
 #include <cinttypes>
 #include <cstdio>
 
 #include "bench/AideBancEcole.h"
+#include "bench/ModePetit.h"
 #include "core/base/DateHeure.h"
 #include "school/services/followup/ServiceDossier.h"
 #include "school/services/followup/ServiceElementDossier.h"
@@ -33,7 +35,9 @@ using namespace qv::banc;
 
 namespace {
 
-constexpr int KEleves = 500, KDossiers = 5000, KAnciens = 2000;
+// Set first in main (smaller in the small mode: PrendreTaillesPetites).
+int KEleves = 500, KDossiers = 5000, KAnciens = 2000;
+void PrendreTaillesPetites() { KEleves = 50, KDossiers = 500, KAnciens = 200; }
 const TDateTime KAujourdhui = EncodeDate(2026, 12, 14);
 
 // Dossier I's date: the first KAnciens more than a year old (13 to 24 months), the others within
@@ -198,7 +202,8 @@ TMesure MesurerSQLite() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (LireModePetit(argc, argv)) PrendreTaillesPetites();
   const TMesure T = MesurerTables(), S = MesurerSQLite();
   for (int I = 0; I < 5; ++I) {
     if (T.Restes[I] != S.Restes[I] || T.Restes[I] != KDossiers - KAnciens)

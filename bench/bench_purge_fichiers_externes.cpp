@@ -3,7 +3,8 @@
 // external files' table, beside the least the same work needs: a plain recursive walk of the
 // root looking each relative path up in a hash set of the described ones and deleting the others.
 // Both delete the same 1,000 files (put back before the second run) and leave the 19,000
-// described ones; the report prints both times and the ratio purge / plain walk, from one run.
+// described ones; the report prints both times and the ratio purge / plain walk, from one run. In
+// the small mode ("--petit"), 20 folders (2,000 files).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include "bench/AideBanc.h"
+#include "bench/ModePetit.h"
 #include "core/systeme/QVPath.h"
 #include "school/services/communication/ImplServiceCP_FichierExterne.h"
 #include "school/tables/core/BaseXiVlt.h"
@@ -25,7 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int KDossiers = 200, KParDossier = 100, KDecritsParDossier = 95;
+int KDossiers = 200;  // set first in main (fewer in the small mode)
+constexpr int KParDossier = 100, KDecritsParDossier = 95;
 constexpr Cardinal KGenre = 2;
 
 class TConfigurationBanc : public TConfigurationFichierExterne {
@@ -64,7 +67,8 @@ void Verifier(const fs::path& ARacine, const char* AQui, bool AApresSuppression 
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (LireModePetit(argc, argv)) KDossiers = 20;
   char Modele[] = "/tmp/bench-purge-fichiers-XXXXXX";
   if (!mkdtemp(Modele)) Echec("mkdtemp");
   const fs::path Dossier = Modele;
@@ -74,7 +78,7 @@ int main() {
   auto Base = TBaseXi::Creer<TBaseXiVlt>(0);
   test::TEnvironnementServices Env(Base.get());
   TXiFichierExterne& Table = *Base->Table<TXiFichierExterne>();
-  test::TInstanciateurConfigurationEssai::Installer<TConfigurationBanc>(Table, detail::DepuisCheminSysteme(Dossier));
+  test::TInstanciateurConfigurationEssai::Installer<TConfigurationBanc>(Table, qv::detail::DepuisCheminSysteme(Dossier));
   const TRef<TServiceCPFichierExterne> Service = Creer<TServiceCPFichierExterne>(&Env.FListe, nullptr, Base.get());
 
   Cardinal Ident = 0;

@@ -6,10 +6,11 @@
 // indexes and makes the same merges (each teacher's absences by first place, a continuing one
 // and the one before deleted and the merged one inserted). The remaining absences are compared.
 // The rows are made outside the timing on both sides; times are the thread's processor time.
-// Prints both times and the ratio (tables / SQLite).
+// Prints both times and the ratio (tables / SQLite). In the small mode ("--petit"), 20 teachers.
 #include <cinttypes>
 
 #include "bench/AideBancEcole.h"
+#include "bench/ModePetit.h"
 #include "school/services/followup/ServiceAbsenceRessource.h"
 #include "school/tables/timetable/TableDor_AbsenceRessource.h"
 #include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
@@ -20,7 +21,8 @@ using namespace qv::banc;
 
 namespace {
 
-constexpr int KProfs = 200, KAbsencesParProf = 40;
+int KProfs = 200;  // set first in main (fewer in the small mode)
+constexpr int KAbsencesParProf = 40;
 constexpr Cardinal P = 20;  // places a day; grid day 0 is a Monday, Saturday and Sunday closed
 
 struct TLigne {
@@ -180,7 +182,8 @@ TMesure MesurerSQLite(const std::vector<TLigne>& ALignes) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (LireModePetit(argc, argv)) KProfs = 20;
   InitialiserCore();
   const std::vector<TLigne> L = Lignes();
   const TMesure Tables = MesurerTables(L);

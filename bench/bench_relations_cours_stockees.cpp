@@ -14,7 +14,8 @@
 // UTF-16 text; its indexes are the links table's (resource, course, genre and subject, group
 // name, alternation, subject, weighting). Each side runs three times; the best time of each step
 // is printed with the ratio store / SQLite. A checksum of every field read must equal that of
-// the rows given, on both sides.
+// the rows given, on both sides. In the small mode ("--petit"), 250 courses (7,500 links), each
+// side once.
 #include <sqlite3.h>
 #include <stdlib.h>
 
@@ -27,6 +28,7 @@
 
 #include "bench/AideBanc.h"
 #include "bench/AideBancBaseVlt.h"
+#include "bench/ModePetit.h"
 #include "core/ordres/Initialisation.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/tables/core/BaseXiVlt.h"
@@ -51,7 +53,8 @@ using banc::Preparer;
 using banc::Secondes;
 using banc::TChrono;
 
-constexpr int KCours = 2500, KParCours = 30, KProfesseurs = 150, KSalles = 60, KMatieres = 20, KAlternances = 4,
+int KCours = 2500;  // set first in main (fewer in the small mode)
+constexpr int KParCours = 30, KProfesseurs = 150, KSalles = 60, KMatieres = 20, KAlternances = 4,
               KPonderations = 3;
 constexpr Cardinal KIdentCours = 100000, KIdentProfesseur = 200000, KIdentSalle = 300000, KIdentAlternance = 400000,
                    KIdentMatiere = 500000, KIdentPonderation = 600000;
@@ -322,8 +325,10 @@ void CycleSqlite(const std::vector<TLien>& ALiens, uint64_t AAttendue, TTemps& A
 }  // namespace
 }  // namespace qv
 
-int main() {
+int main(int argc, char** argv) {
   using namespace qv;
+  if (banc::LireModePetit(argc, argv)) KCours = 250;
+  const int Tours = banc::Taille(3, 1);
   InitialiserCore();
   InitialiserStore();
   InitialiserSchoolStore();
@@ -341,11 +346,11 @@ int main() {
   const std::vector<TLien> Donnees = Liens();
   const uint64_t Attendue = Empreinte(Donnees);
   TTemps Store, Sqlite;
-  for (int Tour = 0; Tour < 3; ++Tour) {
+  for (int Tour = 0; Tour < Tours; ++Tour) {
     CycleStore(Donnees, Attendue, Store);
     CycleSqlite(Donnees, Attendue, Sqlite);
   }
-  std::printf("%zu course-resource links (%d courses), best of 3\n", Donnees.size(), KCours);
+  std::printf("%zu course-resource links (%d courses), best of %d\n", Donnees.size(), KCours, Tours);
   std::printf("%-28s %12s %12s %10s\n", "step", "store (s)", "SQLite (s)", "ratio");
   std::printf("%-28s %12.3f %12.3f %10.2f\n", "written (file created)", Store.Ecriture, Sqlite.Ecriture,
               Store.Ecriture / Sqlite.Ecriture);

@@ -31,7 +31,9 @@
 // Printed: each time, elapsed and the process's processor time (which other programs on a shared
 // machine do not swell), the ratios server / SQLite and, for information, each server's whole
 // start around its opening (its users base made, the base file's fingerprints for the clients'
-// copies computed).
+// copies computed). In the small mode ("--petit"), the school of 2,500 courses of
+// bench/AideBancEcolePetite.h, 4,000 course-label relations, 3,000 homework items, 4 forecast
+// classes and 200 forecast services.
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -47,6 +49,7 @@
 #include "bench/AideBanc.h"
 #include "bench/AideBancCoursServis.h"
 #include "bench/AideBancEcole.h"
+#include "bench/AideBancEcolePetite.h"
 #include "bench/AideBancEcoleServie.h"
 #include "bench/AideBancEleves.h"
 #include "school/tables/core/BaseXiVlt.h"
@@ -69,8 +72,11 @@ using banc::Echec;
 using banc::Melange;
 using banc::MelangeTexte;
 
-constexpr int KEtiquettes = 10, KRelationsEtiquettes = 40000, KTravaux = 30000, KClassesPrev = 40, KPeresPrev = 500,
-              KFilsParPerePrev = 3, KServices = KPeresPrev * (1 + KFilsParPerePrev);
+constexpr int KEtiquettes = 10, KFilsParPerePrev = 3;
+// Set first in main (fewer in the small mode); GNombreCours, the school's courses.
+int KRelationsEtiquettes = 40000, KTravaux = 30000, KClassesPrev = 40, KPeresPrev = 500,
+    KServices = KPeresPrev * (1 + KFilsParPerePrev);
+int GNombreCours = banc::KCoursSimples + banc::KPeres * (1 + banc::KFilsParPere);
 
 // The rows given, by rank from 0, the same for both sides.
 String RaisonEtiquette(int K) { return u"Raison du banc " + IntToStr(K + 1); }
@@ -83,8 +89,7 @@ struct TRelationEtiquette {
 // The I-th label relation: each course one week of the first half-year, the first 15,000 a second
 // week of the second.
 TRelationEtiquette RelationEtiquette(int I) {
-  const int NombreCours = banc::KCoursSimples + banc::KPeres * (1 + banc::KFilsParPere);
-  return {I % NombreCours, I % KEtiquettes, 1 + I % 26 + 26 * (I / NombreCours)};
+  return {I % GNombreCours, I % KEtiquettes, 1 + I % 26 + 26 * (I / GNombreCours)};
 }
 
 struct TTravail {
@@ -623,10 +628,15 @@ std::string Difference(const TRelu& ALu, const TRelu& AAttendu) {
 }  // namespace
 }  // namespace qv
 
-int main() {
+int main(int argc, char** argv) {
   using namespace qv;
+  if (banc::LireModePetit(argc, argv)) {
+    KRelationsEtiquettes = 4000, KTravaux = 3000, KClassesPrev = 4, KPeresPrev = 50;
+    KServices = KPeresPrev * (1 + KFilsParPerePrev);
+  }
   const fs::path Dossier = banc::DemarrerBancEcoleServie("bench_relations_reouverture");
-  const banc::TEcole Ecole = banc::Ecole();
+  const banc::TEcole Ecole = banc::EcoleSelonMode();
+  GNombreCours = static_cast<int>(Ecole.Cours.size());
   const TRelu Attendue = Attendu(Ecole);
 
   // The server: made and filled in one commit (its file then holds the filling's commands after

@@ -4,10 +4,11 @@
 // through the service with its subject and guardian links (7,500 meetings); SQLite gets the same
 // meetings and links inserted with the same indexes in one transaction. The counts are compared.
 // The school is made outside the timing on both sides; times are the thread's processor time.
-// Prints both times and the ratio (tables / SQLite).
+// Prints both times and the ratio (tables / SQLite). In the small mode ("--petit"), 3 classes.
 #include <cinttypes>
 
 #include "bench/AideBancEcole.h"
+#include "bench/ModePetit.h"
 #include "school/services/followup/ServiceDisponibiliteRencontre.h"
 #include "school/services/followup/ServiceRelationClasseSessionRencontre.h"
 #include "school/services/followup/ServiceRelationRencontreMatiere.h"
@@ -30,8 +31,8 @@ using namespace qv::banc;
 
 namespace {
 
-constexpr int KClassesSession = 30, KElevesParClasse = 25, KProfsParClasse = 10;
-constexpr int KRencontres = KClassesSession * KElevesParClasse * KProfsParClasse;
+int KClassesSession = 30;  // set first in main (fewer in the small mode)
+constexpr int KElevesParClasse = 25, KProfsParClasse = 10;
 constexpr Cardinal KDuree = 10;
 
 struct TMesure {
@@ -182,7 +183,9 @@ TMesure MesurerSQLite() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (LireModePetit(argc, argv)) KClassesSession = 3;
+  const int KRencontres = KClassesSession * KElevesParClasse * KProfsParClasse;
   InitialiserCore();
   const TMesure T = MesurerTables();
   const TMesure S = MesurerSQLite();

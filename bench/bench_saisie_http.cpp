@@ -23,7 +23,9 @@
 // Both services hold the same marks at the end, checked.
 //
 // Printed: the three rates and the ratios web entry / plain service and web entry / parse; the
-// sheets' and marks' rates of both sides of the marks sheet and their ratio.
+// sheets' and marks' rates of both sides of the marks sheet and their ratio. After each round of
+// one client, the base holds the name its last request gave. In the small mode ("--petit"), 40
+// requests a round, 2 sheets and 1,000 parses.
 #include <stdlib.h>
 
 #include <algorithm>
@@ -36,6 +38,7 @@
 #include "app/InformationApplication.h"
 #include "bench/AideBanc.h"
 #include "bench/AideBancEcoleServie.h"
+#include "bench/ModePetit.h"
 #include "bench/AideBancReseau.h"
 #include "core/base/Chaines.h"
 #include "core/objets/DictionnaireExtensions.h"
@@ -68,7 +71,7 @@ using banc::Echec;
 using essai::TClientEssaiServeur;
 using essai::TEnvironnementServeurEssai;
 
-constexpr int KSaisiesParTour = 400;
+int KSaisiesParTour = 400;  // set first in main (fewer in the small mode)
 constexpr int KEleves = 50;
 constexpr Cardinal KPremierIdent = 5000;
 
@@ -173,7 +176,8 @@ double Tour(int AClients, int ANombre, bool ASaisie) {
   });
 }
 
-constexpr int KElevesFeuille = 30, KDevoirsFeuille = 10, KFeuilles = 20;
+constexpr int KElevesFeuille = 30, KDevoirsFeuille = 10;
+int KFeuilles = 20;  // set first in main (fewer in the small mode)
 
 // The mark of a pupil in a test of a sheet: whole points from 0 to 20, a half point for every
 // other pupil below 20.
@@ -275,8 +279,9 @@ TTauxFeuilles FeuillesDeNotes(TBaseXiVlt& ABase, TListeProxiesServicesInvocables
 }  // namespace
 }  // namespace qv
 
-int main() {
+int main(int argc, char** argv) {
   using namespace qv;
+  if (banc::LireModePetit(argc, argv)) KSaisiesParTour = 40, KFeuilles = 2;
   const fs::path Dossier = banc::DemarrerBancEcoleServie("bench_saisie_http");
   std::map<std::string, double> Taux;
   TTauxFeuilles Feuilles;
@@ -305,6 +310,11 @@ int main() {
         const int Nombre = KSaisiesParTour / Clients;
         const double S = Tour(Clients, Nombre, Saisie);
         Taux[std::string(Saisie ? "saisie/" : "simple/") + std::to_string(Clients)] = Clients * Nombre / S;
+        // One client's requests come one after the other: the last one's name stays.
+        auto& Etablissements = *Base.Table<TXiEtablissement>();
+        const String Nom = Etablissements.Lire(Etablissements.ListeNumeros().front()).Nom;
+        if (Clients == 1 && Nom != u"Lycée " + IntToStr(GSuivant))
+          banc::Echec("the main establishment does not hold the last request's name");
       }
     GEnv = nullptr;
   }
@@ -319,7 +329,7 @@ int main() {
   }
   // The parse alone, the same text.
   const std::string Octets = StringVersUtf8(TexteRequete(u"Lycée"));
-  const int NombreAnalyses = 20000;
+  const int NombreAnalyses = banc::Taille(20000, 1000);
   const auto Debut = banc::TChrono::now();
   for (int I = 0; I < NombreAnalyses; ++I) {
     const TDocumentXml D = TDocumentXml::Analyser(Octets);

@@ -20,7 +20,8 @@
 //       (sqlite3_backup_step of every page at once) into a new file with synchronous=FULL.
 // The backup is checked byte-equal to the base's file; SQLite's copy is checked to hold the
 // same number of rows. Prints the sizes, the three times, the ratios to the backup and the
-// longest stall.
+// longest stall. In the small mode ("--petit"), the school of 200 students and 2,500 courses of
+// bench/AideBancEcolePetite.h (120 services, 600 tests, 12,000 marks, 4,000 absences).
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -33,6 +34,7 @@
 
 #include "bench/AideBanc.h"
 #include "bench/AideBancAnneeServie.h"
+#include "bench/AideBancEcolePetite.h"
 #include "bench/AideBancEcoleServie.h"
 #include "core/base/ApplicationPlateforme.h"
 #include "core/systeme/QVPath.h"
@@ -65,11 +67,12 @@ std::string Lire(const fs::path& AChemin) {
 }  // namespace
 }  // namespace qv
 
-int main() {
+int main(int argc, char** argv) {
   using namespace qv;
+  banc::LireModePetit(argc, argv);
   const fs::path Dossier = banc::DemarrerBancEcoleServie("bench_sauvegarde_base");
   banc::TEcoleServieBanc Serveur(Dossier);
-  const banc::TEcole Ecole = banc::Ecole();
+  const banc::TEcole Ecole = banc::EcoleSelonMode();
   banc::RemplirEtEcrireAnnee(Serveur, Ecole);
   TNetBase* Net = Serveur.FEnv.FBase;
   const fs::path Fichier = detail::CheminSysteme(Net->GetNomFichier());

@@ -32,6 +32,8 @@
 // own, reporting its progress (the clients stop when the job's result has reached the loop),
 // then alone again. The median and the 99th percentile of each round's calls, and what of the
 // job reached the loop.
+// In the small mode ("--petit"), each round runs once, with about a hundred logins or five hundred
+// calls, and the latency rounds and the job last 0.2 s.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -47,6 +49,7 @@
 #include <vector>
 
 #include "bench/AideBancEcoleServie.h"
+#include "bench/AideBancPetit.h"
 #include "school/helpers/DroitsOperationsServices.h"
 #include "bench/EchoBanc.h"
 #include "core/base/TravailArrierePlan.h"
@@ -341,8 +344,10 @@ double Tour(TOperation AOperation, TEcho AEcho, int AClients, int ANombre, TLate
 
 void Mesurer(benchmark::State& AEtat, TOperation AOperation, TEcho AEcho) {
   const int Clients = static_cast<int>(AEtat.range(0));
-  // Operations per client per round: about a thousand logins and five thousand calls a round.
-  const int Nombre = AOperation == TOperation::Login ? 1000 / Clients : 5000 / Clients;
+  // Operations per client per round: about a thousand logins and five thousand calls a round (a
+  // tenth of them in the small mode), at least one.
+  const int Nombre = std::max(1, AOperation == TOperation::Login ? banc::Taille(1000, 100) / Clients
+                                                                 : banc::Taille(5000, 500) / Clients);
   double Total = 0;
   long long Operations = 0;
   for (auto _ : AEtat) {
@@ -359,8 +364,9 @@ void Mesurer(benchmark::State& AEtat, TOperation AOperation, TEcho AEcho) {
 }
 
 using THorloge = std::chrono::steady_clock;
-// How long each latency round runs, and the background job.
-constexpr std::chrono::milliseconds CDureeLatences(2000);
+// How long each latency round runs, and the background job (set first in main: shorter in the
+// small mode).
+std::chrono::milliseconds CDureeLatences(2000);
 
 // The median and the 99th percentile of a round's calls, in microseconds, and their number.
 struct TRepartition {
@@ -428,7 +434,8 @@ void MesurerLatencesAvecTravail() {
   Tour(TOperation::Appel, TEcho::Aucun, CClients, 0, &Apres);
 
   std::printf("\n%d clients calling      %12s %12s %10s\n", CClients, "median (us)", "p99 (us)", "calls");
-  for (const auto& [Nom, Latences] : {std::pair("without job, before", &Avant), std::pair("with a 2 s job", &AvecTravail),
+  const char* const AvecJob = banc::ModePetit() ? "with a 0.2 s job" : "with a 2 s job";
+  for (const auto& [Nom, Latences] : {std::pair("without job, before", &Avant), std::pair(AvecJob, &AvecTravail),
                                       std::pair("without job, after", &Apres)}) {
     const TRepartition R = Repartition(*Latences);
     std::printf("%-23s %12.0f %12.0f %10zu\n", Nom, R.Mediane, R.P99, R.Nombre);
@@ -443,6 +450,9 @@ void MesurerLatencesAvecTravail() {
 
 int main(int argc, char** argv) {
   using namespace qv;
+  if (banc::LireModePetit(argc, argv)) CDureeLatences = std::chrono::milliseconds(200);
+  banc::TArgumentsBenchmark Arguments;
+  banc::ArgumentsBenchmarkPetits(argc, argv, Arguments);
   const std::filesystem::path Dossier = banc::DemarrerBancEcoleServie("bench_serveur");
   {
     banc::TEcoleServieBanc Ecole(Dossier, nullptr, nullptr, Creer<TInstanciateurBancServeur>());
@@ -467,7 +477,7 @@ int main(int argc, char** argv) {
             ->Arg(1)
             ->Arg(50)
             ->UseManualTime()
-            ->Iterations(3)
+            ->Iterations(banc::Taille(3, 1))
             ->Unit(benchmark::kMillisecond);
       }
     benchmark::Initialize(&argc, argv);

@@ -15,7 +15,8 @@
 //       rewritten file on disk.
 // Prints the times, the ratios of times (store / other) and, for (a), of throughputs (store /
 // other). Everything works in one temporary folder, under the folder given as argument or the
-// system's temporary folder ($TMPDIR).
+// system's temporary folder ($TMPDIR). In the small mode ("--petit"), 300 transactions in turns
+// of 100, and a base of 20,000 articles opened twice by each side.
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -23,6 +24,7 @@
 #include <filesystem>
 
 #include "bench/AideBanc.h"
+#include "bench/AideBancPetit.h"
 #include "bench/AideBancStore.h"
 #include "core/ordres/Initialisation.h"
 #include "store/InitialisationStore.h"
@@ -106,10 +108,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int KTransactions = 10000;
-constexpr int KBloc = 500;  // transactions per turn in (a)
-constexpr int KArticles = 200000;
-constexpr int KOuvertures = 7;  // turns in (b)
+// Set first in main (smaller in the small mode).
+int KTransactions = 10000;
+int KBloc = 500;  // transactions per turn in (a)
+int KArticles = 200000;
+int KOuvertures = 7;  // turns in (b)
 
 void Verifier(const TRef<IErreur>& AErreur, const char* AEtape) {
   if (AErreur) Echec(std::string(AEtape) + " : " + StringVersUtf8(AErreur->GetMessage()));
@@ -369,6 +372,7 @@ double ChargeMachine() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (LireModePetit(argc, argv)) KTransactions = 300, KBloc = 100, KArticles = 20000, KOuvertures = 2;
   InitialiserCore();
   InitialiserStore();
 
@@ -397,12 +401,16 @@ int main(int argc, char** argv) {
   const auto Ligne = [](const char* ANom, double A, double B) {
     std::printf("%-60s %10.3f %10.3f %8.2f\n", ANom, A, B, A / B);
   };
-  Ligne("(a) 10,000 transactions of one article, each flushed: SQLite", Commits.Store, Commits.Sqlite);
+  const std::string NombreArticles = Milliers(KArticles);
+  Ligne(("(a) " + Milliers(KTransactions) + " transactions of one article, each flushed: SQLite").c_str(), Commits.Store,
+        Commits.Sqlite);
   Ligne("(a) the same: raw append + fdatasync of the same bytes", Commits.Store, Commits.Brut);
-  Ligne("(b) opening a base of 200,000 articles (best of 7): SQLite", Store.Ouverture, Sql.Ouverture);
+  const std::string Ouvertures = std::to_string(KOuvertures);
+  Ligne(("(b) opening a base of " + NombreArticles + " articles (best of " + Ouvertures + "): SQLite").c_str(),
+        Store.Ouverture, Sql.Ouverture);
   Ligne("(c) compacting that base (whole write / VACUUM): SQLite", Store.Compactage, Sql.Compactage);
-  std::printf("file of 200,000 articles after (c): store %.1f MB, SQLite %.1f MB\n", Store.TailleCompactee / 1e6,
-              Sql.TailleCompactee / 1e6);
+  std::printf("file of %s articles after (c): store %.1f MB, SQLite %.1f MB\n", NombreArticles.c_str(),
+              Store.TailleCompactee / 1e6, Sql.TailleCompactee / 1e6);
   std::printf("targets: (a) store throughput / SQLite's %.2f (at least 1.0), / raw loop's %.2f (at least 0.8);\n"
               "         (b) store time / SQLite scan's %.2f (at most 0.5)\n",
               Commits.Sqlite / Commits.Store, Commits.Brut / Commits.Store, Store.Ouverture / Sql.Ouverture);

@@ -11,8 +11,10 @@
 // prepared statements inside one transaction; every step's result is checked, and both sides'
 // look-up results are summed and compared, so nothing is skipped or optimised away.
 // Times are the thread's processor time, so that other work on a shared machine does not count
-// on either side. Prints both times and the ratio (table engine / SQLite).
+// on either side. Prints both times and the ratio (table engine / SQLite). In the small mode
+// ("--petit"), 20,000 articles and 100,000 look-ups.
 #include "bench/AideBanc.h"
+#include "bench/AideBancPetit.h"
 #include "core/ordres/Initialisation.h"
 #include "tables/Xi.h"
 
@@ -21,8 +23,9 @@ using namespace qv::banc;
 
 namespace {
 
-constexpr int KArticles = 200000;
-constexpr int KRecherches = 1000000;
+// Set first in main (smaller in the small mode).
+int KArticles = 200000;
+int KRecherches = 1000000;
 
 double Secondes(double ADebut) { return TempsProcesseur() - ADebut; }
 
@@ -113,7 +116,8 @@ TTemps MesurerSqlite(const std::vector<TypeEleveBanc>& AEleves) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (LireModePetit(argc, argv)) KArticles = 20000, KRecherches = 100000;
   InitialiserCore();
   const auto Donnees = Eleves(KArticles, 42);
   const TTemps Xi = MesurerTables(Donnees);
@@ -124,8 +128,10 @@ int main() {
   const auto Ligne = [](const char* ANom, double A, double B) {
     std::printf("%-58s %10.3f %10.3f %8.3f\n", ANom, A, B, A / B);
   };
-  Ligne("(a) 200,000 insertions, 2 index built, 1 transaction, commit", Xi.Insertion, Sql.Insertion);
-  Ligne("(b) 200,000 insertions, 2 index built, 1 transaction, rollback", Xi.Annulation, Sql.Annulation);
-  Ligne("(c) 1,000,000 look-ups by the unique index", Xi.Recherches, Sql.Recherches);
+  const std::string Articles = Milliers(KArticles);
+  Ligne(("(a) " + Articles + " insertions, 2 index built, 1 transaction, commit").c_str(), Xi.Insertion, Sql.Insertion);
+  Ligne(("(b) " + Articles + " insertions, 2 index built, 1 transaction, rollback").c_str(), Xi.Annulation,
+        Sql.Annulation);
+  Ligne(("(c) " + Milliers(KRecherches) + " look-ups by the unique index").c_str(), Xi.Recherches, Sql.Recherches);
   return 0;
 }

@@ -7,7 +7,9 @@
 //
 // Each measure warms up first (connections, buffers and zlib streams made, first exchanges
 // done), then counts the answers of the next two seconds. Run as "bench_tcp --tas" to keep large
-// blocks in the heap (mallopt, as bench_trames does).
+// blocks in the heap (mallopt, as bench_trames does). In the small mode ("--petit"), 0.2 s after a
+// warm-up of 0.05 s. Every measure must have had answers of the order's code (the component's
+// answer, the echo's request).
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -31,6 +33,7 @@
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
 #include "core/ordres/Initialisation.h"
 #include "bench/EchoBanc.h"
+#include "bench/ModePetit.h"
 #include "tests/support/server/ClientEssaiServeur.h"
 #include "net/ClientServeur.h"
 
@@ -54,8 +57,9 @@ namespace {
 
 using asio::ip::tcp;
 constexpr Integer CGenre = 3;
-constexpr double CDureeSecondes = 2.0;
-constexpr double CDureeChauffeSecondes = 0.3;
+// Set first in main (shorter in the small mode).
+double CDureeSecondes = 2.0;
+double CDureeChauffeSecondes = 0.3;
 
 class TComposantBanc : public TQvClientServeur {
  protected:
@@ -83,8 +87,9 @@ TBytes TrameRequete() {
 }
 
 // N clients on blocking sockets driven by poll; each waits for one whole frame before sending
-// again. Gives the round trips per second.
-double Clients(Word APort, int ANombre, const TBytes& ARequete) {
+// again. Gives the round trips per second, or -1 when a frame came back with another order code
+// than ACode.
+double Clients(Word APort, int ANombre, const TBytes& ARequete, Cardinal ACode) {
   std::vector<int> Sockets;
   std::vector<TDecodeurTrames> Decodeurs(static_cast<size_t>(ANombre));
   for (int I = 0; I < ANombre; ++I) Sockets.push_back(essai::ConnecterBouclage(APort));
@@ -96,6 +101,7 @@ double Clients(Word APort, int ANombre, const TBytes& ARequete) {
   for (int S : Sockets) Attentes.push_back({S, POLLIN, 0});
   for (int S : Sockets) Envoyer(S);
   Byte Tampon[65536];
+  bool Etranger = false;
   // Answers read for ADuree seconds, each answered by the next request.
   auto Echanger = [&](double ADuree) {
     long long N = 0;
@@ -109,6 +115,7 @@ double Clients(Word APort, int ANombre, const TBytes& ARequete) {
         Decodeurs[I].Ajouter(Tampon, static_cast<size_t>(Lu));
         TypeOrdreDecode Ordre;
         while (Decodeurs[I].Suivant(Ordre) == TypeResultatDecodage::rdOrdre) {
+          Etranger = Etranger || Ordre.CodeOrdre != ACode;
           ++N;
           Envoyer(Sockets[I]);
         }
@@ -122,15 +129,15 @@ double Clients(Word APort, int ANombre, const TBytes& ARequete) {
   Echanger(CDureeChauffeSecondes);
   const auto [Allers, Duree] = Echanger(CDureeSecondes);
   for (int S : Sockets) ::close(S);
-  return static_cast<double>(Allers) / Duree;
+  return Etranger ? -1 : static_cast<double>(Allers) / Duree;
 }
 
 // Runs the clients in their thread while the main thread runs the event loop.
-double Mesurer(Word APort, int ANombre, const TBytes& ARequete) {
+double Mesurer(Word APort, int ANombre, const TBytes& ARequete, Cardinal ACode) {
   std::atomic<bool> Fini{false};
   double Resultat = 0;
   std::thread Fil([&] {
-    Resultat = Clients(APort, ANombre, ARequete);
+    Resultat = Clients(APort, ANombre, ARequete, ACode);
     Fini = true;
   });
   while (!Fini) Application().HandleMessage();
@@ -145,6 +152,7 @@ double Mesurer(Word APort, int ANombre, const TBytes& ARequete) {
 
 int main(int argc, char** argv) {
   using namespace qv;
+  if (banc::LireModePetit(argc, argv)) CDureeSecondes = 0.2, CDureeChauffeSecondes = 0.05;
   const bool Tas = argc > 1 && std::string(argv[1]) == "--tas";
   if (Tas) {
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
@@ -164,12 +172,18 @@ int main(int argc, char** argv) {
   banc::TServeurEcho Echo(ContexteReseau());
   const TBytes Requete = TrameRequete();
 
-  std::printf("Round trips of a small order (%zu-byte frame) on loopback, %.0f s each after a warm-up%s\n", Requete.size(),
+  std::printf("Round trips of a small order (%zu-byte frame) on loopback, %g s each after a warm-up%s\n", Requete.size(),
               CDureeSecondes, Tas ? ", large blocks kept in the heap" : "");
   std::printf("%-8s %16s %16s %8s\n", "clients", "component (/s)", "plain echo (/s)", "ratio");
   for (int N : {1, 50}) {
-    const double Serveur = Mesurer(Composant.Tcp()->PortServeur(), N, Requete);
-    const double Plain = Mesurer(Echo.Port(), N, Requete);
+    // The component answers the order; the echo sends the request back.
+    const double Serveur = Mesurer(Composant.Tcp()->PortServeur(), N, Requete, CM_REPONDRE_OrdreReseau);
+    const double Plain = Mesurer(Echo.Port(), N, Requete, CM_ENVOYER_OrdreReseau);
+    if (Serveur <= 0 || Plain <= 0) {
+      std::fprintf(stderr, "bench_tcp: no answer, or a wrong one, with %d clients (component %.0f/s, echo %.0f/s)\n", N,
+                   Serveur, Plain);
+      return 1;
+    }
     std::printf("%-8d %16.0f %16.0f %8.2f\n", N, Serveur, Plain, Plain > 0 ? Serveur / Plain : 0.0);
   }
   Composant.Desactiver(0, false, true, true);

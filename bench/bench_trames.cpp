@@ -11,6 +11,8 @@
 // Blocks up to 32 MB stay in the heap (mallopt): otherwise glibc maps and unmaps large buffers
 // at every call in some runs and not in others, and the page faults, not the work, decide the
 // figures.
+// A run that finds a wrong frame or a wrong raw result ends the program with 1. In the small
+// mode ("--petit"), each benchmark runs for 0.01 s.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <openssl/evp.h>
@@ -22,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/AideBancPetit.h"
 #include "core/systeme/CryptographieMS.h"
 #include "core/ordres/Initialisation.h"
 #include "net/ChiffreurClientServeur.h"
@@ -227,9 +230,11 @@ class TCollecteur : public benchmark::ConsoleReporter {
     for (const Run& R : ARuns) {
       const auto It = R.counters.find("bytes_per_second");
       if (It != R.counters.end()) FDebits[R.benchmark_name()] = It->second.value / 1e6;
+      FErreurs += R.error_occurred;
     }
   }
   std::map<std::string, double> FDebits;  // MB/s by run name
+  int FErreurs = 0;                        // runs that found a wrong result
 };
 
 // The throughput of a chain of operations done one after the other.
@@ -243,12 +248,19 @@ double EnSerie(std::initializer_list<double> ADebits) {
 }  // namespace qv
 
 int main(int argc, char** argv) {
+  qv::banc::LireModePetit(argc, argv);
+  qv::banc::TArgumentsBenchmark Arguments;
+  qv::banc::ArgumentsBenchmarkPetits(argc, argv, Arguments);
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
   mallopt(M_TRIM_THRESHOLD, 64 << 20);
   qv::InitialiserCore();
   benchmark::Initialize(&argc, argv);
   qv::TCollecteur Collecteur;
   benchmark::RunSpecifiedBenchmarks(&Collecteur);
+  if (Collecteur.FErreurs > 0) {
+    std::fprintf(stderr, "bench_trames: %d runs found a wrong result\n", Collecteur.FErreurs);
+    return 1;
+  }
   auto& D = Collecteur.FDebits;
   std::printf("\nMB/s of order bytes     frames: enc clear  enc ciph  dec clear  dec ciph"
               "   raw: zlib-c  zlib-d  aes-c  aes-d    md5\n");
