@@ -9,7 +9,7 @@
 
 namespace qv::banc {
 
-namespace detail {
+namespace detail_petit {
 inline bool& DrapeauModePetit() {
   static bool Drapeau = [] {
     const char* Valeur = std::getenv("QV_BANC_PETIT");
@@ -17,7 +17,7 @@ inline bool& DrapeauModePetit() {
   }();
   return Drapeau;
 }
-}  // namespace detail
+}  // namespace detail_petit
 
 // Takes "--petit" out of the arguments (before another parser reads them) and says whether the
 // small mode is asked, by it or by QV_BANC_PETIT.
@@ -25,16 +25,16 @@ inline bool LireModePetit(int& AArgc, char** AArgv) {
   int Garde = 1;
   for (int I = 1; I < AArgc; ++I) {
     if (std::strcmp(AArgv[I], "--petit") == 0)
-      detail::DrapeauModePetit() = true;
+      detail_petit::DrapeauModePetit() = true;
     else
       AArgv[Garde++] = AArgv[I];
   }
   if (Garde < AArgc) AArgv[Garde] = nullptr;
   AArgc = Garde;
-  return detail::DrapeauModePetit();
+  return detail_petit::DrapeauModePetit();
 }
 
-inline bool ModePetit() { return detail::DrapeauModePetit(); }
+inline bool ModePetit() { return detail_petit::DrapeauModePetit(); }
 
 // AGrand at full size, APetit in the small mode.
 template <class T>
