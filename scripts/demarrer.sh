@@ -17,5 +17,5 @@ if [ -e "$VERROU" ] && command -v flock >/dev/null && ! flock -n "$VERROU" true 
 fi
 ./scripts/installer-dependances.sh
 source scripts/environnement.sh
-./scripts/construire.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_TESTS=OFF
+./scripts/construire.sh build "${QV_OPTIONS_PROGRAMMES[@]}"
 exec ./scripts/lancer.sh "$@"

@@ -5,7 +5,10 @@
 # build-asan/rapports-tests/<executable>.xml. The tests run with HOME, the XDG folders, the
 # shared folder and the lock folder pointed into build-asan/tests/tmp (cmake/Quorvale.cmake);
 # anything the run writes into the real ones is listed and fails the run. Fails when any test
-# fails. At its end it prints what the build cost (scripts/cout-construction.py).
+# fails. Then it builds the programs in the run command's configuration and the benchmarks in
+# build-banc, starts and stops the built server, checks the services it offers and runs every
+# benchmark once in its small mode (scripts/tester-programmes.sh), and fails when that fails. At
+# its end it prints what each tree's build cost (scripts/cout-construction.py).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/installer-dependances.sh
@@ -63,6 +66,10 @@ if [ -n "$ECHECS" ]; then
   echo "$ECHECS" | sed 's/^/  /'
 fi
 
+# The programs in the run command's configuration and the benchmarks, built and exercised
+# (scripts/tester-programmes.sh), inside the outside-write check below.
+./scripts/tester-programmes.sh || CODE=1
+
 # Nothing written outside the scratch folder (only the Quorvale files of those folders count).
 HORS=$(for D in "${REELS[@]}"; do
   [ -d "$D" ] || continue
@@ -73,6 +80,7 @@ if [ -n "$HORS" ]; then
   echo "$HORS" | sed 's/^/  /'
   CODE=1
 fi
+echo "Test tree (build-asan):"
 # shellcheck disable=SC2086
 python3 scripts/cout-construction.py build-asan "$JOURNAL_AVANT" $COUT || true
 exit "$CODE"

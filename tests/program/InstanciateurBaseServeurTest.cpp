@@ -14,6 +14,7 @@
 #include <string>
 
 #include "program/InfosAnneeScolaireDor.h"
+#include "tests/program/AideServicesReadme.h"
 #include "app/InformationApplication.h"
 #include "program/InstanciateurBaseServeur.h"
 #include "app/ServiceVerifiables.h"
@@ -343,19 +344,7 @@ TEST_F(InstanciateurBaseServeur, ChaqueChargementRafraichitLeCatalogueDesColonne
 TEST_F(InstanciateurBaseServeur, LeReadmeListeLesServicesOffertsParLaBaseServie) {
   const char* Readme = std::getenv("QV_README");
   ASSERT_TRUE(Readme && *Readme) << "QV_README: the checkout's README.md (CTest sets it)";
-  std::ifstream Fichier(Readme);
-  std::map<std::string, std::set<std::string>> Listes;  // by marker
-  std::string Liste;
-  for (std::string Ligne; std::getline(Fichier, Ligne);) {
-    // A list's end marker ("<!-- fin des services ...") ends it: what follows is in none.
-    if (Ligne.rfind("<!-- services ", 0) == 0 || Ligne.rfind("<!-- fin des services ", 0) == 0) {
-      Liste = Ligne.find("fin") == std::string::npos ? Ligne : std::string();
-      continue;
-    }
-    if (Liste.empty()) continue;
-    for (size_t P = Ligne.find("`IService"); P != std::string::npos; P = Ligne.find("`IService", P + 1))
-      Listes[Liste].insert(Ligne.substr(P + 1, Ligne.find('`', P + 1) - P - 1));
-  }
+  auto Listes = essai::ListesServicesReadme(Readme);
   auto* Servie = dynamic_cast<TVltNetBaseServeur*>(Base(0));
   ASSERT_NE(Servie, nullptr);
   TRef<IErreur> Erreur;
@@ -376,19 +365,10 @@ TEST_F(InstanciateurBaseServeur, LeReadmeListeLesServicesOffertsParLaBaseServie)
   const std::set<std::string> Type2 = Noms(2);
   std::set<std::string> Type8;
   std::ranges::set_difference(Noms(8), Type2, std::inserter(Type8, Type8.end()));
-  // The names one side lacks, each way.
-  const auto Ecarts = [](const std::set<std::string>& ALu, const std::set<std::string>& AOffert) {
-    std::string R;
-    for (const auto& N : AOffert)
-      if (!ALu.contains(N)) R += " +" + N;
-    for (const auto& N : ALu)
-      if (!AOffert.contains(N)) R += " -" + N;
-    return R;
-  };
-  const std::set<std::string>& Lu2 = Listes["<!-- services offerts aux programmes clients -->"];
-  const std::set<std::string>& Lu8 = Listes["<!-- services offerts en plus au genre 8 -->"];
-  EXPECT_EQ(Lu2, Type2) << "README (+ missing, - not offered):" << Ecarts(Lu2, Type2);
-  EXPECT_EQ(Lu8, Type8) << "README (+ missing, - not offered):" << Ecarts(Lu8, Type8);
+  const std::set<std::string>& Lu2 = Listes[essai::CListeServicesType2];
+  const std::set<std::string>& Lu8 = Listes[essai::CListeServicesType8];
+  EXPECT_EQ(Lu2, Type2) << "README (+ missing, - not offered):" << essai::EcartsServices(Lu2, Type2);
+  EXPECT_EQ(Lu8, Type8) << "README (+ missing, - not offered):" << essai::EcartsServices(Lu8, Type8);
   Servie->Decharger();
 }
 

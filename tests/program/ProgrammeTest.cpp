@@ -5,6 +5,8 @@
 #include "school/tables/core/TableDor_InformationBase.h"
 #include "messaging/ServiceProfilsMessagerie.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
+#include "tests/program/AideServicesReadme.h"
+#include "tests/support/core/serial/AideSerialisation.h"
 
 namespace qv {
 namespace {
@@ -304,6 +306,60 @@ TEST_F(Programme, ServiceSurUneBaseCreeeParLaCommande) {
   EXPECT_TRUE(ConnexionSuperviseur(Tcp, "motdepas"));
   ASSERT_EQ(::kill(Relance, SIGTERM), 0);
   EXPECT_EQ(Attendre(Relance), 0);
+}
+
+// The names of the services whose proxies a call's output bytes hold: each proxy begins with
+// its class's name, the service's GUID and the interface's name (the methods' descriptions
+// follow, which only a client holding the school's tables would read).
+std::set<std::string> NomsProxies(const TBytes& ASortie) {
+  const TBytes Classe = essai::Chaine("TPROXYAUTOSERVICEINVOCABLE");
+  std::set<std::string> Noms;
+  for (auto P = std::search(ASortie.begin(), ASortie.end(), Classe.begin(), Classe.end()); P != ASortie.end();
+       P = std::search(P + 1, ASortie.end(), Classe.begin(), Classe.end())) {
+    const auto Lecteur = essai::Lecteur(TBytes(P, ASortie.end()));
+    String Lu;
+    TGUID Guid;
+    Lecteur->LireChaine(Lu);
+    Lecteur->LireGuid(Guid);
+    Lecteur->LireChaine(Lu);
+    Noms.insert(StringVersUtf8(Lu));
+  }
+  return Noms;
+}
+
+// The README's section on what runs now lists exactly the services that the program's served
+// base offers over the network: to a client of kind 2, and those it adds for kind 8 (each kind
+// declared on a connection of its own). Run against each build of the program (CI runs it
+// against the optimised one too), it sees what that link of the program registered.
+TEST_F(Programme, LeReadmeListeLesServicesOffertsParLaBaseServie) {
+  const char* Readme = std::getenv("QV_README");
+  ASSERT_TRUE(Readme && *Readme) << "QV_README: the checkout's README.md (CTest sets it)";
+  auto Listes = essai::ListesServicesReadme(Readme);
+  ASSERT_EQ(Administrer({"creer-base", (Racine() / "ecole.vlt").string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0)
+      << Lire(Racine() / "creation.txt");
+  const Word Tcp = Installer();
+  const pid_t Service = Lancer({"-svc"}, "service.txt");
+  ASSERT_GT(Service, 0);
+  ASSERT_TRUE(AttendreDemarrages(1)) << Lire(Racine() / "service.txt");
+  InitialiserCore();
+  const auto Noms = [Tcp](Cardinal ATypeClient) {
+    essai::TClientEssaiServeur Client;
+    Client.Connecter(Tcp);
+    LoguerSuperviseur(Client, "motdepas");
+    const TBytes Reponse = Client.Requete(u"TOrdreInvocationService",
+                                          essai::TEnvironnementServeurEssai::RequeteProxies(ListePubliee(Client), ATypeClient),
+                                          CGenreInterlocuteurProgrammes);
+    return NomsProxies(essai::TEnvironnementServeurEssai::SortieAppel(Reponse));
+  };
+  const std::set<std::string> Type2 = Noms(2);
+  std::set<std::string> Type8;
+  std::ranges::set_difference(Noms(8), Type2, std::inserter(Type8, Type8.end()));
+  const std::set<std::string>& Lu2 = Listes[essai::CListeServicesType2];
+  const std::set<std::string>& Lu8 = Listes[essai::CListeServicesType8];
+  EXPECT_EQ(Lu2, Type2) << "README (+ missing, - not offered):" << essai::EcartsServices(Lu2, Type2);
+  EXPECT_EQ(Lu8, Type8) << "README (+ missing, - not offered):" << essai::EcartsServices(Lu8, Type8);
+  ASSERT_EQ(::kill(Service, SIGTERM), 0);
+  EXPECT_EQ(Attendre(Service), 0) << Lire(Racine() / "service.txt");
 }
 
 // A student created over the network against the program: the server found by UDP, client A
@@ -1391,7 +1447,8 @@ TEST_F(Programme, MotDePasseSuperviseurChangeServeurArrete) {
 }
 
 // The README's start step: in an empty data folder it creates the default base and SPR's
-// password file and serves the base; run again, it keeps both.
+// password file and serves the base (the presence answered on UDP, SPR logged in on TCP, stopped
+// by SIGTERM with its stop line); run again, it keeps both.
 TEST_F(Programme, LancementDuReadme) {
   const char* Script = std::getenv("QV_SCRIPT_LANCEMENT");
   ASSERT_TRUE(Script && *Script);
@@ -1415,6 +1472,7 @@ TEST_F(Programme, LancementDuReadme) {
     EXPECT_EQ(Lu.substr(0, 12), MotDePasse);
     EXPECT_NE(Lire(Racine() / Sortie).find(Tour == 1 ? "Base créée : " : "Base existante conservée : "), std::string::npos)
         << Lire(Racine() / Sortie);
+    EXPECT_TRUE(essai::DecouvrirServeurUdp(FPortUdp));
     EXPECT_TRUE(ConnexionSuperviseur(Tcp, MotDePasse));
     ASSERT_EQ(::kill(P, SIGTERM), 0);
     EXPECT_EQ(Attendre(P), 0);

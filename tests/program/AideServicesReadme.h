@@ -1,0 +1,46 @@
+// The README's lists of the services that a served base offers (its section on what runs now),
+// read for the tests that compare them with what a base offers, in this process or through the
+// built program.
+#pragma once
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+
+namespace qv::essai {
+
+// The README's marker of the services offered to the client programs (client kind 2), and of
+// those offered in addition to kind 8.
+inline const std::string CListeServicesType2 = "<!-- services offerts aux programmes clients -->";
+inline const std::string CListeServicesType8 = "<!-- services offerts en plus au genre 8 -->";
+
+// The `IService...` names between each list's marker and its end marker ("<!-- fin des
+// services ..."), by marker: what follows an end marker is in no list.
+inline std::map<std::string, std::set<std::string>> ListesServicesReadme(const std::string& AChemin) {
+  std::ifstream Fichier(AChemin);
+  std::map<std::string, std::set<std::string>> Listes;
+  std::string Liste;
+  for (std::string Ligne; std::getline(Fichier, Ligne);) {
+    if (Ligne.rfind("<!-- services ", 0) == 0 || Ligne.rfind("<!-- fin des services ", 0) == 0) {
+      Liste = Ligne.find("fin") == std::string::npos ? Ligne : std::string();
+      continue;
+    }
+    if (Liste.empty()) continue;
+    for (size_t P = Ligne.find("`IService"); P != std::string::npos; P = Ligne.find("`IService", P + 1))
+      Listes[Liste].insert(Ligne.substr(P + 1, Ligne.find('`', P + 1) - P - 1));
+  }
+  return Listes;
+}
+
+// The names one side lacks, each way: " +<offered, not listed>" then " -<listed, not offered>".
+inline std::string EcartsServices(const std::set<std::string>& ALu, const std::set<std::string>& AOffert) {
+  std::string R;
+  for (const auto& N : AOffert)
+    if (!ALu.contains(N)) R += " +" + N;
+  for (const auto& N : ALu)
+    if (!AOffert.contains(N)) R += " -" + N;
+  return R;
+}
+
+}  // namespace qv::essai
