@@ -6,4 +6,4 @@ export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/quorvale/ccache
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 # The run command's build (scripts/demarrer.sh): the programs as a user runs them. The test
 # command builds them in the same configuration, with the benchmarks (scripts/tester-programmes.sh).
-QV_OPTIONS_PROGRAMMES=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_TESTS=OFF)
+QV_OPTIONS_PROGRAMMES=(-DCMAKE_BUILD_TYPE=Release -DQV_TESTS=OFF)
