@@ -68,10 +68,11 @@ TServiceQuorvale* TSingletonTachesPlanifiees::CreerService() {
       u"TSingletonTachesPlanifiees", new TStockageTachesPlanifieesParThread(nullptr, false), TServicesApplication::S_Defaut, PS_2, true);
 }
 
-bool InstallerInscriptionTachesParService() {
+void InstallerInscriptionTachesParService() {
   DefinirInscriptionTachesParService({[](TObjetInterfacable* ATache) { return TSingletonTachesPlanifiees::Ajouter(ATache); },
                                       [](TObjetInterfacable* ATache) { return TSingletonTachesPlanifiees::Enlever(ATache); }});
-  return true;
 }
+
+void RetirerInscriptionTachesParService() { DefinirInscriptionTachesParService({}); }
 
 }  // namespace qv

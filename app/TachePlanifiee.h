@@ -37,9 +37,10 @@ class TSingletonTachesPlanifiees : public TSingletonServiceObjets<TSingletonTach
   static TServiceQuorvale* CreerService();
 };
 
-// Installs the listing of service-mode tasks in this service (see core/config/TachePlanifiee.h); run
-// once by every program that links this unit, before main.
-bool InstallerInscriptionTachesParService();
-inline const bool GInscriptionTachesParServiceInstallee = InstallerInscriptionTachesParService();
+// Installs the listing of service-mode tasks in this service (see core/config/TachePlanifiee.h),
+// and takes it out: called by the program's start-up (program/Modules.cpp) and end, before any
+// task exists and after the last.
+void InstallerInscriptionTachesParService();
+void RetirerInscriptionTachesParService();
 
 }  // namespace qv

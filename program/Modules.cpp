@@ -12,6 +12,7 @@
 #include "program/OptionsApplication.h"
 #include "app/ServiceNTQuorvale.h"
 #include "app/ServiceQuorvale.h"
+#include "app/TachePlanifiee.h"
 #include "core/config/HooksTraduction.h"
 #include "core/ordres/Initialisation.h"
 #include "core/config/IntercepteurAssertion.h"
@@ -151,6 +152,8 @@ void AjouterModules(TListeModules& L) {
   L.Ajouter(u"CmdLine", [] { TCmdLine::Reinitialiser(); }, nullptr);
   L.Ajouter(u"ServiceNTQuorvale", [] { TServiceNTQuorvale::Creer(); }, [] { TServiceNTQuorvale::Liberer(); });
   L.Ajouter(u"ServiceQuorvale", [] { CreerEvenementsServices(); }, [] { LibererEvenementsServices(); });
+  // The service-mode scheduled tasks listed by the application's idle-time task service.
+  L.Ajouter(u"TachePlanifiee", [] { InstallerInscriptionTachesParService(); }, [] { RetirerInscriptionTachesParService(); });
   L.Ajouter(u"IntercepteurAssertion", [] { AssertionsIgnorees().clear(); }, [] { AssertionsIgnorees().clear(); });
   L.Ajouter(u"OptionsApplication", [] { InitialiserOptionsApplication(); }, nullptr);
   // The services the older stored layouts call while a base is read: the services layer's.

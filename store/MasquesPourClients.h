@@ -10,7 +10,8 @@ namespace qv {
 
 using TMasquePourClients = void (*)(void* AEnregistrementNet);
 
-// Registered once per datum name, before any base is opened (a unit's static initialisation).
+// Registered under a datum name before a base holds a stored table of that name (by the
+// instantiator of its layout); registered again, the same routine replaces itself.
 void EnregistrerMasquePourClients(const String& ANomDonnee, TMasquePourClients AMasque);
 // The routine registered under that datum name; null when none.
 TMasquePourClients MasquePourClients(StringView ANomDonnee);

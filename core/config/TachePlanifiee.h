@@ -29,7 +29,8 @@
 namespace qv {
 
 // Service-mode tasks are listed by the idle-time task service of the application layer, which
-// installs these two operations (app/TachePlanifiee.h does it before any task can exist);
+// installs these two operations at the program's start-up, before any task can exist
+// (InstallerInscriptionTachesParService, app/TachePlanifiee.h);
 // without them a service-mode task is listed nowhere and never runs.
 struct TInscriptionTachesParService {
   bool (*Ajouter)(TObjetInterfacable* ATache) = nullptr;

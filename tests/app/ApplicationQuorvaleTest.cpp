@@ -56,6 +56,7 @@ class ApplicationQuorvale : public ::testing::Test {
     setenv("QV_DOSSIER_SYSTEMD", (FDossier.Chemin() / "systemd").c_str(), 1);
     setenv("QV_DOSSIER_CONFIG", (FDossier.Chemin() / "config").c_str(), 1);
     fs::create_directories(FDossier.Chemin() / "verrous");
+    InstallerInscriptionTachesParService();
     GNotifications.clear();
     FNotificationAvant = TServiceNTQuorvale::DefinirNotification(&Noter);
     FAfficheurAvant = DefinirAfficheurMessages(
@@ -67,6 +68,7 @@ class ApplicationQuorvale : public ::testing::Test {
     FApplication.reset();
     TServiceNTQuorvale::Liberer();
     LibererEvenementsServices();
+    RetirerInscriptionTachesParService();
     TServicesApplication::Finaliser();
     LibererVerrousInstances();
     DefinirAfficheurMessages(std::move(FAfficheurAvant));

@@ -33,11 +33,13 @@ class TachesPlanifiees : public ::testing::Test {
  protected:
   void SetUp() override {
     TServicesApplication::Finaliser();
+    InstallerInscriptionTachesParService();
     FHorlogeAvant = DefinirHorloge([this] { return FMaintenant; });
     FStableAvant = DefinirHorlogeStable([this] { return FStable; });
   }
   void TearDown() override {
     TSingletonTachesPlanifiees::Finaliser();
+    RetirerInscriptionTachesParService();
     TServicesApplication::Finaliser();
     DefinirHorloge(std::move(FHorlogeAvant));
     DefinirHorlogeStable(std::move(FStableAvant));

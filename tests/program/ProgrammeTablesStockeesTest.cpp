@@ -1,5 +1,6 @@
 // The built program keeps what a served base's tables hold across its restarts.
 #include "tests/program/AideProgramme.h"
+#include "app/TachePlanifiee.h"
 #include "school/services/assessment/I_ServicesFamilles.h"
 #include "school/services/assessment/ServiceOrientation.interface.h"
 #include "school/services/core/I_ServiceClasse.h"
@@ -95,6 +96,42 @@ TEST(Modules, FinsUneFoisMemeAvecExit) {
   int Statut = 0;
   ::waitpid(P, &Statut, 0);
   EXPECT_EQ(Lire(Fichier), "BA");
+}
+
+// The program's start-up installs the listing of the service-mode tasks, which no unit installs
+// by being linked: a service-mode task made before it is listed nowhere, one made after it is
+// listed by the idle-time task service, one made after the program's end no longer. Run in a
+// child, whose start-up and end are its own.
+TEST(Modules, LeDemarrageInscritLesTachesDuModeService) {
+  struct TTache : TCustomTachePlanifiee {
+    TTache() : TCustomTachePlanifiee(false, nullptr, true) {}
+    void Executer(TRef<IErreur>&) override {}
+  };
+  const pid_t P = ::fork();
+  ASSERT_GE(P, 0);
+  if (P == 0) {
+    int Code = 0;
+    {
+      const auto Avant = CreerPossede<TTache>();
+      if (TSingletonTachesPlanifiees::Chercher(Avant.get()) >= 0) Code |= 1;
+    }
+    DemarrerModulesProgramme();
+    {
+      const auto Tache = CreerPossede<TTache>();
+      if (TSingletonTachesPlanifiees::Chercher(Tache.get()) < 0) Code |= 2;
+    }
+    TerminerModulesProgramme();
+    {
+      const auto Apres = CreerPossede<TTache>();
+      if (TSingletonTachesPlanifiees::Chercher(Apres.get()) >= 0) Code |= 4;
+    }
+    std::_Exit(Code);
+  }
+  int Statut = 0;
+  ASSERT_EQ(::waitpid(P, &Statut, 0), P);
+  ASSERT_TRUE(WIFEXITED(Statut));
+  // 1: listed before the start-up; 2: not listed after it; 4: still listed after the end.
+  EXPECT_EQ(WEXITSTATUS(Statut), 0);
 }
 
 // A base made by the administration command, given an e-mail and an SMS template by their tables'

@@ -34,17 +34,19 @@ constexpr std::array<StringView, 22> CNomsBlocsParametresVlt = {
 };
 
 // One slot of the list: its class's name, the names of the objects its constructor takes
-// (", " between them, as the list writes them) and, for a real class, its factory.
+// (", " between them, as the list writes them) and, for a real class, where its factory is. The
+// slots hold the factories' addresses, not their values: the lists are constants, written by the
+// compiler, and every real class's source is linked wherever this unit is.
 template <class TFabrique>
 struct TEmplacementVlt {
   const char* Nom;
   const char* Objets;
-  TFabrique Fabrique;
+  const TFabrique* Fabrique;
 };
 
-const TEmplacementVlt<TFabriqueParametresVlt> CEmplacementsParametresVlt[] = {
+constexpr TEmplacementVlt<TFabriqueParametresVlt> CEmplacementsParametresVlt[] = {
 #define QV_PARAMETRES_VLT(N, C, B, ...) {#C, #__VA_ARGS__, nullptr},
-#define QV_PARAMETRES_VLT_REEL(N, C, B, ...) {#C, #__VA_ARGS__, GFabriqueVlt_##C},
+#define QV_PARAMETRES_VLT_REEL(N, C, B, ...) {#C, #__VA_ARGS__, &GFabriqueVlt_##C},
 #include "school/tables/core/ListeBaseXiVlt.inc"
 };
 
@@ -56,9 +58,9 @@ struct TEmplacementTableVlt {
   TClasseAttenteVlt Classe;
 };
 
-const TEmplacementTableVlt CEmplacementsTablesVlt[] = {
+constexpr TEmplacementTableVlt CEmplacementsTablesVlt[] = {
 #define QV_TABLE_VLT(N, C, ...) {{#C, #__VA_ARGS__, nullptr}, &C::Classe},
-#define QV_TABLE_VLT_REEL(N, C, ...) {{#C, #__VA_ARGS__, GFabriqueVlt_##C}, nullptr},
+#define QV_TABLE_VLT_REEL(N, C, ...) {{#C, #__VA_ARGS__, &GFabriqueVlt_##C}, nullptr},
 #include "school/tables/core/ListeBaseXiVlt.inc"
 };
 
@@ -140,7 +142,7 @@ void TBaseXiDor::CreerParametres() {
   TBaseXi::CreerParametres();
   for (const auto& E : CEmplacementsParametresVlt) {
     std::unique_ptr<TParametresBase> LParametres =
-        E.Fabrique ? E.Fabrique(TObjetsEmplacementVlt(*this, E.Nom, E.Objets)) : std::make_unique<TParametresAttenteVlt>();
+        E.Fabrique ? (*E.Fabrique)(TObjetsEmplacementVlt(*this, E.Nom, E.Objets)) : std::make_unique<TParametresAttenteVlt>();
     TParametresBase* P = LParametres.get();
     FParametresParNom[E.Nom] = P;
     if (E.Fabrique) FParametresParClasse[std::type_index(typeid(*P))] = P;
@@ -151,7 +153,7 @@ void TBaseXiDor::CreerParametres() {
 void TBaseXiDor::CreerTables() {
   for (const auto& E : CEmplacementsTablesVlt) {
     std::unique_ptr<TXiClientServeur_> LTable =
-        E.Emplacement.Fabrique ? E.Emplacement.Fabrique(TObjetsEmplacementVlt(*this, E.Emplacement.Nom, E.Emplacement.Objets))
+        E.Emplacement.Fabrique ? (*E.Emplacement.Fabrique)(TObjetsEmplacementVlt(*this, E.Emplacement.Nom, E.Emplacement.Objets))
                                : std::make_unique<TXiAttenteVlt>(E.Classe());
     FTablesParNom[E.Emplacement.Nom] = LTable.get();
     AjouterTableXi(std::move(LTable));
