@@ -20,7 +20,8 @@ def etapes(journal, decalage):
             contenu = f.read()
     except OSError:
         return []
-    if decalage <= len(contenu):
+    # A compacted log may still be longer than the offset: the offset then falls inside a line.
+    if decalage <= len(contenu) and (decalage == 0 or contenu[decalage - 1:decalage] == b'\n'):
         contenu = contenu[decalage:]
     else:
         print('(the build log was compacted: its steps of earlier builds are listed too)')
