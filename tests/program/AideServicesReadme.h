@@ -3,7 +3,13 @@
 // built program.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -41,6 +47,21 @@ inline std::string EcartsServices(const std::set<std::string>& ALu, const std::s
   for (const auto& N : ALu)
     if (!AOffert.contains(N)) R += " -" + N;
   return R;
+}
+
+// The README (QV_README, which CTest sets) against what a base offers: ANoms(kind) names the
+// services offered to a client of that kind; kind 2's list, then what kind 8 adds to it.
+inline void ComparerServicesReadme(const std::function<std::set<std::string>(unsigned)>& ANoms) {
+  const char* Readme = std::getenv("QV_README");
+  ASSERT_TRUE(Readme && *Readme) << "QV_README: the checkout's README.md (CTest sets it)";
+  auto Listes = ListesServicesReadme(Readme);
+  const std::set<std::string> Type2 = ANoms(2);
+  std::set<std::string> Type8;
+  std::ranges::set_difference(ANoms(8), Type2, std::inserter(Type8, Type8.end()));
+  const std::set<std::string>& Lu2 = Listes[CListeServicesType2];
+  const std::set<std::string>& Lu8 = Listes[CListeServicesType8];
+  EXPECT_EQ(Lu2, Type2) << "README (+ missing, - not offered):" << EcartsServices(Lu2, Type2);
+  EXPECT_EQ(Lu8, Type8) << "README (+ missing, - not offered):" << EcartsServices(Lu8, Type8);
 }
 
 }  // namespace qv::essai

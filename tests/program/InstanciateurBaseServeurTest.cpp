@@ -342,9 +342,6 @@ TEST_F(InstanciateurBaseServeur, ChaqueChargementRafraichitLeCatalogueDesColonne
 // that a served base offers to the client programs (client kind 2) through its proxy-management
 // service, and those it adds for kind 8.
 TEST_F(InstanciateurBaseServeur, LeReadmeListeLesServicesOffertsParLaBaseServie) {
-  const char* Readme = std::getenv("QV_README");
-  ASSERT_TRUE(Readme && *Readme) << "QV_README: the checkout's README.md (CTest sets it)";
-  auto Listes = essai::ListesServicesReadme(Readme);
   auto* Servie = dynamic_cast<TVltNetBaseServeur*>(Base(0));
   ASSERT_NE(Servie, nullptr);
   TRef<IErreur> Erreur;
@@ -362,13 +359,7 @@ TEST_F(InstanciateurBaseServeur, LeReadmeListeLesServicesOffertsParLaBaseServie)
     }
     return R;
   };
-  const std::set<std::string> Type2 = Noms(2);
-  std::set<std::string> Type8;
-  std::ranges::set_difference(Noms(8), Type2, std::inserter(Type8, Type8.end()));
-  const std::set<std::string>& Lu2 = Listes[essai::CListeServicesType2];
-  const std::set<std::string>& Lu8 = Listes[essai::CListeServicesType8];
-  EXPECT_EQ(Lu2, Type2) << "README (+ missing, - not offered):" << essai::EcartsServices(Lu2, Type2);
-  EXPECT_EQ(Lu8, Type8) << "README (+ missing, - not offered):" << essai::EcartsServices(Lu8, Type8);
+  essai::ComparerServicesReadme(Noms);
   Servie->Decharger();
 }
 

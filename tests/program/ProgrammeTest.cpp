@@ -332,9 +332,6 @@ std::set<std::string> NomsProxies(const TBytes& ASortie) {
 // declared on a connection of its own). Run against each build of the program (CI runs it
 // against the optimised one too), it sees what that link of the program registered.
 TEST_F(Programme, LeReadmeListeLesServicesOffertsParLaBaseServie) {
-  const char* Readme = std::getenv("QV_README");
-  ASSERT_TRUE(Readme && *Readme) << "QV_README: the checkout's README.md (CTest sets it)";
-  auto Listes = essai::ListesServicesReadme(Readme);
   ASSERT_EQ(Administrer({"creer-base", (Racine() / "ecole.vlt").string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0)
       << Lire(Racine() / "creation.txt");
   const Word Tcp = Installer();
@@ -351,13 +348,7 @@ TEST_F(Programme, LeReadmeListeLesServicesOffertsParLaBaseServie) {
                                           CGenreInterlocuteurProgrammes);
     return NomsProxies(essai::TEnvironnementServeurEssai::SortieAppel(Reponse));
   };
-  const std::set<std::string> Type2 = Noms(2);
-  std::set<std::string> Type8;
-  std::ranges::set_difference(Noms(8), Type2, std::inserter(Type8, Type8.end()));
-  const std::set<std::string>& Lu2 = Listes[essai::CListeServicesType2];
-  const std::set<std::string>& Lu8 = Listes[essai::CListeServicesType8];
-  EXPECT_EQ(Lu2, Type2) << "README (+ missing, - not offered):" << essai::EcartsServices(Lu2, Type2);
-  EXPECT_EQ(Lu8, Type8) << "README (+ missing, - not offered):" << essai::EcartsServices(Lu8, Type8);
+  essai::ComparerServicesReadme(Noms);
   ASSERT_EQ(::kill(Service, SIGTERM), 0);
   EXPECT_EQ(Attendre(Service), 0) << Lire(Racine() / "service.txt");
 }
