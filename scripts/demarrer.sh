@@ -17,5 +17,6 @@ if [ -e "$VERROU" ] && command -v flock >/dev/null && ! flock -n "$VERROU" true 
 fi
 ./scripts/installer-dependances.sh
 source scripts/environnement.sh
+oublier_autre_compilateur build
 ./scripts/construire.sh build "${QV_OPTIONS_PROGRAMMES[@]}"
 exec ./scripts/lancer.sh "$@"

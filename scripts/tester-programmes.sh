@@ -16,6 +16,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/environnement.sh
+oublier_autre_compilateur build-banc
 
 JOURNAL_AVANT=$(stat -c %s build-banc/.ninja_log 2>/dev/null || echo 0)
 TIMEFORMAT='%R %U %S'

@@ -13,28 +13,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/installer-dependances.sh
 source scripts/environnement.sh
-# The compiler: clang where it is installed (the install step adds it), else GCC; QV_COMPILATEUR=gcc
-# builds with GCC (QV_COMPILATEUR=clang insists on clang). Clang compiles this tree's sanitized
-# debug build in about half GCC's CPU time and a little over half its memory; both build it and
-# pass every test.
-case "${QV_COMPILATEUR:=auto}" in
-  auto) if command -v clang >/dev/null && command -v clang++ >/dev/null; then QV_COMPILATEUR=clang; else QV_COMPILATEUR=gcc; fi ;;
-  clang | gcc) ;;
-  *) echo "QV_COMPILATEUR: gcc or clang, not '$QV_COMPILATEUR'" >&2; exit 2 ;;
-esac
-if [ "$QV_COMPILATEUR" = clang ]; then COMPILATEUR_C=clang COMPILATEUR_CXX=clang++; else COMPILATEUR_C=gcc COMPILATEUR_CXX=g++; fi
-# A build-asan configured with another compiler is configured anew from nothing: cmake, told of
-# another compiler, empties its cache and forgets the options given with it (the sanitizers).
-CACHE=build-asan/CMakeCache.txt
-if [ -f "$CACHE" ] && [ "$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$CACHE")" != "$(command -v "$COMPILATEUR_CXX")" ]; then
-  rm -rf "$CACHE" build-asan/CMakeFiles
-fi
-COMPILATEUR=(-DCMAKE_C_COMPILER="$COMPILATEUR_C" -DCMAKE_CXX_COMPILER="$COMPILATEUR_CXX")
+# The compiler (scripts/environnement.sh): clang where it is installed, else GCC.
+oublier_autre_compilateur build-asan
 # The build's cost (CPU and wall time, the five longest steps) is printed at the end.
 JOURNAL_AVANT=$(stat -c %s build-asan/.ninja_log 2>/dev/null || echo 0)
 TIMEFORMAT='%R %U %S'
 exec 5>&1 6>&2
-COUT=$( { time ./scripts/construire.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON "${COMPILATEUR[@]}" >&5 2>&6; } 2>&1 )
+COUT=$( { time ./scripts/construire.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON "${QV_OPTIONS_COMPILATEUR[@]}" >&5 2>&6; } 2>&1 )
 rm -rf build-asan/rapports-tests
 
 # The real folders the programs write into by default.
