@@ -35,7 +35,7 @@ TNomsXi NomsXi(const TSchema& S, const std::string& AUnite, const std::string& A
   N.Type = TypeEnregistrement(S);
   N.Base = "TXi" + S.Nom + "_Base";
   N.Parent = (S.Famille.empty() ? "TXiClientServeur" : S.Famille) + "<" + N.Type + ">";
-  for (const TLien& L : S.Liens) N.Parametres += (N.Parametres.empty() ? "" : ", ") + TypeLien(L) + "* A" + L.Membre.substr(1);
+  for (const TLien& L : S.Liens) N.Parametres += (N.Parametres.empty() ? "" : ", ") + L.Classe + "* A" + L.Membre.substr(1);
   N.ConstructeursFamille = !S.Famille.empty() && S.Liens.empty() && S.Index.empty();
   N.Referencee = AvecTableReferencee(S.Nom, S.SansRegles, AUnite, AChemin);
   return N;
@@ -107,8 +107,6 @@ std::string EnteteXi(const TSchema& S, const std::string& AMontre, const std::st
   std::string H = Entete(AMontre) + "#pragma once\n\n#include \"" + AChemin + ".enregistrement.h\"\n#include \"" +
                   (S.EnteteFamille.empty() ? "tables/Xi.h" : S.EnteteFamille) + "\"\n";
   H += "\nnamespace qv {\n\n";
-  for (const TLien& L : S.Liens)
-    if (L.Attente) H.insert(H.find("\nnamespace qv {"), "#include \"" + L.Entete + "\"\n");
   for (const TLien& L : S.Liens) H += "class " + L.Classe + ";\n";
   if (!S.Liens.empty()) H += "\n";
   H += "class " + N.Base + " : public " + N.Parent + " {\n  QV_CLASSE(" + N.Base + ")\n public:\n  ";
@@ -124,7 +122,7 @@ std::string EnteteXi(const TSchema& S, const std::string& AMontre, const std::st
   H += MembresIndexXi(S, N);
   if (!S.Liens.empty()) {
     H += "\n protected:\n";
-    for (const TLien& L : S.Liens) H += "  " + TypeLien(L) + "* " + L.Membre + ";\n";
+    for (const TLien& L : S.Liens) H += "  " + L.Classe + "* " + L.Membre + ";\n";
   }
   H += "};\n";
   if (S.SansRegles)
@@ -216,7 +214,7 @@ std::string SourceXi(const TSchema& S, const std::string& AMontre, const std::st
   std::map<std::string, bool> ParReferencee;
   for (const TLien& L : S.Liens) {
     const std::string Entier = EnteteTable(S, L.Classe, AChemin);
-    const std::string Ecrit = L.Attente ? "" : EnteteTableReferencee(L.Classe, Entier);
+    const std::string Ecrit = EnteteTableReferencee(L.Classe, Entier);
     const bool Interroge = std::any_of(S.Interdits.begin(), S.Interdits.end(),
                                        [&](const TInterdit& V) { return V.Membre == L.Membre; });
     ParReferencee[L.Membre] = !Ecrit.empty() && !Interroge;

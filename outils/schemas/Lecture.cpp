@@ -238,11 +238,9 @@ void LireEnumeration(TLecture& R, const std::vector<std::string>& M, int L) {
 }
 
 void LireLien(TLecture& R, const std::vector<std::string>& M, int L) {
-  const bool Attente = M.size() == 4 && M[3] == "attente";
-  if (M.size() != 3 && !Attente && !(M.size() == 5 && M[3] == "entete"))
-    Erreur(L, "'lien' takes a member, a table class and 'entete <path>', 'attente' or nothing");
-  TLien Lien{Identifiant(L, M[1], "member"), Identifiant(L, M[2], "table class"),
-             Attente ? "school/tables/core/ClassesBaseXiVlt.h" : M.size() == 5 ? M[4] : "", L, Attente};
+  if (M.size() != 3 && !(M.size() == 5 && M[3] == "entete"))
+    Erreur(L, "'lien' takes a member, a table class and 'entete <path>' or nothing");
+  TLien Lien{Identifiant(L, M[1], "member"), Identifiant(L, M[2], "table class"), M.size() == 5 ? M[4] : "", L};
   if (Lien.Membre.size() < 2 || Lien.Membre[0] != 'F') Erreur(L, "a link's member is named F...");
   if (Lien.Classe.rfind("TXi", 0) != 0 && Lien.Classe.rfind("TParametres", 0) != 0)
     Erreur(L, "a link's class is a table, TXi..., or a parameters object, TParametres...");

@@ -20,8 +20,6 @@ namespace qv_schemas {
 
 using namespace qv_generation;
 
-std::string TypeLien(const TLien& L) { return L.Attente ? "TTableVlt<" + L.Classe + ">" : L.Classe; }
-
 std::string TexteVersion(const TVersion& V) {
   std::string R;
   for (size_t I = 0; I < V.size(); ++I) R += (I ? "." : "") + std::to_string(V[I]);

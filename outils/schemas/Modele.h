@@ -122,8 +122,6 @@ struct TTableau {
 struct TLien {
   std::string Membre, Classe, Entete;
   int Ligne = 0;
-  // A placeholder table: the base holds only its placeholder (TTableVlt<TXi...>).
-  bool Attente = false;
 };
 
 struct TSchema {
@@ -177,9 +175,6 @@ struct TChampStocke {
   const TReference* Reference = nullptr;
   const TEnregistrement* Imbrique = nullptr;  // a record holding references, stored as TypeNet<Name>
 };
-
-// The type of a link's member and parameter.
-std::string TypeLien(const TLien& L);
 
 std::string TexteVersion(const TVersion& V);
 

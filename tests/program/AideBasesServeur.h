@@ -597,7 +597,7 @@ inline void VerifierEvaluationsEtAbsences(TBaseXiVlt& AXi) {
 }
 
 // Each of these tables of the served base is bound to the stored table of its slot, a real
-// layout (not the placeholder record) over the base's own table.
+// layout (not the ident-only record) over the base's own table.
 template <class... TTables>
 void VerifierTablesStockees(TVltNetBaseServeur& AServie) {
   TBaseXiVlt& AXi = *AServie.GetBaseXiVlt();
@@ -606,7 +606,7 @@ void VerifierTablesStockees(TVltNetBaseServeur& AServie) {
     SCOPED_TRACE(StringVersUtf8(Nom));
     TNetXi* Stockee = AServie.TrouverNetXi(Nom);
     ASSERT_NE(Stockee, nullptr);
-    EXPECT_EQ(dynamic_cast<TNetXiAttente*>(Stockee), nullptr);
+    EXPECT_EQ(dynamic_cast<TNetXiDorType<TypeIdentAttente>*>(Stockee), nullptr);
     EXPECT_EQ(Stockee->GetTable(), ATable);
   };
   (Verifier(AXi.Table<TTables>()), ...);

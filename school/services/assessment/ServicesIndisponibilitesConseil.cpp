@@ -141,7 +141,7 @@ TRef<IResultat> TServiceIndisponibiliteConseil::ModifierPlacesTableau(
 
 namespace {
 
-TPlagesProprietaire PlagesDeConseil(TServiceIndisponibiliteConseil* AService, TTableVlt<TXiIndisponibiliteConseil>* ATable,
+TPlagesProprietaire PlagesDeConseil(TServiceIndisponibiliteConseil* AService, TXiIndisponibiliteConseil* ATable,
                                     Cardinal AConseil) {
   return {[=] { return Plages(ATable, ATable->GetListeIndisponibilitesDeConseil(AConseil)); },
           [=](Cardinal N) { AService->Supprimer(N); },
@@ -237,7 +237,7 @@ TRef<IResultat> TServiceIndisponibiliteParticipantConseil::DecalerTableauSurModi
 namespace {
 
 TPlagesProprietaire PlagesDeParticipant(TServiceIndisponibiliteParticipantConseil* AService,
-                                        TTableVlt<TXiIndisponibiliteParticipantConseil>* ATable, Cardinal ASession,
+                                        TXiIndisponibiliteParticipantConseil* ATable, Cardinal ASession,
                                         TypeParticipantConseil AGenre, Cardinal AParticipant) {
   return {[=] {
             TCardinalDynArray Numeros;

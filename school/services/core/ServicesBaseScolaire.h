@@ -132,8 +132,8 @@ TCardinalDynArray NumerosArticlesTels(const TTable& ATable, TTest&& ATest) {
 // The table T of ABase; raises when the base has none.
 TXiClientServeur_* TableDeBase(TBaseXi* ABase, const TClasse& AClasse);
 template <class T>
-TTableVlt<T>* TableDeBase(TBaseXi* ABase) {
-  return static_cast<TTableVlt<T>*>(TableDeBase(ABase, T::Classe()));
+T* TableDeBase(TBaseXi* ABase) {
+  return static_cast<T*>(TableDeBase(ABase, T::Classe()));
 }
 
 // A deleted article's number taken off the records of the table T of ABase whose field AChamp
@@ -317,12 +317,12 @@ class TServiceTableScolaire : public TServicesBaseTransactionnel, public virtual
   }
   // Over the table given (which a test may hold outside the base's own), for a service that
   // declares what its parameters carry itself.
-  TServiceTableScolaire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase, TTableVlt<TTable>* ATable)
+  TServiceTableScolaire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase, TTable* ATable)
       : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(ATable) {
     Recenser<I>(MasqueServicesBaseScolaire());
   }
 
-  TTableVlt<TTable>* FTable;
+  TTable* FTable;
 };
 
 // The same over one table, for a service whose parent is TServiceDorvan (the stored base and
@@ -338,7 +338,7 @@ class TServiceTableDorvan : public TServiceDorvan, public virtual I {
     DeclarerConversionsService(AListeProxies, I::InfosService(), ABaseXiDor, AConversions);
   }
 
-  TTableVlt<TTable>* FTable;
+  TTable* FTable;
 };
 
 }  // namespace qv

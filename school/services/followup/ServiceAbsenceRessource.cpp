@@ -107,7 +107,7 @@ TServiceAbsenceRessource::TServiceAbsenceRessource(TListeProxiesServicesInvocabl
 
 namespace {
 
-TTableVlt<TXiAbsenceRessource>* Absences(TServiceAbsenceRessource* AService) {
+TXiAbsenceRessource* Absences(TServiceAbsenceRessource* AService) {
   return TableDeBase<TXiAbsenceRessource>(AService->BaseXi());
 }
 

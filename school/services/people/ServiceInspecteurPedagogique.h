@@ -83,7 +83,7 @@ class TServiceRelationInspecteurDiscipline : public TServicesBaseTransactionnel,
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) override;
 
  private:
-  TTableVlt<TXiRelationInspecteurDiscipline>* FTable;
+  TXiRelationInspecteurDiscipline* FTable;
 };
 
 }  // namespace qv

@@ -163,7 +163,7 @@ class TServiceFonctionPersonnel : public TServicesBaseTransactionnel, public vir
                                    TypeOptionOperationTableau AOption) override;
 
  private:
-  TTableVlt<TXiFonctionPersonnel>* FTable;
+  TXiFonctionPersonnel* FTable;
 };
 
 class TServiceRelationPersonnelRessource : public TServicesBaseTransactionnel,
@@ -184,7 +184,7 @@ class TServiceRelationPersonnelRessource : public TServicesBaseTransactionnel,
                                    TypeOptionOperationTableau AOption) override;
 
  private:
-  TTableVlt<TXiRelationPersonnelRessource>* FTable;
+  TXiRelationPersonnelRessource* FTable;
 };
 
 }  // namespace qv

@@ -88,7 +88,7 @@ class TServiceEtablissement : public TServiceDorvan,
   // The records of the step that name the establishment; a placeholder table holds none.
   virtual TCardinalDynArray Liste(TypeEtape AEtape, Cardinal ANumeroEtablissement);
 
-  TTableVlt<TXiEtablissement>* FTable;
+  TXiEtablissement* FTable;
 
  private:
   template <class TValeur, class TParametre>

@@ -56,7 +56,7 @@ class TServiceDiscipline : public TServicesBaseTransactionnel,
   virtual TCardinalDynArray Liste(TypeEtape AEtape, Cardinal ANumeroDiscipline);
 
  private:
-  TTableVlt<TXiDiscipline>* FTable;
+  TXiDiscipline* FTable;
 };
 
 // A list of labels: an item created as given; its label changed on an item the table checks

@@ -30,7 +30,7 @@ class TServiceInformationBase : public TServiceDorvan, public virtual IServiceIn
   TRef<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override;
 
  private:
-  TTableVlt<TXiInformationBase>* FTable;
+  TXiInformationBase* FTable;
 };
 
 }  // namespace qv

@@ -1310,7 +1310,7 @@ void TServicePartielCoursDirect::VerrouillerCompactage(Integer ASens, const TCar
     TypeParcoursXi LParcours;
     TableCours()->InitialiserParcours(LParcours);
     while (TableCours()->Suivant(LParcours)) {
-      const TypeCours& C = TTableVlt<TXiCours>::ArticleParcours(LParcours)->FContenu;
+      const TypeCours& C = TXiCours::ArticleParcours(LParcours)->FContenu;
       if (C.StatutCours == EnseignementNormal && C.Parente != CoursFils)
         LParGroupe.emplace_back(C.IdentifiantCours, LParcours.FNumero);
     }

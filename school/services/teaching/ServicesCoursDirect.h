@@ -98,8 +98,8 @@ class TServiceAccesCoursDirect : public TServiceDorvan, public virtual IServiceC
   };
 
  protected:
-  TTableVlt<TXiCours>* TableCours() const { return FCours; }
-  TTableVlt<TXiRelationCoursRessource>* TableLiens() const { return FLiens; }
+  TXiCours* TableCours() const { return FCours; }
+  TXiRelationCoursRessource* TableLiens() const { return FLiens; }
   TParametresAnnee& Annee() const;
   TParametresGrille& Grille() const;
   TRequetesDomaines& Domaines() const;
@@ -144,8 +144,8 @@ class TServiceAccesCoursDirect : public TServiceDorvan, public virtual IServiceC
   // The body of DoSupprimerCours, the course known to exist.
   void SupprimerCoursExistant(Cardinal ANumeroCours);
 
-  TTableVlt<TXiCours>* FCours;
-  TTableVlt<TXiRelationCoursRessource>* FLiens;
+  TXiCours* FCours;
+  TXiRelationCoursRessource* FLiens;
 
   // The course that the running operation writes again (Supprime false) or deletes once its
   // links are done; Numero 0 when none.

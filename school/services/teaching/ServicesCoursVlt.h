@@ -34,7 +34,7 @@ class TServiceCoursVlt : public TServiceVlt, public virtual IServiceCoursVlt {
   void DecalerTousCoursPourAnneeScolaire(Integer ADecalage, const TypeDomaine& ADomaineAnneeScolaire) override;
 
  private:
-  TTableVlt<TXiCours>* FCours;
+  TXiCours* FCours;
 };
 
 class TServiceRelationCoursRessource : public TServiceVlt, public virtual IServiceRelationCoursRessource {
@@ -62,7 +62,7 @@ class TServiceRelationCoursRessource : public TServiceVlt, public virtual IServi
   // The resource must exist in the table of its kind; AMessage for a kind not handled.
   void VerifierRessource(Cardinal ANumeroRessource, TypeGenreRessource AGenre, const String& AMessage) const;
 
-  TTableVlt<TXiRelationCoursRessource>* FLiens;
+  TXiRelationCoursRessource* FLiens;
 };
 
 class TServiceRessourceCoursDirect : public TServiceAccesCoursDirect, public virtual IServiceRessourceCoursDirect {

@@ -147,7 +147,7 @@ namespace {
 
 // The field set on the constraint and on its symmetric direction when it has one.
 template <class TValeur>
-void ModifierAvecSymetrique(TServicesBaseTransactionnel* AService, TTableVlt<TXiContrainteMatiereClasse>* ATable,
+void ModifierAvecSymetrique(TServicesBaseTransactionnel* AService, TXiContrainteMatiereClasse* ATable,
                             Cardinal ANumero, TValeur TypeContrainte::*AChamp, TValeur AValeur) {
   const TypeContrainte C = ATable->Lire(ANumero);
   DansTransaction(AService, [&] {

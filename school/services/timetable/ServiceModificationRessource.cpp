@@ -22,7 +22,7 @@ void Estampiller(TypeModificationRessource& AModification, const TypeDomaine& AD
 
 // The record of (kind of resource, resource, g) stamped on ADomaine for each kind g of the set, in
 // the enumeration's order; a missing one created with every other week's date 0.
-void Marquer(TTableVlt<TXiModificationRessource>* ATable, TypeGenreRessourceEx AGenreRessourceEx,
+void Marquer(TXiModificationRessource* ATable, TypeGenreRessourceEx AGenreRessourceEx,
              Cardinal ANumeroRessource, const TypeGenresModificationRessource& AGenres, const TypeDomaine& ADomaine,
              TDateTime AMaintenant) {
   for (const TypeGenreModificationRessource G : {gmrKrt, gmrKrtActualise}) {

@@ -37,7 +37,7 @@ class TServiceAnnulationCoursDirect : public TServiceAccesCoursDirect, public vi
  private:
   // The course's tags on the weeks that are no longer cancelled dropped.
   void EtiquettesSiCoursNonAnnule(Cardinal ANumeroCours, const TypeDomaine& ADomaine);
-  TTableVlt<TXiAnnulationCours>* FTable;
+  TXiAnnulationCours* FTable;
 };
 
 class TServiceAnnulationCours : public TServiceDorvan, public virtual IServiceAnnulationCours {
@@ -63,7 +63,7 @@ class TServiceAnnulationCours : public TServiceDorvan, public virtual IServiceAn
 
  private:
   TRef<IServiceAnnulationCoursDirect> Direct() const;
-  TTableVlt<TXiAnnulationCours>* FTable;
+  TXiAnnulationCours* FTable;
 };
 
 }  // namespace qv

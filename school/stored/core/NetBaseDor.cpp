@@ -11,7 +11,6 @@
 namespace qv {
 
 QV_DEFINIR_CLASSE(TNetBaseDor, TNetBaseMonoFichier)
-QV_DEFINIR_CLASSE(TNetXiAttente, TNetXiDor)
 
 // The instantiators that the real slots' layouts define in their own sources.
 #define QV_DONNEE_DOR_REEL(K, N) extern const TInstanciateurNet GInstanciateurNetDor_##K;
@@ -132,7 +131,7 @@ TNetXi* TNetBaseDor::InstancierTableGeneree(const String& ANom) {
   static const TypeVersion cVersion20 = CreerVersion({20});
   if (ANom.empty() || VersionInferieure(VersionBase(), cVersion20)) return nullptr;
   std::unique_ptr<TNetXi> Net(
-      Construire<TNetXiAttente>(false, static_cast<IInfosNetBase*>(this), ANom, nullptr, GetBaseXi()));
+      Construire<TNetXiDorType<TypeIdentAttente>>(false, static_cast<IInfosNetBase*>(this), ANom, nullptr, GetBaseXi()));
   return AjouterNetXi(GetExtension(), std::move(Net));
 }
 

@@ -18,10 +18,12 @@
 //     return ANetBase->DeclarerTableNet(&FabriqueNetXi<TNetEleve>, TXiEleve::Classe(), {}, u".ELE", u"ELEVE");
 //   }
 //
-// The generated instantiator of a table whose layouts come later registers, from version 20, a
-// stored table of the placeholder record (TNetXiAttente) bound to no in-memory table, which
-// writes no article and refuses to read a section holding articles ("LireDonnee %s : Erreur
-// chargement", naming the datum) rather than misread it; below 20 it registers nothing.
+// Every slot gets its layout's instantiator, from its source or bound at run time (the
+// older-only tables). A slot left without one (as a test leaves it, unbinding it with
+// RecenserInstanciateurNet) gets the generated one, which registers, from version 20, a
+// stored table of the ident-only record (TNetXiDorType<TypeIdentAttente>) bound to no in-memory
+// table, which writes no article and refuses to read a section holding articles ("LireDonnee %s :
+// Erreur chargement", naming the datum) rather than misread it; below 20 it registers nothing.
 //
 // A table that gets no stored table (no layout, or a base below the table's minimum version)
 // keeps the placeholder persistence (TPersistanceBidonPourIdentsAuto): its creations take the
@@ -86,13 +88,6 @@ const std::vector<TypeDonneeDor>& ListeDonneesDor();
 String NomDonneeDor(const TXiClientServeur_& ATable);
 // The legacy order of the files of a base of this product of version 10.0 (the main file first).
 const std::vector<String>& OrdreFichiersAnciens();
-
-// The stored table of the generated instantiators: the placeholder record, no in-memory table.
-class TNetXiAttente : public TNetXiDorType<TypeIdentAttente> {
-  QV_CLASSE(TNetXiAttente)
- public:
-  using TNetXiDorType::TNetXiDorType;
-};
 
 // The stored forms of the school base's parameters, which the layer of the parameter blocks
 // registers at its start-up: the datum "PARAMBASE" registered in the base file with its blocks,

@@ -8,7 +8,7 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TXiRapportDImport, TXiRapportDImport_Base)
 
-TXiRapportDImport::TXiRapportDImport(TTableVlt<TXiFichierExterne>* AFichiersExternes) : FFichiersExternes(AFichiersExternes) {}
+TXiRapportDImport::TXiRapportDImport(TXiFichierExterne* AFichiersExternes) : FFichiersExternes(AFichiersExternes) {}
 
 void TXiRapportDImport::DeclarerReferences() {
   TXiRapportDImport_Base::DeclarerReferences();

@@ -16,7 +16,7 @@ inline constexpr Cardinal cGenreFichierRapportDImport = 8;
 class TXiRapportDImport : public TXiRapportDImport_Base {
   QV_CLASSE(TXiRapportDImport)
  public:
-  explicit TXiRapportDImport(TTableVlt<TXiFichierExterne>* AFichiersExternes);
+  explicit TXiRapportDImport(TXiFichierExterne* AFichiersExternes);
 
   // NumeroFichierExterne towards the external files, 0 allowed.
   void DeclarerReferences() override;
@@ -30,7 +30,7 @@ class TXiRapportDImport : public TXiRapportDImport_Base {
   bool FichierRapportExiste(Cardinal ANumero) const;
 
  private:
-  TTableVlt<TXiFichierExterne>* FFichiersExternes;
+  TXiFichierExterne* FFichiersExternes;
 };
 
 }  // namespace qv

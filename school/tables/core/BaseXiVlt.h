@@ -104,11 +104,10 @@ class TBaseXiDor : public TBaseXi {
   }
   TRequetesXi* RequetesEleve() const noexcept { return FRequetesEleve; }
   TRequetesXi* RequetesGroupe() const noexcept { return FRequetesGroupe; }
-  // The table of exactly that class; none when the base has none. A placeholder's is the
-  // placeholder object (TTableVlt).
+  // The table of exactly that class; none when the base has none.
   template <class T>
-  TTableVlt<T>* Table() const {
-    return static_cast<TTableVlt<T>*>(GetTable(T::Classe()));
+  T* Table() const {
+    return static_cast<T*>(GetTable(T::Classe()));
   }
   // The table (parameter object) of the list's class of that name; none when the list has none.
   TXiClientServeur_* TableNommee(std::string_view ANom) const;

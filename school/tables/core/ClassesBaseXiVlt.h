@@ -43,14 +43,11 @@ class TParametresAttenteVlt : public TParametresBase {
 };
 
 // The name of a placeholder table: its descriptor and its record, no object of its own (the
-// base's object is a TXiAttenteVlt). TTableVlt<T> is the class of the object the base holds for
-// T: T itself once built for real.
+// base's object is a TXiAttenteVlt).
 struct TNomAttenteVlt {
   using TEnregistrement = TypeIdentAttente;
   using TObjetTable = TXiAttenteVlt;
 };
-template <class T>
-using TTableVlt = TObjetTableDe<T>;
 
 #define QV_PARAMETRES_VLT(N, C, B, ...) class C;
 #define QV_PARAMETRES_VLT_REEL(N, C, B, ...) class C;

@@ -30,7 +30,7 @@ namespace {
 struct TJournalSuppressions {
   std::vector<std::string> Appels;
   Cardinal Jeu = 0, CoefficientEnEchec = 0;
-  TTableVlt<TXiJeuCoefficient>* Jeux = nullptr;
+  TXiJeuCoefficient* Jeux = nullptr;
   void Noter(const char* AGenre, Cardinal N) {
     Appels.push_back(std::string(AGenre) + std::to_string(N) + (Jeux->ArticleExiste(Jeu) ? "" : " sans jeu"));
   }

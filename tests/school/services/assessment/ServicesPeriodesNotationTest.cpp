@@ -58,7 +58,7 @@ class TReglagesEssai : public TReglagesEssaiNonConstruit {
   }
 
  private:
-  TTableVlt<TXiRelationPeriodeNotationService>* Table() { return TableDeBase<TXiRelationPeriodeNotationService>(BaseXi()); }
+  TXiRelationPeriodeNotationService* Table() { return TableDeBase<TXiRelationPeriodeNotationService>(BaseXi()); }
 };
 
 class ServicesPeriodesNotation : public ::testing::Test {

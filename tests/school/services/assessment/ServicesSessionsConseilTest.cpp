@@ -69,7 +69,7 @@ class TCoursConseilEssai : public TCoursConseilEssaiNonConstruit {
   }
 
  private:
-  TTableVlt<TXiCours>* Table() { return TableDeBase<TXiCours>(BaseXi()); }
+  TXiCours* Table() { return TableDeBase<TXiCours>(BaseXi()); }
 };
 
 // The class councils' service as the sessions call it: its array deletion on the councils'
@@ -84,7 +84,7 @@ class TConseilsEssai : public TConseilsEssaiNonConstruit {
     Recenser<IServiceConseilDeClasse>(cMasqueServiceServeurSeul);
   }
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& AConseils, TypeOptionOperationTableau AOption) override {
-    TTableVlt<TXiConseilDeClasse>* Conseils = TableDeBase<TXiConseilDeClasse>(BaseXi());
+    TXiConseilDeClasse* Conseils = TableDeBase<TXiConseilDeClasse>(BaseXi());
     return OperationTableau(this, Conseils, TGenreOperationTableau::Suppression, AConseils, AOption,
                             [&](Cardinal N) { SupprimerArticleVerifie(Conseils, N); });
   }

@@ -71,7 +71,7 @@ class TServiceContenuDeCoursEssai : public TServiceContenuDeCoursNonConstruit {
   }
 
  private:
-  TTableVlt<TXiContenuDeCours>* Contenus() { return TableDeBase<TXiContenuDeCours>(BaseXi()); }
+  TXiContenuDeCours* Contenus() { return TableDeBase<TXiContenuDeCours>(BaseXi()); }
 };
 QV_DEFINIR_CLASSE(TServiceContenuDeCoursEssai, TServicesBaseTransactionnel)
 

@@ -34,7 +34,7 @@ TEST_F(NetBaseDorListe, LaListeFixeA344PlacesDansLOrdreDesDonnees) {
   EXPECT_EQ(OrdreFichiersAnciens().size(), 175u);
   EXPECT_THROW(RecenserInstanciateurNet(u"INCONNUE", nullptr), EListError);
 
-  // From 20 a slot without an instantiator of its own gets the placeholder layout, in list
+  // From 20 a slot without an instantiator of its own gets the ident-only layout, in list
   // order; below 20 nothing. Every slot has its layout now: one is unbound for the test.
   RecenserInstanciateurNet(u"RELATIONTRAVAILAFAIREELEVE", nullptr);
   struct TRetablir {
@@ -43,7 +43,7 @@ TEST_F(NetBaseDorListe, LaListeFixeA344PlacesDansLOrdreDesDonnees) {
   TBaseDorEssai Base;
   Base.Charger(PQV_VELTRAC, {21, 0, 0, 15});
   TNetXi* EnAttente = Base.Net().TrouverNetXi(u"RELATIONTRAVAILAFAIREELEVE");
-  ASSERT_TRUE(dynamic_cast<TNetXiAttente*>(EnAttente));
+  ASSERT_TRUE(dynamic_cast<TNetXiDorType<TypeIdentAttente>*>(EnAttente));
   EXPECT_EQ(Base.Net().TablesInstanciees().front(), Base.Net().TrouverNetXi(u"ACTEMEDICAL"));
   EXPECT_EQ(Base.Net().TablesInstanciees()[265], EnAttente);
   EXPECT_EQ(EnAttente->GetTable(), nullptr);

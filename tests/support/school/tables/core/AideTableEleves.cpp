@@ -7,8 +7,8 @@ namespace qv {
 namespace test {
 namespace {
 
-TTableVlt<TXiEleve>* Eleves(const TBaseXi& ABase) {
-  return static_cast<TTableVlt<TXiEleve>*>(ABase.GetTable(TXiEleve::Classe()));
+TXiEleve* Eleves(const TBaseXi& ABase) {
+  return static_cast<TXiEleve*>(ABase.GetTable(TXiEleve::Classe()));
 }
 
 }  // namespace
