@@ -15,7 +15,6 @@
 #include "core/ordres/Initialisation.h"
 #include "school/services/assessment/ServiceHistorique.h"
 #include "school/services/assessment/ServicesResultatsCompetences.h"
-#include "school/services/assessment/ServicesNotationProvisoires.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/people/ServiceEleve.h"
 #include "school/services/people/ServiceProfesseurHistorique.h"

@@ -52,9 +52,9 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   // The external files' service has no creation yet: the table's checked creation.
   Cardinal CreerFichierExterne(TBaseXi* ABase, const String& ACheminRelatif, Cardinal AGenre, Int64 ATaille,
                                const String& AChecksum) override;
-  // The civilities' and history classes' services are not built yet: their operations act on
-  // the real tables (school/stored/people/OperationsTablesProvisoires.h); a class is created by
-  // the base's class service when its list holds one, else on the table likewise.
+  // The civilities', classes' and history classes' operations go through the base's services
+  // when its list holds them, else act on the real tables
+  // (school/stored/people/OperationsTablesDirectes.h).
   void ModifierOrigineCreationCivilite(TBaseXi* ABase, Cardinal ANumero, TypeOrigineCreationCivilite AOrigine) override;
   Cardinal CreerCivilite(TBaseXi* ABase, const TypeCivilite& ACivilite) override;
   Cardinal CreerClasse(TBaseXi* ABase, const String& ANom, bool ACreationClasseParDefaut) override;

@@ -7,8 +7,6 @@
 #include "school/helpers/VltPeriodeNotation.h"
 #include "school/helpers/VltRelationPeriodeNotationClasse.h"
 #include "school/helpers/VltService.h"
-#include "school/services/assessment/I_ServicesNotationProvisoires.h"
-#include "school/services/teaching/I_ServicesServiceProvisoires.h"
 #include "school/tables/assessment/Requetes_Devoir.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"

@@ -2,7 +2,7 @@
 
 #include "school/services/assessment/I_ServiceAppreciation.h"
 #include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
-#include "school/services/assessment/I_ServicesEvaluationProvisoires.h"
+#include "school/services/assessment/I_ServiceEvaluation.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/tables/assessment/TableDor_Appreciation.h"
 #include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"

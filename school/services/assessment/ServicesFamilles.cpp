@@ -4,7 +4,8 @@
 
 #include "core/ordres/OrdreInvocationService.h"
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/services/assessment/I_ServicesEvaluationProvisoires.h"
+#include "school/services/assessment/I_ServiceAppreciationGenerique.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 #include "school/services/core/NumerosParGenre.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/assessment/TableDor_AppreciationGenerique.h"

@@ -11,7 +11,7 @@
 #include "school/services/assessment/I_ServiceRelationEvaluationEleve.h"
 #include "school/services/assessment/I_ServiceRelationEvaluationSousItem.h"
 #include "school/services/assessment/I_ServiceSousItem.h"
-#include "school/services/assessment/I_ServicesNotationProvisoires.h"
+#include "school/services/assessment/I_ServiceInfosBrevetEleve.h"
 #include "school/services/assessment/OrdresReferentielCompetences.h"
 #include "school/services/assessment/ServicesEvaluationsCompetences.h"
 #include "school/services/core/I_ServiceMetaMatiere.h"

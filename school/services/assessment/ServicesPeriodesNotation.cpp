@@ -7,9 +7,10 @@
 #include "school/services/assessment/I_ServiceJeuCoefficient.h"
 #include "school/services/assessment/I_ServiceRelationDevoirService.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationService.h"
-#include "school/services/assessment/I_ServicesEvaluationProvisoires.h"
+#include "school/services/assessment/I_ServiceRelationEleveJeuCoefficient.h"
+#include "school/services/assessment/I_ServiceRelationPeriodeNotationEleve.h"
+#include "school/tables/parameters/ParametresDor_Brevet.h"
 #include "school/services/assessment/I_ServiceSessionConseil.h"
-#include "school/services/assessment/I_ServicesNotationProvisoires.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/assessment/TableDor_Appreciation.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
@@ -27,6 +28,7 @@
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "services/ServicesBase.h"
+#include "school/services/assessment/I_ServiceRelationPeriodeNotationClasse.h"
 
 namespace qv {
 

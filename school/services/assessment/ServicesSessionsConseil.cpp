@@ -10,7 +10,7 @@
 #include "school/services/assessment/I_ServiceCoursGenantSession.h"
 #include "school/services/assessment/I_ServiceIndisponibiliteConseil.h"
 #include "school/services/assessment/I_ServiceIndisponibiliteParticipantConseil.h"
-#include "school/services/assessment/I_ServicesEvaluationProvisoires.h"
+#include "school/services/assessment/I_ServiceConseilDeClasse.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/assessment/Requetes_IndisponibiliteParticipantConseil.h"
 #include "school/tables/assessment/Requetes_SessionsConseil.h"

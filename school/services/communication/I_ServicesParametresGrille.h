@@ -2,8 +2,8 @@
 // places and sequences, half-board, breaks, free half-days, the grid imposed from outside, the
 // absences' half-day place) and IServiceParametresLibelle (the fortnights' labels, the places'
 // hour labels and their display, the sequences' labels), their operations in wire order (a
-// client sends 3 + the position). The server's stand-ins (ServicesParametresGrilleProvisoires.h)
-// answer them through the parameter objects' setters.
+// client sends 3 + the position). Their services (ServicesParametres.h) answer them through
+// the parameter objects' setters.
 #pragma once
 
 #include "core/base/Types.h"

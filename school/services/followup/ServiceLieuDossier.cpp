@@ -3,7 +3,7 @@
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/I_ServiceDossier.h"
 #include "school/services/followup/I_ServiceProgrammationPunition.h"
-#include "school/services/followup/I_ServicesSuiviElevesProvisoires.h"
+#include "school/services/followup/I_ServiceReportPunition.h"
 #include "school/services/followup/ServiceSuiviStage.interface.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
 #include "school/tables/assessment/TableDor_LieuDossier.h"

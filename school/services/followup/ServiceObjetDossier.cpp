@@ -6,7 +6,6 @@
 #include "school/services/followup/I_ServiceDossier.h"
 #include "school/services/core/I_ServicePunition.h"
 #include "school/services/core/I_ServiceSanction.h"
-#include "school/services/followup/I_ServicesSuiviElevesProvisoires.h"
 #include "school/services/followup/ServiceSuiviStage.interface.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
 #include "school/tables/assessment/TableDor_ObjetDossier.h"

@@ -9,7 +9,7 @@
 #include "school/services/followup/BaseDorSuivi.h"
 #include "school/services/followup/I_ServiceOffreDeStage.h"
 #include "school/services/followup/I_ServiceStage.h"
-#include "school/services/followup/I_ServicesSuiviElevesProvisoires.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 #include "school/tables/assessment/Requetes_Stage.h"
 #include "school/tables/assessment/TableDor_DatesSession.h"
 #include "school/tables/contacts/TableDor_OffreDeStage.h"

@@ -5,10 +5,10 @@
 //       table's checked operations
 //
 // The history records' service is built (school/services/assessment/I_ServiceHistorique.h,
-// included).
-//
-// The assessment's (diploma data, the classes' grading periods) are in
-// school/services/assessment/I_ServicesNotationProvisoires.h, included.
+// included), and so are the assessment's and the forecasts' services that the students' and
+// classes' services call (diploma data, year appraisals, general coefficients, history
+// evaluations, subject/MEF links, forecast classes, services and structures), whose interfaces
+// are included.
 //
 // Their operations are not at the positions of the full interfaces, so they are registered for
 // the server's own code only (cMasqueServiceServeurSeul): no client reaches them. The
@@ -31,8 +31,18 @@
 #include "school/services/people/I_ServicePrecisionDroit.h"
 #include "school/services/people/I_ServiceVille.h"
 #include "school/services/assessment/I_ServiceHistorique.h"
-#include "school/services/assessment/I_ServicesNotationProvisoires.h"
+#include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
+#include "school/services/assessment/I_ServiceCoefficientGeneral.h"
+#include "school/services/assessment/I_ServiceEvaluationHistorique.h"
+#include "school/services/assessment/I_ServiceInfosBrevetEleve.h"
+#include "school/services/core/I_ServiceRelationMatiereMEF.h"
+#include "school/services/core/I_ServiceServicePrevisionnel.h"
+#include "school/services/core/I_ServicesClassesPrev.h"
+#include "school/services/core/I_ServicesStructuresPRV.h"
+#include "school/services/core/Types_ServicesPersonnesDor.h"
+#include "school/tables/timetable/TableDor_ServicePrevisionnel.enregistrement.h"
 #include "tables/ResultatOperationTableau.h"
+#include "school/services/assessment/I_ServiceRelationPeriodeNotationClasse.h"
 
 namespace qv {
 

@@ -1,11 +1,10 @@
 // Stand-ins, under the GUIDs of the services they stand for, that the staff, inspector and student
 // deletions call, holding only the operations called (their positions are not the full
-// interfaces', so they are registered for the server's own code only): the photos' and the national
-// imports' here, and, included, each subsystem's own list (the
-// assessment's, the follow-up's, the communication's; the timetable's, declared below the
-// people's services, are registered in school/services/timetable). Their tables are not built yet: each records its calls
-// (TServiceEnregistreur::Appels, arrays by their elements, an out number answered 0) and changes
-// nothing.
+// interfaces', so they are registered for the server's own code only): the national imports'
+// here (the timetable's, declared below the people's services, are registered in
+// school/services/timetable). Each records its calls (TServiceEnregistreur::Appels, arrays by
+// their elements, an out number answered 0) and changes nothing. Included with them, the whole
+// interfaces of the other subsystems' services that these deletions call.
 #pragma once
 
 #include "core/base/Types.h"
@@ -20,7 +19,39 @@
 #include "school/services/assessment/I_ServiceIndisponibiliteParticipantConseil.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
 #include "school/services/core/I_ServiceVisaCahierDeTexte.h"
-#include "school/services/core/I_ServicesRessourcesProvisoires.h"
+#include "school/services/assessment/I_ServiceAppreciation.h"
+#include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
+#include "school/services/assessment/I_ServiceAppreciationGenerique.h"
+#include "school/services/assessment/I_ServiceCoefficientGeneral.h"
+#include "school/services/assessment/I_ServiceConseilDeClasse.h"
+#include "school/services/assessment/I_ServiceEvaluation.h"
+#include "school/services/assessment/I_ServiceEvaluationHistorique.h"
+#include "school/services/assessment/I_ServiceInfosBrevetEleve.h"
+#include "school/services/assessment/I_ServiceJeuCoefficient.h"
+#include "school/services/assessment/I_ServiceNoteDEleve.h"
+#include "school/services/assessment/I_ServiceOrientationEleve.h"
+#include "school/services/assessment/I_ServiceRelationEleveCompetence.h"
+#include "school/services/assessment/I_ServiceRelationEleveJeuCoefficient.h"
+#include "school/services/assessment/I_ServiceRelationEleveService.h"
+#include "school/services/assessment/I_ServiceRelationEleveSousItem.h"
+#include "school/services/assessment/I_ServiceRelationEvaluationEleve.h"
+#include "school/services/assessment/I_ServiceRelationOrientationEtablissement.h"
+#include "school/services/assessment/I_ServiceRelationPeriodeNotationEleve.h"
+#include "school/services/core/I_ServiceAbsenceInternat.h"
+#include "school/services/core/I_ServiceAbsenceRepas.h"
+#include "school/services/core/I_ServicePunition.h"
+#include "school/services/core/I_ServiceRelationMatiereMEF.h"
+#include "school/services/core/I_ServiceSanction.h"
+#include "school/services/core/I_ServiceServicePrevisionnel.h"
+#include "school/services/core/I_ServicesClassesPrev.h"
+#include "school/services/core/I_ServicesStructuresPRV.h"
+#include "school/services/followup/I_ServiceDossier.h"
+#include "school/services/followup/I_ServiceProgrammationPunition.h"
+#include "school/services/followup/I_ServiceReportPunition.h"
+#include "school/services/followup/I_ServiceStatsUtilisateurInternet.h"
+#include "school/tables/core/TableDor_Authentifiant.enregistrement.h"
+#include "school/tables/parameters/ParametresDor_Brevet.h"
+#include "school/tables/timetable/TableDor_ServicePrevisionnel.enregistrement.h"
 #include "school/services/followup/I_ServiceAbsenceRessource.h"
 #include "school/services/followup/I_ServiceViolation.h"
 #include "school/services/assessment/I_ServicesFamilles.h"
@@ -40,11 +71,8 @@
 #include "school/services/core/I_ServiceRelationProfMetaMatiere.h"
 #include "school/services/people/I_ServiceRelationProfNiveau.h"
 #include "school/services/people/I_ServiceRelationProfPoleDisciplinaire.h"
-#include "school/services/core/I_ServicesNiveauxProvisoires.h"
 #include "school/tables/timetable/TableDor_AlignementMatierePrevisionnel.enregistrement.h"
 #include "school/services/core/Types_ServicesPersonnesDor.h"
-#include "school/services/assessment/I_ServicesEvaluationProvisoires.h"
-#include "school/services/assessment/I_ServicesNotationProvisoires.h"
 #include "school/services/communication/I_ServiceLettreEnvoyee.h"
 #include "school/services/communication/ServiceInternetEvenement.interface.h"
 #include "school/services/communication/ServiceInternetInfosDiverses.interface.h"
@@ -56,15 +84,15 @@
 #include "school/services/core/I_ServicePrefsOptim.h"
 #include "school/services/core/I_ServicePrioriteRessourceGroupeDeSalles.h"
 #include "school/services/core/I_ServiceDocumentJoint.h"
-#include "school/services/followup/I_ServicesSuiviElevesProvisoires.h"
 // The absences', lateness' and follow-ups' whole interfaces, which the people's deletions call.
 #include "school/services/core/I_ServiceAbsenceEleve.h"
 #include "school/services/core/I_ServiceRetard.h"
 #include "school/services/core/I_ServiceSuiviAbsenceRetard.h"
-#include "school/services/people/I_ServicesDisciplineProvisoires.h"
 #include "school/services/core/I_ServicePhotos.h"
 #include "school/services/people/I_ServiceResponsableGEP.h"
 #include "tables/ResultatOperationTableau.h"
+#include "school/services/assessment/I_ServiceRelationPeriodeNotationClasse.h"
+#include "school/services/followup/I_ServiceDispense.h"
 
 namespace qv {
 
@@ -105,9 +133,6 @@ QV_INTERFACE_SERVICE(IServiceRelationEleveGEPResponsableGEP, "{A640AF7B-4FB7-44E
   S(IServiceRelationCoursRessource) S(IServiceRelationProfesseurProfesseurGEP)
 
 // Every recording stand-in that the people's cascades reach, whatever its folder, each given to S.
-#define QV_SERVICES_SUIVI_PROVISOIRES_(S)                                                              \
-  QV_SERVICES_PERSONNES_ENREGISTRES_(S) QV_SERVICES_EVALUATION_PROVISOIRES_(S)                           \
-  QV_SERVICES_NOTATION_PROVISOIRES_(S)                                                                   \
-  QV_SERVICES_DISCIPLINE_PROVISOIRES_(S)
+#define QV_SERVICES_SUIVI_PROVISOIRES_(S) QV_SERVICES_PERSONNES_ENREGISTRES_(S)
 
 }  // namespace qv

@@ -43,7 +43,7 @@
 #include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.h"
 #include "school/tables/assessment/TableDor_RelationRencontreResponsable.h"
 #include "school/tables/assessment/TableDor_Rencontre.h"
-#include "school/services/followup/ServicesRencontresProvisoires.h"
+#include "school/services/followup/RetraitResponsableRencontres.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_Devoir.h"

@@ -15,8 +15,6 @@ namespace qv {
 QV_DEFINIR_ENREGISTREURS_(QV_SERVICES_PERSONNES_ENREGISTRES_)
 
 void CreerServicesSuiviProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
-  CreerServicesEvaluationProvisoires(AListe, ABase);
-  CreerServicesNotationProvisoires(AListe, ABase);
   QV_CREER_ENREGISTREURS_(QV_SERVICES_PERSONNES_ENREGISTRES_)
 }
 

@@ -11,8 +11,7 @@
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/core/ServicesEnregistreurs.h"
-#include "school/services/assessment/ServicesEvaluationProvisoires.h"
-#include "school/services/assessment/ServicesNotationProvisoires.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 
 namespace qv {
 

@@ -14,7 +14,7 @@
 #include "school/services/assessment/I_ServiceIndisponibiliteConseil.h"
 #include "school/services/core/NumerosParGenre.h"
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/services/followup/I_ServicesSuiviElevesProvisoires.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
 #include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/tables/assessment/Requetes_Conseils.h"

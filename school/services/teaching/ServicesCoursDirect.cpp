@@ -11,7 +11,7 @@
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/services/core/I_NotificationChgt.h"
 #include "school/services/core/I_ServiceServiceGEP.h"
-#include "school/services/core/I_ServicesRessourcesProvisoires.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 #include "school/services/core/I_ServiceAnnulationCoursDirect.h"
 #include "school/services/core/I_ServiceCahierDeTexte.h"
 #include "school/services/assessment/I_ServiceCoursGenantSession.h"

@@ -9,7 +9,7 @@
 #include "school/services/people/I_ServicePrecisionDroit.h"
 #include "school/services/communication/ServicePublication.interface.h"
 #include "school/services/assessment/I_ServicesFamilles.h"
-#include "school/services/core/I_ServicesRessourcesProvisoires.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 #include "school/services/core/I_ServiceDisponibilite.h"
 #include "school/services/core/I_ServicePrioriteRessourceGroupeDeSalles.h"
 #include "school/services/teaching/GroupesDeSalles.h"

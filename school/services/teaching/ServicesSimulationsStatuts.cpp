@@ -1,7 +1,7 @@
 #include "school/services/teaching/ServicesSimulationsStatuts.h"
 
 #include "school/services/people/I_ServiceProfesseur.h"
-#include "school/services/assessment/I_ServicesNotationProvisoires.h"
+#include "school/services/assessment/I_ServiceCoefficientGeneral.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/assessment/TableDor_RelationClasseSimulation.h"
 #include "school/tables/assessment/TableDor_Simulation.h"

@@ -2,7 +2,9 @@
 
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
-#include "school/services/core/I_ServicesNiveauxProvisoires.h"
+#include "school/services/core/I_ServiceRelationMatiereMEF.h"
+#include "school/services/core/I_ServiceServicePrevisionnel.h"
+#include "school/tables/timetable/TableDor_ServicePrevisionnel.enregistrement.h"
 #include "school/services/teaching/I_ServicesAlignementsPrevisionnels.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/ServicesListesReference.h"

@@ -7,7 +7,6 @@
 #include "school/services/followup/I_ServiceSessionRencontre.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "services/ServiceDeListe.h"
-#include "school/services/followup/I_ServicesSuiviElevesProvisoires.h"
 #include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/timetable/ServiceAlternance.h"
 #include "school/services/timetable/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"

@@ -3,7 +3,7 @@
 #include "core/config/JournalEvenements.h"
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/stored/core/ServicesConversionNet.h"
-#include "school/stored/people/OperationsTablesProvisoires.h"
+#include "school/stored/people/OperationsTablesDirectes.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Civilite.h"
 

@@ -6,7 +6,7 @@
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/stored/core/ServicesConversionNet.h"
-#include "school/stored/people/OperationsTablesProvisoires.h"
+#include "school/stored/people/OperationsTablesDirectes.h"
 #include "school/tables/assessment/TableDor_ClasseHistorique.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"

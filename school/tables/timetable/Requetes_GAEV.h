@@ -53,7 +53,7 @@ class TRequetesGAEV : public TRequetesXi {
 
   // Whether the partitions may take the Gaev flag. The asked parts (those of APartitions) are all
   // examined and every reason found is flagged; the parts they draw in are then examined wave by
-  // wave until one refuses (its flag set, the answer false) or none is left. AConcernees gets the
+  // wave until one refuses (its flag set, the answer false) or none remains. AConcernees gets the
   // partitions of the parts that passed.
   bool ControlerPassageEnGAEV(const TypeEnsembleCardinal& APartitions, Word& ADrapeaux,
                               TypeEnsembleCardinal& AConcernees) const;

@@ -162,7 +162,7 @@ TEST_F(CoursReseau, UnClientDuProduitCreeVerrouilleEtSupprimeDesCoursLAutreEstPr
   for (Cardinal N : Vides) EXPECT_EQ(Cours().Lire(N).Etat, APoser);
   EXPECT_FALSE(Verrou.Notifications[0].Donnees.empty());
 
-  // Deleting all three: without the option the locked one stays; with it, none is left.
+  // Deleting all three: without the option the locked one stays; with it, none remains.
   TypeSession Suppression = Session(
       {{essai::RequeteOperation(Liste(), IServiceCoursDirect::IID, "Supprimer", {V("AListeCours", Tous)}), true}});
   ASSERT_FALSE(essai::ReponseException(Suppression.Reponses[0])) << Texte(Suppression.Reponses[0]);

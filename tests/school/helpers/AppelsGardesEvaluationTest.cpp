@@ -6,7 +6,7 @@
 #include "school/services/assessment/AppelsGardesEvaluation.h"
 #include "school/services/assessment/ServiceAppreciation.h"
 #include "school/services/assessment/ServicesAppreciationsTextes.h"
-#include "school/services/assessment/ServicesEvaluationProvisoires.h"
+#include "school/services/core/ServicesEnregistreurs.h"
 #include "school/tables/assessment/TableDor_Appreciation.h"
 #include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
 #include "school/tables/core/TableDor_Classe.h"

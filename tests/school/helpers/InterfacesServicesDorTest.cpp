@@ -32,7 +32,10 @@
 #include "school/services/people/I_ServiceStage.h"
 #include "school/services/core/I_ServiceSuiviAbsenceRetard.h"
 #include "school/services/followup/I_ServiceSequenceAbsence.h"
-#include "school/services/people/I_ServicesDisciplineProvisoires.h"
+#include "school/services/core/I_ServicePunition.h"
+#include "school/services/core/I_ServiceSanction.h"
+#include "school/services/followup/I_ServiceDossier.h"
+#include "school/services/followup/I_ServiceProgrammationPunition.h"
 #include "school/services/people/I_ServiceRelationStageProfesseur.h"
 #include "school/services/teaching/I_ServiceSalle.h"
 #include "school/services/teaching/I_ServiceSite.h"
@@ -75,7 +78,6 @@ QV_ENREGISTREUR_ESSAI(IServiceSuiviAbsenceRetard)
 QV_ENREGISTREUR_ESSAI(IServiceRetard)
 QV_ENREGISTREUR_ESSAI(IServiceAbsenceFormatGEP)
 QV_ENREGISTREUR_ESSAI(IServiceSequenceAbsence)
-QV_SERVICES_DISCIPLINE_PROVISOIRES_(QV_ENREGISTREUR_ESSAI)
 QV_ENREGISTREUR_ESSAI(IServiceProgrammationPunition)
 QV_ENREGISTREUR_ESSAI(IServicePunition)
 QV_ENREGISTREUR_ESSAI(IServiceDossier)

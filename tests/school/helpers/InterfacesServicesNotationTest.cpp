@@ -14,7 +14,6 @@
 #include "school/services/assessment/I_ServiceRelationDevoirService.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationClasse.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationService.h"
-#include "school/services/assessment/ServicesNotationProvisoires.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/core/BaseXiVlt.h"

@@ -17,7 +17,7 @@
 #include "school/services/assessment/ServicesFamilles.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/services/assessment/ServicesAppreciationsTextes.h"
-#include "school/services/assessment/ServicesNotationProvisoires.h"
+#include "school/services/core/ServicesEnregistreurs.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/tables/assessment/TableDor_AppreciationGenerique.h"
 #include "school/tables/core/TableDor_Contrat.h"

@@ -14,7 +14,6 @@
 #include "school/helpers/VltService.h"
 #include "school/services/assessment/ServicesCoefficients.h"
 #include "school/services/assessment/ServiceBulletin.h"
-#include "school/services/assessment/ServicesNotationProvisoires.h"
 #include "school/services/assessment/ServicesPeriodesNotation.h"
 #include "school/services/assessment/ServicesDevoirs.h"
 #include "school/services/assessment/ServicesReglagesPeriodes.h"

@@ -7,7 +7,9 @@
 #include "school/services/assessment/ServiceAppreciation.h"
 #include "school/services/assessment/ServicesCoefficients.h"
 #include "school/services/assessment/ServicesDevoirs.h"
-#include "school/services/assessment/ServicesNotationProvisoires.h"
+#include "core/ordres/OrdreInvocationService.h"
+#include "school/services/assessment/I_ServiceAppreciation.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationService.h"
 #include "school/services/assessment/ServicesPeriodesNotation.h"
 #include "school/services/assessment/ServicesReglagesPeriodes.h"
@@ -27,6 +29,7 @@
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"
+#include "school/services/assessment/I_ServiceRelationPeriodeNotationClasse.h"
 
 namespace qv {
 namespace test {

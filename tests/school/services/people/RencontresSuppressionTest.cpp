@@ -8,7 +8,7 @@
 
 #include "school/services/followup/I_ServiceRelationRencontreMatiere.h"
 #include "school/services/followup/I_ServiceSessionRencontre.h"
-#include "school/services/followup/ServicesRencontresProvisoires.h"
+#include "school/services/followup/RetraitResponsableRencontres.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
 #include "school/services/people/I_ServiceResponsable.h"

@@ -39,7 +39,7 @@
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
-#include "school/services/core/I_ServicesRessourcesProvisoires.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "services/ExceptionsServices.h"

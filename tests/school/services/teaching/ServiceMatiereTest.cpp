@@ -13,7 +13,11 @@
 #include "core/base/Unicode.h"
 
 #include "school/services/assessment/ServicesAppreciationsTextes.h"
-#include "school/services/assessment/ServicesNotationProvisoires.h"
+#include "school/services/assessment/I_ServiceEvaluation.h"
+#include "school/services/assessment/I_ServiceEvaluationHistorique.h"
+#include "school/services/core/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesEnregistreurs.h"
+#include "school/tables/timetable/TableDor_ServicePrevisionnel.enregistrement.h"
 #include "school/services/teaching/ServiceMatiere.h"
 #include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
 #include "school/services/teaching/I_ServicesAlignementsPrevisionnels.h"

@@ -15,7 +15,6 @@
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/teaching/ServicesListesEtablissement.h"
 #include "school/services/people/ServicesListesReference.h"
-#include "school/services/assessment/ServicesNotationProvisoires.h"
 #include "school/services/assessment/ServicesOrientationEleve.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "core/ordres/OrdreInvocationService.h"
-#include "school/services/core/I_ServicesNiveauxProvisoires.h"
+#include "school/services/core/I_ServiceRelationMatiereMEF.h"
+#include "school/services/core/I_ServicesStructuresPRV.h"
+#include "school/tables/timetable/TableDor_ServicePrevisionnel.enregistrement.h"
 #include "school/services/people/ServiceProfesseur.h"
 #include "school/services/teaching/ServiceServicePrevisionnel.h"
 #include "school/services/teaching/ServicesPonderationsModalites.h"

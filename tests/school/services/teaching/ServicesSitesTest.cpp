@@ -4,7 +4,6 @@
 // commands, and the predefined zones.
 #include <gtest/gtest.h>
 
-#include "school/services/core/I_ServicesRessourcesProvisoires.h"
 #include "school/services/people/ServicesEtablissements.h"
 #include "school/services/teaching/ServicesSalles.h"
 #include "school/services/teaching/ServicesSites.h"

@@ -13,7 +13,7 @@
 #include "core/base/Chaines.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "school/stored/core/ServicesConversionNet.h"
-#include "school/stored/people/OperationsTablesProvisoires.h"
+#include "school/stored/people/OperationsTablesDirectes.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableCP_FichierExterne.h"

@@ -1,4 +1,4 @@
-#include "school/services/followup/ServicesRencontresProvisoires.h"
+#include "school/services/followup/RetraitResponsableRencontres.h"
 
 #include <algorithm>
 

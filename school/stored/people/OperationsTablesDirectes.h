@@ -1,4 +1,6 @@
-// What the services of civilities, classes, history classes and letter templates do, until they are built: each
+// The reading's conversions' operations made on the base's tables themselves, for a base that
+// offers no service for them (the civilities, classes, history classes...) and for those that
+// go through no service (the letter templates, report cards, absence sequences...): each
 // operation acts on the base's real table through its checked operation (so that the change is
 // recorded as any change of the base) and raises as the table does; a base without the table
 // raises too.

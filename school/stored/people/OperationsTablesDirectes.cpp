@@ -1,4 +1,4 @@
-#include "school/stored/people/OperationsTablesProvisoires.h"
+#include "school/stored/people/OperationsTablesDirectes.h"
 
 #include <filesystem>
 #include <fstream>
