@@ -3,7 +3,6 @@
 #include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
 
-#include "school/tables/core/DefautsEtablissementVlt.h"
 #include "school/tables/parameters/OutilsTablesVlt.h"
 #include "school/tables/parameters/TypesGenresVlt.h"
 
@@ -11,20 +10,7 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TXiPartition, TXiPartition_Base)
 
-namespace {
-
-// While the classes are a placeholder table (idents only) there is no empty class.
-template <class TClasses = TXiClasse>
-Cardinal NumeroClasseVideTable(TClasses* ATable) {
-  if constexpr (detail_vlt::cEstTableAttente<TClasses>)
-    return 0;
-  else
-    return ATable ? ATable->NumeroClasseVide() : 0;
-}
-
-}  // namespace
-
-Cardinal NumeroClasseVideDe(TXiClasse* AClasses) { return NumeroClasseVideTable(AClasses); }
+Cardinal NumeroClasseVideDe(TXiClasse* AClasses) { return AClasses ? AClasses->NumeroClasseVide() : 0; }
 
 void TXiPartition::DeclarerValeursInterdites() {
   TXiPartition_Base::DeclarerValeursInterdites();
