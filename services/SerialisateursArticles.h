@@ -24,8 +24,8 @@
 //   TSerialisateurArticle                the record's size (Int32), the stored table's name
 // The record's size is that of the table's record in the original 32-bit build (the stored
 // size of its type descriptor), not this build's. A table's name is the name of its stored
-// form: its persistence's, else, for a table that has no stored form in the base (its layout
-// not built yet), the name its stored base's list of data gives it (DefinirNomDonneeSansForme).
+// form: its persistence's, else, for a table that has no stored form in the base, the name its
+// stored base's list of data gives it (DefinirNomDonneeSansForme).
 // Read back, each name is looked up in the formatter's serialisation context, where it must
 // name a stored table (TNetXi): another object is refused with EInvalidCast, an unknown name
 // with a read error.

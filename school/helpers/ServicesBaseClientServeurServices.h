@@ -1,10 +1,7 @@
 // The services that the client/server base's load-time corrections and the login duplicator call
 // (school/stored/people/ServicesBaseClientServeur.h), published by the services layer: each operation
 // takes its service from the base's proxy list at the call, and raises "Service non recensé"
-// when the list has none (the services of addresses, student relations, civilities, levels,
-// meta-subjects, the students' e-mail permission, and
-// those of the guardians', staff members' and tutors' tables, are not built yet; the steps that
-// call them skip each record so refused).
+// when the list has none (the steps that call them skip each record so refused).
 #pragma once
 
 #include "school/stored/people/ServicesBaseClientServeur.h"
@@ -37,8 +34,7 @@ class TServicesBaseClientServeurServices : public TObjetInterfacable, public vir
   void SupprimerNiveau(TBaseXi* ABase, Cardinal ANumeroNiveau) override;
   void ModifierPilierDeCompetenceMetaMatiere(TBaseXi* ABase, Cardinal ANumeroMetaMatiere, Cardinal ANumeroPilier) override;
   void ModifierEmailAutoriseEleve(TBaseXi* ABase, Cardinal ANumeroEleve, bool AEmailAutorise) override;
-  // The external-file service registered under its GUID in the base's list (the server's
-  // stand-in until the service is built).
+  // The external-file service registered under its GUID in the base's list.
   bool OffreServiceFichierExterne(TBaseXi* ABase) override;
   void SupprimerFichiersObsoletes(TBaseXi* ABase) override;
   void RollBackFichiersExternes(TBaseXi* ABase) override;

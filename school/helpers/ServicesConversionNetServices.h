@@ -2,10 +2,9 @@
 // (school/stored/core/ServicesConversionNet.h), published by the services layer: a login record is
 // created (and deleted) by the login-record service of the base's proxy list, which must hold it;
 // an address and a history student by the base's address and former-student services when its
-// list holds them. The services of towns and guardian links are not built yet: their operations,
-// and those of addresses and history students on a list without their services, go to the
-// stand-ins given at publication, and without them they raise "Service non recensé", which the
-// layouts take as a refusal.
+// list holds them. On a list without their services, the operations of towns, guardian links,
+// addresses and history students go to the stand-ins given at publication, and without them
+// they raise "Service non recensé", which the layouts take as a refusal.
 #pragma once
 
 #include "school/stored/core/ServicesConversionNet.h"
@@ -82,13 +81,14 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   Cardinal CreerResponsableAvecInfosComplet(TBaseXi* ABase, const TypeResponsable& AResponsable,
                                             const TypeCoordonnees& ACoordonnees, const TypeAuthentifiant& AAuthentifiant,
                                             const TypeAuthentifiant& AAuthentifiantENT) override;
-  // The former teachers' service is not built yet: the stand-ins.
+  // The former teachers' service of the base when its list holds it, else the stand-ins.
   Cardinal CreerProfesseurHistorique(TBaseXi* ABase, const String& ANom, const String& APrenom,
                                      Cardinal ANumeroCivilite) override;
-  // The news categories' service is not built: the table's checked operations.
+  // The news categories' service of the base when its list holds it, else the table's checked
+  // operations.
   Cardinal CreerInternetCategorie(TBaseXi* ABase, const String& ANom, bool AAvecReponse, bool APubliee) override;
   void CreerImageInternetCategorie(TBaseXi* ABase, Cardinal ANumeroCategorie, const TBytes& AImage) override;
-  // The settings tree's table, until its service is built.
+  // The settings tree's service of the base when its list holds it, else its table.
   Cardinal CreerPublicationSurInternet(TBaseXi* ABase, Cardinal AIdentPere, const String& ANom, Cardinal AIndice,
                                        TypeHttpVariable ATypeVariable, const String& AValeur, Cardinal ARangPublication,
                                        bool APublie) override;
@@ -122,8 +122,8 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   Cardinal CreerBulletin(TBaseXi* ABase, const String& ANom) override;
   Cardinal CreerMention(TBaseXi* ABase, const String& ALibelle) override;
   Cardinal CreerMaquetteReleve(TBaseXi* ABase, const String& ALibelle) override;
-  // The grading periods' and their level links' services are not built yet: the tables' checked
-  // creation and change.
+  // The grading periods' and their level links' services of the base when its list holds them,
+  // else the tables' checked creation and change.
   Cardinal CreerPeriodeNotation(TBaseXi* ABase, const TypePeriodeNotation& APeriode) override;
   void ModifierLibellePeriodeNotation(TBaseXi* ABase, Cardinal ANumero, const String& ALibelle) override;
   Cardinal CreerRelationNiveauPeriodeNotation(TBaseXi* ABase, Cardinal ANumeroPeriode, Cardinal ANumeroNiveau) override;
@@ -184,7 +184,7 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   Cardinal CreerRelationCahierDeTexteElement(TBaseXi* ABase, Cardinal ANumeroCahierDeTexte, TypeGenreElementCDT AGenre,
                                              Cardinal ANumeroElement) override;
   Cardinal CreerVisaCahierDeTexte(TBaseXi* ABase, const TypeVisaCahierDeTexte& AVisa) override;
-  // The competence framework's services are not built yet: the tables' checked operations; a
+  // The competence framework: the tables' checked operations (not through its services); a
   // pillar removed after the load is journalled after a copy of the file as read.
   Cardinal CreerNiveauDAcquisition(TBaseXi* ABase, const TypeNiveauDAcquisition& ANiveau) override;
   void ModifierActifPourNiveauDAcquisition(TBaseXi* ABase, Cardinal ANumero, Byte AActifPour) override;

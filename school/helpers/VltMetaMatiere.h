@@ -8,10 +8,10 @@
 //     built-in long labels of "NIVEAU A2 EN LANGUE REGIONALE" and "PREVENTION SANTE ENVIRONNEMENT"
 //     written again (ECC_MetaMatieres);
 //   - a base from an older version loses its establishment-LV1 relations without LV1
-//     (ECC_TablesProduitSuite) and its speciality-option relations without speciality or option
-//     (ECC_TablesProduitQuatrieme), each deletion journalled after a copy of the file as read.
-//     The orientation-establishment relations' table is not built yet (its records hold their
-//     ident only): its clean-up waits for it.
+//     (ECC_TablesProduitSuite), its orientation-establishment relations without establishment
+//     (ECC_TablesProduitTroisieme) and its speciality-option relations without speciality or
+//     option (ECC_TablesProduitQuatrieme), each deletion journalled after a copy of the file as
+//     read.
 #pragma once
 
 #include "core/base/Types.h"

@@ -522,7 +522,7 @@ TEST_F(ProgrammeTablesStockeesEvaluation, ConseilsDeClasseParLesProxiesGardesApr
 }
 
 // A council session made by its service in a base made by the administration command, with a
-// council on its course (by the tables: the councils' service is not built yet); then, over the
+// council on its course (made on the tables); then, over the
 // network by the published list's wire indexes, client A renames the session, gives it a clock
 // time, a council unavailability, a president's summons and his unavailability, a hindering
 // lesson and locks the council's course, client B hearing of each: all there once the program

@@ -1,5 +1,5 @@
-// The getters of the service interfaces of this folder that no service implements yet, or that
-// stand-ins implement.
+// The getters of the service interfaces of this folder that are defined apart from their
+// services' sources.
 #include "school/services/assessment/I_ServiceAppreciation.h"
 #include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
 #include "school/services/assessment/I_ServiceAppreciationGenerique.h"

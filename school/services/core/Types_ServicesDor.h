@@ -1,10 +1,6 @@
 // What the service interfaces declared with the stored tables of teaching organisation and the
 // timetable need beside their operations: the records they carry, the enumerations not held by
 // a table yet, and the array of course-and-weeks pairs.
-//
-// The record of a table still a placeholder keeps its name here, as the placeholder's record
-// (its Ident alone, school/tables/core/ClassesBaseXiVlt.h): the table built for real replaces
-// the alias by its own record, which the service's implementation is checked against.
 #pragma once
 
 #include <vector>

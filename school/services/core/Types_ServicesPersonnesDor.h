@@ -1,9 +1,6 @@
 // The client kinds that reach the school services, and what the service interfaces of staff
 // reference lists declared with the stored tables need
-// beside their operations: the records they carry. The record of a table still a placeholder
-// keeps its name here, as the placeholder's record (its Ident alone,
-// school/tables/core/ClassesBaseXiVlt.h), until the table is built for real; a table built brings
-// its record's header.
+// beside their operations: the records they carry, each from its table's record header.
 #pragma once
 
 #include "core/base/Types.h"

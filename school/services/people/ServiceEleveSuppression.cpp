@@ -185,7 +185,7 @@ TCardinalDynArray TServiceEleve::Liste(TypeListeEleve AListe, Cardinal ANumero, 
     }
     default:
       (void)AAutre;
-      return {};  // placeholder tables: they hold no row
+      return {};  // the other lists are not read here: none
   }
 }
 

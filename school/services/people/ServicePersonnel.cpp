@@ -373,7 +373,7 @@ TCardinalDynArray TServicePersonnel::Liste(TypeListePersonnel AListe, Cardinal A
       return TableDeBase<TXiStatsUtilisateurInternet>(BaseXi())
           ->GetListeNumerosParUtilisateur(Espace_Etablissement, ANumeroPersonnel);
     default:
-      return {};  // placeholder tables: they hold no row
+      return {};  // the other lists are not read here: none
   }
 }
 

@@ -131,7 +131,7 @@ class TServicePersonnel : public TServicePersonnelNonConstruit {
 
  protected:
   // The numbers of the list AListe for the member (and the council), from its table's index; a
-  // table not built yet holds nothing.
+  // list not read here gives nothing.
   virtual TCardinalDynArray Liste(TypeListePersonnel AListe, Cardinal ANumeroPersonnel, Cardinal ANumeroConseil);
 
  private:

@@ -254,7 +254,7 @@ void TServiceProfesseur::RendreHistorique(Cardinal ANumero, Cardinal AAncien, bo
     else
       Historique->ModifierNumeroProfesseur(H, PH_Professeur, ANumero);
   }
-  // The evaluation history's table is not built yet: the former teacher has none to give back.
+  // The evaluation history is not read here: the former teacher is given none back.
   ServiceRecense<IServiceRelationEleveCompetence>(S)->ModifierIndividuTableau(
       Liste(L::ResultatsCompetenceDeLAncien, ANumero, AAncien), tGI_Professeur, ANumero, OOT_ContinuerSiErreur);
   ServiceRecense<IServiceRelationEleveSousItem>(S)->ModifierIndividuTableau(

@@ -28,7 +28,7 @@ TCardinalDynArray TServiceProfesseurHistorique::Liste(TypeListeProfesseurHistori
     case TypeListeProfesseurHistorique::ResultatsSousItem:
       return TableDeBase<TXiRelationEleveSousItem>(BaseXi())->GetListeRelationsDIndividu(N, tGI_ProfesseurHistorique);
     default:
-      return {};  // the evaluation history's service is not built yet
+      return {};  // the history evaluations are not read here: none
   }
 }
 

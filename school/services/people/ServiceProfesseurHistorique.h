@@ -9,8 +9,8 @@
 
 namespace qv {
 
-// The records that name a former teacher, each read from its table (the tables not built yet
-// hold nothing).
+// The records that name a former teacher, each read from its table (a list not read here gives
+// nothing).
 enum class TypeListeProfesseurHistorique : Byte { ResultatsCompetence, ResultatsSousItem, EvaluationsHistorique };
 
 class TServiceProfesseurHistorique : public TServicesBaseTransactionnel, public virtual IServiceProfesseurHistorique {

@@ -181,7 +181,7 @@ TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal
       return TableDeBase<TXiStatsUtilisateurInternet>(Base)->GetListeNumerosParUtilisateur(Mobile_Professeur, N);
     case L::BasesProfesseurs: return TableDeBase<TXiBasesProfesseurs>(Base)->ListeBasesDuProfesseur(N);
     default:
-      return {};  // placeholder tables: they hold no row
+      return {};  // the other lists are not read here: none
   }
 }
 

@@ -85,7 +85,7 @@ class TServiceEtablissement : public TServiceDorvan,
   Boolean EstSupprimable(Cardinal ANumeroEtablissement, Boolean& AReferenceParElevesOuHistorique) override;
 
  protected:
-  // The records of the step that name the establishment; a placeholder table holds none.
+  // The records of the step that name the establishment; a step not read here gives none.
   virtual TCardinalDynArray Liste(TypeEtape AEtape, Cardinal ANumeroEtablissement);
 
   TXiEtablissement* FTable;

@@ -131,7 +131,7 @@ TCardinalDynArray TServiceCivilite::Liste(TypeEtape AEtape, Cardinal N) {
     case MaitresDeStage: return TableDeBase<TXiMaitreDeStage>(B)->GetListeNumerosParCivilite(N);
     case Entreprises: return TableDeBase<TXiEntreprise>(B)->GetListeNumerosParCiviliteResponsable(N);
     case ResponsablesGEP: return TableDeBase<TXiResponsableGEP>(B)->GetListeNumerosParCivilite(N);
-    default: return {};  // the other tables are not built yet and hold nothing
+    default: return {};  // the other steps' tables are not read here: none
   }
 }
 

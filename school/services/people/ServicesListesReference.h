@@ -115,7 +115,7 @@ class TServiceCivilite : public TServiceTableScolaire<IServiceCivilite, TXiCivil
   void Supprimer(Cardinal ANumeroCivilite) override;
 
  protected:
-  // The records of the step that carry the civility; a table not built yet holds none.
+  // The records of the step that carry the civility; a step not read here gives none.
   virtual TCardinalDynArray Liste(TypeEtape AEtape, Cardinal ANumeroCivilite);
 };
 

@@ -584,7 +584,7 @@ TCardinalDynArray TServiceClasse::Liste(TypeListeClasse AListe, Cardinal N) {
     case L::RelationsSessionDeStage:
       return TableDeBase<TXiRelationSessionDeStageRessource>(Base)->GetListeNumerosParRessource(N, G::Classe);
     default:
-      return {};  // placeholder tables: they hold no row
+      return {};  // the other lists are not read here: none
   }
 }
 

@@ -18,7 +18,7 @@
 namespace qv {
 
 // The lists a class's deletion hands to the other services, in the deletion's order, each of the
-// class's records in one table; the placeholder tables hold nothing.
+// class's records in one table; a list not read here gives nothing.
 enum class TypeListeClasse : Byte {
   RelationsFamille, RelationsMEF, RelationsActualitePublic, RelationsEvenementPublic, JeuxCoefficient,
   CoefficientsGeneraux, RelationsSimulation, ServicesDeMatiere, RelationsPeriodeNotation, RelationsSessionDeStage,
@@ -30,7 +30,7 @@ enum class TypeListeClasse : Byte {
 
 // The records that a change of level or notation kind reads, each with the fields it uses: a
 // student's orientation entries (from their table), and appraisals and the yearly appraisals
-// (tables not built yet).
+// (none read here).
 struct TOrientationDEleve {
   Cardinal Numero = 0;
   TypeGenreOrientation GenreOrientation = CO_Aucune;
@@ -68,8 +68,8 @@ class TServiceClasse : public TServiceTableDorvan<IServiceClasse, TXiClasse> {
  protected:
   // The class's records of the list AListe.
   virtual TCardinalDynArray Liste(TypeListeClasse AListe, Cardinal ANumeroClasse);
-  // The records of the tables not built yet (none here): the student's orientation entries and
-  // appraisals, and every yearly appraisal in ascending number.
+  // The student's orientation entries (from their table) and appraisals, and every yearly
+  // appraisal in ascending number (the appraisals: none read here).
   virtual std::vector<TOrientationDEleve> OrientationsDEleve(Cardinal ANumeroEleve);
   virtual std::vector<TAppreciationDEleve> AppreciationsDEleve(Cardinal ANumeroEleve);
   virtual std::vector<TAppreciationAnnuelleNiveau> AppreciationsAnnuelles();

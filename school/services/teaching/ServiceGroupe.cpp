@@ -268,7 +268,7 @@ TCardinalDynArray TServiceGroupe::Liste(TypeListeGroupe AListe, Cardinal N) {
     }
     case L::Publications: return TableDeBase<TXiPublication>(Base)->GetListeNumerosParRessource(N, GroupeEx);
     default:
-      return {};  // placeholder tables: they hold no row
+      return {};  // the other lists are not read here: none
   }
 }
 

@@ -421,19 +421,19 @@ void TServiceMatiere::Supprimer(Cardinal N) {
     const TRef<IServiceSousMatiere> SousMatieres = ServiceRecense<IServiceSousMatiere>(S);
     for (const Cardinal Sous : DeMatiere(TableDeBase<TXiSousMatiere>(B), &TypeSousMatiere::NumeroMatiereMere))
       SousMatieres->Supprimer(Sous);
-    // The general coefficients are a placeholder table: none to hand on.
+    // The general coefficients are not read here: none to hand on.
     ServiceRecense<IServiceService>(S)->SupprimerTableau(
         TableDeBase<TXiService>(B)->GetListeServicesDeMatiere(N), A);
     ServiceRecense<IServiceDispense>(S)->SupprimerTableau(
         DeMatiere(TableDeBase<TXiDispense>(B), &TypeDispense::NumeroMatiere), A);
-    // The punishments are a placeholder table: none to change.
+    // The punishments are not read here: none to change.
     const Cardinal Ident = FTable->IdentDeNumero(N);
     ServiceRecense<IServiceCorrespondance>(S)->SupprimerTableau(
         Ident ? TableDeBase<TXiCorrespondance>(B)->CorrespondancesDeRessource(MatiereKrT, Ident) : TCardinalDynArray{},
         OOT_ContinuerSiErreur);
     ServiceRecense<IServiceRelationMetaMatiereEleve>(S)->SupprimerTableau(
         TableDeBase<TXiRelationMetaMatiereEleve>(B)->NumerosRelationsDeMatiere(N), A);
-    // The competence evaluations and history evaluations are placeholder tables: empty lists.
+    // The competence evaluations and history evaluations are not read here: empty lists.
     ServiceRecense<IServiceEvaluation>(S)->SupprimerTableau({}, A);
     ServiceRecense<IServiceEvaluationHistorique>(S)->SupprimerTableau({}, A);
     ServiceRecense<IServiceEvaluationHistorique>(S)->SupprimerTableau({}, A);

@@ -26,8 +26,7 @@ class TServiceMatiere : public TServiceTableScolaire<IServiceMatiere, TXiMatiere
   // ignoring case and accents or made, and the living-language flag of that meta-subject.
   void CreerSurModele(const TypeMatiere& AMatiere, Boolean AAvecInitContraintes, Cardinal& ANumeroCree) override;
   // Then, unless the subject is empty: the sub-subjects "Écrit" and "Oral" when asked, and its
-  // meta-subject taking the colour given (the exams' links to meta-subjects are a placeholder
-  // table: no exam's students to link).
+  // meta-subject taking the colour given (no exam's students are linked to it here).
   void Creer(const String& ALibelle, const String& ACode, Cardinal ANumeroMetaMatiere, Integer ACouleur,
              Boolean AAvecSousMatieresParDefaut, Boolean AAvecInitContraintes, Cardinal& ANumeroCree) override;
   void ModifierCode(Cardinal ANumeroMatiere, const String& ACode) override;

@@ -73,7 +73,7 @@ TServiceService::TServiceService(TListeProxiesServicesInvocables* AListeProxies,
 TCardinalDynArray TServiceService::Liste(TypeListeService AListe, Cardinal ANumero) {
   if (AListe == TypeListeService::RelationsElevePilier)
     return TableDeBase<TXiRelationElevePilierDeCompetence>(BaseXi())->GetListeRelationsDeService(ANumero);
-  return {};  // appraisals, annual appraisals and evaluations: placeholder tables
+  return {};  // appraisals, annual appraisals and evaluations: not read here, none
 }
 
 TypeEnsembleCardinal TServiceService::ClassesDeGroupe(Cardinal ANumeroGroupe) {

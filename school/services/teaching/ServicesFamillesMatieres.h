@@ -99,8 +99,8 @@ class TServiceSpecialite : public TServiceTableScolaire<IServiceSpecialite, TXiS
   enum TypeListeSpecialite : Byte { RelationsOption, RelationsEtablissement, ChoixOrientation };
 
  protected:
-  // The option and establishment links of the speciality, from their tables; its students'
-  // orientation choices: their table is a placeholder, which holds none.
+  // The option and establishment links of the speciality and its students' orientation choices,
+  // from their tables.
   virtual TCardinalDynArray Liste(TypeListeSpecialite AListe, Cardinal ANumeroSpecialite);
 };
 

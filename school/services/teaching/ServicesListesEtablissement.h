@@ -67,7 +67,7 @@ class TServiceOption : public TServiceTableDorvan<IServiceOption, TXiOption> {
   void Creer(const String& AOpt1, const String& AOpt2, const String& AOpt3, Cardinal& ANumeroCree) override;
   void Modifier(Cardinal ANumeroOption, const TypeOption& AOption) override;
   // The option's speciality links go with it, one by one (each with its establishments'
-  // offers); the students' orientation choices are a placeholder table, none names an option.
+  // offers); the students' orientation choices that name it lose their option.
   void Supprimer(Cardinal ANumeroOption) override;
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauOptions, TypeOptionOperationTableau AOption) override;
 };

@@ -277,7 +277,7 @@ TCardinalDynArray TServicePartieDeClasse::Liste(TypeListePartieDeClasse AListe, 
     case L::Publications: return TableDeBase<TXiPublication>(Base)->GetListeNumerosParRessource(N, PartieEx);
     case L::Violations: return TableDeBase<TXiViolation>(Base)->GetListeViolationsDeRessource(N, G::PartieDivision);
     default:
-      return {};  // placeholder tables: they hold no row
+      return {};  // the other lists are not read here: none
   }
 }
 

@@ -57,7 +57,7 @@ class TServicePartieDeClasse : public TServiceTableDorvan<IServicePartieDeClasse
                                    TypeOptionOperationTableau AOption) override;
 
  protected:
-  // The part's records of the list AListe (the tables still placeholders hold none).
+  // The part's records of the list AListe (a list not read here gives none).
   virtual TCardinalDynArray Liste(TypeListePartieDeClasse AListe, Cardinal ANumeroPartie);
 
  private:

@@ -14,8 +14,7 @@
 
 namespace qv {
 
-// The calendar's publications are deleted through their service, which records the call: their
-// table is a placeholder, so the list is empty.
+// The calendar's publications, read from their table, are deleted through their service.
 void TServiceCalendrier::Supprimer(Cardinal ANumeroCalendrier) {
   TXi_::VerifierArticle(FTable, ANumeroCalendrier, false);
   const Cardinal Suivant = FTable->PremierCalendrierAutreQue(ANumeroCalendrier);

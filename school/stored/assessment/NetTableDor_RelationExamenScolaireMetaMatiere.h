@@ -25,9 +25,9 @@
 
 namespace qv {
 
-// The exam's paper of that meta-subject as the papers' service makes it until it is built, by
-// the table's checked operations: the pair's paper changed to these values when there is one,
-// else created; its number.
+// The exam's paper of that meta-subject as the papers' service makes it, for a base whose list
+// lacks that service, by the table's checked operations: the pair's paper changed to these
+// values when there is one, else created; its number.
 Cardinal AjouterMetaMatiereALExamenScolaireDansTable(TBaseXi* ABase, Cardinal ANumeroMetaMatiere,
                                                      Cardinal ANumeroExamenScolaire, Cardinal AOrdre,
                                                      const String& ACodeEpreuve, Word ACoefficient, bool ANonCalculee,

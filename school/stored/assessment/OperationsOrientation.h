@@ -1,7 +1,7 @@
 // The creations of the orientation catalogue, the opinions and the grid models on the tables'
 // checked operations: what IServicesConversionNet's creations do (school/stored/core/
-// ServicesConversionNet.h) where the service is not built, and what the tests' stand-ins of those
-// services call. Each raises as the table does (a reference refused, a key already held, the base
+// ServicesConversionNet.h) where the base's list lacks the service, and what the tests'
+// stand-ins of those services call. Each raises as the table does (a reference refused, a key already held, the base
 // without the table: "Table absente").
 #pragma once
 

@@ -23,9 +23,8 @@ const TXiClientServeur_* TableDuGenre(const TNetXiDor& ATable, Byte AGenre) {
 }
 
 // A reference to the table of the school base's list named ANomTable (a table the layout's folder
-// does not reach, or a placeholder, which holds nothing): read (ident into number, ALire) or
-// written, with the reference's own error when the article is missing; a base without that
-// table finds nothing.
+// does not reach): read (ident into number, ALire) or written, with the reference's own error
+// when the article is missing; a base without that table finds nothing.
 Cardinal ConvertirReferenceNommee(const TNetXiDor& ATable, std::string_view ANomTable, Cardinal AValeur,
                                   bool AObligatoire, bool ALire, TRef<IErreur>& AErreur);
 

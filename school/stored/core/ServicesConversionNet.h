@@ -337,8 +337,8 @@ struct IServicesConversionNet : virtual IInterface {
   // The built-in grading periods and the mock exams' level links (their built-in articles'
   // managers): IServicePeriodeNotation.Creer (label, abbreviation, rhythm and ranks, modifiable),
   // IServicePeriodeNotation.ModifierLibelle, IServiceRelationNiveauPeriodeNotation.Creer (period,
-  // level); until those services are built, the tables' checked operations. Without the services
-  // layer, "Service non recensé".
+  // level); on a base whose list lacks those services, the tables' checked operations. Without
+  // the services layer, "Service non recensé".
   virtual Cardinal CreerPeriodeNotation(TBaseXi* ABase, const TypePeriodeNotation& APeriode);
   virtual void ModifierLibellePeriodeNotation(TBaseXi* ABase, Cardinal ANumero, const String& ALibelle);
   virtual Cardinal CreerRelationNiveauPeriodeNotation(TBaseXi* ABase, Cardinal ANumeroPeriode, Cardinal ANumeroNiveau);
@@ -418,7 +418,7 @@ struct IServicesConversionNet : virtual IInterface {
   virtual Cardinal CreerMotifRetard(TBaseXi* ABase, const TypeMotifRetard& AMotif);
   // The built-in SMS templates (their built-in articles' manager): IServiceSMSType.Creer (origin,
   // kind of recipient, category, title, text, products and visibility of the template given);
-  // until that service is built, the table's checked creation. Without the services layer,
+  // the services layer makes it by the table's checked creation. Without the services layer,
   // "Service non recensé".
   virtual Cardinal CreerSMSType(TBaseXi* ABase, const TypeSMSTypeCP& ASMSType);
   // An older base's homework joined to its entry: IServiceRelationCahierDeTexteElement.Creer
@@ -436,7 +436,7 @@ struct IServicesConversionNet : virtual IInterface {
   // pillar, stage), IServiceRelationElevePilierDeCompetence.Creer (student, pillar, stage,
   // service) and .ModifierNiveauDAcquisition, .ModifierService,
   // IServiceRelationEleveCompetence.ModifierNiveauDAcquisition and .ModifierDateEvaluation,
-  // IServiceRelationEleveSousItem.Creer (the result as given); until those services are built,
+  // IServiceRelationEleveSousItem.Creer (the result as given); the services layer makes them by
   // the tables' checked operations. Without the services layer, "Service non recensé".
   virtual Cardinal CreerNiveauDAcquisition(TBaseXi* ABase, const TypeNiveauDAcquisition& ANiveau);
   // IServiceNiveauDAcquisition.ModifierActifPour: the validations a level serves (bit 0
@@ -462,8 +462,8 @@ struct IServicesConversionNet : virtual IInterface {
   // here), .ModifierOrdre; IServiceRelationPalierPilierDeCompetence.Creer, .Modifier (the link as
   // given) and .ModifierAvecSousItems; IServiceElementPilierDeCompetence.CreerSurModele,
   // .ModifierLibelle and .ModifierPalier; IServiceCompetence.CreerSurModele and .ModifierSurModele;
-  // IServiceSousItem.CreerSurModele and .Modifier. Until those services are built, the tables'
-  // checked operations. Without the services layer, "Service non recensé".
+  // IServiceSousItem.CreerSurModele and .Modifier. On a base whose list lacks those services, the
+  // tables' checked operations. Without the services layer, "Service non recensé".
   virtual Cardinal CreerPalier(TBaseXi* ABase, const TypePalier& APalier);
   virtual void ModifierPalier(TBaseXi* ABase, Cardinal ANumero, const TypePalier& APalier);
   virtual void EchangerOrdrePaliers(TBaseXi* ABase, Cardinal ANumero1, Cardinal ANumero2);
@@ -495,8 +495,8 @@ struct IServicesConversionNet : virtual IInterface {
   // IServiceNaturePunition.Creer and IServiceNatureSanction.Creer (label and kind of the record),
   // IServiceActeurDossier.Creer and .Modifier, IServiceLieuDossier.CreerSurModele and
   // .ModifierSurModele, IServiceObjetDossier.Creer and .Modifier (the record as given),
-  // IServiceReportPunition.Creer (the date); until those services are built, the tables' checked
-  // operations. Without the services layer, "Service non recensé".
+  // IServiceReportPunition.Creer (the date); on a base whose list lacks those services, the
+  // tables' checked operations. Without the services layer, "Service non recensé".
   virtual Cardinal CreerNaturePunition(TBaseXi* ABase, const TypeNaturePunition& ANature);
   virtual Cardinal CreerNatureSanction(TBaseXi* ABase, const TypeNatureSanction& ANature);
   virtual Cardinal CreerActeurDossier(TBaseXi* ABase, const TypeActeurDossier& AActeur);
@@ -536,8 +536,8 @@ struct IServicesConversionNet : virtual IInterface {
   // exam, order, code, coefficient, not computed, optional), the exam's link of that meta-subject
   // changed when it has one. The diploma records of an older base: IServiceInfosBrevetEleve.Creer
   // (student, stage, student-pillar result, 0 allowed) and .ModifierAvisChefDEtablissement (record,
-  // head teacher's opinion, 0 allowed). Until those services are built, the tables' checked
-  // operations. Without the services layer, "Service non recensé".
+  // head teacher's opinion, 0 allowed). On a base whose list lacks those services, the tables'
+  // checked operations. Without the services layer, "Service non recensé".
   virtual Cardinal CreerNature(TBaseXi* ABase, const String& ALibelle);
   virtual Cardinal CreerSecteurDActivite(TBaseXi* ABase, const String& ALibelle);
   virtual Cardinal AjouterMetaMatiereALExamenScolaire(TBaseXi* ABase, Cardinal ANumeroMetaMatiere,
@@ -557,9 +557,9 @@ struct IServicesConversionNet : virtual IInterface {
   // timetabling product's older meetings (IServiceRelationRencontreMatiere.CreerSurModele), and
   // the grouped-subject links of the students of an oldest base's exams
   // (IServiceRelationMetaMatiereEleve.CreerTableauPourTableauEleve with OOT_ContinuerSiErreur,
-  // its result not examined). Until the services are built, the tables' checked creations; the
-  // last raises "Service non recensé" without its service. Without the services layer, "Service
-  // non recensé".
+  // its result not examined). On a base whose list lacks those services, the tables' checked
+  // creations; the last raises "Service non recensé" without its service. Without the services
+  // layer, "Service non recensé".
   virtual Cardinal CreerTypeDeStage(TBaseXi* ABase, const String& ALibelle);
   virtual Cardinal CreerDatesStage(TBaseXi* ABase, Cardinal ANumeroStage, TDateTime ADateDebut, TDateTime ADateFin);
   virtual Cardinal CreerDatesSession(TBaseXi* ABase, Cardinal ANumeroSession, TDateTime ADateDebut, TDateTime ADateFin);

@@ -235,7 +235,7 @@ void AttestationDepuisCardinal(TNetXiDor& T, Cardinal AValeur, TypeEtatAttestati
 }
 
 // The name of the article of that ident; empty when none, or when the table's record has no
-// name yet (a table still a placeholder).
+// name.
 template <class TEnregistrement, class TTableBase>
 String NomDIdent(const TXiTypee<TEnregistrement, TTableBase>* ATable, Cardinal AIdent) {
   if constexpr (requires(TEnregistrement A) { A.Nom; }) {

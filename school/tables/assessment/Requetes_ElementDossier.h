@@ -1,6 +1,5 @@
 // The dossier elements' queries: they hold the elements, the tables of the records they link
-// (the communications while a placeholder: none) and the places queries, and offer nothing of
-// their own in the server.
+// and the places queries, and offer nothing of their own in the server.
 #pragma once
 
 #include "tables/BaseXi.h"
@@ -17,7 +16,7 @@ class TXiSanction;
 
 class TRequetesElementDossier : public TRequetesXi {
  public:
-  // None of the objects is owned; the communications are null while their table is a placeholder.
+  // None of the objects is owned; the communications' table is taken as any table of the base.
   TRequetesElementDossier(TXiElementDossier* AElements, TXiAbsenceEleve* AAbsences, TXiClientServeur_* ACommunications,
                           TXiDispense* ADispenses, TXiPunition* APunitions, TXiRetard* ARetards,
                           TXiSanction* ASanctions, TRequetesPlaces* APlaces)

@@ -11,8 +11,8 @@ namespace qv {
 class TXiAbsenceRepas : public TXiAbsenceRepas_Base {
   QV_CLASSE(TXiAbsenceRepas)
  public:
-  // The templates' tables are taken as any table of the base: the letters' table lives in a
-  // folder this one does not reach, the SMS one is still a placeholder.
+  // The templates' tables are taken as any table of the base: the letters' and the SMS ones
+  // live in a folder this one does not reach.
   TXiAbsenceRepas(TXiEleve* AEleves, TXiClientServeur_* ALettresTypes, TXiClientServeur_* ASMSTypes);
 
   void DeclarerReferences() override;

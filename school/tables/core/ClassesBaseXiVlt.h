@@ -1,6 +1,8 @@
 // The names of the school base's parameter objects, tables and query objects
 // (school/tables/core/ListeBaseXiVlt.inc, school/tables/core/RequetesBaseXiVlt.inc), without their
-// headers: a real class is declared by name only, a class not built yet is a placeholder.
+// headers: a real class is declared by name only, a line not in the _REEL form names a
+// placeholder (every table and parameter object of the list is real; some query objects are
+// still placeholders).
 //
 // A placeholder table is one runtime class, a client/server table over a record holding its
 // Ident only, named by the descriptor of the list's class; a placeholder parameter object sets

@@ -50,8 +50,8 @@ class TRequetesVisuCahierDeTexte : public TRequetesVisu {
   static String TexteBrutDeHtml(StringView ATexte);
 
  protected:
-  // The homework of that number (its date and text); false when there is none. The homework
-  // table is not built yet: the base's object finds none.
+  // The homework of that number (its date and text); false when there is none. The base's
+  // object reads no homework: it finds none.
   virtual bool LireTravailAFaire(Cardinal, TDateTime&, String&) const { return false; }
 
  private:

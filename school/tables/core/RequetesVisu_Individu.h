@@ -104,7 +104,7 @@ class TRequetesVisuInspecteurPedagogique : public TRequetesVisuIndividu {
 };
 
 // The staff's texts. The staff's and their functions' tables are read through LireIndividu
-// and NomFonction: until those tables are built, the base's object finds no staff member.
+// and NomFonction, which the base's object does not read: it finds no staff member.
 class TRequetesVisuPersonnel : public TRequetesVisuIndividu {
  public:
   // None is owned; only the titles' and the addresses' texts are kept yet.

@@ -1,7 +1,7 @@
 // The services the older students' layouts call, as the services layer publishes them: a
 // student read from an older base gets login records made by the base's login-record service
 // (a taken login generated again), addresses and history students by the base's services when
-// it has them, the services not built yet coming from the stand-ins; the course links by the
+// it has them, the others coming from the stand-ins; the course links by the
 // base's course-resource links' service; an older homework-book entry's lesson content on the
 // tables.
 #include "school/helpers/ServicesConversionNetServices.h"
@@ -126,7 +126,7 @@ TEST_F(ServicesConversionNet, SansServiceDesAuthentifiantsLaCreationEstRefusee) 
   TypeAuthentifiant A;
   FBase.Xi().Table<TXiAuthentifiant>()->InitialiserContenu(A);
   EXPECT_THROW(GetServicesConversionNet()->CreerAuthentifiant(&FBase.Xi(), A), Exception);
-  // The services not built yet raise too when no stand-in is given.
+  // A service the list lacks raises too when no stand-in is given.
   PublierServicesConversionNet();
   EXPECT_THROW(GetServicesConversionNet()->CreerVille(&FBase.Xi(), TypeVille{}), Exception);
   EXPECT_EQ(FBase.Xi().Table<TXiAuthentifiant>()->NombreArticles(), 0u);

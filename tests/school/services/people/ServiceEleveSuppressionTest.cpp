@@ -72,7 +72,7 @@ class TServiceEleveListesEssai : public TServiceEleve {
   const TListesEleveEssai* FListes;
 };
 
-// The lists of the tables not built yet, each one number: 100 + its position.
+// The lists the service does not read itself, each one number: 100 + its position.
 bool EstListeAttente(TypeListeEleve AListe) {
   switch (AListe) {
     case L::RelationsMatiere: case L::RelationsGroupe: case L::RelationsRessource: case L::RelationsPartieDeClasse:

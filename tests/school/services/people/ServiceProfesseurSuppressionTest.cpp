@@ -92,7 +92,7 @@ class SuppressionProfesseur : public ServicesEleves {
     Professeurs().SetNumeroProfesseurVide(FVide);
     Professeurs().SetNumeroProfesseurNonDesigne(FNonDesigne);
   }
-  // Each list of a table not built yet gives 100 + its position; the progressions: one of the
+  // Each list the service does not read itself gives 100 + its position; the progressions: one of the
   // teacher's own (301) and one shared (302).
   TListesProfesseurEssai FListes = [](TypeListeProfesseur AListe, Cardinal,
                                       Cardinal AAutre) -> std::optional<TCardinalDynArray> {

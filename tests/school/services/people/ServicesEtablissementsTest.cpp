@@ -34,8 +34,7 @@ namespace qv {
 namespace test {
 namespace {
 
-// The establishment service whose deletion finds, for the steps over placeholder tables, the
-// records the test gives.
+// The establishment service whose deletion finds, for the steps the test gives, those records.
 class TServiceEtablissementEssai : public TServiceEtablissement {
  public:
   using TServiceEtablissement::TServiceEtablissement;

@@ -76,7 +76,7 @@ class ServiceClasseSuppression : public ServicesEleves {
     FJournal.Appels.clear();
   }
 
-  // The lists of the tables not built yet give nothing unless a test says otherwise.
+  // The lists the service does not read itself give nothing unless a test says otherwise.
   std::optional<TCardinalDynArray> FListesEssai[cNombreListes];
   TListesClasseEssai FListes = [this](TypeListeClasse AListe, Cardinal) { return FListesEssai[Cardinal(AListe)]; };
   TJournalEssai FJournal;

@@ -56,7 +56,7 @@ class ServiceGroupe : public ServicesEleves {
     }
   }
 
-  // The lists of the tables not built yet give nothing unless a test says otherwise.
+  // The lists the service does not read itself give nothing unless a test says otherwise.
   std::optional<TCardinalDynArray> FListesEssai[13];
   TListesGroupeEssai FListes = [this](TypeListeGroupe AListe, Cardinal) { return FListesEssai[Cardinal(AListe)]; };
   TJournalEssai FJournal;

@@ -32,8 +32,7 @@ namespace qv {
 namespace test {
 namespace {
 
-// The speciality's links and choices, which their placeholder tables cannot hold, as the test
-// gives them.
+// The speciality's links and choices as the test gives them.
 class TServiceSpecialiteEssai : public TServiceSpecialite {
  public:
   using TServiceSpecialite::TServiceSpecialite;

@@ -110,7 +110,7 @@ QV_SERVICES_NOTES_PARTIE_(QV_SERVICE_NOTE_PARTIE_)
 using LP = TypeListePartieDeClasse;
 constexpr Cardinal cNombreListes = Cardinal(LP::RelationsPersonnelRessource) + 1;
 
-// The part service whose lists over tables not built yet a test may give.
+// The part service whose lists it does not read itself a test may give.
 class TServicePartieDeClasseEssai : public TServicePartieDeClasse {
  public:
   TServicePartieDeClasseEssai(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiDor* ABase,

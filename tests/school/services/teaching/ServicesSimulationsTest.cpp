@@ -34,7 +34,7 @@ class TCoefficientsEssai : public TCoefficientsEssaiNonConstruit {
   TCardinalDynArray FSupprimes;
 };
 
-// The simulation service whose general coefficients (a table not built yet) a test gives.
+// The simulation service whose general coefficients (which the service reads none of) a test gives.
 class TServiceSimulationEssai : public TServiceSimulation {
  public:
   using TServiceSimulation::TServiceSimulation;

@@ -36,7 +36,7 @@ namespace qv {
 namespace test {
 namespace {
 
-// The framework's and results' services as the conversions call them until they are built: the
+// The framework's and results' services as the conversions call them, given by the test: the
 // tables' checked operations; the pillars removed after a load are recorded, not deleted.
 class TServicesCompetencesEssai : public TServicesConversionRefuses {
  public:

@@ -26,8 +26,8 @@ namespace qv {
 namespace test {
 namespace {
 
-// The services the papers' manager and the older records' conversions call, as the services layer
-// gives them until they are built: the tables' checked operations.
+// The services the papers' manager and the older records' conversions call, given by the test:
+// the tables' checked operations.
 class TServicesDiplomesEssai : public TServicesConversionRefuses {
  public:
   Cardinal AjouterMetaMatiereALExamenScolaire(TBaseXi* ABase, Cardinal AMetaMatiere, Cardinal AExamen, Cardinal AOrdre,

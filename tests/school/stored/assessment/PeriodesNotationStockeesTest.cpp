@@ -31,7 +31,7 @@ namespace qv {
 namespace test {
 namespace {
 
-// The periods' and level links' services as the managers call them until they are built: the
+// The periods' and level links' services as the managers call them, given by the test: the
 // tables' checked operations.
 class TServicesPeriodesEssai : public TServicesConversionRefuses {
  public:

@@ -16,7 +16,7 @@ namespace qv {
 namespace test {
 namespace {
 
-// The reasons' service as the manager calls it until it is built: the table's checked creation.
+// The reasons' service as the manager calls it, given by the test: the table's checked creation.
 class TServicesMotifsEssai : public TServicesConversionRefuses {
  public:
   Cardinal CreerMotifAbsenceEleve(TBaseXi* ABase, const TypeMotifAbsenceEleve& AMotif) override {

@@ -18,7 +18,7 @@ namespace qv {
 namespace test {
 namespace {
 
-// The motives' service as the manager calls it until it is built: the table's checked creation.
+// The motives' service as the manager calls it, given by the test: the table's checked creation.
 class TServicesMotifsRessourceEssai : public TServicesConversionRefuses {
  public:
   Cardinal CreerMotifAbsenceRessource(TBaseXi* ABase, const TypeMotifAbsenceRessource& AMotif) override {

@@ -18,7 +18,7 @@ namespace qv {
 namespace test {
 namespace {
 
-// The SMS templates' service as the manager calls it until it is built: the table's checked
+// The SMS templates' service as the manager calls it, given by the test: the table's checked
 // creation; the template of the title ARefuse raises.
 class TServicesSMSTypeEssai : public TServicesConversionRefuses {
  public:

@@ -33,7 +33,7 @@ namespace qv {
 namespace test {
 namespace {
 
-// The natures' and sectors' services as their managers call them until they are built: the
+// The natures' and sectors' services as their managers call them, given by the test: the
 // tables' checked creations; the label ARefuse raises.
 class TServicesNaturesSecteursEssai : public TServicesConversionRefuses {
  public:

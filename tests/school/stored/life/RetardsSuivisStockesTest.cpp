@@ -24,7 +24,7 @@ namespace qv {
 namespace test {
 namespace {
 
-// The motifs' service as the manager calls it until it is built: the table's checked creation;
+// The motifs' service as the manager calls it, given by the test: the table's checked creation;
 // the motif of the label ARefuse raises.
 class TServicesMotifsRetardEssai : public TServicesConversionRefuses {
  public:

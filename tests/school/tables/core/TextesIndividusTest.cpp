@@ -189,7 +189,7 @@ TEST_F(TextesBase, TextesDUnMembreDuPersonnel) {
   EXPECT_EQ(V.GetNomPersonnel(2, MNP_Civ_Nom_Prenom), u"Blanc");
   EXPECT_EQ(V.GetVille(1), u"Lyon");
   EXPECT_EQ(V.GetVille(2), u"");
-  // The base's own object: the staff table is not built yet, no member is found.
+  // The base's own object reads no staff member: none is found.
   EXPECT_EQ(FBase->Requetes<TRequetesVisuPersonnel>()->GetNomPersonnel(1, MNP_Nom), u"");
 }
 
