@@ -4,7 +4,7 @@
 #include "school/services/communication/ServiceMedia.interface.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/core/I_ServiceAbsenceEleve.h"
-#include "school/services/core/I_ServiceAbsenceInternat.h"
+#include "school/services/core/ServiceAbsenceInternat.interface.h"
 #include "school/services/core/I_ServiceAbsenceRepas.h"
 #include "school/services/core/I_ServiceRetard.h"
 #include "school/services/core/I_ServiceSuiviAbsenceRetard.h"

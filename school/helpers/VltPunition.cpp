@@ -12,7 +12,7 @@
 #include "school/helpers/VltSanction.h"
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/followup/I_ServiceProgrammationPunition.h"
+#include "school/services/followup/ServiceProgrammationPunition.interface.h"
 #include "school/services/people/I_ServicesDisciplineProvisoires.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
 #include "school/tables/assessment/TableDor_NaturePunition.h"

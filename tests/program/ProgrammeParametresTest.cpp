@@ -9,7 +9,7 @@
 #include "school/services/communication/I_ServicesParametresGrille.h"
 #include "school/services/core/I_ServiceAbsenceEleve.h"
 #include "school/services/core/I_ServiceEleve.h"
-#include "school/services/core/I_ServiceJourFerie.h"
+#include "school/services/core/ServiceJourFerie.interface.h"
 #include "school/services/core/I_ServiceParametresConfiguration.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"

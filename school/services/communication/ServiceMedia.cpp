@@ -2,7 +2,7 @@
 // name it, each through its service, then deleted, all in one level.
 #include "school/services/communication/ServiceMedia.h"
 
-#include "school/services/core/I_ServiceCommunication.h"
+#include "school/services/core/ServiceCommunication.interface.h"
 #include "school/services/core/I_ServiceSuiviAbsenceRetard.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"

@@ -15,9 +15,9 @@
 // The whole interfaces that the services of students and staff call: the boarding and meal
 // absences', the resources' absences', the exemptions', the web users' statistics' and the
 // postponements'.
-#include "school/services/core/I_ServiceAbsenceInternat.h"
-#include "school/services/followup/I_ServiceAbsenceRessource.h"
+#include "school/services/core/ServiceAbsenceInternat.interface.h"
+#include "school/services/followup/ServiceRelationAbsenceRessourceProf.interface.h"
 #include "school/services/core/I_ServiceAbsenceRepas.h"
 #include "school/services/followup/I_ServiceDispense.h"
-#include "school/services/followup/I_ServiceReportPunition.h"
-#include "school/services/followup/I_ServiceStatsUtilisateurInternet.h"
+#include "school/services/followup/ServiceReportPunition.interface.h"
+#include "school/services/followup/ServiceStatsUtilisateurInternet.interface.h"

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "school/services/followup/I_ServiceDossier.h"
-#include "school/services/followup/I_ServiceProgrammationPunition.h"
-#include "school/services/core/I_ServicePunition.h"
+#include "school/services/followup/ServiceProgrammationPunition.interface.h"
+#include "school/services/core/ServicePunition.interface.h"
 #include "school/services/core/I_ServiceSanction.h"
 
 #define QV_SERVICES_DISCIPLINE_PROVISOIRES_(S)

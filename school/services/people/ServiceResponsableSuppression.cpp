@@ -13,7 +13,7 @@
 #include "school/services/communication/ServicePublication.interface.h"
 #include "school/services/communication/I_ServicesInternetRelationsPublics.h"
 #include "school/services/core/I_ServiceModificationRessource.h"
-#include "school/services/followup/I_ServiceStatsUtilisateurInternet.h"
+#include "school/services/followup/ServiceStatsUtilisateurInternet.interface.h"
 #include "school/services/followup/I_ServicesSuiviElevesProvisoires.h"
 #include "school/services/followup/I_ServiceDisponibiliteRencontre.h"
 #include "school/services/followup/I_ServiceRencontre.h"

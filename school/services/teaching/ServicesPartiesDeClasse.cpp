@@ -11,7 +11,7 @@
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/core/I_ServiceServiceGEP.h"
 #include "school/services/core/I_ServicesRessourcesProvisoires.h"
-#include "school/services/followup/I_ServiceViolation.h"
+#include "school/services/followup/ServiceViolation.interface.h"
 #include "school/services/followup/I_ServicesSuiviElevesProvisoires.h"
 #include "school/services/communication/ServicePublication.interface.h"
 #include "school/tables/timetable/TableDor_Publication.h"

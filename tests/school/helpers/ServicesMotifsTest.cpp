@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "school/services/core/I_ServiceAbsenceEleve.h"
-#include "school/services/core/I_ServiceMotifAbsenceEleve.h"
-#include "school/services/followup/I_ServiceMotifAbsenceRessource.h"
-#include "school/services/core/I_ServiceMotifRetard.h"
+#include "school/services/core/ServiceMotifAbsenceEleve.interface.h"
+#include "school/services/followup/ServiceMotifAbsenceRessource.interface.h"
+#include "school/services/core/ServiceMotifRetard.interface.h"
 #include "school/services/core/I_ServiceRetard.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceFormatGEP.h"

@@ -34,7 +34,7 @@
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/services/core/I_ServiceServiceGEP.h"
 #include "school/services/core/I_ServicesRessourcesProvisoires.h"
-#include "school/services/followup/I_ServiceViolation.h"
+#include "school/services/followup/ServiceViolation.interface.h"
 #include "school/services/followup/I_ServicesSuiviElevesProvisoires.h"
 #include "school/services/communication/ServicePublication.interface.h"
 #include "school/tables/parameters/Type_GenreRessource.h"
