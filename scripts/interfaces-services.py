@@ -15,9 +15,11 @@ headers, whether written by hand or by the generator (outils/schemas), and
   declaration <header> <interface> [<service declaration>]
       prints the statements of a service declaration (outils/schemas/README.md) for one
       interface of a hand-written header: the interface's parent, the headers it includes, every
-      operation of kind main with its parameters, the conversions and the tables they name.
+      operation of kind main with its parameters, the conversions and the tables they name, and
+      its rights from the string-keyed rows of school/helpers/DroitsOperationsServices.cpp.
       Given the service's present declaration, its operations and statements are kept and only
-      what it lacks is added, its 'interface <header>' line dropped.
+      what it lacks is added, its 'interface <header>' line dropped; without it, the declaration
+      writes the interface alone ('interface seule') until the service's class form is chosen.
 
   migrer <generator> <service declaration>...
       for each declaration naming a hand-written interface ('interface <header>', a header that
@@ -210,6 +212,33 @@ def inclusions(chemin):
     return [i for i in re.findall(r'^#include "([^"]+)"', open(chemin, encoding="utf-8").read(), re.M) if i not in STANDARDS]
 
 
+DROITS = "school/helpers/DroitsOperationsServices.cpp"
+
+
+def droits(nom):
+    """The 'droit' statements of an interface's string-keyed rows in the table of the rights."""
+    texte = open(DROITS, encoding="utf-8").read()
+    q = r'"%s"' % nom
+    op = r'(?:nullptr|"(\w+)")'
+    lignes = []
+    for m in re.finditer(r'QV_LECTURE\(%s,\s*%s\)' % (q, op), texte):
+        lignes.append((m.group(1), "lecture"))
+    for m in re.finditer(r'QV_MODIFICATION\(%s\)' % q, texte):
+        lignes.append((None, "modification"))
+    for m in re.finditer(r'QV_ADMINISTRATION\(%s,\s*%s\)' % (q, op), texte):
+        lignes.append((m.group(1), "administration"))
+    for m in re.finditer(r'\{%s,\s*%s,\s*TypeGardeOperation::(\w+)\}' % (q, op), texte):
+        lignes.append((m.group(1), m.group(2).lower()))
+    for m in re.finditer(r'QV_DROITS\(%s,\s*%s,\s*(nullptr|QV_GROUPE\(\w+\)),\s*(nullptr|QV_PROF\([\w.]+\)),'
+                         r'\s*(nullptr|QV_PERSO\([\w.]+\))\)' % (q, op), texte):
+        garde = "droits"
+        for mot, valeur in (("groupe", m.group(2)), ("professeur", m.group(3)), ("personnel", m.group(4))):
+            if valeur != "nullptr":
+                garde += " %s %s" % (mot, re.search(r"\(([\w.]+)\)", valeur).group(1))
+        lignes.append((m.group(1), garde))
+    return ["droit %s%s" % (o + " " if o else "", g) for o, g in sorted(lignes, key=lambda l: (l[0] is not None, l[0] or ""))]
+
+
 def parametres_texte(p):
     return "  parametre %s %s %s" % p
 
@@ -254,6 +283,10 @@ def declaration(arguments, imprimer=True):
             sortie.extend("conversion %s %s %s" % c for c in i["conversions"])
     else:
         sortie.append("service %s %s" % (nom[len("IService"):], i["guid"]))
+        # The class is the migrator's choice: the interface alone until then.
+        sortie.append("# The class: 'table <TXiTable> <header>' and 'rangee <position> <folder tag>', or")
+        sortie.append("# 'classe propre <header>', in place of the interface alone.")
+        sortie.append("interface seule")
         sortie.extend(ajouts)
         sortie.append("")
         for r, n, ps in i["methodes"]:
@@ -262,6 +295,9 @@ def declaration(arguments, imprimer=True):
         if i["conversions"]:
             sortie.append("")
             sortie.extend("conversion %s %s %s" % c for c in i["conversions"])
+        # Its rights, from the string-keyed rows of the table of the rights.
+        sortie.append("")
+        sortie.extend(droits(nom) or ["# no row in %s: droit <garde> ..." % DROITS])
     if imprimer:
         print("\n".join(sortie))
         return 0
