@@ -1,10 +1,10 @@
 #include "webentry/SaisieHttpAbsences.h"
 
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/core/I_ServiceAbsenceEleve.h"
+#include "school/services/core/ServiceAbsenceEleve.interface.h"
 #include "school/services/core/I_ServiceCoursVlt.h"
 #include "school/services/core/ServicePunition.interface.h"
-#include "school/services/core/I_ServiceRetard.h"
+#include "school/services/core/ServiceRetard.interface.h"
 #include "school/services/followup/ServicePassageInfirmerie.interface.h"
 #include "school/services/followup/ServiceProgrammationPunition.interface.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"

@@ -46,6 +46,8 @@ struct TOperation {
   std::string Champ;                   // modifier: the field set
   TVerification Verification;          // modifier
   std::string Unitaire;                // array forms: the single operation
+  std::vector<std::pair<std::string, std::string>> Noms;  // array forms: parameters named otherwise ('nomme')
+  int LigneNoms = 0;
   std::string Aide, Regle;             // par: the helper called, the rule after the field
   bool Selon = false;                  // par: the rule sets the field itself ('selon')
   bool SansCompte = false;             // modifier-tableau: the elements done count no success
@@ -393,6 +395,12 @@ bool LireSuiteOperation(TLectureService& R, const std::vector<std::string>& M, i
     TChampCree C{M[1], {Mode(L, M[2]), Type(L, M[3]), Identifiant(L, M[4], "parameter")}, LireVerification(M, 5, L, false)};
     R.Operation->Champs.push_back(C);
     R.Operation->Parametres.push_back(C.Parametre);
+  } else if (K == "nomme") {
+    if (!R.Operation || (R.Operation->Genre != TGenre::ModifierTableau && R.Operation->Genre != TGenre::SupprimerTableau))
+      Erreur(L, "'nomme' follows an operation of kind modifier-tableau or supprimer-tableau");
+    Seul(M, 3, L);
+    R.Operation->Noms.push_back({Identifiant(L, M[1], "parameter"), Identifiant(L, M[2], "parameter")});
+    R.Operation->LigneNoms = L;
   } else if (K == "parametre") {
     if (!R.Operation || R.Operation->Genre != TGenre::Main) Erreur(L, "'parametre' follows an operation of kind main");
     Seul(M, 4, L);
@@ -543,6 +551,16 @@ void CompleterTableaux(TService& S) {
       }
     }
     O.Parametres.push_back({"Valeur", "TypeOptionOperationTableau", S.Option});
+    // The parameters the array form names otherwise than its single operation or the service.
+    for (const auto& [Avant, Apres] : O.Noms) {
+      bool Trouve = false;
+      for (TParametre& P : O.Parametres)
+        if (P.Nom == Avant) {
+          P.Nom = Apres;
+          Trouve = true;
+        }
+      if (!Trouve) Erreur(O.LigneNoms, "operation '" + O.Nom + "' has no parameter named " + Avant);
+    }
   }
 }
 

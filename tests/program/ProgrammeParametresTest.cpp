@@ -7,7 +7,7 @@
 #include "school/services/communication/I_ServiceParametresCalculateur.h"
 #include "school/services/communication/I_ServicesParametres.h"
 #include "school/services/communication/I_ServicesParametresGrille.h"
-#include "school/services/core/I_ServiceAbsenceEleve.h"
+#include "school/services/core/ServiceAbsenceEleve.interface.h"
 #include "school/services/core/I_ServiceEleve.h"
 #include "school/services/core/ServiceJourFerie.interface.h"
 #include "school/services/core/I_ServiceParametresConfiguration.h"

@@ -17,7 +17,7 @@
 // postponements'.
 #include "school/services/core/ServiceAbsenceInternat.interface.h"
 #include "school/services/followup/ServiceRelationAbsenceRessourceProf.interface.h"
-#include "school/services/core/I_ServiceAbsenceRepas.h"
+#include "school/services/core/ServiceAbsenceRepas.interface.h"
 #include "school/services/followup/I_ServiceDispense.h"
 #include "school/services/followup/ServiceReportPunition.interface.h"
 #include "school/services/followup/ServiceStatsUtilisateurInternet.interface.h"

@@ -58,9 +58,9 @@
 #include "school/services/core/I_ServiceDocumentJoint.h"
 #include "school/services/followup/I_ServicesSuiviElevesProvisoires.h"
 // The absences', lateness' and follow-ups' whole interfaces, which the people's deletions call.
-#include "school/services/core/I_ServiceAbsenceEleve.h"
-#include "school/services/core/I_ServiceRetard.h"
-#include "school/services/core/I_ServiceSuiviAbsenceRetard.h"
+#include "school/services/core/ServiceAbsenceEleve.interface.h"
+#include "school/services/core/ServiceRetard.interface.h"
+#include "school/services/core/ServiceSuiviAbsenceRetard.interface.h"
 #include "school/services/people/I_ServicesDisciplineProvisoires.h"
 #include "school/services/core/I_ServicePhotos.h"
 #include "school/services/people/ServiceResponsableGEP.interface.h"

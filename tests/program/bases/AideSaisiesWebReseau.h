@@ -28,7 +28,7 @@
 #include "school/services/communication/ServiceInternetInfosDiverses.interface.h"
 #include "school/services/communication/ServiceInternetListeReponse.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/core/I_ServiceAbsenceEleve.h"
+#include "school/services/core/ServiceAbsenceEleve.interface.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/core/I_ServiceMatiere.h"
 #include "school/services/assessment/ServiceOrientation.interface.h"
