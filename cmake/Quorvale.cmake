@@ -297,7 +297,9 @@ endfunction()
 # qv_service(<cible> <declaration> <dossier> [ESPACE <namespace>])
 #   Writes <declaration>'s files into QV_GENERE/<dossier> (the declaration's folder from the top
 #   of the tree), inside namespace qv::<namespace> when given; the written .cpp is appended to
-#   the list <cible>_SOURCES_SCHEMAS.
+#   the list <cible>_SOURCES_SCHEMAS. A declaration whose interface is written into a lower folder
+#   ('interface dans <folder>') writes there <Stem>.interface.h and <Stem>.interface.cpp (its
+#   descriptions) for that folder's library (qv_interfaces_dans), and here the other two.
 function(qv_service CIBLE DECLARATION DOSSIER)
   cmake_parse_arguments(PARSE_ARGV 3 QV "" "ESPACE" "")
   get_filename_component(NOM ${DECLARATION} NAME_WE)
@@ -309,16 +311,65 @@ function(qv_service CIBLE DECLARATION DOSSIER)
   if(QV_ESPACE)
     list(APPEND ARGUMENTS --espace ${QV_ESPACE})
   endif()
-  add_custom_command(OUTPUT ${SORTIE}.interface.h ${SORTIE}.service.h ${SORTIE}.service.cpp
+  # Where the interface is written is read as cmake configures: a declaration's change configures again.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${DECLARATION})
+  qv_dossier_interface(${DECLARATION} DOSSIER_INTERFACE)
+  if(DOSSIER_INTERFACE)
+    set(ECRITS ${SORTIE}.service.h ${SORTIE}.service.cpp)
+    set(INTERFACE ${DOSSIER_INTERFACE}/${NOM})
+  else()
+    set(ECRITS ${SORTIE}.interface.h ${SORTIE}.service.h ${SORTIE}.service.cpp)
+    set(INTERFACE ${DOSSIER}/${NOM})
+  endif()
+  add_custom_command(OUTPUT ${ECRITS}
                      COMMAND qv-generer-schemas ${DECLARATION} ${MONTRE} ${ARGUMENTS}
                      DEPENDS ${DECLARATION} qv-generer-schemas
                      COMMENT "Service ${MONTRE}" VERBATIM)
-  target_sources(${CIBLE} PRIVATE ${SORTIE}.interface.h ${SORTIE}.service.h)
+  list(FILTER ECRITS INCLUDE REGEX "\\.h$")
+  target_sources(${CIBLE} PRIVATE ${ECRITS})
   # The school's declared services, for the tests that go over every one (qv_services_declares).
   if(DOSSIER MATCHES "^school/")
-    set_property(GLOBAL APPEND PROPERTY QV_SERVICES_DECLARES ${DOSSIER}/${NOM})
+    set_property(GLOBAL APPEND PROPERTY QV_SERVICES_DECLARES ${INTERFACE})
   endif()
   set(${CIBLE}_SOURCES_SCHEMAS ${${CIBLE}_SOURCES_SCHEMAS} ${SORTIE}.service.cpp PARENT_SCOPE)
+endfunction()
+
+# The lower folder a declaration writes its interface into ('interface dans <folder>'), empty
+# when it is written beside it.
+function(qv_dossier_interface DECLARATION VARIABLE)
+  file(STRINGS ${DECLARATION} DANS REGEX "^[ \t]*interface[ \t]+dans[ \t]")
+  string(REGEX REPLACE "^[ \t]*interface[ \t]+dans[ \t]+([^ \t#]+).*" "\\1" DANS "${DANS}")
+  set(${VARIABLE} "${DANS}" PARENT_SCOPE)
+endfunction()
+
+# The interfaces that the school's declarations elsewhere write into the folder DOSSIER: each
+# <Stem>.interface.h and <Stem>.interface.cpp, the descriptions compiled in <cible>; the written
+# .cpp files are appended to the list <cible>_SOURCES_SCHEMAS.
+function(qv_interfaces_dans CIBLE DOSSIER)
+  get_property(FAITES GLOBAL PROPERTY QV_DECLARATIONS_ECOLE SET)
+  if(NOT FAITES)
+    file(GLOB_RECURSE DECLARATIONS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/school/*.service)
+    set_property(GLOBAL PROPERTY QV_DECLARATIONS_ECOLE ${DECLARATIONS})
+  endif()
+  get_property(DECLARATIONS GLOBAL PROPERTY QV_DECLARATIONS_ECOLE)
+  set(SOURCES ${${CIBLE}_SOURCES_SCHEMAS})
+  foreach(D IN LISTS DECLARATIONS)
+    qv_dossier_interface(${D} DANS)
+    if(NOT DANS STREQUAL DOSSIER)
+      continue()
+    endif()
+    get_filename_component(NOM ${D} NAME_WE)
+    file(RELATIVE_PATH MONTRE ${PROJECT_SOURCE_DIR} ${D})
+    set(SORTIE ${QV_GENERE}/${DOSSIER}/${NOM})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${D})
+    add_custom_command(OUTPUT ${SORTIE}.interface.h ${SORTIE}.interface.cpp
+                       COMMAND qv-generer-schemas ${D} ${MONTRE} --interface ${QV_GENERE}/${DOSSIER} ${DOSSIER}/${NOM}
+                       DEPENDS ${D} qv-generer-schemas
+                       COMMENT "Service interface ${MONTRE}" VERBATIM)
+    target_sources(${CIBLE} PRIVATE ${SORTIE}.interface.h)
+    list(APPEND SOURCES ${SORTIE}.interface.cpp)
+  endforeach()
+  set(${CIBLE}_SOURCES_SCHEMAS ${SOURCES} PARENT_SCOPE)
 endfunction()
 
 # Parameter objects declared by a declaration (<Unit>.parametres, beside the class's unit): the
@@ -367,7 +418,7 @@ function(qv_services_declares)
 endfunction()
 
 # The written sources of the services, the parameter objects and the parameter blocks declared in
-# the folder DOSSIER.
+# the folder DOSSIER, and of the interfaces that declarations elsewhere write into it.
 function(qv_declarations_dossier CIBLE DOSSIER VARIABLE)
   set(${CIBLE}_SOURCES_SCHEMAS "")
   file(GLOB DECLARATIONS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${DOSSIER}/*.service
@@ -381,6 +432,9 @@ function(qv_declarations_dossier CIBLE DOSSIER VARIABLE)
       qv_service(${CIBLE} ${D} ${DOSSIER})
     endif()
   endforeach()
+  if(DOSSIER MATCHES "^school/")
+    qv_interfaces_dans(${CIBLE} ${DOSSIER})
+  endif()
   set(${VARIABLE} ${${CIBLE}_SOURCES_SCHEMAS} PARENT_SCOPE)
 endfunction()
 

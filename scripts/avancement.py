@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """One line on how far the school base is built, from its lists:
 
-    python3 scripts/avancement.py
+    python3 scripts/avancement.py [<written folder>]
 
   tables: the tables of school/tables/core/ListeBaseXiVlt.inc built for real (the _REEL form),
           of all; the others are placeholders;
@@ -9,11 +9,13 @@
   stored slots: the slots of school/stored/core/ListeDonneesDor.inc bound to their layout's
           instantiator (the _REEL form) or registered at start-up (RecenserInstanciateurNet), of all;
   service operations: the operations of the services' interfaces (their QV_METHODES_ lists)
-          that an implementation overrides, of all.
+          that an implementation overrides, of all; with the build's written folder (genere),
+          the interfaces and classes that the services' declarations write count too.
 """
 import glob
 import os
 import re
+import sys
 
 RACINE = os.path.abspath(os.path.join(os.path.dirname(__file__), '..'))
 
@@ -46,7 +48,10 @@ def main():
 
     declarees = {}
     surchargees = set()
-    for f in sources('school/services/**/*.h', 'school/helpers/**/*.h', 'users/*.h'):
+    ecrits = []
+    if len(sys.argv) > 1:
+        ecrits = sorted(glob.glob(os.path.join(sys.argv[1], 'school', '**', '*.h'), recursive=True))
+    for f in sources('school/services/**/*.h', 'school/helpers/**/*.h', 'users/*.h') + ecrits:
         texte = lire(f)
         for m in re.finditer(r'#define QV_METHODES_(\w+)\(M\)((?:.*\\\n)*.*)', texte):
             for nom in re.findall(r'\bM\(\s*[^,]+,\s*(\w+)', m.group(2)):

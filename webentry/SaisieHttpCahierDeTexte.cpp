@@ -6,7 +6,7 @@
 #include "school/services/core/I_ServiceContenuDeCours.h"
 #include "school/services/core/I_ServiceRelationCahierDeTexteElement.h"
 #include "school/services/core/I_ServiceRelationDocumentJointTAF.h"
-#include "school/services/core/I_ServiceTravailAFaire.h"
+#include "school/services/core/ServiceTravailAFaire.interface.h"
 #include "school/services/followup/ServiceRelationTravailAFaireEleve.interface.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"

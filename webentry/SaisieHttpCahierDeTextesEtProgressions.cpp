@@ -5,7 +5,7 @@
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/core/I_ServiceCategorieCahierDeTexte.h"
 #include "school/services/core/I_ServiceDocumentJoint.h"
-#include "school/services/core/I_ServiceModeleTravailAFaire.h"
+#include "school/services/core/ServiceModeleTravailAFaire.interface.h"
 #include "school/services/core/I_ServiceRelationDocumentJointTAF.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"

@@ -1,9 +1,9 @@
 #include "webentry/SaisieHttpDossiersVieScolaire.h"
 
 #include "core/objets/Domaine.h"
-#include "school/services/core/I_ServiceCommunication.h"
+#include "school/services/core/ServiceCommunication.interface.h"
 #include "school/services/core/I_ServiceElementDossier.h"
-#include "school/services/core/I_ServicePunition.h"
+#include "school/services/core/ServicePunition.interface.h"
 #include "school/services/followup/I_ServiceDossier.h"
 #include "school/services/followup/I_ServiceObjetDossier.h"
 #include "school/tables/assessment/Requetes_EquipePedagogique.h"

@@ -2,7 +2,7 @@
 
 #include "core/base/DateHeure.h"
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/followup/I_ServiceStatsUtilisateurInternet.h"
+#include "school/services/followup/ServiceStatsUtilisateurInternet.interface.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
 #include "school/tables/core/BaseXiVlt.h"

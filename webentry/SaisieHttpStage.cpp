@@ -1,7 +1,7 @@
 #include "webentry/SaisieHttpStage.h"
 
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/core/I_ServiceSuiviStage.h"
+#include "school/services/core/ServiceSuiviStage.interface.h"
 #include "school/services/people/AppelsGardesBaseCourante.h"
 #include "school/tables/assessment/TableDor_SuiviStage.h"
 #include "school/tables/contacts/TableDor_RelationStageMaitreDeStage.h"

@@ -1,12 +1,14 @@
 // The schema generator: reads one table's schema (<Table>.schema, beside the table's code) and
 // writes what is repeated for every table, so that the table's own sources keep only its rules;
-// given --service, a school service's declaration (GenererServices.cpp); given --parametres, a
+// given --service, a school service's declaration (GenererServices.cpp), and --interface, the interface
+// it writes into a lower folder; given --parametres, a
 // parameter class's declaration (GenererParametres.cpp); given --blocs, the declaration of a unit's
 // parameter blocks (GenererBlocsParametres.cpp).
 //
 //   qv-generer-schemas <schema> <shown name> [--xi <folder> <include path>]
 //                      [--net <folder> <unit> <include path> <table header> <stored base header>]
 //   qv-generer-schemas <declaration> <shown name> --service ...
+//   qv-generer-schemas <declaration> <shown name> --interface <folder> <include path> [--espace <namespace>]
 //   qv-generer-schemas <declaration> <shown name> --parametres <folder> <include path>
 //   qv-generer-schemas <declaration> <shown name> --blocs <folder> <include path>
 //
@@ -59,6 +61,8 @@ TSchema SchemaEcole(const TSchema& S) {
 void GenererService(std::istream& AEntree, const std::string& AMontre, const std::filesystem::path& ADossier,
                     const std::string& AUnite, const std::string& AChemin, const std::string& AFormeCommune,
                     const std::string& AEspace);
+void GenererInterfaceService(std::istream& AEntree, const std::string& AMontre, const std::filesystem::path& ADossier,
+                             const std::string& AUnite, const std::string& AChemin, const std::string& AEspace);
 void GenererParametres(std::istream& AEntree, const std::string& AMontre, const std::filesystem::path& ADossier,
                        const std::string& AUnite, const std::string& AChemin);
 void GenererBlocsParametres(std::istream& AEntree, const std::string& AMontre, const std::filesystem::path& ADossier,
@@ -71,6 +75,7 @@ int main(int argc, char** argv) {
                  "usage: %s <schema> <shown name> [--xi <folder> <include path>] "
                  "[--net <folder> <unit> <include path> <table header> <stored base header>] "
                  "| --service <folder> <include path> <common form header> [--espace <namespace>] "
+                 "| --interface <folder> <include path> [--espace <namespace>] "
                  "| --parametres <folder> <include path> | --blocs <folder> <include path>\n",
                  argv[0]);
     return 2;
@@ -90,6 +95,13 @@ int main(int argc, char** argv) {
       const bool Espace = A.size() == 9 && A[7] == "--espace";
       if (A.size() != 7 && !Espace) return Usage();
       GenererService(Entree, A[2], A[4], std::filesystem::path(A[1]).stem().string(), A[5], A[6], Espace ? A[8] : "");
+      return 0;
+    }
+    // The interface a service's declaration writes into a lower folder (GenererServices.cpp).
+    if (A.size() >= 4 && A[3] == "--interface") {
+      const bool Espace = A.size() == 8 && A[6] == "--espace";
+      if (A.size() != 6 && !Espace) return Usage();
+      GenererInterfaceService(Entree, A[2], A[4], std::filesystem::path(A[1]).stem().string(), A[5], Espace ? A[7] : "");
       return 0;
     }
     // A parameter class's declaration (<Unit>.parametres), read by GenererParametres.cpp.

@@ -46,6 +46,8 @@ struct TOperation {
   std::string Champ;                   // modifier: the field set
   TVerification Verification;          // modifier
   std::string Unitaire;                // array forms: the single operation
+  std::vector<std::pair<std::string, std::string>> Noms;  // array forms: parameters named otherwise ('nomme')
+  int LigneNoms = 0;
   std::string Aide, Regle;             // par: the helper called, the rule after the field
   bool Selon = false;                  // par: the rule sets the field itself ('selon')
   bool SansCompte = false;             // modifier-tableau: the elements done count no success
@@ -79,8 +81,14 @@ struct TService {
   std::map<std::string, std::string> Tables;  // every table named: its header
   std::vector<std::string> Inclusions;
   std::string InterfaceEcrite;  // 'interface': the hand-written header of the interface
+  std::string DossierInterface; // 'interface dans': the lower folder the interface is written into
+  bool InterfaceSeule = false;  // 'interface seule': no class, the interface and its getter
   std::string ClasseEcrite;     // 'classe propre': the hand-written header of the class
-  int LigneClasse = 0;
+  int LigneClasse = 0, LigneInterface = 0, LigneParent = 0, LigneMasque = 0, LigneDerivee = 0;
+  std::string Parent, EnteteParent;      // 'parent <Class> <header>': the class derived from
+  std::string Derivee, EnteteDerivee;    // 'derive <IParent> <header>': the interface extended
+  std::string Masque;                    // 'masque': the client kinds' mask (empty: the school base's)
+  bool ProxyLocal = false;               // 'masque ... local': registered through the local proxy
   bool Dorvan = false, GetterOptionnel = false, ConstructeurPropre = false, ConstructeurTable = false;
   int Position = -1;
   std::string Dossier;
@@ -224,18 +232,52 @@ bool LireFormeService(TService& S, const std::vector<std::string>& M, int L) {
     Seul(M, 2, L);
     S.Inclusions.push_back(Chemin(L, M[1]));
   } else if (K == "interface") {
-    Seul(M, 2, L);
-    if (!S.InterfaceEcrite.empty()) Erreur(L, "a second 'interface'");
-    S.InterfaceEcrite = Chemin(L, M[1]);
+    if (M.size() == 2 && M[1] == "seule") {
+      if (S.InterfaceSeule) Erreur(L, "a second 'interface seule'");
+      S.InterfaceSeule = true;
+    } else if (M.size() == 3 && M[1] == "dans") {
+      if (!S.DossierInterface.empty()) Erreur(L, "a second 'interface dans'");
+      S.DossierInterface = Chemin(L, M[2]);
+    } else if (M.size() == 2) {
+      if (!S.InterfaceEcrite.empty()) Erreur(L, "a second 'interface'");
+      S.InterfaceEcrite = Chemin(L, M[1]);
+    } else {
+      Erreur(L, "'interface <header>', 'interface dans <folder>' or 'interface seule'");
+    }
+    if (!S.LigneInterface || !S.InterfaceEcrite.empty()) S.LigneInterface = L;
+  } else if (K == "derive") {
+    Seul(M, 3, L);
+    if (!S.Derivee.empty()) Erreur(L, "a second 'derive'");
+    S.Derivee = Identifiant(L, M[1], "interface");
+    if (S.Derivee.rfind("IService", 0) != 0 || S.Derivee.size() == 8)
+      Erreur(L, "interface '" + S.Derivee + "' is not named IService<Name>");
+    S.EnteteDerivee = Chemin(L, M[2]);
+    S.LigneDerivee = L;
+  } else if (K == "masque") {
+    if (M.size() < 2 || M.size() > 3 || M[1] != "serveur-seul" || (M.size() == 3 && M[2] != "local"))
+      Erreur(L, "'masque serveur-seul [local]'");
+    if (!S.Masque.empty()) Erreur(L, "a second 'masque'");
+    S.Masque = "cMasqueServiceServeurSeul";
+    S.ProxyLocal = M.size() == 3;
+    S.LigneMasque = L;
   } else if (K == "classe") {
     if (M.size() != 3 || M[1] != "propre") Erreur(L, "'classe propre <header>'");
     if (!S.ClasseEcrite.empty()) Erreur(L, "a second 'classe'");
     S.ClasseEcrite = Chemin(L, M[2]);
     S.LigneClasse = L;
   } else if (K == "parent") {
-    Seul(M, 2, L);
-    if (M[1] != "scolaire" && M[1] != "dorvan") Erreur(L, "'parent scolaire' or 'parent dorvan'");
-    S.Dorvan = M[1] == "dorvan";
+    if (S.LigneParent) Erreur(L, "a second 'parent'");
+    S.LigneParent = L;
+    if (M.size() == 2 && (M[1] == "scolaire" || M[1] == "dorvan")) {
+      S.Dorvan = M[1] == "dorvan";
+    } else if (M.size() == 3 || (M.size() == 4 && M[3] == "dorvan")) {
+      S.Parent = Identifiant(L, M[1], "class");
+      if (S.Parent[0] != 'T') Erreur(L, "class '" + S.Parent + "' is not named T<Name>");
+      S.EnteteParent = Chemin(L, M[2]);
+      S.Dorvan = M.size() == 4;
+    } else {
+      Erreur(L, "'parent scolaire', 'parent dorvan' or 'parent <Class> <header> [dorvan]'");
+    }
   } else if (K == "getter") {
     if (M.size() != 2 || M[1] != "optionnel") Erreur(L, "'getter optionnel'");
     S.GetterOptionnel = true;
@@ -353,6 +395,12 @@ bool LireSuiteOperation(TLectureService& R, const std::vector<std::string>& M, i
     TChampCree C{M[1], {Mode(L, M[2]), Type(L, M[3]), Identifiant(L, M[4], "parameter")}, LireVerification(M, 5, L, false)};
     R.Operation->Champs.push_back(C);
     R.Operation->Parametres.push_back(C.Parametre);
+  } else if (K == "nomme") {
+    if (!R.Operation || (R.Operation->Genre != TGenre::ModifierTableau && R.Operation->Genre != TGenre::SupprimerTableau))
+      Erreur(L, "'nomme' follows an operation of kind modifier-tableau or supprimer-tableau");
+    Seul(M, 3, L);
+    R.Operation->Noms.push_back({Identifiant(L, M[1], "parameter"), Identifiant(L, M[2], "parameter")});
+    R.Operation->LigneNoms = L;
   } else if (K == "parametre") {
     if (!R.Operation || R.Operation->Genre != TGenre::Main) Erreur(L, "'parametre' follows an operation of kind main");
     Seul(M, 4, L);
@@ -408,21 +456,42 @@ void Connue(const TService& S, int ALigne, const std::string& ATable) {
   if (!S.Tables.count(ATable)) Erreur(ALigne, "table '" + ATable + "' is named by no 'table' or 'utilise'");
 }
 
-// What the declaration as a whole must give: its table, its row or its class, an operation.
+// What the declaration as a whole must give: its row or its class, an operation; and what its
+// forms allow together.
 void VerifierFormeService(const TService& S) {
-  if (S.Table.empty()) Erreur(S.LigneService, "the service names its table ('table <TXiTable> <header>')");
-  if (!S.ClasseEcrite.empty()) {
-    // The class written by hand has its own parent, constructor, getter and row.
-    if (S.InterfaceEcrite.empty())
-      Erreur(S.LigneClasse, "a class written by hand implements an interface written by hand ('interface <header>')");
-    if (S.Position >= 0 || S.Dorvan || S.GetterOptionnel || S.ConstructeurPropre)
-      Erreur(S.LigneClasse, "a class written by hand gives its own row, parent, getter and constructor");
+  if (!S.InterfaceEcrite.empty()) {
+    // An interface written by hand is where it is, with its parent.
+    if (!S.DossierInterface.empty() || S.InterfaceSeule)
+      Erreur(S.LigneInterface, "an interface written by hand is neither written into a folder nor alone");
+    if (!S.Derivee.empty()) Erreur(S.LigneDerivee, "an interface written by hand names its parent itself");
+  }
+  if (S.InterfaceSeule) {
+    // The interface alone: its class is written elsewhere, with its row and constructor.
+    if (!S.ClasseEcrite.empty() || S.Position >= 0 || S.LigneParent || S.ConstructeurPropre || !S.Masque.empty() ||
+        !S.OrdreAides.empty())
+      Erreur(S.LigneInterface, "an interface alone has no class: no 'classe', row, parent, constructor, mask or helper");
+  } else if (!S.ClasseEcrite.empty()) {
+    // The class written by hand has its own parent, constructor, getter, row and registration.
+    if (S.Position >= 0 || S.LigneParent || S.GetterOptionnel || S.ConstructeurPropre || !S.Masque.empty())
+      Erreur(S.LigneClasse, "a class written by hand gives its own row, parent, getter, constructor and mask");
   } else if (S.Position < 0) {
     Erreur(S.LigneService, "the service gives its row ('rangee <position> <folder tag>')");
   }
   if (S.Operations.empty()) Erreur(S.LigneService, "the service declares no operation");
+  // Every operation but those written by hand works on the service's table.
+  for (const TOperation& O : S.Operations)
+    if (O.Genre != TGenre::Main && (S.Table.empty() || S.InterfaceSeule))
+      Erreur(O.Ligne, S.InterfaceSeule ? "operation '" + O.Nom + "' is written in the class, not declared with its body"
+                                       : "operation '" + O.Nom + "' works on the service's table ('table <TXiTable> <header>')");
   if (S.ConstructeurTable && S.Dorvan)
     Erreur(S.LigneService, "a constructor over a given table is the school parent's ('parent scolaire')");
+  if (S.ConstructeurTable && S.Table.empty()) Erreur(S.LigneService, "a constructor over a given table needs the table");
+  if (!S.Masque.empty() && S.ConstructeurPropre)
+    Erreur(S.LigneMasque, "the constructor written by hand registers the service itself, without 'masque'");
+  // The class over a table derives from the common form, which implements no parent interface.
+  if (!S.Derivee.empty() && !S.InterfaceSeule && S.ClasseEcrite.empty() && S.Parent.empty())
+    Erreur(S.LigneDerivee, "the class of an interface over " + S.Derivee +
+                               " derives from one that implements it ('parent <Class> <header>')");
 }
 
 // Each operation's parameters that come from the declaration as a whole.
@@ -482,6 +551,16 @@ void CompleterTableaux(TService& S) {
       }
     }
     O.Parametres.push_back({"Valeur", "TypeOptionOperationTableau", S.Option});
+    // The parameters the array form names otherwise than its single operation or the service.
+    for (const auto& [Avant, Apres] : O.Noms) {
+      bool Trouve = false;
+      for (TParametre& P : O.Parametres)
+        if (P.Nom == Avant) {
+          P.Nom = Apres;
+          Trouve = true;
+        }
+      if (!Trouve) Erreur(O.LigneNoms, "operation '" + O.Nom + "' has no parameter named " + Avant);
+    }
   }
 }
 
@@ -502,17 +581,19 @@ void VerifierParametres(const TService& S) {
     bool Trouve = false;
     for (const TOperation& O : S.Operations)
       for (const TParametre& P : O.Parametres) Trouve = Trouve || P.Nom == Nom;
-    if (!Trouve) Erreur(C.Ligne, "no operation has a parameter named " + Nom);
+    // A derived interface's conversions may name its parent's parameters.
+    if (!Trouve && S.Derivee.empty()) Erreur(C.Ligne, "no operation has a parameter named " + Nom);
   }
 }
 
 // Every operation has its rights: the service's own row, and an operation's row names one of its
-// operations (a hand-written interface may offer operations declared nowhere else).
+// operations (a hand-written interface, or a derived one's parent, may offer operations declared
+// nowhere else).
 void VerifierDroits(const TService& S) {
   bool Service = false;
   for (const TDroit& D : S.Droits) {
     Service = Service || D.Operation.empty();
-    if (!D.Operation.empty() && S.InterfaceEcrite.empty() && !OperationNommee(S, D.Operation))
+    if (!D.Operation.empty() && S.InterfaceEcrite.empty() && S.Derivee.empty() && !OperationNommee(S, D.Operation))
       Erreur(D.Ligne, "operation '" + D.Operation + "' is not declared");
   }
   if (!Service) Erreur(S.LigneService, "the service declares who may call it ('droit <garde> ...')");
@@ -686,16 +767,27 @@ std::string Fermer(const std::string& AEspace) {
   return AEspace.empty() ? "}  // namespace qv\n" : "}  // namespace " + AEspace + "\n}  // namespace qv\n";
 }
 
+// The include path of the written interface: beside the declaration (AChemin, the declaration's
+// folder and stem), or in the lower folder the declaration names.
+std::string CheminInterface(const TService& S, const std::string& AChemin) {
+  if (S.DossierInterface.empty()) return AChemin + ".interface.h";
+  return S.DossierInterface + "/" + std::filesystem::path(AChemin).filename().string() + ".interface.h";
+}
+
 // <unit>.interface.h: the interface, what a caller includes.
 std::string InterfaceService(const TService& S, const std::string& AMontre, const std::string& AEspace, const std::string& I,
                              const std::string& Getter) {
+  if (!S.InterfaceEcrite.empty())
+    return Entete(AMontre, "declaration") + "// The remote interface " + I + " is written by hand in " + S.InterfaceEcrite +
+           ".\n#pragma once\n\n#include \"" + S.InterfaceEcrite + "\"\n" + Genres(S) + Droits(S);
   // The interface: what a caller includes.
-  std::string H = Entete(AMontre, "declaration") + "// The remote interface " + I +
-                  ": its operations in wire order (a client sends 3 + the\n// position), the parameters that carry "
-                  "an article, and its getter.\n#pragma once\n\n";
-  for (const char* F : {"core/base/Types.h", "core/ordres/InterfaceService.h", "core/serial/Resultat.h",
-                        "tables/ResultatOperationTableau.h"})
-    H += "#include \"" + std::string(F) + "\"\n";
+  std::string H = Entete(AMontre, "declaration") + "// The remote interface " + I + ": its operations in wire order (a client sends 3 + the\n// position" +
+                  (S.Derivee.empty() ? "" : ", after those of " + S.Derivee) +
+                  "), the parameters that carry an article, and its getter.\n#pragma once\n\n";
+  std::vector<std::string> Entetes = {"core/base/Types.h", "core/ordres/InterfaceService.h", "core/serial/Resultat.h",
+                                      "tables/ResultatOperationTableau.h"};
+  if (!S.Derivee.empty()) Entetes.push_back(S.EnteteDerivee);
+  for (const std::string& F : Entetes) H += "#include \"" + F + "\"\n";
   for (const std::string& F : S.Inclusions) H += "#include \"" + F + "\"\n";
   H += "\n" + Ouvrir(AEspace, "class TListeProxiesServicesInvocables;\n") + "\n";
   std::vector<std::string> Lignes;
@@ -705,7 +797,8 @@ std::string InterfaceService(const TService& S, const std::string& AMontre, cons
     Lignes.push_back(L + ")");
   }
   H += Macro("#define QV_METHODES_" + I + "(M)", Lignes);
-  H += "QV_INTERFACE_SERVICE(" + I + ", \"" + S.Guid + "\")\n\n";
+  H += S.Derivee.empty() ? "QV_INTERFACE_SERVICE(" + I + ", \"" + S.Guid + "\")\n\n"
+                         : "QV_INTERFACE_SERVICE_DERIVEE(" + I + ", " + S.Derivee + ", \"" + S.Guid + "\")\n\n";
   Lignes.clear();
   for (const TConversion& C : S.Conversions) Lignes.push_back("D(" + C.Genre + ", " + C.Parametre + ", " + C.Table + ")");
   if (Lignes.empty()) H += "#define QV_CONVERSIONS_" + I + "(D)\n";
@@ -713,11 +806,15 @@ std::string InterfaceService(const TService& S, const std::string& AMontre, cons
   H += std::string("\n// The service of a proxy list, by its GUID; ") +
        (S.GetterOptionnel ? "none when the list has none.\n" : "\"Service non recensé %s\" when the list has none.\n");
   H += "TRef<" + I + "> " + Getter + "(const TListeProxiesServicesInvocables* AListe);\n\n" + Fermer(AEspace);
-  if (!S.InterfaceEcrite.empty())
-    H = Entete(AMontre, "declaration") + "// The remote interface " + I + " is written by hand in " + S.InterfaceEcrite +
-        ".\n#pragma once\n\n#include \"" + S.InterfaceEcrite + "\"\n";
-  H += Genres(S) + Droits(S);
-  return H;
+  return H + Genres(S) + Droits(S);
+}
+
+// <unit>.interface.cpp, for an interface written into a lower folder: its descriptions, defined
+// once in that folder's library, which its callers link.
+std::string DescriptionsInterface(const std::string& AMontre, const std::string& AChemin, const std::string& AEspace,
+                                  const std::string& I) {
+  return Entete(AMontre, "declaration") + "#include \"" + AChemin + ".interface.h\"\n\n" + Ouvrir(AEspace) +
+         "\nQV_DEFINIR_INFOS_SERVICE(" + I + ")\n\n" + Fermer(AEspace);
 }
 
 // For the class written by hand, the declarations of its written operations.
@@ -728,26 +825,46 @@ std::string OperationsClasseEcrite(const TService& S, const std::string& AMontre
   return Entete(AMontre, "declaration") + "// The declared operations of " + K + " (those of kind main defined by its .cpp): the class,\n// written in " +
          S.ClasseEcrite + ", expands QV_OPERATIONS_DECLAREES_" + K + " among its public members" +
          (Privees.empty() ? "" : ",\n// and QV_AIDES_DECLAREES_" + K + ", the helpers and rules its .cpp defines, among its private ones") +
-         ".\n#pragma once\n\n#include \"" + AChemin + ".interface.h\"\n" + (Privees.empty() ? "" : "\n#include <functional>\n") +
+         ".\n#pragma once\n\n#include \"" + CheminInterface(S, AChemin) + "\"\n" + (Privees.empty() ? "" : "\n#include <functional>\n") +
          "\n" + Macro("#define QV_OPERATIONS_DECLAREES_" + K, Declarations) +
          (Privees.empty() ? "" : "\n" + Macro("#define QV_AIDES_DECLAREES_" + K, Privees));
+}
+
+// The class the written class derives from: over a table, the common form (or the template the
+// declaration names, over the interface, the table and its record); without one, the class named,
+// the school base's transactional service or the stored base's one.
+std::string ParentService(const TService& S, const std::string& I) {
+  if (S.Table.empty()) return !S.Parent.empty() ? S.Parent : S.Dorvan ? "TServiceDorvan" : "TServicesBaseTransactionnel";
+  if (!S.Parent.empty()) return S.Parent + "<" + I + ", " + S.Table + ", " + S.Enregistrement + ">";
+  return std::string(S.Dorvan ? "TServiceTableDorvan" : "TServiceTableScolaire") + "<" + I + ", " + S.Table + ">";
+}
+
+// The constructor's parameters: the stored base's parent takes it beside the school base.
+std::string ParametresConstructeur(const TService& S) {
+  return S.Dorvan ? "TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiDor* ABaseXiDor"
+                  : "TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase";
+}
+
+// The interface alone: the written .service.h holds only its inclusion.
+std::string SansClasse(const TService& S, const std::string& AMontre, const std::string& AChemin, const std::string& I) {
+  return Entete(AMontre, "declaration") + "// The interface " + I + " alone: the class that implements it is written by hand.\n"
+         "#pragma once\n\n#include \"" + CheminInterface(S, AChemin) + "\"\n";
 }
 
 // <unit>.service.h: the class and its row of the local service lists.
 std::string ClasseService(const TService& S, const std::string& AMontre, const std::string& AChemin, const std::string& AFormeCommune,
                           const std::string& AEspace, const std::string& I, const std::string& K) {
-  const std::string Parent = std::string(S.Dorvan ? "TServiceTableDorvan" : "TServiceTableScolaire") + "<" + I + ", " +
-                             S.Table + ">";
-  std::string D = Entete(AMontre, "declaration") + "// The service " + K + " over " + S.Table +
+  const std::string Parent = ParentService(S, I);
+  std::string D = Entete(AMontre, "declaration") + "// The service " + K + (S.Table.empty() ? "" : " over " + S.Table) +
                   ": its class, every operation declared (those of\n// kind main are defined by its own .cpp), and "
-                  "its row of the local service lists.\n#pragma once\n\n#include \"" + AChemin +
-                  ".interface.h\"\n#include \"" + AFormeCommune + "\"\n" +
+                  "its row of the local service lists.\n#pragma once\n\n#include \"" + CheminInterface(S, AChemin) +
+                  "\"\n#include \"" + AFormeCommune + "\"\n" +
+                  (S.EnteteParent.empty() ? "" : "#include \"" + S.EnteteParent + "\"\n") +
                   (S.OrdreAides.empty() ? "" : "\n#include <functional>\n") + "\n" +
-                  Ouvrir(AEspace, "class " + S.Table + ";\n") + "\nclass " + K + " : public " + Parent +
-                  " {\n  QV_CLASSE(" + K + ")\n public:\n";
-  D += S.Dorvan ? "  " + K + "(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiDor* ABaseXiDor);\n"
-                : "  " + K + "(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);\n";
-  D += "\n";
+                  Ouvrir(AEspace, S.Table.empty() ? "" : "class " + S.Table + ";\n") + "\nclass " + K + " : public " + Parent +
+                  (S.Table.empty() ? ", public virtual " + I : "") + " {\n  QV_CLASSE(" + K + ")\n" +
+                  (S.Table.empty() ? "  QV_INTERFACES(" + Parent + ", " + I + ")\n" : "") + " public:\n";
+  D += "  " + K + "(" + ParametresConstructeur(S) + ");\n\n";
   if (S.ConstructeurTable)
     D += "  " + K + "(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase, " + S.Table + "* ATable);\n";
   for (const TOperation& O : S.Operations) D += "  " + Signature(O, "") + " override;\n";
@@ -775,32 +892,51 @@ std::string VerificationInterfaceEcrite(const TService& S, const std::string& I)
                                           : ": the declared operations are not operations of " + S.InterfaceEcrite + " in their order\");\n\n");
 }
 
+// The written constructor: the parent's, then, without a table, the registration and the
+// conversions the common form makes over one; with a mask, the registration again under it.
+std::string Constructeur(const TService& S, const std::string& I, const std::string& K) {
+  const std::string Base = S.Dorvan ? "ABaseXiDor" : "ABase";
+  std::string Initialisation = S.Parent.empty() ? S.Table.empty() ? ParentService(S, I)
+                                                                 : S.Dorvan ? "TServiceTableDorvan" : "TServiceTableScolaire"
+                                                : S.Parent;
+  Initialisation += S.Dorvan ? "(AListeProxies, ANetBase, ABaseXiDor" : "(AListeProxies, ABase";
+  if (!S.Table.empty()) Initialisation += ", QV_CONVERSIONS_SERVICE(" + I + ")";
+  std::string Corps;
+  if (S.ProxyLocal) Corps += "  RecenserProxy(" + I + "::IID, qv::Creer<TProxyServiceLocal>(), " + S.Masque + ");\n";
+  else if (!S.Masque.empty() || S.Table.empty())
+    Corps += "  Recenser<" + I + ">(" + (S.Masque.empty() ? "MasqueServicesBaseScolaire()" : S.Masque) + ");\n";
+  if (S.Table.empty() && !S.Conversions.empty())
+    Corps += "  DeclarerConversionsService(AListeProxies, " + I + "::InfosService(), " + Base + ", QV_CONVERSIONS_SERVICE(" + I + "));\n";
+  return "\n" + K + "::" + K + "(" + ParametresConstructeur(S) + ")\n    : " + Initialisation + ")" +
+         (Corps.empty() ? " {}\n" : " {\n" + Corps + "}\n");
+}
+
 // <unit>.service.cpp: the plain operations' bodies.
 std::string SourceService(const TService& S, const std::string& AMontre, const std::string& AChemin, const std::string& AEspace,
                           const std::string& I, const std::string& K, const std::string& Getter) {
+  const bool Classe = S.ClasseEcrite.empty() && !S.InterfaceSeule;
   // The plain operations' bodies.
   std::string C = Entete(AMontre, "declaration") + "#include \"" +
                   (S.ClasseEcrite.empty() ? AChemin + ".service.h" : S.ClasseEcrite) + "\"\n\n";
   std::set<std::string> Entetes;
   for (const auto& [T, E] : S.Tables) Entetes.insert(E);
   if (!S.InterfaceEcrite.empty()) Entetes.insert("core/ordres/OperationsDeclarees.h");
+  if (!S.Masque.empty()) Entetes.insert("core/ordres/OrdreInvocationService.h");
+  if (S.ProxyLocal) Entetes.insert("core/ordres/ProxyServiceInvocable.h");
   Entetes.insert("tables/BaseXi.h");
   for (const std::string& E : Entetes) C += "#include \"" + E + "\"\n";
   C += "\n" + Ouvrir(AEspace) + "\n";
-  // The written interface's descriptions, defined here once.
-  if (S.InterfaceEcrite.empty()) C += "QV_DEFINIR_INFOS_SERVICE(" + I + ")\n\n";
+  // The written interface's descriptions, defined here once (in the lower folder's library for
+  // an interface written there).
+  if (S.InterfaceEcrite.empty() && S.DossierInterface.empty()) C += "QV_DEFINIR_INFOS_SERVICE(" + I + ")\n\n";
   if (!S.InterfaceEcrite.empty()) C += VerificationInterfaceEcrite(S, I);
-  if (S.ClasseEcrite.empty()) {
-    C += "QV_DEFINIR_CLASSE(" + K + ", " + (S.Dorvan ? "TServiceDorvan" : "TServicesBaseTransactionnel") + ")\n\n";
+  if (Classe) C += "QV_DEFINIR_CLASSE(" + K + ", " +
+                   (!S.Table.empty() || S.Parent.empty() ? (S.Dorvan ? "TServiceDorvan" : "TServicesBaseTransactionnel") : S.Parent) +
+                   ")\n\n";
+  if (S.ClasseEcrite.empty())
     C += std::string(S.GetterOptionnel ? "QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(" : "QV_DEFINIR_GETTER_SERVICE(") + I + ", " +
          Getter + ")\n";
-  }
-  if (!S.ConstructeurPropre && S.ClasseEcrite.empty())
-    C += S.Dorvan ? "\n" + K + "::" + K +
-                        "(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiDor* ABaseXiDor)\n"
-                        "    : TServiceTableDorvan(AListeProxies, ANetBase, ABaseXiDor, QV_CONVERSIONS_SERVICE(" + I + ")) {}\n"
-                  : "\n" + K + "::" + K + "(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)\n"
-                        "    : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(" + I + ")) {}\n";
+  if (!S.ConstructeurPropre && Classe) C += Constructeur(S, I, K);
   for (const TOperation& O : S.Operations)
     if (O.Genre != TGenre::Main) C += "\n" + Signature(O, K + "::") + " {\n" + Corps(S, O) + "}\n";
   C += "\n" + Fermer(AEspace);
@@ -811,9 +947,11 @@ void EcrireService(const TService& S, const std::string& AMontre, const std::fil
             const std::string& AUnite, const std::string& AChemin, const std::string& AFormeCommune,
             const std::string& AEspace) {
   const std::string I = Interface(S), K = Classe(S), Getter = "GetService" + S.Nom;
-  Ecrire(ADossier / (AUnite + ".interface.h"), InterfaceService(S, AMontre, AEspace, I, Getter));
+  // An interface written into a lower folder is written by that folder's run (--interface).
+  if (S.DossierInterface.empty()) Ecrire(ADossier / (AUnite + ".interface.h"), InterfaceService(S, AMontre, AEspace, I, Getter));
   // The class, or the declarations of the written operations for the class written by hand.
-  if (!S.ClasseEcrite.empty()) Ecrire(ADossier / (AUnite + ".service.h"), OperationsClasseEcrite(S, AMontre, AChemin, K));
+  if (S.InterfaceSeule) Ecrire(ADossier / (AUnite + ".service.h"), SansClasse(S, AMontre, AChemin, I));
+  else if (!S.ClasseEcrite.empty()) Ecrire(ADossier / (AUnite + ".service.h"), OperationsClasseEcrite(S, AMontre, AChemin, K));
   else Ecrire(ADossier / (AUnite + ".service.h"), ClasseService(S, AMontre, AChemin, AFormeCommune, AEspace, I, K));
   Ecrire(ADossier / (AUnite + ".service.cpp"), SourceService(S, AMontre, AChemin, AEspace, I, K, Getter));
 }
@@ -829,4 +967,18 @@ void GenererService(std::istream& AEntree, const std::string& AMontre, const std
   Completer(S);
   if (!AEspace.empty() && !EstIdentifiant(AEspace)) throw std::runtime_error("namespace '" + AEspace + "' is not a name");
   EcrireService(S, AMontre, ADossier, AUnite, AChemin, AFormeCommune, AEspace);
+}
+
+// Reads the declaration AEntree, whose interface is written into a lower folder ('interface dans'),
+// and writes that folder's two files: <Stem>.interface.h and <Stem>.interface.cpp (AChemin: the
+// folder and stem from the top of the tree).
+void GenererInterfaceService(std::istream& AEntree, const std::string& AMontre, const std::filesystem::path& ADossier,
+                             const std::string& AUnite, const std::string& AChemin, const std::string& AEspace) {
+  TService S = Lire(AEntree);
+  Completer(S);
+  if (!AEspace.empty() && !EstIdentifiant(AEspace)) throw std::runtime_error("namespace '" + AEspace + "' is not a name");
+  if (S.DossierInterface.empty()) Erreur(S.LigneService, "the interface is written beside its declaration (no 'interface dans')");
+  const std::string I = Interface(S);
+  Ecrire(ADossier / (AUnite + ".interface.h"), InterfaceService(S, AMontre, AEspace, I, "GetService" + S.Nom));
+  Ecrire(ADossier / (AUnite + ".interface.cpp"), DescriptionsInterface(AMontre, AChemin, AEspace, I));
 }

@@ -3,9 +3,9 @@
 // through their services when the base's list holds them, the tables' checked operations otherwise.
 #include "school/helpers/ServicesConversionNetServices.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/followup/I_ServiceReportPunition.h"
-#include "school/services/followup/ServiceNaturePunition.interface.h"
-#include "school/services/followup/ServiceNatureSanction.interface.h"
+#include "school/services/followup/ServiceReportPunition.interface.h"
+#include "school/services/core/ServiceNaturePunition.interface.h"
+#include "school/services/core/ServiceNatureSanction.interface.h"
 #include "school/services/followup/I_ServiceActeurDossier.h"
 #include "school/services/followup/I_ServiceLieuDossier.h"
 #include "school/services/followup/I_ServiceObjetDossier.h"

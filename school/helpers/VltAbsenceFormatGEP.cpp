@@ -10,7 +10,7 @@
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltCours.h"
 #include "school/helpers/VltGrilleHoraire.h"
-#include "school/services/followup/I_ServiceAbsenceFormatGEP.h"
+#include "school/services/followup/ServiceAbsenceFormatGEP.interface.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/communication/I_ServicesParametresGrille.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"

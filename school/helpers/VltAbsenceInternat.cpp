@@ -7,7 +7,7 @@
 #include "core/objets/Calendrier.h"
 #include "school/helpers/AideServicesVlt.h"
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/core/I_ServiceAbsenceInternat.h"
+#include "school/services/core/ServiceAbsenceInternat.interface.h"
 #include "school/tables/assessment/TableDor_AbsenceInternat.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 

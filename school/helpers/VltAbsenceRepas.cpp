@@ -6,7 +6,7 @@
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltSuiviAbsenceRetard.h"
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/core/I_ServiceAbsenceRepas.h"
+#include "school/services/core/ServiceAbsenceRepas.interface.h"
 #include "school/tables/assessment/Requetes_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"

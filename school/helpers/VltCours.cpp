@@ -9,7 +9,7 @@
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/core/I_ServiceRelationCoursRessource.h"
-#include "school/services/teaching/I_ServiceRelationCoursSubstitut.h"
+#include "school/services/teaching/ServiceRelationCoursSubstitut.interface.h"
 #include "school/helpers/VltAnnulationCours.h"
 #include "school/helpers/VltRelationCoursEtiquette.h"
 #include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "school/helpers/AideServicesVlt.h"
-#include "school/services/followup/I_ServicePassageInfirmerie.h"
+#include "school/services/followup/ServicePassageInfirmerie.interface.h"
 #include "school/tables/assessment/TableDor_PassageInfirmerie.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/parameters/ParametresDor_Libelle.h"

@@ -4,7 +4,7 @@
 
 #include "core/config/JournalEvenements.h"
 #include "school/served/NetBaseClientServeurVLT.h"
-#include "school/services/core/I_ServiceProgression.h"
+#include "school/services/core/ServiceProgression.interface.h"
 #include "school/tables/core/TableDor_Progression.h"
 #include "services/ServiceDeListe.h"
 

@@ -12,8 +12,9 @@
 #include "school/helpers/VltSanction.h"
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/followup/I_ServiceProgrammationPunition.h"
-#include "school/services/core/I_ServicePunition.h"
+#include "school/services/followup/ServiceProgrammationPunition.interface.h"
+
+#include "school/services/core/ServicePunition.interface.h"
 #include "school/services/core/I_ServiceSanction.h"
 #include "school/services/followup/I_ServiceDossier.h"
 #include "school/tables/assessment/TableDor_Dossier.h"

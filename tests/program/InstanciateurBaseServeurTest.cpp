@@ -37,7 +37,7 @@
 #include "core/ordres/ProxyGeneriqueServiceInvocable.h"
 #include "services/ServiceGestionProxies.h"
 #include "school/services/people/I_ServiceAuthentifiant.h"
-#include "school/services/people/I_ServiceAutorisationPersonnel.h"
+#include "school/services/people/ServiceAutorisationPersonnel.interface.h"
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/core/I_ServiceDocumentJoint.h"
 #include "school/services/people/I_ServiceAutorisationProfesseur.h"

@@ -1,10 +1,10 @@
 // The built program keeps what a served base's timetable and teaching tables hold across its restarts.
 #include "tests/program/AideProgramme.h"
 #include "school/services/assessment/I_ServicesFamilles.h"
-#include "school/services/core/I_ServiceVisaCahierDeTexte.h"
+#include "school/services/core/ServiceVisaCahierDeTexte.interface.h"
 #include "school/services/followup/ServicesListesEntreprises.h"
 #include "school/services/people/I_ServiceRelationTravailAFaireEleve.h"
-#include "school/services/timetable/ServiceTravailAFaire.interface.h"
+#include "school/services/core/ServiceTravailAFaire.interface.h"
 #include "school/tables/assessment/TableDor_ControleDemiPension.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"

@@ -6,7 +6,7 @@
 #include "school/services/people/I_ServiceMaitreDeStage.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
 #include "school/services/people/I_ServiceResponsable.h"
-#include "school/services/people/I_ServiceSituation.h"
+#include "school/services/people/ServiceSituation.interface.h"
 #include "school/services/people/I_ServiceVille.h"
 #include "school/services/people/ServiceSiegeSocial.interface.h"
 #include "school/tables/contacts/TableDor_DomaineProfessionnel.h"

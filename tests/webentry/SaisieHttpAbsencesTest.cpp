@@ -7,8 +7,8 @@
 
 #include <functional>
 
-#include "school/services/core/I_ServiceAbsenceEleve.h"
-#include "school/services/core/I_ServiceSuiviAbsenceRetard.h"
+#include "school/services/core/ServiceAbsenceEleve.interface.h"
+#include "school/services/core/ServiceSuiviAbsenceRetard.interface.h"
 #include "school/services/followup/ServicePunition.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_NaturePunition.h"

@@ -6,7 +6,7 @@
 #include "tests/webentry/AideSaisieHttp.h"
 
 #include "school/services/core/I_ServiceContenuDeCours.h"
-#include "school/services/core/I_ServiceProgression.h"
+#include "school/services/core/ServiceProgression.interface.h"
 #include "school/services/core/I_ServicesDossiersProgression.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"

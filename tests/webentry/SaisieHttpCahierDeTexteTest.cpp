@@ -6,7 +6,7 @@
 
 #include "school/services/core/I_ServiceCahierDeTexte.h"
 #include "school/services/core/I_ServiceContenuDeCours.h"
-#include "school/services/core/I_ServiceTravailAFaire.h"
+#include "school/services/core/ServiceTravailAFaire.interface.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_ContenuDeCours.h"
 #include "school/tables/core/TableDor_Cours.h"

@@ -4,8 +4,8 @@
 // item's cancellation gathered, and a follow-up of another pupil cancelling the whole request.
 #include "tests/webentry/AideSaisieHttp.h"
 
-#include "school/services/core/I_ServiceAbsenceEleve.h"
-#include "school/services/core/I_ServiceSuiviAbsenceRetard.h"
+#include "school/services/core/ServiceAbsenceEleve.interface.h"
+#include "school/services/core/ServiceSuiviAbsenceRetard.interface.h"
 #include "school/services/followup/ServiceSuiviAbsenceRetard.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"

@@ -1,7 +1,7 @@
 #include "school/services/assessment/AppelsGardesOrientation.h"
 
-#include "school/services/assessment/I_ServiceBasesProfesseurs.h"
-#include "school/services/assessment/I_ServiceOrientationEleve.h"
+#include "school/services/assessment/ServiceBasesProfesseurs.interface.h"
+#include "school/services/assessment/ServiceOrientationEleve.interface.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
 

@@ -12,6 +12,7 @@
 #include "school/tables/parameters/TypesGenresVlt.h"
 #include "school/tables/timetable/TableDor_RelationFamille.enregistrement.h"
 #include "tables/ResultatOperationTableau.h"
+#include "school/services/assessment/ServiceSousFamille.interface.h"
 
 namespace qv {
 
@@ -69,26 +70,9 @@ QV_INTERFACE_SERVICE(IServiceFamilleGenerique, "{D1F9D9B2-4260-48E9-827C-FB16D5D
   D(Numero, ANumeroProfesseur, TXiProfesseur)               \
   D(Numero, ANumeroFamilleGenerique, TXiFamilleGenerique)
 
-// The sub-families of a family, IServiceSousFamille (declared by ServiceSousFamille.service, whose
-// operations are these, in this order): a family's deletion deletes its sub-families through it.
-#define QV_METHODES_IServiceSousFamille(M)                                                                    \
-  M(void, Creer, (Const, String, ANom), (Valeur, Cardinal, ANumeroFamille), (Out, Cardinal, ANumeroCree))     \
-  M(void, ModifierNom, (Valeur, Cardinal, ANumeroSousFamille), (Const, String, ANom))                         \
-  M(void, Supprimer, (Valeur, Cardinal, ANumeroSousFamille))                                                  \
-  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauSousFamilles),                      \
-    (Valeur, TypeOptionOperationTableau, AOption))
-QV_INTERFACE_SERVICE(IServiceSousFamille, "{A2F736F8-9D7C-443D-A1F3-B922DAF630D9}")
-
-#define QV_CONVERSIONS_IServiceSousFamille(D)      \
-  D(Numero, ANumeroFamille, TXiFamille)            \
-  D(Numero, ANumeroCree, TXiSousFamille)           \
-  D(Numero, ANumeroSousFamille, TXiSousFamille)    \
-  D(Numero, ATableauSousFamilles.Elements, TXiSousFamille)
-
 // The services of a proxy list, by their GUIDs; "Service non recensé %s" when the list has none.
 TRef<IServiceFamille> GetServiceFamille(const TListeProxiesServicesInvocables* AListe);
 TRef<IServiceRelationFamille> GetServiceRelationFamille(const TListeProxiesServicesInvocables* AListe);
 TRef<IServiceFamilleGenerique> GetServiceFamilleGenerique(const TListeProxiesServicesInvocables* AListe);
-TRef<IServiceSousFamille> GetServiceSousFamille(const TListeProxiesServicesInvocables* AListe);
 
 }  // namespace qv

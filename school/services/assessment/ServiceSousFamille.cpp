@@ -1,5 +1,6 @@
 #include "school/services/assessment/ServiceSousFamille.h"
 
+#include "school/services/assessment/I_ServicesFamilles.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/core/TableDor_Famille.h"
 #include "school/tables/timetable/TableDor_RelationFamille.h"

@@ -2,7 +2,7 @@
 // them, the level links' creation checked in order.
 #include "school/services/assessment/ServicesOrientation.h"
 
-#include "school/services/assessment/I_ServiceOrientationEleve.h"
+#include "school/services/assessment/ServiceOrientationEleve.interface.h"
 #include "school/services/assessment/I_ServiceSpecialite.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"

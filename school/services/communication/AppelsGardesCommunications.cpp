@@ -1,7 +1,7 @@
 #include "school/services/communication/AppelsGardesCommunications.h"
 
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/core/I_ServiceCommunication.h"
+#include "school/services/core/ServiceCommunication.interface.h"
 
 namespace qv {
 

@@ -8,7 +8,7 @@
 #include "core/ordres/ProxyGeneriqueServiceInvocable.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/communication/I_ServiceFichierExterne.h"
-#include "school/services/core/I_ServiceCommunication.h"
+#include "school/services/core/ServiceCommunication.interface.h"
 #include "school/services/core/I_ServiceInfosDemandeRemplacement.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ServicesBaseScolaire.h"

@@ -2,8 +2,8 @@
 // name it, each through its service, then deleted, all in one level.
 #include "school/services/communication/ServiceMedia.h"
 
-#include "school/services/core/I_ServiceCommunication.h"
-#include "school/services/core/I_ServiceSuiviAbsenceRetard.h"
+#include "school/services/core/ServiceCommunication.interface.h"
+#include "school/services/core/ServiceSuiviAbsenceRetard.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
 #include "school/tables/contacts/TableDor_Communication.h"

@@ -7,7 +7,7 @@
 #include "core/config/JournalEvenements.h"
 #include "core/ordres/OrdreInvocationService.h"
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/services/core/I_ServiceAbsenceEleve.h"
+#include "school/services/core/ServiceAbsenceEleve.interface.h"
 #include "school/services/core/I_ServiceAutorisationProfesseur.h"
 #include "school/services/core/I_ServiceBulletin.h"
 #include "school/services/core/I_ServiceCoordonnees.h"

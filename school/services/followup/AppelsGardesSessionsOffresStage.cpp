@@ -1,8 +1,8 @@
 #include "school/services/followup/AppelsGardesSessionsOffresStage.h"
 
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/followup/I_ServiceOffreDeStage.h"
-#include "school/services/followup/I_ServiceSessionDeStage.h"
+#include "school/services/followup/ServiceOffreDeStage.interface.h"
+#include "school/services/followup/ServiceSessionDeStage.interface.h"
 #include "school/tables/contacts/TableDor_SessionDeStage.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 #include "school/services/followup/AppelsGardesStages.h"
 
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/followup/I_ServiceStage.h"
+#include "school/services/followup/ServiceStage.interface.h"
 #include "school/tables/contacts/TableDor_Stage.h"
 
 namespace qv {

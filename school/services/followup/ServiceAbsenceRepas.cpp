@@ -10,7 +10,7 @@
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/BaseDorSuivi.h"
 #include "school/services/followup/GenreRepasVerifie.h"
-#include "school/services/followup/I_ServiceControleDemiPension.h"
+#include "school/services/followup/ServiceControleDemiPension.interface.h"
 #include "school/services/followup/SuivisDElements.h"
 #include "school/tables/assessment/Requetes_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "school/services/core/I_ServiceCommunication.h"
+#include "school/services/core/ServiceCommunication.interface.h"
 #include "school/services/core/NumerosParGenre.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/I_ServiceElementDossier.h"
-#include "school/services/core/I_ServicePunition.h"
+#include "school/services/core/ServicePunition.interface.h"
 #include "school/services/core/I_ServiceSanction.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_Dispense.h"

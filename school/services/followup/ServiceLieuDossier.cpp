@@ -2,9 +2,10 @@
 
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/I_ServiceDossier.h"
-#include "school/services/followup/I_ServiceProgrammationPunition.h"
-#include "school/services/followup/I_ServiceReportPunition.h"
-#include "school/services/followup/ServiceSuiviStage.interface.h"
+#include "school/services/followup/ServiceProgrammationPunition.interface.h"
+
+#include "school/services/core/ServiceSuiviStage.interface.h"
+#include "school/services/followup/ServiceReportPunition.interface.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
 #include "school/tables/assessment/TableDor_LieuDossier.h"
 #include "school/tables/assessment/TableDor_ProgrammationPunition.h"

@@ -4,9 +4,10 @@
 #include "core/config/JournalEvenements.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/I_ServiceDossier.h"
-#include "school/services/core/I_ServicePunition.h"
+#include "school/services/core/ServicePunition.interface.h"
 #include "school/services/core/I_ServiceSanction.h"
-#include "school/services/followup/ServiceSuiviStage.interface.h"
+
+#include "school/services/core/ServiceSuiviStage.interface.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
 #include "school/tables/assessment/TableDor_ObjetDossier.h"
 #include "school/tables/assessment/TableDor_Punition.h"

@@ -4,7 +4,7 @@
 #include "school/services/followup/ServiceProgrammationPunition.h"
 
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/services/followup/I_ServiceReportPunition.h"
+#include "school/services/followup/ServiceReportPunition.interface.h"
 #include "school/tables/assessment/TableDor_ProgrammationPunition.h"
 #include "school/tables/assessment/TableDor_Punition.h"
 #include "services/ServiceDeListe.h"

@@ -11,7 +11,7 @@
 #include "school/services/followup/DossiersDElement.h"
 #include "school/services/followup/I_ServiceDossier.h"
 #include "school/services/core/I_ServiceElementDossier.h"
-#include "school/services/followup/I_ServiceProgrammationPunition.h"
+#include "school/services/followup/ServiceProgrammationPunition.interface.h"
 #include "school/tables/assessment/Requetes_Punition.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
 #include "school/tables/assessment/TableDor_ElementDossier.h"

@@ -3,7 +3,7 @@
 #include "school/services/followup/ServiceReportPunition.h"
 
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/services/followup/I_ServiceProgrammationPunition.h"
+#include "school/services/followup/ServiceProgrammationPunition.interface.h"
 #include "school/tables/assessment/TableDor_ProgrammationPunition.h"
 #include "school/tables/assessment/TableDor_ReportPunition.h"
 #include "services/ServiceDeListe.h"

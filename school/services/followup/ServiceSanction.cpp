@@ -11,7 +11,7 @@
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/DossiersDElement.h"
 #include "school/services/followup/I_ServiceDossier.h"
-#include "school/services/core/I_ServiceAbsenceRepas.h"
+#include "school/services/core/ServiceAbsenceRepas.interface.h"
 #include "school/tables/assessment/Type_EtatAbsenceRepas.h"
 #include "school/tables/assessment/Requetes_RegimeEleve.h"
 #include "school/tables/assessment/TableDor_ControleDemiPension.h"

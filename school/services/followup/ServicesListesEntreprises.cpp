@@ -3,7 +3,7 @@
 #include "school/services/followup/ServicesListesEntreprises.h"
 
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/services/followup/I_ServiceEntreprise.h"
+#include "school/services/followup/ServiceEntreprise.interface.h"
 #include "school/services/followup/ServiceRelationEntrepriseMetier.interface.h"
 #include "school/services/assessment/I_ServiceSpecialite.h"
 #include "school/tables/contacts/TableDor_DomaineProfessionnel.h"

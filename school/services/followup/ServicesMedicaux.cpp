@@ -2,7 +2,7 @@
 #include "school/services/followup/ServicesMedicaux.h"
 
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/services/followup/I_ServicePassageInfirmerie.h"
+#include "school/services/followup/ServicePassageInfirmerie.interface.h"
 #include "school/tables/assessment/TableDor_PassageInfirmerie.h"
 #include "school/tables/core/TableDor_ActeMedical.h"
 #include "school/tables/core/TableDor_SymptomeMedical.h"

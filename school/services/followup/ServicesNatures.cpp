@@ -4,7 +4,7 @@
 #include "school/services/followup/ServicesNatures.h"
 
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/services/core/I_ServicePunition.h"
+#include "school/services/core/ServicePunition.interface.h"
 #include "school/services/core/I_ServiceSanction.h"
 #include "school/tables/assessment/TableDor_NaturePunition.h"
 #include "school/tables/assessment/TableDor_NatureSanction.h"

@@ -5,7 +5,8 @@
 #include "core/base/Chaines.h"
 #include "core/config/JournalEvenements.h"
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/services/followup/I_ServiceStage.h"
+#include "school/services/followup/ServiceStage.interface.h"
+
 #include "school/tables/contacts/TableDor_Entreprise.h"
 #include "school/tables/contacts/TableDor_OffreDeStage.h"
 #include "school/tables/contacts/TableDor_Stage.h"

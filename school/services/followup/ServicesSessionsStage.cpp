@@ -7,8 +7,9 @@
 #include "school/services/core/NumerosParGenre.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/BaseDorSuivi.h"
-#include "school/services/followup/I_ServiceOffreDeStage.h"
-#include "school/services/followup/I_ServiceStage.h"
+#include "school/services/followup/ServiceOffreDeStage.interface.h"
+#include "school/services/followup/ServiceStage.interface.h"
+
 #include "school/tables/parameters/TypesGenresVlt.h"
 #include "school/tables/assessment/Requetes_Stage.h"
 #include "school/tables/assessment/TableDor_DatesSession.h"

@@ -8,7 +8,7 @@
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/BaseDorSuivi.h"
 #include "school/services/followup/EnumerationsVerifiees.h"
-#include "school/services/core/I_ServiceAbsenceRepas.h"
+#include "school/services/core/ServiceAbsenceRepas.interface.h"
 #include "school/tables/assessment/TableDor_SuiviStage.h"
 #include "school/tables/contacts/TableDor_DatesStage.h"
 #include "school/tables/contacts/TableDor_MaitreDeStage.h"

@@ -1,7 +1,7 @@
 #include "school/services/followup/SuivisDElements.h"
 
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/core/I_ServiceSuiviAbsenceRetard.h"
+#include "school/services/core/ServiceSuiviAbsenceRetard.interface.h"
 #include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
 #include "services/ServiceDeListe.h"
 

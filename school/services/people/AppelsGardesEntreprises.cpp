@@ -1,7 +1,7 @@
 #include "school/services/people/AppelsGardesEntreprises.h"
 
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/followup/I_ServiceEntreprise.h"
+#include "school/services/followup/ServiceEntreprise.interface.h"
 #include "school/tables/contacts/TableDor_Entreprise.h"
 
 namespace qv {

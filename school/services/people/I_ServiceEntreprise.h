@@ -1,4 +1,4 @@
 // Declared in the follow-up folder, whose lists call it.
 #pragma once
 
-#include "school/services/followup/I_ServiceEntreprise.h"
+#include "school/services/followup/ServiceEntreprise.interface.h"

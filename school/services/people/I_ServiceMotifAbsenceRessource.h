@@ -1,4 +1,4 @@
 // The resources' absence reasons' interface, declared in the follow-up folder with its service.
 #pragma once
 
-#include "school/services/followup/I_ServiceMotifAbsenceRessource.h"
+#include "school/services/followup/ServiceMotifAbsenceRessource.interface.h"

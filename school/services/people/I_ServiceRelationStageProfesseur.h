@@ -1,4 +1,4 @@
 // The internships' teachers' interface, declared in the follow-up folder with its service.
 #pragma once
 
-#include "school/services/followup/I_ServiceRelationStageProfesseur.h"
+#include "school/services/followup/ServiceRelationStageProfesseur.interface.h"

@@ -4,7 +4,7 @@
 #include "core/base/Exception.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "services/ExceptionsServices.h"
-#include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
+#include "school/services/people/ServiceAutorisationPersonnel.interface.h"  // CMasqueServicesBaseScolaire
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/stored/people/DroitsKrt.h"
 #include "school/services/people/I_ServicePrecisionDroit.h"

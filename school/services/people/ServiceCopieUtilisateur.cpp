@@ -6,7 +6,7 @@
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
+#include "school/services/people/ServiceAutorisationPersonnel.interface.h"  // CMasqueServicesBaseScolaire
 #include "school/services/people/I_ServicePrecisionDroit.h"
 #include "school/services/people/ServicePrecisionDroit.h"
 #include "school/served/NetBaseClientServeurVLT.h"

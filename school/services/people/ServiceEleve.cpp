@@ -14,7 +14,7 @@
 #include "school/services/assessment/ServicesExamens.h"
 #include "school/services/people/AuthentifiantsPersonnes.h"
 #include "school/services/people/I_ServiceAuthentifiant.h"
-#include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
+#include "school/services/people/ServiceAutorisationPersonnel.interface.h"  // CMasqueServicesBaseScolaire
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/ServiceCoordonnees.h"

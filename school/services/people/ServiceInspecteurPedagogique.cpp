@@ -1,7 +1,7 @@
 #include "school/services/people/ServiceInspecteurPedagogique.h"
 
 #include "school/services/followup/I_ServiceSMSEnvoye.h"
-#include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
+#include "school/services/people/ServiceAutorisationPersonnel.interface.h"  // CMasqueServicesBaseScolaire
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"

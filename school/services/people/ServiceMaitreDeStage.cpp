@@ -4,7 +4,7 @@
 #include "school/services/communication/I_ServiceLettreEnvoyee.h"
 #include "school/services/communication/I_ServicesInternetRelationsPublics.h"
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/services/followup/I_ServiceStatsUtilisateurInternet.h"
+#include "school/services/followup/ServiceStatsUtilisateurInternet.interface.h"
 #include "school/services/followup/ServiceRelationStageMaitreDeStage.interface.h"
 #include "school/services/people/ServiceCoordonnees.h"
 #include "school/tables/contacts/RelationsPublicsInternet.h"

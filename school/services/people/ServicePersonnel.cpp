@@ -6,7 +6,7 @@
 
 #include "core/base/Exception.h"
 #include "school/services/core/I_ServiceModificationRessource.h"
-#include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
+#include "school/services/people/ServiceAutorisationPersonnel.interface.h"  // CMasqueServicesBaseScolaire
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/ServiceCoordonnees.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"

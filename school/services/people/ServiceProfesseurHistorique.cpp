@@ -1,6 +1,6 @@
 #include "school/services/people/ServiceProfesseurHistorique.h"
 
-#include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
+#include "school/services/people/ServiceAutorisationPersonnel.interface.h"  // CMasqueServicesBaseScolaire
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/assessment/TableDor_RelationEleveCompetence.h"

@@ -13,7 +13,8 @@
 #include "school/services/communication/ServicePublication.interface.h"
 #include "school/services/communication/I_ServicesInternetRelationsPublics.h"
 #include "school/services/core/I_ServiceModificationRessource.h"
-#include "school/services/followup/I_ServiceStatsUtilisateurInternet.h"
+#include "school/services/followup/ServiceStatsUtilisateurInternet.interface.h"
+
 #include "school/services/followup/I_ServiceDisponibiliteRencontre.h"
 #include "school/services/followup/I_ServiceRencontre.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"

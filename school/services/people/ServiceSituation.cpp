@@ -6,7 +6,7 @@
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/people/I_ServiceRelationProfessionSituation.h"
 #include "school/services/people/I_ServiceResponsable.h"
-#include "school/services/people/I_ServiceResponsableGEP.h"
+#include "school/services/people/ServiceResponsableGEP.interface.h"
 #include "school/tables/contacts/TableDor_RelationProfessionSituation.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/contacts/TableDor_ResponsableGEP.h"

@@ -2,7 +2,7 @@
 
 #include "core/ordres/OrdreInvocationService.h"  // cMasqueServiceServeurSeul
 #include "school/services/core/I_ServiceMatiere.h"
-#include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
+#include "school/services/people/ServiceAutorisationPersonnel.interface.h"  // CMasqueServicesBaseScolaire
 #include "school/services/people/I_ServiceInspecteurPedagogique.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/core/I_ServicesProfesseursPrevisionnels.h"

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
+#include "school/services/people/ServiceAutorisationPersonnel.interface.h"  // CMasqueServicesBaseScolaire
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/assessment/TableDor_RelationProfMetaMatiere.h"
 #include "school/tables/core/BaseXiVlt.h"

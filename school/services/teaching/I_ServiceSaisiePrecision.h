@@ -12,6 +12,8 @@
 
 namespace qv {
 
+class TListeProxiesServicesInvocables;
+
 #define QV_METHODES_IServiceSaisiePrecision(M)                                                              \
   M(void, CreerSurModele, (Const, TypeSaisiePrecision, ASaisiePrecision), (Out, Cardinal, ANumeroCree))     \
   M(void, ModifierSurModele, (Valeur, Cardinal, ANumeroSaisiePrecision),                                    \

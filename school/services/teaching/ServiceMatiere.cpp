@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "school/services/followup/I_ServiceRelationRencontreMatiere.h"
-#include "school/services/core/I_ServiceProgression.h"
+#include "school/services/core/ServiceProgression.interface.h"
 #include "core/base/Chaines.h"
 #include "core/base/ResourceString.h"
 #include "core/config/JournalEvenements.h"

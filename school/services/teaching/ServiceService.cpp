@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "school/services/core/I_ServiceProgression.h"
+#include "school/services/core/ServiceProgression.interface.h"
 #include "school/services/assessment/ServicesPeriodesNotation.h"
 #include "core/config/JournalEvenements.h"
 #include "core/ordres/ProxyServiceInvocable.h"

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "school/services/core/I_ServiceProgression.h"
+#include "school/services/core/ServiceProgression.interface.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/core/I_ServiceRelationProfMetaMatiere.h"
 #include "school/services/people/I_ServiceRelationProfNiveau.h"
@@ -14,7 +14,7 @@
 #include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
 #include "school/services/assessment/I_ServiceRelationNiveauPeriodeNotation.h"
 #include "school/services/assessment/I_ServiceEvaluationHistorique.h"
-#include "school/services/assessment/I_ServiceRelationOrientationNiveau.h"
+#include "school/services/assessment/ServiceRelationOrientationNiveau.interface.h"
 #include "school/services/core/I_ServiceRelationMatiereMEF.h"
 #include "school/services/core/I_ServicesClassesPrev.h"
 #include "school/services/core/I_ServicesStructuresPRV.h"

@@ -10,9 +10,10 @@
 #include "school/services/teaching/I_ServiceSaisiePrecision.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/core/I_ServiceServiceGEP.h"
-#include "school/services/followup/I_ServiceAbsenceRessource.h"
+#include "school/services/followup/ServiceViolation.interface.h"
+
+#include "school/services/followup/ServiceAbsenceRessource.interface.h"
 #include "school/tables/parameters/TypesGenresVlt.h"
-#include "school/services/followup/I_ServiceViolation.h"
 #include "school/services/communication/ServicePublication.interface.h"
 #include "school/tables/timetable/TableDor_Publication.h"
 #include "school/tables/parameters/Type_GenreRessource.h"

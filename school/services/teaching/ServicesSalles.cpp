@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "school/services/followup/I_ServiceRelationSessionRencontreProfSalle.h"
-#include "school/services/followup/I_ServiceViolation.h"
+#include "school/services/followup/ServiceViolation.interface.h"
 #include "school/services/core/I_ServiceModificationRessource.h"
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/people/I_ServicePrecisionDroit.h"
@@ -11,7 +11,7 @@
 #include "school/services/assessment/I_ServicesFamilles.h"
 #include "school/tables/parameters/TypesGenresVlt.h"
 #include "school/services/core/I_ServiceDisponibilite.h"
-#include "school/services/core/I_ServicePrioriteRessourceGroupeDeSalles.h"
+#include "school/services/core/ServicePrioriteRessourceGroupeDeSalles.interface.h"
 #include "school/services/teaching/GroupesDeSalles.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_PrecisionDroit.h"

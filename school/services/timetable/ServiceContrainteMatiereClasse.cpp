@@ -1,6 +1,6 @@
 #include "school/services/timetable/ServiceContrainteMatiereClasse.h"
 
-#include "school/services/followup/I_ServiceViolation.h"
+#include "school/services/followup/ServiceViolation.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/assessment/TableDor_Violation.h"
 #include "school/tables/core/TableDor_Classe.h"

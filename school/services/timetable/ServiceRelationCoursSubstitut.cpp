@@ -5,7 +5,7 @@
 
 #include "core/base/ResourceString.h"
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/services/teaching/I_ServiceRelationCoursEtiquette.h"
+#include "school/services/teaching/ServiceRelationCoursEtiquette.interface.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/timetable/TableDor_RelationCoursSubstitut.h"
 #include "services/ExceptionsServices.h"

@@ -5,7 +5,7 @@
 #include "core/ordres/OrdreInvocationService.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/core/I_ServiceInfosDemandeRemplacement.h"
-#include "school/services/teaching/I_ServiceRelationCoursEtiquette.h"
+#include "school/services/teaching/ServiceRelationCoursEtiquette.interface.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/timetable/TableDor_AbsenceRessource.h"

@@ -1,11 +1,11 @@
 #include "school/services/timetable/ServicesCahierDeTexte.h"
 
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/services/core/I_ServiceVisaCahierDeTexte.h"
+#include "school/services/core/ServiceVisaCahierDeTexte.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/core/Types_ServicesPersonnesDor.h"  // CMasqueServicesBaseScolaire
 #include "school/services/core/I_ServiceContenuDeCours.h"
-#include "school/services/timetable/ServiceTravailAFaire.interface.h"
+#include "school/services/core/ServiceTravailAFaire.interface.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_CategorieCahierDeTexte.h"
 #include "school/tables/core/TableDor_ContenuDeCours.h"

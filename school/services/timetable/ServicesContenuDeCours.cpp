@@ -11,7 +11,7 @@
 #include "school/services/core/Types_ServicesPersonnesDor.h"  // CMasqueServicesBaseScolaire
 #include "school/services/core/I_ServiceCahierDeTexte.h"
 #include "school/services/core/I_ServiceRelationCahierDeTexteElement.h"
-#include "school/services/timetable/ServiceTravailAFaire.interface.h"
+#include "school/services/core/ServiceTravailAFaire.interface.h"
 #include "school/services/core/I_ServicesDossiersProgression.h"
 #include "school/tables/core/Requetes_CahierDeTexte.h"
 #include "school/tables/core/TableCP_FichierExterne.h"

@@ -5,7 +5,7 @@
 
 #include "school/services/core/IdentiteAppelant.h"
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/services/timetable/ServiceTravailAFaire.interface.h"
+#include "school/services/core/ServiceTravailAFaire.interface.h"
 #include "school/tables/core/Requetes_CahierDeTexte.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_ContenuDeCours.h"

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "school/services/core/I_ServiceAbsenceEleve.h"
-#include "school/services/core/I_ServiceRetard.h"
-#include "school/services/core/I_ServiceSuiviAbsenceRetard.h"
+#include "school/services/core/ServiceAbsenceEleve.interface.h"
+#include "school/services/core/ServiceRetard.interface.h"
+#include "school/services/core/ServiceSuiviAbsenceRetard.interface.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_Retard.h"

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "school/services/followup/I_ServiceAbsenceFormatGEP.h"
-#include "school/services/followup/I_ServiceSequenceAbsence.h"
+#include "school/services/followup/ServiceAbsenceFormatGEP.interface.h"
+#include "school/services/followup/ServiceSequenceAbsence.interface.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceFormatGEP.h"
 #include "school/tables/assessment/TableDor_SequenceAbsence.h"

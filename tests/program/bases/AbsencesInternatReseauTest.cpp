@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "school/services/core/I_ServiceAbsenceInternat.h"
+#include "school/services/core/ServiceAbsenceInternat.interface.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceInternat.h"
 #include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"

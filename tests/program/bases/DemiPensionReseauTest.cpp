@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "school/services/core/I_ServiceAbsenceRepas.h"
-#include "school/services/followup/I_ServiceControleDemiPension.h"
+#include "school/services/core/ServiceAbsenceRepas.interface.h"
+#include "school/services/followup/ServiceControleDemiPension.interface.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_ControleDemiPension.h"

@@ -7,10 +7,10 @@
 
 #include "core/base/Chaines.h"
 #include "school/services/core/I_ServiceRelationAssouplissementMatiereRessource.h"
-#include "school/services/core/I_ServiceContrainteMatiereClasse.h"
+#include "school/services/core/ServiceContrainteMatiereClasse.interface.h"
 #include "school/services/core/I_ServiceDisponibilite.h"
-#include "school/services/core/I_ServicePrefsOptim.h"
-#include "school/services/core/I_ServicePrioriteRessourceGroupeDeSalles.h"
+#include "school/services/core/ServicePrefsOptim.interface.h"
+#include "school/services/core/ServicePrioriteRessourceGroupeDeSalles.interface.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Professeur.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "school/services/followup/I_ServiceSymptomeMedical.h"
+#include "school/services/followup/ServiceSymptomeMedical.interface.h"
 #include "school/services/followup/ServiceActeMedical.interface.h"
 #include "school/tables/core/TableDor_ActeMedical.h"
 #include "school/tables/core/TableDor_SymptomeMedical.h"

@@ -11,7 +11,7 @@
 #include "core/base/OctetsLE.h"
 #include "school/services/people/I_ServiceDossierMedical.h"
 #include "school/services/people/I_ServiceEleve.h"
-#include "school/services/followup/I_ServicePassageInfirmerie.h"
+#include "school/services/followup/ServicePassageInfirmerie.interface.h"
 #include "school/services/people/I_ServiceRelationDossierInfoMedical.h"
 #include "school/services/core/I_ServiceRelationMatiereEleve.h"
 #include "school/services/core/I_ServiceRelationMetaMatiereEleve.h"

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "school/services/core/I_ServiceMotifAbsenceEleve.h"
-#include "school/services/followup/I_ServiceMotifAbsenceRessource.h"
-#include "school/services/core/I_ServiceMotifRetard.h"
+#include "school/services/core/ServiceMotifAbsenceEleve.interface.h"
+#include "school/services/followup/ServiceMotifAbsenceRessource.interface.h"
+#include "school/services/core/ServiceMotifRetard.interface.h"
 #include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
 #include "school/tables/assessment/TableDor_MotifRetard.h"
 #include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"

@@ -6,12 +6,12 @@
 
 #include <vector>
 
-#include "school/services/assessment/I_ServiceBasesProfesseurs.h"
-#include "school/services/assessment/I_ServiceModeleOrientation.h"
-#include "school/services/assessment/I_ServiceNature.h"
-#include "school/services/assessment/I_ServiceOrientationEleve.h"
-#include "school/services/assessment/I_ServiceRelationOrientationEtablissement.h"
-#include "school/services/assessment/I_ServiceRelationOrientationNiveau.h"
+#include "school/services/assessment/ServiceBasesProfesseurs.interface.h"
+#include "school/services/assessment/ServiceModeleOrientation.interface.h"
+#include "school/services/assessment/ServiceNature.interface.h"
+#include "school/services/assessment/ServiceOrientationEleve.interface.h"
+#include "school/services/assessment/ServiceRelationOrientationEtablissement.interface.h"
+#include "school/services/assessment/ServiceRelationOrientationNiveau.interface.h"
 #include "school/services/assessment/I_ServicesFamilles.h"
 #include "school/services/assessment/ServiceAvisOrientation.interface.h"
 #include "school/services/assessment/ServiceCommentaireOrientation.interface.h"

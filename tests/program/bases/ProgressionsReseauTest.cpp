@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/core/I_ServiceModeleTravailAFaire.h"
+#include "school/services/core/ServiceModeleTravailAFaire.interface.h"
 #include "school/services/people/I_ServiceProfesseur.h"
-#include "school/services/core/I_ServiceProgression.h"
+#include "school/services/core/ServiceProgression.interface.h"
 #include "school/services/core/I_ServicesDossiersProgression.h"
 #include "school/tables/core/TableDor_ContenuDeCours.h"
 #include "school/tables/core/TableDor_DossierProgression.h"

@@ -6,11 +6,11 @@
 
 #include <vector>
 
-#include "school/services/followup/I_ServiceProgrammationPunition.h"
-#include "school/services/core/I_ServicePunition.h"
-#include "school/services/followup/I_ServiceReportPunition.h"
-#include "school/services/followup/ServiceNaturePunition.interface.h"
-#include "school/services/followup/ServiceNatureSanction.interface.h"
+#include "school/services/followup/ServiceProgrammationPunition.interface.h"
+#include "school/services/core/ServicePunition.interface.h"
+#include "school/services/followup/ServiceReportPunition.interface.h"
+#include "school/services/core/ServiceNaturePunition.interface.h"
+#include "school/services/core/ServiceNatureSanction.interface.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/tables/assessment/TableDor_NaturePunition.h"
 #include "school/tables/assessment/TableDor_NatureSanction.h"

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "school/services/people/I_ServiceResponsableGEP.h"
-#include "school/services/people/I_ServiceSituation.h"
+#include "school/services/people/ServiceResponsableGEP.interface.h"
+#include "school/services/people/ServiceSituation.interface.h"
 #include "school/services/people/I_ServiceVille.h"
 #include "school/tables/contacts/TableDor_ResponsableGEP.h"
 #include "school/tables/contacts/TableDor_Situation.h"

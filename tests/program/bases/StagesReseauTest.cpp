@@ -8,10 +8,10 @@
 
 #include "school/services/core/I_ServiceEleve.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/followup/I_ServiceRelationStageProfesseur.h"
-#include "school/services/followup/I_ServiceStage.h"
+#include "school/services/followup/ServiceRelationStageProfesseur.interface.h"
+#include "school/services/followup/ServiceStage.interface.h"
 #include "school/services/followup/ServiceRelationStageMaitreDeStage.interface.h"
-#include "school/services/followup/ServiceSuiviStage.interface.h"
+#include "school/services/core/ServiceSuiviStage.interface.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/tables/assessment/TableDor_ObjetDossier.h"
 #include "school/tables/assessment/TableDor_SuiviStage.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "school/services/followup/I_ServiceStatsUtilisateurInternet.h"
+#include "school/services/followup/ServiceStatsUtilisateurInternet.interface.h"
 #include "school/services/followup/ServiceStatsPageInternet.interface.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/tables/contacts/TableDor_StatsPageInternet.h"

@@ -8,9 +8,9 @@
 
 #include "school/services/core/I_ServiceCahierDeTexte.h"
 #include "school/services/core/I_ServiceEleve.h"
-#include "school/services/core/I_ServiceVisaCahierDeTexte.h"
+#include "school/services/core/ServiceVisaCahierDeTexte.interface.h"
 #include "school/services/people/I_ServiceRelationTravailAFaireEleve.h"
-#include "school/services/timetable/ServiceTravailAFaire.interface.h"
+#include "school/services/core/ServiceTravailAFaire.interface.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_RelationCahierDeTexteElement.h"

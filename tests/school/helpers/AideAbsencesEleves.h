@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/base/DateHeure.h"
-#include "school/services/core/I_ServiceSuiviAbsenceRetard.h"
+#include "school/services/core/ServiceSuiviAbsenceRetard.interface.h"
 #include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
 #include "school/tables/contacts/TableDor_LettreType.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"

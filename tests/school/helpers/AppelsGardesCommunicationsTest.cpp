@@ -5,7 +5,7 @@
 #include "tests/school/helpers/AideBaseCourante.h"
 
 #include "school/services/communication/AppelsGardesCommunications.h"
-#include "school/services/core/I_ServiceCommunication.h"
+#include "school/services/core/ServiceCommunication.interface.h"
 #include "school/services/followup/ServiceElementDossier.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
 #include "school/tables/assessment/TableDor_ElementDossier.h"

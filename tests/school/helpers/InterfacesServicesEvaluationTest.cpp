@@ -19,7 +19,7 @@
 #include "school/services/assessment/I_ServiceExamenScolaire.h"
 #include "school/services/assessment/I_ServiceJeuCoefficient.h"
 #include "school/services/assessment/I_ServiceMaquetteReleve.h"
-#include "school/services/assessment/I_ServiceOrientationEleve.h"
+#include "school/services/assessment/ServiceOrientationEleve.interface.h"
 #include "school/services/assessment/I_ServicePalier.h"
 #include "school/services/assessment/I_ServicePilierDeCompetence.h"
 #include "school/services/assessment/I_ServiceRelationEleveCompetence.h"

@@ -4,7 +4,7 @@
 // a new holiday; a deletion with its follow-ups and dossier elements.
 #include <gtest/gtest.h>
 
-#include "school/services/core/I_ServiceAbsenceEleve.h"
+#include "school/services/core/ServiceAbsenceEleve.interface.h"
 #include "school/tables/assessment/Requetes_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"

@@ -9,7 +9,7 @@
 #include <tuple>
 
 #include "school/services/followup/ServiceAbsenceRessource.h"
-#include "school/services/followup/I_ServiceMotifAbsenceRessource.h"
+#include "school/services/followup/ServiceMotifAbsenceRessource.interface.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_AbsenceRessource.h"

@@ -5,11 +5,11 @@
 // groups' and parts' too; a lateness reason's deletion keeps its lateness and their templates.
 #include <gtest/gtest.h>
 
-#include "school/services/core/I_ServiceAbsenceEleve.h"
-#include "school/services/core/I_ServiceMotifAbsenceEleve.h"
-#include "school/services/followup/I_ServiceMotifAbsenceRessource.h"
-#include "school/services/core/I_ServiceMotifRetard.h"
-#include "school/services/core/I_ServiceRetard.h"
+#include "school/services/core/ServiceAbsenceEleve.interface.h"
+#include "school/services/core/ServiceMotifAbsenceEleve.interface.h"
+#include "school/services/followup/ServiceMotifAbsenceRessource.interface.h"
+#include "school/services/core/ServiceMotifRetard.interface.h"
+#include "school/services/core/ServiceRetard.interface.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceFormatGEP.h"
 #include "school/tables/assessment/TableDor_AbsenceInternat.h"

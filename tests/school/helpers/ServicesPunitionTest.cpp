@@ -3,8 +3,8 @@
 // postponement's link kept consistent by both deletions.
 #include <gtest/gtest.h>
 
-#include "school/services/followup/I_ServiceProgrammationPunition.h"
-#include "school/services/followup/I_ServiceReportPunition.h"
+#include "school/services/followup/ServiceProgrammationPunition.interface.h"
+#include "school/services/followup/ServiceReportPunition.interface.h"
 #include "school/tables/assessment/TableDor_LieuDossier.h"
 #include "school/tables/assessment/TableDor_NaturePunition.h"
 #include "school/tables/assessment/TableDor_ProgrammationPunition.h"

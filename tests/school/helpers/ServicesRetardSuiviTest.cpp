@@ -4,7 +4,7 @@
 // dossier elements, the re-alignment on the worked days, and a follow-up deleted alone.
 #include <gtest/gtest.h>
 
-#include "school/services/core/I_ServiceRetard.h"
+#include "school/services/core/ServiceRetard.interface.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
 #include "school/tables/assessment/TableDor_ElementDossier.h"
 #include "school/tables/assessment/TableDor_MotifRetard.h"

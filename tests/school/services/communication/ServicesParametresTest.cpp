@@ -15,7 +15,7 @@
 
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/services/communication/ServicesParametres.h"
-#include "school/services/core/I_ServiceAbsenceEleve.h"
+#include "school/services/core/ServiceAbsenceEleve.interface.h"
 #include "school/services/core/I_ServiceAutorisationProfesseur.h"
 #include "school/services/core/I_ServiceBulletin.h"
 #include "school/services/core/ServicesBaseScolaire.h"

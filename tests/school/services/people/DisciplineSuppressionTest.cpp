@@ -8,7 +8,7 @@
 
 #include "school/services/followup/ServiceSanction.h"
 #include "school/services/followup/ServiceDossier.h"
-#include "school/services/people/I_ServiceAutorisationPersonnel.h"
+#include "school/services/people/ServiceAutorisationPersonnel.interface.h"
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/people/ServiceAutorisationPersonnel.h"
 #include "school/services/people/I_ServiceProfesseur.h"

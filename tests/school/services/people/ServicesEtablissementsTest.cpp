@@ -23,7 +23,7 @@
 #include "school/tables/core/TableDor_Zone.h"
 #include "services/ResultatsServices.h"
 #include "tests/support/core/systeme/OutilsEssai.h"
-#include "school/services/assessment/I_ServiceRelationOrientationEtablissement.h"
+#include "school/services/assessment/ServiceRelationOrientationEtablissement.interface.h"
 #include "school/services/core/I_ServicesListesEtablissement.h"
 #include "tests/support/school/services/people/AideJournalPersonnes.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"

@@ -5,8 +5,8 @@
 
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServiceRelationProfessionSituation.h"
-#include "school/services/people/I_ServiceResponsableGEP.h"
-#include "school/services/people/I_ServiceSituation.h"
+#include "school/services/people/ServiceResponsableGEP.interface.h"
+#include "school/services/people/ServiceSituation.interface.h"
 #include "school/services/people/I_ServiceVille.h"
 #include "school/services/people/I_ServiceResponsable.h"
 #include "school/tables/contacts/TableDor_Profession.h"

@@ -26,7 +26,7 @@
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_Niveau.h"
-#include "school/services/core/I_ServiceProgression.h"
+#include "school/services/core/ServiceProgression.interface.h"
 #include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {

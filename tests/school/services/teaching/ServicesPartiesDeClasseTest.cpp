@@ -33,9 +33,10 @@
 #include "core/base/Chaines.h"
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/services/core/I_ServiceServiceGEP.h"
-#include "school/services/followup/I_ServiceAbsenceRessource.h"
+#include "school/services/followup/ServiceViolation.interface.h"
+
+#include "school/services/followup/ServiceAbsenceRessource.interface.h"
 #include "school/tables/parameters/TypesGenresVlt.h"
-#include "school/services/followup/I_ServiceViolation.h"
 #include "school/services/communication/ServicePublication.interface.h"
 #include "school/tables/parameters/Type_GenreRessource.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"

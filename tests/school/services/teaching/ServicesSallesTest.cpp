@@ -12,7 +12,7 @@
 #include "school/tables/parameters/TypesGenresVlt.h"
 #include "school/services/followup/ServiceViolation.h"
 #include "school/services/core/I_ServiceDisponibilite.h"
-#include "school/services/core/I_ServicePrioriteRessourceGroupeDeSalles.h"
+#include "school/services/core/ServicePrioriteRessourceGroupeDeSalles.interface.h"
 #include "school/services/people/ServicePersonnel.h"
 #include "school/services/people/ServicePrecisionDroit.h"
 #include "school/services/teaching/GroupesDeSalles.h"

@@ -38,7 +38,7 @@
 #include "school/tables/core/TableDor_TravailAFaire.h"
 #include "school/tables/core/TableDor_VisaCahierDeTexte.h"
 #include "school/tables/core/TableDor_RelationTravailAFaireEleve.h"
-#include "school/services/core/I_ServiceVisaCahierDeTexte.h"
+#include "school/services/core/ServiceVisaCahierDeTexte.interface.h"
 #include "school/services/people/I_ServiceRelationTravailAFaireEleve.h"
 #include "tests/support/core/base/CheminsTestOutils.h"
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "school/services/core/I_ServiceRelationAssouplissementMatiereRessource.h"
-#include "school/services/core/I_ServiceContrainteMatiereClasse.h"
-#include "school/services/core/I_ServicePrefsOptim.h"
-#include "school/services/core/I_ServicePrioriteRessourceGroupeDeSalles.h"
+#include "school/services/core/ServiceContrainteMatiereClasse.interface.h"
+#include "school/services/core/ServicePrefsOptim.interface.h"
+#include "school/services/core/ServicePrioriteRessourceGroupeDeSalles.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/tables/assessment/TableDor_Violation.h"

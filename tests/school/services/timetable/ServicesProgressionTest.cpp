@@ -6,10 +6,10 @@
 
 #include "core/base/Chaines.h"
 #include "school/services/core/I_ServiceMatiere.h"
-#include "school/services/core/I_ServiceModeleTravailAFaire.h"
+#include "school/services/core/ServiceModeleTravailAFaire.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/people/I_ServiceProfesseur.h"
-#include "school/services/core/I_ServiceProgression.h"
+#include "school/services/core/ServiceProgression.interface.h"
 #include "school/services/teaching/I_ServiceNiveau.h"
 #include "school/services/core/I_ServiceContenuDeCours.h"
 #include "school/services/core/I_ServicesDossiersProgression.h"

@@ -1,0 +1,480 @@
+#!/usr/bin/env python3
+"""The service interfaces written by hand against those the declarations write.
+
+A service interface is declared by its lists (core/ordres/InterfaceService.h): the methods
+QV_METHODES_<I>(M), QV_INTERFACE_SERVICE(<I>, "{GUID}") or QV_INTERFACE_SERVICE_DERIVEE(<I>,
+<IParent>, "{GUID}"), the conversions QV_CONVERSIONS_<I>(D). This script reads those lists from
+headers, whether written by hand or by the generator (outils/schemas), and
+
+  comparer <header> <header> [<interface>...]
+      compares the interfaces both headers declare (or those named): the same methods in the
+      same order, each with its result, its parameters' modes, types and names; the same GUID
+      and parent; the same conversions (their order aside). Prints one line an interface and
+      exits with 1 when one differs.
+
+  declaration <header> <interface> [<service declaration>]
+      prints the statements of a service declaration (outils/schemas/README.md) for one
+      interface of a hand-written header: the interface's parent, the headers it includes, every
+      operation of kind main with its parameters, the conversions and the tables they name, and
+      its rights from the string-keyed rows of school/helpers/DroitsOperationsServices.cpp.
+      Given the service's present declaration, its operations and statements are kept and only
+      what it lacks is added, its 'interface <header>' line dropped; without it, the declaration
+      writes the interface alone ('interface seule') until the service's class form is chosen.
+
+  migrer <generator> <service declaration>...
+      for each declaration naming a hand-written interface ('interface <header>', a header that
+      only includes another followed to it): writes the declaration that writes the interface
+      (as 'declaration' does), runs the generator on it and compares the written interface with
+      the hand one; when they are identical, keeps the declaration, takes the interface's lists
+      and getter out of the hand header, deletes the header when nothing else is left in it (its
+      includers then include the written interface, and scripts/publics.txt loses its line).
+      Prints one line a declaration; exits with 1 when one was left as it was.
+
+Run from the top of the tree; python3's standard library only.
+"""
+import subprocess
+import tempfile
+import os
+import re
+import sys
+
+STANDARDS = {"core/base/Types.h", "core/ordres/InterfaceService.h", "core/serial/Resultat.h",
+             "tables/ResultatOperationTableau.h"}
+
+
+def macros(texte):
+    """The function-like #define's of the text, continuation lines joined: name -> (parameters, body)."""
+    lignes = texte.split("\n")
+    resultat = {}
+    i = 0
+    while i < len(lignes):
+        m = re.match(r"\s*#define\s+(\w+)\(([\w,\s]*)\)(.*)$", lignes[i])
+        if not m:
+            i += 1
+            continue
+        corps = m.group(3)
+        while corps.rstrip().endswith("\\"):
+            corps = corps.rstrip()[:-1]
+            i += 1
+            corps += " " + lignes[i]
+        resultat[m.group(1)] = ([p.strip() for p in m.group(2).split(",")], corps)
+        i += 1
+    return resultat
+
+
+def arguments_appel(texte, j):
+    """The arguments of the call whose '(' is at texte[j], and the position after its ')'."""
+    profondeur, debut, args = 1, j + 1, []
+    j += 1
+    while profondeur:
+        c = texte[j]
+        if c == "(":
+            profondeur += 1
+        elif c == ")":
+            profondeur -= 1
+        if (c == "," and profondeur == 1) or profondeur == 0:
+            args.append(texte[debut:j].strip())
+            debut = j + 1
+        j += 1
+    return args, j
+
+
+def developper(corps, table, garder):
+    """The body with the header's helper macros expanded (those named in garder left as they are)."""
+    for _ in range(10):
+        change = False
+        sortie, i = "", 0
+        for m in re.finditer(r"\b(\w+)\s*\(", corps):
+            if m.start() < i or m.group(1) in garder or m.group(1) not in table:
+                continue
+            parametres, texte = table[m.group(1)]
+            args, fin = arguments_appel(corps, m.end() - 1)
+            for p, a in zip(parametres, args):
+                texte = re.sub(r"\b%s\b" % re.escape(p), a, texte)
+            sortie += corps[i:m.start()] + texte
+            i = fin
+            change = True
+        corps = sortie + corps[i:]
+        if not change:
+            return corps
+    return corps
+
+
+def appels(corps, lettre):
+    """The argument lists of each L(...) in the body, split at the top level's commas."""
+    resultat = []
+    i = 0
+    while True:
+        m = re.compile(r"\b" + lettre + r"\(").search(corps, i)
+        if not m:
+            return resultat
+        j = m.end()
+        profondeur, debut, args = 1, j, []
+        while profondeur:
+            c = corps[j]
+            if c in "(<":
+                profondeur += 1
+            elif c in ")>":
+                profondeur -= 1
+            if (c == "," and profondeur == 1) or profondeur == 0:
+                args.append(corps[debut:j].strip())
+                debut = j + 1
+            j += 1
+        resultat.append(args)
+        i = j
+
+
+def methode(args):
+    resultat, nom = args[0], args[1]
+    parametres = []
+    for p in args[2:]:
+        mode, type_, nom_p = [x.strip() for x in p.strip()[1:-1].split(",")]
+        parametres.append((mode, type_, nom_p))
+    return (resultat, nom, tuple(parametres))
+
+
+def interfaces(chemin):
+    """The interfaces of a header: name -> {methodes, guid, parent, conversions}."""
+    texte = open(chemin, encoding="utf-8").read()
+    m = macros(texte)
+    resultat = {}
+    for d in re.finditer(r'^QV_INTERFACE_SERVICE(_DERIVEE)?\((\w+),\s*(?:(\w+),\s*)?"([^"]+)"\)', texte, re.M):
+        nom = d.group(2)
+        methodes = developper(m.get("QV_METHODES_" + nom, ([], ""))[1], m, {"M"})
+        conversions = developper(m.get("QV_CONVERSIONS_" + nom, ([], ""))[1], m, {"D"})
+        resultat[nom] = {
+            "methodes": [methode(a) for a in appels(methodes, "M")],
+            "guid": d.group(4).upper(),
+            "parent": d.group(3) or "",
+            "conversions": [tuple(a) for a in appels(conversions, "D")],
+        }
+    return resultat
+
+
+def differences(a, b):
+    fautes = []
+    if a["guid"] != b["guid"]:
+        fautes.append("GUID %s, %s" % (a["guid"], b["guid"]))
+    if a["parent"] != b["parent"]:
+        fautes.append("parent %r, %r" % (a["parent"], b["parent"]))
+    for n in range(max(len(a["methodes"]), len(b["methodes"]))):
+        x = a["methodes"][n] if n < len(a["methodes"]) else None
+        y = b["methodes"][n] if n < len(b["methodes"]) else None
+        if x != y:
+            fautes.append("method %d: %s / %s" % (n, x, y))
+    if sorted(a["conversions"]) != sorted(b["conversions"]):
+        fautes.append("conversions %s / %s" % (sorted(set(a["conversions"]) - set(b["conversions"])),
+                                              sorted(set(b["conversions"]) - set(a["conversions"]))))
+    return fautes
+
+
+def comparer(arguments):
+    a, b = interfaces(arguments[0]), interfaces(arguments[1])
+    noms = arguments[2:] or sorted(set(a) | set(b))
+    mauvais = 0
+    for nom in noms:
+        if nom not in a or nom not in b:
+            print("%s: declared in one header only" % nom)
+            mauvais += 1
+            continue
+        fautes = differences(a[nom], b[nom])
+        if fautes:
+            mauvais += 1
+            print("%s: differs: %s" % (nom, "; ".join(fautes)))
+        else:
+            print("%s: identical (%d methods, %d conversions)" % (nom, len(a[nom]["methodes"]), len(a[nom]["conversions"])))
+    return 1 if mauvais else 0
+
+
+def entete_table(table):
+    """The header of a table TXi<Name>: its schema's header, else the header that declares it."""
+    nom = table[3:]
+    for racine, _, fichiers in os.walk("school/tables"):
+        for f in fichiers:
+            if f.endswith(".schema"):
+                chemin = os.path.join(racine, f)
+                with open(chemin, encoding="utf-8") as s:
+                    for ligne in s:
+                        if ligne.startswith("table "):
+                            if ligne.split()[1] == nom:
+                                return chemin[:-len(".schema")] + ".h"
+                            break
+    for racine, _, fichiers in os.walk("school/tables"):
+        for f in sorted(fichiers):
+            if f.endswith(".h"):
+                chemin = os.path.join(racine, f)
+                if re.search(r"^class " + table + r"\b[^;]*$", open(chemin, encoding="utf-8").read(), re.M):
+                    return chemin
+    return None
+
+
+def inclusions(chemin):
+    return [i for i in re.findall(r'^#include "([^"]+)"', open(chemin, encoding="utf-8").read(), re.M) if i not in STANDARDS]
+
+
+DROITS = "school/helpers/DroitsOperationsServices.cpp"
+
+
+def droits(nom):
+    """The 'droit' statements of an interface's string-keyed rows in the table of the rights."""
+    texte = open(DROITS, encoding="utf-8").read()
+    q = r'"%s"' % nom
+    op = r'(?:nullptr|"(\w+)")'
+    lignes = []
+    for m in re.finditer(r'QV_LECTURE\(%s,\s*%s\)' % (q, op), texte):
+        lignes.append((m.group(1), "lecture"))
+    for m in re.finditer(r'QV_MODIFICATION\(%s\)' % q, texte):
+        lignes.append((None, "modification"))
+    for m in re.finditer(r'QV_ADMINISTRATION\(%s,\s*%s\)' % (q, op), texte):
+        lignes.append((m.group(1), "administration"))
+    for m in re.finditer(r'\{%s,\s*%s,\s*TypeGardeOperation::(\w+)\}' % (q, op), texte):
+        lignes.append((m.group(1), m.group(2).lower()))
+    for m in re.finditer(r'QV_DROITS\(%s,\s*%s,\s*(nullptr|QV_GROUPE\(\w+\)),\s*(nullptr|QV_PROF\([\w.]+\)),'
+                         r'\s*(nullptr|QV_PERSO\([\w.]+\))\)' % (q, op), texte):
+        garde = "droits"
+        for mot, valeur in (("groupe", m.group(2)), ("professeur", m.group(3)), ("personnel", m.group(4))):
+            if valeur != "nullptr":
+                garde += " %s %s" % (mot, re.search(r"\(([\w.]+)\)", valeur).group(1))
+        lignes.append((m.group(1), garde))
+    return ["droit %s%s" % (o + " " if o else "", g) for o, g in sorted(lignes, key=lambda l: (l[0] is not None, l[0] or ""))]
+
+
+def parametres_texte(p):
+    return "  parametre %s %s %s" % p
+
+
+def declaration(arguments, imprimer=True):
+    entete, nom = arguments[0], arguments[1]
+    i = interfaces(entete).get(nom)
+    if not i:
+        sys.exit("%s: no interface %s" % (entete, nom))
+    lignes_presentes = []
+    if len(arguments) > 2:
+        lignes_presentes = open(arguments[2], encoding="utf-8").read().rstrip("\n").split("\n")
+    presentes = [l.split() for l in lignes_presentes]
+    tables = {m[1] for m in presentes if m and m[0] in ("table", "utilise") and len(m) > 1}
+    inclus = {m[1] for m in presentes if m and m[0] == "inclut" and len(m) > 1}
+    sortie = []
+    ajouts = []
+    if i["parent"]:
+        ajouts.append("derive %s %s" % (i["parent"], next((x for x in inclusions(entete) if "I_Service" in x), "?")))
+    for x in inclusions(entete):
+        if x not in inclus and not (i["parent"] and ajouts and ajouts[0].endswith(" " + x)):
+            ajouts.append("inclut " + x)
+    for c in i["conversions"]:
+        if c[2] not in tables:
+            tables.add(c[2])
+            e = entete_table(c[2])
+            ajouts.append("utilise %s %s" % (c[2], e or "?"))
+    if lignes_presentes:
+        # The present declaration, its hand interface's line replaced by what the interface needs.
+        for l, m in zip(lignes_presentes, presentes):
+            if m and m[0] == "interface" and len(m) == 2:
+                dossier = os.path.dirname(entete)
+                if dossier != os.path.dirname(arguments[2]):
+                    sortie.append("interface dans " + dossier)
+                sortie.extend(ajouts)
+                ajouts = []
+            else:
+                sortie.append(l)
+        sortie.extend(ajouts)
+        if i["conversions"]:
+            sortie.append("")
+            sortie.extend("conversion %s %s %s" % c for c in i["conversions"])
+    else:
+        sortie.append("service %s %s" % (nom[len("IService"):], i["guid"]))
+        # The class is the migrator's choice: the interface alone until then.
+        sortie.append("# The class: 'table <TXiTable> <header>' and 'rangee <position> <folder tag>', or")
+        sortie.append("# 'classe propre <header>', in place of the interface alone.")
+        sortie.append("interface seule")
+        sortie.extend(ajouts)
+        sortie.append("")
+        for r, n, ps in i["methodes"]:
+            sortie.append("operation %s main %s" % (n, r))
+            sortie.extend(parametres_texte(p) for p in ps)
+        if i["conversions"]:
+            sortie.append("")
+            sortie.extend("conversion %s %s %s" % c for c in i["conversions"])
+        # Its rights, from the string-keyed rows of the table of the rights.
+        sortie.append("")
+        sortie.extend(droits(nom) or ["# no row in %s: droit <garde> ..." % DROITS])
+    if imprimer:
+        print("\n".join(sortie))
+        return 0
+    return "\n".join(sortie) + "\n"
+
+
+def entete_reel(entete):
+    """A header that only includes another hand header of interfaces is followed to it."""
+    texte = open(entete, encoding="utf-8").read()
+    if "QV_INTERFACE_SERVICE" not in texte:
+        autres = [i for i in re.findall(r'^#include "([^"]+)"', texte, re.M) if "/I_Service" in i]
+        if len(autres) == 1:
+            return autres[0]
+    return entete
+
+
+def retirer_interface(entete, nom, nouveau):
+    """Takes the interface's lists and getter out of the header; True when nothing else is left."""
+    lignes = open(entete, encoding="utf-8").read().split("\n")
+    garder = [True] * len(lignes)
+    i = 0
+    while i < len(lignes):
+        l = lignes[i]
+        debut = i
+        if re.match(r"\s*#define\s+QV_(METHODES|CONVERSIONS)_" + nom + r"\(", l):
+            while lignes[i].rstrip().endswith("\\"):
+                i += 1
+        elif re.match(r"QV_INTERFACE_SERVICE(_DERIVEE)?\(" + nom + ",", l):
+            pass
+        elif re.match(r"TRef<" + nom + r">\s+GetService\w+\(", l):
+            while not lignes[i].rstrip().endswith(";"):
+                i += 1
+        else:
+            i += 1
+            continue
+        for k in range(debut, i + 1):
+            garder[k] = False
+        # The comment lines just above what is taken out go with it.
+        k = debut - 1
+        while k >= 0 and lignes[k].startswith("//") and garder[k]:
+            garder[k] = False
+            k -= 1
+        i += 1
+    reste = [l for l, g in zip(lignes, garder) if g]
+    # The list's helper macros (a name ending with '_') that nothing left uses go with it.
+    while True:
+        texte = "\n".join(reste)
+        for i, l in enumerate(reste):
+            m = re.match(r"\s*#define\s+(\w+_)\(", l)
+            if m and len(re.findall(r"\b%s\b" % m.group(1), texte)) == 1:
+                fin = i
+                while reste[fin].rstrip().endswith("\\"):
+                    fin += 1
+                debut = i
+                while debut > 0 and reste[debut - 1].startswith("//"):
+                    debut -= 1
+                del reste[debut:fin + 1]
+                break
+        else:
+            break
+    # Whatever is left but comments, inclusions, the namespace and the list's class declared ahead.
+    utile = [l for l in reste if l.strip() and not l.startswith("//") and not l.startswith("#include")
+             and l.strip() not in ("#pragma once", "namespace qv {", "}  // namespace qv",
+                                   "class TListeProxiesServicesInvocables;")]
+    if not utile:
+        return True, None
+    return False, reste
+
+
+def types_gardes(reste):
+    """The names of types that what is left of a header defines."""
+    texte = "\n".join(reste)
+    return set(re.findall(r"^\s*using\s+(\w+)\s*=", texte, re.M)) | set(re.findall(r"QV_ENREGISTREMENT\((\w+)\)", texte)) | \
+        set(re.findall(r"^\s*(?:enum(?:\s+class)?|struct)\s+(\w+)", texte, re.M))
+
+
+def ecrire_reste(entete, reste, nouveau, apres):
+    """The header keeps the rest and includes the written interface: after its own inclusions, or
+    at its end when the interface needs the types it keeps (the interface including it first)."""
+    texte = "\n".join(reste)
+    inclusion = '#include "%s"' % nouveau
+    if inclusion not in texte:
+        if apres:
+            texte = texte.rstrip("\n") + "\n\n// The interface, over the types above.\n" + inclusion + "\n"
+        else:
+            m = list(re.finditer(r'^#include "[^"]+"$', texte, re.M))
+            position = m[-1].end() if m else texte.index("#pragma once") + len("#pragma once\n")
+            texte = texte[:position] + "\n" + inclusion + texte[position:]
+    texte = re.sub(r"\n{3,}", "\n\n", texte)
+    open(entete, "w", encoding="utf-8").write(texte)
+
+
+def sources_arbre():
+    for racine, dossiers, fichiers in os.walk("."):
+        dossiers[:] = [d for d in dossiers if not d.startswith("build") and not d.startswith(".")]
+        for f in fichiers:
+            if f.endswith((".h", ".cpp", ".inc")):
+                yield os.path.join(racine, f)[2:]
+
+
+def remplacer_inclusions(ancien, nouveau):
+    for f in sources_arbre():
+        texte = open(f, encoding="utf-8").read()
+        if '#include "%s"' % ancien in texte:
+            texte = texte.replace('#include "%s"' % ancien, '#include "%s"' % nouveau)
+            # Once only in a file.
+            premiere = texte.index('#include "%s"' % nouveau) + 1
+            texte = texte[:premiere] + texte[premiere:].replace('#include "%s"\n' % nouveau, "")
+            open(f, "w", encoding="utf-8").write(texte)
+    publics = open("scripts/publics.txt", encoding="utf-8").read().split("\n")
+    open("scripts/publics.txt", "w", encoding="utf-8").write("\n".join(l for l in publics if l != ancien))
+
+
+def migrer(arguments):
+    generateur, declarations = arguments[0], arguments[1:]
+    mauvais = 0
+    for d in declarations:
+        texte = open(d, encoding="utf-8").read()
+        m = re.search(r"^\s*interface\s+(\S+)\s*$", texte, re.M)
+        nom = "IService" + re.search(r"^service\s+(\w+)", texte, re.M).group(1)
+        if not m or m.group(1) in ("seule",):
+            print("%s: names no hand-written interface" % d)
+            continue
+        entete = entete_reel(m.group(1))
+        nouvelle = declaration([entete, nom, d], imprimer=False)
+        stem = os.path.basename(d)[:-len(".service")]
+        nouveau = os.path.dirname(entete) + "/" + stem + ".interface.h"
+        vide, reste = retirer_interface(entete, nom, nouveau)
+        # The interface over types that the hand header keeps includes it.
+        types = " ".join(t for _, _, ps in interfaces(entete)[nom]["methodes"] for _, t, _ in ps) + " " + \
+            " ".join(r for r, _, _ in interfaces(entete)[nom]["methodes"])
+        apres = not vide and any(re.search(r"\b%s\b" % t, types) for t in types_gardes(reste))
+        if apres:
+            nouvelle = re.sub(r"^(interface dans .*)$", "\\1\ninclut " + entete, nouvelle, count=1, flags=re.M)
+            if "inclut " + entete not in nouvelle:
+                nouvelle = re.sub(r"^(service .*)$", "\\1\ninclut " + entete, nouvelle, count=1, flags=re.M)
+        dossier_decl = os.path.dirname(d)
+        dossier_interface = os.path.dirname(entete)
+        with tempfile.TemporaryDirectory() as t:
+            essai = os.path.join(t, stem + ".service")
+            open(essai, "w", encoding="utf-8").write(nouvelle)
+            if dossier_interface != dossier_decl:
+                commande = [generateur, essai, d, "--interface", t, dossier_interface + "/" + stem]
+            else:
+                commande = [generateur, essai, d, "--service", t, dossier_decl + "/" + stem,
+                            "school/services/core/ServicesBaseScolaire.h"]
+            r = subprocess.run(commande, capture_output=True, text=True)
+            if r.returncode:
+                print("%s: left: %s" % (d, r.stderr.strip()))
+                mauvais += 1
+                continue
+            ecrite = interfaces(os.path.join(t, stem + ".interface.h")).get(nom)
+        fautes = differences(interfaces(entete)[nom], ecrite)
+        if fautes:
+            print("%s: left, %s differs: %s" % (d, nom, "; ".join(fautes)))
+            mauvais += 1
+            continue
+        open(d, "w", encoding="utf-8").write(nouvelle)
+        if not vide:
+            ecrire_reste(entete, reste, nouveau, apres)
+        else:
+            os.remove(entete)
+            remplacer_inclusions(entete, nouveau)
+            if m.group(1) != entete:
+                os.remove(m.group(1))
+                remplacer_inclusions(m.group(1), nouveau)
+        print("%s: %s identical (%d methods, %d conversions), %s" %
+              (d, nom, len(ecrite["methodes"]), len(ecrite["conversions"]),
+               entete + " deleted" if vide else entete + " keeps the rest"))
+    return 1 if mauvais else 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) >= 4 and sys.argv[1] == "comparer":
+        sys.exit(comparer(sys.argv[2:]))
+    if len(sys.argv) >= 4 and sys.argv[1] == "migrer":
+        sys.exit(migrer(sys.argv[2:]))
+    if len(sys.argv) >= 4 and sys.argv[1] == "declaration":
+        sys.exit(declaration(sys.argv[2:]))
+    sys.exit(__doc__)
