@@ -15,8 +15,8 @@ namespace qv {
 
 class TXiService;
 
-// The lists of a service's records that its deletion hands to other services; the placeholder
-// tables hold nothing.
+// The lists of a service's records that its deletion hands to other services, each read from its
+// table's index.
 enum class TypeListeService : Byte { Appreciations, AppreciationsAnnuelles, Evaluations, RelationsElevePilier };
 
 class TServiceService : public TServiceTableScolaire<IServiceService, TXiService> {

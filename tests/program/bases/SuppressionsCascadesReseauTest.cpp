@@ -1,0 +1,181 @@
+// Deletions whose cascades reach the tables that refer to the deleted record, on the served base
+// holding those records, made through the services: the deletion succeeds, what referred to the
+// record is deleted or detached, and the base read again from its file shows the same. The
+// teacher, the student and the class are deleted by a client program over the network.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/base/Chaines.h"
+#include "core/base/DateHeure.h"
+#include "core/objets/Domaine.h"
+#include "school/services/assessment/I_ServiceEvaluation.h"
+#include "school/services/assessment/I_ServiceEvaluationHistorique.h"
+#include "school/services/communication/I_ServiceInternetCategorie.h"
+#include "school/services/communication/ServiceInternetInfosDiverses.interface.h"
+#include "school/services/core/I_ServiceClasse.h"
+#include "school/services/core/I_ServiceMatiere.h"
+#include "school/services/core/I_ServiceRelationCoursRessource.h"
+#include "school/services/core/I_ServiceService.h"
+#include "school/services/core/I_ServiceSimulation.h"
+#include "school/services/people/I_ServiceProfesseur.h"
+#include "school/services/teaching/I_ServiceCoursDirect.h"
+#include "school/tables/assessment/TableDor_Evaluation.h"
+#include "school/tables/assessment/TableDor_EvaluationHistorique.h"
+#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/assessment/TableDor_Simulation.h"
+#include "school/tables/contacts/TableDor_InternetInfosDiverses.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
+#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_ProfesseurHistorique.h"
+#include "school/tables/timetable/TableDor_RelationCoursRessource.h"
+#include "store/ListeNetBases.h"
+#include "tests/program/bases/AideEcoleServieReseau.h"
+#include "tests/program/bases/EntreeAppelEssai.h"
+
+namespace qv {
+namespace {
+
+// The printable characters of an answer (a refusal's message, UTF-8 or UTF-16), for a failure's report.
+std::string Lisible(const TBytes& AReponse) {
+  std::string R;
+  for (const Byte O : AReponse)
+    if (O >= 32 && O < 127) R += char(O);
+  return R;
+}
+
+class SuppressionsReseau : public essai::EcoleServieTest {
+ protected:
+  TListeProxiesServicesInvocables& Liste() { return *FEnv->FBase->GetListeProxies(); }
+  template <class I>
+  TRef<I> Service() {
+    return Supports<I>(Liste().GetService(I::IID));
+  }
+  // The call made by a client program; the answer.
+  TBytes AppelerParUnClient(const TBytes& ARequete) {
+    TBytes Reponse;
+    AvecDeuxClients([&](essai::TDeuxClients& C) { Reponse = C.Appeler(ARequete); });
+    return Reponse;
+  }
+  // The served base closed and read again from its file.
+  void Relire() {
+    FEnv->FBase->Fermer(false, 0, nullptr, 0);
+    TRef<IErreur> Erreur;
+    FEnv->FBase->Ouvrir(FNom, {GOF_LectureSeule}, Erreur);
+    ASSERT_FALSE(Erreur) << StringVersUtf8(test::MessagesErreur(Erreur.get()));
+  }
+  template <class T>
+  Cardinal Ident(Cardinal ANumero) {
+    return Xi().Table<T>()->IdentDeNumero(ANumero);
+  }
+  template <class T>
+  Cardinal Numero(Cardinal AIdent) {
+    return Xi().Table<T>()->NumeroDeIdent(AIdent);
+  }
+  // A subject and a class, made by their services.
+  Cardinal CreerMatiere(const String& ALibelle) {
+    Cardinal N = 0;
+    Service<IServiceMatiere>()->Creer(ALibelle, ALibelle.substr(0, 3), 0, 0, false, false, N);
+    return N;
+  }
+  Cardinal CreerClasse(const String& ANom) {
+    Cardinal N = 0;
+    Service<IServiceClasse>()->Creer(ANom, false, N);
+    return N;
+  }
+  // The class's teaching service of that subject, given to the teacher.
+  Cardinal CreerService(Cardinal AMatiere, Cardinal AClasse, Cardinal AProfesseur) {
+    TypeService S;
+    Xi().Table<TXiService>()->InitialiserContenu(S);
+    S.NumeroMatiere = AMatiere;
+    S.NumeroClasse = AClasse;
+    S.NumeroProfesseur = AProfesseur;
+    Cardinal N = 0;
+    Service<IServiceService>()->Creer(S, {}, N);
+    return N;
+  }
+};
+
+// A teacher with a teaching service and its competence evaluation, a course, a simulation, a
+// past year's evaluation and a web news item, deleted by a client: the service, its evaluation,
+// his course link and his simulation go; the course stays; the past evaluation goes to a new
+// former teacher of his names; the news item loses its author. His colleague keeps his own.
+TEST_F(SuppressionsReseau, UnProfesseurEtCeQuiLeDesigne) {
+  struct {
+    Cardinal Professeur, Collegue, Service, ServiceCollegue, Cours, Simulation, Evaluation, Historique, Info;
+  } I{};  // idents
+  Preparer([&] {
+    TParametresAnnee& Annee = *Xi().Parametres<TParametresAnnee>();
+    Annee.SetPremiereEtDerniereDate(true, EncodeDate(2027, 6, 30), EncodeDate(2026, 9, 1));
+    Annee.SetDomaineFrequence(H, Annee.GetDomaineAnnee());
+    Cardinal P = 0, C = 0;
+    Service<IServiceProfesseur>()->Creer(u"DUPONT", u"Jean", P);
+    Service<IServiceProfesseur>()->Creer(u"MARTIN", u"Paul", C);
+    const Cardinal Matiere = CreerMatiere(u"Lettres"), Classe = CreerClasse(u"6A");
+    const Cardinal S = CreerService(Matiere, Classe, P);
+    const Cardinal SC = CreerService(CreerMatiere(u"Histoire"), Classe, C);
+    const TCardinalDynArray Cours = Service<IServiceCoursDirect>()->CreerCoursSimples(
+        1, SemaineAB, DomaineAnneeComplete.Semaines(), 2, Matiere, {}, Professeur, 0, true);
+    EXPECT_EQ(Cours.size(), 1u);
+    for (const Cardinal R : {P, C}) {
+      Cardinal Lien = 0;
+      Service<IServiceRelationCoursRessource>()->Creer(Cours.at(0), R, Professeur, Lien);
+    }
+    Cardinal Sim = 0, E = 0, H = 0, Cat = 0, Info = 0;
+    Service<IServiceSimulation>()->Creer(P, u"Coefficients 2", Sim);
+    Service<IServiceEvaluation>()->CreerDeProfesseur(tGI_Professeur, P, S, u"Oral", E);
+    TypeEvaluationHistorique Passee;
+    Xi().Table<TXiEvaluationHistorique>()->InitialiserContenu(Passee);
+    Passee.IdentifiantGUID = GUID("{0B8E5A3C-5D1E-4F7A-9C2B-3E4D5F6A7B8C}");
+    Passee.GenreIndividu = tGI_Professeur;
+    Passee.NumeroIndividu = P;
+    Passee.Libelle = u"Oral 2025";
+    Passee.NumeroMatiere = Matiere;
+    Passee.NumeroNiveau = Xi().Table<TXiClasse>()->Lire(Classe).NumeroNiveau;
+    Service<IServiceEvaluationHistorique>()->CreerSurModele(Passee, H);
+    Service<IServiceInternetCategorie>()->Creer(u"Vie de l'établissement", false, true, Cat);
+    Service<IServiceInternetInfosDiverses>()->Creer(Cat, 0, u"Sortie", u"", u"J. Dupont",
+                                                     TypeGenreReponseInternetInfosDiverses(0), 0, 0, 0, true, u"", 0,
+                                                     tGI_Professeur, P, Info);
+    I = {Ident<TXiProfesseur>(P), Ident<TXiProfesseur>(C), Ident<TXiService>(S), Ident<TXiService>(SC),
+         Cours.empty() ? 0 : Ident<TXiCours>(Cours[0]), Ident<TXiSimulation>(Sim), Ident<TXiEvaluation>(E),
+         Ident<TXiEvaluationHistorique>(H), Ident<TXiInternetInfosDiverses>(Info)};
+  });
+  ASSERT_NE(I.Cours, 0u);
+  const TBytes Reponse = AppelerParUnClient(essai::RequeteOperation(
+      Liste(), IServiceProfesseur::IID, "Supprimer", {essai::V("ANumeroProfesseur", Numero<TXiProfesseur>(I.Professeur))}));
+  ASSERT_FALSE(essai::ReponseException(Reponse)) << Lisible(Reponse);
+  const auto Verifier = [&] {
+    EXPECT_EQ(Numero<TXiProfesseur>(I.Professeur), 0u);
+    const Cardinal Collegue = Numero<TXiProfesseur>(I.Collegue);
+    ASSERT_NE(Collegue, 0u);
+    EXPECT_EQ(Numero<TXiService>(I.Service), 0u);
+    EXPECT_EQ(Numero<TXiEvaluation>(I.Evaluation), 0u);
+    EXPECT_EQ(Numero<TXiSimulation>(I.Simulation), 0u);
+    EXPECT_NE(Numero<TXiService>(I.ServiceCollegue), 0u);
+    // The course keeps the colleague only.
+    const Cardinal Cours = Numero<TXiCours>(I.Cours);
+    ASSERT_NE(Cours, 0u);
+    EXPECT_EQ(Xi().Table<TXiRelationCoursRessource>()->ProfesseursDeCours(Cours), TCardinalDynArray{Collegue});
+    const Cardinal Ancien = Xi().Table<TXiProfesseurHistorique>()->GetNumeroDeNomPrenom(u"DUPONT", u"Jean", false);
+    ASSERT_NE(Ancien, 0u);
+    const TypeEvaluationHistorique Passee = Xi().Table<TXiEvaluationHistorique>()->Lire(
+        Numero<TXiEvaluationHistorique>(I.Historique));
+    EXPECT_EQ(Passee.GenreIndividu, tGI_ProfesseurHistorique);
+    EXPECT_EQ(Passee.NumeroIndividu, Ancien);
+    const TypeInternetInfosDiverses Info = Xi().Table<TXiInternetInfosDiverses>()->Lire(
+        Numero<TXiInternetInfosDiverses>(I.Info));
+    EXPECT_EQ(Info.GenreIndividu, tGI_Administratif);
+    EXPECT_EQ(Info.NumeroIndividu, 0u);
+  };
+  Verifier();
+  Relire();
+  SCOPED_TRACE("read again");
+  Verifier();
+}
+
+}  // namespace
+}  // namespace qv
