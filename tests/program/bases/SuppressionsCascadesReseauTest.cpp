@@ -9,6 +9,18 @@
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
 #include "core/objets/Domaine.h"
+#include "school/services/assessment/I_ServiceAppreciation.h"
+#include "school/services/assessment/I_ServicesFamilles.h"
+#include "school/services/communication/ServiceInternetReponseQuest.interface.h"
+#include "school/services/core/I_ServiceEleve.h"
+#include "school/services/core/I_ServiceModificationRessource.h"
+#include "school/services/core/I_ServicePeriodeNotation.h"
+#include "school/tables/assessment/TableDor_Appreciation.h"
+#include "school/tables/contacts/TableDor_InternetReponseQuest.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_Famille.h"
+#include "school/tables/timetable/TableDor_ModificationRessource.h"
+#include "school/tables/timetable/TableDor_RelationFamille.h"
 #include "school/services/assessment/I_ServiceEvaluation.h"
 #include "school/services/assessment/I_ServiceEvaluationHistorique.h"
 #include "school/services/communication/I_ServiceInternetCategorie.h"
@@ -170,6 +182,58 @@ TEST_F(SuppressionsReseau, UnProfesseurEtCeQuiLeDesigne) {
         Numero<TXiInternetInfosDiverses>(I.Info));
     EXPECT_EQ(Info.GenreIndividu, tGI_Administratif);
     EXPECT_EQ(Info.NumeroIndividu, 0u);
+  };
+  Verifier();
+  Relire();
+  SCOPED_TRACE("read again");
+  Verifier();
+}
+
+// A student of a class, member of a family, with a timetable change, an answer to a web survey and
+// an appraisal of his class's teaching service, deleted by a client: each of them goes; the
+// family, the survey, the service and another student's appraisal stay.
+TEST_F(SuppressionsReseau, UnEleveEtCeQuiLeDesigne) {
+  struct {
+    Cardinal Eleve, Autre, Membre, Modification, Reponse, Appreciation, AppreciationAutre, Famille, Info, Service;
+  } I{};  // idents
+  Preparer([&] {
+    const Cardinal Classe = CreerClasse(u"5B");
+    Cardinal E = 0, A = 0, Famille = 0, Membre = 0, Modif = 0, Cat = 0, Info = 0, Reponse = 0, Periode = 0, App = 0,
+             AppA = 0;
+    Service<IServiceEleve>()->CreerDansClasse(u"LEROY", u"Alice", EncodeDate(2014, 3, 2), Classe, E);
+    Service<IServiceEleve>()->CreerDansClasse(u"NOEL", u"Hugo", EncodeDate(2014, 5, 9), Classe, A);
+    Service<IServiceFamille>()->Creer(u"Options", {FAM_Eleve}, Famille);
+    Cardinal SousFamille = 0;
+    Service<IServiceSousFamille>()->Creer(u"Latin", Famille, SousFamille);
+    Service<IServiceRelationFamille>()->Creer(SousFamille, FAM_Eleve, E, Membre);
+    Service<IServiceModificationRessource>()->Creer(EleveEx, E, gmrKrt, DomaineAnneeComplete, Modif);
+    Service<IServiceInternetCategorie>()->Creer(u"Sondages", true, true, Cat);
+    Service<IServiceInternetInfosDiverses>()->Creer(Cat, 0, u"Cantine", u"Satisfait ?", u"", TypeGenreReponseInternetInfosDiverses(0),
+                                                     0, 0, 0, true, u"", 0, tGI_Administratif, 0, Info);
+    Service<IServiceInternetReponseQuest>()->Creer(Info, E, EncodeDate(2026, 12, 1), {}, u"Oui", true, Reponse);
+    Service<IServicePeriodeNotation>()->Creer(u"Trimestre A", u"TA", Annuelle, TypeNotationTrimestrielle(0),
+                                              TypeNotationSemestrielle(0), true, Periode);
+    Cardinal Professeur = 0;
+    Service<IServiceProfesseur>()->Creer(u"WEST", u"Ann", Professeur);
+    const Cardinal S = CreerService(CreerMatiere(u"Anglais"), Classe, Professeur);
+    Service<IServiceAppreciation>()->Creer(E, Classe, S, 0, Periode, u"Bon travail", App);
+    Service<IServiceAppreciation>()->Creer(A, Classe, S, 0, Periode, u"Assez bien", AppA);
+    I = {Ident<TXiEleve>(E), Ident<TXiEleve>(A), Ident<TXiRelationFamille>(Membre), Ident<TXiModificationRessource>(Modif),
+         Ident<TXiInternetReponseQuest>(Reponse), Ident<TXiAppreciation>(App), Ident<TXiAppreciation>(AppA),
+         Ident<TXiFamille>(Famille), Ident<TXiInternetInfosDiverses>(Info), Ident<TXiService>(S)};
+  });
+  const TBytes Reponse = AppelerParUnClient(essai::RequeteOperation(Liste(), IServiceEleve::IID, "Supprimer",
+                                                                   {essai::V("ANumeroEleve", Numero<TXiEleve>(I.Eleve))}));
+  ASSERT_FALSE(essai::ReponseException(Reponse)) << Lisible(Reponse);
+  const auto Verifier = [&] {
+    EXPECT_EQ(Numero<TXiEleve>(I.Eleve), 0u);
+    EXPECT_NE(Numero<TXiEleve>(I.Autre), 0u);
+    for (const Cardinal Parti : {Numero<TXiRelationFamille>(I.Membre), Numero<TXiModificationRessource>(I.Modification),
+                                 Numero<TXiInternetReponseQuest>(I.Reponse), Numero<TXiAppreciation>(I.Appreciation)})
+      EXPECT_EQ(Parti, 0u);
+    for (const Cardinal Reste : {Numero<TXiAppreciation>(I.AppreciationAutre), Numero<TXiFamille>(I.Famille),
+                                 Numero<TXiInternetInfosDiverses>(I.Info), Numero<TXiService>(I.Service)})
+      EXPECT_NE(Reste, 0u);
   };
   Verifier();
   Relire();
