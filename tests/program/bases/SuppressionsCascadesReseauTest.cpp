@@ -21,6 +21,11 @@
 #include "school/tables/core/TableDor_Famille.h"
 #include "school/tables/timetable/TableDor_ModificationRessource.h"
 #include "school/tables/timetable/TableDor_RelationFamille.h"
+#include "school/services/assessment/I_ServiceCoefficientGeneral.h"
+#include "school/services/assessment/I_ServiceJeuCoefficient.h"
+#include "school/tables/assessment/TableDor_CoefficientGeneral.h"
+#include "school/tables/assessment/TableDor_JeuCoefficient.h"
+#include "school/tables/assessment/TableDor_RelationClasseSimulation.h"
 #include "school/services/assessment/I_ServiceEvaluation.h"
 #include "school/services/assessment/I_ServiceEvaluationHistorique.h"
 #include "school/services/communication/I_ServiceInternetCategorie.h"
@@ -233,6 +238,48 @@ TEST_F(SuppressionsReseau, UnEleveEtCeQuiLeDesigne) {
       EXPECT_EQ(Parti, 0u);
     for (const Cardinal Reste : {Numero<TXiAppreciation>(I.AppreciationAutre), Numero<TXiFamille>(I.Famille),
                                  Numero<TXiInternetInfosDiverses>(I.Info), Numero<TXiService>(I.Service)})
+      EXPECT_NE(Reste, 0u);
+  };
+  Verifier();
+  Relire();
+  SCOPED_TRACE("read again");
+  Verifier();
+}
+
+// A class with a teaching service, a student's appraisal of it, a coefficient set, a general
+// coefficient of a simulation and its link to that simulation, deleted by a client: all of them
+// go with the class; the student, the subject and the simulation stay.
+TEST_F(SuppressionsReseau, UneClasseEtCeQuiLaDesigne) {
+  struct {
+    Cardinal Classe, Service, Appreciation, Jeu, Coefficient, LienSimulation, Eleve, Matiere, Simulation;
+  } I{};  // idents
+  Preparer([&] {
+    const Cardinal K = CreerClasse(u"4C"), Matiere = CreerMatiere(u"Physique");
+    Cardinal P = 0, E = 0, Periode = 0, App = 0, Jeu = 0, Sim = 0, Coef = 0, Lien = 0;
+    Service<IServiceProfesseur>()->Creer(u"CURIE", u"Marie", P);
+    const Cardinal S = CreerService(Matiere, K, P);
+    Service<IServiceEleve>()->CreerDansClasse(u"PETIT", u"Léa", EncodeDate(2012, 1, 20), K, E);
+    Service<IServicePeriodeNotation>()->Creer(u"Semestre A", u"SA", Annuelle, TypeNotationTrimestrielle(0),
+                                              TypeNotationSemestrielle(0), true, Periode);
+    Service<IServiceAppreciation>()->Creer(E, K, S, 0, Periode, u"Sérieuse", App);
+    Service<IServiceJeuCoefficient>()->Creer(K, u"Renforcé", Periode, Jeu);
+    Service<IServiceSimulation>()->Creer(P, u"Essai", Sim);
+    Service<IServiceCoefficientGeneral>()->Creer(Matiere, Sim, 0, K, 512, Periode, Coef);
+    Service<IServiceRelationClasseSimulation>()->Creer(K, Sim, Lien);
+    I = {Ident<TXiClasse>(K), Ident<TXiService>(S), Ident<TXiAppreciation>(App), Ident<TXiJeuCoefficient>(Jeu),
+         Ident<TXiCoefficientGeneral>(Coef), Ident<TXiRelationClasseSimulation>(Lien), Ident<TXiEleve>(E),
+         Ident<TXiMatiere>(Matiere), Ident<TXiSimulation>(Sim)};
+  });
+  const TBytes Reponse = AppelerParUnClient(essai::RequeteOperation(Liste(), IServiceClasse::IID, "Supprimer",
+                                                                   {essai::V("ANumeroClasse", Numero<TXiClasse>(I.Classe))}));
+  ASSERT_FALSE(essai::ReponseException(Reponse)) << Lisible(Reponse);
+  const auto Verifier = [&] {
+    for (const Cardinal Parti :
+         {Numero<TXiClasse>(I.Classe), Numero<TXiService>(I.Service), Numero<TXiAppreciation>(I.Appreciation),
+          Numero<TXiJeuCoefficient>(I.Jeu), Numero<TXiCoefficientGeneral>(I.Coefficient),
+          Numero<TXiRelationClasseSimulation>(I.LienSimulation)})
+      EXPECT_EQ(Parti, 0u);
+    for (const Cardinal Reste : {Numero<TXiEleve>(I.Eleve), Numero<TXiMatiere>(I.Matiere), Numero<TXiSimulation>(I.Simulation)})
       EXPECT_NE(Reste, 0u);
   };
   Verifier();
