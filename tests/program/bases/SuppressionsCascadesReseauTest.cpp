@@ -27,6 +27,9 @@
 #include "school/tables/assessment/TableDor_JeuCoefficient.h"
 #include "school/tables/assessment/TableDor_RelationClasseSimulation.h"
 #include "school/services/assessment/I_ServiceEvaluation.h"
+#include "school/services/core/I_ServiceNaturePunition.h"
+#include "school/services/core/I_ServicePunition.h"
+#include "school/tables/assessment/TableDor_Punition.h"
 #include "school/services/assessment/I_ServiceEvaluationHistorique.h"
 #include "school/services/communication/I_ServiceInternetCategorie.h"
 #include "school/services/communication/ServiceInternetInfosDiverses.interface.h"
@@ -281,6 +284,63 @@ TEST_F(SuppressionsReseau, UneClasseEtCeQuiLaDesigne) {
       EXPECT_EQ(Parti, 0u);
     for (const Cardinal Reste : {Numero<TXiEleve>(I.Eleve), Numero<TXiMatiere>(I.Matiere), Numero<TXiSimulation>(I.Simulation)})
       EXPECT_NE(Reste, 0u);
+  };
+  Verifier();
+  Relire();
+  SCOPED_TRACE("read again");
+  Verifier();
+}
+
+// A subject with a general coefficient, a punishment given in it, a past evaluation of it and a
+// past evaluation of another subject having it as modern language, deleted: the coefficient and
+// both past evaluations go, the punishment stays without subject.
+TEST_F(SuppressionsReseau, UneMatiereEtCeQuiLaDesigne) {
+  struct {
+    Cardinal Matiere, Coefficient, Punition, Passee, PasseeLVE, Autre;
+  } I{};  // idents
+  Preparer([&] {
+    const Cardinal K = CreerClasse(u"3A"), Matiere = CreerMatiere(u"Allemand"), Autre = CreerMatiere(u"Musique");
+    Cardinal E = 0, Nature = 0, Punition = 0, Coef = 0, H1 = 0, H2 = 0;
+    Service<IServiceCoefficientGeneral>()->Creer(Matiere, 0, 0, K, 512, 0, Coef);
+    Service<IServiceEleve>()->CreerDansClasse(u"KLEIN", u"Max", EncodeDate(2011, 9, 9), K, E);
+    Service<IServiceNaturePunition>()->Creer(u"Retenue du mercredi", GP_Retenues, Nature);
+    TypePunition P;
+    Xi().Table<TXiPunition>()->InitialiserContenu(P);
+    P.NumeroEleve = E;
+    P.NumeroNaturePunition = Nature;
+    P.NumeroMatiere = Matiere;
+    Service<IServicePunition>()->CreerSurModele(P, false, 0, Punition);
+    const Cardinal Niveau = Xi().Table<TXiClasse>()->Lire(K).NumeroNiveau;
+    Cardinal Auteur = 0;
+    Service<IServiceProfesseur>()->Creer(u"SCHMIDT", u"Eva", Auteur);
+    const auto Passee = [&](const TGUID& AGUID, Cardinal AMatiere, Cardinal ALVE) {
+      TypeEvaluationHistorique H;
+      Xi().Table<TXiEvaluationHistorique>()->InitialiserContenu(H);
+      H.IdentifiantGUID = AGUID;
+      H.GenreIndividu = tGI_Professeur;
+      H.NumeroIndividu = Auteur;
+      H.Libelle = u"Oral";
+      H.NumeroMatiere = AMatiere;
+      H.NumeroMatiereLVE = ALVE;
+      H.NumeroNiveau = Niveau;
+      Cardinal N = 0;
+      Service<IServiceEvaluationHistorique>()->CreerSurModele(H, N);
+      return N;
+    };
+    H1 = Passee(GUID("{6F1D2C3B-4A59-4E68-8D7C-1B2A3F4E5D6C}"), Matiere, 0);
+    H2 = Passee(GUID("{7A2E3D4C-5B6A-4F79-9E8D-2C3B4A5F6E7D}"), Autre, Matiere);
+    I = {Ident<TXiMatiere>(Matiere), Ident<TXiCoefficientGeneral>(Coef), Ident<TXiPunition>(Punition),
+         Ident<TXiEvaluationHistorique>(H1), Ident<TXiEvaluationHistorique>(H2), Ident<TXiMatiere>(Autre)};
+  });
+  Preparer([&] { Service<IServiceMatiere>()->Supprimer(Numero<TXiMatiere>(I.Matiere)); });
+  const auto Verifier = [&] {
+    for (const Cardinal Parti : {Numero<TXiMatiere>(I.Matiere), Numero<TXiCoefficientGeneral>(I.Coefficient),
+                                 Numero<TXiEvaluationHistorique>(I.Passee), Numero<TXiEvaluationHistorique>(I.PasseeLVE)})
+      EXPECT_EQ(Parti, 0u);
+    EXPECT_NE(Numero<TXiMatiere>(I.Autre), 0u);
+    const Cardinal Punition = Numero<TXiPunition>(I.Punition);
+    ASSERT_NE(Punition, 0u);
+    EXPECT_EQ(Xi().Table<TXiPunition>()->Lire(Punition).NumeroMatiere, 0u);
   };
   Verifier();
   Relire();
