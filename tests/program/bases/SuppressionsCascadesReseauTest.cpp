@@ -27,6 +27,10 @@
 #include "school/tables/assessment/TableDor_JeuCoefficient.h"
 #include "school/tables/assessment/TableDor_RelationClasseSimulation.h"
 #include "school/services/assessment/I_ServiceEvaluation.h"
+#include "school/services/core/I_ServiceGroupe.h"
+#include "school/services/core/I_ServicePersonnel.h"
+#include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/core/TableDor_Personnel.h"
 #include "school/services/core/I_ServiceNaturePunition.h"
 #include "school/services/core/I_ServicePunition.h"
 #include "school/tables/assessment/TableDor_Punition.h"
@@ -341,6 +345,60 @@ TEST_F(SuppressionsReseau, UneMatiereEtCeQuiLaDesigne) {
     const Cardinal Punition = Numero<TXiPunition>(I.Punition);
     ASSERT_NE(Punition, 0u);
     EXPECT_EQ(Xi().Table<TXiPunition>()->Lire(Punition).NumeroMatiere, 0u);
+  };
+  Verifier();
+  Relire();
+  SCOPED_TRACE("read again");
+  Verifier();
+}
+
+// A staff member's evaluation on a group and another on a class: deleting the group deletes the
+// first; deleting the staff member then deletes the second and his past evaluation, deletes his
+// timetable change and leaves his web news item to the administration.
+TEST_F(SuppressionsReseau, UnGroupePuisUnPersonnelEtCeQuiLesDesigne) {
+  struct {
+    Cardinal Groupe, Personnel, EvaluationGroupe, EvaluationClasse, Passee, Modification, Info;
+  } I{};  // idents
+  Preparer([&] {
+    const Cardinal K = CreerClasse(u"2A"), Matiere = CreerMatiere(u"Théâtre");
+    Cardinal G = 0, P = 0, EG = 0, EC = 0, H = 0, Modif = 0, Cat = 0, Info = 0;
+    Service<IServiceGroupe>()->Creer(u"Atelier", false, false, G);
+    Service<IServicePersonnel>()->Creer(u"MOREAU", u"Inès", P);
+    Service<IServiceEvaluation>()->CreerDePersonnel(tGI_Personnel, P, TypeGenreRessource::Groupe, G, Matiere, u"Scène",
+                                                    EG);
+    Service<IServiceEvaluation>()->CreerDePersonnel(tGI_Personnel, P, TypeGenreRessource::Classe, K, Matiere, u"Texte",
+                                                    EC);
+    TypeEvaluationHistorique Passee;
+    Xi().Table<TXiEvaluationHistorique>()->InitialiserContenu(Passee);
+    Passee.IdentifiantGUID = GUID("{8B3F4E5D-6C7B-4A8A-8F9E-3D4C5B6A7F8E}");
+    Passee.GenreIndividu = tGI_Personnel;
+    Passee.NumeroIndividu = P;
+    Passee.Libelle = u"Scène 2025";
+    Passee.NumeroMatiere = Matiere;
+    Passee.NumeroNiveau = Xi().Table<TXiClasse>()->Lire(K).NumeroNiveau;
+    Service<IServiceEvaluationHistorique>()->CreerSurModele(Passee, H);
+    Service<IServiceModificationRessource>()->Creer(PersonnelEx, P, gmrKrt, DomaineAnneeComplete, Modif);
+    Service<IServiceInternetCategorie>()->Creer(u"Culture", false, true, Cat);
+    Service<IServiceInternetInfosDiverses>()->Creer(Cat, 0, u"Spectacle", u"", u"I. Moreau",
+                                                     TypeGenreReponseInternetInfosDiverses(0), 0, 0, 0, true, u"", 0,
+                                                     tGI_Personnel, P, Info);
+    I = {Ident<TXiGroupe>(G), Ident<TXiPersonnel>(P), Ident<TXiEvaluation>(EG), Ident<TXiEvaluation>(EC),
+         Ident<TXiEvaluationHistorique>(H), Ident<TXiModificationRessource>(Modif), Ident<TXiInternetInfosDiverses>(Info)};
+  });
+  Preparer([&] { Service<IServiceGroupe>()->Supprimer(Numero<TXiGroupe>(I.Groupe)); });
+  EXPECT_EQ(Numero<TXiEvaluation>(I.EvaluationGroupe), 0u);
+  EXPECT_NE(Numero<TXiEvaluation>(I.EvaluationClasse), 0u);
+  Preparer([&] { Service<IServicePersonnel>()->Supprimer(Numero<TXiPersonnel>(I.Personnel)); });
+  const auto Verifier = [&] {
+    for (const Cardinal Parti :
+         {Numero<TXiGroupe>(I.Groupe), Numero<TXiPersonnel>(I.Personnel), Numero<TXiEvaluation>(I.EvaluationGroupe),
+          Numero<TXiEvaluation>(I.EvaluationClasse), Numero<TXiEvaluationHistorique>(I.Passee),
+          Numero<TXiModificationRessource>(I.Modification)})
+      EXPECT_EQ(Parti, 0u);
+    const Cardinal Info = Numero<TXiInternetInfosDiverses>(I.Info);
+    ASSERT_NE(Info, 0u);
+    EXPECT_EQ(Xi().Table<TXiInternetInfosDiverses>()->Lire(Info).GenreIndividu, tGI_Administratif);
+    EXPECT_EQ(Xi().Table<TXiInternetInfosDiverses>()->Lire(Info).NumeroIndividu, 0u);
   };
   Verifier();
   Relire();
