@@ -43,6 +43,7 @@
 #include "school/services/core/I_ServiceService.h"
 #include "school/services/core/I_ServiceSimulation.h"
 #include "school/services/people/I_ServiceProfesseur.h"
+#include "school/services/people/I_ServiceProfesseurHistorique.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
 #include "school/tables/assessment/TableDor_Evaluation.h"
 #include "school/tables/assessment/TableDor_EvaluationHistorique.h"
@@ -399,6 +400,56 @@ TEST_F(SuppressionsReseau, UnGroupePuisUnPersonnelEtCeQuiLesDesigne) {
     ASSERT_NE(Info, 0u);
     EXPECT_EQ(Xi().Table<TXiInternetInfosDiverses>()->Lire(Info).GenreIndividu, tGI_Administratif);
     EXPECT_EQ(Xi().Table<TXiInternetInfosDiverses>()->Lire(Info).NumeroIndividu, 0u);
+  };
+  Verifier();
+  Relire();
+  SCOPED_TRACE("read again");
+  Verifier();
+}
+
+// A teacher's past evaluation follows his name: to the former teacher his deletion makes, back to
+// the teacher created again under that name (the former teacher deleted), and deleted with the
+// former teacher when that one is deleted.
+TEST_F(SuppressionsReseau, LEvaluationPasseeDUnAncienProfesseur) {
+  Cardinal IdentPassee = 0;
+  const auto Creer = [&] {
+    Cardinal P = 0;
+    Service<IServiceProfesseur>()->Creer(u"BLANC", u"Rose", P);
+    return P;
+  };
+  const auto Ancien = [&] {
+    return Xi().Table<TXiProfesseurHistorique>()->GetNumeroDeNomPrenom(u"BLANC", u"Rose", false);
+  };
+  const auto Passee = [&] { return Xi().Table<TXiEvaluationHistorique>()->Lire(Numero<TXiEvaluationHistorique>(IdentPassee)); };
+  Preparer([&] {
+    const Cardinal P = Creer();
+    const Cardinal K = CreerClasse(u"6C");
+    TypeEvaluationHistorique H;
+    Xi().Table<TXiEvaluationHistorique>()->InitialiserContenu(H);
+    H.IdentifiantGUID = GUID("{9C4A5F6E-7D8C-4B9B-9A0F-4E5D6C7B8A9F}");
+    H.GenreIndividu = tGI_Professeur;
+    H.NumeroIndividu = P;
+    H.Libelle = u"Dictée";
+    H.NumeroMatiere = CreerMatiere(u"Français");
+    H.NumeroNiveau = Xi().Table<TXiClasse>()->Lire(K).NumeroNiveau;
+    Cardinal N = 0;
+    Service<IServiceEvaluationHistorique>()->CreerSurModele(H, N);
+    IdentPassee = Ident<TXiEvaluationHistorique>(N);
+    Service<IServiceProfesseur>()->Supprimer(P);
+  });
+  ASSERT_NE(Ancien(), 0u);
+  EXPECT_EQ(Passee().GenreIndividu, tGI_ProfesseurHistorique);
+  EXPECT_EQ(Passee().NumeroIndividu, Ancien());
+  const Cardinal Revenu = Preparer(Creer);
+  EXPECT_EQ(Ancien(), 0u);
+  EXPECT_EQ(Passee().GenreIndividu, tGI_Professeur);
+  EXPECT_EQ(Passee().NumeroIndividu, Revenu);
+  Preparer([&] { Service<IServiceProfesseur>()->Supprimer(Revenu); });
+  ASSERT_NE(Ancien(), 0u);
+  Preparer([&] { Service<IServiceProfesseurHistorique>()->Supprimer(Ancien()); });
+  const auto Verifier = [&] {
+    EXPECT_EQ(Ancien(), 0u);
+    EXPECT_EQ(Numero<TXiEvaluationHistorique>(IdentPassee), 0u);
   };
   Verifier();
   Relire();
