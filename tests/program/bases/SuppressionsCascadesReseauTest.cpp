@@ -27,6 +27,8 @@
 #include "school/tables/assessment/TableDor_JeuCoefficient.h"
 #include "school/tables/assessment/TableDor_RelationClasseSimulation.h"
 #include "school/services/assessment/I_ServiceEvaluation.h"
+#include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
+#include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
 #include "school/services/core/I_ServiceGroupe.h"
 #include "school/services/core/I_ServicePersonnel.h"
 #include "school/tables/core/TableDor_Groupe.h"
@@ -450,6 +452,49 @@ TEST_F(SuppressionsReseau, LEvaluationPasseeDUnAncienProfesseur) {
   const auto Verifier = [&] {
     EXPECT_EQ(Ancien(), 0u);
     EXPECT_EQ(Numero<TXiEvaluationHistorique>(IdentPassee), 0u);
+  };
+  Verifier();
+  Relire();
+  SCOPED_TRACE("read again");
+  Verifier();
+}
+
+// A teaching service with a student's appraisal, his yearly appraisal and an evaluation, deleted:
+// the three go with it. Then a simulation with a general coefficient and its link to a class,
+// deleted: both go, the class stays.
+TEST_F(SuppressionsReseau, UnServiceDEnseignementPuisUneSimulation) {
+  struct {
+    Cardinal Service, Appreciation, Annuelle, Evaluation, Simulation, Coefficient, Lien, Classe;
+  } I{};  // idents
+  Preparer([&] {
+    const Cardinal K = CreerClasse(u"5D"), Matiere = CreerMatiere(u"Espagnol");
+    Cardinal P = 0, E = 0, Periode = 0, App = 0, AppAnnuelle = 0, Ev = 0, Sim = 0, Coef = 0, Lien = 0;
+    Service<IServiceProfesseur>()->Creer(u"GARCIA", u"Luis", P);
+    const Cardinal S = CreerService(Matiere, K, P);
+    Service<IServiceEleve>()->CreerDansClasse(u"ROUX", u"Tom", EncodeDate(2013, 4, 4), K, E);
+    Service<IServicePeriodeNotation>()->Creer(u"Trimestre B", u"TB", Annuelle, TypeNotationTrimestrielle(0),
+                                              TypeNotationSemestrielle(0), true, Periode);
+    Service<IServiceAppreciation>()->Creer(E, K, S, 0, Periode, u"Progrès", App);
+    Service<IServiceAppreciationAnnuelle>()->Creer(E, 0, Xi().Table<TXiClasse>()->Lire(K).NumeroNiveau, S, u"Bonne année",
+                                                  AppAnnuelle);
+    Service<IServiceEvaluation>()->CreerDeProfesseur(tGI_Professeur, P, S, u"Écrit", Ev);
+    Service<IServiceSimulation>()->Creer(P, u"Variante", Sim);
+    Service<IServiceCoefficientGeneral>()->Creer(Matiere, Sim, 0, K, 768, Periode, Coef);
+    Service<IServiceRelationClasseSimulation>()->Creer(K, Sim, Lien);
+    I = {Ident<TXiService>(S), Ident<TXiAppreciation>(App), Ident<TXiAppreciationAnnuelle>(AppAnnuelle),
+         Ident<TXiEvaluation>(Ev), Ident<TXiSimulation>(Sim), Ident<TXiCoefficientGeneral>(Coef),
+         Ident<TXiRelationClasseSimulation>(Lien), Ident<TXiClasse>(K)};
+  });
+  Preparer([&] { Service<IServiceService>()->Supprimer(Numero<TXiService>(I.Service)); });
+  Preparer([&] { Service<IServiceSimulation>()->Supprimer(Numero<TXiSimulation>(I.Simulation)); });
+  const auto Verifier = [&] {
+    for (const Cardinal Parti :
+         {Numero<TXiService>(I.Service), Numero<TXiAppreciation>(I.Appreciation),
+          Numero<TXiAppreciationAnnuelle>(I.Annuelle), Numero<TXiEvaluation>(I.Evaluation),
+          Numero<TXiSimulation>(I.Simulation), Numero<TXiCoefficientGeneral>(I.Coefficient),
+          Numero<TXiRelationClasseSimulation>(I.Lien)})
+      EXPECT_EQ(Parti, 0u);
+    EXPECT_NE(Numero<TXiClasse>(I.Classe), 0u);
   };
   Verifier();
   Relire();
