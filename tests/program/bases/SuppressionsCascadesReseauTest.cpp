@@ -27,6 +27,13 @@
 #include "school/tables/assessment/TableDor_JeuCoefficient.h"
 #include "school/tables/assessment/TableDor_RelationClasseSimulation.h"
 #include "school/services/assessment/I_ServiceEvaluation.h"
+#include "school/services/assessment/I_ServiceExamenScolaire.h"
+#include "school/services/assessment/I_ServiceInfosBrevetEleve.h"
+#include "school/services/assessment/I_ServicePalier.h"
+#include "school/services/assessment/I_ServiceRelationExamenScolaireMetaMatiere.h"
+#include "school/services/core/I_ServiceMetaMatiere.h"
+#include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
+#include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.h"
 #include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
 #include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
 #include "school/services/core/I_ServiceGroupe.h"
@@ -500,6 +507,60 @@ TEST_F(SuppressionsReseau, UnServiceDEnseignementPuisUneSimulation) {
   Relire();
   SCOPED_TRACE("read again");
   Verifier();
+}
+
+// A student entered for an exam of two meta-subjects gets a link to each; moved to an exam of
+// the second only, he loses the first link and keeps the second, the same record.
+TEST_F(SuppressionsReseau, UnChangementDExamenSuitSesMetaMatieres) {
+  Cardinal IdentEleve = 0, Meta1 = 0, Meta2 = 0, Examen2 = 0;
+  Preparer([&] {
+    Cardinal E = 0, X1 = 0, X2 = 0, Lien = 0;
+    Service<IServiceEleve>()->Creer(u"FABRE", u"Jules", EncodeDate(2011, 2, 3), E);
+    Service<IServiceMetaMatiere>()->Creer(u"ORAL", u"Épreuve orale", 0, Meta1);
+    Service<IServiceMetaMatiere>()->Creer(u"SCIENCES", u"Épreuve de sciences", 0, Meta2);
+    Service<IServiceExamenScolaire>()->Creer(TypeOrigineCreationExamenScolaire(0), u"X1", u"Examen 1", u"Premier examen",
+                                             u"", X1);
+    Service<IServiceExamenScolaire>()->Creer(TypeOrigineCreationExamenScolaire(0), u"X2", u"Examen 2", u"Second examen",
+                                             u"", X2);
+    const TRef<IServiceRelationExamenScolaireMetaMatiere> Epreuves = Service<IServiceRelationExamenScolaireMetaMatiere>();
+    Epreuves->AjouterMetaMatiereALExamenScolaire(Meta1, X1, 1, u"O1", 256, false, false, Lien);
+    Epreuves->AjouterMetaMatiereALExamenScolaire(Meta2, X1, 2, u"S1", 256, false, false, Lien);
+    Epreuves->AjouterMetaMatiereALExamenScolaire(Meta2, X2, 1, u"S2", 256, false, false, Lien);
+    IdentEleve = Ident<TXiEleve>(E);
+    Examen2 = X2;
+    Service<IServiceEleve>()->ModifierExamenScolaire(E, X1);
+  });
+  const auto& Liens = *Xi().Table<TXiRelationMetaMatiereEleve>();
+  const Cardinal E = Numero<TXiEleve>(IdentEleve);
+  ASSERT_EQ(Liens.GetListeRelationsDeMetaMatiereEtEleve(Meta1, E).size(), 1u);
+  const TCardinalDynArray Garde = Liens.GetListeRelationsDeMetaMatiereEtEleve(Meta2, E);
+  ASSERT_EQ(Garde.size(), 1u);
+  Preparer([&] { Service<IServiceEleve>()->ModifierExamenScolaire(E, Examen2); });
+  EXPECT_TRUE(Liens.GetListeRelationsDeMetaMatiereEtEleve(Meta1, E).empty());
+  EXPECT_EQ(Liens.GetListeRelationsDeMetaMatiereEtEleve(Meta2, E), Garde);
+}
+
+// A student leaving before the date of his latest competence result (his attestation) leaves on
+// that date.
+TEST_F(SuppressionsReseau, UneSortieNePrecedePasLeDernierResultatDeCompetence) {
+  Cardinal IdentEleve = 0;
+  const TDateTime Sortie = EncodeDate(2027, 3, 1), Attestation = EncodeDate(2027, 3, 12);
+  Preparer([&] {
+    TParametresAnnee& Annee = *Xi().Parametres<TParametresAnnee>();
+    Annee.SetPremiereEtDerniereDate(true, EncodeDate(2027, 6, 30), EncodeDate(2026, 9, 1));
+    Cardinal E = 0, Infos = 0, Palier = 0;
+    Service<IServiceEleve>()->Creer(u"MARTY", u"Zoé", EncodeDate(2011, 6, 6), E);
+    Service<IServicePalier>()->Creer(u"Palier 3", u"P3", 3, u"", false, Palier);
+    TypeInfosBrevetEleve I;
+    Xi().Table<TXiInfosBrevetEleve>()->InitialiserContenu(I);
+    I.NumeroEleve = E;
+    I.NumeroPalier = Palier;
+    I.DateAttestationSocle = Attestation;
+    Service<IServiceInfosBrevetEleve>()->CreerSurModele(I, Infos);
+    IdentEleve = Ident<TXiEleve>(E);
+  });
+  Preparer([&] { Service<IServiceEleve>()->ModifierDateSortieEtablissement(Numero<TXiEleve>(IdentEleve), Sortie, false); });
+  EXPECT_EQ(Xi().Table<TXiEleve>()->Lire(Numero<TXiEleve>(IdentEleve)).DateSortieEtablissement, Attestation);
 }
 
 }  // namespace
