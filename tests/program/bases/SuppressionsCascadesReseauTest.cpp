@@ -32,6 +32,10 @@
 #include "school/services/assessment/I_ServicePalier.h"
 #include "school/services/assessment/I_ServiceRelationExamenScolaireMetaMatiere.h"
 #include "school/services/core/I_ServiceMetaMatiere.h"
+#include "school/services/core/I_ServicePartieDeClasse.h"
+#include "school/services/core/I_ServicePartition.h"
+#include "school/services/core/I_ServiceRelationRessourceEleve.h"
+#include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.h"
 #include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
@@ -561,6 +565,33 @@ TEST_F(SuppressionsReseau, UneSortieNePrecedePasLeDernierResultatDeCompetence) {
   });
   Preparer([&] { Service<IServiceEleve>()->ModifierDateSortieEtablissement(Numero<TXiEleve>(IdentEleve), Sortie, false); });
   EXPECT_EQ(Xi().Table<TXiEleve>()->Lire(Numero<TXiEleve>(IdentEleve)).DateSortieEtablissement, Attestation);
+}
+
+// At a change of year keeping the students without moving their schooling, a student's link to a
+// part of a partition carrying the Gaev flag goes; his link to a part of another partition stays.
+TEST_F(SuppressionsReseau, UnChangementDAnneeOteLesPartiesGaev) {
+  const TDateTime Debut = EncodeDate(2026, 9, 1), Fin = EncodeDate(2027, 6, 30);
+  Cardinal Eleve = 0, LienGaev = 0, LienAutre = 0;
+  Preparer([&] {
+    Xi().Parametres<TParametresAnnee>()->SetPremiereEtDerniereDate(true, Fin, Debut);
+    const Cardinal K = CreerClasse(u"1B");
+    Service<IServiceEleve>()->CreerDansClasse(u"VIDAL", u"Eva", EncodeDate(2010, 8, 8), K, Eleve);
+    Cardinal Gaev = 0, Autre = 0, PartieGaev = 0, PartieAutre = 0;
+    Service<IServicePartition>()->Creer(u"Accompagnement", K, TypeGenreGenerationAutomatiquePartie(0), true, Gaev);
+    Service<IServicePartition>()->Creer(u"Langues", K, TypeGenreGenerationAutomatiquePartie(0), false, Autre);
+    Service<IServicePartieDeClasse>()->Creer(u"AP1", K, Gaev, false, PartieGaev);
+    Service<IServicePartieDeClasse>()->Creer(u"LV1", K, Autre, false, PartieAutre);
+    const TRef<IServiceRelationRessourceEleveDor> Liens = Service<IServiceRelationRessourceEleveDor>();
+    Liens->CreerAvecDates(PartieGaev, TypeGenreRessource::PartieDivision, Eleve, Debut, Fin, LienGaev);
+    Liens->CreerAvecDates(PartieAutre, TypeGenreRessource::PartieDivision, Eleve, Debut, Fin, LienAutre);
+  });
+  const TXiRelationRessourceEleve& Liens = *Xi().Table<TXiRelationRessourceEleve>();
+  const Cardinal IdentGaev = Liens.IdentDeNumero(LienGaev), IdentAutre = Liens.IdentDeNumero(LienAutre);
+  Preparer([&] {
+    Service<IServiceEleve>()->TtSurChangementAnneeScolaire(Eleve, true, false, false, false, false, Debut, Fin);
+  });
+  EXPECT_EQ(Liens.NumeroDeIdent(IdentGaev), 0u);
+  EXPECT_NE(Liens.NumeroDeIdent(IdentAutre), 0u);
 }
 
 }  // namespace
