@@ -1,7 +1,8 @@
 // Deletions whose cascades reach the tables that refer to the deleted record, on the served base
 // holding those records, made through the services: the deletion succeeds, what referred to the
 // record is deleted or detached, and the base read again from its file shows the same. The
-// teacher, the student and the class are deleted by a client program over the network.
+// teacher, the student and the class are deleted by a client program over the network. Then a
+// student's change of exam, exit date and change of year on the records they read.
 #include <gtest/gtest.h>
 
 #include <string>
