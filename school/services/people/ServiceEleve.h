@@ -25,7 +25,7 @@ class TXiEleveHistorique;
 
 // The lists of records that the deletion of a student, his departure, his delegate status and
 // the change of year go through, each read from the index of its table (AAutre: the guardian,
-// the meeting or the link the list is about). A list not read here gives nothing.
+// the meeting or the link the list is about).
 enum class TypeListeEleve : Byte {
   RelationsMatiere, RelationsFamille, RelationsGroupe, RelationsRessource, RelationsPartieDeClasse, Rencontres,
   ModificationsRessource, Publications, StatsEspaceEleve, StatsMobileEleve, ReponsesQuestionnaires, RelationsService,
@@ -254,7 +254,7 @@ class TServiceEleve : public TServiceEleveNonConstruit {
 
  protected:
   // The numbers of the list AListe for the student (or the record ANumero names) and AAutre,
-  // from its table's index; a list not read here gives nothing.
+  // from its table's index.
   virtual TCardinalDynArray Liste(TypeListeEleve AListe, Cardinal ANumero, Cardinal AAutre);
   // The student's marks with their dates, and the latest date of his competence results (0:
   // none).

@@ -31,6 +31,19 @@
 #include "school/tables/contacts/TableDor_Stage.h"
 #include "school/tables/core/TableDor_RelationTravailAFaireEleve.h"
 #include "school/tables/assessment/Requetes_Conseils.h"
+#include "school/tables/assessment/Requetes_CompetenceEleve.h"
+#include "school/tables/assessment/TableDor_Appreciation.h"
+#include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
+#include "school/tables/assessment/TableDor_RelationEleveJeuCoefficient.h"
+#include "school/tables/assessment/TableDor_RelationEleveService.h"
+#include "school/tables/assessment/TableDor_RelationEleveSousItem.h"
+#include "school/tables/assessment/TableDor_RelationEvaluationEleve.h"
+#include "school/tables/assessment/TableDor_RelationExamenScolaireMetaMatiere.h"
+#include "school/tables/contacts/TableDor_InternetReponseQuest.h"
+#include "school/tables/core/TableDor_PartieDeClasse.h"
+#include "school/tables/core/TableDor_Partition.h"
+#include "school/tables/timetable/TableDor_ModificationRessource.h"
+#include "school/tables/timetable/TableDor_RelationFamille.h"
 #include "school/tables/contacts/TableDor_Communication.h"
 #include "school/tables/contacts/TableDor_LettreEnvoyee.h"
 #include "school/tables/assessment/TableDor_AbsenceFormatGEP.h"
@@ -183,10 +196,39 @@ TCardinalDynArray TServiceEleve::Liste(TypeListeEleve AListe, Cardinal ANumero, 
       std::ranges::set_difference(Tous, Sans, std::back_inserter(Avec));
       return Avec;
     }
-    default:
-      (void)AAutre;
-      return {};  // the other lists are not read here: none
+    case L::RelationsFamille: return TableDeBase<TXiRelationFamille>(Base)->RelationsDElement(ANumero, FAM_Eleve);
+    case L::ModificationsRessource:
+      return TableDeBase<TXiModificationRessource>(Base)->NumerosModificationsDeRessource(ANumero, EleveEx);
+    case L::ReponsesQuestionnaires: return TableDeBase<TXiInternetReponseQuest>(Base)->GetListeNumerosParEleve(ANumero);
+    case L::RelationsService: return TableDeBase<TXiRelationEleveService>(Base)->GetListeRelationsDEleve(ANumero);
+    case L::Appreciations: return TableDeBase<TXiAppreciation>(Base)->GetListeAppreciationsDEleve(ANumero);
+    case L::AppreciationsAnnuelles:
+      return TableDeBase<TXiAppreciationAnnuelle>(Base)->GetListeAppreciationsAnnuellesDEleve(ANumero);
+    case L::RelationsJeuCoefficient:
+      return TableDeBase<TXiRelationEleveJeuCoefficient>(Base)->GetListeRelationsDEleve(ANumero);
+    case L::RelationsEvaluation: return TableDeBase<TXiRelationEvaluationEleve>(Base)->GetListeResultatsDEleve(ANumero);
+    case L::RelationsSousItem: return TableDeBase<TXiRelationEleveSousItem>(Base)->GetListeRelationsDEleve(ANumero);
+    case L::RelationsPartieGaev: {
+      // Every student's links to a part of class of a partition carrying the Gaev flag.
+      const auto* Parties = TableDeBase<TXiPartieDeClasse>(Base);
+      const auto* Partitions = TableDeBase<TXiPartition>(Base);
+      return NumerosArticlesTels(*Ressources, [&](const TypeRelationRessourceEleve& R) {
+        if (R.GenreRessource != TypeGenreRessource::PartieDivision) return false;
+        TypePartieDeClasse Partie{};
+        TypePartition Partition{};
+        return Parties->LireArticle(R.NumeroRessource, Partie) && Partitions->LireArticle(Partie.NumeroPartition, Partition) &&
+               Partition.Gaev;
+      });
+    }
+    case L::MetaMatieresExamen: {
+      // The exam's meta-subjects in the exam's order.
+      const auto* Liens = TableDeBase<TXiRelationExamenScolaireMetaMatiere>(Base);
+      TCardinalDynArray R;
+      for (const Cardinal Lien : Liens->GetListeRelationsDExamen(ANumero)) R.push_back(Liens->Lire(Lien).NumeroMetaMatiere);
+      return R;
+    }
   }
+  return {};
 }
 
 // The student's marks, each dated by its test.
@@ -198,7 +240,11 @@ std::vector<TNoteDatee> TServiceEleve::NotesDatees(Cardinal ANumeroEleve) {
     R.push_back({N, Devoirs.Lire(Notes.Lire(N).NumeroDevoir).DateDevoir});
   return R;
 }
-TDateTime TServiceEleve::DerniereDateResultatCompetence(Cardinal) { return 0; }
+TDateTime TServiceEleve::DerniereDateResultatCompetence(Cardinal ANumeroEleve) {
+  const auto* Dor = dynamic_cast<TBaseXiDor*>(BaseXi());
+  const auto* Requetes = Dor ? Dor->Requetes<TRequetesCompetenceEleve>() : nullptr;
+  return Requetes ? Requetes->GetDateDerniereEvaluation(ANumeroEleve) : 0;
+}
 
 Cardinal TServiceEleve::IdPrvDeEleve(Cardinal ANumeroEleve, bool& ADejaAttribue) {
   TypeEleve E;

@@ -10,6 +10,10 @@
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/ServiceCoordonnees.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/tables/assessment/TableDor_Evaluation.h"
+#include "school/tables/assessment/TableDor_EvaluationHistorique.h"
+#include "school/tables/contacts/TableDor_InternetInfosDiverses.h"
+#include "school/tables/timetable/TableDor_ModificationRessource.h"
 #include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
 #include "school/tables/timetable/TableDor_Publication.h"
 #include "school/tables/contacts/TableDor_Communication.h"
@@ -372,9 +376,16 @@ TCardinalDynArray TServicePersonnel::Liste(TypeListePersonnel AListe, Cardinal A
     case TypeListePersonnel::StatsInternet:
       return TableDeBase<TXiStatsUtilisateurInternet>(BaseXi())
           ->GetListeNumerosParUtilisateur(Espace_Etablissement, ANumeroPersonnel);
-    default:
-      return {};  // the other lists are not read here: none
+    case TypeListePersonnel::ModificationsRessource:
+      return TableDeBase<TXiModificationRessource>(BaseXi())->NumerosModificationsDeRessource(ANumeroPersonnel, PersonnelEx);
+    case TypeListePersonnel::Evaluations:
+      return TableDeBase<TXiEvaluation>(BaseXi())->GetListeEvaluationsDIndividu(ANumeroPersonnel, tGI_Personnel);
+    case TypeListePersonnel::EvaluationsHistorique:
+      return TableDeBase<TXiEvaluationHistorique>(BaseXi())->GetListeEvaluationsDIndividu(ANumeroPersonnel, tGI_Personnel);
+    case TypeListePersonnel::InternetInfosDiverses:
+      return TableDeBase<TXiInternetInfosDiverses>(BaseXi())->GetListeNumerosParIndividu(ANumeroPersonnel, tGI_Personnel);
   }
+  return {};
 }
 
 void TServicePersonnel::RemplacerPresidentDuConseilDeClassePar(Cardinal ANumeroConseil, Cardinal ANumeroPresident) {

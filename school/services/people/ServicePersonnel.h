@@ -130,8 +130,7 @@ class TServicePersonnel : public TServicePersonnelNonConstruit {
                                    TypeOptionOperationTableau AOption) override;
 
  protected:
-  // The numbers of the list AListe for the member (and the council), from its table's index; a
-  // list not read here gives nothing.
+  // The numbers of the list AListe for the member (and the council), from its table's index.
   virtual TCardinalDynArray Liste(TypeListePersonnel AListe, Cardinal ANumeroPersonnel, Cardinal ANumeroConseil);
 
  private:

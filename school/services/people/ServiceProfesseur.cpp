@@ -17,6 +17,7 @@
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"  // IServiceHistorique
 #include "school/services/core/I_ServicesProfesseursPrevisionnels.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/tables/assessment/TableDor_EvaluationHistorique.h"
 #include "school/services/core/ReglesContraintes.h"
 #include "school/services/people/ServiceCoordonnees.h"
 #include "school/tables/assessment/TableDor_Historique.h"
@@ -254,7 +255,16 @@ void TServiceProfesseur::RendreHistorique(Cardinal ANumero, Cardinal AAncien, bo
     else
       Historique->ModifierNumeroProfesseur(H, PH_Professeur, ANumero);
   }
-  // The evaluation history is not read here: the former teacher is given none back.
+  // Each past-year evaluation of the former teacher, read, made the teacher's and written back whole.
+  const TRef<IServiceEvaluationHistorique> Evaluations = ServiceRecense<IServiceEvaluationHistorique>(S);
+  const auto* Passees = TableDeBase<TXiEvaluationHistorique>(BaseXi());
+  for (const Cardinal E : Passees->GetListeEvaluationsDIndividu(AAncien, tGI_ProfesseurHistorique)) {
+    TypeEvaluationHistorique R;
+    if (!Passees->LireArticle(E, R)) continue;
+    R.GenreIndividu = tGI_Professeur;
+    R.NumeroIndividu = ANumero;
+    Evaluations->ModifierSurModele(E, R);
+  }
   ServiceRecense<IServiceRelationEleveCompetence>(S)->ModifierIndividuTableau(
       Liste(L::ResultatsCompetenceDeLAncien, ANumero, AAncien), tGI_Professeur, ANumero, OOT_ContinuerSiErreur);
   ServiceRecense<IServiceRelationEleveSousItem>(S)->ModifierIndividuTableau(

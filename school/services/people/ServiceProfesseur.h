@@ -24,8 +24,7 @@
 namespace qv {
 
 // The lists of records that the deletion of a teacher goes through, each read from the index of
-// its table (AAutre: the link or progression the list is about); a list not read here gives
-// nothing.
+// its table (AAutre: the link or progression the list is about).
 enum class TypeListeProfesseur : Byte {
   AbsencesRessource, ClassesProfPrincipal2, ClassesProfPrincipal, Disponibilites, IndisponibilitesConseil,
   RelationsFamille, PrevisionnelsSouhaite, PrevisionnelsPropose, RelationsCoursRessource, RelationsAHE,

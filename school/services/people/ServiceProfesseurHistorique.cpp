@@ -3,6 +3,7 @@
 #include "school/services/people/ServiceAutorisationPersonnel.interface.h"  // CMasqueServicesBaseScolaire
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/core/ServicesBaseScolaire.h"
+#include "school/tables/assessment/TableDor_EvaluationHistorique.h"
 #include "school/tables/assessment/TableDor_RelationEleveCompetence.h"
 #include "school/tables/assessment/TableDor_RelationEleveSousItem.h"
 #include "school/tables/core/TableDor_Civilite.h"
@@ -27,9 +28,10 @@ TCardinalDynArray TServiceProfesseurHistorique::Liste(TypeListeProfesseurHistori
       return TableDeBase<TXiRelationEleveCompetence>(BaseXi())->GetListeRelationsDIndividu(N, tGI_ProfesseurHistorique);
     case TypeListeProfesseurHistorique::ResultatsSousItem:
       return TableDeBase<TXiRelationEleveSousItem>(BaseXi())->GetListeRelationsDIndividu(N, tGI_ProfesseurHistorique);
-    default:
-      return {};  // the history evaluations are not read here: none
+    case TypeListeProfesseurHistorique::EvaluationsHistorique:
+      return TableDeBase<TXiEvaluationHistorique>(BaseXi())->GetListeEvaluationsDIndividu(N, tGI_ProfesseurHistorique);
   }
+  return {};
 }
 
 void TServiceProfesseurHistorique::Creer(const String& ANom, const String& APrenom, Cardinal ANumeroCivilite,

@@ -23,7 +23,12 @@
 #include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
 #include "school/tables/timetable/TableDor_Publication.h"
 #include "school/tables/contacts/TableDor_RelationStageProfesseur.h"
+#include "school/tables/assessment/TableDor_Evaluation.h"
 #include "school/tables/assessment/TableDor_EvaluationHistorique.h"
+#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/assessment/TableDor_Simulation.h"
+#include "school/tables/contacts/TableDor_InternetInfosDiverses.h"
+#include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/assessment/TableDor_IndisponibiliteParticipantConseil.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
@@ -180,9 +185,17 @@ TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal
     case L::StatsMobileProfesseur:
       return TableDeBase<TXiStatsUtilisateurInternet>(Base)->GetListeNumerosParUtilisateur(Mobile_Professeur, N);
     case L::BasesProfesseurs: return TableDeBase<TXiBasesProfesseurs>(Base)->ListeBasesDuProfesseur(N);
-    default:
-      return {};  // the other lists are not read here: none
+    case L::RelationsCoursRessource:
+      return TableDeBase<TXiRelationCoursRessource>(Base)->NumerosRelationsDeRessource(TypeGenreRessource::Professeur, N);
+    case L::Services: return TableDeBase<TXiService>(Base)->GetListeServicesDeProfesseur(N);
+    case L::Simulations: return TableDeBase<TXiSimulation>(Base)->GetListeSimulationsDeProfesseur(N);
+    case L::Evaluations: return TableDeBase<TXiEvaluation>(Base)->GetListeEvaluationsDIndividu(N, tGI_Professeur);
+    case L::EvaluationsHistorique:
+      return TableDeBase<TXiEvaluationHistorique>(Base)->GetListeEvaluationsDIndividu(N, tGI_Professeur);
+    case L::InternetInfosDiverses:
+      return TableDeBase<TXiInternetInfosDiverses>(Base)->GetListeNumerosParIndividu(N, tGI_Professeur);
   }
+  return {};
 }
 
 void TServiceProfesseur::Supprimer(Cardinal N) {

@@ -23,6 +23,11 @@
 #include "school/tables/contacts/TableDor_RelationSessionDeStageRessource.h"
 #include "school/tables/assessment/Requetes_Classe.h"
 #include "school/tables/assessment/Requetes_Conseils.h"
+#include "school/tables/assessment/TableDor_Appreciation.h"
+#include "school/tables/assessment/TableDor_CoefficientGeneral.h"
+#include "school/tables/assessment/TableDor_Evaluation.h"
+#include "school/tables/assessment/TableDor_JeuCoefficient.h"
+#include "school/tables/assessment/TableDor_RelationClasseSimulation.h"
 #include "school/tables/assessment/TableDor_ClasseHistorique.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
@@ -583,9 +588,13 @@ TCardinalDynArray TServiceClasse::Liste(TypeListeClasse AListe, Cardinal N) {
     case L::Publications: return TableDeBase<TXiPublication>(Base)->GetListeNumerosParRessource(N, ClasseEx);
     case L::RelationsSessionDeStage:
       return TableDeBase<TXiRelationSessionDeStageRessource>(Base)->GetListeNumerosParRessource(N, G::Classe);
-    default:
-      return {};  // the other lists are not read here: none
+    case L::JeuxCoefficient: return TableDeBase<TXiJeuCoefficient>(Base)->GetListeJeuxDeClasse(N);
+    case L::CoefficientsGeneraux: return TableDeBase<TXiCoefficientGeneral>(Base)->GetListeCoefficientsDeClasse(N);
+    case L::RelationsSimulation: return TableDeBase<TXiRelationClasseSimulation>(Base)->GetListeRelationsDeClasse(N);
+    case L::Evaluations: return TableDeBase<TXiEvaluation>(Base)->GetListeEvaluationsDeRessource(N, G::Classe);
+    case L::Appreciations: return TableDeBase<TXiAppreciation>(Base)->GetListeAppreciationsDeClasse(N);
   }
+  return {};
 }
 
 void TServiceClasse::Supprimer(Cardinal N) {

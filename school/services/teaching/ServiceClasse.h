@@ -18,7 +18,7 @@
 namespace qv {
 
 // The lists a class's deletion hands to the other services, in the deletion's order, each of the
-// class's records in one table; a list not read here gives nothing.
+// class's records in one table.
 enum class TypeListeClasse : Byte {
   RelationsFamille, RelationsMEF, RelationsActualitePublic, RelationsEvenementPublic, JeuxCoefficient,
   CoefficientsGeneraux, RelationsSimulation, ServicesDeMatiere, RelationsPeriodeNotation, RelationsSessionDeStage,

@@ -16,6 +16,7 @@
 #include "school/services/communication/ServiceCorrespondance.interface.h"
 #include "school/tables/timetable/TableDor_Publication.h"
 #include "school/tables/contacts/TableDor_RelationSessionDeStageRessource.h"
+#include "school/tables/assessment/TableDor_Evaluation.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/contacts/RelationsPublicsInternet.h"
 #include "school/tables/core/BaseXiVlt.h"
@@ -267,9 +268,10 @@ TCardinalDynArray TServiceGroupe::Liste(TypeListeGroupe AListe, Cardinal N) {
                    : TCardinalDynArray{};
     }
     case L::Publications: return TableDeBase<TXiPublication>(Base)->GetListeNumerosParRessource(N, GroupeEx);
-    default:
-      return {};  // the other lists are not read here: none
+    case L::Evaluations:
+      return TableDeBase<TXiEvaluation>(Base)->GetListeEvaluationsDeRessource(N, TypeGenreRessource::Groupe);
   }
+  return {};
 }
 
 void TServiceGroupe::Supprimer(Cardinal N) {

@@ -11,8 +11,7 @@ namespace qv {
 
 class TXiGroupe;
 
-// The lists the deletion hands to the other services, each of the group's records in one table;
-// a list not read here gives nothing.
+// The lists the deletion hands to the other services, each of the group's records in one table.
 enum class TypeListeGroupe : Byte {
   RelationsFamille, Composantes, ModificationsRessource, Publications, RelationsActualitePublic,
   RelationsEvenementPublic, ServicesSansClasse, Evaluations, RelationsPersonnelRessource, Cours,

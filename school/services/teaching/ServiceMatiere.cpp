@@ -18,6 +18,8 @@
 #include "school/services/teaching/I_ServicesFamillesMatieres.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/teaching/I_ServicesAlignementsPrevisionnels.h"
+#include "school/services/assessment/I_ServiceCoefficientGeneral.h"
+#include "school/services/core/I_ServicePunition.h"
 #include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/communication/ServiceCorrespondance.interface.h"
@@ -25,6 +27,10 @@
 #include "school/services/core/I_ServiceRelationAssouplissementMatiereRessource.h"
 #include "school/services/core/I_ServiceRelationMatiereMatiereGEP.h"
 #include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
+#include "school/tables/assessment/TableDor_CoefficientGeneral.h"
+#include "school/tables/assessment/TableDor_Evaluation.h"
+#include "school/tables/assessment/TableDor_EvaluationHistorique.h"
+#include "school/tables/assessment/TableDor_Punition.h"
 #include "school/tables/assessment/TableDor_Dispense.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/assessment/TableDor_RelationMatiereEleve.h"
@@ -421,22 +427,31 @@ void TServiceMatiere::Supprimer(Cardinal N) {
     const TRef<IServiceSousMatiere> SousMatieres = ServiceRecense<IServiceSousMatiere>(S);
     for (const Cardinal Sous : DeMatiere(TableDeBase<TXiSousMatiere>(B), &TypeSousMatiere::NumeroMatiereMere))
       SousMatieres->Supprimer(Sous);
-    // The general coefficients are not read here: none to hand on.
+    const TRef<IServiceCoefficientGeneral> Coefficients = ServiceRecense<IServiceCoefficientGeneral>(S);
+    for (const Cardinal C : TableDeBase<TXiCoefficientGeneral>(B)->GetListeCoefficientsDeMatiere(N)) Coefficients->Supprimer(C);
     ServiceRecense<IServiceService>(S)->SupprimerTableau(
         TableDeBase<TXiService>(B)->GetListeServicesDeMatiere(N), A);
     ServiceRecense<IServiceDispense>(S)->SupprimerTableau(
         DeMatiere(TableDeBase<TXiDispense>(B), &TypeDispense::NumeroMatiere), A);
-    // The punishments are not read here: none to change.
+    const TRef<IServicePunition> Punitions = ServiceRecense<IServicePunition>(S);
+    auto* TablePunitions = TableDeBase<TXiPunition>(B);
+    for (const Cardinal P : TablePunitions->GetListePunitionsDeMatiere(N)) {
+      TypePunition Punition = TablePunitions->Lire(P);
+      Punition.NumeroMatiere = 0;
+      Punitions->Modifier(P, Punition);
+    }
     const Cardinal Ident = FTable->IdentDeNumero(N);
     ServiceRecense<IServiceCorrespondance>(S)->SupprimerTableau(
         Ident ? TableDeBase<TXiCorrespondance>(B)->CorrespondancesDeRessource(MatiereKrT, Ident) : TCardinalDynArray{},
         OOT_ContinuerSiErreur);
     ServiceRecense<IServiceRelationMetaMatiereEleve>(S)->SupprimerTableau(
         TableDeBase<TXiRelationMetaMatiereEleve>(B)->NumerosRelationsDeMatiere(N), A);
-    // The competence evaluations and history evaluations are not read here: empty lists.
-    ServiceRecense<IServiceEvaluation>(S)->SupprimerTableau({}, A);
-    ServiceRecense<IServiceEvaluationHistorique>(S)->SupprimerTableau({}, A);
-    ServiceRecense<IServiceEvaluationHistorique>(S)->SupprimerTableau({}, A);
+    ServiceRecense<IServiceEvaluation>(S)->SupprimerTableau(TableDeBase<TXiEvaluation>(B)->GetListeEvaluationsDeMatiere(N), A);
+    // A past evaluation of this subject in both fields is gone before its second list is read.
+    const TRef<IServiceEvaluationHistorique> Passees = ServiceRecense<IServiceEvaluationHistorique>(S);
+    const auto* TablePassees = TableDeBase<TXiEvaluationHistorique>(B);
+    Passees->SupprimerTableau(TablePassees->GetListeEvaluationsDeMatiere(N), A);
+    Passees->SupprimerTableau(TablePassees->GetListeEvaluationsDeMatiereLVE(N), A);
     ServiceRecense<IServiceProgression>(S)->SupprimerTableau(
         DeMatiere(TableDeBase<TXiProgression>(B), &TypeProgression::NumeroMatiere), true, A);
     const TRef<IServiceHistorique> Historiques = ServiceRecense<IServiceHistorique>(S);

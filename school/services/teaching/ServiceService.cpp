@@ -18,7 +18,10 @@
 #include "school/tables/assessment/Requetes_Coefficient.h"
 #include "school/tables/assessment/Requetes_Devoir.h"
 #include "school/tables/assessment/Requetes_ServiceNotation.h"
+#include "school/tables/assessment/TableDor_Appreciation.h"
+#include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
+#include "school/tables/assessment/TableDor_Evaluation.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationDevoirService.h"
 #include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
@@ -71,9 +74,16 @@ TServiceService::TServiceService(TListeProxiesServicesInvocables* AListeProxies,
 // Lookups over the other tables -----------------------------------------------------------------
 
 TCardinalDynArray TServiceService::Liste(TypeListeService AListe, Cardinal ANumero) {
-  if (AListe == TypeListeService::RelationsElevePilier)
-    return TableDeBase<TXiRelationElevePilierDeCompetence>(BaseXi())->GetListeRelationsDeService(ANumero);
-  return {};  // appraisals, annual appraisals and evaluations: not read here, none
+  switch (AListe) {
+    case TypeListeService::Appreciations:
+      return TableDeBase<TXiAppreciation>(BaseXi())->GetListeAppreciationsDeService(ANumero);
+    case TypeListeService::AppreciationsAnnuelles:
+      return TableDeBase<TXiAppreciationAnnuelle>(BaseXi())->GetListeAppreciationsAnnuellesDeService(ANumero);
+    case TypeListeService::Evaluations: return TableDeBase<TXiEvaluation>(BaseXi())->GetListeEvaluationsDeService(ANumero);
+    case TypeListeService::RelationsElevePilier:
+      return TableDeBase<TXiRelationElevePilierDeCompetence>(BaseXi())->GetListeRelationsDeService(ANumero);
+  }
+  return {};
 }
 
 TypeEnsembleCardinal TServiceService::ClassesDeGroupe(Cardinal ANumeroGroupe) {

@@ -15,8 +15,8 @@ namespace qv {
 
 class TXiService;
 
-// The lists of a service's records that its deletion hands to other services; a list not read
-// here gives nothing.
+// The lists of a service's records that its deletion hands to other services, each read from its
+// table's index.
 enum class TypeListeService : Byte { Appreciations, AppreciationsAnnuelles, Evaluations, RelationsElevePilier };
 
 class TServiceService : public TServiceTableScolaire<IServiceService, TXiService> {

@@ -3,6 +3,7 @@
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/assessment/I_ServiceCoefficientGeneral.h"
 #include "school/services/people/ServicesListesReference.h"
+#include "school/tables/assessment/TableDor_CoefficientGeneral.h"
 #include "school/tables/assessment/TableDor_RelationClasseSimulation.h"
 #include "school/tables/assessment/TableDor_Simulation.h"
 #include "school/tables/core/BaseXiVlt.h"
@@ -52,7 +53,9 @@ void TServiceSimulation::ModifierLibelle(Cardinal ANumeroSimulation, const Strin
   ModifierArticleExistant(FTable, ANumeroSimulation, [&](TypeSimulation& S) { S.Libelle = ALibelle; });
 }
 
-TCardinalDynArray TServiceSimulation::CoefficientsDeSimulation(Cardinal) { return {}; }
+TCardinalDynArray TServiceSimulation::CoefficientsDeSimulation(Cardinal ANumeroSimulation) {
+  return TableDeBase<TXiCoefficientGeneral>(BaseXi())->GetListeCoefficientsDeSimulation(ANumeroSimulation);
+}
 
 void TServiceSimulation::Supprimer(Cardinal ANumeroSimulation) {
   VerifierReference<TXiSimulation>(BaseXi(), ANumeroSimulation, false);

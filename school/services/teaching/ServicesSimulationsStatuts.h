@@ -33,7 +33,7 @@ class TServiceSimulation : public TServiceTableDorvan<IServiceSimulation, TXiSim
                                    TypeOptionOperationTableau AOption) override;
 
  protected:
-  // The general coefficients of the simulation: none are read (a test's subclass gives some).
+  // The general coefficients of the simulation.
   virtual TCardinalDynArray CoefficientsDeSimulation(Cardinal ANumeroSimulation);
 };
 

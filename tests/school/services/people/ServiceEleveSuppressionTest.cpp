@@ -72,7 +72,8 @@ class TServiceEleveListesEssai : public TServiceEleve {
   const TListesEleveEssai* FListes;
 };
 
-// The lists the service does not read itself, each one number: 100 + its position.
+// The lists the test gives, each one number: 100 + its position (a number of no record, which the
+// journalled services take: the journal shows each step's place and options).
 bool EstListeAttente(TypeListeEleve AListe) {
   switch (AListe) {
     case L::RelationsMatiere: case L::RelationsGroupe: case L::RelationsRessource: case L::RelationsPartieDeClasse:

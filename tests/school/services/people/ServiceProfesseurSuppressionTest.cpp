@@ -92,8 +92,9 @@ class SuppressionProfesseur : public ServicesEleves {
     Professeurs().SetNumeroProfesseurVide(FVide);
     Professeurs().SetNumeroProfesseurNonDesigne(FNonDesigne);
   }
-  // Each list the service does not read itself gives 100 + its position; the progressions: one of the
-  // teacher's own (301) and one shared (302).
+  // Each list not read from its table gives 100 + its position (numbers of no record, which the
+  // journalled services take: the journal shows each step's place and options); the
+  // progressions: one of the teacher's own (301) and one shared (302).
   TListesProfesseurEssai FListes = [](TypeListeProfesseur AListe, Cardinal,
                                       Cardinal AAutre) -> std::optional<TCardinalDynArray> {
     switch (AListe) {
@@ -102,7 +103,8 @@ class SuppressionProfesseur : public ServicesEleves {
       case LP::PrevisionnelsSouhaite: case LP::PrevisionnelsPropose: case LP::RelationsAHE:
       case LP::RelationsNiveau: case LP::RelationsMatiere: case LP::RelationsPole: case LP::RelationsMetaMatiere:
       case LP::Correspondances: case LP::PrefsOptim: case LP::PrioritesGroupeDeSalles: case LP::Disponibilites:
-      case LP::DocumentsJoints:
+      case LP::DocumentsJoints: case LP::RelationsCoursRessource: case LP::Services: case LP::Simulations:
+      case LP::Evaluations: case LP::InternetInfosDiverses:
         return std::nullopt;
       case LP::RelationsProgression: return TCardinalDynArray{41, 42};
       case LP::ProgressionDeRelation: return TCardinalDynArray{AAutre == 41 ? 301u : 302u};
@@ -281,7 +283,7 @@ TEST_F(SuppressionProfesseur, SupprimerParcourtLesEtapesDansLOrdrePuisEffaceLePr
       u"IServiceIndisponibiliteParticipantConseil.SupprimerTableau 104,0",
       u"IServiceRelationFamille.SupprimerTableau 105,0",
       // (the needs wishing or proposing him: their own service, checked below)
-      u"IServiceRelationCoursRessource.SupprimerTableau 108,1",
+      u"IServiceRelationCoursRessource.SupprimerTableau 1",
       // (his AHE, level, subject, pole and meta-subject links: their own services, checked below)
       u"IServiceRelationProfsIncompatibles.SupprimerTableau 112,0",
       u"IServiceRelationRemplacantMatiere.SupprimerTableau 113,0",
@@ -299,7 +301,7 @@ TEST_F(SuppressionProfesseur, SupprimerParcourtLesEtapesDansLOrdrePuisEffaceLePr
       u"IServiceRelationAbsenceRessourceProf.SupprimerTableau 126,0",
       u"IServiceStatsUtilisateurInternet.Supprimer 128",
       u"IServiceStatsUtilisateurInternet.Supprimer 129",
-      u"IServiceService.SupprimerTableau 130,1",
+      u"IServiceService.SupprimerTableau 1",
       u"IServiceBasesProfesseurs.SupprimerTableauInfosBaseProf 131,0",
       u"IServiceCorrespondance.SupprimerTableau 0",
       u"IServicePunition.ModifierDemandeurs 133,0,0",
@@ -318,7 +320,7 @@ TEST_F(SuppressionProfesseur, SupprimerParcourtLesEtapesDansLOrdrePuisEffaceLePr
       u"IServiceRetard.Modifier 144",
       u"IServiceAppreciationGenerique.SupprimerTableau 145,0",
       u"IServiceFamilleGenerique.Supprimer 146",
-      u"IServiceSimulation.SupprimerTableau 147,0",
+      u"IServiceSimulation.SupprimerTableau 0",
       u"IServicePhotos.SupprimerPhoto 1," + M,
       // The evaluation history makes a former teacher (the listed evaluation, missing here, is
       // skipped).
@@ -327,9 +329,8 @@ TEST_F(SuppressionProfesseur, SupprimerParcourtLesEtapesDansLOrdrePuisEffaceLePr
       // Results go to the administration, 0; his evaluations are deleted.
       u"IServiceRelationEleveCompetence.ModifierIndividuTableau 150,0,0,1",
       u"IServiceRelationEleveSousItem.ModifierIndividuTableau 151,0,0,1",
-      u"IServiceEvaluation.SupprimerTableau 152,1",
-      u"IServiceInternetEvenement.ModifierIndividu 153,0,0",
-      u"IServiceInternetInfosDiverses.ModifierNumeroIndividu 156,0,0"};
+      u"IServiceEvaluation.SupprimerTableau 1",
+      u"IServiceInternetEvenement.ModifierIndividu 153,0,0"};
   EXPECT_EQ(FJournal.Lignes(), Attendu);
   EXPECT_FALSE(Professeurs().ArticleExiste(N));
   EXPECT_EQ(FBase->Table<TXiProfesseurPrevisionnel>()->Lire(Souhaite).NumeroProfSouhaite, 0u);
