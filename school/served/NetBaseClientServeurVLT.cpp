@@ -273,6 +273,11 @@ void ExecuterEtapes(const TypeVersion& AVersion, TNetBaseClientServeurVLT& ABase
                  InfoTypeDe(static_cast<TypeEtapeClientServeur*>(nullptr))->FNomsValeurs->Valeurs[E]);
 }
 
+TNetBaseClientServeurVLT::TAuDechargement& AuDechargement() {
+  static TNetBaseClientServeurVLT::TAuDechargement L;
+  return L;
+}
+
 TNetBaseClientServeurVLT::TControleApresChargement& ControleApresChargement() {
   static TNetBaseClientServeurVLT::TControleApresChargement L;
   return L;
@@ -390,9 +395,12 @@ void TNetBaseClientServeurVLT::CopierOrigine(TNetBase* ABase) {
 }
 
 void TNetBaseClientServeurVLT::DechargerDonnees() {
+  if (AuDechargement()) AppelGarde([&] { AuDechargement()(static_cast<Cardinal>(GetNumeroBase())); }, u"DechargerDonnees");
   TNetBaseVlt::DechargerDonnees();
   FDastrel = nullptr;
 }
+
+void TNetBaseClientServeurVLT::DefinirAuDechargement(TAuDechargement AHook) { AuDechargement() = std::move(AHook); }
 
 void TNetBaseClientServeurVLT::DefinirControleApresChargement(TControleApresChargement AControle) {
   ControleApresChargement() = std::move(AControle);
