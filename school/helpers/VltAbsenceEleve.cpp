@@ -369,18 +369,22 @@ bool CorrigerAbsencesSelonVersion(TNetBase& ABase, const TypeVersion& AVersion) 
   FermerAbsencesOuvertesEnFinDAnnee();
   ActualiserDJBulletinAbsencesOuvertes();
   SupprimerAbsencesSuperposees(ABase, AVersion);
-  if (VersionInferieure(AVersion, CreerVersion({11, 0, 0, 12})) || ABase.AEtat(EB_Conversion)) {
-    const TRequetesAbsenceEleve* R = RequetesAbsences();
-    for (const Cardinal N : T->ListeNumeros()) {
-      const TypeAbsenceEleve& A = T->Lire(N);
-      if (A.DemiJourneesBulletin > 0 && MotifAbsenceEleveEstDispense(A.NumeroMotif))
-        ModifierDJBulletinAbsenceEleve(N, R ? R->GetDureeAbsenceSurAnnee(N) : 0);
-    }
-  }
   return false;
 }
 
+void RecalculerDureesDispenses() {
+  TXiAbsenceEleve* T = Absences();
+  if (!T) return;
+  const TRequetesAbsenceEleve* R = RequetesAbsences();
+  for (const Cardinal N : T->ListeNumeros()) {
+    const TypeAbsenceEleve& A = T->Lire(N);
+    if (A.DemiJourneesBulletin > 0 && MotifAbsenceEleveEstDispense(A.NumeroMotif))
+      ModifierDJBulletinAbsenceEleve(N, R ? R->GetDureeAbsenceSurAnnee(N) : 0);
+  }
+}
+
 void InstallerCorrectionsAbsencesApresChargement() {
+  DefinirEtapeCorrection(ECC_DureesDispenses, [](const TypeVersion&, TNetBase&, Cardinal) { RecalculerDureesDispenses(); });
   DefinirEtapeCorrection(ECC_SuiviAbsencesRetards, [](const TypeVersion& V, TNetBase& B, Cardinal) {
     CorrigerAbsencesSelonVersion(B, V);
     PurgerSuivisSansElement(B, V);

@@ -110,10 +110,12 @@ bool ActualiserDJBulletinAbsence(Cardinal ANumero);
 // After a load: open absences closed at the year's end once it is past, open absences' counts
 // brought up to date, overlaps removed (an open absence followed by a later one of its student is
 // closed at the place before that one starts; a later absence inside a closed one is deleted;
-// each change journalled, after one copy of the file as read); then, for a base read below
-// 11.0.0.12 or converted, the dispensations' absences counting half-days set to 0. False.
+// each change journalled, after one copy of the file as read). False.
 bool CorrigerAbsencesSelonVersion(TNetBase& ABase, const TypeVersion& AVersion);
-// The load's corrections of absences and follow-ups installed at their step.
+// The dispensations' absences that count half-days get their duration over the year again (the
+// load's step for a base read below 11.0.0.12 or converted).
+void RecalculerDureesDispenses();
+// The load's corrections of absences and follow-ups installed at their steps.
 void InstallerCorrectionsAbsencesApresChargement();
 
 // Every absence moved from a grid of AAncienNbPlacesParJour places of AAncienneDureePlace

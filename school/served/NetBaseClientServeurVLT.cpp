@@ -260,6 +260,7 @@ std::array<TTravailEtapeClientServeur, CNombreEtapesClientServeur>& TravauxEtape
       return CorrigerGenresAuthentifiants(BaseDor(B));
     };
     R[EMV_IndicatifsPortables] = &CorrigerIndicatifsPortables;
+    // ECS_SMSAutorise and EMV_SMSAutorise have no work on this server: a stored Boolean is read as 0 or 1.
     return R;
   }();
   return L;

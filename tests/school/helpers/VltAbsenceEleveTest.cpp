@@ -231,6 +231,8 @@ TEST_F(VltAbsenceEleve, ApresChargementLaCopieDAbordChaqueChangementJournalise) 
   const Cardinal B2 = Absence(FBruno, FJour + 2, FJour + 3);
   const Cardinal D = Absence(FAlice, FJour + 100, FJour + 102, Dispense, 150);
   CorrigerAbsencesSelonVersion(*FNetBase, CreerVersion({10, 9, 0, 0}));
+  EXPECT_EQ(Absences().Lire(D).DemiJourneesBulletin, 150) << "the dispensations are their own step's";
+  RecalculerDureesDispenses();
   EXPECT_TRUE(Absences().ArticleExiste(A1));
   EXPECT_FALSE(Absences().ArticleExiste(A2)) << "overlap of closed absences deleted";
   EXPECT_TRUE(Absences().ArticleExiste(B2)) << "kept";
