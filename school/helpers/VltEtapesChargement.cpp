@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <utility>
 
 #include "core/base/Chaines.h"
@@ -13,6 +14,8 @@
 #include "school/services/assessment/I_ServiceSousItem.h"
 #include "school/services/communication/I_ServicesParametres.h"
 #include "school/services/core/I_ServiceClasse.h"
+#include "school/services/core/I_ServiceInspecteurPedagogique.h"
+#include "school/services/core/I_ServiceMaitreDeStage.h"
 #include "school/services/core/I_ServiceMatiere.h"
 #include "school/services/core/I_ServiceMetaMatiere.h"
 #include "school/services/core/I_ServicePersonnel.h"
@@ -31,7 +34,9 @@
 #include "school/tables/core/TableDor_AutorisationPersonnel.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_Personnel.h"
@@ -123,6 +128,61 @@ Integer RenumeroterOrdresHierarchiquesStages() {
     }
   }
   return Nombre;
+}
+
+namespace {
+
+// The contact record of that number, or the table's empty one when there is none.
+TypeCoordonnees CoordonneesOuVides(Cardinal ANumero) {
+  TXiCoordonnees* T = TableCourante<TXiCoordonnees>();
+  TypeCoordonnees C;
+  if (T && !T->LireArticle(ANumero, C)) T->InitialiserContenu(C);
+  return C;
+}
+
+// Each person of the table whose contact record lacks one of the flags gets them all through
+// AModifier (given the record with the flags set).
+template <class TTable, class FModifier>
+Integer ForcerDroitsCoordonnees(TTable* ATable, std::initializer_list<Boolean TypeCoordonnees::*> ADroits,
+                                FModifier&& AModifier) {
+  Integer Nombre = 0;
+  for (Cardinal N : Choisir(ATable, [&](Cardinal, const typename TTable::TEnregistrement& P) {
+         const TypeCoordonnees C = CoordonneesOuVides(P.NumeroCoordonnees);
+         return std::any_of(ADroits.begin(), ADroits.end(), [&](Boolean TypeCoordonnees::*D) { return !(C.*D); });
+       })) {
+    TypeCoordonnees C = CoordonneesOuVides(ATable->Lire(N).NumeroCoordonnees);
+    for (Boolean TypeCoordonnees::*D : ADroits) C.*D = true;
+    if (AModifier(N, C)) ++Nombre;
+  }
+  return Nombre;
+}
+
+}  // namespace
+
+Integer ForcerDroitsPublipostage() {
+  Integer Maitres = 0;
+  for (Cardinal N : Choisir(TableCourante<TXiMaitreDeStage>(), [](Cardinal, const TypeMaitreDeStage& M) {
+         return !M.DestinataireLettre || !M.DestinataireBulletin || !CoordonneesOuVides(M.NumeroCoordonnees).SMSAutorise;
+       }))
+    if (AppelServiceVlt<IServiceMaitreDeStage>([&](IServiceMaitreDeStage& S) {
+          S.ModifierDestinataireCourrier(N, true);
+          S.ModifierDestinataireBulletin(N, true);
+          S.ModifierSMSAutorise(N, true);
+        }))
+      ++Maitres;
+  JournaliserNombre(u"ForcerDroitsPublipostageMaitresDeStage corrigés : ", Maitres);
+  const Integer Personnels = ForcerDroitsCoordonnees(
+      TableCourante<TXiPersonnel>(), {&TypeCoordonnees::CourrierPapierAutorise}, [](Cardinal N, TypeCoordonnees& C) {
+        return AppelServiceVlt<IServicePersonnel>([&](IServicePersonnel& S) { S.ModifierCoordonnees(N, C); });
+      });
+  const Integer Inspecteurs = ForcerDroitsCoordonnees(
+      TableCourante<TXiInspecteurPedagogique>(),
+      {&TypeCoordonnees::SMSAutorise, &TypeCoordonnees::EmailAutorise, &TypeCoordonnees::CourrierPapierAutorise},
+      [](Cardinal N, TypeCoordonnees& C) {
+        return AppelServiceVlt<IServiceInspecteurPedagogique>(
+            [&](IServiceInspecteurPedagogique& S) { S.ModifierCoordonnees(N, C); });
+      });
+  return Maitres + Personnels + Inspecteurs;
 }
 
 Integer AffecterDatesPublierBrevetClasses() {
@@ -272,6 +332,7 @@ void InstallerEtapesChargementDomaines() {
   DefinirEtapeClientServeur(ECS_EtablissementsInutilises, Etape(&SupprimerEtablissementsAccueilInutilises));
   DefinirEtapeClientServeur(ECS_OrdreHierarchiqueStages, Etape(&RenumeroterOrdresHierarchiquesStages));
   DefinirEtapeClientServeur(EMV_DatePublierBrevet, Etape(&AffecterDatesPublierBrevetClasses));
+  DefinirEtapeClientServeur(EMV_DroitsPublipostage, Etape(&ForcerDroitsPublipostage));
   DefinirEtapeClientServeur(EMV_CompetenceAutoEvaluation, Etape(&CreerCompetenceAutoEvaluation));
   DefinirEtapeClientServeur(EMV_InfosBrevet, Etape(&CreerInfosBrevetP3Eleves));
   DefinirEtapeClientServeur(EMV_SousItems, Etape(&RattacherSousItemsCompetences));

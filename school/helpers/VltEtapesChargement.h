@@ -1,8 +1,8 @@
 // The served base's load steps whose work lies in the tables of several domains: the unused
 // host establishments, the internships' hierarchical orders, the classes' diploma publication
-// dates, the staff's authorisation profile, the brevet records and parameters, the sub-items'
-// competences, the self-assessment competence, the competences' codes and the subjects' default
-// meta-subject. Each works on the current school base through its services, one guarded call a
+// dates, the mailing permissions, the staff's authorisation profile, the brevet records and
+// parameters, the sub-items' competences, the self-assessment competence, the competences' codes
+// and the subjects' default meta-subject. Each works on the current school base through its services, one guarded call a
 // record (a refusal leaves that record and the next goes on), and answers the number of records
 // changed; the step's condition on the version read is the served base's
 // (NetBaseClientServeurVLT.h).
@@ -18,6 +18,11 @@ Integer SupprimerEtablissementsAccueilInutilises();
 // ECS_OrdreHierarchiqueStages: the tutors of each internship, then its teachers, get the orders
 // 1, 2, 3 ... by name order (name, then first names).
 Integer RenumeroterOrdresHierarchiquesStages();
+// EMV_DroitsPublipostage: every tutor lacking one of letter recipient, report-card recipient and
+// (in the contact record) the SMS permission gets all three; every staff member whose contact
+// record lacks the paper-mail permission gets it; every inspector whose contact record lacks one
+// of the SMS, e-mail and paper-mail permissions gets all three.
+Integer ForcerDroitsPublipostage();
 // EMV_DatePublierBrevet: each class gets the diploma publication date the class table computes
 // for it.
 Integer AffecterDatesPublierBrevetClasses();

@@ -25,6 +25,8 @@
 #include "school/tables/contacts/TableDor_Stage.h"
 #include "school/tables/core/TableDor_AutorisationPersonnel.h"
 #include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_Matiere.h"
@@ -141,6 +143,54 @@ TEST_F(VltEtapesChargement, PersonnelsSansProfilEtParametresDuBrevet) {
   EXPECT_FALSE(FBase->Parametres<TParametresBrevet>()->GetMasquerMatiereHistoireDesArts());
   EXPECT_EQ(Lire<TXiMetaMatiere>(Efs).LibelleLong, u"PREVENTION SANTE ENVIRONNEMENT");
   EXPECT_EQ(AfficherHistoireDesArtsBrevet(), 0);
+}
+
+// Tutors, staff and inspectors of an older base without the mailing permissions; the complete
+// ones are left.
+TEST_F(VltEtapesChargement, LesDroitsDePublipostageSontDonnes) {
+  auto& Coordonnees = *FBase->Table<TXiCoordonnees>();
+  const auto Adresse = [&](bool ASMS, bool AEmail, bool APapier) {
+    return Article<TXiCoordonnees>([&](TypeCoordonnees& C) {
+      C.SMSAutorise = ASMS;
+      C.EmailAutorise = AEmail;
+      C.CourrierPapierAutorise = APapier;
+    });
+  };
+  const auto Maitre = [&](bool ABulletin, Cardinal AAdresse) {
+    return Article<TXiMaitreDeStage>([&](TypeMaitreDeStage& M) {
+      M.Nom = u"M" + IntToStr(Integer(FIdent));
+      M.DestinataireLettre = true;
+      M.DestinataireBulletin = ABulletin;
+      M.NumeroCoordonnees = AAdresse;
+    });
+  };
+  const Cardinal SansBulletin = Maitre(false, Adresse(true, false, false));
+  const Cardinal Complet = Maitre(true, Adresse(true, false, false));
+  const Cardinal SansPapier = Article<TXiPersonnel>([&](TypePersonnel& P) {
+    P.Nom = u"Roux";
+    P.NumeroCoordonnees = Adresse(false, false, false);
+  });
+  const auto Inspecteur = [&](Cardinal AAdresse) {
+    return Article<TXiInspecteurPedagogique>([&](TypeInspecteurPedagogique& I) {
+      I.Nom = u"I" + IntToStr(Integer(FIdent));
+      I.NumeroCoordonnees = AAdresse;
+    });
+  };
+  const Cardinal SansEmail = Inspecteur(Adresse(true, false, true));
+  const Cardinal Inspecteur3 = Inspecteur(Adresse(true, true, true));
+
+  EXPECT_EQ(ForcerDroitsPublipostage(), 3);
+  const TypeMaitreDeStage M = Lire<TXiMaitreDeStage>(SansBulletin);
+  EXPECT_TRUE(M.DestinataireLettre && M.DestinataireBulletin);
+  EXPECT_TRUE(Coordonnees.Lire(M.NumeroCoordonnees).SMSAutorise);
+  EXPECT_TRUE(Lire<TXiMaitreDeStage>(Complet).DestinataireBulletin);
+  const TypeCoordonnees P = Coordonnees.Lire(Lire<TXiPersonnel>(SansPapier).NumeroCoordonnees);
+  EXPECT_TRUE(P.CourrierPapierAutorise);
+  EXPECT_FALSE(P.SMSAutorise);
+  const TypeCoordonnees I = Coordonnees.Lire(Lire<TXiInspecteurPedagogique>(SansEmail).NumeroCoordonnees);
+  EXPECT_TRUE(I.SMSAutorise && I.EmailAutorise && I.CourrierPapierAutorise);
+  EXPECT_TRUE(Coordonnees.ArticleExiste(Lire<TXiInspecteurPedagogique>(Inspecteur3).NumeroCoordonnees));
+  EXPECT_EQ(ForcerDroitsPublipostage(), 0);
 }
 
 // The competence framework of an older base: no self-assessment competence, the sub-items
