@@ -69,6 +69,13 @@ class TAbsence {
   static String StrHeureFin(Cardinal ANumero);
   static String StrDateJourDebut(Cardinal ANumero);
   static String StrDateJourFin(Cardinal ANumero);
+  // The subjects of the student's courses from the absence's first place to its real last one
+  // (cancelled courses too), first met first, each once, none for 0.
+  static TCardinalDynArray ListeMatieresAbsence(Cardinal ANumero);
+  // Their labels (each "," made a space, trimmed, the empty ones dropped), sorted without case,
+  // joined by ","; a label holding a space or a control character is set between spaces, its own
+  // spaces doubled.
+  static String StrMatieresAbsence(Cardinal ANumero);
   // The last place: an open absence's is the last worked place at or before now, 0 when none.
   static Cardinal PlaceFinReelle(Cardinal ANumero);
   // "le 12/09 de 8h00 à 9h00", "du 12/09 à 8h00 au 13/09 à 9h00", "le 12/09 depuis 8h00"...;
