@@ -11,6 +11,7 @@
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "school/services/assessment/I_ServiceCompetence.h"
 #include "school/services/assessment/I_ServiceInfosBrevetEleve.h"
+#include "school/services/assessment/I_ServiceRelationPeriodeNotationService.h"
 #include "school/services/assessment/I_ServiceSousItem.h"
 #include "school/services/communication/I_ServicesParametres.h"
 #include "school/services/core/I_ServiceClasse.h"
@@ -26,6 +27,9 @@
 #include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_Palier.h"
+#include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
+#include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
+#include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/assessment/TableDor_SousItem.h"
 #include "school/tables/contacts/TableDor_MaitreDeStage.h"
 #include "school/tables/contacts/TableDor_RelationStageMaitreDeStage.h"
@@ -185,6 +189,25 @@ Integer ForcerDroitsPublipostage() {
   return Maitres + Personnels + Inspecteurs;
 }
 
+Integer ActiverPeriodesDesServices() {
+  TXiService* Services = TableCourante<TXiService>();
+  TXiRelationPeriodeNotationService* PeriodesServices = TableCourante<TXiRelationPeriodeNotationService>();
+  TXiRelationPeriodeNotationClasse* PeriodesClasses = TableCourante<TXiRelationPeriodeNotationClasse>();
+  if (!Services || !PeriodesServices || !PeriodesClasses) return 0;
+  Integer Nombre = 0;
+  for (Cardinal N : Services->ListeNumeros()) {
+    TypeService S;
+    if (!Services->LireArticle(N, S) || S.NumeroClasse == 0) continue;
+    for (Cardinal R : PeriodesServices->GetListeRelationsDeService(N)) {
+      const TypeRelationPeriodeNotationService P = PeriodesServices->Lire(R);
+      if (P.PeriodeActive || PeriodesClasses->GetNumeroRelation(S.NumeroClasse, P.NumeroPeriodeNotation) == 0) continue;
+      if (AppelOperationVlt(&IServiceRelationPeriodeNotationService::ModifierPeriodeActive, R, true)) ++Nombre;
+    }
+  }
+  JournaliserNombre(u"Periodes activées sur les services  ", Nombre);
+  return Nombre;
+}
+
 Integer AffecterDatesPublierBrevetClasses() {
   TXiClasse* T = TableCourante<TXiClasse>();
   Integer Nombre = 0;
@@ -330,6 +353,7 @@ void InstallerEtapesChargementDomaines() {
     return [ATravail](const TypeVersion&, TNetBaseClientServeurVLT&) -> Integer { return ATravail(); };
   };
   DefinirEtapeClientServeur(ECS_EtablissementsInutilises, Etape(&SupprimerEtablissementsAccueilInutilises));
+  DefinirEtapeClientServeur(ECS_PeriodesServices, Etape(&ActiverPeriodesDesServices));
   DefinirEtapeClientServeur(ECS_OrdreHierarchiqueStages, Etape(&RenumeroterOrdresHierarchiquesStages));
   DefinirEtapeClientServeur(EMV_DatePublierBrevet, Etape(&AffecterDatesPublierBrevetClasses));
   DefinirEtapeClientServeur(EMV_DroitsPublipostage, Etape(&ForcerDroitsPublipostage));

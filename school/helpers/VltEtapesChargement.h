@@ -1,5 +1,5 @@
 // The served base's load steps whose work lies in the tables of several domains: the unused
-// host establishments, the internships' hierarchical orders, the classes' diploma publication
+// host establishments, the services' grading periods, the internships' hierarchical orders, the classes' diploma publication
 // dates, the mailing permissions, the staff's authorisation profile, the brevet records and
 // parameters, the sub-items' competences, the self-assessment competence, the competences' codes
 // and the subjects' default meta-subject. Each works on the current school base through its services, one guarded call a
@@ -15,6 +15,9 @@ namespace qv {
 // ECS_EtablissementsInutilises: every establishment used as a host establishment (UE_Accueil)
 // that can be modified and that nothing references is deleted.
 Integer SupprimerEtablissementsAccueilInutilises();
+// ECS_PeriodesServices: every service of a class gets its grading-period relations active for
+// the periods of its class.
+Integer ActiverPeriodesDesServices();
 // ECS_OrdreHierarchiqueStages: the tutors of each internship, then its teachers, get the orders
 // 1, 2, 3 ... by name order (name, then first names).
 Integer RenumeroterOrdresHierarchiquesStages();

@@ -6,6 +6,7 @@
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "school/services/assessment/ServicesElementsCompetences.h"
 #include "school/services/assessment/ServicesExamens.h"
+#include "school/services/assessment/ServicesReglagesPeriodes.h"
 #include "school/services/communication/ServicesParametres.h"
 #include "school/services/followup/ServiceRelationStageMaitreDeStage.service.h"
 #include "school/services/followup/ServiceRelationStageProfesseur.service.h"
@@ -18,6 +19,9 @@
 #include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_Palier.h"
+#include "school/tables/assessment/TableDor_PeriodeNotation.h"
+#include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
+#include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
 #include "school/tables/assessment/TableDor_SousItem.h"
 #include "school/tables/contacts/TableDor_MaitreDeStage.h"
 #include "school/tables/contacts/TableDor_RelationStageMaitreDeStage.h"
@@ -75,6 +79,35 @@ TEST_F(VltEtapesChargement, LesEtablissementsDAccueilInutilisesSontSupprimes) {
   EXPECT_TRUE(T.ArticleExiste(DesEleves));
   EXPECT_TRUE(T.ArticleExiste(Reference));
   EXPECT_EQ(SupprimerEtablissementsAccueilInutilises(), 0);
+}
+
+// A class's service gets its periods of the class active; a period the class does not have, and a
+// group's service without class, are left.
+TEST_F(VltEtapesChargement, LesPeriodesDeLaClasseSontActiveesSurSesServices) {
+  Creer<TServiceRelationPeriodeNotationService>(Liste(), FBase);
+  const Cardinal Classe = Article<TXiClasse>([](TypeClasse& K) { K.Nom = u"6A"; });
+  const auto Periode = [&](const char16_t* ANom) {
+    return Article<TXiPeriodeNotation>([&](TypePeriodeNotation& P) { P.Libelle = ANom; });
+  };
+  const Cardinal T1 = Periode(u"T1"), T2 = Periode(u"T2");
+  Article<TXiRelationPeriodeNotationClasse>([&](TypeRelationPeriodeNotationClasse& R) {
+    R.NumeroClasse = Classe;
+    R.NumeroPeriodeNotation = T1;
+  });
+  const Cardinal DeClasse = Service(GS_Matiere, 0, Classe, 0, 0), DeGroupe = Service(GS_Matiere, 0, 0, 0, 0);
+  const auto Relation = [&](Cardinal AService, Cardinal APeriode) {
+    return Article<TXiRelationPeriodeNotationService>([&](TypeRelationPeriodeNotationService& R) {
+      R.NumeroService = AService;
+      R.NumeroPeriodeNotation = APeriode;
+      R.PeriodeActive = false;
+    });
+  };
+  const Cardinal Active = Relation(DeClasse, T1), HorsClasse = Relation(DeClasse, T2), SansClasse = Relation(DeGroupe, T1);
+  EXPECT_EQ(ActiverPeriodesDesServices(), 1);
+  EXPECT_TRUE(Lire<TXiRelationPeriodeNotationService>(Active).PeriodeActive);
+  EXPECT_FALSE(Lire<TXiRelationPeriodeNotationService>(HorsClasse).PeriodeActive);
+  EXPECT_FALSE(Lire<TXiRelationPeriodeNotationService>(SansClasse).PeriodeActive);
+  EXPECT_EQ(ActiverPeriodesDesServices(), 0);
 }
 
 // Tutors and teachers by name; an internship already in order keeps it.
