@@ -10,11 +10,13 @@
 #include "school/helpers/AideServicesVlt.h"
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "school/services/assessment/I_ServiceCompetence.h"
+#include "school/services/assessment/I_ServiceHistorique.h"
 #include "school/services/assessment/I_ServiceInfosBrevetEleve.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationService.h"
 #include "school/services/assessment/I_ServiceSousItem.h"
 #include "school/services/communication/I_ServicesParametres.h"
 #include "school/services/core/I_ServiceClasse.h"
+#include "school/services/core/I_ServiceEleve.h"
 #include "school/services/core/I_ServiceInspecteurPedagogique.h"
 #include "school/services/core/I_ServiceMaitreDeStage.h"
 #include "school/services/core/I_ServiceMatiere.h"
@@ -25,6 +27,7 @@
 #include "school/services/followup/ServiceRelationStageMaitreDeStage.interface.h"
 #include "school/tables/assessment/TableDor_Competence.h"
 #include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_Palier.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
@@ -92,6 +95,38 @@ Integer SupprimerEtablissementsAccueilInutilises() {
          return E.Utilisation.Contient(UE_Accueil) && T->EstModifiable(AN) && T->NombreReferencements(AN) == 0;
        }))
     if (AppelOperationVlt(&IServiceEtablissement::Supprimer, N)) ++Nombre;
+  return Nombre;
+}
+
+Integer SupprimerEtablissementsVides() {
+  TXiEtablissement* T = TableCourante<TXiEtablissement>();
+  TXiEleve* Eleves = TableCourante<TXiEleve>();
+  TXiHistorique* Historiques = TableCourante<TXiHistorique>();
+  Integer Nombre = 0;
+  for (Cardinal N : Choisir(T, [](Cardinal, const TypeEtablissement& E) {
+         return E.Nom.empty() && E.NumeroRNE.empty() && E.Sigle.empty() && E.Abreviation.empty();
+       })) {
+    const TCardinalDynArray Precedents = Choisir(Eleves, [&](Cardinal, const TypeEleve& E) {
+      return E.ScolaritePrecedente.NumeroEtablissement == N;
+    });
+    const TCardinalDynArray Derniers = Choisir(Eleves, [&](Cardinal, const TypeEleve& E) {
+      return E.NumeroDernierEtablissement == N;
+    });
+    if (!Precedents.empty())
+      AppelServiceVlt<IServiceEleve>([&](IServiceEleve& S) {
+        return S.ModifierEtablissementAnneePrecedenteTableau(Precedents, 0, OOT_ContinuerSiErreur);
+      });
+    if (!Derniers.empty())
+      AppelServiceVlt<IServiceEleve>(
+          [&](IServiceEleve& S) { return S.ModifierDernierEtablissementTableau(Derniers, 0, OOT_ContinuerSiErreur); });
+    for (Cardinal H : Choisir(Historiques, [&](Cardinal, const TypeHistorique& A) { return A.NumeroEtablissement == N; })) {
+      TypeHistorique A = Historiques->Lire(H);
+      A.NumeroEtablissement = 0;
+      AppelServiceVlt<IServiceHistorique>([&](IServiceHistorique& S) { S.Modifier(H, A); });
+    }
+    if (AppelOperationVlt(&IServiceEtablissement::Supprimer, N)) ++Nombre;
+  }
+  JournaliserNombre(u"Etablissements Vides corrigés : ", Nombre);
   return Nombre;
 }
 
@@ -353,6 +388,7 @@ void InstallerEtapesChargementDomaines() {
     return [ATravail](const TypeVersion&, TNetBaseClientServeurVLT&) -> Integer { return ATravail(); };
   };
   DefinirEtapeClientServeur(ECS_EtablissementsInutilises, Etape(&SupprimerEtablissementsAccueilInutilises));
+  DefinirEtapeClientServeur(ECS_EtablissementsVides, Etape(&SupprimerEtablissementsVides));
   DefinirEtapeClientServeur(ECS_PeriodesServices, Etape(&ActiverPeriodesDesServices));
   DefinirEtapeClientServeur(ECS_OrdreHierarchiqueStages, Etape(&RenumeroterOrdresHierarchiquesStages));
   DefinirEtapeClientServeur(EMV_DatePublierBrevet, Etape(&AffecterDatesPublierBrevetClasses));

@@ -1,5 +1,5 @@
 // The served base's load steps whose work lies in the tables of several domains: the unused
-// host establishments, the services' grading periods, the internships' hierarchical orders, the classes' diploma publication
+// host establishments and the empty ones, the services' grading periods, the internships' hierarchical orders, the classes' diploma publication
 // dates, the mailing permissions, the staff's authorisation profile, the brevet records and
 // parameters, the sub-items' competences, the self-assessment competence, the competences' codes
 // and the subjects' default meta-subject. Each works on the current school base through its services, one guarded call a
@@ -15,6 +15,10 @@ namespace qv {
 // ECS_EtablissementsInutilises: every establishment used as a host establishment (UE_Accueil)
 // that can be modified and that nothing references is deleted.
 Integer SupprimerEtablissementsAccueilInutilises();
+// ECS_EtablissementsVides: each establishment whose name, national number, acronym and
+// abbreviation are all empty is taken from the students' previous and last establishments (by
+// array, a refused student left) and from the history records, then deleted.
+Integer SupprimerEtablissementsVides();
 // ECS_PeriodesServices: every service of a class gets its grading-period relations active for
 // the periods of its class.
 Integer ActiverPeriodesDesServices();

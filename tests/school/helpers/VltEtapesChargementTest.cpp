@@ -8,8 +8,6 @@
 #include "school/services/assessment/ServicesExamens.h"
 #include "school/services/assessment/ServicesReglagesPeriodes.h"
 #include "school/services/communication/ServicesParametres.h"
-#include "school/services/followup/ServiceRelationStageMaitreDeStage.service.h"
-#include "school/services/followup/ServiceRelationStageProfesseur.service.h"
 #include "school/services/people/ServicePersonnel.h"
 #include "school/services/people/ServicesEtablissements.h"
 #include "school/services/teaching/ServiceClasse.h"
@@ -17,6 +15,7 @@
 #include "school/services/teaching/ServicesFamillesMatieres.h"
 #include "school/tables/assessment/TableDor_Competence.h"
 #include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_Palier.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
@@ -81,6 +80,36 @@ TEST_F(VltEtapesChargement, LesEtablissementsDAccueilInutilisesSontSupprimes) {
   EXPECT_EQ(SupprimerEtablissementsAccueilInutilises(), 0);
 }
 
+// An empty establishment is taken from the students and the history, then deleted; one with a
+// name stays.
+TEST_F(VltEtapesChargement, LesEtablissementsVidesQuittentElevesEtHistoriques) {
+  Creer<TServiceEtablissement>(Liste(), FNetBase, FBase);
+  const Cardinal Vide = Article<TXiEtablissement>([](TypeEtablissement&) {});
+  const Cardinal Nomme = Article<TXiEtablissement>([](TypeEtablissement& E) { E.Nom = u"Collège"; });
+  const Cardinal Ana = Eleve(u"Ana"), Paul = Eleve(u"Paul");
+  auto& Eleves = *FBase->Table<TXiEleve>();
+  TypeEleve E = Eleves.Lire(Ana);
+  E.ScolaritePrecedente.NumeroEtablissement = Vide;
+  E.NumeroDernierEtablissement = Vide;
+  Eleves.Modifier(Ana, E);
+  E = Eleves.Lire(Paul);
+  E.NumeroDernierEtablissement = Nomme;
+  Eleves.Modifier(Paul, E);
+  const Cardinal Historique = Article<TXiHistorique>([&](TypeHistorique& H) {
+    H.NumeroEleve = Ana;
+    H.NumeroEtablissement = Vide;
+  });
+
+  EXPECT_EQ(SupprimerEtablissementsVides(), 1);
+  EXPECT_FALSE(FBase->Table<TXiEtablissement>()->ArticleExiste(Vide));
+  EXPECT_TRUE(FBase->Table<TXiEtablissement>()->ArticleExiste(Nomme));
+  EXPECT_EQ(Eleves.Lire(Ana).ScolaritePrecedente.NumeroEtablissement, 0u);
+  EXPECT_EQ(Eleves.Lire(Ana).NumeroDernierEtablissement, 0u);
+  EXPECT_EQ(Eleves.Lire(Paul).NumeroDernierEtablissement, Nomme);
+  EXPECT_EQ(Lire<TXiHistorique>(Historique).NumeroEtablissement, 0u);
+  EXPECT_EQ(SupprimerEtablissementsVides(), 0);
+}
+
 // A class's service gets its periods of the class active; a period the class does not have, and a
 // group's service without class, are left.
 TEST_F(VltEtapesChargement, LesPeriodesDeLaClasseSontActiveesSurSesServices) {
@@ -112,8 +141,6 @@ TEST_F(VltEtapesChargement, LesPeriodesDeLaClasseSontActiveesSurSesServices) {
 
 // Tutors and teachers by name; an internship already in order keeps it.
 TEST_F(VltEtapesChargement, LesOrdresHierarchiquesDesStagesSuiventLesNoms) {
-  Creer<TServiceRelationStageMaitreDeStage>(Liste(), FBase);
-  Creer<TServiceRelationStageProfesseur>(Liste(), FBase);
   const Cardinal Stage = Article<TXiStage>([&](TypeStage& S) { S.NumeroEleve = Eleve(u"Ana"); });
   const auto Maitre = [&](const char16_t* ANom, Integer AOrdre) {
     const Cardinal M = Article<TXiMaitreDeStage>([&](TypeMaitreDeStage& R) { R.Nom = ANom; });
