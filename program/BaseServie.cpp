@@ -13,6 +13,7 @@
 #include "core/base/ResourceString.h"
 #include "core/serial/Erreur.h"
 #include "core/base/Unicode.h"
+#include "school/services/teaching/JournalBase.h"
 #include "store/ListeNetBases.h"
 
 namespace qv {
@@ -59,6 +60,15 @@ void CreerFichierBaseServie(const String& ANom) {
     TRef<IErreur> Erreur;
     Base.Creer(ANom, {GOF_LectureEcritureExclusive}, Erreur);
     LeverSiErreur(Erreur);
+    // The base's journal records its creation, written with it.
+    EmpilerBaseCourante();
+    SetNumeroBaseCourante(0);
+    const bool Inscrite = EnregistrerOperationInformationBase(IBO_Creation);
+    DepilerBaseCourante();
+    if (Inscrite) {
+      Base.Ecrire(nullptr, nullptr, Erreur);
+      LeverSiErreur(Erreur);
+    }
     Base.Fermer(false, 0, nullptr, 0);
     LibererNetBase(0);
   } catch (...) {

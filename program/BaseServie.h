@@ -15,7 +15,8 @@ void AssurerInstanciateurBases(TMulticastEventsManager* AEvenements);
 // Opens ANom as the served base, read-write and exclusively; raises with the store's
 // messages (the base is then left unloaded).
 void OuvrirBaseServie(const String& ANom);
-// Creates the base file ANom, written and closed: never over a file that exists already
+// Creates the base file ANom, its journal recording the creation (IBO_Creation), written and
+// closed: never over a file that exists already
 // ("Le fichier %s existe déjà."); raises on failure, leaving no file of its own behind.
 void CreerFichierBaseServie(const String& ANom);
 // The served base, when loaded, written whole and closed; then freed. Raises after the close

@@ -54,6 +54,8 @@
 #include "school/helpers/VltDispense.h"
 #include "school/helpers/VltAbsenceEleve.h"
 #include "school/helpers/VltDossier.h"
+#include "school/helpers/VltEtapesChargement.h"
+#include "school/helpers/VltGlobaleGrilleAbsence.h"
 
 namespace qv {
 
@@ -128,6 +130,8 @@ void AjouterModules(TListeModules& L) {
     InstallerCorrectionsServicesEtDevoirs();
     InstallerCorrectionsPeriodesNotationEtDevoirs();
     InstallerCorrectionsAbsencesApresChargement();
+    InstallerEtapesChargementDomaines();
+    InstallerLiberationGrillesAbsences();
     // The "INFCOM" pillar reloaded on a client's request by the base's competence importer, which
     // reads the reference file beside the program.
     DefinirRechargementPilierDepuisXML([](TBaseXi* ABase, const String& ACode) {
@@ -139,6 +143,7 @@ void AjouterModules(TListeModules& L) {
     RetirerAccesOriginauxCopies();
     DefinirEnregistrementConversionBase({});
     RetirerAccesDispensesEleveCourant();
+    RetirerLiberationGrillesAbsences();
   });
   // The language module of Config.lng for the program, and its check among the application's
   // initialisation procedures.

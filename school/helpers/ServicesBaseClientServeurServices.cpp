@@ -9,11 +9,16 @@
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/communication/I_ServiceFichierExterne.h"
 #include "school/services/core/ServicesBaseScolaire.h"
+#include "school/services/core/I_ServiceCoordonnees.h"
+#include "school/services/core/I_ServiceMaitreDeStage.h"
+#include "school/services/core/I_ServiceMetaMatiere.h"
+#include "school/services/core/I_ServiceRelationRessourceEleve.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/services/people/I_ServiceResponsable.h"
 #include "school/services/teaching/I_ServiceNiveau.h"
+#include "school/tables/contacts/TableDor_MaitreDeStage.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
@@ -69,6 +74,8 @@ void TServicesBaseClientServeurServices::AffecterAuthentifiantInitialDeGenre(TBa
     return ServiceDe<IServiceResponsable>(ABase, u"IServiceResponsable")->AffecterAuthentifiantInitialDeGenre(ANumero, AGenre);
   if (&ATable == &TXiPersonnel::Classe())
     return ServiceDe<IServicePersonnel>(ABase, u"IServicePersonnel")->AffecterAuthentifiantInitialDeGenre(ANumero, AGenre);
+  if (&ATable == &TXiMaitreDeStage::Classe())
+    return ServiceDe<IServiceMaitreDeStage>(ABase, u"IServiceMaitreDeStage")->AffecterAuthentifiantInitialDeGenre(ANumero, AGenre);
   NonRecense(ATable.NomClasse());
 }
 
@@ -104,6 +111,11 @@ void TServicesBaseClientServeurServices::ModifierLoginPersonne(TBaseXi* ABase, c
     if (AGenre == GAut_Dorvan) return S->ModifierLogin(ANumero, ALogin);
     if (AGenre == GAut_ENT) return S->ModifierLoginENT(ANumero, ALogin);
     if (AGenre == GAut_CAS) return S->ModifierLoginCAS(ANumero, ALogin);
+  } else if (&ATable == &TXiMaitreDeStage::Classe()) {
+    const TRef<IServiceMaitreDeStage> S = ServiceDe<IServiceMaitreDeStage>(ABase, u"IServiceMaitreDeStage");
+    if (AGenre == GAut_Dorvan) return S->ModifierLogin(ANumero, ALogin);
+    if (AGenre == GAut_ENT) return S->ModifierLoginENT(ANumero, ALogin);
+    if (AGenre == GAut_CAS) return S->ModifierLoginCAS(ANumero, ALogin);
   } else if (&ATable == &TXiInspecteurPedagogique::Classe() && AGenre == GAut_ENT) {
     return ServiceDe<IServiceInspecteurPedagogique>(ABase, u"IServiceInspecteurPedagogique")->ModifierLoginENT(ANumero, ALogin);
   } else if (&ATable == &TXiResponsable::Classe() && AGenre == GAut_ENT) {
@@ -118,21 +130,28 @@ void TServicesBaseClientServeurServices::ModifierLoginPersonne(TBaseXi* ABase, c
 void TServicesBaseClientServeurServices::ModifierMotDePassePersonne(TBaseXi* ABase, const TClasse& ATable,
                                                                     Cardinal ANumero, const String& AMotDePasse,
                                                                     bool AMasquerMDP) {
+  if (&ATable == &TXiMaitreDeStage::Classe())
+    return ServiceDe<IServiceMaitreDeStage>(ABase, u"IServiceMaitreDeStage")->ModifierMotDePasse(ANumero, AMotDePasse, AMasquerMDP);
   if (&ATable != &TXiEleve::Classe()) NonRecense(ATable.NomClasse());
   ServiceDe<IServiceEleve>(ABase, u"IServiceEleve")->ModifierMotDePasse(ANumero, AMotDePasse, AMasquerMDP);
 }
 
-TRef<IResultat> TServicesBaseClientServeurServices::ModifierDateFinRelationsEleve(TBaseXi*, const TCardinalDynArray&,
-                                                                                  TDateTime, TypeOptionOperationTableau) {
-  NonRecense(u"IServiceRelationRessourceEleve");
+TRef<IResultat> TServicesBaseClientServeurServices::ModifierDateFinRelationsEleve(TBaseXi* ABase,
+                                                                                  const TCardinalDynArray& ANumeros,
+                                                                                  TDateTime ADateFin,
+                                                                                  TypeOptionOperationTableau AOption) {
+  return ServiceDe<IServiceRelationRessourceEleve>(ABase, u"IServiceRelationRessourceEleve")
+      ->ModifierDateFinTableau(ANumeros, ADateFin, AOption);
 }
 
-void TServicesBaseClientServeurServices::ModifierTelephonePortable(TBaseXi*, Cardinal, const TypeTelephonePortable&) {
-  NonRecense(u"IServiceCoordonnees");
+void TServicesBaseClientServeurServices::ModifierTelephonePortable(TBaseXi* ABase, Cardinal ANumeroCoordonnees,
+                                                                   const TypeTelephonePortable& ATelephone) {
+  ServiceDe<IServiceCoordonnees>(ABase, u"IServiceCoordonnees")->ModifierTelephonePortable(ANumeroCoordonnees, ATelephone);
 }
 
-void TServicesBaseClientServeurServices::ModifierSMSAutorise(TBaseXi*, Cardinal, bool) {
-  NonRecense(u"IServiceCoordonnees");
+void TServicesBaseClientServeurServices::ModifierSMSAutorise(TBaseXi* ABase, Cardinal ANumeroCoordonnees,
+                                                             bool ASMSAutorise) {
+  ServiceDe<IServiceCoordonnees>(ABase, u"IServiceCoordonnees")->ModifierSMSAutorise(ANumeroCoordonnees, ASMSAutorise);
 }
 
 void TServicesBaseClientServeurServices::SupprimerCivilite(TBaseXi* ABase, Cardinal ANumeroCivilite) {
@@ -143,12 +162,14 @@ void TServicesBaseClientServeurServices::SupprimerNiveau(TBaseXi* ABase, Cardina
   ServiceDe<IServiceNiveau>(ABase, u"IServiceNiveau")->Supprimer(ANumeroNiveau);
 }
 
-void TServicesBaseClientServeurServices::ModifierPilierDeCompetenceMetaMatiere(TBaseXi*, Cardinal, Cardinal) {
-  NonRecense(u"IServiceMetaMatiere");
+void TServicesBaseClientServeurServices::ModifierPilierDeCompetenceMetaMatiere(TBaseXi* ABase, Cardinal ANumeroMetaMatiere,
+                                                                              Cardinal ANumeroPilier) {
+  ServiceDe<IServiceMetaMatiere>(ABase, u"IServiceMetaMatiere")->ModifierPilierDeCompetence(ANumeroMetaMatiere, ANumeroPilier);
 }
 
-void TServicesBaseClientServeurServices::ModifierEmailAutoriseEleve(TBaseXi*, Cardinal, bool) {
-  NonRecense(u"IServiceEleve.ModifierEmailAutorise");
+void TServicesBaseClientServeurServices::ModifierEmailAutoriseEleve(TBaseXi* ABase, Cardinal ANumeroEleve,
+                                                                    bool AEmailAutorise) {
+  ServiceDe<IServiceEleve>(ABase, u"IServiceEleve")->ModifierEmailAutorise(ANumeroEleve, AEmailAutorise);
 }
 
 namespace {

@@ -1,7 +1,8 @@
 // The services that the client/server base's load-time corrections and the login duplicator call
 // (school/stored/people/ServicesBaseClientServeur.h), published by the services layer: each operation
 // takes its service from the base's proxy list at the call, and raises "Service non recensé"
-// when the list has none (the steps that call them skip each record so refused).
+// when the list has none (the steps that call it skip each record so refused). The person
+// tables' operations call the service of the table named; one it does not serve raises too.
 #pragma once
 
 #include "school/stored/people/ServicesBaseClientServeur.h"

@@ -1,5 +1,6 @@
 #include "school/helpers/VltAbsenceEleve.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -26,6 +27,7 @@
 #include "school/tables/core/Requetes_Places.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_Matiere.h"
 #include "store/NetBase.h"
 
 namespace qv {
@@ -177,6 +179,44 @@ String TAbsence::StrHeureFin(Cardinal ANumero) {
 
 String TAbsence::StrDateJourDebut(Cardinal ANumero) { return JourMois(DateDePlaceAbsence(LireAbsence(ANumero).PlaceDebut)); }
 String TAbsence::StrDateJourFin(Cardinal ANumero) { return JourMois(DateDePlaceAbsence(PlaceFinReelle(ANumero))); }
+
+TCardinalDynArray TAbsence::ListeMatieresAbsence(Cardinal ANumero) {
+  const TypeAbsenceEleve A = LireAbsence(ANumero);
+  const TXiCours* Cours = TableCourante<TXiCours>();
+  TCardinalDynArray R;
+  if (!Cours) return R;
+  const Cardinal Fin = TGestionAbsenceEleve::GetPlaceFinReelle(A);
+  for (Cardinal C : TCours::GetListeArticleDELeveSurLaPeriode(A.NumeroEleve, Integer(A.PlaceDebut), Integer(Fin), true)) {
+    TypeCours K;
+    if (Cours->LireArticle(C, K) && K.NumeroMatiere != 0 && !Contient(R, K.NumeroMatiere)) R.push_back(K.NumeroMatiere);
+  }
+  return R;
+}
+
+String TAbsence::StrMatieresAbsence(Cardinal ANumero) {
+  const TXiMatiere* Matieres = TableCourante<TXiMatiere>();
+  std::vector<String> Libelles;
+  for (Cardinal M : ListeMatieresAbsence(ANumero)) {
+    String L = Matieres ? Matieres->GetLibelle(M) : String();
+    std::replace(L.begin(), L.end(), u',', u' ');
+    L = String(Trim(L));
+    if (!L.empty()) Libelles.push_back(std::move(L));
+  }
+  std::stable_sort(Libelles.begin(), Libelles.end(),
+                   [](const String& A, const String& B) { return ComparerChainesSansCasse(A, B) < 0; });
+  String R;
+  for (const String& L : Libelles) {
+    if (!R.empty()) R += u',';
+    if (std::none_of(L.begin(), L.end(), [](char16_t C) { return C <= u' '; })) {
+      R += L;
+      continue;
+    }
+    R += u' ';
+    for (char16_t C : L) R += C == u' ' ? String(u"  ") : String(1, C);
+    R += u' ';
+  }
+  return R;
+}
 
 Cardinal TAbsence::PlaceFinReelle(Cardinal ANumero) { return FinReelle(LireAbsence(ANumero), false); }
 
@@ -369,18 +409,22 @@ bool CorrigerAbsencesSelonVersion(TNetBase& ABase, const TypeVersion& AVersion) 
   FermerAbsencesOuvertesEnFinDAnnee();
   ActualiserDJBulletinAbsencesOuvertes();
   SupprimerAbsencesSuperposees(ABase, AVersion);
-  if (VersionInferieure(AVersion, CreerVersion({11, 0, 0, 12})) || ABase.AEtat(EB_Conversion)) {
-    const TRequetesAbsenceEleve* R = RequetesAbsences();
-    for (const Cardinal N : T->ListeNumeros()) {
-      const TypeAbsenceEleve& A = T->Lire(N);
-      if (A.DemiJourneesBulletin > 0 && MotifAbsenceEleveEstDispense(A.NumeroMotif))
-        ModifierDJBulletinAbsenceEleve(N, R ? R->GetDureeAbsenceSurAnnee(N) : 0);
-    }
-  }
   return false;
 }
 
+void RecalculerDureesDispenses() {
+  TXiAbsenceEleve* T = Absences();
+  if (!T) return;
+  const TRequetesAbsenceEleve* R = RequetesAbsences();
+  for (const Cardinal N : T->ListeNumeros()) {
+    const TypeAbsenceEleve& A = T->Lire(N);
+    if (A.DemiJourneesBulletin > 0 && MotifAbsenceEleveEstDispense(A.NumeroMotif))
+      ModifierDJBulletinAbsenceEleve(N, R ? R->GetDureeAbsenceSurAnnee(N) : 0);
+  }
+}
+
 void InstallerCorrectionsAbsencesApresChargement() {
+  DefinirEtapeCorrection(ECC_DureesDispenses, [](const TypeVersion&, TNetBase&, Cardinal) { RecalculerDureesDispenses(); });
   DefinirEtapeCorrection(ECC_SuiviAbsencesRetards, [](const TypeVersion& V, TNetBase& B, Cardinal) {
     CorrigerAbsencesSelonVersion(B, V);
     PurgerSuivisSansElement(B, V);

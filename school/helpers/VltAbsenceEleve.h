@@ -69,6 +69,13 @@ class TAbsence {
   static String StrHeureFin(Cardinal ANumero);
   static String StrDateJourDebut(Cardinal ANumero);
   static String StrDateJourFin(Cardinal ANumero);
+  // The subjects of the student's courses from the absence's first place to its real last one
+  // (cancelled courses too), first met first, each once, none for 0.
+  static TCardinalDynArray ListeMatieresAbsence(Cardinal ANumero);
+  // Their labels (each "," made a space, trimmed, the empty ones dropped), sorted without case,
+  // joined by ","; a label holding a space or a control character is set between spaces, its own
+  // spaces doubled.
+  static String StrMatieresAbsence(Cardinal ANumero);
   // The last place: an open absence's is the last worked place at or before now, 0 when none.
   static Cardinal PlaceFinReelle(Cardinal ANumero);
   // "le 12/09 de 8h00 à 9h00", "du 12/09 à 8h00 au 13/09 à 9h00", "le 12/09 depuis 8h00"...;
@@ -110,10 +117,12 @@ bool ActualiserDJBulletinAbsence(Cardinal ANumero);
 // After a load: open absences closed at the year's end once it is past, open absences' counts
 // brought up to date, overlaps removed (an open absence followed by a later one of its student is
 // closed at the place before that one starts; a later absence inside a closed one is deleted;
-// each change journalled, after one copy of the file as read); then, for a base read below
-// 11.0.0.12 or converted, the dispensations' absences counting half-days set to 0. False.
+// each change journalled, after one copy of the file as read). False.
 bool CorrigerAbsencesSelonVersion(TNetBase& ABase, const TypeVersion& AVersion);
-// The load's corrections of absences and follow-ups installed at their step.
+// The dispensations' absences that count half-days get their duration over the year again (the
+// load's step for a base read below 11.0.0.12 or converted).
+void RecalculerDureesDispenses();
+// The load's corrections of absences and follow-ups installed at their steps.
 void InstallerCorrectionsAbsencesApresChargement();
 
 // Every absence moved from a grid of AAncienNbPlacesParJour places of AAncienneDureePlace

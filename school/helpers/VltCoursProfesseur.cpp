@@ -8,6 +8,7 @@
 #include "school/helpers/VltGlobaleGrilleAbsence.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/Requetes_Places.h"
+#include "school/tables/core/RequetesVisu_Professeur.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/timetable/Requetes_Substituts.h"
@@ -47,6 +48,12 @@ void ProfesseursDuCours(Cardinal ANumeroCours, TypeEnsembleCardinal& AProfesseur
   const TXiRelationCoursRessource* L = Liens();
   if (!C || !L || ANumeroCours == 0 || !C->ArticleExiste(ANumeroCours)) return;
   for (const Cardinal P : L->ProfesseursDeCours(ANumeroCours)) AProfesseurs.Ajouter(P);
+}
+
+String StrProfesseursDuCoursCourant(TypeModeNomEtPrenom AFormat, const String& ASeparateur) {
+  TBaseXiDor* B = BaseXiDorHelpers();
+  const TRequetesVisuProfesseur* V = B ? B->Requetes<TRequetesVisuProfesseur>() : nullptr;
+  return V ? V->StrListeProfesseurs(ProfesseursDuCoursCourant(), AFormat, ASeparateur, false, false) : String();
 }
 
 bool ProfesseurEnseigneDansCoursCourant(Cardinal ANumeroProfesseur) {

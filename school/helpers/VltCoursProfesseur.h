@@ -8,6 +8,7 @@
 
 #include "core/base/EnsembleCardinal.h"
 #include "core/base/Types.h"
+#include "school/tables/parameters/Type_ModeNomEtPrenom.h"
 
 namespace qv {
 
@@ -16,6 +17,10 @@ void ProfesseursDuCours(Cardinal ANumeroCours, TypeEnsembleCardinal& AProfesseur
 // False for teacher 0; for course 0 or a missing course.
 bool ProfesseurEnseigneDansCoursCourant(Cardinal ANumeroProfesseur);
 bool ProfesseurEnseigneDansCours(Cardinal ANumeroProfesseur, Cardinal ANumeroCours);
+
+// The current course's teachers, by ascending number, each in the format AFormat, joined by
+// ASeparateur, trimmed; empty without a current course or teacher.
+String StrProfesseursDuCoursCourant(TypeModeNomEtPrenom AFormat, const String& ASeparateur);
 
 using TRappelCours = std::function<bool(void* AData)>;
 // Each course of the current teacher, by subject then place, until the callback answers true

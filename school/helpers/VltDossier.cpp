@@ -6,6 +6,7 @@
 #include "core/base/ResourceString.h"
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltVieScolaire.h"
+#include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/services/people/I_ServiceDossier.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
 #include "school/tables/assessment/TableDor_ElementDossier.h"
@@ -71,6 +72,8 @@ Integer SupprimerDossiersEnDoubleDesPunitions() {
 
 void InstallerSuppressionDossiersEnDoubleDesPunitions() {
   InstallerCorrectionDossiersAvant9_0_0_11([] { SupprimerDossiersEnDoubleDesPunitions(); });
+  DefinirEtapeCorrection(ECC_MotifsAbsence,
+                         [](const TypeVersion& V, TNetBase&, Cardinal) { CorrigerDossiersAvant9_0_0_11(V); });
 }
 
 }  // namespace qv

@@ -14,7 +14,8 @@ namespace qv {
 // journalled; nothing without the copy, nor without the service. The number of dossiers deleted.
 Integer SupprimerDossiersEnDoubleDesPunitions();
 
-// Installs it as the correction of the dossiers of the bases read below 9.0.0.11.
+// Installs it as the correction of the dossiers of the bases read below 9.0.0.11, which the
+// served base's post-load step ECC_MotifsAbsence runs with the version read.
 void InstallerSuppressionDossiersEnDoubleDesPunitions();
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "school/helpers/AideServicesVlt.h"
+#include "school/served/NetBaseClientServeurVLT.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "store/ListeNetBases.h"
 
@@ -29,6 +30,9 @@ bool InitialiserGrillesAbsences(Integer ANombreSemaines) {
 }
 
 void LibererGrillesAbsences(Cardinal ANumeroBase) { MemosParBase().erase(ANumeroBase); }
+
+void InstallerLiberationGrillesAbsences() { TNetBaseClientServeurVLT::DefinirAuDechargement(&LibererGrillesAbsences); }
+void RetirerLiberationGrillesAbsences() { TNetBaseClientServeurVLT::DefinirAuDechargement({}); }
 
 std::vector<TypeAbsenceSurGrille>& GrillesAbsences() {
   static std::vector<TypeAbsenceSurGrille> Vide;

@@ -28,6 +28,10 @@ constexpr Integer cNombreMaxSemainesGrillesAbsences = 52;
 bool InitialiserGrillesAbsences(Integer ANombreSemaines);
 // The grids of the base of that number freed; the other bases' left.
 void LibererGrillesAbsences(Cardinal ANumeroBase);
+// LibererGrillesAbsences installed as what a client/server base's unloading resets (its own
+// number given); RetirerLiberationGrillesAbsences withdraws it.
+void InstallerLiberationGrillesAbsences();
+void RetirerLiberationGrillesAbsences();
 // The current base's grids, week 1 first; empty without base or before initialisation.
 std::vector<TypeAbsenceSurGrille>& GrillesAbsences();
 // Whether the grid marks free the half-day of a place of the week (afternoon from the grid's

@@ -23,6 +23,7 @@
 #include "school/tables/parameters/ParametresDor_Libelle.h"
 #include "school/tables/core/Requetes_Places.h"
 #include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/contacts/TableDor_SMSEnvoye.h"
 
 namespace qv {
 
@@ -297,6 +298,26 @@ bool CreerSequenceAbsenceEtAcceder(const String& ACodeSeq, const String& AChaine
 bool SupprimerToutesSequencesAbsence() {
   return AppelGardeToutes(&GetServiceSequenceAbsence,
                           [](IServiceSequenceAbsence& S, TypeOptionOperationTableau O) { return S.SupprimerToutes(O); });
+}
+
+bool CreerSMSEnvoyeEtAcceder(const String& AVTSMID, TDateTime ADateEnvoi, TypeGenreIndividuMessage AGenreCible,
+                             const String& ANomCible, const String& ANomClasseCible, Cardinal ANumeroCible,
+                             TypeGenreIndividuMessage AGenreDestinataire, const String& ANomDestinataire,
+                             const String& ATelDestinataire, Cardinal ANumeroDestinataire,
+                             const String& ALibelleSMSType, Cardinal ANumeroSMSType, const String& ATexte,
+                             TypeProduitMessage AProduitEnvoyeur) {
+  Cardinal Cree = 0;
+  const bool Fait = AppelGardeDansNiveau(
+      [&](TBaseXiDor& B) {
+        const TRef<IServiceSMSEnvoye> S = GetServiceSMSEnvoye(B.Services());
+        return S && ResultatSansErreur(S->Creer(AVTSMID, ADateEnvoi, AGenreCible, ANomCible, ANomClasseCible,
+                                                ANumeroCible, AGenreDestinataire, ANomDestinataire, ATelDestinataire,
+                                                ANumeroDestinataire, ALibelleSMSType, ANumeroSMSType, ATexte,
+                                                AProduitEnvoyeur, Cree));
+      },
+      true);
+  TXiSMSEnvoye* T = TableCourante<TXiSMSEnvoye>();
+  return Fait && T && Cree != 0 && T->Courant().Acceder(Cree);
 }
 
 bool SupprimerTousSMSEnvoyes() {

@@ -9,7 +9,9 @@
 #include <functional>
 
 #include "core/base/Types.h"
+#include "core/objets/Version.h"
 #include "school/tables/assessment/TableDor_SequenceAbsence.enregistrement.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 
 namespace qv {
 
@@ -77,6 +79,14 @@ bool SupprimerAbsenceFormatGEPCourante();
 bool CreerSequenceAbsenceEtAcceder(const String& ACodeSeq, const String& AChaineHeureD, const String& AChaineHeureF,
                                    TypeGenreSequence AGenre);
 bool SupprimerToutesSequencesAbsence();
+// The sent text message created through its service; when the service answers no error, the new
+// message made current. Whether it exists.
+bool CreerSMSEnvoyeEtAcceder(const String& AVTSMID, TDateTime ADateEnvoi, TypeGenreIndividuMessage AGenreCible,
+                             const String& ANomCible, const String& ANomClasseCible, Cardinal ANumeroCible,
+                             TypeGenreIndividuMessage AGenreDestinataire, const String& ANomDestinataire,
+                             const String& ATelDestinataire, Cardinal ANumeroDestinataire,
+                             const String& ALibelleSMSType, Cardinal ANumeroSMSType, const String& ATexte,
+                             TypeProduitMessage AProduitEnvoyeur);
 bool SupprimerTousSMSEnvoyes();
 
 }  // namespace qv

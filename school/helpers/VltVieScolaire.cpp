@@ -23,7 +23,11 @@ void InstallerCorrectionDossiersAvant9_0_0_11(TCorrectionDossiers ACorrection) {
 
 bool CorrigerDossiersAvant9_0_0_11() {
   TNetBase* B = GetListeBases().GetNetBase(GetNumeroBaseCourante());
-  if (!B || !CorrectionInstallee() || !VersionInferieure(B->GetVersion(), CreerVersion({9, 0, 0, 11}))) return false;
+  return B && CorrigerDossiersAvant9_0_0_11(B->GetVersion());
+}
+
+bool CorrigerDossiersAvant9_0_0_11(const TypeVersion& AVersionLue) {
+  if (!CorrectionInstallee() || !VersionInferieure(AVersionLue, CreerVersion({9, 0, 0, 11}))) return false;
   CorrectionInstallee()();
   return true;
 }

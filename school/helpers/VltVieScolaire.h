@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/base/Types.h"
+#include "core/objets/Version.h"
 
 namespace qv {
 
@@ -12,9 +13,10 @@ namespace qv {
 // install; none by default.
 using TCorrectionDossiers = std::function<void()>;
 void InstallerCorrectionDossiersAvant9_0_0_11(TCorrectionDossiers ACorrection);
-// The installed correction run when the current base's version is below 9.0.0.11; true when it
-// ran.
+// The installed correction run when the current base's version (or the version a load read,
+// AVersionLue) is below 9.0.0.11; true when it ran.
 bool CorrigerDossiersAvant9_0_0_11();
+bool CorrigerDossiersAvant9_0_0_11(const TypeVersion& AVersionLue);
 
 // The regime of that long label made current; false (cursor left) when none has it.
 bool RegimeDeLibelleExiste(const String& ALibelle);

@@ -260,6 +260,7 @@ std::array<TTravailEtapeClientServeur, CNombreEtapesClientServeur>& TravauxEtape
       return CorrigerGenresAuthentifiants(BaseDor(B));
     };
     R[EMV_IndicatifsPortables] = &CorrigerIndicatifsPortables;
+    // ECS_SMSAutorise and EMV_SMSAutorise have no work on this server: a stored Boolean is read as 0 or 1.
     return R;
   }();
   return L;
@@ -271,6 +272,11 @@ void ExecuterEtapes(const TypeVersion& AVersion, TNetBaseClientServeurVLT& ABase
     if (const TTravailEtapeClientServeur Travail = TravauxEtapesClientServeur()[E])
       AppelGarde([&] { Travail(AVersion, ABase); },
                  InfoTypeDe(static_cast<TypeEtapeClientServeur*>(nullptr))->FNomsValeurs->Valeurs[E]);
+}
+
+TNetBaseClientServeurVLT::TAuDechargement& AuDechargement() {
+  static TNetBaseClientServeurVLT::TAuDechargement L;
+  return L;
 }
 
 TNetBaseClientServeurVLT::TControleApresChargement& ControleApresChargement() {
@@ -390,9 +396,12 @@ void TNetBaseClientServeurVLT::CopierOrigine(TNetBase* ABase) {
 }
 
 void TNetBaseClientServeurVLT::DechargerDonnees() {
+  if (AuDechargement()) AppelGarde([&] { AuDechargement()(static_cast<Cardinal>(GetNumeroBase())); }, u"DechargerDonnees");
   TNetBaseVlt::DechargerDonnees();
   FDastrel = nullptr;
 }
+
+void TNetBaseClientServeurVLT::DefinirAuDechargement(TAuDechargement AHook) { AuDechargement() = std::move(AHook); }
 
 void TNetBaseClientServeurVLT::DefinirControleApresChargement(TControleApresChargement AControle) {
   ControleApresChargement() = std::move(AControle);

@@ -147,8 +147,13 @@ class TNetBaseClientServeurVLT : public TNetBaseVlt {
   // Inherited; a copy of a base that offers INetBaseDastrel gets a teacher-edition companion (its
   // block comes with the stored data the copy registers), a copy of any other base none.
   void CopierOrigine(TNetBase* ABase) override;
-  // Inherited, then the teacher-edition companion dropped.
+  // The hook given to DefinirAuDechargement (the absence grids' display state of this base
+  // number), inherited, then the teacher-edition companion dropped.
   void DechargerDonnees() override;
+  // What a base's unloading resets above this layer, given the base's number (installed at
+  // start-up; none by default).
+  using TAuDechargement = std::function<void(Cardinal ANumeroBase)>;
+  static void DefinirAuDechargement(TAuDechargement AHook);
   INetBaseDastrel* GetDastrel() const { return FDastrel.get(); }
 
   // Inherited, then SurChangementIdentifiant subscribed to the property block's notifications.

@@ -302,21 +302,23 @@ inline void AjouterLieuxEtLiensDEleve(TVltNetBaseServeur& AServie) {
   R.GenreRessource = TypeGenreRessource::Groupe;
   R.NumeroRessource = AXi.Table<TXiGroupe>()->Creer(G);
   ASSERT_NE(AXi.Table<TXiRelationRessourceEleve>()->Creer(R), 0u);
-  TypeMatiere Mat;
-  AXi.Table<TXiMatiere>()->InitialiserContenu(Mat);
-  Mat.Code = u"LAT";
-  Mat.Libelle = u"Latin";
-  const Cardinal Matiere = AXi.Table<TXiMatiere>()->Creer(Mat);
-  Cardinal Option = 0;
-  GetServiceRelationMatiereEleve(Liste)->Creer(Matiere, Eleve, 1, IA_EnCours, Facultative, Option);
-  ASSERT_NE(Option, 0u);
   TypeMetaMatiere Meta;
   AXi.Table<TXiMetaMatiere>()->InitialiserContenu(Meta);
   Meta.Libelle = u"LANGUES ANC";
   Meta.LibelleLong = u"Langues anciennes";
+  const Cardinal NumeroMeta = AXi.Table<TXiMetaMatiere>()->Creer(Meta);
+  // The subject in its meta-subject: each load gives a subject without one the default one.
+  TypeMatiere Mat;
+  AXi.Table<TXiMatiere>()->InitialiserContenu(Mat);
+  Mat.Code = u"LAT";
+  Mat.Libelle = u"Latin";
+  Mat.NumeroMetaMatiere = NumeroMeta;
+  const Cardinal Matiere = AXi.Table<TXiMatiere>()->Creer(Mat);
+  Cardinal Option = 0;
+  GetServiceRelationMatiereEleve(Liste)->Creer(Matiere, Eleve, 1, IA_EnCours, Facultative, Option);
+  ASSERT_NE(Option, 0u);
   Cardinal Regroupement = 0;
-  GetServiceRelationMetaMatiereEleve(Liste)->Creer(AXi.Table<TXiMetaMatiere>()->Creer(Meta), Eleve, Matiere,
-                                                   Regroupement);
+  GetServiceRelationMetaMatiereEleve(Liste)->Creer(NumeroMeta, Eleve, Matiere, Regroupement);
   ASSERT_NE(Regroupement, 0u);
   const Cardinal Famille = AXi.Table<TXiFamille>()->Creer({0, u"Activités", {FAM_Eleve}});
   const Cardinal SousFamille = AXi.Table<TXiSousFamille>()->Creer({0, u"Chorale", Famille});

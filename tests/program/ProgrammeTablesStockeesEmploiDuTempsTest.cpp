@@ -412,6 +412,8 @@ TEST_F(ProgrammeTablesStockeesEmploiDuTemps, ServicesEtMatieresGardesApresRedema
     X.Table<TXiMatiere>()->InitialiserContenu(M);
     M.Code = u"ANG";
     M.Libelle = u"Anglais";
+    // In a meta-subject: each load gives a subject without one the default meta-subject.
+    M.NumeroMetaMatiere = X.Table<TXiMetaMatiere>()->ChercherParOrigineCreation(OCMM_Pre_LV1);
     const Cardinal Matiere = X.Table<TXiMatiere>()->Creer(M);
     const Cardinal SousMatiere = X.Table<TXiSousMatiere>()->Creer(TypeSousMatiere{0, Matiere, u"Oral"});
     const Cardinal SurMatiere = X.Table<TXiSurMatiere>()->Creer(TypeSurMatiere{0, u"Langues"});

@@ -255,6 +255,19 @@ TEST_F(Programme, ServiceSurUneBaseCreeeParLaCommande) {
   EXPECT_EQ(Lire(Racine() / "creation.txt"), "Base créée : " + Base.string() + "\nMot de passe de SPR défini.\n"
                                               "Base de démarrage du serveur : " + Base.string() + "\n");
   EXPECT_FALSE(fs::exists(Racine() / "donnees" / "Quorvale" / "MotDePasseSPR.txt"));
+  {
+    // The new base's journal tells how it was made.
+    test::TEnvironnementBasesServeur Environnement;
+    TVltNetBaseServeur* Servie = Environnement.Servie();
+    TRef<IErreur> Erreur;
+    Servie->Ouvrir(Utf8VersString(Base.string()), {GOF_LectureSeule}, Erreur);
+    ASSERT_FALSE(Erreur) << StringVersUtf8(Erreur->GetMessage());
+    TXiInformationBase& Informations = *Servie->GetBaseXiVlt()->Table<TXiInformationBase>();
+    std::vector<TypeInfoBaseOperation> Journal;
+    for (Cardinal N : Informations.ListeNumeros()) Journal.push_back(Informations.Lire(N).Operation);
+    EXPECT_EQ(Journal, std::vector<TypeInfoBaseOperation>{IBO_Creation});
+    Servie->Decharger();
+  }
   const Word Tcp = Installer();
   const auto Creee = fs::last_write_time(Base);
 

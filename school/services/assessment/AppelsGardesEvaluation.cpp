@@ -6,6 +6,8 @@
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/tables/assessment/TableDor_Appreciation.h"
 #include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
+#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/core/TableDor_Matiere.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {
@@ -159,6 +161,30 @@ Cardinal NombreAppreciationsAnnuellesDuNiveau(Cardinal ANumeroNiveau) {
     return false;
   });
   return Nombre;
+}
+
+void ReporterMetaMatiereSurAppreciationsAnnuelles(Cardinal ANumeroMatiere, Cardinal ANumeroMetaMatiere) {
+  TBaseXiDor* B = BaseXiDorAppelsGardes();
+  TXiMatiere* Matieres = B ? B->ChercherTable<TXiMatiere>() : nullptr;
+  const TXiService* Services = B ? B->ChercherTable<TXiService>() : nullptr;
+  const TXiAppreciationAnnuelle* Annuelles = B ? B->ChercherTable<TXiAppreciationAnnuelle>() : nullptr;
+  if (!Matieres || !Services || !Annuelles || ANumeroMatiere == 0 || !Matieres->ArticleExiste(ANumeroMatiere)) return;
+  Matieres->Courant().Sauver();
+  struct TRestaurer {
+    TXiMatiere& Table;
+    ~TRestaurer() { Table.Courant().Restaurer(); }
+  } Restaurer{*Matieres};
+  Matieres->Courant().Acceder(ANumeroMatiere);
+  for (Cardinal Service : Services->ListeNumeros()) {
+    TypeService S;
+    if (!Services->LireArticle(Service, S) || S.NumeroMatiere != ANumeroMatiere) continue;
+    for (Cardinal A : Annuelles->GetListeAppreciationsAnnuellesDeService(Service)) {
+      TypeAppreciationAnnuelle R;
+      if (!Annuelles->LireArticle(A, R)) continue;
+      R.NumeroMetaMatiere = ANumeroMetaMatiere;
+      ModifierAppreciationAnnuelle(A, R);
+    }
+  }
 }
 
 }  // namespace qv

@@ -43,5 +43,9 @@ bool EstAppreciationAnnuelleAConserver(Cardinal ANumeroAppreciationAnnuelle);
 bool ParcourirAppreciationsAnnuelles(const std::function<bool(Cardinal ANumeroAppreciationAnnuelle)>& ARappel);
 // The year appraisals of the level.
 Cardinal NombreAppreciationsAnnuellesDuNiveau(Cardinal ANumeroNiveau);
+// When the subject exists: each year appraisal of each of its teaching services gets the
+// meta-subject (ModifierAppreciationAnnuelle, one guarded call each); the subjects' current
+// article is the same before and after.
+void ReporterMetaMatiereSurAppreciationsAnnuelles(Cardinal ANumeroMatiere, Cardinal ANumeroMetaMatiere);
 
 }  // namespace qv

@@ -3,7 +3,9 @@
 #include <array>
 
 #include "core/config/JournalEvenements.h"
+#include "school/stored/core/BasesXiVlt.h"
 #include "school/stored/core/ServicesConversionNet.h"
+#include "school/stored/people/CriteresStatAbsProf.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
@@ -63,7 +65,14 @@ const std::array<std::vector<TConditionCorrection>, CNombreEtapes>& ConditionsEt
 }
 
 std::array<TEtapeCorrection, CNombreEtapes>& TravauxEtapes() {
-  static std::array<TEtapeCorrection, CNombreEtapes> L;
+  static std::array<TEtapeCorrection, CNombreEtapes> L = [] {
+    std::array<TEtapeCorrection, CNombreEtapes> R;
+    // Step 29: the teachers' absence statistics select every subject and teacher again.
+    R[ECC_CriteresSelection] = [](const TypeVersion&, TNetBase& ABase, Cardinal) {
+      InitialiserCriteresSelectionStatAbsProf(CriteresSelectionStatAbsProf, dynamic_cast<TBaseXiDor*>(ABase.GetBaseXi()));
+    };
+    return R;
+  }();
   return L;
 }
 

@@ -9,7 +9,9 @@
 // The work of each step belongs to the domain of its tables, which installs it
 // (DefinirEtapeCorrection); a step with no work installed does nothing. Step 25 is this unit's
 // own: the login records and addresses that nothing references, in a base older than 12, are
-// deleted through their services.
+// deleted through their services. Step 29's work is in place from the start (replaceable): the
+// selection of the teachers' absence statistics reset over the loaded base
+// (CriteresStatAbsProf.h).
 //
 //   DefinirEtapeCorrection(ECC_Punitions, [](const TypeVersion& V, TNetBase& B, Cardinal AParties) {
 //     if (AParties & 1) ...;  // older than 9.0.0.8

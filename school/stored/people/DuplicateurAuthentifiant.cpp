@@ -70,7 +70,8 @@ bool LireAuthentifiantsPersonne(TXiClientServeur_* ATable, Cardinal ANumero, std
     return LireChampsPersonne<TXiResponsable, TypeResponsable>(ATable, ANumero, AChamps);
   if (dynamic_cast<TXiPersonnel*>(ATable))
     return LireChampsPersonne<TXiPersonnel, TypePersonnel>(ATable, ANumero, AChamps);
-  // The tutors wait for their service, which alone can change their login records.
+  if (dynamic_cast<TXiMaitreDeStage*>(ATable))
+    return LireChampsPersonne<TXiMaitreDeStage, TypeMaitreDeStage>(ATable, ANumero, AChamps);
   if (dynamic_cast<TXiProfesseur*>(ATable))
     return LireChampsPersonne<TXiProfesseur, TypeProfesseur, &TypeProfesseur::NumeroAuthentifiantDastrel>(ATable, ANumero,
                                                                                                        AChamps);

@@ -36,7 +36,7 @@ bool EssayerLoginAvecSuffixe(TypeAuthentifiant& ACopie, Cardinal& ACompteur, con
 
 // The login-record numbers of a person of a person table by TypeGenreAuthentifiant (own, ENT,
 // CAS, teacher edition; 0 where the table has no such field); false when the person can't be
-// read or the table holds no login records (the guardians' and tutors' tables hold none yet).
+// read or the table holds no login records.
 bool LireAuthentifiantsPersonne(TXiClientServeur_* ATable, Cardinal ANumero, std::array<Cardinal, 4>& AChamps);
 
 class TDuplicateurAuthentifiant {

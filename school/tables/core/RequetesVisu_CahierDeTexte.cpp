@@ -12,6 +12,7 @@
 #include "school/tables/core/Requetes_Places.h"
 #include "school/tables/core/RequetesVisu_Individu.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
+#include "school/tables/core/TableDor_TravailAFaire.h"
 
 namespace qv {
 
@@ -39,6 +40,14 @@ String TRequetesVisuCahierDeTexte::GetCategorieContenuDeCours(Cardinal ANumero) 
   TypeContenuDeCours C{};
   if (!LireContenu(FContenus, ANumero, C) || !FCategories) return {};
   return FCategories->GetLibelle(C.NumeroCategorie);
+}
+
+bool TRequetesVisuCahierDeTexte::LireTravailAFaire(Cardinal ANumero, TDateTime& ADate, String& ALibelle) const {
+  TypeTravailAFaire T{};
+  if (!FTravaux || ANumero == 0 || !FTravaux->LireSiExiste(ANumero, T)) return false;
+  ADate = T.Date;
+  ALibelle = T.Libelle;
+  return true;
 }
 
 String TRequetesVisuCahierDeTexte::GetLibelleTravailAFaire(Cardinal ANumero, bool AEnTexteBrut) const {
@@ -82,11 +91,12 @@ String TRequetesVisuCahierDeTexte::TexteBrutDeHtml(StringView ATexte) {
   return Texte;
 }
 
-// The school base's homework-book texts: the lesson contents and their categories.
+// The school base's homework-book texts: the lesson contents, their categories and the homework.
 template <>
 TRequetesVisuCahierDeTexte* TBaseXiDor::CreerRequetesReellesVlt<TRequetesVisuCahierDeTexte>() {
   return EnregistrerRequetes(std::make_unique<TRequetesVisuCahierDeTexte>(
-      nullptr, Table<TXiCategorieCahierDeTexte>(), Table<TXiContenuDeCours>(), nullptr, nullptr, nullptr, nullptr,
+      nullptr, Table<TXiCategorieCahierDeTexte>(), Table<TXiContenuDeCours>(), Table<TXiTravailAFaire>(), nullptr,
+      nullptr, nullptr,
       nullptr, nullptr, nullptr, nullptr, nullptr, Requetes<TRequetesPlaces>(), Requetes<TRequetesVisuPersonnel>(),
       Requetes<TRequetesVisuInspecteurPedagogique>()));
 }

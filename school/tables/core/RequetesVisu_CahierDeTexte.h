@@ -25,13 +25,13 @@ class TXiVisaCahierDeTexte;
 
 class TRequetesVisuCahierDeTexte : public TRequetesVisu {
  public:
-  // None is owned; only the lesson contents and their categories are read yet.
+  // None is owned; only the lesson contents, their categories and the homework are read.
   TRequetesVisuCahierDeTexte(TXiCahierDeTexte*, TXiCategorieCahierDeTexte* ACategories,
-                             TXiContenuDeCours* AContenus, TXiTravailAFaire*, TXiModeleTravailAFaire*,
+                             TXiContenuDeCours* AContenus, TXiTravailAFaire* ATravaux, TXiModeleTravailAFaire*,
                              TXiRelationCahierDeTexteElement*, TXiVisaCahierDeTexte*, TXiDocumentJoint*,
                              TXiProgression*, TXiDossierProgression*, TXiCours*, TXiPersonnel*, TRequetesPlaces*,
                              TRequetesVisuPersonnel*, TRequetesVisuInspecteurPedagogique*)
-      : FCategories(ACategories), FContenus(AContenus) {}
+      : FCategories(ACategories), FContenus(AContenus), FTravaux(ATravaux) {}
 
   // Each text is empty for an article that does not exist.
   String GetTitreContenuDeCours(Cardinal ANumero) const;
@@ -49,14 +49,13 @@ class TRequetesVisuCahierDeTexte : public TRequetesVisu {
   // with neither "<" nor ">" is returned as it is, entities included.
   static String TexteBrutDeHtml(StringView ATexte);
 
- protected:
-  // The homework of that number (its date and text); false when there is none. The base's
-  // object reads no homework: it finds none.
-  virtual bool LireTravailAFaire(Cardinal, TDateTime&, String&) const { return false; }
-
  private:
+  // The homework of that number (its date and text); false when there is none.
+  bool LireTravailAFaire(Cardinal ANumero, TDateTime& ADate, String& ALibelle) const;
+
   TXiCategorieCahierDeTexte* FCategories;
   TXiContenuDeCours* FContenus;
+  TXiTravailAFaire* FTravaux;
 };
 
 }  // namespace qv

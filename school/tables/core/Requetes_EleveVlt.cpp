@@ -6,6 +6,7 @@
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/core/TableDor_PartieDeClasse.h"
 #include "school/tables/core/TableDor_RelationPersonnelRessource.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 
@@ -318,6 +319,17 @@ bool TRequetesEleveVlt::PartiesDeClasseCommunes(Cardinal APartie1, Cardinal APar
   return ElevesDeRessourceSurAnnee(PartieDivision, APartie1).ContientUnDe(ElevesDeRessourceSurAnnee(PartieDivision, APartie2));
 }
 
+bool TRequetesEleveVlt::PartieDeClasseCoherente(Cardinal APartie, const TypeDomaine& ASemaines) const {
+  TypePartieDeClasse P;
+  if (!FAnnee || !FParties || !FParties->LireArticle(APartie, P)) return false;
+  TDateTime Debut = 0, Fin = 0;
+  FAnnee->DatesDeDomaine(ASemaines, Debut, Fin);
+  for (Cardinal E : ElevesDePartieDeClasse(APartie, 0, Debut, Fin).GetTableau())
+    if (!(Semaines(E, PartieDivision, APartie, true, Debut, Fin) == Semaines(E, qv::Classe, P.NumeroClasse, true, Debut, Fin)))
+      return false;
+  return true;
+}
+
 // --- By genre
 
 TypeEnsembleCardinal TRequetesEleveVlt::ElevesDeRessource(TypeGenreRessource AGenre, Cardinal ARessource, Byte AOption,
@@ -395,7 +407,8 @@ template <>
 TRequetesEleveVlt* TBaseXiDor::CreerRequetesReellesVlt<TRequetesEleveVlt>() {
   return EnregistrerRequetes(std::make_unique<TRequetesEleveVlt>(Table<TXiRelationRessourceEleve>(),
                                                                  Parametres<TParametresAnnee>(), Table<TXiGroupe>(),
-                                                                 Table<TXiRelationPersonnelRessource>()));
+                                                                 Table<TXiRelationPersonnelRessource>(),
+                                                                 Table<TXiPartieDeClasse>()));
 }
 
 }  // namespace qv

@@ -17,6 +17,7 @@ namespace qv {
 
 class TParametresAnnee;
 class TXiGroupe;
+class TXiPartieDeClasse;
 class TXiRelationPersonnelRessource;
 class TXiRelationRessourceEleve;
 class TypeListeIntervalDatetime;
@@ -27,8 +28,9 @@ class TRequetesEleveVlt : public TRequetesXi {
   // is counted, without the groups no group is left out by the kind of update, without the staff
   // links no staff member looks after a class.
   explicit TRequetesEleveVlt(TXiRelationRessourceEleve* ARelations, TParametresAnnee* AAnnee = nullptr,
-                             TXiGroupe* AGroupes = nullptr, TXiRelationPersonnelRessource* APersonnels = nullptr)
-      : FRelations(ARelations), FAnnee(AAnnee), FGroupes(AGroupes), FPersonnels(APersonnels) {}
+                             TXiGroupe* AGroupes = nullptr, TXiRelationPersonnelRessource* APersonnels = nullptr,
+                             TXiPartieDeClasse* AParties = nullptr)
+      : FRelations(ARelations), FAnnee(AAnnee), FGroupes(AGroupes), FPersonnels(APersonnels), FParties(AParties) {}
 
   // --- Classes
   // The classes of his class relations overlapping the period, at the date, over the year.
@@ -112,6 +114,9 @@ class TRequetesEleveVlt : public TRequetesXi {
                                                TDateTime AFin) const;
   // The two class parts share a student over the year.
   bool PartiesDeClasseCommunes(Cardinal APartie1, Cardinal APartie2) const;
+  // Over the dates of the weeks ASemaines, every student of the class part has the same weeks in
+  // it as in its class (true with no student; false without the year or the class parts).
+  bool PartieDeClasseCoherente(Cardinal APartie, const TypeDomaine& ASemaines) const;
 
   // --- By genre: Groupe, Classe or PartieDivision (another genre answers empty or false).
   TypeEnsembleCardinal ElevesDeRessource(TypeGenreRessource AGenre, Cardinal ARessource, Byte AOption,
@@ -188,6 +193,7 @@ class TRequetesEleveVlt : public TRequetesXi {
   TParametresAnnee* FAnnee;
   TXiGroupe* FGroupes;
   TXiRelationPersonnelRessource* FPersonnels;
+  TXiPartieDeClasse* FParties;
 };
 
 }  // namespace qv

@@ -11,6 +11,8 @@
 #include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "tests/support/school/services/people/AideJournalPersonnesStandIns.h"
 
@@ -145,6 +147,51 @@ TEST_F(AppelsGardesEvaluation, LesAppreciationsAnnuelles) {
   ASSERT_TRUE(SupprimerAppreciationAnnuelle(A));
   EXPECT_FALSE(SupprimerAppreciationAnnuelle(A));
   EXPECT_EQ(Annuelles.NombreArticles(), 1);
+}
+
+// The subject's meta-subject carried onto the year appraisals of its teaching services only; the
+// subjects' current article left where it was.
+TEST_F(AppelsGardesEvaluation, LaMetaMatiereDUneMatiereGagneSesAppreciationsAnnuelles) {
+  Creer<TServiceAppreciationAnnuelle>(Liste(), FBase);
+  auto& Matieres = *FBase->Table<TXiMatiere>();
+  const auto Matiere = [&](Cardinal AIdent, const char16_t* ACode) {
+    TypeMatiere M{};
+    Matieres.InitialiserContenu(M);
+    M.Ident = AIdent;
+    M.Code = ACode;
+    M.Libelle = ACode;
+    return Matieres.CreerArticleSansControle(M);
+  };
+  const Cardinal Physique = Matiere(740, u"PH"), Chimie = Matiere(741, u"CH");
+  TypeMetaMatiere Meta{};
+  Meta.Ident = 742;
+  Meta.Libelle = u"SCIENCES";
+  const Cardinal Sciences = FBase->Table<TXiMetaMatiere>()->CreerArticleSansControle(Meta);
+  const Cardinal ServicePhysique = Service(GS_Matiere, Physique, FClasse, 0, 0);
+  const Cardinal ServiceChimie = Service(GS_Matiere, Chimie, FClasse, 0, 0);
+  TypeEleve E{};
+  E.Ident = 743;
+  E.Nom = u"ALICE";
+  const Cardinal Alice = FBase->Table<TXiEleve>()->CreerArticleSansControle(E);
+  auto& Annuelles = *FBase->Table<TXiAppreciationAnnuelle>();
+  const auto Annuelle = [&](Cardinal AIdent, Cardinal AService) {
+    TypeAppreciationAnnuelle A{};
+    Annuelles.InitialiserContenu(A);
+    A.Ident = AIdent;
+    A.NumeroEleve = Alice;
+    A.NumeroService = AService;
+    A.Libelle = u"Bien";
+    return Annuelles.CreerArticleSansControle(A);
+  };
+  const Cardinal DePhysique = Annuelle(744, ServicePhysique), DeChimie = Annuelle(745, ServiceChimie);
+  Matieres.Courant().Acceder(Chimie);
+
+  ReporterMetaMatiereSurAppreciationsAnnuelles(Physique, Sciences);
+  EXPECT_EQ(Annuelles.Lire(DePhysique).NumeroMetaMatiere, Sciences);
+  EXPECT_EQ(Annuelles.Lire(DeChimie).NumeroMetaMatiere, 0u);
+  EXPECT_EQ(Matieres.Courant().NumeroArticleCourant(), Chimie);
+  ReporterMetaMatiereSurAppreciationsAnnuelles(9999, 0);  // no such subject: nothing
+  EXPECT_EQ(Annuelles.Lire(DePhysique).NumeroMetaMatiere, Sciences);
 }
 
 }  // namespace

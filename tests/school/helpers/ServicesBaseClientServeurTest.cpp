@@ -16,7 +16,9 @@
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/contacts/TableDor_MaitreDeStage.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
@@ -64,14 +66,70 @@ TEST_F(ServicesBaseClientServeur, UnServiceQueLaListeNaPasEstRefuseParSonNom) {
   const TRef<IServicesBaseClientServeur> Services = GetServicesBaseClientServeur();
   ASSERT_TRUE(Services);
   EXPECT_FALSE(Services->OffreServiceFichierExterne(FBase.get()));
+  TListeProxiesServicesInvocables Vide{test::GuidListeEssai};
+  FBase->SetServices(&Vide);
   try {
     Services->ModifierTelephonePortable(FBase.get(), 1, {});
     FAIL();
   } catch (const Exception& E) {
-    EXPECT_EQ(E.Message(), u"Service non recensé IServiceCoordonnees");
+    EXPECT_EQ(E.Message().rfind(u"Service non recensé", 0), 0u);
   }
+  FBase->SetServices(&FEnvironnement.FListe);
   EXPECT_THROW(Services->AffecterAuthentifiantInitialDeGenre(FBase.get(), TXiResponsable::Classe(), 1, GAut_Dorvan),
                Exception);
+}
+
+// Two tutors sharing a login record each get their own, through the tutors' service.
+TEST_F(ServicesBaseClientServeur, DeuxMaitresDeStagePartageantUnLoginSontReparesParLeurService) {
+  const Cardinal Partage = test::CreerAuthentifiant(*FBase, u"martin", GAut_Dorvan, GConnex_MaitresStages);
+  const TypeMotDePasseCrypte MotDePasse = FLogins.Lire(Partage).MotDePasse;
+  TXiMaitreDeStage& Maitres = *FBase->Table<TXiMaitreDeStage>();
+  // As an older base holds them: no company, no workspace login.
+  const auto Maitre = [&](const char16_t* ANom) {
+    TypeMaitreDeStage M;
+    Maitres.InitialiserContenu(M);
+    M.Ident = 900 + Maitres.NombreArticles();
+    M.Nom = ANom;
+    M.Prenoms = u"Luc";
+    M.NumeroAuthentifiant = Partage;
+    return Maitres.CreerArticleSansControle(M);
+  };
+  const Cardinal A = Maitre(u"Martin"), B = Maitre(u"Moreau");
+
+  TDuplicateurAuthentifiant().DupliquerLAuthentifiant(Partage, FBase.get());
+
+  EXPECT_FALSE(FLogins.ArticleExiste(Partage));
+  const Cardinal LA = Maitres.Lire(A).NumeroAuthentifiant, LB = Maitres.Lire(B).NumeroAuthentifiant;
+  ASSERT_NE(LA, LB);
+  EXPECT_EQ(FLogins.Lire(LA).Login.GetValeur(), u"MARTIN");
+  EXPECT_EQ(FLogins.Lire(LB).Login.GetValeur(), u"MARTIN1");
+  for (Cardinal L : {LA, LB}) {
+    EXPECT_TRUE(FLogins.Lire(L).MotDePasse == MotDePasse);
+    EXPECT_EQ(FLogins.Lire(L).GenreConnexion, GConnex_MaitresStages);
+  }
+}
+
+// The load's corrections reach the contact records' and students' services.
+TEST_F(ServicesBaseClientServeur, LesCorrectionsPassentParLesServicesDeLaBase) {
+  const TRef<IServicesBaseClientServeur> Services = GetServicesBaseClientServeur();
+  TypeCoordonnees C;
+  FBase->Table<TXiCoordonnees>()->InitialiserContenu(C);
+  C.TelephonePortable.Numero = u"0694 12 34 56";
+  const Cardinal Coordonnees = FBase->Table<TXiCoordonnees>()->Creer(C);
+  TypeTelephonePortable Telephone = C.TelephonePortable;
+  Telephone.Indicatif = u"+594";
+  Services->ModifierTelephonePortable(FBase.get(), Coordonnees, Telephone);
+  Services->ModifierSMSAutorise(FBase.get(), Coordonnees, true);
+  EXPECT_EQ(FBase->Table<TXiCoordonnees>()->Lire(Coordonnees).TelephonePortable.Indicatif, u"+594");
+  EXPECT_TRUE(FBase->Table<TXiCoordonnees>()->Lire(Coordonnees).SMSAutorise);
+
+  const Cardinal Eleve = test::CreerEleve(*FBase, u"Dupont", test::CreerAuthentifiant(*FBase, u"dupont", GAut_Dorvan, GConnex_Eleves));
+  for (bool Autorise : {true, false}) {
+    Services->ModifierEmailAutoriseEleve(FBase.get(), Eleve, Autorise);
+    const Cardinal Adresse = test::TableEleves(*FBase)->Lire(Eleve).NumeroCoordonnees;
+    ASSERT_NE(Adresse, 0u);
+    EXPECT_EQ(FBase->Table<TXiCoordonnees>()->Lire(Adresse).EmailAutorise, Autorise);
+  }
 }
 
 }  // namespace

@@ -26,6 +26,10 @@
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/parameters/ParametresDor_Libelle.h"
 #include "school/tables/core/Requetes_Places.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 
 namespace qv {
 namespace {
@@ -218,6 +222,58 @@ TEST_F(VltAbsenceEleve, LeCritereDExtractionEtapeParEtape) {
   EXPECT_FALSE(TAbsence::AbsenceDansCritereExtraction(N, Urgent)) << "due tomorrow";
 }
 
+// The subjects of the student's courses over the absence: each once, in the courses' order; the
+// labels sorted, a label with a space set between spaces, a comma made a space, an empty one left.
+TEST_F(VltAbsenceEleve, LesMatieresDUneAbsence) {
+  TypeClasse K{};
+  K.Ident = 21;
+  K.Nom = u"6A";
+  const Cardinal Classe = FBase->Table<TXiClasse>()->CreerArticleSansControle(K);
+  Membre(FAlice, TypeGenreRessource::Classe, Classe, Date(2026, 9, 1), Date(2027, 6, 30));
+  const auto Matiere = [&](const char16_t* ALibelle) {
+    TypeMatiere M{};
+    FBase->Table<TXiMatiere>()->InitialiserContenu(M);
+    M.Ident = ++FIdent;
+    M.Libelle = ALibelle;
+    M.Code = u"C" + IntToStr(Integer(FIdent));
+    return FBase->Table<TXiMatiere>()->CreerArticleSansControle(M);
+  };
+  const auto Cours = [&](Cardinal APlace, Cardinal AMatiere) {
+    TypeCours C{};
+    FBase->Table<TXiCours>()->InitialiserContenu(C);
+    C.Ident = ++FIdent;
+    C.Place = APlace;
+    C.Duree = 1;
+    C.DomaineCours = DomaineAnneeComplete;
+    C.NumeroMatiere = AMatiere;
+    const Cardinal N = FBase->Table<TXiCours>()->CreerArticleSansControle(C);
+    TypeRelationCoursRessource L{};
+    FBase->Table<TXiRelationCoursRessource>()->InitialiserContenu(L);
+    L.Ident = ++FIdent;
+    L.NumeroCours = N;
+    L.GenreRessource = TypeGenreRessource::Classe;
+    L.NumeroRessource = Classe;
+    L.DomaineRelation = DomaineAnneeComplete;
+    FBase->Table<TXiRelationCoursRessource>()->CreerArticleSansControle(L);
+    return N;
+  };
+  const Cardinal Maths = Matiere(u"maths, info"), Arts = Matiere(u"Arts plastiques"), Anglais = Matiere(u"anglais");
+  const Cardinal SansLibelle = Matiere(u" ");
+  // Tuesday's places 0 to 4 of the day; the Wednesday course is after the absence.
+  Cours(20, Maths);
+  Cours(21, Arts);
+  Cours(22, Maths);
+  Cours(23, Anglais);
+  Cours(24, SansLibelle);
+  Cours(25, 0);
+  Cours(40, Matiere(u"EPS"));
+  const Cardinal A = Absence(FAlice, FJour, FJour + 5);
+  EXPECT_EQ(TAbsence::ListeMatieresAbsence(A), (TCardinalDynArray{Maths, Arts, Anglais, SansLibelle}));
+  // "maths, info" becomes "maths  info", its two spaces doubled.
+  EXPECT_EQ(TAbsence::StrMatieresAbsence(A), u"anglais, Arts  plastiques , maths    info ");
+  EXPECT_EQ(TAbsence::StrMatieresAbsence(Absence(FBruno, FJour, FJour + 5)), u"");
+}
+
 TEST_F(VltAbsenceEleve, ApresChargementLaCopieDAbordChaqueChangementJournalise) {
   DossierTemporaire Dossier;
   FichierLu(Dossier);
@@ -231,6 +287,8 @@ TEST_F(VltAbsenceEleve, ApresChargementLaCopieDAbordChaqueChangementJournalise) 
   const Cardinal B2 = Absence(FBruno, FJour + 2, FJour + 3);
   const Cardinal D = Absence(FAlice, FJour + 100, FJour + 102, Dispense, 150);
   CorrigerAbsencesSelonVersion(*FNetBase, CreerVersion({10, 9, 0, 0}));
+  EXPECT_EQ(Absences().Lire(D).DemiJourneesBulletin, 150) << "the dispensations are their own step's";
+  RecalculerDureesDispenses();
   EXPECT_TRUE(Absences().ArticleExiste(A1));
   EXPECT_FALSE(Absences().ArticleExiste(A2)) << "overlap of closed absences deleted";
   EXPECT_TRUE(Absences().ArticleExiste(B2)) << "kept";

@@ -78,6 +78,29 @@ TEST_F(VltCoursProfesseur, LesProfesseursDUnCours) {
   EXPECT_EQ(Vus, 1);
 }
 
+// The current course's teachers in number order, whatever order their links were made in.
+TEST_F(VltCoursProfesseur, LesNomsDesProfesseursDuCoursCourant) {
+  const Cardinal C = Cours(20, 2);
+  ASSERT_TRUE(FBase->Table<TXiCours>()->Courant().Acceder(C));
+  EXPECT_EQ(StrProfesseursDuCoursCourant(MNP_Nom, u", "), u"");
+  TypeProfesseur P{};
+  FBase->Table<TXiProfesseur>()->InitialiserContenu(P);
+  P.Ident = 4002;
+  P.Nom = u"BERNARD";
+  const Cardinal Bernard = FBase->Table<TXiProfesseur>()->CreerArticleSansControle(P);
+  TypeRelationCoursRessource L{};
+  FBase->Table<TXiRelationCoursRessource>()->InitialiserContenu(L);
+  L.Ident = ++FIdent;
+  L.NumeroCours = C;
+  L.GenreRessource = Professeur;
+  L.NumeroRessource = Bernard;
+  L.DomaineRelation = DomaineAnneeComplete;
+  ASSERT_NE(FBase->Table<TXiRelationCoursRessource>()->CreerArticleSansControle(L), 0u);
+  Relier(C);
+  EXPECT_EQ(StrProfesseursDuCoursCourant(MNP_Nom, u" / "), u"MARTIN / BERNARD");
+  EXPECT_EQ(FBase->Table<TXiCours>()->Courant().NumeroArticleCourant(), C);
+}
+
 TEST_F(VltCoursProfesseur, LesSemainesDuneEtendue) {
   Relier(Cours(20, 2));  // Tuesday, first two places
   // Inside week 3 only; a span starting on Monday of week 3 and ending on its Tuesday.

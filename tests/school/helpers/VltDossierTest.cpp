@@ -5,6 +5,7 @@
 
 #include "school/helpers/VltDossier.h"
 #include "school/helpers/VltVieScolaire.h"
+#include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/services/followup/ServiceDossier.h"
 #include "school/services/followup/ServiceElementDossier.h"
 
@@ -49,6 +50,26 @@ TEST_F(VltDossier, DossiersEnDoubleDesPunitions) {
   EXPECT_TRUE(Existe(DeLUnique));
   EXPECT_EQ(FBase->Table<TXiElementDossier>()->GetListeElementsDe(Seuls, GE_Punition).size(), 1u);
   EXPECT_EQ(SupprimerDossiersEnDoubleDesPunitions(), 0);  // nothing left to do
+}
+
+// The post-load step runs the correction by the version the file was read at: the base itself
+// is at the program's version by then.
+TEST_F(VltDossier, LEtapeApresChargementSuitLaVersionLue) {
+  const auto SansEtapes = [] {
+    for (Integer E = 0; E <= ECC_CriteresDerniers; ++E) DefinirEtapeCorrection(static_cast<TypeEtapeCorrection>(E), {});
+  };
+  SansEtapes();
+  const Cardinal P = Punition();
+  const Cardinal D1 = Dossier(), D2 = Dossier();
+  Element(D1, GE_Punition, P);
+  Element(D2, GE_Punition, P);
+  FNetBase->SetVersion(CreerVersion({21}), false);
+  InstallerSuppressionDossiersEnDoubleDesPunitions();
+  CorrigerApresChargement(CreerVersion({9, 0, 0, 11}), *FNetBase);
+  EXPECT_TRUE(Existe(D1) && Existe(D2));
+  CorrigerApresChargement(CreerVersion({9, 0, 0, 10}), *FNetBase);
+  EXPECT_NE(Existe(D1), Existe(D2));
+  SansEtapes();
 }
 
 }  // namespace

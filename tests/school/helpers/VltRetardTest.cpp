@@ -13,6 +13,7 @@
 #include "school/tables/assessment/TableDor_SequenceAbsence.h"
 #include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
 #include "school/tables/core/Requetes_Places.h"
+#include "school/tables/contacts/TableDor_SMSEnvoye.h"
 
 namespace qv {
 namespace {
@@ -117,6 +118,21 @@ TEST_F(VltRetard, LesBornesDuJourParLesSequences) {
   EXPECT_DOUBLE_EQ(HeureFinDerniereSequenceSoir(), 16.5 / 24);
   EXPECT_TRUE(SupprimerToutesSequencesAbsence());
   EXPECT_EQ(FBase->Table<TXiSequenceAbsence>()->NombreArticles(), 0u);
+}
+
+// A sent text message made current once created; one the service refuses (no phone) leaves
+// nothing and the cursor where it was.
+TEST_F(VltRetard, UnSMSEnvoyeCreeDevientCourant) {
+  TXiSMSEnvoye& Messages = *FBase->Table<TXiSMSEnvoye>();
+  ASSERT_TRUE(CreerSMSEnvoyeEtAcceder(u"V1", 46000.5, GIM_Eleve, u"ALICE", u"3A", FAlice, GIM_Eleve, u"ALICE",
+                                      u"0611223344", FAlice, u"Retard", 0, u"En retard", PQV_VELTRAC));
+  const Cardinal N = Messages.Courant().NumeroArticleCourant();
+  ASSERT_NE(N, 0u);
+  EXPECT_EQ(Messages.Lire(N).TelDestinataire, u"0611223344");
+  EXPECT_FALSE(CreerSMSEnvoyeEtAcceder(u"V2", 46000.5, GIM_Eleve, u"ALICE", u"3A", FAlice, GIM_Eleve, u"ALICE", u"",
+                                       FAlice, u"Retard", 0, u"En retard", PQV_VELTRAC));
+  EXPECT_EQ(Messages.NombreArticles(), 1);
+  EXPECT_EQ(Messages.Courant().NumeroArticleCourant(), N);
 }
 
 }  // namespace

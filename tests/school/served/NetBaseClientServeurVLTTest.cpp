@@ -6,6 +6,8 @@
 // with commands and notifier; the auxiliary base opened read-only, without either.
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
+#include "school/stored/people/CriteresStatAbsProf.h"
+#include "school/tables/core/TableDor_Matiere.h"
 
 #include <gtest/gtest.h>
 
@@ -387,6 +389,31 @@ TEST_F(NetBaseClientServeurVLT, LaBaseServieGenereSesCommandesEtLaBaseAuxiliaire
   EXPECT_FALSE(Auxiliaire->GetGenerationCommandes());
   EXPECT_EQ(Auxiliaire->GetNotifiant(), nullptr);
   Auxiliaire->Fermer(false, 0, nullptr, 0);
+}
+
+// Every load resets the selection of the teachers' absence statistics over the loaded base.
+TEST_F(NetBaseClientServeurVLT, LeChargementReselectionneMatieresEtProfesseursDesStatistiques) {
+  TypeMatiere M{};
+  M.Ident = 7;
+  M.Code = u"MA";
+  const Cardinal Matiere = FXi->Table<TXiMatiere>()->CreerArticleSansControle(M);
+  CriteresSelectionStatAbsProf.TabMatieres.Ajouter(Matiere + 40);
+  CorrigerApresChargement(FNet->GetVersionProgramme(), *FNet);
+  EXPECT_EQ(CriteresSelectionStatAbsProf.TabMatieres.GetTableau(), std::vector<Cardinal>{Matiere});
+  ViderCriteresSelectionStatAbsProf(CriteresSelectionStatAbsProf);
+}
+
+// Each unloading tells the installed hook the base's number, before the data go.
+TEST_F(NetBaseClientServeurVLT, LeDechargementAppelleLeCrochetAvecLeNumeroDeLaBase) {
+  std::vector<Cardinal> Appels;
+  TNetBaseClientServeurVLT::DefinirAuDechargement([&](Cardinal ANumero) { Appels.push_back(ANumero); });
+  TRef<IErreur> Erreur;
+  FNet->Creer(FDossier.Fichier("ecole.vlt"), {}, Erreur);
+  ASSERT_FALSE(Erreur);
+  Appels.clear();
+  FNet->Fermer(false, 0, nullptr, 0);
+  TNetBaseClientServeurVLT::DefinirAuDechargement({});
+  EXPECT_EQ(Appels, std::vector<Cardinal>{0});
 }
 
 // The location check: advice on a network drive ("remote") or a removable disk, nothing on a

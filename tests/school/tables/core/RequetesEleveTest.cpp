@@ -14,6 +14,7 @@
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
 #include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/core/TableDor_PartieDeClasse.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/parameters/TypesGenresVlt.h"
 #include "tables/XiCS.h"
@@ -155,6 +156,34 @@ TEST_F(RequetesEleve, ClassesEtGroupesParDateEtPeriode) {
   EXPECT_FALSE(Q.EtendueDEleveDansPartieDeClasse(1, 10, true, Y0, Y1, Debut, Fin));
   EXPECT_EQ(Debut, DateSansFin);
   EXPECT_EQ(Fin, 0.0);
+}
+
+// A class part is coherent over some weeks when each of its students has there the weeks he has in
+// its class: one who leaves the class but not the part makes it incoherent from then on only.
+TEST_F(RequetesEleve, PartieDeClasseCoherenteSurDesSemaines) {
+  const TRequetesEleveVlt& Q = *FBase->Requetes<TRequetesEleveVlt>();
+  TypePartieDeClasse P{};
+  P.Ident = ++FIdent;
+  P.Nom = u"6A groupe 1";
+  P.NumeroClasse = 10;
+  const Cardinal Partie = FBase->Table<TXiPartieDeClasse>()->CreerArticleSansControle(P);
+  P.Ident = ++FIdent;
+  P.Nom = u"6A groupe 2";
+  const Cardinal Vide = FBase->Table<TXiPartieDeClasse>()->CreerArticleSansControle(P);
+  Relation(TypeGenreRessource::Classe, 10, 1, Y0, Y1);
+  Relation(PartieDivision, Partie, 1, Y0, Y1);
+  Relation(TypeGenreRessource::Classe, 10, 2, Y0, Y0 + 100);
+  Relation(PartieDivision, Partie, 2, Y0, Y1);
+  const auto Semaines = [](Integer A, Integer B) {
+    TypeDomaine D;
+    D.InclureIntervalle(A, B);
+    return D;
+  };
+  EXPECT_TRUE(Q.PartieDeClasseCoherente(Partie, Semaines(1, 5)));
+  EXPECT_FALSE(Q.PartieDeClasseCoherente(Partie, Semaines(1, 40)));
+  EXPECT_FALSE(Q.PartieDeClasseCoherente(Partie, Semaines(20, 30)));
+  EXPECT_TRUE(Q.PartieDeClasseCoherente(Vide, Semaines(1, 40))) << "no student";
+  EXPECT_FALSE(Q.PartieDeClasseCoherente(Vide + 10, Semaines(1, 5))) << "no such class part";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/Requetes_Coordonnees.h"
 #include "school/tables/core/RequetesVisu_CahierDeTexte.h"
+#include "school/tables/core/TableDor_TravailAFaire.h"
 #include "school/tables/core/RequetesVisu_Civilite.h"
 #include "school/tables/core/RequetesVisu_Individu.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
@@ -212,6 +213,21 @@ TEST_F(TextesBase, ContenuDeCours) {
   EXPECT_EQ(V.GetTitreContenuDeCours(N + 1), u"");
   EXPECT_EQ(V.GetLibelleTravailAFaire(1, true), u"");
   EXPECT_EQ(V.GetDateTravailAFaire(1, true), u"");
+
+  // A homework's text and date; one without a date has no date text.
+  TypeTravailAFaire T{};
+  T.Ident = 30;
+  T.Date = EncodeDate(2026, 9, 2);
+  T.Libelle = u"<p>Exercice&nbsp;3</p>";
+  const Cardinal Travail = FBase->Table<TXiTravailAFaire>()->CreerArticleSansControle(T);
+  T.Ident = 31;
+  T.Date = 0;
+  const Cardinal SansDate = FBase->Table<TXiTravailAFaire>()->CreerArticleSansControle(T);
+  EXPECT_EQ(V.GetLibelleTravailAFaire(Travail, false), T.Libelle);
+  EXPECT_EQ(V.GetLibelleTravailAFaire(Travail, true), u"Exercice 3");
+  EXPECT_EQ(V.GetDateTravailAFaire(Travail, true), u"mercredi 2 septembre");
+  EXPECT_EQ(V.GetDateTravailAFaire(SansDate, false), u"");
+  EXPECT_EQ(V.GetDateTravailAFaire(Travail + 5, false), u"");
 }
 
 TEST(TextesCahierDeTexte, TexteBrutDeHtml) {
