@@ -22,7 +22,7 @@
 #include "school/services/core/I_ServiceMatiere.h"
 #include "school/services/core/I_ServiceMetaMatiere.h"
 #include "school/services/core/I_ServicePersonnel.h"
-#include "school/services/followup/I_ServiceRelationStageProfesseur.h"
+#include "school/services/followup/ServiceRelationStageProfesseur.interface.h"
 #include "school/services/people/I_ServiceEtablissement.h"
 #include "school/services/followup/ServiceRelationStageMaitreDeStage.interface.h"
 #include "school/tables/assessment/TableDor_Competence.h"

@@ -19,7 +19,7 @@
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/teaching/I_ServicesAlignementsPrevisionnels.h"
 #include "school/services/assessment/I_ServiceCoefficientGeneral.h"
-#include "school/services/core/I_ServicePunition.h"
+#include "school/services/core/ServicePunition.interface.h"
 #include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/communication/ServiceCorrespondance.interface.h"
