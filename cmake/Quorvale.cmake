@@ -177,7 +177,10 @@ endfunction()
 # under the folder of the stored unit Net<Table>.h, wherever that unit is. Each written part is
 # <unit>.schema.h, which the unit's header includes, and <unit>.schema.cpp, compiled with the
 # folder's sources; the table's part writes the record apart too, <Table>.enregistrement.h, for
-# the readers that need only the record.
+# the readers that need only the record, and, for a table without rules of its own whose folder
+# holds no header for it, the table's header <unit>.h, under the include path a header beside
+# the schema would have. The table part of a school/tables/ folder's schema gives the school
+# base the table's factory (QV_FABRIQUE_TABLE_VLT, school/tables/parameters/FabriqueTablesVlt.h).
 set(QV_GENERE ${PROJECT_BINARY_DIR}/genere)
 include_directories(${QV_GENERE})
 
@@ -227,7 +230,7 @@ endfunction()
 #   <cible>; the written .cpp is appended to the list <cible>_SOURCES_SCHEMAS.
 function(qv_schema CIBLE SCHEMA DOSSIER)
   cmake_parse_arguments(PARSE_ARGV 3 QV "" "" "NET")
-  set(ENREGISTREMENT "")
+  set(ENTETES "")
   get_filename_component(NOM ${SCHEMA} NAME_WE)
   file(RELATIVE_PATH MONTRE ${PROJECT_SOURCE_DIR} ${SCHEMA})
   if(QV_NET)
@@ -241,7 +244,15 @@ function(qv_schema CIBLE SCHEMA DOSSIER)
   else()
     set(SORTIE ${QV_GENERE}/${DOSSIER}/${NOM})
     set(ARGUMENTS --xi ${QV_GENERE}/${DOSSIER} ${DOSSIER}/${NOM})
-    set(ENREGISTREMENT ${SORTIE}.enregistrement.h)
+    set(ENTETES ${SORTIE}.enregistrement.h)
+    # A table without rules of its own is its schema alone: the build writes its header too,
+    # unless its folder holds one (with code of its own beside the table).
+    file(STRINGS ${SCHEMA} SANS_REGLES REGEX "^[ \t]*table[ \t]+[A-Za-z0-9_]+[ \t]+sans-regles")
+    get_filename_component(DOSSIER_SCHEMA ${SCHEMA} DIRECTORY)
+    if(SANS_REGLES AND NOT EXISTS ${DOSSIER_SCHEMA}/${NOM}.h)
+      list(APPEND ARGUMENTS --entete)
+      list(APPEND ENTETES ${SORTIE}.h)
+    endif()
   endif()
   # The schemas it imports (their records), or whose records its layouts fill, are read too.
   file(STRINGS ${SCHEMA} IMPORTES REGEX "^[ \t]*(importe|copies-vers)[ \t]")
@@ -258,11 +269,11 @@ function(qv_schema CIBLE SCHEMA DOSSIER)
   # written header when that table's schema and header allow it (EnteteTableReferencee).
   file(STRINGS ${SCHEMA} NOMMES REGEX "^[ \t]*(lien|reference)[ \t]")
   qv_schemas_nommes(NOMMES "${NOMMES}")
-  add_custom_command(OUTPUT ${SORTIE}.schema.h ${SORTIE}.schema.cpp ${ENREGISTREMENT}
+  add_custom_command(OUTPUT ${SORTIE}.schema.h ${SORTIE}.schema.cpp ${ENTETES}
                      COMMAND qv-generer-schemas ${SCHEMA} ${MONTRE} ${ARGUMENTS}
                      DEPENDS ${SCHEMA} ${IMPORTES} ${AUTRES} ${NOMMES} qv-generer-schemas
                      COMMENT "Schema ${MONTRE}" VERBATIM)
-  target_sources(${CIBLE} PRIVATE ${SORTIE}.schema.h ${ENREGISTREMENT})
+  target_sources(${CIBLE} PRIVATE ${SORTIE}.schema.h ${ENTETES})
   set(${CIBLE}_SOURCES_SCHEMAS ${${CIBLE}_SOURCES_SCHEMAS} ${SORTIE}.schema.cpp PARENT_SCOPE)
 endfunction()
 
@@ -276,6 +287,20 @@ function(qv_schemas_dossier CIBLE DOSSIER VARIABLE)
     get_filename_component(NOM ${S} NAME_WE)
     if(DS STREQUAL DOSSIER)
       qv_schema(${CIBLE} ${PROJECT_SOURCE_DIR}/${S} ${DS})
+    endif()
+    # The factory of a table whose own folder lies below the school base, given to this folder
+    # ('fabrique dans <folder>'): <unit>.fabrique.cpp.
+    set(FABRIQUE "")
+    if(DOSSIER MATCHES "^school/tables/" AND NOT DS MATCHES "^school/tables/")
+      file(STRINGS ${PROJECT_SOURCE_DIR}/${S} FABRIQUE REGEX "^[ \t]*fabrique[ \t]+dans[ \t]+${DOSSIER}[ \t]*$")
+    endif()
+    if(FABRIQUE)
+      set(SORTIE ${QV_GENERE}/${DOSSIER}/${NOM}.fabrique.cpp)
+      add_custom_command(OUTPUT ${SORTIE}
+                         COMMAND qv-generer-schemas ${PROJECT_SOURCE_DIR}/${S} ${S} --fabrique ${QV_GENERE}/${DOSSIER} ${DS}/${NOM}.h
+                         DEPENDS ${PROJECT_SOURCE_DIR}/${S} qv-generer-schemas
+                         COMMENT "Factory ${S}" VERBATIM)
+      list(APPEND ${CIBLE}_SOURCES_SCHEMAS ${SORTIE})
     endif()
     if(EXISTS ${PROJECT_SOURCE_DIR}/${DOSSIER}/Net${NOM}.h)
       file(STRINGS ${PROJECT_SOURCE_DIR}/${S} LAYOUTS REGEX "^[ \t]*layout[ \t]")

@@ -43,8 +43,21 @@ std::string Defauts(const TSchema& S);
 
 std::string RequetesListe(const TSchema& S);
 
+// The class the school base's factory builds: 'fabrique <TXiClass>', else TXi<Name>.
+std::string ClasseFabrique(const TSchema& S);
+
+// Whether <unit>.schema.cpp gives the school base the table's factory: a table of a school/tables/
+// folder, whose schema does not send it to another folder ('fabrique dans').
+bool AvecFabrique(const TSchema& S, const std::string& AChemin);
+
+// AEntete: <unit>.h too, the header of a table without rules whose folder holds none.
 void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
-              const std::string& AUnite, const std::string& AChemin);
+              const std::string& AUnite, const std::string& AChemin, bool AEntete);
+
+// --fabrique: <unit>.fabrique.cpp, the factory of a table 'fabrique dans' gives to a folder of the
+// school base's tables; AEnteteTable, the table's header.
+void EcrireFabrique(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
+                    const std::string& AUnite, const std::string& AEnteteTable);
 
 void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
                const std::string& AUnite, const std::string& AChemin, const std::string& ATable,

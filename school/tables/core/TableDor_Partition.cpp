@@ -9,8 +9,6 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiPartition, TXiPartition_Base)
-
 namespace {
 
 // While the classes are a placeholder table (idents only) there is no empty class.
@@ -51,7 +49,5 @@ bool TXiPartition::EstGaev(Cardinal ANumero) const {
   TypePartition L;
   return LireArticle(ANumero, L) && L.Gaev;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiPartition)
 
 }  // namespace qv
