@@ -179,8 +179,11 @@ endfunction()
 # folder's sources; the table's part writes the record apart too, <Table>.enregistrement.h, for
 # the readers that need only the record, and, for a table without rules of its own whose folder
 # holds no header for it, the table's header <unit>.h, under the include path a header beside
-# the schema would have. The table part of a school/tables/ folder's schema gives the school
-# base the table's factory (QV_FABRIQUE_TABLE_VLT, school/tables/parameters/FabriqueTablesVlt.h).
+# the schema would have. A table of a school/tables/ folder gets <unit>.fabrique.cpp too: its
+# class's definition and the school base's factory of its slot (QV_FABRIQUE_TABLE_VLT,
+# school/tables/parameters/FabriqueTablesVlt.h), which need the whole classes of the table and
+# of what it links; a table of a lower folder whose schema says 'fabrique dans <folder>' gets
+# its factory's unit in that folder.
 set(QV_GENERE ${PROJECT_BINARY_DIR}/genere)
 include_directories(${QV_GENERE})
 
@@ -227,10 +230,12 @@ endfunction()
 #   (the stored layouts' part includes the stored school base's header, found in school/stored/)
 #   Writes <schema>'s table part into QV_GENERE/<dossier> (the schema's folder from the top of the
 #   tree), or its stored layouts' part into QV_GENERE/<dossier of NET> as <unité>.schema.*, for
-#   <cible>; the written .cpp is appended to the list <cible>_SOURCES_SCHEMAS.
+#   <cible>; the written .cpp is appended to the list <cible>_SOURCES_SCHEMAS, the factory's unit
+#   of a school/tables/ folder's table to <cible>_SOURCES_FABRIQUES.
 function(qv_schema CIBLE SCHEMA DOSSIER)
   cmake_parse_arguments(PARSE_ARGV 3 QV "" "" "NET")
   set(ENTETES "")
+  set(FABRIQUE "")
   get_filename_component(NOM ${SCHEMA} NAME_WE)
   file(RELATIVE_PATH MONTRE ${PROJECT_SOURCE_DIR} ${SCHEMA})
   if(QV_NET)
@@ -253,6 +258,13 @@ function(qv_schema CIBLE SCHEMA DOSSIER)
       list(APPEND ARGUMENTS --entete)
       list(APPEND ENTETES ${SORTIE}.h)
     endif()
+    # A table of the school base: its class and its factory, in a unit of their own.
+    file(STRINGS ${SCHEMA} FABRIQUE_DANS REGEX "^[ \t]*fabrique[ \t]+dans[ \t]")
+    if(DOSSIER MATCHES "^school/tables/" AND NOT FABRIQUE_DANS)
+      list(APPEND ARGUMENTS --fabrique ${QV_GENERE}/${DOSSIER} ${DOSSIER}/${NOM}.h)
+      set(FABRIQUE ${SORTIE}.fabrique.cpp)
+      set(${CIBLE}_SOURCES_FABRIQUES ${${CIBLE}_SOURCES_FABRIQUES} ${FABRIQUE} PARENT_SCOPE)
+    endif()
   endif()
   # The schemas it imports (their records), or whose records its layouts fill, are read too.
   file(STRINGS ${SCHEMA} IMPORTES REGEX "^[ \t]*(importe|copies-vers)[ \t]")
@@ -269,7 +281,7 @@ function(qv_schema CIBLE SCHEMA DOSSIER)
   # written header when that table's schema and header allow it (EnteteTableReferencee).
   file(STRINGS ${SCHEMA} NOMMES REGEX "^[ \t]*(lien|reference)[ \t]")
   qv_schemas_nommes(NOMMES "${NOMMES}")
-  add_custom_command(OUTPUT ${SORTIE}.schema.h ${SORTIE}.schema.cpp ${ENTETES}
+  add_custom_command(OUTPUT ${SORTIE}.schema.h ${SORTIE}.schema.cpp ${ENTETES} ${FABRIQUE}
                      COMMAND qv-generer-schemas ${SCHEMA} ${MONTRE} ${ARGUMENTS}
                      DEPENDS ${SCHEMA} ${IMPORTES} ${AUTRES} ${NOMMES} qv-generer-schemas
                      COMMENT "Schema ${MONTRE}" VERBATIM)
@@ -281,6 +293,7 @@ endfunction()
 # parts of the schemas whose stored unit (Net<Table>.h) is in the folder.
 function(qv_schemas_dossier CIBLE DOSSIER VARIABLE)
   set(${CIBLE}_SOURCES_SCHEMAS "")
+  set(${CIBLE}_SOURCES_FABRIQUES "")
   qv_schemas_arbre(SCHEMAS)
   foreach(S IN LISTS SCHEMAS)
     get_filename_component(DS ${S} DIRECTORY)
@@ -300,7 +313,7 @@ function(qv_schemas_dossier CIBLE DOSSIER VARIABLE)
                          COMMAND qv-generer-schemas ${PROJECT_SOURCE_DIR}/${S} ${S} --fabrique ${QV_GENERE}/${DOSSIER} ${DS}/${NOM}.h
                          DEPENDS ${PROJECT_SOURCE_DIR}/${S} qv-generer-schemas
                          COMMENT "Factory ${S}" VERBATIM)
-      list(APPEND ${CIBLE}_SOURCES_SCHEMAS ${SORTIE})
+      list(APPEND ${CIBLE}_SOURCES_FABRIQUES ${SORTIE})
     endif()
     if(EXISTS ${PROJECT_SOURCE_DIR}/${DOSSIER}/Net${NOM}.h)
       file(STRINGS ${PROJECT_SOURCE_DIR}/${S} LAYOUTS REGEX "^[ \t]*layout[ \t]")
@@ -309,7 +322,9 @@ function(qv_schemas_dossier CIBLE DOSSIER VARIABLE)
       endif()
     endif()
   endforeach()
-  set(${VARIABLE} ${${CIBLE}_SOURCES_SCHEMAS} PARENT_SCOPE)
+  # The factories last, in batches of their own: they include the tables' whole headers, which
+  # the written units do not.
+  set(${VARIABLE} ${${CIBLE}_SOURCES_SCHEMAS} ${${CIBLE}_SOURCES_FABRIQUES} PARENT_SCOPE)
 endfunction()
 
 # Services declared by a declaration (<Stem>.service, beside the service's interface): the build

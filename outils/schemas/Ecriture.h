@@ -43,19 +43,14 @@ std::string Defauts(const TSchema& S);
 
 std::string RequetesListe(const TSchema& S);
 
-// The class the school base's factory builds: 'fabrique <TXiClass>', else TXi<Name>.
-std::string ClasseFabrique(const TSchema& S);
-
-// Whether <unit>.schema.cpp gives the school base the table's factory: a table of a school/tables/
-// folder, whose schema does not send it to another folder ('fabrique dans').
-bool AvecFabrique(const TSchema& S, const std::string& AChemin);
-
 // AEntete: <unit>.h too, the header of a table without rules whose folder holds none.
 void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
               const std::string& AUnite, const std::string& AChemin, bool AEntete);
 
-// --fabrique: <unit>.fabrique.cpp, the factory of a table 'fabrique dans' gives to a folder of the
-// school base's tables; AEnteteTable, the table's header.
+// --fabrique: <unit>.fabrique.cpp, the school base's factory of the table whose header is
+// AEnteteTable, from the headers of the whole classes it builds and takes; in the table's own
+// folder, the definitions of the table's class (with rules of its own) and of 'fabrique <TXiClass>'
+// too; for 'fabrique dans <folder>', the factory alone.
 void EcrireFabrique(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
                     const std::string& AUnite, const std::string& AEnteteTable);
 

@@ -20,8 +20,6 @@ namespace qv_schemas {
 
 using namespace qv_generation;
 
-std::string ClasseFabrique(const TSchema& S);
-
 namespace {
 
 // The names the table's written parts share.
@@ -210,8 +208,7 @@ std::string InitialisationXi(const TSchema& S, const TNomsXi& N) {
 }
 
 // <unit>.schema.cpp.
-std::string SourceXi(const TSchema& S, const std::string& AMontre, const std::string& AChemin, const TNomsXi& N,
-                     bool AFabrique) {
+std::string SourceXi(const TSchema& S, const std::string& AMontre, const std::string& AChemin, const TNomsXi& N) {
   std::string C = Entete(AMontre) + "#include \"" + AChemin + ".schema.h\"\n";
   // The linked tables: the written header of those whose unit tells how the references see
   // them, unless a forbidden value asks the table itself; the table's header otherwise.
@@ -226,15 +223,6 @@ std::string SourceXi(const TSchema& S, const std::string& AMontre, const std::st
     Tables.insert(ParReferencee[L.Membre] ? Ecrit : Entier);
   }
   if (N.Referencee && !S.SansRegles) Tables.insert(AChemin + ".h");
-  // The factory builds the whole class from the linked objects, each checked against the class
-  // of its constructor's parameter: the class's header and every linked class's whole.
-  if (AFabrique) {
-    Tables.insert("school/tables/parameters/FabriqueTablesVlt.h");
-    if (!S.SansRegles || !S.ClasseFabrique.empty()) Tables.insert(AChemin + ".h");
-    for (const TLien& L : S.Liens) Tables.insert(EnteteTable(S, L.Classe, AChemin));
-    for (const TReference& R : S.References)
-      if (!R.Entete.empty()) Tables.insert(R.Entete);
-  }
   if (!Tables.empty()) C += "\n";
   for (const std::string& T : Tables) C += "#include \"" + T + "\"\n";
   C += "\nnamespace qv {\n\n";
@@ -243,11 +231,7 @@ std::string SourceXi(const TSchema& S, const std::string& AMontre, const std::st
   C += ConstructeurXi(S, N);
   C += DeclarationsXi(S, N, ParReferencee);
   C += InitialisationXi(S, N);
-  // The table's class, and the school base's factory of its slot (school/tables/core/ListeBaseXiVlt.inc),
-  // of that class or of the one its unit derives from it ('fabrique').
-  if (S.SansRegles || AFabrique) C += "\nQV_DEFINIR_CLASSE(TXi" + S.Nom + ", " + N.Base + ")\n";
-  if (AFabrique && !S.ClasseFabrique.empty()) C += "QV_DEFINIR_CLASSE(" + S.ClasseFabrique + ", TXi" + S.Nom + ")\n";
-  if (AFabrique) C += "QV_FABRIQUE_TABLE_VLT(" + ClasseFabrique(S) + ")\n";
+  if (S.SansRegles) C += "\nQV_DEFINIR_CLASSE(TXi" + S.Nom + ", " + N.Base + ")\n";
   C += "\n}  // namespace qv\n";
   return C;
 }
@@ -260,31 +244,45 @@ std::string EnteteTableXi(const std::string& AMontre, const std::string& AChemin
 
 }  // namespace
 
-std::string ClasseFabrique(const TSchema& S) { return S.ClasseFabrique.empty() ? "TXi" + S.Nom : S.ClasseFabrique; }
-
-bool AvecFabrique(const TSchema& S, const std::string& AChemin) {
-  return AChemin.rfind("school/tables/", 0) == 0 && S.DossierFabrique.empty();
-}
-
 void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
               const std::string& AUnite, const std::string& AChemin, bool AEntete) {
   const TNomsXi N = NomsXi(S, AUnite, AChemin);
   if (AEntete && !S.SansRegles) Erreur(1, "the table's header asked, but the table has rules of its own: 'table <Name> sans-regles'");
+  const bool Ecole = AChemin.rfind("school/tables/", 0) == 0;
+  if (!S.ClasseFabrique.empty() && !Ecole) Erreur(S.LigneFabrique, "'fabrique <TXiClass>' is for a table of a school/tables/ folder");
+  if (!S.DossierFabrique.empty() && Ecole)
+    Erreur(S.LigneFabrique, "'fabrique dans' is for a table below the school base's folders: its own folder gives the factory");
   Ecrire(ADossier / (AUnite + ".enregistrement.h"), EnregistrementXi(S, AMontre, AChemin));
   Ecrire(ADossier / (AUnite + ".schema.h"), EnteteXi(S, AMontre, AChemin, N));
-  Ecrire(ADossier / (AUnite + ".schema.cpp"), SourceXi(S, AMontre, AChemin, N, AvecFabrique(S, AChemin)));
+  Ecrire(ADossier / (AUnite + ".schema.cpp"), SourceXi(S, AMontre, AChemin, N));
   if (AEntete) Ecrire(ADossier / (AUnite + ".h"), EnteteTableXi(AMontre, AChemin));
 }
 
 void EcrireFabrique(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
                     const std::string& AUnite, const std::string& AEnteteTable) {
-  if (S.DossierFabrique.empty()) Erreur(1, "the factory's unit asked, but the schema has no 'fabrique dans <folder>'");
+  const std::string Suffixe = ".h";
+  if (AEnteteTable.size() <= Suffixe.size() || AEnteteTable.compare(AEnteteTable.size() - Suffixe.size(), Suffixe.size(), Suffixe) != 0)
+    Erreur(1, "the factory's unit takes the table's header, <path>.h");
+  const std::string Chemin = AEnteteTable.substr(0, AEnteteTable.size() - Suffixe.size());
+  // The factory builds the whole class from the listed objects, each checked against the class of
+  // its constructor's parameter: the table's header, every linked table's or parameter object's
+  // whole header and the headers the references name.
   std::set<std::string> Entetes = {AEnteteTable, "school/tables/parameters/FabriqueTablesVlt.h"};
-  for (const TLien& L : S.Liens) Entetes.insert(EnteteTable(S, L.Classe, AEnteteTable.substr(0, AEnteteTable.size() - 2)));
-  std::string C = Entete(AMontre) + "// The school base's factory of a table whose own folder lies below the base's: its slot\n"
-                                    "// (school/tables/core/ListeBaseXiVlt.inc) is given it from this folder.\n";
+  for (const TLien& L : S.Liens) Entetes.insert(EnteteTable(S, L.Classe, Chemin));
+  for (const TReference& R : S.References)
+    if (!R.Entete.empty()) Entetes.insert(R.Entete);
+  const bool Propre = S.DossierFabrique.empty();
+  std::string C = Entete(AMontre);
+  C += Propre ? "// The table's class and the school base's factory of its slot (school/tables/core/ListeBaseXiVlt.inc), apart\n"
+                "// from the written unit: they need the whole classes of the table and of the objects it links.\n"
+              : "// The school base's factory of a table whose own folder lies below the base's: its slot\n"
+                "// (school/tables/core/ListeBaseXiVlt.inc) is given it from this folder.\n";
   for (const std::string& E : Entetes) C += "#include \"" + E + "\"\n";
-  C += "\nnamespace qv {\n\nQV_FABRIQUE_TABLE_VLT(" + ClasseFabrique(S) + ")\n\n}  // namespace qv\n";
+  C += "\nnamespace qv {\n\n";
+  // A table without rules of its own has its class defined by its written unit.
+  if (Propre && !S.SansRegles) C += "QV_DEFINIR_CLASSE(TXi" + S.Nom + ", TXi" + S.Nom + "_Base)\n";
+  if (Propre && !S.ClasseFabrique.empty()) C += "QV_DEFINIR_CLASSE(" + S.ClasseFabrique + ", TXi" + S.Nom + ")\n";
+  C += "QV_FABRIQUE_TABLE_VLT(" + (S.ClasseFabrique.empty() ? "TXi" + S.Nom : S.ClasseFabrique) + ")\n\n}  // namespace qv\n";
   Ecrire(ADossier / (AUnite + ".fabrique.cpp"), C);
 }
 
