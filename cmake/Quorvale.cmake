@@ -177,7 +177,13 @@ endfunction()
 # under the folder of the stored unit Net<Table>.h, wherever that unit is. Each written part is
 # <unit>.schema.h, which the unit's header includes, and <unit>.schema.cpp, compiled with the
 # folder's sources; the table's part writes the record apart too, <Table>.enregistrement.h, for
-# the readers that need only the record.
+# the readers that need only the record, and, for a table without rules of its own whose folder
+# holds no header for it, the table's header <unit>.h, under the include path a header beside
+# the schema would have. A table of a school/tables/ folder gets <unit>.fabrique.cpp too: its
+# class's definition and the school base's factory of its slot (QV_FABRIQUE_TABLE_VLT,
+# school/tables/parameters/FabriqueTablesVlt.h), which need the whole classes of the table and
+# of what it links; a table of a lower folder whose schema says 'fabrique dans <folder>' gets
+# its factory's unit in that folder.
 set(QV_GENERE ${PROJECT_BINARY_DIR}/genere)
 include_directories(${QV_GENERE})
 
@@ -224,10 +230,12 @@ endfunction()
 #   (the stored layouts' part includes the stored school base's header, found in school/stored/)
 #   Writes <schema>'s table part into QV_GENERE/<dossier> (the schema's folder from the top of the
 #   tree), or its stored layouts' part into QV_GENERE/<dossier of NET> as <unité>.schema.*, for
-#   <cible>; the written .cpp is appended to the list <cible>_SOURCES_SCHEMAS.
+#   <cible>; the written .cpp is appended to the list <cible>_SOURCES_SCHEMAS, the factory's unit
+#   of a school/tables/ folder's table to <cible>_SOURCES_FABRIQUES.
 function(qv_schema CIBLE SCHEMA DOSSIER)
   cmake_parse_arguments(PARSE_ARGV 3 QV "" "" "NET")
-  set(ENREGISTREMENT "")
+  set(ENTETES "")
+  set(FABRIQUE "")
   get_filename_component(NOM ${SCHEMA} NAME_WE)
   file(RELATIVE_PATH MONTRE ${PROJECT_SOURCE_DIR} ${SCHEMA})
   if(QV_NET)
@@ -241,7 +249,22 @@ function(qv_schema CIBLE SCHEMA DOSSIER)
   else()
     set(SORTIE ${QV_GENERE}/${DOSSIER}/${NOM})
     set(ARGUMENTS --xi ${QV_GENERE}/${DOSSIER} ${DOSSIER}/${NOM})
-    set(ENREGISTREMENT ${SORTIE}.enregistrement.h)
+    set(ENTETES ${SORTIE}.enregistrement.h)
+    # A table without rules of its own is its schema alone: the build writes its header too,
+    # unless its folder holds one (with code of its own beside the table).
+    file(STRINGS ${SCHEMA} SANS_REGLES REGEX "^[ \t]*table[ \t]+[A-Za-z0-9_]+[ \t]+sans-regles")
+    get_filename_component(DOSSIER_SCHEMA ${SCHEMA} DIRECTORY)
+    if(SANS_REGLES AND NOT EXISTS ${DOSSIER_SCHEMA}/${NOM}.h)
+      list(APPEND ARGUMENTS --entete)
+      list(APPEND ENTETES ${SORTIE}.h)
+    endif()
+    # A table of the school base: its class and its factory, in a unit of their own.
+    file(STRINGS ${SCHEMA} FABRIQUE_DANS REGEX "^[ \t]*fabrique[ \t]+dans[ \t]")
+    if(DOSSIER MATCHES "^school/tables/" AND NOT FABRIQUE_DANS)
+      list(APPEND ARGUMENTS --fabrique ${QV_GENERE}/${DOSSIER} ${DOSSIER}/${NOM}.h)
+      set(FABRIQUE ${SORTIE}.fabrique.cpp)
+      set(${CIBLE}_SOURCES_FABRIQUES ${${CIBLE}_SOURCES_FABRIQUES} ${FABRIQUE} PARENT_SCOPE)
+    endif()
   endif()
   # The schemas it imports (their records), or whose records its layouts fill, are read too.
   file(STRINGS ${SCHEMA} IMPORTES REGEX "^[ \t]*(importe|copies-vers)[ \t]")
@@ -258,11 +281,11 @@ function(qv_schema CIBLE SCHEMA DOSSIER)
   # written header when that table's schema and header allow it (EnteteTableReferencee).
   file(STRINGS ${SCHEMA} NOMMES REGEX "^[ \t]*(lien|reference)[ \t]")
   qv_schemas_nommes(NOMMES "${NOMMES}")
-  add_custom_command(OUTPUT ${SORTIE}.schema.h ${SORTIE}.schema.cpp ${ENREGISTREMENT}
+  add_custom_command(OUTPUT ${SORTIE}.schema.h ${SORTIE}.schema.cpp ${ENTETES} ${FABRIQUE}
                      COMMAND qv-generer-schemas ${SCHEMA} ${MONTRE} ${ARGUMENTS}
                      DEPENDS ${SCHEMA} ${IMPORTES} ${AUTRES} ${NOMMES} qv-generer-schemas
                      COMMENT "Schema ${MONTRE}" VERBATIM)
-  target_sources(${CIBLE} PRIVATE ${SORTIE}.schema.h ${ENREGISTREMENT})
+  target_sources(${CIBLE} PRIVATE ${SORTIE}.schema.h ${ENTETES})
   set(${CIBLE}_SOURCES_SCHEMAS ${${CIBLE}_SOURCES_SCHEMAS} ${SORTIE}.schema.cpp PARENT_SCOPE)
 endfunction()
 
@@ -270,12 +293,27 @@ endfunction()
 # parts of the schemas whose stored unit (Net<Table>.h) is in the folder.
 function(qv_schemas_dossier CIBLE DOSSIER VARIABLE)
   set(${CIBLE}_SOURCES_SCHEMAS "")
+  set(${CIBLE}_SOURCES_FABRIQUES "")
   qv_schemas_arbre(SCHEMAS)
   foreach(S IN LISTS SCHEMAS)
     get_filename_component(DS ${S} DIRECTORY)
     get_filename_component(NOM ${S} NAME_WE)
     if(DS STREQUAL DOSSIER)
       qv_schema(${CIBLE} ${PROJECT_SOURCE_DIR}/${S} ${DS})
+    endif()
+    # The factory of a table whose own folder lies below the school base, given to this folder
+    # ('fabrique dans <folder>'): <unit>.fabrique.cpp.
+    set(FABRIQUE "")
+    if(DOSSIER MATCHES "^school/tables/" AND NOT DS MATCHES "^school/tables/")
+      file(STRINGS ${PROJECT_SOURCE_DIR}/${S} FABRIQUE REGEX "^[ \t]*fabrique[ \t]+dans[ \t]+${DOSSIER}[ \t]*$")
+    endif()
+    if(FABRIQUE)
+      set(SORTIE ${QV_GENERE}/${DOSSIER}/${NOM}.fabrique.cpp)
+      add_custom_command(OUTPUT ${SORTIE}
+                         COMMAND qv-generer-schemas ${PROJECT_SOURCE_DIR}/${S} ${S} --fabrique ${QV_GENERE}/${DOSSIER} ${DS}/${NOM}.h
+                         DEPENDS ${PROJECT_SOURCE_DIR}/${S} qv-generer-schemas
+                         COMMENT "Factory ${S}" VERBATIM)
+      list(APPEND ${CIBLE}_SOURCES_FABRIQUES ${SORTIE})
     endif()
     if(EXISTS ${PROJECT_SOURCE_DIR}/${DOSSIER}/Net${NOM}.h)
       file(STRINGS ${PROJECT_SOURCE_DIR}/${S} LAYOUTS REGEX "^[ \t]*layout[ \t]")
@@ -284,7 +322,9 @@ function(qv_schemas_dossier CIBLE DOSSIER VARIABLE)
       endif()
     endif()
   endforeach()
-  set(${VARIABLE} ${${CIBLE}_SOURCES_SCHEMAS} PARENT_SCOPE)
+  # The factories last, in batches of their own: they include the tables' whole headers, which
+  # the written units do not.
+  set(${VARIABLE} ${${CIBLE}_SOURCES_SCHEMAS} ${${CIBLE}_SOURCES_FABRIQUES} PARENT_SCOPE)
 endfunction()
 
 # Services declared by a declaration (<Stem>.service, beside the service's interface): the build

@@ -141,7 +141,8 @@ foreach(FICHIER IN LISTS FICHIERS)
       list(APPEND FAUTES "${FICHIER}: includes ${CHEMIN} (${CIBLE}), which ${DOSSIER} may not use")
     elseif(NOT CIBLE STREQUAL DOSSIER AND NOT CHEMIN MATCHES "^tests/")
       get_property(LISTE GLOBAL PROPERTY "public:${CHEMIN}" SET)
-      # The record the build writes from a table's schema is public with the schema, and the
+      # The record the build writes from a table's schema is public with the schema, and so is
+      # the header it writes for a table without rules of its own (none beside the schema); the
       # interface it writes from a service's declaration with the declaration.
       string(REGEX REPLACE "\\.enregistrement\\.h$" ".schema" SCHEMA "${CHEMIN}")
       string(REGEX REPLACE "\\.interface\\.h$" ".service" SCHEMA "${SCHEMA}")
@@ -153,6 +154,9 @@ foreach(FICHIER IN LISTS FICHIERS)
         if(DANS STREQUAL DOSSIER_INTERFACE)
           set(LISTE ON)
         endif()
+      endif()
+      if(NOT EXISTS "${RACINE}/${CHEMIN}")
+        string(REGEX REPLACE "\\.h$" ".schema" SCHEMA "${SCHEMA}")
       endif()
       if(NOT LISTE AND NOT (SCHEMA MATCHES "\\.(schema|service)$" AND EXISTS "${RACINE}/${SCHEMA}"))
         list(APPEND FAUTES "${FICHIER}: includes ${CHEMIN}, not a public header of ${CIBLE} (scripts/publics.txt)")

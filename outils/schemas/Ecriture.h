@@ -43,8 +43,16 @@ std::string Defauts(const TSchema& S);
 
 std::string RequetesListe(const TSchema& S);
 
+// AEntete: <unit>.h too, the header of a table without rules whose folder holds none.
 void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
-              const std::string& AUnite, const std::string& AChemin);
+              const std::string& AUnite, const std::string& AChemin, bool AEntete);
+
+// --fabrique: <unit>.fabrique.cpp, the school base's factory of the table whose header is
+// AEnteteTable, from the headers of the whole classes it builds and takes; in the table's own
+// folder, the definitions of the table's class (with rules of its own) and of 'fabrique <TXiClass>'
+// too; for 'fabrique dans <folder>', the factory alone.
+void EcrireFabrique(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
+                    const std::string& AUnite, const std::string& AEnteteTable);
 
 void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
                const std::string& AUnite, const std::string& AChemin, const std::string& ATable,

@@ -234,14 +234,54 @@ std::string SourceXi(const TSchema& S, const std::string& AMontre, const std::st
   return C;
 }
 
+// <unit>.h of a table without rules whose folder holds no header of its own: the header others
+// include by the table's unit name.
+std::string EnteteTableXi(const std::string& AMontre, const std::string& AChemin) {
+  return Entete(AMontre) + "#pragma once\n\n#include \"" + AChemin + ".schema.h\"\n";
+}
+
 }  // namespace
 
 void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
-              const std::string& AUnite, const std::string& AChemin) {
+              const std::string& AUnite, const std::string& AChemin, bool AEntete) {
   const TNomsXi N = NomsXi(S, AUnite, AChemin);
+  if (AEntete && !S.SansRegles) Erreur(1, "the table's header asked, but the table has rules of its own: 'table <Name> sans-regles'");
+  const bool Ecole = AChemin.rfind("school/tables/", 0) == 0;
+  if (!S.ClasseFabrique.empty() && !Ecole) Erreur(S.LigneFabrique, "'fabrique <TXiClass>' is for a table of a school/tables/ folder");
+  if (!S.DossierFabrique.empty() && Ecole)
+    Erreur(S.LigneFabrique, "'fabrique dans' is for a table below the school base's folders: its own folder gives the factory");
   Ecrire(ADossier / (AUnite + ".enregistrement.h"), EnregistrementXi(S, AMontre, AChemin));
   Ecrire(ADossier / (AUnite + ".schema.h"), EnteteXi(S, AMontre, AChemin, N));
   Ecrire(ADossier / (AUnite + ".schema.cpp"), SourceXi(S, AMontre, AChemin, N));
+  if (AEntete) Ecrire(ADossier / (AUnite + ".h"), EnteteTableXi(AMontre, AChemin));
+}
+
+void EcrireFabrique(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
+                    const std::string& AUnite, const std::string& AEnteteTable) {
+  const std::string Suffixe = ".h";
+  if (AEnteteTable.size() <= Suffixe.size() || AEnteteTable.compare(AEnteteTable.size() - Suffixe.size(), Suffixe.size(), Suffixe) != 0)
+    Erreur(1, "the factory's unit takes the table's header, <path>.h");
+  const std::string Chemin = AEnteteTable.substr(0, AEnteteTable.size() - Suffixe.size());
+  // The factory builds the whole class from the listed objects, each checked against the class of
+  // its constructor's parameter: the table's header, every linked table's or parameter object's
+  // whole header and the headers the references name.
+  std::set<std::string> Entetes = {AEnteteTable, "school/tables/parameters/FabriqueTablesVlt.h"};
+  for (const TLien& L : S.Liens) Entetes.insert(EnteteTable(S, L.Classe, Chemin));
+  for (const TReference& R : S.References)
+    if (!R.Entete.empty()) Entetes.insert(R.Entete);
+  const bool Propre = S.DossierFabrique.empty();
+  std::string C = Entete(AMontre);
+  C += Propre ? "// The table's class and the school base's factory of its slot (school/tables/core/ListeBaseXiVlt.inc), apart\n"
+                "// from the written unit: they need the whole classes of the table and of the objects it links.\n"
+              : "// The school base's factory of a table whose own folder lies below the base's: its slot\n"
+                "// (school/tables/core/ListeBaseXiVlt.inc) is given it from this folder.\n";
+  for (const std::string& E : Entetes) C += "#include \"" + E + "\"\n";
+  C += "\nnamespace qv {\n\n";
+  // A table without rules of its own has its class defined by its written unit.
+  if (Propre && !S.SansRegles) C += "QV_DEFINIR_CLASSE(TXi" + S.Nom + ", TXi" + S.Nom + "_Base)\n";
+  if (Propre && !S.ClasseFabrique.empty()) C += "QV_DEFINIR_CLASSE(" + S.ClasseFabrique + ", TXi" + S.Nom + ")\n";
+  C += "QV_FABRIQUE_TABLE_VLT(" + (S.ClasseFabrique.empty() ? "TXi" + S.Nom : S.ClasseFabrique) + ")\n\n}  // namespace qv\n";
+  Ecrire(ADossier / (AUnite + ".fabrique.cpp"), C);
 }
 
 }  // namespace qv_schemas

@@ -5,8 +5,9 @@
 // parameter class's declaration (GenererParametres.cpp); given --blocs, the declaration of a unit's
 // parameter blocks (GenererBlocsParametres.cpp).
 //
-//   qv-generer-schemas <schema> <shown name> [--xi <folder> <include path>]
+//   qv-generer-schemas <schema> <shown name> [--xi <folder> <include path> [--entete]]
 //                      [--net <folder> <unit> <include path> <table header> <stored base header>]
+//                      [--fabrique <folder> <table header>]
 //   qv-generer-schemas <declaration> <shown name> --service ...
 //   qv-generer-schemas <declaration> <shown name> --interface <folder> <include path> [--espace <namespace>]
 //   qv-generer-schemas <declaration> <shown name> --parametres <folder> <include path>
@@ -72,8 +73,9 @@ int main(int argc, char** argv) {
   const std::vector<std::string> A(argv, argv + argc);
   auto Usage = [&] {
     std::fprintf(stderr,
-                 "usage: %s <schema> <shown name> [--xi <folder> <include path>] "
+                 "usage: %s <schema> <shown name> [--xi <folder> <include path> [--entete]] "
                  "[--net <folder> <unit> <include path> <table header> <stored base header>] "
+                 "[--fabrique <folder> <table header>] "
                  "| --service <folder> <include path> <common form header> [--espace <namespace>] "
                  "| --interface <folder> <include path> [--espace <namespace>] "
                  "| --parametres <folder> <include path> | --blocs <folder> <include path>\n",
@@ -122,7 +124,11 @@ int main(int argc, char** argv) {
     const std::string Unite = std::filesystem::path(A[1]).stem().string();
     for (size_t I = 3; I < A.size();) {
       if (A[I] == "--xi" && I + 2 < A.size()) {
-        EcrireXi(S, A[2], A[I + 1], Unite, A[I + 2]);
+        const bool Entete = I + 3 < A.size() && A[I + 3] == "--entete";
+        EcrireXi(S, A[2], A[I + 1], Unite, A[I + 2], Entete);
+        I += 3 + Entete;
+      } else if (A[I] == "--fabrique" && I + 2 < A.size()) {
+        EcrireFabrique(S, A[2], A[I + 1], Unite, A[I + 2]);
         I += 3;
       } else if (A[I] == "--net" && I + 5 < A.size()) {
         if (S.NomStocke.empty() || S.Layouts.empty()) Erreur(1, "stored layouts asked, but the schema has none");

@@ -159,7 +159,7 @@ const std::set<std::string>& MotsCles() {
                                               "enregistrement-stocke", "tableau", "inclut-stocke", "groupe",
                                               "base-stockee", "famille", "enumeration", "importe",
                                               "enregistrement-de", "ident", "origines", "interdit",
-                                              "stocke-ecole"};
+                                              "stocke-ecole", "fabrique"};
   return LMots;
 }
 
@@ -286,6 +286,23 @@ void LireNomTable(TLecture& R, const std::vector<std::string>& M, int L) {
 
 // A header path from the top of the tree: no quote, no "..", not absolute.
 bool CheminDansArbre(const std::string& A) { return A.find('"') == std::string::npos && A.find("..") == std::string::npos && A[0] != '/'; }
+
+// 'fabrique <TXiClass>' or 'fabrique dans <folder>': the school base's factory of the table.
+void LireFabrique(TLecture& R, const std::vector<std::string>& M, int L) {
+  TSchema& S = R.S;
+  if (S.LigneFabrique) Erreur(L, "a second 'fabrique'");
+  S.LigneFabrique = L;
+  if (M.size() == 3 && M[1] == "dans") {
+    if (!CheminDansArbre(M[2]) || M[2].back() == '/' || M[2].rfind("school/tables/", 0) != 0)
+      Erreur(L, "'fabrique dans' takes a folder of the school base's tables, school/tables/...");
+    S.DossierFabrique = M[2];
+    return;
+  }
+  if (M.size() != 2) Erreur(L, "'fabrique' takes a table class or 'dans <folder>'");
+  S.ClasseFabrique = Identifiant(L, M[1], "table class");
+  if (S.ClasseFabrique.rfind("TXi", 0) != 0 || S.ClasseFabrique == "TXi" + S.Nom)
+    Erreur(L, "'fabrique' takes a table class TXi... other than the table's own");
+}
 
 void LireFamille(TLecture& R, const std::vector<std::string>& M, int L) {
   TSchema& S = R.S;
@@ -559,6 +576,7 @@ const std::map<std::string, TLecteurInstruction>& Instructions() {
       {"base-stockee", LireBaseStockee},
       {"apparition", LireApparition},
       {"stocke-ecole", LireStockeEcole},
+      {"fabrique", LireFabrique},
       {"layout", LireLayout},
   };
   return LInstructions;

@@ -127,6 +127,11 @@ struct TLien {
 struct TSchema {
   std::string Nom, Famille, EnteteFamille;  // the template TXi<Name>_Base derives from, and its header
   bool SansRegles = false;
+  // 'fabrique': the class the school base's factory builds when not TXi<Name> (a class the unit's
+  // header derives from the table), or the folder whose written unit holds the factory when the
+  // table's own folder lies below the school base; its line.
+  std::string ClasseFabrique, DossierFabrique;
+  int LigneFabrique = 0;
   // The schema whose record the table holds ('enregistrement-de'), and that record's name.
   std::string EnregistrementDe, NomEnregistrement;
   int LigneEnregistrementDe = 0;

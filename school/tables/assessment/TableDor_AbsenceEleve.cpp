@@ -2,13 +2,10 @@
 
 #include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
 #include "school/tables/contacts/TableDor_SMSType.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiAbsenceEleve, TXiAbsenceEleve_Base)
 
 TXiAbsenceEleve::TXiAbsenceEleve(TXiEleve* AEleves, TXiClientServeur_* ALettresTypes, TXiMotifAbsenceEleve* AMotifs,
                                  TXiProfesseur* AProfesseurs, TXiClientServeur_* ASMSTypes)
@@ -20,7 +17,5 @@ void TXiAbsenceEleve::DeclarerReferences() {
   DeclarerReferencement(u"NumeroLettreTypeEntreprise", FLettresTypes, true);
   DeclarerReferencement(u"NumeroSMSType", FSMSTypes, true);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiAbsenceEleve)
 
 }  // namespace qv

@@ -2,12 +2,9 @@
 
 #include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
 #include "school/tables/assessment/TableDor_MotifRetard.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Eleve.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiAbsenceFormatGEP, TXiAbsenceFormatGEP_Base)
 
 void TXiAbsenceFormatGEP::DeclarerReferences() {
   TXiAbsenceFormatGEP_Base::DeclarerReferences();
@@ -26,7 +23,5 @@ Cardinal TXiAbsenceFormatGEP::NombreDeGenre(TypeGenreAbsence AGenre) const {
   LCle.Genre = AGenre;
   return static_cast<Cardinal>(ListeNumerosDeCle(FIndexGenreMotif, LCle, 1).size());
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiAbsenceFormatGEP)
 
 }  // namespace qv

@@ -1,12 +1,9 @@
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
 
 #include "school/tables/contacts/TableDor_SMSType.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Eleve.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiAbsenceRepas, TXiAbsenceRepas_Base)
 
 TXiAbsenceRepas::TXiAbsenceRepas(TXiEleve* AEleves, TXiClientServeur_* ALettresTypes, TXiClientServeur_* ASMSTypes)
     : TXiAbsenceRepas_Base(AEleves), FLettresTypes(ALettresTypes), FSMSTypes(ASMSTypes) {}
@@ -61,7 +58,5 @@ bool TXiAbsenceRepas::EstPrevue(Cardinal ANumero, TypeGenreRepasEleve AGenreRepa
   TypeAbsenceRepas A;
   return LireArticle(ANumero, A) && AEtat(A, AGenreRepas, EAR_Prevue);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiAbsenceRepas)
 
 }  // namespace qv

@@ -2,13 +2,10 @@
 
 #include "core/base/Chaines.h"
 #include "school/tables/assessment/TableDor_FamilleGenerique.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "tables/TableDor.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiAppreciationGenerique, TXiAppreciationGenerique_Base)
 
 Cardinal TXiAppreciationGenerique::ChercherAppreciationGenerique(Cardinal AFamille, Cardinal AProfesseur,
                                                                  StringView ALibelle, bool AApproche) const {
@@ -22,7 +19,5 @@ Cardinal TXiAppreciationGenerique::ChercherAppreciationGenerique(Cardinal AFamil
            !ChainesDifferentesSansCasseNiAccents(A.Libelle, ALibelle);
   });
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiAppreciationGenerique)
 
 }  // namespace qv

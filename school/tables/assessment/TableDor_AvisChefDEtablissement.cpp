@@ -1,10 +1,6 @@
 #include "school/tables/assessment/TableDor_AvisChefDEtablissement.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiAvisChefDEtablissement, TXiAvisChefDEtablissement_Base)
 
 void TXiAvisChefDEtablissement::Vider() {
   TXiAvisChefDEtablissement_Base::Vider();
@@ -20,7 +16,5 @@ Cardinal TXiAvisChefDEtablissement::ChercherParOrigine(TypeOrigineCreationAvisCh
   LCle.OrigineCreation = AOrigine;
   return NumeroDeCleFiltree(FIndexOrigine, LCle);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiAvisChefDEtablissement)
 
 }  // namespace qv

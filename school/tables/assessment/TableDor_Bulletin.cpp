@@ -1,12 +1,9 @@
 #include "school/tables/assessment/TableDor_Bulletin.h"
 
 #include "core/base/Chaines.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Entete.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiBulletin, TXiBulletin_Base)
 
 namespace {
 
@@ -67,7 +64,5 @@ bool TXiBulletin::AucunBulletinAvecECTS() const {
 }
 
 bool TXiBulletin::EstNomBulletinStandard(StringView ANom) { return ComparerChainesSansCasse(ANom, u"Standard") == 0; }
-
-QV_FABRIQUE_TABLE_VLT(TXiBulletin)
 
 }  // namespace qv

@@ -1,12 +1,9 @@
 #include "school/tables/assessment/TableDor_ClasseHistorique.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "tables/TableDor.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiClasseHistorique, TXiClasseHistorique_Base)
 
 Cardinal TXiClasseHistorique::GetNumeroDeNomExact(const String& ANom) const {
   return NumeroDeChamp(FIndexNom, &TypeClasseHistorique::Nom, ANom);
@@ -21,7 +18,5 @@ Cardinal TXiClasseHistorique::GetNumeroDeNom(StringView ANom, bool AApproche) co
     if (!ChainesDifferentesSansCasseNiAccents(ArticleParcours(LParcours)->FContenu.Nom, ANom)) return LParcours.FNumero;
   return 0;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiClasseHistorique)
 
 }  // namespace qv

@@ -3,13 +3,10 @@
 #include "school/tables/assessment/TableDor_JeuCoefficient.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_Simulation.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Matiere.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiCoefficientGeneral, TXiCoefficientGeneral_Base)
 
 Cardinal TXiCoefficientGeneral::GetNumeroCoefficientDeSimulation(Cardinal AMatiere, Cardinal ASimulation) const {
   TypeCoefficientGeneral LCle{};
@@ -28,7 +25,5 @@ Cardinal TXiCoefficientGeneral::GetNumeroCoefficient(Cardinal AMatiere, Cardinal
   LCle.NumeroPeriodeNotation = APeriode;
   return NumeroDeCle(FIndexMatiereClasse, LCle, 5);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiCoefficientGeneral)
 
 }  // namespace qv

@@ -3,11 +3,8 @@
 #include "core/base/Chaines.h"
 #include "core/systeme/QVFactoryGUID.h"
 #include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiCompetence, TXiCompetence_Base)
 
 bool CompetencesEgales(const TypeCompetence& A, const TypeCompetence& B) {
   return A.Ident == B.Ident && A.NumeroElementPilierDeCompetence == B.NumeroElementPilierDeCompetence &&
@@ -57,7 +54,5 @@ bool TXiCompetence::EstModifiable(Cardinal ANumero) {
 bool TXiCompetence::EstSupprimable(Cardinal ANumero) {
   return FElements->EstSupprimable(Lire(ANumero).NumeroElementPilierDeCompetence);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiCompetence)
 
 }  // namespace qv

@@ -1,12 +1,9 @@
 #include "school/tables/assessment/TableDor_ConseilDeClasse.h"
 
 #include "school/tables/assessment/TableDor_SessionConseil.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Cours.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiConseilDeClasse, TXiConseilDeClasse_Base)
 
 void TXiConseilDeClasse::InitialiserContenu(TypeConseilDeClasse& C) {
   C = TypeConseilDeClasse{};
@@ -22,7 +19,5 @@ Cardinal TXiConseilDeClasse::GetNumeroSessionDeConseil(Cardinal AConseil) const 
   const TArticle<TypeConseilDeClasse>* A = nullptr;
   return ChercherArticle(AConseil, A) ? A->FContenu.NumeroSession : 0;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiConseilDeClasse)
 
 }  // namespace qv

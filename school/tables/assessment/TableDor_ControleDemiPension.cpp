@@ -1,10 +1,6 @@
 #include "school/tables/assessment/TableDor_ControleDemiPension.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiControleDemiPension, TXiControleDemiPension_Base)
 
 bool TXiControleDemiPension::EstRepasVerrouille(TypeGenreRepasEleve AGenreRepas, TDateTime ADate) const {
   TypeControleDemiPension C;
@@ -17,7 +13,5 @@ bool TXiControleDemiPension::EstRepasSaisi(TypeGenreRepasEleve AGenreRepas, Card
   return EstGenreRepas(AGenreRepas) && LireArticle(ANumero, C) &&
          (C.NombreRepasAPreparer[AGenreRepas] != 0 || C.NombreInscrits[AGenreRepas] != 0);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiControleDemiPension)
 
 }  // namespace qv

@@ -2,13 +2,10 @@
 
 #include "school/tables/assessment/TableDor_ConseilDeClasse.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Personnel.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiConvocationConseil, TXiConvocationConseil_Base)
 
 namespace {
 
@@ -54,7 +51,5 @@ TCardinalDynArray TXiConvocationConseil::GetListeConvocationsDansSession(Cardina
       R.push_back(N);
   return R;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiConvocationConseil)
 
 }  // namespace qv

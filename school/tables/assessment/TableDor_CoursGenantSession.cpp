@@ -1,12 +1,9 @@
 #include "school/tables/assessment/TableDor_CoursGenantSession.h"
 
 #include "school/tables/assessment/TableDor_SessionConseil.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Cours.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiCoursGenantSession, TXiCoursGenantSession_Base)
 
 Cardinal TXiCoursGenantSession::GetNumeroCoursGenant(Cardinal ASession, Cardinal ACours) const {
   TypeCoursGenantSession C{};
@@ -29,7 +26,5 @@ void TXiCoursGenantSession::GetListeCoursPouvantGener(TypeListeCardinal& AListe)
     if (C.StatutCours != ConseilDeClasse && C.Parente != CoursPere) AListe.Ajouter(P.FNumero);
   }
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiCoursGenantSession)
 
 }  // namespace qv

@@ -5,12 +5,9 @@
 #include "core/base/DateHeure.h"
 #include "core/systeme/QVFactoryGUID.h"
 #include "school/tables/assessment/TableDor_Service.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "tables/XiObj.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiDevoir, TXiDevoir_Base)
 
 namespace {
 
@@ -56,7 +53,5 @@ void TXiDevoir::RendreDateCreationUnique(TypeDevoir& ADevoir, Cardinal ANumero) 
   }
   ADevoir.DateCreation = LDate;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiDevoir)
 
 }  // namespace qv

@@ -1,13 +1,9 @@
 #include "school/tables/assessment/TableDor_Dispense.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Eleve.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiDispense, TXiDispense_Base)
-QV_FABRIQUE_TABLE_VLT(TXiDispense)
 
 bool TXiDispense::ParcourirDispensesDEleve(Cardinal AEleve, const std::function<bool()>& AFonction) {
   TGestionCourant<TypeDispense>& C = Courant();

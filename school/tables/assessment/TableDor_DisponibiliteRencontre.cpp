@@ -5,12 +5,9 @@
 #include "school/tables/assessment/TableDor_Rencontre.h"
 #include "school/tables/assessment/TableDor_SessionRencontre.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiDisponibiliteRencontre, TXiDisponibiliteRencontre_Base)
 
 namespace {
 
@@ -47,7 +44,5 @@ TCardinalDynArray TXiDisponibiliteRencontre::GetListeDisponibilitesDeResponsable
   std::sort(R.begin(), R.end());
   return R;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiDisponibiliteRencontre)
 
 }  // namespace qv

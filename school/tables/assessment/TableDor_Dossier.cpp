@@ -1,7 +1,6 @@
 #include "school/tables/assessment/TableDor_Dossier.h"
 
 #include "core/base/DateHeure.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/assessment/TableDor_ActeurDossier.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/assessment/TableDor_LieuDossier.h"
@@ -10,8 +9,6 @@
 #include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiDossier, TXiDossier_Base)
 
 namespace {
 
@@ -39,7 +36,5 @@ TCardinalDynArray TXiDossier::GetListeDossiersComportementDePlusDUnAn() const {
   }
   return R;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiDossier)
 
 }  // namespace qv

@@ -1,12 +1,9 @@
 #include "school/tables/assessment/TableDor_ECTSEleve.h"
 
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Eleve.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiECTSEleve, TXiECTSEleve_Base)
 
 Cardinal TXiECTSEleve::GetNumeroECTSEleve(Cardinal ANumeroEleve, Cardinal ANumeroRelationPeriodeNotationService) const {
   TypeECTSEleve LCle{};
@@ -14,7 +11,5 @@ Cardinal TXiECTSEleve::GetNumeroECTSEleve(Cardinal ANumeroEleve, Cardinal ANumer
   LCle.NumeroRelationPeriodeNotationService = ANumeroRelationPeriodeNotationService;
   return NumeroDeCle(FIndexEleve, LCle);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiECTSEleve)
 
 }  // namespace qv

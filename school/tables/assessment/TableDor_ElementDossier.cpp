@@ -1,6 +1,5 @@
 #include "school/tables/assessment/TableDor_ElementDossier.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/contacts/TableDor_Communication.h"
 #include "school/tables/assessment/TableDor_Dispense.h"
@@ -10,8 +9,6 @@
 #include "school/tables/assessment/TableDor_Sanction.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiElementDossier, TXiElementDossier_Base)
 
 TCardinalDynArray TXiElementDossier::GetListeElementsDe(Cardinal ANumeroElement,
                                                        TypeGenreElementDossier AGenreElement) const {
@@ -51,7 +48,5 @@ bool TXiElementDossier::EstSeulElementDeSonDossier(Cardinal ANumeroElementDossie
   }
   return LObjet == D->FContenu.NumeroObjetDossier && GetListeElementsDeDossier(E->FContenu.NumeroDossier).size() == 1;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiElementDossier)
 
 }  // namespace qv

@@ -4,12 +4,9 @@
 
 #include "core/base/Chaines.h"
 #include "school/tables/assessment/TableDor_Palier.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiElementPilierDeCompetence, TXiElementPilierDeCompetence_Base)
 
 namespace {
 
@@ -44,7 +41,5 @@ bool TXiElementPilierDeCompetence::EstModifiable(Cardinal ANumero) {
 bool TXiElementPilierDeCompetence::EstSupprimable(Cardinal ANumero) {
   return FPiliers->EstSupprimable(Lire(ANumero).NumeroPilierDeCompetence);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiElementPilierDeCompetence)
 
 }  // namespace qv

@@ -1,12 +1,8 @@
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 #include "school/tables/parameters/OutilsTablesVlt.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiEleveHistorique, TXiEleveHistorique_Base)
 
 Cardinal TXiEleveHistorique::GetNumeroEleveHistorique(const String& ANom, const String& APrenom,
                                                       TDateTime ADateDeNaissance) const {
@@ -16,7 +12,5 @@ Cardinal TXiEleveHistorique::GetNumeroEleveHistorique(const String& ANom, const 
     L.DateDeNaissance = ADateDeNaissance;
   });
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiEleveHistorique)
 
 }  // namespace qv

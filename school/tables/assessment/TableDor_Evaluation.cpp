@@ -3,7 +3,6 @@
 #include "core/systeme/QVFactoryGUID.h"
 #include "school/tables/assessment/RelationsDIndividu.h"
 #include "school/tables/assessment/TableDor_Service.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_Matiere.h"
@@ -11,8 +10,6 @@
 #include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiEvaluation, TXiEvaluation_Base)
 
 void TXiEvaluation::InitialiserContenu(TypeEvaluation& AEnregistrement) {
   TXiEvaluation_Base::InitialiserContenu(AEnregistrement);
@@ -77,7 +74,5 @@ Cardinal TXiEvaluation::GetClasseDeLEvaluation(Cardinal AEvaluation) const {
 Cardinal TXiEvaluation::GetGroupeDeLEvaluation(Cardinal AEvaluation) const {
   return RessourceDeLEvaluation(AEvaluation, TypeGenreRessource::Groupe);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiEvaluation)
 
 }  // namespace qv

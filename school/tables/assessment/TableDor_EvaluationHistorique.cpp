@@ -1,7 +1,6 @@
 #include "school/tables/assessment/TableDor_EvaluationHistorique.h"
 
 #include "school/tables/assessment/RelationsDIndividu.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Personnel.h"
@@ -10,13 +9,9 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiEvaluationHistorique, TXiEvaluationHistorique_Base)
-
 TCardinalDynArray TXiEvaluationHistorique::GetListeEvaluationsDIndividu(Cardinal AIndividu,
                                                                         TypeGenreIndividu AGenre) const {
   return ListeRelationsDIndividu(*this, FIndexIndividuLibelle, AIndividu, AGenre);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiEvaluationHistorique)
 
 }  // namespace qv

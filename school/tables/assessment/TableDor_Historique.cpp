@@ -1,7 +1,6 @@
 #include "school/tables/assessment/TableDor_Historique.h"
 
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Etablissement.h"
@@ -11,8 +10,6 @@
 #include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiHistorique, TXiHistorique_Base)
 
 void TXiHistorique::DeclarerReferences() {
   TXiHistorique_Base::DeclarerReferences();
@@ -93,7 +90,5 @@ TCardinalDynArray TXiHistorique::GetListeHistoriquesFils(Cardinal ANumero) const
   LCle.EstPere = false;
   return ListeNumerosDeCle(FIndexPere, LCle, 2);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiHistorique)
 
 }  // namespace qv

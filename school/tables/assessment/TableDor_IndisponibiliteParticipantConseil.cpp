@@ -2,14 +2,11 @@
 
 #include "school/tables/assessment/TableDor_SessionConseil.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiIndisponibiliteParticipantConseil, TXiIndisponibiliteParticipantConseil_Base)
 
 TCardinalDynArray TXiIndisponibiliteParticipantConseil::GetListeIndisponibilitesDeParticipantDansSession(
     Cardinal AParticipant, TypeParticipantConseil AGenre, Cardinal ASession) const {
@@ -21,7 +18,5 @@ TCardinalDynArray TXiIndisponibiliteParticipantConseil::GetListeIndisponibilites
     if (ASession == 0 || GetArticle(N, gaException)->FContenu.NumeroSession == ASession) R.push_back(N);
   return R;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiIndisponibiliteParticipantConseil)
 
 }  // namespace qv

@@ -4,12 +4,9 @@
 #include "school/tables/assessment/TableDor_NiveauDAcquisition.h"
 #include "school/tables/assessment/TableDor_Palier.h"
 #include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Eleve.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiInfosBrevetEleve, TXiInfosBrevetEleve_Base)
 
 TCardinalDynArray TXiInfosBrevetEleve::GetListeInfosBrevetDEleve(Cardinal AEleve) const {
   return ListeNumerosDeChamp(FIndexElevePalier, &TypeInfosBrevetEleve::NumeroEleve, AEleve);
@@ -19,7 +16,5 @@ Cardinal TXiInfosBrevetEleve::GetNumeroInfosBrevetPalierP3(Cardinal AEleve) cons
   const Cardinal P3 = FPaliers->GetNumeroPalierP3();
   return P3 ? GetNumeroInfosBrevet(AEleve, P3) : 0;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiInfosBrevetEleve)
 
 }  // namespace qv

@@ -2,7 +2,6 @@
 
 #include "core/base/Collation.h"
 #include "core/base/ResourceString.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 namespace qv {
 
@@ -10,8 +9,6 @@ QV_RESOURCESTRING(SMentionFelicitations, u"Félicitations")
 QV_RESOURCESTRING(SMentionEncouragements, u"Encouragements")
 QV_RESOURCESTRING(SMentionAvertissementTravail, u"Avertissement de travail")
 QV_RESOURCESTRING(SMentionAvertissementConduite, u"Avertissement de conduite")
-
-QV_DEFINIR_CLASSE(TXiMention, TXiMention_Base)
 
 namespace {
 
@@ -33,7 +30,5 @@ String TXiMention::LibelleExemple(TypeOrigineCreationMention AOrigine) {
   if (AOrigine == OCMent_Utilisateur || AOrigine > OCMent_Expl_AvertissementDeConduite) return String();
   return Texte(*cLibellesExemples[AOrigine - 1]);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiMention)
 
 }  // namespace qv

@@ -2,11 +2,8 @@
 
 #include "core/base/Collation.h"
 #include "school/tables/contacts/TableDor_SMSType.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiMotifAbsenceEleve, TXiMotifAbsenceEleve_Base)
 
 namespace {
 
@@ -71,7 +68,5 @@ String TXiMotifAbsenceEleve::CodePredefini(TypeOrigineCreationMotifAbsenceEleve 
   const TMotifPredefini* P = Predefini(AOrigine);
   return P ? String(P->Code) : String();
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiMotifAbsenceEleve)
 
 }  // namespace qv

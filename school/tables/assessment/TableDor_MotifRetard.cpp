@@ -2,12 +2,9 @@
 
 #include "school/tables/assessment/OrigineDeLibelle.h"
 #include "school/tables/contacts/TableDor_SMSType.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/contacts/TableDor_LettreType.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiMotifRetard, TXiMotifRetard_Base)
 
 namespace {
 
@@ -38,7 +35,5 @@ String TXiMotifRetard::LibellePredefini(TypeOrigineCreationMotifRetard AOrigine)
 }
 
 String TXiMotifRetard::CodePredefini(TypeOrigineCreationMotifRetard AOrigine) { return Predefini(cCodes, AOrigine); }
-
-QV_FABRIQUE_TABLE_VLT(TXiMotifRetard)
 
 }  // namespace qv

@@ -1,13 +1,10 @@
 #include "school/tables/assessment/TableDor_NaturePunition.h"
 
 #include "school/tables/contacts/TableDor_SMSType.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/contacts/TableDor_LettreType.h"
 #include "school/tables/assessment/OrigineDeLibelle.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiNaturePunition, TXiNaturePunition_Base)
 
 bool TXiNaturePunition::EstModifiable(Cardinal ANumero) {
   const auto* A = GetArticle(ANumero, gaNil);
@@ -40,7 +37,5 @@ TypeOrigineCreationNaturePunition TXiNaturePunition::OrigineDeLibelle(StringView
                                                   u"Devoir supplémentaires"};
   return OrigineDeLibellePredefini(ALibelle, cLibelles, OCNP_Utilisateur);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiNaturePunition)
 
 }  // namespace qv

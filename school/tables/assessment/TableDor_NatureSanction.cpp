@@ -2,12 +2,9 @@
 
 #include "school/tables/assessment/OrigineDeLibelle.h"
 #include "school/tables/contacts/TableDor_SMSType.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/contacts/TableDor_LettreType.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiNatureSanction, TXiNatureSanction_Base)
 
 bool TXiNatureSanction::EstModifiable(Cardinal ANumero) {
   const auto* A = GetArticle(ANumero, gaNil);
@@ -20,7 +17,5 @@ TypeOrigineCreationNatureSanction TXiNatureSanction::OrigineDeLibelle(StringView
                                                   u"Exclusion Internat",   u"Exclusion DP"};
   return OrigineDeLibellePredefini(ALibelle, cLibelles, OCNS_UtilisateurSanction);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiNatureSanction)
 
 }  // namespace qv

@@ -1,10 +1,6 @@
 #include "school/tables/assessment/TableDor_NiveauDAcquisition.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiNiveauDAcquisition, TXiNiveauDAcquisition_Base)
 
 Cardinal TXiNiveauDAcquisition::GetNumeroNiveauDOrigine(TypeOrigineCreationNiveauDAcquisition AOrigine) const {
   if (AOrigine == OCNDA_Utilisateur) return 0;
@@ -17,7 +13,5 @@ bool TXiNiveauDAcquisition::EstNiveauAcquis(Cardinal ANumero) const {
   TypeNiveauDAcquisition L{};
   return LireArticle(ANumero, L) && (L.OrigineCreation == OCNDA_Expert || L.OrigineCreation == OCNDA_Acquis);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiNiveauDAcquisition)
 
 }  // namespace qv

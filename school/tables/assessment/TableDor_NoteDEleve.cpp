@@ -3,12 +3,9 @@
 #include <algorithm>
 
 #include "school/tables/assessment/TableDor_Devoir.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Eleve.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiNoteDEleve, TXiNoteDEleve_Base)
 
 TCardinalDynArray TXiNoteDEleve::GetListeElevesNotesDeDevoir(Cardinal ADevoir) const {
   TCardinalDynArray R;
@@ -56,7 +53,5 @@ TCardinalDynArray TXiNoteDEleve::GetListeNotesDEleveEntre(Cardinal AEleve, TDate
   }
   return R;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiNoteDEleve)
 
 }  // namespace qv

@@ -3,12 +3,9 @@
 #include <algorithm>
 
 #include "core/base/Exception.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiPeriodeNotation, TXiPeriodeNotation_Base)
 
 void TXiPeriodeNotation::Vider() {
   TXiPeriodeNotation_Base::Vider();
@@ -138,7 +135,5 @@ Cardinal TXiPeriodeNotation::GetPremierePeriodePredefinieDeNotation(TypeGenreNot
   if (AGenre == Annuelle) return GetNumeroPeriodePredefinie(pnAnnuelle);
   return GetNumeroPeriodePredefinie(pnTrimestre1);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiPeriodeNotation)
 
 }  // namespace qv

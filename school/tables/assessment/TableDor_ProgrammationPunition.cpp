@@ -1,6 +1,5 @@
 #include "school/tables/assessment/TableDor_ProgrammationPunition.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/assessment/TableDor_LieuDossier.h"
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_Professeur.h"
@@ -9,15 +8,11 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiProgrammationPunition, TXiProgrammationPunition_Base)
-
 Cardinal TXiProgrammationPunition::GetProgrammationUniqueDePunition(Cardinal ANumeroPunition,
                                                                     bool& APlusieurs) const {
   const TCardinalDynArray L = GetListeProgrammationsDePunition(ANumeroPunition);
   APlusieurs = L.size() > 1;
   return L.size() == 1 ? L.front() : 0;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiProgrammationPunition)
 
 }  // namespace qv

@@ -3,7 +3,6 @@
 #include "school/tables/assessment/TableDor_NaturePunition.h"
 #include "school/tables/assessment/TableDor_ObjetDossier.h"
 #include "school/tables/contacts/TableDor_SMSType.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/contacts/TableDor_LettreType.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Matiere.h"
@@ -11,8 +10,6 @@
 #include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiPunition, TXiPunition_Base)
 
 TypeGenrePunition TXiPunition::GetGenrePunition(Cardinal ANumero) const {
   return FNatures->GetGenrePunitionDeNature(GetArticle(ANumero, gaException)->FContenu.NumeroNaturePunition);
@@ -22,7 +19,5 @@ bool TXiPunition::AvecObjetDossier(Cardinal ANumero) const {
   const auto* A = GetArticle(ANumero, gaNil);
   return A && FObjets->EstDossierObligatoire(A->FContenu.NumeroObjetDossier);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiPunition)
 
 }  // namespace qv

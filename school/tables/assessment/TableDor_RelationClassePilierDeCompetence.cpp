@@ -3,13 +3,10 @@
 #include <algorithm>
 
 #include "school/tables/assessment/TableDor_Palier.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationClassePilierDeCompetence, TXiRelationClassePilierDeCompetence_Base)
 
 TCardinalDynArray TXiRelationClassePilierDeCompetence::GetListeRelationsDeClassePilier(Cardinal AClasse,
                                                                                        Cardinal APilier) const {
@@ -40,7 +37,5 @@ TCardinalDynArray TXiRelationClassePilierDeCompetence::GetListeRelationsLVEA2DeC
   const Cardinal P = FPiliers->GetPilierLVEA2();
   return P ? GetListeRelationsDeClassePilier(AClasse, P) : TCardinalDynArray{};
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationClassePilierDeCompetence)
 
 }  // namespace qv

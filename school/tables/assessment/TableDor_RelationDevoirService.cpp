@@ -5,11 +5,8 @@
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_Service.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationDevoirService, TXiRelationDevoirService_Base)
 
 void TXiRelationDevoirService::InitialiserContenu(TypeRelationDevoirService& AEnregistrement) {
   TXiRelationDevoirService_Base::InitialiserContenu(AEnregistrement);
@@ -34,7 +31,5 @@ Cardinal TXiRelationDevoirService::GetServiceDeDevoir(Cardinal ANumeroDevoir) co
   const TCardinalDynArray L = GetListeServicesDeDevoir(ANumeroDevoir);
   return L.empty() ? 0 : L.front();
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationDevoirService)
 
 }  // namespace qv

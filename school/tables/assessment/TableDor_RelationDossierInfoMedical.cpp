@@ -1,13 +1,10 @@
 #include "school/tables/assessment/TableDor_RelationDossierInfoMedical.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/parameters/OutilsTablesVlt.h"
 #include "school/tables/core/TableDor_DossierMedical.h"
 #include "school/tables/core/TableDor_InfoMedicale.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationDossierInfoMedical, TXiRelationDossierInfoMedical_Base)
 
 TCardinalDynArray TXiRelationDossierInfoMedical::GetRelationsDuDossier(Cardinal ANumeroDossierMedical) const {
   return NumerosParCle(*this, FIndexDossierInfo,
@@ -21,7 +18,5 @@ Cardinal TXiRelationDossierInfoMedical::GetNumeroRelation(Cardinal ANumeroDossie
     L.NumeroInfoMedicale = ANumeroInfoMedicale;
   });
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationDossierInfoMedical)
 
 }  // namespace qv

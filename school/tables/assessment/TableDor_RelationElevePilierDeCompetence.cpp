@@ -5,13 +5,10 @@
 #include "school/tables/assessment/TableDor_NiveauDAcquisition.h"
 #include "school/tables/assessment/TableDor_Palier.h"
 #include "school/tables/assessment/TableDor_Service.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationElevePilierDeCompetence, TXiRelationElevePilierDeCompetence_Base)
 
 TCardinalDynArray TXiRelationElevePilierDeCompetence::GetListeRelationsDElevePilier(Cardinal AEleve,
                                                                                     Cardinal APilier) const {
@@ -83,7 +80,5 @@ Cardinal TXiRelationElevePilierDeCompetence::GetNumeroPalierDeRelation(Cardinal 
   const auto* A = GetArticle(ANumero, gaNil);
   return A ? A->FContenu.NumeroPalier : 0;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationElevePilierDeCompetence)
 
 }  // namespace qv

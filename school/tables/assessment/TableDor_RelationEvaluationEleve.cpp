@@ -2,19 +2,14 @@
 
 #include "school/tables/assessment/TableDor_NiveauDAcquisition.h"
 #include "school/tables/assessment/TableDor_RelationEvaluationSousItem.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Eleve.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationEvaluationEleve, TXiRelationEvaluationEleve_Base)
 
 TCardinalDynArray TXiRelationEvaluationEleve::GetListeElevesDeRelation(Cardinal ARelation) const {
   TCardinalDynArray R;
   for (const Cardinal N : GetListeResultatsDeRelation(ARelation)) R.push_back(GetArticle(N, gaNil)->FContenu.NumeroEleve);
   return R;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationEvaluationEleve)
 
 }  // namespace qv

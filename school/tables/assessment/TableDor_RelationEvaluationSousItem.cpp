@@ -6,11 +6,8 @@
 #include "school/tables/assessment/TableDor_Evaluation.h"
 #include "school/tables/assessment/TableDor_EvaluationHistorique.h"
 #include "school/tables/assessment/TableDor_SousItem.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationEvaluationSousItem, TXiRelationEvaluationSousItem_Base)
 
 namespace {
 
@@ -136,7 +133,5 @@ TCardinalDynArray TXiRelationEvaluationSousItem::GetListeRelationsDeClasseEtPili
       if (const Cardinal N = GetNumeroRelation(tGE_Evaluation, E, 0, C)) R.push_back(N);
   return R;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationEvaluationSousItem)
 
 }  // namespace qv

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_ExamenScolaire.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationExamenScolaireMetaMatiere, TXiRelationExamenScolaireMetaMatiere_Base)
 
 TCardinalDynArray TXiRelationExamenScolaireMetaMatiere::GetListeMetaMatieresDExamen(Cardinal AExamen) const {
   TCardinalDynArray Resultat;
@@ -24,7 +21,5 @@ TCardinalDynArray TXiRelationExamenScolaireMetaMatiere::GetListeExamensDeMetaMat
   std::sort(Resultat.begin(), Resultat.end());
   return Resultat;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationExamenScolaireMetaMatiere)
 
 }  // namespace qv

@@ -1,12 +1,9 @@
 #include "school/tables/assessment/TableDor_RelationMatiereEleve.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Eleve.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationMatiereEleve, TXiRelationMatiereEleve_Base)
 
 TCardinalDynArray TXiRelationMatiereEleve::GetListeRelationsDEleveDepuisOrdre(Cardinal ANumeroEleve,
                                                                              TypeGenreAnnee AGenreAnnee,
@@ -19,7 +16,5 @@ TCardinalDynArray TXiRelationMatiereEleve::GetListeRelationsDEleveDepuisOrdre(Ca
     if (GetArticle(N, gaNil)->FContenu.Ordre >= AOrdreMinimum) R.push_back(N);
   return R;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationMatiereEleve)
 
 }  // namespace qv

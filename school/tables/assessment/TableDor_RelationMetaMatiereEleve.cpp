@@ -1,13 +1,10 @@
 #include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Eleve.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationMetaMatiereEleve, TXiRelationMetaMatiereEleve_Base)
 
 TCardinalDynArray TXiRelationMetaMatiereEleve::GetListeRelationsDeMetaMatiereEtEleve(Cardinal AMetaMatiere,
                                                                                     Cardinal AEleve) const {
@@ -16,7 +13,5 @@ TCardinalDynArray TXiRelationMetaMatiereEleve::GetListeRelationsDeMetaMatiereEtE
     if (Lire(N).NumeroEleve == AEleve) Resultat.push_back(N);
   return Resultat;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationMetaMatiereEleve)
 
 }  // namespace qv

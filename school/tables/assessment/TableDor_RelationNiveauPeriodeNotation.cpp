@@ -1,12 +1,9 @@
 #include "school/tables/assessment/TableDor_RelationNiveauPeriodeNotation.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/core/TableDor_Niveau.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationNiveauPeriodeNotation, TXiRelationNiveauPeriodeNotation_Base)
 
 TypeOrigineCreationRelationNiveauperiodeNotation TXiRelationNiveauPeriodeNotation::OrigineCreationDeRelation(
     TypeOrigineCreationNiveau AOrigineNiveau, TypeOrigineCreationPeriodeNotation AOrigineCreationPeriode) {
@@ -16,7 +13,5 @@ TypeOrigineCreationRelationNiveauperiodeNotation TXiRelationNiveauPeriodeNotatio
     return OCRNPN_Expl_TerminaleBacBlanc;
   return OCRNPN_Utilisateur;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationNiveauPeriodeNotation)
 
 }  // namespace qv

@@ -3,12 +3,9 @@
 #include <set>
 
 #include "school/tables/assessment/TableDor_Palier.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationPalierPilierDeCompetence, TXiRelationPalierPilierDeCompetence_Base)
 
 TypeModeIndexation TXiRelationPalierPilierDeCompetence::ModeIndexationIdLPC(
     const TypeRelationPalierPilierDeCompetence& ARelation) const {
@@ -51,7 +48,5 @@ Integer TXiRelationPalierPilierDeCompetence::GetProchainOrdreDansPalier(Cardinal
   const TCardinalDynArray L = GetListeRelationsDePalier(APalier);
   return L.empty() ? 1 : Lire(L.back()).OrdreDansPalier + 1;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationPalierPilierDeCompetence)
 
 }  // namespace qv

@@ -2,12 +2,9 @@
 
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationPeriodeNotationClasse, TXiRelationPeriodeNotationClasse_Base)
 
 void TXiRelationPeriodeNotationClasse::InitialiserContenu(TypeRelationPeriodeNotationClasse& AEnregistrement) {
   TXiRelationPeriodeNotationClasse_Base::InitialiserContenu(AEnregistrement);
@@ -30,7 +27,5 @@ bool TXiRelationPeriodeNotationClasse::EstAppCloturee(Cardinal ANumeroPeriodeNot
   TypeRelationPeriodeNotationClasse R{};
   return LireArticle(GetNumeroRelation(ANumeroClasse, ANumeroPeriodeNotation), R) && R.AppCloturee;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationPeriodeNotationClasse)
 
 }  // namespace qv

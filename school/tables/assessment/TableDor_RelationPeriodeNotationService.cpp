@@ -4,12 +4,9 @@
 #include <cmath>
 
 #include "school/tables/assessment/TableDor_Service.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationPeriodeNotationService, TXiRelationPeriodeNotationService_Base)
 
 TCardinalDynArray TXiRelationPeriodeNotationService::GetListePeriodesDeService(Cardinal ANumeroService) const {
   TCardinalDynArray R;
@@ -31,7 +28,5 @@ Cardinal TXiRelationPeriodeNotationService::GetNumeroRelationDeService(Cardinal 
 Int64 TXiRelationPeriodeNotationService::ReelEnNombreECTS(Double AValeur) {
   return static_cast<Int64>(std::nearbyint(AValeur * 1000.0));
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationPeriodeNotationService)
 
 }  // namespace qv

@@ -4,12 +4,9 @@
 #include <set>
 
 #include "school/tables/assessment/TableDor_Rencontre.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Matiere.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationRencontreMatiere, TXiRelationRencontreMatiere_Base)
 
 TypeModeIndexation TXiRelationRencontreMatiere::ModeIndexationOrigine(const TypeRelationRencontreMatiere& L) const {
   return L.NumeroMatiere != 0 ? modeUnique : modeNonUnique;
@@ -64,7 +61,5 @@ TCardinalDynArray TXiRelationRencontreMatiere::GetListeMatieresOfficiellesDeRenc
   });
   return {Matieres.begin(), Matieres.end()};
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationRencontreMatiere)
 
 }  // namespace qv

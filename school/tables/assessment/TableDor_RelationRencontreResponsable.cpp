@@ -2,11 +2,8 @@
 
 #include "school/tables/assessment/TableDor_Rencontre.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationRencontreResponsable, TXiRelationRencontreResponsable_Base)
 
 TCardinalDynArray TXiRelationRencontreResponsable::GetListeResponsablesDeRencontre(Cardinal ARencontre) const {
   TCardinalDynArray R;
@@ -33,7 +30,5 @@ TCardinalDynArray TXiRelationRencontreResponsable::GetListeRencontresDeResponsab
   }
   return R;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationRencontreResponsable)
 
 }  // namespace qv

@@ -1,13 +1,10 @@
 #include "school/tables/assessment/TableDor_RelationSessionRencontreProfSalle.h"
 
 #include "school/tables/assessment/TableDor_SessionRencontre.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationSessionRencontreProfSalle, TXiRelationSessionRencontreProfSalle_Base)
 
 void TXiRelationSessionRencontreProfSalle::InitialiserContenu(TypeRelationSessionRencontreProfSalle& R) {
   TXiRelationSessionRencontreProfSalle_Base::InitialiserContenu(R);
@@ -22,7 +19,5 @@ TCardinalDynArray TXiRelationSessionRencontreProfSalle::GetListeRelationsProfSal
   LCle.NumeroSessionRencontre = ASession;
   return ListeNumerosDeCle(FIndexProfesseur, LCle, 2);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationSessionRencontreProfSalle)
 
 }  // namespace qv

@@ -1,14 +1,11 @@
 #include "school/tables/assessment/TableDor_Rencontre.h"
 
 #include "school/tables/assessment/TableDor_SessionRencontre.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRencontre, TXiRencontre_Base)
 
 void TXiRencontre::InitialiserContenu(TypeRencontre& R) {
   TXiRencontre_Base::InitialiserContenu(R);
@@ -50,7 +47,5 @@ Integer TXiRencontre::NombreRencontresIndispensables() const {
 TDateTime TXiRencontre::GetJourRencontre(Cardinal ARencontre) const {
   return FSessions->GetJourSessionRencontre(GetArticle(ARencontre, gaException)->FContenu.NumeroSessionRencontre);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRencontre)
 
 }  // namespace qv

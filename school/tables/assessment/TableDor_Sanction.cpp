@@ -2,15 +2,12 @@
 
 #include "school/tables/assessment/TableDor_NatureSanction.h"
 #include "school/tables/contacts/TableDor_SMSType.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/contacts/TableDor_LettreType.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/assessment/TableDor_ObjetDossier.h"
 #include "school/tables/core/TableDor_Personnel.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiSanction, TXiSanction_Base)
 
 bool TXiSanction::EstExclusionTemporaire(Cardinal ANumeroSanction) const {
   const auto* S = GetArticle(ANumeroSanction, gaNil);
@@ -26,7 +23,5 @@ Single TXiSanction::DureeEnJours(Single ADuree, TypeGenreDureeSanction AGenreDur
   }
   return 0;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiSanction)
 
 }  // namespace qv

@@ -2,11 +2,8 @@
 
 #include "core/base/Chaines.h"
 #include "core/base/Collation.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiSequenceAbsence, TXiSequenceAbsence_Base)
 
 namespace {
 
@@ -27,7 +24,5 @@ String TXiSequenceAbsence::CodeDOrigine(TypeOrigineCreationSequenceAbsence AOrig
   if (AOrigine == OCSA_Utilisateur || AOrigine > OCSA_Expl_S4) return String();
   return cCodesExemples[AOrigine - 1];
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiSequenceAbsence)
 
 }  // namespace qv

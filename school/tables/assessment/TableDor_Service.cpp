@@ -5,15 +5,12 @@
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_Professeur.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/parameters/OutilsTablesVlt.h"
 #include "school/tables/parameters/ParametresDor_Configuration.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "tables/XiObj.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiService, TXiService_Base)
 
 namespace {
 
@@ -340,7 +337,5 @@ TypeEnsembleCardinal TXiService::GetEnsembleProfesseurs(Cardinal ANumeroService)
   if (LReference != 0) R.AjouterEnsemble(GetEnsembleProfesseursEnCoEnseignement(LReference, true));
   return R;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiService)
 
 }  // namespace qv

@@ -4,13 +4,10 @@
 
 #include "core/base/DateHeure.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiSessionConseil, TXiSessionConseil_Base)
 
 void TXiSessionConseil::InitialiserContenu(TypeSessionConseil& S) {
   S = TypeSessionConseil{};
@@ -25,7 +22,5 @@ void TXiSessionConseil::InitialiserContenu(TypeSessionConseil& S) {
   S.NumeroPeriodeNotation = FPeriodes ? FPeriodes->GetNumeroPeriodePredefinie(pnAnnuelle) : 0;
   S.ProfsObligatoiresSurAjoutConseil = true;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiSessionConseil)
 
 }  // namespace qv

@@ -3,13 +3,10 @@
 #include <algorithm>
 
 #include "core/base/DateHeure.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiSessionRencontre, TXiSessionRencontre_Base)
 
 void TXiSessionRencontre::InitialiserContenu(TypeSessionRencontre& S) {
   TXiSessionRencontre_Base::InitialiserContenu(S);
@@ -22,7 +19,5 @@ void TXiSessionRencontre::InitialiserContenu(TypeSessionRencontre& S) {
 TDateTime TXiSessionRencontre::GetJourSessionRencontre(Cardinal ASession) const {
   return GetArticle(ASession, gaException)->FContenu.Jour;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiSessionRencontre)
 
 }  // namespace qv

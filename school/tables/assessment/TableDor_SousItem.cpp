@@ -1,11 +1,8 @@
 #include "school/tables/assessment/TableDor_SousItem.h"
 
 #include "school/tables/assessment/TableDor_Competence.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiSousItem, TXiSousItem_Base)
 
 TypeModeIndexation TXiSousItem::ModeIndexationCode(const TypeSousItem& ASousItem) const {
   return ASousItem.Code.empty() ? modeNonIndexe : modeUnique;
@@ -28,7 +25,5 @@ TCardinalDynArray TXiSousItem::GetListeSousItemsDePilier(Cardinal APilier, Cardi
     for (const Cardinal N : GetListeSousItemsDeCompetence(Competence)) L.push_back(N);
   return L;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiSousItem)
 
 }  // namespace qv

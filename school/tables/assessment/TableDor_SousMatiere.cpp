@@ -1,12 +1,9 @@
 #include "school/tables/assessment/TableDor_SousMatiere.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "tables/TableDor.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiSousMatiere, TXiSousMatiere_Base)
 
 Cardinal TXiSousMatiere::GetNumeroSousMatiere(Cardinal AMatiereMere, StringView ALibelle) const {
   TypeSousMatiere LCle{};
@@ -35,7 +32,5 @@ String TXiSousMatiere::GetLibelleSousMatiere(Cardinal ANumero) const {
   TypeSousMatiere S{};
   return LireArticle(ANumero, S) ? S.Libelle : String();
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiSousMatiere)
 
 }  // namespace qv

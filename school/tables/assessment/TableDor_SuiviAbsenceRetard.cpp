@@ -7,12 +7,9 @@
 #include "school/tables/contacts/TableDor_LettreType.h"
 #include "school/tables/contacts/TableDor_Media.h"
 #include "school/tables/contacts/TableDor_SMSType.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Personnel.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiSuiviAbsenceRetard, TXiSuiviAbsenceRetard_Base)
 
 TCardinalDynArray TXiSuiviAbsenceRetard::GetListeSuivisDElement(Cardinal ANumeroElement,
                                                                 TypeGenreAbsenceRetard AGenreAbsenceRetard) const {
@@ -55,7 +52,5 @@ bool TXiSuiviAbsenceRetard::AUnSuiviSansMediaDEnvoi(Cardinal ANumeroElement,
   LCle.NumeroElement = ANumeroElement;
   return NumeroDeCle(FIndexElement, LCle, 3) != 0;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiSuiviAbsenceRetard)
 
 }  // namespace qv

@@ -6,18 +6,13 @@
 #include "school/tables/contacts/TableDor_MaitreDeStage.h"
 #include "school/tables/contacts/TableDor_SMSType.h"
 #include "school/tables/contacts/TableDor_Stage.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiSuiviStage, TXiSuiviStage_Base)
 
 void TXiSuiviStage::ControlerArticle(Cardinal ANumero, const void* AEnregistrement) const {
   TXiSuiviStage_Base::ControlerArticle(ANumero, AEnregistrement);
   const Cardinal Lettre = static_cast<const TypeSuiviStage*>(AEnregistrement)->NumeroLettreType;
   if (Lettre != CLettreLibreSuiviStage) VerifierArticle(FLettresTypes, Lettre, true);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiSuiviStage)
 
 }  // namespace qv

@@ -1,6 +1,5 @@
 #include "school/tables/assessment/TableDor_Violation.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_PartieDeClasse.h"
 #include "school/tables/core/TableDor_Professeur.h"
@@ -8,8 +7,6 @@
 #include "school/tables/timetable/TableDor_Salle.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiViolation, TXiViolation_Base)
 
 namespace {
 
@@ -73,7 +70,5 @@ void TXiViolation::DeclarerValeursInterdites() {
   Interdire(TypeGenreRessource::Professeur, FProfesseurs->NumeroProfesseurVide());
   Interdire(TypeGenreRessource::Salle, FSalles->NumeroSalleParDefaut());
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiViolation)
 
 }  // namespace qv

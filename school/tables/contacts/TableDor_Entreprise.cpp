@@ -5,12 +5,9 @@
 #include "school/tables/contacts/TableDor_SiegeSocial.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_CompagnieAssurance.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiEntreprise, TXiEntreprise_Base)
 
 void TXiEntreprise::GetCoordonnees(Cardinal ANumero, TypeCoordonnees& ACoordonnees) const {
   const TArticle<TypeEntreprise>* A;
@@ -21,7 +18,5 @@ Cardinal TXiEntreprise::GetNumeroParRaisonSociale(const String& ARaisonSociale, 
   if (!ASansCasseNiAccents) return NumeroDeChamp(FIndexRaisonSociale, &TypeEntreprise::RaisonSociale, ARaisonSociale);
   return ChercherTexteSansCasseNiAccents(FIndexRaisonSociale, &TypeEntreprise::RaisonSociale, ARaisonSociale);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiEntreprise)
 
 }  // namespace qv

@@ -1,7 +1,6 @@
 #include "school/tables/contacts/TableDor_InternetEvenement.h"
 
 #include "core/base/ResourceString.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_Professeur.h"
@@ -9,8 +8,6 @@
 namespace qv {
 
 QV_RESOURCESTRING(STitreConseilDeClasse, u"Conseil de classe")
-
-QV_DEFINIR_CLASSE(TXiInternetEvenement, TXiInternetEvenement_Base)
 
 TCardinalDynArray TXiInternetEvenement::GetListeNumerosParIndividu(Cardinal ANumeroIndividu,
                                                                     TypeGenreIndividu AGenreIndividu) const {
@@ -21,7 +18,5 @@ TCardinalDynArray TXiInternetEvenement::GetListeNumerosParIndividu(Cardinal ANum
 }
 
 String TXiInternetEvenement::GetTitreConseilDeClasse() { return Texte(STitreConseilDeClasse); }
-
-QV_FABRIQUE_TABLE_VLT(TXiInternetEvenement)
 
 }  // namespace qv

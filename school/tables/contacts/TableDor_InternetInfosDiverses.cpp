@@ -2,13 +2,10 @@
 
 #include "school/tables/contacts/TableDor_InternetCategorie.h"
 #include "school/tables/contacts/TableDor_InternetEnumere.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiInternetInfosDiverses, TXiInternetInfosDiverses_Base)
 
 TCardinalDynArray TXiInternetInfosDiverses::GetListeNumerosParIndividu(Cardinal ANumeroIndividu,
                                                                         TypeGenreIndividu AGenreIndividu) const {
@@ -17,7 +14,5 @@ TCardinalDynArray TXiInternetInfosDiverses::GetListeNumerosParIndividu(Cardinal 
   LCle.NumeroIndividu = ANumeroIndividu;
   return ListeNumerosDeCle(FIndexIndividu, LCle, 2);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiInternetInfosDiverses)
 
 }  // namespace qv

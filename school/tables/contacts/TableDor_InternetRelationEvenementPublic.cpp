@@ -3,7 +3,6 @@
 #include <set>
 
 #include "school/tables/contacts/TableDor_InternetEvenement.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
@@ -11,8 +10,6 @@
 #include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiInternetRelationEvenementPublic, TXiInternetRelationEvenementPublic_Base)
 
 TCardinalDynArray TXiInternetRelationEvenementPublic::GetListeNumerosParEvenementEtGenre(
     Cardinal ANumeroEvenement, TypeGenreInternetPublic AGenre) const {
@@ -33,7 +30,5 @@ TCardinalDynArray TXiInternetRelationEvenementPublic::GetClassesDEvenement(Cardi
     LClasses.insert(GetNumeroPublic(N));
   return TCardinalDynArray(LClasses.begin(), LClasses.end());
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiInternetRelationEvenementPublic)
 
 }  // namespace qv

@@ -1,13 +1,9 @@
 #include "school/tables/contacts/TableDor_LettreType.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/tables/core/TableDor_Entete.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiLettreTypeCP, TXiLettreTypeCP_Base)
-QV_DEFINIR_CLASSE(TXiLettreType, TXiLettreTypeCP)
 
 bool TXiLettreTypeCP::AjouterArticleInitial(Cardinal ANumero) {
   return ANumero != 0 && FLettresTypesPredefinies.insert(ANumero).second;
@@ -34,7 +30,5 @@ String TXiLettreTypeCP::GetLibelle(Cardinal ANumero) const {
 }
 
 String TXiLettreType::GetRepertoireLettresTypes() const { return FFichiersExternes->GetRepertoireRacineDeGenre(2); }
-
-QV_FABRIQUE_TABLE_VLT(TXiLettreType)
 
 }  // namespace qv

@@ -2,20 +2,15 @@
 
 #include "school/tables/contacts/TableDor_Entreprise.h"
 #include "school/tables/contacts/TableDor_FonctionEntreprise.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiMaitreDeStage, TXiMaitreDeStage_Base)
-
 void TXiMaitreDeStage::GetCoordonnees(Cardinal ANumero, TypeCoordonnees& ACoordonnees) const {
   const TArticle<TypeMaitreDeStage>* A;
   LireCoordonneesOuDefaut(FCoordonnees, ChercherArticle(ANumero, A) ? A->FContenu.NumeroCoordonnees : 0, ACoordonnees);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiMaitreDeStage)
 
 }  // namespace qv

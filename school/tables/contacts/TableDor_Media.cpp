@@ -1,11 +1,8 @@
 #include "school/tables/contacts/TableDor_Media.h"
 
 #include "core/base/Collation.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiMedia, TXiMedia_Base)
 
 bool TXiMedia::EstSupprimable(Cardinal ANumero) {
   const TArticle<TypeMedia>* LArticle;
@@ -30,7 +27,5 @@ TypeOrigineCreationMedia TXiMedia::OrigineCreationDeLibelle(const String& ALibel
     if (TextesEgaux(ALibelle, Libelle->FTexte, STX_SansCasse)) return Origine;
   return OCM_Utilisateur;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiMedia)
 
 }  // namespace qv

@@ -1,10 +1,6 @@
 #include "school/tables/contacts/TableDor_ModeleOrientation.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiModeleOrientation, TXiModeleOrientation_Base)
 
 const char16_t* const cTitresColonnesStatOrientationClasse[15] = {
     u"Niveau", u"Classe", u"Nature", u"Orientation", u"Spécialité", u"Elève", u"Sexe", u"Dernier étab fréq",
@@ -63,7 +59,5 @@ TypeOrigineCreationModeleOrientation TXiModeleOrientation::OrigineDeLibelle(Stri
   return static_cast<TypeOrigineCreationModeleOrientation>(
       OrigineDeLibelleFrancais(ALibelle, {u"Standard", u"CSP", u"Secteur"}));
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiModeleOrientation)
 
 }  // namespace qv

@@ -3,7 +3,6 @@
 #include <set>
 
 #include "core/systeme/HttpChaine.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/parameters/Type_AutorisationProfesseur.h"
 
 namespace qv {
@@ -16,8 +15,6 @@ constexpr char16_t cNomOnglets[] = u"Onglets";
 static_assert(static_cast<Integer>(Onglet_InfosPerso) == 49, "the personal information's tab");
 
 }  // namespace
-
-QV_DEFINIR_CLASSE(TXiPublicationSurInternet, TXiPublicationSurInternet_Base)
 
 void TXiPublicationSurInternet::DeclarerReferences() {
   TXiPublicationSurInternet_Base::DeclarerReferences();
@@ -103,7 +100,5 @@ Boolean TXiPublicationSurInternet::AutoriserSaisieAutorisations() const {
   const Cardinal Onglet = GetIdentOnglet(static_cast<Byte>(Onglet_InfosPerso));
   return Onglet && GetValeurBooleen(Onglet, u"AutoriserSaisieAutorisations", 0);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiPublicationSurInternet)
 
 }  // namespace qv

@@ -1,12 +1,8 @@
 #include "school/tables/contacts/TableDor_RapportDImport.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 #include "school/tables/core/TableCP_FichierExterne.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRapportDImport, TXiRapportDImport_Base)
 
 TXiRapportDImport::TXiRapportDImport(TXiFichierExterne* AFichiersExternes) : FFichiersExternes(AFichiersExternes) {}
 
@@ -25,7 +21,5 @@ bool TXiRapportDImport::FichierRapportExiste(Cardinal ANumero) const {
   const String Nom = FFichiersExternes->GetNomFichier(L.NumeroFichierExterne);
   return !Nom.empty() && FFichiersExternes->ExisteFichier(cGenreFichierRapportDImport, Nom);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRapportDImport)
 
 }  // namespace qv

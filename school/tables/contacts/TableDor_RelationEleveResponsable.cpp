@@ -2,13 +2,10 @@
 
 #include "school/tables/contacts/TableDor_LienParente.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/parameters/OutilsTablesVlt.h"
 #include "school/tables/core/TableDor_Eleve.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationEleveResponsable, TXiRelationEleveResponsable_Base)
 
 TypeModeIndexation TXiRelationEleveResponsable::FiltreIndex1(const TypeRelationEleveResponsable& AEnregistrement) const {
   return AEnregistrement.ResponsableLegal == 0 ? modeNonUnique : modeUnique;
@@ -127,7 +124,5 @@ bool TXiRelationEleveResponsable::AucunResponsableJoignableParSMS(Cardinal ANume
       return false;
   return true;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationEleveResponsable)
 
 }  // namespace qv

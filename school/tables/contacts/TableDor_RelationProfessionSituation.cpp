@@ -2,12 +2,9 @@
 
 #include "school/tables/contacts/TableDor_Profession.h"
 #include "school/tables/contacts/TableDor_Situation.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/parameters/OutilsTablesVlt.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationProfessionSituation, TXiRelationProfessionSituation_Base)
 
 Cardinal TXiRelationProfessionSituation::GetNumeroRelation(Cardinal ANumeroProfession, Cardinal ANumeroSituation) const {
   return ChercherParCle(*this, FIndexProfessionSituation, [&](TypeRelationProfessionSituation& L) {
@@ -25,7 +22,5 @@ TCardinalDynArray TXiRelationProfessionSituation::GetListeNumerosDeSituation(Car
   return NumerosParCle(*this, FIndexSituationProfession,
                        [&](TypeRelationProfessionSituation& L) { L.NumeroSituation = ANumeroSituation; });
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationProfessionSituation)
 
 }  // namespace qv

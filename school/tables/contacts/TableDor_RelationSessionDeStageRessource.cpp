@@ -1,13 +1,10 @@
 #include "school/tables/contacts/TableDor_RelationSessionDeStageRessource.h"
 
 #include "school/tables/contacts/TableDor_SessionDeStage.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Groupe.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationSessionDeStageRessource, TXiRelationSessionDeStageRessource_Base)
 
 void TXiRelationSessionDeStageRessource::DeclarerValeursInterdites() {
   TXiRelationSessionDeStageRessource_Base::DeclarerValeursInterdites();
@@ -44,7 +41,5 @@ void TXiRelationSessionDeStageRessource::GetListeRessourcesDeGenre(Cardinal ASes
   for (const Cardinal N : ListeNumerosDeCle(FIndexSession, LCle, 2))
     if (ChercherArticle(N, A)) AListe.push_back(A->FContenu.NumeroRessource);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationSessionDeStageRessource)
 
 }  // namespace qv

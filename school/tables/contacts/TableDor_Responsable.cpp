@@ -6,7 +6,6 @@
 #include "core/base/Chaines.h"
 #include "school/tables/contacts/TableDor_Profession.h"
 #include "school/tables/contacts/TableDor_Situation.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/parameters/OutilsTablesVlt.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Civilite.h"
@@ -14,8 +13,6 @@
 #include "tables/TableDor.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiResponsable, TXiResponsable_Base)
 
 void TXiResponsable::InitialiserContenu(TypeResponsable& AEnregistrement) {
   TXiResponsable_Base::InitialiserContenu(AEnregistrement);
@@ -187,7 +184,5 @@ bool TXiResponsable::AdresseDifferente(Cardinal ANumero1, Cardinal ANumero2) con
   return Differe(A.Adresse1, B.Adresse1) || Differe(A.Adresse2, B.Adresse2) || Differe(A.CodePostal, B.CodePostal) ||
          (B.NumeroVille != 0 && B.NumeroVille != A.NumeroVille);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiResponsable)
 
 }  // namespace qv

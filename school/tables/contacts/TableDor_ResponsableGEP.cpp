@@ -2,15 +2,12 @@
 
 #include "school/tables/contacts/TableDor_Profession.h"
 #include "school/tables/contacts/TableDor_Situation.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/parameters/OutilsTablesVlt.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Pays.h"
 #include "tables/TableDor.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiResponsableGEP, TXiResponsableGEP_Base)
 
 Cardinal TXiResponsableGEP::GetNumeroParNomPrenomsCiviliteAdresse(const String& ANom, const String& APrenoms,
                                                                   Cardinal ANumeroCivilite,
@@ -37,7 +34,5 @@ Cardinal TXiResponsableGEP::ChercherResponsableGEP(const String& ANom, const Str
            !ChainesDifferentesSansCasseNiAccents(A.Adresse1, AAdresse1) && A.NumeroCivilite == ANumeroCivilite;
   });
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiResponsableGEP)
 
 }  // namespace qv

@@ -1,11 +1,6 @@
 #include "school/tables/contacts/TableDor_SMSType.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiSMSTypeCP, TXiSMSTypeCP_Base)
-QV_DEFINIR_CLASSE(TXiSMSType, TXiSMSTypeCP)
 
 bool TXiSMSTypeCP::AjouterArticleInitial(Cardinal ANumero) {
   return ANumero != 0 && FSMSTypesPredefinis.insert(ANumero).second;
@@ -37,7 +32,5 @@ String TXiSMSTypeCP::GetLibelle(Cardinal ANumero) const {
   TypeSMSTypeCP S;
   return LireArticle(ANumero, S) ? S.Libelle : String();
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiSMSType)
 
 }  // namespace qv

@@ -1,12 +1,9 @@
 #include "school/tables/contacts/TableDor_SessionDeStage.h"
 
 #include "school/tables/contacts/TableDor_TypeDeStage.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "tables/TableDor.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiSessionDeStage, TXiSessionDeStage_Base)
 
 void TXiSessionDeStage::InitialiserContenu(TypeSessionDeStage& ASession) {
   TXiSessionDeStage_Base::InitialiserContenu(ASession);
@@ -26,7 +23,5 @@ Cardinal TXiSessionDeStage::GetNumeroParTypeEtLibelle(Cardinal ANumeroType, cons
     return S.NumeroTypeDeStage == ANumeroType && !ChainesDifferentesSansCasseNiAccents(S.Libelle, ALibelle);
   });
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiSessionDeStage)
 
 }  // namespace qv

@@ -4,12 +4,9 @@
 #include "school/tables/contacts/TableDor_OffreDeStage.h"
 #include "school/tables/contacts/TableDor_SessionDeStage.h"
 #include "school/tables/contacts/TableDor_SujetDeStage.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Eleve.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiStage, TXiStage_Base)
 
 TCardinalDynArray TXiStage::GetListeNumerosParSessionEtEleve(Cardinal ASession, Cardinal AEleve) const {
   TypeStage LCle{};
@@ -35,7 +32,5 @@ String TXiStage::GetSujetDetaille(Cardinal ANumero) const {
   const TArticle<TypeStage>* A;
   return ChercherArticle(ANumero, A) ? A->FContenu.SujetDetaille : String();
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiStage)
 
 }  // namespace qv

@@ -4,15 +4,12 @@
 
 #include "school/tables/contacts/TableDor_MaitreDeStage.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiStatsUtilisateurInternet, TXiStatsUtilisateurInternet_Base)
 
 TCardinalDynArray TXiStatsUtilisateurInternet::GetListeNumerosParUtilisateur(TypeGenreEspace AEspace,
                                                                              Cardinal ANumeroUtilisateur) const {
@@ -23,7 +20,5 @@ TCardinalDynArray TXiStatsUtilisateurInternet::GetListeNumerosParUtilisateur(Typ
   std::sort(R.begin(), R.end());
   return R;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiStatsUtilisateurInternet)
 
 }  // namespace qv

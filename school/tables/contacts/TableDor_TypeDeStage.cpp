@@ -3,11 +3,8 @@
 #include <iterator>
 
 #include "core/base/Collation.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiTypeDeStage, TXiTypeDeStage_Base)
 
 namespace {
 // The built-in labels, in the order of their origins (from OCTDS_Pre_DomaineProfessionnel).
@@ -52,7 +49,5 @@ void TXiTypeDeStage::AjouterArticleProtege(Cardinal ANumero) {
 }
 
 void TXiTypeDeStage::SetNumeroTypeParDefaut(Cardinal ANumero) { ChangerEtatPropre(*this, FPropre.ParDefaut, ANumero); }
-
-QV_FABRIQUE_TABLE_VLT(TXiTypeDeStage)
 
 }  // namespace qv

@@ -2,8 +2,6 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiEnteteCP, TXiEnteteCP_Base)
-
 void TXiEnteteCP::InitialiserContenu(TypeEnteteCP& AEnregistrement) {
   TXiEnteteCP_Base::InitialiserContenu(AEnregistrement);
   AEnregistrement.AfficherLeLogo = true;

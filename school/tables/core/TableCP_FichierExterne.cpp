@@ -8,7 +8,6 @@
 #include "core/objets/Instanciateur.h"
 #include "core/systeme/CryptographieMS.h"
 #include "core/systeme/QVPath.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 namespace qv {
 
@@ -26,7 +25,6 @@ QV_RESOURCESTRING(SCRFEX_ErreurRenommageFichierPhysique, u"Erreur lors du renomm
 QV_RESOURCESTRING(SCRFEX_ErreurSuppressionFichierPhysique, u"Erreur lors de la suppression du fichier physique")
 
 QV_DEFINIR_CLASSE(TResultatFichierExterne, TResultat)
-QV_DEFINIR_CLASSE(TXiFichierExterne, TXiFichierExterne_Base)
 
 // ---------------------------------------------------------------------------------------------
 // Configuration
@@ -303,7 +301,5 @@ String TXiFichierExterne::CheminRelatifDe(const String& ACheminComplet, const St
 }
 
 String TXiFichierExterne::Empreinte(const TMemoryStream& AFlux) { return EmpreinteHexa(AFlux); }
-
-QV_FABRIQUE_TABLE_VLT(TXiFichierExterne)
 
 }  // namespace qv

@@ -1,13 +1,9 @@
 #include "school/tables/core/TableDor_Alternance.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 #include "core/base/Exception.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiAlternance, TXiAlternance_Base)
 
 namespace {
 
@@ -64,7 +60,5 @@ Cardinal TXiAlternance::GetNumeroParOrigine(TypeOrigineCreationAlternance AOrigi
 bool TXiAlternance::EstAlternancePredefinie(Cardinal ANumero) const {
   return ArticleExiste(ANumero) && EstNumeroPropre(ANumero);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiAlternance)
 
 }  // namespace qv

@@ -1,12 +1,8 @@
 #include "school/tables/core/TableDor_Authentifiant.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 #include "core/base/DateHeure.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiAuthentifiant, TXiAuthentifiant_Base)
 
 void TXiAuthentifiant::InitialiserContenu(TypeAuthentifiant& AEnregistrement) {
   InitialiserContenuLu(AEnregistrement);
@@ -37,7 +33,5 @@ void TXiAuthentifiant::InitialiserAuthentifiantARemplir(TypeGenreAuthentifiant A
   AEnregistrement.GenreAuthentifiant = AGenreAuthentifiant;
   AEnregistrement.GenreConnexion = AGenreConnexion;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiAuthentifiant)
 
 }  // namespace qv

@@ -1,13 +1,9 @@
 #include "school/tables/core/TableDor_AutorisationPersonnel.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 #include "school/tables/parameters/OrigineCreation.h"
 #include "school/tables/parameters/XiNumeroPropre.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiAutorisationPersonnel, TXiAutorisationPersonnel_Base)
 
 Cardinal TXiAutorisationPersonnel::ChercherParLibelle(const String& ALibelle) const {
   return NumeroDeChamp(FIndexLibelle, &TypeAutorisationPersonnel::Libelle, ALibelle);
@@ -49,7 +45,5 @@ void TXiAutorisationPersonnel::Vider() {
   TXiAvecNumeroPropre<TXiAutorisationPersonnel_Base>::Vider();
   FArticlesProteges = {};
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiAutorisationPersonnel)
 
 }  // namespace qv

@@ -1,12 +1,8 @@
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 #include "school/tables/parameters/OrigineCreation.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiAutorisationProfesseur, TXiAutorisationProfesseur_Base)
 
 namespace {
 
@@ -54,7 +50,5 @@ bool TXiAutorisationProfesseur::EstModifiable(Cardinal ANumero) { return EstArti
 Cardinal TXiAutorisationProfesseur::ProfilDOrigine(TypeOrigineCreationAutorisationProfesseur AOrigine) const {
   return ArticleDOrigine(*this, FIndexOrigine, AOrigine);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiAutorisationProfesseur)
 
 }  // namespace qv

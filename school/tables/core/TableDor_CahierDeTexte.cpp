@@ -1,6 +1,5 @@
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_OriginePredefinie.h"
 
 #include "core/base/Chaines.h"
@@ -8,10 +7,6 @@
 #include "school/tables/core/TableDor_Cours.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiCahierDeTexte, TXiCahierDeTexte_Base)
-QV_DEFINIR_CLASSE(TXiCategorieCahierDeTexte, TXiCategorieCahierDeTexte_Base)
-QV_DEFINIR_CLASSE(TXiContenuDeCours, TXiContenuDeCours_Base)
 
 TCardinalDynArray TXiCahierDeTexte::NumerosCahiersDeTexteDeCours(Cardinal ANumeroCours) const {
   return ListeNumerosDeChamp(FIndexCoursDomaine, &TypeCahierDeTexte::NumeroCours, ANumeroCours);
@@ -43,9 +38,5 @@ TypeOrigineCreationCategorieCahierDeTexte TXiCategorieCahierDeTexte::OrigineDeLi
 TCardinalDynArray TXiContenuDeCours::NumerosContenusDeCategorie(Cardinal ANumeroCategorie) const {
   return ListeNumerosDeChamp(FIndexCategorie, &TypeContenuDeCours::NumeroCategorie, ANumeroCategorie);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiCategorieCahierDeTexte)
-QV_FABRIQUE_TABLE_VLT(TXiContenuDeCours)
-QV_FABRIQUE_TABLE_VLT(TXiCahierDeTexte)
 
 }  // namespace qv

@@ -1,10 +1,6 @@
 #include "school/tables/core/TableDor_Calendrier.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiCalendrier, TXiCalendrier_Base)
 
 Cardinal TXiCalendrier::PremierCalendrierAutreQue(Cardinal ANumero) const {
   const Cardinal LPremier = CalendrierDeRang(1);
@@ -27,7 +23,5 @@ Cardinal TXiCalendrier::CalendrierUniqueDeModele(TypeModeleCalendrier AModele) c
   const TCardinalDynArray L = ListeNumerosDeCle(FIndexModeleLibelle, LCle, 1);
   return L.size() == 1 ? L[0] : 0;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiCalendrier)
 
 }  // namespace qv

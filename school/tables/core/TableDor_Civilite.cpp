@@ -1,7 +1,5 @@
 #include "school/tables/core/TableDor_Civilite.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 #include <array>
 
 #include "core/base/Chaines.h"
@@ -9,8 +7,6 @@
 #include "school/tables/parameters/ParametresDor_Grille.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiCivilite, TXiCivilite_Base)
 
 namespace {
 
@@ -64,7 +60,5 @@ bool TXiCivilite::EstRenseignee(Cardinal ANumero) const {
   TypeCivilite L{};
   return LireArticle(ANumero, L) && !Trim(L.Nom).empty();
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiCivilite)
 
 }  // namespace qv

@@ -1,6 +1,5 @@
 #include "school/tables/core/TableDor_Classe.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 
 #include "school/tables/parameters/ParametresDor_Annee.h"
@@ -19,8 +18,6 @@
 #include "school/tables/parameters/XiNumeroPropre.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiClasse, TXiClasse_Base)
 
 void TXiClasse::DeclarerValeursInterdites() {
   TXiAvecNumeroPropre<TXiClasse_Base>::DeclarerValeursInterdites();
@@ -187,7 +184,5 @@ TDateTime TXiClasse::DateDebutDernierePeriode(const TypeClasse& AClasse) const {
     default: return 0;
   }
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiClasse)
 
 }  // namespace qv

@@ -1,15 +1,11 @@
 #include "school/tables/core/TableDor_Coordonnees.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 #include "school/tables/parameters/ParametresDor_Contact.h"
 #include "school/tables/core/TableDor_Departement.h"
 #include "school/tables/core/TableDor_Pays.h"
 #include "school/tables/core/TableDor_Ville.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiCoordonnees, TXiCoordonnees_Base)
 
 void TXiCoordonnees::InitialiserContenu(TypeCoordonnees& AEnregistrement) {
   TXiCoordonnees_Base::InitialiserContenu(AEnregistrement);
@@ -61,7 +57,5 @@ Cardinal TXiCoordonnees::VilleDeCoordonnees(Cardinal ANumero) const {
   TypeCoordonnees LCoordonnees{};
   return LireArticle(ANumero, LCoordonnees) ? LCoordonnees.NumeroVille : 0;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiCoordonnees)
 
 }  // namespace qv

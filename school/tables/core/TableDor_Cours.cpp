@@ -1,7 +1,5 @@
 #include "school/tables/core/TableDor_Cours.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 #include "school/tables/parameters/OutilsTablesVlt.h"
 #include "school/tables/core/TableDor_Alternance.h"
 #include "school/tables/core/TableDor_Calendrier.h"
@@ -13,8 +11,6 @@
 #include "school/tables/parameters/ParametresDor_Annee.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiCours, TXiCours_Base)
 
 TCardinalDynArray TXiCours::NumerosCoursFils(Cardinal ANumeroPere) const {
   TypeCours LCle{};
@@ -176,7 +172,5 @@ bool TXiCours::EstPlaceSurDomaine(Cardinal ANumero, const TypeDomaine& ADomaine)
     return false;
   return (ADomaine.ValeurMasquee() & ~L.DomaineCours.ValeurMasquee()) == 0;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiCours)
 
 }  // namespace qv

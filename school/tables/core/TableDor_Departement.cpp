@@ -1,13 +1,9 @@
 #include "school/tables/core/TableDor_Departement.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 #include "core/base/Chaines.h"
 #include "core/base/Collation.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiDepartement, TXiDepartement_Base)
 
 String NormaliserCodeDepartement(StringView ATexte) {
   if (ATexte.empty()) return String();
@@ -27,7 +23,5 @@ Cardinal TXiDepartement::ChercherParCodeExact(const String& ACode) const {
 Cardinal TXiDepartement::ChercherParCode(StringView ACode) const {
   return ChercherParCodeExact(NormaliserCodeDepartement(ACode));
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiDepartement)
 
 }  // namespace qv

@@ -1,15 +1,11 @@
 #include "school/tables/core/TableDor_DivisionGEP.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 #include "school/tables/core/TableDor_Contrat.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_ProfesseurGEP.h"
 #include "school/tables/core/DefautsEtablissementVlt.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiDivisionGEP, TXiDivisionGEP_Base)
 
 Cardinal TXiDivisionGEP::ChercherParEtablissementPartieNom(Cardinal AEtablissementBase, bool APartie,
                                                           const String& ANom) const {
@@ -40,7 +36,5 @@ void TXiDivisionGEP::NumerosDivisionsDeContrat(Cardinal ANumero, TCardinalDynArr
 void TXiDivisionGEP::NumerosDivisionsDeProfPrincipal(Cardinal ANumero, TCardinalDynArray& ANumeros) const {
   ANumeros = ListeNumerosDeChamp(FIndexProfPrincipal, &TypeDivisionGEP::NumeroProfPrincipal, ANumero);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiDivisionGEP)
 
 }  // namespace qv

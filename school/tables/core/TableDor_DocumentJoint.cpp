@@ -1,12 +1,9 @@
 #include "school/tables/core/TableDor_DocumentJoint.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiDocumentJoint, TXiDocumentJoint_Base)
 
 void InitialiserLienExterne(TypeLienExterne& ALien) {
   ALien = TypeLienExterne{};
@@ -17,7 +14,5 @@ String TXiDocumentJoint::GetSousRepertoireProfesseur(Cardinal ANumeroProfesseur)
   const std::string LIdent = std::to_string(FProfesseurs->Lire(ANumeroProfesseur).Ident);
   return String(LIdent.begin(), LIdent.end()) + u"\\";
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiDocumentJoint)
 
 }  // namespace qv

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Progression.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiDossierProgression, TXiDossierProgression_Base)
 
 Integer TXiDossierProgression::GetOrdre(Cardinal ANumero) const {
   TypeDossierProgression L{};
@@ -26,7 +23,5 @@ TCardinalDynArray TXiDossierProgression::NumerosDossiersDeProgressionAPartirDe(C
   std::erase_if(LDossiers, [&](Cardinal N) { return GetOrdre(N) < LMinimum; });
   return LDossiers;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiDossierProgression)
 
 }  // namespace qv

@@ -1,6 +1,5 @@
 #include "school/tables/core/TableDor_Eleve.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "common/TableCP_DozeZod.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Civilite.h"
@@ -26,8 +25,6 @@
 #include "school/tables/core/TableDor_RegimeSortie.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiEleve, TXiEleve_Base)
 
 Cardinal TXiEleve::ChercherParNomPrenomNaissance(const String& ANom, const String& APrenom,
                                                       TDateTime ADateNaissance) const {
@@ -221,7 +218,5 @@ TCardinalDynArray TXiEleve::NumerosElevesIdentifiablesParNomPrenom(Byte AMode, b
   }
   return R;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiEleve)
 
 }  // namespace qv

@@ -1,6 +1,5 @@
 #include "school/tables/core/TableDor_EleveGEP.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_CoordonneesMemoire.h"
 #include "school/tables/core/TableDor_DivisionGEP.h"
 #include "school/tables/core/TableDor_Etablissement.h"
@@ -18,8 +17,6 @@
 #include "school/tables/parameters/OutilsTablesVlt.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiEleveGEP, TXiEleveGEP_Base)
 
 Cardinal TXiEleveGEP::ChercherParNomPrenomNaissance(const String& ANom, const String& APrenom,
                                                          TDateTime ADateNaissance) const {
@@ -54,7 +51,5 @@ void TXiEleveGEP::InitialiserContenu(TypeEleveGEP& AEnregistrement) {
   if (FRegimesSortie) AEnregistrement.InfoAnneeEnCours.NumeroRegimeSortie = FRegimesSortie->NumeroRegimeSortieParDefaut();
   AEnregistrement.NumeroEtablissementBase = NumeroEtablissementPrincipal(FEtablissementsBase);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiEleveGEP)
 
 }  // namespace qv

@@ -1,14 +1,10 @@
 #include "school/tables/core/TableDor_Etablissement.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_GenreEtablissement.h"
 #include "school/tables/core/TableDor_Zone.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiEtablissement, TXiEtablissement_Base)
 
 Cardinal TXiEtablissement::ChercherParRNE(const String& ARNE) const {
   if (ARNE.empty()) return 0;
@@ -36,7 +32,5 @@ void TXiEtablissement::NumerosEtablissementsDeGenre(Cardinal ANumero, TCardinalD
 void TXiEtablissement::NumerosEtablissementsDeZone(Cardinal ANumero, TCardinalDynArray& ANumeros) const {
   ANumeros = ListeNumerosDeChamp(FIndexZone, &TypeEtablissement::NumeroZone, ANumero);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiEtablissement)
 
 }  // namespace qv

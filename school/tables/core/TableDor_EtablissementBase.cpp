@@ -1,13 +1,9 @@
 #include "school/tables/core/TableDor_EtablissementBase.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 #include "school/tables/core/TableDor_Entete.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiEtablissementBase, TXiEtablissementBase_Base)
 
 Cardinal TXiEtablissementBase::ChercherParRang(TypeRangEtablissement ARang) const {
   if (ARang != Et_Principal) return 0;
@@ -32,7 +28,5 @@ bool TXiEtablissementBase::EstSupprimable(Cardinal ANumero) { return ANumero != 
 void TXiEtablissementBase::NumerosEtablissementsBaseDEntete(Cardinal ANumero, TCardinalDynArray& ANumeros) const {
   ANumeros = ListeNumerosDeChamp(FIndexEntete, &TypeEtablissementBase::NumeroEnteteParDefaut, ANumero);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiEtablissementBase)
 
 }  // namespace qv

@@ -1,10 +1,6 @@
 #include "school/tables/core/TableDor_ExamenScolaire.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiExamenScolaire, TXiExamenScolaire_Base)
 
 void TXiExamenScolaire::Vider() {
   TXiExamenScolaire_Base::Vider();
@@ -17,7 +13,5 @@ bool TXiExamenScolaire::EstExamenHistoireDesArts(Cardinal ANumero) const {
   const auto LOrigine = LArticle->FContenu.OrigineCreation;
   return LOrigine == OCES_Pre_BrevetSCLV2_HISTOIRE_DES_ARTS || LOrigine == OCES_Pre_BrevetSCDPRO_HISTOIRE_DES_ARTS;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiExamenScolaire)
 
 }  // namespace qv

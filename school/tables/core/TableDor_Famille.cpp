@@ -1,10 +1,6 @@
 #include "school/tables/core/TableDor_Famille.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiFamille, TXiFamille_Base)
 
 Cardinal TXiFamille::ChercherParNom(const String& ANom) const { return NumeroDeChamp(FIndexNom, &TypeFamille::Nom, ANom); }
 
@@ -18,7 +14,5 @@ bool TXiFamille::EstDeGenre(Cardinal ANumero, TypeGenreFamille AGenre) const {
   const auto* Article = GetArticle(ANumero, gaNil);
   return Article && Article->FContenu.GenresFamille.Contient(AGenre);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiFamille)
 
 }  // namespace qv

@@ -1,7 +1,5 @@
 #include "school/tables/core/TableDor_Filiere.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 #include <iterator>
 
 #include "core/base/Chaines.h"
@@ -75,7 +73,5 @@ TypeGenreFiliere GenreFiliereDeOrigine(TypeOrigineCreationFiliere AOrigine) {
   if (AOrigine <= OCF_Pre_College_Segpa) return College;
   return AOrigine <= OCF_Pre_Lycee_AutresTerTechno ? Lycee : Professionnel;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiFiliere)
 
 }  // namespace qv

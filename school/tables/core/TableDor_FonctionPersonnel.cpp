@@ -1,10 +1,6 @@
 #include "school/tables/core/TableDor_FonctionPersonnel.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiFonctionPersonnel, TXiFonctionPersonnel_Base)
 
 TXiFonctionPersonnel::TXiFonctionPersonnel() : FNumerosProteges(new TEnsembleNumerosArticles(this)) {}
 
@@ -53,7 +49,5 @@ bool TXiFonctionPersonnel::EstFonctionHorsEncadrement(Cardinal ANumero) const {
   return L.GenreFonction == FP_Direction || L.GenreFonction == FP_VieScolaire || L.GenreFonction == FP_Administratif ||
          L.GenreFonction == FP_Autre;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiFonctionPersonnel)
 
 }  // namespace qv

@@ -1,10 +1,6 @@
 #include "school/tables/core/TableDor_GenreEtablissement.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiGenreEtablissement, TXiGenreEtablissement_Base)
 
 bool TXiGenreEtablissement::EstPredefini(Cardinal ANumero) const {
   const TArticle<TypeGenreEtablissement>* LArticle;
@@ -14,7 +10,5 @@ bool TXiGenreEtablissement::EstPredefini(Cardinal ANumero) const {
 bool TXiGenreEtablissement::EstModifiable(Cardinal ANumero) { return !EstPredefini(ANumero); }
 
 bool TXiGenreEtablissement::EstSupprimable(Cardinal ANumero) { return !EstPredefini(ANumero); }
-
-QV_FABRIQUE_TABLE_VLT(TXiGenreEtablissement)
 
 }  // namespace qv

@@ -1,12 +1,8 @@
 #include "school/tables/core/TableDor_Grade.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 #include "school/tables/parameters/OrigineCreation.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiGrade, TXiGrade_Base)
 
 TXiGrade::TXiGrade() {
   FIndexOrigine = CreerIndexOrigineCreation(*this);
@@ -20,7 +16,5 @@ void TXiGrade::InitialiserContenu(TypeGrade& AEnregistrement) {
 bool TXiGrade::EstPredefini(Cardinal ANumero) const {
   return ArticleExiste(ANumero) && !EstArticleUtilisateur(*this, ANumero);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiGrade)
 
 }  // namespace qv

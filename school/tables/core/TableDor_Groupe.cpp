@@ -1,6 +1,5 @@
 #include "school/tables/core/TableDor_Groupe.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/parameters/ParametresDor_Notation.h"
 #include "school/tables/core/TableDor_Contrat.h"
 #include "school/tables/core/TableDor_GroupeGEP.h"
@@ -13,8 +12,6 @@
 #include "school/tables/parameters/Type_GenreNotation.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiGroupe, TXiGroupe_Base)
 
 Cardinal TXiGroupe::ChercherParNomKRT(const String& ANom) const {
   return NumeroDeChamp(FIndexNomKRT, &TypeGroupe::NomKRT, ANom);
@@ -112,7 +109,5 @@ String TXiGroupe::CalculerNomKRTUnique(const String& ANom, Cardinal ANumero) con
     LCandidat.insert(LCandidat.begin(), u'_');
   return LCandidat;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiGroupe)
 
 }  // namespace qv

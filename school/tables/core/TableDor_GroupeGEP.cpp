@@ -1,6 +1,5 @@
 #include "school/tables/core/TableDor_GroupeGEP.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Contrat.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 
@@ -8,8 +7,6 @@
 #include "school/tables/parameters/OutilsTablesVlt.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiGroupeGEP, TXiGroupeGEP_Base)
 
 Cardinal TXiGroupeGEP::ChercherParEtablissementNom(Cardinal ANumeroEtablissementBase, const String& ANom) const {
   return ChercherParCle(*this, FIndexEtablissementNom, [&](TypeGroupeGEP& L) {
@@ -27,7 +24,5 @@ void TXiGroupeGEP::InitialiserContenu(TypeGroupeGEP& AEnregistrement) {
   AEnregistrement.NumeroEtablissementBase = NumeroEtablissementPrincipal(FEtablissementsBase);
   AEnregistrement.NumeroContrat = NumeroContratParDefaut(FContrats);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiGroupeGEP)
 
 }  // namespace qv

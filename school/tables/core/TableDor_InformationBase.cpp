@@ -1,7 +1,5 @@
 #include "school/tables/core/TableDor_InformationBase.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 #include <algorithm>
 
 #include "core/base/DateHeure.h"
@@ -9,8 +7,6 @@
 #include "school/tables/parameters/ParametresDor_Grille.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiInformationBase, TXiInformationBase_Base)
 
 TypeVersion VersionDeInfoBaseVersion(const TypeInfoBaseVersion& AVersion) {
   return CreerVersion({static_cast<Byte>(AVersion.NoVersion), static_cast<Byte>(AVersion.NoSousVersion),
@@ -61,7 +57,5 @@ TDateTime TXiInformationBase::DatePremiereOperation() const {
   }
   return R;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiInformationBase)
 
 }  // namespace qv

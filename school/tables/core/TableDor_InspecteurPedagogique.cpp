@@ -1,6 +1,5 @@
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 
 #include "school/tables/core/TableDor_Authentifiant.h"
@@ -8,8 +7,6 @@
 #include "tables/TableDor.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiInspecteurPedagogique, TXiInspecteurPedagogique_Base)
 
 void TXiInspecteurPedagogique::LireCoordonnees(Cardinal ANumero, TypeCoordonnees& ACoordonnees) const {
   TypeInspecteurPedagogique L{};
@@ -85,7 +82,5 @@ Cardinal TXiInspecteurPedagogique::NombreInspecteursDeVille(Cardinal AVille) con
   NumerosInspecteursDeVille(AVille, L);
   return static_cast<Cardinal>(L.size());
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiInspecteurPedagogique)
 
 }  // namespace qv

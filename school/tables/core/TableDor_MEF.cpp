@@ -1,6 +1,5 @@
 #include "school/tables/core/TableDor_MEF.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Niveau.h"
 
 #include "school/tables/core/ClassesBaseXiVlt.h"
@@ -9,8 +8,6 @@
 #include "school/tables/core/TableDor_MEFGEP.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiMEF, TXiMEF_Base)
 
 Cardinal TXiMEF::ChercherParCodes(const String& ACode, const String& ACode2) const {
   return qv::ChercherParCodes(*this, FIndexCodes, ACode, ACode2);
@@ -28,7 +25,5 @@ void TXiMEF::InitialiserContenu(TypeMEF& AEnregistrement) {
   TXiMEF_Base::InitialiserContenu(AEnregistrement);
   if (FPrevisionnel) AEnregistrement.EffectifParClasse = FPrevisionnel->GetNombreElevesParClasseParDefaut();
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiMEF)
 
 }  // namespace qv

@@ -1,13 +1,10 @@
 #include "school/tables/core/TableDor_MEFGEP.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_MEFStat4GEP.h"
 
 #include "school/tables/parameters/OutilsTablesVlt.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiMEFGEP, TXiMEFGEP_Base)
 
 Cardinal TXiMEFGEP::ChercherParCodes(const String& ACode, const String& ACode2) const {
   return qv::ChercherParCodes(*this, FIndexCodes, ACode, ACode2);
@@ -16,7 +13,5 @@ Cardinal TXiMEFGEP::ChercherParCodes(const String& ACode, const String& ACode2) 
 TCardinalDynArray TXiMEFGEP::NumerosMEFGEPDeMEFStat4(Cardinal ANumeroMEFStat4) const {
   return ListeNumerosDeChamp(FIndexMEFStat4, &TypeMEFGEP::NumeroMEFStat4, ANumeroMEFStat4);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiMEFGEP)
 
 }  // namespace qv

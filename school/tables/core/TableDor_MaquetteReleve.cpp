@@ -1,6 +1,5 @@
 #include "school/tables/core/TableDor_MaquetteReleve.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Entete.h"
 
 #include "core/base/Chaines.h"
@@ -15,8 +14,6 @@ QV_RESOURCESTRING(STitreReleveParDefaut, u"Relevé du <<Période>>")
 QV_RESOURCESTRING(SNomEnteteParDefaut, u"QUORVALE")
 
 bool EstLibelleMaquetteStandard(StringView ALibelle) { return TextesEgaux(Trim(ALibelle), u"Standard", STX_SansCasse); }
-
-QV_DEFINIR_CLASSE(TXiMaquetteReleve, TXiMaquetteReleve_Base)
 
 void TXiMaquetteReleve::InitialiserContenu(TypeMaquetteReleve& AEnregistrement) {
   TXiAvecNumeroPropre::InitialiserContenu(AEnregistrement);
@@ -35,7 +32,5 @@ void TXiMaquetteReleve::InitialiserContenu(TypeMaquetteReleve& AEnregistrement) 
   else
     M.NumeroEntete = FEntetes ? FEntetes->NumeroEntetePrincipal() : 0;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiMaquetteReleve)
 
 }  // namespace qv

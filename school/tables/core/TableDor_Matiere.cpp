@@ -1,6 +1,5 @@
 #include "school/tables/core/TableDor_Matiere.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Discipline.h"
 
 #include "school/tables/core/ClassesBaseXiVlt.h"
@@ -8,8 +7,6 @@
 #include "school/tables/core/TableDor_MetaMatiere.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiMatiere, TXiMatiere_Base)
 
 void TXiMatiere::InitialiserContenu(TypeMatiere& AEnregistrement) {
   TXiMatiere_Base::InitialiserContenu(AEnregistrement);
@@ -42,7 +39,5 @@ bool TXiMatiere::EstMatiereLV1(Cardinal ANumero) const {
   const Cardinal LMeta = NumeroMetaMatiereDeMatiere(ANumero);
   return LMeta != 0 && FMetaMatieres && FMetaMatieres->EstLV1(LMeta);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiMatiere)
 
 }  // namespace qv

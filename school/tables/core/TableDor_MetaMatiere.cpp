@@ -1,13 +1,9 @@
 #include "school/tables/core/TableDor_MetaMatiere.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 #include "school/tables/parameters/OutilsTablesVlt.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiMetaMatiere, TXiMetaMatiere_Base)
 
 Cardinal TXiMetaMatiere::ChercherParOrigineCreation(TypeOrigineCreationMetaMatiere AOrigine) const {
   if (AOrigine == OCMM_Utilisateur) return 0;
@@ -87,7 +83,5 @@ const TMetaMatierePredefinie cMetaMatieresPredefinies[29] = {
     {OCMM_Pre_NiveauA2EnLangueRegionale, u"NIVEAU A2 EN LANGUE REGIONALE", u"NIVEAU A2 EN LANGUE REGIONALE",
      u"LVE-A2"},
 };
-
-QV_FABRIQUE_TABLE_VLT(TXiMetaMatiere)
 
 }  // namespace qv

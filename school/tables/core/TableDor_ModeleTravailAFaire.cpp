@@ -1,7 +1,6 @@
 #include "school/tables/core/TableDor_ModeleTravailAFaire.h"
 
 #include "core/base/Collation.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {
@@ -11,8 +10,6 @@ QV_RESOURCESTRING(SModeleRevision, u"Révisions")
 QV_RESOURCESTRING(SModeleChapitre, u"Chapitre")
 QV_RESOURCESTRING(SModeleExercices, u"Exercices n°")
 QV_RESOURCESTRING(SModeleRedaction, u"Rédaction")
-
-QV_DEFINIR_CLASSE(TXiModeleTravailAFaire, TXiModeleTravailAFaire_Base)
 
 bool TXiModeleTravailAFaire::EstModifiable(Cardinal ANumero) {
   TypeModeleTravailAFaire L{};
@@ -59,7 +56,5 @@ TypeOrigineCreationModeleTravailAFaire TXiModeleTravailAFaire::OrigineDeLibelle(
     if (MajusculesFr(LibelleDeOrigine(LOrigine)) == LLibelle) return LOrigine;
   return OCMTAF_Utilisateur;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiModeleTravailAFaire)
 
 }  // namespace qv

@@ -1,14 +1,10 @@
 #include "school/tables/core/TableDor_Niveau.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 #include "core/base/Chaines.h"
 #include "core/base/Collation.h"
 #include "core/base/Exception.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiNiveau, TXiNiveau_Base)
 
 TXiNiveau::TXiNiveau() {
   FIndexOrdre = CreerIndexAvecComparaison(false, [](const TypeNiveau& A, const TypeNiveau& B, Integer) -> Integer {
@@ -84,7 +80,5 @@ String TXiNiveau::LibelleNiveau(Cardinal ANumero, bool AAvecOrigine) const {
     LTexte += u" (" + IntToStr(static_cast<Integer>(LArticle->FContenu.OrigineCreation)) + u")";
   return LTexte;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiNiveau)
 
 }  // namespace qv

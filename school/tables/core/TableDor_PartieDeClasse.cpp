@@ -1,6 +1,5 @@
 #include "school/tables/core/TableDor_PartieDeClasse.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_DivisionGEP.h"
 #include "school/tables/core/TableDor_Matiere.h"
@@ -13,8 +12,6 @@
 #include "school/tables/parameters/TypesGenresVlt.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiPartieDeClasse, TXiPartieDeClasse_Base)
 
 namespace {
 
@@ -88,7 +85,5 @@ TCardinalDynArray TXiPartieDeClasse::NumerosPartiesGaevDeClasse(Cardinal ANumero
   std::sort(LParties.begin(), LParties.end());
   return LParties;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiPartieDeClasse)
 
 }  // namespace qv

@@ -8,8 +8,6 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiPartition, TXiPartition_Base)
-
 Cardinal NumeroClasseVideDe(TXiClasse* AClasses) { return AClasses ? AClasses->NumeroClasseVide() : 0; }
 
 void TXiPartition::DeclarerValeursInterdites() {
@@ -37,7 +35,5 @@ bool TXiPartition::EstGaev(Cardinal ANumero) const {
   TypePartition L;
   return LireArticle(ANumero, L) && L.Gaev;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiPartition)
 
 }  // namespace qv

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/base/Chaines.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "common/TableCP_DozeZod.h"
 #include "school/tables/core/TableDor_CopieUtilisateur.h"
@@ -13,8 +12,6 @@
 #include "school/tables/core/TableDor_FonctionPersonnel.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiPersonnel, TXiPersonnel_Base)
 
 void TXiPersonnel::InitialiserContenu(TypePersonnel& AEnregistrement) {
   TXiPersonnel_Base::InitialiserContenu(AEnregistrement);
@@ -93,7 +90,5 @@ bool TXiPersonnel::EstFonctionHorsEncadrement(Cardinal ANumero) const {
   TypePersonnel L{};
   return LireArticle(ANumero, L) && FFonctions && FFonctions->EstFonctionHorsEncadrement(L.NumeroFonction);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiPersonnel)
 
 }  // namespace qv

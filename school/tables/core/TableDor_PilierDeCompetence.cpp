@@ -1,13 +1,9 @@
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 #include "core/base/Chaines.h"
 #include "school/tables/parameters/OutilsTablesVlt.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiPilierDeCompetence, TXiPilierDeCompetence_Base)
 
 namespace {
 constexpr StringView cCodeLVEA2 = u"LVE-A2";
@@ -78,7 +74,5 @@ TCardinalDynArray TXiPilierDeCompetence::NumerosPiliersParOrdre() const {
 }
 
 String TXiPilierDeCompetence::NomNouveauPilier() const { return u"Pilier" + IntToStr(CompteurIdent() + 1); }
-
-QV_FABRIQUE_TABLE_VLT(TXiPilierDeCompetence)
 
 }  // namespace qv

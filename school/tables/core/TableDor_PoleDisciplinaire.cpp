@@ -1,11 +1,8 @@
 #include "school/tables/core/TableDor_PoleDisciplinaire.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiPoleDisciplinaire, TXiPoleDisciplinaire_Base)
 
 Cardinal TXiPoleDisciplinaire::ChercherParOrigine(TypeOrigineCreationPoleDisciplinaire AOrigine) const {
   TypePoleDisciplinaire LCle{};
@@ -16,7 +13,5 @@ Cardinal TXiPoleDisciplinaire::ChercherParOrigine(TypeOrigineCreationPoleDiscipl
 Cardinal TXiPoleDisciplinaire::ChercherParLibelle(const String& ALibelle) const {
   return NumeroDeChamp(FIndexLibelle, &TypePoleDisciplinaire::Libelle, ALibelle);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiPoleDisciplinaire)
 
 }  // namespace qv

@@ -1,14 +1,10 @@
 #include "school/tables/core/TableDor_Ponderation.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 #include <bit>
 
 #include "core/objets/AttributsRTTI.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiPonderation, TXiPonderation_Base)
 
 TXiPonderation::TXiPonderation() : FPonderationsProtegees(new TEnsembleNumerosArticles(this)) {
   FIndexValeur = CreerIndexAvecComparaison(false, [](const TypePonderation& A, const TypePonderation& B, Integer) {
@@ -26,7 +22,5 @@ Double TXiPonderation::CoefficientDePonderation(Cardinal ANumero) const {
   const TArticle<TypePonderation>* LArticle = GetArticle(ANumero, gaNil);
   return LArticle ? ValeurPonderation(LArticle->FContenu) : 1.0;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiPonderation)
 
 }  // namespace qv

@@ -1,16 +1,11 @@
 #include "school/tables/core/TableDor_PrecisionDroit.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_CopieGroupeUtilisateur.h"
 #include "school/tables/core/TableDor_CopieUtilisateur.h"
 #include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiPrecisionDroit, TXiPrecisionDroit_Base)
-
-QV_FABRIQUE_TABLE_VLT(TXiPrecisionDroit)
 
 TCardinalDynArray TXiPrecisionDroit::GetListePrecisionsPour(TypeGenrePrecisionDroitPour AGenre,
                                                             Cardinal ANumeroPour) const {

@@ -1,6 +1,5 @@
 #include "school/tables/core/TableDor_Professeur.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 
@@ -25,8 +24,6 @@
 #include "school/tables/parameters/Type_Support.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiProfesseur, TXiProfesseur_Base)
 
 void TXiProfesseur::InitialiserContenu(TypeProfesseur& AEnregistrement) {
   TXiProfesseur_Base::InitialiserContenu(AEnregistrement);
@@ -153,7 +150,5 @@ void TXiProfesseur::LireAutorisation(Cardinal ANumero, TypeAutorisationProfesseu
   LireArticle(ANumero, LProfesseur);
   FAutorisations->LireArticle(LProfesseur.NumeroAutorisation, AAutorisation);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiProfesseur)
 
 }  // namespace qv

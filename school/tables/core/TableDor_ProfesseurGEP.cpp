@@ -1,13 +1,9 @@
 #include "school/tables/core/TableDor_ProfesseurGEP.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 #include "school/tables/core/TableDor_DisciplineGEP.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiProfesseurGEP, TXiProfesseurGEP_Base)
 
 void TXiProfesseurGEP::InitialiserContenu(TypeProfesseurGEP& AEnregistrement) {
   TXiProfesseurGEP_Base::InitialiserContenu(AEnregistrement);
@@ -15,7 +11,5 @@ void TXiProfesseurGEP::InitialiserContenu(TypeProfesseurGEP& AEnregistrement) {
   AEnregistrement.NumeroEtablissementBase = FEtablissementsBase->GetNumeroEtablissementPrincipal();
   AEnregistrement.TypeRessourceProf = RP_Epp;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiProfesseurGEP)
 
 }  // namespace qv

@@ -1,14 +1,11 @@
 #include "school/tables/core/TableDor_ProfesseurHistorique.h"
 
 #include "core/base/Chaines.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/parameters/OutilsTablesVlt.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "tables/TableDor.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiProfesseurHistorique, TXiProfesseurHistorique_Base)
 
 Cardinal TXiProfesseurHistorique::GetNumeroDeNomPrenom(const String& ANom, const String& APrenom,
                                                        bool ANormalise) const {
@@ -28,7 +25,5 @@ Cardinal TXiProfesseurHistorique::GetNumeroDeNomPrenom(const String& ANom, const
   }
   return 0;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiProfesseurHistorique)
 
 }  // namespace qv

@@ -1,13 +1,10 @@
 #include "school/tables/core/TableDor_RelationCahierDeTexteElement.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_TravailAFaire.h"
 #include "school/tables/core/TableDor_RelationDossierProgressionElement.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationCahierDeTexteElement, TXiRelationCahierDeTexteElement_Base)
 
 void TXiRelationCahierDeTexteElement::DeclarerReferences() {
   TXiRelationCahierDeTexteElement_Base::DeclarerReferences();
@@ -63,7 +60,5 @@ Cardinal TXiRelationCahierDeTexteElement::ChercherRelationDeRelationDossier(Card
     if (const Cardinal R = GetNumeroRelationDossier(N); R != 0 && R == ANumeroRelationDossier) return N;
   return 0;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationCahierDeTexteElement)
 
 }  // namespace qv

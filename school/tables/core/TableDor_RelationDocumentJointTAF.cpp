@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_ContenuDeCours.h"
 #include "school/tables/core/TableDor_DocumentJoint.h"
 #include "school/tables/core/TableDor_TravailAFaire.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationDocumentJointTAF, TXiRelationDocumentJointTAF_Base)
 
 void TXiRelationDocumentJointTAF::DeclarerReferences() {
   TXiRelationDocumentJointTAF_Base::DeclarerReferences();
@@ -27,7 +24,5 @@ TCardinalDynArray TXiRelationDocumentJointTAF::GetDocumentsDElement(Cardinal ANu
   }
   return LDocuments;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationDocumentJointTAF)
 
 }  // namespace qv

@@ -2,12 +2,9 @@
 
 #include <set>
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_DossierProgression.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationDossierProgression, TXiRelationDossierProgression_Base)
 
 TCardinalDynArray TXiRelationDossierProgression::FilsDePere(Cardinal ANumeroPere) const {
   TCardinalDynArray LFils;
@@ -32,7 +29,5 @@ bool TXiRelationDossierProgression::EstDescendantDe(Cardinal ANumeroDossier, Car
     if (N == AAncetre) return true;
   return false;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationDossierProgression)
 
 }  // namespace qv

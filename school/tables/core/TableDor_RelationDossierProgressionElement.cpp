@@ -1,13 +1,10 @@
 #include "school/tables/core/TableDor_RelationDossierProgressionElement.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_TravailAFaire.h"
 #include "school/tables/core/TableDor_DossierProgression.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationDossierProgressionElement, TXiRelationDossierProgressionElement_Base)
 
 void TXiRelationDossierProgressionElement::DeclarerReferences() {
   TXiRelationDossierProgressionElement_Base::DeclarerReferences();
@@ -66,7 +63,5 @@ TCardinalDynArray TXiRelationDossierProgressionElement::NumerosRelationsDeDossie
   std::erase_if(L, [&](Cardinal N) { return GetOrdre(N) < AOrdre; });
   return L;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationDossierProgressionElement)
 
 }  // namespace qv

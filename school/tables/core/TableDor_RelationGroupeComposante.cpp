@@ -1,6 +1,5 @@
 #include "school/tables/core/TableDor_RelationGroupeComposante.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
 
 #include "school/tables/core/ClassesBaseXiVlt.h"
@@ -12,8 +11,6 @@
 #include "school/tables/parameters/TypesGenresVlt.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationGroupeComposante, TXiRelationGroupeComposante_Base)
 
 void TXiRelationGroupeComposante::DeclarerValeursInterdites() {
   TXiRelationGroupeComposante_Base::DeclarerValeursInterdites();
@@ -118,7 +115,5 @@ bool TXiRelationGroupeComposante::GroupesOntComposanteCommune(Cardinal ANumeroGr
   TypeEnsembleGenreRessourceEtNumero::Intersecter(A, B, C);
   return C.Count() > 0;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationGroupeComposante)
 
 }  // namespace qv

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/parameters/OutilsTablesVlt.h"
 #include "school/tables/core/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationInspecteurDiscipline, TXiRelationInspecteurDiscipline_Base)
 
 TCardinalDynArray TXiRelationInspecteurDiscipline::GetListeRelationsDInspecteur(Cardinal ANumeroInspecteur) const {
   return NumerosParCle(*this, FIndexInspecteurDiscipline,
@@ -30,7 +27,5 @@ TCardinalDynArray TXiRelationInspecteurDiscipline::GetDisciplinesDInspecteur(Car
   std::ranges::sort(LDisciplines);
   return LDisciplines;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationInspecteurDiscipline)
 
 }  // namespace qv

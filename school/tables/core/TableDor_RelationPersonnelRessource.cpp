@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_PartieDeClasse.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_Classe.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationPersonnelRessource, TXiRelationPersonnelRessource_Base)
 
 void TXiRelationPersonnelRessource::DeclarerReferences() {
   TXiRelationPersonnelRessource_Base::DeclarerReferences();
@@ -39,7 +36,5 @@ TCardinalDynArray TXiRelationPersonnelRessource::RessourcesDePersonnel(Cardinal 
   LRessources.erase(std::unique(LRessources.begin(), LRessources.end()), LRessources.end());
   return LRessources;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationPersonnelRessource)
 
 }  // namespace qv

@@ -1,6 +1,5 @@
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Groupe.h"
@@ -11,8 +10,6 @@
 #include "school/tables/parameters/TypesGenresVlt.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationRessourceEleve, TXiRelationRessourceEleve_Base)
 
 namespace {
 
@@ -184,7 +181,5 @@ TCardinalDynArray TXiRelationRessourceEleve::NumerosRelationsIncoherentes(TypeGe
                       });
   return R;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationRessourceEleve)
 
 }  // namespace qv

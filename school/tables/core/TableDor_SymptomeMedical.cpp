@@ -2,7 +2,6 @@
 
 #include "core/base/Collation.h"
 #include "core/base/ResourceString.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 namespace qv {
 
@@ -13,8 +12,6 @@ QV_RESOURCESTRING(SSymptomeFoulure, u"Foulure")
 QV_RESOURCESTRING(SSymptomeMauxDeTete, u"Maux de tête")
 QV_RESOURCESTRING(SSymptomeMauxDeVentre, u"Maux de ventre")
 QV_RESOURCESTRING(SSymptomeMembreCasse, u"Membre cassé")
-
-QV_DEFINIR_CLASSE(TXiSymptomeMedical, TXiSymptomeMedical_Base)
 
 namespace {
 
@@ -37,7 +34,5 @@ String TXiSymptomeMedical::LibellePredefini(TypeOrigineCreationSymptomeMedical A
   if (AOrigine == OCSM_Utilisateur || AOrigine > OCSM_Pre_MembreCasse) return String();
   return Texte(*cLibellesPredefinis[AOrigine - 1]);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiSymptomeMedical)
 
 }  // namespace qv

@@ -1,13 +1,9 @@
 #include "school/tables/core/TableDor_Ville.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 #include "school/tables/core/TableDor_Departement.h"
 #include "tables/TableDor.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiVille, TXiVille_Base)
 
 Cardinal TXiVille::ChercherParLibelleEtDepartement(const String& ALibelle, Cardinal ADepartement) const {
   TypeVille LCle{};
@@ -37,7 +33,5 @@ Cardinal TXiVille::ChercherParLibelleSansAccents(StringView ALibelle, bool ASans
     return 0;
   return LNumero;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiVille)
 
 }  // namespace qv

@@ -1,13 +1,10 @@
 #include "school/tables/core/TableDor_VisaCahierDeTexte.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiVisaCahierDeTexte, TXiVisaCahierDeTexte_Base)
 
 void TXiVisaCahierDeTexte::DeclarerReferences() {
   TXiVisaCahierDeTexte_Base::DeclarerReferences();
@@ -20,7 +17,5 @@ void TXiVisaCahierDeTexte::InitialiserContenu(TypeVisaCahierDeTexte& AEnregistre
   AEnregistrement.GenreIndividu = tGI_Administratif;
   AEnregistrement.NumeroIndividu = 0;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiVisaCahierDeTexte)
 
 }  // namespace qv

@@ -1,10 +1,6 @@
 #include "school/tables/core/TableDor_Zone.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiZone, TXiZone_Base)
 
 bool TXiZone::EstSupprimable(Cardinal ANumero) {
   const TArticle<TypeZone>* LArticle;
@@ -12,7 +8,5 @@ bool TXiZone::EstSupprimable(Cardinal ANumero) {
 }
 
 bool TXiZone::EstModifiable(Cardinal ANumero) { return EstSupprimable(ANumero); }
-
-QV_FABRIQUE_TABLE_VLT(TXiZone)
 
 }  // namespace qv

@@ -1,7 +1,7 @@
 // How the school base creates a table or parameter object built for real without knowing its
-// class: the class's own source gives the base its factory in one line,
+// class: the class's source gives the base its factory in one line,
 //
-//   QV_FABRIQUE_TABLE_VLT(TXiEleve)              // in school/tables/core/TableDor_Eleve.cpp
+//   QV_FABRIQUE_TABLE_VLT(TXiEleve)              // in TableDor_Eleve.fabrique.cpp, written from its schema
 //   QV_FABRIQUE_PARAMETRES_VLT(TParametresAnnee) // in school/tables/parameters/ParametresDor_Annee.cpp
 //
 // and the base (school/tables/core/BaseXiVlt.cpp) binds it to the class's slot of

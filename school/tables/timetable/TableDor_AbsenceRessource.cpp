@@ -5,13 +5,10 @@
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_PartieDeClasse.h"
 #include "school/tables/core/TableDor_Professeur.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiAbsenceRessource, TXiAbsenceRessource_Base)
 
 void TXiAbsenceRessource::DeclarerValeursInterdites() {
   TXiAbsenceRessource_Base::DeclarerValeursInterdites();
@@ -125,7 +122,5 @@ TypeDomaine TXiAbsenceRessource::DomaineDAbsence(Cardinal ANumero) const {
   if (LDebut <= 52) R.InclureIntervalle(static_cast<Integer>(LDebut), static_cast<Integer>(LFin));
   return R;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiAbsenceRessource)
 
 }  // namespace qv

@@ -1,12 +1,9 @@
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/timetable/TableDor_AbsenceRessource.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiAnnulationCours, TXiAnnulationCours_Base)
 
 namespace {
 
@@ -108,7 +105,5 @@ TCardinalDynArray TXiAnnulationCours::AnnulationsParAbsencesDeRessource(TypeDoma
 TCardinalDynArray TXiAnnulationCours::AnnulationsSurDomaine(TypeDomaine ADomaine) const {
   return Parcourir([&](const TypeAnnulationCours& A) { return EstDomaineCommun(A.DomaineAnnulation, ADomaine); });
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiAnnulationCours)
 
 }  // namespace qv

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Matiere.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiContrainteMatiereClasse, TXiContrainteMatiereClasse_Base)
 
 TCardinalDynArray TXiContrainteMatiereClasse::ContraintesDeMatiere(Cardinal ANumeroMatiere) const {
   TCardinalDynArray R = ContraintesAvecMatiere1(ANumeroMatiere);
@@ -39,7 +36,5 @@ bool TXiContrainteMatiereClasse::ChercherSymetrique(const TypeContrainteMatiereC
   return Chercher(AContrainte.NumeroClasse, AContrainte.NumeroMatiere2, AContrainte.NumeroMatiere1,
                   AContrainte.Incompatibilite, ANumero);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiContrainteMatiereClasse)
 
 }  // namespace qv

@@ -1,6 +1,5 @@
 #include "school/tables/timetable/TableDor_Correspondance.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_Matiere.h"
@@ -8,13 +7,9 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiCorrespondance, TXiCorrespondance_Base)
-
 void TXiCorrespondance::DeclarerReferences() {
   TXiCorrespondance_Base::DeclarerReferences();
   DeclarerReferencementParGenre(InfoType<TypeCorrespondanceRessourceKrT>(), true, u"IdentVLT", u"Genre", false);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiCorrespondance)
 
 }  // namespace qv

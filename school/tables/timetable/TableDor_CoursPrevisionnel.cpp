@@ -1,13 +1,10 @@
 #include "school/tables/timetable/TableDor_CoursPrevisionnel.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/timetable/TableDor_AlignementPrevisionnel.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiCoursPrevisionnel, TXiCoursPrevisionnel_Base)
 
 Cardinal TXiCoursPrevisionnel::LireParServiceEtAlignement(Cardinal ANumeroService, Cardinal ANumeroAlignement,
                                                           TypeCoursPrevisionnel& ACours) const {
@@ -39,7 +36,5 @@ void TXiCoursPrevisionnel::FusionnerCompositions(const TypeListeCompositionCours
   for (const TypeListeCompositionCoursPrev* L : {&A, &B, &C})
     for (const TypeCompositionCoursPrev& X : L->VersTableau()) ACours.ListeCompositions.AjouterComposition(X);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiCoursPrevisionnel)
 
 }  // namespace qv

@@ -1,15 +1,11 @@
 #include "school/tables/timetable/TableDor_Disponibilite.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiDisponibilite, TXiDisponibilite_Base)
-QV_FABRIQUE_TABLE_VLT(TXiDisponibilite)
 
 TCardinalDynArray TXiDisponibilite::NumerosDisponibilitesDeArticle(Cardinal AArticle,
                                                                    TypeGenreArticleDispo AGenre) const {

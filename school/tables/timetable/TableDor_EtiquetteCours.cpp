@@ -1,13 +1,9 @@
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 #include "school/tables/timetable/Type_RessourcesParGenre.h"
 #include "tables/XiObj.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiEtiquetteCours, TXiEtiquetteCours_Base)
 
 TXiEtiquetteCours::TXiEtiquetteCours() : FProteges(new TEnsembleNumerosArticles(this)) {}
 
@@ -62,7 +58,5 @@ TypeOrigineCreationEtiquetteCours TXiEtiquetteCours::OrigineDeMotif(Integer AGen
 void TXiEtiquetteCours::ProtegerContreSuppression(Cardinal ANumero) { FProteges->Add(ANumero); }
 
 bool TXiEtiquetteCours::EstProtege(Cardinal ANumero) const { return FProteges->Contains(ANumero); }
-
-QV_FABRIQUE_TABLE_VLT(TXiEtiquetteCours)
 
 }  // namespace qv

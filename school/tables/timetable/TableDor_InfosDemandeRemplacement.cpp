@@ -1,13 +1,10 @@
 #include "school/tables/timetable/TableDor_InfosDemandeRemplacement.h"
 
 #include "school/tables/contacts/TableDor_LettreEnvoyee.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiInfosDemandeRemplacement, TXiInfosDemandeRemplacement_Base)
 
 TCardinalDynArray TXiInfosDemandeRemplacement::DemandesDAnnulationSurDomaine(Cardinal ANumeroAnnulation,
                                                                              const TypeDomaine& ADomaine) const {
@@ -20,7 +17,5 @@ TCardinalDynArray TXiInfosDemandeRemplacement::DemandesDAnnulationSurDomaine(Car
   }
   return R;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiInfosDemandeRemplacement)
 
 }  // namespace qv

@@ -1,6 +1,5 @@
 #include "school/tables/timetable/TableDor_ModificationRessource.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"
@@ -11,8 +10,6 @@
 #include "school/tables/timetable/TableDor_Salle.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiModificationRessource, TXiModificationRessource_Base)
 
 Cardinal TXiModificationRessource::ChercherModification(TypeGenreRessourceEx AGenre, Cardinal ARessource,
                                                         TypeGenreModificationRessource AGenreModification) const {
@@ -35,7 +32,5 @@ TypeGenreRessourceEx TXiModificationRessource::GenreRessourceExDeGenre(TypeGenre
   const Integer L = static_cast<Integer>(AGenre) & 0x7F;
   return L <= static_cast<Integer>(SalleEx) ? static_cast<TypeGenreRessourceEx>(L) : InvalideEx;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiModificationRessource)
 
 }  // namespace qv

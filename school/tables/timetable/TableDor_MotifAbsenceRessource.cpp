@@ -3,13 +3,10 @@
 #include <iterator>
 
 #include "core/base/Exception.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/timetable/Type_RessourcesParGenre.h"
 #include "tables/TableDor.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiMotifAbsenceRessource, TXiMotifAbsenceRessource_Base)
 
 namespace {
 
@@ -101,7 +98,5 @@ TypeOrigineCreationMotifAbsenceRessource TXiMotifAbsenceRessource::OrigineDeLibe
       return static_cast<TypeOrigineCreationMotifAbsenceRessource>(I + 1);
   return OCMAR_Utilisateur;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiMotifAbsenceRessource)
 
 }  // namespace qv

@@ -1,10 +1,6 @@
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiPeriodeCalendrier, TXiPeriodeCalendrier_Base)
 
 void TXiPeriodeCalendrier::InitialiserContenu(TypePeriodeCalendrier& APeriode) {
   APeriode = TypePeriodeCalendrier{};
@@ -35,7 +31,5 @@ TypeDomaine TXiPeriodeCalendrier::DomaineDePeriodes(const TCardinalDynArray& APe
   for (Cardinal LPeriode : APeriodes) R = R + Lire(LPeriode).DomainePeriode;
   return R;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiPeriodeCalendrier)
 
 }  // namespace qv

@@ -1,13 +1,10 @@
 #include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_AlignementMatierePrevisionnel.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiProfesseurPrevisionnel, TXiProfesseurPrevisionnel_Base)
 
 Cardinal TXiProfesseurPrevisionnel::GetMatiere(Cardinal ANumeroAffectation) const {
   TypeProfesseurPrevisionnel P;
@@ -28,7 +25,5 @@ TCardinalDynArray TXiProfesseurPrevisionnel::NumerosProposesPourLaDiscipline(Car
     if (GetArticle(N, gaNil)->FContenu.ProfDeLaDiscipline) R.push_back(N);
   return R;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiProfesseurPrevisionnel)
 
 }  // namespace qv

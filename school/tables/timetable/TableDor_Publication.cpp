@@ -1,7 +1,6 @@
 #include "school/tables/timetable/TableDor_Publication.h"
 
 #include "school/tables/contacts/TableDor_Responsable.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Calendrier.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"
@@ -13,8 +12,6 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiPublication, TXiPublication_Base)
-
 TCardinalDynArray TXiPublication::GetListeNumerosParRessource(Cardinal ANumeroRessource,
                                                              TypeGenreRessourceEx AGenre) const {
   TypePublication LCle{};
@@ -22,7 +19,5 @@ TCardinalDynArray TXiPublication::GetListeNumerosParRessource(Cardinal ANumeroRe
   LCle.GenreRessourceEx = AGenre;
   return ListeNumerosDeCle(FIndexRessource, LCle, 2);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiPublication)
 
 }  // namespace qv

@@ -1,12 +1,9 @@
 #include "school/tables/timetable/TableDor_RelationAbsenceRessourceProf.h"
 
 #include "school/tables/core/TableDor_Professeur.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/timetable/TableDor_AbsenceRessource.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationAbsenceRessourceProf, TXiRelationAbsenceRessourceProf_Base)
 
 Cardinal TXiRelationAbsenceRessourceProf::GetNumeroRelation(Cardinal AAbsence, Cardinal AProf) const {
   TypeRelationAbsenceRessourceProf LCle{};
@@ -21,7 +18,5 @@ TypeListeCardinal TXiRelationAbsenceRessourceProf::GetProfesseursDAbsence(Cardin
   for (const Cardinal N : GetListeRelationsDAbsence(AAbsence)) R.Ajouter(Lire(N).NumeroProf);
   return R;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationAbsenceRessourceProf)
 
 }  // namespace qv

@@ -3,14 +3,11 @@
 #include <algorithm>
 
 #include "core/base/EnsembleCardinal.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Alternance.h"
 #include "school/tables/core/TableDor_Calendrier.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationAlternancePeriodeCalendrierCalendrier, TXiRelationAlternancePeriodeCalendrierCalendrier_Base)
 
 TXiRelationAlternancePeriodeCalendrierCalendrier::TXiRelationAlternancePeriodeCalendrierCalendrier(
     TXiAlternance* AAlternances, TXiCalendrier* ACalendriers, TXiPeriodeCalendrier* APeriodes)
@@ -171,7 +168,5 @@ Cardinal TXiRelationAlternancePeriodeCalendrierCalendrier::AlternanceDePeriode(C
   if (L == LAnnee) return FAlternances->GetNumeroParOrigine(OCA_Pre_H);
   return cAucuneAlternance;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationAlternancePeriodeCalendrierCalendrier)
 
 }  // namespace qv

@@ -1,12 +1,9 @@
 #include "school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Matiere.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationAssouplissementMatiereRessource, TXiRelationAssouplissementMatiereRessource_Base)
 
 Cardinal TXiRelationAssouplissementMatiereRessource::ArticleDOrigine(
     TypeOrigineCreationRelationAssouplissementMatiereRessource AOrigine) const {
@@ -28,7 +25,5 @@ bool TXiRelationAssouplissementMatiereRessource::EstArticleVide(
          FClasses && AEnregistrement.NumeroRessource == FClasses->NumeroClasseVide() && FMatieres &&
          AEnregistrement.NumeroMatiere == FMatieres->NumeroMatiereVide();
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationAssouplissementMatiereRessource)
 
 }  // namespace qv

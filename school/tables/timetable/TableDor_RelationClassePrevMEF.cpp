@@ -1,13 +1,10 @@
 #include "school/tables/timetable/TableDor_RelationClassePrevMEF.h"
 
 #include "school/tables/timetable/ChampsArticles.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_MEF.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationClassePrevMEF, TXiRelationClassePrevMEF_Base)
 
 TCardinalDynArray TXiRelationClassePrevMEF::MEFsDeClassePrev(Cardinal AClasse) const {
   return ChampDesArticles(*this, NumerosDeClassePrev(AClasse), &TypeRelationClassePrevMEF::NumeroMEF);
@@ -27,7 +24,5 @@ Cardinal TXiRelationClassePrevMEF::EffectifTotalDeClassePrev(Cardinal AClasse) c
   for (const Cardinal M : MEFsDeClassePrev(AClasse)) R += EffectifDe(AClasse, M);
   return R;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationClassePrevMEF)
 
 }  // namespace qv

@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
-
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationCours, TXiRelationCours_Base)
 
 Cardinal TXiRelationCours::RelationDeCoursFils(Cardinal AFils) const {
   return NumeroDeChamp(FIndexFils, &TypeRelationCours::NumeroCoursFils, AFils);
@@ -36,7 +32,5 @@ TypeParenteCours TXiRelationCours::ParenteDeCours(Cardinal ACours) const {
   if (CoursPere(ACours) != ACours) return CoursFils;
   return NombreDeCoursFils(ACours) > 0 ? qv::CoursPere : CoursSimple;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationCours)
 
 }  // namespace qv

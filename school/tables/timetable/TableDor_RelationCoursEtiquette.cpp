@@ -1,12 +1,9 @@
 #include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationCoursEtiquette, TXiRelationCoursEtiquette_Base)
 
 Cardinal TXiRelationCoursEtiquette::ChercherParCoursEtSemaine(Cardinal ACours, Cardinal ASemaine) const {
   TypeRelationCoursEtiquette LCle{};
@@ -37,7 +34,5 @@ bool TXiRelationCoursEtiquette::EtiquetteUniqueSurDomaine(Cardinal ACours, TypeD
   if (LUnique) AEtiquette = LPremiere;
   return LUnique;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationCoursEtiquette)
 
 }  // namespace qv

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/base/EnsembleCardinal.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Alternance.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Groupe.h"
@@ -26,8 +25,6 @@ TypeRelationCoursRessource CleCours(Cardinal ACours, TypeGenreRessource AGenre =
 }
 
 }  // namespace
-
-QV_DEFINIR_CLASSE(TXiRelationCoursRessource, TXiRelationCoursRessource_Base)
 
 void TXiRelationCoursRessource::InitialiserContenu(TypeRelationCoursRessource& ARelation) {
   ARelation = TypeRelationCoursRessource{};
@@ -349,7 +346,5 @@ TypeNumerosEtDomaines TXiRelationCoursRessource::CoursEtDomainesDeRessource(Type
   }
   return R;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationCoursRessource)
 
 }  // namespace qv

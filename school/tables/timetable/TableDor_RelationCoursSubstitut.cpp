@@ -1,11 +1,8 @@
 #include "school/tables/timetable/TableDor_RelationCoursSubstitut.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Cours.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationCoursSubstitut, TXiRelationCoursSubstitut_Base)
 
 TCardinalDynArray TXiRelationCoursSubstitut::CoursNormauxDeSubstitut(Cardinal ASubstitut) const {
   TCardinalDynArray R;
@@ -43,7 +40,5 @@ TypeDomaine TXiRelationCoursSubstitut::DomaineDeSubstitut(Cardinal ASubstitut) c
 bool TXiRelationCoursSubstitut::EstSubstitutOrphelin(Cardinal ACours) const {
   return FCours->StatutDeCours(ACours) == EnseignementRemplacement && CoursNormalDeSubstitut(ACours) == 0;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationCoursSubstitut)
 
 }  // namespace qv

@@ -1,12 +1,9 @@
 #include "school/tables/timetable/TableDor_RelationFamille.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Famille.h"
 #include "school/tables/timetable/TableDor_SousFamille.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationFamille, TXiRelationFamille_Base)
 
 Cardinal TXiRelationFamille::ChercherRelation(Cardinal ASousFamille, Cardinal AElement, TypeGenreFamille AGenre) const {
   TypeRelationFamille LCle{};
@@ -22,7 +19,5 @@ TCardinalDynArray TXiRelationFamille::RelationsDElement(Cardinal AElement, TypeG
   LCle.GenreFamilleElement = AGenre;
   return ListeNumerosDeCle(FIndexElement, LCle, 2);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationFamille)
 
 }  // namespace qv

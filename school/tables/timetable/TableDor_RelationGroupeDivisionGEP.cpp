@@ -1,12 +1,9 @@
 #include "school/tables/timetable/TableDor_RelationGroupeDivisionGEP.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_DivisionGEP.h"
 #include "school/tables/core/TableDor_GroupeGEP.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationGroupeDivisionGEP, TXiRelationGroupeDivisionGEP_Base)
 
 TCardinalDynArray TXiRelationGroupeDivisionGEP::NumerosDeGroupe(Cardinal ANumeroGroupe,
                                                                 TypeGenreRelationRessourceGEP AGenre) const {
@@ -29,7 +26,5 @@ Cardinal TXiRelationGroupeDivisionGEP::ClassePartieDeDivision(Cardinal ANumeroDi
   const TCardinalDynArray L = ListeNumerosDeCle(FIndexGenreDivisionGroupe, LCle, 2);
   return L.empty() ? 0 : Lire(L.front()).NumeroGroupe;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationGroupeDivisionGEP)
 
 }  // namespace qv

@@ -1,7 +1,6 @@
 #include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
 
 #include "school/tables/timetable/ChampsArticles.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/parameters/ParametresDor_Previsionnel.h"
 #include "school/tables/core/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_MEF.h"
@@ -9,8 +8,6 @@
 #include "school/tables/core/TableDor_Ponderation.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationMatiereMEF, TXiRelationMatiereMEF_Base)
 
 void TXiRelationMatiereMEF::InitialiserContenu(TypeRelationMatiereMEF& ARelation) {
   TXiRelationMatiereMEF_Base::InitialiserContenu(ARelation);
@@ -54,7 +51,5 @@ void TXiRelationMatiereMEF::MatiereEtMatiereMere(Cardinal ANumero, Cardinal& AMa
 TCardinalDynArray TXiRelationMatiereMEF::MEFsDeMatiere(Cardinal ANumeroMatiere) const {
   return ChampDesArticles(*this, NumerosDeMatiere(ANumeroMatiere), &TypeRelationMatiereMEF::NumeroMEF);
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationMatiereMEF)
 
 }  // namespace qv

@@ -1,12 +1,9 @@
 #include "school/tables/timetable/TableDor_RelationMatiereMatiereGEP.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/timetable/TableDor_MatiereGEP.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationMatiereMatiereGEP, TXiRelationMatiereMatiereGEP_Base)
 
 TCardinalDynArray TXiRelationMatiereMatiereGEP::MatieresGEPDeMatiere(Cardinal ANumeroMatiere) const {
   TCardinalDynArray LResultat;
@@ -22,7 +19,5 @@ Cardinal TXiRelationMatiereMatiereGEP::ChercherMatiereGEPDeLEtablissement(Cardin
       return LMatiereGEP;
   return 0;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationMatiereMatiereGEP)
 
 }  // namespace qv

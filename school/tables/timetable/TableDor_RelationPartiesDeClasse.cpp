@@ -1,11 +1,8 @@
 #include "school/tables/timetable/TableDor_RelationPartiesDeClasse.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_PartieDeClasse.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationPartiesDeClasse, TXiRelationPartiesDeClasse_Base)
 
 TCardinalDynArray TXiRelationPartiesDeClasse::NumerosRelationsDePartie(Cardinal ANumeroPartie) const {
   TCardinalDynArray R = NumerosRelationsDePartie1(ANumeroPartie);
@@ -25,7 +22,5 @@ TCardinalDynArray TXiRelationPartiesDeClasse::NumerosRelationsEntreParties(Cardi
   if (const Cardinal N = GetNumeroRelationParties(B, A)) R.push_back(N);
   return R;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationPartiesDeClasse)
 
 }  // namespace qv

@@ -2,12 +2,9 @@
 
 #include <set>
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationProfesseurPrevisionnel, TXiRelationProfesseurPrevisionnel_Base)
 
 Cardinal TXiRelationProfesseurPrevisionnel::PereOuLuiMeme(Cardinal ABesoin) const {
   const Cardinal N = ChercherParFils(ABesoin);
@@ -84,7 +81,5 @@ TCardinalDynArray TXiRelationProfesseurPrevisionnel::NumerosDeProfProposeDeLaDis
   return FBesoins ? SansLesFils(FBesoins->NumerosProposesPourLaDiscipline(AProfesseur), AAvecFils)
                   : TCardinalDynArray{};
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationProfesseurPrevisionnel)
 
 }  // namespace qv

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_Progression.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationProgressionProfesseur, TXiRelationProgressionProfesseur_Base)
 
 TCardinalDynArray TXiRelationProgressionProfesseur::GetProgressionsDeProfesseurTriees(
     Cardinal ANumeroProfesseur) const {
@@ -33,7 +30,5 @@ TCardinalDynArray TXiRelationProgressionProfesseur::GetProgressionsDeProfesseurP
   });
   return LProgressions;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationProgressionProfesseur)
 
 }  // namespace qv

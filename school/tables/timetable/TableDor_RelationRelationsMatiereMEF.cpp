@@ -1,11 +1,8 @@
 #include "school/tables/timetable/TableDor_RelationRelationsMatiereMEF.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationRelationsMatiereMEF, TXiRelationRelationsMatiereMEF_Base)
 
 bool TXiRelationRelationsMatiereMEF::EstRacineSansFille(Cardinal ARelation) const {
   TypeRelationMatiereMEF R;
@@ -32,7 +29,5 @@ TypeEnsembleCardinal TXiRelationRelationsMatiereMEF::RelationsDeMEF(Cardinal ANu
   }
   return Resultat;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationRelationsMatiereMEF)
 
 }  // namespace qv

@@ -4,12 +4,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationSalles, TXiRelationSalles_Base)
 
 TXiRelationSalles::TXiRelationSalles(TXiSalle* ASalles) : TXiRelationSalles_Base(ASalles) {}
 
@@ -116,7 +113,5 @@ Integer TXiRelationSalles::GenreSalle(Cardinal ANumeroSalle) const {
   if (LGroupe == 0) return 1;
   return GroupeDeSalle(LGroupe) != 0 ? 13 : 5;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationSalles)
 
 }  // namespace qv

@@ -1,13 +1,10 @@
 #include "school/tables/timetable/TableDor_RelationServicePrevisionnelMatiereMEF.h"
 
 #include "school/tables/timetable/ChampsArticles.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationServicePrevisionnelMatiereMEF, TXiRelationServicePrevisionnelMatiereMEF_Base)
 
 TCardinalDynArray TXiRelationServicePrevisionnelMatiereMEF::RelationsDeService(Cardinal AService) const {
   return ChampDesArticles(*this, NumerosDeServicePrev(AService),
@@ -85,7 +82,5 @@ Cardinal TXiRelationServicePrevisionnelMatiereMEF::ServicePourRelation(Cardinal 
     if (!MEFsDeService(S).Contient(R.NumeroMEF)) return S;
   return 0;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationServicePrevisionnelMatiereMEF)
 
 }  // namespace qv

@@ -3,12 +3,9 @@
 #include <algorithm>
 
 #include "school/tables/timetable/ChampsArticles.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiRelationServicesPrevisionnels, TXiRelationServicesPrevisionnels_Base)
 
 Cardinal TXiRelationServicesPrevisionnels::PereDeService(Cardinal ANumeroFils) const {
   const Cardinal N = RelationDeFils(ANumeroFils);
@@ -95,7 +92,5 @@ bool TXiRelationServicesPrevisionnels::FilsTousAutomatiques(Cardinal ANumeroServ
   }
   return true;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiRelationServicesPrevisionnels)
 
 }  // namespace qv

@@ -1,6 +1,5 @@
 #include "school/tables/timetable/TableDor_SaisiePrecision.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Alternance.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Partition.h"
@@ -9,15 +8,11 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiSaisiePrecision, TXiSaisiePrecision_Base)
-
 void TXiSaisiePrecision::InitialiserContenu(TypeSaisiePrecision& AEnregistrement) {
   AEnregistrement = TypeSaisiePrecision{};
   AEnregistrement.NumeroMatierePrecisee = FMatieres ? FMatieres->NumeroMatiereVide() : 0;
   AEnregistrement.NumeroAlternancePrecisee = FAlternances ? FAlternances->ChercherParOrigine(OCA_Vide) : 0;
   AEnregistrement.NumeroPonderationPrecisee = FPonderations ? FPonderations->NumeroPonderationPrincipale() : 0;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiSaisiePrecision)
 
 }  // namespace qv

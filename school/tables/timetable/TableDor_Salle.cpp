@@ -1,12 +1,9 @@
 #include "school/tables/timetable/TableDor_Salle.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Site.h"
 #include "school/tables/timetable/TableDor_SalleGEP.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiSalle, TXiSalle_Base)
 
 TXiSalle::TXiSalle(TXiSalleGEP* ASallesGEP, TXiSite* ASites) : TXiAvecArticlePropreProtege<TXiSalle_Base>(ASallesGEP, ASites) {}
 
@@ -33,7 +30,5 @@ bool TXiSalle::EstGroupeDeSalles(Cardinal ANumero) const {
   const TArticle<TypeSalle>* LArticle = nullptr;
   return ChercherArticle(ANumero, LArticle) && LArticle->FContenu.NombreDOccurences > 1;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiSalle)
 
 }  // namespace qv

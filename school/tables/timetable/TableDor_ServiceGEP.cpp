@@ -1,6 +1,5 @@
 #include "school/tables/timetable/TableDor_ServiceGEP.h"
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_DisciplineGEP.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_GroupeGEP.h"
@@ -9,8 +8,6 @@
 #include "school/tables/timetable/TableDor_MatiereGEP.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiServiceGEP, TXiServiceGEP_Base)
 
 // A walk of every service: a division and a group may share a number.
 TCardinalDynArray TXiServiceGEP::NumerosDeGroupe(Cardinal ANumero, bool AGroupe) const {
@@ -35,7 +32,5 @@ Cardinal TXiServiceGEP::DisciplineDeMatiere(Cardinal ANumeroMatiere) const {
   const Cardinal LService = NumeroDeChamp(FIndexMatiereGroupe, &TypeServiceGEP::NumeroMatiere, ANumeroMatiere);
   return LService ? Lire(LService).NumeroDiscipline : 0;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiServiceGEP)
 
 }  // namespace qv

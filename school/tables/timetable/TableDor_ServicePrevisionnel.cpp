@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <set>
 
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Ponderation.h"
@@ -13,8 +12,6 @@
 #include "school/tables/timetable/TableDor_ClassePrev.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiServicePrevisionnel, TXiServicePrevisionnel_Base)
 
 void TXiServicePrevisionnel::InitialiserContenu(TypeServicePrevisionnel& AService) {
   TXiServicePrevisionnel_Base::InitialiserContenu(AService);
@@ -122,7 +119,5 @@ TCardinalDynArray TXiServicePrevisionnel::NumerosDeClassePrevRacines(Cardinal AN
   });
   return R;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiServicePrevisionnel)
 
 }  // namespace qv

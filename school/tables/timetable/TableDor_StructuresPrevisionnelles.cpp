@@ -1,6 +1,5 @@
 // The rules of the forecast structures' tables and of their links.
 #include "school/tables/timetable/ChampsArticles.h"
-#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Niveau.h"
@@ -16,12 +15,6 @@
 #include "school/tables/timetable/TableDor_StructurePRV.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiStructurePRV, TXiStructurePRV_Base)
-QV_DEFINIR_CLASSE(TXiRelationStructureMatiereMEF, TXiRelationStructureMatiereMEF_Base)
-QV_DEFINIR_CLASSE(TXiRelationStructureServiceClassePrev, TXiRelationStructureServiceClassePrev_Base)
-QV_DEFINIR_CLASSE(TXiRelationDisciplineStructurePRV, TXiRelationDisciplineStructurePRV_Base)
-QV_DEFINIR_CLASSE(TXiRelationProfsIncompatibles, TXiRelationProfsIncompatibles_Base)
 
 namespace {
 
@@ -113,11 +106,5 @@ TCardinalDynArray TXiRelationDisciplineStructurePRV::DisciplinesDeStructureDeGen
   std::erase_if(R, [&](Cardinal N) { return GetArticle(N, gaNil)->FContenu.GenreStructure != AGenre; });
   return R;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiStructurePRV)
-QV_FABRIQUE_TABLE_VLT(TXiRelationStructureMatiereMEF)
-QV_FABRIQUE_TABLE_VLT(TXiRelationStructureServiceClassePrev)
-QV_FABRIQUE_TABLE_VLT(TXiRelationDisciplineStructurePRV)
-QV_FABRIQUE_TABLE_VLT(TXiRelationProfsIncompatibles)
 
 }  // namespace qv

@@ -1,4 +1,0 @@
-// An older table read only to be converted: its record, no rules of its own.
-#pragma once
-
-#include "school/stored/people/TableVlt_ResponsablesEleveKRTAvantDorvan.schema.h"
