@@ -1355,7 +1355,7 @@ TEST_F(Programme, SuperviseurConnecteSurLeTerminal) {
 TEST_F(Programme, LancementSurUnTerminal) {
   const char* Script = std::getenv("QV_SCRIPT_LANCEMENT");
   ASSERT_TRUE(Script && *Script);
-  const Word Console = PortLibre(SOCK_STREAM);
+  const Word Console = PortLibre();
   const Word Tcp = Installer({"-portsoap", std::to_string(Console)});
   const int Maitre = OuvrirTerminal();
   if (Maitre < 0) GTEST_SKIP() << "no pseudo-terminal on this machine (posix_openpt: " << std::strerror(errno) << ")";
