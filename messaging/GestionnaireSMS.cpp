@@ -1,5 +1,8 @@
 #include "messaging/GestionnaireSMS.h"
 
+#include <atomic>
+
+#include "core/base/ApplicationPlateforme.h"
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
 #include "core/base/Exception.h"
@@ -22,12 +25,15 @@ constexpr char16_t CRC[] = u"\r\n";
 
 bool EnHttps() { return ComparerChainesSansCasse(Trim(OptionsCommunProduitsCourantes.SMS.Protocole), u"http") != 0; }
 
-// The choice of clear http, journalled once per run.
+// The choice of clear http, journalled once per run, on the loop (an exchange may run as a job).
 void SignalerHttpEnClair() {
-  static bool Signale = false;
-  if (Signale) return;
-  Signale = true;
-  AjouterEvenementSiPublie(u"Sécurité", u"Informations", Texte(SServeurSMSEnClair), {}, 1);
+  static std::atomic<bool> Signale{false};
+  if (Signale.exchange(true)) return;
+  const auto Journaliser = [] { AjouterEvenementSiPublie(u"Sécurité", u"Informations", Texte(SServeurSMSEnClair), {}, 1); };
+  if (Application().SurThreadBoucle())
+    Journaliser();
+  else
+    Application().Poster(Journaliser);
 }
 
 String Hote(bool AModeTest) { return AModeTest ? OptionsCommunProduitsCourantes.SMS.NomServeurTest : String(CNomServeurSMS); }

@@ -746,6 +746,7 @@ void TApplicationServeur::PublierServices() {
   Publier(IVerificationIdentifiantsSuperviseur::IID,
           TRef<IInterface>(Construire<TVerificationIdentifiantsSuperviseur>()));
   PublierProfilsMessagerie(Persistance);
+  InstallerExpediteurMessages(u"Quorvale", VersionEnChaine(VersionProgramme(), u"."));
 }
 
 void TApplicationServeur::DemarrerConsoleAdministration() {
@@ -787,6 +788,7 @@ void TApplicationServeur::Finaliser() {
     FConsole.reset();
     FDeclarationFichiersConsole.reset();
     TSingletonDictionnaireExtensions::SupprimerExtension(IVerificationIdentifiantsSuperviseur::IID);
+    RetirerExpediteurMessages();
     FermerBaseCourante();
     LibererModuleServeur();
     FermerBases();

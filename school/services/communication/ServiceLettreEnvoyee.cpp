@@ -18,6 +18,16 @@
 #include "school/tables/core/TableDor_Entete.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/tables/timetable/TableDor_InfosDemandeRemplacement.h"
+#include "core/base/Chaines.h"
+#include "core/systeme/QVPath.h"
+#include "school/tables/contacts/TableDor_MaitreDeStage.h"
+#include "school/tables/contacts/TableDor_Responsable.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_InspecteurPedagogique.h"
+#include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "services/ExpediteurMessages.h"
 #include "services/SerialisateursArticles.h"
 #include "services/ServiceDeListe.h"
 
@@ -188,8 +198,58 @@ TRef<IResultat> TServiceLettreEnvoyee::Creer(const String& ANomFichier, TFluxSer
     ANumeroCree = CreerLettre(Fichier, AGenreDestinataire, ANomDestinataire, ANumeroDestinataire, AGenreCible, ANomCible,
                               ANomClasseCible, ANumeroCible, ACategorie, ADateEnvoi, ALibelleLettreType,
                               ANumeroLettreType, ANumeroEntete, AMedia, AProduitEnvoyeur);
+    if (AMedia.Contient(MLE_Courriel))
+      EnvoyerParCourriel(ANumeroCree, AGenreDestinataire, ANumeroDestinataire, ANomDestinataire, ALibelleLettreType,
+                         ANomFichier, AStreamFichier->Octets());
   });
   return nullptr;
+}
+
+String TServiceLettreEnvoyee::AdresseCourriel(TypeGenreIndividuMessage AGenre, Cardinal ANumero) const {
+  if (ANumero == 0) return {};
+  TBaseXi* B = BaseXi();
+  // The person's addresses' record, 0 when he is not there.
+  const auto Coordonnees = [&](const auto* ATable) -> Cardinal {
+    typename std::remove_cvref_t<decltype(*ATable)>::TEnregistrement E{};
+    return ATable->LireArticle(ANumero, E) ? E.NumeroCoordonnees : 0;
+  };
+  Cardinal N = 0;
+  switch (AGenre) {
+    case GIM_Professeur: N = Coordonnees(TableDeBase<TXiProfesseur>(B)); break;
+    case GIM_Responsable: N = Coordonnees(TableDeBase<TXiResponsable>(B)); break;
+    case GIM_Eleve: N = Coordonnees(TableDeBase<TXiEleve>(B)); break;
+    case GIM_Personnel: N = Coordonnees(TableDeBase<TXiPersonnel>(B)); break;
+    case GIM_MaitreDeStage: N = Coordonnees(TableDeBase<TXiMaitreDeStage>(B)); break;
+    case GIM_IPR: N = Coordonnees(TableDeBase<TXiInspecteurPedagogique>(B)); break;
+    default: return {};
+  }
+  TypeCoordonnees C{};
+  if (N == 0 || !TableDeBase<TXiCoordonnees>(B)->LireArticle(N, C)) return {};
+  return String(Trim(C.Email));
+}
+
+void TServiceLettreEnvoyee::EnvoyerParCourriel(Cardinal ANumero, TypeGenreIndividuMessage AGenreDestinataire,
+                                               Cardinal ANumeroDestinataire, const String& ANomDestinataire,
+                                               const String& ALibelleLettreType, const String& ANomFichier,
+                                               const TBytes& ADocument) {
+  if (!ExpediteurMessages()) return;
+  TDemandeCourriel Demande;
+  Demande.Adresse = AdresseCourriel(AGenreDestinataire, ANumeroDestinataire);
+  Demande.NomDestinataire = ANomDestinataire;
+  Demande.Objet = ALibelleLettreType.empty() ? ANomFichier : ALibelleLettreType;
+  Demande.Corps = Demande.Objet;
+  Demande.NomPieceJointe = ExtractFileName(ANomFichier);
+  Demande.PieceJointe = ADocument;
+  ApresValidation(BaseXi(), [this, Vivant = std::weak_ptr<bool>(FVivant), ANumero, Demande = std::move(Demande)]() mutable {
+    TExpediteurMessages* Expediteur = ExpediteurMessages();
+    if (!Expediteur) return;
+    Expediteur->EnvoyerCourriel(std::move(Demande), [this, Vivant, ANumero](const TIssueEnvoi& AIssue) {
+      const auto V = Vivant.lock();
+      if (AIssue.Envoye || !V || !*V || !FTable->ArticleExiste(ANumero)) return;
+      const TypeMediaLettreEnvoyee Media = FTable->Lire(ANumero).Media - TypeMediaLettreEnvoyee{MLE_Courriel};
+      DansTransaction(this, [&] { ModifierMedia(ANumero, Media); });
+    });
+  });
 }
 
 TRef<IResultat> TServiceLettreEnvoyee::CreerSansFichier(TypeGenreIndividuMessage AGenreDestinataire,

@@ -7,7 +7,14 @@
 //
 // The deletion mode of the documents belongs to the service of the base and starts off: off, a
 // deleted letter's document loses its article and stays on disk; on, the file goes too.
+//
+// A letter created with the e-mail among its media is mailed by the server's sender
+// (services/ExpediteurMessages.h), once the call that created it commits, to the recipient's
+// address (his addresses' record), its document attached; a mail that did not go (no address, a
+// dead or refusing SMTP server, incomplete settings) takes the e-mail off the letter's media.
 #pragma once
+
+#include <memory>
 
 #include "school/services/communication/I_ServiceLettreEnvoyee.h"
 #include "services/ServicesBase.h"
@@ -72,7 +79,8 @@ class TServiceLettreEnvoyee : public TServiceLettreEnvoyeeCP,
 
   // The name and the stream required ("Contexte d'appel incorrect"); in one level: the document
   // stored under that name (genre 3), then the letter from the table's initial record with the
-  // arguments; the table's checks run.
+  // arguments; the table's checks run. With MLE_Courriel among the media, the mail follows the
+  // commit (EnvoyerParCourriel).
   TRef<IResultat> Creer(const String& ANomFichier, TFluxSerialisable* AStreamFichier,
                         TypeGenreIndividuMessage AGenreDestinataire, const String& ANomDestinataire,
                         Cardinal ANumeroDestinataire, TypeGenreIndividuMessage AGenreCible, const String& ANomCible,
@@ -108,8 +116,21 @@ class TServiceLettreEnvoyee : public TServiceLettreEnvoyeeCP,
                        TypeCategorieMessage ACategorie, TDateTime ADateEnvoi, const String& ALibelleLettreType,
                        Cardinal ANumeroLettreType, Cardinal ANumeroEntete, TypeMediaLettreEnvoyee AMedia,
                        TypeProduitMessage AProduitEnvoyeur);
+  // Once the call commits, the letter ANumero and its document to the recipient by the installed
+  // sender; its failure takes MLE_Courriel off the letter's media (if the letter and the service
+  // are still there). Nothing without a sender.
+  void EnvoyerParCourriel(Cardinal ANumero, TypeGenreIndividuMessage AGenreDestinataire, Cardinal ANumeroDestinataire,
+                          const String& ANomDestinataire, const String& ALibelleLettreType, const String& ANomFichier,
+                          const TBytes& ADocument);
+  // The e-mail address of the person's addresses' record; empty when he has none.
+  String AdresseCourriel(TypeGenreIndividuMessage AGenre, Cardinal ANumero) const;
 
   TXiLettreEnvoyee* FTable;
+  // Whether the service still lives, for the sendings' issues.
+  std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
+
+ public:
+  ~TServiceLettreEnvoyee() override { *FVivant = false; }
 };
 
 }  // namespace qv

@@ -7,6 +7,9 @@
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/contacts/TableDor_SMSEnvoye.h"
 #include "school/tables/contacts/TableDor_SMSType.h"
+#include "core/base/DateHeure.h"
+#include "core/base/Format.h"
+#include "services/ExpediteurMessages.h"
 #include "services/ResultatsServices.h"
 #include "services/SerialisateursArticles.h"
 #include "services/ServiceDeListe.h"
@@ -107,10 +110,45 @@ TRef<IResultat> TServiceSMSEnvoye::Creer(const String& AVTSMID, TDateTime ADateE
                                          TypeProduitMessage AProduitEnvoyeur, Cardinal& ANumeroCree) {
   const Integer Cible = GenreIndividuMessageVersEntier(AGenreCible);
   const Integer Destinataire = GenreIndividuMessageVersEntier(AGenreDestinataire);
-  ANumeroCree = CreerSMSEnvoye(AVTSMID, ADateEnvoi, Cible, ANomCible, ANomClasseCible, ANumeroCible, Destinataire,
+  const bool AEnvoyer = AVTSMID.empty() && ExpediteurMessages() && !ATelDestinataire.empty();
+  const String ID = AEnvoyer ? NouvelIdentifiant() : AVTSMID;
+  ANumeroCree = CreerSMSEnvoye(ID, ADateEnvoi, Cible, ANomCible, ANomClasseCible, ANumeroCible, Destinataire,
                                ANomDestinataire, ATelDestinataire, ANumeroDestinataire, ALibelleSMSType, ANumeroSMSType,
                                ATexte, AProduitEnvoyeur);
+  if (AEnvoyer) EnvoyerSMS(ANumeroCree, ID, ATelDestinataire, ATexte, Destinataire, ALibelleSMSType);
   return nullptr;
+}
+
+String TServiceSMSEnvoye::NouvelIdentifiant() const {
+  static Cardinal GSuivant = 0;
+  Word A, M, J, H, N, S, Ms;
+  DecodeDateTime(Now(), A, M, J, H, N, S, Ms);
+  const String Prefixe =
+      Format(u"QV%0:.4d%1:.2d%2:.2d%3:.2d%4:.2d%5:.2d-", {static_cast<int>(A), static_cast<int>(M), static_cast<int>(J),
+                                                          static_cast<int>(H), static_cast<int>(N), static_cast<int>(S)});
+  for (;;) {
+    const String ID = Prefixe + IntToStr(Integer(++GSuivant));
+    if (NumerosArticlesTels(*FTable, [&](const TypeSMSEnvoyeCP& S) { return S.VTSMID == ID; }).empty()) return ID;
+  }
+}
+
+void TServiceSMSEnvoye::EnvoyerSMS(Cardinal ANumero, const String& AID, const String& ATelephone, const String& ATexte,
+                                   Integer AGenreDestinataire, const String& ALibelleSMSType) {
+  TDemandeSMS Demande;
+  Demande.ID = AID;
+  Demande.Telephone = ATelephone;
+  Demande.Texte = ATexte;
+  Demande.GenreDestinataire = AGenreDestinataire;
+  Demande.LibelleSMSType = ALibelleSMSType;
+  ApresValidation(BaseXi(), [this, Vivant = std::weak_ptr<bool>(FVivant), ANumero, Demande = std::move(Demande)]() mutable {
+    TExpediteurMessages* Expediteur = ExpediteurMessages();
+    if (!Expediteur) return;
+    Expediteur->EnvoyerSMS(std::move(Demande), [this, Vivant, ANumero](const TIssueEnvoi& AIssue) {
+      const auto V = Vivant.lock();
+      if (!V || !*V || !FTable->ArticleExiste(ANumero)) return;
+      DansTransaction(this, [&] { ModifierEtat(ANumero, AIssue.CodeStatut, AIssue.Envoye ? String() : AIssue.Message, 0); });
+    });
+  });
 }
 
 void TServiceSMSEnvoye::GererSuppressionCibleOuDestinataire(TypeGenreIndividuMessage AGenreCibleOuDestinataire,

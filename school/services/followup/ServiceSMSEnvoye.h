@@ -3,7 +3,15 @@
 // the tables it is given; the school's class (TServiceSMSEnvoye), the only one the server makes,
 // adds the operations that take the school's kinds of person and registers its own interface.
 // Every operation answers no result when it succeeds; its failures are raised.
+//
+// A message created without the gateway's identifier is one the server sends: it gets an
+// identifier of the server's own, and once the call that created it commits the installed sender
+// (services/ExpediteurMessages.h) posts it to the SMS gateway; the gateway's report (accepted and
+// waiting, or not sent with the reason) is written as the message's state. A message created
+// with an identifier was sent by its client and is only recorded.
 #pragma once
+
+#include <memory>
 
 #include "school/services/followup/I_ServiceSMSEnvoye.h"
 #include "services/ServicesBase.h"
@@ -61,7 +69,8 @@ class TServiceSMSEnvoye : public TServiceSMSEnvoyeCP, public virtual IServiceSMS
   // kind among the tables of the kinds of person.
   TServiceSMSEnvoye(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
 
-  // The kinds checked (ERangeError outside the enumeration), then CreerSMSEnvoye.
+  // The kinds checked (ERangeError outside the enumeration), then CreerSMSEnvoye; without
+  // AVTSMID, under an identifier of the server's and sent once the call commits (EnvoyerSMS).
   TRef<IResultat> Creer(const String& AVTSMID, TDateTime ADateEnvoi, TypeGenreIndividuMessage AGenreCible,
                         const String& ANomCible, const String& ANomClasseCible, Cardinal ANumeroCible,
                         TypeGenreIndividuMessage AGenreDestinataire, const String& ANomDestinataire,
@@ -74,7 +83,19 @@ class TServiceSMSEnvoye : public TServiceSMSEnvoyeCP, public virtual IServiceSMS
                                            Cardinal ANumeroCibleOuDestinataire) override;
 
  private:
+  // An identifier no message of the table holds: "QV", the date and time, a sequence number.
+  String NouvelIdentifiant() const;
+  // Once the call commits, the message ANumero to the gateway by the installed sender; the issue
+  // written by ModifierEtat (if the message and the service are still there).
+  void EnvoyerSMS(Cardinal ANumero, const String& AID, const String& ATelephone, const String& ATexte,
+                  Integer AGenreDestinataire, const String& ALibelleSMSType);
+
   TXiSMSEnvoye* FTable;
+  // Whether the service still lives, for the sendings' issues.
+  std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
+
+ public:
+  ~TServiceSMSEnvoye() override { *FVivant = false; }
 };
 
 }  // namespace qv

@@ -1,0 +1,243 @@
+// The mails and text messages the served base's services ask for, sent by the server's sender as
+// the server installs it: a letter created by e-mail reaches an SMTP server on 127.0.0.1
+// (aiosmtpd) with its document attached, a text message created without the gateway's identifier
+// reaches a gateway on 127.0.0.1, and their dry runs send nothing; with a peer that never answers
+// and one that is not there, the loop answers another client meanwhile, and the failures are
+// journalled and written in the records.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "core/base/Unicode.h"
+#include "core/config/OptionsCommunProduits.h"
+#include "core/config/Xml.h"
+#include "core/serial/FluxSerialisable.h"
+#include "messaging/CryptageSMS.h"
+#include "messaging/EnvoiCourriersHtml.h"
+#include "messaging/ExpediteurMessagesServeur.h"
+#include "messaging/GestionnaireSMS.h"
+#include "program/ProfilsMessagerieServeur.h"
+#include "school/services/communication/I_ServiceLettreEnvoyee.h"
+#include "school/services/core/I_ServiceResponsable.h"
+#include "school/services/followup/I_ServiceSMSEnvoye.h"
+#include "school/tables/contacts/TableDor_LettreEnvoyee.h"
+#include "school/tables/contacts/TableDor_SMSEnvoye.h"
+#include "tests/messaging/AideMessagerie.h"
+#include "tests/program/bases/AideEcoleServieReseau.h"
+#include "tests/program/bases/EntreeAppelEssai.h"
+#include "tests/support/core/config/JournauxEssai.h"
+#include "tests/support/core/systeme/ServeurHttpsEssai.h"
+
+namespace qv {
+namespace {
+
+using essai::ReponseException;
+using essai::TDeuxClients;
+using essai::V;
+
+const TBytes cSimulation = {'S', 'I', 'M', 'U', 'L', 'A', 'T', 'I', 'O', 'N'};
+
+std::string EnHexadecimal(const std::string& ATexte) {
+  static const char* Chiffres = "0123456789abcdef";
+  std::string H;
+  for (const unsigned char O : ATexte) {
+    H += Chiffres[O >> 4];
+    H += Chiffres[O & 15];
+  }
+  return H;
+}
+
+std::string DeHexadecimal(const std::string& AHexa) {
+  std::string T;
+  for (size_t I = 0; I + 1 < AHexa.size(); I += 2) T += static_cast<char>(std::stoi(AHexa.substr(I, 2), nullptr, 16));
+  return T;
+}
+
+class CourrielsSMSReseau : public essai::EcoleServieParIndiceTest {
+ protected:
+  void SetUp() override {
+    EcoleServieParIndiceTest::SetUp();
+    FOptionsSMS = OptionsCommunProduitsCourantes.SMS;
+    InstallerExpediteurMessages(u"Quorvale", u"1.0");
+    FGuardian = Preparer([&] {
+      Cardinal N = 0;
+      GetServiceResponsable(Liste())->Creer(u"Leroy", u"Anne", u"4 rue Basse", 0, N);
+      GetServiceResponsable(Liste())->ModifierEmail(N, u"anne.leroy@famille.test", true);
+      return N;
+    });
+  }
+  void TearDown() override {
+    RetirerExpediteurMessages();
+    DefinirSourceParametresSmtp(nullptr);
+    OptionsCommunProduitsCourantes.SMS = FOptionsSMS;
+    EcoleServieParIndiceTest::TearDown();
+  }
+  TExpediteurMessagesServeur& Expediteur() { return *static_cast<TExpediteurMessagesServeur*>(ExpediteurMessages()); }
+  void Smtp(unsigned short APort, Integer ATimeOut) {
+    TypeParametresSmtp P;
+    P.Confirmes = true;
+    P.NomServeur = u"127.0.0.1";
+    P.PortIpServeur = APort;
+    P.NomExpediteur = u"Vie scolaire";
+    P.AdresseExpediteur = u"vie.scolaire@ecole.test";
+    P.IgnorerStartTls = true;
+    // A password among the settings, never journalled.
+    P.Identifiant = u"directeur";
+    P.MotDePasse = u"MotDePasseSmtp!";
+    P.TimeOut = ATimeOut;
+    DefinirSourceParametresSmtp([P] { return P; });
+  }
+  void Passerelle(int APort) {
+    auto& O = OptionsCommunProduitsCourantes.SMS;
+    O.ModeTest = true;
+    O.NomServeurTest = u"127.0.0.1";
+    O.PortServeurTest = APort;
+    O.Protocole = u"http";
+    O.VersionGestionnaireSMS = 30;
+  }
+  TBytes Lettre(TFluxSerialisable& ADocument, const TBytes& AAnnexes = {}) {
+    return essai::RequeteOperation(
+        *Liste(), IServiceLettreEnvoyee::IID, "Creer",
+        {V("ANomFichier", String(u"convocation.pdf")), V("AStreamFichier", &ADocument),
+         V("AGenreDestinataire", GIM_Responsable), V("ANomDestinataire", String(u"LEROY Anne")),
+         V("ANumeroDestinataire", FGuardian), V("AGenreCible", GIM_Eleve), V("ACategorie", CM_Divers),
+         V("ADateEnvoi", TDateTime(46300.5)), V("ALibelleLettreType", String(u"Convocation")),
+         V("AMedia", TypeMediaLettreEnvoyee{MLE_Lettre, MLE_Courriel}), V("AProduitEnvoyeur", PQV_VELTRAC)},
+        AAnnexes);
+  }
+  TBytes SMS(const String& ATexte, const TBytes& AAnnexes = {}) {
+    return essai::RequeteOperation(
+        *Liste(), IServiceSMSEnvoye::IID, "Creer",
+        {V("ADateEnvoi", TDateTime(46300.5)), V("AGenreDestinataire", GIM_Responsable),
+         V("ANumeroDestinataire", FGuardian), V("ATelDestinataire", String(u"0611223344")), V("ATexte", ATexte),
+         V("AProduitEnvoyeur", PQV_VELTRAC)},
+        AAnnexes);
+  }
+  // Client thread: until the sender has handed every issue back (the loop runs meanwhile).
+  void AttendreEnvois() {
+    const auto Limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (Expediteur().EnvoisEnCours() > 0 && std::chrono::steady_clock::now() < Limite)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  std::vector<Cardinal> Lettres() { return Xi().Table<TXiLettreEnvoyee>()->ListeNumeros(); }
+  std::vector<Cardinal> SMSEnvoyes() { return Xi().Table<TXiSMSEnvoye>()->ListeNumeros(); }
+
+  Cardinal FGuardian = 0;
+  test::TJournauxEssaiPublies FJournaux;
+  decltype(OptionsCommunProduitsCourantes.SMS) FOptionsSMS;
+};
+
+bool AiosmtpdPresent() { return std::system("/usr/bin/python3 -c 'import aiosmtpd' > /dev/null 2>&1") == 0; }
+
+TEST_F(CourrielsSMSReseau, LaLettreEtLeSMSAtteignentLeursPairsLesSimulationsRienNEnvoient) {
+  if (!AiosmtpdPresent()) GTEST_SKIP() << "python3-aiosmtpd is not installed (scripts/installer-dependances.sh)";
+  test::TServeurSmtpEssai Serveur("clair");
+  Smtp(Serveur.Port(), 10000);
+  DossierTemporaire DossierPasserelle;
+  const std::filesystem::path Autorite = DossierPasserelle.Chemin() / "autorite";
+  std::filesystem::create_directories(Autorite);
+  essai::TServeurHttpsEssai Gateway(DossierPasserelle.Chemin() / "passerelle", false, Autorite);
+  Gateway.Repondre(CrypterSMS("<?xml version=\"1.0\"?><ISMS VERSION=\"3.0\"><REPONSE>0</REPONSE><MESSAGE></MESSAGE></ISMS>"));
+  Passerelle(Gateway.Port());
+
+  TFluxSerialisable Document;
+  Document.Write("%PDF-1.4 convocation", 20);
+  const TBytes LettreSimulee = Lettre(Document, cSimulation), SMSSimule = SMS(u"Absence de Léa", cSimulation);
+  const TBytes LettreEnvoyee = Lettre(Document), SMSEnvoye = SMS(u"Absence de Léa ce matin");
+  std::vector<TBytes> Reponses;
+  AvecDeuxClients([&](TDeuxClients& C) {
+    for (const TBytes* R : {&LettreSimulee, &SMSSimule, &LettreEnvoyee, &SMSEnvoye}) Reponses.push_back(C.Appeler(*R));
+    AttendreEnvois();
+  });
+  for (const TBytes& R : Reponses) EXPECT_FALSE(ReponseException(R));
+  EXPECT_EQ(Expediteur().EnvoisEnCours(), 0);
+
+  // One mail: to the guardian, the letter's title as subject, its document attached.
+  std::vector<std::string> Messages;
+  for (const std::string& L : Serveur.Journal())
+    if (L.rfind("MESSAGE ", 0) == 0) Messages.push_back(L);
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_NE(Messages[0].find(" anne.leroy@famille.test "), std::string::npos) << Messages[0];
+  const std::string Texte = DeHexadecimal(Messages[0].substr(Messages[0].rfind(' ') + 1));
+  EXPECT_NE(Texte.find("Subject: Convocation"), std::string::npos);
+  EXPECT_NE(Texte.find("filename=\"convocation.pdf\""), std::string::npos);
+  EXPECT_NE(Texte.find("JVBERi0xLjQgY29udm9jYXRpb24="), std::string::npos);  // the document in Base64
+
+  // One request to the gateway, under the identifier the record keeps.
+  ASSERT_EQ(Gateway.NombreRequetes(), 1);
+  const TDocumentXml Requete = TDocumentXml::Analyser(DecrypterSMS(Gateway.Requete(0)));
+  const auto Elements = Requete.Racine().SelectionnerElements(u"SMS");
+  ASSERT_EQ(Elements.size(), 1u);
+  EXPECT_EQ(Elements[0].Attribut(u"TEL"), u"0611223344");
+  EXPECT_EQ(Elements[0].Texte(), u"Absence de Léa ce matin");
+
+  ASSERT_EQ(Lettres().size(), 1u);
+  EXPECT_EQ(Xi().Table<TXiLettreEnvoyee>()->Lire(Lettres()[0]).Media, (TypeMediaLettreEnvoyee{MLE_Lettre, MLE_Courriel}));
+  ASSERT_EQ(SMSEnvoyes().size(), 1u);
+  const TypeSMSEnvoyeCP S = Xi().Table<TXiSMSEnvoye>()->Lire(SMSEnvoyes()[0]);
+  EXPECT_EQ(S.VTSMID, Elements[0].Attribut(u"VTSMID"));
+  EXPECT_TRUE(S.VTSMID.starts_with(u"QV"));
+  EXPECT_EQ(S.CodeStatut, CStatutSMSEnAttente);
+  EXPECT_TRUE(S.Erreur.empty());
+  for (const String& E : FJournaux->FEntrees) {
+    EXPECT_EQ(E.find(u"MotDePasseSmtp!"), String::npos) << StringVersUtf8(E);
+    EXPECT_EQ(E.find(u"0611223344"), String::npos) << StringVersUtf8(E);
+  }
+}
+
+TEST_F(CourrielsSMSReseau, DesPairsMortsSontJournalisesEtEnregistresLaBoucleRepondPendantCeTemps) {
+  // An SMTP server that takes the connection and never greets, a gateway whose port nobody holds.
+  unsigned short PortMuet = 0, PortFerme = 0;
+  const int Muet = test::EcouterLocal(PortMuet);
+  ::close(test::EcouterLocal(PortFerme));
+  Smtp(PortMuet, 3000);
+  Passerelle(PortFerme);
+
+  TFluxSerialisable Document;
+  Document.Write("%PDF-1.4 convocation", 20);
+  const TBytes LettreEnvoyee = Lettre(Document), SMSEnvoye = SMS(u"Absence de Léa ce matin");
+  const TBytes Autre = essai::RequeteOperation(*Liste(), IServiceResponsable::IID, "ModifierEmail",
+                                                {V("ANumeroResponsable", FGuardian), V("AEmail", String(u"a.leroy@famille.test")),
+                                                 V("ACorrDefautEmailAutorise", true)});
+  const TBytes ProxiesB = TEnvironnementServeurEssai::RequeteProxies(Liste()->IdentifiantReseau(), 2);
+  TBytes RLettre, RSMS, RAutre;
+  Integer EnCoursPendantAutre = -1;
+  AvecDeuxClients([&](TDeuxClients& C) {
+    RLettre = C.Appeler(LettreEnvoyee);
+    RSMS = C.Appeler(SMSEnvoye);
+    // The other client is answered while the mail still waits for its server.
+    C.B.Requete(u"TOrdreInvocationService", ProxiesB, CGenreInterlocuteurProgrammes);
+    RAutre = C.B.Requete(u"TOrdreInvocationService", Autre, CGenreInterlocuteurProgrammes);
+    EnCoursPendantAutre = Expediteur().EnvoisEnCours();
+    AttendreEnvois();
+  });
+  ::close(Muet);
+  EXPECT_FALSE(ReponseException(RLettre));
+  EXPECT_FALSE(ReponseException(RSMS));
+  EXPECT_FALSE(ReponseException(RAutre));
+  EXPECT_GE(EnCoursPendantAutre, 1);
+  EXPECT_EQ(Expediteur().EnvoisEnCours(), 0);
+
+  // The letter kept, no longer said to have gone by e-mail; the message kept, not sent, with why.
+  ASSERT_EQ(Lettres().size(), 1u);
+  EXPECT_EQ(Xi().Table<TXiLettreEnvoyee>()->Lire(Lettres()[0]).Media, (TypeMediaLettreEnvoyee{MLE_Lettre}));
+  ASSERT_EQ(SMSEnvoyes().size(), 1u);
+  const TypeSMSEnvoyeCP S = Xi().Table<TXiSMSEnvoye>()->Lire(SMSEnvoyes()[0]);
+  EXPECT_EQ(S.CodeStatut, CStatutSMSInvalide);
+  EXPECT_FALSE(S.Erreur.empty());
+
+  int Courriel = 0, Sms = 0;
+  for (const String& E : FJournaux->FEntrees) {
+    if (E.starts_with(u"Divers|Anomalie|Courrier électronique non envoyé à anne.leroy@famille.test")) ++Courriel;
+    if (E.starts_with(u"Divers|Anomalie|SMS " + S.VTSMID + u" non envoyé")) ++Sms;
+    EXPECT_EQ(E.find(u"MotDePasseSmtp!"), String::npos) << StringVersUtf8(E);
+    EXPECT_EQ(E.find(u"0611223344"), String::npos) << StringVersUtf8(E);
+  }
+  EXPECT_EQ(Courriel, 1);
+  EXPECT_EQ(Sms, 1);
+}
+
+}  // namespace
+}  // namespace qv
