@@ -56,39 +56,48 @@ TExpediteurMessagesServeur::TExpediteurMessagesServeur(const String& ANomGeneriq
       FTravaux(std::make_unique<TTravailArrierePlan>(2)) {}
 
 TExpediteurMessagesServeur::~TExpediteurMessagesServeur() {
-  // The pool first: its running exchanges are stopped and their results dropped.
+  // The mails' sessions interrupted, then the pool freed: what it still runs or has not handed
+  // back is dropped, and every sending not concluded is concluded here as not sent.
+  for (auto& [N, E] : FAttente)
+    if (E.Envoi) E.Envoi->Interrompre();
   FTravaux.reset();
   *FVivant = false;
-}
-
-bool TExpediteurMessagesServeur::Admettre(const TSurIssueEnvoi& ASurIssue, const String& ANomJournal) {
-  if (FEnCours.load() < CEnvoisEnAttenteMax) {
-    ++FEnCours;
-    return true;
-  }
-  ++FEnCours;
   TIssueEnvoi Issue;
   Issue.CodeStatut = CStatutSMSInvalide;
-  Issue.Message = Texte(SEnvoisEnAttenteTrop);
-  Refuser(Issue, ANomJournal + u" : " + Issue.Message, ASurIssue);
-  return false;
+  Issue.Message = Texte(SEnvoiInterrompuArret);
+  while (!FAttente.empty()) Conclure(FAttente.begin()->first, Issue);
 }
 
-void TExpediteurMessagesServeur::Refuser(const TIssueEnvoi& AIssue, const String& ATexteJournal,
-                                         const TSurIssueEnvoi& ASurIssue) {
-  Application().Poster([this, Vivant = std::weak_ptr<bool>(FVivant), AIssue, ATexteJournal, ASurIssue] {
+Cardinal TExpediteurMessagesServeur::Admettre(TSurIssueEnvoi ASurIssue, TTexteJournal ATexteJournal) {
+  const Cardinal N = ++FDernier;
+  const bool Trop = static_cast<Integer>(FAttente.size()) >= CEnvoisEnAttenteMax;
+  FAttente[N] = TEnAttente{std::move(ASurIssue), std::move(ATexteJournal), nullptr};
+  FEnCours = static_cast<Integer>(FAttente.size());
+  if (!Trop) return N;
+  Refuser(N, Texte(SEnvoisEnAttenteTrop));
+  return 0;
+}
+
+void TExpediteurMessagesServeur::Refuser(Cardinal AEnvoi, const String& AMessage) {
+  TIssueEnvoi Issue;
+  Issue.CodeStatut = CStatutSMSInvalide;
+  Issue.Message = AMessage;
+  Application().Poster([this, Vivant = std::weak_ptr<bool>(FVivant), AEnvoi, Issue] {
     const auto V = Vivant.lock();
-    if (V && *V) Conclure(AIssue, ATexteJournal, ASurIssue);
+    if (V && *V) Conclure(AEnvoi, Issue);
   });
 }
 
-void TExpediteurMessagesServeur::Conclure(const TIssueEnvoi& AIssue, const String& ATexteJournal,
-                                          const TSurIssueEnvoi& ASurIssue) {
-  JournaliserEnvoi(AIssue.Envoye, ATexteJournal);
-  --FEnCours;
-  if (!ASurIssue) return;
+void TExpediteurMessagesServeur::Conclure(Cardinal AEnvoi, const TIssueEnvoi& AIssue) {
+  const auto Trouve = FAttente.find(AEnvoi);
+  if (Trouve == FAttente.end()) return;
+  TEnAttente Envoi = std::move(Trouve->second);
+  FAttente.erase(Trouve);
+  FEnCours = static_cast<Integer>(FAttente.size());
+  JournaliserEnvoi(AIssue.Envoye, Envoi.TexteJournal(AIssue));
+  if (!Envoi.SurIssue) return;
   try {
-    ASurIssue(AIssue);
+    Envoi.SurIssue(AIssue);
   } catch (...) {
     JournaliserExceptionIgnoree(u"Envoi de messages");
   }
@@ -96,23 +105,21 @@ void TExpediteurMessagesServeur::Conclure(const TIssueEnvoi& AIssue, const Strin
 
 void TExpediteurMessagesServeur::EnvoyerCourriel(TDemandeCourriel ADemande, TSurIssueEnvoi ASurIssue) {
   const String Adresse = ADemande.Adresse;
-  if (!Admettre(ASurIssue, Texte(SCourrielNonEnvoyeA, {Adresse, String()}))) return;
-  const auto Echec = [&](const String& AMessage) {
-    TIssueEnvoi Issue;
-    Issue.Message = AMessage;
-    Refuser(Issue, Texte(SCourrielNonEnvoyeA, {Adresse, AMessage}), ASurIssue);
-  };
+  const Cardinal N = Admettre(std::move(ASurIssue), [Adresse](const TIssueEnvoi& AIssue) {
+    return AIssue.Envoye ? Texte(SCourrielEnvoyeA, {Adresse}) : Texte(SCourrielNonEnvoyeA, {Adresse, AIssue.Message});
+  });
+  if (N == 0) return;
   if (Trim(Adresse).empty()) {
-    Echec(Texte(SAucuneAdresseCourriel));
+    Refuser(N, Texte(SAucuneAdresseCourriel));
     return;
   }
   if (ADemande.PieceJointe.size() > static_cast<size_t>(CTaillePieceJointeMax)) {
-    Echec(Texte(SPieceJointeTropGrande, {CTaillePieceJointeMax}));
+    Refuser(N, Texte(SPieceJointeTropGrande, {CTaillePieceJointeMax}));
     return;
   }
   try {
-    TEnvoiCourriersHtml Envoi(FNomGeneriqueProduit, FNomProduitEtVersion);
-    TCourrierHtml* Courrier = Envoi.AjouterCourrierHtml();
+    auto Envoi = std::make_shared<TEnvoiCourriersHtml>(FNomGeneriqueProduit, FNomProduitEtVersion);
+    TCourrierHtml* Courrier = Envoi->AjouterCourrierHtml();
     Courrier->AjouterDestinataire(TCourrierHtml::FormerAdresseEMail(String(), ADemande.NomDestinataire, Adresse),
                                   TCourrierHtml::TypeDestinataire::Direct);
     Courrier->Titre = ADemande.Objet;
@@ -122,28 +129,28 @@ void TExpediteurMessagesServeur::EnvoyerCourriel(TDemandeCourriel ADemande, TSur
       Flux.Write(ADemande.PieceJointe.data(), static_cast<Integer>(ADemande.PieceJointe.size()));
       Courrier->AjouterPieceJointe(&Flux, ADemande.NomPieceJointe);
     }
-    // The mail is written here; the batch may go before the result comes.
-    Envoi.LancerEnvoiTout(*FTravaux, nullptr,
-                          [this, Vivant = std::weak_ptr<bool>(FVivant), Adresse, ASurIssue](TRef<IResultat> AResultat) {
-                            const auto V = Vivant.lock();
-                            if (!V || !*V) return;
-                            TIssueEnvoi Issue;
-                            Issue.Envoye = AResultat && !AResultat->EstErreur();
-                            Issue.Message = AResultat ? AResultat->GetMessage() : String();
-                            Conclure(Issue,
-                                     Issue.Envoye ? Texte(SCourrielEnvoyeA, {Adresse})
-                                                  : Texte(SCourrielNonEnvoyeA, {Adresse, Issue.Message}),
-                                     ASurIssue);
-                          });
+    // The mail is written here, the exchange is the pool's.
+    Envoi->LancerEnvoiTout(*FTravaux, nullptr, [this, Vivant = std::weak_ptr<bool>(FVivant), N](TRef<IResultat> AResultat) {
+      const auto V = Vivant.lock();
+      if (!V || !*V) return;
+      TIssueEnvoi Issue;
+      Issue.Envoye = AResultat && !AResultat->EstErreur();
+      Issue.Message = AResultat ? AResultat->GetMessage() : String();
+      Conclure(N, Issue);
+    });
+    if (const auto E = FAttente.find(N); E != FAttente.end()) E->second.Envoi = std::move(Envoi);
   } catch (...) {
     // Incomplete settings, a mail that cannot be written: nothing left for the pool.
-    Echec(MessageExceptionEnvoi(std::current_exception()));
+    Refuser(N, MessageExceptionEnvoi(std::current_exception()));
   }
 }
 
 void TExpediteurMessagesServeur::EnvoyerSMS(TDemandeSMS ADemande, TSurIssueEnvoi ASurIssue) {
   const String ID = ADemande.ID;
-  if (!Admettre(ASurIssue, Texte(SSMSNonEnvoye, {ID, String()}))) return;
+  const Cardinal N = Admettre(std::move(ASurIssue), [ID](const TIssueEnvoi& AIssue) {
+    return AIssue.Envoye ? Texte(SSMSEnvoye, {ID}) : Texte(SSMSNonEnvoye, {ID, AIssue.Message});
+  });
+  if (N == 0) return;
   TypeEnteteSMS Entete;
   Entete.Produit = FNomGeneriqueProduit;
   Entete.LibelleSMSType = ADemande.LibelleSMSType;
@@ -153,10 +160,9 @@ void TExpediteurMessagesServeur::EnvoyerSMS(TDemandeSMS ADemande, TSurIssueEnvoi
   SMS.MessageSMS = ADemande.Texte;
   SMS.GenreRessourceInt = ADemande.GenreDestinataire;
   SMS.LibelleSMSType = ADemande.LibelleSMSType;
-  const auto Conclusion = [this, Vivant = std::weak_ptr<bool>(FVivant), ID, ASurIssue](const TIssueEnvoi& AIssue) {
+  const auto Conclusion = [this, Vivant = std::weak_ptr<bool>(FVivant), N](const TIssueEnvoi& AIssue) {
     const auto V = Vivant.lock();
-    if (!V || !*V) return;
-    Conclure(AIssue, AIssue.Envoye ? Texte(SSMSEnvoye, {ID}) : Texte(SSMSNonEnvoye, {ID, AIssue.Message}), ASurIssue);
+    if (V && *V) Conclure(N, AIssue);
   };
   FTravaux->Lancer<TIssueEnvoi>(
       [Entete, SMS](const TAvancementTravail&) {

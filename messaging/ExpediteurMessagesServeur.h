@@ -7,11 +7,14 @@
 // Bounded: at most CEnvoisEnAttenteMax sendings wait or run at once, a mail's attachment holds
 // at most CTaillePieceJointeMax bytes; beyond, the sending is refused, journalled and handed back
 // as not sent like a failed one. The exchanges' own waits are bounded by the SMTP settings'
-// time-out and the HTTP client's delays. Freeing the sender drops the sendings still running (the
-// pool stops them) and their handlers never run.
+// time-out and the HTTP client's delays. Freeing the sender (on the loop, while the bases are
+// still open) interrupts the sendings still under way and hands each back as not sent,
+// journalled: none is lost.
 #pragma once
 
 #include <atomic>
+#include <functional>
+#include <map>
 #include <memory>
 
 #include "core/base/ResourceString.h"
@@ -19,6 +22,7 @@
 
 namespace qv {
 
+class TEnvoiCourriersHtml;
 class TTravailArrierePlan;
 
 QV_RESOURCESTRING(SEnvoisEnAttenteTrop, u"Trop d'envois en attente : le message n'est pas envoyé.")
@@ -28,6 +32,7 @@ QV_RESOURCESTRING(SCourrielEnvoyeA, u"Courrier électronique envoyé à %s")
 QV_RESOURCESTRING(SCourrielNonEnvoyeA, u"Courrier électronique non envoyé à %s : %s")
 QV_RESOURCESTRING(SSMSEnvoye, u"SMS %s remis au serveur de SMS")
 QV_RESOURCESTRING(SSMSNonEnvoye, u"SMS %s non envoyé : %s")
+QV_RESOURCESTRING(SEnvoiInterrompuArret, u"Envoi interrompu par l'arrêt du serveur.")
 
 inline constexpr Integer CEnvoisEnAttenteMax = 64;
 inline constexpr Integer CTaillePieceJointeMax = 10 * 1024 * 1024;
@@ -45,14 +50,25 @@ class TExpediteurMessagesServeur : public TExpediteurMessages {
   Integer EnvoisEnCours() const { return FEnCours.load(); }
 
  private:
-  // Counts the sending in; false (the refusal posted) when too many wait.
-  bool Admettre(const TSurIssueEnvoi& ASurIssue, const String& ANomJournal);
-  // On the loop: journals the issue, counts the sending out, runs the handler.
-  void Conclure(const TIssueEnvoi& AIssue, const String& ATexteJournal, const TSurIssueEnvoi& ASurIssue);
-  void Refuser(const TIssueEnvoi& AIssue, const String& ATexteJournal, const TSurIssueEnvoi& ASurIssue);
+  // The journal's line of an issue: the success's, or the failure's with its message.
+  using TTexteJournal = std::function<String(const TIssueEnvoi&)>;
+  struct TEnAttente {
+    TSurIssueEnvoi SurIssue;
+    TTexteJournal TexteJournal;
+    std::shared_ptr<TEnvoiCourriersHtml> Envoi;  // a mail's batch, to interrupt it
+  };
+  // Registers the sending; 0 (the refusal posted) when too many wait.
+  Cardinal Admettre(TSurIssueEnvoi ASurIssue, TTexteJournal ATexteJournal);
+  // On the loop, once per sending (nothing when it is already concluded): journals the issue,
+  // forgets the sending and runs its handler.
+  void Conclure(Cardinal AEnvoi, const TIssueEnvoi& AIssue);
+  // The issue of a sending that did not start, posted to the loop.
+  void Refuser(Cardinal AEnvoi, const String& AMessage);
 
   String FNomGeneriqueProduit;
   String FNomProduitEtVersion;
+  std::map<Cardinal, TEnAttente> FAttente;
+  Cardinal FDernier = 0;
   std::atomic<Integer> FEnCours{0};
   // Whether the sender still lives, for what was posted before it went.
   std::shared_ptr<bool> FVivant;

@@ -6,6 +6,7 @@
 // journalled and written in the records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -237,6 +238,37 @@ TEST_F(CourrielsSMSReseau, DesPairsMortsSontJournalisesEtEnregistresLaBoucleRepo
   }
   EXPECT_EQ(Courriel, 1);
   EXPECT_EQ(Sms, 1);
+}
+
+TEST_F(CourrielsSMSReseau, LArretDuServeurInterromptLEnvoiEnCoursEtLEnregistre) {
+  unsigned short PortMuet = 0;
+  const int Muet = test::EcouterLocal(PortMuet);
+  Smtp(PortMuet, 60000);
+  TFluxSerialisable Document;
+  Document.Write("%PDF-1.4 convocation", 20);
+  const TBytes LettreEnvoyee = Lettre(Document);
+  TBytes R;
+  AvecDeuxClients([&](TDeuxClients& C) {
+    R = C.Appeler(LettreEnvoyee);
+    const auto Limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Expediteur().EnvoisEnCours() == 0 && std::chrono::steady_clock::now() < Limite)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  });
+  EXPECT_FALSE(ReponseException(R));
+  ASSERT_EQ(Expediteur().EnvoisEnCours(), 1);
+  // The server stops long before the SMTP server's time-out.
+  const auto Debut = std::chrono::steady_clock::now();
+  RetirerExpediteurMessages();
+  EXPECT_LT(std::chrono::steady_clock::now() - Debut, std::chrono::seconds(10));
+  ::close(Muet);
+  ASSERT_EQ(Lettres().size(), 1u);
+  EXPECT_EQ(Xi().Table<TXiLettreEnvoyee>()->Lire(Lettres()[0]).Media, (TypeMediaLettreEnvoyee{MLE_Lettre}));
+  EXPECT_EQ(std::count_if(FJournaux->FEntrees.begin(), FJournaux->FEntrees.end(),
+                          [](const String& E) {
+                            return E.starts_with(u"Divers|Anomalie|Courrier électronique non envoyé à anne.leroy@famille.test") &&
+                                   E.find(u"arrêt du serveur") != String::npos;
+                          }),
+            1);
 }
 
 }  // namespace
