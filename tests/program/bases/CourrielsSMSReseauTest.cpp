@@ -182,6 +182,12 @@ TEST_F(CourrielsSMSReseau, LaLettreEtLeSMSAtteignentLeursPairsLesSimulationsRien
   EXPECT_TRUE(S.VTSMID.starts_with(u"QV"));
   EXPECT_EQ(S.CodeStatut, CStatutSMSEnAttente);
   EXPECT_TRUE(S.Erreur.empty());
+  const auto Journalise = [&](const String& ADebut) {
+    return std::count_if(FJournaux->FEntrees.begin(), FJournaux->FEntrees.end(),
+                         [&](const String& E) { return E.starts_with(ADebut); });
+  };
+  EXPECT_EQ(Journalise(u"Divers|Informations|Courrier électronique envoyé à anne.leroy@famille.test|"), 1);
+  EXPECT_EQ(Journalise(u"Divers|Informations|SMS " + S.VTSMID + u" remis au serveur de SMS|"), 1);
   for (const String& E : FJournaux->FEntrees) {
     EXPECT_EQ(E.find(u"MotDePasseSmtp!"), String::npos) << StringVersUtf8(E);
     EXPECT_EQ(E.find(u"0611223344"), String::npos) << StringVersUtf8(E);
