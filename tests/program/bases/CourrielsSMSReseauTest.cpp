@@ -40,16 +40,6 @@ using essai::V;
 
 const TBytes cSimulation = {'S', 'I', 'M', 'U', 'L', 'A', 'T', 'I', 'O', 'N'};
 
-std::string EnHexadecimal(const std::string& ATexte) {
-  static const char* Chiffres = "0123456789abcdef";
-  std::string H;
-  for (const unsigned char O : ATexte) {
-    H += Chiffres[O >> 4];
-    H += Chiffres[O & 15];
-  }
-  return H;
-}
-
 std::string DeHexadecimal(const std::string& AHexa) {
   std::string T;
   for (size_t I = 0; I + 1 < AHexa.size(); I += 2) T += static_cast<char>(std::stoi(AHexa.substr(I, 2), nullptr, 16));
