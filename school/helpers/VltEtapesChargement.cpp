@@ -15,6 +15,7 @@
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationService.h"
 #include "school/services/assessment/I_ServiceSousItem.h"
 #include "school/services/communication/I_ServicesParametres.h"
+#include "school/services/core/I_ServiceAutorisationProfesseur.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/core/I_ServiceEleve.h"
 #include "school/services/core/I_ServiceInspecteurPedagogique.h"
@@ -24,6 +25,7 @@
 #include "school/services/core/I_ServicePersonnel.h"
 #include "school/services/followup/ServiceRelationStageProfesseur.interface.h"
 #include "school/services/people/I_ServiceEtablissement.h"
+#include "school/services/timetable/I_ServiceEtiquetteCours.h"
 #include "school/services/followup/ServiceRelationStageMaitreDeStage.interface.h"
 #include "school/tables/assessment/TableDor_Competence.h"
 #include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
@@ -39,6 +41,7 @@
 #include "school/tables/contacts/TableDor_RelationStageProfesseur.h"
 #include "school/tables/contacts/TableDor_Stage.h"
 #include "school/tables/core/TableDor_AutorisationPersonnel.h"
+#include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
@@ -50,6 +53,7 @@
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/parameters/ParametresDor_Brevet.h"
+#include "school/tables/timetable/TableDor_EtiquetteCours.h"
 
 namespace qv {
 
@@ -383,6 +387,28 @@ Integer AffecterMetaMatiereParDefautMatieres() {
   return Nombre;
 }
 
+Integer AutoriserSaisieNotesInternetProfils() {
+  TXiAutorisationProfesseur* Profils = TableCourante<TXiAutorisationProfesseur>();
+  if (!Profils) return 0;
+  Integer Nombre = 0;
+  for (Cardinal N : {Profils->GetProfilPredefini1(), Profils->GetProfilPredefini2()}) {
+    TypeAutorisationProfesseur P;
+    if (N == 0 || !Profils->LireArticle(N, P) || !P.AutModeEnseignant.SaisieNotes || P.AutInternet.SaisieNotes) continue;
+    P.AutInternet.SaisieNotes = true;
+    if (AppelOperationVlt(&IServiceAutorisationProfesseur::ModifierSurModele, N, P)) ++Nombre;
+  }
+  return Nombre;
+}
+
+Integer DonnerOrigineEtiquetteChangementSalle() {
+  TXiEtiquetteCours* Etiquettes = TableCourante<TXiEtiquetteCours>();
+  const Cardinal N = Etiquettes ? Etiquettes->ChercherParRaison(u"Changement de salle") : 0;
+  TypeEtiquetteCours E;
+  if (N == 0 || !Etiquettes->LireArticle(N, E) || E.OrigineCreation == OCEC_Pre_ChangementSalle) return 0;
+  E.OrigineCreation = OCEC_Pre_ChangementSalle;
+  return AppelServiceVlt<IServiceEtiquetteCours>([&](IServiceEtiquetteCours& S) { S.ModifierSurModele(N, E); }) ? 1 : 0;
+}
+
 void InstallerEtapesChargementDomaines() {
   const auto Etape = [](Integer (*ATravail)()) {
     return [ATravail](const TypeVersion&, TNetBaseClientServeurVLT&) -> Integer { return ATravail(); };
@@ -400,6 +426,8 @@ void InstallerEtapesChargementDomaines() {
   DefinirEtapeClientServeur(EMV_MasquerHistoireDesArts, Etape(&AfficherHistoireDesArtsBrevet));
   DefinirEtapeClientServeur(EMV_CodesCompetences, Etape(&CorrigerCodesCompetences));
   DefinirEtapeClientServeur(EMV_MetaMatieresParDefaut, Etape(&AffecterMetaMatiereParDefautMatieres));
+  DefinirEtapeClientServeur(EMV_AutorisationsProfesseursWeb, Etape(&AutoriserSaisieNotesInternetProfils));
+  DefinirEtapeClientServeur(EMV_EtiquetteChangementSalle, Etape(&DonnerOrigineEtiquetteChangementSalle));
 }
 
 }  // namespace qv

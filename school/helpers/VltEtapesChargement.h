@@ -54,6 +54,12 @@ Integer CorrigerCodesCompetences();
 // EMV_MetaMatieresParDefaut: every subject but the built-in empty one whose meta-subject is
 // missing or has an empty label gets the default meta-subject, colour 0xFFFF.
 Integer AffecterMetaMatiereParDefautMatieres();
+// EMV_AutorisationsProfesseursWeb: each of the two built-in teacher profiles that allows mark
+// entry in the teacher client gets it on the web space too.
+Integer AutoriserSaisieNotesInternetProfils();
+// EMV_EtiquetteChangementSalle: the course label of reason "Changement de salle" gets the
+// built-in origin of the room changes (OCEC_Pre_ChangementSalle) when it has another.
+Integer DonnerOrigineEtiquetteChangementSalle();
 // Installs the works above as their steps.
 void InstallerEtapesChargementDomaines();
 

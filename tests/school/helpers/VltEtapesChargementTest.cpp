@@ -8,11 +8,13 @@
 #include "school/services/assessment/ServicesExamens.h"
 #include "school/services/assessment/ServicesReglagesPeriodes.h"
 #include "school/services/communication/ServicesParametres.h"
+#include "school/services/people/ServiceAutorisationProfesseur.h"
 #include "school/services/people/ServicePersonnel.h"
 #include "school/services/people/ServicesEtablissements.h"
 #include "school/services/teaching/ServiceClasse.h"
 #include "school/services/teaching/ServiceMatiere.h"
 #include "school/services/teaching/ServicesFamillesMatieres.h"
+#include "school/services/timetable/ServiceEtiquetteCours.h"
 #include "school/tables/assessment/TableDor_Competence.h"
 #include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_Historique.h"
@@ -27,6 +29,7 @@
 #include "school/tables/contacts/TableDor_RelationStageProfesseur.h"
 #include "school/tables/contacts/TableDor_Stage.h"
 #include "school/tables/core/TableDor_AutorisationPersonnel.h"
+#include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
@@ -38,6 +41,7 @@
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/parameters/ParametresDor_Brevet.h"
+#include "school/tables/timetable/TableDor_EtiquetteCours.h"
 
 namespace qv {
 namespace test {
@@ -389,13 +393,58 @@ TEST_F(VltEtapesChargement, MatieresEtClasses) {
   EXPECT_EQ(AffecterDatesPublierBrevetClasses(), 0);
 }
 
+// The built-in profiles that allow mark entry in the teacher client get it on the web; the one
+// that does not, and a user's profile, are left.
+TEST_F(VltEtapesChargement, LesProfilsIntegresSaisissentLesNotesSurInternet) {
+  Creer<TServiceAutorisationProfesseur>(Liste(), FBase);
+  const auto Profil = [&](TypeOrigineCreationAutorisationProfesseur AOrigine, const char16_t* ANom, bool ASaisie) {
+    return Article<TXiAutorisationProfesseur>([&](TypeAutorisationProfesseur& P) {
+      P.OrigineCreation = AOrigine;
+      P.Libelle = ANom;
+      P.AutModeEnseignant.SaisieNotes = ASaisie;
+      P.AutInternet.SaisieNotes = false;
+    });
+  };
+  const Cardinal Profil1 = Profil(OCAPr_Pre_Profil1, u"Profil 1", true);
+  const Cardinal Profil2 = Profil(OCAPr_Pre_Profil2, u"Profil 2", false);
+  const Cardinal DUnUtilisateur = Profil(OCAPr_Utilisateur, u"Profil de l'utilisateur", true);
+  EXPECT_EQ(AutoriserSaisieNotesInternetProfils(), 1);
+  EXPECT_TRUE(Lire<TXiAutorisationProfesseur>(Profil1).AutInternet.SaisieNotes);
+  EXPECT_TRUE(Lire<TXiAutorisationProfesseur>(Profil1).AutModeEnseignant.SaisieNotes);
+  EXPECT_FALSE(Lire<TXiAutorisationProfesseur>(Profil2).AutInternet.SaisieNotes);
+  EXPECT_FALSE(Lire<TXiAutorisationProfesseur>(DUnUtilisateur).AutInternet.SaisieNotes);
+  EXPECT_EQ(AutoriserSaisieNotesInternetProfils(), 0);
+}
+
+// A user's label "Changement de salle" becomes the built-in one of the room changes, found by its
+// origin; another user's label keeps its origin.
+TEST_F(VltEtapesChargement, LEtiquetteChangementDeSalleDevientLIntegree) {
+  Creer<TServiceEtiquetteCours>(Liste(), FBase);
+  auto& Etiquettes = *FBase->Table<TXiEtiquetteCours>();
+  const auto Etiquette = [&](const char16_t* ARaison) {
+    Cardinal N = Etiquettes.ChercherParRaison(ARaison);
+    if (N == 0) return Article<TXiEtiquetteCours>([&](TypeEtiquetteCours& E) { E.Raison = ARaison; });
+    TypeEtiquetteCours E = Etiquettes.Lire(N);
+    E.OrigineCreation = OCEC_Utilisateur;
+    Etiquettes.Modifier(N, E);
+    return N;
+  };
+  const Cardinal Changement = Etiquette(u"Changement de salle"), Autre = Etiquette(u"Salle fermée");
+  ASSERT_EQ(Etiquettes.ChercherEtiquettePredefinie(OCEC_Pre_ChangementSalle), 0u);
+  EXPECT_EQ(DonnerOrigineEtiquetteChangementSalle(), 1);
+  EXPECT_EQ(Etiquettes.Lire(Changement).OrigineCreation, OCEC_Pre_ChangementSalle);
+  EXPECT_EQ(Etiquettes.ChercherEtiquettePredefinie(OCEC_Pre_ChangementSalle), Changement);
+  EXPECT_EQ(Etiquettes.Lire(Autre).OrigineCreation, OCEC_Utilisateur);
+  EXPECT_EQ(DonnerOrigineEtiquetteChangementSalle(), 0);
+}
+
 // Each work is installed under its step.
 TEST_F(VltEtapesChargement, ChaqueTravailEstInstalleSousSonEtape) {
   InstallerEtapesChargementDomaines();
   for (TypeEtapeClientServeur E :
        {ECS_EtablissementsInutilises, ECS_OrdreHierarchiqueStages, EMV_DatePublierBrevet, EMV_CompetenceAutoEvaluation,
         EMV_InfosBrevet, EMV_SousItems, EMV_AutorisationsPersonnels, EMV_MasquerHistoireDesArts, EMV_CodesCompetences,
-        EMV_MetaMatieresParDefaut}) {
+        EMV_MetaMatieresParDefaut, EMV_AutorisationsProfesseursWeb, EMV_EtiquetteChangementSalle}) {
     const TTravailEtapeClientServeur Travail = DefinirEtapeClientServeur(E, {});
     EXPECT_TRUE(Travail) << E;
     DefinirEtapeClientServeur(E, Travail);
