@@ -8,6 +8,7 @@
 #include "core/base/Chaines.h"
 #include "core/config/JournalEvenements.h"
 #include "school/helpers/AideServicesVlt.h"
+#include "school/helpers/VltService.h"
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "school/services/assessment/I_ServiceCompetence.h"
 #include "school/services/assessment/I_ServiceHistorique.h"
@@ -417,6 +418,8 @@ void InstallerEtapesChargementDomaines() {
   DefinirEtapeClientServeur(ECS_EtablissementsVides, Etape(&SupprimerEtablissementsVides));
   DefinirEtapeClientServeur(ECS_PeriodesServices, Etape(&ActiverPeriodesDesServices));
   DefinirEtapeClientServeur(ECS_OrdreHierarchiqueStages, Etape(&RenumeroterOrdresHierarchiquesStages));
+  DefinirEtapeClientServeur(ECS_ServicesParties, Etape(&RecreerServicesPartiesDeGroupes));
+  DefinirEtapeClientServeur(ECS_DevoirsServices, Etape(&AffecterDevoirsAuxServicesDeLeurService));
   DefinirEtapeClientServeur(EMV_DatePublierBrevet, Etape(&AffecterDatesPublierBrevetClasses));
   DefinirEtapeClientServeur(EMV_DroitsPublipostage, Etape(&ForcerDroitsPublipostage));
   DefinirEtapeClientServeur(EMV_CompetenceAutoEvaluation, Etape(&CreerCompetenceAutoEvaluation));

@@ -220,6 +220,52 @@ TEST_F(VltDevoirReparation, ProfesseurADesDevoirsDansLeService) {
   EXPECT_FALSE(ProfesseurADesDevoirsDansServiceCourant(Q));
 }
 
+// The load step of the groups' class parts: G's service gets one in class C of its new student,
+// loses the one in B that none of its students justifies, keeps the one in A; a second load
+// finds nothing to do.
+TEST_F(VltDevoirReparation, ServicesPartiesDesGroupesSelonSesEleves) {
+  const Cardinal C = Classe(u"6C");
+  Membre(EleveDe(u"Lou", C), TypeGenreRessource::Groupe, G, cDebut, cFin);
+  EXPECT_EQ(RecreerServicesPartiesDeGroupes(), 2);
+  auto& Services = Table<TXiService>();
+  EXPECT_TRUE(Services.ArticleExiste(GP));
+  EXPECT_FALSE(Services.ArticleExiste(GPX));
+  const Cardinal GPC = Services.GetNumeroService(GS_Matiere, Maths, C, G, P);
+  ASSERT_NE(GPC, 0u);
+  EXPECT_EQ(Services.GetNumeroServicePere(GPC), SG);
+  EXPECT_EQ(RecreerServicesPartiesDeGroupes(), 0);
+}
+
+// The load step of the tests' assignments: a test of a class's service not assigned to it is, in
+// the first trimester; a group's test is assigned to each class part in the first official
+// period of the part's class (the first semester for a class by semesters); the assigned ones
+// stay as they are.
+TEST_F(VltDevoirReparation, DevoirsAffectesAuxServicesDeLeurService) {
+  const Cardinal Semestres = Classe(u"5A", Semestrielle);
+  const Cardinal GPS = Service(GS_Matiere, Maths, Semestres, G, P, SG);
+  TypeDevoir X;
+  Table<TXiDevoir>().InitialiserContenu(X);
+  X.NumeroService = S;
+  X.DateDevoir = cDebut + 10;
+  const Cardinal SansLien = Article<TXiDevoir>(X);
+  const Cardinal DuGroupe = Devoir(SG, cDebut + 20, FP[pnTrimestre1]);
+  const Cardinal Affecte = Devoir(S, cDebut + 30, FP[pnTrimestre2]);
+  EXPECT_EQ(AffecterDevoirsAuxServicesDeLeurService(), 4);
+  const auto Periode = [&](Cardinal ADevoir, Cardinal AService) -> Cardinal {
+    for (const Cardinal L : Table<TXiRelationDevoirService>().GetListeRelationsDeDevoir(ADevoir))
+      if (Table<TXiRelationDevoirService>().Lire(L).NumeroService == AService)
+        return Table<TXiRelationDevoirService>().Lire(L).NumeroPeriodeNotationPrincipale;
+    return 0;
+  };
+  EXPECT_EQ(Periode(SansLien, S), FP[pnTrimestre1]);
+  EXPECT_EQ(Periode(DuGroupe, GP), FP[pnTrimestre1]);
+  EXPECT_EQ(Periode(DuGroupe, GPX), FP[pnTrimestre1]);
+  EXPECT_EQ(Periode(DuGroupe, GPS), FP[pnSemestre1]);
+  EXPECT_EQ(Periode(Affecte, S), FP[pnTrimestre2]);
+  EXPECT_EQ(Table<TXiRelationDevoirService>().GetListeRelationsDeDevoir(Affecte).size(), 1u);
+  EXPECT_EQ(AffecterDevoirsAuxServicesDeLeurService(), 0);
+}
+
 // A converted base: the class part in B that no student of G justifies goes (services), the test
 // without service nor link goes (tests), the link whose test is gone goes (links), each journalled
 // after the copy in that order, and every period gets its link with each class. Unconverted, only

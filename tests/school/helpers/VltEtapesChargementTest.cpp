@@ -442,7 +442,8 @@ TEST_F(VltEtapesChargement, LEtiquetteChangementDeSalleDevientLIntegree) {
 TEST_F(VltEtapesChargement, ChaqueTravailEstInstalleSousSonEtape) {
   InstallerEtapesChargementDomaines();
   for (TypeEtapeClientServeur E :
-       {ECS_EtablissementsInutilises, ECS_OrdreHierarchiqueStages, EMV_DatePublierBrevet, EMV_CompetenceAutoEvaluation,
+       {ECS_EtablissementsInutilises, ECS_OrdreHierarchiqueStages, ECS_ServicesParties, ECS_DevoirsServices,
+        EMV_DatePublierBrevet, EMV_CompetenceAutoEvaluation,
         EMV_InfosBrevet, EMV_SousItems, EMV_AutorisationsPersonnels, EMV_MasquerHistoireDesArts, EMV_CodesCompetences,
         EMV_MetaMatieresParDefaut, EMV_AutorisationsProfesseursWeb, EMV_EtiquetteChangementSalle}) {
     const TTravailEtapeClientServeur Travail = DefinirEtapeClientServeur(E, {});
