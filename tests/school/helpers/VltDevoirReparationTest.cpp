@@ -9,9 +9,12 @@
 #include <tuple>
 
 #include "school/helpers/VltDevoir.h"
+#include "school/helpers/VltRelationPilierDeCompetence.h"
 #include "school/helpers/VltRelationPeriodeNotationClasse.h"
 #include "school/helpers/VltService.h"
+#include "school/services/assessment/ServicesResultatsCompetences.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
+#include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_CoefficientGeneral.h"
 #include "school/tables/assessment/TableDor_SousMatiere.h"
@@ -264,6 +267,30 @@ TEST_F(VltDevoirReparation, DevoirsAffectesAuxServicesDeLeurService) {
   EXPECT_EQ(Periode(Affecte, S), FP[pnTrimestre2]);
   EXPECT_EQ(Table<TXiRelationDevoirService>().GetListeRelationsDeDevoir(Affecte).size(), 1u);
   EXPECT_EQ(AffecterDevoirsAuxServicesDeLeurService(), 0);
+}
+
+// The load step of the students' competence relations: those naming a service that is not the
+// student's over the year go (his class's part of another class, another class's service); those
+// of his class's service, of his group's part in his class and without service stay.
+TEST_F(VltDevoirReparation, RelationsElevePilierHorsDeSesServices) {
+  Creer<TServiceRelationElevePilierDeCompetence>(Liste(), FBase);
+  const Cardinal F = EleveDe(u"Fred", B);
+  const auto Relation = [&](Cardinal AEleve, Cardinal AService) {
+    TypeRelationElevePilierDeCompetence R{};
+    R.NumeroEleve = AEleve;
+    R.NumeroPilierDeCompetence = 1;
+    R.NumeroPalier = 1;
+    R.NumeroService = AService;
+    return Article<TXiRelationElevePilierDeCompetence>(R);
+  };
+  const Cardinal DeSaClasse = Relation(E, S), DeSonGroupe = Relation(E, GP), SansService = Relation(E, 0);
+  const Cardinal DUneAutrePartie = Relation(E, GPX), DUneAutreClasse = Relation(F, S);
+  EXPECT_EQ(SupprimerRelationsElevePilierHorsServicesDeLEleve(), 2);
+  auto& Relations = Table<TXiRelationElevePilierDeCompetence>();
+  for (const Cardinal R : {DeSaClasse, DeSonGroupe, SansService}) EXPECT_TRUE(Relations.ArticleExiste(R)) << R;
+  EXPECT_FALSE(Relations.ArticleExiste(DUneAutrePartie));
+  EXPECT_FALSE(Relations.ArticleExiste(DUneAutreClasse));
+  EXPECT_EQ(SupprimerRelationsElevePilierHorsServicesDeLEleve(), 0);
 }
 
 // A converted base: the class part in B that no student of G justifies goes (services), the test
