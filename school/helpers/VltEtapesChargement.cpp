@@ -7,6 +7,7 @@
 
 #include "core/base/Chaines.h"
 #include "core/config/JournalEvenements.h"
+#include "core/objets/Version.h"
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltService.h"
 #include "school/served/NetBaseClientServeurVLT.h"
@@ -14,6 +15,7 @@
 #include "school/services/assessment/I_ServiceHistorique.h"
 #include "school/services/assessment/I_ServiceInfosBrevetEleve.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationService.h"
+#include "school/services/assessment/I_ServiceRelationExamenScolaireMetaMatiere.h"
 #include "school/services/assessment/I_ServiceSousItem.h"
 #include "school/services/communication/I_ServicesParametres.h"
 #include "school/services/core/I_ServiceAutorisationProfesseur.h"
@@ -23,10 +25,12 @@
 #include "school/services/core/I_ServiceMaitreDeStage.h"
 #include "school/services/core/I_ServiceMatiere.h"
 #include "school/services/core/I_ServiceMetaMatiere.h"
+#include "school/services/core/I_ServiceParametresConfiguration.h"
 #include "school/services/core/I_ServicePersonnel.h"
 #include "school/services/followup/ServiceRelationStageProfesseur.interface.h"
 #include "school/services/people/I_ServiceEtablissement.h"
 #include "school/services/timetable/I_ServiceEtiquetteCours.h"
+#include "school/stored/assessment/NetTableDor_RelationExamenScolaireMetaMatiere.h"
 #include "school/services/followup/ServiceRelationStageMaitreDeStage.interface.h"
 #include "school/tables/assessment/TableDor_Competence.h"
 #include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
@@ -35,6 +39,7 @@
 #include "school/tables/assessment/TableDor_Palier.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
+#include "school/tables/assessment/TableDor_RelationExamenScolaireMetaMatiere.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/assessment/TableDor_SousItem.h"
 #include "school/tables/contacts/TableDor_MaitreDeStage.h"
@@ -45,6 +50,7 @@
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_ExamenScolaire.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
@@ -54,6 +60,7 @@
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/parameters/ParametresDor_Brevet.h"
+#include "school/tables/parameters/ParametresDor_Configuration.h"
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
 
 namespace qv {
@@ -388,6 +395,72 @@ Integer AffecterMetaMatiereParDefautMatieres() {
   return Nombre;
 }
 
+Integer MettreAJourExamensBrevet(const TypeVersion& AVersion) {
+  TBaseXiDor* Base = BaseXiDorHelpers();
+  const TParametresConfiguration* Configuration = Base ? Base->Parametres<TParametresConfiguration>() : nullptr;
+  TXiExamenScolaire* Examens = TableCourante<TXiExamenScolaire>();
+  TXiRelationExamenScolaireMetaMatiere* Epreuves = TableCourante<TXiRelationExamenScolaireMetaMatiere>();
+  TXiMetaMatiere* Metas = TableCourante<TXiMetaMatiere>();
+  TXiEleve* Eleves = TableCourante<TXiEleve>();
+  if (!Configuration || !Examens || !Epreuves || !Metas || !Eleves) return 0;
+  if (!VersionInferieure(AVersion, CreerVersion({21, 0, 0, 13})) && Configuration->GetMiseAJourBrevet()) return 0;
+  Integer Nombre = 0;
+  // The students of the two series with the art-history option go to the same series without
+  // option.
+  static const std::array<std::pair<TypeOrigineCreationExamenScolaire, TypeOrigineCreationExamenScolaire>, 2> Series = {
+      {{OCES_Pre_BrevetSCLV2_HISTOIRE_DES_ARTS, OCES_Pre_BrevetSCLV2_SANSOPTION},
+       {OCES_Pre_BrevetSCDPRO_HISTOIRE_DES_ARTS, OCES_Pre_BrevetSCDPRO_SANSOPTION}}};
+  for (const auto& [Ancien, Nouveau] : Series) {
+    const Cardinal De = Examens->ExamenDOrigine(Ancien), Vers = Examens->ExamenDOrigine(Nouveau);
+    if (De == 0 || Vers == 0) continue;
+    const TCardinalDynArray Inscrits =
+        Choisir(Eleves, [&](Cardinal, const TypeEleve& E) { return E.NumeroExamenScolaire == De; });
+    if (!Inscrits.empty() && AppelServiceVlt<IServiceEleve>([&](IServiceEleve& S) {
+          S.ModifierExamenScolaireTableau(Inscrits, Vers, OOT_ContinuerSiErreur);
+        }))
+      for (Cardinal E : Inscrits)
+        if (Eleves->Lire(E).NumeroExamenScolaire == Vers) ++Nombre;
+  }
+  // The built-in exams' papers made again from the national definition.
+  for (Cardinal N : Choisir(Epreuves, [&](Cardinal, const TypeRelationExamenScolaireMetaMatiere& R) {
+         TypeExamenScolaire E;
+         return Examens->LireArticle(R.NumeroExamenScolaire, E) && E.OrigineCreation != OCES_Utilisateur;
+       }))
+    if (AppelOperationVlt(&IServiceRelationExamenScolaireMetaMatiere::Supprimer, N)) ++Nombre;
+  ParcourirEpreuvesPredefinies(
+      Base, [&](Cardinal AMetaMatiere, Cardinal AExamen, const TypeDonneesEpreuve& ACellule, bool AFacultatif) {
+        if (AppelServiceVlt<IServiceRelationExamenScolaireMetaMatiere>([&](IServiceRelationExamenScolaireMetaMatiere& S) {
+              Cardinal Cree = 0;
+              S.AjouterMetaMatiereALExamenScolaire(AMetaMatiere, AExamen, ACellule.Ordre, ACellule.Code,
+                                                   ACellule.Coefficient, ACellule.NonCalculee, AFacultatif, Cree);
+            }))
+          ++Nombre;
+      });
+  // The labels of two built-in meta-subjects.
+  struct TLibelles {
+    TypeOrigineCreationMetaMatiere Origine;
+    const char16_t* Libelle;
+    const char16_t* LibelleLong;
+  };
+  static const std::array<TLibelles, 2> Libelles = {{
+      {static_cast<TypeOrigineCreationMetaMatiere>(22), u"TECHNO. SC. BIOLOGIQUES SC. PHYSIQUES",
+       u"TECHNO. SC. BIOLOGIQUES ET SC. PHYSIQUES"},
+      {static_cast<TypeOrigineCreationMetaMatiere>(23), nullptr,
+       u"TECHNO. SC. BIOLOGIQUES, TECHN. AGRICOLES ET AGROALI. ACT. TERTIAIRES"},
+  }};
+  for (const TLibelles& L : Libelles) {
+    const Cardinal N = Metas->ChercherParOrigineCreation(L.Origine);
+    TypeMetaMatiere M;
+    if (N == 0 || !Metas->LireArticle(N, M)) continue;
+    if ((L.Libelle == nullptr || M.Libelle == L.Libelle) && M.LibelleLong == L.LibelleLong) continue;
+    if (L.Libelle) M.Libelle = L.Libelle;
+    M.LibelleLong = L.LibelleLong;
+    if (AppelServiceVlt<IServiceMetaMatiere>([&](IServiceMetaMatiere& S) { S.Modifier(N, M, true); })) ++Nombre;
+  }
+  AppelOperationVlt(&IServiceParametresConfiguration::ModifierMiseAJourBrevet, true);
+  return Nombre;
+}
+
 Integer AutoriserSaisieNotesInternetProfils() {
   TXiAutorisationProfesseur* Profils = TableCourante<TXiAutorisationProfesseur>();
   if (!Profils) return 0;
@@ -429,6 +502,9 @@ void InstallerEtapesChargementDomaines() {
   DefinirEtapeClientServeur(EMV_MasquerHistoireDesArts, Etape(&AfficherHistoireDesArtsBrevet));
   DefinirEtapeClientServeur(EMV_CodesCompetences, Etape(&CorrigerCodesCompetences));
   DefinirEtapeClientServeur(EMV_MetaMatieresParDefaut, Etape(&AffecterMetaMatiereParDefautMatieres));
+  DefinirEtapeClientServeur(EMV_ExamensBrevet, [](const TypeVersion& AVersion, TNetBaseClientServeurVLT&) -> Integer {
+    return MettreAJourExamensBrevet(AVersion);
+  });
   DefinirEtapeClientServeur(EMV_AutorisationsProfesseursWeb, Etape(&AutoriserSaisieNotesInternetProfils));
   DefinirEtapeClientServeur(EMV_EtiquetteChangementSalle, Etape(&DonnerOrigineEtiquetteChangementSalle));
 }

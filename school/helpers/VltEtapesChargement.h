@@ -1,8 +1,10 @@
 // The served base's load steps whose work lies in the tables of several domains: the unused
 // host establishments and the empty ones, the services' grading periods, the internships' hierarchical orders, the classes' diploma publication
-// dates, the mailing permissions, the staff's authorisation profile, the brevet records and
-// parameters, the sub-items' competences, the self-assessment competence, the competences' codes
-// and the subjects' default meta-subject. Each works on the current school base through its services, one guarded call a
+// dates, the mailing permissions, the staff's authorisation profile, the brevet records,
+// parameters, exams and papers, the sub-items' competences, the self-assessment competence, the
+// competences' codes, the subjects' default meta-subject, the teacher profiles' web mark entry
+// and the room-change course label (the groups' class parts and the tests' assignments are in
+// VltService.h). Each works on the current school base through its services, one guarded call a
 // record (a refusal leaves that record and the next goes on), and answers the number of records
 // changed; the step's condition on the version read is the served base's
 // (NetBaseClientServeurVLT.h).
@@ -54,6 +56,12 @@ Integer CorrigerCodesCompetences();
 // EMV_MetaMatieresParDefaut: every subject but the built-in empty one whose meta-subject is
 // missing or has an empty label gets the default meta-subject, colour 0xFFFF.
 Integer AffecterMetaMatiereParDefautMatieres();
+// EMV_ExamensBrevet, for a base read below 21.0.0.13 or whose configuration has not recorded the
+// brevet's update: the students of the two series with the art-history option (origins 19 and
+// 20) go to the same series without option (11 and 12); the built-in exams' papers are deleted
+// and made again from the national definition; the built-in meta-subjects of origins 22 and 23
+// get their labels; the update is recorded. The number of records changed.
+Integer MettreAJourExamensBrevet(const TypeVersion& AVersion);
 // EMV_AutorisationsProfesseursWeb: each of the two built-in teacher profiles that allows mark
 // entry in the teacher client gets it on the web space too.
 Integer AutoriserSaisieNotesInternetProfils();

@@ -23,6 +23,7 @@
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
+#include "school/tables/assessment/TableDor_RelationExamenScolaireMetaMatiere.h"
 #include "school/tables/assessment/TableDor_SousItem.h"
 #include "school/tables/contacts/TableDor_MaitreDeStage.h"
 #include "school/tables/contacts/TableDor_RelationStageMaitreDeStage.h"
@@ -35,12 +36,14 @@
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/core/TableDor_ExamenScolaire.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/parameters/ParametresDor_Brevet.h"
+#include "school/tables/parameters/ParametresDor_Configuration.h"
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
 
 namespace qv {
@@ -393,6 +396,78 @@ TEST_F(VltEtapesChargement, MatieresEtClasses) {
   EXPECT_EQ(AffecterDatesPublierBrevetClasses(), 0);
 }
 
+// A base read below 21.0.0.13: the students of the art-history series go to the series without
+// option, the built-in exams' papers are those of the national definition (a stale one gone, a
+// user's exam's kept), the two meta-subjects get their labels and the update is recorded; the
+// base so updated, read at 21.0.0.13, is left as it is.
+TEST_F(VltEtapesChargement, LesExamensDuBrevetSontMisAJour) {
+  Creer<TServiceRelationExamenScolaireMetaMatiere>(Liste(), FBase);
+  Creer<TServiceMetaMatiere>(Liste(), FBase);
+  Creer<TServiceParametresConfiguration>(Liste(), FBase);
+  const auto Examen = [&](TypeOrigineCreationExamenScolaire AOrigine) {
+    return Article<TXiExamenScolaire>([&](TypeExamenScolaire& E) {
+      E.OrigineCreation = AOrigine;
+      E.Abreviation = E.LibelleCourt = E.LibelleLong = u"Série " + IntToStr(Integer(AOrigine));
+    });
+  };
+  const Cardinal HdaLV2 = Examen(OCES_Pre_BrevetSCLV2_HISTOIRE_DES_ARTS), SansLV2 = Examen(OCES_Pre_BrevetSCLV2_SANSOPTION);
+  const Cardinal HdaDP = Examen(OCES_Pre_BrevetSCDPRO_HISTOIRE_DES_ARTS), SansDP = Examen(OCES_Pre_BrevetSCDPRO_SANSOPTION);
+  const Cardinal DUnUtilisateur = Examen(OCES_Utilisateur);
+  const auto Meta = [&](Integer AOrigine, const char16_t* ALibelle) {
+    return Article<TXiMetaMatiere>([&](TypeMetaMatiere& M) {
+      M.OrigineCreation = static_cast<TypeOrigineCreationMetaMatiere>(AOrigine);
+      M.Libelle = ALibelle;
+      M.LibelleLong = ALibelle;
+    });
+  };
+  const Cardinal Francais = Meta(1, u"FRANCAIS"), Techno = Meta(22, u"TECHNO"), Sta = Meta(23, u"STA");
+  const auto Epreuve = [&](Cardinal AExamen, const char16_t* ACode) {
+    return Article<TXiRelationExamenScolaireMetaMatiere>([&](TypeRelationExamenScolaireMetaMatiere& R) {
+      R.NumeroExamenScolaire = AExamen;
+      R.NumeroMetaMatiere = Francais;
+      R.CodeEpreuve = ACode;
+      R.Ordre = 7;
+    });
+  };
+  Epreuve(HdaLV2, u"999");
+  const Cardinal DeLUtilisateur = Epreuve(DUnUtilisateur, u"900");
+  auto& Eleves = *FBase->Table<TXiEleve>();
+  const auto Inscrit = [&](const char16_t* ANom, Cardinal AExamen) {
+    const Cardinal N = Eleve(ANom);
+    TypeEleve E = Eleves.Lire(N);
+    E.NumeroExamenScolaire = AExamen;
+    Eleves.Modifier(N, E);
+    return N;
+  };
+  const Cardinal Ana = Inscrit(u"Ana", HdaLV2), Paul = Inscrit(u"Paul", HdaDP), Lou = Inscrit(u"Lou", DUnUtilisateur);
+
+  EXPECT_GT(MettreAJourExamensBrevet(CreerVersion({21, 0, 0, 12})), 0);
+  EXPECT_EQ(Eleves.Lire(Ana).NumeroExamenScolaire, SansLV2);
+  EXPECT_EQ(Eleves.Lire(Paul).NumeroExamenScolaire, SansDP);
+  EXPECT_EQ(Eleves.Lire(Lou).NumeroExamenScolaire, DUnUtilisateur);
+  auto& Epreuves = *FBase->Table<TXiRelationExamenScolaireMetaMatiere>();
+  // (a deleted paper's number may be taken again by a new one)
+  EXPECT_EQ(Epreuves.GetNumeroRelation(HdaLV2, Francais), 0u);
+  ASSERT_EQ(Epreuves.GetNumeroRelation(DUnUtilisateur, Francais), DeLUtilisateur);
+  EXPECT_EQ(Epreuves.Lire(DeLUtilisateur).CodeEpreuve, u"900");
+  for (const Cardinal E : {SansLV2, SansDP}) {
+    TypeRelationExamenScolaireMetaMatiere R;
+    ASSERT_TRUE(Epreuves.LireArticle(Epreuves.GetNumeroRelation(E, Francais), R)) << E;
+    EXPECT_EQ(R.CodeEpreuve, u"101");
+    EXPECT_EQ(R.Ordre, 1u);
+  }
+  EXPECT_EQ(Lire<TXiMetaMatiere>(Techno).Libelle, u"TECHNO. SC. BIOLOGIQUES SC. PHYSIQUES");
+  EXPECT_EQ(Lire<TXiMetaMatiere>(Techno).LibelleLong, u"TECHNO. SC. BIOLOGIQUES ET SC. PHYSIQUES");
+  EXPECT_EQ(Lire<TXiMetaMatiere>(Sta).Libelle, u"STA");
+  EXPECT_EQ(Lire<TXiMetaMatiere>(Sta).LibelleLong, u"TECHNO. SC. BIOLOGIQUES, TECHN. AGRICOLES ET AGROALI. ACT. TERTIAIRES");
+  EXPECT_TRUE(FBase->Parametres<TParametresConfiguration>()->GetMiseAJourBrevet());
+
+  const Cardinal Papiers = Epreuves.NombreArticles();
+  EXPECT_EQ(MettreAJourExamensBrevet(CreerVersion({21, 0, 0, 13})), 0);
+  EXPECT_EQ(Epreuves.NombreArticles(), Papiers);
+  EXPECT_NE(Epreuves.GetNumeroRelation(SansLV2, Francais), 0u);
+}
+
 // The built-in profiles that allow mark entry in the teacher client get it on the web; the one
 // that does not, and a user's profile, are left.
 TEST_F(VltEtapesChargement, LesProfilsIntegresSaisissentLesNotesSurInternet) {
@@ -445,7 +520,7 @@ TEST_F(VltEtapesChargement, ChaqueTravailEstInstalleSousSonEtape) {
        {ECS_EtablissementsInutilises, ECS_OrdreHierarchiqueStages, ECS_ServicesParties, ECS_DevoirsServices,
         EMV_DatePublierBrevet, EMV_CompetenceAutoEvaluation,
         EMV_InfosBrevet, EMV_SousItems, EMV_AutorisationsPersonnels, EMV_MasquerHistoireDesArts, EMV_CodesCompetences,
-        EMV_MetaMatieresParDefaut, EMV_AutorisationsProfesseursWeb, EMV_EtiquetteChangementSalle}) {
+        EMV_MetaMatieresParDefaut, EMV_ExamensBrevet, EMV_AutorisationsProfesseursWeb, EMV_EtiquetteChangementSalle}) {
     const TTravailEtapeClientServeur Travail = DefinirEtapeClientServeur(E, {});
     EXPECT_TRUE(Travail) << E;
     DefinirEtapeClientServeur(E, Travail);
