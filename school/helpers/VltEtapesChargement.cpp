@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "core/base/Chaines.h"
@@ -14,9 +16,10 @@
 #include "school/services/assessment/I_ServiceCompetence.h"
 #include "school/services/assessment/I_ServiceHistorique.h"
 #include "school/services/assessment/I_ServiceInfosBrevetEleve.h"
-#include "school/services/assessment/I_ServiceRelationPeriodeNotationService.h"
 #include "school/services/assessment/I_ServiceRelationExamenScolaireMetaMatiere.h"
+#include "school/services/assessment/I_ServiceRelationPeriodeNotationService.h"
 #include "school/services/assessment/I_ServiceSousItem.h"
+#include "school/services/communication/I_ServiceLettreEnvoyee.h"
 #include "school/services/communication/I_ServicesParametres.h"
 #include "school/services/core/I_ServiceAutorisationProfesseur.h"
 #include "school/services/core/I_ServiceClasse.h"
@@ -27,32 +30,41 @@
 #include "school/services/core/I_ServiceMetaMatiere.h"
 #include "school/services/core/I_ServiceParametresConfiguration.h"
 #include "school/services/core/I_ServicePersonnel.h"
+#include "school/services/followup/ServiceRelationStageMaitreDeStage.interface.h"
 #include "school/services/followup/ServiceRelationStageProfesseur.interface.h"
 #include "school/services/people/I_ServiceEtablissement.h"
 #include "school/services/timetable/I_ServiceEtiquetteCours.h"
 #include "school/stored/assessment/NetTableDor_RelationExamenScolaireMetaMatiere.h"
-#include "school/services/followup/ServiceRelationStageMaitreDeStage.interface.h"
+#include "school/stored/people/UtilitaireDor_Message.h"
+#include "school/tables/assessment/TableDor_AbsenceEleve.h"
+#include "school/tables/assessment/TableDor_AbsenceInternat.h"
+#include "school/tables/assessment/TableDor_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_Competence.h"
 #include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_Palier.h"
+#include "school/tables/assessment/TableDor_RelationExamenScolaireMetaMatiere.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
-#include "school/tables/assessment/TableDor_RelationExamenScolaireMetaMatiere.h"
+#include "school/tables/assessment/TableDor_Retard.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/assessment/TableDor_SousItem.h"
+#include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
+#include "school/tables/contacts/TableDor_LettreType.h"
 #include "school/tables/contacts/TableDor_MaitreDeStage.h"
+#include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_RelationStageMaitreDeStage.h"
 #include "school/tables/contacts/TableDor_RelationStageProfesseur.h"
 #include "school/tables/contacts/TableDor_Stage.h"
+#include "school/tables/core/Requetes_EleveVlt.h"
 #include "school/tables/core/TableDor_AutorisationPersonnel.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_ExamenScolaire.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/core/TableDor_ExamenScolaire.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
@@ -395,6 +407,78 @@ Integer AffecterMetaMatiereParDefautMatieres() {
   return Nombre;
 }
 
+Integer EnregistrerLettresDesSuivis() {
+  TBaseXiDor* Base = BaseXiDorHelpers();
+  TXiSuiviAbsenceRetard* Suivis = TableCourante<TXiSuiviAbsenceRetard>();
+  TXiLettreType* Modeles = TableCourante<TXiLettreType>();
+  TXiRelationEleveResponsable* Responsables = TableCourante<TXiRelationEleveResponsable>();
+  TXiStage* Stages = TableCourante<TXiStage>();
+  TXiRelationStageMaitreDeStage* Maitres = TableCourante<TXiRelationStageMaitreDeStage>();
+  TXiClasse* Classes = TableCourante<TXiClasse>();
+  const TRequetesEleveVlt* RequetesEleves = RequetesCourantes<TRequetesEleveVlt>();
+  if (!Base || !Suivis || !Modeles) return 0;
+  // The student of the followed record, by the follow-up's kind; 0 when it is missing.
+  const auto EleveDe = [](const TypeSuiviAbsenceRetard& S) -> Cardinal {
+    const auto Lire = [&](auto* ATable) -> Cardinal {
+      typename std::remove_pointer_t<decltype(ATable)>::TEnregistrement A;
+      return ATable && ATable->LireArticle(S.NumeroElement, A) ? A.NumeroEleve : 0;
+    };
+    switch (S.GenreAbsenceRetard) {
+      case GAR_Absence: return Lire(TableCourante<TXiAbsenceEleve>());
+      case GAR_Retard: return Lire(TableCourante<TXiRetard>());
+      case GAR_AbsenceRepas: return Lire(TableCourante<TXiAbsenceRepas>());
+      case GAR_AbsenceInternat: return Lire(TableCourante<TXiAbsenceInternat>());
+    }
+    return 0;
+  };
+  const std::unique_ptr<TVisuMessage> VisuEleves = VisuMessagePourGenre(Base, GIM_Eleve);
+  Integer Nombre = 0;
+  for (Cardinal N : Suivis->ListeNumeros()) {
+    TypeSuiviAbsenceRetard S;
+    TypeLettreTypeCP Modele;
+    if (!Suivis->LireArticle(N, S) || S.NumeroLettreType == 0 || !Modeles->LireArticle(S.NumeroLettreType, Modele)) continue;
+    const Cardinal Eleve = EleveDe(S);
+    if (Eleve == 0) continue;
+    // The persons the template writes to: the student's guardians, or his internships' tutors.
+    const TypeGenreIndividuMessage Genre = TXiLettreType::GetGenreDestinataire(Modele);
+    TCardinalDynArray Candidats;
+    if (Genre == GIM_Responsable && Responsables) {
+      for (Cardinal R : Responsables->ListeNumeros())
+        if (Responsables->Lire(R).NumeroEleve == Eleve) Candidats.push_back(Responsables->Lire(R).NumeroResponsable);
+    } else if (Genre == GIM_MaitreDeStage && Stages && Maitres) {
+      for (Cardinal T : Stages->ListeNumeros())
+        if (Stages->Lire(T).NumeroEleve == Eleve)
+          for (Cardinal R : Maitres->GetListeNumerosParStage(T)) Candidats.push_back(Maitres->Lire(R).NumeroMaitreDeStage);
+    }
+    const std::unique_ptr<TVisuMessage> Visu = VisuMessagePourGenre(Base, Genre);
+    if (!Visu || Candidats.empty()) continue;
+    Cardinal Destinataire = 0;
+    String Nom;
+    for (TypeModeNomEtPrenom Mode : {MNP_Nom_Prenom, MNP_Civ_Nom_Prenom}) {
+      for (Cardinal C : Candidats)
+        if (Visu->NomEtPrenomIndividuNumero(C, Mode) == S.Envoi.Interlocuteur) {
+          Destinataire = C;
+          break;
+        }
+      if (Destinataire != 0) break;
+    }
+    if (Destinataire == 0) continue;
+    Nom = Visu->NomEtPrenomIndividuNumero(Destinataire, MNP_Nom_Prenom);
+    TypeClasse Classe;
+    const Cardinal NumeroClasse = RequetesEleves ? RequetesEleves->ClasseDEleveALaDate(Eleve, S.Envoi.Date) : 0;
+    const String NomClasse = Classes && Classes->LireArticle(NumeroClasse, Classe) ? Classe.Nom : String();
+    const String NomEleve = VisuEleves ? VisuEleves->NomPrenomIndividuNumero(Eleve) : String();
+    if (AppelServiceVlt<IServiceLettreEnvoyeeLocal>([&](IServiceLettreEnvoyeeLocal& L) {
+          Cardinal Cree = 0;
+          return L.CreerSansFichier(Genre, Nom, Destinataire, GIM_Eleve, NomEleve, NomClasse, Eleve,
+                                    TXiLettreType::GetCategorie(Modele), S.Envoi.Date, Modele.Libelle, S.NumeroLettreType,
+                                    TypeMediaLettreEnvoyee{MLE_Lettre}, PQV_VELTRAC, Cree);
+        }))
+      ++Nombre;
+  }
+  return Nombre;
+}
+
 Integer MettreAJourExamensBrevet(const TypeVersion& AVersion) {
   TBaseXiDor* Base = BaseXiDorHelpers();
   const TParametresConfiguration* Configuration = Base ? Base->Parametres<TParametresConfiguration>() : nullptr;
@@ -487,6 +571,7 @@ void InstallerEtapesChargementDomaines() {
   const auto Etape = [](Integer (*ATravail)()) {
     return [ATravail](const TypeVersion&, TNetBaseClientServeurVLT&) -> Integer { return ATravail(); };
   };
+  DefinirEtapeClientServeur(ECS_LettresSuivis, Etape(&EnregistrerLettresDesSuivis));
   DefinirEtapeClientServeur(ECS_EtablissementsInutilises, Etape(&SupprimerEtablissementsAccueilInutilises));
   DefinirEtapeClientServeur(ECS_EtablissementsVides, Etape(&SupprimerEtablissementsVides));
   DefinirEtapeClientServeur(ECS_PeriodesServices, Etape(&ActiverPeriodesDesServices));

@@ -21,6 +21,13 @@ Integer SupprimerEtablissementsAccueilInutilises();
 // abbreviation are all empty is taken from the students' previous and last establishments (by
 // array, a refused student left) and from the history records, then deleted.
 Integer SupprimerEtablissementsVides();
+// ECS_LettresSuivis: each absence or lateness follow-up that names a letter template becomes a
+// sent letter without document (IServiceLettreEnvoyeeLocal.CreerSansFichier, on paper, sent by
+// this product) when the template writes to the student's guardians, or to the tutors of his
+// internships, and one of them bears the follow-up's recipient name, as "name first names" or
+// else with his civility before: to him, of the student (his class on the follow-up's date), of
+// the template's label and category, on the follow-up's date. The number recorded.
+Integer EnregistrerLettresDesSuivis();
 // ECS_PeriodesServices: every service of a class gets its grading-period relations active for
 // the periods of its class.
 Integer ActiverPeriodesDesServices();

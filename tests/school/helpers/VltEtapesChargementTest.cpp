@@ -7,6 +7,8 @@
 #include "school/services/assessment/ServicesElementsCompetences.h"
 #include "school/services/assessment/ServicesExamens.h"
 #include "school/services/assessment/ServicesReglagesPeriodes.h"
+#include "school/services/communication/ImplServiceCP_FichierExterne.h"
+#include "school/services/communication/ServiceLettreEnvoyee.h"
 #include "school/services/communication/ServicesParametres.h"
 #include "school/services/people/ServiceAutorisationProfesseur.h"
 #include "school/services/people/ServicePersonnel.h"
@@ -16,6 +18,7 @@
 #include "school/services/teaching/ServicesFamillesMatieres.h"
 #include "school/services/timetable/ServiceEtiquetteCours.h"
 #include "school/tables/assessment/TableDor_Competence.h"
+#include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
@@ -25,6 +28,9 @@
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
 #include "school/tables/assessment/TableDor_RelationExamenScolaireMetaMatiere.h"
 #include "school/tables/assessment/TableDor_SousItem.h"
+#include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
+#include "school/tables/contacts/TableDor_LettreEnvoyee.h"
+#include "school/tables/contacts/TableDor_LettreType.h"
 #include "school/tables/contacts/TableDor_MaitreDeStage.h"
 #include "school/tables/contacts/TableDor_RelationStageMaitreDeStage.h"
 #include "school/tables/contacts/TableDor_RelationStageProfesseur.h"
@@ -45,6 +51,8 @@
 #include "school/tables/parameters/ParametresDor_Brevet.h"
 #include "school/tables/parameters/ParametresDor_Configuration.h"
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
+#include "tests/support/core/base/DossierTemporaire.h"
+#include "tests/support/school/tables/core/AideConfigurationFichiersExternes.h"
 
 namespace qv {
 namespace test {
@@ -394,6 +402,69 @@ TEST_F(VltEtapesChargement, MatieresEtClasses) {
   AffecterDatesPublierBrevetClasses();
   EXPECT_EQ(Classes.Lire(Classe).DatePublierBrevet, Attendue);
   EXPECT_EQ(AffecterDatesPublierBrevetClasses(), 0);
+}
+
+// The sent letters' documents of a test's base.
+class TConfigurationEnvois : public TConfigurationFichierExterne {
+ public:
+  explicit TConfigurationEnvois(const String& ARacine) {
+    FRepertoireRacinePrincipal = ARacine;
+    AjouterGenre(3, u"envois");
+  }
+};
+
+// A base read below 12: the follow-up whose letter went to a guardian of the student, named as
+// he is (name and first names, or with his civility), is recorded as a letter sent to him,
+// without document, of the student in his class on that day; a name no guardian of the student
+// has, or a follow-up without letter, records nothing.
+TEST_F(VltEtapesChargement, LesLettresDesSuivisSontEnregistreesCommeEnvoyees) {
+  DossierTemporaire Dossier;
+  test::TInstanciateurConfigurationEssai::Installer<TConfigurationEnvois>(*FBase->Table<TXiFichierExterne>(),
+                                                                          Dossier.Texte("racine"));
+  Creer<TServiceCPFichierExterne>(Liste(), nullptr, FBase);
+  Creer<TServiceLettreEnvoyee>(Liste(), FBase);
+  const Cardinal Classe = Article<TXiClasse>([](TypeClasse& K) { K.Nom = u"6A"; });
+  const Cardinal Ana = Eleve(u"Ana"), Paul = Eleve(u"Paul");
+  Membre(Ana, TypeGenreRessource::Classe, Classe, 45000, 45300);
+  const Cardinal Pere = Responsable(u"DUPONT", u"Marc"), Mere = Responsable(u"DURAND", u"Lise");
+  const Cardinal DePaul = Responsable(u"MOREAU", u"Jean");
+  Lien(Ana, Pere, 1);
+  Lien(Ana, Mere, 2);
+  Lien(Paul, DePaul, 1);
+  const Cardinal Modele = Article<TXiLettreType>([](TypeLettreTypeCP& L) {
+    L.Libelle = u"Convocation";
+    L._Categorie = CM_Absence;
+    L._GenreDestinataire = GIM_Responsable;
+  });
+  const Cardinal Absence = Article<TXiAbsenceEleve>([&](TypeAbsenceEleve& A) { A.NumeroEleve = Ana; });
+  const auto Suivi = [&](Cardinal AModele, const String& AInterlocuteur, TDateTime ADate) {
+    return Article<TXiSuiviAbsenceRetard>([&](TypeSuiviAbsenceRetard& S) {
+      S.GenreAbsenceRetard = GAR_Absence;
+      S.NumeroElement = Absence;
+      S.NumeroLettreType = AModele;
+      S.Envoi.Interlocuteur = AInterlocuteur;
+      S.Envoi.Date = ADate;
+    });
+  };
+  Suivi(Modele, u"DURAND Lise", 45100);
+  Suivi(Modele, u"MOREAU Jean", 45101);
+  Suivi(0, u"DUPONT Marc", 45102);
+
+  EXPECT_EQ(EnregistrerLettresDesSuivis(), 1);
+  auto& Envois = *FBase->Table<TXiLettreEnvoyee>();
+  ASSERT_EQ(Envois.NombreArticles(), 1u);
+  const TypeLettreEnvoyeeCP L = Envois.Lire(Envois.ListeNumeros().front());
+  EXPECT_EQ(L._GenreDestinataire, GIM_Responsable);
+  EXPECT_EQ(L.NumeroDestinataire, Mere);
+  EXPECT_EQ(L.NomDestinataire, u"DURAND Lise");
+  EXPECT_EQ(L._GenreCible, GIM_Eleve);
+  EXPECT_EQ(L.NumeroCible, Ana);
+  EXPECT_EQ(L.NomClasseCible, u"6A");
+  EXPECT_EQ(L._Categorie, CM_Absence);
+  EXPECT_EQ(L.DateEnvoi, 45100);
+  EXPECT_EQ(L.LibelleLettreType, u"Convocation");
+  EXPECT_EQ(L.NumeroLettreType, Modele);
+  EXPECT_EQ(L.NumeroFichierExterne != 0, true);
 }
 
 // A base read below 21.0.0.13: the students of the art-history series go to the series without
