@@ -4,6 +4,7 @@
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <set>
 #include <type_traits>
 #include <utility>
 
@@ -505,14 +506,26 @@ Integer MettreAJourExamensBrevet(const TypeVersion& AVersion) {
       for (Cardinal E : Inscrits)
         if (Eleves->Lire(E).NumeroExamenScolaire == Vers) ++Nombre;
   }
-  // The built-in exams' papers made again from the national definition.
+  // The built-in exams' papers become those of the national definition: a paper of a pair the
+  // definition does not hold is deleted, a pair's paper made or set to the definition's values
+  // where it differs (a base whose papers are the definition's keeps them as they are).
+  std::set<std::pair<Cardinal, Cardinal>> Definies;
+  ParcourirEpreuvesPredefinies(Base, [&](Cardinal AMetaMatiere, Cardinal AExamen, const TypeDonneesEpreuve&, bool) {
+    Definies.emplace(AExamen, AMetaMatiere);
+  });
   for (Cardinal N : Choisir(Epreuves, [&](Cardinal, const TypeRelationExamenScolaireMetaMatiere& R) {
          TypeExamenScolaire E;
-         return Examens->LireArticle(R.NumeroExamenScolaire, E) && E.OrigineCreation != OCES_Utilisateur;
+         return Examens->LireArticle(R.NumeroExamenScolaire, E) && E.OrigineCreation != OCES_Utilisateur &&
+                !Definies.contains({R.NumeroExamenScolaire, R.NumeroMetaMatiere});
        }))
     if (AppelOperationVlt(&IServiceRelationExamenScolaireMetaMatiere::Supprimer, N)) ++Nombre;
   ParcourirEpreuvesPredefinies(
       Base, [&](Cardinal AMetaMatiere, Cardinal AExamen, const TypeDonneesEpreuve& ACellule, bool AFacultatif) {
+        TypeRelationExamenScolaireMetaMatiere R;
+        if (Epreuves->LireArticle(Epreuves->GetNumeroRelation(AExamen, AMetaMatiere), R) &&
+            TXiRelationExamenScolaireMetaMatiere::EstEpreuve(R, ACellule.Ordre, ACellule.Code, ACellule.Coefficient,
+                                                             ACellule.NonCalculee, AFacultatif))
+          return;
         if (AppelServiceVlt<IServiceRelationExamenScolaireMetaMatiere>([&](IServiceRelationExamenScolaireMetaMatiere& S) {
               Cardinal Cree = 0;
               S.AjouterMetaMatiereALExamenScolaire(AMetaMatiere, AExamen, ACellule.Ordre, ACellule.Code,

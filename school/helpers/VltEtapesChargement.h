@@ -65,8 +65,9 @@ Integer CorrigerCodesCompetences();
 Integer AffecterMetaMatiereParDefautMatieres();
 // EMV_ExamensBrevet, for a base read below 21.0.0.13 or whose configuration has not recorded the
 // brevet's update: the students of the two series with the art-history option (origins 19 and
-// 20) go to the same series without option (11 and 12); the built-in exams' papers are deleted
-// and made again from the national definition; the built-in meta-subjects of origins 22 and 23
+// 20) go to the same series without option (11 and 12); the built-in exams' papers become those
+// of the national definition (the others deleted, the missing or different ones made or set);
+// the built-in meta-subjects of origins 22 and 23
 // get their labels; the update is recorded. The number of records changed.
 Integer MettreAJourExamensBrevet(const TypeVersion& AVersion);
 // EMV_AutorisationsProfesseursWeb: each of the two built-in teacher profiles that allows mark

@@ -469,7 +469,7 @@ TEST_F(VltEtapesChargement, LesLettresDesSuivisSontEnregistreesCommeEnvoyees) {
 
 // A base read below 21.0.0.13: the students of the art-history series go to the series without
 // option, the built-in exams' papers are those of the national definition (a stale one gone, a
-// user's exam's kept), the two meta-subjects get their labels and the update is recorded; the
+// different one set, a user's exam's kept), the two meta-subjects get their labels and the update is recorded; the
 // base so updated, read at 21.0.0.13, is left as it is.
 TEST_F(VltEtapesChargement, LesExamensDuBrevetSontMisAJour) {
   Creer<TServiceRelationExamenScolaireMetaMatiere>(Liste(), FBase);
@@ -501,6 +501,7 @@ TEST_F(VltEtapesChargement, LesExamensDuBrevetSontMisAJour) {
     });
   };
   Epreuve(HdaLV2, u"999");
+  const Cardinal Differente = Epreuve(SansLV2, u"998");
   const Cardinal DeLUtilisateur = Epreuve(DUnUtilisateur, u"900");
   auto& Eleves = *FBase->Table<TXiEleve>();
   const auto Inscrit = [&](const char16_t* ANom, Cardinal AExamen) {
@@ -517,8 +518,8 @@ TEST_F(VltEtapesChargement, LesExamensDuBrevetSontMisAJour) {
   EXPECT_EQ(Eleves.Lire(Paul).NumeroExamenScolaire, SansDP);
   EXPECT_EQ(Eleves.Lire(Lou).NumeroExamenScolaire, DUnUtilisateur);
   auto& Epreuves = *FBase->Table<TXiRelationExamenScolaireMetaMatiere>();
-  // (a deleted paper's number may be taken again by a new one)
   EXPECT_EQ(Epreuves.GetNumeroRelation(HdaLV2, Francais), 0u);
+  EXPECT_EQ(Epreuves.GetNumeroRelation(SansLV2, Francais), Differente);
   ASSERT_EQ(Epreuves.GetNumeroRelation(DUnUtilisateur, Francais), DeLUtilisateur);
   EXPECT_EQ(Epreuves.Lire(DeLUtilisateur).CodeEpreuve, u"900");
   for (const Cardinal E : {SansLV2, SansDP}) {
