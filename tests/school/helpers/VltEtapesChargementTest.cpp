@@ -469,8 +469,8 @@ TEST_F(VltEtapesChargement, LesLettresDesSuivisSontEnregistreesCommeEnvoyees) {
 
 // A base read below 21.0.0.13: the students of the art-history series go to the series without
 // option, the built-in exams' papers are those of the national definition (a stale one gone, a
-// different one set, a user's exam's kept), the two meta-subjects get their labels and the update is recorded; the
-// base so updated, read at 21.0.0.13, is left as it is.
+// different one set, a user's exam's kept), the two meta-subjects get their labels and the
+// update is recorded; the base so updated, read at 21.0.0.13, is left as it is.
 TEST_F(VltEtapesChargement, LesExamensDuBrevetSontMisAJour) {
   Creer<TServiceRelationExamenScolaireMetaMatiere>(Liste(), FBase);
   Creer<TServiceMetaMatiere>(Liste(), FBase);
