@@ -3,46 +3,69 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <memory>
+#include <set>
+#include <type_traits>
 #include <utility>
 
 #include "core/base/Chaines.h"
 #include "core/config/JournalEvenements.h"
+#include "core/objets/Version.h"
 #include "school/helpers/AideServicesVlt.h"
+#include "school/helpers/VltService.h"
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "school/services/assessment/I_ServiceCompetence.h"
 #include "school/services/assessment/I_ServiceHistorique.h"
 #include "school/services/assessment/I_ServiceInfosBrevetEleve.h"
+#include "school/services/assessment/I_ServiceRelationExamenScolaireMetaMatiere.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationService.h"
 #include "school/services/assessment/I_ServiceSousItem.h"
+#include "school/services/communication/I_ServiceLettreEnvoyee.h"
 #include "school/services/communication/I_ServicesParametres.h"
+#include "school/services/core/I_ServiceAutorisationProfesseur.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/core/I_ServiceEleve.h"
 #include "school/services/core/I_ServiceInspecteurPedagogique.h"
 #include "school/services/core/I_ServiceMaitreDeStage.h"
 #include "school/services/core/I_ServiceMatiere.h"
 #include "school/services/core/I_ServiceMetaMatiere.h"
+#include "school/services/core/I_ServiceParametresConfiguration.h"
 #include "school/services/core/I_ServicePersonnel.h"
+#include "school/services/followup/ServiceRelationStageMaitreDeStage.interface.h"
 #include "school/services/followup/ServiceRelationStageProfesseur.interface.h"
 #include "school/services/people/I_ServiceEtablissement.h"
-#include "school/services/followup/ServiceRelationStageMaitreDeStage.interface.h"
+#include "school/services/timetable/I_ServiceEtiquetteCours.h"
+#include "school/stored/assessment/NetTableDor_RelationExamenScolaireMetaMatiere.h"
+#include "school/stored/people/UtilitaireDor_Message.h"
+#include "school/tables/assessment/TableDor_AbsenceEleve.h"
+#include "school/tables/assessment/TableDor_AbsenceInternat.h"
+#include "school/tables/assessment/TableDor_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_Competence.h"
 #include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_Palier.h"
+#include "school/tables/assessment/TableDor_RelationExamenScolaireMetaMatiere.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
+#include "school/tables/assessment/TableDor_Retard.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/assessment/TableDor_SousItem.h"
+#include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
+#include "school/tables/contacts/TableDor_LettreType.h"
 #include "school/tables/contacts/TableDor_MaitreDeStage.h"
+#include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_RelationStageMaitreDeStage.h"
 #include "school/tables/contacts/TableDor_RelationStageProfesseur.h"
 #include "school/tables/contacts/TableDor_Stage.h"
+#include "school/tables/core/Requetes_EleveVlt.h"
 #include "school/tables/core/TableDor_AutorisationPersonnel.h"
+#include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/core/TableDor_ExamenScolaire.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
@@ -50,6 +73,8 @@
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/parameters/ParametresDor_Brevet.h"
+#include "school/tables/parameters/ParametresDor_Configuration.h"
+#include "school/tables/timetable/TableDor_EtiquetteCours.h"
 
 namespace qv {
 
@@ -383,14 +408,189 @@ Integer AffecterMetaMatiereParDefautMatieres() {
   return Nombre;
 }
 
+Integer EnregistrerLettresDesSuivis() {
+  TBaseXiDor* Base = BaseXiDorHelpers();
+  TXiSuiviAbsenceRetard* Suivis = TableCourante<TXiSuiviAbsenceRetard>();
+  TXiLettreType* Modeles = TableCourante<TXiLettreType>();
+  TXiRelationEleveResponsable* Responsables = TableCourante<TXiRelationEleveResponsable>();
+  TXiStage* Stages = TableCourante<TXiStage>();
+  TXiRelationStageMaitreDeStage* Maitres = TableCourante<TXiRelationStageMaitreDeStage>();
+  TXiClasse* Classes = TableCourante<TXiClasse>();
+  const TRequetesEleveVlt* RequetesEleves = RequetesCourantes<TRequetesEleveVlt>();
+  if (!Base || !Suivis || !Modeles) return 0;
+  // The student of the followed record, by the follow-up's kind; 0 when it is missing.
+  const auto EleveDe = [](const TypeSuiviAbsenceRetard& S) -> Cardinal {
+    const auto Lire = [&](auto* ATable) -> Cardinal {
+      typename std::remove_pointer_t<decltype(ATable)>::TEnregistrement A;
+      return ATable && ATable->LireArticle(S.NumeroElement, A) ? A.NumeroEleve : 0;
+    };
+    switch (S.GenreAbsenceRetard) {
+      case GAR_Absence: return Lire(TableCourante<TXiAbsenceEleve>());
+      case GAR_Retard: return Lire(TableCourante<TXiRetard>());
+      case GAR_AbsenceRepas: return Lire(TableCourante<TXiAbsenceRepas>());
+      case GAR_AbsenceInternat: return Lire(TableCourante<TXiAbsenceInternat>());
+    }
+    return 0;
+  };
+  const std::unique_ptr<TVisuMessage> VisuEleves = VisuMessagePourGenre(Base, GIM_Eleve);
+  Integer Nombre = 0;
+  for (Cardinal N : Suivis->ListeNumeros()) {
+    TypeSuiviAbsenceRetard S;
+    TypeLettreTypeCP Modele;
+    if (!Suivis->LireArticle(N, S) || S.NumeroLettreType == 0 || !Modeles->LireArticle(S.NumeroLettreType, Modele)) continue;
+    const Cardinal Eleve = EleveDe(S);
+    if (Eleve == 0) continue;
+    // The persons the template writes to: the student's guardians, or his internships' tutors.
+    const TypeGenreIndividuMessage Genre = TXiLettreType::GetGenreDestinataire(Modele);
+    TCardinalDynArray Candidats;
+    if (Genre == GIM_Responsable && Responsables) {
+      for (Cardinal R : Responsables->ListeNumeros())
+        if (Responsables->Lire(R).NumeroEleve == Eleve) Candidats.push_back(Responsables->Lire(R).NumeroResponsable);
+    } else if (Genre == GIM_MaitreDeStage && Stages && Maitres) {
+      for (Cardinal T : Stages->ListeNumeros())
+        if (Stages->Lire(T).NumeroEleve == Eleve)
+          for (Cardinal R : Maitres->GetListeNumerosParStage(T)) Candidats.push_back(Maitres->Lire(R).NumeroMaitreDeStage);
+    }
+    const std::unique_ptr<TVisuMessage> Visu = VisuMessagePourGenre(Base, Genre);
+    if (!Visu || Candidats.empty()) continue;
+    Cardinal Destinataire = 0;
+    String Nom;
+    for (TypeModeNomEtPrenom Mode : {MNP_Nom_Prenom, MNP_Civ_Nom_Prenom}) {
+      for (Cardinal C : Candidats)
+        if (Visu->NomEtPrenomIndividuNumero(C, Mode) == S.Envoi.Interlocuteur) {
+          Destinataire = C;
+          break;
+        }
+      if (Destinataire != 0) break;
+    }
+    if (Destinataire == 0) continue;
+    Nom = Visu->NomEtPrenomIndividuNumero(Destinataire, MNP_Nom_Prenom);
+    TypeClasse Classe;
+    const Cardinal NumeroClasse = RequetesEleves ? RequetesEleves->ClasseDEleveALaDate(Eleve, S.Envoi.Date) : 0;
+    const String NomClasse = Classes && Classes->LireArticle(NumeroClasse, Classe) ? Classe.Nom : String();
+    const String NomEleve = VisuEleves ? VisuEleves->NomPrenomIndividuNumero(Eleve) : String();
+    if (AppelServiceVlt<IServiceLettreEnvoyeeLocal>([&](IServiceLettreEnvoyeeLocal& L) {
+          Cardinal Cree = 0;
+          return L.CreerSansFichier(Genre, Nom, Destinataire, GIM_Eleve, NomEleve, NomClasse, Eleve,
+                                    TXiLettreType::GetCategorie(Modele), S.Envoi.Date, Modele.Libelle, S.NumeroLettreType,
+                                    TypeMediaLettreEnvoyee{MLE_Lettre}, PQV_VELTRAC, Cree);
+        }))
+      ++Nombre;
+  }
+  return Nombre;
+}
+
+Integer MettreAJourExamensBrevet(const TypeVersion& AVersion) {
+  TBaseXiDor* Base = BaseXiDorHelpers();
+  const TParametresConfiguration* Configuration = Base ? Base->Parametres<TParametresConfiguration>() : nullptr;
+  TXiExamenScolaire* Examens = TableCourante<TXiExamenScolaire>();
+  TXiRelationExamenScolaireMetaMatiere* Epreuves = TableCourante<TXiRelationExamenScolaireMetaMatiere>();
+  TXiMetaMatiere* Metas = TableCourante<TXiMetaMatiere>();
+  TXiEleve* Eleves = TableCourante<TXiEleve>();
+  if (!Configuration || !Examens || !Epreuves || !Metas || !Eleves) return 0;
+  if (!VersionInferieure(AVersion, CreerVersion({21, 0, 0, 13})) && Configuration->GetMiseAJourBrevet()) return 0;
+  Integer Nombre = 0;
+  // The students of the two series with the art-history option go to the same series without
+  // option.
+  static const std::array<std::pair<TypeOrigineCreationExamenScolaire, TypeOrigineCreationExamenScolaire>, 2> Series = {
+      {{OCES_Pre_BrevetSCLV2_HISTOIRE_DES_ARTS, OCES_Pre_BrevetSCLV2_SANSOPTION},
+       {OCES_Pre_BrevetSCDPRO_HISTOIRE_DES_ARTS, OCES_Pre_BrevetSCDPRO_SANSOPTION}}};
+  for (const auto& [Ancien, Nouveau] : Series) {
+    const Cardinal De = Examens->ExamenDOrigine(Ancien), Vers = Examens->ExamenDOrigine(Nouveau);
+    if (De == 0 || Vers == 0) continue;
+    const TCardinalDynArray Inscrits =
+        Choisir(Eleves, [&](Cardinal, const TypeEleve& E) { return E.NumeroExamenScolaire == De; });
+    if (!Inscrits.empty() && AppelServiceVlt<IServiceEleve>([&](IServiceEleve& S) {
+          S.ModifierExamenScolaireTableau(Inscrits, Vers, OOT_ContinuerSiErreur);
+        }))
+      for (Cardinal E : Inscrits)
+        if (Eleves->Lire(E).NumeroExamenScolaire == Vers) ++Nombre;
+  }
+  // The built-in exams' papers become those of the national definition: a paper of a pair the
+  // definition does not hold is deleted, a pair's paper made or set to the definition's values
+  // where it differs (a base whose papers are the definition's keeps them as they are).
+  std::set<std::pair<Cardinal, Cardinal>> Definies;
+  ParcourirEpreuvesPredefinies(Base, [&](Cardinal AMetaMatiere, Cardinal AExamen, const TypeDonneesEpreuve&, bool) {
+    Definies.emplace(AExamen, AMetaMatiere);
+  });
+  for (Cardinal N : Choisir(Epreuves, [&](Cardinal, const TypeRelationExamenScolaireMetaMatiere& R) {
+         TypeExamenScolaire E;
+         return Examens->LireArticle(R.NumeroExamenScolaire, E) && E.OrigineCreation != OCES_Utilisateur &&
+                !Definies.contains({R.NumeroExamenScolaire, R.NumeroMetaMatiere});
+       }))
+    if (AppelOperationVlt(&IServiceRelationExamenScolaireMetaMatiere::Supprimer, N)) ++Nombre;
+  ParcourirEpreuvesPredefinies(
+      Base, [&](Cardinal AMetaMatiere, Cardinal AExamen, const TypeDonneesEpreuve& ACellule, bool AFacultatif) {
+        TypeRelationExamenScolaireMetaMatiere R;
+        if (Epreuves->LireArticle(Epreuves->GetNumeroRelation(AExamen, AMetaMatiere), R) &&
+            TXiRelationExamenScolaireMetaMatiere::EstEpreuve(R, ACellule.Ordre, ACellule.Code, ACellule.Coefficient,
+                                                             ACellule.NonCalculee, AFacultatif))
+          return;
+        if (AppelServiceVlt<IServiceRelationExamenScolaireMetaMatiere>([&](IServiceRelationExamenScolaireMetaMatiere& S) {
+              Cardinal Cree = 0;
+              S.AjouterMetaMatiereALExamenScolaire(AMetaMatiere, AExamen, ACellule.Ordre, ACellule.Code,
+                                                   ACellule.Coefficient, ACellule.NonCalculee, AFacultatif, Cree);
+            }))
+          ++Nombre;
+      });
+  // The labels of two built-in meta-subjects.
+  struct TLibelles {
+    TypeOrigineCreationMetaMatiere Origine;
+    const char16_t* Libelle;
+    const char16_t* LibelleLong;
+  };
+  static const std::array<TLibelles, 2> Libelles = {{
+      {static_cast<TypeOrigineCreationMetaMatiere>(22), u"TECHNO. SC. BIOLOGIQUES SC. PHYSIQUES",
+       u"TECHNO. SC. BIOLOGIQUES ET SC. PHYSIQUES"},
+      {static_cast<TypeOrigineCreationMetaMatiere>(23), nullptr,
+       u"TECHNO. SC. BIOLOGIQUES, TECHN. AGRICOLES ET AGROALI. ACT. TERTIAIRES"},
+  }};
+  for (const TLibelles& L : Libelles) {
+    const Cardinal N = Metas->ChercherParOrigineCreation(L.Origine);
+    TypeMetaMatiere M;
+    if (N == 0 || !Metas->LireArticle(N, M)) continue;
+    if ((L.Libelle == nullptr || M.Libelle == L.Libelle) && M.LibelleLong == L.LibelleLong) continue;
+    if (L.Libelle) M.Libelle = L.Libelle;
+    M.LibelleLong = L.LibelleLong;
+    if (AppelServiceVlt<IServiceMetaMatiere>([&](IServiceMetaMatiere& S) { S.Modifier(N, M, true); })) ++Nombre;
+  }
+  AppelOperationVlt(&IServiceParametresConfiguration::ModifierMiseAJourBrevet, true);
+  return Nombre;
+}
+
+Integer AutoriserSaisieNotesInternetProfils() {
+  TXiAutorisationProfesseur* Profils = TableCourante<TXiAutorisationProfesseur>();
+  if (!Profils) return 0;
+  Integer Nombre = 0;
+  for (Cardinal N : {Profils->GetProfilPredefini1(), Profils->GetProfilPredefini2()}) {
+    TypeAutorisationProfesseur P;
+    if (N == 0 || !Profils->LireArticle(N, P) || !P.AutModeEnseignant.SaisieNotes || P.AutInternet.SaisieNotes) continue;
+    P.AutInternet.SaisieNotes = true;
+    if (AppelOperationVlt(&IServiceAutorisationProfesseur::ModifierSurModele, N, P)) ++Nombre;
+  }
+  return Nombre;
+}
+
+Integer DonnerOrigineEtiquetteChangementSalle() {
+  TXiEtiquetteCours* Etiquettes = TableCourante<TXiEtiquetteCours>();
+  const Cardinal N = Etiquettes ? Etiquettes->ChercherParRaison(u"Changement de salle") : 0;
+  TypeEtiquetteCours E;
+  if (N == 0 || !Etiquettes->LireArticle(N, E) || E.OrigineCreation == OCEC_Pre_ChangementSalle) return 0;
+  E.OrigineCreation = OCEC_Pre_ChangementSalle;
+  return AppelServiceVlt<IServiceEtiquetteCours>([&](IServiceEtiquetteCours& S) { S.ModifierSurModele(N, E); }) ? 1 : 0;
+}
+
 void InstallerEtapesChargementDomaines() {
   const auto Etape = [](Integer (*ATravail)()) {
     return [ATravail](const TypeVersion&, TNetBaseClientServeurVLT&) -> Integer { return ATravail(); };
   };
+  DefinirEtapeClientServeur(ECS_LettresSuivis, Etape(&EnregistrerLettresDesSuivis));
   DefinirEtapeClientServeur(ECS_EtablissementsInutilises, Etape(&SupprimerEtablissementsAccueilInutilises));
   DefinirEtapeClientServeur(ECS_EtablissementsVides, Etape(&SupprimerEtablissementsVides));
   DefinirEtapeClientServeur(ECS_PeriodesServices, Etape(&ActiverPeriodesDesServices));
   DefinirEtapeClientServeur(ECS_OrdreHierarchiqueStages, Etape(&RenumeroterOrdresHierarchiquesStages));
+  DefinirEtapeClientServeur(ECS_ServicesParties, Etape(&RecreerServicesPartiesDeGroupes));
+  DefinirEtapeClientServeur(ECS_DevoirsServices, Etape(&AffecterDevoirsAuxServicesDeLeurService));
   DefinirEtapeClientServeur(EMV_DatePublierBrevet, Etape(&AffecterDatesPublierBrevetClasses));
   DefinirEtapeClientServeur(EMV_DroitsPublipostage, Etape(&ForcerDroitsPublipostage));
   DefinirEtapeClientServeur(EMV_CompetenceAutoEvaluation, Etape(&CreerCompetenceAutoEvaluation));
@@ -400,6 +600,11 @@ void InstallerEtapesChargementDomaines() {
   DefinirEtapeClientServeur(EMV_MasquerHistoireDesArts, Etape(&AfficherHistoireDesArtsBrevet));
   DefinirEtapeClientServeur(EMV_CodesCompetences, Etape(&CorrigerCodesCompetences));
   DefinirEtapeClientServeur(EMV_MetaMatieresParDefaut, Etape(&AffecterMetaMatiereParDefautMatieres));
+  DefinirEtapeClientServeur(EMV_ExamensBrevet, [](const TypeVersion& AVersion, TNetBaseClientServeurVLT&) -> Integer {
+    return MettreAJourExamensBrevet(AVersion);
+  });
+  DefinirEtapeClientServeur(EMV_AutorisationsProfesseursWeb, Etape(&AutoriserSaisieNotesInternetProfils));
+  DefinirEtapeClientServeur(EMV_EtiquetteChangementSalle, Etape(&DonnerOrigineEtiquetteChangementSalle));
 }
 
 }  // namespace qv

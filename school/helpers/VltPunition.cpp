@@ -11,6 +11,7 @@
 #include "school/helpers/VltCriteresPunition.h"
 #include "school/helpers/VltSanction.h"
 #include "school/served/NetBaseClientServeurVLT.h"
+#include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/followup/ServiceProgrammationPunition.interface.h"
 
@@ -230,17 +231,16 @@ Cardinal ProfesseurDeLAuthentifiantCourant() {
 
 // The load treatments.
 
-void TraitementsApresChargementPunitions(const TypeVersion& AVersion, TNetBase& ANetBase) {
-  if (EstBaseServie(ANetBase)) DepersonnaliserPunitionsDePlusDUnAn();
+void CorrigerPunitionsApresChargement(Cardinal AParties) {
   TXiPunition* T = TableCourante<TXiPunition>();
   if (!T) return;
-  if (VersionInferieure(AVersion, CreerVersion({9, 0, 0, 8}))) {
+  if (AParties & 1u) {
     const Cardinal Professeur = ProfesseurDeLAuthentifiantCourant();
     for (const Cardinal N : T->ListeNumeros())
       if (T->ArticleExiste(N) && T->Lire(N).NumeroObjetDossier != 0 && T->AvecObjetDossier(N))
         CreerDossierPourElementDeGenre(GE_Punition, N, T->Lire(N).NumeroObjetDossier, Professeur);
   }
-  if (!ANetBase.AEtat(EB_Conversion)) return;
+  if (!(AParties & 2u)) return;
   const TXiNaturePunition* Natures = TableCourante<TXiNaturePunition>();
   if (Natures) {
     const Cardinal Exclusion = Natures->GetNatureExclusionCours();
@@ -265,8 +265,7 @@ void TraitementsApresChargementPunitions(const TypeVersion& AVersion, TNetBase& 
   }
 }
 
-void TraitementsApresChargementSanctions(const TypeVersion& AVersion, TNetBase& ANetBase) {
-  if (EstBaseServie(ANetBase)) DepersonnaliserSanctionsDePlusDUnAn();
+void CorrigerSanctionsApresChargement(Cardinal AParties) {
   const TXiSanction* T = TableCourante<TXiSanction>();
   if (!T) return;
   const auto JoursEntiers = [&] {
@@ -277,8 +276,20 @@ void TraitementsApresChargementSanctions(const TypeVersion& AVersion, TNetBase& 
       if (S.DateFin != std::trunc(S.DateFin)) ModifierDateFinSanction(N, std::trunc(S.DateFin));
     }
   };
-  if (VersionInferieure(AVersion, CreerVersion({9, 0, 0, 9}))) JoursEntiers();
-  if (VersionInferieure(AVersion, CreerVersion({11, 0, 0, 9}))) JoursEntiers();
+  if (AParties & 1u) JoursEntiers();
+  if (AParties & 2u) JoursEntiers();
+}
+
+void TraitementsApresChargementPunitions(const TypeVersion& AVersion, TNetBase& ANetBase) {
+  if (EstBaseServie(ANetBase)) DepersonnaliserPunitionsDePlusDUnAn();
+  CorrigerPunitionsApresChargement((VersionInferieure(AVersion, CreerVersion({9, 0, 0, 8})) ? 1u : 0u) |
+                                   (ANetBase.AEtat(EB_Conversion) ? 2u : 0u));
+}
+
+void TraitementsApresChargementSanctions(const TypeVersion& AVersion, TNetBase& ANetBase) {
+  if (EstBaseServie(ANetBase)) DepersonnaliserSanctionsDePlusDUnAn();
+  CorrigerSanctionsApresChargement((VersionInferieure(AVersion, CreerVersion({9, 0, 0, 9})) ? 1u : 0u) |
+                                   (VersionInferieure(AVersion, CreerVersion({11, 0, 0, 9})) ? 2u : 0u));
 }
 
 Integer CorrigerPunitionsSeancesMultiples() {
@@ -311,15 +322,21 @@ Integer CorrigerPunitionsSeancesMultiples() {
 void InstallerTraitementsApresChargementDiscipline() {
   DefinirEtapeClientServeur(ECS_PunitionsSeancesMultiples,
                             [](const TypeVersion&, TNetBaseClientServeurVLT&) { return CorrigerPunitionsSeancesMultiples(); });
-  DefinirEtapeClientServeur(EMV_Punitions, [](const TypeVersion& AVersion, TNetBaseClientServeurVLT& ABase) -> Integer {
-    TraitementsApresChargementPunitions(AVersion, ABase);
+  DefinirEtapeClientServeur(EMV_Punitions, [](const TypeVersion&, TNetBaseClientServeurVLT& ABase) -> Integer {
+    if (EstBaseServie(ABase)) DepersonnaliserPunitionsDePlusDUnAn();
     InitialiserCriteresExtractionPunitions();
     return 0;
   });
-  DefinirEtapeClientServeur(EMV_Sanctions, [](const TypeVersion& AVersion, TNetBaseClientServeurVLT& ABase) -> Integer {
-    TraitementsApresChargementSanctions(AVersion, ABase);
-    InitialiserCriteresExtractionSanction(CriteresExtractionSanctions);
+  DefinirEtapeClientServeur(EMV_Sanctions, [](const TypeVersion&, TNetBaseClientServeurVLT& ABase) -> Integer {
+    if (EstBaseServie(ABase)) DepersonnaliserSanctionsDePlusDUnAn();
     return 0;
+  });
+  DefinirEtapeCorrection(ECC_Punitions,
+                         [](const TypeVersion&, TNetBase&, Cardinal AParties) { CorrigerPunitionsApresChargement(AParties); });
+  DefinirEtapeCorrection(ECC_Sanctions,
+                         [](const TypeVersion&, TNetBase&, Cardinal AParties) { CorrigerSanctionsApresChargement(AParties); });
+  DefinirEtapeCorrection(ECC_CriteresSanctions, [](const TypeVersion&, TNetBase&, Cardinal) {
+    InitialiserCriteresExtractionSanction(CriteresExtractionSanctions);
   });
 }
 

@@ -72,18 +72,28 @@ bool EstSanctionDePlusDUnAn(Cardinal ANumero, TDateTime AMaintenant = Now());
 Integer DepersonnaliserPunitionsDePlusDUnAn(TDateTime AMaintenant = Now());
 Integer DepersonnaliserSanctionsDePlusDUnAn(TDateTime AMaintenant = Now());
 
-// The load treatments of the base ANetBase read at AVersion (the purge for the served base,
-// number 0, only).
+// The load treatments of the base ANetBase read at AVersion: the purge (for the served base,
+// number 0, only), then the corrections below with the parts the version (and, for the
+// punishments, the converting state) calls for.
 void TraitementsApresChargementPunitions(const TypeVersion& AVersion, TNetBase& ANetBase);
 void TraitementsApresChargementSanctions(const TypeVersion& AVersion, TNetBase& ANetBase);
+// The punishments' corrections by their parts: bit 0 (a base older than 9.0.0.8) each
+// punishment with a subject gets its dossier; bit 1 (a converted base) the course exclusions of
+// another nature take the built-in one, and each punishment without execution gets an empty one.
+void CorrigerPunitionsApresChargement(Cardinal AParties);
+// The sanctions' start and end dates cut to the whole day, once for each bit of AParties (bit 0
+// older than 9.0.0.9, bit 1 older than 11.0.0.9).
+void CorrigerSanctionsApresChargement(Cardinal AParties);
 // The punishments not marked multiple that have several executions: the first (by number) takes
 // the punishment's length (minutes, 1,440 to the day), the punishment is marked not multiple and
 // the other executions go, all of one punishment in one nested level (a refusal leaves it as it
 // was, journalled). The number corrected, journalled when above 0.
 Integer CorrigerPunitionsSeancesMultiples();
-// Installs both at their steps of the served base's upgrades, after the guardians' (each then
-// filling its default criteria: VltCriteresPunition.h, VltSanction.h), and the
-// correction above at its load-time step (ECS_PunitionsSeancesMultiples).
+// Installs the purges at their steps of the served base's upgrades, after the guardians' (the
+// punishments' then filling their default criteria: VltCriteresPunition.h); the two corrections
+// above and the sanctions' default criteria (VltSanction.h) at their post-load correction steps
+// (ECC_Punitions, ECC_Sanctions, ECC_CriteresSanctions); and the multiple sessions' correction
+// at its load-time step (ECS_PunitionsSeancesMultiples).
 void InstallerTraitementsApresChargementDiscipline();
 
 // The teacher of the login record logged in on this program; 0 when none is (the server at

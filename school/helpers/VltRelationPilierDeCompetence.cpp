@@ -1,12 +1,15 @@
 #include "school/helpers/VltRelationPilierDeCompetence.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "core/base/ApplicationPlateforme.h"
 #include "core/base/Chaines.h"
+#include "core/config/JournalEvenements.h"
 #include "core/config/OptionsLibrairies.h"
 #include "school/helpers/AideServicesVlt.h"
+#include "school/helpers/VltService.h"
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "school/services/assessment/I_ServiceRelationClassePilierDeCompetence.h"
 #include "school/services/assessment/I_ServiceRelationElevePilierDeCompetence.h"
@@ -212,9 +215,39 @@ Integer TTraitementRelationElevePilierDeCompetence::VerifierExistenceDuServicePo
   return Supprimees;
 }
 
+Integer SupprimerRelationsElevePilierHorsServicesDeLEleve() {
+  const TXiRelationElevePilierDeCompetence* T = TableCourante<TXiRelationElevePilierDeCompetence>();
+  if (!T) return 0;
+  std::map<Cardinal, TCardinalDynArray> ServicesDesEleves;
+  TCardinalDynArray Obsoletes;
+  for (const Cardinal N : T->ListeNumeros()) {
+    TypeRelationElevePilierDeCompetence R;
+    if (!T->LireArticle(N, R) || R.NumeroService == 0) continue;
+    auto [Services, Nouveau] = ServicesDesEleves.try_emplace(R.NumeroEleve);
+    if (Nouveau) {
+      Services->second = TService::GetListeDesServicesDeLEleve(R.NumeroEleve);
+      std::sort(Services->second.begin(), Services->second.end());
+    }
+    if (!std::binary_search(Services->second.begin(), Services->second.end(), R.NumeroService)) Obsoletes.push_back(N);
+  }
+  if (Obsoletes.empty()) return 0;
+  Integer Nombre = 0;
+  AppelServiceVlt<IServiceRelationElevePilierDeCompetence>([&](IServiceRelationElevePilierDeCompetence& S) {
+    S.SupprimerTableau(Obsoletes, OOT_ContinuerSiErreur);
+  });
+  for (const Cardinal N : Obsoletes)
+    if (!T->ArticleExiste(N)) ++Nombre;
+  if (Nombre > 0)
+    AjouterEvenementSiPublie(u"Base", u"Information", u"Nettoyage RelationElevePilier obsoletes : " + IntToStr(Nombre), u"", 1);
+  return Nombre;
+}
+
 void InstallerTraitementsRelationsPiliersDeCompetence() {
   DefinirEtapeClientServeur(ECS_PiliersNiveaux, [](const TypeVersion&, TNetBaseClientServeurVLT&) -> Integer {
     return CompleterRelationsClassesPiliersDeCompetence();
+  });
+  DefinirEtapeClientServeur(ECS_RelationsElevePilier, [](const TypeVersion&, TNetBaseClientServeurVLT&) -> Integer {
+    return SupprimerRelationsElevePilierHorsServicesDeLEleve();
   });
   DefinirEtapeClientServeur(EMV_RelationsElevePilier, [](const TypeVersion& AVersion, TNetBaseClientServeurVLT& ABase) -> Integer {
     return TTraitementRelationElevePilierDeCompetence::TraitementApresChargementBase(AVersion, &ABase);

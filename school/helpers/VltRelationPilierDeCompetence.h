@@ -50,6 +50,11 @@ Integer CompleterRelationsClassesPiliersDeCompetence();
 // of relations changed or created.
 Integer CompleterServicesRelationsPilierLVE();
 
+// ECS_RelationsElevePilier: the students' relations naming a service that is not among the
+// student's services over the school year are deleted (one array call, each refusal left); the
+// number deleted, journalled.
+Integer SupprimerRelationsElevePilierHorsServicesDeLEleve();
+
 class TTraitementRelationElevePilierDeCompetence {
  public:
   // Below 11.0.0.6 or from an older version (EB_Conversion): the students' missing relations;
@@ -66,8 +71,8 @@ class TTraitementRelationElevePilierDeCompetence {
   static Integer VerifierExistenceDuServicePourLePilierLVE(TNetBase* ANetBase);
 };
 
-// Installs the class relations' completion as ECS_PiliersNiveaux's work and the students'
-// treatment as EMV_RelationsElevePilier's.
+// Installs the class relations' completion as ECS_PiliersNiveaux's work, the deletion above as
+// ECS_RelationsElevePilier's and the students' treatment as EMV_RelationsElevePilier's.
 void InstallerTraitementsRelationsPiliersDeCompetence();
 
 }  // namespace qv

@@ -233,6 +233,14 @@ bool ProfesseurADesDevoirsDansServiceCourant(Cardinal AProfesseur);
 // After a load: every service restructured and completed (class parts, teachers' links) when the
 // base was converted, then CorrigerServicesVieScolaire and RealignerSousMatieresDesServices.
 void CorrigerServicesApresChargement(const TypeVersion& AVersionOrigine, TNetBase& ABase);
+// ECS_ServicesParties: each group's service without class gets its missing class parts for the
+// classes of the group's students over the school year, and loses those of the other classes;
+// the number created and deleted, each count journalled.
+Integer RecreerServicesPartiesDeGroupes();
+// ECS_DevoirsServices: each test is assigned to its service, when that has a class, else to each
+// class part of it, where it is not yet, in the first official period of the class's notation
+// kind; the number assigned, journalled.
+Integer AffecterDevoirsAuxServicesDeLeurService();
 // The corrections of services, tests and class periods installed among those after a load.
 void InstallerCorrectionsServicesEtDevoirs();
 

@@ -2,8 +2,12 @@
 // the services' corrections after a load.
 #include <algorithm>
 
+#include "core/base/Chaines.h"
 #include "core/base/Collation.h"
+#include "core/config/JournalEvenements.h"
 #include "school/helpers/AideServicesVlt.h"
+#include "school/helpers/VltPeriodeNotation.h"
+#include "school/services/assessment/I_ServiceRelationDevoirService.h"
 #include "school/helpers/VltDevoir.h"
 #include "school/helpers/VltRelationPeriodeNotationClasse.h"
 #include "school/helpers/VltRelationProfMetaMatiere.h"
@@ -415,6 +419,56 @@ void CorrigerServicesApresChargement(const TypeVersion& AVersionOrigine, TNetBas
   }
   CorrigerServicesVieScolaire(AVersionOrigine);
   RealignerSousMatieresDesServices(AVersionOrigine, ABase);
+}
+
+Integer RecreerServicesPartiesDeGroupes() {
+  TXiService* T = TableCourante<TXiService>();
+  if (!T) return 0;
+  Integer Crees = 0, Supprimes = 0;
+  for (const Cardinal S : T->ListeNumeros()) {
+    TypeService X;
+    if (!T->LireArticle(S, X) || X.NumeroGroupe == 0 || X.NumeroClasse != 0) continue;
+    const TypeEnsembleCardinal Classes = ClassesDuGroupeSurLAnnee(X.NumeroGroupe);
+    for (const Cardinal C : Classes.GetTableau())
+      if (T->GetNumeroService(X.GenreService, X.NumeroMatiere, C, X.NumeroGroupe, X.NumeroProfesseur) == 0 &&
+          CreerServicePartieDeGroupe(S, C))
+        ++Crees;
+    for (const Cardinal P : T->GetListeServicesFils(S))
+      if (T->GetNumeroClasse(P) != 0 && !Classes.Contient(T->GetNumeroClasse(P)) && SupprimerService(P)) ++Supprimes;
+  }
+  if (Crees > 0) AjouterEvenementSiPublie(u"Base", u"Information", u"Services parties recréés ---> " + IntToStr(Crees), u"", 1);
+  if (Supprimes > 0)
+    AjouterEvenementSiPublie(u"Base", u"Information", u"Services parties supprimées ---> " + IntToStr(Supprimes), u"", 1);
+  return Crees + Supprimes;
+}
+
+Integer AffecterDevoirsAuxServicesDeLeurService() {
+  const TXiDevoir* Devoirs = TableCourante<TXiDevoir>();
+  const TXiService* T = TableCourante<TXiService>();
+  const TXiRelationDevoirService* Liens = TableCourante<TXiRelationDevoirService>();
+  const TXiClasse* Classes = TableCourante<TXiClasse>();
+  if (!Devoirs || !T || !Liens || !Classes) return 0;
+  Integer Nombre = 0;
+  for (const Cardinal D : Devoirs->ListeNumeros()) {
+    TypeDevoir X;
+    if (!Devoirs->LireArticle(D, X) || !T->ArticleExiste(X.NumeroService)) continue;
+    const TCardinalDynArray Cibles =
+        T->GetNumeroClasse(X.NumeroService) != 0 ? TCardinalDynArray{X.NumeroService} : T->GetListeServicesFils(X.NumeroService);
+    const TCardinalDynArray DuDevoir = Liens->GetListeRelationsDeDevoir(D);
+    for (const Cardinal S : Cibles) {
+      TypeClasse K;
+      if (!Classes->LireArticle(T->GetNumeroClasse(S), K) ||
+          std::any_of(DuDevoir.begin(), DuDevoir.end(), [&](Cardinal L) { return Liens->Lire(L).NumeroService == S; }))
+        continue;
+      if (AppelServiceVlt<IServiceRelationDevoirService>([&](IServiceRelationDevoirService& Service) {
+            Cardinal Cree = 0;
+            Service.AffecterDevoirAuService(D, S, PremierePeriodeOfficielleDuGenre(K.GenreNotation), 0, Cree);
+          }))
+        ++Nombre;
+    }
+  }
+  if (Nombre > 0) AjouterEvenementSiPublie(u"Base", u"Information", u"Affectations Devoir Service --> " + IntToStr(Nombre), u"", 1);
+  return Nombre;
 }
 
 void InstallerCorrectionsServicesEtDevoirs() {

@@ -69,8 +69,8 @@ QV_ENUMERATION(TypeEtapeClientServeur,
                EMV_Responsables,                  // below 11.0.0.5 (the guardians without students)
                EMV_RelationsElevePilier,          // always (the work tests below 11.0.0.6, below 12 or the conversion)
                EMV_RelationsPublicsInternet,      // always (the work tests below 11.0.0.8 or the conversion)
-               EMV_Punitions,                     // always (the purge, the dossiers below 9.0.0.8, a converted base's passes)
-               EMV_Sanctions,                     // always (the purge, the whole days below 9.0.0.9 and 11.0.0.9)
+               EMV_Punitions,                     // always (the purge of those older than a year, the default criteria)
+               EMV_Sanctions,                     // always (the purge of those older than a year)
                EMV_DatePublierBrevet,             // below 12
                EMV_DroitsPublipostage,            // below 12.0.0.6
                EMV_CompetenceAutoEvaluation,      // always (the work creates it when absent)

@@ -29,14 +29,16 @@ void TServiceEtiquetteCours::CreerSurModele(TypeEtiquetteCours& AEtiquetteCours,
   ANumeroCree = CreerArticleSurModele(FTable, AEtiquetteCours);
 }
 
-// The stored tag must be modifiable; it takes the caller's record but keeps its ident and its
-// origin, so that a built-in tag stays the one its origin finds.
+// The stored tag must be modifiable; it takes the caller's record but keeps its ident, and a
+// built-in tag keeps its origin, so that it stays the one its origin finds. A user's tag takes
+// the record's origin: that is how a tag of an older base becomes the built-in one of its reason
+// (the index of the origins refuses a second one).
 void TServiceEtiquetteCours::ModifierSurModele(Cardinal ANumeroEtiquetteCours, TypeEtiquetteCours& AEtiquetteCours) {
   TServicesBase::VerifierArticleModifiable(FTable, ANumeroEtiquetteCours);
   TypeEtiquetteCours Stocke;
   FTable->LireArticleExistant(ANumeroEtiquetteCours, Stocke);
   AEtiquetteCours.Ident = Stocke.Ident;
-  AEtiquetteCours.OrigineCreation = Stocke.OrigineCreation;
+  if (Stocke.OrigineCreation != OCEC_Utilisateur) AEtiquetteCours.OrigineCreation = Stocke.OrigineCreation;
   FTable->Modifier(ANumeroEtiquetteCours, AEtiquetteCours);
   NotifierSiEtiquetteUtilisee(BaseXi(), ANumeroEtiquetteCours);
 }

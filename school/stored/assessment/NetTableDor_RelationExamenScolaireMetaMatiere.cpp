@@ -46,12 +46,11 @@ bool EpreuveDejaAjoutee(const TXiRelationExamenScolaireMetaMatiere& ARelations, 
 
 }  // namespace
 
-void TGestionnaireArticlesInitiauxRelationExamenScolaireMetaMatiere::InitialiserArticlesPredefinis(bool ALectureSeule) {
-  if (ALectureSeule) return;
-  const auto* Examens = BaseXiDor().Table<TXiExamenScolaire>();
-  const auto* MetaMatieres = BaseXiDor().Table<TXiMetaMatiere>();
-  const auto* Relations = BaseXiDor().Table<TXiRelationExamenScolaireMetaMatiere>();
-  if (!Examens || !MetaMatieres || !Relations) return;
+void ParcourirEpreuvesPredefinies(TBaseXi* ABase, const TEpreuvePredefinie& AEpreuve) {
+  const auto* Base = dynamic_cast<TBaseXiDor*>(ABase);
+  const auto* Examens = Base ? Base->Table<TXiExamenScolaire>() : nullptr;
+  const auto* MetaMatieres = Base ? Base->Table<TXiMetaMatiere>() : nullptr;
+  if (!Examens || !MetaMatieres) return;
   TypeTableauEpreuveBrevet Epreuves{};
   TUtilitaireDefinitionBrevet::InitialiserEpreuvesBrevets(Epreuves);
   // The exam of each series, looked up once, at the series' first cell that has a paper.
@@ -71,18 +70,27 @@ void TGestionnaireArticlesInitiauxRelationExamenScolaireMetaMatiere::Initialiser
       Cardinal& Examen = ExamensDesSeries[static_cast<size_t>(B - BrevetSCLV2_LATIN)];
       if (Examen == CNonCherche) Examen = Examens->ExamenDOrigine(OrigineExamenDeBrevet(static_cast<TypeBrevet>(B)));
       if (Examen == 0) continue;
-      const bool Facultatif = Cellule.Facultatif || Cellule.DansSocle;
-      // Every opening of a base passes here: a paper already as the cell gives it is not asked
-      // of the services again.
-      if (EpreuveDejaAjoutee(*Relations, Examen, MetaMatiere, Cellule, Facultatif)) continue;
-      CreerParServices(u"TGestionnaireArticlesInitiauxRelationExamenScolaireMetaMatiere",
-                       [&](IServicesConversionNet& S, TBaseXi* Base) {
-                         return S.AjouterMetaMatiereALExamenScolaire(Base, MetaMatiere, Examen, Cellule.Ordre,
-                                                                     Cellule.Code, Cellule.Coefficient,
-                                                                     Cellule.NonCalculee, Facultatif);
-                       });
+      AEpreuve(MetaMatiere, Examen, Cellule, Cellule.Facultatif || Cellule.DansSocle);
     }
   }
+}
+
+void TGestionnaireArticlesInitiauxRelationExamenScolaireMetaMatiere::InitialiserArticlesPredefinis(bool ALectureSeule) {
+  if (ALectureSeule) return;
+  const auto* Relations = BaseXiDor().Table<TXiRelationExamenScolaireMetaMatiere>();
+  if (!Relations) return;
+  ParcourirEpreuvesPredefinies(
+      BaseXi(), [&](Cardinal AMetaMatiere, Cardinal AExamen, const TypeDonneesEpreuve& ACellule, bool AFacultatif) {
+        // Every opening of a base passes here: a paper already as the cell gives it is not asked
+        // of the services again.
+        if (EpreuveDejaAjoutee(*Relations, AExamen, AMetaMatiere, ACellule, AFacultatif)) return;
+        CreerParServices(u"TGestionnaireArticlesInitiauxRelationExamenScolaireMetaMatiere",
+                         [&](IServicesConversionNet& S, TBaseXi* Base) {
+                           return S.AjouterMetaMatiereALExamenScolaire(Base, AMetaMatiere, AExamen, ACellule.Ordre,
+                                                                       ACellule.Code, ACellule.Coefficient,
+                                                                       ACellule.NonCalculee, AFacultatif);
+                         });
+      });
 }
 
 QV_INSTANCIATEUR_NET_DOR(RELATIONEXAMENSCOLAIREMETAMATIERE, &TInstanciateurRelationExamenScolaireMetaMatiere::Instancier)

@@ -18,9 +18,12 @@
 // skills); a refusal is journalled and the next cell taken.
 #pragma once
 
+#include <functional>
+
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
 #include "school/tables/assessment/TableDor_RelationExamenScolaireMetaMatiere.enregistrement.h"
+#include "school/tables/parameters/UtilitaireDor_DefinitionBrevet.h"
 #include "school/stored/assessment/NetTableDor_RelationExamenScolaireMetaMatiere.schema.h"
 
 namespace qv {
@@ -32,5 +35,13 @@ Cardinal AjouterMetaMatiereALExamenScolaireDansTable(TBaseXi* ABase, Cardinal AN
                                                      Cardinal ANumeroExamenScolaire, Cardinal AOrdre,
                                                      const String& ACodeEpreuve, Word ACoefficient, bool ANonCalculee,
                                                      bool AFacultatif);
+
+// Each non-empty cell of the national definition whose built-in exam and built-in meta-subject
+// both exist in ABase (a school base of this product; nothing otherwise), by meta-subject then
+// series: its meta-subject, its exam, the cell, and whether its paper is optional (optional or
+// in the core skills).
+using TEpreuvePredefinie =
+    std::function<void(Cardinal AMetaMatiere, Cardinal AExamen, const TypeDonneesEpreuve& ACellule, bool AFacultatif)>;
+void ParcourirEpreuvesPredefinies(TBaseXi* ABase, const TEpreuvePredefinie& AEpreuve);
 
 }  // namespace qv

@@ -9,9 +9,12 @@
 #include <tuple>
 
 #include "school/helpers/VltDevoir.h"
+#include "school/helpers/VltRelationPilierDeCompetence.h"
 #include "school/helpers/VltRelationPeriodeNotationClasse.h"
 #include "school/helpers/VltService.h"
+#include "school/services/assessment/ServicesResultatsCompetences.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
+#include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_CoefficientGeneral.h"
 #include "school/tables/assessment/TableDor_SousMatiere.h"
@@ -218,6 +221,76 @@ TEST_F(VltDevoirReparation, ProfesseurADesDevoirsDansLeService) {
   Devoir(S, cDebut + 5, FP[pnTrimestre1]);
   EXPECT_TRUE(ProfesseurADesDevoirsDansServiceCourant(P));
   EXPECT_FALSE(ProfesseurADesDevoirsDansServiceCourant(Q));
+}
+
+// The load step of the groups' class parts: G's service gets one in class C of its new student,
+// loses the one in B that none of its students justifies, keeps the one in A; a second load
+// finds nothing to do.
+TEST_F(VltDevoirReparation, ServicesPartiesDesGroupesSelonSesEleves) {
+  const Cardinal C = Classe(u"6C");
+  Membre(EleveDe(u"Lou", C), TypeGenreRessource::Groupe, G, cDebut, cFin);
+  EXPECT_EQ(RecreerServicesPartiesDeGroupes(), 2);
+  auto& Services = Table<TXiService>();
+  EXPECT_TRUE(Services.ArticleExiste(GP));
+  EXPECT_FALSE(Services.ArticleExiste(GPX));
+  const Cardinal GPC = Services.GetNumeroService(GS_Matiere, Maths, C, G, P);
+  ASSERT_NE(GPC, 0u);
+  EXPECT_EQ(Services.GetNumeroServicePere(GPC), SG);
+  EXPECT_EQ(RecreerServicesPartiesDeGroupes(), 0);
+}
+
+// The load step of the tests' assignments: a test of a class's service not assigned to it is, in
+// the first trimester; a group's test is assigned to each class part in the first official
+// period of the part's class (the first semester for a class by semesters); the assigned ones
+// stay as they are.
+TEST_F(VltDevoirReparation, DevoirsAffectesAuxServicesDeLeurService) {
+  const Cardinal Semestres = Classe(u"5A", Semestrielle);
+  const Cardinal GPS = Service(GS_Matiere, Maths, Semestres, G, P, SG);
+  TypeDevoir X;
+  Table<TXiDevoir>().InitialiserContenu(X);
+  X.NumeroService = S;
+  X.DateDevoir = cDebut + 10;
+  const Cardinal SansLien = Article<TXiDevoir>(X);
+  const Cardinal DuGroupe = Devoir(SG, cDebut + 20, FP[pnTrimestre1]);
+  const Cardinal Affecte = Devoir(S, cDebut + 30, FP[pnTrimestre2]);
+  EXPECT_EQ(AffecterDevoirsAuxServicesDeLeurService(), 4);
+  const auto Periode = [&](Cardinal ADevoir, Cardinal AService) -> Cardinal {
+    for (const Cardinal L : Table<TXiRelationDevoirService>().GetListeRelationsDeDevoir(ADevoir))
+      if (Table<TXiRelationDevoirService>().Lire(L).NumeroService == AService)
+        return Table<TXiRelationDevoirService>().Lire(L).NumeroPeriodeNotationPrincipale;
+    return 0;
+  };
+  EXPECT_EQ(Periode(SansLien, S), FP[pnTrimestre1]);
+  EXPECT_EQ(Periode(DuGroupe, GP), FP[pnTrimestre1]);
+  EXPECT_EQ(Periode(DuGroupe, GPX), FP[pnTrimestre1]);
+  EXPECT_EQ(Periode(DuGroupe, GPS), FP[pnSemestre1]);
+  EXPECT_EQ(Periode(Affecte, S), FP[pnTrimestre2]);
+  EXPECT_EQ(Table<TXiRelationDevoirService>().GetListeRelationsDeDevoir(Affecte).size(), 1u);
+  EXPECT_EQ(AffecterDevoirsAuxServicesDeLeurService(), 0);
+}
+
+// The load step of the students' competence relations: those naming a service that is not the
+// student's over the year go (his class's part of another class, another class's service); those
+// of his class's service, of his group's part in his class and without service stay.
+TEST_F(VltDevoirReparation, RelationsElevePilierHorsDeSesServices) {
+  Creer<TServiceRelationElevePilierDeCompetence>(Liste(), FBase);
+  const Cardinal F = EleveDe(u"Fred", B);
+  const auto Relation = [&](Cardinal AEleve, Cardinal AService) {
+    TypeRelationElevePilierDeCompetence R{};
+    R.NumeroEleve = AEleve;
+    R.NumeroPilierDeCompetence = 1;
+    R.NumeroPalier = 1;
+    R.NumeroService = AService;
+    return Article<TXiRelationElevePilierDeCompetence>(R);
+  };
+  const Cardinal DeSaClasse = Relation(E, S), DeSonGroupe = Relation(E, GP), SansService = Relation(E, 0);
+  const Cardinal DUneAutrePartie = Relation(E, GPX), DUneAutreClasse = Relation(F, S);
+  EXPECT_EQ(SupprimerRelationsElevePilierHorsServicesDeLEleve(), 2);
+  auto& Relations = Table<TXiRelationElevePilierDeCompetence>();
+  for (const Cardinal R : {DeSaClasse, DeSonGroupe, SansService}) EXPECT_TRUE(Relations.ArticleExiste(R)) << R;
+  EXPECT_FALSE(Relations.ArticleExiste(DUneAutrePartie));
+  EXPECT_FALSE(Relations.ArticleExiste(DUneAutreClasse));
+  EXPECT_EQ(SupprimerRelationsElevePilierHorsServicesDeLEleve(), 0);
 }
 
 // A converted base: the class part in B that no student of G justifies goes (services), the test

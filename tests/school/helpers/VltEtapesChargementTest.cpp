@@ -7,13 +7,18 @@
 #include "school/services/assessment/ServicesElementsCompetences.h"
 #include "school/services/assessment/ServicesExamens.h"
 #include "school/services/assessment/ServicesReglagesPeriodes.h"
+#include "school/services/communication/ImplServiceCP_FichierExterne.h"
+#include "school/services/communication/ServiceLettreEnvoyee.h"
 #include "school/services/communication/ServicesParametres.h"
+#include "school/services/people/ServiceAutorisationProfesseur.h"
 #include "school/services/people/ServicePersonnel.h"
 #include "school/services/people/ServicesEtablissements.h"
 #include "school/services/teaching/ServiceClasse.h"
 #include "school/services/teaching/ServiceMatiere.h"
 #include "school/services/teaching/ServicesFamillesMatieres.h"
+#include "school/services/timetable/ServiceEtiquetteCours.h"
 #include "school/tables/assessment/TableDor_Competence.h"
+#include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
@@ -21,23 +26,33 @@
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
+#include "school/tables/assessment/TableDor_RelationExamenScolaireMetaMatiere.h"
 #include "school/tables/assessment/TableDor_SousItem.h"
+#include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
+#include "school/tables/contacts/TableDor_LettreEnvoyee.h"
+#include "school/tables/contacts/TableDor_LettreType.h"
 #include "school/tables/contacts/TableDor_MaitreDeStage.h"
 #include "school/tables/contacts/TableDor_RelationStageMaitreDeStage.h"
 #include "school/tables/contacts/TableDor_RelationStageProfesseur.h"
 #include "school/tables/contacts/TableDor_Stage.h"
 #include "school/tables/core/TableDor_AutorisationPersonnel.h"
+#include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/core/TableDor_ExamenScolaire.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/parameters/ParametresDor_Brevet.h"
+#include "school/tables/parameters/ParametresDor_Configuration.h"
+#include "school/tables/timetable/TableDor_EtiquetteCours.h"
+#include "tests/support/core/base/DossierTemporaire.h"
+#include "tests/support/school/tables/core/AideConfigurationFichiersExternes.h"
 
 namespace qv {
 namespace test {
@@ -389,13 +404,195 @@ TEST_F(VltEtapesChargement, MatieresEtClasses) {
   EXPECT_EQ(AffecterDatesPublierBrevetClasses(), 0);
 }
 
+// The sent letters' documents of a test's base.
+class TConfigurationEnvois : public TConfigurationFichierExterne {
+ public:
+  explicit TConfigurationEnvois(const String& ARacine) {
+    FRepertoireRacinePrincipal = ARacine;
+    AjouterGenre(3, u"envois");
+  }
+};
+
+// A base read below 12: the follow-up whose letter went to a guardian of the student, named as
+// he is (name and first names, or with his civility), is recorded as a letter sent to him,
+// without document, of the student in his class on that day; a name no guardian of the student
+// has, or a follow-up without letter, records nothing.
+TEST_F(VltEtapesChargement, LesLettresDesSuivisSontEnregistreesCommeEnvoyees) {
+  DossierTemporaire Dossier;
+  test::TInstanciateurConfigurationEssai::Installer<TConfigurationEnvois>(*FBase->Table<TXiFichierExterne>(),
+                                                                          Dossier.Texte("racine"));
+  Creer<TServiceCPFichierExterne>(Liste(), nullptr, FBase);
+  Creer<TServiceLettreEnvoyee>(Liste(), FBase);
+  const Cardinal Classe = Article<TXiClasse>([](TypeClasse& K) { K.Nom = u"6A"; });
+  const Cardinal Ana = Eleve(u"Ana"), Paul = Eleve(u"Paul");
+  Membre(Ana, TypeGenreRessource::Classe, Classe, 45000, 45300);
+  const Cardinal Pere = Responsable(u"DUPONT", u"Marc"), Mere = Responsable(u"DURAND", u"Lise");
+  const Cardinal DePaul = Responsable(u"MOREAU", u"Jean");
+  Lien(Ana, Pere, 1);
+  Lien(Ana, Mere, 2);
+  Lien(Paul, DePaul, 1);
+  const Cardinal Modele = Article<TXiLettreType>([](TypeLettreTypeCP& L) {
+    L.Libelle = u"Convocation";
+    L._Categorie = CM_Absence;
+    L._GenreDestinataire = GIM_Responsable;
+  });
+  const Cardinal Absence = Article<TXiAbsenceEleve>([&](TypeAbsenceEleve& A) { A.NumeroEleve = Ana; });
+  const auto Suivi = [&](Cardinal AModele, const String& AInterlocuteur, TDateTime ADate) {
+    return Article<TXiSuiviAbsenceRetard>([&](TypeSuiviAbsenceRetard& S) {
+      S.GenreAbsenceRetard = GAR_Absence;
+      S.NumeroElement = Absence;
+      S.NumeroLettreType = AModele;
+      S.Envoi.Interlocuteur = AInterlocuteur;
+      S.Envoi.Date = ADate;
+    });
+  };
+  Suivi(Modele, u"DURAND Lise", 45100);
+  Suivi(Modele, u"MOREAU Jean", 45101);
+  Suivi(0, u"DUPONT Marc", 45102);
+
+  EXPECT_EQ(EnregistrerLettresDesSuivis(), 1);
+  auto& Envois = *FBase->Table<TXiLettreEnvoyee>();
+  ASSERT_EQ(Envois.NombreArticles(), 1u);
+  const TypeLettreEnvoyeeCP L = Envois.Lire(Envois.ListeNumeros().front());
+  EXPECT_EQ(L._GenreDestinataire, GIM_Responsable);
+  EXPECT_EQ(L.NumeroDestinataire, Mere);
+  EXPECT_EQ(L.NomDestinataire, u"DURAND Lise");
+  EXPECT_EQ(L._GenreCible, GIM_Eleve);
+  EXPECT_EQ(L.NumeroCible, Ana);
+  EXPECT_EQ(L.NomClasseCible, u"6A");
+  EXPECT_EQ(L._Categorie, CM_Absence);
+  EXPECT_EQ(L.DateEnvoi, 45100);
+  EXPECT_EQ(L.LibelleLettreType, u"Convocation");
+  EXPECT_EQ(L.NumeroLettreType, Modele);
+  EXPECT_EQ(L.NumeroFichierExterne != 0, true);
+}
+
+// A base read below 21.0.0.13: the students of the art-history series go to the series without
+// option, the built-in exams' papers are those of the national definition (a stale one gone, a
+// different one set, a user's exam's kept), the two meta-subjects get their labels and the
+// update is recorded; the base so updated, read at 21.0.0.13, is left as it is.
+TEST_F(VltEtapesChargement, LesExamensDuBrevetSontMisAJour) {
+  Creer<TServiceRelationExamenScolaireMetaMatiere>(Liste(), FBase);
+  Creer<TServiceMetaMatiere>(Liste(), FBase);
+  Creer<TServiceParametresConfiguration>(Liste(), FBase);
+  const auto Examen = [&](TypeOrigineCreationExamenScolaire AOrigine) {
+    return Article<TXiExamenScolaire>([&](TypeExamenScolaire& E) {
+      E.OrigineCreation = AOrigine;
+      E.Abreviation = E.LibelleCourt = E.LibelleLong = u"Série " + IntToStr(Integer(AOrigine));
+    });
+  };
+  const Cardinal HdaLV2 = Examen(OCES_Pre_BrevetSCLV2_HISTOIRE_DES_ARTS), SansLV2 = Examen(OCES_Pre_BrevetSCLV2_SANSOPTION);
+  const Cardinal HdaDP = Examen(OCES_Pre_BrevetSCDPRO_HISTOIRE_DES_ARTS), SansDP = Examen(OCES_Pre_BrevetSCDPRO_SANSOPTION);
+  const Cardinal DUnUtilisateur = Examen(OCES_Utilisateur);
+  const auto Meta = [&](Integer AOrigine, const char16_t* ALibelle) {
+    return Article<TXiMetaMatiere>([&](TypeMetaMatiere& M) {
+      M.OrigineCreation = static_cast<TypeOrigineCreationMetaMatiere>(AOrigine);
+      M.Libelle = ALibelle;
+      M.LibelleLong = ALibelle;
+    });
+  };
+  const Cardinal Francais = Meta(1, u"FRANCAIS"), Techno = Meta(22, u"TECHNO"), Sta = Meta(23, u"STA");
+  const auto Epreuve = [&](Cardinal AExamen, const char16_t* ACode) {
+    return Article<TXiRelationExamenScolaireMetaMatiere>([&](TypeRelationExamenScolaireMetaMatiere& R) {
+      R.NumeroExamenScolaire = AExamen;
+      R.NumeroMetaMatiere = Francais;
+      R.CodeEpreuve = ACode;
+      R.Ordre = 7;
+    });
+  };
+  Epreuve(HdaLV2, u"999");
+  const Cardinal Differente = Epreuve(SansLV2, u"998");
+  const Cardinal DeLUtilisateur = Epreuve(DUnUtilisateur, u"900");
+  auto& Eleves = *FBase->Table<TXiEleve>();
+  const auto Inscrit = [&](const char16_t* ANom, Cardinal AExamen) {
+    const Cardinal N = Eleve(ANom);
+    TypeEleve E = Eleves.Lire(N);
+    E.NumeroExamenScolaire = AExamen;
+    Eleves.Modifier(N, E);
+    return N;
+  };
+  const Cardinal Ana = Inscrit(u"Ana", HdaLV2), Paul = Inscrit(u"Paul", HdaDP), Lou = Inscrit(u"Lou", DUnUtilisateur);
+
+  EXPECT_GT(MettreAJourExamensBrevet(CreerVersion({21, 0, 0, 12})), 0);
+  EXPECT_EQ(Eleves.Lire(Ana).NumeroExamenScolaire, SansLV2);
+  EXPECT_EQ(Eleves.Lire(Paul).NumeroExamenScolaire, SansDP);
+  EXPECT_EQ(Eleves.Lire(Lou).NumeroExamenScolaire, DUnUtilisateur);
+  auto& Epreuves = *FBase->Table<TXiRelationExamenScolaireMetaMatiere>();
+  EXPECT_EQ(Epreuves.GetNumeroRelation(HdaLV2, Francais), 0u);
+  EXPECT_EQ(Epreuves.GetNumeroRelation(SansLV2, Francais), Differente);
+  ASSERT_EQ(Epreuves.GetNumeroRelation(DUnUtilisateur, Francais), DeLUtilisateur);
+  EXPECT_EQ(Epreuves.Lire(DeLUtilisateur).CodeEpreuve, u"900");
+  for (const Cardinal E : {SansLV2, SansDP}) {
+    TypeRelationExamenScolaireMetaMatiere R;
+    ASSERT_TRUE(Epreuves.LireArticle(Epreuves.GetNumeroRelation(E, Francais), R)) << E;
+    EXPECT_EQ(R.CodeEpreuve, u"101");
+    EXPECT_EQ(R.Ordre, 1u);
+  }
+  EXPECT_EQ(Lire<TXiMetaMatiere>(Techno).Libelle, u"TECHNO. SC. BIOLOGIQUES SC. PHYSIQUES");
+  EXPECT_EQ(Lire<TXiMetaMatiere>(Techno).LibelleLong, u"TECHNO. SC. BIOLOGIQUES ET SC. PHYSIQUES");
+  EXPECT_EQ(Lire<TXiMetaMatiere>(Sta).Libelle, u"STA");
+  EXPECT_EQ(Lire<TXiMetaMatiere>(Sta).LibelleLong, u"TECHNO. SC. BIOLOGIQUES, TECHN. AGRICOLES ET AGROALI. ACT. TERTIAIRES");
+  EXPECT_TRUE(FBase->Parametres<TParametresConfiguration>()->GetMiseAJourBrevet());
+
+  const Cardinal Papiers = Epreuves.NombreArticles();
+  EXPECT_EQ(MettreAJourExamensBrevet(CreerVersion({21, 0, 0, 13})), 0);
+  EXPECT_EQ(Epreuves.NombreArticles(), Papiers);
+  EXPECT_NE(Epreuves.GetNumeroRelation(SansLV2, Francais), 0u);
+}
+
+// The built-in profiles that allow mark entry in the teacher client get it on the web; the one
+// that does not, and a user's profile, are left.
+TEST_F(VltEtapesChargement, LesProfilsIntegresSaisissentLesNotesSurInternet) {
+  Creer<TServiceAutorisationProfesseur>(Liste(), FBase);
+  const auto Profil = [&](TypeOrigineCreationAutorisationProfesseur AOrigine, const char16_t* ANom, bool ASaisie) {
+    return Article<TXiAutorisationProfesseur>([&](TypeAutorisationProfesseur& P) {
+      P.OrigineCreation = AOrigine;
+      P.Libelle = ANom;
+      P.AutModeEnseignant.SaisieNotes = ASaisie;
+      P.AutInternet.SaisieNotes = false;
+    });
+  };
+  const Cardinal Profil1 = Profil(OCAPr_Pre_Profil1, u"Profil 1", true);
+  const Cardinal Profil2 = Profil(OCAPr_Pre_Profil2, u"Profil 2", false);
+  const Cardinal DUnUtilisateur = Profil(OCAPr_Utilisateur, u"Profil de l'utilisateur", true);
+  EXPECT_EQ(AutoriserSaisieNotesInternetProfils(), 1);
+  EXPECT_TRUE(Lire<TXiAutorisationProfesseur>(Profil1).AutInternet.SaisieNotes);
+  EXPECT_TRUE(Lire<TXiAutorisationProfesseur>(Profil1).AutModeEnseignant.SaisieNotes);
+  EXPECT_FALSE(Lire<TXiAutorisationProfesseur>(Profil2).AutInternet.SaisieNotes);
+  EXPECT_FALSE(Lire<TXiAutorisationProfesseur>(DUnUtilisateur).AutInternet.SaisieNotes);
+  EXPECT_EQ(AutoriserSaisieNotesInternetProfils(), 0);
+}
+
+// A user's label "Changement de salle" becomes the built-in one of the room changes, found by its
+// origin; another user's label keeps its origin.
+TEST_F(VltEtapesChargement, LEtiquetteChangementDeSalleDevientLIntegree) {
+  Creer<TServiceEtiquetteCours>(Liste(), FBase);
+  auto& Etiquettes = *FBase->Table<TXiEtiquetteCours>();
+  const auto Etiquette = [&](const char16_t* ARaison) {
+    Cardinal N = Etiquettes.ChercherParRaison(ARaison);
+    if (N == 0) return Article<TXiEtiquetteCours>([&](TypeEtiquetteCours& E) { E.Raison = ARaison; });
+    TypeEtiquetteCours E = Etiquettes.Lire(N);
+    E.OrigineCreation = OCEC_Utilisateur;
+    Etiquettes.Modifier(N, E);
+    return N;
+  };
+  const Cardinal Changement = Etiquette(u"Changement de salle"), Autre = Etiquette(u"Salle fermée");
+  ASSERT_EQ(Etiquettes.ChercherEtiquettePredefinie(OCEC_Pre_ChangementSalle), 0u);
+  EXPECT_EQ(DonnerOrigineEtiquetteChangementSalle(), 1);
+  EXPECT_EQ(Etiquettes.Lire(Changement).OrigineCreation, OCEC_Pre_ChangementSalle);
+  EXPECT_EQ(Etiquettes.ChercherEtiquettePredefinie(OCEC_Pre_ChangementSalle), Changement);
+  EXPECT_EQ(Etiquettes.Lire(Autre).OrigineCreation, OCEC_Utilisateur);
+  EXPECT_EQ(DonnerOrigineEtiquetteChangementSalle(), 0);
+}
+
 // Each work is installed under its step.
 TEST_F(VltEtapesChargement, ChaqueTravailEstInstalleSousSonEtape) {
   InstallerEtapesChargementDomaines();
   for (TypeEtapeClientServeur E :
-       {ECS_EtablissementsInutilises, ECS_OrdreHierarchiqueStages, EMV_DatePublierBrevet, EMV_CompetenceAutoEvaluation,
+       {ECS_EtablissementsInutilises, ECS_OrdreHierarchiqueStages, ECS_ServicesParties, ECS_DevoirsServices,
+        EMV_DatePublierBrevet, EMV_CompetenceAutoEvaluation,
         EMV_InfosBrevet, EMV_SousItems, EMV_AutorisationsPersonnels, EMV_MasquerHistoireDesArts, EMV_CodesCompetences,
-        EMV_MetaMatieresParDefaut}) {
+        EMV_MetaMatieresParDefaut, EMV_ExamensBrevet, EMV_AutorisationsProfesseursWeb, EMV_EtiquetteChangementSalle}) {
     const TTravailEtapeClientServeur Travail = DefinirEtapeClientServeur(E, {});
     EXPECT_TRUE(Travail) << E;
     DefinirEtapeClientServeur(E, Travail);

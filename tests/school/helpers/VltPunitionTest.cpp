@@ -9,6 +9,8 @@
 #include "core/base/DateHeure.h"
 #include "core/objets/Version.h"
 #include "school/helpers/VltPunition.h"
+#include "school/helpers/VltSanction.h"
+#include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/services/followup/ServiceDossier.h"
 #include "school/services/followup/ServiceElementDossier.h"
 #include "school/services/followup/ServiceProgrammationPunition.h"
@@ -195,6 +197,27 @@ TEST_F(VltPunition, ApresChargementDUneBaseAncienne) {
   // A later base: nothing more.
   TraitementsApresChargementPunitions(CreerVersion({21, 0, 0, 0}), *FNetBase);
   EXPECT_EQ(Elements.GetListeElementsDe(Vieille, GE_Punition).size(), 1u);
+}
+
+// The corrections run among the post-load ones by the version read: an older base's punishment
+// gets its dossier and its sanction whole days; a current base's are left; the sanctions'
+// default criteria are filled either way.
+TEST_F(VltPunition, LesCorrectionsApresChargementSelonLaVersionLue) {
+  for (Integer E = 0; E <= ECC_CriteresDerniers; ++E) DefinirEtapeCorrection(static_cast<TypeEtapeCorrection>(E), {});
+  InstallerTraitementsApresChargementDiscipline();
+  const TXiElementDossier& Elements = *FBase->Table<TXiElementDossier>();
+  const auto Charger = [&](const TypeVersion& AVersion) {
+    const Cardinal Punie = Punition(Date(2026, 10, 1), FEleve, 0, 0, FObjet);
+    const Cardinal Sanctionnee = Sanction(Date(2026, 10, 1), FEleve, Date(2026, 10, 2) + 0.75);
+    ViderCriteresExtractionSanction(CriteresExtractionSanctions);
+    CorrigerApresChargement(AVersion, *FNetBase);
+    return std::pair{Elements.GetListeElementsDe(Punie, GE_Punition).size(), S(Sanctionnee).DateFin};
+  };
+  EXPECT_EQ(Charger(CreerVersion({9, 0, 0, 7})), std::pair(size_t(1), Date(2026, 10, 2)));
+  EXPECT_TRUE(CriteresExtractionSanctions.TabNature.Contient(FNatureSanction));
+  EXPECT_EQ(Charger(FNetBase->GetVersionProgramme()), std::pair(size_t(0), Date(2026, 10, 2) + 0.75));
+  EXPECT_TRUE(CriteresExtractionSanctions.TabNature.Contient(FNatureSanction));
+  for (Integer E = 0; E <= ECC_CriteresDerniers; ++E) DefinirEtapeCorrection(static_cast<TypeEtapeCorrection>(E), {});
 }
 
 TEST_F(VltPunition, LesPlacesSurUneNouvelleGrille) {
