@@ -840,8 +840,8 @@ TEST_F(Programme, RetardsEtSuivisGardesApresRedemarrage) {
   Servie->Decharger();
 }
 
-// A base made by the administration command receives, through the tables' checked creations (their
-// services are not built), a company with its address, domain, function, head office and two trades,
+// A base made by the administration command receives, through the tables' checked creations, a
+// company with its address, domain, function, head office and two trades,
 // and a tutor of it with his own address and three login records: all there once the program has
 // served the base twice, each table bound to its stored layout.
 TEST_F(Programme, EntrepriseEtMaitreDeStageGardesApresRedemarrage) {
@@ -1397,7 +1397,7 @@ TEST_F(Programme, SuperviseurConnecteSurLeTerminal) {
 }
 
 // The README's start step run on a terminal: the server's start lines on its standard error,
-// the console's said not built; SIGTERM, the stop line. The event journal has the same lines,
+// the console's port among them, in service; SIGTERM, the stop line. The event journal has the same lines,
 // one a line, in its text twin, after the new base's one line for the competence reference file
 // that is not beside the program.
 TEST_F(Programme, LancementSurUnTerminal) {
