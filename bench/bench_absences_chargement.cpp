@@ -3,7 +3,7 @@
 // 3,000 students, 60,000 absences (20 a student on distinct days of the year; one in ten starts
 // on the last place of the one before it, an overlap), all closed. The served side runs
 // CorrigerAbsencesSelonVersion (the walk of each student's absences by start place, each
-// overlap deleted through the absences' stand-in in a nested level, journalled after the copy
+// overlap deleted through the absences' service in a nested level, journalled after the copy
 // of the file as read); SQLite gets the same rows in one file with a (student, start) index and
 // finds and deletes the same overlaps by the same walk. Both sides are filled outside the
 // timing; the overlaps deleted are compared;

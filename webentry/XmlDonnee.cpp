@@ -141,7 +141,7 @@ String LibelleChamp(TBaseXiVlt* ABase, Cardinal ANumero) {
   const auto* Article = ABase->Table<TTable>()->GetArticle(ANumero, gaNil);
   return Article ? String(Article->FContenu.*Champ) : String();
 }
-// A person's name through the table's display queries (none while they are placeholders).
+// A person's name through the table's display queries (empty when the base has none).
 template <class TRequetes>
 String NomIndividu(TBaseXiVlt* ABase, Cardinal ANumero, TypeModeNomEtPrenom AFormat) {
   const auto* R = ABase->Requetes<TRequetes>();

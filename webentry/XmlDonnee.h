@@ -3,9 +3,8 @@
 // only difference is the article's label), the composite readers of the user, the member and
 // of a class or group, and the resource kinds that have a reader.
 //
-// A reader over a table that is still a placeholder labels nothing and has no position index;
-// a label read through a query object that is still a placeholder is empty likewise. Each gets
-// its label with its table or query object.
+// Each reader gets its label with its table or query object; a label read through a query
+// object the base does not hold is empty.
 #pragma once
 
 #include <map>

@@ -1042,8 +1042,7 @@ Cardinal TServicesConversionNetServices::CreerStatut(TBaseXi* ABase, const Strin
 
 // orientation
 // The catalogue, its level links, natures, opinions and models through their services when the
-// base's list holds them; the head teachers' opinions (their service not built) by the table's
-// checked creation.
+// base's list holds them, else by the tables' checked creations.
 Cardinal TServicesConversionNetServices::CreerOrientation(TBaseXi* ABase, const String& ALibelle, TypeCycle ACycle) {
   return CreerParService<IServiceOrientation>(
       ABase, [&](IServiceOrientation& S, Cardinal& N) { S.Creer(ALibelle, ACycle, N); },

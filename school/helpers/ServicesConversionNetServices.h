@@ -69,8 +69,8 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
                                                                   const TypeAuthentifiant& AAuthentifiant) override;
   void ModifierProfesseurSurModeleAvecAuthentifiant(TBaseXi* ABase, Cardinal ANumero, const TypeProfesseur& AProfesseur,
                                                      const TypeAuthentifiant& AAuthentifiant) override;
-  // The letter templates' service and these operations of the external files' are not built:
-  // the tables' checked operations.
+  // The letter templates and these operations of the external files: the tables' checked
+  // operations.
   Cardinal CreerLettreType(TBaseXi* ABase, const TypeLettreTypeCP& ALettreType, const String& ANomFichier,
                            const TBytes& AContenu) override;
   bool ModifierFichierExterne(TBaseXi* ABase, Cardinal ANumeroFichierExterne, const TBytes& AContenu) override;
@@ -129,7 +129,8 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   Cardinal CreerRelationNiveauPeriodeNotation(TBaseXi* ABase, Cardinal ANumeroPeriode, Cardinal ANumeroNiveau) override;
   Cardinal CreerSequenceAbsence(TBaseXi* ABase, const String& ACode, const String& AChaineHeureDebut,
                                 const String& AChaineHeureFin, Byte AGenre) override;
-  // No periods' service is in the base's list: the table's checked creation.
+  // The calendar periods' and the alternations' services of the base when its list holds them,
+  // else the table's checked creation (the interface's own creation for an alternation).
   Cardinal CreerPeriodeCalendrier(TBaseXi* ABase, const TypePeriodeCalendrier& APeriode) override;
   Cardinal CreerAlternance(TBaseXi* ABase, TypeOrigineCreationAlternance AOrigine, const String& ACode,
                            Cardinal ANumerateur, const TypeChoixFrequencePlace& AChoixFrequence,
@@ -153,8 +154,7 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   // Through the base's login-record service.
   void ModifierAuthentifiant(TBaseXi* ABase, Cardinal ANumero, const TypeAuthentifiant& AAuthentifiant) override;
   // Through the base's natures-of-post and poles' services when its list holds them, else the
-  // tables' checked creation. The alternations' service is not built: the interface's creation
-  // on the table.
+  // tables' checked creation.
   Cardinal CreerNatureSupport(TBaseXi* ABase, const String& ALibelle) override;
   // Through the base's levels' service when its list holds it, else the table's checked creation.
   Cardinal CreerNiveau(TBaseXi* ABase, const String& ALibelle) override;
@@ -279,9 +279,9 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   Cardinal CreerPartieDeClasse(TBaseXi* ABase, const String& ANom, Cardinal ANumeroClasse, Cardinal ANumeroPartition,
                                bool AOptionsCreerRelations) override;
   // discipline
-  // The dossiers' actors, places and subjects through their services when the base's list holds
-  // them; the natures and the postponements, whose services are not built, through the tables'
-  // checked operations (ServicesConversionNetDiscipline.cpp).
+  // The natures, the postponements and the dossiers' actors, places and subjects through their
+  // services when the base's list holds them, else the tables' checked operations
+  // (ServicesConversionNetDiscipline.cpp).
   Cardinal CreerNaturePunition(TBaseXi* ABase, const TypeNaturePunition& ANature) override;
   Cardinal CreerNatureSanction(TBaseXi* ABase, const TypeNatureSanction& ANature) override;
   Cardinal CreerActeurDossier(TBaseXi* ABase, const TypeActeurDossier& AActeur) override;
@@ -293,9 +293,8 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   Cardinal CreerReportPunition(TBaseXi* ABase, TDateTime ADateReport) override;
 
   // orientation
-  // The orientation catalogue, opinions and grid models: the specialities, options and their
-  // links through their services when the base's list holds them, every other creation (its
-  // service not built) by the table's checked creation.
+  // The orientation catalogue, opinions and grid models through their services when the base's
+  // list holds them, else by the tables' checked creations.
   Cardinal CreerOrientation(TBaseXi* ABase, const String& ALibelle, TypeCycle ACycle) override;
   Cardinal CreerSpecialite(TBaseXi* ABase, const String& ALibelle, Cardinal ANumeroOrientation) override;
   Cardinal CreerOption(TBaseXi* ABase, const String& AOption1, const String& AOption2, const String& AOption3) override;
@@ -320,10 +319,10 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   void ModifierAvisChefDEtablissement(TBaseXi* ABase, Cardinal ANumeroInfosBrevetEleve,
                                       Cardinal ANumeroAvisChefDEtablissement) override;
 
-  // internships and meetings: the kinds, the date ranges, the teacher links and the meeting
-  // subjects on the tables' checked creations (a kind's origin from its label), their services
-  // not built; the students' grouped-subject links through the base's service, "Service non
-  // recensé" when its list has none.
+  // internships and meetings: the kinds and the teacher links through their services when the
+  // base's list holds them, else, with the date ranges and the meeting subjects, on the tables'
+  // checked creations (a kind's origin from its label); the students' grouped-subject links
+  // through the base's service, "Service non recensé" when its list has none.
   Cardinal CreerTypeDeStage(TBaseXi* ABase, const String& ALibelle) override;
   Cardinal CreerDatesStage(TBaseXi* ABase, Cardinal ANumeroStage, TDateTime ADateDebut, TDateTime ADateFin) override;
   Cardinal CreerDatesSession(TBaseXi* ABase, Cardinal ANumeroSession, TDateTime ADateDebut, TDateTime ADateFin) override;

@@ -191,8 +191,7 @@ inline void VerifierClasseEtEleve(TBaseXiVlt& AXi) {
 // The guardian "Martin Paul", a baker (a profession that goes with the situation "Marié"), at
 // "8 rue Haute" with his two login records, first legal guardian of the student "Martin" as his
 // "Père", made after AjouterClasseEtEleve through the served base's services (the situation and
-// the guardian with his address and logins, whose services are stand-ins, by their tables'
-// checked creations).
+// the guardian with his address and logins by their tables' checked creations).
 inline void AjouterResponsableDEleve(TVltNetBaseServeur& AServie) {
   TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
   TBaseXiVlt& AXi = *AServie.GetBaseXiVlt();
@@ -251,8 +250,7 @@ inline void VerifierResponsableDEleve(TBaseXiVlt& AXi) {
 // from the year's start, taking "Latin" as an option, member of the sub-family "Chorale" of the
 // family "Activités", with a DozeZod account; a user zone "Nord" beside the built-in ones. Made
 // through the served base's services; the town, the zone, the status, the DozeZod account, the
-// group, the memberships and the family's, whose services are stand-ins or kept for the server's
-// own code, by their tables' checked creations. "Latin" stands for the student's grouped subject
+// group, the memberships and the family's by their tables' checked creations. "Latin" stands for the student's grouped subject
 // "Langues anciennes" (a meta-subject made by its table's checked creation).
 inline void AjouterLieuxEtLiensDEleve(TVltNetBaseServeur& AServie) {
   TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();

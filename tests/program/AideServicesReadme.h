@@ -1,6 +1,7 @@
 // The README's lists of the services that a served base offers (its section on what runs now),
 // read for the tests that compare them with what a base offers, in this process or through the
-// built program.
+// built program; and the README's other marked lists (the administration command's subcommands,
+// the benchmarks), read as their lines.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace qv::essai {
 
@@ -62,6 +64,24 @@ inline void ComparerServicesReadme(const std::function<std::set<std::string>(uns
   const std::set<std::string>& Lu8 = Listes[CListeServicesType8];
   EXPECT_EQ(Lu2, Type2) << "README (+ missing, - not offered):" << EcartsServices(Lu2, Type2);
   EXPECT_EQ(Lu8, Type8) << "README (+ missing, - not offered):" << EcartsServices(Lu8, Type8);
+}
+
+// The README's lines between "<!-- AListe -->" and "<!-- fin des AListe -->", blank ones left
+// out; none when the README has no such list.
+inline std::vector<std::string> LignesListeReadme(const std::string& AChemin, const std::string& AListe) {
+  std::ifstream Fichier(AChemin);
+  std::vector<std::string> Lignes;
+  bool Dedans = false;
+  for (std::string Ligne; std::getline(Fichier, Ligne);) {
+    if (Ligne == "<!-- " + AListe + " -->") {
+      Dedans = true;
+    } else if (Ligne == "<!-- fin des " + AListe + " -->") {
+      return Lignes;
+    } else if (Dedans && Ligne.find_first_not_of(' ') != std::string::npos) {
+      Lignes.push_back(Ligne);
+    }
+  }
+  return {};
 }
 
 }  // namespace qv::essai

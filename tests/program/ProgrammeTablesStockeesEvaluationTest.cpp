@@ -259,7 +259,7 @@ TEST_F(ProgrammeTablesStockeesEvaluation, ReferentielEtResultatsDeCompetencesGar
 // A base made by the administration command, given while the server is stopped a student's diploma
 // record with a head teacher's opinion, an ECTS credit, a council session with a council (its
 // course), the council's president, a council and a participant unavailability, an hour and a
-// hindering lesson (through the tables' checked creations, the services being not built): all are
+// hindering lesson (through the tables' checked creations): all are
 // there once the program has served the base twice, beside the built-in natures, sectors and
 // exams' papers, and their tables are bound.
 TEST_F(ProgrammeTablesStockeesEvaluation, DiplomeCreditEtConseilsGardesApresRedemarrage) {

@@ -176,7 +176,7 @@ TypeCadreStage EntrepriseMaitreSujetEtSession(TBaseXiVlt& X) {
 }
 
 // internships and meetings: a base made by the administration command receives, through the
-// tables' checked creations (their services are not built), a session of the built-in kind "En
+// tables' checked creations, a session of the built-in kind "En
 // entreprise" for class 6A with a stretch, a company's offer, an internship of the student from it
 // with two date ranges, a tutor link, a teacher link and a follow-up entry (a free letter, on a
 // built-in dossier subject), and a meeting session with a meeting of the student and the teacher,

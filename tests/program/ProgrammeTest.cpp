@@ -8,6 +8,9 @@
 #include "tests/program/AideServicesReadme.h"
 #include "tests/support/core/serial/AideSerialisation.h"
 
+#include <regex>
+#include <sstream>
+
 namespace qv {
 namespace {
 
@@ -364,6 +367,51 @@ TEST_F(Programme, LeReadmeListeLesServicesOffertsParLaBaseServie) {
   essai::ComparerServicesReadme(Noms);
   ASSERT_EQ(::kill(Service, SIGTERM), 0);
   EXPECT_EQ(Attendre(Service), 0) << Lire(Racine() / "service.txt");
+}
+
+// The README's synopsis of the administration command is the command's own usage text (what it
+// prints on a missing or unknown subcommand), line for line, its notes in parentheses left out.
+TEST_F(Programme, LeReadmeListeLesSousCommandesDeLAdministration) {
+  const char* Readme = std::getenv("QV_README");
+  ASSERT_TRUE(Readme && *Readme) << "QV_README: the checkout's README.md (CTest sets it)";
+  ASSERT_EQ(Administrer({}, "usage.txt"), 2);
+  EXPECT_EQ(Administrer({"aide"}, "inconnue.txt"), 2);
+  const std::string Texte = Lire(Racine() / "usage.txt");
+  EXPECT_EQ(Lire(Racine() / "inconnue.txt"), Texte);
+  std::vector<std::string> Usage;
+  std::istringstream Lignes(Texte);
+  for (std::string Ligne; std::getline(Lignes, Ligne);) {
+    if (Ligne.rfind("Usage : ", 0) == 0) Ligne.erase(0, 8);
+    Ligne.erase(0, std::min(Ligne.size(), Ligne.find_first_not_of(' ')));
+    if (const size_t Note = Ligne.find("   ("); Note != std::string::npos) Ligne.erase(Note);
+    if (!Ligne.empty()) Usage.push_back(Ligne);
+  }
+  std::vector<std::string> Lu;
+  for (std::string Ligne : essai::LignesListeReadme(Readme, "sous-commandes de quorvale-admin"))
+    Lu.push_back(Ligne.erase(0, Ligne.find_first_not_of(' ')));
+  ASSERT_FALSE(Usage.empty()) << Texte;
+  EXPECT_EQ(Lu, Usage) << Texte;
+}
+
+// The README's list of the benchmarks names each benchmark program of bench/CMakeLists.txt once,
+// and its count is the one the README gives.
+TEST(Readme, ListeLesBancsDuDossierBench) {
+  const char* Readme = std::getenv("QV_README");
+  ASSERT_TRUE(Readme && *Readme) << "QV_README: the checkout's README.md (CTest sets it)";
+  std::set<std::string> Construits;
+  std::ifstream Cmake(fs::path(Readme).parent_path() / "bench" / "CMakeLists.txt");
+  const std::regex Cible(R"(^\s*add_executable\(\s*(bench_\w+))");
+  std::smatch M;
+  for (std::string Ligne; std::getline(Cmake, Ligne);)
+    if (std::regex_search(Ligne, M, Cible)) Construits.insert(M[1]);
+  std::vector<std::string> Lus;
+  for (const std::string& Ligne : essai::LignesListeReadme(Readme, "bancs"))
+    if (Ligne.rfind("- `", 0) == 0) Lus.push_back(Ligne.substr(3, Ligne.find('`', 3) - 3));
+  ASSERT_FALSE(Construits.empty());
+  const std::set<std::string> Listes(Lus.begin(), Lus.end());
+  EXPECT_EQ(Listes, Construits) << "README (+ missing, - not built):" << essai::EcartsServices(Listes, Construits);
+  EXPECT_EQ(Lus.size(), Construits.size()) << "a benchmark listed twice";
+  EXPECT_NE(Lire(Readme).find("The " + std::to_string(Construits.size()) + " benchmarks"), std::string::npos);
 }
 
 // A student created over the network against the program: the server found by UDP, client A
@@ -792,8 +840,8 @@ TEST_F(Programme, RetardsEtSuivisGardesApresRedemarrage) {
   Servie->Decharger();
 }
 
-// A base made by the administration command receives, through the tables' checked creations (their
-// services are not built), a company with its address, domain, function, head office and two trades,
+// A base made by the administration command receives, through the tables' checked creations, a
+// company with its address, domain, function, head office and two trades,
 // and a tutor of it with his own address and three login records: all there once the program has
 // served the base twice, each table bound to its stored layout.
 TEST_F(Programme, EntrepriseEtMaitreDeStageGardesApresRedemarrage) {
@@ -1349,7 +1397,7 @@ TEST_F(Programme, SuperviseurConnecteSurLeTerminal) {
 }
 
 // The README's start step run on a terminal: the server's start lines on its standard error,
-// the console's said not built; SIGTERM, the stop line. The event journal has the same lines,
+// the console's port among them, in service; SIGTERM, the stop line. The event journal has the same lines,
 // one a line, in its text twin, after the new base's one line for the competence reference file
 // that is not beside the program.
 TEST_F(Programme, LancementSurUnTerminal) {

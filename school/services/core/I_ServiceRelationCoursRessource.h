@@ -1,7 +1,8 @@
 // The remote service of the course-resource links (which teachers, classes, groups, class parts
 // and rooms a course has): IServiceRelationCoursRessource, its operations in wire order (a client
-// sends 3 + the position). The base's list holds a recording stand-in that answers the server's
-// own code (I_ServicesSuiviProvisoires.h).
+// sends 3 + the position). The base's list holds the edition's service
+// (school/services/teaching/ServicesCoursVlt.h); a list without it gets the
+// recording stand-in of I_ServicesSuiviProvisoires.h, for the server's own code.
 #pragma once
 
 #include "core/base/Types.h"

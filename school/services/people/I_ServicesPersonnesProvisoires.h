@@ -11,8 +11,7 @@
 // are included.
 //
 // Their operations are not at the positions of the full interfaces, so they are registered for
-// the server's own code only (cMasqueServiceServeurSeul): no client reaches them. The
-// guardians' and tutors' tables hold no login record yet: no stand-in is needed for them.
+// the server's own code only (cMasqueServiceServeurSeul): no client reaches them.
 #pragma once
 
 #include "core/base/Types.h"

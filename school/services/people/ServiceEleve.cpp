@@ -87,7 +87,7 @@ Cardinal TypeEleve::*ChampAuthentifiant(TypeGenreAuthentifiant AGenre) {
 }  // namespace
 
 TServiceEleve::TServiceEleve(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServiceEleveNonConstruit(AListeProxies, ABase), FTable(TableDeBase<TXiEleve>(ABase)) {
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiEleve>(ABase)) {
   Recenser<IServiceEleve>(CMasqueServicesBaseScolaire);
   QV_DECLARER_CONVERSIONS_SERVICE(IServiceEleve, AListeProxies, ABase);
   // An exam's deletion (assessment services) clears its pupils through the list's students.

@@ -1,6 +1,5 @@
 // The students' service over the school base's students table, and the former students'
-// service it uses. Every operation of IServiceEleve that is not built yet raises "Opération non
-// construite" naming it (TServiceEleveNonConstruit).
+// service it uses.
 //
 // A new student gets an own login record (a login made unique from the names, six characters
 // of password from the cryptographic source, upper-cased) and a digital-workspace one (empty
@@ -55,11 +54,7 @@ struct TNoteDatee {
   TDateTime Date;
 };
 
-class TServiceEleveNonConstruit : public TServicesBaseTransactionnel, public virtual IServiceEleve {
-  QV_OPERATIONS_NON_CONSTRUITES(IServiceEleve, TServicesBaseTransactionnel)
-};
-
-class TServiceEleve : public TServiceEleveNonConstruit {
+class TServiceEleve : public TServicesBaseTransactionnel, public virtual IServiceEleve {
   QV_CLASSE(TServiceEleve)
   QV_INTERFACES(TServicesBaseTransactionnel, IServiceEleve)
  public:

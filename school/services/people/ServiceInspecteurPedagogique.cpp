@@ -30,7 +30,7 @@ QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceInspecteurPedagogique, GetServiceIns
 
 TServiceInspecteurPedagogique::TServiceInspecteurPedagogique(TListeProxiesServicesInvocables* AListeProxies,
                                                              TBaseXi* ABase)
-    : TServiceInspecteurPedagogiqueNonConstruit(AListeProxies, ABase),
+    : TServicesBaseTransactionnel(AListeProxies, ABase),
       FTable(TableDeBase<TXiInspecteurPedagogique>(ABase)),
       FAuthentifiants(this, FTable, GConnex_Academie) {
   // The array operations apply the record's change without the modifiable check.

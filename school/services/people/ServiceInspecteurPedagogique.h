@@ -1,6 +1,4 @@
-// The pedagogical inspectors' service over the school base's inspectors table. Every operation
-// of IServiceInspecteurPedagogique that is not built yet raises "Opération non construite"
-// naming it.
+// The pedagogical inspectors' service over the school base's inspectors table.
 #pragma once
 
 #include "school/services/people/AuthentifiantsPersonnes.h"
@@ -10,12 +8,8 @@
 
 namespace qv {
 
-class TServiceInspecteurPedagogiqueNonConstruit : public TServicesBaseTransactionnel,
-                                                  public virtual IServiceInspecteurPedagogique {
-  QV_OPERATIONS_NON_CONSTRUITES(IServiceInspecteurPedagogique, TServicesBaseTransactionnel)
-};
-
-class TServiceInspecteurPedagogique : public TServiceInspecteurPedagogiqueNonConstruit,
+class TServiceInspecteurPedagogique : public TServicesBaseTransactionnel,
+                                      public virtual IServiceInspecteurPedagogique,
                                       public virtual IServiceIntegriteInspecteurPedagogique {
   QV_CLASSE(TServiceInspecteurPedagogique)
   QV_INTERFACES(TServicesBaseTransactionnel, IServiceInspecteurPedagogique, IServiceIntegriteInspecteurPedagogique)

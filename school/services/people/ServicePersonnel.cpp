@@ -49,7 +49,7 @@ QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceFonctionPersonnel, GetServiceFonctio
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationPersonnelRessource, GetServiceRelationPersonnelRessource)
 
 TServicePersonnel::TServicePersonnel(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServicePersonnelNonConstruit(AListeProxies, ABase),
+    : TServicesBaseTransactionnel(AListeProxies, ABase),
       FTable(TableDeBase<TXiPersonnel>(ABase)),
       FAuthentifiants(this, FTable, GConnex_PersonnelProfs) {
   FAuthentifiants.FModifierAuthentifiant = [this](Cardinal N, TypeAuthentifiant& A, Boolean D) {

@@ -1,6 +1,5 @@
 // The staff members' service over the school base's staff table, and the staff functions' and
-// members' resources' services it uses. Every operation of IServicePersonnel that is not built
-// yet raises "Opération non construite" naming it.
+// members' resources' services it uses.
 //
 // A new member gets an own login record (a login made unique from the names, six characters of
 // password from the cryptographic source, upper-cased) and a digital-workspace one, no CAS one.
@@ -25,11 +24,7 @@ enum class TypeListePersonnel : Byte {
   InternetInfosDiverses, PresidentDuConseil, ConvocationPresident
 };
 
-class TServicePersonnelNonConstruit : public TServicesBaseTransactionnel, public virtual IServicePersonnel {
-  QV_OPERATIONS_NON_CONSTRUITES(IServicePersonnel, TServicesBaseTransactionnel)
-};
-
-class TServicePersonnel : public TServicePersonnelNonConstruit {
+class TServicePersonnel : public TServicesBaseTransactionnel, public virtual IServicePersonnel {
   QV_CLASSE(TServicePersonnel)
   QV_INTERFACES(TServicesBaseTransactionnel, IServicePersonnel)
  public:

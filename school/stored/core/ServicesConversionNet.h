@@ -516,7 +516,7 @@ struct IServicesConversionNet : virtual IInterface {
   // IServiceAvisOrientation.Creer (label),
   // IServiceAvisChefDEtablissement.CreerSurModele (the opinion as given),
   // IServiceModeleOrientation.Creer (label: the table's default columns) and .CreerSurModele (the
-  // model as given). Where a service is not built, the table's checked creation
+  // model as given). Where the base's list lacks the service, the table's checked creation
   // (school/stored/assessment/OperationsOrientation.h). Without the services layer, "Service non
   // recensé".
   virtual Cardinal CreerOrientation(TBaseXi* ABase, const String& ALibelle, TypeCycle ACycle);

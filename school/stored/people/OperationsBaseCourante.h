@@ -22,8 +22,9 @@ Integer AnneeDebutAnneeScolaire(TBaseXiVlt* ABaseXi);
 
 // Records the operation IBO_Conversion with AVersion as the entry's base version in the base
 // journal of the current base; false when the journal refuses it. The base journal's service is
-// not built yet: the recording goes through a replaceable hook, by default a stand-in that keeps
-// each call ("IBO_Conversion 20.0.0.3") in ConversionsBaseEnregistrees().
+// above this layer: the recording goes through a replaceable hook, which the program sets to that
+// service (InstallerEnregistrementConversionsBase); by default a recorder that keeps each call
+// ("IBO_Conversion 20.0.0.3") in ConversionsBaseEnregistrees().
 bool EnregistrerConversionBaseCourante(const TypeVersion& AVersion);
 using TEnregistrementConversionBase = std::function<bool(const TypeVersion&)>;
 // Answers the hook it replaces; an empty one restores the stand-in.

@@ -163,7 +163,7 @@ TEST_F(ServiceEleveBrevet, UnNouvelEleveALaFicheP3QuandLaBaseALeNiveau) {
   const TCardinalDynArray Siennes = Infos().GetListeInfosBrevetDEleve(Apres);
   ASSERT_EQ(Siennes.size(), 1u);
   EXPECT_EQ(Infos().Lire(Siennes[0]).NumeroPalier, P3);
-  // The opinions are still a placeholder list: any opinion but none is refused by the table.
+  // An opinion the base does not hold is refused by the table (0 names none).
   EXPECT_THROW(ServiceDesEleves()->ModifierAvisChefDEtablissement(Apres, 7), Exception);
   // Deleting the student takes his exam information with him.
   ServiceDesEleves()->Supprimer(Apres, true, false);

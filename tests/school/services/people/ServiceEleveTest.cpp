@@ -1,6 +1,6 @@
 // The students' service and the frame of the school base's services, called through the proxy
 // list: the proxies offered by client kind, a proxy replacing another, article numbers sent as
-// idents and decoded before the operation runs, operations not built, and the creations of
+// idents and decoded before the operation runs, and the creations of
 // students with their login records, class, address and former students.
 #include "tests/support/school/services/people/ServicesRelationRessourceEleveEssai.h"
 #include "school/services/people/ServiceEleve.h"

@@ -75,8 +75,8 @@ String ArgumentsNotes(const T&... AValeurs) {
   return R;
 }
 
-// A stand-in of each interface the parts' cascades reach whose service is not built, noting each
-// call with its arguments and changing nothing.
+// A stand-in of each interface the parts' cascades reach outside the parts' own services, noting
+// each call with its arguments and changing nothing.
 #define QV_NOM_NOTE_PARTIE_(Mode, Type, Nom) Nom
 #define QV_OPERATION_NOTEE_PARTIE_(TypeResultat, Nom, ...)                                                 \
   TypeResultat Nom(QV_POUR_CHAQUE_VIRGULE_(QV_PARAMETRE_CPP_, __VA_ARGS__)) override {                     \

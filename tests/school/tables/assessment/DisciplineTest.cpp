@@ -190,7 +190,7 @@ TEST_F(Discipline, NaturesDePunition) {
   EXPECT_FALSE(FNatures.EstSupprimable(Exclusion));
   EXPECT_TRUE(FNatures.EstModifiable(Nouvelle));
   EXPECT_FALSE(FNatures.EstModifiable(999));
-  // Only the SMS template 0 passes while the SMS templates are not built.
+  // An SMS template the base does not hold is refused (0 names none).
   EXPECT_ANY_THROW(Nouveau(FNatures, [](TypeNaturePunition& N) { N.Libelle = u"SMS"; N.NumeroSMSType = 1; }));
 
   const std::pair<const char16_t*, TypeOrigineCreationNaturePunition> Cas[] = {
@@ -387,7 +387,7 @@ TEST_F(Discipline, DossiersEtElements) {
   EXPECT_TRUE(FElements.GetListeDossiersDElementSurObjet(Puni, GE_Punition, 999).empty());
   EXPECT_ANY_THROW(FPunitions.Supprimer(Puni));
 
-  // An element naming a missing record, or a communication while they are not built, is refused.
+  // An element naming a missing record is refused (the fixture holds no communication).
   for (const TypeGenreElementDossier G : {GE_Absence, GE_Retard, GE_Dispense, GE_Punition, GE_Sanction, GE_Communication})
     EXPECT_ANY_THROW(Element(DPunition, G, 999)) << int(G);
   EXPECT_ANY_THROW(Element(DPunition, GE_Communication, 1));

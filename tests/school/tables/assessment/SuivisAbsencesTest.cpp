@@ -70,7 +70,8 @@ TEST_F(SuivisAbsences, UnSuiviNommeUnElementDeSonGenre) {
 }
 
 // False for a record without follow-up, true when one of its follow-ups went without medium,
-// false when each has one (a medium put in place, the media's table being a placeholder).
+// false when each has one (a medium put in place without the reference check: the fixture holds
+// no medium).
 TEST_F(SuivisAbsences, UnSuiviSansMediaDEnvoi) {
   EXPECT_FALSE(FSuivis.AUnSuiviSansMediaDEnvoi(FAbsence, GAR_Absence));
   const Cardinal S = Suivi(GAR_Absence, FAbsence, u"Appel");
