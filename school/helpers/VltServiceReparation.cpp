@@ -9,7 +9,7 @@
 #include "school/helpers/VltRelationProfMetaMatiere.h"
 #include "school/helpers/VltRelationRessourceEleve.h"
 #include "school/helpers/VltService.h"
-#include "school/services/assessment/I_ServiceCoefficientGeneral.h"
+#include "school/services/assessment/ServiceCoefficientGeneral.interface.h"
 #include "school/services/teaching/I_ServicesFamillesMatieres.h"
 #include "school/helpers/VltSousMatiere.h"
 #include "school/tables/assessment/Requetes_Devoir.h"
