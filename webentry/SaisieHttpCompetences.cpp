@@ -1,8 +1,8 @@
 #include "webentry/SaisieHttpCompetences.h"
 
-#include "school/services/assessment/I_ServiceInfosBrevetEleve.h"
+#include "school/services/assessment/ServiceInfosBrevetEleve.interface.h"
 #include "school/services/assessment/I_ServiceRelationEleveCompetence.h"
-#include "school/services/assessment/I_ServiceRelationElevePilierDeCompetence.h"
+#include "school/services/assessment/ServiceRelationElevePilierDeCompetence.interface.h"
 #include "school/services/assessment/I_ServiceRelationEleveSousItem.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/tables/assessment/TableDor_Evaluation.h"

@@ -1,6 +1,6 @@
 #include "webentry/SaisieHttpCompetencesLVE.h"
 
-#include "school/services/assessment/I_ServiceInfosBrevetEleve.h"
+#include "school/services/assessment/ServiceInfosBrevetEleve.interface.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_Palier.h"

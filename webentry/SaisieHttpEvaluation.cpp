@@ -2,7 +2,7 @@
 
 #include "core/base/DateHeure.h"
 #include "core/base/EnsembleCardinal.h"
-#include "school/services/assessment/I_ServiceEvaluation.h"
+#include "school/services/assessment/ServiceEvaluation.interface.h"
 #include "school/services/assessment/I_ServiceRelationEvaluationEleve.h"
 #include "school/services/assessment/I_ServiceRelationEvaluationSousItem.h"
 #include "school/services/core/AppelsServicesGardes.h"

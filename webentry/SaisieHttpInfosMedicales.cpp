@@ -3,7 +3,7 @@
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/core/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceDossierMedical.h"
-#include "school/services/people/I_ServiceRelationDossierInfoMedical.h"
+#include "school/services/people/ServiceRelationDossierInfoMedical.interface.h"
 #include "school/tables/assessment/TableDor_RelationDossierInfoMedical.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_CopieGroupeUtilisateur.h"

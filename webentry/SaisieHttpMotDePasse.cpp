@@ -4,7 +4,7 @@
 #include "core/base/DateHeure.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/core/I_ServiceEleve.h"
-#include "school/services/people/I_ServiceAuthentifiant.h"
+#include "school/services/people/ServiceAuthentifiant.interface.h"
 #include "school/services/people/I_ServiceInspecteurPedagogique.h"
 #include "school/services/people/I_ServiceMaitreDeStage.h"
 #include "school/services/people/I_ServicePersonnel.h"

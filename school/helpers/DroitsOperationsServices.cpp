@@ -53,13 +53,6 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_ADMINISTRATION("IServiceProfilServeur", nullptr),
     QV_ADMINISTRATION("IServiceImportBaseUtilisateurs", nullptr),
     QV_ADMINISTRATION("IServiceDozeZod", nullptr),
-    // The school base's copies of the users and groups, the login records of every person, the
-    // rights precisions and the base journal: the administrators.
-    QV_ADMINISTRATION("IServiceCopieGroupeUtilisateur", nullptr),
-    QV_ADMINISTRATION("IServiceCopieUtilisateur", nullptr),
-    QV_ADMINISTRATION("IServiceAuthentifiant", nullptr),
-    QV_ADMINISTRATION("IServicePrecisionDroit", nullptr),
-    QV_ADMINISTRATION("IServiceInformationBase", nullptr),
     // The people's DozeZod accounts (with their passwords) and the workspace's CAS identifiers
     // stored from its answer: the administrators.
     QV_ADMINISTRATION("IServiceDozeZodUtilisateur", nullptr),
@@ -82,7 +75,6 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_DROITS("IServiceRelationMetaMatiereEleve", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
     QV_DROITS("IServiceRelationRessourceEleveDor", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
     QV_DROITS("IServiceRelationRessourceEleve", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
-    QV_DROITS("IServiceRelationDossierInfoMedical", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
     // The internship tutors' login records and passwords: the users' right to enter tutors.
 #define QV_LOGIN_MAITRE_(Operation) QV_DROITS("IServiceMaitreDeStage", Operation, QV_GROUPE(AccesSaisieMaitreStage), nullptr, nullptr)
     QV_LOGIN_MAITRE_("ModifierSurModeleAvecCoordonneesEtAuthentifiant"), QV_LOGIN_MAITRE_("AffecterAuthentifiantInitialDeGenre"),
@@ -94,14 +86,7 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // The teachers' records, their former years and their links; a teacher by his profile's
     // "ModifierFicheProf".
     QV_DROITS("IServiceProfesseurHistorique", nullptr, QV_GROUPE(ModifFicheProfesseur), QV_PROF(ModifierFicheProf), nullptr),
-    QV_DROITS("IServiceRelationProfMatiere", nullptr, QV_GROUPE(ModifFicheProfesseur), QV_PROF(ModifierFicheProf), nullptr),
     QV_DROITS("IServiceRelationProfMetaMatiere", nullptr, QV_GROUPE(ModifFicheProfesseur), QV_PROF(ModifierFicheProf), nullptr),
-    QV_DROITS("IServiceRelationProfNiveau", nullptr, QV_GROUPE(ModifFicheProfesseur), QV_PROF(ModifierFicheProf), nullptr),
-    QV_DROITS("IServiceRelationProfPoleDisciplinaire", nullptr, QV_GROUPE(ModifFicheProfesseur), QV_PROF(ModifierFicheProf), nullptr),
-    QV_DROITS("IServiceRelationProfAHE", nullptr, QV_GROUPE(ModifFicheProfesseur), QV_PROF(ModifierFicheProf), nullptr),
-    QV_DROITS("IServiceRelationProfsIncompatibles", nullptr, QV_GROUPE(ModifFicheProfesseur), QV_PROF(ModifierFicheProf), nullptr),
-    QV_DROITS("IServiceRelationProgressionProfesseur", nullptr, QV_GROUPE(ModifFicheProfesseur), QV_PROF(ModifierFicheProf), nullptr),
-    QV_DROITS("IServiceRelationRemplacantMatiere", nullptr, QV_GROUPE(ModifFicheProfesseur), QV_PROF(ModifierFicheProf), nullptr),
 
     // The staff list and records; a staff member by his heading's "ModifierFichePersonnel".
     QV_DROITS("IServicePersonnel", nullptr, QV_GROUPE(ModifListePersonnel), nullptr, QV_PERSO(AutInfos.ModifierFichePersonnel)),
@@ -152,12 +137,7 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // them.
     QV_DROITS("IServicePhotos", nullptr, QV_GROUPE(ModifPhotoEleve), QV_PROF(AutProfPrincipal.ModifPhotoEleve), nullptr),
     // Marks and sanctions.
-    QV_DROITS("IServiceNoteDEleve", nullptr, QV_GROUPE(SaisieDeNotes), QV_PROF(SaisieNotes), nullptr),
     QV_DROITS("IServiceSanction", nullptr, QV_GROUPE(SaisieSanction), QV_PROF(AutSanction.SaisieSanctions), nullptr),
-    // The tests and their links to the teaching services: "Permettre la saisie de notes", the
-    // teacher's SaisieNotes; a staff profile names no marks.
-    QV_DROITS("IServiceDevoir", nullptr, QV_GROUPE(SaisieDeNotes), QV_PROF(SaisieNotes), nullptr),
-    QV_DROITS("IServiceRelationDevoirService", nullptr, QV_GROUPE(SaisieDeNotes), QV_PROF(SaisieNotes), nullptr),
     // The report cards' appraisals: every modification connection reaches the service, which
     // checks before each change the right of the appraisal's kind (VerifierDroitNommeEnCours).
     // A teacher's appraisal of a teaching service: "Permettre la saisie des appréciations des
@@ -165,7 +145,6 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // other right for them. A general appraisal (no teaching service): "Permettre la saisie des
     // appréciations générales", the main teacher's SaisieAppGenerale. No field of a staff
     // profile names them.
-    QV_MODIFICATION("IServiceAppreciation"),
     QV_DROITS("IServiceAppreciation", CDroitAppreciationGenerale, QV_GROUPE(SaisieAppGeneraleBulletin),
               QV_PROF(AutProfPrincipal.SaisieAppGenerale), nullptr),
     QV_DROITS("IServiceAppreciation", CDroitAppreciationProfesseur, QV_GROUPE(SaisieAppProfesseur), QV_PROF(SaisieNotes),
@@ -174,57 +153,10 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // publication dates): "Paramétrage des bulletins"; no teacher's or staff member's right.
     QV_DROITS("IServicePeriodeNotation", nullptr, QV_GROUPE(ModifParametrageBulletin), nullptr, nullptr),
     QV_DROITS("IServiceRelationPeriodeNotationClasse", nullptr, QV_GROUPE(ModifParametrageBulletin), nullptr, nullptr),
-    QV_DROITS("IServiceRelationNiveauPeriodeNotation", nullptr, QV_GROUPE(ModifParametrageBulletin), nullptr, nullptr),
-    // The coefficient sets, the students' attachments to them and the general coefficients:
-    // "Paramétrage des bulletins", the teacher's ModifCoefGeneral. The students' ECTS credits, as
-    // their marks.
-    QV_DROITS("IServiceJeuCoefficient", nullptr, QV_GROUPE(ModifParametrageBulletin), QV_PROF(ModifCoefGeneral), nullptr),
-    QV_DROITS("IServiceRelationEleveJeuCoefficient", nullptr, QV_GROUPE(ModifParametrageBulletin), QV_PROF(ModifCoefGeneral),
-              nullptr),
-    QV_DROITS("IServiceCoefficientGeneral", nullptr, QV_GROUPE(ModifParametrageBulletin), QV_PROF(ModifCoefGeneral), nullptr),
-    QV_DROITS("IServiceECTSEleve", nullptr, QV_GROUPE(SaisieDeNotes), QV_PROF(SaisieNotes), nullptr),
-    // The competence evaluations of the year and of past years, their items and the students'
-    // results on them: "Permettre la saisie d'évaluations", the teacher's and the staff member's
-    // AutCompetence.SaisirEvaluations.
-#define QV_EVALUATION_(Service)                                                                                   \
-  QV_DROITS(Service, nullptr, QV_GROUPE(AccesCompetenceSaisieEvaluation), QV_PROF(AutCompetence.SaisirEvaluations), \
-            QV_PERSO(AutCompetence.SaisirEvaluations))
-    QV_EVALUATION_("IServiceEvaluation"), QV_EVALUATION_("IServiceEvaluationHistorique"),
-    QV_EVALUATION_("IServiceRelationEvaluationSousItem"), QV_EVALUATION_("IServiceRelationEvaluationEleve"),
-#undef QV_EVALUATION_
-    // The framework: its elements, competences, sub-items, acquisition levels, stages, pillars,
-    // the stages' pillars and the classes' pillars: "Permettre l'édition des grilles de
-    // compétences", the teacher's AutCompetence.ModifierGrille; a staff profile names no grid.
-#define QV_GRILLE_(Service) \
-  QV_DROITS(Service, nullptr, QV_GROUPE(AccesCompetenceEditionGrille), QV_PROF(AutCompetence.ModifierGrille), nullptr)
-    QV_GRILLE_("IServiceElementPilierDeCompetence"), QV_GRILLE_("IServiceCompetence"), QV_GRILLE_("IServiceSousItem"),
-    QV_GRILLE_("IServiceNiveauDAcquisition"), QV_GRILLE_("IServicePalier"), QV_GRILLE_("IServicePilierDeCompetence"),
-    QV_GRILLE_("IServiceRelationPalierPilierDeCompetence"), QV_GRILLE_("IServiceRelationClassePilierDeCompetence"),
-#undef QV_GRILLE_
     // The year appraisals: "Permettre la saisie des appréciations annuelles"; the ready-made
     // appraisal texts, as the appraisals; a teacher by SaisieNotes, as his appraisals. The
     // report-card layouts: "Paramétrage des bulletins".
-    QV_DROITS("IServiceAppreciationAnnuelle", nullptr, QV_GROUPE(SaisieAppAnnuelle), QV_PROF(SaisieNotes), nullptr),
-    QV_DROITS("IServiceAppreciationGenerique", nullptr, QV_GROUPE(SaisieAppProfesseur), QV_PROF(SaisieNotes), nullptr),
     QV_DROITS("IServiceBulletin", nullptr, QV_GROUPE(ModifParametrageBulletin), nullptr, nullptr),
-    // The services' settings per period (coefficients, rounding, bonus, credits): "Permettre la
-    // saisie des services", the teacher's ModifierFicheService. The students' bonuses, as their
-    // marks. The students' period mentions and comments, given with the general appraisals:
-    // "Permettre la saisie des appréciations générales", the main teacher's SaisieAppGenerale.
-    QV_DROITS("IServiceRelationPeriodeNotationService", nullptr, QV_GROUPE(SaisieService), QV_PROF(ModifierFicheService),
-              nullptr),
-    QV_DROITS("IServiceRelationEleveService", nullptr, QV_GROUPE(SaisieDeNotes), QV_PROF(SaisieNotes), nullptr),
-    QV_DROITS("IServiceRelationPeriodeNotationEleve", nullptr, QV_GROUPE(SaisieAppGeneraleBulletin),
-              QV_PROF(AutProfPrincipal.SaisieAppGenerale), nullptr),
-    // The council sessions and what hangs on them: no right names these changes (the catalogue's
-    // "Conseils de classe", LDroitsConseilDeClasse, names the councils' report cards, appraisals,
-    // orientations and files, not their sessions, schedules, unavailabilities or summonses).
-    QV_MODIFICATION("IServiceSessionConseil"), QV_MODIFICATION("IServiceHoraireSession"),
-    QV_MODIFICATION("IServiceIndisponibiliteConseil"), QV_MODIFICATION("IServiceIndisponibiliteParticipantConseil"),
-    QV_MODIFICATION("IServiceConvocationConseil"), QV_MODIFICATION("IServiceCoursConseilDeClasse"),
-    QV_MODIFICATION("IServiceCoursGenantSession"),
-    // The class councils: no right names these changes (the same category).
-    QV_MODIFICATION("IServiceConseilDeClasse"),
     // The internship tutors' records (their login records and passwords by the right to enter
     // tutors alone, above): "Permettre la saisies de maîtres de stages", the teacher's
     // AutStage.SaisieMaitreDeStage.
@@ -260,32 +192,10 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // users' rights, CategoriesDroitsFonctionnels.cpp, names the workspace, nor does either
     // profile).
     QV_MODIFICATION("IServiceCorrespondanceENT"),
-    // The students' results on pillars and pillar elements: "Permettre la validation des
-    // compétences", AutCompetence.ValiderCompetences of the teacher and of the staff member; on
-    // competences and sub-items, the same group right and AutCompetence.ValiderItems.
-    QV_DROITS("IServiceRelationElevePilierDeCompetence", nullptr, QV_GROUPE(AccesCompetenceValidation),
-              QV_PROF(AutCompetence.ValiderCompetences), QV_PERSO(AutCompetence.ValiderCompetences)),
-    QV_DROITS("IServiceRelationEleveElementPilier", nullptr, QV_GROUPE(AccesCompetenceValidation),
-              QV_PROF(AutCompetence.ValiderCompetences), QV_PERSO(AutCompetence.ValiderCompetences)),
-    QV_DROITS("IServiceRelationEleveCompetence", nullptr, QV_GROUPE(AccesCompetenceValidation),
-              QV_PROF(AutCompetence.ValiderItems), QV_PERSO(AutCompetence.ValiderItems)),
-    QV_DROITS("IServiceRelationEleveSousItem", nullptr, QV_GROUPE(AccesCompetenceValidation),
-              QV_PROF(AutCompetence.ValiderItems), QV_PERSO(AutCompetence.ValiderItems)),
     // The exams and their papers: no right names these changes (the catalogue's "Notes et
     // résultats", LDroitsNote, names the marks and the brevet sheets, not the exams). The exam
     // marks: "Permettre la saisie de notes", the teacher's SaisieNotes.
-    QV_MODIFICATION("IServiceExamenScolaire"), QV_MODIFICATION("IServiceRelationExamenScolaireMetaMatiere"),
     QV_DROITS("IServiceNoteExamen", nullptr, QV_GROUPE(SaisieDeNotes), QV_PROF(SaisieNotes), nullptr),
-    // The diploma records and the head teacher's opinions: "Permettre la modification des fiches
-    // brevet"; no teacher's or staff member's right. The common core's level and attestation of a
-    // record: "Valider les paliers de compétences", the teacher's AutCompetence.ValiderPalier.
-    QV_DROITS("IServiceInfosBrevetEleve", nullptr, QV_GROUPE(ModifFicheBrevet), nullptr, nullptr),
-#define QV_SOCLE_(Operation) \
-  QV_DROITS("IServiceInfosBrevetEleve", Operation, QV_GROUPE(ValiderPalierCompetence), QV_PROF(AutCompetence.ValiderPalier), nullptr)
-    QV_SOCLE_("ModifierNiveauDAcquisitionSocle"), QV_SOCLE_("ModifierNiveauDAcquisitionSocleTableau"),
-    QV_SOCLE_("ModifierDateAttestationSocle"), QV_SOCLE_("ModifierDateAttestationSocleTableau"),
-#undef QV_SOCLE_
-    QV_DROITS("IServiceAvisChefDEtablissement", nullptr, QV_GROUPE(ModifFicheBrevet), nullptr, nullptr),
     // The school-life dossiers and their elements: the users' "Permettre la modification" of the
     // school-life dossiers; a teacher creates them by his profile's CreerDossierVieScolaire and
     // changes or deletes them by its ModifierDossierVieScolaire. No field of a staff profile
@@ -309,10 +219,6 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // give only access to them ("Dispense", the nurses'), and no field of a teacher's profile
     // names them: users and teachers are refused.
     QV_DROITS("IServiceDispense", nullptr, nullptr, nullptr, QV_PERSO(AutAbsence.AutoriserSaisie_Dispense)),
-    // The list of the student statuses: no right names these changes (the users' students'
-    // category, LDroitsEleve, names the students' records and photos,
-    // not this list; neither profile has a field for it).
-    QV_MODIFICATION("IServiceStatutEleve"),
 
     // No right names these changes: every modification connection. The rights catalogue's
     // categories name the students', teachers' and staff's records, the teaching services, the
@@ -325,23 +231,6 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // The inspectors and their disciplines: the teachers' category names the teachers' records
     // (ModifFicheProfesseur), the staff's the establishment's staff (ModifListePersonnel).
     QV_MODIFICATION("IServiceInspecteurPedagogique"), QV_MODIFICATION("IServiceRelationInspecteurDiscipline"),
-    // The shared lists of identities, places and families (the professions' situations,
-    // civilities, insurers, leave rules, countries, departments, kinships, professions, towns)
-    // and of the students' schooling and health (regimes, reasons for leaving, origins, medical
-    // items): the students' category names a student's own record ("Permettre la création et la
-    // modification", ModifFicheEleve), not the lists that every record chooses from.
-    QV_MODIFICATION("IServiceRelationProfessionSituation"), QV_MODIFICATION("IServiceCivilite"),
-    QV_MODIFICATION("IServiceCompagnieAssurance"), QV_MODIFICATION("IServiceRegimeSortie"), QV_MODIFICATION("IServicePays"),
-    QV_MODIFICATION("IServiceDepartement"), QV_MODIFICATION("IServiceLienParente"), QV_MODIFICATION("IServiceProfession"),
-    QV_MODIFICATION("IServiceVille"),
-    QV_MODIFICATION("IServiceRegimeEleve"), QV_MODIFICATION("IServiceMotifDeSortie"), QV_MODIFICATION("IServiceProvenance"),
-    QV_MODIFICATION("IServiceInfoMedicale"),
-    // The teaching staff's lists (disciplines, teachers' functions, grades, assignment modes,
-    // kinds of support, subject departments, teachers' statuses): likewise, the teachers'
-    // category names a teacher's own record.
-    QV_MODIFICATION("IServiceDiscipline"), QV_MODIFICATION("IServiceFonctionProf"),
-    QV_MODIFICATION("IServiceGrade"), QV_MODIFICATION("IServiceModaliteAffectation"), QV_MODIFICATION("IServiceNatureSupport"),
-    QV_MODIFICATION("IServicePoleDisciplinaire"), QV_MODIFICATION("IServiceStatut"),
     // The replacement requests of cancelled courses: the teachers' category gives access to the
     // teachers' absences (AccesAbsenceProfesseur) and names no change of them.
     QV_MODIFICATION("IServiceInfosDemandeRemplacement"),
@@ -350,12 +239,10 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // category names this year's teaching services ("Permettre la saisie des services",
     // SaisieService), no right the forecast.
     QV_MODIFICATION("IServiceProfesseurPrevisionnel"), QV_MODIFICATION("IServiceRelationProfesseurPrevisionnel"),
-    QV_MODIFICATION("IServiceAHE"), QV_MODIFICATION("IServiceAlignementPrevisionnel"),
-    QV_MODIFICATION("IServiceAlignementMatierePrevisionnel"), QV_MODIFICATION("IServiceCoursPrevisionnel"),
+    QV_MODIFICATION("IServiceAHE"),
     QV_MODIFICATION("IServiceClassePrev"), QV_MODIFICATION("IServiceRelationClassePrevMEF"),
     QV_MODIFICATION("IServiceStructureClassePrev"), QV_MODIFICATION("IServiceRelationStructureServiceClassePrev"),
-    QV_MODIFICATION("IServiceRelationServicePrevisionnelMatiereMEF"),
-    QV_MODIFICATION("IServiceRelationServicesPrevisionnels"), QV_MODIFICATION("IServiceServicePrevisionnel"),
+    QV_MODIFICATION("IServiceServicePrevisionnel"),
     QV_MODIFICATION("IServiceStructurePRV"), QV_MODIFICATION("IServiceRelationStructureMatiereMEF"),
     QV_MODIFICATION("IServiceRelationDisciplineStructurePRV"),
     // The teaching organisation and the timetable's resources: subjects, their families, sub- and
@@ -366,30 +253,21 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // precisions. No category has a right for them; the timetabling client's rights of a
     // teacher's profile are known by number only.
     QV_MODIFICATION("IServiceMatiere"),
-    QV_MODIFICATION("IServiceSequence"), QV_MODIFICATION("IServiceSequenceGrille"), QV_MODIFICATION("IServiceSalle"),
-    QV_MODIFICATION("IServiceRelationSalles"), QV_MODIFICATION("IServiceSalleGEP"), QV_MODIFICATION("IServiceSite"),
-    QV_MODIFICATION("IServiceTrajetSite"), QV_MODIFICATION("IServiceZone"), QV_MODIFICATION("IServiceNiveau"),
-    QV_MODIFICATION("IServiceMEF"), QV_MODIFICATION("IServiceRelationClasseMEF"),
-    QV_MODIFICATION("IServiceGroupe"), QV_MODIFICATION("IServiceMetaMatiere"), QV_MODIFICATION("IServiceRelationNiveauMetaMatiere"),
-    QV_MODIFICATION("IServiceSousMatiere"), QV_MODIFICATION("IServiceSurMatiere"), QV_MODIFICATION("IServiceSpecialite"),
-    QV_MODIFICATION("IServiceRelationClasseMatiere"), QV_MODIFICATION("IServiceEtablissement"),
-    QV_MODIFICATION("IServiceEtablissementBase"), QV_MODIFICATION("IServiceRelationEtablissementLV1"),
+    QV_MODIFICATION("IServiceGroupe"), QV_MODIFICATION("IServiceMetaMatiere"),
+    QV_MODIFICATION("IServiceRelationClasseMatiere"),
+    QV_MODIFICATION("IServiceEtablissementBase"),
     QV_MODIFICATION("IServiceGenreEtablissement"), QV_MODIFICATION("IServiceContrat"), QV_MODIFICATION("IServiceLV1"),
     QV_MODIFICATION("IServiceOption"), QV_MODIFICATION("IServiceFiliere"), QV_MODIFICATION("IServiceRelationSpecialiteOption"),
     QV_MODIFICATION("IServiceRelationOptionEtablissement"), QV_MODIFICATION("IServiceRelationSpecialiteEtablissement"),
-    QV_MODIFICATION("IServiceFamille"), QV_MODIFICATION("IServiceRelationFamille"), QV_MODIFICATION("IServiceFamilleGenerique"),
     QV_MODIFICATION("IServiceServiceGEP"), QV_MODIFICATION("IServiceRelationMatiereMEF"),
-    QV_MODIFICATION("IServiceRelationRelationsMatiereMEF"), QV_MODIFICATION("IServicePonderation"),
-    QV_MODIFICATION("IServiceModalite"), QV_MODIFICATION("IServiceModaliteService"),
-    QV_MODIFICATION("IServiceRelationGroupeComposante"),
-    QV_MODIFICATION("IServiceSaisiePrecision"), QV_MODIFICATION("IServicePartieDeClasse"), QV_MODIFICATION("IServicePartition"),
-    QV_MODIFICATION("IServiceRelationPartiesDeClasse"),
+    QV_MODIFICATION("IServiceRelationRelationsMatiereMEF"),
+    QV_MODIFICATION("IServicePartieDeClasse"), QV_MODIFICATION("IServicePartition"),
     // The timetable's courses, likewise. The web front end's entries: each request's rights are its
     // web user's, which the web entry checks (a teacher's by his profile's web rights); no right of
     // the front end's own connection names them (no category of the users' rights,
     // CategoriesDroitsFonctionnels.cpp, names the web entries).
-    QV_MODIFICATION("IServiceCoursVlt"), QV_MODIFICATION("IServiceCours_DirectBasNiveau"), QV_MODIFICATION("IServiceCoursDirect"),
-    QV_MODIFICATION("IServiceRessourceCoursDirect"), QV_MODIFICATION("IServiceRelationCoursRessource"),
+    QV_MODIFICATION("IServiceCoursVlt"),
+    QV_MODIFICATION("IServiceRelationCoursRessource"),
     QV_MODIFICATION("IServiceBrennix"),
     // The school's settings by section: the year, the grid and its labels, the calculator, the
     // configuration, the contacts, the attendance thresholds, the national exports and imports,

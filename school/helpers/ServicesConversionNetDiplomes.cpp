@@ -3,9 +3,9 @@
 // call: the sectors, papers, records and opinions through their services when the base's list holds them,
 // the tables' checked operations otherwise.
 #include "school/helpers/ServicesConversionNetServices.h"
-#include "school/services/assessment/I_ServiceAvisChefDEtablissement.h"
-#include "school/services/assessment/I_ServiceInfosBrevetEleve.h"
-#include "school/services/assessment/I_ServiceRelationExamenScolaireMetaMatiere.h"
+#include "school/services/assessment/ServiceAvisChefDEtablissement.interface.h"
+#include "school/services/assessment/ServiceInfosBrevetEleve.interface.h"
+#include "school/services/assessment/ServiceRelationExamenScolaireMetaMatiere.interface.h"
 #include "school/services/followup/ServiceSecteurDActivite.interface.h"
 #include "school/tables/assessment/TableDor_AvisChefDEtablissement.h"
 #include "school/tables/assessment/TableDor_RelationExamenScolaireMetaMatiere.h"

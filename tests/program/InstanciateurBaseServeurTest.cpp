@@ -36,7 +36,7 @@
 #include "core/ordres/Interlocuteur.h"
 #include "core/ordres/ProxyGeneriqueServiceInvocable.h"
 #include "services/ServiceGestionProxies.h"
-#include "school/services/people/I_ServiceAuthentifiant.h"
+#include "school/services/people/ServiceAuthentifiant.interface.h"
 #include "school/services/people/ServiceAutorisationPersonnel.interface.h"
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/core/I_ServiceDocumentJoint.h"

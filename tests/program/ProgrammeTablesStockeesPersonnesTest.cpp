@@ -1,6 +1,9 @@
 // The built program keeps what a served base's people and companies tables hold across its restarts.
 #include "tests/program/AideProgramme.h"
-#include "school/services/assessment/I_ServicesFamilles.h"
+#include "school/services/assessment/ServiceSousFamille.interface.h"
+#include "school/services/assessment/ServiceFamille.interface.h"
+#include "school/services/assessment/ServiceRelationFamille.interface.h"
+#include "school/services/assessment/ServiceFamilleGenerique.interface.h"
 #include "school/services/followup/ServicesListesEntreprises.h"
 #include "school/services/people/I_ServiceEntreprise.h"
 #include "school/services/people/I_ServiceMaitreDeStage.h"

@@ -1,7 +1,10 @@
 // The built program keeps what a served base's tables hold across its restarts.
 #include "tests/program/AideProgramme.h"
 #include "app/TachePlanifiee.h"
-#include "school/services/assessment/I_ServicesFamilles.h"
+#include "school/services/assessment/ServiceSousFamille.interface.h"
+#include "school/services/assessment/ServiceFamille.interface.h"
+#include "school/services/assessment/ServiceRelationFamille.interface.h"
+#include "school/services/assessment/ServiceFamilleGenerique.interface.h"
 #include "school/services/assessment/ServiceOrientation.interface.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/core/I_ServiceEleveHistorique.h"

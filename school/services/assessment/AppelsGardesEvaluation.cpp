@@ -1,8 +1,8 @@
 #include "school/services/assessment/AppelsGardesEvaluation.h"
 
 #include "school/services/assessment/I_ServiceAppreciation.h"
-#include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
-#include "school/services/assessment/I_ServiceEvaluation.h"
+#include "school/services/assessment/ServiceAppreciationAnnuelle.interface.h"
+#include "school/services/assessment/ServiceEvaluation.interface.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/tables/assessment/TableDor_Appreciation.h"
 #include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"

@@ -1,7 +1,7 @@
 #include "school/services/assessment/AppelsGardesNotationEleves.h"
 
-#include "school/services/assessment/I_ServiceRelationEleveService.h"
-#include "school/services/assessment/I_ServiceRelationPeriodeNotationEleve.h"
+#include "school/services/assessment/ServiceRelationEleveService.interface.h"
+#include "school/services/assessment/ServiceRelationPeriodeNotationEleve.interface.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/tables/assessment/TableDor_RelationEleveService.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationEleve.h"

@@ -1,46 +1,30 @@
 // The getters of the service interfaces of this folder that are defined apart from their
 // services' sources.
 #include "school/services/assessment/I_ServiceAppreciation.h"
-#include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
-#include "school/services/assessment/I_ServiceAppreciationGenerique.h"
+#include "school/services/assessment/ServiceAppreciationAnnuelle.interface.h"
+#include "school/services/assessment/ServiceAppreciationGenerique.interface.h"
 #include "school/services/assessment/I_ServiceBulletin.h"
-#include "school/services/assessment/I_ServiceCoefficientGeneral.h"
-#include "school/services/assessment/I_ServiceDevoir.h"
-#include "school/services/assessment/I_ServiceECTSEleve.h"
-#include "school/services/assessment/I_ServiceExamenScolaire.h"
-#include "school/services/assessment/I_ServiceJeuCoefficient.h"
+#include "school/services/assessment/ServiceCoefficientGeneral.interface.h"
+#include "school/services/assessment/ServiceDevoir.interface.h"
+#include "school/services/assessment/ServiceECTSEleve.interface.h"
+#include "school/services/assessment/ServiceExamenScolaire.interface.h"
+#include "school/services/assessment/ServiceJeuCoefficient.interface.h"
 #include "school/services/assessment/I_ServicePeriodeNotation.h"
-#include "school/services/assessment/I_ServiceRelationClassePilierDeCompetence.h"
-#include "school/services/assessment/I_ServiceRelationDevoirService.h"
-#include "school/services/assessment/I_ServiceRelationEleveJeuCoefficient.h"
-#include "school/services/assessment/I_ServiceRelationElevePilierDeCompetence.h"
-#include "school/services/assessment/I_ServiceRelationEleveService.h"
-#include "school/services/assessment/I_ServiceRelationNiveauPeriodeNotation.h"
+#include "school/services/assessment/ServiceRelationClassePilierDeCompetence.interface.h"
+#include "school/services/assessment/ServiceRelationDevoirService.interface.h"
+#include "school/services/assessment/ServiceRelationEleveJeuCoefficient.interface.h"
+#include "school/services/assessment/ServiceRelationElevePilierDeCompetence.interface.h"
+#include "school/services/assessment/ServiceRelationEleveService.interface.h"
+#include "school/services/assessment/ServiceRelationNiveauPeriodeNotation.interface.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationClasse.h"
-#include "school/services/assessment/I_ServiceRelationPeriodeNotationEleve.h"
-#include "school/services/assessment/I_ServiceRelationPeriodeNotationService.h"
+#include "school/services/assessment/ServiceRelationPeriodeNotationEleve.interface.h"
+#include "school/services/assessment/ServiceRelationPeriodeNotationService.interface.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {
 
-QV_DEFINIR_GETTER_SERVICE(IServiceAppreciation, GetServiceAppreciation)
-QV_DEFINIR_GETTER_SERVICE(IServiceAppreciationAnnuelle, GetServiceAppreciationAnnuelle)
-QV_DEFINIR_GETTER_SERVICE(IServiceAppreciationGenerique, GetServiceAppreciationGenerique)
-QV_DEFINIR_GETTER_SERVICE(IServiceExamenScolaire, GetServiceExamenScolaire)
-QV_DEFINIR_GETTER_SERVICE(IServiceJeuCoefficient, GetServiceJeuCoefficient)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationEleveJeuCoefficient, GetServiceRelationEleveJeuCoefficient)
-QV_DEFINIR_GETTER_SERVICE(IServiceECTSEleve, GetServiceECTSEleve)
 QV_DEFINIR_GETTER_SERVICE(IServicePeriodeNotation, GetServicePeriodeNotation)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationClassePilierDeCompetence, GetServiceRelationClassePilierDeCompetence)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationElevePilierDeCompetence, GetServiceRelationElevePilierDeCompetence)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationNiveauPeriodeNotation, GetServiceRelationNiveauPeriodeNotation)
 QV_DEFINIR_GETTER_SERVICE(IServiceBulletin, GetServiceBulletin)
-QV_DEFINIR_GETTER_SERVICE(IServiceCoefficientGeneral, GetServiceCoefficientGeneral)
-QV_DEFINIR_GETTER_SERVICE(IServiceDevoir, GetServiceDevoir)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationDevoirService, GetServiceRelationDevoirService)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationPeriodeNotationClasse, GetServiceRelationPeriodeNotationClasse)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationPeriodeNotationService, GetServiceRelationPeriodeNotationService)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationEleveService, GetServiceRelationEleveService)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationPeriodeNotationEleve, GetServiceRelationPeriodeNotationEleve)
 
 }  // namespace qv

@@ -2,7 +2,7 @@
 // their comments, in one call of their service; then the mention. No built-in restriction.
 #include "school/services/assessment/ServiceMention.h"
 
-#include "school/services/assessment/I_ServiceRelationPeriodeNotationEleve.h"
+#include "school/services/assessment/ServiceRelationPeriodeNotationEleve.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/assessment/TableDor_Mention.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationEleve.h"

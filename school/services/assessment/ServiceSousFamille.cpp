@@ -1,6 +1,9 @@
 #include "school/services/assessment/ServiceSousFamille.h"
 
-#include "school/services/assessment/I_ServicesFamilles.h"
+#include "school/services/assessment/ServiceSousFamille.interface.h"
+#include "school/services/assessment/ServiceFamille.interface.h"
+#include "school/services/assessment/ServiceRelationFamille.interface.h"
+#include "school/services/assessment/ServiceFamilleGenerique.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/core/TableDor_Famille.h"
 #include "school/tables/timetable/TableDor_RelationFamille.h"

@@ -3,8 +3,8 @@
 // generic families, optionally a teacher's own), each over its table.
 #pragma once
 
-#include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
-#include "school/services/assessment/I_ServiceAppreciationGenerique.h"
+#include "school/services/assessment/ServiceAppreciationAnnuelle.interface.h"
+#include "school/services/assessment/ServiceAppreciationGenerique.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 
 namespace qv {

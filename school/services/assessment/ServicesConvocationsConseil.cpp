@@ -17,7 +17,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceConvocationConseil, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceCoursGenantSession, TServicesBaseTransactionnel)
-QV_DEFINIR_GETTER_SERVICE(IServiceCoursGenantSession, GetServiceCoursGenantSession)
 QV_SERVICE_LOCAL(TServiceConvocationConseil)
 QV_SERVICE_LOCAL(TServiceCoursGenantSession)
 

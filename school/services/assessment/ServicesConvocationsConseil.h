@@ -5,8 +5,8 @@
 // rooms is an obligatory participant of a placed council of the session at an overlapping place.
 #pragma once
 
-#include "school/services/assessment/I_ServiceConvocationConseil.h"
-#include "school/services/assessment/I_ServiceCoursGenantSession.h"
+#include "school/services/assessment/ServiceConvocationConseil.interface.h"
+#include "school/services/assessment/ServiceCoursGenantSession.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 
 namespace qv {

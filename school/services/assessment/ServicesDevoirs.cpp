@@ -26,7 +26,6 @@ QV_DEFINIR_CLASSE(TServiceDevoir, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceNoteDEleve, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceRelationDevoirService, TServicesBaseTransactionnel)
 
-QV_DEFINIR_GETTER_SERVICE(IServiceNoteDEleve, GetServiceNoteDEleve)
 
 namespace {
 

@@ -6,9 +6,9 @@
 // level, leaves every statistic alone.
 #pragma once
 
-#include "school/services/assessment/I_ServiceDevoir.h"
-#include "school/services/assessment/I_ServiceNoteDEleve.h"
-#include "school/services/assessment/I_ServiceRelationDevoirService.h"
+#include "school/services/assessment/ServiceDevoir.interface.h"
+#include "school/services/assessment/ServiceNoteDEleve.interface.h"
+#include "school/services/assessment/ServiceRelationDevoirService.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 
 namespace qv {

@@ -3,10 +3,10 @@
 #include <climits>
 
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/services/assessment/I_ServiceInfosBrevetEleve.h"
+#include "school/services/assessment/ServiceInfosBrevetEleve.interface.h"
 #include "school/services/assessment/I_ServiceRelationEleveCompetence.h"
 #include "school/services/assessment/I_ServiceRelationEleveElementPilier.h"
-#include "school/services/assessment/I_ServiceRelationElevePilierDeCompetence.h"
+#include "school/services/assessment/ServiceRelationElevePilierDeCompetence.interface.h"
 #include "school/services/assessment/I_ServiceRelationEleveSousItem.h"
 #include "school/services/assessment/I_ServiceRelationEvaluationEleve.h"
 #include "school/services/assessment/OrdresReferentielCompetences.h"

@@ -6,10 +6,10 @@
 // it leaves without item; a competence moved to another pillar carries its students' results.
 #pragma once
 
-#include "school/services/assessment/I_ServiceCompetence.h"
-#include "school/services/assessment/I_ServiceElementPilierDeCompetence.h"
-#include "school/services/assessment/I_ServiceNiveauDAcquisition.h"
-#include "school/services/assessment/I_ServiceSousItem.h"
+#include "school/services/assessment/ServiceCompetence.interface.h"
+#include "school/services/assessment/ServiceElementPilierDeCompetence.interface.h"
+#include "school/services/assessment/ServiceNiveauDAcquisition.interface.h"
+#include "school/services/assessment/ServiceSousItem.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 
 namespace qv {

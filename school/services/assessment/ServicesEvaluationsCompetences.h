@@ -5,8 +5,8 @@
 // object, in one level.
 #pragma once
 
-#include "school/services/assessment/I_ServiceEvaluation.h"
-#include "school/services/assessment/I_ServiceEvaluationHistorique.h"
+#include "school/services/assessment/ServiceEvaluation.interface.h"
+#include "school/services/assessment/ServiceEvaluationHistorique.interface.h"
 #include "school/services/assessment/I_ServiceRelationEvaluationEleve.h"
 #include "school/services/assessment/I_ServiceRelationEvaluationSousItem.h"
 #include "school/services/core/ServicesBaseScolaire.h"

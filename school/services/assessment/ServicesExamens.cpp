@@ -27,9 +27,6 @@ QV_DEFINIR_CLASSE(TServiceNoteExamen, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceInfosBrevetEleve, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceAvisChefDEtablissement, TServicesBaseTransactionnel)
 
-QV_DEFINIR_GETTER_SERVICE(IServiceAvisChefDEtablissement, GetServiceAvisChefDEtablissement)
-QV_DEFINIR_GETTER_SERVICE(IServiceInfosBrevetEleve, GetServiceInfosBrevetEleve)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationExamenScolaireMetaMatiere, GetServiceRelationExamenScolaireMetaMatiere)
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include <functional>
 
-#include "school/services/assessment/I_ServiceAvisChefDEtablissement.h"
-#include "school/services/assessment/I_ServiceExamenScolaire.h"
-#include "school/services/assessment/I_ServiceInfosBrevetEleve.h"
+#include "school/services/assessment/ServiceAvisChefDEtablissement.interface.h"
+#include "school/services/assessment/ServiceExamenScolaire.interface.h"
+#include "school/services/assessment/ServiceInfosBrevetEleve.interface.h"
 #include "school/services/assessment/I_ServiceNoteExamen.h"
-#include "school/services/assessment/I_ServiceRelationExamenScolaireMetaMatiere.h"
+#include "school/services/assessment/ServiceRelationExamenScolaireMetaMatiere.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 
 namespace qv {

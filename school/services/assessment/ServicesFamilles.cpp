@@ -4,7 +4,7 @@
 
 #include "core/ordres/OrdreInvocationService.h"
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/services/assessment/I_ServiceAppreciationGenerique.h"
+#include "school/services/assessment/ServiceAppreciationGenerique.interface.h"
 #include "school/tables/parameters/TypesGenresVlt.h"
 #include "school/services/core/NumerosParGenre.h"
 #include "school/services/core/ServicesBaseScolaire.h"
@@ -22,9 +22,6 @@ QV_DEFINIR_CLASSE(TServiceFamille, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceRelationFamille, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceFamilleGenerique, TServiceDorvan)
 
-QV_DEFINIR_GETTER_SERVICE(IServiceFamille, GetServiceFamille)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationFamille, GetServiceRelationFamille)
-QV_DEFINIR_GETTER_SERVICE(IServiceFamilleGenerique, GetServiceFamilleGenerique)
 
 // ---- Families
 

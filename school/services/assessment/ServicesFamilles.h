@@ -4,7 +4,10 @@
 // family deletes its appraisals first.
 #pragma once
 
-#include "school/services/assessment/I_ServicesFamilles.h"
+#include "school/services/assessment/ServiceSousFamille.interface.h"
+#include "school/services/assessment/ServiceFamille.interface.h"
+#include "school/services/assessment/ServiceRelationFamille.interface.h"
+#include "school/services/assessment/ServiceFamilleGenerique.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/assessment/TableDor_FamilleGenerique.h"
 #include "school/tables/core/TableDor_Famille.h"

@@ -5,8 +5,8 @@
 // refused by both ("Modification impossible"), nothing changed.
 #pragma once
 
-#include "school/services/assessment/I_ServiceIndisponibiliteConseil.h"
-#include "school/services/assessment/I_ServiceIndisponibiliteParticipantConseil.h"
+#include "school/services/assessment/ServiceIndisponibiliteConseil.interface.h"
+#include "school/services/assessment/ServiceIndisponibiliteParticipantConseil.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 
 namespace qv {

@@ -3,7 +3,7 @@
 #include "school/services/assessment/ServicesOrientation.h"
 
 #include "school/services/assessment/ServiceOrientationEleve.interface.h"
-#include "school/services/assessment/I_ServiceSpecialite.h"
+#include "school/services/assessment/ServiceSpecialite.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/contacts/TableDor_Nature.h"

@@ -9,10 +9,10 @@
 
 #include <functional>
 
-#include "school/services/assessment/I_ServicePalier.h"
+#include "school/services/assessment/ServicePalier.interface.h"
 #include "school/services/assessment/I_ServicePilierDeCompetence.h"
-#include "school/services/assessment/I_ServiceRelationClassePilierDeCompetence.h"
-#include "school/services/assessment/I_ServiceRelationPalierPilierDeCompetence.h"
+#include "school/services/assessment/ServiceRelationClassePilierDeCompetence.interface.h"
+#include "school/services/assessment/ServiceRelationPalierPilierDeCompetence.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 
 namespace qv {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "school/services/assessment/I_ServicePeriodeNotation.h"
-#include "school/services/assessment/I_ServiceRelationNiveauPeriodeNotation.h"
+#include "school/services/assessment/ServiceRelationNiveauPeriodeNotation.interface.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationClasse.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 

@@ -5,7 +5,7 @@
 #include "school/services/core/I_ServiceService.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/assessment/Requetes_ServiceNotation.h"
-#include "school/services/assessment/I_ServiceECTSEleve.h"
+#include "school/services/assessment/ServiceECTSEleve.interface.h"
 #include "school/tables/assessment/TableDor_ECTSEleve.h"
 #include "school/tables/assessment/TableDor_Mention.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"

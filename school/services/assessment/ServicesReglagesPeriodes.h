@@ -5,9 +5,9 @@
 // and detaches a sub-service left with no common active period with its attachment.
 #pragma once
 
-#include "school/services/assessment/I_ServiceRelationEleveService.h"
-#include "school/services/assessment/I_ServiceRelationPeriodeNotationEleve.h"
-#include "school/services/assessment/I_ServiceRelationPeriodeNotationService.h"
+#include "school/services/assessment/ServiceRelationEleveService.interface.h"
+#include "school/services/assessment/ServiceRelationPeriodeNotationEleve.interface.h"
+#include "school/services/assessment/ServiceRelationPeriodeNotationService.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 
 namespace qv {

@@ -4,8 +4,8 @@
 
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "core/serial/ResultatBaseDor.h"
-#include "school/services/assessment/I_ServiceInfosBrevetEleve.h"
-#include "school/services/assessment/I_ServiceRelationClassePilierDeCompetence.h"
+#include "school/services/assessment/ServiceInfosBrevetEleve.interface.h"
+#include "school/services/assessment/ServiceRelationClassePilierDeCompetence.interface.h"
 #include "school/services/assessment/RequetesEvaluation.h"
 #include "school/services/core/NumerosParGenre.h"
 #include "school/services/core/RangeesServicesLocaux.h"
@@ -41,8 +41,6 @@ QV_DEFINIR_CLASSE(TServiceRelationEleveCompetence, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceRelationEleveElementPilier, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceRelationEleveSousItem, TServicesBaseTransactionnel)
 
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationEleveElementPilier, GetServiceRelationEleveElementPilier)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationEleveSousItem, GetServiceRelationEleveSousItem)
 
 namespace {
 

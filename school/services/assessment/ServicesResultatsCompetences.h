@@ -7,7 +7,7 @@
 
 #include "school/services/assessment/I_ServiceRelationEleveCompetence.h"
 #include "school/services/assessment/I_ServiceRelationEleveElementPilier.h"
-#include "school/services/assessment/I_ServiceRelationElevePilierDeCompetence.h"
+#include "school/services/assessment/ServiceRelationElevePilierDeCompetence.interface.h"
 #include "school/services/assessment/I_ServiceRelationEleveSousItem.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/services/assessment/I_ServiceCoursConseilDeClasse.h"
-#include "school/services/assessment/I_ServiceCoursGenantSession.h"
-#include "school/services/assessment/I_ServiceIndisponibiliteConseil.h"
-#include "school/services/assessment/I_ServiceIndisponibiliteParticipantConseil.h"
-#include "school/services/assessment/I_ServiceConseilDeClasse.h"
+#include "school/services/assessment/ServiceCoursConseilDeClasse.interface.h"
+#include "school/services/assessment/ServiceCoursGenantSession.interface.h"
+#include "school/services/assessment/ServiceIndisponibiliteConseil.interface.h"
+#include "school/services/assessment/ServiceIndisponibiliteParticipantConseil.interface.h"
+#include "school/services/assessment/ServiceConseilDeClasse.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/assessment/Requetes_IndisponibiliteParticipantConseil.h"
 #include "school/tables/assessment/Requetes_SessionsConseil.h"
@@ -31,8 +31,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceSessionConseil, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceHoraireSession, TServicesBaseTransactionnel)
-QV_DEFINIR_GETTER_SERVICE(IServiceSessionConseil, GetServiceSessionConseil)
-QV_DEFINIR_GETTER_SERVICE(IServiceHoraireSession, GetServiceHoraireSession)
 QV_SERVICE_LOCAL(TServiceSessionConseil)
 QV_SERVICE_LOCAL(TServiceHoraireSession)
 

@@ -6,8 +6,8 @@
 // refused ("Modification impossible"), nothing changed.
 #pragma once
 
-#include "school/services/assessment/I_ServiceHoraireSession.h"
-#include "school/services/assessment/I_ServiceSessionConseil.h"
+#include "school/services/assessment/ServiceHoraireSession.interface.h"
+#include "school/services/assessment/ServiceSessionConseil.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 
 namespace qv {

@@ -5,7 +5,7 @@
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/ServiceEntreprise.interface.h"
 #include "school/services/followup/ServiceRelationEntrepriseMetier.interface.h"
-#include "school/services/assessment/I_ServiceSpecialite.h"
+#include "school/services/assessment/ServiceSpecialite.interface.h"
 #include "school/tables/contacts/TableDor_DomaineProfessionnel.h"
 #include "school/tables/contacts/TableDor_Entreprise.h"
 #include "school/tables/contacts/TableDor_Metier.h"

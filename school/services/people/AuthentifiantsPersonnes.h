@@ -10,7 +10,7 @@
 
 #include "core/base/Exception.h"
 #include "core/base/Types.h"
-#include "school/services/people/I_ServiceAuthentifiant.h"
+#include "school/services/people/ServiceAuthentifiant.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/Requetes_Authentifiant.h"

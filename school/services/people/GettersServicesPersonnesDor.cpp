@@ -1,9 +1,9 @@
 // The getters of the service interfaces declared in this folder whose services are built in other
 // folders, or served by the server-only stand-ins of the list.
-#include "school/services/assessment/I_ServiceConvocationConseil.h"
-#include "school/services/people/I_ServiceModaliteAffectation.h"
+#include "school/services/assessment/ServiceConvocationConseil.interface.h"
+#include "school/services/people/ServiceModaliteAffectation.interface.h"
 #include "school/services/communication/I_ServiceParametresCalculateur.h"
-#include "school/services/people/I_ServicePoleDisciplinaire.h"
+#include "school/services/people/ServicePoleDisciplinaire.interface.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
 #include "school/services/people/I_ServiceRelationStageProfesseur.h"
 #include "school/services/core/I_ServiceRelationCoursRessource.h"
@@ -14,9 +14,6 @@
 
 namespace qv {
 
-QV_DEFINIR_GETTER_SERVICE(IServiceConvocationConseil, GetServiceConvocationConseil)
-QV_DEFINIR_GETTER_SERVICE(IServiceModaliteAffectation, GetServiceModaliteAffectation)
-QV_DEFINIR_GETTER_SERVICE(IServicePoleDisciplinaire, GetServicePoleDisciplinaire)
 QV_DEFINIR_GETTER_SERVICE(IServiceProfesseurHistorique, GetServiceProfesseurHistorique)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationCoursRessource, GetServiceRelationCoursRessource)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationMatiereMatiereGEP, GetServiceRelationMatiereMatiereGEP)

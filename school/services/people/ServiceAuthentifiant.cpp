@@ -28,7 +28,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceAuthentifiant, TServicesBaseTransactionnel)
 
-QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceAuthentifiant, GetServiceAuthentifiant)
 
 TServiceAuthentifiant::TServiceAuthentifiant(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServiceAuthentifiant(AListeProxies, ABase, TableDeBase<TXiAuthentifiant>(ABase)) {}

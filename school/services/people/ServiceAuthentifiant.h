@@ -8,7 +8,7 @@
 #pragma once
 
 #include "services/ServicesBase.h"
-#include "school/services/people/I_ServiceAuthentifiant.h"
+#include "school/services/people/ServiceAuthentifiant.interface.h"
 
 namespace qv {
 

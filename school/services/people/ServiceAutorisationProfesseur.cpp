@@ -7,7 +7,7 @@
 #include "school/services/people/ServiceAutorisationPersonnel.interface.h"  // CMasqueServicesBaseScolaire
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/stored/people/DroitsKrt.h"
-#include "school/services/people/I_ServicePrecisionDroit.h"
+#include "school/services/people/ServicePrecisionDroit.interface.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/tables/core/TableDor_PrecisionDroit.h"
 #include "school/tables/core/TableDor_Professeur.h"

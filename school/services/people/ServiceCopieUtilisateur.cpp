@@ -7,7 +7,7 @@
 #include "core/base/ResourceString.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/people/ServiceAutorisationPersonnel.interface.h"  // CMasqueServicesBaseScolaire
-#include "school/services/people/I_ServicePrecisionDroit.h"
+#include "school/services/people/ServicePrecisionDroit.interface.h"
 #include "school/services/people/ServicePrecisionDroit.h"
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
@@ -30,8 +30,6 @@ QV_RESOURCESTRING(SBaseUtilisateursIndisponible,
 QV_DEFINIR_CLASSE(TServiceCopieGroupeUtilisateur, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceCopieUtilisateur, TServicesBaseTransactionnel)
 
-QV_DEFINIR_GETTER_SERVICE(IServiceCopieGroupeUtilisateur, GetServiceCopieGroupeUtilisateur)
-QV_DEFINIR_GETTER_SERVICE(IServiceCopieUtilisateur, GetServiceCopieUtilisateur)
 
 namespace {
 

@@ -4,7 +4,8 @@
 // users base (Synchroniser). Every copy is modifiable and deletable: the checks are existence.
 #pragma once
 
-#include "school/services/people/I_ServiceCopieUtilisateur.h"
+#include "school/services/people/ServiceCopieGroupeUtilisateur.interface.h"
+#include "school/services/people/ServiceCopieUtilisateur.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "services/ServicesBase.h"
 

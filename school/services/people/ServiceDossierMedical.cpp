@@ -1,7 +1,7 @@
 #include "school/services/people/ServiceDossierMedical.h"
 
 #include "school/services/people/I_ServiceEleve.h"
-#include "school/services/people/I_ServiceRelationDossierInfoMedical.h"
+#include "school/services/people/ServiceRelationDossierInfoMedical.interface.h"
 #include "school/tables/assessment/TableDor_RelationDossierInfoMedical.h"
 #include "school/tables/core/TableDor_DossierMedical.h"
 #include "school/tables/core/TableDor_Eleve.h"

@@ -13,7 +13,7 @@
 #include "services/ResultatsServices.h"
 #include "school/services/assessment/ServicesExamens.h"
 #include "school/services/people/AuthentifiantsPersonnes.h"
-#include "school/services/people/I_ServiceAuthentifiant.h"
+#include "school/services/people/ServiceAuthentifiant.interface.h"
 #include "school/services/people/ServiceAutorisationPersonnel.interface.h"  // CMasqueServicesBaseScolaire
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"

@@ -11,7 +11,7 @@
 #include "services/ExceptionsServices.h"
 #include "school/services/followup/I_ServiceSMSEnvoye.h"
 #include "school/services/core/I_ServiceModificationRessource.h"
-#include "school/services/people/I_ServiceAuthentifiant.h"
+#include "school/services/people/ServiceAuthentifiant.interface.h"
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/I_ServiceDossierMedical.h"
 #include "school/services/followup/ServiceAbsenceFormatGEP.interface.h"

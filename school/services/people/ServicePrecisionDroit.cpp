@@ -15,7 +15,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TServicePrecisionDroit, TServicesBaseTransactionnel)
 
-QV_DEFINIR_GETTER_SERVICE(IServicePrecisionDroit, GetServicePrecisionDroit)
 
 namespace {
 

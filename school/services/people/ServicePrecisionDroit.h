@@ -3,7 +3,7 @@
 // beneficiary and object, and an end that names no article of its genre's table.
 #pragma once
 
-#include "school/services/people/I_ServicePrecisionDroit.h"
+#include "school/services/people/ServicePrecisionDroit.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "services/ServicesBase.h"
 

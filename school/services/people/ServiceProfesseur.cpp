@@ -12,7 +12,7 @@
 #include "services/ExceptionsServices.h"
 #include "services/ResultatsServices.h"
 #include "tables/ResultatBase.h"
-#include "school/services/people/I_ServiceAuthentifiant.h"
+#include "school/services/people/ServiceAuthentifiant.interface.h"
 #include "school/services/people/ServiceAutorisationPersonnel.interface.h"  // CMasqueServicesBaseScolaire
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"  // IServiceHistorique
 #include "school/services/core/I_ServicesProfesseursPrevisionnels.h"

@@ -75,7 +75,7 @@
 #include "school/tables/assessment/TableDor_Retard.h"
 #include "school/tables/timetable/TableDor_PrioriteRessourceGroupeDeSalles.h"
 #include "school/tables/core/TableDor_BasesProfesseurs.h"
-#include "school/services/people/I_ServicePoleDisciplinaire.h"
+#include "school/services/people/ServicePoleDisciplinaire.interface.h"
 
 namespace qv {
 

@@ -11,7 +11,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceRelationDossierInfoMedical, TServicesBaseTransactionnel)
 
-QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceRelationDossierInfoMedical, GetServiceRelationDossierInfoMedical)
 
 TServiceRelationDossierInfoMedical::TServiceRelationDossierInfoMedical(TListeProxiesServicesInvocables* AListeProxies,
                                                                        TBaseXi* ABase)

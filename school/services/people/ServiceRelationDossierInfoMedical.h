@@ -2,7 +2,7 @@
 // file records, each with a reminder date.
 #pragma once
 
-#include "school/services/people/I_ServiceRelationDossierInfoMedical.h"
+#include "school/services/people/ServiceRelationDossierInfoMedical.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "services/ServicesBase.h"
 

@@ -11,7 +11,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceRelationProfessionSituation, TServicesBaseTransactionnel)
 
-QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceRelationProfessionSituation, GetServiceRelationProfessionSituation)
 
 TServiceRelationProfessionSituation::TServiceRelationProfessionSituation(TListeProxiesServicesInvocables* AListeProxies,
                                                                          TBaseXi* ABase)

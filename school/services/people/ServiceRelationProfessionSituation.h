@@ -2,7 +2,7 @@
 // (situation and profession both required) or deleted, never changed.
 #pragma once
 
-#include "school/services/people/I_ServiceRelationProfessionSituation.h"
+#include "school/services/people/ServiceRelationProfessionSituation.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "services/ServicesBase.h"
 

@@ -4,7 +4,7 @@
 #include "school/services/people/ServiceSituation.service.h"
 
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/services/people/I_ServiceRelationProfessionSituation.h"
+#include "school/services/people/ServiceRelationProfessionSituation.interface.h"
 #include "school/services/people/I_ServiceResponsable.h"
 #include "school/services/people/ServiceResponsableGEP.interface.h"
 #include "school/tables/contacts/TableDor_RelationProfessionSituation.h"

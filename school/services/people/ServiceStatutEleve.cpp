@@ -11,7 +11,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceStatutEleve, TServicesBaseTransactionnel)
 
-QV_DEFINIR_GETTER_SERVICE(IServiceStatutEleve, GetServiceStatutEleve)
 
 TServiceStatutEleve::TServiceStatutEleve(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServiceListeSconet(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceStatutEleve)) {}

@@ -4,7 +4,7 @@
 // student copies carrying it have none.
 #pragma once
 
-#include "school/services/people/I_ServiceStatutEleve.h"
+#include "school/services/people/ServiceStatutEleve.interface.h"
 #include "school/services/people/ServicesListesReference.h"
 
 namespace qv {

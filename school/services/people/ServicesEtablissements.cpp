@@ -35,10 +35,8 @@ QV_DEFINIR_CLASSE(TServiceEtablissement, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceEtablissementBase, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceRelationEtablissementLV1, TServiceDorvan)
 
-QV_DEFINIR_GETTER_SERVICE(IServiceEtablissement, GetServiceEtablissement)
 QV_DEFINIR_GETTER_SERVICE(IServiceEtablissementBase, GetServiceEtablissementBase)
 QV_DEFINIR_GETTER_SERVICE(IServiceIntegriteEtablissement, GetServiceIntegriteEtablissement)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationEtablissementLV1, GetServiceRelationEtablissementLV1)
 
 // ---- Establishments
 

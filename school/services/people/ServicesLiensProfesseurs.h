@@ -3,7 +3,9 @@
 // teacher replacement subjects also marks him a potential replacement.
 #pragma once
 
-#include "school/services/people/I_ServicesLiensProfesseurs.h"
+#include "school/services/people/ServiceRelationProfsIncompatibles.interface.h"
+#include "school/services/people/ServiceRelationProgressionProfesseur.interface.h"
+#include "school/services/people/ServiceRelationRemplacantMatiere.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 
 namespace qv {

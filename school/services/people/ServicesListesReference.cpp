@@ -10,9 +10,9 @@
 #include "school/services/people/I_ServiceEntreprise.h"
 #include "school/services/people/I_ServiceMaitreDeStage.h"
 #include "school/services/people/I_ServiceCoordonnees.h"
-#include "school/services/people/I_ServiceRelationDossierInfoMedical.h"
+#include "school/services/people/ServiceRelationDossierInfoMedical.interface.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
-#include "school/services/people/I_ServiceRelationProfessionSituation.h"
+#include "school/services/people/ServiceRelationProfessionSituation.interface.h"
 #include "school/services/people/ServicesListesReferenceEnseignants.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/assessment/TableDor_RelationDossierInfoMedical.h"
@@ -58,18 +58,7 @@ QV_DEFINIR_CLASSE(TServiceMotifDeSortie, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceProvenance, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceInfoMedicale, TServicesBaseTransactionnel)
 
-QV_DEFINIR_GETTER_SERVICE(IServicePays, GetServicePays)
-QV_DEFINIR_GETTER_SERVICE(IServiceDepartement, GetServiceDepartement)
-QV_DEFINIR_GETTER_SERVICE(IServiceLienParente, GetServiceLienParente)
-QV_DEFINIR_GETTER_SERVICE(IServiceProfession, GetServiceProfession)
-QV_DEFINIR_GETTER_SERVICE(IServiceRegimeEleve, GetServiceRegimeEleve)
-QV_DEFINIR_GETTER_SERVICE(IServiceMotifDeSortie, GetServiceMotifDeSortie)
-QV_DEFINIR_GETTER_SERVICE(IServiceProvenance, GetServiceProvenance)
-QV_DEFINIR_GETTER_SERVICE(IServiceInfoMedicale, GetServiceInfoMedicale)
 
-QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceCivilite, GetServiceCivilite)
-QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceCompagnieAssurance, GetServiceCompagnieAssurance)
-QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceRegimeSortie, GetServiceRegimeSortie)
 
 namespace {
 // Each record of ANumeros in TTable read, changed by AChanger and written back whole through the

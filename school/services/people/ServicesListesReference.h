@@ -9,17 +9,17 @@
 
 #include <functional>
 
-#include "school/services/people/I_ServiceCivilite.h"
-#include "school/services/people/I_ServiceCompagnieAssurance.h"
-#include "school/services/people/I_ServiceDepartement.h"
-#include "school/services/people/I_ServiceInfoMedicale.h"
-#include "school/services/people/I_ServiceLienParente.h"
-#include "school/services/people/I_ServiceMotifDeSortie.h"
-#include "school/services/people/I_ServicePays.h"
-#include "school/services/people/I_ServiceProfession.h"
-#include "school/services/people/I_ServiceProvenance.h"
-#include "school/services/people/I_ServiceRegimeEleve.h"
-#include "school/services/people/I_ServiceRegimeSortie.h"
+#include "school/services/people/ServiceCivilite.interface.h"
+#include "school/services/people/ServiceCompagnieAssurance.interface.h"
+#include "school/services/people/ServiceDepartement.interface.h"
+#include "school/services/people/ServiceInfoMedicale.interface.h"
+#include "school/services/people/ServiceLienParente.interface.h"
+#include "school/services/people/ServiceMotifDeSortie.interface.h"
+#include "school/services/people/ServicePays.interface.h"
+#include "school/services/people/ServiceProfession.interface.h"
+#include "school/services/people/ServiceProvenance.interface.h"
+#include "school/services/people/ServiceRegimeEleve.interface.h"
+#include "school/services/people/ServiceRegimeSortie.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "services/ServicesBase.h"
 

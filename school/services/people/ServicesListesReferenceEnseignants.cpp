@@ -37,11 +37,7 @@ QV_DEFINIR_CLASSE(TServiceModaliteAffectation, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceNatureSupport, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServicePoleDisciplinaire, TServicesBaseTransactionnel)
 
-QV_DEFINIR_GETTER_SERVICE(IServiceDiscipline, GetServiceDiscipline)
 QV_DEFINIR_GETTER_SERVICE(IServiceIntegriteDiscipline, GetServiceIntegriteDiscipline)
-QV_DEFINIR_GETTER_SERVICE(IServiceFonctionProf, GetServiceFonctionProf)
-QV_DEFINIR_GETTER_SERVICE(IServiceGrade, GetServiceGrade)
-QV_DEFINIR_GETTER_SERVICE(IServiceNatureSupport, GetServiceNatureSupport)
 
 // The disciplines.
 

@@ -5,11 +5,11 @@
 #pragma once
 
 #include "school/services/people/I_ServiceDiscipline.h"
-#include "school/services/people/I_ServiceFonctionProf.h"
-#include "school/services/people/I_ServiceGrade.h"
-#include "school/services/people/I_ServiceModaliteAffectation.h"
-#include "school/services/people/I_ServiceNatureSupport.h"
-#include "school/services/people/I_ServicePoleDisciplinaire.h"
+#include "school/services/people/ServiceFonctionProf.interface.h"
+#include "school/services/people/ServiceGrade.interface.h"
+#include "school/services/people/ServiceModaliteAffectation.interface.h"
+#include "school/services/people/ServiceNatureSupport.interface.h"
+#include "school/services/people/ServicePoleDisciplinaire.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "services/ServicesBase.h"

@@ -7,7 +7,7 @@
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
 #include "core/ordres/OrdreInvocationService.h"
-#include "school/services/people/I_ServiceAuthentifiant.h"
+#include "school/services/people/ServiceAuthentifiant.interface.h"
 #include "school/services/people/ServiceCoordonnees.h"
 #include "school/services/people/ServiceCopieUtilisateur.h"
 #include "school/services/people/ServiceEleve.h"

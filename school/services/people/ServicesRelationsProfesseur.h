@@ -3,11 +3,11 @@
 // poles and his AHE entries. Each works on its links table; none cascades on deletion.
 #pragma once
 
-#include "school/services/people/I_ServiceRelationProfAHE.h"
-#include "school/services/people/I_ServiceRelationProfMatiere.h"
+#include "school/services/people/ServiceRelationProfAHE.interface.h"
+#include "school/services/people/ServiceRelationProfMatiere.interface.h"
 #include "school/services/core/I_ServiceRelationProfMetaMatiere.h"
-#include "school/services/people/I_ServiceRelationProfNiveau.h"
-#include "school/services/people/I_ServiceRelationProfPoleDisciplinaire.h"
+#include "school/services/people/ServiceRelationProfNiveau.interface.h"
+#include "school/services/people/ServiceRelationProfPoleDisciplinaire.interface.h"
 #include "services/ServicesBase.h"
 
 namespace qv {

@@ -2,7 +2,7 @@
 // declared only, or served by the edition's course services and the stand-ins of the list.
 #include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/teaching/I_ServiceMatiereGEP.h"
-#include "school/services/teaching/I_ServiceModaliteService.h"
+#include "school/services/teaching/ServiceModaliteService.interface.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {
@@ -10,6 +10,5 @@ namespace qv {
 QV_DEFINIR_GETTER_SERVICE(IServiceCours, GetServiceCours)
 QV_DEFINIR_GETTER_SERVICE(IServiceCoursVlt, GetServiceCoursVlt)
 QV_DEFINIR_GETTER_SERVICE(IServiceMatiereGEP, GetServiceMatiereGEP)
-QV_DEFINIR_GETTER_SERVICE(IServiceModaliteService, GetServiceModaliteService)
 
 }  // namespace qv

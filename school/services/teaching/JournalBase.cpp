@@ -1,7 +1,7 @@
 #include "school/services/teaching/JournalBase.h"
 
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/teaching/I_ServiceInformationBase.h"
+#include "school/services/teaching/ServiceInformationBase.interface.h"
 #include "school/stored/people/OperationsBaseCourante.h"
 #include "school/tables/core/TableDor_InformationBase.h"
 

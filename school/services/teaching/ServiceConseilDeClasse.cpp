@@ -5,13 +5,13 @@
 #include <cstdlib>
 
 #include "core/base/DateHeure.h"
-#include "school/services/assessment/I_ServiceIndisponibiliteParticipantConseil.h"
+#include "school/services/assessment/ServiceIndisponibiliteParticipantConseil.interface.h"
 #include "core/ordres/ProxyGeneriqueServiceInvocable.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/assessment/FicheConseil.h"
-#include "school/services/assessment/I_ServiceConvocationConseil.h"
-#include "school/services/assessment/I_ServiceCoursConseilDeClasse.h"
-#include "school/services/assessment/I_ServiceIndisponibiliteConseil.h"
+#include "school/services/assessment/ServiceConvocationConseil.interface.h"
+#include "school/services/assessment/ServiceCoursConseilDeClasse.interface.h"
+#include "school/services/assessment/ServiceIndisponibiliteConseil.interface.h"
 #include "school/services/core/NumerosParGenre.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/parameters/TypesGenresVlt.h"
@@ -55,7 +55,6 @@ class TResultatBaseCreationConseilsTableauPartielle : public TResultatOperationT
 
 QV_DEFINIR_CLASSE(TResultatBaseCreationConseilsTableauPartielle, TResultatOperationTableau)
 QV_DEFINIR_CLASSE(TServiceConseilDeClasse, TServiceDorvan)
-QV_DEFINIR_GETTER_SERVICE(IServiceConseilDeClasse, GetServiceConseilDeClasse)
 
 namespace {
 

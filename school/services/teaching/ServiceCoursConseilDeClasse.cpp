@@ -9,7 +9,6 @@
 namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceCoursConseilDeClasse, TServiceAccesCoursDirect)
-QV_DEFINIR_GETTER_SERVICE(IServiceCoursConseilDeClasse, GetServiceCoursConseilDeClasse)
 QV_SERVICE_LOCAL(TServiceCoursConseilDeClasse)
 
 namespace {

@@ -4,7 +4,7 @@
 // service under its GUID yet.
 #pragma once
 
-#include "school/services/assessment/I_ServiceCoursConseilDeClasse.h"
+#include "school/services/assessment/ServiceCoursConseilDeClasse.interface.h"
 #include "school/services/teaching/ServicesCoursDirect.h"
 
 namespace qv {

@@ -13,7 +13,6 @@
 namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceCoursPrevisionnel, TServiceDorvan)
-QV_DEFINIR_GETTER_SERVICE(IServiceCoursPrevisionnel, GetServiceCoursPrevisionnel)
 
 TServiceCoursPrevisionnel::TServiceCoursPrevisionnel(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase,
                                                      TBaseXiDor* ABaseXiDor)

@@ -3,7 +3,7 @@
 // them.
 #pragma once
 
-#include "school/services/teaching/I_ServiceCoursPrevisionnel.h"
+#include "school/services/teaching/ServiceCoursPrevisionnel.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/timetable/TableDor_CoursPrevisionnel.h"
 

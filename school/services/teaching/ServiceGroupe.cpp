@@ -8,7 +8,7 @@
 #include "school/services/core/I_ServiceModificationRessource.h"
 #include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/people/I_ServicePersonnel.h"
-#include "school/services/teaching/I_ServiceRelationGroupeComposante.h"
+#include "school/services/teaching/ServiceRelationGroupeComposante.interface.h"
 #include "school/services/communication/I_ServicesInternetRelationsPublics.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServiceRelationSessionDeStageRessource.h"

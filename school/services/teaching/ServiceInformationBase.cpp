@@ -8,7 +8,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceInformationBase, TServiceDorvan)
 
-QV_DEFINIR_GETTER_SERVICE(IServiceInformationBase, GetServiceInformationBase)
 
 TServiceInformationBase::TServiceInformationBase(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase,
                                                  TBaseXiDor* ABaseXiDor)

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/teaching/I_ServiceInformationBase.h"
+#include "school/services/teaching/ServiceInformationBase.interface.h"
 #include "school/tables/core/TableDor_InformationBase.h"
 
 namespace qv {

@@ -9,7 +9,6 @@
 namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceRelationGroupeComposante, TServicesBaseTransactionnel)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationGroupeComposante, GetServiceRelationGroupeComposante)
 
 TServiceRelationGroupeComposante::TServiceRelationGroupeComposante(TListeProxiesServicesInvocables* AListeProxies,
                                                                    TBaseXi* ABase)

@@ -3,7 +3,7 @@
 // service; changing the component of a link does not.
 #pragma once
 
-#include "school/services/teaching/I_ServiceRelationGroupeComposante.h"
+#include "school/services/teaching/ServiceRelationGroupeComposante.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/core/TableDor_RelationGroupeComposante.h"
 

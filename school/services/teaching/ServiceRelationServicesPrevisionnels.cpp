@@ -9,7 +9,6 @@
 namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceRelationServicesPrevisionnels, TServiceDorvan)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationServicesPrevisionnels, GetServiceRelationServicesPrevisionnels)
 
 TServiceRelationServicesPrevisionnels::TServiceRelationServicesPrevisionnels(
     TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiDor* ABaseXiDor)

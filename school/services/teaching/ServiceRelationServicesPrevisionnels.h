@@ -4,7 +4,8 @@
 // with the forecast services' changes, which go through their service.
 #pragma once
 
-#include "school/services/teaching/I_ServicesLiensServicesPrevisionnels.h"
+#include "school/services/teaching/ServiceRelationServicePrevisionnelMatiereMEF.interface.h"
+#include "school/services/teaching/ServiceRelationServicesPrevisionnels.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/timetable/TableDor_RelationServicesPrevisionnels.h"
 

@@ -4,10 +4,11 @@
 
 #include "core/base/Chaines.h"
 #include "core/ordres/OrdreInvocationService.h"
-#include "school/services/teaching/I_ServiceCoursPrevisionnel.h"
+#include "school/services/teaching/ServiceCoursPrevisionnel.interface.h"
 #include "school/services/core/I_ServiceRelationMatiereMEF.h"
 #include "school/services/teaching/I_ServicesAlignementsPrevisionnels.h"
-#include "school/services/teaching/I_ServicesLiensServicesPrevisionnels.h"
+#include "school/services/teaching/ServiceRelationServicePrevisionnelMatiereMEF.interface.h"
+#include "school/services/teaching/ServiceRelationServicesPrevisionnels.interface.h"
 #include "school/services/core/I_ServiceServicePrevisionnel.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.enregistrement.h"
 #include "school/services/core/I_ServicesProfesseursPrevisionnels.h"

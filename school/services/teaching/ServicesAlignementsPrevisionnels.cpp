@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "school/services/teaching/I_ServiceCoursPrevisionnel.h"
-#include "school/services/people/I_ServiceRelationProfAHE.h"
+#include "school/services/teaching/ServiceCoursPrevisionnel.interface.h"
+#include "school/services/people/ServiceRelationProfAHE.interface.h"
 #include "school/services/core/I_ServiceServicePrevisionnel.h"
 #include "school/services/core/I_ServicesProfesseursPrevisionnels.h"
 #include "school/services/people/ServicesListesReference.h"
@@ -24,8 +24,6 @@ QV_DEFINIR_CLASSE(TServiceAHE, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceAlignementMatierePrevisionnel, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceAlignementPrevisionnel, TServiceDorvan)
 
-QV_DEFINIR_GETTER_SERVICE(IServiceAlignementMatierePrevisionnel, GetServiceAlignementMatierePrevisionnel)
-QV_DEFINIR_GETTER_SERVICE(IServiceAlignementPrevisionnel, GetServiceAlignementPrevisionnel)
 
 // ---------------------------------------------------------------------------------------------
 // Kinds of additional hours

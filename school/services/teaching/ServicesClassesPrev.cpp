@@ -1,7 +1,8 @@
 #include "school/services/teaching/ServicesClassesPrev.h"
 
-#include "school/services/teaching/I_ServiceCoursPrevisionnel.h"
-#include "school/services/teaching/I_ServicesLiensServicesPrevisionnels.h"
+#include "school/services/teaching/ServiceCoursPrevisionnel.interface.h"
+#include "school/services/teaching/ServiceRelationServicePrevisionnelMatiereMEF.interface.h"
+#include "school/services/teaching/ServiceRelationServicesPrevisionnels.interface.h"
 #include "school/services/core/I_ServiceRelationMatiereMEF.h"
 #include "school/services/core/I_ServiceServicePrevisionnel.h"
 #include "school/services/core/I_ServicesClassesPrev.h"

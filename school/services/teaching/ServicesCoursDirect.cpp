@@ -14,13 +14,13 @@
 #include "school/tables/parameters/TypesGenresVlt.h"
 #include "school/services/core/I_ServiceAnnulationCoursDirect.h"
 #include "school/services/core/I_ServiceCahierDeTexte.h"
-#include "school/services/assessment/I_ServiceCoursGenantSession.h"
+#include "school/services/assessment/ServiceCoursGenantSession.interface.h"
 #include "school/services/core/I_ServiceDisponibilite.h"
-#include "school/services/people/I_ServicePrecisionDroit.h"
+#include "school/services/people/ServicePrecisionDroit.interface.h"
 #include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/teaching/ServiceRelationCoursEtiquette.interface.h"
 #include "school/services/teaching/ServiceRelationCoursSubstitut.interface.h"
-#include "school/services/teaching/I_ServiceSaisiePrecision.h"
+#include "school/services/teaching/ServiceSaisiePrecision.interface.h"
 #include "services/ExceptionsServices.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
@@ -90,9 +90,6 @@ QV_DEFINIR_EXCEPTION(ERessourceRefuseeDansCours)
 QV_DEFINIR_CLASSE(TServiceAccesCoursDirect, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServicePartielCoursDirect, TServiceAccesCoursDirect)
 QV_DEFINIR_CLASSE(TServiceCoursDirect, TServicePartielCoursDirect)
-QV_DEFINIR_GETTER_SERVICE(IServiceCours_DirectBasNiveau, GetServiceCours_DirectBasNiveau)
-QV_DEFINIR_GETTER_SERVICE(IServiceCoursDirect, GetServiceCoursDirect)
-QV_DEFINIR_GETTER_SERVICE(IServiceRessourceCoursDirect, GetServiceRessourceCoursDirect)
 QV_DEFINIR_GETTER_SERVICE(IServicePlacementCours, GetServicePlacementCours)
 
 namespace {

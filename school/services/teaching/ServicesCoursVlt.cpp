@@ -1,7 +1,7 @@
 #include "school/services/teaching/ServicesCoursVlt.h"
 
 #include "core/config/JournalEvenements.h"
-#include "school/services/teaching/I_ServiceSalle.h"
+#include "school/services/teaching/ServiceSalle.interface.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Alternance.h"
 #include "school/tables/core/TableDor_Classe.h"

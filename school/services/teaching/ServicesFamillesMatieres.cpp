@@ -2,8 +2,8 @@
 
 #include "core/config/JournalEvenements.h"
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
-#include "school/services/assessment/I_ServiceRelationExamenScolaireMetaMatiere.h"
+#include "school/services/assessment/ServiceAppreciationAnnuelle.interface.h"
+#include "school/services/assessment/ServiceRelationExamenScolaireMetaMatiere.interface.h"
 #include "school/services/core/I_ServiceMatiere.h"
 #include "school/services/core/I_ServiceRelationMetaMatiereEleve.h"
 #include "school/services/core/I_ServiceRelationProfMetaMatiere.h"
@@ -40,10 +40,6 @@ QV_DEFINIR_CLASSE(TServiceSurMatiere, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceSpecialite, TServicesBaseTransactionnel)
 
 QV_DEFINIR_GETTER_SERVICE(IServiceMetaMatiere, GetServiceMetaMatiere)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationNiveauMetaMatiere, GetServiceRelationNiveauMetaMatiere)
-QV_DEFINIR_GETTER_SERVICE(IServiceSousMatiere, GetServiceSousMatiere)
-QV_DEFINIR_GETTER_SERVICE(IServiceSurMatiere, GetServiceSurMatiere)
-QV_DEFINIR_GETTER_SERVICE(IServiceSpecialite, GetServiceSpecialite)
 
 // Meta-subjects.
 

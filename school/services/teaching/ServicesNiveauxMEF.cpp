@@ -5,15 +5,15 @@
 #include "school/services/core/ServiceProgression.interface.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/core/I_ServiceRelationProfMetaMatiere.h"
-#include "school/services/people/I_ServiceRelationProfNiveau.h"
+#include "school/services/people/ServiceRelationProfNiveau.interface.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/core/I_ServiceGroupe.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/teaching/I_ServicesFamillesMatieres.h"
-#include "school/services/teaching/I_ServiceCoursPrevisionnel.h"
-#include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
-#include "school/services/assessment/I_ServiceRelationNiveauPeriodeNotation.h"
-#include "school/services/assessment/I_ServiceEvaluationHistorique.h"
+#include "school/services/teaching/ServiceCoursPrevisionnel.interface.h"
+#include "school/services/assessment/ServiceAppreciationAnnuelle.interface.h"
+#include "school/services/assessment/ServiceRelationNiveauPeriodeNotation.interface.h"
+#include "school/services/assessment/ServiceEvaluationHistorique.interface.h"
 #include "school/services/assessment/ServiceRelationOrientationNiveau.interface.h"
 #include "school/services/core/I_ServiceRelationMatiereMEF.h"
 #include "school/services/core/I_ServicesClassesPrev.h"
@@ -50,9 +50,6 @@ QV_DEFINIR_CLASSE(TServiceNiveau, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceMEF, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceRelationClasseMEF, TServiceDorvan)
 
-QV_DEFINIR_GETTER_SERVICE(IServiceNiveau, GetServiceNiveau)
-QV_DEFINIR_GETTER_SERVICE(IServiceMEF, GetServiceMEF)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationClasseMEF, GetServiceRelationClasseMEF)
 
 // ---------------------------------------------------------------------------------------------
 // Levels

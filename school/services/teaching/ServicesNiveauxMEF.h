@@ -6,9 +6,9 @@
 #pragma once
 
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/teaching/I_ServiceMEF.h"
-#include "school/services/teaching/I_ServiceNiveau.h"
-#include "school/services/teaching/I_ServiceRelationClasseMEF.h"
+#include "school/services/teaching/ServiceMEF.interface.h"
+#include "school/services/teaching/ServiceNiveau.interface.h"
+#include "school/services/teaching/ServiceRelationClasseMEF.interface.h"
 #include "school/tables/core/TableDor_MEF.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/timetable/TableDor_RelationClasseMEF.h"

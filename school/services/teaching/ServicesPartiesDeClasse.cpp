@@ -6,8 +6,8 @@
 #include "core/base/ResourceString.h"
 #include "school/services/core/I_ServiceModificationRessource.h"
 #include "school/services/people/I_ServicePersonnel.h"
-#include "school/services/teaching/I_ServiceRelationGroupeComposante.h"
-#include "school/services/teaching/I_ServiceSaisiePrecision.h"
+#include "school/services/teaching/ServiceRelationGroupeComposante.interface.h"
+#include "school/services/teaching/ServiceSaisiePrecision.interface.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/core/I_ServiceServiceGEP.h"
 #include "school/services/followup/ServiceViolation.interface.h"
@@ -56,7 +56,6 @@ QV_DEFINIR_CLASSE(TServiceRelationPartiesDeClasse, TServiceDorvan)
 
 QV_DEFINIR_GETTER_SERVICE(IServicePartieDeClasse, GetServicePartieDeClasse)
 QV_DEFINIR_GETTER_SERVICE(IServicePartition, GetServicePartition)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationPartiesDeClasse, GetServiceRelationPartiesDeClasse)
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "school/services/core/I_ServicePartieDeClasse.h"
 #include "school/services/core/I_ServicePartition.h"
-#include "school/services/teaching/I_ServiceRelationPartiesDeClasse.h"
+#include "school/services/teaching/ServiceRelationPartiesDeClasse.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 
 namespace qv {

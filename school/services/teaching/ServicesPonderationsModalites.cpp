@@ -10,7 +10,7 @@
 #include "school/services/core/I_ServiceServicePrevisionnel.h"
 #include "school/services/core/I_ServicesStructuresPRV.h"
 #include "school/services/people/ServicesListesReference.h"
-#include "school/services/teaching/I_ServiceSaisiePrecision.h"
+#include "school/services/teaching/ServiceSaisiePrecision.interface.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Modalite.h"
@@ -33,8 +33,6 @@ QV_DEFINIR_CLASSE(TServiceModalite, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceModaliteService, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceModaliteGEPProvisoire, TServicesBaseTransactionnel)
 
-QV_DEFINIR_GETTER_SERVICE(IServicePonderation, GetServicePonderation)
-QV_DEFINIR_GETTER_SERVICE(IServiceModalite, GetServiceModalite)
 
 namespace {
 

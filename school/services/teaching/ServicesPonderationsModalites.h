@@ -7,8 +7,8 @@
 
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/teaching/I_ServiceModalite.h"
-#include "school/services/teaching/I_ServiceModaliteService.h"
-#include "school/services/teaching/I_ServicePonderation.h"
+#include "school/services/teaching/ServiceModaliteService.interface.h"
+#include "school/services/teaching/ServicePonderation.interface.h"
 
 namespace qv {
 

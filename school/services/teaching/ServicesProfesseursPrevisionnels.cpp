@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "school/services/people/I_ServiceRelationProfMatiere.h"
-#include "school/services/people/I_ServiceRelationProfNiveau.h"
+#include "school/services/people/ServiceRelationProfMatiere.interface.h"
+#include "school/services/people/ServiceRelationProfNiveau.interface.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Discipline.h"

@@ -36,7 +36,6 @@ QV_DEFINIR_CLASSE(TServiceRelationServicePrevisionnelMatiereMEF, TServiceDorvan)
 
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationMatiereMEF, GetServiceRelationMatiereMEF)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationRelationsMatiereMEF, GetServiceRelationRelationsMatiereMEF)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationServicePrevisionnelMatiereMEF, GetServiceRelationServicePrevisionnelMatiereMEF)
 
 namespace {
 

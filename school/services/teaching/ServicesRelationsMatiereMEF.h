@@ -9,7 +9,8 @@
 #include <variant>
 
 #include "school/services/core/I_ServiceRelationMatiereMEF.h"
-#include "school/services/teaching/I_ServicesLiensServicesPrevisionnels.h"
+#include "school/services/teaching/ServiceRelationServicePrevisionnelMatiereMEF.interface.h"
+#include "school/services/teaching/ServiceRelationServicesPrevisionnels.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
 #include "school/tables/timetable/TableDor_RelationRelationsMatiereMEF.h"

@@ -6,9 +6,12 @@
 #include "school/services/followup/ServiceViolation.interface.h"
 #include "school/services/core/I_ServiceModificationRessource.h"
 #include "school/services/people/I_ServicePersonnel.h"
-#include "school/services/people/I_ServicePrecisionDroit.h"
+#include "school/services/people/ServicePrecisionDroit.interface.h"
 #include "school/services/communication/ServicePublication.interface.h"
-#include "school/services/assessment/I_ServicesFamilles.h"
+#include "school/services/assessment/ServiceSousFamille.interface.h"
+#include "school/services/assessment/ServiceFamille.interface.h"
+#include "school/services/assessment/ServiceRelationFamille.interface.h"
+#include "school/services/assessment/ServiceFamilleGenerique.interface.h"
 #include "school/tables/parameters/TypesGenresVlt.h"
 #include "school/services/core/I_ServiceDisponibilite.h"
 #include "school/services/core/ServicePrioriteRessourceGroupeDeSalles.interface.h"
@@ -37,9 +40,6 @@ QV_DEFINIR_CLASSE(TServiceSalle, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceRelationSalles, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceSalleGEP, TServiceDorvan)
 
-QV_DEFINIR_GETTER_SERVICE(IServiceSalle, GetServiceSalle)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationSalles, GetServiceRelationSalles)
-QV_DEFINIR_GETTER_SERVICE(IServiceSalleGEP, GetServiceSalleGEP)
 
 namespace {
 

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/teaching/I_ServiceRelationSalles.h"
-#include "school/services/teaching/I_ServiceSalle.h"
-#include "school/services/teaching/I_ServiceSalleGEP.h"
+#include "school/services/teaching/ServiceRelationSalles.interface.h"
+#include "school/services/teaching/ServiceSalle.interface.h"
+#include "school/services/teaching/ServiceSalleGEP.interface.h"
 
 namespace qv {
 

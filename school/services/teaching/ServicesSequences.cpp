@@ -11,8 +11,6 @@ namespace qv {
 QV_DEFINIR_CLASSE(TServiceSequence, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceSequenceGrille, TServiceDorvan)
 
-QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceSequence, GetServiceSequence)
-QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceSequenceGrille, GetServiceSequenceGrille)
 
 TServiceSequence::TServiceSequence(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase,
                                    TBaseXiDor* ABaseXiDor)

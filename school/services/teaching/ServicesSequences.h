@@ -3,8 +3,8 @@
 #pragma once
 
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/teaching/I_ServiceSequence.h"
-#include "school/services/teaching/I_ServiceSequenceGrille.h"
+#include "school/services/teaching/ServiceSequence.interface.h"
+#include "school/services/teaching/ServiceSequenceGrille.interface.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "school/services/teaching/ServicesSimulationsStatuts.h"
 
 #include "school/services/people/I_ServiceProfesseur.h"
-#include "school/services/assessment/I_ServiceCoefficientGeneral.h"
+#include "school/services/assessment/ServiceCoefficientGeneral.interface.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/assessment/TableDor_CoefficientGeneral.h"
 #include "school/tables/assessment/TableDor_RelationClasseSimulation.h"
@@ -27,8 +27,6 @@ QV_DEFINIR_CLASSE(TServiceSaisiePrecision, TServiceDorvan)
 
 QV_DEFINIR_GETTER_SERVICE(IServiceSimulation, GetServiceSimulation)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationClasseSimulation, GetServiceRelationClasseSimulation)
-QV_DEFINIR_GETTER_SERVICE(IServiceStatut, GetServiceStatut)
-QV_DEFINIR_GETTER_SERVICE(IServiceSaisiePrecision, GetServiceSaisiePrecision)
 
 // ---- Simulations
 

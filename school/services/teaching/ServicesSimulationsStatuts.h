@@ -5,9 +5,9 @@
 #pragma once
 
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/teaching/I_ServiceSaisiePrecision.h"
+#include "school/services/teaching/ServiceSaisiePrecision.interface.h"
 #include "school/services/core/I_ServiceSimulation.h"
-#include "school/services/teaching/I_ServiceStatut.h"
+#include "school/services/teaching/ServiceStatut.interface.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "school/services/teaching/ServicesSites.h"
 
 #include "school/services/teaching/I_ServiceCoursVlt.h"
-#include "school/services/teaching/I_ServiceSalle.h"
+#include "school/services/teaching/ServiceSalle.interface.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/ParametresDor_Site.h"
 #include "school/tables/core/TableDor_Cours.h"
@@ -22,9 +22,6 @@ QV_DEFINIR_CLASSE(TServiceSite, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceTrajetSite, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceZone, TServiceDorvan)
 
-QV_DEFINIR_GETTER_SERVICE(IServiceSite, GetServiceSite)
-QV_DEFINIR_GETTER_SERVICE(IServiceTrajetSite, GetServiceTrajetSite)
-QV_DEFINIR_GETTER_SERVICE(IServiceZone, GetServiceZone)
 
 // ---- Sites
 

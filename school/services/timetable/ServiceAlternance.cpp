@@ -3,7 +3,7 @@
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
 #include "school/services/teaching/I_ServiceCoursVlt.h"
-#include "school/services/teaching/I_ServiceSaisiePrecision.h"
+#include "school/services/teaching/ServiceSaisiePrecision.interface.h"
 #include "school/tables/core/TableDor_Alternance.h"
 #include "school/services/timetable/I_ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/tables/core/TableDor_Cours.h"

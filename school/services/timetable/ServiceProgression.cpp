@@ -7,7 +7,9 @@
 
 #include "school/services/core/IdentiteAppelant.h"
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/services/people/I_ServicesLiensProfesseurs.h"
+#include "school/services/people/ServiceRelationProfsIncompatibles.interface.h"
+#include "school/services/people/ServiceRelationProgressionProfesseur.interface.h"
+#include "school/services/people/ServiceRelationRemplacantMatiere.interface.h"
 #include "school/services/timetable/ArbreProgression.h"
 #include "school/services/core/I_ServicesDossiersProgression.h"
 #include "school/tables/assessment/Requetes_ServiceNotation.h"

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
-#include "school/services/assessment/I_ServiceAppreciationGenerique.h"
+#include "school/services/assessment/ServiceAppreciationAnnuelle.interface.h"
+#include "school/services/assessment/ServiceAppreciationGenerique.interface.h"
 #include "school/services/assessment/I_ServiceBulletin.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/people/I_ServiceEleve.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "school/services/core/I_ServiceClasse.h"
-#include "school/services/teaching/I_ServiceMEF.h"
-#include "school/services/teaching/I_ServiceNiveau.h"
-#include "school/services/teaching/I_ServiceRelationClasseMEF.h"
+#include "school/services/teaching/ServiceMEF.interface.h"
+#include "school/services/teaching/ServiceNiveau.interface.h"
+#include "school/services/teaching/ServiceRelationClasseMEF.interface.h"
 #include "school/services/core/I_ServicesClassesPrev.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
 #include "school/tables/timetable/TableDor_RelationClassePrevMEF.h"

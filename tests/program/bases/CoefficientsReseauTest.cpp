@@ -6,10 +6,10 @@
 
 #include <vector>
 
-#include "school/services/assessment/I_ServiceCoefficientGeneral.h"
-#include "school/services/assessment/I_ServiceECTSEleve.h"
-#include "school/services/assessment/I_ServiceJeuCoefficient.h"
-#include "school/services/assessment/I_ServiceRelationEleveJeuCoefficient.h"
+#include "school/services/assessment/ServiceCoefficientGeneral.interface.h"
+#include "school/services/assessment/ServiceECTSEleve.interface.h"
+#include "school/services/assessment/ServiceJeuCoefficient.interface.h"
+#include "school/services/assessment/ServiceRelationEleveJeuCoefficient.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/tables/assessment/TableDor_CoefficientGeneral.h"

@@ -10,7 +10,7 @@
 
 #include "core/base/Exception.h"
 #include "school/services/assessment/FicheConseil.h"
-#include "school/services/assessment/I_ServiceConseilDeClasse.h"
+#include "school/services/assessment/ServiceConseilDeClasse.interface.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/assessment/TableDor_ConseilDeClasse.h"
 #include "school/tables/assessment/TableDor_SessionConseil.h"

@@ -6,8 +6,9 @@
 
 #include "core/base/Chaines.h"
 #include "program/ApplicationServeur.h"
-#include "school/services/people/I_ServiceCopieUtilisateur.h"
-#include "school/services/people/I_ServicePrecisionDroit.h"
+#include "school/services/people/ServiceCopieGroupeUtilisateur.interface.h"
+#include "school/services/people/ServiceCopieUtilisateur.interface.h"
+#include "school/services/people/ServicePrecisionDroit.interface.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_CopieGroupeUtilisateur.h"
 #include "school/tables/core/TableDor_CopieUtilisateur.h"

@@ -11,7 +11,7 @@
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/people/I_ServiceEtablissement.h"
 #include "school/services/people/ServicesListesReference.h"
-#include "school/services/teaching/I_ServiceZone.h"
+#include "school/services/teaching/ServiceZone.interface.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/contacts/TableDor_LV1.h"
 #include "school/tables/contacts/TableDor_RelationEtablissementLV1.h"

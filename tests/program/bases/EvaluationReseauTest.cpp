@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "school/services/assessment/I_ServiceAppreciation.h"
-#include "school/services/assessment/I_ServiceDevoir.h"
-#include "school/services/assessment/I_ServiceNoteDEleve.h"
-#include "school/services/assessment/I_ServiceRelationDevoirService.h"
+#include "school/services/assessment/ServiceDevoir.interface.h"
+#include "school/services/assessment/ServiceNoteDEleve.interface.h"
+#include "school/services/assessment/ServiceRelationDevoirService.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/tables/assessment/TableDor_Appreciation.h"

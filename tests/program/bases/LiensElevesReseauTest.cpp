@@ -12,7 +12,7 @@
 #include "school/services/people/I_ServiceDossierMedical.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/followup/ServicePassageInfirmerie.interface.h"
-#include "school/services/people/I_ServiceRelationDossierInfoMedical.h"
+#include "school/services/people/ServiceRelationDossierInfoMedical.interface.h"
 #include "school/services/core/I_ServiceRelationMatiereEleve.h"
 #include "school/services/core/I_ServiceRelationMetaMatiereEleve.h"
 #include "school/tables/assessment/TableDor_PassageInfirmerie.h"

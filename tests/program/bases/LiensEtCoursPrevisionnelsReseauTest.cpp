@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/teaching/I_ServiceCoursPrevisionnel.h"
-#include "school/services/teaching/I_ServicesLiensServicesPrevisionnels.h"
+#include "school/services/teaching/ServiceCoursPrevisionnel.interface.h"
+#include "school/services/teaching/ServiceRelationServicePrevisionnelMatiereMEF.interface.h"
+#include "school/services/teaching/ServiceRelationServicesPrevisionnels.interface.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "school/services/teaching/I_ServiceMEF.h"
-#include "school/services/teaching/I_ServiceNiveau.h"
+#include "school/services/teaching/ServiceMEF.interface.h"
+#include "school/services/teaching/ServiceNiveau.interface.h"
 #include "school/tables/core/TableDor_MEF.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"

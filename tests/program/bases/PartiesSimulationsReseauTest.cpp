@@ -8,7 +8,7 @@
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/core/I_ServicePartieDeClasse.h"
 #include "school/services/core/I_ServicePartition.h"
-#include "school/services/teaching/I_ServiceRelationPartiesDeClasse.h"
+#include "school/services/teaching/ServiceRelationPartiesDeClasse.interface.h"
 #include "school/services/core/I_ServiceSimulation.h"
 #include "school/tables/assessment/TableDor_RelationClasseSimulation.h"
 #include "school/tables/assessment/TableDor_Simulation.h"

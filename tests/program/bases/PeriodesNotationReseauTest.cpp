@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "school/services/assessment/I_ServicePeriodeNotation.h"
-#include "school/services/assessment/I_ServiceRelationNiveauPeriodeNotation.h"
+#include "school/services/assessment/ServiceRelationNiveauPeriodeNotation.interface.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationClasse.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationNiveauPeriodeNotation.h"

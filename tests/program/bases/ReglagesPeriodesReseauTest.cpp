@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "school/services/assessment/I_ServiceRelationEleveService.h"
-#include "school/services/assessment/I_ServiceRelationPeriodeNotationEleve.h"
-#include "school/services/assessment/I_ServiceRelationPeriodeNotationService.h"
+#include "school/services/assessment/ServiceRelationEleveService.interface.h"
+#include "school/services/assessment/ServiceRelationPeriodeNotationEleve.interface.h"
+#include "school/services/assessment/ServiceRelationPeriodeNotationService.interface.h"
 #include "school/tables/assessment/TableDor_Mention.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationEleveService.h"

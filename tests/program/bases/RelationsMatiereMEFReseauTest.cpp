@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/teaching/I_ServiceMEF.h"
+#include "school/services/teaching/ServiceMEF.interface.h"
 #include "school/services/core/I_ServiceRelationMatiereMEF.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/TableDor_MEF.h"

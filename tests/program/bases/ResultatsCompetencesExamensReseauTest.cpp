@@ -7,16 +7,16 @@
 
 #include <vector>
 
-#include "school/services/assessment/I_ServiceAvisChefDEtablissement.h"
+#include "school/services/assessment/ServiceAvisChefDEtablissement.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/assessment/I_ServiceExamenScolaire.h"
-#include "school/services/assessment/I_ServiceInfosBrevetEleve.h"
+#include "school/services/assessment/ServiceExamenScolaire.interface.h"
+#include "school/services/assessment/ServiceInfosBrevetEleve.interface.h"
 #include "school/services/assessment/I_ServiceNoteExamen.h"
 #include "school/services/assessment/I_ServiceRelationEleveCompetence.h"
 #include "school/services/assessment/I_ServiceRelationEleveElementPilier.h"
-#include "school/services/assessment/I_ServiceRelationElevePilierDeCompetence.h"
+#include "school/services/assessment/ServiceRelationElevePilierDeCompetence.interface.h"
 #include "school/services/assessment/I_ServiceRelationEleveSousItem.h"
-#include "school/services/assessment/I_ServiceRelationExamenScolaireMetaMatiere.h"
+#include "school/services/assessment/ServiceRelationExamenScolaireMetaMatiere.interface.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/tables/assessment/TableDor_AvisChefDEtablissement.h"
 #include "school/tables/assessment/TableDor_Competence.h"

@@ -6,12 +6,12 @@
 
 #include <vector>
 
-#include "school/services/teaching/I_ServiceRelationSalles.h"
-#include "school/services/teaching/I_ServiceSalle.h"
-#include "school/services/teaching/I_ServiceSalleGEP.h"
-#include "school/services/teaching/I_ServiceSite.h"
-#include "school/services/teaching/I_ServiceTrajetSite.h"
-#include "school/services/teaching/I_ServiceZone.h"
+#include "school/services/teaching/ServiceRelationSalles.interface.h"
+#include "school/services/teaching/ServiceSalle.interface.h"
+#include "school/services/teaching/ServiceSalleGEP.interface.h"
+#include "school/services/teaching/ServiceSite.interface.h"
+#include "school/services/teaching/ServiceTrajetSite.interface.h"
+#include "school/services/teaching/ServiceZone.interface.h"
 #include "school/tables/core/TableDor_Site.h"
 #include "school/tables/core/TableDor_Zone.h"
 #include "school/tables/timetable/TableDor_RelationSalles.h"

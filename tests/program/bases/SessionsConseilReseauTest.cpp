@@ -7,13 +7,13 @@
 
 #include <vector>
 
-#include "school/services/assessment/I_ServiceConvocationConseil.h"
-#include "school/services/assessment/I_ServiceCoursConseilDeClasse.h"
-#include "school/services/assessment/I_ServiceCoursGenantSession.h"
-#include "school/services/assessment/I_ServiceHoraireSession.h"
-#include "school/services/assessment/I_ServiceIndisponibiliteConseil.h"
-#include "school/services/assessment/I_ServiceIndisponibiliteParticipantConseil.h"
-#include "school/services/assessment/I_ServiceSessionConseil.h"
+#include "school/services/assessment/ServiceConvocationConseil.interface.h"
+#include "school/services/assessment/ServiceCoursConseilDeClasse.interface.h"
+#include "school/services/assessment/ServiceCoursGenantSession.interface.h"
+#include "school/services/assessment/ServiceHoraireSession.interface.h"
+#include "school/services/assessment/ServiceIndisponibiliteConseil.interface.h"
+#include "school/services/assessment/ServiceIndisponibiliteParticipantConseil.interface.h"
+#include "school/services/assessment/ServiceSessionConseil.interface.h"
 #include "school/tables/assessment/TableDor_ConseilDeClasse.h"
 #include "school/tables/assessment/TableDor_ConvocationConseil.h"
 #include "school/tables/assessment/TableDor_CoursGenantSession.h"

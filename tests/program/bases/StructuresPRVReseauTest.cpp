@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/teaching/I_ServiceMEF.h"
+#include "school/services/teaching/ServiceMEF.interface.h"
 #include "school/services/core/I_ServiceRelationMatiereMEF.h"
 #include "school/services/core/I_ServicesStructuresPRV.h"
 #include "school/services/people/ServicesListesReference.h"

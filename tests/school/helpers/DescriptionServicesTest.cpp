@@ -16,7 +16,7 @@
 #include "core/serial/SerialisateurParametreTableauTailleFixe.h"
 #include "services/SerialisateursArticles.h"
 #include "services/ServiceGestionProxies.h"
-#include "school/services/people/I_ServiceAuthentifiant.h"
+#include "school/services/people/ServiceAuthentifiant.interface.h"
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/core/I_ServiceDocumentJoint.h"
 #include "school/services/people/I_ServiceEleve.h"

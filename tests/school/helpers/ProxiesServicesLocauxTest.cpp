@@ -14,7 +14,7 @@
 #include "school/helpers/ProxiesServicesLocauxVlt.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/core/I_ServiceClasse.h"
-#include "school/services/teaching/I_ServiceInformationBase.h"
+#include "school/services/teaching/ServiceInformationBase.interface.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/tables/core/TableDor_InformationBase.h"
 #include "tests/support/school/stored/core/AideBaseDor.h"

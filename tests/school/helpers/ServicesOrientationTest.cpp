@@ -7,7 +7,7 @@
 
 #include "core/base/Exception.h"
 #include "school/helpers/ServicesConversionNetServices.h"
-#include "school/services/assessment/I_ServiceSpecialite.h"
+#include "school/services/assessment/ServiceSpecialite.interface.h"
 #include "school/services/assessment/ServiceBasesProfesseurs.h"
 #include "school/services/assessment/ServicesOrientation.h"
 #include "school/services/assessment/ServicesOrientationEleve.h"
@@ -15,7 +15,7 @@
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/people/I_ServiceEtablissement.h"
 #include "school/services/people/I_ServiceProfesseur.h"
-#include "school/services/teaching/I_ServiceNiveau.h"
+#include "school/services/teaching/ServiceNiveau.interface.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/contacts/TableDor_ModeleOrientation.h"

@@ -10,7 +10,7 @@
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/services/assessment/I_ServiceAppreciation.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/assessment/I_ServiceRelationPeriodeNotationService.h"
+#include "school/services/assessment/ServiceRelationPeriodeNotationService.interface.h"
 #include "school/services/assessment/ServicesPeriodesNotation.h"
 #include "school/services/assessment/ServicesReglagesPeriodes.h"
 #include "school/services/assessment/ServicesSessionsConseil.h"

@@ -11,8 +11,8 @@
 
 #include "core/ordres/OrdreInvocationService.h"
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/services/assessment/I_ServiceCoursConseilDeClasse.h"
-#include "school/services/assessment/I_ServiceConseilDeClasse.h"
+#include "school/services/assessment/ServiceCoursConseilDeClasse.interface.h"
+#include "school/services/assessment/ServiceConseilDeClasse.interface.h"
 #include "school/tables/assessment/TableDor_ConseilDeClasse.h"
 #include "school/services/assessment/ServicesConvocationsConseil.h"
 #include "school/services/assessment/ServicesIndisponibilitesConseil.h"

@@ -4,11 +4,12 @@
 // recording stand-in) and lets the list's "Service non recensé %s" through on a list without it.
 #include <gtest/gtest.h>
 
-#include "school/services/people/I_ServiceCopieUtilisateur.h"
+#include "school/services/people/ServiceCopieGroupeUtilisateur.interface.h"
+#include "school/services/people/ServiceCopieUtilisateur.interface.h"
 #include "school/services/core/I_ServiceInfosDemandeRemplacement.h"
-#include "school/services/people/I_ServiceModaliteAffectation.h"
-#include "school/services/people/I_ServicePoleDisciplinaire.h"
-#include "school/services/people/I_ServicePrecisionDroit.h"
+#include "school/services/people/ServiceModaliteAffectation.interface.h"
+#include "school/services/people/ServicePoleDisciplinaire.interface.h"
+#include "school/services/people/ServicePrecisionDroit.interface.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
 #include "school/services/core/I_ServiceRelationMetaMatiereEleve.h"
 #include "tests/support/services/AideInterfacesDeclarees.h"

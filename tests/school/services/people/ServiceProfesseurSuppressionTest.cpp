@@ -22,7 +22,7 @@
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_ContraintesProfesseur.h"
 #include "school/tables/core/TableDor_PoleDisciplinaire.h"
-#include "school/services/people/I_ServicePoleDisciplinaire.h"
+#include "school/services/people/ServicePoleDisciplinaire.interface.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/services/people/ServicesRelationsProfesseur.h"

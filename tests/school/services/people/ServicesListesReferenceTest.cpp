@@ -24,8 +24,8 @@
 #include "school/tables/timetable/TableDor_StructureClassePrev.h"
 #include "school/services/people/I_ServiceDossierMedical.h"
 #include "school/services/people/I_ServiceInspecteurPedagogique.h"
-#include "school/services/people/I_ServiceRelationDossierInfoMedical.h"
-#include "school/services/people/I_ServiceRelationProfessionSituation.h"
+#include "school/services/people/ServiceRelationDossierInfoMedical.interface.h"
+#include "school/services/people/ServiceRelationProfessionSituation.interface.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
 #include "school/services/people/I_ServiceResponsable.h"
 #include "school/services/people/ServiceProfesseur.h"
@@ -39,7 +39,7 @@
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/contacts/TableDor_Entreprise.h"
 #include "school/tables/contacts/TableDor_MaitreDeStage.h"
-#include "school/services/people/I_ServiceAuthentifiant.h"
+#include "school/services/people/ServiceAuthentifiant.interface.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_CompagnieAssurance.h"
@@ -61,7 +61,7 @@
 #include "school/tables/core/TableDor_RelationInspecteurDiscipline.h"
 #include "school/tables/core/TableDor_Ville.h"
 #include "school/tables/timetable/TableDor_RelationProfPoleDisciplinaire.h"
-#include "school/services/people/I_ServiceRelationProfPoleDisciplinaire.h"
+#include "school/services/people/ServiceRelationProfPoleDisciplinaire.interface.h"
 
 namespace qv {
 namespace {

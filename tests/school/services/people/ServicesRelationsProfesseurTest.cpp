@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "school/services/people/I_ServicePoleDisciplinaire.h"
+#include "school/services/people/ServicePoleDisciplinaire.interface.h"
 #include "school/services/people/ServiceProfesseur.h"
 #include "school/services/people/ServicesRelationsProfesseur.h"
 #include "school/tables/assessment/TableDor_RelationProfMetaMatiere.h"

@@ -4,7 +4,7 @@
 #include "tests/support/school/services/people/AideServicesEleves.h"
 
 #include "school/services/people/I_ServiceProfesseur.h"
-#include "school/services/people/I_ServiceRelationProfessionSituation.h"
+#include "school/services/people/ServiceRelationProfessionSituation.interface.h"
 #include "school/services/people/ServiceResponsableGEP.interface.h"
 #include "school/services/people/ServiceSituation.interface.h"
 #include "school/services/people/I_ServiceVille.h"

@@ -13,8 +13,8 @@
 #include "core/base/Unicode.h"
 
 #include "school/services/assessment/ServicesAppreciationsTextes.h"
-#include "school/services/assessment/I_ServiceEvaluation.h"
-#include "school/services/assessment/I_ServiceEvaluationHistorique.h"
+#include "school/services/assessment/ServiceEvaluation.interface.h"
+#include "school/services/assessment/ServiceEvaluationHistorique.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/core/ServicesEnregistreurs.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.enregistrement.h"

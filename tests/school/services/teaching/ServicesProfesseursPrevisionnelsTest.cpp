@@ -13,8 +13,8 @@
 #include <functional>
 
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/people/I_ServiceRelationProfAHE.h"
-#include "school/services/people/I_ServiceRelationProfNiveau.h"
+#include "school/services/people/ServiceRelationProfAHE.interface.h"
+#include "school/services/people/ServiceRelationProfNiveau.interface.h"
 #include "school/services/teaching/I_ServicesAlignementsPrevisionnels.h"
 #include "school/services/core/I_ServicesProfesseursPrevisionnels.h"
 #include "school/services/people/ServiceProfesseur.h"

@@ -6,7 +6,7 @@
 #include "school/tables/assessment/TableDor_RelationClasseSimulation.h"
 #include "school/tables/assessment/TableDor_Simulation.h"
 #include "core/ordres/OrdreInvocationService.h"
-#include "school/services/assessment/I_ServiceCoefficientGeneral.h"
+#include "school/services/assessment/ServiceCoefficientGeneral.interface.h"
 #include "tests/support/school/services/teaching/AideServicesCours.h"
 
 namespace qv {

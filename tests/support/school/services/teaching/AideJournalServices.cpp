@@ -1,8 +1,8 @@
 #include "tests/support/school/services/teaching/AideJournalServices.h"
 
 #include "school/services/core/I_ServiceRelationAssouplissementMatiereRessource.h"
-#include "school/services/teaching/I_ServiceRelationGroupeComposante.h"
-#include "school/services/teaching/I_ServiceSaisiePrecision.h"
+#include "school/services/teaching/ServiceRelationGroupeComposante.interface.h"
+#include "school/services/teaching/ServiceSaisiePrecision.interface.h"
 #include "school/services/teaching/ServicesMatiereProvisoires.h"
 
 namespace qv {
