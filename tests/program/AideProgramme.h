@@ -431,9 +431,10 @@ class Programme : public ::testing::Test {
   // The command's files are those it left in a model made once (CopierBaseCreee) where they can be.
   fs::path BaseCreeeParLaCommande(const std::function<void(TVltNetBaseServeur&)>& ARemplir) {
     const fs::path Base = Racine() / "ecole.vlt";
-    if (!CopierBaseCreee())
+    if (!CopierBaseCreee()) {
       EXPECT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0)
           << Lire(Racine() / "creation.txt");
+    }
     FPortTcp = Installer();
     test::TEnvironnementBasesServeur Environnement;
     TVltNetBaseServeur* Servie = Environnement.Servie();
