@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -133,7 +135,29 @@ TEST(ArchivesZip, ArchivesHostilesRefuseesSansRienToucher) {
   }
 }
 
+// For its lifetime, the local zone named as the file the C library falls back on when TZ is
+// unset: the same zone, but read once, where an unset TZ has each mktime look at that file again
+// (the zip library converts every entry's date with it: hundreds of thousands of calls below).
+// A TZ already set is left as it is.
+class TZoneLueUneFois {
+ public:
+  TZoneLueUneFois() : FPosee(std::getenv("TZ") == nullptr) {
+    if (FPosee) ::setenv("TZ", ":/etc/localtime", 0);
+    ::tzset();
+  }
+  ~TZoneLueUneFois() {
+    if (FPosee) ::unsetenv("TZ");
+    ::tzset();
+  }
+  TZoneLueUneFois(const TZoneLueUneFois&) = delete;
+  TZoneLueUneFois& operator=(const TZoneLueUneFois&) = delete;
+
+ private:
+  const bool FPosee;
+};
+
 TEST(ArchivesZip, BornesDuNombreEtDeLaTailleDesEntrees) {
+  const TZoneLueUneFois Zone;
   Hebergement H;
   const std::string Zip = (H.D.Chemin() / "z.zip").string();
   // 200,000 entries: more than an archive may hold.

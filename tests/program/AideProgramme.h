@@ -37,6 +37,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -300,6 +301,8 @@ class Programme : public ::testing::Test {
       return std::any_of(FEnvironnementEnPlus.begin(), FEnvironnementEnPlus.end(),
                          [&Nom](const std::string& V) { return V.rfind(Nom, 0) == 0; });
     };
+    // The folders handed to the program: the test's, or those of the copied base's model.
+    const fs::path& Dossier = FRacineLancement.empty() ? Racine() : FRacineLancement;
     std::vector<std::string> Env;
     for (char** E = environ; *E; ++E) {
       const std::string V = *E;
@@ -309,13 +312,13 @@ class Programme : public ::testing::Test {
     }
     if (!FPrechargement.empty()) {
       Env.push_back("LD_PRELOAD=" + FPrechargement);
-      Env.push_back("QV_FICHIER_SYNCHRONISATIONS=" + (Racine() / "synchronisations.txt").string());
+      Env.push_back("QV_FICHIER_SYNCHRONISATIONS=" + (Dossier / "synchronisations.txt").string());
     }
     for (const auto& [N, D] : {std::pair{"QV_DOSSIER_CONFIG=", "config"}, {"QV_DOSSIER_VERROUS=", "verrous"},
                                {"QV_DOSSIER_SYSTEMD=", "systemd"}, {"QV_DOSSIER_OPTIONS=", "options"},
                                {"QV_DOSSIER_PARTAGE=", "partage"},
                                {"XDG_DATA_HOME=", "donnees"}})
-      if (!Remplacee(N)) Env.push_back(N + (Racine() / D).string());
+      if (!Remplacee(N)) Env.push_back(N + (Dossier / D).string());
     Env.push_back("NOTIFY_SOCKET=" + FNotification);
     Env.push_back("QV_PROGRAMMES=" + fs::path(FProgramme).parent_path().string());
     Env.insert(Env.end(), FEnvironnementEnPlus.begin(), FEnvironnementEnPlus.end());
@@ -329,13 +332,13 @@ class Programme : public ::testing::Test {
     posix_spawn_file_actions_t Actions;
     posix_spawn_file_actions_init(&Actions);
     if (!FDossierCourant.empty()) posix_spawn_file_actions_addchdir_np(&Actions, FDossierCourant.c_str());
-    const std::string Sortie = (Racine() / ASortie).string();
+    const std::string Sortie = (Dossier / ASortie).string();
     posix_spawn_file_actions_addopen(&Actions, 1, Sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (FErreurSurTerminal && !FTerminal.empty())
       posix_spawn_file_actions_addopen(&Actions, 2, FTerminal.c_str(), O_RDWR, 0);
     else
       posix_spawn_file_actions_adddup2(&Actions, 1, 2);
-    const std::string Entree = (Racine() / (ASortie + ".entree")).string();
+    const std::string Entree = (Dossier / (ASortie + ".entree")).string();
     std::ofstream(Entree) << AEntree;
     // In its new session, the first terminal the program opens becomes its controlling one.
     if (FTerminal.empty())
@@ -425,10 +428,13 @@ class Programme : public ::testing::Test {
   // A base made by the administration command and set as the program's start-up base, given what
   // ARemplir makes in it once opened in this process through the server's instantiator, then
   // written and unloaded: its file.
+  // The command's files are those it left in a model made once (CopierBaseCreee) where they can be.
   fs::path BaseCreeeParLaCommande(const std::function<void(TVltNetBaseServeur&)>& ARemplir) {
     const fs::path Base = Racine() / "ecole.vlt";
-    EXPECT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0)
-        << Lire(Racine() / "creation.txt");
+    if (!CopierBaseCreee()) {
+      EXPECT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0)
+          << Lire(Racine() / "creation.txt");
+    }
     FPortTcp = Installer();
     test::TEnvironnementBasesServeur Environnement;
     TVltNetBaseServeur* Servie = Environnement.Servie();
@@ -441,6 +447,69 @@ class Programme : public ::testing::Test {
     ARemplir(*Servie);
     Environnement.EcrireEtDecharger(Servie);
     return Base;
+  }
+  // What "creer-base <test folder>/ecole.vlt -mdpentree" (password "motdepas") leaves in the test's
+  // folders is the same for every test of the built program whose folder holds nothing yet but
+  // the empty lock folder, but for that folder's path, which the base and the settings name: the
+  // command is run once per test process in a model folder of the same length beside, and its
+  // files are copied here with the model's path replaced by the test's (the same length: the
+  // lengths the base gives its strings stay right). False, nothing copied, for another program,
+  // another set-up of the programs' start (environment, working folder, preloaded library,
+  // terminal) or a folder already holding something, which get the command itself; false too
+  // once the model's making failed (the test that made it reports it) or when the path is written
+  // in a form the copy would not replace.
+  bool CopierBaseCreee() {
+    const char* Defaut = std::getenv("QV_PROGRAMME_SERVEUR");
+    if (!Defaut || FProgramme != Defaut || !FEnvironnementEnPlus.empty() || !FDossierCourant.empty() ||
+        !FPrechargement.empty() || !FTerminal.empty())
+      return false;
+    for (const auto& E : fs::directory_iterator(Racine()))
+      if (E.path().filename() != "verrous" || !fs::is_empty(E.path())) return false;
+    struct TFichierModele {
+      fs::path Relatif;
+      std::string Octets;
+      fs::perms Droits;
+    };
+    struct TModele {
+      std::unique_ptr<DossierTemporaire> Dossier;
+      std::vector<TFichierModele> Fichiers;
+      bool Essaye = false, Fait = false;
+    };
+    static TModele GModele;
+    if (!GModele.Essaye) {
+      GModele.Essaye = true;
+      GModele.Dossier = std::make_unique<DossierTemporaire>();
+      const fs::path& M = GModele.Dossier->Chemin();
+      fs::create_directories(M / "verrous");
+      FRacineLancement = M;
+      const int Code = Administrer({"creer-base", (M / "ecole.vlt").string(), "-mdpentree"}, "creation.txt", "motdepas\n");
+      FRacineLancement.clear();
+      EXPECT_EQ(Code, 0) << Lire(M / "creation.txt");
+      if (Code != 0) return false;
+      // The path in UTF-16 (little-endian) would escape the replacement.
+      std::string Large;
+      for (const char C : M.string()) Large += std::string{C, '\0'};
+      for (const auto& E : fs::recursive_directory_iterator(M)) {
+        if (!E.is_regular_file()) continue;
+        std::string Octets = Lire(E.path());
+        if (Octets.find(Large) != std::string::npos) return false;
+        GModele.Fichiers.push_back({fs::relative(E.path(), M), std::move(Octets), E.status().permissions()});
+      }
+      GModele.Fait = true;
+    }
+    const std::string Modele = GModele.Dossier ? GModele.Dossier->Chemin().string() : std::string();
+    const std::string Test = Racine().string();
+    if (!GModele.Fait || Modele.size() != Test.size()) return false;
+    for (const TFichierModele& F : GModele.Fichiers) {
+      std::string Octets = F.Octets;
+      for (size_t P = Octets.find(Modele); P != std::string::npos; P = Octets.find(Modele, P + Test.size()))
+        Octets.replace(P, Modele.size(), Test);
+      const fs::path Copie = Racine() / F.Relatif;
+      fs::create_directories(Copie.parent_path());
+      std::ofstream(Copie, std::ios::binary | std::ios::trunc) << Octets;
+      fs::permissions(Copie, F.Droits);
+    }
+    return true;
   }
   // The program serves its start-up base AFichier twice, stopped by SIGTERM each time: each stop
   // saves it, and the event journal reports no error.
@@ -690,6 +759,9 @@ class Programme : public ::testing::Test {
   std::vector<std::string> FEnvironnementEnPlus;
   // The working folder of the programs started (the test's own when empty).
   fs::path FDossierCourant;
+  // The folder whose subfolders the programs started get, and where their output goes, in place
+  // of the test's (CopierBaseCreee's model; the test's when empty).
+  fs::path FRacineLancement;
   Word FPortUdp = 0;
   Word FPortTcp = 0;  // the TCP port BaseCreeeParLaCommande installed
   // The terminal the next program started gets as its standard input and controlling terminal

@@ -67,9 +67,13 @@ void TParametresLibelle::SetHeureLibelleHoraire(Cardinal APosition, Cardinal APl
   TypeInfosLibelleHoraire& L = Libelle(APosition, APlace);
   const String Texte = FormaterHeure(AHeure);
   if (L.Heure == AHeure && L.StrHeure == Texte) return;
-  const TParametresModification P{CreerParametreCardinal(APosition, u"HORAIREPOS"),
-                                  CreerParametreCardinal(APlace, u"HORAIREPLACE"),
-                                  CreerParametreDateTime(AHeure, u"HORAIREHEURE")};
+  // The command's parameters are made only when it is recorded: an initialisation or a read,
+  // which records nothing, sets every place's hours.
+  const TParametresModification P =
+      ModificationHorsService() ? TParametresModification(3)
+                                : TParametresModification{CreerParametreCardinal(APosition, u"HORAIREPOS"),
+                                                          CreerParametreCardinal(APlace, u"HORAIREPLACE"),
+                                                          CreerParametreDateTime(AHeure, u"HORAIREHEURE")};
   ModifierGroupe(cOperationHeure, P, 3, 1, [&] {
     L.Heure = AHeure;
     L.StrHeure = Texte;
@@ -81,9 +85,14 @@ void TParametresLibelle::SetAfficherHeureLibelleHoraire(Cardinal APosition, Card
   TypeInfosLibelleHoraire& L = Libelle(APosition, APlace);
   VerifierBorneParametre(ASortie, Ecran, Imprimante);
   if (L.AffichageHeure[ASortie] == AVisible) return;
-  const TParametresModification P{
-      CreerParametreCardinal(APosition, u"HORAIREPOS"), CreerParametreCardinal(APlace, u"HORAIREPLACE"),
-      CreerParametreCardinal(ASortie, u"HORAIRESORTIE"), CreerParametreBooleen(AVisible, u"HORAIREVISIBLE")};
+  // Made only when recorded, as the hours' (SetHeureLibelleHoraire).
+  const TParametresModification P =
+      ModificationHorsService()
+          ? TParametresModification(4)
+          : TParametresModification{CreerParametreCardinal(APosition, u"HORAIREPOS"),
+                                    CreerParametreCardinal(APlace, u"HORAIREPLACE"),
+                                    CreerParametreCardinal(ASortie, u"HORAIRESORTIE"),
+                                    CreerParametreBooleen(AVisible, u"HORAIREVISIBLE")};
   ModifierGroupe(cOperationAfficherHeure, P, 4, 1, [&] { L.AffichageHeure[ASortie] = AVisible; });
 }
 

@@ -106,7 +106,10 @@ class BasesAnciennesCoupures : public EssaiBasesAnciennes {
                   Message.find(u"le fichier est altéré") != String::npos)
           << "cut at " << Taille << ": " << StringVersUtf8(Message);
       ASSERT_FALSE(Base.Net->EstChargee()) << Taille;
-      for (const auto& [Table, Nombre] : Base.Nombres()) ASSERT_EQ(Nombre, 0u) << Table << ", cut at " << Taille;
+      for (Integer I = 0; I < Base.Xi->NombreTables(); ++I) {
+        const auto* Table = Base.Xi->GetTableParIndice(I);
+        ASSERT_EQ(Table->NombreArticles(), 0u) << StringVersUtf8(Table->ClasseObjet().NomClasse()) << ", cut at " << Taille;
+      }
       ASSERT_EQ(LireOctetsFichier(FNom), Coupe) << Taille;
     }
     // The same base opens the whole file after them: what the refused openings left does not

@@ -135,8 +135,16 @@ void AjouterCommandes(TBaseEssai& ABase, std::vector<std::pair<const char16_t*, 
 }
 
 TBytes LireOctetsFichier(const String& ANom) {
-  std::ifstream Flux(StringVersUtf8(ANom), std::ios::binary);
-  return TBytes(std::istreambuf_iterator<char>(Flux), std::istreambuf_iterator<char>());
+  // In one read of the size found at the end (a file read back after each of many openings).
+  std::ifstream Flux(StringVersUtf8(ANom), std::ios::binary | std::ios::ate);
+  if (!Flux) return {};
+  const std::streamoff Taille = Flux.tellg();
+  if (Taille <= 0) return {};
+  TBytes Octets(static_cast<size_t>(Taille));
+  Flux.seekg(0);
+  Flux.read(reinterpret_cast<char*>(Octets.data()), static_cast<std::streamsize>(Taille));
+  Octets.resize(static_cast<size_t>(Flux.gcount()));
+  return Octets;
 }
 
 void EcrireOctetsFichier(const String& ANom, const TBytes& AOctets) {
