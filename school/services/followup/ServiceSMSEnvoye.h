@@ -5,7 +5,7 @@
 // Every operation answers no result when it succeeds; its failures are raised.
 #pragma once
 
-#include "school/services/followup/I_ServiceSMSEnvoye.h"
+#include "school/services/followup/ServiceSMSEnvoye.interface.h"
 #include "services/ServicesBase.h"
 
 namespace qv {

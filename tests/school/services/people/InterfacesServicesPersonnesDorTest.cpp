@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "school/services/people/I_ServiceCopieUtilisateur.h"
-#include "school/services/core/I_ServiceInfosDemandeRemplacement.h"
+#include "school/services/core/ServiceInfosDemandeRemplacement.interface.h"
 #include "school/services/people/I_ServiceModaliteAffectation.h"
 #include "school/services/people/I_ServicePoleDisciplinaire.h"
 #include "school/services/people/I_ServicePrecisionDroit.h"
