@@ -15,7 +15,7 @@
 #include "core/systeme/QVPath.h"
 #include "program/GestionFluxNetBase.h"
 #include "school/helpers/AideServicesVlt.h"
-#include "school/services/communication/I_ServiceDozeZodUtilisateur.h"
+#include "school/services/communication/ServiceDozeZodUtilisateur.interface.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/parameters/OutilsTablesVlt.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"

@@ -3,7 +3,7 @@
 #include "core/base/Chaines.h"
 #include "core/objets/Domaine.h"
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/core/I_ServiceContenuDeCours.h"
+#include "school/services/core/ServiceContenuDeCours.interface.h"
 #include "school/services/core/ServiceProgression.interface.h"
 #include "school/services/core/ServiceTravailAFaire.interface.h"
 #include "school/services/core/I_ServicesDossiersProgression.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/core/I_ServiceCategorieCahierDeTexte.h"
+#include "school/services/core/ServiceCategorieCahierDeTexte.interface.h"
 #include "school/services/core/I_ServiceDocumentJoint.h"
 #include "school/services/core/ServiceModeleTravailAFaire.interface.h"
-#include "school/services/core/I_ServiceRelationDocumentJointTAF.h"
+#include "school/services/core/ServiceRelationDocumentJointTAF.interface.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_CategorieCahierDeTexte.h"

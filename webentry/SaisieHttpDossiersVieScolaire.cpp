@@ -2,10 +2,10 @@
 
 #include "core/objets/Domaine.h"
 #include "school/services/core/ServiceCommunication.interface.h"
-#include "school/services/core/I_ServiceElementDossier.h"
+#include "school/services/core/ServiceElementDossier.interface.h"
 #include "school/services/core/ServicePunition.interface.h"
-#include "school/services/followup/I_ServiceDossier.h"
-#include "school/services/followup/I_ServiceObjetDossier.h"
+#include "school/services/followup/ServiceDossier.interface.h"
+#include "school/services/followup/ServiceObjetDossier.interface.h"
 #include "school/tables/assessment/Requetes_EquipePedagogique.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_Dispense.h"

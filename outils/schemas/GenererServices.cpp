@@ -923,7 +923,7 @@ std::string SourceService(const TService& S, const std::string& AMontre, const s
   if (!S.InterfaceEcrite.empty()) Entetes.insert("core/ordres/OperationsDeclarees.h");
   if (!S.Masque.empty()) Entetes.insert("core/ordres/OrdreInvocationService.h");
   if (S.ProxyLocal) Entetes.insert("core/ordres/ProxyServiceInvocable.h");
-  // The getter's definition, which the written class's header brings otherwise.
+  // The interface alone has no class over the common form, which brings the getter's macro.
   if (S.InterfaceSeule) Entetes.insert("services/ServiceDeListe.h");
   Entetes.insert("tables/BaseXi.h");
   for (const std::string& E : Entetes) C += "#include \"" + E + "\"\n";

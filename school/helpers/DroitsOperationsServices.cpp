@@ -58,10 +58,6 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_ADMINISTRATION("IServiceProfilServeur", nullptr),
     QV_ADMINISTRATION("IServiceImportBaseUtilisateurs", nullptr),
     QV_ADMINISTRATION("IServiceDozeZod", nullptr),
-    // The people's DozeZod accounts (with their passwords) and the workspace's CAS identifiers
-    // stored from its answer: the administrators.
-    QV_ADMINISTRATION("IServiceDozeZodUtilisateur", nullptr),
-    QV_ADMINISTRATION("IServiceGestionExportDonneesVersENT", nullptr),
     // The hosting tool's files: the base's archives.
     QV_ADMINISTRATION("IServiceFichiersHebergementServeur", nullptr),
     // The server's messaging profiles, kept for the administrators.
@@ -78,8 +74,6 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_DROITS("IServiceEleveHistorique", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
     QV_DROITS("IServiceRelationMatiereEleve", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
     QV_DROITS("IServiceRelationMetaMatiereEleve", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
-    QV_DROITS("IServiceRelationRessourceEleveDor", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
-    QV_DROITS("IServiceRelationRessourceEleve", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
     // The internship tutors' login records and passwords: the users' right to enter tutors.
 #define QV_LOGIN_MAITRE_(Operation) QV_DROITS("IServiceMaitreDeStage", Operation, QV_GROUPE(AccesSaisieMaitreStage), nullptr, nullptr)
     QV_LOGIN_MAITRE_("ModifierSurModeleAvecCoordonneesEtAuthentifiant"), QV_LOGIN_MAITRE_("AffecterAuthentifiantInitialDeGenre"),
@@ -98,21 +92,13 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_DROITS("IServiceFonctionPersonnel", nullptr, QV_GROUPE(ModifListePersonnel), nullptr, nullptr),
     QV_DROITS("IServiceRelationPersonnelRessource", nullptr, QV_GROUPE(ModifListePersonnel), nullptr, nullptr),
 
-    // The homework book: its entries, their links, the lesson contents and the documents' links
-    // by "Permettre la saisie" of the homework book (SaisieCahierDeTexte; the teacher's
-    // AutCahierDeTexte.SaisieCahierDeTexte); the documents themselves by the teacher's right to
-    // attach them; the lessons' categories as the book's entry, which creates, renames and
-    // deletes them with its contents. No field of a staff member's profile names the book. A
-    // teacher loads his documents' files whatever his rights (the service checks they are his).
+    // The homework book: its entries by "Permettre la saisie" of the homework book
+    // (SaisieCahierDeTexte; the teacher's AutCahierDeTexte.SaisieCahierDeTexte); the documents
+    // themselves by the teacher's right to attach them. No field of a staff member's profile
+    // names the book. A teacher loads his documents' files whatever his rights (the service
+    // checks they are his).
     QV_DROITS("IServiceCahierDeTexte", nullptr, QV_GROUPE(SaisieCahierDeTexte), QV_PROF(AutCahierDeTexte.SaisieCahierDeTexte), nullptr),
-    QV_DROITS("IServiceRelationCahierDeTexteElement", nullptr, QV_GROUPE(SaisieCahierDeTexte),
-              QV_PROF(AutCahierDeTexte.SaisieCahierDeTexte), nullptr),
-    QV_DROITS("IServiceContenuDeCours", nullptr, QV_GROUPE(SaisieCahierDeTexte), QV_PROF(AutCahierDeTexte.SaisieCahierDeTexte), nullptr),
-    QV_DROITS("IServiceRelationDocumentJointTAF", nullptr, QV_GROUPE(SaisieCahierDeTexte),
-              QV_PROF(AutCahierDeTexte.SaisieCahierDeTexte), nullptr),
     QV_DROITS("IServiceDocumentJoint", nullptr, QV_GROUPE(SaisieCahierDeTexte), QV_PROF(AutCahierDeTexte.JoindreDocument), nullptr),
-    QV_DROITS("IServiceCategorieCahierDeTexte", nullptr, QV_GROUPE(SaisieCahierDeTexte),
-              QV_PROF(AutCahierDeTexte.SaisieCahierDeTexte), nullptr),
     QV_LECTURE("IServiceDocumentJointServeur", "RecupererSurLeClient"),
     // An external file's content, read by whoever is offered the file's record.
     QV_LECTURE("IServiceFichierExterneServeur", "GetStreamFichierServeur"),
@@ -123,13 +109,9 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_LECTURE("IServicePhotosServeur", "LireToutesPhotosEleveDeClasse"),
     QV_LECTURE("IServicePhotosServeur", "FiltrerTableauRessourceAvecPhoto"),
 
-    // The simulations, the web news' and events' publics.
+    // The simulations.
     QV_DROITS("IServiceSimulation", nullptr, QV_GROUPE(ModifSimulation), QV_PROF(AccesSimulation), nullptr),
     QV_DROITS("IServiceRelationClasseSimulation", nullptr, QV_GROUPE(ModifSimulation), QV_PROF(AccesSimulation), nullptr),
-    QV_DROITS("IServiceInternetRelationActualitePublic", nullptr, QV_GROUPE(SaisieActualites), QV_PROF(AutNet.SaisirActualites),
-              QV_PERSO(AutVieEtablissement.SaisirActualites)),
-    QV_DROITS("IServiceInternetRelationEvenementPublic", nullptr, QV_GROUPE(SaisieAgenda), QV_PROF(SaisieAgenda),
-              QV_PERSO(AutVieEtablissement.AutoriserSaisieAgendas)),
     // The news' categories: the news right.
     QV_DROITS("IServiceInternetCategorie", nullptr, QV_GROUPE(SaisieActualites), QV_PROF(AutNet.SaisirActualites),
               QV_PERSO(AutVieEtablissement.SaisirActualites)),
@@ -141,8 +123,6 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // his profile's principal-teacher right to change them. No field of a staff profile names
     // them.
     QV_DROITS("IServicePhotos", nullptr, QV_GROUPE(ModifPhotoEleve), QV_PROF(AutProfPrincipal.ModifPhotoEleve), nullptr),
-    // Marks and sanctions.
-    QV_DROITS("IServiceSanction", nullptr, QV_GROUPE(SaisieSanction), QV_PROF(AutSanction.SaisieSanctions), nullptr),
     // The report cards' appraisals: every modification connection reaches the service, which
     // checks before each change the right of the appraisal's kind (VerifierDroitNommeEnCours).
     // A teacher's appraisal of a teaching service: "Permettre la saisie des appréciations des
@@ -166,26 +146,14 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // tutors alone, above): "Permettre la saisies de maîtres de stages", the teacher's
     // AutStage.SaisieMaitreDeStage.
     QV_DROITS("IServiceMaitreDeStage", nullptr, QV_GROUPE(AccesSaisieMaitreStage), QV_PROF(AutStage.SaisieMaitreDeStage), nullptr),
-    // The sent text messages: the users' "Envoi de SMS aux responsables", a staff member by his
-    // heading's AutoriserEnvoi_SMS; no field of a teacher's profile names them. The templates of
-    // text messages, letters and e-mails, the school's and the products' common interfaces: the
-    // users' "Édition de lettres et SMS types"; neither profile has a field for them.
-    QV_DROITS("IServiceSMSEnvoye", nullptr, QV_GROUPE(AccesSMSEleveDivers), nullptr, QV_PERSO(AutAbsence.AutoriserEnvoi_SMS)),
-    QV_DROITS("IServiceSMSType", nullptr, QV_GROUPE(AccesEditionLettreType), nullptr, nullptr),
-    QV_DROITS("IServiceMailType", nullptr, QV_GROUPE(AccesEditionLettreType), nullptr, nullptr),
-    QV_DROITS("IServiceMailTypeCP", nullptr, QV_GROUPE(AccesEditionLettreType), nullptr, nullptr),
+    // The templates of letters, the school's and the products' common interfaces: the users'
+    // "Édition de lettres et SMS types"; neither profile has a field for them.
     QV_DROITS("IServiceLettreType", nullptr, QV_GROUPE(AccesEditionLettreType), nullptr, nullptr),
     QV_DROITS("IServiceLettreTypeCP", nullptr, QV_GROUPE(AccesEditionLettreType), nullptr, nullptr),
-    // The print headers: the users' "Autoriser la saisie de modèle d'en tête"; neither profile
-    // has a field for them.
-    QV_DROITS("IServiceEntete", nullptr, QV_GROUPE(SaisieModeleEnTete), nullptr, nullptr),
-    QV_DROITS("IServiceEnteteCP", nullptr, QV_GROUPE(SaisieModeleEnTete), nullptr, nullptr),
     // The sent letters: the users' "Envoi de courriers aux responsables", a staff member by his
     // heading's AutoriserEnvoi_Courrier; no field of a teacher's profile names them. The
     // documents of the templates and of the sent letters are read by every logged-in connection.
     QV_DROITS("IServiceLettreEnvoyee", nullptr, QV_GROUPE(AccesPublipostageEleveDivers), nullptr,
-              QV_PERSO(AutAbsence.AutoriserEnvoi_Courrier)),
-    QV_DROITS("IServiceLettreEnvoyeeCP", nullptr, QV_GROUPE(AccesPublipostageEleveDivers), nullptr,
               QV_PERSO(AutAbsence.AutoriserEnvoi_Courrier)),
     QV_LECTURE("IServiceLettreTypeServeur", "RecupererStreamFichier"),
     QV_LECTURE("IServiceLettreEnvoyeeServeur", "RecupererStreamFichier"),
@@ -193,37 +161,10 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // teacher edition's marks files, LDroitsDastrel, and neither profile
     // has a field for them); their files read by every logged-in connection.
     QV_MODIFICATION("IServiceRapportDImport"), QV_LECTURE("IServiceRapportDImport", "RecupererStreamFichier"),
-    // The digital workspace's correspondences: no right names these changes (no category of the
-    // users' rights, CategoriesDroitsFonctionnels.cpp, names the workspace, nor does either
-    // profile).
-    QV_MODIFICATION("IServiceCorrespondanceENT"),
     // The exams and their papers: no right names these changes (the catalogue's "Notes et
     // résultats", LDroitsNote, names the marks and the brevet sheets, not the exams). The exam
     // marks: "Permettre la saisie de notes", the teacher's SaisieNotes.
     QV_DROITS("IServiceNoteExamen", nullptr, QV_GROUPE(SaisieDeNotes), QV_PROF(SaisieNotes), nullptr),
-    // The school-life dossiers and their elements: the users' "Permettre la modification" of the
-    // school-life dossiers; a teacher creates them by his profile's CreerDossierVieScolaire and
-    // changes or deletes them by its ModifierDossierVieScolaire. No field of a staff profile
-    // names them.
-    QV_DROITS("IServiceDossier", nullptr, QV_GROUPE(ModifSuiviAdministratif), QV_PROF(ModifierDossierVieScolaire), nullptr),
-    QV_DROITS("IServiceDossier", "CreerSurModele", QV_GROUPE(ModifSuiviAdministratif), QV_PROF(CreerDossierVieScolaire), nullptr),
-    QV_DROITS("IServiceDossier", "CreerPourElementDeGenre", QV_GROUPE(ModifSuiviAdministratif), QV_PROF(CreerDossierVieScolaire),
-              nullptr),
-    QV_DROITS("IServiceElementDossier", nullptr, QV_GROUPE(ModifSuiviAdministratif), QV_PROF(ModifierDossierVieScolaire),
-              nullptr),
-    QV_DROITS("IServiceElementDossier", "CreerSurModele", QV_GROUPE(ModifSuiviAdministratif), QV_PROF(CreerDossierVieScolaire),
-              nullptr),
-    // The dossiers' places, subjects and actors, lists of the same dossiers: the users' same
-    // right; a teacher creates a subject by his profile's CreerMotifDossierVieScolaire, and no
-    // field of his names the other changes.
-    QV_DROITS("IServiceLieuDossier", nullptr, QV_GROUPE(ModifSuiviAdministratif), nullptr, nullptr),
-    QV_DROITS("IServiceObjetDossier", nullptr, QV_GROUPE(ModifSuiviAdministratif), nullptr, nullptr),
-    QV_DROITS("IServiceObjetDossier", "Creer", QV_GROUPE(ModifSuiviAdministratif), QV_PROF(CreerMotifDossierVieScolaire), nullptr),
-    QV_DROITS("IServiceActeurDossier", nullptr, QV_GROUPE(ModifSuiviAdministratif), nullptr, nullptr),
-    // The exemptions: a staff member by his heading's AutoriserSaisie_Dispense. The users' rights
-    // give only access to them ("Dispense", the nurses'), and no field of a teacher's profile
-    // names them: users and teachers are refused.
-    QV_DROITS("IServiceDispense", nullptr, nullptr, nullptr, QV_PERSO(AutAbsence.AutoriserSaisie_Dispense)),
 
     // No right names these changes: every modification connection. The rights catalogue's
     // categories name the students', teachers' and staff's records, the teaching services, the
@@ -236,9 +177,6 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // The inspectors and their disciplines: the teachers' category names the teachers' records
     // (ModifFicheProfesseur), the staff's the establishment's staff (ModifListePersonnel).
     QV_MODIFICATION("IServiceInspecteurPedagogique"), QV_MODIFICATION("IServiceRelationInspecteurDiscipline"),
-    // The replacement requests of cancelled courses: the teachers' category gives access to the
-    // teachers' absences (AccesAbsenceProfesseur) and names no change of them.
-    QV_MODIFICATION("IServiceInfosDemandeRemplacement"),
     // Next year's forecast: teacher needs, additional hours, alignments, forecast courses,
     // classes, class needs, forecast services with their links and structures. The services'
     // category names this year's teaching services ("Permettre la saisie des services",
@@ -274,29 +212,10 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceCoursVlt"),
     QV_MODIFICATION("IServiceRelationCoursRessource"),
     QV_MODIFICATION("IServiceBrennix"),
-    // The school's settings by section: the year, the grid and its labels, the calculator, the
-    // configuration, the contacts, the attendance thresholds, the national exports and imports,
-    // the identity, the printing, the marks, the forecast, the base's properties, the resources,
-    // the statistics, the absences' and the diploma's settings. No category has a settings right
-    // but the report cards' (below): the absences' category names entering absences and their
-    // reasons, the diploma's the diploma records, the exports performing an export. The automatic
-    // tasks (the server's backup and archive folders, the exports' addresses) and the import's
-    // purge of orphans: the administrators.
-    QV_MODIFICATION("IServiceParametresAbsence"), QV_MODIFICATION("IServiceParametresAnnee"),
-    QV_MODIFICATION("IServiceParametresBrevet"),
-    QV_MODIFICATION("IServiceParametresCalculateur"), QV_MODIFICATION("IServiceParametresConfiguration"),
-    QV_MODIFICATION("IServiceParametresContact"), QV_MODIFICATION("IServiceParametresDEP"),
-    QV_MODIFICATION("IServiceParametresExportNotanet"), QV_MODIFICATION("IServiceParametresGEP"),
-    QV_MODIFICATION("IServiceParametresGrille"), QV_MODIFICATION("IServiceParametresIdentite"),
-    QV_MODIFICATION("IServiceParametresImportKrt"), QV_MODIFICATION("IServiceParametresImpression"),
-    QV_MODIFICATION("IServiceParametresLibelle"), QV_MODIFICATION("IServiceParametresNotation"),
-    QV_MODIFICATION("IServiceParametresPrevisionnel"), QV_MODIFICATION("IServiceParametresPropriete"),
-    QV_MODIFICATION("IServiceParametresRessources"), QV_MODIFICATION("IServiceParametresStatistiques"),
-    QV_ADMINISTRATION("IServiceParametresTachesAuto", nullptr), QV_ADMINISTRATION("IServiceGestionImportation", nullptr),
-    // How the report cards print their services: the report cards' settings ("Paramétrage des
-    // bulletins", ModifParametrageBulletin). No field of a teacher's or a staff member's profile
-    // names them.
-    QV_DROITS("IServiceParametresImpression", "ModifierParamImpBulletin", QV_GROUPE(ModifParametrageBulletin), nullptr, nullptr),
+    // The school's identity settings: no category has a settings right but the report cards'
+    // (the absences' category names entering absences and their reasons, the diploma's the
+    // diploma records, the exports performing an export).
+    QV_MODIFICATION("IServiceParametresIdentite"),
 
     // The declared services' rows, from their declarations' 'droit' statements.
 #define QV_LIGNE_DECLAREE_(Service, Operation, Garde, Groupe, Parent, Professeur, Personnel) \

@@ -5,7 +5,8 @@
 
 #include "core/config/JournalEvenements.h"
 #include "school/helpers/AideServicesVlt.h"
-#include "school/services/communication/I_ServicesParametresGrille.h"
+#include "school/services/communication/ServiceParametresGrille.interface.h"
+#include "school/services/communication/ServiceParametresLibelle.interface.h"
 #include "school/tables/core/BaseXiVlt.h"
 
 namespace qv {

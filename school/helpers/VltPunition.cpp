@@ -16,8 +16,8 @@
 #include "school/services/followup/ServiceProgrammationPunition.interface.h"
 
 #include "school/services/core/ServicePunition.interface.h"
-#include "school/services/core/I_ServiceSanction.h"
-#include "school/services/followup/I_ServiceDossier.h"
+#include "school/services/core/ServiceSanction.interface.h"
+#include "school/services/followup/ServiceDossier.interface.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
 #include "school/tables/assessment/TableDor_NaturePunition.h"
 #include "school/tables/assessment/TableDor_ProgrammationPunition.h"

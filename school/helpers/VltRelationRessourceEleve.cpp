@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "school/helpers/AideServicesVlt.h"
-#include "school/services/core/I_ServiceRelationRessourceEleve.h"
+#include "school/services/core/ServiceRelationRessourceEleveDor.interface.h"
+#include "school/services/core/ServiceRelationRessourceEleve.interface.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Classe.h"

@@ -9,7 +9,7 @@
 #include "core/config/JournalEvenements.h"
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltSuiviAbsenceRetard.h"
-#include "school/services/followup/I_ServiceSMSEnvoye.h"
+#include "school/services/followup/ServiceSMSEnvoye.interface.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/followup/ServiceAbsenceFormatGEP.interface.h"
 #include "school/services/people/I_ServiceRetard.h"

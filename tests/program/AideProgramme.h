@@ -95,7 +95,7 @@
 #include "school/tables/assessment/TableDor_ControleDemiPension.h"
 #include "school/services/core/I_ServiceDocumentJoint.h"
 #include "school/services/people/I_ServiceDossierMedical.h"
-#include "school/services/core/I_ServiceContenuDeCours.h"
+#include "school/services/core/ServiceContenuDeCours.interface.h"
 #include "school/services/timetable/I_ServiceEtiquetteCours.h"
 #include "school/services/timetable/I_ServiceLibelleCours.h"
 #include "school/services/teaching/ServiceRelationCoursEtiquette.interface.h"

@@ -5,7 +5,8 @@
 #include "tests/program/AideProgramme.h"
 
 #include "school/services/communication/I_ServiceInternetCategorie.h"
-#include "school/services/communication/I_ServicesInternetRelationsPublics.h"
+#include "school/services/communication/ServiceInternetRelationActualitePublic.interface.h"
+#include "school/services/communication/ServiceInternetRelationEvenementPublic.interface.h"
 #include "school/services/communication/ServiceInternetAliment.interface.h"
 #include "school/services/communication/ServiceInternetEvenement.interface.h"
 #include "school/services/communication/ServiceInternetInfosDiverses.interface.h"

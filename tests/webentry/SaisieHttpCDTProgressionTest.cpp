@@ -5,7 +5,7 @@
 // refused with nothing stored.
 #include "tests/webentry/AideSaisieHttp.h"
 
-#include "school/services/core/I_ServiceContenuDeCours.h"
+#include "school/services/core/ServiceContenuDeCours.interface.h"
 #include "school/services/core/ServiceProgression.interface.h"
 #include "school/services/core/I_ServicesDossiersProgression.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"

@@ -5,7 +5,7 @@
 #include "tests/webentry/AideSaisieHttp.h"
 
 #include "school/services/core/I_ServiceCahierDeTexte.h"
-#include "school/services/core/I_ServiceContenuDeCours.h"
+#include "school/services/core/ServiceContenuDeCours.interface.h"
 #include "school/services/core/ServiceTravailAFaire.interface.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_ContenuDeCours.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "school/services/assessment/I_ServiceBulletin.h"
-#include "school/services/core/I_ServiceParametresConfiguration.h"
+#include "school/services/core/ServiceParametresConfiguration.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 
 namespace qv {

@@ -1,6 +1,7 @@
 #include "school/services/communication/AppelsGardesContenuInternet.h"
 
-#include "school/services/communication/I_ServicesInternetRelationsPublics.h"
+#include "school/services/communication/ServiceInternetRelationActualitePublic.interface.h"
+#include "school/services/communication/ServiceInternetRelationEvenementPublic.interface.h"
 #include "school/services/communication/ServiceInternetInfosDiverses.interface.h"
 #include "school/services/communication/ServiceInternetRepas.interface.h"
 #include "school/services/communication/ServiceInternetReponseQuest.interface.h"

@@ -1,16 +1,14 @@
-// The digital workspace's answer to the identifiers export, IServiceGestionExportDonneesVersENT:
-// GererReponseRequetesENT reads the workspace's XML answer and stores each person's CAS
-// identifier through the person's own service. The operations in wire order (a client sends 3 +
-// the position).
+// The digital workspace's answer to the identifiers export: the address its exchanges name and
+// the largest answer read. Its interface, IServiceGestionExportDonneesVersENT (written from
+// ServiceGestionExportDonneesVersENT.service): GererReponseRequetesENT reads the workspace's XML
+// answer and stores each person's CAS identifier through the person's own service.
 #pragma once
 
 #include "core/base/Types.h"
 #include "core/ordres/InterfaceService.h"
+#include "school/services/communication/ServiceGestionExportDonneesVersENT.interface.h"
 
 namespace qv {
-
-#define QV_METHODES_IServiceGestionExportDonneesVersENT(M) M(void, GererReponseRequetesENT, (Const, TBytes, AReponse))
-QV_INTERFACE_SERVICE(IServiceGestionExportDonneesVersENT, "{B5F70CDC-338E-4572-A5ED-CEB714B3681E}")
 
 // The namespace URI of the identifier exchanges with the workspaces (the export's document and
 // the workspace's answer): a setting, the maker's own URI unless the server's settings give

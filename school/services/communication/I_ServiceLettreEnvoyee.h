@@ -1,10 +1,11 @@
-// The sent letters' remote services: IServiceLettreEnvoyeeCP, common to the maker's products, the
-// school's IServiceLettreEnvoyee, which extends it, IServiceLettreEnvoyeeServeur, which hands a
-// letter's document to a client, and IServiceLettreEnvoyeeLocal, for the server's own code (a
-// letter recorded without document); their operations in wire order (a client sends 3 + the
-// position), each answering a result, none when it succeeds, and the parameters that carry an
-// article. A letter's document is an external file of genre 3. The persons (ANumeroDestinataire,
-// ANumeroCible, ANumeroCibleOuDestinataire) travel by their kind, declared by the service itself.
+// The sent letters' remote services: IServiceLettreEnvoyeeCP, common to the maker's products
+// (written from ServiceLettreEnvoyeeCP.service), the school's IServiceLettreEnvoyee, which extends
+// it, IServiceLettreEnvoyeeServeur, which hands a letter's document to a client, and
+// IServiceLettreEnvoyeeLocal, for the server's own code (a letter recorded without document); their
+// operations in wire order (a client sends 3 + the position), each answering a result, none when it
+// succeeds, and the parameters that carry an article. A letter's document is an external file of
+// genre 3. The persons (ANumeroDestinataire, ANumeroCible, ANumeroCibleOuDestinataire) travel by
+// their kind, declared by the service itself.
 #pragma once
 
 #include "core/base/Types.h"
@@ -16,26 +17,11 @@
 #include "school/tables/contacts/Type_Message.h"
 #include "school/tables/parameters/TypesGenresVlt.h"
 #include "tables/ResultatOperationTableau.h"
+#include "school/services/communication/ServiceLettreEnvoyeeCP.interface.h"
 
 namespace qv {
 
 class TListeProxiesServicesInvocables;
-
-#define QV_METHODES_IServiceLettreEnvoyeeCP(M)                                                                   \
-  M(TRef<IResultat>, ModifierLettreType, (Valeur, Cardinal, ANumeroLettreEnvoyee), (Valeur, Cardinal, ANumeroLettreType)) \
-  M(TRef<IResultat>, ModifierLettreTypeTableau, (Const, TCardinalDynArray, ATableauLettresEnvoyees),             \
-    (Valeur, Cardinal, ANumeroLettreType), (Valeur, TypeOptionOperationTableau, AOption))                         \
-  M(TRef<IResultat>, ModifierDateEnvoi, (Valeur, Cardinal, ANumeroLettreEnvoyee), (Valeur, TDateTime, ADateEnvoi)) \
-  M(TRef<IResultat>, ModifierMedia, (Valeur, Cardinal, ANumeroLettreEnvoyee), (Valeur, TypeMediaLettreEnvoyee, AMedia)) \
-  M(TRef<IResultat>, ModifierMediaTableau, (Const, TCardinalDynArray, ATableauLettresEnvoyees),                  \
-    (Valeur, TypeMediaLettreEnvoyee, AMedia), (Valeur, TypeOptionOperationTableau, AOption))                      \
-  M(TRef<IResultat>, ChangeModeSuppressionFichierExterne, (Valeur, Boolean, AOn), (Out, Boolean, AOnPrecedent))  \
-  M(TRef<IResultat>, SupprimerToutesAvant, (Valeur, TDateTime, ADateLimite), (Valeur, TypeOptionOperationTableau, AOption)) \
-  M(TRef<IResultat>, Supprimer, (Valeur, Cardinal, ANumeroLettreEnvoyee))                                        \
-  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauLettresEnvoyees),                      \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                \
-  M(TRef<IResultat>, SupprimerToutes, (Valeur, TypeOptionOperationTableau, AOption))
-QV_INTERFACE_SERVICE(IServiceLettreEnvoyeeCP, "{37557083-4338-4BE0-AAA0-AABC05773E2F}")
 
 #define QV_METHODES_IServiceLettreEnvoyee(M)                                                                     \
   M(TRef<IResultat>, Creer, (Const, String, ANomFichier), (Valeur, TFluxSerialisable*, AStreamFichier),          \
@@ -66,11 +52,6 @@ QV_INTERFACE_SERVICE(IServiceLettreEnvoyeeServeur, "{D1555D58-98A6-4BD8-B06E-5C8
     (Valeur, TypeProduitMessage, AProduitEnvoyeur), (Out, Cardinal, ANumeroCree))
 QV_INTERFACE_SERVICE(IServiceLettreEnvoyeeLocal, "{556EE6EB-DBEB-4F32-9FEF-FB53F8F9E933}")
 
-// The declared conversions: D(Numero or Enregistrement, parameter, table).
-#define QV_CONVERSIONS_IServiceLettreEnvoyeeCP(D)                 \
-  D(Numero, ANumeroLettreEnvoyee, TXiLettreEnvoyee)               \
-  D(Numero, ATableauLettresEnvoyees.Elements, TXiLettreEnvoyee)   \
-  D(Numero, ANumeroLettreType, TXiLettreType)
 #define QV_CONVERSIONS_IServiceLettreEnvoyee(D) \
   QV_CONVERSIONS_IServiceLettreEnvoyeeCP(D)     \
   D(Numero, ANumeroCree, TXiLettreEnvoyee)      \

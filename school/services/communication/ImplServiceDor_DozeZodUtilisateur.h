@@ -3,7 +3,7 @@
 // transaction level.
 #pragma once
 
-#include "school/services/communication/I_ServiceDozeZodUtilisateur.h"
+#include "school/services/communication/ServiceDozeZodUtilisateur.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 
 namespace qv {

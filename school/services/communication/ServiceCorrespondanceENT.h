@@ -3,7 +3,7 @@
 // identifier changed, deleted once deletable. Failures are raised.
 #pragma once
 
-#include "school/services/communication/I_ServiceCorrespondanceENT.h"
+#include "school/services/communication/ServiceCorrespondanceENT.interface.h"
 #include "services/ServicesBase.h"
 
 namespace qv {

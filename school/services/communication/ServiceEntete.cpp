@@ -13,7 +13,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceEnteteCP, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceEntete, TServiceEnteteCP)
-QV_DEFINIR_GETTER_SERVICE(IServiceEntete, GetServiceEntete)
 
 namespace {
 

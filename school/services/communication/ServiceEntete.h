@@ -5,7 +5,8 @@
 // is modifiable; a position outside its field's range changes nothing and does not fail.
 #pragma once
 
-#include "school/services/communication/I_ServiceEntete.h"
+#include "school/services/communication/ServiceEnteteCP.interface.h"
+#include "school/services/communication/ServiceEntete.interface.h"
 #include "services/ServicesBase.h"
 
 namespace qv {

@@ -9,7 +9,7 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/communication/I_ServiceFichierExterne.h"
 #include "school/services/core/ServiceCommunication.interface.h"
-#include "school/services/core/I_ServiceInfosDemandeRemplacement.h"
+#include "school/services/core/ServiceInfosDemandeRemplacement.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/contacts/TableDor_Communication.h"

@@ -20,7 +20,7 @@
 #include "school/services/core/ServiceNatureSanction.interface.h"
 #include "school/services/core/ServicePunition.interface.h"
 #include "school/services/core/ServiceRetard.interface.h"
-#include "school/services/core/I_ServiceSanction.h"
+#include "school/services/core/ServiceSanction.interface.h"
 #include "school/services/core/ServiceSuiviAbsenceRetard.interface.h"
 #include "school/services/core/ServiceSuiviStage.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"

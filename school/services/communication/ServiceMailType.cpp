@@ -11,7 +11,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceMailTypeCP, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceMailType, TServiceMailTypeCP)
-QV_DEFINIR_GETTER_SERVICE(IServiceMailType, GetServiceMailType)
 
 namespace {
 

@@ -5,7 +5,8 @@
 // succeeds; its failures are raised.
 #pragma once
 
-#include "school/services/communication/I_ServiceMailType.h"
+#include "school/services/communication/ServiceMailTypeCP.interface.h"
+#include "school/services/communication/ServiceMailType.interface.h"
 #include "services/ServicesBase.h"
 
 namespace qv {

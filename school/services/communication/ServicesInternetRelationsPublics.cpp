@@ -16,9 +16,6 @@ QV_RESOURCESTRING(SGenrePublicSansTable, u"Genre de public sans table : %d")
 QV_DEFINIR_CLASSE(TServiceInternetRelationActualitePublic, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceInternetRelationEvenementPublic, TServicesBaseTransactionnel)
 
-QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceInternetRelationActualitePublic, GetServiceInternetRelationActualitePublic)
-QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceInternetRelationEvenementPublic, GetServiceInternetRelationEvenementPublic)
-
 TXiClientServeur_* TableDuPublicInternet(TBaseXi* ABase, TypeGenreInternetPublic AGenre) {
   TXiClientServeur_* T = dynamic_cast<TBaseXiVlt&>(*ABase).TableDuGenre(AGenre);
   if (!T) throw Exception(Texte(SGenrePublicSansTable, {Integer(AGenre)}));

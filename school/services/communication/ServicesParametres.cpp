@@ -36,14 +36,6 @@
 namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceParametresBase, TServicesBaseTransactionnel)
-QV_DEFINIR_GETTER_SERVICE(IServiceParametresAbsence, GetServiceParametresAbsence)
-QV_DEFINIR_GETTER_SERVICE(IServiceParametresAnnee, GetServiceParametresAnnee)
-QV_DEFINIR_GETTER_SERVICE(IServiceParametresBrevet, GetServiceParametresBrevet)
-QV_DEFINIR_GETTER_SERVICE(IServiceParametresCalculateur, GetServiceParametresCalculateur)
-QV_DEFINIR_GETTER_SERVICE(IServiceParametresConfiguration, GetServiceParametresConfiguration)
-QV_DEFINIR_GETTER_SERVICE(IServiceParametresGrille, GetServiceParametresGrille)
-QV_DEFINIR_GETTER_SERVICE(IServiceParametresLibelle, GetServiceParametresLibelle)
-QV_DEFINIR_GETTER_SERVICE(IServiceParametresTachesAuto, GetServiceParametresTachesAuto)
 
 TServiceParametresBase::TServiceParametresBase(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServicesBaseTransactionnel(AListeProxies, ABase) {}

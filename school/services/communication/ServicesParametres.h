@@ -9,8 +9,9 @@
 #include "core/base/Types.h"
 #include "school/services/communication/I_ServiceParametresCalculateur.h"
 #include "school/services/communication/I_ServicesParametres.h"
-#include "school/services/communication/I_ServicesParametresGrille.h"
-#include "school/services/core/I_ServiceParametresConfiguration.h"
+#include "school/services/communication/ServiceParametresGrille.interface.h"
+#include "school/services/communication/ServiceParametresLibelle.interface.h"
+#include "school/services/core/ServiceParametresConfiguration.interface.h"
 #include "services/ServicesBase.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "school/services/core/ElementsDossierSupprimes.h"
 
-#include "school/services/core/I_ServiceElementDossier.h"
+#include "school/services/core/ServiceElementDossier.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/assessment/TableDor_ElementDossier.h"
 #include "services/ServiceDeListe.h"

@@ -1,7 +1,7 @@
 #include "school/services/followup/DossiersDElement.h"
 
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/followup/I_ServiceDossier.h"
+#include "school/services/followup/ServiceDossier.interface.h"
 #include "school/tables/assessment/TableDor_ElementDossier.h"
 #include "services/ServiceDeListe.h"
 

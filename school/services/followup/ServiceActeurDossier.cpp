@@ -1,7 +1,7 @@
 #include "school/services/followup/ServiceActeurDossier.h"
 
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/services/followup/I_ServiceDossier.h"
+#include "school/services/followup/ServiceDossier.interface.h"
 #include "school/tables/assessment/TableDor_ActeurDossier.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
 #include "services/ServiceDeListe.h"
@@ -9,8 +9,6 @@
 namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceActeurDossier, TServicesBaseTransactionnel)
-
-QV_DEFINIR_GETTER_SERVICE(IServiceActeurDossier, GetServiceActeurDossier)
 
 TServiceActeurDossier::TServiceActeurDossier(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceActeurDossier)) {}

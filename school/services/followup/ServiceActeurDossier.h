@@ -4,7 +4,7 @@
 #pragma once
 
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/followup/I_ServiceActeurDossier.h"
+#include "school/services/followup/ServiceActeurDossier.interface.h"
 #include "services/ServicesBase.h"
 
 namespace qv {

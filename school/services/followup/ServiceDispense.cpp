@@ -12,8 +12,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceDispense, TServicesBaseTransactionnel)
 
-QV_DEFINIR_GETTER_SERVICE(IServiceDispense, GetServiceDispense)
-
 TServiceDispense::TServiceDispense(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceDispense)) {}
 

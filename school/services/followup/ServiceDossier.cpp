@@ -6,9 +6,9 @@
 #include "school/services/core/ServiceCommunication.interface.h"
 #include "school/services/core/NumerosParGenre.h"
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/services/core/I_ServiceElementDossier.h"
+#include "school/services/core/ServiceElementDossier.interface.h"
 #include "school/services/core/ServicePunition.interface.h"
-#include "school/services/core/I_ServiceSanction.h"
+#include "school/services/core/ServiceSanction.interface.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_Dispense.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
@@ -29,8 +29,6 @@
 namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceDossier, TServicesBaseTransactionnel)
-
-QV_DEFINIR_GETTER_SERVICE(IServiceDossier, GetServiceDossier)
 
 namespace {
 

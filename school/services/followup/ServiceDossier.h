@@ -5,7 +5,7 @@
 #pragma once
 
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/followup/I_ServiceDossier.h"
+#include "school/services/followup/ServiceDossier.interface.h"
 #include "services/ServicesBase.h"
 
 namespace qv {

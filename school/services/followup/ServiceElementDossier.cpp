@@ -1,7 +1,7 @@
 #include "school/services/followup/ServiceElementDossier.h"
 
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/services/followup/I_ServiceDossier.h"
+#include "school/services/followup/ServiceDossier.interface.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
 #include "school/tables/assessment/TableDor_ElementDossier.h"
 #include "services/ServiceDeListe.h"
@@ -10,8 +10,6 @@
 namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceElementDossier, TServicesBaseTransactionnel)
-
-QV_DEFINIR_GETTER_SERVICE(IServiceElementDossier, GetServiceElementDossier)
 
 TServiceElementDossier::TServiceElementDossier(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceElementDossier)) {}

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/core/I_ServiceElementDossier.h"
+#include "school/services/core/ServiceElementDossier.interface.h"
 #include "services/ServicesBase.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 #include "school/services/followup/ServiceLieuDossier.h"
 
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/services/followup/I_ServiceDossier.h"
+#include "school/services/followup/ServiceDossier.interface.h"
 #include "school/services/followup/ServiceProgrammationPunition.interface.h"
 
 #include "school/services/core/ServiceSuiviStage.interface.h"
@@ -16,8 +16,6 @@
 namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceLieuDossier, TServicesBaseTransactionnel)
-
-QV_DEFINIR_GETTER_SERVICE(IServiceLieuDossier, GetServiceLieuDossier)
 
 TServiceLieuDossier::TServiceLieuDossier(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceLieuDossier)) {}

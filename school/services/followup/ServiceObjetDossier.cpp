@@ -3,9 +3,9 @@
 #include "core/base/Chaines.h"
 #include "core/config/JournalEvenements.h"
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/services/followup/I_ServiceDossier.h"
+#include "school/services/followup/ServiceDossier.interface.h"
 #include "school/services/core/ServicePunition.interface.h"
-#include "school/services/core/I_ServiceSanction.h"
+#include "school/services/core/ServiceSanction.interface.h"
 
 #include "school/services/core/ServiceSuiviStage.interface.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
@@ -18,8 +18,6 @@
 namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceObjetDossier, TServicesBaseTransactionnel)
-
-QV_DEFINIR_GETTER_SERVICE(IServiceObjetDossier, GetServiceObjetDossier)
 
 namespace {
 

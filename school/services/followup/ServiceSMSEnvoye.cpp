@@ -18,7 +18,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceSMSEnvoyeCP, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceSMSEnvoye, TServiceSMSEnvoyeCP)
-QV_DEFINIR_GETTER_SERVICE(IServiceSMSEnvoye, GetServiceSMSEnvoye)
 
 TServiceSMSEnvoyeCP::TServiceSMSEnvoyeCP(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase,
                                          TXiSMSEnvoyeCP* ASMSEnvoyes, TXiSMSTypeCP* ASMSTypes)

@@ -12,8 +12,7 @@
 #pragma once
 
 #include <memory>
-
-#include "school/services/followup/I_ServiceSMSEnvoye.h"
+#include "school/services/followup/ServiceSMSEnvoye.interface.h"
 #include "services/ServicesBase.h"
 
 namespace qv {

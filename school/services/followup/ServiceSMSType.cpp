@@ -11,8 +11,8 @@
 #include "school/services/core/ServiceMotifRetard.interface.h"
 #include "school/services/core/ServicePunition.interface.h"
 #include "school/services/core/ServiceRetard.interface.h"
-#include "school/services/followup/I_ServiceSMSEnvoye.h"
-#include "school/services/core/I_ServiceSanction.h"
+#include "school/services/followup/ServiceSMSEnvoye.interface.h"
+#include "school/services/core/ServiceSanction.interface.h"
 #include "school/services/core/ServiceSuiviAbsenceRetard.interface.h"
 #include "school/services/core/ServiceNaturePunition.interface.h"
 #include "school/services/core/ServiceNatureSanction.interface.h"
@@ -37,7 +37,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceSMSTypeCP, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceSMSType, TServiceSMSTypeCP)
-QV_DEFINIR_GETTER_SERVICE(IServiceSMSType, GetServiceSMSType)
 
 TServiceSMSTypeCP::TServiceSMSTypeCP(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase,
                                      TXiSMSTypeCP* ASMSTypes)

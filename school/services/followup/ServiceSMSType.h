@@ -7,7 +7,7 @@
 // it succeeds; its failures are raised.
 #pragma once
 
-#include "school/services/followup/I_ServiceSMSType.h"
+#include "school/services/followup/ServiceSMSType.interface.h"
 #include "services/ServicesBase.h"
 
 namespace qv {

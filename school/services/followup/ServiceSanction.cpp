@@ -10,7 +10,7 @@
 #include "school/services/core/I_ServiceEleve.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/DossiersDElement.h"
-#include "school/services/followup/I_ServiceDossier.h"
+#include "school/services/followup/ServiceDossier.interface.h"
 #include "school/services/core/ServiceAbsenceRepas.interface.h"
 #include "school/tables/assessment/Type_EtatAbsenceRepas.h"
 #include "school/tables/assessment/Requetes_RegimeEleve.h"
@@ -30,8 +30,6 @@
 namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceSanction, TServicesBaseTransactionnel)
-
-QV_DEFINIR_GETTER_SERVICE(IServiceSanction, GetServiceSanction)
 
 namespace {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/core/I_ServiceSanction.h"
+#include "school/services/core/ServiceSanction.interface.h"
 #include "school/tables/assessment/Type_EtatAbsenceRepas.h"
 #include "services/ServicesBase.h"
 

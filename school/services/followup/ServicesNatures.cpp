@@ -5,7 +5,7 @@
 
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ServicePunition.interface.h"
-#include "school/services/core/I_ServiceSanction.h"
+#include "school/services/core/ServiceSanction.interface.h"
 #include "school/tables/assessment/TableDor_NaturePunition.h"
 #include "school/tables/assessment/TableDor_NatureSanction.h"
 #include "school/tables/assessment/TableDor_Punition.h"

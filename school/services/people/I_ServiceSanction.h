@@ -1,4 +1,4 @@
 // Declared with the common services, where the letter templates' deletion reaches it too.
 #pragma once
 
-#include "school/services/core/I_ServiceSanction.h"
+#include "school/services/core/ServiceSanction.interface.h"

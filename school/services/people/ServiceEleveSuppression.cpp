@@ -9,7 +9,7 @@
 #include "core/base/ResourceString.h"
 #include "core/config/JournalEvenements.h"
 #include "services/ExceptionsServices.h"
-#include "school/services/followup/I_ServiceSMSEnvoye.h"
+#include "school/services/followup/ServiceSMSEnvoye.interface.h"
 #include "school/services/core/I_ServiceModificationRessource.h"
 #include "school/services/people/ServiceAuthentifiant.interface.h"
 #include "school/services/people/I_ServiceCoordonnees.h"

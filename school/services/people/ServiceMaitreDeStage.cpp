@@ -1,8 +1,9 @@
 #include "school/services/people/ServiceMaitreDeStage.h"
 
-#include "school/services/followup/I_ServiceSMSEnvoye.h"
+#include "school/services/followup/ServiceSMSEnvoye.interface.h"
 #include "school/services/communication/I_ServiceLettreEnvoyee.h"
-#include "school/services/communication/I_ServicesInternetRelationsPublics.h"
+#include "school/services/communication/ServiceInternetRelationActualitePublic.interface.h"
+#include "school/services/communication/ServiceInternetRelationEvenementPublic.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/ServiceStatsUtilisateurInternet.interface.h"
 #include "school/services/followup/ServiceRelationStageMaitreDeStage.interface.h"

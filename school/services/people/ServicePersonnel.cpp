@@ -1,5 +1,5 @@
 #include "school/services/people/ServicePersonnel.h"
-#include "school/services/followup/I_ServiceSMSEnvoye.h"
+#include "school/services/followup/ServiceSMSEnvoye.interface.h"
 
 #include <algorithm>
 #include <set>

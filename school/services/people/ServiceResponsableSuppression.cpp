@@ -8,10 +8,11 @@
 #include "services/ExceptionsServices.h"
 #include "school/services/assessment/ServiceConvocationConseil.interface.h"
 #include "school/services/assessment/ServiceIndisponibiliteParticipantConseil.interface.h"
-#include "school/services/followup/I_ServiceSMSEnvoye.h"
+#include "school/services/followup/ServiceSMSEnvoye.interface.h"
 #include "school/services/communication/I_ServiceLettreEnvoyee.h"
 #include "school/services/communication/ServicePublication.interface.h"
-#include "school/services/communication/I_ServicesInternetRelationsPublics.h"
+#include "school/services/communication/ServiceInternetRelationActualitePublic.interface.h"
+#include "school/services/communication/ServiceInternetRelationEvenementPublic.interface.h"
 #include "school/services/core/I_ServiceModificationRessource.h"
 #include "school/services/followup/ServiceStatsUtilisateurInternet.interface.h"
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "core/ordres/ProxyGeneriqueServiceInvocable.h"
-#include "school/services/followup/I_ServiceSMSEnvoye.h"
+#include "school/services/followup/ServiceSMSEnvoye.interface.h"
 #include "school/services/communication/I_ServiceLettreEnvoyee.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/ServiceOffreDeStage.interface.h"

@@ -14,6 +14,8 @@
 #include "school/services/core/I_ServiceGroupe.h"
 #include "school/services/teaching/ServiceRelationClasseMEF.interface.h"
 #include "school/services/communication/I_ServicesInternetRelationsPublics.h"
+#include "school/services/communication/ServiceInternetRelationActualitePublic.interface.h"
+#include "school/services/communication/ServiceInternetRelationEvenementPublic.interface.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServiceRelationSessionDeStageRessource.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"

@@ -6,7 +6,8 @@
 // shared edition's operations.
 #pragma once
 
-#include "school/services/core/I_ServiceRelationRessourceEleve.h"
+#include "school/services/core/ServiceRelationRessourceEleveDor.interface.h"
+#include "school/services/core/ServiceRelationRessourceEleve.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 

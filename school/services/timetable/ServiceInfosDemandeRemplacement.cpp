@@ -13,8 +13,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceInfosDemandeRemplacement, TServicesBaseTransactionnel)
 
-QV_DEFINIR_GETTER_SERVICE(IServiceInfosDemandeRemplacement, GetServiceInfosDemandeRemplacement)
-
 TServiceInfosDemandeRemplacement::TServiceInfosDemandeRemplacement(TListeProxiesServicesInvocables* AListeProxies,
                                                                    TBaseXi* ABase)
     : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiInfosDemandeRemplacement>(ABase)) {

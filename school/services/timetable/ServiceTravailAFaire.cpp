@@ -5,7 +5,7 @@
 #include "school/services/core/I_ServiceCahierDeTexte.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/people/I_ServiceRelationTravailAFaireEleve.h"
-#include "school/services/core/I_ServiceRelationCahierDeTexteElement.h"
+#include "school/services/core/ServiceRelationCahierDeTexteElement.interface.h"
 #include "school/services/core/I_ServicesDossiersProgression.h"
 #include "school/services/timetable/ServicePeriodeCalendrierRoutines.h"
 #include "school/services/timetable/ServicesContenuDeCours.h"

@@ -4,7 +4,7 @@
 
 #include "core/ordres/OrdreInvocationService.h"
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/services/core/I_ServiceInfosDemandeRemplacement.h"
+#include "school/services/core/ServiceInfosDemandeRemplacement.interface.h"
 #include "school/services/teaching/ServiceRelationCoursEtiquette.interface.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Cours.h"

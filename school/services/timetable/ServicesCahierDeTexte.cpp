@@ -4,7 +4,7 @@
 #include "school/services/core/ServiceVisaCahierDeTexte.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/core/Types_ServicesPersonnesDor.h"  // CMasqueServicesBaseScolaire
-#include "school/services/core/I_ServiceContenuDeCours.h"
+#include "school/services/core/ServiceContenuDeCours.interface.h"
 #include "school/services/core/ServiceTravailAFaire.interface.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_CategorieCahierDeTexte.h"
@@ -24,8 +24,6 @@ namespace qv {
 QV_DEFINIR_CLASSE(TServiceCahierDeTexte, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceCategorieCahierDeTexte, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceRelationCahierDeTexteElement, TServicesBaseTransactionnel)
-
-QV_DEFINIR_GETTER_SERVICE(IServiceCategorieCahierDeTexte, GetServiceCategorieCahierDeTexte)
 
 // ---------------------------------------------------------------------------------------------
 // Entries

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "school/services/core/I_ServiceCahierDeTexte.h"
-#include "school/services/core/I_ServiceCategorieCahierDeTexte.h"
-#include "school/services/core/I_ServiceRelationCahierDeTexteElement.h"
+#include "school/services/core/ServiceCategorieCahierDeTexte.interface.h"
+#include "school/services/core/ServiceRelationCahierDeTexteElement.interface.h"
 #include "services/ServicesBase.h"
 
 namespace qv {

@@ -10,7 +10,7 @@
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/core/Types_ServicesPersonnesDor.h"  // CMasqueServicesBaseScolaire
 #include "school/services/core/I_ServiceCahierDeTexte.h"
-#include "school/services/core/I_ServiceRelationCahierDeTexteElement.h"
+#include "school/services/core/ServiceRelationCahierDeTexteElement.interface.h"
 #include "school/services/core/ServiceTravailAFaire.interface.h"
 #include "school/services/core/I_ServicesDossiersProgression.h"
 #include "school/tables/core/Requetes_CahierDeTexte.h"
@@ -35,8 +35,6 @@ namespace qv {
 QV_DEFINIR_CLASSE(TServiceContenuDeCours, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceRelationDocumentJointTAF, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceDocumentJoint, TServicesBaseTransactionnel)
-
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationDocumentJointTAF, GetServiceRelationDocumentJointTAF)
 
 namespace {
 

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "school/services/core/I_ServiceDocumentJoint.h"
-#include "school/services/core/I_ServiceContenuDeCours.h"
-#include "school/services/core/I_ServiceRelationDocumentJointTAF.h"
+#include "school/services/core/ServiceContenuDeCours.interface.h"
+#include "school/services/core/ServiceRelationDocumentJointTAF.interface.h"
 #include "services/ServicesBase.h"
 
 namespace qv {

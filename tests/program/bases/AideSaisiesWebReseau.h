@@ -33,7 +33,7 @@
 #include "school/services/core/I_ServiceMatiere.h"
 #include "school/services/assessment/ServiceOrientation.interface.h"
 #include "school/services/followup/ServiceEntreprise.interface.h"
-#include "school/services/followup/I_ServiceLieuDossier.h"
+#include "school/services/followup/ServiceLieuDossier.interface.h"
 #include "school/services/followup/ServiceRelationStageProfesseur.interface.h"
 #include "school/services/followup/ServiceSessionDeStage.interface.h"
 #include "school/services/followup/ServiceStage.interface.h"

@@ -8,7 +8,7 @@
 #include "common/I_ServiceDozeZod.h"
 #include "common/TableCP_DozeZod.h"
 #include "core/base/OctetsLE.h"
-#include "school/services/communication/I_ServiceDozeZodUtilisateur.h"
+#include "school/services/communication/ServiceDozeZodUtilisateur.interface.h"
 #include "school/services/communication/I_ServiceGestionExportDonneesVersENT.h"
 #include "school/services/communication/I_ServiceRapportDImport.h"
 #include "school/tables/core/BaseXiVlt.h"

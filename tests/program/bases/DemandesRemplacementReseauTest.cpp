@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/base/Chaines.h"
-#include "school/services/core/I_ServiceInfosDemandeRemplacement.h"
+#include "school/services/core/ServiceInfosDemandeRemplacement.interface.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Professeur.h"

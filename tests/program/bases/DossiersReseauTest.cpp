@@ -6,13 +6,13 @@
 
 #include <vector>
 
-#include "school/services/followup/I_ServiceActeurDossier.h"
+#include "school/services/followup/ServiceActeurDossier.interface.h"
 #include "school/services/followup/I_ServiceDispense.h"
-#include "school/services/followup/I_ServiceDossier.h"
-#include "school/services/core/I_ServiceElementDossier.h"
-#include "school/services/followup/I_ServiceLieuDossier.h"
-#include "school/services/followup/I_ServiceObjetDossier.h"
-#include "school/services/core/I_ServiceSanction.h"
+#include "school/services/followup/ServiceDossier.interface.h"
+#include "school/services/core/ServiceElementDossier.interface.h"
+#include "school/services/followup/ServiceLieuDossier.interface.h"
+#include "school/services/followup/ServiceObjetDossier.interface.h"
+#include "school/services/core/ServiceSanction.interface.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/ServiceStatutEleve.interface.h"
 #include "school/tables/assessment/TableDor_ActeurDossier.h"

@@ -33,7 +33,8 @@
 #include "school/tables/parameters/I_LocalisationPersistancePhoto.h"
 #include "tests/support/core/systeme/ImagesEssai.h"
 
-#include "school/services/communication/I_ServiceEntete.h"
+#include "school/services/communication/ServiceEnteteCP.interface.h"
+#include "school/services/communication/ServiceEntete.interface.h"
 #include "school/services/communication/I_ServiceLettreType.h"
 #include "school/services/core/ServiceAbsenceEleve.interface.h"
 #include "school/services/core/ServiceAbsenceRepas.interface.h"
@@ -42,7 +43,7 @@
 #include "school/services/core/ServiceMotifAbsenceEleve.interface.h"
 #include "school/services/core/ServiceMotifRetard.interface.h"
 #include "school/services/core/ServiceRetard.interface.h"
-#include "school/services/followup/I_ServiceSMSType.h"
+#include "school/services/followup/ServiceSMSType.interface.h"
 #include "school/services/assessment/I_ServiceAppreciation.h"
 #include "school/services/assessment/I_ServiceBulletin.h"
 #include "school/services/assessment/ServiceEvaluation.interface.h"

@@ -12,7 +12,7 @@
 #include "school/services/communication/I_ServiceLettreEnvoyee.h"
 #include "school/services/communication/I_ServiceLettreType.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/core/I_ServiceCategorieCahierDeTexte.h"
+#include "school/services/core/ServiceCategorieCahierDeTexte.interface.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/tables/contacts/TableDor_LettreEnvoyee.h"

@@ -7,7 +7,8 @@
 
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/people/I_ServiceEleve.h"
-#include "school/services/core/I_ServiceRelationRessourceEleve.h"
+#include "school/services/core/ServiceRelationRessourceEleveDor.interface.h"
+#include "school/services/core/ServiceRelationRessourceEleve.interface.h"
 #include "school/services/core/I_ServiceService.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/core/TableDor_Classe.h"

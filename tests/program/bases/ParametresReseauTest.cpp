@@ -7,8 +7,9 @@
 
 #include "school/services/communication/I_ServiceParametresCalculateur.h"
 #include "school/services/communication/I_ServicesParametres.h"
-#include "school/services/communication/I_ServicesParametresGrille.h"
-#include "school/services/core/I_ServiceParametresConfiguration.h"
+#include "school/services/communication/ServiceParametresGrille.interface.h"
+#include "school/services/communication/ServiceParametresLibelle.interface.h"
+#include "school/services/core/ServiceParametresConfiguration.interface.h"
 #include "school/tables/parameters/ParametresDor_Contact.h"
 #include "school/tables/parameters/ParametresDor_Identite.h"
 #include "school/tables/parameters/ParametresDor_Libelle.h"

@@ -4,7 +4,7 @@
 // recording stand-in) and lets the list's "Service non recensé %s" through on a list without it.
 #include <gtest/gtest.h>
 
-#include "school/services/core/I_ServiceContenuDeCours.h"
+#include "school/services/core/ServiceContenuDeCours.interface.h"
 #include "school/services/assessment/ServiceConvocationConseil.interface.h"
 #include "school/services/timetable/I_ServiceEtiquetteCours.h"
 #include "school/services/teaching/I_ServiceMatiereGEP.h"
@@ -14,14 +14,14 @@
 #include "school/services/core/ServiceMotifAbsenceEleve.interface.h"
 #include "school/services/assessment/I_ServicePeriodeNotation.h"
 #include "school/services/core/I_ServiceRelationAssouplissementMatiereRessource.h"
-#include "school/services/core/I_ServiceRelationCahierDeTexteElement.h"
+#include "school/services/core/ServiceRelationCahierDeTexteElement.interface.h"
 #include "school/services/assessment/ServiceRelationClassePilierDeCompetence.interface.h"
 #include "school/services/teaching/ServiceRelationCoursEtiquette.interface.h"
 #include "school/services/teaching/ServiceRelationCoursSubstitut.interface.h"
 #include "school/services/assessment/ServiceRelationElevePilierDeCompetence.interface.h"
 #include "school/services/core/I_ServiceRelationMatiereMatiereGEP.h"
-#include "school/services/followup/I_ServiceSMSEnvoye.h"
-#include "school/services/followup/I_ServiceSMSType.h"
+#include "school/services/followup/ServiceSMSEnvoye.interface.h"
+#include "school/services/followup/ServiceSMSType.interface.h"
 #include "school/services/people/I_ServiceMotifAbsenceRessource.h"
 #include "school/services/people/I_ServiceMotifRetard.h"
 #include "school/services/assessment/ServiceNature.interface.h"
@@ -34,8 +34,8 @@
 #include "school/services/followup/ServiceSequenceAbsence.interface.h"
 
 #include "school/services/core/ServicePunition.interface.h"
-#include "school/services/core/I_ServiceSanction.h"
-#include "school/services/followup/I_ServiceDossier.h"
+#include "school/services/core/ServiceSanction.interface.h"
+#include "school/services/followup/ServiceDossier.interface.h"
 #include "school/services/followup/ServiceProgrammationPunition.interface.h"
 #include "school/services/people/I_ServiceRelationStageProfesseur.h"
 #include "school/services/teaching/ServiceSalle.interface.h"

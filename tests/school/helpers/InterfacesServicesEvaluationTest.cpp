@@ -33,7 +33,7 @@
 #include "school/services/assessment/ServicesCoefficients.h"
 #include "school/services/assessment/ServiceCoefficientGeneral.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/followup/I_ServiceObjetDossier.h"
+#include "school/services/followup/ServiceObjetDossier.interface.h"
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/teaching/I_ServiceModalite.h"
 #include "school/tables/assessment/TableDor_Appreciation.h"

@@ -11,8 +11,8 @@
 
 #include "core/base/DateHeure.h"
 #include "core/objets/Duree.h"
-#include "school/services/followup/I_ServiceDossier.h"
-#include "school/services/followup/I_ServiceLieuDossier.h"
+#include "school/services/followup/ServiceDossier.interface.h"
+#include "school/services/followup/ServiceLieuDossier.interface.h"
 #include "school/services/followup/ServiceProgrammationPunition.interface.h"
 #include "school/services/core/ServicePunition.interface.h"
 #include "school/services/followup/ServiceReportPunition.interface.h"

@@ -5,8 +5,8 @@
 // that named it.
 #include <gtest/gtest.h>
 
-#include "school/services/followup/I_ServiceSMSEnvoye.h"
-#include "school/services/followup/I_ServiceSMSType.h"
+#include "school/services/followup/ServiceSMSEnvoye.interface.h"
+#include "school/services/followup/ServiceSMSType.interface.h"
 #include "school/services/people/I_ServiceResponsable.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_NaturePunition.h"

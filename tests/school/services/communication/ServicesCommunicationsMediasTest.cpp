@@ -11,7 +11,7 @@
 #include "school/services/communication/ServiceCommunication.h"
 #include "school/services/communication/ServiceCorrespondance.h"
 #include "school/services/communication/ServiceMedia.h"
-#include "school/services/core/I_ServiceElementDossier.h"
+#include "school/services/core/ServiceElementDossier.interface.h"
 #include "school/services/core/ServiceSuiviAbsenceRetard.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/assessment/TableDor_Dossier.h"

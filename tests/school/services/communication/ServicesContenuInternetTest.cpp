@@ -13,7 +13,8 @@
 
 #include "core/base/Chaines.h"
 #include "school/services/communication/ImplServiceCP_FichierExterne.h"
-#include "school/services/communication/I_ServicesInternetRelationsPublics.h"
+#include "school/services/communication/ServiceInternetRelationActualitePublic.interface.h"
+#include "school/services/communication/ServiceInternetRelationEvenementPublic.interface.h"
 #include "school/services/communication/ServiceInternetAliment.service.h"
 #include "school/services/communication/ServiceInternetCategorie.h"
 #include "school/services/communication/ServiceInternetEnumere.service.h"

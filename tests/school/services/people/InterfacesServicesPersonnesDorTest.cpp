@@ -6,7 +6,7 @@
 
 #include "school/services/people/ServiceCopieGroupeUtilisateur.interface.h"
 #include "school/services/people/ServiceCopieUtilisateur.interface.h"
-#include "school/services/core/I_ServiceInfosDemandeRemplacement.h"
+#include "school/services/core/ServiceInfosDemandeRemplacement.interface.h"
 #include "school/services/people/ServiceModaliteAffectation.interface.h"
 #include "school/services/people/ServicePoleDisciplinaire.interface.h"
 #include "school/services/people/ServicePrecisionDroit.interface.h"

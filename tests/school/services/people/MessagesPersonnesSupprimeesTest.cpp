@@ -9,7 +9,7 @@
 #include "school/services/communication/ServiceLettreEnvoyee.h"
 #include "school/services/communication/I_ServiceLettreEnvoyee.h"
 #include "school/services/core/ServiceCommunication.interface.h"
-#include "school/services/followup/I_ServiceSMSEnvoye.h"
+#include "school/services/followup/ServiceSMSEnvoye.interface.h"
 #include "school/services/people/ServiceEleve.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
 #include "school/tables/assessment/TableDor_ElementDossier.h"

@@ -38,7 +38,7 @@
 #include "school/tables/timetable/TableDor_RelationProfsIncompatibles.h"
 #include "school/tables/timetable/TableDor_RelationRemplacantMatiere.h"
 #include "school/services/people/I_ServiceEleveHistorique.h"
-#include "school/services/core/I_ServiceInfosDemandeRemplacement.h"
+#include "school/services/core/ServiceInfosDemandeRemplacement.interface.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
 #include "school/tables/timetable/TableDor_Correspondance.h"

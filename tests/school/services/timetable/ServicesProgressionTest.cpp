@@ -11,7 +11,7 @@
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/core/ServiceProgression.interface.h"
 #include "school/services/teaching/ServiceNiveau.interface.h"
-#include "school/services/core/I_ServiceContenuDeCours.h"
+#include "school/services/core/ServiceContenuDeCours.interface.h"
 #include "school/services/core/I_ServicesDossiersProgression.h"
 #include "school/services/timetable/ProgrammesNationaux.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"

@@ -7,7 +7,8 @@
 #pragma once
 
 #include "core/ordres/OrdreInvocationService.h"
-#include "school/services/core/I_ServiceRelationRessourceEleve.h"
+#include "school/services/core/ServiceRelationRessourceEleveDor.interface.h"
+#include "school/services/core/ServiceRelationRessourceEleve.interface.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 
