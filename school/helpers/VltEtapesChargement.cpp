@@ -29,7 +29,7 @@
 #include "school/services/core/I_ServiceMaitreDeStage.h"
 #include "school/services/core/I_ServiceMatiere.h"
 #include "school/services/core/I_ServiceMetaMatiere.h"
-#include "school/services/core/I_ServiceParametresConfiguration.h"
+#include "school/services/core/ServiceParametresConfiguration.interface.h"
 #include "school/services/core/I_ServicePersonnel.h"
 #include "school/services/followup/ServiceRelationStageMaitreDeStage.interface.h"
 #include "school/services/followup/ServiceRelationStageProfesseur.interface.h"

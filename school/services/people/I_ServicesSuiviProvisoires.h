@@ -59,8 +59,6 @@
 #include "school/services/assessment/ServiceFamille.interface.h"
 #include "school/services/assessment/ServiceRelationFamille.interface.h"
 #include "school/services/assessment/ServiceFamilleGenerique.interface.h"
-#include "school/services/communication/I_ServicesInternetRelationsPublics.h"
-#include "school/services/assessment/I_ServicesFamilles.h"
 #include "school/services/communication/ServiceInternetRelationActualitePublic.interface.h"
 #include "school/services/communication/ServiceInternetRelationEvenementPublic.interface.h"
 #include "school/services/core/I_ServiceRelationCoursRessource.h"

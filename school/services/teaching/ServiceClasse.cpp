@@ -13,7 +13,6 @@
 #include "school/services/teaching/ServiceNiveau.interface.h"
 #include "school/services/core/I_ServiceGroupe.h"
 #include "school/services/teaching/ServiceRelationClasseMEF.interface.h"
-#include "school/services/communication/I_ServicesInternetRelationsPublics.h"
 #include "school/services/communication/ServiceInternetRelationActualitePublic.interface.h"
 #include "school/services/communication/ServiceInternetRelationEvenementPublic.interface.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"

@@ -9,7 +9,6 @@
 #include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/teaching/ServiceRelationGroupeComposante.interface.h"
-#include "school/services/communication/I_ServicesInternetRelationsPublics.h"
 #include "school/services/communication/ServiceInternetRelationActualitePublic.interface.h"
 #include "school/services/communication/ServiceInternetRelationEvenementPublic.interface.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"

@@ -22,7 +22,7 @@
 #include "program/ProfilsMessagerieServeur.h"
 #include "school/services/communication/I_ServiceLettreEnvoyee.h"
 #include "school/services/core/I_ServiceResponsable.h"
-#include "school/services/followup/I_ServiceSMSEnvoye.h"
+#include "school/services/followup/ServiceSMSEnvoye.interface.h"
 #include "school/tables/contacts/TableDor_LettreEnvoyee.h"
 #include "school/tables/contacts/TableDor_SMSEnvoye.h"
 #include "tests/messaging/AideMessagerie.h"
