@@ -124,6 +124,106 @@ function(qv_sources_unite VARIABLE CIBLE)
   set(${VARIABLE} ${LOTS} PARENT_SCOPE)
 endfunction()
 
+# Precompiled headers: a target of at least QV_ENTETES_PRECOMPILEES_UNITES units (batches, or
+# sources without batches) compiles once, before its units, the headers that its own sources
+# include most, and each of its units starts from that image instead of parsing them again: in a
+# sanitized test batch the headers took four fifths of its time. The list is read from the
+# sources' own #include lines when cmake configures, so that it follows the headers as they come
+# and go: a header that at least QV_ENTETES_PRECOMPILEES_PART percent of the target's sources (and
+# at least two of them) include before their first #define or #if, a standard or outside header
+# by its name, one of the tree by its path from the top (found through the include folder, as the
+# batches find their sources). A file of X-macro rows (.inc), a header included under a condition
+# or after a macro of the source's own, and a header the build writes are never in it. Every unit
+# of the target sees the headers of its list, which its layer allows, since its own sources
+# include them.
+# The compiler cache keeps working with them (CMAKE_<LANG>_COMPILER_LAUNCHER, top CMakeLists.txt):
+# clang writes no time stamp into the image (-fno-pch-timestamp), and the cache is told to take
+# an image or a header by its contents, whatever its dates (QV_SLOPPINESS_CCACHE).
+option(QV_ENTETES_PRECOMPILEES "Precompile the headers that each large target's sources include most" ON)
+# An optimised build spends most of a unit's time on its own code, not on the headers, and its
+# folder is what a user keeps (scripts/demarrer.sh): there only the largest libraries get them.
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(QV_ENTETES_PRECOMPILEES_UNITES_DEFAUT 3)
+else()
+  set(QV_ENTETES_PRECOMPILEES_UNITES_DEFAUT 6)
+endif()
+set(QV_ENTETES_PRECOMPILEES_UNITES ${QV_ENTETES_PRECOMPILEES_UNITES_DEFAUT} CACHE STRING "Units from which a target gets its precompiled headers")
+set(QV_ENTETES_PRECOMPILEES_PART 4 CACHE STRING "Percent of a target's sources that include a header taken into its precompiled headers, at least")
+set(QV_SLOPPINESS_CCACHE "pch_defines,time_macros,include_file_mtime,include_file_ctime")
+
+# The precompiled headers of CIBLE, compiled into NOMBRE units, from its SOURCES (the folder's
+# sources, before batches).
+function(qv_entetes_precompilees CIBLE NOMBRE)
+  set(SOURCES ${ARGN})
+  if(NOT QV_ENTETES_PRECOMPILEES OR NOMBRE LESS QV_ENTETES_PRECOMPILEES_UNITES)
+    return()
+  endif()
+  set(VUS "")
+  set(NOMBRE_SOURCES 0)
+  foreach(SOURCE IN LISTS SOURCES)
+    cmake_path(IS_PREFIX QV_GENERE "${SOURCE}" NORMALIZE GENERE)
+    if(GENERE OR NOT EXISTS ${SOURCE})
+      continue()
+    endif()
+    math(EXPR NOMBRE_SOURCES "${NOMBRE_SOURCES} + 1")
+    get_filename_component(DOSSIER_SOURCE ${SOURCE} DIRECTORY)
+    file(STRINGS ${SOURCE} LIGNES REGEX "^[ \t]*#[ \t]*(include|define|if)")
+    set(DE_LA_SOURCE "")
+    foreach(LIGNE IN LISTS LIGNES)
+      if(NOT LIGNE MATCHES "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]+)[>\"]")
+        break()
+      endif()
+      set(NOM "${CMAKE_MATCH_2}")
+      if(NOM MATCHES "\\.inc$")
+        continue()
+      endif()
+      if(CMAKE_MATCH_1 STREQUAL "<")
+        set(ENTREE "<${NOM}>")
+      elseif(EXISTS ${DOSSIER_SOURCE}/${NOM})
+        file(RELATIVE_PATH RELATIF ${PROJECT_SOURCE_DIR} ${DOSSIER_SOURCE}/${NOM})
+        if(RELATIF MATCHES "^\\.\\./")
+          continue()
+        endif()
+        set(ENTREE "\"${RELATIF}\"")
+      elseif(EXISTS ${PROJECT_SOURCE_DIR}/${NOM})
+        set(ENTREE "\"${NOM}\"")
+      else()
+        continue()
+      endif()
+      # Counted once per source; the variable names the entry by a digest (its text has <, ", /).
+      string(MD5 CLE "${ENTREE}")
+      if(NOT CLE IN_LIST DE_LA_SOURCE)
+        list(APPEND DE_LA_SOURCE ${CLE})
+        if(NOT DEFINED COMPTE_${CLE})
+          set(COMPTE_${CLE} 0)
+          set(ENTREE_${CLE} "${ENTREE}")
+          list(APPEND VUS ${CLE})
+        endif()
+        math(EXPR COMPTE_${CLE} "${COMPTE_${CLE}} + 1")
+      endif()
+    endforeach()
+  endforeach()
+  math(EXPR SEUIL "(${NOMBRE_SOURCES} * ${QV_ENTETES_PRECOMPILEES_PART} + 99) / 100")
+  if(SEUIL LESS 2)
+    set(SEUIL 2)
+  endif()
+  set(ENTETES "")
+  foreach(CLE IN LISTS VUS)
+    if(NOT COMPTE_${CLE} LESS SEUIL)
+      list(APPEND ENTETES "${ENTREE_${CLE}}")
+    endif()
+  endforeach()
+  if(NOT ENTETES)
+    return()
+  endif()
+  list(SORT ENTETES)
+  # The targets compile C++ only (their folders' *.cpp).
+  target_precompile_headers(${CIBLE} PRIVATE ${ENTETES})
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${CIBLE} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
+endfunction()
+
 # The layer list, read once: QV_USES_<id> for each folder of scripts/couches.txt.
 function(qv_lire_couches)
   get_property(LU GLOBAL PROPERTY QV_COUCHES_LUES)
@@ -571,8 +671,10 @@ function(qv_bibliotheque CIBLE)
     set_source_files_properties(${ECRITS} PROPERTIES HEADER_FILE_ONLY ON)
     target_sources(${CIBLE} PRIVATE ${ECRITS})
   endif()
-  qv_sources_unite(SOURCES ${CIBLE} ${SOURCES} ${ECRITS})
-  target_sources(${CIBLE} PRIVATE ${SOURCES})
+  qv_sources_unite(UNITES ${CIBLE} ${SOURCES} ${ECRITS})
+  target_sources(${CIBLE} PRIVATE ${UNITES})
+  list(LENGTH UNITES NOMBRE_UNITES)
+  qv_entetes_precompilees(${CIBLE} ${NOMBRE_UNITES} ${SOURCES})
   qv_infos_services(${CIBLE} "${DOSSIER}")
   target_include_directories(${CIBLE} PUBLIC ${PROJECT_SOURCE_DIR})
   qv_liens_couche(LIENS_COUCHE "${DOSSIER}")
@@ -673,9 +775,11 @@ function(qv_tests CIBLE)
   endif()
   get_filename_component(QV_DOSSIER ${QV_DOSSIER} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   file(GLOB SOURCES CONFIGURE_DEPENDS ${QV_DOSSIER}/*.cpp)
-  qv_sources_unite(SOURCES ${CIBLE} ${SOURCES})
+  qv_sources_unite(UNITES ${CIBLE} ${SOURCES})
   # Run by hand, the executable points the real folders at a temporary one of its own.
-  add_executable(${CIBLE} ${SOURCES} ${PROJECT_SOURCE_DIR}/tests/DossiersHorsCTest.cpp)
+  add_executable(${CIBLE} ${UNITES} ${PROJECT_SOURCE_DIR}/tests/DossiersHorsCTest.cpp)
+  list(LENGTH UNITES NOMBRE_UNITES)
+  qv_entetes_precompilees(${CIBLE} ${NOMBRE_UNITES} ${SOURCES})
   target_include_directories(${CIBLE} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${CIBLE} PRIVATE ${QV_LIENS} GTest::gtest GTest::gtest_main)
   set(RAPPORTS ${PROJECT_BINARY_DIR}/rapports-tests)
