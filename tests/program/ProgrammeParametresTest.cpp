@@ -8,7 +8,7 @@
 #include "school/services/communication/I_ServicesParametres.h"
 #include "school/services/communication/I_ServicesParametresGrille.h"
 #include "school/services/core/ServiceAbsenceEleve.interface.h"
-#include "school/services/core/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/core/ServiceJourFerie.interface.h"
 #include "school/services/core/I_ServiceParametresConfiguration.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"

@@ -3,7 +3,7 @@
 // told.
 #include <gtest/gtest.h>
 
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/communication/I_ServicesInternetRelationsPublics.h"
 #include "school/tables/contacts/TableDor_InternetCategorie.h"
 #include "school/tables/contacts/TableDor_InternetInfosDiverses.h"
