@@ -21,7 +21,7 @@
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/core/ServiceRelationRessourceEleveDor.interface.h"
 #include "school/services/core/ServiceRelationRessourceEleve.interface.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_Devoir.h"

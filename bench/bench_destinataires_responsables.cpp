@@ -54,7 +54,7 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
 #include "school/services/people/I_ServiceResponsable.h"
 #include "school/stored/people/InitialisationSchoolStore.h"

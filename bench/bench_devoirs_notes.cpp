@@ -46,7 +46,7 @@
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/core/I_ServiceGroupe.h"
 #include "school/services/core/I_ServiceMatiere.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"

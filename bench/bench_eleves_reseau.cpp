@@ -46,7 +46,7 @@
 #include "bench/CompteSynchronisations.h"
 #include "bench/ModePetit.h"
 #include "core/objets/DictionnaireExtensions.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "store/NetFichier.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"

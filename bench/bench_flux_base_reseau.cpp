@@ -34,7 +34,7 @@
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/core/ServiceRelationRessourceEleveDor.interface.h"
 #include "school/services/core/ServiceRelationRessourceEleve.interface.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "services/ServiceDeListe.h"

@@ -23,7 +23,7 @@
 #include "bench/AideBancEcoleServie.h"
 #include "bench/AideBancTablesSqlite.h"
 #include "bench/ModePetit.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/tables/contacts/TableDor_Communication.h"
 #include "school/tables/contacts/TableDor_LettreEnvoyee.h"
 #include "school/tables/contacts/TableDor_Media.h"

@@ -1,7 +1,7 @@
 #include "webentry/SaisieHttpInfosMedicales.h"
 
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/core/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/people/I_ServiceDossierMedical.h"
 #include "school/services/people/ServiceRelationDossierInfoMedical.interface.h"
 #include "school/tables/assessment/TableDor_RelationDossierInfoMedical.h"

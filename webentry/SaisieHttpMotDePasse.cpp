@@ -3,7 +3,7 @@
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/core/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/people/ServiceAuthentifiant.interface.h"
 #include "school/services/people/I_ServiceInspecteurPedagogique.h"
 #include "school/services/people/I_ServiceMaitreDeStage.h"

@@ -2,7 +2,7 @@
 
 #include "core/systeme/Type_MotDePasseCrypte.h"
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/core/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "webentry/ResultatSaisieHttp.h"

@@ -6,7 +6,7 @@
 #include "school/services/assessment/ServiceRelationEleveService.interface.h"
 #include "school/services/assessment/ServiceRelationPeriodeNotationService.interface.h"
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/core/I_ServiceService.h"
+#include "school/services/core/ServiceService.interface.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
 #include "school/tables/assessment/TableDor_RelationEleveService.h"

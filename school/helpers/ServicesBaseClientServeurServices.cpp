@@ -6,7 +6,7 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/people/ServiceAuthentifiant.interface.h"
 #include "school/services/people/ServiceCivilite.interface.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/communication/I_ServiceFichierExterne.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/core/I_ServiceCoordonnees.h"

@@ -8,7 +8,7 @@
 #include "school/helpers/VltService.h"
 #include "school/services/assessment/ServiceDevoir.interface.h"
 #include "school/services/assessment/ServiceRelationDevoirService.interface.h"
-#include "school/services/core/I_ServiceService.h"
+#include "school/services/core/ServiceService.interface.h"
 #include "school/services/teaching/I_ServicesFamillesMatieres.h"
 #include "school/tables/assessment/Requetes_Devoir.h"
 #include "school/tables/assessment/Requetes_ServiceNotation.h"

@@ -12,7 +12,7 @@
 #include "school/helpers/VltResponsable.h"
 #include "school/helpers/VltService.h"
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/stored/people/NetTableDor_Eleve.h"

@@ -24,7 +24,7 @@
 #include "school/services/communication/I_ServicesParametres.h"
 #include "school/services/core/I_ServiceAutorisationProfesseur.h"
 #include "school/services/core/I_ServiceClasse.h"
-#include "school/services/core/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/core/I_ServiceInspecteurPedagogique.h"
 #include "school/services/core/I_ServiceMaitreDeStage.h"
 #include "school/services/core/I_ServiceMatiere.h"

@@ -165,7 +165,7 @@ void StrVolumeHoraireDuree(Cardinal AVolume, String& ATexte) {
 #include "school/helpers/VltEleve.h"
 #include "school/helpers/VltRelationMetaMatiereEleve.h"
 #include "school/helpers/VltRelationRessourceEleve.h"
-#include "school/services/core/I_ServiceService.h"
+#include "school/services/core/ServiceService.interface.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_RelationDevoirService.h"
 #include "school/tables/assessment/TableDor_RelationNiveauPeriodeNotation.h"

@@ -16,7 +16,7 @@
 #include "school/helpers/ServicesConversionNetServices.h"
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/ServiceDepartement.interface.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/people/ServiceLienParente.interface.h"
 #include "school/services/people/ServiceMotifDeSortie.interface.h"
 #include "school/services/people/ServicePays.interface.h"

@@ -16,7 +16,7 @@
 #include "school/services/communication/I_ServiceDocJointEtablissement.h"
 #include "school/services/communication/ServicePublication.interface.h"
 #include "school/services/communication/ServicePublicationSurInternet.interface.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/tables/contacts/TableDor_PublicationSurInternet.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/tables/core/TableDor_DocJointEtablissement.h"

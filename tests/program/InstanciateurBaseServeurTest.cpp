@@ -41,7 +41,7 @@
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/core/I_ServiceDocumentJoint.h"
 #include "school/services/people/I_ServiceAutorisationProfesseur.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/helpers/ServicesConversionNetServices.h"

@@ -6,7 +6,7 @@
 
 #include "core/objets/DictionnaireExtensions.h"
 #include "program/PhotosServeur.h"
-#include "school/services/core/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/core/I_ServicePhotos.h"
 #include "school/tables/parameters/I_LocalisationPersistancePhoto.h"
 #include "school/tables/core/TableDor_Eleve.h"

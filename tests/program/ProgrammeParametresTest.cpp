@@ -9,7 +9,7 @@
 #include "school/services/communication/ServiceParametresGrille.interface.h"
 #include "school/services/communication/ServiceParametresLibelle.interface.h"
 #include "school/services/core/ServiceAbsenceEleve.interface.h"
-#include "school/services/core/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/core/ServiceJourFerie.interface.h"
 #include "school/services/core/ServiceParametresConfiguration.interface.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"

@@ -2,7 +2,7 @@
 
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/assessment/RequetesEvaluation.h"
-#include "school/services/core/I_ServiceService.h"
+#include "school/services/core/ServiceService.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/assessment/Requetes_ServiceNotation.h"
 #include "school/services/assessment/ServiceECTSEleve.interface.h"

@@ -11,7 +11,7 @@
 #include "school/services/core/I_ServiceAutorisationProfesseur.h"
 #include "school/services/core/I_ServiceBulletin.h"
 #include "school/services/core/I_ServiceCoordonnees.h"
-#include "school/services/core/I_ServiceService.h"
+#include "school/services/core/ServiceService.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"

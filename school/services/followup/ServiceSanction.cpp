@@ -7,7 +7,7 @@
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
 #include "core/config/JournalEvenements.h"
-#include "school/services/core/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/DossiersDElement.h"
 #include "school/services/followup/ServiceDossier.interface.h"

@@ -1,4 +1,4 @@
 // Declared in the school services' common folder, so that the communication services call it too.
 #pragma once
 
-#include "school/services/core/I_ServiceResponsable.h"
+#include "school/services/core/ServiceResponsable.interface.h"

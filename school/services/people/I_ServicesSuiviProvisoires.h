@@ -70,7 +70,7 @@
 #include "school/services/people/ServiceRelationProfsIncompatibles.interface.h"
 #include "school/services/people/ServiceRelationProgressionProfesseur.interface.h"
 #include "school/services/people/ServiceRelationRemplacantMatiere.interface.h"
-#include "school/services/core/I_ServiceService.h"
+#include "school/services/core/ServiceService.interface.h"
 #include "school/services/core/I_ServicePartieDeClasse.h"
 #include "school/services/core/I_ServicePartition.h"
 #include "school/services/core/I_ServiceSimulation.h"

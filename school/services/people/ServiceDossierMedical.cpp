@@ -1,6 +1,6 @@
 #include "school/services/people/ServiceDossierMedical.h"
 
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/people/ServiceRelationDossierInfoMedical.interface.h"
 #include "school/tables/assessment/TableDor_RelationDossierInfoMedical.h"
 #include "school/tables/core/TableDor_DossierMedical.h"

@@ -1,6 +1,6 @@
 #include "school/services/people/ServiceStatutEleve.h"
 
-#include "school/services/core/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_EleveGEP.h"

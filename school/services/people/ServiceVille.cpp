@@ -2,7 +2,7 @@
 
 #include "core/ordres/OrdreInvocationService.h"
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/services/core/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/I_ServiceProfesseur.h"

@@ -1,6 +1,6 @@
 #include "school/services/people/ServicesListesReference.h"
 
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/people/I_ServiceInspecteurPedagogique.h"
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/people/I_ServiceProfesseur.h"

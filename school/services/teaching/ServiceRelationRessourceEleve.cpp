@@ -9,7 +9,7 @@
 #include "core/ordres/ProxyGeneriqueServiceInvocable.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/core/I_ServiceGroupe.h"
-#include "school/services/core/I_ServiceService.h"
+#include "school/services/core/ServiceService.interface.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_NoteDEleve.h"

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "core/base/EnsembleCardinal.h"
-#include "school/services/core/I_ServiceService.h"
+#include "school/services/core/ServiceService.interface.h"
 #include "school/services/teaching/ServiceService.service.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 
@@ -25,71 +25,9 @@ class TServiceService : public TServiceTableScolaire<IServiceService, TXiService
   // Registers itself in the list (mask 10) with its conversions.
   TServiceService(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
 
-  // The record as given, then the creation steps; co-teachers given to a co-taught subject
-  // service get their sub-services.
-  void Creer(const TypeService& AService, const TCardinalDynArray& ATabNoCoEnseignant, Cardinal& ANumeroCree) override;
-  // Works on the group service of a class part. Nothing (0) when the subject service has tests
-  // that are not to be moved.
-  void CreerSousService(Cardinal ANumeroService, Cardinal ANumeroSousMatiere, Word ACoefficient,
-                        Boolean ADeplacerDevoirs, Boolean ASurNouveauSousService, Cardinal ANumeroProfesseur,
-                        Cardinal& ANumeroCree) override;
-  // Only for a service with a group and no class; its tests are linked to the new class part.
-  void CreerServicePartieGroupePourClasse(Cardinal ANumeroServiceGroupe, Cardinal ANumeroClasse,
-                                          Cardinal& ANumeroCree) override;
-  void Modifier(Cardinal ANumeroService, const TypeService& AService) override;
-  void ModifierStatutCoEnseignement(Cardinal ANumeroService, Boolean AEstEnCoEnseignement) override;
-  TRef<IResultat> ModifierStatutCoEnseignementTableau(const TCardinalDynArray& ATableauServices,
-                                                      Boolean AEstEnCoEnseignement,
-                                                      TypeOptionOperationTableau AOption) override;
-  // Only a class part is attached; the service attached to gets a sub-service holding its tests
-  // when it has none.
-  void AffecterRattachement(Cardinal ANumeroService, Cardinal ANumeroServiceRattachement) override;
-  void ModifierMatiere(Cardinal ANumeroService, Cardinal ANumeroMatiere, Cardinal ANumeroSousMatiere) override;
-  TRef<IResultat> ModifierMatiereTableau(const TCardinalDynArray& ATableauServices, Cardinal ANumeroMatiere,
-                                         Cardinal ANumeroSousMatiere, TypeOptionOperationTableau AOption) override;
-  // "Erreur logique metier" outside co-teaching or for a teacher not among the service's.
-  void ModifierProfesseurResponsable(Cardinal ANumeroService, Cardinal ANumeroProfesseur) override;
-  // A sub-service with tests is refused ("Modification impossible"), nothing changed; a subject
-  // service with tests keeps them under its former teacher's sub-service named like the subject.
-  void ModifierProfesseur(Cardinal ANumeroService, Cardinal ANumeroProfesseur) override;
-  TRef<IResultat> ModifierProfesseurTableau(const TCardinalDynArray& ATableauServices, Cardinal ANumeroProfesseur,
-                                            TypeOptionOperationTableau AOption) override;
-  void ModifierLesProfesseurs(Cardinal ANumeroService, Cardinal ANumeroProfesseur,
-                              const TCardinalDynArray& ATableauCoEnseignants) override;
-  void Parametrer(Cardinal ANumeroService, Cardinal AOrdreRegroupement, Cardinal AOrdreDansRegroupement,
-                  Cardinal ANumeroSurMatiere, Boolean AAfficherSurMatiere, Boolean AAfficherSousMatiere,
-                  Boolean AAfficherMoyenneSousMatiere, Boolean AAvecMoyenneMatiere,
-                  Boolean AAfficherMoyenneRegroupement, Boolean AAppreciationParSousService,
-                  Boolean AAfficherProfResponsable, Boolean AAfficherProfSousMatiere,
-                  Boolean AAfficherToutProfSurLigneResponsable, Boolean AAfficherMatiereProfSurMemeLigne,
-                  Boolean AAfficherMatiereSousService, Boolean AEstPersonnalise) override;
-  TRef<IResultat> ParametrerTableau(const TCardinalDynArray& ATableauServices, Cardinal AOrdreRegroupement,
-                                    Cardinal AOrdreDansRegroupement, Cardinal ANumeroSurMatiere,
-                                    Boolean AAfficherSurMatiere, Boolean AAfficherSousMatiere,
-                                    Boolean AAfficherMoyenneSousMatiere, Boolean AAvecMoyenneMatiere,
-                                    Boolean AAfficherMoyenneRegroupement, Boolean AAppreciationParSousService,
-                                    Boolean AAfficherProfResponsable, Boolean AAfficherProfSousMatiere,
-                                    Boolean AAfficherToutProfSurLigneResponsable,
-                                    Boolean AAfficherMatiereProfSurMemeLigne, Boolean AAfficherMatiereSousService,
-                                    Boolean AEstPersonnalise, TypeOptionOperationTableau AOption) override;
   // The setters of one field and their array forms, declared (ServiceService.service): the
   // service modifiable, then the field.
   QV_OPERATIONS_DECLAREES_TServiceService
-  // 0 and the built-in periods stand for the first term's period.
-  void ModifierCoefficientGeneral(Cardinal ANumeroService, Word ACoefficient, Cardinal ANumeroPeriodeNotation) override;
-  TRef<IResultat> ModifierCoefficientGeneralTableau(const TCardinalDynArray& ATableauServices, Word ACoefficient,
-                                                    Cardinal ANumeroPeriodeNotation,
-                                                    TypeOptionOperationTableau AOption) override;
-  // 256 needs no record: it deletes the one there is and creates none.
-  void AffecterCoefficientGeneral(Cardinal ANumeroService, Word ACoefficient, Cardinal ANumeroPeriodeNotation) override;
-  void ModifierParametrageParDefautDesNonPersonnalises() override;
-  void AppliquerParametrageReleveDeLaClasseAuTableauDeClasses(Cardinal ANumeroClasse,
-                                                              const TCardinalDynArray& ATableauClasses) override;
-  // In one transaction: tests handed back, sub-services and class parts, attachments, test links,
-  // appraisals, tests, period links, meta-subject links, competence records, then the service;
-  // its parent's co-teaching brought in line.
-  void Supprimer(Cardinal ANumeroService) override;
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauServices, TypeOptionOperationTableau AOption) override;
 
  protected:
   // The service's records of the list AListe.

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "school/services/core/ServiceProgression.interface.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/core/I_ServiceRelationProfMetaMatiere.h"
 #include "school/services/people/ServiceRelationProfNiveau.interface.h"
 #include "school/services/core/I_ServiceClasse.h"

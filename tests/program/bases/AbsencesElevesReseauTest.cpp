@@ -8,7 +8,7 @@
 #include "school/services/core/ServiceAbsenceEleve.interface.h"
 #include "school/services/core/ServiceRetard.interface.h"
 #include "school/services/core/ServiceSuiviAbsenceRetard.interface.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_Retard.h"
 #include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"

@@ -7,7 +7,7 @@
 
 #include "school/services/followup/ServiceAbsenceFormatGEP.interface.h"
 #include "school/services/followup/ServiceSequenceAbsence.interface.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/tables/assessment/TableDor_AbsenceFormatGEP.h"
 #include "school/tables/assessment/TableDor_SequenceAbsence.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"

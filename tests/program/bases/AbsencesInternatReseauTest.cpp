@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "school/services/core/ServiceAbsenceInternat.interface.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/tables/assessment/TableDor_AbsenceInternat.h"
 #include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"

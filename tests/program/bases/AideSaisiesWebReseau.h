@@ -40,7 +40,7 @@
 #include "school/services/followup/ServiceRelationStageMaitreDeStage.interface.h"
 #include "school/services/followup/ServiceSujetDeStage.interface.h"
 #include "school/services/people/ServiceCivilite.interface.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/people/ServiceInfoMedicale.interface.h"
 #include "school/services/people/I_ServiceMaitreDeStage.h"
 #include "school/services/people/I_ServicePersonnel.h"

@@ -10,7 +10,7 @@
 #include "school/services/assessment/ServiceAppreciationGenerique.interface.h"
 #include "school/services/assessment/I_ServiceBulletin.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
 #include "school/tables/assessment/TableDor_AppreciationGenerique.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"

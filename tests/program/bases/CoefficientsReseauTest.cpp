@@ -11,7 +11,7 @@
 #include "school/services/assessment/ServiceJeuCoefficient.interface.h"
 #include "school/services/assessment/ServiceRelationEleveJeuCoefficient.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/tables/assessment/TableDor_CoefficientGeneral.h"
 #include "school/tables/assessment/TableDor_ECTSEleve.h"
 #include "school/tables/assessment/TableDor_JeuCoefficient.h"

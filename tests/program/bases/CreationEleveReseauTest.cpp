@@ -14,7 +14,7 @@
 #include "core/base/DateHeure.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "services/ServiceGestionProxies.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"

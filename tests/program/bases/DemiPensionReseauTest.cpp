@@ -8,7 +8,7 @@
 
 #include "school/services/core/ServiceAbsenceRepas.interface.h"
 #include "school/services/followup/ServiceControleDemiPension.interface.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_ControleDemiPension.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"

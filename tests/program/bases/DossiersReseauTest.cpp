@@ -13,7 +13,7 @@
 #include "school/services/followup/ServiceLieuDossier.interface.h"
 #include "school/services/followup/ServiceObjetDossier.interface.h"
 #include "school/services/core/ServiceSanction.interface.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/people/ServiceStatutEleve.interface.h"
 #include "school/tables/assessment/TableDor_ActeurDossier.h"
 #include "school/tables/assessment/TableDor_Dispense.h"

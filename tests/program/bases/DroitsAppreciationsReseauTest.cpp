@@ -19,7 +19,7 @@
 
 #include "school/services/assessment/I_ServiceAppreciation.h"
 #include "school/services/core/I_ServiceClasse.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/tables/assessment/TableDor_Appreciation.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"

@@ -51,7 +51,7 @@
 #include "school/services/assessment/ServiceOrientationEleve.interface.h"
 #include "school/services/core/ServicePunition.interface.h"
 #include "school/services/followup/ServiceStage.interface.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/tables/assessment/TableDor_Appreciation.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_Devoir.h"

@@ -12,7 +12,7 @@
 #include "school/services/assessment/ServiceNoteDEleve.interface.h"
 #include "school/services/assessment/ServiceRelationDevoirService.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/tables/assessment/TableDor_Appreciation.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_NoteDEleve.h"

@@ -10,7 +10,7 @@
 
 #include "core/base/OctetsLE.h"
 #include "school/services/people/I_ServiceDossierMedical.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/followup/ServicePassageInfirmerie.interface.h"
 #include "school/services/people/ServiceRelationDossierInfoMedical.interface.h"
 #include "school/services/core/I_ServiceRelationMatiereEleve.h"

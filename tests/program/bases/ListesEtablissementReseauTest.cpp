@@ -9,7 +9,7 @@
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/contacts/TableDor_Orientation.h"
 #include "school/tables/contacts/TableDor_Specialite.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/people/I_ServiceEtablissement.h"
 #include "school/services/core/I_ServiceServiceGEP.h"
 #include "school/services/assessment/ServiceSousFamille.interface.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/services/people/ServicesListesReferenceEnseignants.h"

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "school/services/core/I_ServiceClasse.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/core/ServiceRelationRessourceEleveDor.interface.h"
 #include "school/services/core/ServiceRelationRessourceEleve.interface.h"
-#include "school/services/core/I_ServiceService.h"
+#include "school/services/core/ServiceService.interface.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Matiere.h"

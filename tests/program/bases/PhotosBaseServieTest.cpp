@@ -9,7 +9,7 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "program/PhotosServeur.h"
 #include "school/services/core/I_ServicePhotos.h"
-#include "school/services/core/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/stored/people/OperationsBaseCourante.h"
 #include "school/tables/parameters/I_LocalisationPersistancePhoto.h"

@@ -3,9 +3,10 @@
 // told.
 #include <gtest/gtest.h>
 
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/communication/ServiceInternetRelationActualitePublic.interface.h"
 #include "school/services/communication/ServiceInternetRelationEvenementPublic.interface.h"
+#include "school/services/communication/I_ServicesInternetRelationsPublics.h"
 #include "school/tables/contacts/TableDor_InternetCategorie.h"
 #include "school/tables/contacts/TableDor_InternetInfosDiverses.h"
 #include "school/tables/contacts/TableDor_InternetRelationActualitePublic.h"

@@ -11,7 +11,7 @@
 #include "school/services/followup/ServiceReportPunition.interface.h"
 #include "school/services/core/ServiceNaturePunition.interface.h"
 #include "school/services/core/ServiceNatureSanction.interface.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/tables/assessment/TableDor_NaturePunition.h"
 #include "school/tables/assessment/TableDor_NatureSanction.h"
 #include "school/tables/assessment/TableDor_ProgrammationPunition.h"

@@ -19,7 +19,7 @@
 #include "school/services/assessment/ServiceRelationPalierPilierDeCompetence.interface.h"
 #include "school/services/assessment/ServiceSousItem.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/tables/assessment/TableDor_Competence.h"
 #include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_Evaluation.h"

@@ -14,7 +14,7 @@
 #include "school/services/followup/I_ServiceRencontre.h"
 #include "school/services/followup/I_ServiceSessionRencontre.h"
 #include "school/services/core/I_ServiceClasse.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServiceResponsable.h"
 #include "school/tables/assessment/TableDor_DisponibiliteRencontre.h"

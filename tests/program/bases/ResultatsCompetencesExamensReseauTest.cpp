@@ -17,7 +17,7 @@
 #include "school/services/assessment/ServiceRelationElevePilierDeCompetence.interface.h"
 #include "school/services/assessment/I_ServiceRelationEleveSousItem.h"
 #include "school/services/assessment/ServiceRelationExamenScolaireMetaMatiere.interface.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/tables/assessment/TableDor_AvisChefDEtablissement.h"
 #include "school/tables/assessment/TableDor_Competence.h"
 #include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/core/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/followup/ServiceSMSEnvoye.interface.h"
 #include "school/services/followup/ServiceSMSType.interface.h"

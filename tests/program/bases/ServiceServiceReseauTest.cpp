@@ -3,7 +3,7 @@
 // its own parent, and the other logged-in client is notified of the commit.
 #include <gtest/gtest.h>
 
-#include "school/services/core/I_ServiceService.h"
+#include "school/services/core/ServiceService.interface.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Matiere.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "school/services/core/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/followup/ServiceRelationStageProfesseur.interface.h"
 #include "school/services/followup/ServiceStage.interface.h"

@@ -8,7 +8,7 @@
 
 #include "school/services/followup/ServiceStatsUtilisateurInternet.interface.h"
 #include "school/services/followup/ServiceStatsPageInternet.interface.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/tables/contacts/TableDor_StatsPageInternet.h"
 #include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"

@@ -19,7 +19,7 @@
 #include "school/services/people/ServiceAuthentifiant.interface.h"
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/core/I_ServiceDocumentJoint.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/helpers/ProxiesServicesLocauxVlt.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 

@@ -12,7 +12,7 @@
 #include "core/base/Unicode.h"
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/helpers/ProxiesServicesLocauxVlt.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/teaching/ServiceInformationBase.interface.h"
 #include "school/stored/people/InitialisationSchoolStore.h"

@@ -9,7 +9,7 @@
 
 #include "core/base/Exception.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/people/I_ServiceEtablissement.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/core/RangeesServicesLocaux.h"

@@ -16,7 +16,7 @@
 #include "core/systeme/Type_LoginCrypte.h"
 #include "core/systeme/Type_MotDePasseCrypte.h"
 #include "school/helpers/VltEleve.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 
 namespace qv {
 namespace test {

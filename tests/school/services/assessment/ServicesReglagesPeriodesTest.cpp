@@ -11,7 +11,7 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/assessment/ServicesCoefficients.h"
 #include "school/services/assessment/ServicesReglagesPeriodes.h"
-#include "school/services/core/I_ServiceService.h"
+#include "school/services/core/ServiceService.interface.h"
 #include "school/tables/assessment/TableDor_ECTSEleve.h"
 #include "school/tables/assessment/TableDor_Mention.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"

@@ -6,7 +6,7 @@
 
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/people/ServicesEtablissements.h"

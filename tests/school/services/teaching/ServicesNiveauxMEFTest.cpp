@@ -6,7 +6,7 @@
 #include "core/ordres/OrdreInvocationService.h"
 
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/core/I_ServiceGroupe.h"
