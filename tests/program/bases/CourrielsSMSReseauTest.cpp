@@ -21,7 +21,7 @@
 #include "messaging/GestionnaireSMS.h"
 #include "program/ProfilsMessagerieServeur.h"
 #include "school/services/communication/I_ServiceLettreEnvoyee.h"
-#include "school/services/core/I_ServiceResponsable.h"
+#include "school/services/core/ServiceResponsable.interface.h"
 #include "school/services/followup/ServiceSMSEnvoye.interface.h"
 #include "school/tables/contacts/TableDor_LettreEnvoyee.h"
 #include "school/tables/contacts/TableDor_SMSEnvoye.h"

@@ -6,7 +6,6 @@
 #include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/communication/ServiceInternetRelationActualitePublic.interface.h"
 #include "school/services/communication/ServiceInternetRelationEvenementPublic.interface.h"
-#include "school/services/communication/I_ServicesInternetRelationsPublics.h"
 #include "school/tables/contacts/TableDor_InternetCategorie.h"
 #include "school/tables/contacts/TableDor_InternetInfosDiverses.h"
 #include "school/tables/contacts/TableDor_InternetRelationActualitePublic.h"
