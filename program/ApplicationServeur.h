@@ -4,8 +4,8 @@
 // The server's start is a fixed sequence of steps. It creates the network server (inactive) with
 // its interlocutors, opens the users base, publishes the connected user, asks the supervisor's
 // password outside service mode, loads the start-up base and puts the server in service with
-// it, and starts the administration console when its settings ask for it; the steps whose parts
-// are not built yet (the update at launch, the main window, the synchronisation verifier) are
+// it, and starts the administration console when its settings ask for it; the steps not built
+// yet (the update at launch, the main window, the synchronisation verifier) are
 // virtual steps that do nothing yet; each says what it will do. The program limits itself to one instance per machine, runs its loop with the idle-time services
 // and scheduled tasks, and stops in order: the server stopped, the served base saved and
 // closed, the users base closed.
