@@ -28,9 +28,8 @@ enum class TypeListeClasse : Byte {
   PrioritesGroupeDeSalles, AbsencesRessource, RelationsPersonnelRessource, PrefsOptim, Cours, Appreciations,
 };
 
-// The records that a change of level or notation kind reads, each with the fields it uses: a
-// student's orientation entries (from their table), and appraisals and the yearly appraisals
-// (none read here).
+// The records that a change of level or notation kind reads from their tables, each with the
+// fields it uses: a student's orientation entries and appraisals, and the yearly appraisals.
 struct TOrientationDEleve {
   Cardinal Numero = 0;
   TypeGenreOrientation GenreOrientation = CO_Aucune;

@@ -159,8 +159,24 @@ std::vector<TOrientationDEleve> TServiceClasse::OrientationsDEleve(Cardinal ANum
   for (const Cardinal O : Table->OrientationsDEleve(ANumeroEleve)) L.push_back({O, Table->Lire(O).GenreOrientation});
   return L;
 }
-std::vector<TAppreciationDEleve> TServiceClasse::AppreciationsDEleve(Cardinal) { return {}; }
-std::vector<TAppreciationAnnuelleNiveau> TServiceClasse::AppreciationsAnnuelles() { return {}; }
+std::vector<TAppreciationDEleve> TServiceClasse::AppreciationsDEleve(Cardinal ANumeroEleve) {
+  const auto* Table = TableDeBase<TXiAppreciation>(BaseXi());
+  std::vector<TAppreciationDEleve> L;
+  for (const Cardinal A : Table->GetListeAppreciationsDEleve(ANumeroEleve)) {
+    const TypeAppreciation& R = Table->Lire(A);
+    L.push_back({A, R.NumeroClasse, R.NumeroService, R.NumeroPeriodeNotation, R.Rang});
+  }
+  return L;
+}
+std::vector<TAppreciationAnnuelleNiveau> TServiceClasse::AppreciationsAnnuelles() {
+  const auto* Table = TableDeBase<TXiAppreciationAnnuelle>(BaseXi());
+  std::vector<TAppreciationAnnuelleNiveau> L;
+  for (const Cardinal A : Table->ListeNumerosParIdent()) {
+    const TypeAppreciationAnnuelle& R = Table->Lire(A);
+    L.push_back({A, R.NumeroEleve, R.NumeroNiveau});
+  }
+  return L;
+}
 
 TCardinalDynArray TServiceClasse::ElevesDeLAnnee(Cardinal N) {
   const auto* Annee = BaseXiDor()->Parametres<TParametresAnnee>();

@@ -38,18 +38,26 @@ namespace {
 
 using GP = TypeGenrePeriodeNotation;
 
-// The class service reading the orientation entries and appraisals the test gives.
+// The class service reading the orientation entries and appraisals the test gives, or with
+// Tables those of the base's tables.
 class TServiceClasseNiveauEssai : public TServiceClasse {
  public:
   using TServiceClasse::TServiceClasse;
+  bool Tables = false;
   std::vector<TOrientationDEleve> Orientations;
   std::vector<TAppreciationDEleve> Appreciations;
   std::vector<TAppreciationAnnuelleNiveau> Annuelles;
 
  protected:
-  std::vector<TOrientationDEleve> OrientationsDEleve(Cardinal) override { return Orientations; }
-  std::vector<TAppreciationDEleve> AppreciationsDEleve(Cardinal) override { return Appreciations; }
-  std::vector<TAppreciationAnnuelleNiveau> AppreciationsAnnuelles() override { return Annuelles; }
+  std::vector<TOrientationDEleve> OrientationsDEleve(Cardinal E) override {
+    return Tables ? TServiceClasse::OrientationsDEleve(E) : Orientations;
+  }
+  std::vector<TAppreciationDEleve> AppreciationsDEleve(Cardinal E) override {
+    return Tables ? TServiceClasse::AppreciationsDEleve(E) : Appreciations;
+  }
+  std::vector<TAppreciationAnnuelleNiveau> AppreciationsAnnuelles() override {
+    return Tables ? TServiceClasse::AppreciationsAnnuelles() : Annuelles;
+  }
 };
 
 // The record read, changed by AChanger and written back as it is.
@@ -351,6 +359,40 @@ TEST_F(ServiceClasseNiveauNotation, AppreciationsSelonLeGenre) {
     EXPECT_EQ(LignesDe(u"IServiceAppreciation"), Attendu);
     FBase->Table<TXiAppreciation>()->Supprimer(A91);
   }
+}
+
+// Read from their tables: the student's yearly appraisal of the old level goes to the new level,
+// another student's and another level's stay; his appraisal of the first term goes to the first
+// semester when the class becomes semestrial.
+TEST_F(ServiceClasseNiveauNotation, AppreciationsLuesDansLeursTables) {
+  FClasses->Tables = true;
+  const auto Annuelle = [&](Cardinal AIdent, Cardinal AEleve, Cardinal ANiveau) {
+    TypeAppreciationAnnuelle AA{};
+    AA.Ident = AIdent;
+    AA.NumeroEleve = AEleve;
+    AA.NumeroNiveau = ANiveau;
+    AA.NumeroMetaMatiere = FMetaMatiere;
+    return FBase->Table<TXiAppreciationAnnuelle>()->CreerArticleSansControle(AA);
+  };
+  const Cardinal Sienne = Annuelle(811, FEleve, FL0);
+  Annuelle(812, FEleve, FL1);
+  FJournal.Appels.clear();
+  Service()->ModifierNiveau(FClasse, FL1, false);
+  EXPECT_EQ(LignesDe(u"IServiceAppreciationAnnuelle"),
+            (std::vector<String>{u"IServiceAppreciationAnnuelle.Modifier " + N(Sienne) + u"," + N(FL1) + u"," + N(FMetaMatiere)}));
+
+  TypeAppreciation AP{};
+  AP.Ident = 911;
+  AP.NumeroEleve = FEleve;
+  AP.NumeroClasse = FClasse;
+  AP.NumeroService = FService;
+  AP.NumeroPeriodeNotation = Periode(pnTrimestre1);
+  AP.Rang = 1;
+  const Cardinal A = FBase->Table<TXiAppreciation>()->CreerArticleSansControle(AP);
+  FJournal.Appels.clear();
+  Service()->ModifierGenreNotation(FClasse, Semestrielle);
+  EXPECT_EQ(LignesDe(u"IServiceAppreciation"),
+            (std::vector<String>{u"IServiceAppreciation.Modifier " + N(A) + u"," + N(Periode(pnSemestre1))}));
 }
 
 // A test is moved to the period of the new kind holding its date; a period of no kind stays.
