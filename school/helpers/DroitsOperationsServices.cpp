@@ -1,11 +1,6 @@
 #include "school/helpers/DroitsOperationsServices.h"
 
-#include <functional>
-#include <optional>
 #include <string>
-#include <string_view>
-#include <unordered_map>
-#include <utility>
 
 #include "ServicesDeclaresEcole.inc"
 
@@ -234,29 +229,12 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
 #undef QV_PROF
 #undef QV_PERSO
 
-// The row of that service and operation (none: the service's own row): the table's first of
-// them, found through an index of the table made at the first search (a few thousand rows).
-struct TCleLigneDroits {
-  std::string_view Service;
-  std::optional<std::string_view> Operation;  // none: the service's own row
-  bool operator==(const TCleLigneDroits&) const = default;
-};
-struct THachageCleLigneDroits {
-  size_t operator()(const TCleLigneDroits& ACle) const {
-    const size_t Service = std::hash<std::string_view>()(ACle.Service);
-    return ACle.Operation ? Service * 31 + std::hash<std::string_view>()(*ACle.Operation) : Service;
-  }
-};
+// The row of that service and operation (none: the service's own row).
 const TypeDroitsOperation* ChercherLigneDroits(const std::string& AService, const std::string* AOperation) {
-  static const auto* const LIndex = [] {
-    auto* Index = new std::unordered_map<TCleLigneDroits, const TypeDroitsOperation*, THachageCleLigneDroits>();
-    for (const TypeDroitsOperation& L : CDroitsOperations)
-      Index->try_emplace({L.Service, L.Operation ? std::optional<std::string_view>(L.Operation) : std::nullopt}, &L);
-    return Index;
-  }();
-  const auto Trouvee =
-      LIndex->find({AService, AOperation ? std::optional<std::string_view>(*AOperation) : std::nullopt});
-  return Trouvee == LIndex->end() ? nullptr : Trouvee->second;
+  for (const TypeDroitsOperation& L : CDroitsOperations)
+    if (AService == L.Service && (AOperation ? L.Operation && *AOperation == L.Operation : L.Operation == nullptr))
+      return &L;
+  return nullptr;
 }
 
 // The school base the process serves (the current one); none when it is not loaded as one.
