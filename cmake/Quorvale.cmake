@@ -598,6 +598,15 @@ option(QV_PARTAGEES "Build the project's libraries as shared libraries" ${QV_PAR
 if(QV_PARTAGEES)
   set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 endif()
+# Static libraries as thin archives: the archive lists its members' object files instead of
+# holding a second copy of them (a release build's archives were a fifth of its folder). Both
+# linkers read them; nothing installs or moves an archive out of its build folder.
+if(NOT QV_PARTAGEES)
+  foreach(Langage C CXX)
+    set(CMAKE_${Langage}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+    set(CMAKE_${Langage}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  endforeach()
+endif()
 # The link options of the shared libraries (QV_LIENS_PARTAGEES_LISTE) are set by the top
 # CMakeLists.txt once it has chosen the linker.
 
