@@ -1531,6 +1531,10 @@ std::vector<TypeAppel> DroitsServicesReseau::Appels(const std::vector<TypeLigne>
                                                     std::vector<std::string>& ASansLigne) {
   std::vector<TypeAppel> Resultat;
   std::vector<bool> Servie(ALignes.size(), false);
+  // The rows of each service of each list, in order.
+  std::map<std::pair<TypeListe, TGUID>, std::vector<size_t>> LignesDuService;
+  for (size_t I = 0; I < ALignes.size(); ++I) LignesDuService[{ALignes[I].Liste, ALignes[I].Service}].push_back(I);
+  const std::vector<size_t> Aucune;
   for (const TypeListe L : {TypeListe::Utilisateurs, TypeListe::Ecole}) {
     for (const TRef<IProxyServiceInvocable>& P : Liste(L).TableauProxies(-1)) {
       // A local proxy describes no operation: a client cannot build a call of it.
@@ -1540,22 +1544,22 @@ std::vector<TypeAppel> DroitsServicesReseau::Appels(const std::vector<TypeLigne>
         const std::string Operation = StringVersUtf8(Proxy->Methode(N)->FNom);
         const std::string Nom = StringVersUtf8(Proxy->NomService()) + "." + Operation;
         const essai::TypeDroitAttendu* Attendu = DroitAttendu(StringVersUtf8(Proxy->NomService()), Operation);
-        const auto Du = [&](const TypeLigne& ALigne) { return ALigne.Liste == L && ALigne.Service == P->GetGuidService(); };
+        const auto Rangees = LignesDuService.find({L, P->GetGuidService()});
+        const std::vector<size_t>& Du = Rangees == LignesDuService.end() ? Aucune : Rangees->second;
         bool Trouve = false;
-        for (size_t I = 0; I < ALignes.size(); ++I)
-          if (Du(ALignes[I]) && ALignes[I].Operation && ALignes[I].Operation == Operation) {
+        for (const size_t I : Du)
+          if (ALignes[I].Operation && ALignes[I].Operation == Operation) {
             Resultat.push_back({&ALignes[I], Proxy, N, Nom, Attendu});
             Servie[I] = Trouve = true;
           }
-        for (size_t I = 0; I < ALignes.size() && !Trouve; ++I)
-          if (Du(ALignes[I]) && !ALignes[I].Operation) {
-            Resultat.push_back({&ALignes[I], Proxy, N, Nom, Attendu});
-            Servie[I] = Trouve = true;
+        for (auto I = Du.begin(); I != Du.end() && !Trouve; ++I)
+          if (!ALignes[*I].Operation) {
+            Resultat.push_back({&ALignes[*I], Proxy, N, Nom, Attendu});
+            Servie[*I] = Trouve = true;
           }
         if (!Trouve) ASansLigne.push_back(Nom + " has no row in the rights table");
         // An operation a client may reach has its expected right.
-        if (Proxy->GetMasqueTypeClient() != cMasqueServiceServeurSeul &&
-            !Attendu)
+        if (Proxy->GetMasqueTypeClient() != cMasqueServiceServeurSeul && !Attendu)
           ASansLigne.push_back(Nom + " has no expected right");
       }
     }
