@@ -656,6 +656,50 @@ std::string Droits(const TService& S) {
          Macro("#define QV_DROITS_" + Interface(S) + "(D, G, P, N)", Lignes);
 }
 
+// The operations that only read, whatever their service: an operation of one of these names
+// without a 'droit' line of its own is called by every logged-in connection.
+const std::set<std::string> COperationsLectureSeule = {"RecupererProxies", "EstSupprimable", "EstNonUtilisee",
+                                                         "RemplirTableauSansPhoto"};
+
+// The rights of each operation by its position on the wire, for the table of the rights: R(k),
+// the k-th row of QV_DROITS_<I> (its own line, else the service's), R(-2) for an operation that
+// only reads (COperationsLectureSeule), R(-1) for none. The operations this declaration does not
+// list, a derived interface's parent's first and every one of an interface written by hand,
+// appear as H(<interface>): each takes the row of its name, else the read-only rule (the names
+// of QV_LECTURE_SEULE_<I>), else the service's.
+std::string DroitsParPosition(const TService& S) {
+  int Service = -1;
+  std::map<std::string, int> Lignes;
+  for (size_t K = 0; K < S.Droits.size(); ++K) {
+    if (S.Droits[K].Operation.empty()) Service = static_cast<int>(K);
+    else Lignes.emplace(S.Droits[K].Operation, static_cast<int>(K));
+  }
+  std::vector<std::string> Positions;
+  if (!S.Derivee.empty()) Positions.push_back("H(" + S.Derivee + ")");
+  if (!S.InterfaceEcrite.empty()) {
+    Positions.push_back("H(" + Interface(S) + ")");
+  } else {
+    for (const TOperation& O : S.Operations) {
+      const auto Propre = Lignes.find(O.Nom);
+      const int K = Propre != Lignes.end() ? Propre->second : COperationsLectureSeule.count(O.Nom) ? -2 : Service;
+      Positions.push_back("R(" + std::to_string(K) + ")");
+    }
+  }
+  // Several to a line.
+  std::vector<std::string> Rangees;
+  for (const std::string& P : Positions) {
+    if (Rangees.empty() || Rangees.back().size() + P.size() > 96) Rangees.emplace_back();
+    Rangees.back() += (Rangees.back().empty() ? "" : " ") + P;
+  }
+  std::string Noms;
+  for (const std::string& N : COperationsLectureSeule) Noms += (Noms.empty() ? "" : ", ") + std::string("\"") + N + "\"";
+  std::string Texte = "\n// Who may call each operation, in wire order: R(its row of QV_DROITS_" + Interface(S) +
+                      "; -2: reads only, -1: none),\n// H(interface): that interface's operations, by name.\n";
+  Texte += Rangees.empty() ? "#define QV_DROITS_POSITIONS_" + Interface(S) + "(R, H)\n"
+                           : Macro("#define QV_DROITS_POSITIONS_" + Interface(S) + "(R, H)", Rangees);
+  return Texte + "#define QV_LECTURE_SEULE_" + Interface(S) + " " + Noms + "\n";
+}
+
 std::string ParametreCpp(const TParametre& P) {
   if (P.Mode == "Valeur") return P.Type + " " + P.Nom;
   if (P.Mode == "Const") return "const " + P.Type + "& " + P.Nom;
@@ -779,7 +823,7 @@ std::string InterfaceService(const TService& S, const std::string& AMontre, cons
                              const std::string& Getter) {
   if (!S.InterfaceEcrite.empty())
     return Entete(AMontre, "declaration") + "// The remote interface " + I + " is written by hand in " + S.InterfaceEcrite +
-           ".\n#pragma once\n\n#include \"" + S.InterfaceEcrite + "\"\n" + Genres(S) + Droits(S);
+           ".\n#pragma once\n\n#include \"" + S.InterfaceEcrite + "\"\n" + Genres(S) + Droits(S) + DroitsParPosition(S);
   // The interface: what a caller includes.
   std::string H = Entete(AMontre, "declaration") + "// The remote interface " + I + ": its operations in wire order (a client sends 3 + the\n// position" +
                   (S.Derivee.empty() ? "" : ", after those of " + S.Derivee) +
@@ -806,7 +850,7 @@ std::string InterfaceService(const TService& S, const std::string& AMontre, cons
   H += std::string("\n// The service of a proxy list, by its GUID; ") +
        (S.GetterOptionnel ? "none when the list has none.\n" : "\"Service non recensé %s\" when the list has none.\n");
   H += "TRef<" + I + "> " + Getter + "(const TListeProxiesServicesInvocables* AListe);\n\n" + Fermer(AEspace);
-  return H + Genres(S) + Droits(S);
+  return H + Genres(S) + Droits(S) + DroitsParPosition(S);
 }
 
 // <unit>.interface.cpp, for an interface written into a lower folder: its descriptions, defined

@@ -1,6 +1,9 @@
 #include "school/helpers/DroitsOperationsServices.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "ServicesDeclaresEcole.inc"
 
@@ -225,9 +228,90 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
 #undef QV_MODIFICATION
 #undef QV_ADMINISTRATION
 #undef QV_DROITS
+
+// The declared services' rights by operation position, keyed by their interfaces' GUIDs: for each
+// declared service, its rows (QV_DROITS_<I>) and, for each operation in wire order, the row it
+// takes (QV_DROITS_POSITIONS_<I>, which the generator resolves from the declaration: its own
+// line, else the read-only rule, else the service's line). The operations the declaration does not
+// list (a derived interface's parent's, a hand-written interface's) take theirs by name here, once,
+// as the program is compiled.
+
+// The row every operation that only reads takes.
+constexpr TypeDroitsOperation CLigneLectureSeule = {"*", nullptr, TypeGardeOperation::Lecture};
+
+constexpr bool MemeNom(const char* A, std::string_view B) { return A && std::string_view(A) == B; }
+
+// The row at position AK of ALignes (-2: the read-only row, -1: none).
+template <size_t N>
+constexpr const TypeDroitsOperation* LigneEnPosition(const TypeDroitsOperation (&ALignes)[N], int AK) {
+  return AK >= 0 ? &ALignes[AK] : AK == -2 ? &CLigneLectureSeule : nullptr;
+}
+
+// The row of the operation AOperation among ALignes: its own, else the read-only row for a name of
+// ALectureSeule, else the service's; nil when none.
+template <size_t N, size_t M>
+constexpr const TypeDroitsOperation* LigneDeNom(const TypeDroitsOperation (&ALignes)[N],
+                                                const std::string_view (&ALectureSeule)[M], std::string_view AOperation) {
+  for (const TypeDroitsOperation& L : ALignes)
+    if (MemeNom(L.Operation, AOperation)) return &L;
+  for (const std::string_view O : ALectureSeule)
+    if (O == AOperation) return &CLigneLectureSeule;
+  for (const TypeDroitsOperation& L : ALignes)
+    if (!L.Operation) return &L;
+  return nullptr;
+}
+
+#define QV_LIGNE_POSITION_(Service, Operation, Garde, Groupe, Parent, Professeur, Personnel) \
+  {Service, Operation, TypeGardeOperation::Garde, Groupe, Professeur, Personnel, Parent},
+#define QV_POSITION_(K) LigneEnPosition(Lignes, K),
+#define QV_OPERATION_DE_NOM_(TypeResultat, Nom, ...) LigneDeNom(Lignes, LectureSeule, #Nom),
+#define QV_OPERATIONS_DE_NOM_(Interface) QV_METHODES_##Interface(QV_OPERATION_DE_NOM_)
+// Positions ends with a nil, so that a service without operations has an array.
+#define QV_DROITS_SERVICE_(Interface)                                                                          \
+  struct TDroits##Interface {                                                                                  \
+    static constexpr TypeDroitsOperation Lignes[] = {                                                          \
+        QV_DROITS_##Interface(QV_LIGNE_POSITION_, QV_GROUPE, QV_PROF, QV_PERSO)};                              \
+    static constexpr std::string_view LectureSeule[] = {QV_LECTURE_SEULE_##Interface};                         \
+    static constexpr const TypeDroitsOperation* Positions[] = {                                                \
+        QV_DROITS_POSITIONS_##Interface(QV_POSITION_, QV_OPERATIONS_DE_NOM_) nullptr};                         \
+  };
+QV_SERVICES_DECLARES_ECOLE(QV_DROITS_SERVICE_)
+#undef QV_DROITS_SERVICE_
+#undef QV_OPERATIONS_DE_NOM_
+#undef QV_OPERATION_DE_NOM_
+#undef QV_POSITION_
+#undef QV_LIGNE_POSITION_
 #undef QV_GROUPE
 #undef QV_PROF
 #undef QV_PERSO
+
+struct TypeDroitsService {
+  TGUID Guid;
+  const TypeDroitsOperation* const* Positions;
+  Integer Nombre;
+};
+
+constexpr auto TrierParGuid(auto ATable) {
+  std::sort(ATable.begin(), ATable.end(), [](const TypeDroitsService& A, const TypeDroitsService& B) { return A.Guid < B.Guid; });
+  return ATable;
+}
+
+#define QV_ENTREE_SERVICE_(Interface) \
+  TypeDroitsService{Interface::IID, TDroits##Interface::Positions, static_cast<Integer>(std::size(TDroits##Interface::Positions)) - 1},
+constexpr TypeDroitsService CDroitsServicesDeclares[] = {QV_SERVICES_DECLARES_ECOLE(QV_ENTREE_SERVICE_)};
+constexpr auto CDroitsServices = TrierParGuid(std::to_array(CDroitsServicesDeclares));
+#undef QV_ENTREE_SERVICE_
+static_assert(std::adjacent_find(CDroitsServices.begin(), CDroitsServices.end(),
+                                 [](const TypeDroitsService& A, const TypeDroitsService& B) { return A.Guid == B.Guid; }) ==
+                  CDroitsServices.end(),
+              "two declared services share a GUID");
+
+// The declared service of that GUID; nil when none is.
+const TypeDroitsService* DroitsServiceDeclare(const TGUID& AGuid) {
+  const auto Trouve = std::lower_bound(CDroitsServices.begin(), CDroitsServices.end(), AGuid,
+                                       [](const TypeDroitsService& A, const TGUID& G) { return A.Guid < G; });
+  return Trouve != CDroitsServices.end() && Trouve->Guid == AGuid ? &*Trouve : nullptr;
+}
 
 // The row of that service and operation (none: the service's own row).
 const TypeDroitsOperation* ChercherLigneDroits(const std::string& AService, const std::string* AOperation) {
@@ -326,14 +410,21 @@ const TypeDroitsOperation* LigneDroitsOperation(const String& AService, const St
   return ChercherLigneDroits(Service, nullptr);
 }
 
+const TypeDroitsOperation* LigneDroitsAppel(const TGUID& AGuidService, Integer AIndiceMethode, const String& AService,
+                                            const String& AOperation) {
+  if (const TypeDroitsService* Service = DroitsServiceDeclare(AGuidService)) {
+    const Integer Position = AIndiceMethode - cPremiereMethodeService;
+    return Position >= 0 && Position < Service->Nombre ? Service->Positions[Position] : nullptr;
+  }
+  // The services not declared yet: their rows by name.
+  return LigneDroitsOperation(AService, AOperation);
+}
+
 bool TControleDroitsAppelsServeur::VerifierAppel(const TGUID& AGuidService, Integer AIndiceMethode, const String& AService,
                                                  const String& AOperation) {
   const TRef<IGestionUtilisateurConnecte> Connecte = GetGestionUtilisateurConnecte();
   if (!Connecte) return true;
-  const auto Cle = std::make_pair(AGuidService, AIndiceMethode);
-  auto Trouve = FLignes.find(Cle);
-  if (Trouve == FLignes.end()) Trouve = FLignes.emplace(Cle, LigneDroitsOperation(AService, AOperation)).first;
-  const TypeDroitsOperation* Ligne = Trouve->second;
+  const TypeDroitsOperation* Ligne = LigneDroitsAppel(AGuidService, AIndiceMethode, AService, AOperation);
   const bool Consultation = Connecte->Statut() == AutoriseConsult;
   if (!Ligne || Ligne->Garde == TypeGardeOperation::Lecture) return !Consultation;
   if (Consultation) LeverDroitsInsuffisants();

@@ -21,13 +21,13 @@
 //                   administrators pass.
 // A consultation connection (AutoriseConsult) may call only the Lecture rows; a call of it that
 // changes the base anyway is rolled back and refused by the kit. Refusals are "Droits
-// insuffisants". A service written by hand and added to the served lists adds its rows to the
-// table; a declared service gives its own in its declaration ('droit' statements, the generator's
-// QV_DROITS_IService<Name>), which the table takes after its rows.
+// insuffisants". A declared service gives its rows in its declaration ('droit' statements, the
+// generator's QV_DROITS_IService<Name>), with the row each of its operations takes by position
+// (QV_DROITS_POSITIONS_IService<Name>): the check finds a call's row by the service's GUID and
+// the operation's number. A service not declared yet keeps rows by name in the table, which the
+// check reads for it alone; the named rights (a "#" row) are found by name.
 #pragma once
 
-#include <map>
-#include <utility>
 #include <vector>
 
 #include "core/base/Types.h"
@@ -60,6 +60,12 @@ const std::vector<TypeDroitsOperation>& DroitsOperations();
 // the service's; nil when none.
 const TypeDroitsOperation* LigneDroitsOperation(const String& AService, const String& AOperation);
 
+// The row that guards the call of the operation at position AIndiceMethode (on the wire) of the
+// service of GUID AGuidService: a declared service's by its position, another's by its names
+// (LigneDroitsOperation); nil when none.
+const TypeDroitsOperation* LigneDroitsAppel(const TGUID& AGuidService, Integer AIndiceMethode, const String& AService,
+                                            const String& AOperation);
+
 // The check of the connected user (IGestionUtilisateurConnecte) against the table, over the
 // users base and the current school base. An operation without a row passes for a modification
 // connection and may only read for a consultation one.
@@ -72,9 +78,6 @@ class TControleDroitsAppelsServeur : public TObjetInterfacable, public virtual I
                      const String& AOperation) override;
   // The row (AService, ADroit) of the table, guarded as a call of it would be.
   void VerifierDroitNomme(const String& AService, const String& ADroit) override;
-
- private:
-  std::map<std::pair<TGUID, Integer>, const TypeDroitsOperation*> FLignes;
 };
 
 // Publishes the check (the server's start, the tests of the served base) or withdraws it.

@@ -1,9 +1,12 @@
 // The rights of the served bases' services, end to end: each operation called over the network
 // by a client logged in as each kind of identity, refused or done as its rights say. A table,
-// one row per operation; a service added to the served lists adds its rows here and in the table
-// of the rights guarding each operation (school/helpers/DroitsOperationsServices.cpp), and the
-// check of completeness names every operation the lists offer without a row in either. A
-// declared service's plain operations take their rows from its declaration (the kind's default).
+// one row per operation; a service added to the served lists adds its rows here and its expected
+// rights to DroitsAttendusServices.h, and the check of completeness names every operation the
+// lists offer without a row in either. A declared service's plain operations take their rows from
+// its declaration (the kind's default). The expected right of each operation is the test's own
+// (DroitsAttendusServices.h), never read from the table of the rights that guards the operations
+// (school/helpers/DroitsOperationsServices.cpp), which this test checks: each operation's guard
+// there is compared with it, and the network answers are reckoned from it.
 //
 // The identities that log in: the supervisor, an administrator of the current profile, a
 // standard user whose group holds every modification right but ModifFicheEleve, the
@@ -12,8 +15,9 @@
 // holds none. Staff members log in with their own logins too (ConnexionPersonnelReseau checks
 // their calls against their profiles) but have no column here yet. Each client first declares
 // its types as a client program of the school that also manages the users base. A row gives the supervisor's and the administrator's answers
-// (and the others' where they differ from what the rights table makes of them); the columns it
-// leaves out are derived from the rights table and the administrator's answer.
+// (and the others' where they differ from what the expected right makes of them); the columns it
+// leaves out are reckoned from the operation's expected right, the test's profiles and the
+// administrator's answer.
 //
 // A row's input is built from the method's own parameter descriptions, as a client builds it:
 // every input parameter at its empty value (zero, empty string, nil, empty array; an article
@@ -27,6 +31,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -272,6 +277,7 @@
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "users/VltDroitFonctionnel.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
+#include "tests/program/bases/DroitsAttendusServices.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
 #include "tests/support/admin/RepertoiresEssai.h"
 #include "tests/support/core/base/DossierTemporaire.h"
@@ -305,7 +311,7 @@ enum TypeIdentiteEssai {
 };
 
 // What a call answers:
-//   Derivee      what the rights table makes of the administrator's answer (a column left out);
+//   Derivee      what the expected right makes of the administrator's answer (a column left out);
 //   Fait         done, no error at all;
 //   Passe        no right refuses it: done, or refused by its own rules (a missing record, a
 //                value refused), never with a refusal of rights;
@@ -353,12 +359,26 @@ struct TypeLigne {
   TValeurs Valeurs;
 };
 
+// The expected right of that operation of that service: its own row, else the "*" row of its
+// name, else its service's; nil when none.
+const essai::TypeDroitAttendu* DroitAttendu(const std::string& AService, const std::string& AOperation) {
+  const auto Chercher = [](const std::string& S, const std::string* O) -> const essai::TypeDroitAttendu* {
+    for (const essai::TypeDroitAttendu& D : essai::DroitsAttendus())
+      if (S == D.Service && (O ? D.Operation && *O == D.Operation : !D.Operation)) return &D;
+    return nullptr;
+  };
+  if (const auto* D = Chercher(AService, &AOperation)) return D;
+  if (const auto* D = Chercher("*", &AOperation)) return D;
+  return Chercher(AService, nullptr);
+}
+
 // One call of the matrix: the row that gives it and the operation it names.
 struct TypeAppel {
   const TypeLigne* Ligne;
   TProxyAutoServiceInvocable* Proxy;
   Integer Numero;
   std::string Nom;  // "IService.Operation"
+  const essai::TypeDroitAttendu* Attendu;  // its expected right; nil when none
 };
 
 // A Boolean right given that value; the other fields as they are.
@@ -424,6 +444,7 @@ class DroitsServicesReseau : public essai::EcoleServieTest {
       P.AutModeEnseignant.AutAbsence.AutoriserSaisie = ADroits;
       P.AutModeEnseignant.AutAbsence.SaisieAbsenceDemiPension = ADroits;
       Profils.Modifier(Numero, P);
+      (ADroits ? FModeDurand : FModeMoreau) = P.AutModeEnseignant;
       return Numero;
     };
     ProfesseurAvecLogin(u"Durand", u"DURAND", u"Secret7", Profil(u"Tous les droits", true));
@@ -476,11 +497,14 @@ class DroitsServicesReseau : public essai::EcoleServieTest {
   // row; ASansLigne receives each operation without a row and each row without an operation.
   std::vector<TypeAppel> Appels(const std::vector<TypeLigne>& ALignes, std::vector<std::string>& ASansLigne);
 
-  // What the rights table makes of a call for an identity, from the administrator's answer.
+  // What the operation's expected right makes of a call for an identity, from the administrator's
+  // answer.
   TypeIssue Deriver(const TypeAppel& AAppel, TypeIdentiteEssai AIdentite) const;
 
   Cardinal FDupont = 0;
   TypeDroitsFonctionnels FDroitsDupont;
+  // DURAND's and MOREAU's teaching-mode rights.
+  TypeAutorisationModeEnseignant FModeDurand, FModeMoreau;
   int FCompteur = 0;
 };
 
@@ -1507,6 +1531,10 @@ std::vector<TypeAppel> DroitsServicesReseau::Appels(const std::vector<TypeLigne>
                                                     std::vector<std::string>& ASansLigne) {
   std::vector<TypeAppel> Resultat;
   std::vector<bool> Servie(ALignes.size(), false);
+  // The rows of each service of each list, in order.
+  std::map<std::pair<TypeListe, TGUID>, std::vector<size_t>> LignesDuService;
+  for (size_t I = 0; I < ALignes.size(); ++I) LignesDuService[{ALignes[I].Liste, ALignes[I].Service}].push_back(I);
+  const std::vector<size_t> Aucune;
   for (const TypeListe L : {TypeListe::Utilisateurs, TypeListe::Ecole}) {
     for (const TRef<IProxyServiceInvocable>& P : Liste(L).TableauProxies(-1)) {
       // A local proxy describes no operation: a client cannot build a call of it.
@@ -1515,23 +1543,24 @@ std::vector<TypeAppel> DroitsServicesReseau::Appels(const std::vector<TypeLigne>
       for (Integer N = cPremiereMethodeService; N < Proxy->NombreMethodes(); ++N) {
         const std::string Operation = StringVersUtf8(Proxy->Methode(N)->FNom);
         const std::string Nom = StringVersUtf8(Proxy->NomService()) + "." + Operation;
-        const auto Du = [&](const TypeLigne& ALigne) { return ALigne.Liste == L && ALigne.Service == P->GetGuidService(); };
+        const essai::TypeDroitAttendu* Attendu = DroitAttendu(StringVersUtf8(Proxy->NomService()), Operation);
+        const auto Rangees = LignesDuService.find({L, P->GetGuidService()});
+        const std::vector<size_t>& Du = Rangees == LignesDuService.end() ? Aucune : Rangees->second;
         bool Trouve = false;
-        for (size_t I = 0; I < ALignes.size(); ++I)
-          if (Du(ALignes[I]) && ALignes[I].Operation && ALignes[I].Operation == Operation) {
-            Resultat.push_back({&ALignes[I], Proxy, N, Nom});
+        for (const size_t I : Du)
+          if (ALignes[I].Operation && ALignes[I].Operation == Operation) {
+            Resultat.push_back({&ALignes[I], Proxy, N, Nom, Attendu});
             Servie[I] = Trouve = true;
           }
-        for (size_t I = 0; I < ALignes.size() && !Trouve; ++I)
-          if (Du(ALignes[I]) && !ALignes[I].Operation) {
-            Resultat.push_back({&ALignes[I], Proxy, N, Nom});
-            Servie[I] = Trouve = true;
+        for (auto I = Du.begin(); I != Du.end() && !Trouve; ++I)
+          if (!ALignes[*I].Operation) {
+            Resultat.push_back({&ALignes[*I], Proxy, N, Nom, Attendu});
+            Servie[*I] = Trouve = true;
           }
         if (!Trouve) ASansLigne.push_back(Nom + " has no row in the rights table");
-        // An operation a client may reach is guarded by a row of the table of rights.
-        if (Proxy->GetMasqueTypeClient() != cMasqueServiceServeurSeul &&
-            !LigneDroitsOperation(Proxy->NomService(), Proxy->Methode(N)->FNom))
-          ASansLigne.push_back(Nom + " has no row in the table of the rights guarding each operation");
+        // An operation a client may reach has its expected right.
+        if (Proxy->GetMasqueTypeClient() != cMasqueServiceServeurSeul && !Attendu)
+          ASansLigne.push_back(Nom + " has no expected right");
       }
     }
   }
@@ -1545,7 +1574,7 @@ std::vector<TypeAppel> DroitsServicesReseau::Appels(const std::vector<TypeLigne>
 
 TypeIssue DroitsServicesReseau::Deriver(const TypeAppel& AAppel, TypeIdentiteEssai AIdentite) const {
   const TypeIssue Base = AAppel.Ligne->Issues[ieAdministrateur];
-  const TypeDroitsOperation* Droits = LigneDroitsOperation(AAppel.Proxy->NomService(), AAppel.Proxy->Methode(AAppel.Numero)->FNom);
+  const essai::TypeDroitAttendu* Droits = AAppel.Attendu;
   // Refused to everyone before the rights, or without a row (the completeness check says so).
   if (Base == TypeIssue::Interdit || Base == TypeIssue::NonConstruite || !Droits) return Base;
   const bool Professeur = AIdentite == ieProfesseurAvecDroits || AIdentite == ieProfesseurSansDroits;
@@ -1559,12 +1588,13 @@ TypeIssue DroitsServicesReseau::Deriver(const TypeAppel& AAppel, TypeIdentiteEss
     case TypeGardeOperation::Droits:
       if (AIdentite == ieConsultation) return TypeIssue::Droits;
       if (AIdentite == ieStandard)
-        return Droits->DroitGroupe && FDroitsDupont.*Droits->DroitGroupe &&
-                       (!Droits->DroitGroupeParent || FDroitsDupont.*Droits->DroitGroupeParent)
+        return Droits->Groupe && FDroitsDupont.*Droits->Groupe && (!Droits->Parent || FDroitsDupont.*Droits->Parent)
                    ? Base
                    : TypeIssue::Droits;
-      if (AIdentite == ieProfesseurAvecDroits) return Droits->DroitProfesseur ? Base : TypeIssue::Droits;
-      if (AIdentite == ieProfesseurSansDroits) return TypeIssue::Droits;
+      if (Professeur)
+        return Droits->Professeur && Droits->Professeur(AIdentite == ieProfesseurAvecDroits ? FModeDurand : FModeMoreau)
+                   ? Base
+                   : TypeIssue::Droits;
       return Base;
   }
   return Base;
@@ -1577,6 +1607,80 @@ TEST_F(DroitsServicesReseau, ChaqueOperationOfferteASaLigne) {
   const std::vector<TypeAppel> A = Appels(L, SansLigne);
   for (const std::string& Defaut : SansLigne) ADD_FAILURE() << Defaut;
   EXPECT_FALSE(A.empty());
+}
+
+// The offsets of the Boolean fields of the record T, its sub-records' included.
+template <class T>
+std::vector<size_t> ChampsBooleens() {
+  std::vector<size_t> Decalages;
+  const std::function<void(const TInfoType*, size_t)> Parcourir = [&](const TInfoType* AType, size_t ADecalage) {
+    if (AType == InfoType<Boolean>()) Decalages.push_back(ADecalage);
+    else if (AType && AType->FGenre == TGenreType::tkRecord && AType->FChamps)
+      for (const TChampEnregistrement& C : *AType->FChamps) Parcourir(C.FType, ADecalage + C.FDecalage);
+  };
+  Parcourir(InfoType<T>(), 0);
+  return Decalages;
+}
+
+// Which field a right of a profile reads: its answers for the record holding each Boolean field
+// alone, in order (empty: none read).
+template <class T>
+std::vector<bool> ChampLu(bool (*ALire)(const T&)) {
+  std::vector<bool> Reponses;
+  if (!ALire) return Reponses;
+  for (const size_t D : ChampsBooleens<T>()) {
+    T Profil{};
+    *reinterpret_cast<Boolean*>(reinterpret_cast<char*>(&Profil) + D) = true;
+    Reponses.push_back(ALire(Profil));
+  }
+  return Reponses;
+}
+
+// Every operation the lists offer is guarded by the check as its expected right says (the same
+// guard, group right, right it sits under, teacher's field and staff member's field), and every
+// expected right names an offered operation or service.
+TEST_F(DroitsServicesReseau, ChaqueOperationGardeeSelonSonDroitAttendu) {
+  std::set<const essai::TypeDroitAttendu*> Servis;
+  std::set<std::string> Services;
+  for (const TypeListe L : {TypeListe::Utilisateurs, TypeListe::Ecole}) {
+    for (const TRef<IProxyServiceInvocable>& P : Liste(L).TableauProxies(-1)) {
+      auto* Proxy = dynamic_cast<TProxyAutoServiceInvocable*>(P.get());
+      if (!Proxy) continue;
+      const std::string Service = StringVersUtf8(Proxy->NomService());
+      Services.insert(Service);
+      for (Integer N = cPremiereMethodeService; N < Proxy->NombreMethodes(); ++N) {
+        const std::string Operation = StringVersUtf8(Proxy->Methode(N)->FNom);
+        SCOPED_TRACE(Service + "." + Operation);
+        const essai::TypeDroitAttendu* Attendu = DroitAttendu(Service, Operation);
+        const TypeDroitsOperation* Ligne = LigneDroitsAppel(P->GetGuidService(), N, Proxy->NomService(), Proxy->Methode(N)->FNom);
+        Servis.insert(Attendu);
+        ASSERT_EQ(Ligne != nullptr, Attendu != nullptr);
+        if (!Ligne) continue;
+        EXPECT_EQ(Ligne->Garde, Attendu->Garde);
+        EXPECT_TRUE(Ligne->DroitGroupe == Attendu->Groupe) << "group right";
+        EXPECT_TRUE(Ligne->DroitGroupeParent == Attendu->Parent) << "the group right it sits under";
+        EXPECT_EQ(ChampLu(Ligne->DroitProfesseur), ChampLu(Attendu->Professeur)) << "teacher's field";
+        EXPECT_EQ(ChampLu(Ligne->DroitPersonnel), ChampLu(Attendu->Personnel)) << "staff member's field";
+      }
+    }
+  }
+  // Served elsewhere: the messaging profiles by the messaging server's list
+  // (ProfilsMessagerieAuxSeulsAdministrateursDuGenreHuit), the staged guardians behind a local
+  // proxy, which describes no operation.
+  Services.insert({"IServiceProfilsMessagerie", "IServiceResponsableGEP"});
+  // The "*" rows are a rule of every service, stated whether or not an offered operation has
+  // their names.
+  for (const essai::TypeDroitAttendu& D : essai::DroitsAttendus())
+    if (std::string_view(D.Service) != "*" && (D.Operation ? !Servis.count(&D) : !Services.count(D.Service)))
+      ADD_FAILURE() << "the expected right of " << D.Service << "." << (D.Operation ? D.Operation : "*")
+                    << " guards nothing the lists offer";
+  // A field read is found among the profiles' fields.
+  EXPECT_TRUE(std::ranges::count(ChampLu<TypeAutorisationModeEnseignant>(
+                  [](const TypeAutorisationModeEnseignant& A) -> bool { return A.AutCahierDeTexte.JoindreDocument; }),
+                                 true) == 1);
+  EXPECT_TRUE(std::ranges::count(ChampLu<TypeRubriqueAutorisation>(
+                  [](const TypeRubriqueAutorisation& A) -> bool { return A.AutAbsence.AutoriserEnvoi_Courrier; }),
+                                 true) == 1);
 }
 
 // Logs the client in as that identity (the consultation on the server profile AIdentProfil).
