@@ -6,6 +6,7 @@
 #include "core/base/Format.h"
 #include "core/base/TravailArrierePlan.h"
 #include "core/config/JournalEvenements.h"
+#include "core/config/OptionsCommunProduits.h"
 #include "core/serial/Erreur.h"
 #include "messaging/EnvoiCourriersHtml.h"
 #include "messaging/GestionnaireSMS.h"
@@ -109,6 +110,10 @@ void TExpediteurMessagesServeur::EnvoyerCourriel(TDemandeCourriel ADemande, TSur
     return AIssue.Envoye ? Texte(SCourrielEnvoyeA, {Adresse}) : Texte(SCourrielNonEnvoyeA, {Adresse, AIssue.Message});
   });
   if (N == 0) return;
+  if (!ADemande.Refus.empty()) {
+    Refuser(N, ADemande.Refus);
+    return;
+  }
   if (Trim(Adresse).empty()) {
     Refuser(N, Texte(SAucuneAdresseCourriel));
     return;
@@ -151,8 +156,14 @@ void TExpediteurMessagesServeur::EnvoyerSMS(TDemandeSMS ADemande, TSurIssueEnvoi
     return AIssue.Envoye ? Texte(SSMSEnvoye, {ID}) : Texte(SSMSNonEnvoye, {ID, AIssue.Message});
   });
   if (N == 0) return;
+  if (!ADemande.Refus.empty()) {
+    Refuser(N, ADemande.Refus);
+    return;
+  }
   TypeEnteteSMS Entete;
-  Entete.Produit = FNomGeneriqueProduit;
+  Entete.NoClient = ADemande.NoClient;
+  Entete.NoEtablissement = ADemande.NoEtablissement;
+  Entete.Produit = OptionsCommunProduitsCourantes.SMS.Produit;
   Entete.LibelleSMSType = ADemande.LibelleSMSType;
   TypeSMS SMS;
   SMS.ID = ID;

@@ -70,6 +70,8 @@ struct TypeResultatTestSMS {
 // Asks the gateway (GestionnaireSMS) its contract's end date with the test header; succeeds
 // when no exception was raised, whatever the gateway answered. The system's proxy flags are not
 // read here: a failure gives the advice on the proxy, the anti-virus and the firewalls.
+// No caller on this server: the form is the administration window's, which it does not show,
+// and neither its served operations nor the messaging profiles' service offer these tests.
 TypeResultatTestSMS TesterEnvoiSMS();
 
 class TDemandeParametresInternet {

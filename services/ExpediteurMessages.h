@@ -8,11 +8,15 @@
 
 #include <functional>
 
+#include "core/base/ResourceString.h"
 #include "core/base/Types.h"
 
 namespace qv {
 
 class TBaseXi;
+
+QV_RESOURCESTRING(SDestinataireRefuseCourriel, u"Le destinataire n'accepte pas les courriers électroniques.")
+QV_RESOURCESTRING(SDestinataireRefuseSMS, u"Le destinataire n'accepte pas les SMS.")
 
 // A mail of one recipient, its body a plain text (written as an HTML page by the sender), one
 // attachment at most.
@@ -23,15 +27,23 @@ struct TDemandeCourriel {
   String Corps;
   String NomPieceJointe;   // empty: no attachment
   TBytes PieceJointe;
+  // Not empty: the mail is not sent, for this reason (the recipient does not accept e-mail); its
+  // issue is a failure like any other.
+  String Refus;
 };
 
-// A text message to one number.
+// A text message to one number, and who sends it as the gateway knows him: the school's client
+// number and its establishment's national number.
 struct TDemandeSMS {
   String ID;
   String Telephone;
   String Texte;
   Integer GenreDestinataire = 0;
   String LibelleSMSType;
+  String NoClient;
+  String NoEtablissement;
+  // Not empty: the message is not sent, for this reason; as for a mail.
+  String Refus;
 };
 
 // What came of a sending. CodeStatut: a text message's status as the gateway's report gives it

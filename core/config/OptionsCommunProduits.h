@@ -46,7 +46,8 @@ namespace qv {
                 u"Numero de version du gestionnaire de SMS (par défaut 30 = 3.0)")                             \
          OPTION(String, Protocole, u"https", u"Protocole du serveur de SMS (https, ou http en clair)")          \
          OPTION(String, FichierAutorites, u"",                                                                 \
-                u"Autorités de certification du serveur de SMS (fichier PEM ; vide : celles du système)"))      \
+                u"Autorités de certification du serveur de SMS (fichier PEM ; vide : celles du système)")       \
+         OPTION(String, Produit, u"Quorvale", u"Code du produit donné au serveur de SMS"))                     \
   OPTION(Boolean, VerifRegistreMenuQuorvale, true,                                                             \
          u"le menu interne n'est affiché que lorsque le registre l'autorise")                                  \
   GROUPE(NotifiantReseau,                                                                                      \

@@ -558,6 +558,8 @@ Integer MettreAJourExamensBrevet(const TypeVersion& AVersion) {
   return Nombre;
 }
 
+// Only the web mark entry: the web rights and the teacher client's are records of the same fields,
+// and nothing says which web right is "the second" nor which right is its counterpart.
 Integer AutoriserSaisieNotesInternetProfils() {
   TXiAutorisationProfesseur* Profils = TableCourante<TXiAutorisationProfesseur>();
   if (!Profils) return 0;

@@ -12,6 +12,7 @@
 #include "school/services/core/ServiceInfosDemandeRemplacement.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ServicesBaseScolaire.h"
+#include "school/tables/contacts/DestinataireMessage.h"
 #include "school/tables/contacts/TableDor_Communication.h"
 #include "school/tables/contacts/TableDor_LettreEnvoyee.h"
 #include "school/tables/contacts/TableDor_LettreType.h"
@@ -205,36 +206,16 @@ TRef<IResultat> TServiceLettreEnvoyee::Creer(const String& ANomFichier, TFluxSer
   return nullptr;
 }
 
-String TServiceLettreEnvoyee::AdresseCourriel(TypeGenreIndividuMessage AGenre, Cardinal ANumero) const {
-  if (ANumero == 0) return {};
-  TBaseXi* B = BaseXi();
-  // The person's addresses' record, 0 when he is not there.
-  const auto Coordonnees = [&](const auto* ATable) -> Cardinal {
-    typename std::remove_cvref_t<decltype(*ATable)>::TEnregistrement E{};
-    return ATable->LireArticle(ANumero, E) ? E.NumeroCoordonnees : 0;
-  };
-  Cardinal N = 0;
-  switch (AGenre) {
-    case GIM_Professeur: N = Coordonnees(TableDeBase<TXiProfesseur>(B)); break;
-    case GIM_Responsable: N = Coordonnees(TableDeBase<TXiResponsable>(B)); break;
-    case GIM_Eleve: N = Coordonnees(TableDeBase<TXiEleve>(B)); break;
-    case GIM_Personnel: N = Coordonnees(TableDeBase<TXiPersonnel>(B)); break;
-    case GIM_MaitreDeStage: N = Coordonnees(TableDeBase<TXiMaitreDeStage>(B)); break;
-    case GIM_IPR: N = Coordonnees(TableDeBase<TXiInspecteurPedagogique>(B)); break;
-    default: return {};
-  }
-  TypeCoordonnees C{};
-  if (N == 0 || !TableDeBase<TXiCoordonnees>(B)->LireArticle(N, C)) return {};
-  return String(Trim(C.Email));
-}
-
 void TServiceLettreEnvoyee::EnvoyerParCourriel(Cardinal ANumero, TypeGenreIndividuMessage AGenreDestinataire,
                                                Cardinal ANumeroDestinataire, const String& ANomDestinataire,
                                                const String& ALibelleLettreType, const String& ANomFichier,
                                                const TBytes& ADocument) {
   if (!ExpediteurMessages()) return;
   TDemandeCourriel Demande;
-  Demande.Adresse = AdresseCourriel(AGenreDestinataire, ANumeroDestinataire);
+  // A person who does not accept e-mail gets none: the letter is recorded as not mailed.
+  const TDestinataireMessage Destinataire = LireDestinataireMessage(*BaseXi(), AGenreDestinataire, ANumeroDestinataire);
+  Demande.Adresse = Destinataire.Email;
+  if (Destinataire.Connu && !Destinataire.EmailAutorise) Demande.Refus = Texte(SDestinataireRefuseCourriel);
   Demande.NomDestinataire = ANomDestinataire;
   Demande.Objet = ALibelleLettreType.empty() ? ANomFichier : ALibelleLettreType;
   Demande.Corps = Demande.Objet;

@@ -116,14 +116,13 @@ class TServiceLettreEnvoyee : public TServiceLettreEnvoyeeCP,
                        TypeCategorieMessage ACategorie, TDateTime ADateEnvoi, const String& ALibelleLettreType,
                        Cardinal ANumeroLettreType, Cardinal ANumeroEntete, TypeMediaLettreEnvoyee AMedia,
                        TypeProduitMessage AProduitEnvoyeur);
-  // Once the call commits, the letter ANumero and its document to the recipient by the installed
-  // sender; its failure takes MLE_Courriel off the letter's media (if the letter and the service
-  // are still there). Nothing without a sender.
+  // Once the call commits, the letter ANumero and its document to the recipient's address by the
+  // installed sender; a recipient who does not accept e-mail gets none, and that is a failure
+  // too. A failure takes MLE_Courriel off the letter's media (if the letter and the service are
+  // still there). Nothing without a sender.
   void EnvoyerParCourriel(Cardinal ANumero, TypeGenreIndividuMessage AGenreDestinataire, Cardinal ANumeroDestinataire,
                           const String& ANomDestinataire, const String& ALibelleLettreType, const String& ANomFichier,
                           const TBytes& ADocument);
-  // The e-mail address of the person's addresses' record; empty when he has none.
-  String AdresseCourriel(TypeGenreIndividuMessage AGenre, Cardinal ANumero) const;
 
   TXiLettreEnvoyee* FTable;
   // Whether the service still lives, for the sendings' issues.

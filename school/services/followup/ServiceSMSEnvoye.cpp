@@ -5,7 +5,11 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ServicesBaseScolaire.h"
+#include "school/tables/contacts/DestinataireMessage.h"
 #include "school/tables/contacts/TableDor_SMSEnvoye.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/TableDor_EtablissementBase.h"
+#include "school/tables/parameters/ParametresDor_Propriete.h"
 #include "school/tables/contacts/TableDor_SMSType.h"
 #include "core/base/DateHeure.h"
 #include "core/base/Format.h"
@@ -114,7 +118,8 @@ TRef<IResultat> TServiceSMSEnvoye::Creer(const String& AVTSMID, TDateTime ADateE
   ANumeroCree = CreerSMSEnvoye(ID, ADateEnvoi, Cible, ANomCible, ANomClasseCible, ANumeroCible, Destinataire,
                                ANomDestinataire, ATelDestinataire, ANumeroDestinataire, ALibelleSMSType, ANumeroSMSType,
                                ATexte, AProduitEnvoyeur);
-  if (AEnvoyer) EnvoyerSMS(ANumeroCree, ID, ATelDestinataire, ATexte, Destinataire, ALibelleSMSType);
+  if (AEnvoyer)
+    EnvoyerSMS(ANumeroCree, ID, ATelDestinataire, ATexte, AGenreDestinataire, ANumeroDestinataire, ALibelleSMSType);
   return nullptr;
 }
 
@@ -132,13 +137,23 @@ String TServiceSMSEnvoye::NouvelIdentifiant() const {
 }
 
 void TServiceSMSEnvoye::EnvoyerSMS(Cardinal ANumero, const String& AID, const String& ATelephone, const String& ATexte,
-                                   Integer AGenreDestinataire, const String& ALibelleSMSType) {
+                                   TypeGenreIndividuMessage AGenreDestinataire, Cardinal ANumeroDestinataire,
+                                   const String& ALibelleSMSType) {
   TDemandeSMS Demande;
   Demande.ID = AID;
   Demande.Telephone = ATelephone;
   Demande.Texte = ATexte;
-  Demande.GenreDestinataire = AGenreDestinataire;
+  Demande.GenreDestinataire = GenreIndividuMessageVersEntier(AGenreDestinataire);
   Demande.LibelleSMSType = ALibelleSMSType;
+  TBaseXi* B = BaseXi();
+  if (const auto* Dor = dynamic_cast<TBaseXiDor*>(B))
+    if (const TParametresPropriete* Propriete = Dor->Parametres<TParametresPropriete>())
+      Demande.NoClient = Propriete->GetInfosOrigineClientServeur().FNumeroClient;
+  if (const auto* Etablissements = B->ChercherTable<TXiEtablissementBase>())
+    if (const Cardinal N = Etablissements->GetNumeroEtablissementPrincipal())
+      Demande.NoEtablissement = Etablissements->Lire(N).NumeroRNESconet;
+  const TDestinataireMessage Destinataire = LireDestinataireMessage(*B, AGenreDestinataire, ANumeroDestinataire);
+  if (Destinataire.Connu && !Destinataire.SMSAutorise) Demande.Refus = Texte(SDestinataireRefuseSMS);
   ApresValidation(BaseXi(), [this, Vivant = std::weak_ptr<bool>(FVivant), ANumero, Demande = std::move(Demande)]() mutable {
     TExpediteurMessages* Expediteur = ExpediteurMessages();
     if (!Expediteur) return;

@@ -84,10 +84,13 @@ class TServiceSMSEnvoye : public TServiceSMSEnvoyeCP, public virtual IServiceSMS
  private:
   // An identifier no message of the table holds: "QV", the date and time, a sequence number.
   String NouvelIdentifiant() const;
-  // Once the call commits, the message ANumero to the gateway by the installed sender; the issue
-  // written by ModifierEtat (if the message and the service are still there).
+  // Once the call commits, the message ANumero to the gateway by the installed sender, under the
+  // base's client number (the properties' origin) and its main establishment's national number;
+  // the issue written by ModifierEtat (if the message and the service are still there). A
+  // recipient who does not accept text messages gets none: the issue is "not sent", with why.
   void EnvoyerSMS(Cardinal ANumero, const String& AID, const String& ATelephone, const String& ATexte,
-                  Integer AGenreDestinataire, const String& ALibelleSMSType);
+                  TypeGenreIndividuMessage AGenreDestinataire, Cardinal ANumeroDestinataire,
+                  const String& ALibelleSMSType);
 
   TXiSMSEnvoye* FTable;
   // Whether the service still lives, for the sendings' issues.

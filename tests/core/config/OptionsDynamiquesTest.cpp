@@ -284,7 +284,7 @@ TEST_F(Options, LesTroisEnregistrementsDeLaBibliotheque) {
   };
   TCas Cas[] = {
       {std::make_unique<TOptionsWrapperLibrairies>(), u"Options Librairies", 17},
-      {std::make_unique<TOptionsWrapperCommunProduits>(), u"Options CommunProduits", 30},
+      {std::make_unique<TOptionsWrapperCommunProduits>(), u"Options CommunProduits", 31},
       {std::make_unique<TOptionsWrapperCommunProduitsFichiersInternet>(), u"Options CommunProduits Fichiers Internet", 11},
   };
   for (TCas& C : Cas) {

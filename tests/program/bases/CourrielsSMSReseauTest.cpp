@@ -21,10 +21,15 @@
 #include "messaging/GestionnaireSMS.h"
 #include "program/ProfilsMessagerieServeur.h"
 #include "school/services/communication/I_ServiceLettreEnvoyee.h"
+#include "school/services/core/I_ServiceEtablissementBase.h"
 #include "school/services/core/ServiceResponsable.interface.h"
+#include "school/services/people/I_ServiceEntreprise.h"
 #include "school/services/followup/ServiceSMSEnvoye.interface.h"
+#include "school/tables/contacts/TableDor_Entreprise.h"
 #include "school/tables/contacts/TableDor_LettreEnvoyee.h"
 #include "school/tables/contacts/TableDor_SMSEnvoye.h"
+#include "school/tables/core/TableDor_EtablissementBase.h"
+#include "school/tables/parameters/ParametresDor_Propriete.h"
 #include "tests/messaging/AideMessagerie.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
@@ -56,6 +61,7 @@ class CourrielsSMSReseau : public essai::EcoleServieParIndiceTest {
       Cardinal N = 0;
       GetServiceResponsable(Liste())->Creer(u"Leroy", u"Anne", u"4 rue Basse", 0, N);
       GetServiceResponsable(Liste())->ModifierEmail(N, u"anne.leroy@famille.test", true);
+      GetServiceResponsable(Liste())->ModifierAutorisationSMS(N, true);
       return N;
     });
   }
@@ -88,21 +94,22 @@ class CourrielsSMSReseau : public essai::EcoleServieParIndiceTest {
     O.Protocole = u"http";
     O.VersionGestionnaireSMS = 30;
   }
-  TBytes Lettre(TFluxSerialisable& ADocument, const TBytes& AAnnexes = {}) {
+  TBytes Lettre(TFluxSerialisable& ADocument, const TBytes& AAnnexes = {}, TypeGenreIndividuMessage AGenre = GIM_Responsable,
+               Cardinal ANumero = 0, const String& ANomFichier = u"convocation.pdf") {
     return essai::RequeteOperation(
         *Liste(), IServiceLettreEnvoyee::IID, "Creer",
-        {V("ANomFichier", String(u"convocation.pdf")), V("AStreamFichier", &ADocument),
-         V("AGenreDestinataire", GIM_Responsable), V("ANomDestinataire", String(u"LEROY Anne")),
-         V("ANumeroDestinataire", FGuardian), V("AGenreCible", GIM_Eleve), V("ACategorie", CM_Divers),
+        {V("ANomFichier", ANomFichier), V("AStreamFichier", &ADocument),
+         V("AGenreDestinataire", AGenre), V("ANomDestinataire", String(u"LEROY Anne")),
+         V("ANumeroDestinataire", ANumero ? ANumero : FGuardian), V("AGenreCible", GIM_Eleve), V("ACategorie", CM_Divers),
          V("ADateEnvoi", TDateTime(46300.5)), V("ALibelleLettreType", String(u"Convocation")),
          V("AMedia", TypeMediaLettreEnvoyee{MLE_Lettre, MLE_Courriel}), V("AProduitEnvoyeur", PQV_VELTRAC)},
         AAnnexes);
   }
-  TBytes SMS(const String& ATexte, const TBytes& AAnnexes = {}) {
+  TBytes SMS(const String& ATexte, const TBytes& AAnnexes = {}, Cardinal AGuardian = 0) {
     return essai::RequeteOperation(
         *Liste(), IServiceSMSEnvoye::IID, "Creer",
         {V("ADateEnvoi", TDateTime(46300.5)), V("AGenreDestinataire", GIM_Responsable),
-         V("ANumeroDestinataire", FGuardian), V("ATelDestinataire", String(u"0611223344")), V("ATexte", ATexte),
+         V("ANumeroDestinataire", AGuardian ? AGuardian : FGuardian), V("ATelDestinataire", String(u"0611223344")), V("ATexte", ATexte),
          V("AProduitEnvoyeur", PQV_VELTRAC)},
         AAnnexes);
   }
@@ -132,6 +139,16 @@ TEST_F(CourrielsSMSReseau, LaLettreEtLeSMSAtteignentLeursPairsLesSimulationsRien
   essai::TServeurHttpsEssai Gateway(DossierPasserelle.Chemin() / "passerelle", false, Autorite);
   Gateway.Repondre(CrypterSMS("<?xml version=\"1.0\"?><ISMS VERSION=\"3.0\"><REPONSE>0</REPONSE><MESSAGE></MESSAGE></ISMS>"));
   Passerelle(Gateway.Port());
+  // The school as the gateway knows it: the base's client number, its main establishment's number.
+  Preparer([&] {
+    TypeInfosOrigineClientServeur Origine;
+    Origine.FNumeroClient = u"40217";
+    Xi().Parametres<TParametresPropriete>()->SetInfosOrigineClientServeur(Origine);
+    const Cardinal Principal = Xi().Table<TXiEtablissementBase>()->GetNumeroEtablissementPrincipal();
+    ASSERT_NE(Principal, 0u);
+    Supports<IServiceEtablissementBase>(Liste()->GetService(IServiceEtablissementBase::IID))
+        ->ModifierNumeroRNESconet(Principal, u"0751234X");
+  });
 
   TFluxSerialisable Document;
   Document.Write("%PDF-1.4 convocation", 20);
@@ -159,6 +176,9 @@ TEST_F(CourrielsSMSReseau, LaLettreEtLeSMSAtteignentLeursPairsLesSimulationsRien
   // One request to the gateway, under the identifier the record keeps.
   ASSERT_EQ(Gateway.NombreRequetes(), 1);
   const TDocumentXml Requete = TDocumentXml::Analyser(DecrypterSMS(Gateway.Requete(0)));
+  EXPECT_EQ(Requete.Racine().Attribut(u"CLIENT"), u"40217");
+  EXPECT_EQ(Requete.Racine().Attribut(u"ETABLISSEMENT"), u"0751234X");
+  EXPECT_EQ(Requete.Racine().Attribut(u"PRODUIT"), u"Quorvale");
   const auto Elements = Requete.Racine().SelectionnerElements(u"SMS");
   ASSERT_EQ(Elements.size(), 1u);
   EXPECT_EQ(Elements[0].Attribut(u"TEL"), u"0611223344");
@@ -182,6 +202,72 @@ TEST_F(CourrielsSMSReseau, LaLettreEtLeSMSAtteignentLeursPairsLesSimulationsRien
     EXPECT_EQ(E.find(u"MotDePasseSmtp!"), String::npos) << StringVersUtf8(E);
     EXPECT_EQ(E.find(u"0611223344"), String::npos) << StringVersUtf8(E);
   }
+}
+
+// A guardian who accepts neither e-mail nor text messages gets neither, and both records say why;
+// a company's contact gets his letter at the company's contact address.
+TEST_F(CourrielsSMSReseau, CeluiQuiRefuseNeRecoitRienLeContactDEntrepriseRecoitSaLettre) {
+  if (!AiosmtpdPresent()) GTEST_SKIP() << "python3-aiosmtpd is not installed (scripts/installer-dependances.sh)";
+  test::TServeurSmtpEssai Serveur("clair");
+  Smtp(Serveur.Port(), 10000);
+  DossierTemporaire DossierPasserelle;
+  const std::filesystem::path Autorite = DossierPasserelle.Chemin() / "autorite";
+  std::filesystem::create_directories(Autorite);
+  essai::TServeurHttpsEssai Gateway(DossierPasserelle.Chemin() / "passerelle", false, Autorite);
+  Gateway.Repondre(CrypterSMS("<?xml version=\"1.0\"?><ISMS VERSION=\"3.0\"><REPONSE>0</REPONSE><MESSAGE></MESSAGE></ISMS>"));
+  Passerelle(Gateway.Port());
+  Cardinal Refus = 0, Entreprise = 0;
+  Preparer([&] {
+    GetServiceResponsable(Liste())->Creer(u"Martin", u"Paul", u"9 rue Haute", 0, Refus);
+    GetServiceResponsable(Liste())->ModifierEmail(Refus, u"paul.martin@famille.test", true);
+    GetServiceResponsable(Liste())->ModifierAutorisationEmail(Refus, false);
+    GetServiceResponsable(Liste())->ModifierAutorisationSMS(Refus, false);
+    const TRef<IServiceEntreprise> Entreprises = Supports<IServiceEntreprise>(Liste()->GetService(IServiceEntreprise::IID));
+    Entreprises->Creer(u"Garage du Port", Entreprise);
+    Entreprises->ModifierEmailResponsable(Entreprise, u"stages@garage.test");
+  });
+  ASSERT_NE(Entreprise, 0u);
+  TFluxSerialisable Document;
+  Document.Write("%PDF-1.4 convocation", 20);
+  const TBytes LettreRefusee = Lettre(Document, {}, GIM_Responsable, Refus);
+  const TBytes SMSRefuse = SMS(u"Absence de Léa ce matin", {}, Refus);
+  const TBytes LettreEntreprise = Lettre(Document, {}, GIM_RespEntreprise, Entreprise, u"convention.pdf");
+  std::vector<TBytes> Reponses;
+  AvecDeuxClients([&](TDeuxClients& C) {
+    for (const TBytes* R : {&LettreRefusee, &SMSRefuse, &LettreEntreprise}) Reponses.push_back(C.Appeler(*R));
+    AttendreEnvois();
+  });
+  for (const TBytes& R : Reponses) EXPECT_FALSE(ReponseException(R));
+  EXPECT_EQ(Expediteur().EnvoisEnCours(), 0);
+
+  std::vector<std::string> Messages;
+  for (const std::string& L : Serveur.Journal())
+    if (L.rfind("MESSAGE ", 0) == 0) Messages.push_back(L);
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_NE(Messages[0].find(" stages@garage.test "), std::string::npos) << Messages[0];
+  EXPECT_EQ(Gateway.NombreRequetes(), 0);
+
+  const auto& Table = *Xi().Table<TXiLettreEnvoyee>();
+  ASSERT_EQ(Lettres().size(), 2u);
+  for (const Cardinal L : Lettres()) {
+    const bool AuRefus = Table.Lire(L)._GenreDestinataire == GenreIndividuMessageVersEntier(GIM_Responsable);
+    const TypeMediaLettreEnvoyee Attendu =
+        AuRefus ? TypeMediaLettreEnvoyee{MLE_Lettre} : TypeMediaLettreEnvoyee{MLE_Lettre, MLE_Courriel};
+    EXPECT_EQ(Table.Lire(L).Media, Attendu);
+  }
+  ASSERT_EQ(SMSEnvoyes().size(), 1u);
+  const TypeSMSEnvoyeCP S = Xi().Table<TXiSMSEnvoye>()->Lire(SMSEnvoyes()[0]);
+  EXPECT_EQ(S.CodeStatut, CStatutSMSInvalide);
+  EXPECT_EQ(S.Erreur, u"Le destinataire n'accepte pas les SMS.");
+  const auto Journalise = [&](const String& ADebut) {
+    return std::count_if(FJournaux->FEntrees.begin(), FJournaux->FEntrees.end(),
+                         [&](const String& E) { return E.starts_with(ADebut); });
+  };
+  EXPECT_EQ(Journalise(u"Divers|Anomalie|Courrier électronique non envoyé à paul.martin@famille.test : Le destinataire "
+                       u"n'accepte pas les courriers électroniques."),
+            1);
+  EXPECT_EQ(Journalise(u"Divers|Anomalie|SMS " + S.VTSMID + u" non envoyé : Le destinataire n'accepte pas les SMS."), 1);
+  EXPECT_EQ(Journalise(u"Divers|Informations|Courrier électronique envoyé à stages@garage.test|"), 1);
 }
 
 TEST_F(CourrielsSMSReseau, DesPairsMortsSontJournalisesEtEnregistresLaBoucleRepondPendantCeTemps) {

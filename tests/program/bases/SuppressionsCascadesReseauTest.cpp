@@ -44,6 +44,25 @@
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.h"
 #include "school/services/assessment/ServiceAppreciationAnnuelle.interface.h"
+#include "school/services/assessment/ServiceCompetence.interface.h"
+#include "school/services/assessment/ServiceElementPilierDeCompetence.interface.h"
+#include "school/services/assessment/ServiceNiveauDAcquisition.interface.h"
+#include "school/services/assessment/I_ServicePilierDeCompetence.h"
+#include "school/services/assessment/ServiceRelationEleveJeuCoefficient.interface.h"
+#include "school/services/assessment/ServiceRelationEleveService.interface.h"
+#include "school/services/assessment/I_ServiceRelationEleveSousItem.h"
+#include "school/services/assessment/ServiceRelationElevePilierDeCompetence.interface.h"
+#include "school/services/assessment/I_ServiceRelationEvaluationEleve.h"
+#include "school/services/assessment/I_ServiceRelationEvaluationSousItem.h"
+#include "school/services/assessment/ServiceRelationPeriodeNotationService.interface.h"
+#include "school/services/assessment/ServiceSousItem.interface.h"
+#include "school/tables/assessment/TableDor_RelationEleveJeuCoefficient.h"
+#include "school/tables/assessment/TableDor_RelationEleveService.h"
+#include "school/tables/assessment/TableDor_RelationEleveSousItem.h"
+#include "school/tables/assessment/TableDor_RelationEvaluationEleve.h"
+#include "school/tables/assessment/TableDor_RelationEvaluationSousItem.h"
+#include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
+#include "school/tables/assessment/TableDor_SousItem.h"
 #include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
 #include "school/services/core/I_ServiceGroupe.h"
 #include "school/services/core/I_ServicePersonnel.h"
@@ -272,12 +291,102 @@ TEST_F(SuppressionsReseau, UnEleveEtCeQuiLeDesigne) {
   Verifier();
 }
 
+// A student's bonus in a teaching service, his yearly appraisal, his coefficient set, his result
+// on a competence evaluation's item and his level on a sub-item, deleted by a client: each of them
+// goes; the evaluation, its item, the sub-item, the coefficient set, the service's grading period
+// and another student's result on the same item stay.
+TEST_F(SuppressionsReseau, UnEleveEtSesResultats) {
+  struct {
+    Cardinal Eleve, Bonus, Annuelle, LienJeu, Resultat, NiveauSousItem, ResultatAutre, Evaluation, Item, SousItem,
+        Jeu, PeriodeService;
+  } I{};  // idents
+  Preparer([&] {
+    const Cardinal K = CreerClasse(u"4E");
+    Cardinal P = 0, E = 0, A = 0, Periode = 0, PeriodeService = 0, Bonus = 0, AppAnnuelle = 0, Jeu = 0, LienJeu = 0;
+    Service<IServiceProfesseur>()->Creer(u"LAMBERT", u"Noé", P);
+    const Cardinal S = CreerService(CreerMatiere(u"Technologie"), K, P);
+    Service<IServiceEleve>()->CreerDansClasse(u"BRUN", u"Léo", EncodeDate(2012, 7, 7), K, E);
+    Service<IServiceEleve>()->CreerDansClasse(u"COSTE", u"Lou", EncodeDate(2012, 8, 8), K, A);
+    Service<IServicePeriodeNotation>()->Creer(u"Trimestre C", u"TC", Annuelle, TypeNotationTrimestrielle(0),
+                                              TypeNotationSemestrielle(0), true, Periode);
+    // The service's link to the period, made with the period when the service has none.
+    PeriodeService = Xi().Table<TXiRelationPeriodeNotationService>()->GetNumeroRelation(Periode, S);
+    if (PeriodeService == 0) Service<IServiceRelationPeriodeNotationService>()->Creer(Periode, S, PeriodeService);
+    Service<IServiceRelationEleveService>()->Creer(E, PeriodeService, 2, Bonus);
+    Service<IServiceAppreciationAnnuelle>()->Creer(E, 0, Xi().Table<TXiClasse>()->Lire(K).NumeroNiveau, S, u"Sérieux",
+                                                  AppAnnuelle);
+    Service<IServiceJeuCoefficient>()->Creer(K, u"Allégé", Periode, Jeu);
+    Service<IServiceRelationEleveJeuCoefficient>()->Creer(E, Jeu, Periode, LienJeu);
+    // A framework of the test's own: a stage, a pillar, an element, a competence and its sub-item.
+    Cardinal Palier = 0, Pilier = 0, Element = 0, Competence = 0, SousItem = 0, Niveau = 0;
+    Service<IServicePalier>()->Creer(u"Palier 9", u"P9", 90, u"", false, Palier);
+    Service<IServicePilierDeCompetence>()->Creer(u"Pilier d'essai", u"Essai", u"ESSAI", 90, OCPIL_Utilisateur, false,
+                                                 Pilier);
+    Service<IServiceElementPilierDeCompetence>()->Creer(Pilier, Palier, 1, u"Concevoir", u"", false, Element);
+    Service<IServiceCompetence>()->Creer(Element, 1, u"Modéliser", u"ESSAI-C1", false, Competence);
+    TypeSousItem Modele;
+    Xi().Table<TXiSousItem>()->InitialiserContenu(Modele);
+    Modele.NumeroCompetence = Competence;
+    Modele.Libelle = u"Schéma";
+    Modele.Ordre = 1;
+    Modele.IdSousItem = u"ESSAI-S1";
+    Service<IServiceSousItem>()->CreerSurModele(Modele, SousItem);
+    Service<IServiceNiveauDAcquisition>()->Creer(u"Acquis d'essai", 90, Niveau);
+    Cardinal Ev = 0, Item = 0, Resultat = 0, ResultatAutre = 0, NiveauSousItem = 0;
+    Service<IServiceEvaluation>()->CreerDeProfesseur(tGI_Professeur, P, S, u"Maquette", Ev);
+    Service<IServiceRelationEvaluationSousItem>()->CreerAvecCompetence(tGE_Evaluation, Ev, Competence, Item);
+    const TDateTime Date = EncodeDate(2026, 11, 20);
+    Service<IServiceRelationEvaluationEleve>()->Creer(Item, E, Niveau, Date, Resultat);
+    Service<IServiceRelationEvaluationEleve>()->Creer(Item, A, Niveau, Date, ResultatAutre);
+    Cardinal LienPilier = 0;
+    Service<IServiceRelationElevePilierDeCompetence>()->Creer(E, Pilier, Palier, 0, LienPilier);
+    Service<IServiceRelationEleveSousItem>()->Creer(E, SousItem, LienPilier, Niveau, Date, tGI_Professeur, P,
+                                                    NiveauSousItem);
+    I = {Ident<TXiEleve>(E),
+         Ident<TXiRelationEleveService>(Bonus),
+         Ident<TXiAppreciationAnnuelle>(AppAnnuelle),
+         Ident<TXiRelationEleveJeuCoefficient>(LienJeu),
+         Ident<TXiRelationEvaluationEleve>(Resultat),
+         Ident<TXiRelationEleveSousItem>(NiveauSousItem),
+         Ident<TXiRelationEvaluationEleve>(ResultatAutre),
+         Ident<TXiEvaluation>(Ev),
+         Ident<TXiRelationEvaluationSousItem>(Item),
+         Ident<TXiSousItem>(SousItem),
+         Ident<TXiJeuCoefficient>(Jeu),
+         Ident<TXiRelationPeriodeNotationService>(PeriodeService)};
+  });
+  for (const Cardinal Fait : {I.Bonus, I.Annuelle, I.LienJeu, I.Resultat, I.NiveauSousItem, I.ResultatAutre, I.Item,
+                              I.SousItem})
+    ASSERT_NE(Fait, 0u);
+  const TBytes Reponse = AppelerParUnClient(essai::RequeteOperation(Liste(), IServiceEleve::IID, "Supprimer",
+                                                                   {essai::V("ANumeroEleve", Numero<TXiEleve>(I.Eleve))}));
+  ASSERT_FALSE(essai::ReponseException(Reponse)) << Lisible(Reponse);
+  const auto Verifier = [&] {
+    for (const Cardinal Parti :
+         {Numero<TXiEleve>(I.Eleve), Numero<TXiRelationEleveService>(I.Bonus), Numero<TXiAppreciationAnnuelle>(I.Annuelle),
+          Numero<TXiRelationEleveJeuCoefficient>(I.LienJeu), Numero<TXiRelationEvaluationEleve>(I.Resultat),
+          Numero<TXiRelationEleveSousItem>(I.NiveauSousItem)})
+      EXPECT_EQ(Parti, 0u);
+    for (const Cardinal Reste :
+         {Numero<TXiRelationEvaluationEleve>(I.ResultatAutre), Numero<TXiEvaluation>(I.Evaluation),
+          Numero<TXiRelationEvaluationSousItem>(I.Item), Numero<TXiSousItem>(I.SousItem), Numero<TXiJeuCoefficient>(I.Jeu),
+          Numero<TXiRelationPeriodeNotationService>(I.PeriodeService)})
+      EXPECT_NE(Reste, 0u);
+  };
+  Verifier();
+  Relire();
+  SCOPED_TRACE("read again");
+  Verifier();
+}
+
 // A class with a teaching service, a student's appraisal of it, a coefficient set, a general
-// coefficient of a simulation and its link to that simulation, deleted by a client: all of them
-// go with the class; the student, the subject and the simulation stay.
+// coefficient of a simulation and its link to that simulation, and a staff member's evaluation of
+// the class, deleted by a client: all of them go with the class; the student, the subject, the
+// simulation and the staff member stay.
 TEST_F(SuppressionsReseau, UneClasseEtCeQuiLaDesigne) {
   struct {
-    Cardinal Classe, Service, Appreciation, Jeu, Coefficient, LienSimulation, Eleve, Matiere, Simulation;
+    Cardinal Classe, Service, Appreciation, Jeu, Coefficient, LienSimulation, Evaluation, Eleve, Matiere, Simulation,
+        Personnel;
   } I{};  // idents
   Preparer([&] {
     const Cardinal K = CreerClasse(u"4C"), Matiere = CreerMatiere(u"Physique");
@@ -292,9 +401,13 @@ TEST_F(SuppressionsReseau, UneClasseEtCeQuiLaDesigne) {
     Service<IServiceSimulation>()->Creer(P, u"Essai", Sim);
     Service<IServiceCoefficientGeneral>()->Creer(Matiere, Sim, 0, K, 512, Periode, Coef);
     Service<IServiceRelationClasseSimulation>()->Creer(K, Sim, Lien);
+    Cardinal Personnel = 0, Ev = 0;
+    Service<IServicePersonnel>()->Creer(u"LEGRAND", u"Yves", Personnel);
+    Service<IServiceEvaluation>()->CreerDePersonnel(tGI_Personnel, Personnel, TypeGenreRessource::Classe, K, Matiere,
+                                                    u"Expérience", Ev);
     I = {Ident<TXiClasse>(K), Ident<TXiService>(S), Ident<TXiAppreciation>(App), Ident<TXiJeuCoefficient>(Jeu),
-         Ident<TXiCoefficientGeneral>(Coef), Ident<TXiRelationClasseSimulation>(Lien), Ident<TXiEleve>(E),
-         Ident<TXiMatiere>(Matiere), Ident<TXiSimulation>(Sim)};
+         Ident<TXiCoefficientGeneral>(Coef), Ident<TXiRelationClasseSimulation>(Lien), Ident<TXiEvaluation>(Ev),
+         Ident<TXiEleve>(E), Ident<TXiMatiere>(Matiere), Ident<TXiSimulation>(Sim), Ident<TXiPersonnel>(Personnel)};
   });
   const TBytes Reponse = AppelerParUnClient(essai::RequeteOperation(Liste(), IServiceClasse::IID, "Supprimer",
                                                                    {essai::V("ANumeroClasse", Numero<TXiClasse>(I.Classe))}));
@@ -303,9 +416,10 @@ TEST_F(SuppressionsReseau, UneClasseEtCeQuiLaDesigne) {
     for (const Cardinal Parti :
          {Numero<TXiClasse>(I.Classe), Numero<TXiService>(I.Service), Numero<TXiAppreciation>(I.Appreciation),
           Numero<TXiJeuCoefficient>(I.Jeu), Numero<TXiCoefficientGeneral>(I.Coefficient),
-          Numero<TXiRelationClasseSimulation>(I.LienSimulation)})
+          Numero<TXiRelationClasseSimulation>(I.LienSimulation), Numero<TXiEvaluation>(I.Evaluation)})
       EXPECT_EQ(Parti, 0u);
-    for (const Cardinal Reste : {Numero<TXiEleve>(I.Eleve), Numero<TXiMatiere>(I.Matiere), Numero<TXiSimulation>(I.Simulation)})
+    for (const Cardinal Reste : {Numero<TXiEleve>(I.Eleve), Numero<TXiMatiere>(I.Matiere),
+                                 Numero<TXiSimulation>(I.Simulation), Numero<TXiPersonnel>(I.Personnel)})
       EXPECT_NE(Reste, 0u);
   };
   Verifier();
@@ -314,12 +428,13 @@ TEST_F(SuppressionsReseau, UneClasseEtCeQuiLaDesigne) {
   Verifier();
 }
 
-// A subject with a general coefficient, a punishment given in it, a past evaluation of it and a
-// past evaluation of another subject having it as modern language, deleted: the coefficient and
-// both past evaluations go, the punishment stays without subject.
+// A subject with a general coefficient, a punishment given in it, a staff member's evaluation of
+// it, a past evaluation of it and a past evaluation of another subject having it as modern
+// language, deleted: the coefficient, the evaluation and both past evaluations go, the punishment
+// stays without subject, the other subject's evaluation stays.
 TEST_F(SuppressionsReseau, UneMatiereEtCeQuiLaDesigne) {
   struct {
-    Cardinal Matiere, Coefficient, Punition, Passee, PasseeLVE, Autre;
+    Cardinal Matiere, Coefficient, Punition, Evaluation, Passee, PasseeLVE, Autre, EvaluationAutre;
   } I{};  // idents
   Preparer([&] {
     const Cardinal K = CreerClasse(u"3A"), Matiere = CreerMatiere(u"Allemand"), Autre = CreerMatiere(u"Musique");
@@ -352,15 +467,24 @@ TEST_F(SuppressionsReseau, UneMatiereEtCeQuiLaDesigne) {
     };
     H1 = Passee(GUID("{6F1D2C3B-4A59-4E68-8D7C-1B2A3F4E5D6C}"), Matiere, 0);
     H2 = Passee(GUID("{7A2E3D4C-5B6A-4F79-9E8D-2C3B4A5F6E7D}"), Autre, Matiere);
+    Cardinal Personnel = 0, Ev = 0, EvAutre = 0;
+    Service<IServicePersonnel>()->Creer(u"RIVIERE", u"Anne", Personnel);
+    Service<IServiceEvaluation>()->CreerDePersonnel(tGI_Personnel, Personnel, TypeGenreRessource::Classe, K, Matiere,
+                                                    u"Lecture", Ev);
+    Service<IServiceEvaluation>()->CreerDePersonnel(tGI_Personnel, Personnel, TypeGenreRessource::Classe, K, Autre,
+                                                    u"Chant", EvAutre);
     I = {Ident<TXiMatiere>(Matiere), Ident<TXiCoefficientGeneral>(Coef), Ident<TXiPunition>(Punition),
-         Ident<TXiEvaluationHistorique>(H1), Ident<TXiEvaluationHistorique>(H2), Ident<TXiMatiere>(Autre)};
+         Ident<TXiEvaluation>(Ev), Ident<TXiEvaluationHistorique>(H1), Ident<TXiEvaluationHistorique>(H2),
+         Ident<TXiMatiere>(Autre), Ident<TXiEvaluation>(EvAutre)};
   });
   Preparer([&] { Service<IServiceMatiere>()->Supprimer(Numero<TXiMatiere>(I.Matiere)); });
   const auto Verifier = [&] {
     for (const Cardinal Parti : {Numero<TXiMatiere>(I.Matiere), Numero<TXiCoefficientGeneral>(I.Coefficient),
-                                 Numero<TXiEvaluationHistorique>(I.Passee), Numero<TXiEvaluationHistorique>(I.PasseeLVE)})
+                                 Numero<TXiEvaluation>(I.Evaluation), Numero<TXiEvaluationHistorique>(I.Passee),
+                                 Numero<TXiEvaluationHistorique>(I.PasseeLVE)})
       EXPECT_EQ(Parti, 0u);
     EXPECT_NE(Numero<TXiMatiere>(I.Autre), 0u);
+    EXPECT_NE(Numero<TXiEvaluation>(I.EvaluationAutre), 0u);
     const Cardinal Punition = Numero<TXiPunition>(I.Punition);
     ASSERT_NE(Punition, 0u);
     EXPECT_EQ(Xi().Table<TXiPunition>()->Lire(Punition).NumeroMatiere, 0u);
