@@ -444,8 +444,13 @@ function(qv_service CIBLE DECLARATION DOSSIER)
   cmake_parse_arguments(PARSE_ARGV 3 QV "" "ESPACE" "")
   get_filename_component(NOM ${DECLARATION} NAME_WE)
   file(RELATIVE_PATH MONTRE ${PROJECT_SOURCE_DIR} ${DECLARATION})
-  # The common form of the school's services, wherever the tree keeps it.
-  file(GLOB FORME RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/school/services/*/ServicesBaseScolaire.h)
+  # The common form of the school's services, wherever the tree keeps it; below the school base
+  # (a declaration's 'base'), the service kit's base class.
+  if(DOSSIER MATCHES "^(tests/)?school/")
+    file(GLOB FORME RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/school/services/*/ServicesBaseScolaire.h)
+  else()
+    set(FORME services/ServicesBase.h)
+  endif()
   set(SORTIE ${QV_GENERE}/${DOSSIER}/${NOM})
   set(ARGUMENTS --service ${QV_GENERE}/${DOSSIER} ${DOSSIER}/${NOM} ${FORME})
   if(QV_ESPACE)
@@ -470,6 +475,8 @@ function(qv_service CIBLE DECLARATION DOSSIER)
   # The school's declared services, for the tests that go over every one (qv_services_declares).
   if(DOSSIER MATCHES "^school/")
     set_property(GLOBAL APPEND PROPERTY QV_SERVICES_DECLARES ${INTERFACE})
+  elseif(DOSSIER STREQUAL "users")
+    set_property(GLOBAL APPEND PROPERTY QV_SERVICES_DECLARES_UTILISATEURS ${INTERFACE})
   endif()
   set(${CIBLE}_SOURCES_SCHEMAS ${${CIBLE}_SOURCES_SCHEMAS} ${SORTIE}.service.cpp PARENT_SCOPE)
 endfunction()
@@ -541,19 +548,27 @@ endfunction()
 
 # Writes QV_GENERE/ServicesDeclaresEcole.inc once every library is added: the interface of each
 # service the school's folders declare, included, and QV_SERVICES_DECLARES_ECOLE(D),
-# D(interface) for each, so that a test goes over every declared service without naming it.
+# D(interface) for each, so that a test goes over every declared service without naming it; and
+# likewise the users base's, QV_SERVICES_DECLARES_UTILISATEURS(D) (the table of the rights takes
+# both).
 function(qv_services_declares)
-  get_property(DECLARES GLOBAL PROPERTY QV_SERVICES_DECLARES)
-  list(SORT DECLARES)
   set(INCLUSIONS "")
-  set(LIGNES "")
-  foreach(D IN LISTS DECLARES)
-    get_filename_component(NOM ${D} NAME)
-    string(APPEND INCLUSIONS "#include \"${D}.interface.h\"\n")
-    string(APPEND LIGNES " \\\n  D(I${NOM})")
+  set(MACROS "")
+  set(PROPRIETES QV_SERVICES_DECLARES QV_SERVICES_DECLARES_UTILISATEURS)
+  set(NOMS_MACROS QV_SERVICES_DECLARES_ECOLE QV_SERVICES_DECLARES_UTILISATEURS)
+  foreach(PROPRIETE MACRO IN ZIP_LISTS PROPRIETES NOMS_MACROS)
+    get_property(DECLARES GLOBAL PROPERTY ${PROPRIETE})
+    list(SORT DECLARES)
+    set(LIGNES "")
+    foreach(D IN LISTS DECLARES)
+      get_filename_component(NOM ${D} NAME)
+      string(APPEND INCLUSIONS "#include \"${D}.interface.h\"\n")
+      string(APPEND LIGNES " \\\n  D(I${NOM})")
+    endforeach()
+    string(APPEND MACROS "\n#define ${MACRO}(D)${LIGNES}\n")
   endforeach()
   file(CONFIGURE OUTPUT ${QV_GENERE}/ServicesDeclaresEcole.inc
-       CONTENT "// Written by the build (qv_services_declares): the school's declared services.\n#pragma once\n\n${INCLUSIONS}\n#define QV_SERVICES_DECLARES_ECOLE(D)${LIGNES}\n"
+       CONTENT "// Written by the build (qv_services_declares): the school's and the users base's declared services.\n#pragma once\n\n${INCLUSIONS}${MACROS}"
        @ONLY)
 endfunction()
 

@@ -8,7 +8,7 @@
 #include "services/NotificationsUtilisateurs.h"
 #include "services/DansNiveau.h"
 #include "services/DefinitionProtocole.h"
-#include "services/SerialisateursArticles.h"
+#include "services/ConversionsServices.h"
 #include "services/ServiceDeListe.h"
 #include "users/BaseXiUtilisateurs.h"
 #include "users/GestionUtilisateurConnecte.h"
@@ -20,35 +20,22 @@
 #include "users/TableUTI_GroupeUtilisateurs.h"
 #include "users/TableUTI_ProfilServeur.h"
 #include "users/TableUTI_Utilisateur.h"
+#include "users/ServiceAffectationUtilisateur.service.h"
+#include "users/ServiceGroupeUtilisateurs.service.h"
+#include "users/ServiceImportBaseUtilisateurs.service.h"
+#include "users/ServiceProfilServeur.service.h"
+#include "users/ServiceUtilisateur.service.h"
 #include "users/SuiteValidationUTI.h"
 #include "users/TranslateurCle.h"
 
 namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceBaseUtilisateurs, TServicesBaseTransactionnel)
-QV_DEFINIR_CLASSE(TServiceUtilisateur, TServiceBaseUtilisateurs)
-QV_DEFINIR_CLASSE(TServiceGroupeUtilisateurs, TServiceBaseUtilisateurs)
-QV_DEFINIR_CLASSE(TServiceAffectationUtilisateur, TServiceBaseUtilisateurs)
-QV_DEFINIR_CLASSE(TServiceProfilServeur, TServiceBaseUtilisateurs)
-QV_DEFINIR_CLASSE(TServiceImportBaseUtilisateurs, TServiceBaseUtilisateurs)
 QV_DEFINIR_CLASSE(TServiceDozeZod, TServiceBaseUtilisateurs)
 
 namespace {
 
 [[noreturn]] void LeverMessageUTI(const String& AMessage) { throw Exception(AMessage); }
-
-// The proxy of a service just registered, to declare its article-number parameters.
-TProxyGeneriqueServiceInvocable* ProxyServiceUTI(TListeProxiesServicesInvocables* AListe, const TGUID& AService) {
-  return dynamic_cast<TProxyGeneriqueServiceInvocable*>(AListe->GetProxy(AService).get());
-}
-
-void DeclarerNumerosUTI(TListeProxiesServicesInvocables* AListe, const TGUID& AService,
-                        std::initializer_list<std::pair<const char16_t*, const char16_t*>> AParametres,
-                        TXiClientServeur_* ATable) {
-  TProxyGeneriqueServiceInvocable* Proxy = ProxyServiceUTI(AListe, AService);
-  if (!Proxy) return;
-  for (const auto& [Methode, Parametre] : AParametres) DeclarerParametreNumeroArticle(Proxy, Methode, Parametre, ATable);
-}
 
 // The IPv4 address of a profile's recorded host, in host order.
 Cardinal AdresseHoteProfil(const TypeProfilServeur& AProfil) { return ntohl(AProfil.AdresseHote.Adresse); }
@@ -311,21 +298,6 @@ void TServiceBaseUtilisateurs::VerifierAdministrateur() const {
     LeverMessageUTI(Texte(SReserveAdministrateurs));
 }
 
-TServiceUtilisateur::TServiceUtilisateur(TListeProxiesServicesInvocables* AListeProxies, TBaseXiUtilisateurs* ABase)
-    : TServiceBaseUtilisateurs(AListeProxies, ABase) {
-  Recenser<IServiceUtilisateur>(CMasqueServicesBaseUtilisateurs);
-  DeclarerNumerosUTI(AListeProxies, IServiceUtilisateur::IID,
-                     {{u"Creer", u"aNumeroCree"},
-                      {u"ModifierNom", u"aNumeroUtilisateur"},
-                      {u"ModifierLogin", u"aNumeroUtilisateur"},
-                      {u"ModifierMotDePasse", u"aNumeroUtilisateur"},
-                      {u"ModifierAdminPotentiel", u"aNumeroUtilisateur"},
-                      {u"ModifierMDPModifiable", u"aNumeroUtilisateur"},
-                      {u"ModifierEmail", u"aNumeroUtilisateur"},
-                      {u"ModifierIdentifiantLDAP", u"aNumeroUtilisateur"},
-                      {u"Supprimer", u"aNumeroUtilisateur"}},
-                     ABase->TableUtilisateurs());
-}
 
 void TServiceUtilisateur::Creer(const String& aNom, const TypeLoginCrypte& aLogin, TypeGenreUtilisateur aGenre,
                                 Cardinal& aNumeroCree) {
@@ -342,6 +314,7 @@ void TServiceUtilisateur::ModifierLogin(Cardinal aNumeroUtilisateur, const TypeL
   if (aLogin.GetValeur().empty()) LeverMessageUTI(Texte(SUtilisateurLoginVide));
   Operations().ModifierUtilisateur(aNumeroUtilisateur, [&](TypeUtilisateur& U) { U.LoginUtilisateur = aLogin; });
 }
+// Only the supervisor changes another user's password, or a password not marked modifiable.
 void TServiceUtilisateur::ModifierMotDePasse(Cardinal aNumeroUtilisateur, const TypeMotDePasseCrypte& aMotDePasse) {
   Operations().ModifierUtilisateur(aNumeroUtilisateur, [&](TypeUtilisateur& U) {
     const TRef<IGestionUtilisateurConnecte> Connecte = GetGestionUtilisateurConnecte();
@@ -386,19 +359,6 @@ void TServiceUtilisateur::CreerDozeZodUtilisateur(Cardinal aNumeroUtilisateur, c
   Operations().ModifierUtilisateur(aNumeroUtilisateur, [&](TypeUtilisateur& V) { V.NumeroDozeZod = Compte; });
 }
 
-TServiceGroupeUtilisateurs::TServiceGroupeUtilisateurs(TListeProxiesServicesInvocables* AListeProxies,
-                                                       TBaseXiUtilisateurs* ABase)
-    : TServiceBaseUtilisateurs(AListeProxies, ABase) {
-  Recenser<IServiceGroupeUtilisateurs>(CMasqueServicesBaseUtilisateurs);
-  DeclarerNumerosUTI(AListeProxies, IServiceGroupeUtilisateurs::IID,
-                     {{u"Creer", u"aNumeroCree"},
-                      {u"ModifierNom", u"aNumeroGroupe"},
-                      {u"ModifierDroits", u"aNumeroGroupe"},
-                      {u"ModifierAutorisations", u"aNumeroGroupe"},
-                      {u"ModifierOptionsDeconnexionAutomatique", u"aNumeroGroupe"},
-                      {u"Supprimer", u"aNumeroGroupeUtilisateurs"}},
-                     ABase->TableGroupesUtilisateurs());
-}
 
 void TServiceGroupeUtilisateurs::Creer(TypeGenreAutorisation aAutorisation, const String& aNom, const TBytes& aDroits,
                                        Cardinal& aNumeroCree) {
@@ -431,21 +391,6 @@ void TServiceGroupeUtilisateurs::Supprimer(Cardinal aNumeroGroupeUtilisateurs) {
   Operations().SupprimerGroupe(aNumeroGroupeUtilisateurs);
 }
 
-TServiceAffectationUtilisateur::TServiceAffectationUtilisateur(TListeProxiesServicesInvocables* AListeProxies,
-                                                               TBaseXiUtilisateurs* ABase)
-    : TServiceBaseUtilisateurs(AListeProxies, ABase) {
-  Recenser<IServiceAffectationUtilisateur>(CMasqueServicesBaseUtilisateurs);
-  const TGUID& G = IServiceAffectationUtilisateur::IID;
-  DeclarerNumerosUTI(AListeProxies, G, {{u"Creer", u"aNumeroProfilServeur"}}, ABase->TableProfilsServeur());
-  DeclarerNumerosUTI(AListeProxies, G, {{u"Creer", u"aNumeroUtilisateur"}}, ABase->TableUtilisateurs());
-  DeclarerNumerosUTI(AListeProxies, G, {{u"Creer", u"aNumeroGroupe"}, {u"ModifierGroupe", u"aNumeroGroupe"}},
-                     ABase->TableGroupesUtilisateurs());
-  DeclarerNumerosUTI(AListeProxies, G,
-                     {{u"Creer", u"aNumeroCree"},
-                      {u"ModifierGroupe", u"aNumeroAffectation"},
-                      {u"Supprimer", u"aNumeroAffectation"}},
-                     ABase->TableAffectationsUtilisateurs());
-}
 
 void TServiceAffectationUtilisateur::Creer(Cardinal aNumeroProfilServeur, Cardinal aNumeroUtilisateur,
                                            Cardinal aNumeroGroupe, Cardinal& aNumeroCree) {
@@ -465,20 +410,6 @@ void TServiceAffectationUtilisateur::Supprimer(Cardinal aNumeroAffectation) {
   Operations().SupprimerAffectation(aNumeroAffectation);
 }
 
-TServiceProfilServeur::TServiceProfilServeur(TListeProxiesServicesInvocables* AListeProxies, TBaseXiUtilisateurs* ABase)
-    : TServiceBaseUtilisateurs(AListeProxies, ABase) {
-  Recenser<IServiceProfilServeur>(CMasqueServicesBaseUtilisateurs);
-  DeclarerNumerosUTI(AListeProxies, IServiceProfilServeur::IID,
-                     {{u"Creer", u"ANumeroCree"},
-                      {u"ModifierNom", u"aNumeroProfilServeur"},
-                      {u"ModifierPortTcp", u"aNumeroProfilServeur"},
-                      {u"SupprimerAssociationPosteHote", u"aNumeroProfilServeur"},
-                      {u"ModifierBaseAssociee", u"aNumeroProfilServeur"},
-                      {u"ModifierPlanningCharge", u"aNumeroProfilServeur"},
-                      {u"ModifierPlanningEnService", u"aNumeroProfilServeur"},
-                      {u"Supprimer", u"aNumeroProfilServeur"}},
-                     ABase->TableProfilsServeur());
-}
 
 void TServiceProfilServeur::Creer(const String& aNom, const String& aPortTcp, Cardinal& ANumeroCree) {
   VerifierAdministrateur();
@@ -566,38 +497,13 @@ void TServiceProfilServeur::Supprimer(Cardinal aNumeroProfilServeur) {
 // ---------------------------------------------------------------------------------------------
 // The import
 
-TServiceImportBaseUtilisateurs::TServiceImportBaseUtilisateurs(TListeProxiesServicesInvocables* AListeProxies,
-                                                               TBaseXiUtilisateurs* ABase)
-    : TServiceBaseUtilisateurs(AListeProxies, ABase) {
-  Recenser<IServiceImportBaseUtilisateurs>(CMasqueServicesBaseUtilisateurs);
-}
+namespace {
 
-TRef<IResultat> TServiceImportBaseUtilisateurs::RecupererDonnees(TFluxSerialisable* AFluxBaseUtilisateurs,
-                                                                 Boolean ACreer, Boolean AMettreAJour,
-                                                                 Integer& ANbGroupesUtilisateursCrees,
-                                                                 Integer& ANbGroupesUtilisateursModifies,
-                                                                 Integer& ANbUtilisateursCrees,
-                                                                 Integer& ANbUtilisateursModifies) {
-  VerifierAdministrateur();
-  ANbGroupesUtilisateursCrees = ANbGroupesUtilisateursModifies = ANbUtilisateursCrees = ANbUtilisateursModifies = 0;
-  const TRef<IGestionNetBaseUtilisateurs> Gestion = GetGestionNetBaseUtilisateurs();
-  if (!AFluxBaseUtilisateurs || !Gestion) return {};
-  AFluxBaseUtilisateurs->SetPosition(0);
-  const std::unique_ptr<TBinaryFormatter> Formatter = TClasseFormatterBinaire::DeBinaryFormatterWithSize().CreerFormatter(
-      AFluxBaseUtilisateurs, &TEncoding::UTF8(), false);
-  LireDansBasesTemporaires(*Gestion, Formatter.get(), [&](TBaseXiUtilisateurs& ASource) {
-    RecupererDepuisBase(ASource, ACreer, AMettreAJour, ANbGroupesUtilisateursCrees, ANbGroupesUtilisateursModifies,
-                        ANbUtilisateursCrees, ANbUtilisateursModifies);
-  });
-  return {};
-}
-
-void TServiceImportBaseUtilisateurs::RecupererDepuisBase(const TBaseXiUtilisateurs& ASource, bool ACreer,
-                                                         bool AMettreAJour, Integer& ANbGroupesUtilisateursCrees,
-                                                         Integer& ANbGroupesUtilisateursModifies,
-                                                         Integer& ANbUtilisateursCrees,
-                                                         Integer& ANbUtilisateursModifies) const {
-  const TOperationsBaseUtilisateurs& Ici = Operations();
+// The groups, users and assignments of the users base ASource taken into the base of Ici: a
+// created group or user gets no DozeZod account; an updated one keeps this base's.
+void RecupererDepuisBase(const TOperationsBaseUtilisateurs& Ici, const TBaseXiUtilisateurs& ASource, bool ACreer,
+                         bool AMettreAJour, Integer& ANbGroupesUtilisateursCrees, Integer& ANbGroupesUtilisateursModifies,
+                         Integer& ANbUtilisateursCrees, Integer& ANbUtilisateursModifies) {
   const TXiGroupeUtilisateurs& SourceGroupes = *ASource.TableGroupesUtilisateurs();
   const TXiUtilisateur& SourceUtilisateurs = *ASource.TableUtilisateurs();
   const TXiAffectationUtilisateur& SourceAffectations = *ASource.TableAffectationsUtilisateurs();
@@ -686,16 +592,34 @@ void TServiceImportBaseUtilisateurs::RecupererDepuisBase(const TBaseXiUtilisateu
     });
 }
 
+}  // namespace
+
+// The users base in the stream, read through the published users-base store into a temporary
+// pair, taken into this base, each step journalled and passed over when it fails.
+TRef<IResultat> TServiceImportBaseUtilisateurs::RecupererDonnees(TFluxSerialisable* AFluxBaseUtilisateurs,
+                                                                 Boolean ACreer, Boolean AMettreAJour,
+                                                                 Integer& ANbGroupesUtilisateursCrees,
+                                                                 Integer& ANbGroupesUtilisateursModifies,
+                                                                 Integer& ANbUtilisateursCrees,
+                                                                 Integer& ANbUtilisateursModifies) {
+  VerifierAdministrateur();
+  ANbGroupesUtilisateursCrees = ANbGroupesUtilisateursModifies = ANbUtilisateursCrees = ANbUtilisateursModifies = 0;
+  const TRef<IGestionNetBaseUtilisateurs> Gestion = GetGestionNetBaseUtilisateurs();
+  if (!AFluxBaseUtilisateurs || !Gestion) return {};
+  AFluxBaseUtilisateurs->SetPosition(0);
+  const std::unique_ptr<TBinaryFormatter> Formatter = TClasseFormatterBinaire::DeBinaryFormatterWithSize().CreerFormatter(
+      AFluxBaseUtilisateurs, &TEncoding::UTF8(), false);
+  LireDansBasesTemporaires(*Gestion, Formatter.get(), [&](TBaseXiUtilisateurs& ASource) {
+    RecupererDepuisBase(Operations(), ASource, ACreer, AMettreAJour, ANbGroupesUtilisateursCrees,
+                        ANbGroupesUtilisateursModifies, ANbUtilisateursCrees, ANbUtilisateursModifies);
+  });
+  return {};
+}
+
 TServiceDozeZod::TServiceDozeZod(TListeProxiesServicesInvocables* AListeProxies, TBaseXiUtilisateurs* ABase)
     : TServiceBaseUtilisateurs(AListeProxies, ABase) {
   Recenser<IServiceDozeZod>(CMasqueServicesBaseUtilisateurs);
-  DeclarerNumerosUTI(AListeProxies, IServiceDozeZod::IID,
-                     {{u"Creer", u"ANumeroCree"},
-                      {u"ModifierSurSuccesCreation", u"ANumeroDozeZod"},
-                      {u"ModifierSurEchecCreation", u"ANumeroDozeZod"},
-                      {u"ModifierEmail", u"ANumeroDozeZod"},
-                      {u"ModifierMotDePasse", u"ANumeroDozeZod"}},
-                     ABase->TableDozeZod());
+  QV_DECLARER_CONVERSIONS_SERVICE(IServiceDozeZod, AListeProxies, ABase);
 }
 
 void TServiceDozeZod::Creer(const String& AEmail, const String& AMotDePasse, Cardinal& ANumeroCree) {
@@ -736,19 +660,6 @@ TRef<IResultat> TServiceDozeZod::ModifierMotDePasse(Cardinal ANumeroDozeZod, con
 }
 
 // ---------------------------------------------------------------------------------------------
-
-TRef<IServiceUtilisateur> GetServiceUtilisateur(TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServiceUtilisateur>(AListe);
-}
-TRef<IServiceGroupeUtilisateurs> GetServiceGroupeUtilisateurs(TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServiceGroupeUtilisateurs>(AListe);
-}
-TRef<IServiceAffectationUtilisateur> GetServiceAffectationUtilisateur(TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServiceAffectationUtilisateur>(AListe);
-}
-TRef<IServiceProfilServeur> GetServiceProfilServeur(TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServiceProfilServeur>(AListe);
-}
 
 bool ModifierDroitsGroupe(Cardinal ANumeroGroupe, const TBytes& ADroits) {
   const TRef<IGestionNetBaseUtilisateurs> Gestion = GetGestionNetBaseUtilisateurs();

@@ -1,4 +1,6 @@
-// The users-base services (users/ServicesUTI.h) and the rules they apply.
+// The users-base services (users/ServicesUTI.h) and the rules they apply: the five declared
+// services (users/Service<Name>.service) derive from TServiceBaseUtilisateurs, their operations'
+// bodies in ImplServicesUTI.cpp; the DozeZod accounts' service is written here.
 //
 // TOperationsBaseUtilisateurs holds the rules and the changes of the users base, each change
 // told to the table's users-base notifier (which sends it to the clients) when the base is the
@@ -78,85 +80,6 @@ class TServiceBaseUtilisateurs : public TServicesBaseTransactionnel {
 
  private:
   TOperationsBaseUtilisateurs FOperations;
-};
-
-class TServiceUtilisateur : public TServiceBaseUtilisateurs, public virtual IServiceUtilisateur {
-  QV_CLASSE(TServiceUtilisateur)
-  QV_INTERFACES(TServiceBaseUtilisateurs, IServiceUtilisateur)
- public:
-  // Registers itself under IServiceUtilisateur.
-  TServiceUtilisateur(TListeProxiesServicesInvocables* AListeProxies, TBaseXiUtilisateurs* ABase);
-  void Creer(const String& aNom, const TypeLoginCrypte& aLogin, TypeGenreUtilisateur aGenre,
-             Cardinal& aNumeroCree) override;
-  void ModifierNom(Cardinal aNumeroUtilisateur, const String& aNom) override;
-  void ModifierLogin(Cardinal aNumeroUtilisateur, const TypeLoginCrypte& aLogin) override;
-  // Only the supervisor changes another user's password, or a password not marked modifiable.
-  void ModifierMotDePasse(Cardinal aNumeroUtilisateur, const TypeMotDePasseCrypte& aMotDePasse) override;
-  void ModifierAdminPotentiel(Cardinal aNumeroUtilisateur, Boolean aValeur) override;
-  void ModifierMDPModifiable(Cardinal aNumeroUtilisateur, Boolean aValeur) override;
-  void ModifierEmail(Cardinal aNumeroUtilisateur, const String& aEmail) override;
-  void ModifierIdentifiantLDAP(Cardinal aNumeroUtilisateur, const String& aIdentifiant) override;
-  void Supprimer(Cardinal aNumeroUtilisateur) override;
-  void CreerDozeZodUtilisateur(Cardinal aNumeroUtilisateur, const String& aEmail, const String& aMotDePasse) override;
-};
-
-class TServiceGroupeUtilisateurs : public TServiceBaseUtilisateurs, public virtual IServiceGroupeUtilisateurs {
-  QV_CLASSE(TServiceGroupeUtilisateurs)
-  QV_INTERFACES(TServiceBaseUtilisateurs, IServiceGroupeUtilisateurs)
- public:
-  TServiceGroupeUtilisateurs(TListeProxiesServicesInvocables* AListeProxies, TBaseXiUtilisateurs* ABase);
-  void Creer(TypeGenreAutorisation aAutorisation, const String& aNom, const TBytes& aDroits,
-             Cardinal& aNumeroCree) override;
-  void ModifierNom(Cardinal aNumeroGroupe, const String& aNom) override;
-  void ModifierDroits(Cardinal aNumeroGroupe, const TBytes& aDroits) override;
-  void ModifierAutorisations(Cardinal aNumeroGroupe, TypeGenreAutorisation aAutorisations) override;
-  void ModifierOptionsDeconnexionAutomatique(Cardinal aNumeroGroupe, Boolean aActive, Integer aDelai) override;
-  void Supprimer(Cardinal aNumeroGroupeUtilisateurs) override;
-};
-
-class TServiceAffectationUtilisateur : public TServiceBaseUtilisateurs, public virtual IServiceAffectationUtilisateur {
-  QV_CLASSE(TServiceAffectationUtilisateur)
-  QV_INTERFACES(TServiceBaseUtilisateurs, IServiceAffectationUtilisateur)
- public:
-  TServiceAffectationUtilisateur(TListeProxiesServicesInvocables* AListeProxies, TBaseXiUtilisateurs* ABase);
-  void Creer(Cardinal aNumeroProfilServeur, Cardinal aNumeroUtilisateur, Cardinal aNumeroGroupe,
-             Cardinal& aNumeroCree) override;
-  void ModifierGroupe(Cardinal aNumeroAffectation, Cardinal aNumeroGroupe) override;
-  void Supprimer(Cardinal aNumeroAffectation) override;
-};
-
-class TServiceProfilServeur : public TServiceBaseUtilisateurs, public virtual IServiceProfilServeur {
-  QV_CLASSE(TServiceProfilServeur)
-  QV_INTERFACES(TServiceBaseUtilisateurs, IServiceProfilServeur)
- public:
-  TServiceProfilServeur(TListeProxiesServicesInvocables* AListeProxies, TBaseXiUtilisateurs* ABase);
-  void Creer(const String& aNom, const String& aPortTcp, Cardinal& ANumeroCree) override;
-  void ModifierNom(Cardinal aNumeroProfilServeur, const String& aNom) override;
-  void ModifierPortTcp(Cardinal aNumeroProfilServeur, const String& aPortTcp) override;
-  void SupprimerAssociationPosteHote(Cardinal aNumeroProfilServeur) override;
-  void ModifierBaseAssociee(Cardinal aNumeroProfilServeur, Integer aIdentConnexion, const String& aNomBase,
-                            Boolean aPourCopiePlanning) override;
-  void ModifierPlanningCharge(Cardinal aNumeroProfilServeur, Integer aIdentConnexion, Boolean aCharge,
-                              const String& aNomPosteHote) override;
-  void ModifierPlanningEnService(Cardinal aNumeroProfilServeur, Integer aIdentConnexion, Boolean aEnService) override;
-  void Supprimer(Cardinal aNumeroProfilServeur) override;
-};
-
-class TServiceImportBaseUtilisateurs : public TServiceBaseUtilisateurs, public virtual IServiceImportBaseUtilisateurs {
-  QV_CLASSE(TServiceImportBaseUtilisateurs)
-  QV_INTERFACES(TServiceBaseUtilisateurs, IServiceImportBaseUtilisateurs)
- public:
-  TServiceImportBaseUtilisateurs(TListeProxiesServicesInvocables* AListeProxies, TBaseXiUtilisateurs* ABase);
-  // The groups, users and assignments of the users base in the stream (read through the
-  // published users-base store into a temporary pair) taken into this base. A created group or
-  // user gets no DozeZod account; an updated one keeps this base's.
-  TRef<IResultat> RecupererDonnees(TFluxSerialisable* AFluxBaseUtilisateurs, Boolean ACreer, Boolean AMettreAJour,
-                                   Integer& ANbGroupesUtilisateursCrees, Integer& ANbGroupesUtilisateursModifies,
-                                   Integer& ANbUtilisateursCrees, Integer& ANbUtilisateursModifies) override;
-  // The same from a users base already in memory.
-  void RecupererDepuisBase(const TBaseXiUtilisateurs& ASource, bool ACreer, bool AMettreAJour,
-                           Integer& ANbGroupesUtilisateursCrees, Integer& ANbGroupesUtilisateursModifies,
-                           Integer& ANbUtilisateursCrees, Integer& ANbUtilisateursModifies) const;
 };
 
 class TServiceDozeZod : public TServiceBaseUtilisateurs, public virtual IServiceDozeZod {

@@ -4,6 +4,11 @@
 #include "services/ServiceGestionProxies.h"
 #include "users/BaseXiUtilisateurs.h"
 #include "users/ImplServicesUTI.h"
+#include "users/ServiceAffectationUtilisateur.service.h"
+#include "users/ServiceGroupeUtilisateurs.service.h"
+#include "users/ServiceImportBaseUtilisateurs.service.h"
+#include "users/ServiceProfilServeur.service.h"
+#include "users/ServiceUtilisateur.service.h"
 
 namespace qv {
 

@@ -1,6 +1,7 @@
-// The service generator: reads one school service's declaration (<Stem>.service, beside the
-// service's interface) and writes what every service repeats (<Stem>.interface.h, .service.h,
-// .service.cpp), so that the service's own .cpp keeps only its rules.
+// The service generator: reads one service's declaration (<Stem>.service, beside the service's
+// interface: a school service, or one of a base below the school's) and writes what every
+// service repeats (<Stem>.interface.h, .service.h, .service.cpp), so that the service's own .cpp
+// keeps only its rules.
 //
 //   qv-generer-schemas <declaration> <shown name> --service <folder> <include path> <common form header>
 //                      [--espace <namespace>]
@@ -62,6 +63,7 @@ struct TAide {
 
 struct TConversion {
   std::string Genre, Parametre, Table;
+  std::vector<std::string> Sauf;  // 'sauf': the operations whose parameter does not carry it
   int Ligne = 0;
 };
 
@@ -99,11 +101,25 @@ struct TService {
   std::map<std::string, TAide> Aides;
   std::vector<std::string> OrdreAides;  // in declaration order
   int LigneService = 0;
+  // 'base <TBase> <header> masque <Constant>': a service of a base below the school's, built over
+  // that base and registered for its clients; its base's own list builds it (no row).
+  std::string Base, EnteteBase, MasqueBase;
+  int LigneBase = 0;
 };
 
 std::string Mode(int ALigne, const std::string& A) {
   static const std::set<std::string> Modes = {"Valeur", "Const", "Var", "Out"};
   if (!Modes.count(A)) Erreur(ALigne, "mode '" + A + "' is none of Valeur, Const, Var, Out");
+  return A;
+}
+
+// A parameter's type: a C++ type in one word, or a pointer to a class (T<Name>*), which is
+// passed by value only (the stream a call fills or reads).
+std::string TypeParametre(int ALigne, const std::string& AMode, const std::string& A) {
+  if (A.empty() || A.back() != '*') return Type(ALigne, A);
+  const std::string Classe = A.substr(0, A.size() - 1);
+  if (!EstIdentifiant(Classe) || Classe[0] != 'T') Erreur(ALigne, "type '" + A + "' is not a pointer to a class (T<Name>*)");
+  if (AMode != "Valeur") Erreur(ALigne, "pointer '" + A + "' is passed by value (Valeur), not " + AMode);
   return A;
 }
 
@@ -385,6 +401,27 @@ void LireOperation(TLectureService& R, const std::vector<std::string>& M, int L)
   R.Operation = &R.S.Operations.back();
 }
 
+// 'conversion Numero|Enregistrement <AParam>[.<member>] <TXiTable> [sauf <Op>...]'.
+void LireConversion(TService& S, const std::vector<std::string>& M, int L) {
+  if (M.size() < 4 || M.size() == 5 || (M.size() > 5 && M[4] != "sauf"))
+    Erreur(L, "'conversion Numero|Enregistrement <AParam> <TXiTable> [sauf <Op>...]'");
+  if (M[1] != "Numero" && M[1] != "Enregistrement") Erreur(L, "a conversion is Numero or Enregistrement");
+  TConversion C{M[1], M[2], Identifiant(L, M[3], "table"), {}, L};
+  for (size_t I = 5; I < M.size(); ++I) C.Sauf.push_back(Identifiant(L, M[I], "operation"));
+  S.Conversions.push_back(C);
+}
+
+// 'base <TBase> <header> masque <Constant>'.
+void LireBase(TService& S, const std::vector<std::string>& M, int L) {
+  if (M.size() != 5 || M[3] != "masque") Erreur(L, "'base <TBase> <header> masque <Constant>'");
+  if (S.LigneBase) Erreur(L, "a second 'base'");
+  S.Base = Identifiant(L, M[1], "base class");
+  if (S.Base[0] != 'T') Erreur(L, "class '" + S.Base + "' is not named T<Name>");
+  S.EnteteBase = Chemin(L, M[2]);
+  S.MasqueBase = Identifiant(L, M[4], "mask");
+  S.LigneBase = L;
+}
+
 // The lines that complete the last operation ('champ', 'parametre') and the conversions; false
 // for another.
 bool LireSuiteOperation(TLectureService& R, const std::vector<std::string>& M, int L) {
@@ -404,11 +441,9 @@ bool LireSuiteOperation(TLectureService& R, const std::vector<std::string>& M, i
   } else if (K == "parametre") {
     if (!R.Operation || R.Operation->Genre != TGenre::Main) Erreur(L, "'parametre' follows an operation of kind main");
     Seul(M, 4, L);
-    R.Operation->Parametres.push_back({Mode(L, M[1]), Type(L, M[2]), Identifiant(L, M[3], "parameter")});
+    R.Operation->Parametres.push_back({Mode(L, M[1]), TypeParametre(L, M[1], M[2]), Identifiant(L, M[3], "parameter")});
   } else if (K == "conversion") {
-    Seul(M, 4, L);
-    if (M[1] != "Numero" && M[1] != "Enregistrement") Erreur(L, "a conversion is Numero or Enregistrement");
-    R.S.Conversions.push_back({M[1], M[2], Identifiant(L, M[3], "table"), L});
+    LireConversion(R.S, M, L);
   } else {
     return false;
   }
@@ -435,6 +470,8 @@ TService Lire(std::istream& AEntree) {
       LireOperation(R, M, L);
     } else if (K == "droit") {
       LireDroit(S, M, L);
+    } else if (K == "base") {
+      LireBase(S, M, L);
     } else if (!LireFormeService(S, M, L) && !LireSuiteOperation(R, M, L)) {
       Erreur(L, "unknown statement '" + K + "'");
     }
@@ -474,7 +511,7 @@ void VerifierFormeService(const TService& S) {
     // The class written by hand has its own parent, constructor, getter, row and registration.
     if (S.Position >= 0 || S.LigneParent || S.GetterOptionnel || S.ConstructeurPropre || !S.Masque.empty())
       Erreur(S.LigneClasse, "a class written by hand gives its own row, parent, getter, constructor and mask");
-  } else if (S.Position < 0) {
+  } else if (S.Position < 0 && S.Base.empty()) {
     Erreur(S.LigneService, "the service gives its row ('rangee <position> <folder tag>')");
   }
   if (S.Operations.empty()) Erreur(S.LigneService, "the service declares no operation");
@@ -599,12 +636,38 @@ void VerifierDroits(const TService& S) {
   if (!Service) Erreur(S.LigneService, "the service declares who may call it ('droit <garde> ...')");
 }
 
+// A service of a base below the school's: built over its base alone, without the school forms.
+void VerifierBaseInferieure(const TService& S) {
+  if (S.Base.empty()) return;
+  if (!S.Table.empty()) Erreur(S.LigneBase, "a service over a base below the school's works on no table of its own");
+  if (S.Dorvan) Erreur(S.LigneBase, "a service over a base below the school's has no stored school base ('dorvan')");
+  if (S.Position >= 0) Erreur(S.LigneBase, "a service over a base below the school's has no row: its base's list builds it");
+  if (!S.Masque.empty()) Erreur(S.LigneMasque, "a service over a base below the school's is registered for its base's clients");
+  if (S.InterfaceSeule || !S.ClasseEcrite.empty())
+    Erreur(S.LigneBase, "a service over a base below the school's has its class written");
+}
+
+// Each operation a conversion leaves out ('sauf') has the parameter.
+void VerifierSauf(const TService& S) {
+  for (const TConversion& C : S.Conversions)
+    for (const std::string& N : C.Sauf) {
+      const TOperation* O = OperationNommee(S, N);
+      const std::string Nom = C.Parametre.substr(0, C.Parametre.find('.'));
+      bool Trouve = false;
+      if (O)
+        for (const TParametre& P : O->Parametres) Trouve = Trouve || P.Nom == Nom;
+      if (!Trouve) Erreur(C.Ligne, "operation '" + N + "' after 'sauf' has no parameter named " + Nom);
+    }
+}
+
 void Completer(TService& S) {
+  VerifierBaseInferieure(S);
   VerifierFormeService(S);
   CompleterOperations(S);
   VerifierRegles(S);
   CompleterTableaux(S);
   VerifierParametres(S);
+  VerifierSauf(S);
   VerifierDroits(S);
 }
 
@@ -844,7 +907,11 @@ std::string InterfaceService(const TService& S, const std::string& AMontre, cons
   H += S.Derivee.empty() ? "QV_INTERFACE_SERVICE(" + I + ", \"" + S.Guid + "\")\n\n"
                          : "QV_INTERFACE_SERVICE_DERIVEE(" + I + ", " + S.Derivee + ", \"" + S.Guid + "\")\n\n";
   Lignes.clear();
-  for (const TConversion& C : S.Conversions) Lignes.push_back("D(" + C.Genre + ", " + C.Parametre + ", " + C.Table + ")");
+  for (const TConversion& C : S.Conversions) {
+    std::string L = "D(" + C.Genre + ", " + C.Parametre + ", " + C.Table;
+    for (const std::string& N : C.Sauf) L += ", " + N;
+    Lignes.push_back(L + ")");
+  }
   if (Lignes.empty()) H += "#define QV_CONVERSIONS_" + I + "(D)\n";
   else H += Macro("#define QV_CONVERSIONS_" + I + "(D)", Lignes);
   H += std::string("\n// The service of a proxy list, by its GUID; ") +
@@ -885,6 +952,7 @@ std::string ParentService(const TService& S, const std::string& I) {
 
 // The constructor's parameters: the stored base's parent takes it beside the school base.
 std::string ParametresConstructeur(const TService& S) {
+  if (!S.Base.empty()) return "TListeProxiesServicesInvocables* AListeProxies, " + S.Base + "* ABase";
   return S.Dorvan ? "TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiDor* ABaseXiDor"
                   : "TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase";
 }
@@ -899,13 +967,15 @@ std::string SansClasse(const TService& S, const std::string& AMontre, const std:
 std::string ClasseService(const TService& S, const std::string& AMontre, const std::string& AChemin, const std::string& AFormeCommune,
                           const std::string& AEspace, const std::string& I, const std::string& K) {
   const std::string Parent = ParentService(S, I);
+  const std::string Annonces = !S.Table.empty() ? "class " + S.Table + ";\n" : !S.Base.empty() ? "class " + S.Base + ";\n" : "";
   std::string D = Entete(AMontre, "declaration") + "// The service " + K + (S.Table.empty() ? "" : " over " + S.Table) +
-                  ": its class, every operation declared (those of\n// kind main are defined by its own .cpp), and "
-                  "its row of the local service lists.\n#pragma once\n\n#include \"" + CheminInterface(S, AChemin) +
+                  ": its class, every operation declared (those of\n// kind main are defined by its own .cpp)" +
+                  (S.Base.empty() ? ", and its row of the local service lists" : "") + ".\n#pragma once\n\n#include \"" +
+                  CheminInterface(S, AChemin) +
                   "\"\n#include \"" + AFormeCommune + "\"\n" +
                   (S.EnteteParent.empty() ? "" : "#include \"" + S.EnteteParent + "\"\n") +
                   (S.OrdreAides.empty() ? "" : "\n#include <functional>\n") + "\n" +
-                  Ouvrir(AEspace, S.Table.empty() ? "" : "class " + S.Table + ";\n") + "\nclass " + K + " : public " + Parent +
+                  Ouvrir(AEspace, Annonces) + "\nclass " + K + " : public " + Parent +
                   (S.Table.empty() ? ", public virtual " + I : "") + " {\n  QV_CLASSE(" + K + ")\n" +
                   (S.Table.empty() ? "  QV_INTERFACES(" + Parent + ", " + I + ")\n" : "") + " public:\n";
   D += "  " + K + "(" + ParametresConstructeur(S) + ");\n\n";
@@ -917,10 +987,13 @@ std::string ClasseService(const TService& S, const std::string& AMontre, const s
     D += "\n private:\n  // Written by hand in the service's .cpp: the setters' helpers and rules.\n";
     for (const std::string& L : Privees) D += "  " + L + "\n";
   }
-  D += "};\n\n// The service's row of the local service lists: R(position, class, made class, folder tag).\n";
-  D += "#define QV_RANGEE_SERVICE_" + K + "(R) R(" + std::to_string(S.Position) + ", " + K + ", " + K + ", " + S.Dossier +
-       ")\n\n" + Fermer(AEspace);
-  return D;
+  D += "};\n\n";
+  // A service of a lower base is built by its base's own list.
+  if (S.Base.empty())
+    D += "// The service's row of the local service lists: R(position, class, made class, folder tag).\n"
+         "#define QV_RANGEE_SERVICE_" + K + "(R) R(" + std::to_string(S.Position) + ", " + K + ", " + K + ", " + S.Dossier +
+         ")\n\n";
+  return D + Fermer(AEspace);
 }
 
 // The hand-written interface lists the declared operations, in the declared order (among others
@@ -948,7 +1021,8 @@ std::string Constructeur(const TService& S, const std::string& I, const std::str
   std::string Corps;
   if (S.ProxyLocal) Corps += "  RecenserProxy(" + I + "::IID, qv::Creer<TProxyServiceLocal>(), " + S.Masque + ");\n";
   else if (!S.Masque.empty() || S.Table.empty())
-    Corps += "  Recenser<" + I + ">(" + (S.Masque.empty() ? "MasqueServicesBaseScolaire()" : S.Masque) + ");\n";
+    Corps += "  Recenser<" + I + ">(" +
+             (!S.Masque.empty() ? S.Masque : !S.MasqueBase.empty() ? S.MasqueBase : "MasqueServicesBaseScolaire()") + ");\n";
   if (S.Table.empty() && !S.Conversions.empty())
     Corps += "  DeclarerConversionsService(AListeProxies, " + I + "::InfosService(), " + Base + ", QV_CONVERSIONS_SERVICE(" + I + "));\n";
   return "\n" + K + "::" + K + "(" + ParametresConstructeur(S) + ")\n    : " + Initialisation + ")" +
@@ -969,6 +1043,9 @@ std::string SourceService(const TService& S, const std::string& AMontre, const s
   if (S.ProxyLocal) Entetes.insert("core/ordres/ProxyServiceInvocable.h");
   // The interface alone has no class over the common form, which brings the getter's macro.
   if (S.InterfaceSeule) Entetes.insert("services/ServiceDeListe.h");
+  // A lower base's service: its base, its conversions' registration and its getter's macro.
+  if (!S.Base.empty())
+    Entetes.insert({S.EnteteBase, "services/ConversionsServices.h", "services/ServiceDeListe.h"});
   Entetes.insert("tables/BaseXi.h");
   for (const std::string& E : Entetes) C += "#include \"" + E + "\"\n";
   C += "\n" + Ouvrir(AEspace) + "\n";

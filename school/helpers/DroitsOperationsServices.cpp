@@ -47,14 +47,7 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_LECTURE("*", "EstNonUtilisee"),
     QV_LECTURE("*", "RemplirTableauSansPhoto"),
 
-    // The users base, the server profiles and the import of users: the administrators. A user
-    // changes his own password by the service's own rule.
-    QV_ADMINISTRATION("IServiceUtilisateur", nullptr),
-    {"IServiceUtilisateur", "ModifierMotDePasse", TypeGardeOperation::Modification},
-    QV_ADMINISTRATION("IServiceGroupeUtilisateurs", nullptr),
-    QV_ADMINISTRATION("IServiceAffectationUtilisateur", nullptr),
-    QV_ADMINISTRATION("IServiceProfilServeur", nullptr),
-    QV_ADMINISTRATION("IServiceImportBaseUtilisateurs", nullptr),
+    // The DozeZod accounts (the users base's and the school base's): the administrators.
     QV_ADMINISTRATION("IServiceDozeZod", nullptr),
     // The hosting tool's files: the base's archives.
     QV_ADMINISTRATION("IServiceFichiersHebergementServeur", nullptr),
@@ -215,11 +208,13 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // diploma records, the exports performing an export).
     QV_MODIFICATION("IServiceParametresIdentite"),
 
-    // The declared services' rows, from their declarations' 'droit' statements.
+    // The declared services' rows, from their declarations' 'droit' statements: the school
+    // base's and the users base's.
 #define QV_LIGNE_DECLAREE_(Service, Operation, Garde, Groupe, Parent, Professeur, Personnel) \
   {Service, Operation, TypeGardeOperation::Garde, Groupe, Professeur, Personnel, Parent},
 #define QV_DROITS_DECLARES_(Interface) QV_DROITS_##Interface(QV_LIGNE_DECLAREE_, QV_GROUPE, QV_PROF, QV_PERSO)
     QV_SERVICES_DECLARES_ECOLE(QV_DROITS_DECLARES_)
+    QV_SERVICES_DECLARES_UTILISATEURS(QV_DROITS_DECLARES_)
 #undef QV_DROITS_DECLARES_
 #undef QV_LIGNE_DECLAREE_
 };

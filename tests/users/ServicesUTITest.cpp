@@ -8,14 +8,18 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/base/Unicode.h"
 #include "core/objets/DictionnaireExtensions.h"
+#include "core/ordres/ProxyGeneriqueServiceInvocable.h"
 #include "core/ordres/Initialisation.h"
 #include "services/GestionDonneesAnnexesBaseXi.h"
 #include "services/NotificationsUtilisateurs.h"
+#include "services/SerialisateursArticles.h"
 #include "services/ServiceGestionProxies.h"
 #include "store/InitialisationStore.h"
 #include "tests/support/core/base/CheminsTestOutils.h"
@@ -139,6 +143,60 @@ TEST_F(ServicesUTI, LaListeEstOfferteAuxClientsDuGenre16) {
   };
   for (const Cardinal Type : {16u, 24u, 0xFFFFFFFFu}) EXPECT_EQ(Offerts(Type), 5) << Type;
   for (const Cardinal Type : {8u, 2u}) EXPECT_EQ(Offerts(Type), 0) << Type;
+}
+
+// The parameters that carry an article number, sent as the article's ident: each service's,
+// operation by operation, with the table of the number (the DozeZod accounts' service is the
+// users base's too). The user given to CreerDozeZodUtilisateur is not one of them.
+TEST_F(ServicesUTI, LesNumerosDArticlesDeclares) {
+  const std::map<TXiClientServeur_*, std::string> Tables = {
+      {&Utilisateurs(), "utilisateurs"}, {&Groupes(), "groupes"}, {&Profils(), "profils"},
+      {&Affectations(), "affectations"}, {Base().TableDozeZod(), "dozezod"}};
+  std::set<std::string> Declares;
+  for (const TGUID& Service : {IServiceUtilisateur::IID, IServiceGroupeUtilisateurs::IID, IServiceAffectationUtilisateur::IID,
+                               IServiceProfilServeur::IID, IServiceImportBaseUtilisateurs::IID, IServiceDozeZod::IID}) {
+    auto* Proxy = dynamic_cast<TProxyAutoServiceInvocable*>(Liste()->GetProxy(Service).get());
+    ASSERT_NE(Proxy, nullptr) << StringVersUtf8(Service.VersChaine());
+    for (Integer Position = cPremiereMethodeService; Position < Proxy->NombreMethodes(); ++Position) {
+      TDescriptionMethode& M = *Proxy->Methode(Position);
+      TInfosParametresParNomComplet Dictionnaire;
+      M.FParametres->EnregistrerParametres(Dictionnaire);
+      for (TInfoParametreServiceInvocable* P : Dictionnaire.Parametres())
+        if (auto* Numero = dynamic_cast<TSerialisateurNumeroArticle*>(P->Serialisateur())) {
+          const auto T = Tables.find(Numero->Table());
+          Declares.insert(StringVersUtf8(Proxy->NomService() + u"." + M.FNom + u"." + P->FNomComplet) + " " +
+                          (T == Tables.end() ? "?" : T->second));
+        }
+    }
+  }
+  std::set<std::string> Attendus;
+  const auto Ajouter = [&](const std::string& AService, std::initializer_list<const char*> AOperations,
+                           const std::string& AParametre, const std::string& ATable) {
+    for (const char* O : AOperations) Attendus.insert(AService + "." + O + "." + AParametre + " " + ATable);
+  };
+  Ajouter("IServiceUtilisateur", {"Creer"}, "aNumeroCree", "utilisateurs");
+  Ajouter("IServiceUtilisateur",
+          {"ModifierNom", "ModifierLogin", "ModifierMotDePasse", "ModifierAdminPotentiel", "ModifierMDPModifiable",
+           "ModifierEmail", "ModifierIdentifiantLDAP", "Supprimer"},
+          "aNumeroUtilisateur", "utilisateurs");
+  Ajouter("IServiceGroupeUtilisateurs", {"Creer"}, "aNumeroCree", "groupes");
+  Ajouter("IServiceGroupeUtilisateurs", {"ModifierNom", "ModifierDroits", "ModifierAutorisations", "ModifierOptionsDeconnexionAutomatique"},
+          "aNumeroGroupe", "groupes");
+  Ajouter("IServiceGroupeUtilisateurs", {"Supprimer"}, "aNumeroGroupeUtilisateurs", "groupes");
+  Ajouter("IServiceAffectationUtilisateur", {"Creer"}, "aNumeroProfilServeur", "profils");
+  Ajouter("IServiceAffectationUtilisateur", {"Creer"}, "aNumeroUtilisateur", "utilisateurs");
+  Ajouter("IServiceAffectationUtilisateur", {"Creer", "ModifierGroupe"}, "aNumeroGroupe", "groupes");
+  Ajouter("IServiceAffectationUtilisateur", {"Creer"}, "aNumeroCree", "affectations");
+  Ajouter("IServiceAffectationUtilisateur", {"ModifierGroupe", "Supprimer"}, "aNumeroAffectation", "affectations");
+  Ajouter("IServiceProfilServeur", {"Creer"}, "ANumeroCree", "profils");
+  Ajouter("IServiceProfilServeur",
+          {"ModifierNom", "ModifierPortTcp", "SupprimerAssociationPosteHote", "ModifierBaseAssociee", "ModifierPlanningCharge",
+           "ModifierPlanningEnService", "Supprimer"},
+          "aNumeroProfilServeur", "profils");
+  Ajouter("IServiceDozeZod", {"Creer"}, "ANumeroCree", "dozezod");
+  Ajouter("IServiceDozeZod", {"ModifierSurSuccesCreation", "ModifierSurEchecCreation", "ModifierEmail", "ModifierMotDePasse"},
+          "ANumeroDozeZod", "dozezod");
+  EXPECT_EQ(Declares, Attendus);
 }
 
 // A first load of an empty base creates the built-in profile, users, groups and assignments;

@@ -1,7 +1,7 @@
 // What the school base's services share: declaring to a service's proxy which parameters carry
-// an article (from the interface's table of conversions), the operations an interface declares
-// that are not built yet, and running an operation over an array of articles with a partial
-// result.
+// an article (by the parameters' names; from the interface's table of conversions through
+// services/ConversionsServices.h), the operations an interface declares that are not built yet,
+// and running an operation over an array of articles with a partial result.
 #pragma once
 
 #include <functional>
@@ -14,6 +14,7 @@
 #include "core/serial/Resultat.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/tables/parameters/TypesGenresVlt.h"
+#include "services/ConversionsServices.h"
 #include "services/ServiceDeListe.h"
 #include "services/ServicesBase.h"
 #include "tables/ResultatOperationTableau.h"
@@ -35,29 +36,6 @@ class TXiClientServeur_;
 // with "ATableau" too, and the parameter named ANomEnregistrement a whole article of ATable.
 void DeclarerArticlesService(TListeProxiesServicesInvocables* AListe, const TInfosInterfaceService& AInterface,
                              TXiClientServeur_* ATable, const String& ANomEnregistrement);
-
-// One declared conversion of an interface's table (QV_CONVERSIONS_<interface>): the parameter
-// named Parametre of every operation that has one ("X.Elements": each element of the array X;
-// "X.Champ": that field of the record X)
-// carries a number of the table (Numero) or a whole article of it (Enregistrement).
-enum class TGenreConversion : Byte { Numero, Enregistrement };
-struct TConversionParametre {
-  const char16_t* Parametre;
-  TGenreConversion Genre;
-  const TClasse& (*Table)();
-};
-
-// The interface's conversions on its proxy in AListe, each table found in ABase; a table that
-// the base lacks raises.
-void DeclarerConversionsService(TListeProxiesServicesInvocables* AListe, const TInfosInterfaceService& AInterface,
-                                TBaseXi* ABase, std::initializer_list<TConversionParametre> AConversions);
-
-#define QV_CONVERSION_SERVICE_(Genre, Parametre, Table) \
-  ::qv::TConversionParametre{u"" #Parametre, ::qv::TGenreConversion::Genre, &Table::Classe},
-// The conversions that the interface I lists in QV_CONVERSIONS_<I>(D), each line
-// D(Numero or Enregistrement, parameter, table class).
-#define QV_DECLARER_CONVERSIONS_SERVICE(I, AListe, ABase) \
-  ::qv::DeclarerConversionsService(AListe, I::InfosService(), ABase, {QV_CONVERSIONS_##I(QV_CONVERSION_SERVICE_)})
 
 // Raises the exception that an operation not built yet answers, naming the interface and it.
 [[noreturn]] void LeverOperationNonConstruite(const char16_t* AInterface, const char16_t* AOperation);
@@ -127,13 +105,6 @@ TCardinalDynArray NumerosArticlesTels(const TTable& ATable, TTest&& ATest) {
   while (ATable.Suivant(LParcours))
     if (ATest(TTable::ArticleParcours(LParcours)->FContenu)) R.push_back(LParcours.FNumero);
   return R;
-}
-
-// The table T of ABase; raises when the base has none.
-TXiClientServeur_* TableDeBase(TBaseXi* ABase, const TClasse& AClasse);
-template <class T>
-T* TableDeBase(TBaseXi* ABase) {
-  return static_cast<T*>(TableDeBase(ABase, T::Classe()));
 }
 
 // A deleted article's number taken off the records of the table T of ABase whose field AChamp
@@ -299,9 +270,6 @@ class TServiceVlt : public TServiceDorvan {
  private:
   TBaseXiVlt* FBaseXiVlt;
 };
-
-// The conversions of the parameters that interface I declares (QV_CONVERSIONS_<I>).
-#define QV_CONVERSIONS_SERVICE(I) {QV_CONVERSIONS_##I(QV_CONVERSION_SERVICE_)}
 
 // A school base's service over one table TTable, offering I: registered under I for the school
 // base's clients, with the conversions of its parameters (QV_CONVERSIONS_SERVICE(I)).
