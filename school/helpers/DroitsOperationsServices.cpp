@@ -271,6 +271,7 @@ constexpr const TypeDroitsOperation* LigneDeNom(const TypeDroitsOperation (&ALig
         QV_DROITS_POSITIONS_##Interface(QV_POSITION_, QV_OPERATIONS_DE_NOM_) nullptr};                         \
   };
 QV_SERVICES_DECLARES_ECOLE(QV_DROITS_SERVICE_)
+QV_SERVICES_DECLARES_UTILISATEURS(QV_DROITS_SERVICE_)
 #undef QV_DROITS_SERVICE_
 #undef QV_OPERATIONS_DE_NOM_
 #undef QV_OPERATION_DE_NOM_
@@ -293,7 +294,8 @@ constexpr auto TrierParGuid(auto ATable) {
 
 #define QV_ENTREE_SERVICE_(Interface) \
   TypeDroitsService{Interface::IID, TDroits##Interface::Positions, static_cast<Integer>(std::size(TDroits##Interface::Positions)) - 1},
-constexpr TypeDroitsService CDroitsServicesDeclares[] = {QV_SERVICES_DECLARES_ECOLE(QV_ENTREE_SERVICE_)};
+constexpr TypeDroitsService CDroitsServicesDeclares[] = {QV_SERVICES_DECLARES_ECOLE(QV_ENTREE_SERVICE_)
+                                                             QV_SERVICES_DECLARES_UTILISATEURS(QV_ENTREE_SERVICE_)};
 constexpr auto CDroitsServices = TrierParGuid(std::to_array(CDroitsServicesDeclares));
 #undef QV_ENTREE_SERVICE_
 static_assert(std::adjacent_find(CDroitsServices.begin(), CDroitsServices.end(),
