@@ -55,7 +55,7 @@
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/people/I_ServiceDiscipline.h"
 #include "school/services/teaching/ServiceMEF.interface.h"
-#include "school/services/core/I_ServiceMatiere.h"
+#include "school/services/core/ServiceMatiere.interface.h"
 #include "school/services/teaching/ServiceNiveau.interface.h"
 #include "school/services/teaching/ServiceRelationClasseMEF.interface.h"
 #include "school/services/core/I_ServiceRelationMatiereMEF.h"

@@ -36,7 +36,7 @@
 #include "school/services/assessment/ServiceEvaluationHistorique.interface.h"
 #include "school/services/assessment/ServiceInfosBrevetEleve.interface.h"
 #include "school/services/core/I_ServiceRelationMatiereMEF.h"
-#include "school/services/core/I_ServiceServicePrevisionnel.h"
+#include "school/services/core/ServiceServicePrevisionnel.interface.h"
 #include "school/services/core/I_ServicesClassesPrev.h"
 #include "school/services/core/I_ServicesStructuresPRV.h"
 #include "school/services/core/Types_ServicesPersonnesDor.h"

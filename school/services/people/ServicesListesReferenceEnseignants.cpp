@@ -1,7 +1,7 @@
 #include "school/services/people/ServicesListesReferenceEnseignants.h"
 
 #include "core/ordres/OrdreInvocationService.h"  // cMasqueServiceServeurSeul
-#include "school/services/core/I_ServiceMatiere.h"
+#include "school/services/core/ServiceMatiere.interface.h"
 #include "school/services/people/ServiceAutorisationPersonnel.interface.h"  // CMasqueServicesBaseScolaire
 #include "school/services/people/I_ServiceInspecteurPedagogique.h"
 #include "school/services/people/I_ServiceProfesseur.h"

@@ -9,7 +9,7 @@
 #include "school/services/teaching/I_ServicesAlignementsPrevisionnels.h"
 #include "school/services/teaching/ServiceRelationServicePrevisionnelMatiereMEF.interface.h"
 #include "school/services/teaching/ServiceRelationServicesPrevisionnels.interface.h"
-#include "school/services/core/I_ServiceServicePrevisionnel.h"
+#include "school/services/core/ServiceServicePrevisionnel.interface.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.enregistrement.h"
 #include "school/services/core/I_ServicesProfesseursPrevisionnels.h"
 #include "school/services/core/I_ServicesStructuresClassePrev.h"
@@ -43,8 +43,6 @@
 namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceServicePrevisionnel, TServiceDorvan)
-
-QV_DEFINIR_GETTER_SERVICE(IServiceServicePrevisionnel, GetServiceServicePrevisionnel)
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "school/services/teaching/ServiceCoursPrevisionnel.interface.h"
 #include "school/services/people/ServiceRelationProfAHE.interface.h"
-#include "school/services/core/I_ServiceServicePrevisionnel.h"
+#include "school/services/core/ServiceServicePrevisionnel.interface.h"
 #include "school/services/core/I_ServicesProfesseursPrevisionnels.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/BaseXiVlt.h"

@@ -4,7 +4,7 @@
 #include "school/services/teaching/ServiceRelationServicePrevisionnelMatiereMEF.interface.h"
 #include "school/services/teaching/ServiceRelationServicesPrevisionnels.interface.h"
 #include "school/services/core/I_ServiceRelationMatiereMEF.h"
-#include "school/services/core/I_ServiceServicePrevisionnel.h"
+#include "school/services/core/ServiceServicePrevisionnel.interface.h"
 #include "school/services/core/I_ServicesClassesPrev.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/BaseXiVlt.h"

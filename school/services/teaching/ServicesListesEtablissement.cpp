@@ -4,7 +4,7 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/people/I_ServiceEtablissement.h"
-#include "school/services/core/I_ServiceGroupe.h"
+#include "school/services/core/ServiceGroupe.interface.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/contacts/TableDor_RelationEtablissementLV1.h"

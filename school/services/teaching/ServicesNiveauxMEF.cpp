@@ -4,10 +4,10 @@
 
 #include "school/services/core/ServiceProgression.interface.h"
 #include "school/services/core/ServiceEleve.interface.h"
-#include "school/services/core/I_ServiceRelationProfMetaMatiere.h"
+#include "school/services/core/ServiceRelationProfMetaMatiere.interface.h"
 #include "school/services/people/ServiceRelationProfNiveau.interface.h"
 #include "school/services/core/I_ServiceClasse.h"
-#include "school/services/core/I_ServiceGroupe.h"
+#include "school/services/core/ServiceGroupe.interface.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/teaching/I_ServicesFamillesMatieres.h"
 #include "school/services/teaching/ServiceCoursPrevisionnel.interface.h"

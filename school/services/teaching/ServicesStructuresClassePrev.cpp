@@ -3,7 +3,7 @@
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
 #include "school/services/core/I_ServiceRelationMatiereMEF.h"
-#include "school/services/core/I_ServiceServicePrevisionnel.h"
+#include "school/services/core/ServiceServicePrevisionnel.interface.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.enregistrement.h"
 #include "school/services/teaching/I_ServicesAlignementsPrevisionnels.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
