@@ -58,15 +58,6 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // The server's messaging profiles, kept for the administrators.
     QV_ADMINISTRATION("IServiceProfilsMessagerie", nullptr),
 
-    // The rights profiles of teachers and staff, and the profile a teacher or staff member is given.
-    QV_DROITS("IServicePersonnel", "ModifierAutorisation", QV_GROUPE(ModifProfilPersonnel), nullptr, nullptr),
-    QV_DROITS("IServicePersonnel", "ModifierAutorisationTableau", QV_GROUPE(ModifProfilPersonnel), nullptr, nullptr),
-
-    // The staff list and records; a staff member by his heading's "ModifierFichePersonnel".
-    QV_DROITS("IServicePersonnel", nullptr, QV_GROUPE(ModifListePersonnel), nullptr, QV_PERSO(AutInfos.ModifierFichePersonnel)),
-    QV_DROITS("IServiceFonctionPersonnel", nullptr, QV_GROUPE(ModifListePersonnel), nullptr, nullptr),
-    QV_DROITS("IServiceRelationPersonnelRessource", nullptr, QV_GROUPE(ModifListePersonnel), nullptr, nullptr),
-
     // The homework book: its entries by "Permettre la saisie" of the homework book
     // (SaisieCahierDeTexte; the teacher's AutCahierDeTexte.SaisieCahierDeTexte); the documents
     // themselves by the teacher's right to attach them. No field of a staff member's profile
@@ -83,9 +74,6 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_LECTURE("IServicePhotosServeur", "LireToutesPhotosEleveDeClasse"),
     QV_LECTURE("IServicePhotosServeur", "FiltrerTableauRessourceAvecPhoto"),
 
-    // The simulations.
-    QV_DROITS("IServiceSimulation", nullptr, QV_GROUPE(ModifSimulation), QV_PROF(AccesSimulation), nullptr),
-    QV_DROITS("IServiceRelationClasseSimulation", nullptr, QV_GROUPE(ModifSimulation), QV_PROF(AccesSimulation), nullptr),
     // The news' categories: the news right.
     QV_DROITS("IServiceInternetCategorie", nullptr, QV_GROUPE(SaisieActualites), QV_PROF(AutNet.SaisirActualites),
               QV_PERSO(AutVieEtablissement.SaisirActualites)),
@@ -128,31 +116,11 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // marks: "Permettre la saisie de notes", the teacher's SaisieNotes.
     QV_DROITS("IServiceNoteExamen", nullptr, QV_GROUPE(SaisieDeNotes), QV_PROF(SaisieNotes), nullptr),
 
-    // The inspectors and their disciplines: the teachers' category names the teachers' records
-    // (ModifFicheProfesseur), the staff's the establishment's staff (ModifListePersonnel).
-    QV_MODIFICATION("IServiceInspecteurPedagogique"), QV_MODIFICATION("IServiceRelationInspecteurDiscipline"),
     // Next year's forecast: teacher needs, additional hours, alignments, forecast courses,
     // classes, class needs, forecast services with their links and structures. The services'
     // category names this year's teaching services ("Permettre la saisie des services",
     // SaisieService), no right the forecast.
-    QV_MODIFICATION("IServiceProfesseurPrevisionnel"), QV_MODIFICATION("IServiceRelationProfesseurPrevisionnel"),
     QV_MODIFICATION("IServiceAHE"),
-    QV_MODIFICATION("IServiceClassePrev"), QV_MODIFICATION("IServiceRelationClassePrevMEF"),
-    QV_MODIFICATION("IServiceStructureClassePrev"), QV_MODIFICATION("IServiceRelationStructureServiceClassePrev"),
-    QV_MODIFICATION("IServiceStructurePRV"), QV_MODIFICATION("IServiceRelationStructureMatiereMEF"),
-    QV_MODIFICATION("IServiceRelationDisciplineStructurePRV"),
-    // The teaching organisation and the timetable's resources: subjects, their families, sub- and
-    // super-subjects, specialities, options and streams, the grid's sequences, rooms, room groups,
-    // sites, travel times and zones, levels, formation codes and their subject links, groups and
-    // their components, class parts and partitions, the classes' subjects, the establishments and
-    // their lists, the national file's staged services, weightings, modalities and entry
-    // precisions. No category has a right for them; the timetabling client's rights of a
-    // teacher's profile are known by number only.
-    QV_MODIFICATION("IServiceGenreEtablissement"), QV_MODIFICATION("IServiceContrat"), QV_MODIFICATION("IServiceLV1"),
-    QV_MODIFICATION("IServiceOption"), QV_MODIFICATION("IServiceFiliere"), QV_MODIFICATION("IServiceRelationSpecialiteOption"),
-    QV_MODIFICATION("IServiceRelationOptionEtablissement"), QV_MODIFICATION("IServiceRelationSpecialiteEtablissement"),
-    QV_MODIFICATION("IServiceServiceGEP"), QV_MODIFICATION("IServiceRelationMatiereMEF"),
-    QV_MODIFICATION("IServiceRelationRelationsMatiereMEF"),
     // The timetable's courses, likewise. The web front end's entries: each request's rights are its
     // web user's, which the web entry checks (a teacher's by his profile's web rights); no right of
     // the front end's own connection names them (no category of the users' rights,

@@ -23,9 +23,6 @@ namespace qv {
 QV_DEFINIR_CLASSE(TServiceStructureClassePrev, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceRelationStructureServiceClassePrev, TServiceDorvan)
 
-QV_DEFINIR_GETTER_SERVICE(IServiceStructureClassePrev, GetServiceStructureClassePrev)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationStructureServiceClassePrev, GetServiceRelationStructureServiceClassePrev)
-
 QV_RESOURCESTRING(SBesoinsNonRegroupables, u"Ces besoins ne sont pas regroupables")
 QV_RESOURCESTRING(SBesoinNonRegroupement, u"Ce besoin n'est pas un regroupement")
 QV_RESOURCESTRING(SAlignementImpossible, u"Alignement impossible.")
