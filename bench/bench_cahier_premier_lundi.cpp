@@ -14,7 +14,7 @@
 #include "bench/AideBancEcole.h"
 #include "bench/AideBancEcoleServie.h"
 #include "bench/ModePetit.h"
-#include "school/services/core/I_ServiceCahierDeTexte.h"
+#include "school/services/core/ServiceCahierDeTexte.interface.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_ContenuDeCours.h"
 #include "school/tables/core/TableDor_Cours.h"

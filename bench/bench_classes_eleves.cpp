@@ -65,7 +65,7 @@
 #include "services/ServiceDeListe.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/core/ServiceEleve.interface.h"
-#include "school/services/core/I_ServiceMatiere.h"
+#include "school/services/core/ServiceMatiere.interface.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/core/ServiceRelationRessourceEleveDor.interface.h"
 #include "school/services/core/ServiceRelationRessourceEleve.interface.h"

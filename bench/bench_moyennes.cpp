@@ -37,7 +37,7 @@
 #include "school/helpers/VltMoyenne.h"
 #include "school/helpers/VltPeriodeNotation.h"
 #include "school/services/core/I_ServiceClasse.h"
-#include "school/services/core/I_ServiceMatiere.h"
+#include "school/services/core/ServiceMatiere.interface.h"
 #include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/tables/assessment/TableDor_Devoir.h"

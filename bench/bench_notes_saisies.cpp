@@ -24,7 +24,7 @@
 #include "school/services/assessment/ServiceDevoir.interface.h"
 #include "school/services/assessment/ServiceNoteDEleve.interface.h"
 #include "school/services/core/I_ServiceClasse.h"
-#include "school/services/core/I_ServiceMatiere.h"
+#include "school/services/core/ServiceMatiere.interface.h"
 #include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/tables/assessment/TableDor_Devoir.h"

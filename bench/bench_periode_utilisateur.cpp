@@ -25,7 +25,7 @@
 #include "bench/ModePetit.h"
 #include "school/services/assessment/I_ServicePeriodeNotation.h"
 #include "school/services/core/I_ServiceClasse.h"
-#include "school/services/core/I_ServiceMatiere.h"
+#include "school/services/core/ServiceMatiere.interface.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"

@@ -44,7 +44,7 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "school/services/assessment/ServiceDevoir.interface.h"
 #include "school/services/assessment/ServiceNoteDEleve.interface.h"
-#include "school/services/core/I_ServiceMatiere.h"
+#include "school/services/core/ServiceMatiere.interface.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Etablissement.h"

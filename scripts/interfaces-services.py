@@ -56,7 +56,7 @@ def macros(texte):
     resultat = {}
     i = 0
     while i < len(lignes):
-        m = re.match(r"\s*#define\s+(\w+)\(([\w,\s]*)\)(.*)$", lignes[i])
+        m = re.match(r"\s*#define\s+(\w+)\(([\w,\s]*(?:\.\.\.)?)\)(.*)$", lignes[i])
         if not m:
             # A helper's object-like macro (a name ending with '_'): parameters None.
             m = re.match(r"\s*#define\s+(\w+_)(\s.*)$", lignes[i])
@@ -110,8 +110,12 @@ def developper(corps, table, garder):
                 continue
             parametres, texte = table[m.group(1)]
             args, fin = arguments_appel(corps, m.end() - 1)
-            for p, a in zip(parametres, args):
-                texte = re.sub(r"\b%s\b" % re.escape(p), a, texte)
+            for n, (p, a) in enumerate(zip(parametres, args)):
+                if p == "...":
+                    # A variadic helper: __VA_ARGS__ stands for the arguments left.
+                    texte = texte.replace("__VA_ARGS__", ", ".join(args[n:]))
+                else:
+                    texte = re.sub(r"\b%s\b" % re.escape(p), lambda _, a=a: a, texte)
             # The names the helper pastes together.
             texte = re.sub(r"\s*##\s*", "", texte)
             sortie += corps[i:m.start()] + texte
@@ -411,6 +415,7 @@ def types_gardes(reste):
     """The names of types that what is left of a header defines."""
     texte = "\n".join(reste)
     return set(re.findall(r"^\s*using\s+(\w+)\s*=", texte, re.M)) | set(re.findall(r"QV_ENREGISTREMENT\((\w+)\)", texte)) | \
+        set(re.findall(r"^\s*QV_(?:BORNES_)?ENUMERATION\((\w+)", texte, re.M)) | \
         set(re.findall(r"^\s*(?:enum(?:\s+class)?|struct)\s+(\w+)", texte, re.M))
 
 

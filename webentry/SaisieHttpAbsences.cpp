@@ -2,7 +2,7 @@
 
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/core/ServiceAbsenceEleve.interface.h"
-#include "school/services/core/I_ServiceCoursVlt.h"
+#include "school/services/core/ServiceCoursVlt.interface.h"
 #include "school/services/core/ServicePunition.interface.h"
 #include "school/services/core/ServiceRetard.interface.h"
 #include "school/services/followup/ServicePassageInfirmerie.interface.h"

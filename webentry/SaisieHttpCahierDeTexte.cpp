@@ -2,7 +2,7 @@
 
 #include "core/objets/Domaine.h"
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/core/I_ServiceCahierDeTexte.h"
+#include "school/services/core/ServiceCahierDeTexte.interface.h"
 #include "school/services/core/ServiceContenuDeCours.interface.h"
 #include "school/services/core/ServiceRelationCahierDeTexteElement.interface.h"
 #include "school/services/core/ServiceRelationDocumentJointTAF.interface.h"

@@ -54,41 +54,11 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // The server's messaging profiles, kept for the administrators.
     QV_ADMINISTRATION("IServiceProfilsMessagerie", nullptr),
 
-    // The rights profiles of teachers and staff, and the profile a teacher or staff member is given.
-    QV_DROITS("IServiceAutorisationProfesseur", nullptr, QV_GROUPE(ModifProfilProfesseur), nullptr, nullptr),
-    QV_DROITS("IServicePersonnel", "ModifierAutorisation", QV_GROUPE(ModifProfilPersonnel), nullptr, nullptr),
-    QV_DROITS("IServicePersonnel", "ModifierAutorisationTableau", QV_GROUPE(ModifProfilPersonnel), nullptr, nullptr),
-
-    // The students' records ("Permettre la création et la modification" of the students' file),
-    // their former years, their links to guardians, subjects and groups, their medical files and
-    // infirmary visits. No right of a teacher's or a staff member's profile names them.
-    QV_DROITS("IServiceEleveHistorique", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
-    QV_DROITS("IServiceRelationMatiereEleve", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
-    QV_DROITS("IServiceRelationMetaMatiereEleve", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
-    // The internship tutors' login records and passwords: the users' right to enter tutors.
-#define QV_LOGIN_MAITRE_(Operation) QV_DROITS("IServiceMaitreDeStage", Operation, QV_GROUPE(AccesSaisieMaitreStage), nullptr, nullptr)
-    QV_LOGIN_MAITRE_("ModifierSurModeleAvecCoordonneesEtAuthentifiant"), QV_LOGIN_MAITRE_("AffecterAuthentifiantInitialDeGenre"),
-    QV_LOGIN_MAITRE_("ModifierLogin"), QV_LOGIN_MAITRE_("ModifierLoginSelonModeTableau"), QV_LOGIN_MAITRE_("ModifierLoginCAS"),
-    QV_LOGIN_MAITRE_("ModifierLoginENT"), QV_LOGIN_MAITRE_("ModifierMotDePasse"),
-    QV_LOGIN_MAITRE_("ModifierMotDePasseAleatoireTableau"), QV_LOGIN_MAITRE_("ModifierLoginENTTableau"),
-#undef QV_LOGIN_MAITRE_
-
-    // The teachers' records, their former years and their links; a teacher by his profile's
-    // "ModifierFicheProf".
-    QV_DROITS("IServiceProfesseurHistorique", nullptr, QV_GROUPE(ModifFicheProfesseur), QV_PROF(ModifierFicheProf), nullptr),
-    QV_DROITS("IServiceRelationProfMetaMatiere", nullptr, QV_GROUPE(ModifFicheProfesseur), QV_PROF(ModifierFicheProf), nullptr),
-
-    // The staff list and records; a staff member by his heading's "ModifierFichePersonnel".
-    QV_DROITS("IServicePersonnel", nullptr, QV_GROUPE(ModifListePersonnel), nullptr, QV_PERSO(AutInfos.ModifierFichePersonnel)),
-    QV_DROITS("IServiceFonctionPersonnel", nullptr, QV_GROUPE(ModifListePersonnel), nullptr, nullptr),
-    QV_DROITS("IServiceRelationPersonnelRessource", nullptr, QV_GROUPE(ModifListePersonnel), nullptr, nullptr),
-
     // The homework book: its entries by "Permettre la saisie" of the homework book
     // (SaisieCahierDeTexte; the teacher's AutCahierDeTexte.SaisieCahierDeTexte); the documents
     // themselves by the teacher's right to attach them. No field of a staff member's profile
     // names the book. A teacher loads his documents' files whatever his rights (the service
     // checks they are his).
-    QV_DROITS("IServiceCahierDeTexte", nullptr, QV_GROUPE(SaisieCahierDeTexte), QV_PROF(AutCahierDeTexte.SaisieCahierDeTexte), nullptr),
     QV_DROITS("IServiceDocumentJoint", nullptr, QV_GROUPE(SaisieCahierDeTexte), QV_PROF(AutCahierDeTexte.JoindreDocument), nullptr),
     QV_LECTURE("IServiceDocumentJointServeur", "RecupererSurLeClient"),
     // An external file's content, read by whoever is offered the file's record.
@@ -100,9 +70,6 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_LECTURE("IServicePhotosServeur", "LireToutesPhotosEleveDeClasse"),
     QV_LECTURE("IServicePhotosServeur", "FiltrerTableauRessourceAvecPhoto"),
 
-    // The simulations.
-    QV_DROITS("IServiceSimulation", nullptr, QV_GROUPE(ModifSimulation), QV_PROF(AccesSimulation), nullptr),
-    QV_DROITS("IServiceRelationClasseSimulation", nullptr, QV_GROUPE(ModifSimulation), QV_PROF(AccesSimulation), nullptr),
     // The news' categories: the news right.
     QV_DROITS("IServiceInternetCategorie", nullptr, QV_GROUPE(SaisieActualites), QV_PROF(AutNet.SaisirActualites),
               QV_PERSO(AutVieEtablissement.SaisirActualites)),
@@ -125,18 +92,6 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
               QV_PROF(AutProfPrincipal.SaisieAppGenerale), nullptr),
     QV_DROITS("IServiceAppreciation", CDroitAppreciationProfesseur, QV_GROUPE(SaisieAppProfesseur), QV_PROF(SaisieNotes),
               nullptr),
-    // The grading periods and their classes' and levels' links (closings, report cards used,
-    // publication dates): "Paramétrage des bulletins"; no teacher's or staff member's right.
-    QV_DROITS("IServicePeriodeNotation", nullptr, QV_GROUPE(ModifParametrageBulletin), nullptr, nullptr),
-    QV_DROITS("IServiceRelationPeriodeNotationClasse", nullptr, QV_GROUPE(ModifParametrageBulletin), nullptr, nullptr),
-    // The year appraisals: "Permettre la saisie des appréciations annuelles"; the ready-made
-    // appraisal texts, as the appraisals; a teacher by SaisieNotes, as his appraisals. The
-    // report-card layouts: "Paramétrage des bulletins".
-    QV_DROITS("IServiceBulletin", nullptr, QV_GROUPE(ModifParametrageBulletin), nullptr, nullptr),
-    // The internship tutors' records (their login records and passwords by the right to enter
-    // tutors alone, above): "Permettre la saisies de maîtres de stages", the teacher's
-    // AutStage.SaisieMaitreDeStage.
-    QV_DROITS("IServiceMaitreDeStage", nullptr, QV_GROUPE(AccesSaisieMaitreStage), QV_PROF(AutStage.SaisieMaitreDeStage), nullptr),
     // The templates of letters, the school's and the products' common interfaces: the users'
     // "Édition de lettres et SMS types"; neither profile has a field for them.
     QV_DROITS("IServiceLettreType", nullptr, QV_GROUPE(AccesEditionLettreType), nullptr, nullptr),
@@ -157,51 +112,15 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // marks: "Permettre la saisie de notes", the teacher's SaisieNotes.
     QV_DROITS("IServiceNoteExamen", nullptr, QV_GROUPE(SaisieDeNotes), QV_PROF(SaisieNotes), nullptr),
 
-    // No right names these changes: every modification connection. The rights catalogue's
-    // categories name the students', teachers' and staff's records, the teaching services, the
-    // homework book, the assessment, the school life, the internships, the web, the letters and
-    // the exports; none names what follows, nor does a field of a teacher's teaching-mode profile
-    // or of a staff member's heading.
-    //
-    // The classes and the classes of past years: no category has a right for the classes.
-    QV_MODIFICATION("IServiceClasse"), QV_MODIFICATION("IServiceClasseHistorique"),
-    // The inspectors and their disciplines: the teachers' category names the teachers' records
-    // (ModifFicheProfesseur), the staff's the establishment's staff (ModifListePersonnel).
-    QV_MODIFICATION("IServiceInspecteurPedagogique"), QV_MODIFICATION("IServiceRelationInspecteurDiscipline"),
     // Next year's forecast: teacher needs, additional hours, alignments, forecast courses,
     // classes, class needs, forecast services with their links and structures. The services'
     // category names this year's teaching services ("Permettre la saisie des services",
     // SaisieService), no right the forecast.
-    QV_MODIFICATION("IServiceProfesseurPrevisionnel"), QV_MODIFICATION("IServiceRelationProfesseurPrevisionnel"),
     QV_MODIFICATION("IServiceAHE"),
-    QV_MODIFICATION("IServiceClassePrev"), QV_MODIFICATION("IServiceRelationClassePrevMEF"),
-    QV_MODIFICATION("IServiceStructureClassePrev"), QV_MODIFICATION("IServiceRelationStructureServiceClassePrev"),
-    QV_MODIFICATION("IServiceServicePrevisionnel"),
-    QV_MODIFICATION("IServiceStructurePRV"), QV_MODIFICATION("IServiceRelationStructureMatiereMEF"),
-    QV_MODIFICATION("IServiceRelationDisciplineStructurePRV"),
-    // The teaching organisation and the timetable's resources: subjects, their families, sub- and
-    // super-subjects, specialities, options and streams, the grid's sequences, rooms, room groups,
-    // sites, travel times and zones, levels, formation codes and their subject links, groups and
-    // their components, class parts and partitions, the classes' subjects, the establishments and
-    // their lists, the national file's staged services, weightings, modalities and entry
-    // precisions. No category has a right for them; the timetabling client's rights of a
-    // teacher's profile are known by number only.
-    QV_MODIFICATION("IServiceMatiere"),
-    QV_MODIFICATION("IServiceGroupe"), QV_MODIFICATION("IServiceMetaMatiere"),
-    QV_MODIFICATION("IServiceRelationClasseMatiere"),
-    QV_MODIFICATION("IServiceEtablissementBase"),
-    QV_MODIFICATION("IServiceGenreEtablissement"), QV_MODIFICATION("IServiceContrat"), QV_MODIFICATION("IServiceLV1"),
-    QV_MODIFICATION("IServiceOption"), QV_MODIFICATION("IServiceFiliere"), QV_MODIFICATION("IServiceRelationSpecialiteOption"),
-    QV_MODIFICATION("IServiceRelationOptionEtablissement"), QV_MODIFICATION("IServiceRelationSpecialiteEtablissement"),
-    QV_MODIFICATION("IServiceServiceGEP"), QV_MODIFICATION("IServiceRelationMatiereMEF"),
-    QV_MODIFICATION("IServiceRelationRelationsMatiereMEF"),
-    QV_MODIFICATION("IServicePartieDeClasse"), QV_MODIFICATION("IServicePartition"),
     // The timetable's courses, likewise. The web front end's entries: each request's rights are its
     // web user's, which the web entry checks (a teacher's by his profile's web rights); no right of
     // the front end's own connection names them (no category of the users' rights,
     // CategoriesDroitsFonctionnels.cpp, names the web entries).
-    QV_MODIFICATION("IServiceCoursVlt"),
-    QV_MODIFICATION("IServiceRelationCoursRessource"),
     QV_MODIFICATION("IServiceBrennix"),
     // The school's identity settings: no category has a settings right but the report cards'
     // (the absences' category names entering absences and their reasons, the diploma's the

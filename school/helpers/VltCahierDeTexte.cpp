@@ -6,7 +6,7 @@
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltCours.h"
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/core/I_ServiceCahierDeTexte.h"
+#include "school/services/core/ServiceCahierDeTexte.interface.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_RelationCahierDeTexteElement.h"

@@ -8,7 +8,7 @@
 #include "school/helpers/AideServicesVlt.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/teaching/I_ServiceCoursVlt.h"
-#include "school/services/core/I_ServiceRelationCoursRessource.h"
+#include "school/services/core/ServiceRelationCoursRessource.interface.h"
 #include "school/services/teaching/ServiceRelationCoursSubstitut.interface.h"
 #include "school/helpers/VltAnnulationCours.h"
 #include "school/helpers/VltRelationCoursEtiquette.h"

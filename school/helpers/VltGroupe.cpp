@@ -4,7 +4,7 @@
 
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltClasse.h"
-#include "school/services/core/I_ServiceGroupe.h"
+#include "school/services/core/ServiceGroupe.interface.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Classe.h"

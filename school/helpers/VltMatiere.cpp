@@ -5,7 +5,7 @@
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltRelationMatiereEleve.h"
 #include "school/helpers/VltSousMatiere.h"
-#include "school/services/core/I_ServiceMatiere.h"
+#include "school/services/core/ServiceMatiere.interface.h"
 #include "school/services/core/MatiereVieScolaire.h"
 #include "school/tables/assessment/TableDor_Evaluation.h"
 #include "school/tables/assessment/TableDor_EvaluationHistorique.h"

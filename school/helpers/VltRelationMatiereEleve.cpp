@@ -1,7 +1,7 @@
 #include "school/helpers/VltRelationMatiereEleve.h"
 
 #include "school/helpers/AideServicesVlt.h"
-#include "school/services/core/I_ServiceRelationMatiereEleve.h"
+#include "school/services/core/ServiceRelationMatiereEleve.interface.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/tables/assessment/TableDor_RelationMatiereEleve.h"
 #include "school/tables/core/TableDor_Matiere.h"

@@ -2,7 +2,7 @@
 
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltService.h"
-#include "school/services/core/I_ServiceRelationProfMetaMatiere.h"
+#include "school/services/core/ServiceRelationProfMetaMatiere.interface.h"
 #include "school/services/teaching/ServiceMatiere.h"
 #include "school/tables/assessment/Requetes_Devoir.h"
 #include "school/tables/assessment/Requetes_ServiceNotation.h"

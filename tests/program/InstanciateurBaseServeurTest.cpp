@@ -47,7 +47,7 @@
 #include "school/helpers/ServicesConversionNetServices.h"
 #include "school/helpers/VltRelationCoursEtiquette.h"
 #include "school/services/teaching/I_ServiceCoursVlt.h"
-#include "school/services/core/I_ServiceRelationCoursRessource.h"
+#include "school/services/core/ServiceRelationCoursRessource.interface.h"
 #include "school/services/core/ServiceRelationRessourceEleveDor.interface.h"
 #include "school/services/core/ServiceRelationRessourceEleve.interface.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"

@@ -49,7 +49,7 @@
 #include "school/services/assessment/ServiceFamilleGenerique.interface.h"
 #include "school/services/assessment/ServiceOrientation.interface.h"
 #include "school/services/core/I_ServiceClasse.h"
-#include "school/services/core/I_ServiceEleveHistorique.h"
+#include "school/services/core/ServiceEleveHistorique.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/followup/ServicesListesEntreprises.h"
 #include "school/services/people/I_ServiceEtablissement.h"

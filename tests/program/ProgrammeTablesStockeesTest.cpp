@@ -7,7 +7,7 @@
 #include "school/services/assessment/ServiceFamilleGenerique.interface.h"
 #include "school/services/assessment/ServiceOrientation.interface.h"
 #include "school/services/core/I_ServiceClasse.h"
-#include "school/services/core/I_ServiceEleveHistorique.h"
+#include "school/services/core/ServiceEleveHistorique.interface.h"
 #include "school/services/core/ServiceVisaCahierDeTexte.interface.h"
 #include "school/services/core/ServiceAbsenceEleve.interface.h"
 #include "school/services/core/ServiceAbsenceInternat.interface.h"

@@ -4,7 +4,7 @@
 // what the request names, and the hostile requests refused with nothing stored.
 #include "tests/webentry/AideSaisieHttp.h"
 
-#include "school/services/core/I_ServiceCahierDeTexte.h"
+#include "school/services/core/ServiceCahierDeTexte.interface.h"
 #include "school/services/core/ServiceContenuDeCours.interface.h"
 #include "school/services/core/ServiceTravailAFaire.interface.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"

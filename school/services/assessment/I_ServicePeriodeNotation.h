@@ -1,4 +1,4 @@
 // Declared in the school services' common folder, so that the school year's service calls it too.
 #pragma once
 
-#include "school/services/core/I_ServicePeriodeNotation.h"
+#include "school/services/core/ServicePeriodeNotation.interface.h"

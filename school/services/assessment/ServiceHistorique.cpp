@@ -7,9 +7,9 @@
 
 #include "core/config/JournalEvenements.h"
 #include "core/base/Chaines.h"
-#include "school/services/core/I_ServiceClasseHistorique.h"
-#include "school/services/core/I_ServiceEleveHistorique.h"
-#include "school/services/core/I_ServiceProfesseurHistorique.h"
+#include "school/services/core/ServiceClasseHistorique.interface.h"
+#include "school/services/core/ServiceEleveHistorique.interface.h"
+#include "school/services/core/ServiceProfesseurHistorique.interface.h"
 #include "school/services/core/NumerosParGenre.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/assessment/TableDor_ClasseHistorique.h"

@@ -5,7 +5,7 @@
 #include "core/base/DateHeure.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/assessment/RequetesEvaluation.h"
-#include "school/services/core/I_ServiceRelationProfMetaMatiere.h"
+#include "school/services/core/ServiceRelationProfMetaMatiere.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/assessment/Requetes_CalculMoyenne.h"
 #include "school/tables/assessment/Requetes_ServiceNotation.h"

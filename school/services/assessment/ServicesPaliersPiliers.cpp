@@ -14,7 +14,7 @@
 #include "school/services/assessment/ServiceInfosBrevetEleve.interface.h"
 #include "school/services/assessment/OrdresReferentielCompetences.h"
 #include "school/services/assessment/ServicesEvaluationsCompetences.h"
-#include "school/services/core/I_ServiceMetaMatiere.h"
+#include "school/services/core/ServiceMetaMatiere.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/assessment/Requetes_Competence.h"
 #include "school/tables/assessment/Requetes_CompetenceEleve.h"

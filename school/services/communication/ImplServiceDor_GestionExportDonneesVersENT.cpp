@@ -13,7 +13,7 @@
 #include "core/systeme/Type_LoginCrypte.h"
 #include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/core/I_ServiceInspecteurPedagogique.h"
-#include "school/services/core/I_ServiceMaitreDeStage.h"
+#include "school/services/core/ServiceMaitreDeStage.interface.h"
 #include "school/services/core/I_ServicePersonnel.h"
 #include "school/services/core/I_ServiceProfesseur.h"
 #include "school/services/core/ServiceResponsable.interface.h"

@@ -2,7 +2,7 @@
 // header's establishments moved to the default header before it goes.
 #include "school/services/communication/ServiceEntete.h"
 
-#include "school/services/core/I_ServiceEtablissementBase.h"
+#include "school/services/core/ServiceEtablissementBase.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/core/TableDor_Entete.h"

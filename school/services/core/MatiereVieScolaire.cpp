@@ -2,7 +2,7 @@
 
 #include "core/base/Collation.h"
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/core/I_ServiceMatiere.h"
+#include "school/services/core/ServiceMatiere.interface.h"
 #include "school/tables/core/TableDor_Matiere.h"
 
 namespace qv {

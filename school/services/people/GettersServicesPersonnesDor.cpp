@@ -6,18 +6,15 @@
 #include "school/services/people/ServicePoleDisciplinaire.interface.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
 #include "school/services/people/I_ServiceRelationStageProfesseur.h"
-#include "school/services/core/I_ServiceRelationCoursRessource.h"
+#include "school/services/core/ServiceRelationCoursRessource.interface.h"
 #include "school/services/core/I_ServiceRelationMatiereMatiereGEP.h"
-#include "school/services/core/I_ServiceCahierDeTexte.h"
+#include "school/services/core/ServiceCahierDeTexte.interface.h"
 #include "school/services/core/I_ServiceDocumentJoint.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {
 
-QV_DEFINIR_GETTER_SERVICE(IServiceProfesseurHistorique, GetServiceProfesseurHistorique)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationCoursRessource, GetServiceRelationCoursRessource)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationMatiereMatiereGEP, GetServiceRelationMatiereMatiereGEP)
-QV_DEFINIR_GETTER_SERVICE(IServiceCahierDeTexte, GetServiceCahierDeTexte)
 QV_DEFINIR_GETTER_SERVICE(IServiceDocumentJoint, GetServiceDocumentJoint)
 
 }  // namespace qv

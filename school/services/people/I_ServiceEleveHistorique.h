@@ -2,4 +2,4 @@
 // history records' purge (assessment) reaches it: school/services/core/I_ServiceEleveHistorique.h.
 #pragma once
 
-#include "school/services/core/I_ServiceEleveHistorique.h"
+#include "school/services/core/ServiceEleveHistorique.interface.h"

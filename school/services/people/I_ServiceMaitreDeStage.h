@@ -1,4 +1,4 @@
 // Declared in the school services' common folder, so that the communication services call it too.
 #pragma once
 
-#include "school/services/core/I_ServiceMaitreDeStage.h"
+#include "school/services/core/ServiceMaitreDeStage.interface.h"

@@ -31,8 +31,6 @@ void VerifierProfilRecu(const TypeAutorisationProfesseur& AProfil) {
 
 }  // namespace
 
-QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceAutorisationProfesseur, GetServiceAutorisationProfesseur)
-
 TServiceAutorisationProfesseur::TServiceAutorisationProfesseur(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServiceAutorisationProfesseur(AListeProxies, ABase, TableDeBase<TXiAutorisationProfesseur>(ABase)) {}
 

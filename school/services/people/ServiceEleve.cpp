@@ -68,9 +68,6 @@ QV_RESOURCESTRING(SModificationIllicite, u"Modification illicite")
 TRef<IServiceEleve> GetServiceEleve(const TListeProxiesServicesInvocables* AListe) {
   return ServiceDeListe<IServiceEleve>(AListe);
 }
-TRef<IServiceEleveHistorique> GetServiceEleveHistorique(const TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServiceEleveHistorique>(AListe);
-}
 
 namespace {
 

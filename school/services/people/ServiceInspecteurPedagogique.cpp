@@ -23,10 +23,7 @@ namespace qv {
 QV_DEFINIR_CLASSE(TServiceInspecteurPedagogique, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceRelationInspecteurDiscipline, TServicesBaseTransactionnel)
 
-QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceRelationInspecteurDiscipline, GetServiceRelationInspecteurDiscipline)
 QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceIntegriteInspecteurPedagogique, GetServiceIntegriteInspecteurPedagogique)
-
-QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceInspecteurPedagogique, GetServiceInspecteurPedagogique)
 
 TServiceInspecteurPedagogique::TServiceInspecteurPedagogique(TListeProxiesServicesInvocables* AListeProxies,
                                                              TBaseXi* ABase)

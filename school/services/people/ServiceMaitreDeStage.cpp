@@ -21,7 +21,6 @@
 namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceMaitreDeStage, TServicesBaseTransactionnel)
-QV_DEFINIR_GETTER_SERVICE(IServiceMaitreDeStage, GetServiceMaitreDeStage)
 
 TServiceMaitreDeStage::TServiceMaitreDeStage(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceMaitreDeStage)),

@@ -44,10 +44,6 @@ QV_DEFINIR_CLASSE(TServicePersonnel, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceFonctionPersonnel, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceRelationPersonnelRessource, TServicesBaseTransactionnel)
 
-QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServicePersonnel, GetServicePersonnel)
-QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceFonctionPersonnel, GetServiceFonctionPersonnel)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationPersonnelRessource, GetServiceRelationPersonnelRessource)
-
 TServicePersonnel::TServicePersonnel(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServicesBaseTransactionnel(AListeProxies, ABase),
       FTable(TableDeBase<TXiPersonnel>(ABase)),

@@ -15,7 +15,8 @@
 #include "school/services/people/ServiceAuthentifiant.interface.h"
 #include "school/services/people/ServiceAutorisationPersonnel.interface.h"  // CMasqueServicesBaseScolaire
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"  // IServiceHistorique
-#include "school/services/core/I_ServicesProfesseursPrevisionnels.h"
+#include "school/services/core/ServiceProfesseurPrevisionnel.interface.h"
+#include "school/services/core/ServiceRelationProfesseurPrevisionnel.interface.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/tables/assessment/TableDor_EvaluationHistorique.h"
 #include "school/services/core/ReglesContraintes.h"

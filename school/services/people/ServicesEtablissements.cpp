@@ -35,7 +35,6 @@ QV_DEFINIR_CLASSE(TServiceEtablissement, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceEtablissementBase, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceRelationEtablissementLV1, TServiceDorvan)
 
-QV_DEFINIR_GETTER_SERVICE(IServiceEtablissementBase, GetServiceEtablissementBase)
 QV_DEFINIR_GETTER_SERVICE(IServiceIntegriteEtablissement, GetServiceIntegriteEtablissement)
 
 // ---- Establishments

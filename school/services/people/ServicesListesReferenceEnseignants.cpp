@@ -1,14 +1,16 @@
 #include "school/services/people/ServicesListesReferenceEnseignants.h"
 
 #include "core/ordres/OrdreInvocationService.h"  // cMasqueServiceServeurSeul
-#include "school/services/core/I_ServiceMatiere.h"
+#include "school/services/core/ServiceMatiere.interface.h"
 #include "school/services/people/ServiceAutorisationPersonnel.interface.h"  // CMasqueServicesBaseScolaire
 #include "school/services/people/I_ServiceInspecteurPedagogique.h"
 #include "school/services/people/I_ServiceProfesseur.h"
-#include "school/services/core/I_ServicesProfesseursPrevisionnels.h"
+#include "school/services/core/ServiceProfesseurPrevisionnel.interface.h"
+#include "school/services/core/ServiceRelationProfesseurPrevisionnel.interface.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/core/I_ServicesStructuresPRV.h"
-#include "school/services/core/I_ServicesStructuresClassePrev.h"
+#include "school/services/core/ServiceStructureClassePrev.interface.h"
+#include "school/services/core/ServiceRelationStructureServiceClassePrev.interface.h"
 #include "school/tables/timetable/TableDor_StructureClassePrev.h"
 #include "school/tables/timetable/TableDor_RelationDisciplineStructurePRV.h"
 #include "school/tables/timetable/TableDor_StructurePRV.h"

@@ -1,6 +1,6 @@
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 
-#include "school/services/core/I_ServiceGroupe.h"
+#include "school/services/core/ServiceGroupe.interface.h"
 
 #include <array>
 

@@ -34,8 +34,6 @@ QV_DEFINIR_CLASSE(TServiceRelationProfNiveau, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceRelationProfPoleDisciplinaire, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceRelationProfAHE, TServicesBaseTransactionnel)
 
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationProfMetaMatiere, GetServiceRelationProfMetaMatiere)
-
 namespace {
 
 // The array form of a deletion or setter whose partial result records no success.

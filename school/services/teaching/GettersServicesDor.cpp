@@ -8,7 +8,6 @@
 namespace qv {
 
 QV_DEFINIR_GETTER_SERVICE(IServiceCours, GetServiceCours)
-QV_DEFINIR_GETTER_SERVICE(IServiceCoursVlt, GetServiceCoursVlt)
 QV_DEFINIR_GETTER_SERVICE(IServiceMatiereGEP, GetServiceMatiereGEP)
 
 }  // namespace qv

@@ -7,7 +7,7 @@
 #include "core/base/Types.h"
 #include "core/objets/Domaine.h"
 #include "core/ordres/InterfaceService.h"
-#include "school/services/core/I_ServiceCoursVlt.h"
+#include "school/services/core/ServiceCoursVlt.interface.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/parameters/TypesGenresVlt.h"
 #include "school/tables/timetable/Types_TraitementEmploiDuTemps.h"

@@ -1,16 +1,16 @@
 // The remote services of the families around the subjects: the links that show a meta-subject at
 // a level, sub-subjects (parts of one subject), super-subjects (labels grouping teaching
 // services), each written from its declaration, with the specialities of an orientation (whose
-// interface an orientation's deletion reaches) written from the assessment's declaration; and the
-// getter of the meta-subjects' service, whose interface is declared with the core's
-// (school/services/core/I_ServiceMetaMatiere.h): a pillar's deletion in the assessment services
-// clears their pillar.
+// interface an orientation's deletion reaches) written from the assessment's declaration, and the
+// meta-subjects' service, whose interface is written into the core's folder
+// (school/services/core/ServiceMetaMatiere.service): a pillar's deletion in the assessment
+// services clears their pillar.
 #pragma once
 
 #include "core/base/Types.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
-#include "school/services/core/I_ServiceMetaMatiere.h"
+#include "school/services/core/ServiceMetaMatiere.interface.h"
 #include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.enregistrement.h"
 #include "school/tables/assessment/TableDor_SousMatiere.enregistrement.h"
 #include "school/tables/assessment/TableDor_SurMatiere.enregistrement.h"
@@ -20,12 +20,3 @@
 #include "school/services/teaching/ServiceRelationNiveauMetaMatiere.interface.h"
 #include "school/services/teaching/ServiceSousMatiere.interface.h"
 #include "school/services/teaching/ServiceSurMatiere.interface.h"
-
-namespace qv {
-
-class TListeProxiesServicesInvocables;
-
-// The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
-TRef<IServiceMetaMatiere> GetServiceMetaMatiere(const TListeProxiesServicesInvocables* AListe);
-
-}  // namespace qv

@@ -11,7 +11,7 @@
 #include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/teaching/ServiceNiveau.interface.h"
-#include "school/services/core/I_ServiceGroupe.h"
+#include "school/services/core/ServiceGroupe.interface.h"
 #include "school/services/teaching/ServiceRelationClasseMEF.interface.h"
 #include "school/services/communication/ServiceInternetRelationActualitePublic.interface.h"
 #include "school/services/communication/ServiceInternetRelationEvenementPublic.interface.h"
@@ -79,7 +79,6 @@
 namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceClasse, TServiceDorvan)
-QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceClasse, GetServiceClasse)
 
 TServiceClasse::TServiceClasse(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase,
                                TBaseXiDor* ABaseXiDor)

@@ -6,7 +6,6 @@
 namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceClasseHistorique, TServiceDorvan)
-QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceClasseHistorique, GetServiceClasseHistorique)
 
 TServiceClasseHistorique::TServiceClasseHistorique(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase,
                                                    TBaseXiDor* ABaseXiDor)

@@ -12,8 +12,8 @@
 
 #include "core/base/Chaines.h"
 #include "core/config/JournalEvenements.h"
-#include "school/services/core/I_ServiceGroupe.h"
-#include "school/services/core/I_ServiceRelationProfMetaMatiere.h"
+#include "school/services/core/ServiceGroupe.interface.h"
+#include "school/services/core/ServiceRelationProfMetaMatiere.interface.h"
 #include "school/services/teaching/I_ServicesFamillesMatieres.h"
 #include "school/services/assessment/ServiceRelationDevoirService.interface.h"
 #include "school/services/assessment/ServiceRelationPeriodeNotationService.interface.h"

@@ -47,8 +47,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceGroupe, TServicesBaseTransactionnel)
 
-QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceGroupe, GetServiceGroupe)
-
 TServiceGroupe::TServiceGroupe(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceGroupe)) {}
 

@@ -10,11 +10,11 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/people/I_ServiceProfesseur.h"
-#include "school/services/core/I_ServiceRelationMatiereEleve.h"
+#include "school/services/core/ServiceRelationMatiereEleve.interface.h"
 #include "school/services/teaching/ServiceSaisiePrecision.interface.h"
-#include "school/services/core/I_ServiceRelationMetaMatiereEleve.h"
+#include "school/services/core/ServiceRelationMetaMatiereEleve.interface.h"
 #include "school/services/people/ServiceRelationProfMatiere.interface.h"
-#include "school/services/core/I_ServiceRelationProfMetaMatiere.h"
+#include "school/services/core/ServiceRelationProfMetaMatiere.interface.h"
 #include "school/services/teaching/I_ServicesFamillesMatieres.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/teaching/I_ServicesAlignementsPrevisionnels.h"
@@ -78,8 +78,6 @@ void DefinirRecalculRelationsProfMetaMatiere(TRecalculRelationsProfMetaMatiere A
 }
 
 QV_DEFINIR_CLASSE(TServiceMatiere, TServicesBaseTransactionnel)
-
-QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceMatiere, GetServiceMatiere)
 
 QV_RESOURCESTRING(SSousMatiereEcrit, u"Écrit")
 QV_RESOURCESTRING(SSousMatiereOral, u"Oral")

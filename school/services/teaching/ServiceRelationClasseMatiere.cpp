@@ -18,8 +18,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceRelationClasseMatiere, TServicesBaseTransactionnel)
 
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationClasseMatiere, GetServiceRelationClasseMatiere)
-
 TServiceRelationClasseMatiere::TServiceRelationClasseMatiere(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceRelationClasseMatiere)) {}
 

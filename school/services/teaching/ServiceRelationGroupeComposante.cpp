@@ -1,6 +1,6 @@
 #include "school/services/teaching/ServiceRelationGroupeComposante.h"
 
-#include "school/services/core/I_ServiceGroupe.h"
+#include "school/services/core/ServiceGroupe.interface.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "services/ServiceDeListe.h"

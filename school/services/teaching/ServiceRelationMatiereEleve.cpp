@@ -24,8 +24,6 @@ class TResultatAffectationOptionsEleves : public TResultatOperationTableau {
 QV_DEFINIR_CLASSE(TResultatAffectationOptionsEleves, TResultatOperationTableau)
 QV_DEFINIR_CLASSE(TServiceRelationMatiereEleve, TServicesBaseTransactionnel)
 
-QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceRelationMatiereEleve, GetServiceRelationMatiereEleve)
-
 TServiceRelationMatiereEleve::TServiceRelationMatiereEleve(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiRelationMatiereEleve>(ABase)) {
   DeclarerMetaInfoClasse<TResultatAffectationOptionsEleves>();

@@ -12,8 +12,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceRelationMetaMatiereEleve, TServicesBaseTransactionnel)
 
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationMetaMatiereEleve, GetServiceRelationMetaMatiereEleve)
-
 TServiceRelationMetaMatiereEleve::TServiceRelationMetaMatiereEleve(TListeProxiesServicesInvocables* AListeProxies,
                                                                    TBaseXi* ABase)
     : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceRelationMetaMatiereEleve)) {}

@@ -1,6 +1,6 @@
 #include "school/services/teaching/ServiceRelationServicesPrevisionnels.h"
 
-#include "school/services/core/I_ServiceServicePrevisionnel.h"
+#include "school/services/core/ServiceServicePrevisionnel.interface.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.h"

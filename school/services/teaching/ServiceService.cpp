@@ -8,7 +8,7 @@
 #include "core/config/JournalEvenements.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "core/serial/ResultatBaseDor.h"
-#include "school/services/core/I_ServiceRelationProfMetaMatiere.h"
+#include "school/services/core/ServiceRelationProfMetaMatiere.interface.h"
 #include "school/services/teaching/I_ServicesFamillesMatieres.h"
 #include "school/services/assessment/ServiceDevoir.interface.h"
 #include "school/services/assessment/ServiceRelationDevoirService.interface.h"

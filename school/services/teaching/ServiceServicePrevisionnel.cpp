@@ -9,10 +9,12 @@
 #include "school/services/teaching/I_ServicesAlignementsPrevisionnels.h"
 #include "school/services/teaching/ServiceRelationServicePrevisionnelMatiereMEF.interface.h"
 #include "school/services/teaching/ServiceRelationServicesPrevisionnels.interface.h"
-#include "school/services/core/I_ServiceServicePrevisionnel.h"
+#include "school/services/core/ServiceServicePrevisionnel.interface.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.enregistrement.h"
-#include "school/services/core/I_ServicesProfesseursPrevisionnels.h"
-#include "school/services/core/I_ServicesStructuresClassePrev.h"
+#include "school/services/core/ServiceProfesseurPrevisionnel.interface.h"
+#include "school/services/core/ServiceRelationProfesseurPrevisionnel.interface.h"
+#include "school/services/core/ServiceStructureClassePrev.interface.h"
+#include "school/services/core/ServiceRelationStructureServiceClassePrev.interface.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/BaseXiVlt.h"
@@ -43,8 +45,6 @@
 namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceServicePrevisionnel, TServiceDorvan)
-
-QV_DEFINIR_GETTER_SERVICE(IServiceServicePrevisionnel, GetServiceServicePrevisionnel)
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "school/services/core/I_ServiceServicePrevisionnel.h"
+#include "school/services/core/ServiceServicePrevisionnel.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/timetable/SignalementCycles.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.h"

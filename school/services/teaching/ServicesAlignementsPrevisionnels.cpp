@@ -4,8 +4,9 @@
 
 #include "school/services/teaching/ServiceCoursPrevisionnel.interface.h"
 #include "school/services/people/ServiceRelationProfAHE.interface.h"
-#include "school/services/core/I_ServiceServicePrevisionnel.h"
-#include "school/services/core/I_ServicesProfesseursPrevisionnels.h"
+#include "school/services/core/ServiceServicePrevisionnel.interface.h"
+#include "school/services/core/ServiceProfesseurPrevisionnel.interface.h"
+#include "school/services/core/ServiceRelationProfesseurPrevisionnel.interface.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Matiere.h"

@@ -4,8 +4,9 @@
 #include "school/services/teaching/ServiceRelationServicePrevisionnelMatiereMEF.interface.h"
 #include "school/services/teaching/ServiceRelationServicesPrevisionnels.interface.h"
 #include "school/services/core/I_ServiceRelationMatiereMEF.h"
-#include "school/services/core/I_ServiceServicePrevisionnel.h"
-#include "school/services/core/I_ServicesClassesPrev.h"
+#include "school/services/core/ServiceServicePrevisionnel.interface.h"
+#include "school/services/core/ServiceClassePrev.interface.h"
+#include "school/services/core/ServiceRelationClassePrevMEF.interface.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
@@ -24,9 +25,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceClassePrev, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceRelationClassePrevMEF, TServiceDorvan)
-
-QV_DEFINIR_GETTER_SERVICE(IServiceClassePrev, GetServiceClassePrev)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationClassePrevMEF, GetServiceRelationClassePrevMEF)
 
 namespace {
 

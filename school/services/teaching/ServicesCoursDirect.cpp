@@ -13,7 +13,7 @@
 #include "school/services/core/I_ServiceServiceGEP.h"
 #include "school/tables/parameters/TypesGenresVlt.h"
 #include "school/services/core/I_ServiceAnnulationCoursDirect.h"
-#include "school/services/core/I_ServiceCahierDeTexte.h"
+#include "school/services/core/ServiceCahierDeTexte.interface.h"
 #include "school/services/assessment/ServiceCoursGenantSession.interface.h"
 #include "school/services/core/I_ServiceDisponibilite.h"
 #include "school/services/people/ServicePrecisionDroit.interface.h"

@@ -4,9 +4,9 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/assessment/ServiceAppreciationAnnuelle.interface.h"
 #include "school/services/assessment/ServiceRelationExamenScolaireMetaMatiere.interface.h"
-#include "school/services/core/I_ServiceMatiere.h"
-#include "school/services/core/I_ServiceRelationMetaMatiereEleve.h"
-#include "school/services/core/I_ServiceRelationProfMetaMatiere.h"
+#include "school/services/core/ServiceMatiere.interface.h"
+#include "school/services/core/ServiceRelationMetaMatiereEleve.interface.h"
+#include "school/services/core/ServiceRelationProfMetaMatiere.interface.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/ServicesListesReference.h"
@@ -38,8 +38,6 @@ QV_DEFINIR_CLASSE(TServiceRelationNiveauMetaMatiere, TServicesBaseTransactionnel
 QV_DEFINIR_CLASSE(TServiceSousMatiere, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceSurMatiere, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceSpecialite, TServicesBaseTransactionnel)
-
-QV_DEFINIR_GETTER_SERVICE(IServiceMetaMatiere, GetServiceMetaMatiere)
 
 // Meta-subjects.
 

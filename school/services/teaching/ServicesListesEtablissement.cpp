@@ -4,7 +4,7 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/people/I_ServiceEtablissement.h"
-#include "school/services/core/I_ServiceGroupe.h"
+#include "school/services/core/ServiceGroupe.interface.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/contacts/TableDor_RelationEtablissementLV1.h"
@@ -30,14 +30,6 @@ QV_DEFINIR_CLASSE(TServiceRelationSpecialiteEtablissement, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceGroupeGEPProvisoire, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceDivisionGEPProvisoire, TServiceDorvan)
 
-QV_DEFINIR_GETTER_SERVICE(IServiceGenreEtablissement, GetServiceGenreEtablissement)
-QV_DEFINIR_GETTER_SERVICE(IServiceContrat, GetServiceContrat)
-QV_DEFINIR_GETTER_SERVICE(IServiceLV1, GetServiceLV1)
-QV_DEFINIR_GETTER_SERVICE(IServiceOption, GetServiceOption)
-QV_DEFINIR_GETTER_SERVICE(IServiceFiliere, GetServiceFiliere)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationSpecialiteOption, GetServiceRelationSpecialiteOption)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationOptionEtablissement, GetServiceRelationOptionEtablissement)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationSpecialiteEtablissement, GetServiceRelationSpecialiteEtablissement)
 QV_DEFINIR_GETTER_SERVICE(IServiceGroupeGEP, GetServiceGroupeGEP)
 QV_DEFINIR_GETTER_SERVICE(IServiceDivisionGEP, GetServiceDivisionGEP)
 

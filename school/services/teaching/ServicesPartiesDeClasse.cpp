@@ -54,9 +54,6 @@ QV_DEFINIR_CLASSE(TServicePartieDeClasse, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServicePartition, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceRelationPartiesDeClasse, TServiceDorvan)
 
-QV_DEFINIR_GETTER_SERVICE(IServicePartieDeClasse, GetServicePartieDeClasse)
-QV_DEFINIR_GETTER_SERVICE(IServicePartition, GetServicePartition)
-
 namespace {
 
 constexpr TypeOptionOperationTableau cAnnulerSiErreur = OOT_AnnulerSiErreur;

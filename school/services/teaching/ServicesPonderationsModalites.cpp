@@ -7,7 +7,7 @@
 #include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/core/I_ServiceRelationMatiereMEF.h"
-#include "school/services/core/I_ServiceServicePrevisionnel.h"
+#include "school/services/core/ServiceServicePrevisionnel.interface.h"
 #include "school/services/core/I_ServicesStructuresPRV.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/services/teaching/ServiceSaisiePrecision.interface.h"

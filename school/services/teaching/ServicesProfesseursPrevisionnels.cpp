@@ -25,9 +25,6 @@ namespace qv {
 QV_DEFINIR_CLASSE(TServiceProfesseurPrevisionnel, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceRelationProfesseurPrevisionnel, TServiceDorvan)
 
-QV_DEFINIR_GETTER_SERVICE(IServiceProfesseurPrevisionnel, GetServiceProfesseurPrevisionnel)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationProfesseurPrevisionnel, GetServiceRelationProfesseurPrevisionnel)
-
 namespace {
 
 // The order of a teacher-level link that no need wishes him at, and the order marking a level

@@ -5,7 +5,8 @@
 // Operations that change several records run in a transaction of their own.
 #pragma once
 
-#include "school/services/core/I_ServicesProfesseursPrevisionnels.h"
+#include "school/services/core/ServiceProfesseurPrevisionnel.interface.h"
+#include "school/services/core/ServiceRelationProfesseurPrevisionnel.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
 #include "school/tables/timetable/TableDor_RelationProfesseurPrevisionnel.h"

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "school/services/core/I_ServiceRelationMatiereMEF.h"
-#include "school/services/core/I_ServiceServicePrevisionnel.h"
+#include "school/services/core/ServiceServicePrevisionnel.interface.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.enregistrement.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/core/I_ServicesStructuresPRV.h"
-#include "school/services/core/I_ServicesStructuresClassePrev.h"
+#include "school/services/core/ServiceStructureClassePrev.interface.h"
+#include "school/services/core/ServiceRelationStructureServiceClassePrev.interface.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
@@ -33,9 +34,6 @@ namespace qv {
 QV_DEFINIR_CLASSE(TServiceRelationMatiereMEF, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceRelationRelationsMatiereMEF, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceRelationServicePrevisionnelMatiereMEF, TServiceDorvan)
-
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationMatiereMEF, GetServiceRelationMatiereMEF)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationRelationsMatiereMEF, GetServiceRelationRelationsMatiereMEF)
 
 namespace {
 

@@ -25,9 +25,6 @@ QV_DEFINIR_CLASSE(TServiceRelationClasseSimulation, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceStatut, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceSaisiePrecision, TServiceDorvan)
 
-QV_DEFINIR_GETTER_SERVICE(IServiceSimulation, GetServiceSimulation)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationClasseSimulation, GetServiceRelationClasseSimulation)
-
 // ---- Simulations
 
 TServiceSimulation::TServiceSimulation(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase,

@@ -6,7 +6,8 @@
 
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/teaching/ServiceSaisiePrecision.interface.h"
-#include "school/services/core/I_ServiceSimulation.h"
+#include "school/services/core/ServiceSimulation.interface.h"
+#include "school/services/core/ServiceRelationClasseSimulation.interface.h"
 #include "school/services/teaching/ServiceStatut.interface.h"
 
 namespace qv {

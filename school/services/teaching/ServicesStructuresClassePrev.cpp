@@ -3,7 +3,7 @@
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
 #include "school/services/core/I_ServiceRelationMatiereMEF.h"
-#include "school/services/core/I_ServiceServicePrevisionnel.h"
+#include "school/services/core/ServiceServicePrevisionnel.interface.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.enregistrement.h"
 #include "school/services/teaching/I_ServicesAlignementsPrevisionnels.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
@@ -22,9 +22,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceStructureClassePrev, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceRelationStructureServiceClassePrev, TServiceDorvan)
-
-QV_DEFINIR_GETTER_SERVICE(IServiceStructureClassePrev, GetServiceStructureClassePrev)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationStructureServiceClassePrev, GetServiceRelationStructureServiceClassePrev)
 
 QV_RESOURCESTRING(SBesoinsNonRegroupables, u"Ces besoins ne sont pas regroupables")
 QV_RESOURCESTRING(SBesoinNonRegroupement, u"Ce besoin n'est pas un regroupement")

@@ -24,10 +24,6 @@ QV_DEFINIR_CLASSE(TServiceStructurePRV, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceRelationStructureMatiereMEF, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceRelationDisciplineStructurePRV, TServiceDorvan)
 
-QV_DEFINIR_GETTER_SERVICE(IServiceStructurePRV, GetServiceStructurePRV)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationStructureMatiereMEF, GetServiceRelationStructureMatiereMEF)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationDisciplineStructurePRV, GetServiceRelationDisciplineStructurePRV)
-
 QV_RESOURCESTRING(STropDEmplacementsStructure, u"Nombre de structures trop grand (%d au plus)")
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "school/services/core/I_ServiceCahierDeTexte.h"
+#include "school/services/core/ServiceCahierDeTexte.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/people/I_ServiceRelationTravailAFaireEleve.h"
 #include "school/services/core/ServiceRelationCahierDeTexteElement.interface.h"

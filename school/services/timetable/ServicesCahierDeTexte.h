@@ -6,7 +6,7 @@
 // transaction of its own; the others run in their caller's.
 #pragma once
 
-#include "school/services/core/I_ServiceCahierDeTexte.h"
+#include "school/services/core/ServiceCahierDeTexte.interface.h"
 #include "school/services/core/ServiceCategorieCahierDeTexte.interface.h"
 #include "school/services/core/ServiceRelationCahierDeTexteElement.interface.h"
 #include "services/ServicesBase.h"

@@ -9,7 +9,7 @@
 #include "school/services/core/IdentiteAppelant.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/core/Types_ServicesPersonnesDor.h"  // CMasqueServicesBaseScolaire
-#include "school/services/core/I_ServiceCahierDeTexte.h"
+#include "school/services/core/ServiceCahierDeTexte.interface.h"
 #include "school/services/core/ServiceRelationCahierDeTexteElement.interface.h"
 #include "school/services/core/ServiceTravailAFaire.interface.h"
 #include "school/services/core/I_ServicesDossiersProgression.h"

@@ -30,7 +30,7 @@
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/core/ServiceAbsenceEleve.interface.h"
 #include "school/services/core/I_ServiceClasse.h"
-#include "school/services/core/I_ServiceMatiere.h"
+#include "school/services/core/ServiceMatiere.interface.h"
 #include "school/services/assessment/ServiceOrientation.interface.h"
 #include "school/services/followup/ServiceEntreprise.interface.h"
 #include "school/services/followup/ServiceLieuDossier.interface.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/base/Chaines.h"
-#include "school/services/core/I_ServiceCahierDeTexte.h"
+#include "school/services/core/ServiceCahierDeTexte.interface.h"
 #include "school/services/core/I_ServiceDocumentJoint.h"
 #include "school/services/core/ServiceCategorieCahierDeTexte.interface.h"
 #include "school/services/core/ServiceContenuDeCours.interface.h"

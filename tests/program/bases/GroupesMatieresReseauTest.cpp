@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "school/services/core/I_ServiceGroupe.h"
-#include "school/services/core/I_ServiceMatiere.h"
+#include "school/services/core/ServiceGroupe.interface.h"
+#include "school/services/core/ServiceMatiere.interface.h"
 #include "school/services/teaching/I_ServicesFamillesMatieres.h"
 #include "school/tables/assessment/TableDor_SousMatiere.h"
 #include "school/tables/core/TableDor_Groupe.h"

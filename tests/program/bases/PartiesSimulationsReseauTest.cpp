@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "school/services/core/I_ServiceClasse.h"
-#include "school/services/core/I_ServicePartieDeClasse.h"
-#include "school/services/core/I_ServicePartition.h"
+#include "school/services/core/ServicePartieDeClasse.interface.h"
+#include "school/services/core/ServicePartition.interface.h"
 #include "school/services/teaching/ServiceRelationPartiesDeClasse.interface.h"
-#include "school/services/core/I_ServiceSimulation.h"
+#include "school/services/core/ServiceSimulation.interface.h"
+#include "school/services/core/ServiceRelationClasseSimulation.interface.h"
 #include "school/tables/assessment/TableDor_RelationClasseSimulation.h"
 #include "school/tables/assessment/TableDor_Simulation.h"
 #include "school/tables/core/TableDor_Classe.h"

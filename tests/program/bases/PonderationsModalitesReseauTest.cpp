@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "school/services/core/I_ServiceClasse.h"
-#include "school/services/core/I_ServiceGroupe.h"
+#include "school/services/core/ServiceGroupe.interface.h"
 #include "school/services/teaching/ServiceRelationGroupeComposante.interface.h"
 #include "school/services/teaching/I_ServiceModalite.h"
 #include "school/services/teaching/ServiceModaliteService.interface.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "school/services/core/I_ServiceCahierDeTexte.h"
+#include "school/services/core/ServiceCahierDeTexte.interface.h"
 #include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/core/ServiceVisaCahierDeTexte.interface.h"
 #include "school/services/people/I_ServiceRelationTravailAFaireEleve.h"

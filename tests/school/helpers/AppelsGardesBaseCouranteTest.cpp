@@ -20,7 +20,7 @@
 #include "school/services/assessment/ServiceCompetence.interface.h"
 #include "school/services/assessment/ServiceRelationExamenScolaireMetaMatiere.interface.h"
 #include "school/services/assessment/ServiceSousItem.interface.h"
-#include "school/services/core/I_ServiceAutorisationProfesseur.h"
+#include "school/services/core/ServiceAutorisationProfesseur.interface.h"
 #include "school/services/core/ServiceProgression.interface.h"
 #include "school/services/followup/ServiceRelationStageProfesseur.interface.h"
 #include "school/services/followup/ServiceRelationStageMaitreDeStage.interface.h"

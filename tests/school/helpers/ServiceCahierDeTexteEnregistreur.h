@@ -7,7 +7,7 @@
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/core/ServicesEnregistreurs.h"
-#include "school/services/core/I_ServiceCahierDeTexte.h"
+#include "school/services/core/ServiceCahierDeTexte.interface.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_Cours.h"
 

@@ -19,7 +19,7 @@
 #include "school/services/core/ServicesEnregistreurs.h"
 #include "school/tables/parameters/TypesGenresVlt.h"
 #include "school/services/assessment/ServicesPaliersPiliers.h"
-#include "school/services/core/I_ServiceMetaMatiere.h"
+#include "school/services/core/ServiceMetaMatiere.interface.h"
 #include "school/services/assessment/ServicesResultatsCompetences.h"
 #include "school/tables/assessment/TableDor_Competence.h"
 #include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"

@@ -7,9 +7,9 @@
 
 #include "school/services/assessment/ServiceAnneePrecedente.service.h"
 #include "school/services/assessment/ServiceHistorique.h"
-#include "school/services/core/I_ServiceClasseHistorique.h"
-#include "school/services/core/I_ServiceEleveHistorique.h"
-#include "school/services/core/I_ServiceProfesseurHistorique.h"
+#include "school/services/core/ServiceClasseHistorique.interface.h"
+#include "school/services/core/ServiceEleveHistorique.interface.h"
+#include "school/services/core/ServiceProfesseurHistorique.interface.h"
 #include "school/tables/assessment/TableDor_ClasseHistorique.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/assessment/TableDor_Historique.h"

@@ -12,7 +12,7 @@
 #include "school/services/communication/ImplServiceDor_GestionExportDonneesVersENT.h"
 #include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/core/I_ServiceInspecteurPedagogique.h"
-#include "school/services/core/I_ServiceMaitreDeStage.h"
+#include "school/services/core/ServiceMaitreDeStage.interface.h"
 #include "school/services/core/I_ServicePersonnel.h"
 #include "school/services/core/I_ServiceProfesseur.h"
 #include "school/services/core/ServiceResponsable.interface.h"

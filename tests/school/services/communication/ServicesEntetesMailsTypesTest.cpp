@@ -7,7 +7,7 @@
 #include "core/serial/Resultat.h"
 #include "school/services/communication/ServiceEntete.h"
 #include "school/services/communication/ServiceMailType.h"
-#include "school/services/core/I_ServiceEtablissementBase.h"
+#include "school/services/core/ServiceEtablissementBase.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/contacts/TableDor_MailType.h"
 #include "school/tables/core/BaseXiVlt.h"

@@ -11,7 +11,7 @@
 #include "school/services/people/ServicePoleDisciplinaire.interface.h"
 #include "school/services/people/ServicePrecisionDroit.interface.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
-#include "school/services/core/I_ServiceRelationMetaMatiereEleve.h"
+#include "school/services/core/ServiceRelationMetaMatiereEleve.interface.h"
 #include "tests/support/services/AideInterfacesDeclarees.h"
 
 namespace qv {

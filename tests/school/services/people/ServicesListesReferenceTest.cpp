@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "core/base/Chaines.h"
-#include "school/services/core/I_ServicesProfesseursPrevisionnels.h"
-#include "school/services/core/I_ServicesStructuresClassePrev.h"
+#include "school/services/core/ServiceProfesseurPrevisionnel.interface.h"
+#include "school/services/core/ServiceRelationProfesseurPrevisionnel.interface.h"
+#include "school/services/core/ServiceStructureClassePrev.interface.h"
+#include "school/services/core/ServiceRelationStructureServiceClassePrev.interface.h"
 #include "school/services/core/I_ServicesStructuresPRV.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/core/TableDor_Matiere.h"

@@ -11,7 +11,7 @@
 
 #include "core/base/Chaines.h"
 
-#include "school/services/core/I_ServiceGroupe.h"
+#include "school/services/core/ServiceGroupe.interface.h"
 #include "school/services/teaching/ServiceRelationRessourceEleve.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
 #include "school/tables/assessment/TableDor_Devoir.h"

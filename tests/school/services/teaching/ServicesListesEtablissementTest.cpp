@@ -11,7 +11,7 @@
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/contacts/TableDor_Specialite.h"
 #include "school/services/people/I_ServiceEtablissement.h"
-#include "school/services/core/I_ServiceGroupe.h"
+#include "school/services/core/ServiceGroupe.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/teaching/ServicesListesEtablissement.h"
 #include "school/services/people/ServicesListesReference.h"

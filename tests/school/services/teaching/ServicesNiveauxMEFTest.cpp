@@ -9,7 +9,7 @@
 #include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/core/I_ServiceClasse.h"
-#include "school/services/core/I_ServiceGroupe.h"
+#include "school/services/core/ServiceGroupe.interface.h"
 #include "school/services/core/I_ServiceRelationMatiereMEF.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/people/ServicesListesReference.h"

@@ -5,7 +5,7 @@
 #include "tests/support/school/services/people/AideServicesEleves.h"
 
 #include "core/base/Chaines.h"
-#include "school/services/core/I_ServiceMatiere.h"
+#include "school/services/core/ServiceMatiere.interface.h"
 #include "school/services/core/ServiceModeleTravailAFaire.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/people/I_ServiceProfesseur.h"

@@ -35,7 +35,7 @@
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/services/communication/ServiceCorrespondance.interface.h"
 #include "school/services/core/ServiceCommunication.interface.h"
-#include "school/services/core/I_ServiceMatiere.h"
+#include "school/services/core/ServiceMatiere.interface.h"
 #include "school/services/core/I_ServicesListesEtablissement.h"
 #include "school/services/people/I_ServiceRelationSessionDeStageRessource.h"
 #include "school/services/people/I_ServiceEntreprise.h"
