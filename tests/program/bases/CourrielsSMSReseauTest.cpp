@@ -21,7 +21,7 @@
 #include "messaging/GestionnaireSMS.h"
 #include "program/ProfilsMessagerieServeur.h"
 #include "school/services/communication/I_ServiceLettreEnvoyee.h"
-#include "school/services/core/I_ServiceEtablissementBase.h"
+#include "school/services/core/ServiceEtablissementBase.interface.h"
 #include "school/services/core/ServiceResponsable.interface.h"
 #include "school/services/people/I_ServiceEntreprise.h"
 #include "school/services/followup/ServiceSMSEnvoye.interface.h"
