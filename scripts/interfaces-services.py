@@ -383,12 +383,15 @@ def retirer_interface(entete, nom, nouveau):
             k -= 1
         i += 1
     reste = [l for l, g in zip(lignes, garder) if g]
-    # The list's helper macros (a name ending with '_') that nothing left uses go with it.
+    # The list's helper macros (a name ending with '_') that nothing left uses go with it, unless
+    # another file uses them.
+    ailleurs = "\n".join(open(f, encoding="utf-8").read() for f in sources_arbre() if f != entete)
     while True:
         texte = "\n".join(reste)
         for i, l in enumerate(reste):
             m = re.match(r"\s*#define\s+(\w+_)[\s(]", l)
-            if m and len(re.findall(r"\b%s\b" % m.group(1), texte)) == 1:
+            if m and len(re.findall(r"\b%s\b" % m.group(1), texte)) == 1 and \
+                    not re.search(r"\b%s\b" % m.group(1), ailleurs):
                 fin = i
                 while reste[fin].rstrip().endswith("\\"):
                     fin += 1

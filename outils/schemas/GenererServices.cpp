@@ -110,13 +110,14 @@ std::string Mode(int ALigne, const std::string& A) {
   return A;
 }
 
-// A parameter's type: a C++ type in one word, or a pointer to a class (T<Name>*), which is
-// passed by value only (the stream a call fills or reads).
+// A parameter's type: a C++ type in one word, or a pointer to a class (T<Name>*), passed by
+// value (the stream a call fills or reads) or handed back (Out: the stream the call answers).
 std::string TypeParametre(int ALigne, const std::string& AMode, const std::string& A) {
   if (A.empty() || A.back() != '*') return Type(ALigne, A);
   const std::string Classe = A.substr(0, A.size() - 1);
   if (!EstIdentifiant(Classe) || Classe[0] != 'T') Erreur(ALigne, "type '" + A + "' is not a pointer to a class (T<Name>*)");
-  if (AMode != "Valeur") Erreur(ALigne, "pointer '" + A + "' is passed by value (Valeur), not " + AMode);
+  if (AMode != "Valeur" && AMode != "Out")
+    Erreur(ALigne, "pointer '" + A + "' is passed by value (Valeur) or handed back (Out), not " + AMode);
   return A;
 }
 
@@ -669,8 +670,9 @@ std::string Genres(const TService& S) {
 std::string Classe(const TService& S) { return "TService" + S.Nom; }
 
 // The declared rights, for the table of the rights (school/helpers/DroitsOperationsServices.cpp):
-// D(service, operation, "#<Name>" for a named right or nullptr, guard, group right, parent right, teacher's field, staff
-// member's field), each right as G(<right>), P(<field>) or N(<field>), nullptr for none.
+// D(service, operation ("#<Name>" for a named right) or nullptr, guard, group right, parent right,
+// teacher's field, staff member's field), each right as G(<right>), P(<field>) or N(<field>),
+// nullptr for none.
 std::string Droits(const TService& S) {
   const auto Ou = [](const char* AForme, const std::string& A) {
     return A.empty() ? std::string("nullptr") : std::string(AForme) + "(" + A + ")";
@@ -684,7 +686,7 @@ std::string Droits(const TService& S) {
                      Garde + ", " + Ou("G", D.Groupe) + ", " + Ou("G", D.Parent) + ", " + Ou("P", D.Professeur) + ", " +
                      Ou("N", D.Personnel) + ")");
   }
-  return "\n// Who may call the service and its operations: D(service, operation or #named right, guard, group right,\n"
+  return "\n// Who may call the service and its operations: D(service, operation, guard, group right,\n"
          "// parent right, teacher's field, staff member's field).\n" +
          Macro("#define QV_DROITS_" + Interface(S) + "(D, G, P, N)", Lignes);
 }

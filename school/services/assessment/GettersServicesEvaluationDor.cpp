@@ -1,6 +1,6 @@
 // The getters of the service interfaces of this folder that are defined apart from their
 // services' sources.
-#include "school/services/assessment/I_ServiceAppreciation.h"
+#include "school/services/assessment/ServiceAppreciation.interface.h"
 #include "school/services/assessment/ServiceAppreciationAnnuelle.interface.h"
 #include "school/services/assessment/ServiceAppreciationGenerique.interface.h"
 #include "school/services/assessment/I_ServiceBulletin.h"

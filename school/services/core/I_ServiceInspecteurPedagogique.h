@@ -11,6 +11,7 @@
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_RelationInspecteurDiscipline.h"
 #include "tables/ResultatOperationTableau.h"
+#include "school/services/core/ServiceIntegriteInspecteurPedagogique.interface.h"
 
 namespace qv {
 
@@ -81,17 +82,7 @@ QV_INTERFACE_SERVICE(IServiceRelationInspecteurDiscipline, "{37040669-C37E-43B5-
   D(Numero, ANumeroRelationInspecteurDiscipline, TXiRelationInspecteurDiscipline)              \
   D(Numero, ATableauRelationsInspecteurDiscipline.Elements, TXiRelationInspecteurDiscipline)
 
-// For the server's own code only: whether an inspector may be deleted. The first out value is
-// true when a teacher names him, the second when his table refuses his deletion; the result is
-// true when the table accepts it and no homework-book visa names him.
-#define QV_METHODES_IServiceIntegriteInspecteurPedagogique(M)                                               \
-  M(Boolean, EstNonUtilisee, (Valeur, Cardinal, ANumeroInspecteurPedagogique),                              \
-    (Out, Boolean, AEstReferenceParProfesseur), (Out, Boolean, AEstNonSupprimable))
-QV_INTERFACE_SERVICE(IServiceIntegriteInspecteurPedagogique, "{B41E6E95-B7EE-4EF3-A085-762DAB67BD04}")
-
 TRef<IServiceRelationInspecteurDiscipline> GetServiceRelationInspecteurDiscipline(
-    const TListeProxiesServicesInvocables* AListe);
-TRef<IServiceIntegriteInspecteurPedagogique> GetServiceIntegriteInspecteurPedagogique(
     const TListeProxiesServicesInvocables* AListe);
 TRef<IServiceInspecteurPedagogique> GetServiceInspecteurPedagogique(const TListeProxiesServicesInvocables* AListe);
 

@@ -1,8 +1,8 @@
 // The remote service of the teaching services staged from the national staff and timetable
 // export: their creation, the staged subject, teacher, discipline and establishment base they
 // are matched with, their processed mark and their deletion. Its operations in wire order and the
-// parameters that carry an article; below it the stand-in of the course links' service its
-// deletion calls.
+// parameters that carry an article; with it the course links' service its deletion calls,
+// written from its declaration.
 #pragma once
 
 #include "core/base/Types.h"
@@ -11,6 +11,7 @@
 #include "school/tables/parameters/Type_GenreRessource.h"
 #include "school/tables/timetable/TableDor_ServiceGEP.enregistrement.h"
 #include "tables/ResultatOperationTableau.h"
+#include "school/services/core/ServiceRelationCoursServiceGEP.interface.h"
 
 namespace qv {
 
@@ -42,19 +43,7 @@ QV_INTERFACE_SERVICE(IServiceServiceGEP, "{D411D22E-F031-4A01-AE14-FC6CE71C9DC5}
   D(Numero, ANumeroDiscipline, TXiDisciplineGEP)           \
   D(Numero, ANumeroEtablissement, TXiEtablissementBase)
 
-// Stand-in (server only) of the service of the links between courses and staged services: the
-// links deleted through the table's checks; the correspondences tied to a resource, which a class
-// part turned into a class drops, are not looked up yet.
-#define QV_METHODES_IServiceRelationCoursServiceGEP(M)                                                    \
-  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauRelationsCoursServiceGEP),        \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                         \
-  M(void, SupprimerCorrespondancesRessourcesLieesA, (Valeur, TypeGenreRessource, AGenreRessource),          \
-    (Valeur, Cardinal, ANumeroRessource), (Valeur, Cardinal, ANumeroGroupeReference),                       \
-    (Valeur, Boolean, AAussiLesPartiesLiees))
-QV_INTERFACE_SERVICE(IServiceRelationCoursServiceGEP, "{4136EDC3-992B-48AA-9D8C-1B7F9E0144D9}")
-
 // The services of a proxy list, by their GUIDs; "Service non recensé %s" when the list has none.
 TRef<IServiceServiceGEP> GetServiceServiceGEP(const TListeProxiesServicesInvocables* AListe);
-TRef<IServiceRelationCoursServiceGEP> GetServiceRelationCoursServiceGEP(const TListeProxiesServicesInvocables* AListe);
 
 }  // namespace qv

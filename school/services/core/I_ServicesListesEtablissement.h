@@ -2,8 +2,8 @@
 // of establishment, the contracts, the first modern languages, the options, the streams, and the
 // links between a speciality and an option, a speciality/option link and an establishment, a
 // speciality and a host establishment. Their operations in wire order and the parameters that
-// carry an article. Below them, the stand-ins of the national-import groups' and divisions'
-// services that a contract's deletion calls.
+// carry an article. With them, the national-import groups' and divisions' services that a
+// contract's deletion calls, written from their declarations.
 #pragma once
 
 #include "core/base/Types.h"
@@ -18,6 +18,8 @@
 #include "school/tables/core/TableDor_Filiere.enregistrement.h"
 #include "school/tables/core/TableDor_GenreEtablissement.enregistrement.h"
 #include "tables/ResultatOperationTableau.h"
+#include "school/services/core/ServiceGroupeGEP.interface.h"
+#include "school/services/core/ServiceDivisionGEP.interface.h"
 
 namespace qv {
 
@@ -129,17 +131,6 @@ QV_INTERFACE_SERVICE(IServiceRelationSpecialiteEtablissement, "{466BCA5D-84DE-4D
   D(Numero, ANumeroCree, TXiRelationSpecialiteEtablissement)                              \
   D(Numero, ANumeroRelationSpecialiteEtablissement, TXiRelationSpecialiteEtablissement)
 
-// Stand-ins (server only) of the national-import groups' and divisions' services: the contract
-// of each given article set, through the table's checks.
-#define QV_METHODES_IServiceGroupeGEP(M)                                                                  \
-  M(TRef<IResultat>, ModifierContratTableau, (Const, TCardinalDynArray, ATableauGroupes),                  \
-    (Valeur, Cardinal, ANumeroContrat), (Valeur, TypeOptionOperationTableau, AOption))
-QV_INTERFACE_SERVICE(IServiceGroupeGEP, "{F1366307-9674-4B7D-BBCC-BFC2B83F7459}")
-#define QV_METHODES_IServiceDivisionGEP(M)                                                                \
-  M(TRef<IResultat>, ModifierContratTableau, (Const, TCardinalDynArray, ATableauDivisions),                \
-    (Valeur, Cardinal, ANumeroContrat), (Valeur, TypeOptionOperationTableau, AOption))
-QV_INTERFACE_SERVICE(IServiceDivisionGEP, "{F1EDFFAF-3E72-428F-AFDC-5D57C63BEC5C}")
-
 // The services of a proxy list, by their GUIDs; "Service non recensé %s" when the list has none.
 TRef<IServiceGenreEtablissement> GetServiceGenreEtablissement(const TListeProxiesServicesInvocables* AListe);
 TRef<IServiceContrat> GetServiceContrat(const TListeProxiesServicesInvocables* AListe);
@@ -151,7 +142,5 @@ TRef<IServiceRelationOptionEtablissement> GetServiceRelationOptionEtablissement(
     const TListeProxiesServicesInvocables* AListe);
 TRef<IServiceRelationSpecialiteEtablissement> GetServiceRelationSpecialiteEtablissement(
     const TListeProxiesServicesInvocables* AListe);
-TRef<IServiceGroupeGEP> GetServiceGroupeGEP(const TListeProxiesServicesInvocables* AListe);
-TRef<IServiceDivisionGEP> GetServiceDivisionGEP(const TListeProxiesServicesInvocables* AListe);
 
 }  // namespace qv

@@ -7,7 +7,7 @@
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
 #include "school/services/people/I_ServiceRelationStageProfesseur.h"
 #include "school/services/core/I_ServiceRelationCoursRessource.h"
-#include "school/services/core/I_ServiceRelationMatiereMatiereGEP.h"
+#include "school/services/core/ServiceRelationMatiereMatiereGEP.interface.h"
 #include "school/services/core/I_ServiceCahierDeTexte.h"
 #include "school/services/core/I_ServiceDocumentJoint.h"
 #include "services/ServiceDeListe.h"
@@ -16,7 +16,6 @@ namespace qv {
 
 QV_DEFINIR_GETTER_SERVICE(IServiceProfesseurHistorique, GetServiceProfesseurHistorique)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationCoursRessource, GetServiceRelationCoursRessource)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationMatiereMatiereGEP, GetServiceRelationMatiereMatiereGEP)
 QV_DEFINIR_GETTER_SERVICE(IServiceCahierDeTexte, GetServiceCahierDeTexte)
 QV_DEFINIR_GETTER_SERVICE(IServiceDocumentJoint, GetServiceDocumentJoint)
 

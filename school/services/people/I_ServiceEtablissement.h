@@ -1,7 +1,7 @@
 // The establishments' remote services: IServiceEtablissement (every establishment the base knows)
 // and the first-language links of an establishment, IServiceRelationEtablissementLV1, written from
-// their declarations; the conversions of IServiceEtablissementBase (the establishments the base
-// holds) and the local-only IServiceIntegriteEtablissement, its operations in wire order.
+// their declarations, as the local-only IServiceIntegriteEtablissement; the conversions of
+// IServiceEtablissementBase (the establishments the base holds).
 #pragma once
 
 #include "core/base/Types.h"
@@ -15,6 +15,7 @@
 #include "tables/ResultatOperationTableau.h"
 #include "school/services/people/ServiceEtablissement.interface.h"
 #include "school/services/people/ServiceRelationEtablissementLV1.interface.h"
+#include "school/services/people/ServiceIntegriteEtablissement.interface.h"
 
 namespace qv {
 
@@ -30,15 +31,6 @@ class TListeProxiesServicesInvocables;
   D(Numero, ANumeroEtablissement, TXiEtablissement)                        \
   D(Numero, ANumeroEntete, TXiEntete)
 
-// Whether an establishment may be deleted (the result), and whether students or history rows,
-// which its deletion clears or removes, name it (AReferenceParElevesOuHistorique). Reached only by
-// the server's own code.
-#define QV_METHODES_IServiceIntegriteEtablissement(M)                                 \
-  M(Boolean, EstSupprimable, (Valeur, Cardinal, ANumeroEtablissement),                \
-    (Out, Boolean, AReferenceParElevesOuHistorique))
-QV_INTERFACE_SERVICE(IServiceIntegriteEtablissement, "{8855B2A4-5B74-4EF4-AA0E-1E84C6F020DF}")
-
 TRef<IServiceEtablissementBase> GetServiceEtablissementBase(const TListeProxiesServicesInvocables* AListe);
-TRef<IServiceIntegriteEtablissement> GetServiceIntegriteEtablissement(const TListeProxiesServicesInvocables* AListe);
 
 }  // namespace qv

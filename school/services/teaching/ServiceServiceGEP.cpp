@@ -16,7 +16,6 @@ QV_DEFINIR_CLASSE(TServiceServiceGEP, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceRelationCoursServiceGEPProvisoire, TServiceDorvan)
 
 QV_DEFINIR_GETTER_SERVICE(IServiceServiceGEP, GetServiceServiceGEP)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationCoursServiceGEP, GetServiceRelationCoursServiceGEP)
 
 namespace {
 

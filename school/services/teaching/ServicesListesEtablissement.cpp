@@ -38,8 +38,6 @@ QV_DEFINIR_GETTER_SERVICE(IServiceFiliere, GetServiceFiliere)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationSpecialiteOption, GetServiceRelationSpecialiteOption)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationOptionEtablissement, GetServiceRelationOptionEtablissement)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationSpecialiteEtablissement, GetServiceRelationSpecialiteEtablissement)
-QV_DEFINIR_GETTER_SERVICE(IServiceGroupeGEP, GetServiceGroupeGEP)
-QV_DEFINIR_GETTER_SERVICE(IServiceDivisionGEP, GetServiceDivisionGEP)
 
 // ---- Kinds of establishment
 
