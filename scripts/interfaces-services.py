@@ -166,6 +166,10 @@ def interfaces(chemin):
         nom = d.group(2)
         methodes = developper(m.get("QV_METHODES_" + nom, ([], ""))[1], m, {"M"})
         conversions = developper(m.get("QV_CONVERSIONS_" + nom, ([], ""))[1], m, {"D"})
+        # A list this header does not define (a parent's, in another header) would be read as
+        # nothing: the comparison would miss its conversions.
+        for x in re.findall(r"\b(QV_(?:METHODES|CONVERSIONS)_\w+)\(", methodes + conversions):
+            sys.exit("%s: %s names %s, which it does not define" % (chemin, nom, x))
         resultat[nom] = {
             "methodes": [methode(a) for a in appels(methodes, "M")],
             "guid": d.group(4).upper(),
