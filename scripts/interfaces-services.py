@@ -33,7 +33,8 @@ headers, whether written by hand or by the generator (outils/schemas), and
       For a hand-written header, each of its interfaces (or those named) that no declaration
       names gets a declaration of its own beside it, Service<Name>.service, writing the interface
       alone ('interface seule') with the getter, the class staying by hand; done only when its
-      rights have a string-keyed row and its getter one QV_DEFINIR_GETTER_SERVICE, which go (the
+      rights have a string-keyed row and its getter one QV_DEFINIR_GETTER_SERVICE (or, when no
+      code names its getter, none: 'getter aucun'), which go (the
       rows' comment copied above the 'droit' lines, and left out of the table when no row is
       left under it).
       Prints one line a declaration or interface; exits with 1 when one was left as it was.
@@ -169,6 +170,10 @@ def interfaces(chemin):
         nom = d.group(2)
         methodes = developper(m.get("QV_METHODES_" + nom, ([], ""))[1], m, {"M"})
         conversions = developper(m.get("QV_CONVERSIONS_" + nom, ([], ""))[1], m, {"D"})
+        # A list this header does not define (a parent's, in another header) would be read as
+        # nothing: the comparison would miss its conversions.
+        for x in re.findall(r"\b(QV_(?:METHODES|CONVERSIONS)_\w+)\(", methodes + conversions):
+            sys.exit("%s: %s names %s, which it does not define" % (chemin, nom, x))
         resultat[nom] = {
             "methodes": [methode(a) for a in appels(methodes, "M")],
             "guid": d.group(4).upper(),
@@ -386,12 +391,15 @@ def retirer_interface(entete, nom, nouveau):
             k -= 1
         i += 1
     reste = [l for l, g in zip(lignes, garder) if g]
-    # The list's helper macros (a name ending with '_') that nothing left uses go with it.
+    # The list's helper macros (a name ending with '_') that nothing left uses go with it, unless
+    # another file uses them.
+    ailleurs = "\n".join(open(f, encoding="utf-8").read() for f in sources_arbre() if f != entete)
     while True:
         texte = "\n".join(reste)
         for i, l in enumerate(reste):
             m = re.match(r"\s*#define\s+(\w+_)[\s(]", l)
-            if m and len(re.findall(r"\b%s\b" % m.group(1), texte)) == 1:
+            if m and len(re.findall(r"\b%s\b" % m.group(1), texte)) == 1 and \
+                    not re.search(r"\b%s\b" % m.group(1), ailleurs):
                 fin = i
                 while reste[fin].rstrip().endswith("\\"):
                     fin += 1
@@ -589,7 +597,11 @@ def migrer_entete(generateur, entete, noms):
             mauvais += 1
             continue
         getters = getters_main(nom)
-        if len(getters) != 1:
+        # An interface that no code gets by a getter is written without one.
+        sans_getter = not getters and not any(
+            re.search(r"\bGetService%s\b" % nom[len("IService"):], open(f, encoding="utf-8").read())
+            for f in sources_arbre() if f.endswith((".h", ".cpp")))
+        if len(getters) != 1 and not sans_getter:
             print("%s: left, its getter is %s" % (nom, "written by hand" if not getters else "defined twice"))
             mauvais += 1
             continue
@@ -606,7 +618,9 @@ def migrer_entete(generateur, entete, noms):
         propre = (commentaire if len(toutes) == 1 else []) + \
             ["# The interface alone: the class that implements it is written by hand."]
         texte = re.sub(r"^# The class: .*\n# 'classe propre .*\n", "\n".join(propre) + "\n", texte, flags=re.M)
-        if getters[0][2]:
+        if sans_getter:
+            texte = texte.replace("interface seule\n", "interface seule\ngetter aucun\n", 1)
+        elif getters[0][2]:
             texte = texte.replace("interface seule\n", "interface seule\ngetter optionnel\n", 1)
         texte = texte.replace("\n" + droits_nom[0] + "\n", "\n" + "".join(l + "\n" for l in commentaire_droits(nom)) + droits_nom[0] + "\n", 1)
         vide, reste = retirer_interface(entete, nom, nouveau)
@@ -631,10 +645,11 @@ def migrer_entete(generateur, entete, noms):
             continue
         open(d, "w", encoding="utf-8").write(texte)
         ecrites[nom] = nouveau
-        f, n, _ = getters[0]
-        lignes = open(f, encoding="utf-8").read().split("\n")
-        del lignes[n]
-        open(f, "w", encoding="utf-8").write("\n".join(lignes))
+        if getters:
+            f, n, _ = getters[0]
+            lignes = open(f, encoding="utf-8").read().split("\n")
+            del lignes[n]
+            open(f, "w", encoding="utf-8").write("\n".join(lignes))
         lignes_droits = retirer_droits(nom)
         if not vide:
             ecrire_reste(entete, reste, nouveau, apres)

@@ -72,6 +72,7 @@ struct TConversion {
 // member's field that name the change; an empty one refuses that kind of identity.
 struct TDroit {
   std::string Operation;  // empty: the service's own row
+  std::string Nomme;      // 'droit nomme': a right the service checks itself, by that name
   std::string Garde;      // lecture, modification, administration, droits
   std::string Groupe, Parent, Professeur, Personnel;
   int Ligne = 0;
@@ -92,6 +93,8 @@ struct TService {
   std::string Masque;                    // 'masque': the client kinds' mask (empty: the school base's)
   bool ProxyLocal = false;               // 'masque ... local': registered through the local proxy
   bool Dorvan = false, GetterOptionnel = false, ConstructeurPropre = false, ConstructeurTable = false;
+  bool SansGetter = false;      // 'getter aucun': the interface alone, without a getter
+  int LigneGetter = 0;
   int Position = -1;
   std::string Dossier;
   std::string Numero, Tableau, Option = "AOption", Cree = "ANumeroCree";
@@ -113,13 +116,14 @@ std::string Mode(int ALigne, const std::string& A) {
   return A;
 }
 
-// A parameter's type: a C++ type in one word, or a pointer to a class (T<Name>*), which is
-// passed by value only (the stream a call fills or reads).
+// A parameter's type: a C++ type in one word, or a pointer to a class (T<Name>*), passed by
+// value (the stream a call fills or reads) or handed back (Out: the stream the call answers).
 std::string TypeParametre(int ALigne, const std::string& AMode, const std::string& A) {
   if (A.empty() || A.back() != '*') return Type(ALigne, A);
   const std::string Classe = A.substr(0, A.size() - 1);
   if (!EstIdentifiant(Classe) || Classe[0] != 'T') Erreur(ALigne, "type '" + A + "' is not a pointer to a class (T<Name>*)");
-  if (AMode != "Valeur") Erreur(ALigne, "pointer '" + A + "' is passed by value (Valeur), not " + AMode);
+  if (AMode != "Valeur" && AMode != "Out")
+    Erreur(ALigne, "pointer '" + A + "' is passed by value (Valeur) or handed back (Out), not " + AMode);
   return A;
 }
 
@@ -171,16 +175,21 @@ void Seul(const std::vector<std::string>& M, size_t AN, int L) {
   if (M.size() != AN) Erreur(L, "'" + M[0] + "' takes " + std::to_string(AN - 1) + " argument(s)");
 }
 
-// 'droit [<Op>] <garde> [groupe <Right>[/<Parent>]] [professeur <Field>] [personnel <Field>]'.
+// 'droit [<Op> | nomme <Name>] <garde> [groupe <Right>[/<Parent>]] [professeur <Field>] [personnel <Field>]'.
 void LireDroit(TService& S, const std::vector<std::string>& M, int L) {
   static const std::set<std::string> Gardes = {"lecture", "modification", "administration", "droits"};
   static const char* Forme =
-      "'droit [<Op>] lecture|modification|administration|droits [groupe <Right>[/<Parent>]] [professeur <Field>] "
-      "[personnel <Field>]'";
+      "'droit [<Op> | nomme <Name>] lecture|modification|administration|droits [groupe <Right>[/<Parent>]] "
+      "[professeur <Field>] [personnel <Field>]'";
   TDroit D;
   D.Ligne = L;
   size_t I = 1;
-  if (I < M.size() && !Gardes.count(M[I])) D.Operation = Identifiant(L, M[I++], "operation");
+  if (I + 1 < M.size() && M[I] == "nomme") {
+    D.Nomme = Identifiant(L, M[I + 1], "right");
+    I += 2;
+  } else if (I < M.size() && !Gardes.count(M[I])) {
+    D.Operation = Identifiant(L, M[I++], "operation");
+  }
   if (I >= M.size() || !Gardes.count(M[I])) Erreur(L, Forme);
   D.Garde = M[I++];
   for (; I + 1 < M.size(); I += 2) {
@@ -200,8 +209,10 @@ void LireDroit(TService& S, const std::vector<std::string>& M, int L) {
   if (D.Garde == "droits" && !Nomme) Erreur(L, "'droits' names a right (groupe, professeur or personnel)");
   if (D.Garde != "droits" && Nomme) Erreur(L, "only 'droits' names rights");
   for (const TDroit& P : S.Droits)
-    if (P.Operation == D.Operation)
-      Erreur(L, D.Operation.empty() ? "the service's rights declared twice" : "the rights of '" + D.Operation + "' declared twice");
+    if (P.Operation == D.Operation && P.Nomme == D.Nomme)
+      Erreur(L, !D.Nomme.empty()      ? "the right '" + D.Nomme + "' declared twice"
+                : D.Operation.empty() ? "the service's rights declared twice"
+                                      : "the rights of '" + D.Operation + "' declared twice");
   S.Droits.push_back(D);
 }
 
@@ -295,8 +306,10 @@ bool LireFormeService(TService& S, const std::vector<std::string>& M, int L) {
       Erreur(L, "'parent scolaire', 'parent dorvan' or 'parent <Class> <header> [dorvan]'");
     }
   } else if (K == "getter") {
-    if (M.size() != 2 || M[1] != "optionnel") Erreur(L, "'getter optionnel'");
-    S.GetterOptionnel = true;
+    if (M.size() != 2 || (M[1] != "optionnel" && M[1] != "aucun")) Erreur(L, "'getter optionnel' or 'getter aucun'");
+    if (S.LigneGetter) Erreur(L, "a second 'getter'");
+    (M[1] == "aucun" ? S.SansGetter : S.GetterOptionnel) = true;
+    S.LigneGetter = L;
   } else if (K == "constructeur") {
     if (M.size() < 2 || M.size() > 3 || M[1] != "propre" || (M.size() == 3 && M[2] != "table"))
       Erreur(L, "'constructeur propre [table]'");
@@ -320,7 +333,7 @@ void LireAide(TService& S, const std::vector<std::string>& M, int L) {
   if (S.Aides.count(A)) Erreur(L, "helper '" + A + "' declared twice");
   TAide Aide{Identifiant(L, M[2], "record"), {}};
   for (size_t I = 3; I < M.size(); I += 3)
-    Aide.Parametres.push_back({Mode(L, M[I]), Type(L, M[I + 1]), Identifiant(L, M[I + 2], "parameter")});
+    Aide.Parametres.push_back({Mode(L, M[I]), TypeParametre(L, M[I], M[I + 1]), Identifiant(L, M[I + 2], "parameter")});
   S.Aides[A] = Aide;
   S.OrdreAides.push_back(A);
 }
@@ -336,7 +349,7 @@ void LireOperationPar(const TService& S, TOperation& O, const std::vector<std::s
   O.Champ = Champ(L, M[4]);
   O.Parametres.push_back({"Valeur", "Cardinal", ""});
   for (const TParametre& P : A->second.Parametres) O.Parametres.push_back(P);
-  O.Parametres.push_back({Mode(L, M[5]), Type(L, M[6]), Identifiant(L, M[7], "parameter")});
+  O.Parametres.push_back({Mode(L, M[5]), TypeParametre(L, M[5], M[6]), Identifiant(L, M[7], "parameter")});
   if (M.size() == 10) O.Regle = Identifiant(L, M[9], "rule");
   O.Selon = M.size() == 10 && M[8] == "selon";
   if (O.Selon && O.Champ.find('.') != std::string::npos)
@@ -371,7 +384,7 @@ void LireGenreOperation(const TService& S, TOperation& O, const std::vector<std:
     O.Genre = TGenre::Modifier;
     O.Champ = Champ(L, M[3]);
     O.Parametres.push_back({"Valeur", "Cardinal", ""});  // the number, named once the declaration is read
-    O.Parametres.push_back({Mode(L, M[4]), Type(L, M[5]), Identifiant(L, M[6], "parameter")});
+    O.Parametres.push_back({Mode(L, M[4]), TypeParametre(L, M[4], M[5]), Identifiant(L, M[6], "parameter")});
     O.Verification = LireVerification(M, 7, L, true);
   } else if (G == "par") {
     LireOperationPar(S, O, M, L);
@@ -429,7 +442,8 @@ bool LireSuiteOperation(TLectureService& R, const std::vector<std::string>& M, i
   if (K == "champ") {
     if (!R.Operation || R.Operation->Genre != TGenre::Creer) Erreur(L, "'champ' follows an operation of kind creer");
     if (M.size() < 5) Erreur(L, "'champ <Field> <Mode> <Type> <AParam> [reference <TXi> [obligatoire]]'");
-    TChampCree C{M[1], {Mode(L, M[2]), Type(L, M[3]), Identifiant(L, M[4], "parameter")}, LireVerification(M, 5, L, false)};
+    TChampCree C{M[1], {Mode(L, M[2]), TypeParametre(L, M[2], M[3]), Identifiant(L, M[4], "parameter")},
+                 LireVerification(M, 5, L, false)};
     R.Operation->Champs.push_back(C);
     R.Operation->Parametres.push_back(C.Parametre);
   } else if (K == "nomme") {
@@ -514,6 +528,8 @@ void VerifierFormeService(const TService& S) {
   } else if (S.Position < 0 && S.Base.empty()) {
     Erreur(S.LigneService, "the service gives its row ('rangee <position> <folder tag>')");
   }
+  if (S.SansGetter && !S.InterfaceSeule)
+    Erreur(S.LigneGetter, "only an interface alone ('interface seule') goes without a getter");
   if (S.Operations.empty()) Erreur(S.LigneService, "the service declares no operation");
   // Every operation but those written by hand works on the service's table.
   for (const TOperation& O : S.Operations)
@@ -626,14 +642,21 @@ void VerifierParametres(const TService& S) {
 // Every operation has its rights: the service's own row, and an operation's row names one of its
 // operations (a hand-written interface, or a derived one's parent, may offer operations declared
 // nowhere else).
+// Without the service's own row, each declared operation has its row, and the interface offers no
+// other (neither written by hand nor derived).
 void VerifierDroits(const TService& S) {
   bool Service = false;
+  std::set<std::string> Gardees;
   for (const TDroit& D : S.Droits) {
-    Service = Service || D.Operation.empty();
+    Service = Service || (D.Operation.empty() && D.Nomme.empty());
+    Gardees.insert(D.Operation);
     if (!D.Operation.empty() && S.InterfaceEcrite.empty() && S.Derivee.empty() && !OperationNommee(S, D.Operation))
       Erreur(D.Ligne, "operation '" + D.Operation + "' is not declared");
   }
-  if (!Service) Erreur(S.LigneService, "the service declares who may call it ('droit <garde> ...')");
+  bool Toutes = S.InterfaceEcrite.empty() && S.Derivee.empty();
+  for (const TOperation& O : S.Operations) Toutes = Toutes && Gardees.count(O.Nom);
+  if (!Service && !Toutes)
+    Erreur(S.LigneService, "the service declares who may call it ('droit <garde> ...') or each of its operations");
 }
 
 // A service of a base below the school's: built over its base alone, without the school forms.
@@ -700,8 +723,9 @@ std::string Genres(const TService& S) {
 std::string Classe(const TService& S) { return "TService" + S.Nom; }
 
 // The declared rights, for the table of the rights (school/helpers/DroitsOperationsServices.cpp):
-// D(service, operation or nullptr, guard, group right, parent right, teacher's field, staff
-// member's field), each right as G(<right>), P(<field>) or N(<field>), nullptr for none.
+// D(service, operation ("#<Name>" for a named right) or nullptr, guard, group right, parent right,
+// teacher's field, staff member's field), each right as G(<right>), P(<field>) or N(<field>),
+// nullptr for none.
 std::string Droits(const TService& S) {
   const auto Ou = [](const char* AForme, const std::string& A) {
     return A.empty() ? std::string("nullptr") : std::string(AForme) + "(" + A + ")";
@@ -710,7 +734,8 @@ std::string Droits(const TService& S) {
   for (const TDroit& D : S.Droits) {
     std::string Garde = D.Garde;
     Garde[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(Garde[0])));
-    Lignes.push_back("D(\"" + Interface(S) + "\", " + (D.Operation.empty() ? "nullptr" : "\"" + D.Operation + "\"") + ", " +
+    const std::string Nom = !D.Nomme.empty() ? "#" + D.Nomme : D.Operation;
+    Lignes.push_back("D(\"" + Interface(S) + "\", " + (Nom.empty() ? "nullptr" : "\"" + Nom + "\"") + ", " +
                      Garde + ", " + Ou("G", D.Groupe) + ", " + Ou("G", D.Parent) + ", " + Ou("P", D.Professeur) + ", " +
                      Ou("N", D.Personnel) + ")");
   }
@@ -734,6 +759,8 @@ std::string DroitsParPosition(const TService& S) {
   int Service = -1;
   std::map<std::string, int> Lignes;
   for (size_t K = 0; K < S.Droits.size(); ++K) {
+    // A named right guards no operation: the service asks it itself, by name.
+    if (!S.Droits[K].Nomme.empty()) continue;
     if (S.Droits[K].Operation.empty()) Service = static_cast<int>(K);
     else Lignes.emplace(S.Droits[K].Operation, static_cast<int>(K));
   }
@@ -914,9 +941,17 @@ std::string InterfaceService(const TService& S, const std::string& AMontre, cons
   }
   if (Lignes.empty()) H += "#define QV_CONVERSIONS_" + I + "(D)\n";
   else H += Macro("#define QV_CONVERSIONS_" + I + "(D)", Lignes);
-  H += std::string("\n// The service of a proxy list, by its GUID; ") +
-       (S.GetterOptionnel ? "none when the list has none.\n" : "\"Service non recensé %s\" when the list has none.\n");
-  H += "TRef<" + I + "> " + Getter + "(const TListeProxiesServicesInvocables* AListe);\n\n" + Fermer(AEspace);
+  // The rights the service checks itself, by name (services/ControleDroitsAppels.h).
+  std::string Nommes;
+  for (const TDroit& D : S.Droits)
+    if (!D.Nomme.empty()) Nommes += "inline constexpr const char* CDroit" + D.Nomme + " = \"#" + D.Nomme + "\";\n";
+  if (!Nommes.empty()) H += "\n// The rights the service checks itself before a change, by name (VerifierDroitNomme).\n" + Nommes;
+  if (!S.SansGetter) {
+    H += std::string("\n// The service of a proxy list, by its GUID; ") +
+         (S.GetterOptionnel ? "none when the list has none.\n" : "\"Service non recensé %s\" when the list has none.\n");
+    H += "TRef<" + I + "> " + Getter + "(const TListeProxiesServicesInvocables* AListe);\n";
+  }
+  H += "\n" + Fermer(AEspace);
   return H + Genres(S) + Droits(S) + DroitsParPosition(S);
 }
 
@@ -1042,7 +1077,7 @@ std::string SourceService(const TService& S, const std::string& AMontre, const s
   if (!S.Masque.empty()) Entetes.insert("core/ordres/OrdreInvocationService.h");
   if (S.ProxyLocal) Entetes.insert("core/ordres/ProxyServiceInvocable.h");
   // The interface alone has no class over the common form, which brings the getter's macro.
-  if (S.InterfaceSeule) Entetes.insert("services/ServiceDeListe.h");
+  if (S.InterfaceSeule && !S.SansGetter) Entetes.insert("services/ServiceDeListe.h");
   // A lower base's service: its base, its conversions' registration and its getter's macro.
   if (!S.Base.empty())
     Entetes.insert({S.EnteteBase, "services/ConversionsServices.h", "services/ServiceDeListe.h"});
@@ -1056,7 +1091,7 @@ std::string SourceService(const TService& S, const std::string& AMontre, const s
   if (Classe) C += "QV_DEFINIR_CLASSE(" + K + ", " +
                    (!S.Table.empty() || S.Parent.empty() ? (S.Dorvan ? "TServiceDorvan" : "TServicesBaseTransactionnel") : S.Parent) +
                    ")\n\n";
-  if (S.ClasseEcrite.empty())
+  if (S.ClasseEcrite.empty() && !S.SansGetter)
     C += std::string(S.GetterOptionnel ? "QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(" : "QV_DEFINIR_GETTER_SERVICE(") + I + ", " +
          Getter + ")\n";
   if (!S.ConstructeurPropre && Classe) C += Constructeur(S, I, K);

@@ -8,7 +8,6 @@
 #include "ServicesDeclaresEcole.inc"
 
 #include "core/objets/DictionnaireExtensions.h"
-#include "school/services/assessment/I_ServiceAppreciation.h"
 #include "school/stored/core/BasesXiVlt.h"
 #include "store/ListeNetBases.h"
 #include "school/tables/core/BaseXiVlt.h"
@@ -60,72 +59,11 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // names the book. A teacher loads his documents' files whatever his rights (the service
     // checks they are his).
     QV_DROITS("IServiceDocumentJoint", nullptr, QV_GROUPE(SaisieCahierDeTexte), QV_PROF(AutCahierDeTexte.JoindreDocument), nullptr),
-    QV_LECTURE("IServiceDocumentJointServeur", "RecupererSurLeClient"),
-    // An external file's content, read by whoever is offered the file's record.
-    QV_LECTURE("IServiceFichierExterneServeur", "GetStreamFichierServeur"),
-    // A news category's picture, an establishment document's file and the photos, read.
-    QV_LECTURE("IServiceInternetCategorieServeur", "LireImage"),
-    QV_LECTURE("IServiceDocJointEtablissementServeur", "RecupererSurLeClient"),
-    QV_LECTURE("IServicePhotosServeur", "LirePhoto"), QV_LECTURE("IServicePhotosServeur", "LireToutesPhotosEleveDeGroupe"),
-    QV_LECTURE("IServicePhotosServeur", "LireToutesPhotosEleveDeClasse"),
-    QV_LECTURE("IServicePhotosServeur", "FiltrerTableauRessourceAvecPhoto"),
 
-    // The news' categories: the news right.
-    QV_DROITS("IServiceInternetCategorie", nullptr, QV_GROUPE(SaisieActualites), QV_PROF(AutNet.SaisirActualites),
-              QV_PERSO(AutVieEtablissement.SaisirActualites)),
-    // The establishment's documents, which the news items and the events share: no right names
-    // these changes (the users' web rights, LDroitsInternet, name the news
-    // and the diary apart, not these documents; neither profile has a field for them).
-    QV_MODIFICATION("IServiceDocJointEtablissement"),
-    // The photos: the users' "Permettre la modification" of the students' photos, a teacher by
-    // his profile's principal-teacher right to change them. No field of a staff profile names
-    // them.
-    QV_DROITS("IServicePhotos", nullptr, QV_GROUPE(ModifPhotoEleve), QV_PROF(AutProfPrincipal.ModifPhotoEleve), nullptr),
-    // The report cards' appraisals: every modification connection reaches the service, which
-    // checks before each change the right of the appraisal's kind (VerifierDroitNommeEnCours).
-    // A teacher's appraisal of a teaching service: "Permettre la saisie des appréciations des
-    // professeurs"; a teacher enters his with his marks (SaisieNotes), his profile naming no
-    // other right for them. A general appraisal (no teaching service): "Permettre la saisie des
-    // appréciations générales", the main teacher's SaisieAppGenerale. No field of a staff
-    // profile names them.
-    QV_DROITS("IServiceAppreciation", CDroitAppreciationGenerale, QV_GROUPE(SaisieAppGeneraleBulletin),
-              QV_PROF(AutProfPrincipal.SaisieAppGenerale), nullptr),
-    QV_DROITS("IServiceAppreciation", CDroitAppreciationProfesseur, QV_GROUPE(SaisieAppProfesseur), QV_PROF(SaisieNotes),
-              nullptr),
-    // The templates of letters, the school's and the products' common interfaces: the users'
-    // "Édition de lettres et SMS types"; neither profile has a field for them.
-    QV_DROITS("IServiceLettreType", nullptr, QV_GROUPE(AccesEditionLettreType), nullptr, nullptr),
-    QV_DROITS("IServiceLettreTypeCP", nullptr, QV_GROUPE(AccesEditionLettreType), nullptr, nullptr),
-    // The sent letters: the users' "Envoi de courriers aux responsables", a staff member by his
-    // heading's AutoriserEnvoi_Courrier; no field of a teacher's profile names them. The
-    // documents of the templates and of the sent letters are read by every logged-in connection.
-    QV_DROITS("IServiceLettreEnvoyee", nullptr, QV_GROUPE(AccesPublipostageEleveDivers), nullptr,
-              QV_PERSO(AutAbsence.AutoriserEnvoi_Courrier)),
-    QV_LECTURE("IServiceLettreTypeServeur", "RecupererStreamFichier"),
-    QV_LECTURE("IServiceLettreEnvoyeeServeur", "RecupererStreamFichier"),
-    // The import reports: no right names these changes (the users' rights name no import but the
-    // teacher edition's marks files, LDroitsDastrel, and neither profile
-    // has a field for them); their files read by every logged-in connection.
-    QV_MODIFICATION("IServiceRapportDImport"), QV_LECTURE("IServiceRapportDImport", "RecupererStreamFichier"),
-    // The exams and their papers: no right names these changes (the catalogue's "Notes et
-    // résultats", LDroitsNote, names the marks and the brevet sheets, not the exams). The exam
-    // marks: "Permettre la saisie de notes", the teacher's SaisieNotes.
-    QV_DROITS("IServiceNoteExamen", nullptr, QV_GROUPE(SaisieDeNotes), QV_PROF(SaisieNotes), nullptr),
-
-    // Next year's forecast: teacher needs, additional hours, alignments, forecast courses,
-    // classes, class needs, forecast services with their links and structures. The services'
-    // category names this year's teaching services ("Permettre la saisie des services",
-    // SaisieService), no right the forecast.
-    QV_MODIFICATION("IServiceAHE"),
-    // The timetable's courses, likewise. The web front end's entries: each request's rights are its
-    // web user's, which the web entry checks (a teacher's by his profile's web rights); no right of
+    // The web front end's entries: each request's rights are its web user's, which the web entry checks (a teacher's by his profile's web rights); no right of
     // the front end's own connection names them (no category of the users' rights,
     // CategoriesDroitsFonctionnels.cpp, names the web entries).
     QV_MODIFICATION("IServiceBrennix"),
-    // The school's identity settings: no category has a settings right but the report cards'
-    // (the absences' category names entering absences and their reasons, the diploma's the
-    // diploma records, the exports performing an export).
-    QV_MODIFICATION("IServiceParametresIdentite"),
 
     // The declared services' rows, from their declarations' 'droit' statements: the school
     // base's and the users base's.

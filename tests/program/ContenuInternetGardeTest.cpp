@@ -4,7 +4,8 @@
 // program has served the base, been stopped, started and stopped again.
 #include "tests/program/AideProgramme.h"
 
-#include "school/services/communication/I_ServiceInternetCategorie.h"
+#include "school/services/communication/ServiceInternetCategorie.interface.h"
+#include "school/services/communication/ServiceInternetCategorieServeur.interface.h"
 #include "school/services/communication/ServiceInternetRelationActualitePublic.interface.h"
 #include "school/services/communication/ServiceInternetRelationEvenementPublic.interface.h"
 #include "school/services/communication/ServiceInternetAliment.interface.h"
@@ -13,7 +14,8 @@
 #include "school/services/communication/ServiceInternetRelationRepasAliment.interface.h"
 #include "school/services/communication/ServiceInternetRepas.interface.h"
 #include "school/services/communication/ServiceInternetReponseQuest.interface.h"
-#include "school/services/communication/I_ServiceDocJointEtablissement.h"
+#include "school/services/communication/ServiceDocJointEtablissement.interface.h"
+#include "school/services/communication/ServiceDocJointEtablissementServeur.interface.h"
 #include "school/services/communication/ServicePublication.interface.h"
 #include "school/services/communication/ServicePublicationSurInternet.interface.h"
 #include "school/services/core/ServiceEleve.interface.h"

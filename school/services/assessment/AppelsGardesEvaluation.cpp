@@ -1,6 +1,6 @@
 #include "school/services/assessment/AppelsGardesEvaluation.h"
 
-#include "school/services/assessment/I_ServiceAppreciation.h"
+#include "school/services/assessment/ServiceAppreciation.interface.h"
 #include "school/services/assessment/ServiceAppreciationAnnuelle.interface.h"
 #include "school/services/assessment/ServiceEvaluation.interface.h"
 #include "school/services/core/AppelsServicesGardes.h"

@@ -3,7 +3,7 @@
 // rather than a text ("+", "=", "-"); every other rank its text.
 #pragma once
 
-#include "school/services/assessment/I_ServiceAppreciation.h"
+#include "school/services/assessment/ServiceAppreciation.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 
 namespace qv {

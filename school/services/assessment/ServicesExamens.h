@@ -9,7 +9,7 @@
 #include "school/services/assessment/ServiceAvisChefDEtablissement.interface.h"
 #include "school/services/assessment/ServiceExamenScolaire.interface.h"
 #include "school/services/assessment/ServiceInfosBrevetEleve.interface.h"
-#include "school/services/assessment/I_ServiceNoteExamen.h"
+#include "school/services/assessment/ServiceNoteExamen.interface.h"
 #include "school/services/assessment/ServiceRelationExamenScolaireMetaMatiere.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/base/DateHeure.h"
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/services/assessment/I_ServiceAppreciation.h"
+#include "school/services/assessment/ServiceAppreciation.interface.h"
 #include "school/services/assessment/ServiceCoefficientGeneral.interface.h"
 #include "school/services/assessment/ServiceJeuCoefficient.interface.h"
 #include "school/services/assessment/ServiceRelationDevoirService.interface.h"

@@ -1,7 +1,8 @@
 // The external files' services: the files a base keeps beside its base file (attached documents,
 // letters, pictures, import reports), each described by an article of TXiFichierExterne, created,
-// changed, renamed and deleted with their articles. The operations in wire order (a client sends
-// 3 + the position):
+// changed, renamed and deleted with their articles; their interfaces are written from
+// ServiceFichierExterne.service and ServiceFichierExterneServeur.service. The operations in wire
+// order (a client sends 3 + the position):
 //
 //   CreerFichier                 stores the stream under a name relative to its genre's root and
 //                                creates its article (size, MD5)
@@ -30,35 +31,10 @@
 #include "core/base/Types.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/FluxSerialisable.h"
+#include "school/services/communication/ServiceFichierExterne.interface.h"
+#include "school/services/communication/ServiceFichierExterneServeur.interface.h"
 
 namespace qv {
-
-#define QV_METHODES_IServiceFichierExterne(M)                                                                       \
-  M(void, CreerFichier, (Const, String, ANomFichierRelatif), (Valeur, Cardinal, AGenre),                            \
-    (Valeur, TFluxSerialisable*, AStream), (Out, Cardinal, ANumeroCree))                                            \
-  M(void, CreerEnregistrement, (Const, String, ANomFichierRelatif), (Valeur, Cardinal, AGenre),                     \
-    (Valeur, Int64, ATaille), (Const, String, ACheckSum), (Out, Cardinal, ANumeroCree))                             \
-  M(void, CreerEnregistrementFichier, (Const, String, ANomFichierRelatif), (Valeur, Cardinal, AGenre),              \
-    (Valeur, TFluxSerialisable*, AStream), (Out, Cardinal, ANumeroCree))                                            \
-  M(void, ModifierNomFichier, (Valeur, Cardinal, ANumeroFichierExterne), (Const, String, ANomFichierRelatif))       \
-  M(void, ModifierFichier, (Valeur, Cardinal, ANumeroFichierExterne), (Valeur, TFluxSerialisable*, AStream),        \
-    (Valeur, Boolean, AFichierPhysiqueSeulement))                                                                    \
-  M(Boolean, ModifierEnregistrement, (Valeur, Cardinal, ANumeroFichierExterne), (Valeur, TFluxSerialisable*, AStream)) \
-  M(Boolean, RenommerFichierPhysique, (Const, String, AAncienFichierRelatif), (Const, String, ANouveauFichierRelatif), \
-    (Valeur, Cardinal, AGenre))                                                                                      \
-  M(void, GestionFichierPhysiqueAbsent, (Valeur, Cardinal, ANumeroFichierExterne))                                  \
-  M(void, SupprimerFichier, (Valeur, Cardinal, ANumeroFichierExterne), (Valeur, Boolean, AAccepteFichierPhysiqueAbsent)) \
-  M(Boolean, SupprimerFichierPhysique, (Valeur, Cardinal, ANumeroFichierExterne))                                   \
-  M(void, SupprimerArticle, (Valeur, Cardinal, ANumeroFichierExterne))                                              \
-  M(void, SupprimerFichiersObsoletes)                                                                                \
-  M(void, SupprimerRollBackInformations)                                                                             \
-  M(void, RollBack)                                                                                                  \
-  M(void, GetStreamFichier, (Valeur, Cardinal, ANumeroFichierExterne), (Out, TFluxSerialisable*, AStream))
-QV_INTERFACE_SERVICE(IServiceFichierExterne, "{44463C4F-FEC3-44CD-BB37-4CEAABCFACB1}")
-
-#define QV_METHODES_IServiceFichierExterneServeur(M) \
-  M(void, GetStreamFichierServeur, (Valeur, Cardinal, ANumeroFichierExterne), (Out, TFluxSerialisable*, AStream))
-QV_INTERFACE_SERVICE(IServiceFichierExterneServeur, "{586DBC57-E330-4A76-963C-0C97EF92B4DD}")
 
 // The content of the external file ANumeroFichierExterne (GetStreamFichier of AService) into
 // AStream, emptied first, its position at 0 afterwards.

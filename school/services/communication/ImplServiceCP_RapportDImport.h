@@ -4,7 +4,7 @@
 // change runs in a nested transaction level of its own.
 #pragma once
 
-#include "school/services/communication/I_ServiceRapportDImport.h"
+#include "school/services/communication/ServiceRapportDImport.interface.h"
 #include "services/ServicesBase.h"
 
 namespace qv {

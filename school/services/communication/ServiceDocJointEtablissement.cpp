@@ -25,8 +25,6 @@ constexpr Cardinal cGenreFichierDocJointEtablissement = 7;
 
 QV_DEFINIR_CLASSE(TServiceDocJointEtablissement, TServicesBaseTransactionnel)
 
-QV_DEFINIR_GETTER_SERVICE(IServiceDocJointEtablissement, GetServiceDocJointEtablissement)
-QV_DEFINIR_GETTER_SERVICE(IServiceDocJointEtablissementServeur, GetServiceDocJointEtablissementServeur)
 
 TServiceDocJointEtablissement::TServiceDocJointEtablissement(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiDocJointEtablissement>(ABase)) {

@@ -3,7 +3,8 @@
 // the external files' service keeps below its root ("Contexte d'appel incorrect" otherwise).
 #pragma once
 
-#include "school/services/communication/I_ServiceDocJointEtablissement.h"
+#include "school/services/communication/ServiceDocJointEtablissement.interface.h"
+#include "school/services/communication/ServiceDocJointEtablissementServeur.interface.h"
 #include "school/tables/core/TableDor_DocJointEtablissement.h"
 #include "services/ServicesBase.h"
 

@@ -18,8 +18,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceInternetCategorie, TServicesBaseTransactionnel)
 
-QV_DEFINIR_GETTER_SERVICE(IServiceInternetCategorie, GetServiceInternetCategorie)
-QV_DEFINIR_GETTER_SERVICE(IServiceInternetCategorieServeur, GetServiceInternetCategorieServeur)
 
 TServiceInternetCategorie::TServiceInternetCategorie(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiInternetCategorie>(ABase)) {

@@ -2,7 +2,8 @@
 // through the external files' service, and its deletion with its news items.
 #pragma once
 
-#include "school/services/communication/I_ServiceInternetCategorie.h"
+#include "school/services/communication/ServiceInternetCategorie.interface.h"
+#include "school/services/communication/ServiceInternetCategorieServeur.interface.h"
 #include "school/tables/contacts/TableDor_InternetCategorie.h"
 #include "services/ServicesBase.h"
 

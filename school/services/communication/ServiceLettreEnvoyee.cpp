@@ -36,8 +36,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceLettreEnvoyeeCP, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceLettreEnvoyee, TServiceLettreEnvoyeeCP)
-QV_DEFINIR_GETTER_SERVICE(IServiceLettreEnvoyee, GetServiceLettreEnvoyee)
-QV_DEFINIR_GETTER_SERVICE(IServiceLettreEnvoyeeLocal, GetServiceLettreEnvoyeeLocal)
 
 namespace {
 

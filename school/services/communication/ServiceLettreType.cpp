@@ -9,7 +9,10 @@
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
 #include "school/services/communication/I_ServiceFichierExterne.h"
-#include "school/services/communication/I_ServiceLettreEnvoyee.h"
+#include "school/services/communication/ServiceLettreEnvoyeeCP.interface.h"
+#include "school/services/communication/ServiceLettreEnvoyee.interface.h"
+#include "school/services/communication/ServiceLettreEnvoyeeServeur.interface.h"
+#include "school/services/communication/ServiceLettreEnvoyeeLocal.interface.h"
 #include "school/services/communication/ImplServiceCP_FichierExterne.h"
 #include "school/services/core/ServiceAbsenceEleve.interface.h"
 #include "school/services/core/ServiceAbsenceInternat.interface.h"
@@ -51,7 +54,6 @@ namespace fs = std::filesystem;
 
 QV_DEFINIR_CLASSE(TServiceLettreTypeCP, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceLettreType, TServiceLettreTypeCP)
-QV_DEFINIR_GETTER_SERVICE(IServiceLettreType, GetServiceLettreType)
 
 namespace {
 

@@ -7,7 +7,9 @@
 // raised.
 #pragma once
 
-#include "school/services/communication/I_ServiceLettreType.h"
+#include "school/services/communication/ServiceLettreTypeCP.interface.h"
+#include "school/services/communication/ServiceLettreType.interface.h"
+#include "school/services/communication/ServiceLettreTypeServeur.interface.h"
 #include "services/ServicesBase.h"
 
 namespace qv {

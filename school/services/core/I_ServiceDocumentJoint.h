@@ -14,6 +14,7 @@
 #include "school/services/core/Types_ServicesDor.h"
 #include "school/tables/core/TableDor_DocumentJoint.enregistrement.h"
 #include "tables/ResultatOperationTableau.h"
+#include "school/services/core/ServiceDocumentJointServeur.interface.h"
 
 namespace qv {
 
@@ -61,15 +62,6 @@ QV_INTERFACE_SERVICE(IServiceDocumentJoint, "{0B3ACFAB-2DF0-4805-AE59-B9DCFF0211
   D(Numero, ANumeroCahierDeTexteCree, TXiCahierDeTexte)             \
   D(Numero, ANumeroDossierProgressionCree, TXiDossierProgression)   \
   D(Numero, ATableauDocumentJoint.Elements, TXiDocumentJoint)
-
-// Offered to teachers' clients only: the document's file loaded into AStream (its stored size and
-// checksum checked). The result is empty.
-#define QV_METHODES_IServiceDocumentJointServeur(M)                                                        \
-  M(TRef<IResultat>, RecupererSurLeClient, (Valeur, Cardinal, ANumeroDocumentJoint),                       \
-    (Valeur, TFluxSerialisable*, AStream))
-QV_INTERFACE_SERVICE(IServiceDocumentJointServeur, "{4F8719F6-7C34-4F8E-B097-EB615D057844}")
-
-#define QV_CONVERSIONS_IServiceDocumentJointServeur(D) D(Numero, ANumeroDocumentJoint, TXiDocumentJoint)
 
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceDocumentJoint> GetServiceDocumentJoint(const TListeProxiesServicesInvocables* AListe);

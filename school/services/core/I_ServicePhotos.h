@@ -13,6 +13,7 @@
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/FluxSerialisable.h"
 #include "school/tables/parameters/TypesGenresVlt.h"
+#include "school/services/core/ServicePhotos.interface.h"
 
 namespace qv {
 
@@ -22,26 +23,7 @@ class TListeProxiesServicesInvocables;
 // (std::vector<bool> holds no addressable elements).
 using TTableauAvecPhoto = std::vector<Byte>;
 
-#define QV_METHODES_IServicePhotos(M)                                                                   \
-  M(void, EcrirePhoto, (Valeur, TypeGenreRessourcePhoto, AGenre), (Valeur, Cardinal, ANumeroArticle),  \
-    (Valeur, TFluxSerialisable*, AStream))                                                              \
-  M(void, SupprimerPhoto, (Valeur, TypeGenreRessourcePhoto, AGenre), (Valeur, Cardinal, ANumeroArticle)) \
-  M(void, SupprimerPhotosTableauRessourcePhoto, (Valeur, TypeGenreRessourcePhoto, AGenre),             \
-    (Const, TCardinalDynArray, ANumerosArticles))
-QV_INTERFACE_SERVICE(IServicePhotos, "{DA27A609-A769-443B-B223-45C460A2FBDE}")
-
-// The out streams are the caller's, filled by the service.
-#define QV_METHODES_IServicePhotosServeur(M)                                                            \
-  M(void, LirePhoto, (Valeur, TypeGenreRessourcePhoto, AGenre), (Valeur, Cardinal, ANumeroArticle),    \
-    (Valeur, TFluxSerialisable*, AStream))                                                              \
-  M(void, LireToutesPhotosEleveDeGroupe, (Valeur, Cardinal, ANumeroGroupe), (Valeur, TFluxSerialisable*, AStream)) \
-  M(void, LireToutesPhotosEleveDeClasse, (Valeur, Cardinal, ANumeroClasse), (Valeur, TFluxSerialisable*, AStream)) \
-  M(TTableauAvecPhoto, FiltrerTableauRessourceAvecPhoto, (Valeur, TypeGenreRessourcePhoto, AGenre),    \
-    (Const, TCardinalDynArray, ANumerosArticles))
-QV_INTERFACE_SERVICE(IServicePhotosServeur, "{A4D39E23-AD3A-46A9-8BC2-BF6F5A6B0DC4}")
-
-// The services of a proxy list, by their GUIDs; none when the list has none.
-TRef<IServicePhotos> GetServicePhotos(const TListeProxiesServicesInvocables* AListe);
-TRef<IServicePhotosServeur> GetServicePhotosServeur(const TListeProxiesServicesInvocables* AListe);
-
 }  // namespace qv
+
+// The interface, over the types above.
+#include "school/services/core/ServicePhotosServeur.interface.h"

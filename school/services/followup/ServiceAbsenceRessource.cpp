@@ -9,7 +9,8 @@
 
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/core/I_NotificationChgt.h"
-#include "school/services/core/I_ServiceAnnulationCoursDirect.h"
+#include "school/services/core/ServiceAnnulationCoursDirect.interface.h"
+#include "school/services/core/ServiceAnnulationCours.interface.h"
 #include "school/services/core/NumerosParGenre.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/BaseDorSuivi.h"

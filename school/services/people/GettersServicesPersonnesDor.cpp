@@ -7,14 +7,13 @@
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
 #include "school/services/people/I_ServiceRelationStageProfesseur.h"
 #include "school/services/core/ServiceRelationCoursRessource.interface.h"
-#include "school/services/core/I_ServiceRelationMatiereMatiereGEP.h"
 #include "school/services/core/ServiceCahierDeTexte.interface.h"
+#include "school/services/core/ServiceRelationMatiereMatiereGEP.interface.h"
 #include "school/services/core/I_ServiceDocumentJoint.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {
 
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationMatiereMatiereGEP, GetServiceRelationMatiereMatiereGEP)
 QV_DEFINIR_GETTER_SERVICE(IServiceDocumentJoint, GetServiceDocumentJoint)
 
 }  // namespace qv

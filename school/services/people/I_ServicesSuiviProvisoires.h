@@ -21,7 +21,7 @@
 #include "school/services/core/ServiceVisaCahierDeTexte.interface.h"
 #include "school/services/followup/ServiceRelationAbsenceRessourceProf.interface.h"
 #include "school/services/followup/ServiceViolation.interface.h"
-#include "school/services/assessment/I_ServiceAppreciation.h"
+#include "school/services/assessment/ServiceAppreciation.interface.h"
 #include "school/services/assessment/ServiceAppreciationAnnuelle.interface.h"
 #include "school/services/assessment/ServiceAppreciationGenerique.interface.h"
 #include "school/services/assessment/ServiceCoefficientGeneral.interface.h"
@@ -82,7 +82,9 @@
 #include "school/services/people/ServiceRelationProfPoleDisciplinaire.interface.h"
 #include "school/tables/timetable/TableDor_AlignementMatierePrevisionnel.enregistrement.h"
 #include "school/services/core/Types_ServicesPersonnesDor.h"
-#include "school/services/communication/I_ServiceLettreEnvoyee.h"
+#include "school/services/communication/ServiceLettreEnvoyee.interface.h"
+#include "school/services/communication/ServiceLettreEnvoyeeServeur.interface.h"
+#include "school/services/communication/ServiceLettreEnvoyeeLocal.interface.h"
 #include "school/services/communication/ServiceInternetEvenement.interface.h"
 #include "school/services/communication/ServiceInternetInfosDiverses.interface.h"
 #include "school/services/communication/ServiceInternetReponseQuest.interface.h"
@@ -103,35 +105,12 @@
 #include "tables/ResultatOperationTableau.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationClasse.h"
 #include "school/services/followup/I_ServiceDispense.h"
+#include "school/services/people/ServiceRelationEleveGEPResponsableGEP.interface.h"
+#include "school/services/people/ServiceRelationProfesseurProfesseurGEP.interface.h"
 
 namespace qv {
 
 class TListeProxiesServicesInvocables;
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-#define QV_METHODES_IServiceRelationProfesseurProfesseurGEP(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationProfesseurProfesseurGEP, "{E753B1D7-3F08-4AB0-BAF1-978FB9396E0E}")
-// The national import's staged links: the kinship or the guardian given to each link, through
-// the table's checked change (ServicesPersonnesProvisoires.h).
-#define QV_METHODES_IServiceRelationEleveGEPResponsableGEP(M)      \
-  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierLienParenteTableau) \
-  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierResponsableGEPTableau)
-QV_INTERFACE_SERVICE(IServiceRelationEleveGEPResponsableGEP, "{A640AF7B-4FB7-44E5-8C34-7CC1CA42A7EE}")
 
 // The recording stand-ins still written here, each interface given to S: those above, the
 // edition's course resources' whose interfaces are declared below the

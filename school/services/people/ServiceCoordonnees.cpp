@@ -6,7 +6,17 @@
 #include "school/services/people/ServiceAutorisationPersonnel.interface.h"  // CMasqueServicesBaseScolaire
 #include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/people/I_ServiceProfesseur.h"
-#include "school/services/people/I_ServicesPersonnesProvisoires.h"
+#include "school/services/core/ServiceRelationRessourceEleveDor.interface.h"
+#include "school/services/core/ServiceRelationRessourceEleve.interface.h"
+#include "school/services/people/ServicePrecisionDroit.interface.h"
+#include "school/services/people/ServiceVille.interface.h"
+#include "school/services/people/ServiceIntegriteVille.interface.h"
+#include "school/services/assessment/ServiceAppreciationAnnuelle.interface.h"
+#include "school/services/assessment/ServiceCoefficientGeneral.interface.h"
+#include "school/services/assessment/ServiceEvaluationHistorique.interface.h"
+#include "school/services/assessment/ServiceInfosBrevetEleve.interface.h"
+#include "school/services/people/ServiceEleveGEP.interface.h"
+#include "school/services/people/ServiceEleveGEPDirect.interface.h"
 #include "school/services/people/I_ServiceResponsable.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/served/NetBaseClientServeurVLT.h"
@@ -140,7 +150,6 @@ void TServiceCoordonnees::Supprimer(Cardinal ANumeroCoordonnees) {
   });
 }
 
-QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceCoordonneesMemoire, GetServiceCoordonneesMemoire)
 
 TServiceCoordonneesMemoire::TServiceCoordonneesMemoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiCoordonneesMemoire>(ABase)) {

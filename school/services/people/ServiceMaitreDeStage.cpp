@@ -1,7 +1,10 @@
 #include "school/services/people/ServiceMaitreDeStage.h"
 
 #include "school/services/followup/ServiceSMSEnvoye.interface.h"
-#include "school/services/communication/I_ServiceLettreEnvoyee.h"
+#include "school/services/communication/ServiceLettreEnvoyeeCP.interface.h"
+#include "school/services/communication/ServiceLettreEnvoyee.interface.h"
+#include "school/services/communication/ServiceLettreEnvoyeeServeur.interface.h"
+#include "school/services/communication/ServiceLettreEnvoyeeLocal.interface.h"
 #include "school/services/communication/ServiceInternetRelationActualitePublic.interface.h"
 #include "school/services/communication/ServiceInternetRelationEvenementPublic.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"

@@ -23,7 +23,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceVille, TServicesBaseTransactionnel)
 
-QV_DEFINIR_GETTER_SERVICE(IServiceIntegriteVille, GetServiceIntegriteVille)
 
 namespace {
 

@@ -5,7 +5,8 @@
 #pragma once
 
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/people/I_ServiceVille.h"
+#include "school/services/people/ServiceVille.interface.h"
+#include "school/services/people/ServiceIntegriteVille.interface.h"
 #include "school/tables/core/TableDor_Ville.h"
 
 namespace qv {

@@ -7,7 +7,10 @@
 
 #include "core/ordres/ProxyGeneriqueServiceInvocable.h"
 #include "school/services/followup/ServiceSMSEnvoye.interface.h"
-#include "school/services/communication/I_ServiceLettreEnvoyee.h"
+#include "school/services/communication/ServiceLettreEnvoyeeCP.interface.h"
+#include "school/services/communication/ServiceLettreEnvoyee.interface.h"
+#include "school/services/communication/ServiceLettreEnvoyeeServeur.interface.h"
+#include "school/services/communication/ServiceLettreEnvoyeeLocal.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/ServiceOffreDeStage.interface.h"
 #include "school/services/followup/ServiceStage.interface.h"

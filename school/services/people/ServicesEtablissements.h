@@ -6,7 +6,10 @@
 #pragma once
 
 #include "school/services/people/I_ServiceCoordonnees.h"
-#include "school/services/people/I_ServiceEtablissement.h"
+#include "school/services/core/ServiceEtablissementBase.interface.h"
+#include "school/services/people/ServiceEtablissement.interface.h"
+#include "school/services/people/ServiceRelationEtablissementLV1.interface.h"
+#include "school/services/people/ServiceIntegriteEtablissement.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/contacts/TableDor_RelationEtablissementLV1.h"
 #include "school/tables/core/TableDor_Etablissement.h"

@@ -4,7 +4,8 @@
 // rules (school/services/people/ServicesListesReference.h).
 #pragma once
 
-#include "school/services/people/I_ServiceDiscipline.h"
+#include "school/services/people/ServiceDiscipline.interface.h"
+#include "school/services/people/ServiceIntegriteDiscipline.interface.h"
 #include "school/services/people/ServiceFonctionProf.interface.h"
 #include "school/services/people/ServiceGrade.interface.h"
 #include "school/services/people/ServiceModaliteAffectation.interface.h"

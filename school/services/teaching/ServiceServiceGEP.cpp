@@ -15,7 +15,6 @@ namespace qv {
 QV_DEFINIR_CLASSE(TServiceServiceGEP, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceRelationCoursServiceGEPProvisoire, TServiceDorvan)
 
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationCoursServiceGEP, GetServiceRelationCoursServiceGEP)
 
 namespace {
 

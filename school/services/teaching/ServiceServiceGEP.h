@@ -4,7 +4,8 @@
 // A deletion takes the record's course links with it, in one transaction.
 #pragma once
 
-#include "school/services/core/I_ServiceServiceGEP.h"
+#include "school/services/core/ServiceServiceGEP.interface.h"
+#include "school/services/core/ServiceRelationCoursServiceGEP.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/timetable/TableDor_RelationCoursServiceGEP.h"
 #include "school/tables/timetable/TableDor_ServiceGEP.h"

@@ -7,7 +7,9 @@
 // their own.
 #pragma once
 
-#include "school/services/teaching/I_ServicesAlignementsPrevisionnels.h"
+#include "school/services/teaching/ServiceAlignementMatierePrevisionnel.interface.h"
+#include "school/services/teaching/ServiceAlignementPrevisionnel.interface.h"
+#include "school/services/teaching/ServiceAHE.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/timetable/TableDor_AHE.h"
 #include "school/tables/timetable/TableDor_AlignementMatierePrevisionnel.h"

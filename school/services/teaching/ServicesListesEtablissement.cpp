@@ -3,7 +3,10 @@
 #include "core/ordres/OrdreInvocationService.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/core/I_ServiceClasse.h"
-#include "school/services/people/I_ServiceEtablissement.h"
+#include "school/services/core/ServiceEtablissementBase.interface.h"
+#include "school/services/people/ServiceEtablissement.interface.h"
+#include "school/services/people/ServiceRelationEtablissementLV1.interface.h"
+#include "school/services/people/ServiceIntegriteEtablissement.interface.h"
 #include "school/services/core/ServiceGroupe.interface.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
@@ -30,8 +33,6 @@ QV_DEFINIR_CLASSE(TServiceRelationSpecialiteEtablissement, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceGroupeGEPProvisoire, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceDivisionGEPProvisoire, TServiceDorvan)
 
-QV_DEFINIR_GETTER_SERVICE(IServiceGroupeGEP, GetServiceGroupeGEP)
-QV_DEFINIR_GETTER_SERVICE(IServiceDivisionGEP, GetServiceDivisionGEP)
 
 // ---- Kinds of establishment
 

@@ -6,7 +6,16 @@
 // establishments' offers of those links). The first refusal undoes the whole deletion.
 #pragma once
 
-#include "school/services/core/I_ServicesListesEtablissement.h"
+#include "school/services/core/ServiceGenreEtablissement.interface.h"
+#include "school/services/core/ServiceContrat.interface.h"
+#include "school/services/core/ServiceLV1.interface.h"
+#include "school/services/core/ServiceOption.interface.h"
+#include "school/services/core/ServiceFiliere.interface.h"
+#include "school/services/core/ServiceRelationSpecialiteOption.interface.h"
+#include "school/services/core/ServiceRelationOptionEtablissement.interface.h"
+#include "school/services/core/ServiceRelationSpecialiteEtablissement.interface.h"
+#include "school/services/core/ServiceGroupeGEP.interface.h"
+#include "school/services/core/ServiceDivisionGEP.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/contacts/TableDor_LV1.h"
 #include "school/tables/contacts/TableDor_Option.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "school/services/core/ServicesEnregistreurs.h"
-#include "school/services/core/I_ServiceRelationMatiereMatiereGEP.h"
+#include "school/services/core/ServiceRelationMatiereMatiereGEP.interface.h"
 
 namespace qv {
 

@@ -6,7 +6,8 @@
 #pragma once
 
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/teaching/I_ServiceModalite.h"
+#include "school/services/teaching/ServiceModalite.interface.h"
+#include "school/services/teaching/ServiceModaliteGEP.interface.h"
 #include "school/services/teaching/ServiceModaliteService.interface.h"
 #include "school/services/teaching/ServicePonderation.interface.h"
 

@@ -24,7 +24,6 @@ QV_RESOURCESTRING(SCreationAnnulationDomaineVide, u"Création annulation cours d
 QV_DEFINIR_CLASSE(TServiceAnnulationCoursDirect, TServiceAccesCoursDirect)
 QV_DEFINIR_CLASSE(TServiceAnnulationCours, TServiceDorvan)
 QV_DEFINIR_GETTER_SERVICE(IServiceAnnulationCoursDirect, GetServiceAnnulationCoursDirect)
-QV_DEFINIR_GETTER_SERVICE(IServiceAnnulationCours, GetServiceAnnulationCours)
 
 // ---- TServiceAnnulationCoursDirect ----
 

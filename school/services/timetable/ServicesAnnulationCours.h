@@ -11,7 +11,8 @@
 // the weeks a course is cancelled for a cause, through the direct service; offered to no client.
 #pragma once
 
-#include "school/services/core/I_ServiceAnnulationCoursDirect.h"
+#include "school/services/core/ServiceAnnulationCoursDirect.interface.h"
+#include "school/services/core/ServiceAnnulationCours.interface.h"
 #include "school/services/teaching/ServicesCoursDirect.h"
 #include "school/services/timetable/ServiceAnnulationCoursDirect.service.h"
 

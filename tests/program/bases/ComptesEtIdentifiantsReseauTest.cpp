@@ -10,7 +10,7 @@
 #include "core/base/OctetsLE.h"
 #include "school/services/communication/ServiceDozeZodUtilisateur.interface.h"
 #include "school/services/communication/I_ServiceGestionExportDonneesVersENT.h"
-#include "school/services/communication/I_ServiceRapportDImport.h"
+#include "school/services/communication/ServiceRapportDImport.interface.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/Requetes_Authentifiant.h"
 #include "school/tables/core/TableDor_Professeur.h"

@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "school/services/communication/I_ServiceDocJointEtablissement.h"
-#include "school/services/communication/I_ServiceInternetCategorie.h"
+#include "school/services/communication/ServiceDocJointEtablissement.interface.h"
+#include "school/services/communication/ServiceDocJointEtablissementServeur.interface.h"
+#include "school/services/communication/ServiceInternetCategorie.interface.h"
+#include "school/services/communication/ServiceInternetCategorieServeur.interface.h"
 #include "school/services/communication/ServiceInternetAliment.interface.h"
 #include "school/services/communication/ServiceInternetEnumere.interface.h"
 #include "school/services/communication/ServiceInternetEvenement.interface.h"

@@ -17,7 +17,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "school/services/assessment/I_ServiceAppreciation.h"
+#include "school/services/assessment/ServiceAppreciation.interface.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/core/ServiceEleve.interface.h"
 #include "school/tables/assessment/TableDor_Appreciation.h"

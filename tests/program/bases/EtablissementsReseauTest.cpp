@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/people/I_ServiceEtablissement.h"
+#include "school/services/core/ServiceEtablissementBase.interface.h"
+#include "school/services/people/ServiceEtablissement.interface.h"
+#include "school/services/people/ServiceRelationEtablissementLV1.interface.h"
+#include "school/services/people/ServiceIntegriteEtablissement.interface.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/services/teaching/ServiceZone.interface.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "school/services/assessment/I_ServiceAppreciation.h"
+#include "school/services/assessment/ServiceAppreciation.interface.h"
 #include "school/services/assessment/ServiceDevoir.interface.h"
 #include "school/services/assessment/ServiceNoteDEleve.interface.h"
 #include "school/services/assessment/ServiceRelationDevoirService.interface.h"

@@ -5,9 +5,11 @@
 
 #include <vector>
 
-#include "school/services/teaching/I_ServicesAlignementsPrevisionnels.h"
 #include "school/services/core/ServiceProfesseurPrevisionnel.interface.h"
 #include "school/services/core/ServiceRelationProfesseurPrevisionnel.interface.h"
+#include "school/services/teaching/ServiceAlignementMatierePrevisionnel.interface.h"
+#include "school/services/teaching/ServiceAlignementPrevisionnel.interface.h"
+#include "school/services/teaching/ServiceAHE.interface.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
 #include "school/tables/timetable/TableDor_RelationProfesseurPrevisionnel.h"

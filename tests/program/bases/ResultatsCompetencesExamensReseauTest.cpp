@@ -11,7 +11,7 @@
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/assessment/ServiceExamenScolaire.interface.h"
 #include "school/services/assessment/ServiceInfosBrevetEleve.interface.h"
-#include "school/services/assessment/I_ServiceNoteExamen.h"
+#include "school/services/assessment/ServiceNoteExamen.interface.h"
 #include "school/services/assessment/I_ServiceRelationEleveCompetence.h"
 #include "school/services/assessment/I_ServiceRelationEleveElementPilier.h"
 #include "school/services/assessment/ServiceRelationElevePilierDeCompetence.interface.h"

@@ -8,7 +8,8 @@
 
 #include "school/services/people/ServiceResponsableGEP.interface.h"
 #include "school/services/people/ServiceSituation.interface.h"
-#include "school/services/people/I_ServiceVille.h"
+#include "school/services/people/ServiceVille.interface.h"
+#include "school/services/people/ServiceIntegriteVille.interface.h"
 #include "school/tables/contacts/TableDor_ResponsableGEP.h"
 #include "school/tables/contacts/TableDor_Situation.h"
 #include "school/tables/core/TableDor_Ville.h"

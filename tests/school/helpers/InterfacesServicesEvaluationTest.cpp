@@ -11,7 +11,7 @@
 
 #include "core/base/Chaines.h"
 #include "core/base/Exception.h"
-#include "school/services/assessment/I_ServiceAppreciation.h"
+#include "school/services/assessment/ServiceAppreciation.interface.h"
 #include "school/services/assessment/ServiceAppreciationAnnuelle.interface.h"
 #include "school/services/assessment/ServiceAppreciationGenerique.interface.h"
 #include "school/services/assessment/ServiceCompetence.interface.h"
@@ -35,7 +35,8 @@
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/followup/ServiceObjetDossier.interface.h"
 #include "school/services/people/I_ServicePersonnel.h"
-#include "school/services/teaching/I_ServiceModalite.h"
+#include "school/services/teaching/ServiceModalite.interface.h"
+#include "school/services/teaching/ServiceModaliteGEP.interface.h"
 #include "school/tables/assessment/TableDor_Appreciation.h"
 #include "school/tables/assessment/TableDor_CoefficientGeneral.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"

@@ -8,7 +8,7 @@
 #include "school/services/assessment/ServicesCoefficients.h"
 #include "school/services/assessment/ServicesDevoirs.h"
 #include "core/ordres/OrdreInvocationService.h"
-#include "school/services/assessment/I_ServiceAppreciation.h"
+#include "school/services/assessment/ServiceAppreciation.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/assessment/ServiceRelationPeriodeNotationService.interface.h"
 #include "school/services/assessment/ServicesPeriodesNotation.h"

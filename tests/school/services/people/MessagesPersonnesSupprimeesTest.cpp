@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "school/services/communication/ServiceLettreEnvoyee.h"
-#include "school/services/communication/I_ServiceLettreEnvoyee.h"
+#include "school/services/communication/ServiceLettreEnvoyeeCP.interface.h"
+#include "school/services/communication/ServiceLettreEnvoyee.interface.h"
+#include "school/services/communication/ServiceLettreEnvoyeeServeur.interface.h"
+#include "school/services/communication/ServiceLettreEnvoyeeLocal.interface.h"
 #include "school/services/core/ServiceCommunication.interface.h"
 #include "school/services/followup/ServiceSMSEnvoye.interface.h"
 #include "school/services/people/ServiceEleve.h"

@@ -11,7 +11,10 @@
 
 #include "core/base/Chaines.h"
 
-#include "school/services/communication/I_ServiceLettreEnvoyee.h"
+#include "school/services/communication/ServiceLettreEnvoyeeCP.interface.h"
+#include "school/services/communication/ServiceLettreEnvoyee.interface.h"
+#include "school/services/communication/ServiceLettreEnvoyeeServeur.interface.h"
+#include "school/services/communication/ServiceLettreEnvoyeeLocal.interface.h"
 #include "school/services/communication/ServiceInternetEvenement.interface.h"
 #include "school/services/communication/ServiceInternetInfosDiverses.interface.h"
 #include "school/services/communication/ServicePublication.interface.h"

@@ -10,7 +10,10 @@
 
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/contacts/TableDor_Specialite.h"
-#include "school/services/people/I_ServiceEtablissement.h"
+#include "school/services/core/ServiceEtablissementBase.interface.h"
+#include "school/services/people/ServiceEtablissement.interface.h"
+#include "school/services/people/ServiceRelationEtablissementLV1.interface.h"
+#include "school/services/people/ServiceIntegriteEtablissement.interface.h"
 #include "school/services/core/ServiceGroupe.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/teaching/ServicesListesEtablissement.h"
