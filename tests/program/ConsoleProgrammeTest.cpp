@@ -86,6 +86,11 @@ TEST_F(ConsoleProgramme, ChaqueOperationDesPagesRepondAvecLesGestionnairesDuProg
       {"Journal", "GetJournal"},                      {"Journal", "AjouterEvenement"},
       {"ParametresSecurite", "EffacerBlackList"},
   };
+  // The description the console serves gives each its action.
+  const std::string Description = GetHttp(FConsole, "/AdminServeur.wsdl");
+  for (const auto& [Port, Operation] : Operations)
+    EXPECT_TRUE(Contient(Description, std::string("soapAction=\"urn:VtSvcAdminServeur-Port") + Port + "#" + Operation + "\""))
+        << Port << "." << Operation;
   FIdentifiants = "U1BSOm1hdXZhaXM=";  // SPR:mauvais
   for (const auto& [Port, Operation] : Operations)
     EXPECT_EQ(Appel(Port, Operation).substr(0, 12), "HTTP/1.0 403") << Port << "." << Operation;
