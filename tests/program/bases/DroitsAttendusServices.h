@@ -36,6 +36,20 @@ inline const std::vector<TypeDroitAttendu>& DroitsAttendus() {
 #define P(Champ) [](const TypeAutorisationModeEnseignant& A) -> bool { return A.Champ; }
 #define N(Champ) [](const TypeRubriqueAutorisation& A) -> bool { return A.Champ; }
   static const std::vector<TypeDroitAttendu> LDroits = {
+    // The server's own services, which no right names: the national imports' staging, and the
+    // letters and files of the server. Each only reads for a client; the server's code calls
+    // them under no connection's rights.
+    LECTURE("IServiceRelationMatiereMatiereGEP", nullptr),
+    LECTURE("IServiceRelationCoursServiceGEP", nullptr),
+    LECTURE("IServiceGroupeGEP", nullptr),
+    LECTURE("IServiceDivisionGEP", nullptr),
+    LECTURE("IServiceEleveGEP", nullptr),
+    LECTURE("IServiceEleveGEPDirect", nullptr),
+    LECTURE("IServiceRelationProfesseurProfesseurGEP", nullptr),
+    LECTURE("IServiceRelationEleveGEPResponsableGEP", nullptr),
+    LECTURE("IServiceModaliteGEP", nullptr),
+    LECTURE("IServiceFichierExterne", nullptr),
+    LECTURE("IServiceLettreEnvoyeeLocal", nullptr),
     // What only reads: every logged-in connection.
     LECTURE("*", "RecupererProxies"),
     LECTURE("*", "EstSupprimable"),
