@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Lays the tree out by layer: one folder per library, named for what it holds.
 
-    python3 scripts/remanier-arbre.py [--essai] [--sous-systemes] [--services] [--placer Nom=dossier ...]
+    python3 scripts/remanier-arbre.py [--essai] [--sous-systemes] [--services] [--scinder] [--placer Nom=dossier ...]
 
 Run from anywhere inside the checkout; it works on the checkout that holds it. It can be run
 again on a tree that has gained files since its last run: what is already in place stays, what
@@ -31,6 +31,13 @@ folders among what it includes.
 left as they are): the services' common form to school/services/core, each service, stand-in and
 interface to the folder of its subsystem (SERVICES), but for a unit that a lower folder's code
 includes, which stays where it is until that include goes (the layers do not loop).
+--scinder splits, alone, the folders grown over 200 code files (SCINDER): the units named leave
+for a new folder below the one they leave, which keeps the rest and its name, so that every
+folder that reached the old one reaches both. The new folder's line is written into the layer
+list above the old one's (its uses: the fewest folders that reach what its files include), and
+the old one's line gains it; a unit named that includes a unit left behind stops the run, naming
+both (the layers do not loop). The tests stay where they are: the old folder's line reaches
+what they test.
 """
 import argparse
 import os
@@ -233,6 +240,80 @@ I_ServiceRelationClassePilierDeCompetence I_ServiceRelationElevePilierDeCompeten
         'school/services/followup': '''I_ServiceMotifAbsenceEleve I_ServiceSymptomeMedical I_ServiceTypeDeStage'''.split(),
     },
 }
+# The folders grown over 200 code files, for --scinder: folder -> {new folder below it: units}.
+SCINDER = {
+    # School life (17): absences and lateness, dispensations, punishments and sanctions, the
+    # dossiers and their elements, violations, internships' follow-up, the meetings with the
+    # families, the canteen's checks, the infirmary's visits; the assessment's tables include
+    # none of them, nor they any of the assessment's.
+    'school/tables/assessment': {
+        'school/tables/life': '''OrigineDeLibelle TableDor_AbsenceEleve TableDor_AbsenceFormatGEP
+TableDor_AbsenceInternat TableDor_AbsenceRepas TableDor_ActeurDossier TableDor_ControleDemiPension
+TableDor_Dispense TableDor_Dossier TableDor_ElementDossier TableDor_LieuDossier TableDor_MotifAbsenceEleve
+TableDor_MotifRetard TableDor_NaturePunition TableDor_NatureSanction TableDor_ObjetDossier
+TableDor_PassageInfirmerie TableDor_ProgrammationPunition TableDor_Punition TableDor_RelationDossierInfoMedical
+TableDor_RelationViolationCours TableDor_ReportPunition TableDor_Retard TableDor_Sanction
+TableDor_SequenceAbsence TableDor_SuiviAbsenceRetard TableDor_SuiviStage TableDor_Violation
+Type_EtatAbsenceRepas Type_IdentiteViolation Requetes_AbsenceEleve Requetes_AbsenceRepas Requetes_Dispense
+Requetes_ElementDossier Requetes_Punition Requetes_Retard Requetes_Stage RequetesVisu_AbsenceEleve
+TableDor_Rencontre TableDor_SessionRencontre TableDor_DisponibiliteRencontre
+TableDor_RelationClasseSessionRencontre TableDor_RelationRencontreMatiere
+TableDor_RelationRencontreResponsable TableDor_RelationSessionRencontreProfSalle
+Requetes_Rencontres'''.split(),
+    },
+    # Publication and letters (9, 22): the stored layouts of the web content, the attached
+    # documents, the timetable's publications, the sent letters, templates and messages, with
+    # their conversions; the older layouts read the web content's conversions.
+    'school/stored/people': {
+        'school/stored/publication': '''ConversionsPublicationInternet ImagesCategoriesInternet
+GestionnairePublicationSurInternet NetTableDor_InternetAliment NetTableDor_InternetCategorie
+NetTableDor_InternetEnumere NetTableDor_InternetEvenement NetTableDor_InternetInfosDiverses
+NetTableDor_InternetListeReponse NetTableDor_InternetRelationActualiteDocJointEtablissement
+NetTableDor_InternetRelationActualitePublic NetTableDor_InternetRelationEvenementDocJointEtablissement
+NetTableDor_InternetRelationEvenementPublic NetTableDor_InternetRelationRepasAliment NetTableDor_InternetRepas
+NetTableDor_InternetReponseQuest NetTableDor_Publication NetTableDor_PublicationSurInternet
+NetTableDor_StatsPageInternet NetTableDor_StatsUtilisateurInternet NetTableDor_DocumentJoint
+NetTableDor_DocJointEtablissement NetTableDor_LettreEnvoyee NetTableDor_LettreType NetTableDor_SMSEnvoye
+NetTableDor_Communication ConversionsLettres UtilitaireDor_Message Type_OptionVisibiliteMessage'''.split(),
+    },
+    # The reference lists (8), which link nothing but each other: the places and addresses, the
+    # national lists and their entries, the predefined origins and statuses and the lists of
+    # labels built on them.
+    'school/tables/core': {
+        'school/tables/lists': '''TableDor_Departement TableDor_Pays TableDor_Ville TableDor_Zone
+TableDor_Coordonnees TableDor_CoordonneesMemoire TableDor_ListeSconet TableDor_MotifDeSortie TableDor_Provenance
+TableDor_RegimeEleve TableDor_StatutEleve TableDor_RegimeSortie TableDor_OriginePredefinie TableDor_Statut
+TableDor_Filiere TableDor_ExamenScolaire TableDor_LibelleCours TableDor_ModaliteAffectation
+TableDor_ModaliteService TableDor_NatureSupport TableDor_SymptomeMedical TableDor_InfoMedicale TableDor_Niveau
+TableDor_Site TableDor_CategorieCahierDeTexte TableDor_Civilite TableDor_GenreEtablissement TableDor_Grade
+TableDor_FonctionProf TableDor_FonctionPersonnel TableDor_DisciplineGEP TableDor_Discipline
+TableDor_MEFStat4GEP TableDor_MEFGEP TableDor_ModaliteGEP TableDor_Modalite
+TableDor_CompagnieAssurance'''.split(),
+    },
+}
+# What each new folder of SCINDER holds: its line's third column in the layer list.
+DESCRIPTIONS_SCINDER = {
+    'school/tables/life': "the tables of school life: absences, lateness and their follow-up, dispensations, "
+                          "punishments, sanctions and violations, dossiers and their elements, internships' "
+                          "follow-up, meetings with the families, the canteen's checks and the infirmary's visits",
+    'school/stored/publication': "the stored layouts of publication and letters: the web content and its "
+                                 "statistics, attached documents, the timetable's publications, sent letters, "
+                                 "templates and messages, with their conversions",
+    'school/tables/lists': "the school's reference lists: countries, departments, towns and zones with the "
+                           "addresses over them, the national lists and their entries, the predefined origins "
+                           "and statuses, and the lists of labels built on them",
+}
+
+# What a folder that SCINDER splits holds once its part has left (its line's third column).
+DESCRIPTIONS_RESTANTS = {
+    'school/tables/assessment': "the tables of assessment: competences and their pillars, tests and marks, "
+                                "evaluations, teaching services, periods, report cards and appraisals, "
+                                "averages and coefficients, councils, exams' records, orientation, history",
+    'school/stored/people': "the stored layouts of people, current and older, with their instantiators, the "
+                            "tables only older bases hold, the parameter file's blocks and the stored layouts' "
+                            "start-up; the extension interfaces that layouts reach above them",
+}
+
 # The new folders in the order of the layers (a test goes to the highest among what it includes).
 RANGS_SOUS_SYSTEMES = ['school/tables/core', 'school/tables/timetable', 'school/tables/assessment',
                        'school/tables/contacts', 'school/stored/core', 'school/stored/people',
@@ -274,8 +355,9 @@ TESTS_DOSSIERS = {
 }
 
 EXTENSIONS_SOURCE = ('.h', '.hpp', '.cpp', '.inc')
-# A table's schema moves with its unit.
-EXTENSIONS_UNITE = EXTENSIONS_SOURCE + ('.schema',)
+# A table's schema moves with its unit, and so do a unit's declarations (services, parameter objects,
+# parameter blocks).
+EXTENSIONS_UNITE = EXTENSIONS_SOURCE + ('.schema', '.service', '.parametres', '.blocs')
 EXTENSIONS_TEXTE = EXTENSIONS_UNITE + ('.service', '.txt', '.cmake', '.md', '.sh', '.py', '.yml', '.yaml', '.json')
 
 
@@ -335,10 +417,11 @@ def destination_source(f, placer, fautes):
     return None
 
 
-def portees_couches():
-    """What each folder of scripts/couches.txt reaches (itself and its uses, followed)."""
+def portees_couches(lignes=None):
+    """What each folder of scripts/couches.txt (or of its lines given) reaches (itself and its
+    uses, followed)."""
     uses = {}
-    for ligne in lire('scripts/couches.txt').splitlines():
+    for ligne in lignes if lignes is not None else lire('scripts/couches.txt').splitlines():
         if ligne.strip() and not ligne.lstrip().startswith('#') and ligne.count('|') >= 2:
             dossier, u, _ = ligne.split('|', 2)
             uses[dossier.strip()] = u.split()
@@ -381,6 +464,132 @@ def place_sous_systeme(base, atteints, portees):
     return depart
 
 
+# The files the build writes from a unit's schema or declaration, beside its name, and the unit's
+# path without extension or as a whole ('<unit>.*').
+ECRITS = ['', '.*', '.h', '.enregistrement.h', '.schema.h', '.schema.cpp', '.fabrique.cpp', '.interface.h',
+          '.interface.cpp', '.service.h', '.service.cpp', '.parametres.h', '.parametres.cpp', '.blocs.h',
+          '.blocs.cpp']
+# The lines of a schema that name another file, or another table (TXi<Name>, a unit TableDor_<Name>).
+CHEMINS_SCHEMA = re.compile(r'^[ \t]*(?:inclut|importe|copies-vers|lien|reference)[ \t].*$', re.M)
+
+
+def boucles_scinder(deplacements, fichiers):
+    """The includes by which a unit leaving a split folder (--scinder) would reach a unit that
+    stays in it, as 'file -> unit'."""
+    restants = {}
+    for f in fichiers:
+        rep = os.path.dirname(f)
+        if rep in SCINDER and f not in deplacements and f.endswith(EXTENSIONS_UNITE):
+            restants.setdefault(rep, set()).add(unite(f))
+    r = []
+    for f in sorted(deplacements):
+        rep = os.path.dirname(f)
+        texte = lire(f)
+        noms = set()
+        lignes = CHEMINS_SCHEMA.findall(texte) if f.endswith('.schema') else INCLUSION.findall(texte)
+        for l in lignes:
+            noms |= {m for m in re.findall(re.escape(rep) + r'/(\w+)\.', l)}
+            noms |= {'TableDor_' + m for m in re.findall(r'\bTXi(\w+)', l)}
+        for n in sorted(noms & restants.get(rep, set())):
+            r.append('%s -> %s/%s' % (f, rep, n))
+    # A table holding another's record ('enregistrement-de') finds it beside itself: both move or
+    # both stay.
+    for f in fichiers:
+        if f.endswith('.schema') and os.path.dirname(f) in SCINDER:
+            for autre in re.findall(r'^[ \t]*enregistrement-de[ \t]+(\w+)', lire(f), re.M):
+                a = os.path.dirname(f) + '/' + autre + '.schema'
+                if os.path.dirname(deplacements.get(f, f)) != os.path.dirname(deplacements.get(a, a)):
+                    r.append('%s -> %s (its record)' % (f, a))
+    return r
+
+
+def anciens_scinder():
+    """The files of SCINDER's units that are in their new folder: new path -> old path."""
+    r = {}
+    for f in fichiers_suivis():
+        for base, nouveaux in SCINDER.items():
+            if unite(f) in nouveaux.get(os.path.dirname(f), []):
+                r[f] = base + '/' + os.path.basename(f)
+    return r
+
+
+def entetes_liens(deplacements):
+    """A schema's link or reference without a header names the table beside the schema: where
+    the two are no longer beside each other after the moves, the line names the table's header
+    ('entete <folder>/TableDor_<Name>.h')."""
+    ancien = {**anciens_scinder(), **{d: f for f, d in deplacements.items() if d != 'SUPPRIMER'}}
+    tables = {}
+    for f in fichiers_suivis():
+        if f.endswith('.schema'):
+            tables[unite(f)] = (os.path.dirname(ancien.get(f, f)), os.path.dirname(f))
+    ligne = re.compile(r'^([ \t]*(?:lien|reference)[ \t].*?\bTXi(\w+)\b.*?)([ \t]*(?:#.*)?)$', re.M)
+    for f in fichiers_suivis():
+        if not f.endswith('.schema'):
+            continue
+        avant, ici = os.path.dirname(ancien.get(f, f)), os.path.dirname(f)
+
+        def nommer(m):
+            if ' entete ' in m.group(1) + ' ' or re.search(r'\bgenre\b', m.group(1)):
+                return m.group(0)
+            t = tables.get('TableDor_' + m.group(2))
+            if not t or t[0] != avant or t[1] == ici:
+                return m.group(0)
+            return '%s  entete %s/TableDor_%s.h%s' % (m.group(1), t[1], m.group(2), m.group(3))
+        texte = lire(f)
+        neuf = ligne.sub(nommer, texte)
+        if neuf != texte:
+            ecrire(f, neuf)
+
+
+def lignes_scinder(deplacements):
+    """The layer list's lines of the folders that --scinder made: a new folder's line above the
+    line of the folder it left (its uses: the fewest folders whose lines reach every folder its
+    files include), and that folder's line uses it."""
+    lignes = lire('scripts/couches.txt').split('\n')
+    portees = portees_couches(lignes)
+    absents = {n for d in SCINDER.values() for n in d if n not in portees}
+    # The lower folders first: a line's uses are reduced by what the lines written before it reach.
+    ordre_scission = sorted(((b, n) for b, d in SCINDER.items() for n in d),
+                            key=lambda x: list(portees).index(x[0]))
+    for base, nouveau in ordre_scission:
+        portees = portees_couches(lignes)
+        # The new folders are folders of the list already, for the paths that name them.
+        for n in absents - set(portees):
+            portees[n] = {n}
+        fichiers = [d for d in deplacements.values() if os.path.dirname(d) == nouveau]
+        if not fichiers:
+            continue
+        if nouveau in absents:
+            inclus = set()
+            for f in fichiers:
+                texte = lire(f)
+                chemins = INCLUSION.findall(texte)
+                if f.endswith('.schema'):
+                    chemins = [c for l in CHEMINS_SCHEMA.findall(texte) for c in l.split() if '/' in c]
+                inclus |= {couche_de(os.path.dirname(c), portees) for c in chemins}
+            inclus -= {'', nouveau, base}
+            uses = [x for x in inclus if not any(x != y and x in portees[y] for y in inclus)]
+            ordre = list(portees)
+            uses.sort(key=ordre.index)
+            i = next(n for n, l in enumerate(lignes) if l.split('|')[0].strip() == base and '|' in l)
+            while i > 0 and lignes[i - 1].startswith('#') and not lignes[i - 1].startswith('# The lines'):
+                i -= 1
+            lignes.insert(i, '%s | %s | %s' % (nouveau, ' '.join(uses), DESCRIPTIONS_SCINDER[nouveau]))
+            # What the old folder holds now, said once, when its part leaves.
+            i += 1
+            while lignes[i].startswith('#'):
+                i += 1
+            dossier, u, description = lignes[i].split('|', 2)
+            if base in DESCRIPTIONS_RESTANTS:
+                lignes[i] = '%s|%s| %s' % (dossier, u, DESCRIPTIONS_RESTANTS[base])
+        i = next(n for n, l in enumerate(lignes) if l.split('|')[0].strip() == base and '|' in l)
+        dossier, uses, description = lignes[i].split('|', 2)
+        if nouveau not in uses.split():
+            uses = ' '.join(uses.split()[:1] + [nouveau] + uses.split()[1:])
+            lignes[i] = '%s| %s |%s' % (dossier, uses, description)
+    ecrire('scripts/couches.txt', '\n'.join(lignes))
+
+
 def par_sous_systeme(chemin):
     """The path of a school unit in the folder of its subsystem (--sous-systemes)."""
     for dossier, unites in SOUS_SYSTEMES.get(os.path.dirname(chemin), {}).items():
@@ -395,7 +604,13 @@ def main():
     p.add_argument('--placer', action='append', default=[])
     p.add_argument('--sous-systemes', action='store_true')
     p.add_argument('--services', action='store_true')
+    p.add_argument('--scinder', action='store_true')
     a = p.parse_args()
+    if a.scinder:
+        # The grown folders' split alone, the same way.
+        SOUS_SYSTEMES.clear()
+        SOUS_SYSTEMES.update(SCINDER)
+        a.sous_systemes = True
     if a.services:
         # The services' split alone: the other splits' tables are left out, so that nothing else
         # moves.
@@ -581,6 +796,16 @@ def main():
         # Only the services' folders and their tests move.
         garde = ('school/services/', 'school/helpers/', 'tests/school/services/', 'tests/support/school/services/')
         deplacements = {f: d for f, d in deplacements.items() if f.startswith(garde)}
+    if a.scinder:
+        # Only the sources of the split folders move; their tests stay.
+        deplacements = {f: d for f, d in deplacements.items() if os.path.dirname(f) in SCINDER}
+        boucles = boucles_scinder(deplacements, fichiers)
+        if boucles:
+            print('remanier-arbre: a unit leaving for a lower folder includes one that stays (name it too, '
+                  'or leave it):', file=sys.stderr)
+            for b in boucles:
+                print('  ' + b, file=sys.stderr)
+            sys.exit(1)
     if a.essai:
         for f, d in sorted(deplacements.items()):
             print(f, '->', d)
@@ -595,15 +820,28 @@ def main():
         git('mv', f, d)
 
     # --- 2. Paths: every mention of a moved file, and the tests' bare includes.
-    if deplacements:
+    # A split's units already in their new folder are named by their old paths still wherever a
+    # branch merged since wrote them: those paths are rewritten too.
+    deja = {v: n for n, v in anciens_scinder().items()} if a.scinder else {}
+    if deplacements or deja:
         ren = {f: d for f, d in deplacements.items() if d != 'SUPPRIMER'}
+        for v, n in deja.items():
+            ren.setdefault(v, n)
+        # What the build writes from a moved unit's schema or declaration is named by the unit's
+        # folder too: its record, its header (a table without rules of its own), its parts.
+        for f, d in list(ren.items()):
+            if os.path.dirname(f) == os.path.dirname(d):
+                continue
+            for suffixe in ECRITS:
+                vieux = os.path.dirname(f) + '/' + unite(f) + suffixe
+                ren.setdefault(vieux, os.path.dirname(d) + '/' + unite(f) + suffixe)
         motif = re.compile(r'(?<![\w/.])(' + '|'.join(re.escape(f) for f in sorted(ren, key=len, reverse=True)) +
                            r')(?![\w/])')
     for f in fichiers_suivis():
         if not f.endswith(EXTENSIONS_TEXTE) or f.startswith('scripts/remani'):
             continue
         texte = lire(f)
-        neuf = motif.sub(lambda m: ren[m.group(1)], texte) if deplacements else texte
+        neuf = motif.sub(lambda m: ren[m.group(1)], texte) if deplacements or deja else texte
         if f.startswith('tests/'):
             def complet(m):
                 inc = m.group(1)
@@ -619,6 +857,10 @@ def main():
             neuf = INCLUSION.sub(complet, neuf)
         if neuf != texte:
             ecrire(f, neuf)
+
+    if a.scinder:
+        entetes_liens(deplacements)
+        lignes_scinder(deplacements)
 
     # --- 3. The layer list, the CMake files.
     for src, dst in [('couches.txt', 'scripts/couches.txt'), ('tests.cmake', 'tests/CMakeLists.txt'),
