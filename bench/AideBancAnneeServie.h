@@ -23,7 +23,7 @@
 #include "school/services/core/ServiceRelationRessourceEleve.interface.h"
 #include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/people/I_ServiceProfesseur.h"
-#include "school/tables/assessment/TableDor_AbsenceEleve.h"
+#include "school/tables/life/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"

@@ -29,12 +29,12 @@
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_MaquetteReleve.h"
 #include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_Modalite.h"
+#include "school/tables/lists/TableDor_Modalite.h"
 #include "school/tables/core/TableDor_Ponderation.h"
 #include "school/tables/core/TableDor_Professeur.h"
-#include "school/tables/core/TableDor_RegimeSortie.h"
+#include "school/tables/lists/TableDor_RegimeSortie.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
-#include "school/tables/core/TableDor_Statut.h"
+#include "school/tables/lists/TableDor_Statut.h"
 #include "school/tables/parameters/Type_Support.h"
 
 namespace qv::banc {

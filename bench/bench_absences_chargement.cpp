@@ -21,7 +21,7 @@
 #include "bench/AideBancEcoleServie.h"
 #include "bench/ModePetit.h"
 #include "school/helpers/VltAbsenceEleve.h"
-#include "school/tables/assessment/TableDor_AbsenceEleve.h"
+#include "school/tables/life/TableDor_AbsenceEleve.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/Requetes_Places.h"
 #include "school/tables/core/TableDor_Classe.h"

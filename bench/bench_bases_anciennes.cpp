@@ -22,7 +22,7 @@
 #include "core/base/Unicode.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
-#include "school/tables/core/TableDor_Departement.h"
+#include "school/tables/lists/TableDor_Departement.h"
 #include "school/tables/core/TableDor_Eleve.h"
 
 using namespace qv;

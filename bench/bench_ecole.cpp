@@ -43,7 +43,7 @@
 #include "bench/ModePetit.h"
 #include "school/tables/assessment/Requetes_EquipePedagogique.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
-#include "school/tables/core/TableDor_Site.h"
+#include "school/tables/lists/TableDor_Site.h"
 #include "school/tables/timetable/Requetes_CalculDisponibilite.h"
 #include "school/tables/timetable/Requetes_CoursDEleve.h"
 #include "school/tables/timetable/Requetes_Substituts.h"

@@ -14,7 +14,7 @@
 #include "bench/ModePetit.h"
 #include "school/services/teaching/GroupesDeSalles.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
-#include "school/tables/core/TableDor_Site.h"
+#include "school/tables/lists/TableDor_Site.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "school/tables/timetable/TableDor_RelationSalles.h"
 #include "school/tables/timetable/TableDor_Salle.h"

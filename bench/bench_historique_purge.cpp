@@ -24,7 +24,7 @@
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_ProfesseurHistorique.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"
 

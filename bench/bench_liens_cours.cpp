@@ -16,7 +16,7 @@
 #include "bench/AideBancEcole.h"
 #include "bench/ModePetit.h"
 #include "school/tables/core/TableDor_Groupe.h"
-#include "school/tables/core/TableDor_Site.h"
+#include "school/tables/lists/TableDor_Site.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 

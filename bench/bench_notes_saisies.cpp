@@ -33,7 +33,7 @@
 #include "school/tables/parameters/ParametresDor_Notation.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 
 using namespace qv;
 using namespace qv::banc;

@@ -1,7 +1,7 @@
 #include "webentry/SaisieHttpAppreciationsBrevet.h"
 
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "webentry/XmlDonnee.h"
 
 namespace qv {

@@ -9,7 +9,7 @@
 #include "school/services/core/ServiceRelationDocumentJointTAF.interface.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
-#include "school/tables/core/TableDor_CategorieCahierDeTexte.h"
+#include "school/tables/lists/TableDor_CategorieCahierDeTexte.h"
 #include "school/tables/core/TableDor_DocumentJoint.h"
 #include "school/tables/core/TableDor_ModeleTravailAFaire.h"
 #include "school/tables/core/TableDor_Professeur.h"

@@ -12,7 +12,7 @@
 #include "school/tables/contacts/TableDor_PublicationSurInternet.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_FonctionPersonnel.h"
+#include "school/tables/lists/TableDor_FonctionPersonnel.h"
 #include "school/tables/core/TableDor_Personnel.h"
 #include "webentry/XmlDonnee.h"
 

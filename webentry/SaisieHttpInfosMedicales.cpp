@@ -4,7 +4,7 @@
 #include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/people/I_ServiceDossierMedical.h"
 #include "school/services/people/ServiceRelationDossierInfoMedical.interface.h"
-#include "school/tables/assessment/TableDor_RelationDossierInfoMedical.h"
+#include "school/tables/life/TableDor_RelationDossierInfoMedical.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_CopieGroupeUtilisateur.h"
 #include "school/tables/core/TableDor_CopieUtilisateur.h"

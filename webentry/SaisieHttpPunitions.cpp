@@ -2,8 +2,8 @@
 
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/followup/ServiceProgrammationPunition.interface.h"
-#include "school/tables/assessment/TableDor_ProgrammationPunition.h"
-#include "school/tables/assessment/TableDor_Punition.h"
+#include "school/tables/life/TableDor_ProgrammationPunition.h"
+#include "school/tables/life/TableDor_Punition.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
 #include "webentry/ResultatSaisieHttp.h"

@@ -3,7 +3,7 @@
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/core/ServiceSuiviStage.interface.h"
 #include "school/services/people/AppelsGardesBaseCourante.h"
-#include "school/tables/assessment/TableDor_SuiviStage.h"
+#include "school/tables/life/TableDor_SuiviStage.h"
 #include "school/tables/contacts/TableDor_RelationStageMaitreDeStage.h"
 #include "school/tables/contacts/TableDor_RelationStageProfesseur.h"
 #include "school/tables/core/BaseXiVlt.h"

@@ -16,7 +16,7 @@
 // A user who is not a staff member is refused ("Droits insuffisants").
 #pragma once
 
-#include "school/tables/assessment/TableDor_SuiviAbsenceRetard.enregistrement.h"
+#include "school/tables/life/TableDor_SuiviAbsenceRetard.enregistrement.h"
 #include "webentry/SaisieHttp.h"
 
 namespace qv {

@@ -9,12 +9,12 @@
 #include "school/services/followup/ServiceActeurDossier.interface.h"
 #include "school/services/followup/ServiceLieuDossier.interface.h"
 #include "school/services/followup/ServiceObjetDossier.interface.h"
-#include "school/tables/assessment/TableDor_ActeurDossier.h"
-#include "school/tables/assessment/TableDor_LieuDossier.h"
-#include "school/tables/assessment/TableDor_NaturePunition.h"
-#include "school/tables/assessment/TableDor_NatureSanction.h"
-#include "school/tables/assessment/TableDor_ObjetDossier.h"
-#include "school/tables/assessment/TableDor_ReportPunition.h"
+#include "school/tables/life/TableDor_ActeurDossier.h"
+#include "school/tables/life/TableDor_LieuDossier.h"
+#include "school/tables/life/TableDor_NaturePunition.h"
+#include "school/tables/life/TableDor_NatureSanction.h"
+#include "school/tables/life/TableDor_ObjetDossier.h"
+#include "school/tables/life/TableDor_ReportPunition.h"
 
 namespace qv {
 

@@ -8,7 +8,7 @@
 #include "school/helpers/AideServicesVlt.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/core/ServiceAbsenceInternat.interface.h"
-#include "school/tables/assessment/TableDor_AbsenceInternat.h"
+#include "school/tables/life/TableDor_AbsenceInternat.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 
 namespace qv {

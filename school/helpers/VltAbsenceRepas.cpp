@@ -7,8 +7,8 @@
 #include "school/helpers/VltSuiviAbsenceRetard.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/core/ServiceAbsenceRepas.interface.h"
-#include "school/tables/assessment/Requetes_AbsenceRepas.h"
-#include "school/tables/assessment/TableDor_AbsenceRepas.h"
+#include "school/tables/life/Requetes_AbsenceRepas.h"
+#include "school/tables/life/TableDor_AbsenceRepas.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Eleve.h"
 

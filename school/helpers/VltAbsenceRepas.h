@@ -8,7 +8,7 @@
 #pragma once
 
 #include "core/base/Types.h"
-#include "school/tables/assessment/Type_EtatAbsenceRepas.h"
+#include "school/tables/life/Type_EtatAbsenceRepas.h"
 
 namespace qv {
 

@@ -15,7 +15,7 @@
 #include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
 #include "school/tables/timetable/TableDor_RelationCoursSubstitut.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
-#include "school/tables/assessment/TableDor_Dispense.h"
+#include "school/tables/life/TableDor_Dispense.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"

@@ -10,9 +10,9 @@
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Professeur.h"
-#include "school/tables/core/TableDor_StatutEleve.h"
+#include "school/tables/lists/TableDor_StatutEleve.h"
 #include "store/ListeNetBases.h"
 #include "store/NetBase.h"
 

@@ -1,8 +1,8 @@
 #include "school/helpers/VltDispense.h"
 
 #include "school/helpers/AideServicesVlt.h"
-#include "school/tables/assessment/Requetes_Dispense.h"
-#include "school/tables/assessment/TableDor_Dispense.h"
+#include "school/tables/life/Requetes_Dispense.h"
+#include "school/tables/life/TableDor_Dispense.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "users/VltDroitFonctionnel.h"

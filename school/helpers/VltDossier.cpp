@@ -8,9 +8,9 @@
 #include "school/helpers/VltVieScolaire.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/services/people/I_ServiceDossier.h"
-#include "school/tables/assessment/TableDor_Dossier.h"
-#include "school/tables/assessment/TableDor_ElementDossier.h"
-#include "school/tables/assessment/TableDor_Punition.h"
+#include "school/tables/life/TableDor_Dossier.h"
+#include "school/tables/life/TableDor_ElementDossier.h"
+#include "school/tables/life/TableDor_Punition.h"
 #include "store/ListeNetBases.h"
 #include "store/NetBase.h"
 

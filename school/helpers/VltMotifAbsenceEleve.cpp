@@ -2,8 +2,8 @@
 
 #include "core/base/Chaines.h"
 #include "school/helpers/AideServicesVlt.h"
-#include "school/tables/assessment/TableDor_AbsenceEleve.h"
-#include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
+#include "school/tables/life/TableDor_AbsenceEleve.h"
+#include "school/tables/life/TableDor_MotifAbsenceEleve.h"
 
 namespace qv {
 

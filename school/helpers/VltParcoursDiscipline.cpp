@@ -1,15 +1,15 @@
 #include "school/helpers/VltParcoursDiscipline.h"
 
 #include "school/helpers/AideServicesVlt.h"
-#include "school/tables/assessment/TableDor_Dossier.h"
-#include "school/tables/assessment/TableDor_ElementDossier.h"
-#include "school/tables/assessment/TableDor_MotifRetard.h"
-#include "school/tables/assessment/TableDor_NatureSanction.h"
-#include "school/tables/assessment/TableDor_ObjetDossier.h"
-#include "school/tables/assessment/TableDor_ProgrammationPunition.h"
-#include "school/tables/assessment/TableDor_Punition.h"
-#include "school/tables/assessment/TableDor_Retard.h"
-#include "school/tables/assessment/TableDor_Sanction.h"
+#include "school/tables/life/TableDor_Dossier.h"
+#include "school/tables/life/TableDor_ElementDossier.h"
+#include "school/tables/life/TableDor_MotifRetard.h"
+#include "school/tables/life/TableDor_NatureSanction.h"
+#include "school/tables/life/TableDor_ObjetDossier.h"
+#include "school/tables/life/TableDor_ProgrammationPunition.h"
+#include "school/tables/life/TableDor_Punition.h"
+#include "school/tables/life/TableDor_Retard.h"
+#include "school/tables/life/TableDor_Sanction.h"
 
 namespace qv {
 

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "core/base/Types.h"
-#include "school/tables/assessment/TableDor_ObjetDossier.enregistrement.h"
+#include "school/tables/life/TableDor_ObjetDossier.enregistrement.h"
 #include "school/tables/parameters/TypesGenresVlt.h"
 
 namespace qv {

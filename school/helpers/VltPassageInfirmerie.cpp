@@ -4,7 +4,7 @@
 
 #include "school/helpers/AideServicesVlt.h"
 #include "school/services/followup/ServicePassageInfirmerie.interface.h"
-#include "school/tables/assessment/TableDor_PassageInfirmerie.h"
+#include "school/tables/life/TableDor_PassageInfirmerie.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/parameters/ParametresDor_Libelle.h"
 #include "store/ListeNetBases.h"

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "core/base/Types.h"
-#include "school/tables/assessment/TableDor_PassageInfirmerie.enregistrement.h"
+#include "school/tables/life/TableDor_PassageInfirmerie.enregistrement.h"
 
 namespace qv {
 

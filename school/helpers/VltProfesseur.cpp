@@ -24,7 +24,7 @@
 #include "school/tables/contacts/RequetesVisu_AuthentifiantsPersonnes.h"
 #include "school/tables/core/Requetes_Authentifiant.h"
 #include "school/tables/core/RequetesVisu_Individu.h"
-#include "school/tables/core/TableDor_Civilite.h"
+#include "school/tables/lists/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/parameters/ParametresDor_Propriete.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"

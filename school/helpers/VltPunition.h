@@ -10,8 +10,8 @@
 
 #include "core/base/DateHeure.h"
 #include "core/base/Types.h"
-#include "school/tables/assessment/TableDor_ProgrammationPunition.enregistrement.h"
-#include "school/tables/assessment/TableDor_Punition.enregistrement.h"
+#include "school/tables/life/TableDor_ProgrammationPunition.enregistrement.h"
+#include "school/tables/life/TableDor_Punition.enregistrement.h"
 #include "school/tables/parameters/TypesGenresVlt.h"
 
 namespace qv {

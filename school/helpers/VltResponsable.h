@@ -13,7 +13,7 @@
 
 #include "core/base/Types.h"
 #include "core/objets/Version.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
 
 namespace qv {
 

@@ -10,7 +10,7 @@
 
 #include "core/base/Types.h"
 #include "core/objets/Version.h"
-#include "school/tables/assessment/TableDor_SequenceAbsence.enregistrement.h"
+#include "school/tables/life/TableDor_SequenceAbsence.enregistrement.h"
 #include "school/tables/parameters/TypesGenresVlt.h"
 
 namespace qv {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "school/helpers/AideServicesVlt.h"
-#include "school/tables/assessment/TableDor_NatureSanction.h"
+#include "school/tables/life/TableDor_NatureSanction.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_Classe.h"

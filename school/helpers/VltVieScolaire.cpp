@@ -3,8 +3,8 @@
 #include "core/base/Collation.h"
 #include "core/objets/Version.h"
 #include "school/helpers/AideServicesVlt.h"
-#include "school/tables/assessment/TableDor_NaturePunition.h"
-#include "school/tables/core/TableDor_RegimeEleve.h"
+#include "school/tables/life/TableDor_NaturePunition.h"
+#include "school/tables/lists/TableDor_RegimeEleve.h"
 #include "store/ListeNetBases.h"
 #include "store/NetBase.h"
 

@@ -38,7 +38,7 @@
 #include "app/I_ControleurEtatApplication.h"
 #include "core/config/JournalEvenements.h"
 #include "school/stored/core/NetBaseVlt.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
 #include "store/Verificateurs.h"
 
 namespace qv {

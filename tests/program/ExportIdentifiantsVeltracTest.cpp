@@ -14,7 +14,7 @@
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/Requetes_Authentifiant.h"
 #include "school/tables/core/Requetes_AuthentifiantEleve.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"

@@ -28,7 +28,7 @@
 #include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/core/ServiceJourFerie.interface.h"
 #include "school/services/core/ServiceParametresConfiguration.interface.h"
-#include "school/tables/assessment/TableDor_AbsenceEleve.h"
+#include "school/tables/life/TableDor_AbsenceEleve.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_Calculateur.h"
 #include "school/tables/parameters/ParametresDor_Configuration.h"

@@ -8,7 +8,7 @@
 #include "school/services/followup/ServicesListesEntreprises.h"
 #include "school/services/people/I_ServiceRelationTravailAFaireEleve.h"
 #include "school/services/core/ServiceTravailAFaire.interface.h"
-#include "school/tables/assessment/TableDor_ControleDemiPension.h"
+#include "school/tables/life/TableDor_ControleDemiPension.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/Requetes_Places.h"

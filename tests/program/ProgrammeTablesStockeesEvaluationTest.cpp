@@ -91,11 +91,11 @@
 #include "school/tables/core/Requetes_Places.h"
 #include "school/tables/core/TableDor_BasesProfesseurs.h"
 #include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_ExamenScolaire.h"
+#include "school/tables/lists/TableDor_ExamenScolaire.h"
 #include "school/tables/core/TableDor_MaquetteReleve.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
 #include "school/tables/timetable/TableDor_SousFamille.h"
 

@@ -4,12 +4,12 @@
 // subject, the services' refusal that cancels the request, and the hostile requests.
 #include "tests/webentry/AideSaisieHttp.h"
 
-#include "school/tables/assessment/TableDor_AbsenceEleve.h"
-#include "school/tables/assessment/TableDor_Dossier.h"
-#include "school/tables/assessment/TableDor_ElementDossier.h"
-#include "school/tables/assessment/TableDor_NaturePunition.h"
-#include "school/tables/assessment/TableDor_ObjetDossier.h"
-#include "school/tables/assessment/TableDor_Punition.h"
+#include "school/tables/life/TableDor_AbsenceEleve.h"
+#include "school/tables/life/TableDor_Dossier.h"
+#include "school/tables/life/TableDor_ElementDossier.h"
+#include "school/tables/life/TableDor_NaturePunition.h"
+#include "school/tables/life/TableDor_ObjetDossier.h"
+#include "school/tables/life/TableDor_Punition.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/contacts/TableDor_Communication.h"
 #include "school/tables/contacts/TableDor_Media.h"

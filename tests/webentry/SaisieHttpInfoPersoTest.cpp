@@ -18,7 +18,7 @@
 #include "school/tables/contacts/TableDor_RelationStageMaitreDeStage.h"
 #include "school/tables/contacts/TableDor_Stage.h"
 #include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_FonctionPersonnel.h"
+#include "school/tables/lists/TableDor_FonctionPersonnel.h"
 #include "school/tables/core/TableDor_Personnel.h"
 
 namespace qv {

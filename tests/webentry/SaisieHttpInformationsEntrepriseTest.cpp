@@ -7,8 +7,8 @@
 #include "school/tables/contacts/TableDor_MaitreDeStage.h"
 #include "school/tables/contacts/TableDor_RelationStageMaitreDeStage.h"
 #include "school/tables/contacts/TableDor_Stage.h"
-#include "school/tables/core/TableDor_Civilite.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Civilite.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Eleve.h"
 
 namespace qv {

@@ -5,9 +5,9 @@
 // written.
 #include "tests/webentry/AideSaisieHttp.h"
 
-#include "school/tables/assessment/TableDor_LieuDossier.h"
-#include "school/tables/assessment/TableDor_ObjetDossier.h"
-#include "school/tables/assessment/TableDor_SuiviStage.h"
+#include "school/tables/life/TableDor_LieuDossier.h"
+#include "school/tables/life/TableDor_ObjetDossier.h"
+#include "school/tables/life/TableDor_SuiviStage.h"
 #include "school/tables/contacts/TableDor_MaitreDeStage.h"
 #include "school/tables/contacts/TableDor_RelationStageMaitreDeStage.h"
 #include "school/tables/contacts/TableDor_RelationStageProfesseur.h"

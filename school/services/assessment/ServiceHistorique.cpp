@@ -17,7 +17,7 @@
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_ProfesseurHistorique.h"
 #include "services/ServiceDeListe.h"
 

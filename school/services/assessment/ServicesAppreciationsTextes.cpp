@@ -8,7 +8,7 @@
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {

@@ -26,7 +26,7 @@
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/assessment/TableDor_SessionConseil.h"
 #include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "services/ServicesBase.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationClasse.h"
 

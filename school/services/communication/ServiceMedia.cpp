@@ -5,7 +5,7 @@
 #include "school/services/core/ServiceCommunication.interface.h"
 #include "school/services/core/ServiceSuiviAbsenceRetard.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
+#include "school/tables/life/TableDor_SuiviAbsenceRetard.h"
 #include "school/tables/contacts/TableDor_Communication.h"
 #include "school/tables/contacts/TableDor_Media.h"
 #include "services/ServiceDeListe.h"

@@ -14,7 +14,7 @@
 #include "school/services/core/ServiceService.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/tables/assessment/TableDor_AbsenceEleve.h"
+#include "school/tables/life/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/contacts/TableDor_LettreType.h"
 #include "school/tables/contacts/TableDor_SMSType.h"

@@ -2,7 +2,7 @@
 
 #include "school/services/core/ServiceElementDossier.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/tables/assessment/TableDor_ElementDossier.h"
+#include "school/tables/life/TableDor_ElementDossier.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {

@@ -6,7 +6,7 @@
 #include "core/base/Types.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
 #include "tables/ResultatOperationTableau.h"
 #include "school/services/core/ServiceCoordonnees.interface.h"
 #include "school/services/core/ServiceCoordonneesMemoire.interface.h"

@@ -9,7 +9,7 @@
 #include "core/serial/Resultat.h"
 #include "school/services/core/I_ServicePersonnel.h"  // TypeModeCalculLogin
 #include "school/tables/core/TableDor_Authentifiant.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Professeur.enregistrement.h"
 #include "school/tables/parameters/Type_JoursSemaine.h"
 #include "school/tables/parameters/Type_Support.h"

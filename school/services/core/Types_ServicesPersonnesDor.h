@@ -8,7 +8,7 @@
 #include "core/serial/Resultat.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.enregistrement.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
-#include "school/tables/core/TableDor_ModaliteAffectation.enregistrement.h"
+#include "school/tables/lists/TableDor_ModaliteAffectation.enregistrement.h"
 #include "school/tables/core/TableDor_PoleDisciplinaire.enregistrement.h"
 #include "tables/ResultatOperationTableau.h"
 

@@ -1,9 +1,9 @@
 #include "school/services/followup/ServiceAbsenceFormatGEP.h"
 
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/tables/assessment/TableDor_AbsenceFormatGEP.h"
-#include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
-#include "school/tables/assessment/TableDor_MotifRetard.h"
+#include "school/tables/life/TableDor_AbsenceFormatGEP.h"
+#include "school/tables/life/TableDor_MotifAbsenceEleve.h"
+#include "school/tables/life/TableDor_MotifRetard.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "tables/BaseXi.h"
 

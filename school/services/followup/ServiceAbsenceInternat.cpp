@@ -5,7 +5,7 @@
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/ElementsAbsence.h"
 #include "school/services/followup/SuivisDElements.h"
-#include "school/tables/assessment/TableDor_AbsenceInternat.h"
+#include "school/tables/life/TableDor_AbsenceInternat.h"
 
 namespace qv {
 

@@ -12,9 +12,9 @@
 #include "school/services/followup/GenreRepasVerifie.h"
 #include "school/services/followup/ServiceControleDemiPension.interface.h"
 #include "school/services/followup/SuivisDElements.h"
-#include "school/tables/assessment/Requetes_AbsenceRepas.h"
-#include "school/tables/assessment/TableDor_AbsenceRepas.h"
-#include "school/tables/assessment/TableDor_ControleDemiPension.h"
+#include "school/tables/life/Requetes_AbsenceRepas.h"
+#include "school/tables/life/TableDor_AbsenceRepas.h"
+#include "school/tables/life/TableDor_ControleDemiPension.h"
 #include "school/tables/contacts/TableDor_LettreType.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
@@ -22,7 +22,7 @@
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/Requetes_Places.h"
 #include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_RegimeEleve.h"
+#include "school/tables/lists/TableDor_RegimeEleve.h"
 
 namespace qv {
 

@@ -2,8 +2,8 @@
 
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/ServiceDossier.interface.h"
-#include "school/tables/assessment/TableDor_ActeurDossier.h"
-#include "school/tables/assessment/TableDor_Dossier.h"
+#include "school/tables/life/TableDor_ActeurDossier.h"
+#include "school/tables/life/TableDor_Dossier.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {

@@ -6,7 +6,7 @@
 
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/GenreRepasVerifie.h"
-#include "school/tables/assessment/TableDor_ControleDemiPension.h"
+#include "school/tables/life/TableDor_ControleDemiPension.h"
 
 namespace qv {
 

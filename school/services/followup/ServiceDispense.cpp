@@ -2,8 +2,8 @@
 
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/DossiersDElement.h"
-#include "school/tables/assessment/TableDor_Dispense.h"
-#include "school/tables/assessment/TableDor_ElementDossier.h"
+#include "school/tables/life/TableDor_Dispense.h"
+#include "school/tables/life/TableDor_ElementDossier.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "services/ServiceDeListe.h"

@@ -8,8 +8,8 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/core/IdentiteAppelant.h"
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/tables/assessment/TableDor_DisponibiliteRencontre.h"
-#include "school/tables/assessment/TableDor_SessionRencontre.h"
+#include "school/tables/life/TableDor_DisponibiliteRencontre.h"
+#include "school/tables/life/TableDor_SessionRencontre.h"
 #include "services/SerialisateursArticles.h"
 #include "tables/BaseXi.h"
 

@@ -6,11 +6,11 @@
 
 #include "school/services/core/ServiceSuiviStage.interface.h"
 #include "school/services/followup/ServiceReportPunition.interface.h"
-#include "school/tables/assessment/TableDor_Dossier.h"
-#include "school/tables/assessment/TableDor_LieuDossier.h"
-#include "school/tables/assessment/TableDor_ProgrammationPunition.h"
-#include "school/tables/assessment/TableDor_ReportPunition.h"
-#include "school/tables/assessment/TableDor_SuiviStage.h"
+#include "school/tables/life/TableDor_Dossier.h"
+#include "school/tables/life/TableDor_LieuDossier.h"
+#include "school/tables/life/TableDor_ProgrammationPunition.h"
+#include "school/tables/life/TableDor_ReportPunition.h"
+#include "school/tables/life/TableDor_SuiviStage.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {

@@ -8,11 +8,11 @@
 #include "school/services/core/ServiceSanction.interface.h"
 
 #include "school/services/core/ServiceSuiviStage.interface.h"
-#include "school/tables/assessment/TableDor_Dossier.h"
-#include "school/tables/assessment/TableDor_ObjetDossier.h"
-#include "school/tables/assessment/TableDor_Punition.h"
-#include "school/tables/assessment/TableDor_Sanction.h"
-#include "school/tables/assessment/TableDor_SuiviStage.h"
+#include "school/tables/life/TableDor_Dossier.h"
+#include "school/tables/life/TableDor_ObjetDossier.h"
+#include "school/tables/life/TableDor_Punition.h"
+#include "school/tables/life/TableDor_Sanction.h"
+#include "school/tables/life/TableDor_SuiviStage.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {

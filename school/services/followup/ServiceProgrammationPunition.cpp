@@ -5,8 +5,8 @@
 
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/ServiceReportPunition.interface.h"
-#include "school/tables/assessment/TableDor_ProgrammationPunition.h"
-#include "school/tables/assessment/TableDor_Punition.h"
+#include "school/tables/life/TableDor_ProgrammationPunition.h"
+#include "school/tables/life/TableDor_Punition.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {

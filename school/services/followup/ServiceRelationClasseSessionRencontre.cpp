@@ -1,7 +1,7 @@
 #include "school/services/followup/ServiceRelationClasseSessionRencontre.h"
 
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/tables/assessment/TableDor_RelationClasseSessionRencontre.h"
+#include "school/tables/life/TableDor_RelationClasseSessionRencontre.h"
 
 namespace qv {
 

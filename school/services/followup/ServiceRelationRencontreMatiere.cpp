@@ -4,8 +4,8 @@
 #include "school/services/followup/ServiceRelationRencontreMatiere.h"
 
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/tables/assessment/TableDor_RelationRencontreMatiere.h"
-#include "school/tables/assessment/TableDor_Rencontre.h"
+#include "school/tables/life/TableDor_RelationRencontreMatiere.h"
+#include "school/tables/life/TableDor_Rencontre.h"
 #include "school/tables/core/TableDor_Matiere.h"
 
 namespace qv {

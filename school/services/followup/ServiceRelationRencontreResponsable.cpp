@@ -1,7 +1,7 @@
 #include "school/services/followup/ServiceRelationRencontreResponsable.h"
 
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/tables/assessment/TableDor_RelationRencontreResponsable.h"
+#include "school/tables/life/TableDor_RelationRencontreResponsable.h"
 
 namespace qv {
 

@@ -6,7 +6,7 @@
 
 #include "school/services/core/IdentiteAppelant.h"
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/tables/assessment/TableDor_RelationSessionRencontreProfSalle.h"
+#include "school/tables/life/TableDor_RelationSessionRencontreProfSalle.h"
 
 namespace qv {
 

@@ -4,8 +4,8 @@
 
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/ServiceProgrammationPunition.interface.h"
-#include "school/tables/assessment/TableDor_ProgrammationPunition.h"
-#include "school/tables/assessment/TableDor_ReportPunition.h"
+#include "school/tables/life/TableDor_ProgrammationPunition.h"
+#include "school/tables/life/TableDor_ReportPunition.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {

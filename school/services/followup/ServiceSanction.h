@@ -6,7 +6,7 @@
 
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/core/ServiceSanction.interface.h"
-#include "school/tables/assessment/Type_EtatAbsenceRepas.h"
+#include "school/tables/life/Type_EtatAbsenceRepas.h"
 #include "services/ServicesBase.h"
 
 namespace qv {

@@ -3,7 +3,7 @@
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/tables/assessment/TableDor_SequenceAbsence.h"
+#include "school/tables/life/TableDor_SequenceAbsence.h"
 #include "school/tables/parameters/ParametresDor_Libelle.h"
 #include "tables/BaseXi.h"
 

@@ -11,11 +11,11 @@
 #include "school/services/followup/I_ServiceRelationClasseSessionRencontre.h"
 #include "school/services/followup/I_ServiceRelationSessionRencontreProfSalle.h"
 #include "school/services/followup/I_ServiceRencontre.h"
-#include "school/tables/assessment/TableDor_DisponibiliteRencontre.h"
-#include "school/tables/assessment/TableDor_RelationClasseSessionRencontre.h"
-#include "school/tables/assessment/TableDor_RelationSessionRencontreProfSalle.h"
-#include "school/tables/assessment/TableDor_Rencontre.h"
-#include "school/tables/assessment/TableDor_SessionRencontre.h"
+#include "school/tables/life/TableDor_DisponibiliteRencontre.h"
+#include "school/tables/life/TableDor_RelationClasseSessionRencontre.h"
+#include "school/tables/life/TableDor_RelationSessionRencontreProfSalle.h"
+#include "school/tables/life/TableDor_Rencontre.h"
+#include "school/tables/life/TableDor_SessionRencontre.h"
 
 namespace qv {
 

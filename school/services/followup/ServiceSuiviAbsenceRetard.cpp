@@ -1,7 +1,7 @@
 #include "school/services/followup/ServiceSuiviAbsenceRetard.h"
 
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
+#include "school/tables/life/TableDor_SuiviAbsenceRetard.h"
 
 namespace qv {
 

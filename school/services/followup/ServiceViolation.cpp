@@ -3,8 +3,8 @@
 #include "school/services/followup/ServiceViolation.h"
 
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/tables/assessment/TableDor_RelationViolationCours.h"
-#include "school/tables/assessment/TableDor_Violation.h"
+#include "school/tables/life/TableDor_RelationViolationCours.h"
+#include "school/tables/life/TableDor_Violation.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "services/SerialisateursArticles.h"
 #include "core/ordres/ProxyServiceInvocable.h"

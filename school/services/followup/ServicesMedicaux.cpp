@@ -3,9 +3,9 @@
 
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/ServicePassageInfirmerie.interface.h"
-#include "school/tables/assessment/TableDor_PassageInfirmerie.h"
+#include "school/tables/life/TableDor_PassageInfirmerie.h"
 #include "school/tables/core/TableDor_ActeMedical.h"
-#include "school/tables/core/TableDor_SymptomeMedical.h"
+#include "school/tables/lists/TableDor_SymptomeMedical.h"
 
 namespace qv {
 

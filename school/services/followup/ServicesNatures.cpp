@@ -6,10 +6,10 @@
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ServicePunition.interface.h"
 #include "school/services/core/ServiceSanction.interface.h"
-#include "school/tables/assessment/TableDor_NaturePunition.h"
-#include "school/tables/assessment/TableDor_NatureSanction.h"
-#include "school/tables/assessment/TableDor_Punition.h"
-#include "school/tables/assessment/TableDor_Sanction.h"
+#include "school/tables/life/TableDor_NaturePunition.h"
+#include "school/tables/life/TableDor_NatureSanction.h"
+#include "school/tables/life/TableDor_Punition.h"
+#include "school/tables/life/TableDor_Sanction.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {

@@ -11,7 +11,7 @@
 #include "school/services/followup/ServiceStage.interface.h"
 
 #include "school/tables/parameters/TypesGenresVlt.h"
-#include "school/tables/assessment/Requetes_Stage.h"
+#include "school/tables/life/Requetes_Stage.h"
 #include "school/tables/assessment/TableDor_DatesSession.h"
 #include "school/tables/contacts/TableDor_OffreDeStage.h"
 #include "school/tables/contacts/TableDor_RelationSessionDeStageRessource.h"

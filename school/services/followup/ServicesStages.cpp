@@ -9,7 +9,7 @@
 #include "school/services/followup/BaseDorSuivi.h"
 #include "school/services/followup/EnumerationsVerifiees.h"
 #include "school/services/core/ServiceAbsenceRepas.interface.h"
-#include "school/tables/assessment/TableDor_SuiviStage.h"
+#include "school/tables/life/TableDor_SuiviStage.h"
 #include "school/tables/contacts/TableDor_DatesStage.h"
 #include "school/tables/contacts/TableDor_MaitreDeStage.h"
 #include "school/tables/contacts/TableDor_RelationStageMaitreDeStage.h"
@@ -18,7 +18,7 @@
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Professeur.h"
-#include "school/tables/core/TableDor_RegimeEleve.h"
+#include "school/tables/lists/TableDor_RegimeEleve.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {

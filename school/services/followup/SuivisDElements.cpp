@@ -2,7 +2,7 @@
 
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/core/ServiceSuiviAbsenceRetard.interface.h"
-#include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
+#include "school/tables/life/TableDor_SuiviAbsenceRetard.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {

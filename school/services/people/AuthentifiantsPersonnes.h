@@ -15,7 +15,7 @@
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/Requetes_Authentifiant.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
 #include "services/ServicesBase.h"
 
 namespace qv {

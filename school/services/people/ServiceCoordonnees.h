@@ -10,7 +10,7 @@
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/ServiceCoordonnees.service.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
 #include "services/ServicesBase.h"
 
 namespace qv {

@@ -2,7 +2,7 @@
 
 #include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/people/ServiceRelationDossierInfoMedical.interface.h"
-#include "school/tables/assessment/TableDor_RelationDossierInfoMedical.h"
+#include "school/tables/life/TableDor_RelationDossierInfoMedical.h"
 #include "school/tables/core/TableDor_DossierMedical.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "tables/BaseXi.h"

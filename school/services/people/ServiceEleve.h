@@ -14,7 +14,7 @@
 #include "school/services/people/ServiceEleve.service.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 
 namespace qv {

@@ -17,7 +17,7 @@
 #include "school/tables/contacts/TableDor_RelationStageMaitreDeStage.h"
 #include "school/tables/contacts/Requetes_AuthentifiantMaitreDeStage.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Civilite.h"
+#include "school/tables/lists/TableDor_Civilite.h"
 #include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
 #include "tables/BaseXi.h"
 

@@ -69,7 +69,7 @@
 #include "school/tables/assessment/TableDor_EvaluationHistorique.h"
 #include "school/tables/assessment/TableDor_RelationEleveCompetence.h"
 #include "school/tables/assessment/TableDor_RelationEleveSousItem.h"
-#include "school/tables/core/TableDor_Civilite.h"
+#include "school/tables/lists/TableDor_Civilite.h"
 #include "tables/BaseXi.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 

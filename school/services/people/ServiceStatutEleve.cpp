@@ -4,7 +4,7 @@
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_EleveGEP.h"
-#include "school/tables/core/TableDor_StatutEleve.h"
+#include "school/tables/lists/TableDor_StatutEleve.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {

@@ -7,7 +7,7 @@
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/people/ServiceVille.interface.h"
 #include "school/services/people/ServiceIntegriteVille.interface.h"
-#include "school/tables/core/TableDor_Ville.h"
+#include "school/tables/lists/TableDor_Ville.h"
 
 namespace qv {
 

@@ -28,7 +28,7 @@
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/parameters/TypesGenresVlt.h"
 #include "school/tables/core/TableDor_EleveGEP.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/contacts/TableDor_RelationEleveGEPResponsableGEP.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 

@@ -1,6 +1,6 @@
 #include "school/services/teaching/ServiceClasseHistorique.h"
 
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {

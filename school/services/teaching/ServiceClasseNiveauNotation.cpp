@@ -108,7 +108,7 @@
 #include "school/tables/core/Requetes_GroupeVlt.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Groupe.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 
 namespace qv {

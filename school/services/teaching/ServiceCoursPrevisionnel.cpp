@@ -2,7 +2,7 @@
 
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/timetable/TableDor_AlignementPrevisionnel.h"
 #include "school/tables/timetable/Requetes_Previsionnels.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"

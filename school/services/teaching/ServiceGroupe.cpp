@@ -95,7 +95,7 @@
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_GroupeGEP.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_RelationGroupeComposante.h"
 #include "school/tables/core/TableDor_RelationPersonnelRessource.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"

@@ -3,7 +3,7 @@
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_DisciplineGEP.h"
+#include "school/tables/lists/TableDor_DisciplineGEP.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_ProfesseurGEP.h"
 #include "school/tables/timetable/TableDor_MatiereGEP.h"

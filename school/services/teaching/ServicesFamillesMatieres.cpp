@@ -94,7 +94,7 @@
 #include "school/tables/contacts/TableDor_Specialite.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
 #include "school/services/core/ServiceGenreEtablissement.interface.h"
 #include "school/services/core/ServiceContrat.interface.h"

@@ -24,8 +24,8 @@
 #include "school/tables/contacts/TableDor_RelationSpecialiteOption.h"
 #include "school/tables/core/TableDor_Contrat.h"
 #include "school/tables/core/TableDor_DivisionGEP.h"
-#include "school/tables/core/TableDor_Filiere.h"
-#include "school/tables/core/TableDor_GenreEtablissement.h"
+#include "school/tables/lists/TableDor_Filiere.h"
+#include "school/tables/lists/TableDor_GenreEtablissement.h"
 #include "school/tables/core/TableDor_GroupeGEP.h"
 
 namespace qv {

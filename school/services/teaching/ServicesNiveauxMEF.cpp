@@ -38,7 +38,7 @@
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Groupe.h"
-#include "school/tables/core/TableDor_MEFGEP.h"
+#include "school/tables/lists/TableDor_MEFGEP.h"
 #include "school/tables/core/TableDor_Progression.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
 #include "school/tables/timetable/TableDor_CoursPrevisionnel.h"

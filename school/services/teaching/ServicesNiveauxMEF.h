@@ -10,7 +10,7 @@
 #include "school/services/teaching/ServiceNiveau.interface.h"
 #include "school/services/teaching/ServiceRelationClasseMEF.interface.h"
 #include "school/tables/core/TableDor_MEF.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/timetable/TableDor_RelationClasseMEF.h"
 
 namespace qv {

@@ -30,7 +30,7 @@
 #include "school/tables/parameters/Type_GenreRessource.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
-#include "school/tables/assessment/TableDor_Violation.h"
+#include "school/tables/life/TableDor_Violation.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/ParametresDor_Configuration.h"
 #include "school/tables/core/Requetes_EleveVlt.h"

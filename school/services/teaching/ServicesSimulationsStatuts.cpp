@@ -13,7 +13,7 @@
 #include "school/tables/core/TableDor_Partition.h"
 #include "school/tables/core/TableDor_Ponderation.h"
 #include "school/tables/core/TableDor_Professeur.h"
-#include "school/tables/core/TableDor_Statut.h"
+#include "school/tables/lists/TableDor_Statut.h"
 #include "school/tables/timetable/TableDor_SaisiePrecision.h"
 #include "services/ServiceDeListe.h"
 #include "school/services/core/RangeesServicesLocaux.h"

@@ -5,7 +5,7 @@
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/core/TableDor_LibelleCours.h"
+#include "school/tables/lists/TableDor_LibelleCours.h"
 #include "services/ResultatsServices.h"
 
 namespace qv {

@@ -13,7 +13,7 @@
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
-#include "school/tables/assessment/TableDor_SessionRencontre.h"
+#include "school/tables/life/TableDor_SessionRencontre.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/timetable/Requetes_Domaines.h"
 #include "school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.h"

@@ -18,7 +18,7 @@
 #include "school/tables/core/TableDor_Progression.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_DossierProgression.h"
 #include "school/tables/timetable/TableDor_RelationProgressionProfesseur.h"
 

@@ -7,7 +7,7 @@
 #include "school/services/core/ServiceContenuDeCours.interface.h"
 #include "school/services/core/ServiceTravailAFaire.interface.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
-#include "school/tables/core/TableDor_CategorieCahierDeTexte.h"
+#include "school/tables/lists/TableDor_CategorieCahierDeTexte.h"
 #include "school/tables/core/TableDor_ContenuDeCours.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_RelationCahierDeTexteElement.h"

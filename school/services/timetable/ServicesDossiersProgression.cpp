@@ -21,7 +21,7 @@
 #include "school/services/timetable/ServiceRelationDossierProgression.service.h"
 #include "school/services/timetable/ServiceRelationDossierProgressionElement.service.h"
 #include "school/tables/core/TableDor_DossierProgression.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Progression.h"
 #include "school/tables/core/TableDor_RelationCahierDeTexteElement.h"
 #include "school/tables/core/TableDor_RelationDossierProgression.h"

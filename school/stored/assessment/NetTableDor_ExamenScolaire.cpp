@@ -3,7 +3,7 @@
 #include "core/base/Chaines.h"
 #include "core/base/Collation.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_ExamenScolaire.h"
+#include "school/tables/lists/TableDor_ExamenScolaire.h"
 
 namespace qv {
 

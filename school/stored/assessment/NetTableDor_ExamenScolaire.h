@@ -1,6 +1,6 @@
 // The exams' stored layouts (stored name "EXAMENSCOLAIRE", table TXiExamenScolaire, in a file
 // ".EXA" of its own in this product's bases below 11 that are not teacher editions), their
-// instantiator, written by the build from school/tables/core/TableDor_ExamenScolaire.schema (its
+// instantiator, written by the build from school/tables/lists/TableDor_ExamenScolaire.schema (its
 // generated NetTableDor_ExamenScolaire.schema.h lists the layouts with their sizes and offsets),
 // and the manager of the twenty built-in exams. The table appears at 20.0.0.0 in PQV_DORVAN bases,
 // at 16.0.0.0 in PQV_KRT bases, in every version otherwise.
@@ -12,7 +12,7 @@
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_ExamenScolaire.enregistrement.h"
+#include "school/tables/lists/TableDor_ExamenScolaire.enregistrement.h"
 #include "school/stored/assessment/NetTableDor_ExamenScolaire.schema.h"
 
 namespace qv {

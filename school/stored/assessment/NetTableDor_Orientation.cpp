@@ -15,7 +15,7 @@
 #include "school/tables/contacts/TableDor_RelationOrientationNiveau.h"
 #include "school/tables/contacts/TableDor_RelationSpecialiteOption.h"
 #include "school/tables/contacts/TableDor_Specialite.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 
 namespace qv {
 

@@ -8,7 +8,7 @@
 #include "school/tables/contacts/TableDor_Specialite.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Etablissement.h"
-#include "school/tables/core/TableDor_Zone.h"
+#include "school/tables/lists/TableDor_Zone.h"
 
 namespace qv {
 

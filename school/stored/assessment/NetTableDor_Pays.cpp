@@ -1,6 +1,6 @@
 #include "school/stored/assessment/NetTableDor_Pays.h"
 
-#include "school/tables/core/TableDor_Pays.h"
+#include "school/tables/lists/TableDor_Pays.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "school/stored/assessment/NetTableDor_Provenance.h"
 
-#include "school/tables/core/TableDor_Provenance.h"
+#include "school/tables/lists/TableDor_Provenance.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 #include "core/base/Collation.h"
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_RegimeEleve.h"
+#include "school/tables/lists/TableDor_RegimeEleve.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 // The pupils' regimes' stored layouts (stored name "REGIMEELEVE", table TXiRegimeEleve, in a file
 // ".RGM" of its own in this product's bases below 11 that are not teacher editions), their
 // instantiator and the manager of the three built-in regimes, written by the build from
-// school/tables/core/TableDor_RegimeEleve.schema (its generated NetTableDor_RegimeEleve.schema.h
+// school/tables/lists/TableDor_RegimeEleve.schema (its generated NetTableDor_RegimeEleve.schema.h
 // lists the layouts with their sizes and offsets). The table appears at 20.0.0.0 in PQV_DORVAN
 // bases, in every version otherwise; every layout copies in every mode.
 //
@@ -14,7 +14,7 @@
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_RegimeEleve.enregistrement.h"
+#include "school/tables/lists/TableDor_RegimeEleve.enregistrement.h"
 #include "school/stored/assessment/NetTableDor_RegimeEleve.schema.h"
 
 namespace qv {

@@ -4,7 +4,7 @@
 
 #include "school/tables/assessment/TableDor_RelationExamenScolaireMetaMatiere.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_ExamenScolaire.h"
+#include "school/tables/lists/TableDor_ExamenScolaire.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/parameters/UtilitaireDor_DefinitionBrevet.h"
 

@@ -1,7 +1,7 @@
 #include "school/stored/assessment/NetTableDor_RelationNiveauMetaMatiere.h"
 
 #include "school/tables/core/TableDor_MetaMatiere.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 
 namespace qv {
 

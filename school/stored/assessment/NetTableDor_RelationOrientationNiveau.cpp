@@ -3,7 +3,7 @@
 #include "school/tables/contacts/TableDor_Nature.h"
 #include "school/tables/contacts/TableDor_Orientation.h"
 #include "school/tables/contacts/TableDor_RelationOrientationNiveau.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 
 namespace qv {
 

@@ -12,10 +12,10 @@
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/contacts/TableDor_Situation.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
-#include "school/tables/core/TableDor_Civilite.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
-#include "school/tables/core/TableDor_Pays.h"
-#include "school/tables/core/TableDor_Ville.h"
+#include "school/tables/lists/TableDor_Civilite.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Pays.h"
+#include "school/tables/lists/TableDor_Ville.h"
 #include "store/ExceptionsNet.h"
 
 namespace qv {

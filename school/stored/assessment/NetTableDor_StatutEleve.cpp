@@ -1,6 +1,6 @@
 #include "school/stored/assessment/NetTableDor_StatutEleve.h"
 
-#include "school/tables/core/TableDor_StatutEleve.h"
+#include "school/tables/lists/TableDor_StatutEleve.h"
 
 namespace qv {
 

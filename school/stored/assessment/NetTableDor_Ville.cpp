@@ -2,8 +2,8 @@
 
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/stored/core/ServicesConversionNet.h"
-#include "school/tables/core/TableDor_Departement.h"
-#include "school/tables/core/TableDor_Ville.h"
+#include "school/tables/lists/TableDor_Departement.h"
+#include "school/tables/lists/TableDor_Ville.h"
 #include "store/ConversionsReferences.h"
 #include "store/ExceptionsNet.h"
 

@@ -1,5 +1,5 @@
 // The towns' stored layouts (stored name "VILLE", table TXiVille, always in the base's single file)
-// and their instantiator, written by the build from school/tables/core/TableDor_Ville.schema (its
+// and their instantiator, written by the build from school/tables/lists/TableDor_Ville.schema (its
 // generated NetTableDor_Ville.schema.h lists the layouts with their sizes and offsets). The table
 // appears at 20.0.0.0 in PQV_DORVAN bases, 12.0.0.0 in PQV_VELTRAC bases, in every version
 // otherwise; both layouts copy in every mode.
@@ -10,7 +10,7 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_Ville.enregistrement.h"
+#include "school/tables/lists/TableDor_Ville.enregistrement.h"
 #include "school/stored/assessment/NetTableDor_Ville.schema.h"
 
 namespace qv {

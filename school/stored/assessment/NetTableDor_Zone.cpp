@@ -4,7 +4,7 @@
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/OrigineCreation.h"
-#include "school/tables/core/TableDor_Zone.h"
+#include "school/tables/lists/TableDor_Zone.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 // The zones' stored layouts (stored name "ZONE", table TXiZone, in a file ".ZON" of its own in this
 // product's bases below 11 that are not teacher editions), their instantiator and the manager of
-// the six built-in zones, written by the build from school/tables/core/TableDor_Zone.schema (its
+// the six built-in zones, written by the build from school/tables/lists/TableDor_Zone.schema (its
 // generated NetTableDor_Zone.schema.h lists the layouts with their sizes and offsets). The table
 // appears at 20.0.0.0 in PQV_DORVAN bases, 16.0.0.0 in PQV_KRT bases.
 //
@@ -11,7 +11,7 @@
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_Zone.enregistrement.h"
+#include "school/tables/lists/TableDor_Zone.enregistrement.h"
 #include "school/stored/assessment/NetTableDor_Zone.schema.h"
 
 namespace qv {

@@ -4,7 +4,7 @@
 #include "school/stored/core/TableVlt_TexteVltAvant1200.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/Requetes_SuppressionArticleDastrel.h"
-#include "school/tables/core/TableDor_Civilite.h"
+#include "school/tables/lists/TableDor_Civilite.h"
 
 namespace qv {
 

@@ -10,11 +10,11 @@
 #include "core/base/Unicode.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/Requetes_Etablissement.h"
-#include "school/tables/core/TableDor_Departement.h"
+#include "school/tables/lists/TableDor_Departement.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
-#include "school/tables/core/TableDor_FonctionPersonnel.h"
+#include "school/tables/lists/TableDor_FonctionPersonnel.h"
 #include "school/tables/core/TableDor_Personnel.h"
-#include "school/tables/core/TableDor_Ville.h"
+#include "school/tables/lists/TableDor_Ville.h"
 #include "store/NetXiDor.h"
 
 namespace qv {

@@ -2,7 +2,7 @@
 // stood there for none.
 #pragma once
 
-#include "school/tables/core/TableDor_Discipline.h"
+#include "school/tables/lists/TableDor_Discipline.h"
 #include "store/NetXiDor.h"
 
 namespace qv {

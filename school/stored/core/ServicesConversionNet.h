@@ -22,21 +22,21 @@
 #include "core/objets/TypeHttpVariable.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Alternance.enregistrement.h"
-#include "school/tables/core/TableDor_Civilite.enregistrement.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
-#include "school/tables/core/TableDor_ExamenScolaire.enregistrement.h"
-#include "school/tables/core/TableDor_Filiere.enregistrement.h"
-#include "school/tables/core/TableDor_FonctionPersonnel.enregistrement.h"
-#include "school/tables/core/TableDor_FonctionProf.enregistrement.h"
-#include "school/tables/core/TableDor_InfoMedicale.enregistrement.h"
-#include "school/tables/core/TableDor_Modalite.enregistrement.h"
+#include "school/tables/lists/TableDor_Civilite.enregistrement.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_ExamenScolaire.enregistrement.h"
+#include "school/tables/lists/TableDor_Filiere.enregistrement.h"
+#include "school/tables/lists/TableDor_FonctionPersonnel.enregistrement.h"
+#include "school/tables/lists/TableDor_FonctionProf.enregistrement.h"
+#include "school/tables/lists/TableDor_InfoMedicale.enregistrement.h"
+#include "school/tables/lists/TableDor_Modalite.enregistrement.h"
 #include "school/tables/core/TableDor_Personnel.enregistrement.h"
 #include "school/tables/core/Type_TravailAFaire.h"
-#include "school/tables/core/TableDor_Ville.h"
+#include "school/tables/lists/TableDor_Ville.h"
 #include "school/tables/core/TableDor_Professeur.enregistrement.h"
-#include "school/tables/core/TableDor_Site.enregistrement.h"
-#include "school/tables/core/TableDor_Statut.enregistrement.h"
-#include "school/tables/core/TableDor_SymptomeMedical.enregistrement.h"
+#include "school/tables/lists/TableDor_Site.enregistrement.h"
+#include "school/tables/lists/TableDor_Statut.enregistrement.h"
+#include "school/tables/lists/TableDor_SymptomeMedical.enregistrement.h"
 #include "school/tables/core/TableDor_Etablissement.enregistrement.h"
 #include "school/tables/parameters/Type_CoordonneesEtablissement.h"
 #include "school/tables/parameters/Type_EtablissementBase.h"
@@ -67,14 +67,14 @@ struct TypeMatiereGEP;
 struct TypeEtiquetteCours;
 // A visa on a homework-book entry (school/tables/core/TableDor_VisaCahierDeTexte.h).
 struct TypeVisaCahierDeTexte;
-// A reason of students' absences (school/tables/assessment/TableDor_MotifAbsenceEleve.h).
+// A reason of students' absences (school/tables/life/TableDor_MotifAbsenceEleve.h).
 struct TypeMotifAbsenceEleve;
 // A motive of resource absences (school/tables/timetable/TableDor_MotifAbsenceRessource.h).
 struct TypeMotifAbsenceRessource;
-// A lateness motif (school/tables/assessment/TableDor_MotifRetard.h).
+// A lateness motif (school/tables/life/TableDor_MotifRetard.h).
 struct TypeMotifRetard;
 // discipline: the natures of punishments and sanctions, the dossiers' actors, places and subjects
-// (school/tables/assessment/TableDor_NaturePunition.h and its neighbours).
+// (school/tables/life/TableDor_NaturePunition.h and its neighbours).
 struct TypeNaturePunition;
 struct TypeNatureSanction;
 struct TypeActeurDossier;

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "core/base/ResourceString.h"
-#include "school/tables/assessment/TableDor_ActeurDossier.enregistrement.h"
-#include "school/tables/assessment/TableDor_LieuDossier.enregistrement.h"
-#include "school/tables/assessment/TableDor_ObjetDossier.enregistrement.h"
+#include "school/tables/life/TableDor_ActeurDossier.enregistrement.h"
+#include "school/tables/life/TableDor_LieuDossier.enregistrement.h"
+#include "school/tables/life/TableDor_ObjetDossier.enregistrement.h"
 
 namespace qv {
 

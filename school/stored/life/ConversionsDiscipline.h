@@ -11,10 +11,10 @@
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/stored/core/ConversionsEleveHistorique.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
-#include "school/tables/assessment/TableDor_ActeurDossier.enregistrement.h"
-#include "school/tables/assessment/TableDor_ElementDossier.enregistrement.h"
-#include "school/tables/assessment/TableDor_LieuDossier.enregistrement.h"
-#include "school/tables/assessment/TableDor_ObjetDossier.enregistrement.h"
+#include "school/tables/life/TableDor_ActeurDossier.enregistrement.h"
+#include "school/tables/life/TableDor_ElementDossier.enregistrement.h"
+#include "school/tables/life/TableDor_LieuDossier.enregistrement.h"
+#include "school/tables/life/TableDor_ObjetDossier.enregistrement.h"
 #include "store/NetXiDor.h"
 
 namespace qv {

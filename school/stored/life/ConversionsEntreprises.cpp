@@ -5,7 +5,7 @@
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/contacts/TableDor_FonctionEntreprise.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
 #include "store/NetXiDor.h"
 
 namespace qv {

@@ -6,7 +6,7 @@
 
 #include "core/base/Types.h"
 #include "core/serial/Erreur.h"
-#include "school/tables/core/TableDor_Coordonnees.enregistrement.h"
+#include "school/tables/lists/TableDor_Coordonnees.enregistrement.h"
 
 namespace qv {
 

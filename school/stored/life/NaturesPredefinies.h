@@ -8,8 +8,8 @@
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/OrigineCreation.h"
-#include "school/tables/assessment/TableDor_NaturePunition.enregistrement.h"
-#include "school/tables/assessment/TableDor_NatureSanction.enregistrement.h"
+#include "school/tables/life/TableDor_NaturePunition.enregistrement.h"
+#include "school/tables/life/TableDor_NatureSanction.enregistrement.h"
 #include "tables/Xi.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 #include "school/stored/life/NetTableDor_AbsenceEleve.h"
 
 #include "school/stored/core/ReferencesParGenreDor.h"
-#include "school/tables/assessment/TableDor_AbsenceEleve.h"
+#include "school/tables/life/TableDor_AbsenceEleve.h"
 
 namespace qv {
 

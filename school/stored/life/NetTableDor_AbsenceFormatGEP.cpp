@@ -3,7 +3,7 @@
 #include <bit>
 
 #include "school/stored/core/ReferencesParGenreDor.h"
-#include "school/tables/assessment/TableDor_AbsenceFormatGEP.h"
+#include "school/tables/life/TableDor_AbsenceFormatGEP.h"
 #include "school/tables/core/TableDor_Eleve.h"
 
 namespace qv {

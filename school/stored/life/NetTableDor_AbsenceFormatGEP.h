@@ -1,7 +1,7 @@
 // The national-format lines' stored layouts (stored name "ABSENCEFORMATGEP", table
 // TXiAbsenceFormatGEP, in a file ".ABF" of its own in this product's bases below 11 that are not
 // teacher editions) and their instantiator, written by the build from
-// school/tables/assessment/TableDor_AbsenceFormatGEP.schema (its generated
+// school/tables/life/TableDor_AbsenceFormatGEP.schema (its generated
 // NetTableDor_AbsenceFormatGEP.schema.h lists the layouts with their sizes and offsets). The table
 // appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
 //
@@ -12,5 +12,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/assessment/TableDor_AbsenceFormatGEP.enregistrement.h"
+#include "school/tables/life/TableDor_AbsenceFormatGEP.enregistrement.h"
 #include "school/stored/life/NetTableDor_AbsenceFormatGEP.schema.h"

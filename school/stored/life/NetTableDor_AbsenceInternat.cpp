@@ -1,6 +1,6 @@
 #include "school/stored/life/NetTableDor_AbsenceInternat.h"
 
-#include "school/tables/assessment/TableDor_AbsenceInternat.h"
+#include "school/tables/life/TableDor_AbsenceInternat.h"
 
 namespace qv {
 

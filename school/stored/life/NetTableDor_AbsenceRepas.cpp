@@ -1,7 +1,7 @@
 #include "school/stored/life/NetTableDor_AbsenceRepas.h"
 
 #include "school/stored/core/ReferencesParGenreDor.h"
-#include "school/tables/assessment/TableDor_AbsenceRepas.h"
+#include "school/tables/life/TableDor_AbsenceRepas.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 // The meal absences' stored layouts (stored name "ABSENCEREPAS", table TXiAbsenceRepas, in a file
 // ".ABR" of its own in this product's bases below 11 that are not teacher editions) and their
-// instantiator, written by the build from school/tables/assessment/TableDor_AbsenceRepas.schema
+// instantiator, written by the build from school/tables/life/TableDor_AbsenceRepas.schema
 // (its generated NetTableDor_AbsenceRepas.schema.h lists the layouts with their sizes and offsets).
 // The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
 //
@@ -10,5 +10,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/assessment/TableDor_AbsenceRepas.enregistrement.h"
+#include "school/tables/life/TableDor_AbsenceRepas.enregistrement.h"
 #include "school/stored/life/NetTableDor_AbsenceRepas.schema.h"

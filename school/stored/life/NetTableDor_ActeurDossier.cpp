@@ -3,7 +3,7 @@
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/stored/life/ArticlesPredefinisDossiers.h"
 #include "school/stored/life/ConversionsDiscipline.h"
-#include "school/tables/assessment/TableDor_ActeurDossier.h"
+#include "school/tables/life/TableDor_ActeurDossier.h"
 #include "school/tables/parameters/OrigineCreation.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 // The dossiers' actors' stored layouts (stored name "ACTEURDOSSIER", table TXiActeurDossier, in a
 // file ".ADO" of its own in this product's older bases), their instantiator, written by the build
-// from school/tables/assessment/TableDor_ActeurDossier.schema (its generated
+// from school/tables/life/TableDor_ActeurDossier.schema (its generated
 // NetTableDor_ActeurDossier.schema.h lists the layouts with their sizes and offsets), and the
 // manager of the three examples. The table appears at 20.0.0.0 in PQV_DORVAN bases, 16.0.0.0 in
 // PQV_KRT bases.
@@ -13,7 +13,7 @@
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/assessment/TableDor_ActeurDossier.enregistrement.h"
+#include "school/tables/life/TableDor_ActeurDossier.enregistrement.h"
 #include "school/stored/life/NetTableDor_ActeurDossier.schema.h"
 
 namespace qv {

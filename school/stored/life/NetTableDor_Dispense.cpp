@@ -1,6 +1,6 @@
 #include "school/stored/life/NetTableDor_Dispense.h"
 
-#include "school/tables/assessment/TableDor_Dispense.h"
+#include "school/tables/life/TableDor_Dispense.h"
 
 namespace qv {
 

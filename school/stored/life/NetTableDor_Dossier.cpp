@@ -1,7 +1,7 @@
 #include "school/stored/life/NetTableDor_Dossier.h"
 
 #include "school/stored/life/ConversionsDiscipline.h"
-#include "school/tables/assessment/TableDor_Dossier.h"
+#include "school/tables/life/TableDor_Dossier.h"
 
 namespace qv {
 

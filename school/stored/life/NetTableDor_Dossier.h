@@ -1,6 +1,6 @@
 // The students' dossiers' stored layouts (stored name "DOSSIER", table TXiDossier, in a file ".DOS"
 // of its own in this product's older bases) and their instantiator, written by the build from
-// school/tables/assessment/TableDor_Dossier.schema (its generated NetTableDor_Dossier.schema.h
+// school/tables/life/TableDor_Dossier.schema (its generated NetTableDor_Dossier.schema.h
 // lists the layouts with their sizes and offsets). The table appears at 20.0.0.0 in PQV_DORVAN and
 // PQV_KRT bases, in every version otherwise.
 //
@@ -15,5 +15,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/assessment/TableDor_Dossier.enregistrement.h"
+#include "school/tables/life/TableDor_Dossier.enregistrement.h"
 #include "school/stored/life/NetTableDor_Dossier.schema.h"

@@ -2,7 +2,7 @@
 
 #include "school/stored/core/ReferencesParGenreDor.h"
 #include "school/stored/life/ConversionsDiscipline.h"
-#include "school/tables/assessment/TableDor_ElementDossier.h"
+#include "school/tables/life/TableDor_ElementDossier.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 // The dossiers' elements' stored layouts (stored name "ELEMENTDOSSIER", table TXiElementDossier, in
 // a file ".EDO" of its own in this product's older bases) and their instantiator, written by the
-// build from school/tables/assessment/TableDor_ElementDossier.schema (its generated
+// build from school/tables/life/TableDor_ElementDossier.schema (its generated
 // NetTableDor_ElementDossier.schema.h lists the layouts with their sizes and offsets). The table
 // appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
 //
@@ -15,5 +15,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/assessment/TableDor_ElementDossier.enregistrement.h"
+#include "school/tables/life/TableDor_ElementDossier.enregistrement.h"
 #include "school/stored/life/NetTableDor_ElementDossier.schema.h"

@@ -9,10 +9,10 @@
 #include "school/tables/contacts/TableDor_Entreprise.h"
 #include "school/tables/contacts/TableDor_FonctionEntreprise.h"
 #include "school/tables/contacts/TableDor_SiegeSocial.h"
-#include "school/tables/core/TableDor_Civilite.h"
-#include "school/tables/core/TableDor_CompagnieAssurance.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
-#include "school/tables/core/TableDor_Pays.h"
+#include "school/tables/lists/TableDor_Civilite.h"
+#include "school/tables/lists/TableDor_CompagnieAssurance.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Pays.h"
 
 namespace qv {
 

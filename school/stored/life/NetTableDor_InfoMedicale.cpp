@@ -5,7 +5,7 @@
 #include "core/base/ResourceString.h"
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_InfoMedicale.h"
+#include "school/tables/lists/TableDor_InfoMedicale.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 // The medical-information items' stored layouts (stored name "INFOMEDICALE", table TXiInfoMedicale,
 // in a file ".IFM" of its own in the older bases that had one), their instantiator and the manager
 // of the 23 built-in items, written by the build from
-// school/tables/core/TableDor_InfoMedicale.schema (its generated NetTableDor_InfoMedicale.schema.h
+// school/tables/lists/TableDor_InfoMedicale.schema (its generated NetTableDor_InfoMedicale.schema.h
 // lists the layouts with their sizes and offsets). The table appears at 20.0.0.0 in PQV_DORVAN
 // bases, 16.0.0.0 in PQV_KRT bases, 10.0.0.0 in PQV_VELTRAC bases.
 //
@@ -16,7 +16,7 @@
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_InfoMedicale.enregistrement.h"
+#include "school/tables/lists/TableDor_InfoMedicale.enregistrement.h"
 #include "school/stored/life/NetTableDor_InfoMedicale.schema.h"
 
 namespace qv {

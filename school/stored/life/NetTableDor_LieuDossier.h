@@ -1,6 +1,6 @@
 // The dossiers' places' stored layouts (stored name "LIEUDOSSIER", table TXiLieuDossier, in a file
 // ".LDO" of its own in this product's older bases), their instantiator, written by the build from
-// school/tables/assessment/TableDor_LieuDossier.schema (its generated
+// school/tables/life/TableDor_LieuDossier.schema (its generated
 // NetTableDor_LieuDossier.schema.h lists the layouts with their sizes and offsets), and the manager
 // of the nine examples. The table appears at 20.0.0.0 in PQV_DORVAN bases, 16.0.0.0 in PQV_KRT
 // bases.
@@ -13,7 +13,7 @@
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/assessment/TableDor_LieuDossier.enregistrement.h"
+#include "school/tables/life/TableDor_LieuDossier.enregistrement.h"
 #include "school/stored/life/NetTableDor_LieuDossier.schema.h"
 
 namespace qv {

@@ -5,7 +5,7 @@
 
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/stored/core/ReferencesParGenreDor.h"
-#include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
+#include "school/tables/life/TableDor_MotifAbsenceEleve.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/OrigineCreation.h"
 

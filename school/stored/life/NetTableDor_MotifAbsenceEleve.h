@@ -1,7 +1,7 @@
 // The absence reasons' stored layouts (stored name "MOTIFABSENCEELEVE", table TXiMotifAbsenceEleve,
 // in a file ".MOS" of its own in this product's bases below 11 that are not teacher editions),
 // their instantiator, written by the build from
-// school/tables/assessment/TableDor_MotifAbsenceEleve.schema (its generated
+// school/tables/life/TableDor_MotifAbsenceEleve.schema (its generated
 // NetTableDor_MotifAbsenceEleve.schema.h lists the layouts with their sizes and offsets), and the
 // manager of the eighteen built-in reasons. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT
 // bases, in every version otherwise.
@@ -14,7 +14,7 @@
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/assessment/TableDor_MotifAbsenceEleve.enregistrement.h"
+#include "school/tables/life/TableDor_MotifAbsenceEleve.enregistrement.h"
 #include "school/stored/life/NetTableDor_MotifAbsenceEleve.schema.h"
 
 namespace qv {

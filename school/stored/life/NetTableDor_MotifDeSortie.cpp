@@ -1,6 +1,6 @@
 #include "school/stored/life/NetTableDor_MotifDeSortie.h"
 
-#include "school/tables/core/TableDor_MotifDeSortie.h"
+#include "school/tables/lists/TableDor_MotifDeSortie.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "school/stored/life/NetTableDor_MotifRetard.h"
 
 #include "school/stored/core/ChampsStockesDor.h"
-#include "school/tables/assessment/TableDor_MotifRetard.h"
+#include "school/tables/life/TableDor_MotifRetard.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/OrigineCreation.h"
 

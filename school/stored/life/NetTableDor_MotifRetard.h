@@ -1,6 +1,6 @@
 // The lateness motifs' stored layouts (stored name "MOTIFRETARD", table TXiMotifRetard, in a file
 // ".MOR" of its own in this product's bases below 11 that are not teacher editions), their
-// instantiator, written by the build from school/tables/assessment/TableDor_MotifRetard.schema (its
+// instantiator, written by the build from school/tables/life/TableDor_MotifRetard.schema (its
 // generated NetTableDor_MotifRetard.schema.h lists the layouts with their sizes and offsets), and
 // the manager of the thirteen built-in motifs. The table appears at 20.0.0.0 in PQV_DORVAN and
 // PQV_KRT bases, in every version otherwise. A deletion converts nothing.
@@ -13,7 +13,7 @@
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/assessment/TableDor_MotifRetard.enregistrement.h"
+#include "school/tables/life/TableDor_MotifRetard.enregistrement.h"
 #include "school/stored/life/NetTableDor_MotifRetard.schema.h"
 
 namespace qv {

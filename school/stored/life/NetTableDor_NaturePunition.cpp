@@ -1,6 +1,6 @@
 #include "school/stored/life/NetTableDor_NaturePunition.h"
 
-#include "school/tables/assessment/TableDor_NaturePunition.h"
+#include "school/tables/life/TableDor_NaturePunition.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 // The punishment natures' stored layouts (stored name "NATUREPUNITION", table TXiNaturePunition, in
 // a file ".NAP" of its own in this product's older bases), their instantiator, written by the build
-// from school/tables/assessment/TableDor_NaturePunition.schema (its generated
+// from school/tables/life/TableDor_NaturePunition.schema (its generated
 // NetTableDor_NaturePunition.schema.h lists the layouts with their sizes and offsets), and the
 // manager of the built-in natures. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases.
 //
@@ -11,7 +11,7 @@
 
 #include "school/stored/core/NetBaseDor.h"
 #include "school/stored/life/NaturesPredefinies.h"
-#include "school/tables/assessment/TableDor_NaturePunition.enregistrement.h"
+#include "school/tables/life/TableDor_NaturePunition.enregistrement.h"
 #include "school/stored/life/NetTableDor_NaturePunition.schema.h"
 
 namespace qv {

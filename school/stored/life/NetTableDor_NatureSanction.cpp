@@ -1,6 +1,6 @@
 #include "school/stored/life/NetTableDor_NatureSanction.h"
 
-#include "school/tables/assessment/TableDor_NatureSanction.h"
+#include "school/tables/life/TableDor_NatureSanction.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 // The sanction natures' stored layouts (stored name "NATURESANCTION", table TXiNatureSanction, in a
 // file ".NAS" of its own in this product's older bases), their instantiator, written by the build
-// from school/tables/assessment/TableDor_NatureSanction.schema (its generated
+// from school/tables/life/TableDor_NatureSanction.schema (its generated
 // NetTableDor_NatureSanction.schema.h lists the layouts with their sizes and offsets), and the
 // manager of the built-in natures. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases.
 //
@@ -11,7 +11,7 @@
 
 #include "school/stored/core/NetBaseDor.h"
 #include "school/stored/life/NaturesPredefinies.h"
-#include "school/tables/assessment/TableDor_NatureSanction.enregistrement.h"
+#include "school/tables/life/TableDor_NatureSanction.enregistrement.h"
 #include "school/stored/life/NetTableDor_NatureSanction.schema.h"
 
 namespace qv {

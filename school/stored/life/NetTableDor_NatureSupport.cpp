@@ -2,7 +2,7 @@
 
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_NatureSupport.h"
+#include "school/tables/lists/TableDor_NatureSupport.h"
 
 namespace qv {
 

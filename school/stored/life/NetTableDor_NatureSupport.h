@@ -1,6 +1,6 @@
 // The natures of the teachers' posts' stored layouts (stored name "NATURESUPPORT", table
 // TXiNatureSupport, always in the single base file), their instantiator and the manager of the four
-// built-in natures, written by the build from school/tables/core/TableDor_NatureSupport.schema (its
+// built-in natures, written by the build from school/tables/lists/TableDor_NatureSupport.schema (its
 // generated NetTableDor_NatureSupport.schema.h lists the layouts with their sizes and offsets). The
 // table appears at 20.0.0.0 in PQV_DORVAN bases, 12.0.0.0 in PQV_VELTRAC bases, in every version
 // otherwise.
@@ -12,5 +12,5 @@
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_NatureSupport.enregistrement.h"
+#include "school/tables/lists/TableDor_NatureSupport.enregistrement.h"
 #include "school/stored/life/NetTableDor_NatureSupport.schema.h"

@@ -1,6 +1,6 @@
 // The dossiers' subjects' stored layouts (stored name "OBJETDOSSIER", table TXiObjetDossier, in a
 // file ".ODO" of its own in this product's older bases), their instantiator, written by the build
-// from school/tables/assessment/TableDor_ObjetDossier.schema (its generated
+// from school/tables/life/TableDor_ObjetDossier.schema (its generated
 // NetTableDor_ObjetDossier.schema.h lists the layouts with their sizes and offsets), and the
 // manager of the letters' subject and the eighteen examples. The table appears at 20.0.0.0 in
 // PQV_DORVAN bases, 16.0.0.0 in PQV_KRT bases.
@@ -14,7 +14,7 @@
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/assessment/TableDor_ObjetDossier.enregistrement.h"
+#include "school/tables/life/TableDor_ObjetDossier.enregistrement.h"
 #include "school/stored/life/NetTableDor_ObjetDossier.schema.h"
 
 namespace qv {

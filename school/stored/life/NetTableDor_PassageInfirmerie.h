@@ -1,6 +1,6 @@
 // The visits' stored layouts (stored name "PASSAGEINFIRMERIE", table TXiPassageInfirmerie, in a
 // file ".IFI" of its own in the older bases that had one) and their instantiator, written by the
-// build from school/tables/assessment/TableDor_PassageInfirmerie.schema (its generated
+// build from school/tables/life/TableDor_PassageInfirmerie.schema (its generated
 // NetTableDor_PassageInfirmerie.schema.h lists the layouts with their sizes and offsets). The table
 // appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, 10.0.0.0 in PQV_VELTRAC bases.
 //
@@ -15,5 +15,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/assessment/TableDor_PassageInfirmerie.enregistrement.h"
+#include "school/tables/life/TableDor_PassageInfirmerie.enregistrement.h"
 #include "school/stored/life/NetTableDor_PassageInfirmerie.schema.h"

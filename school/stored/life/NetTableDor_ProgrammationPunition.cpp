@@ -7,7 +7,7 @@
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/stored/life/ConversionsDiscipline.h"
-#include "school/tables/assessment/TableDor_ProgrammationPunition.h"
+#include "school/tables/life/TableDor_ProgrammationPunition.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 // The punishments' executions' stored layouts (stored name "PROGRAMMATIONPUNITION", table
 // TXiProgrammationPunition, in a file ".PRP" of its own in this product's older bases) and their
 // instantiator, written by the build from
-// school/tables/assessment/TableDor_ProgrammationPunition.schema (its generated
+// school/tables/life/TableDor_ProgrammationPunition.schema (its generated
 // NetTableDor_ProgrammationPunition.schema.h lists the layouts with their sizes and offsets). The
 // table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, 10.0.0.0 in PQV_VELTRAC bases.
 //
@@ -17,5 +17,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/assessment/TableDor_ProgrammationPunition.enregistrement.h"
+#include "school/tables/life/TableDor_ProgrammationPunition.enregistrement.h"
 #include "school/stored/life/NetTableDor_ProgrammationPunition.schema.h"

@@ -2,7 +2,7 @@
 
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/stored/life/ConversionsDiscipline.h"
-#include "school/tables/assessment/TableDor_Punition.h"
+#include "school/tables/life/TableDor_Punition.h"
 
 namespace qv {
 

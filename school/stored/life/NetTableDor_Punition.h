@@ -1,6 +1,6 @@
 // The punishments' stored layouts (stored name "PUNITION", table TXiPunition, in a file ".PUN" of
 // its own in this product's older bases) and their instantiator, written by the build from
-// school/tables/assessment/TableDor_Punition.schema (its generated NetTableDor_Punition.schema.h
+// school/tables/life/TableDor_Punition.schema (its generated NetTableDor_Punition.schema.h
 // lists the layouts with their sizes and offsets). The table appears at 20.0.0.0 in PQV_DORVAN and
 // PQV_KRT bases, in every version otherwise.
 //
@@ -12,5 +12,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/assessment/TableDor_Punition.enregistrement.h"
+#include "school/tables/life/TableDor_Punition.enregistrement.h"
 #include "school/stored/life/NetTableDor_Punition.schema.h"

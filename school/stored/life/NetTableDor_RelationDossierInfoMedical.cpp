@@ -1,8 +1,8 @@
 #include "school/stored/life/NetTableDor_RelationDossierInfoMedical.h"
 
-#include "school/tables/assessment/TableDor_RelationDossierInfoMedical.h"
+#include "school/tables/life/TableDor_RelationDossierInfoMedical.h"
 #include "school/tables/core/TableDor_DossierMedical.h"
-#include "school/tables/core/TableDor_InfoMedicale.h"
+#include "school/tables/lists/TableDor_InfoMedicale.h"
 
 namespace qv {
 

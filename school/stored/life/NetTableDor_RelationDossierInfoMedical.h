@@ -1,7 +1,7 @@
 // The stored layouts of the links between medical files and medical-information items (stored name
 // "RELATIONDOSSIERINFOMEDICAL", table TXiRelationDossierInfoMedical, in a file ".RDM" of its own in
 // the older bases that had one) and their instantiator, written by the build from
-// school/tables/assessment/TableDor_RelationDossierInfoMedical.schema (its generated
+// school/tables/life/TableDor_RelationDossierInfoMedical.schema (its generated
 // NetTableDor_RelationDossierInfoMedical.schema.h lists the layouts with their sizes and offsets).
 // The table appears at 20.0.0.0 in PQV_DORVAN bases, 16.0.0.0 in PQV_KRT bases, 10.0.0.0 in
 // PQV_VELTRAC bases.
@@ -11,5 +11,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/assessment/TableDor_RelationDossierInfoMedical.enregistrement.h"
+#include "school/tables/life/TableDor_RelationDossierInfoMedical.enregistrement.h"
 #include "school/stored/life/NetTableDor_RelationDossierInfoMedical.schema.h"

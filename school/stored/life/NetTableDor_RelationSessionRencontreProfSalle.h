@@ -1,7 +1,7 @@
 // The stored layout of the teachers' rooms during the meeting sessions (stored name
 // "RELATIONSESSIONRENCONTREPROFSALLE", table TXiRelationSessionRencontreProfSalle, always in the
 // single base file), written by the build from
-// school/tables/assessment/TableDor_RelationSessionRencontreProfSalle.schema (its generated
+// school/tables/life/TableDor_RelationSessionRencontreProfSalle.schema (its generated
 // NetTableDor_RelationSessionRencontreProfSalle.schema.h lists the layout with its size and
 // offsets). In TNetRelationSessionRencontreProfSalle IdentProfesseur, IdentSalle and
 // IdentSessionRencontre are all required. The table appears at 20.0.0.0 in PQV_DORVAN and
@@ -9,5 +9,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/assessment/TableDor_RelationSessionRencontreProfSalle.enregistrement.h"
+#include "school/tables/life/TableDor_RelationSessionRencontreProfSalle.enregistrement.h"
 #include "school/stored/life/NetTableDor_RelationSessionRencontreProfSalle.schema.h"

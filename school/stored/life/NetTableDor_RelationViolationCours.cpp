@@ -1,7 +1,7 @@
 #include "school/stored/life/NetTableDor_RelationViolationCours.h"
 
-#include "school/tables/assessment/TableDor_RelationViolationCours.h"
-#include "school/tables/assessment/TableDor_Violation.h"
+#include "school/tables/life/TableDor_RelationViolationCours.h"
+#include "school/tables/life/TableDor_Violation.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/timetable/TableDor_RelationCours.h"
 #include "store/ConversionsReferences.h"

@@ -1,6 +1,6 @@
 // The violations' accomplice courses' stored layout (stored name "RELATIONVIOLATIONCOURS", table
 // TXiRelationViolationCours, always in the single base file) and its instantiator, written by the
-// build from school/tables/assessment/TableDor_RelationViolationCours.schema (its generated
+// build from school/tables/life/TableDor_RelationViolationCours.schema (its generated
 // NetTableDor_RelationViolationCours.schema.h lists the layouts with their sizes and offsets). The
 // table appears at 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every version otherwise.
 //
@@ -12,5 +12,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/assessment/TableDor_RelationViolationCours.enregistrement.h"
+#include "school/tables/life/TableDor_RelationViolationCours.enregistrement.h"
 #include "school/stored/life/NetTableDor_RelationViolationCours.schema.h"

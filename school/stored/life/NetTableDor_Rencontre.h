@@ -1,6 +1,6 @@
 // The parent-teacher meetings' stored layouts (stored name "RENCONTRE", table TXiRencontre, always
 // in the single base file), written by the build from
-// school/tables/assessment/TableDor_Rencontre.schema (its generated NetTableDor_Rencontre.schema.h
+// school/tables/life/TableDor_Rencontre.schema (its generated NetTableDor_Rencontre.schema.h
 // lists the layouts with their sizes and offsets), their instantiator and the converter of the
 // older meetings' subjects. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in
 // every version otherwise.
@@ -18,7 +18,7 @@
 
 #include "core/objets/ObjetInterfacable.h"
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/assessment/TableDor_Rencontre.enregistrement.h"
+#include "school/tables/life/TableDor_Rencontre.enregistrement.h"
 #include "school/stored/life/NetTableDor_Rencontre.schema.h"
 #include "store/NetXi.h"
 

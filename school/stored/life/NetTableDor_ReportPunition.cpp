@@ -1,6 +1,6 @@
 #include "school/stored/life/NetTableDor_ReportPunition.h"
 
-#include "school/tables/assessment/TableDor_ReportPunition.h"
+#include "school/tables/life/TableDor_ReportPunition.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "school/stored/life/NetTableDor_Retard.h"
 
-#include "school/tables/assessment/TableDor_Retard.h"
+#include "school/tables/life/TableDor_Retard.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "school/stored/life/NetTableDor_Sanction.h"
 
 #include "school/stored/life/ConversionsDiscipline.h"
-#include "school/tables/assessment/TableDor_Sanction.h"
+#include "school/tables/life/TableDor_Sanction.h"
 
 namespace qv {
 

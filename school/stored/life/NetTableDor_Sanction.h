@@ -1,6 +1,6 @@
 // The sanctions' stored layouts (stored name "SANCTION", table TXiSanction, in a file ".SAN" of its
 // own in this product's older bases) and their instantiator, written by the build from
-// school/tables/assessment/TableDor_Sanction.schema (its generated NetTableDor_Sanction.schema.h
+// school/tables/life/TableDor_Sanction.schema (its generated NetTableDor_Sanction.schema.h
 // lists the layouts with their sizes and offsets). The table appears at 20.0.0.0 in PQV_DORVAN and
 // PQV_KRT bases, in every version otherwise.
 //
@@ -14,5 +14,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/assessment/TableDor_Sanction.enregistrement.h"
+#include "school/tables/life/TableDor_Sanction.enregistrement.h"
 #include "school/stored/life/NetTableDor_Sanction.schema.h"

@@ -1,7 +1,7 @@
 #include "school/stored/life/NetTableDor_SequenceAbsence.h"
 
 #include "core/base/Format.h"
-#include "school/tables/assessment/TableDor_SequenceAbsence.h"
+#include "school/tables/life/TableDor_SequenceAbsence.h"
 #include "school/tables/core/BaseXiVlt.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 // The absence sequences' stored layouts (stored name "SEQUENCEABSENCE", table TXiSequenceAbsence,
 // in a file ".SAB" of its own in this product's bases below 11 that are not teacher editions),
 // their instantiator, written by the build from
-// school/tables/assessment/TableDor_SequenceAbsence.schema (its generated
+// school/tables/life/TableDor_SequenceAbsence.schema (its generated
 // NetTableDor_SequenceAbsence.schema.h lists the layouts with their sizes and offsets), and the
 // manager of the ten example sequences. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT
 // bases, in every version otherwise.
@@ -11,7 +11,7 @@
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/assessment/TableDor_SequenceAbsence.enregistrement.h"
+#include "school/tables/life/TableDor_SequenceAbsence.enregistrement.h"
 #include "school/stored/life/NetTableDor_SequenceAbsence.schema.h"
 
 namespace qv {

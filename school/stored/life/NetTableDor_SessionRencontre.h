@@ -1,6 +1,6 @@
 // The meeting sessions' stored layouts (stored name "SESSIONRENCONTRE", table TXiSessionRencontre,
 // always in the single base file), written by the build from
-// school/tables/assessment/TableDor_SessionRencontre.schema (its generated
+// school/tables/life/TableDor_SessionRencontre.schema (its generated
 // NetTableDor_SessionRencontre.schema.h lists the layouts with their sizes and offsets). The table
 // appears at 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every version otherwise.
 //
@@ -12,5 +12,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/assessment/TableDor_SessionRencontre.enregistrement.h"
+#include "school/tables/life/TableDor_SessionRencontre.enregistrement.h"
 #include "school/stored/life/NetTableDor_SessionRencontre.schema.h"

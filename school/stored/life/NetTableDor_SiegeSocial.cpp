@@ -1,8 +1,8 @@
 #include "school/stored/life/NetTableDor_SiegeSocial.h"
 
 #include "school/tables/contacts/TableDor_SiegeSocial.h"
-#include "school/tables/core/TableDor_CompagnieAssurance.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_CompagnieAssurance.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
 
 namespace qv {
 

@@ -6,7 +6,7 @@
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/stored/core/GenreSuiviVlt.h"
 #include "school/stored/core/ReferencesParGenreDor.h"
-#include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
+#include "school/tables/life/TableDor_SuiviAbsenceRetard.h"
 #include "school/tables/contacts/TableDor_LettreType.h"
 #include "school/tables/contacts/TableDor_Media.h"
 #include "school/tables/contacts/TableDor_SMSType.h"

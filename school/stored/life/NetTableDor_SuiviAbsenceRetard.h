@@ -1,7 +1,7 @@
 // The follow-ups' stored layouts (stored name "SUIVIABSENCERETARD", table TXiSuiviAbsenceRetard, in
 // a file ".SUI" of its own in this product's bases below 11 that are not teacher editions) and
 // their instantiator, written by the build from
-// school/tables/assessment/TableDor_SuiviAbsenceRetard.schema (its generated
+// school/tables/life/TableDor_SuiviAbsenceRetard.schema (its generated
 // NetTableDor_SuiviAbsenceRetard.schema.h lists the layouts with their sizes and offsets). The
 // table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise. Every
 // layout copies in every mode.
@@ -16,5 +16,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/assessment/TableDor_SuiviAbsenceRetard.enregistrement.h"
+#include "school/tables/life/TableDor_SuiviAbsenceRetard.enregistrement.h"
 #include "school/stored/life/NetTableDor_SuiviAbsenceRetard.schema.h"

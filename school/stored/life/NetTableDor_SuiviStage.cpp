@@ -2,9 +2,9 @@
 
 #include "core/base/ResourceString.h"
 #include "school/stored/core/ChampsStockesDor.h"
-#include "school/tables/assessment/TableDor_LieuDossier.h"
-#include "school/tables/assessment/TableDor_ObjetDossier.h"
-#include "school/tables/assessment/TableDor_SuiviStage.h"
+#include "school/tables/life/TableDor_LieuDossier.h"
+#include "school/tables/life/TableDor_ObjetDossier.h"
+#include "school/tables/life/TableDor_SuiviStage.h"
 #include "school/tables/contacts/TableDor_LettreType.h"
 #include "school/tables/contacts/TableDor_MaitreDeStage.h"
 #include "school/tables/contacts/TableDor_SMSType.h"

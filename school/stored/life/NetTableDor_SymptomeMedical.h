@@ -1,7 +1,7 @@
 // The symptoms' stored layouts (stored name "SYMPTOMEMEDICAL", table TXiSymptomeMedical, in a file
 // ".SYM" of its own in the older bases that had one), their instantiator and the manager of the
 // seven built-in symptoms, written by the build from
-// school/tables/core/TableDor_SymptomeMedical.schema (its generated
+// school/tables/lists/TableDor_SymptomeMedical.schema (its generated
 // NetTableDor_SymptomeMedical.schema.h lists the layouts with their sizes and offsets). The table
 // appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases.
 //
@@ -12,5 +12,5 @@
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_SymptomeMedical.enregistrement.h"
+#include "school/tables/lists/TableDor_SymptomeMedical.enregistrement.h"
 #include "school/stored/life/NetTableDor_SymptomeMedical.schema.h"

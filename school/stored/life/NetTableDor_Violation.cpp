@@ -1,7 +1,7 @@
 #include "school/stored/life/NetTableDor_Violation.h"
 
 #include "core/base/ResourceString.h"
-#include "school/tables/assessment/TableDor_Violation.h"
+#include "school/tables/life/TableDor_Violation.h"
 #include "school/tables/parameters/ParametresDor_Calculateur.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Classe.h"

@@ -1,6 +1,6 @@
 // The timetable violations' stored layouts (stored name "VIOLATION", table TXiViolation, always in
 // the single base file) and their instantiator, written by the build from
-// school/tables/assessment/TableDor_Violation.schema (its generated NetTableDor_Violation.schema.h
+// school/tables/life/TableDor_Violation.schema (its generated NetTableDor_Violation.schema.h
 // lists the layouts with their sizes and offsets). The table appears at 20.0.0.0 in PQV_DORVAN and
 // PQV_VELTRAC bases, in every version otherwise.
 //
@@ -20,7 +20,7 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/assessment/TableDor_Violation.enregistrement.h"
+#include "school/tables/life/TableDor_Violation.enregistrement.h"
 #include "school/stored/life/NetTableDor_Violation.schema.h"
 
 namespace qv {

@@ -5,7 +5,7 @@
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/stored/people/OperationsTablesDirectes.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Civilite.h"
+#include "school/tables/lists/TableDor_Civilite.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 // The civilities' stored layouts (stored name "CIVILITE", table TXiCivilite, file ".CIV"), their
 // instantiator and the manager of the four built-in civilities. The layouts, their choice by
 // version and the table's appearance by product are written by the build from
-// school/tables/core/TableDor_Civilite.schema (its generated NetTableDor_Civilite.schema.h lists
+// school/tables/lists/TableDor_Civilite.schema (its generated NetTableDor_Civilite.schema.h lists
 // the layouts with their sizes and offsets).
 //
 // TypeNetCivilite: OrigineCreation (Cardinal). The older layouts hold the ident and the name (an
@@ -12,7 +12,7 @@
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_Civilite.enregistrement.h"
+#include "school/tables/lists/TableDor_Civilite.enregistrement.h"
 #include "school/stored/people/NetTableDor_Civilite.schema.h"
 
 namespace qv {

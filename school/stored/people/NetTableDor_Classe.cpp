@@ -16,10 +16,10 @@
 #include "school/tables/core/TableDor_ContraintesClasse.h"
 #include "school/tables/core/TableDor_DivisionGEP.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
-#include "school/tables/core/TableDor_ExamenScolaire.h"
-#include "school/tables/core/TableDor_Filiere.h"
+#include "school/tables/lists/TableDor_ExamenScolaire.h"
+#include "school/tables/lists/TableDor_Filiere.h"
 #include "school/tables/core/TableDor_MaquetteReleve.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/parameters/Type_JoursSemaine.h"
 

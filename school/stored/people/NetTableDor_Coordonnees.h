@@ -1,6 +1,6 @@
 // The addresses' stored layout (stored name "COORDONNEES", table TXiCoordonnees, always in the
 // single file) and its instantiator, written by the build from
-// school/tables/core/TableDor_Coordonnees.schema (its generated NetTableDor_Coordonnees.schema.h
+// school/tables/lists/TableDor_Coordonnees.schema (its generated NetTableDor_Coordonnees.schema.h
 // lists the layout with its size and offsets).
 //
 // TypeNetCoordonnees: TelephonePortable holds Indicatif and Numero.
@@ -9,5 +9,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_Coordonnees.enregistrement.h"
+#include "school/tables/lists/TableDor_Coordonnees.enregistrement.h"
 #include "school/stored/people/NetTableDor_Coordonnees.schema.h"

@@ -1,6 +1,6 @@
 #include "school/stored/people/NetTableDor_Departement.h"
 
-#include "school/tables/core/TableDor_Departement.h"
+#include "school/tables/lists/TableDor_Departement.h"
 
 namespace qv {
 

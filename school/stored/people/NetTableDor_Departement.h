@@ -1,6 +1,6 @@
 // The departments' stored layouts (stored name "DEPARTEMENT", table TXiDepartement, in a file
 // ".DEP" of its own in this product's bases below 11) and their instantiator, written by the build
-// from school/tables/core/TableDor_Departement.schema (its generated
+// from school/tables/lists/TableDor_Departement.schema (its generated
 // NetTableDor_Departement.schema.h lists the layouts with their sizes and offsets).
 //
 // TypeNetDepartementDorAvant2000: Code (TypeChaineCourte3), Libelle (TypeChaineCourte30).
@@ -10,5 +10,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_Departement.enregistrement.h"
+#include "school/tables/lists/TableDor_Departement.enregistrement.h"
 #include "school/stored/people/NetTableDor_Departement.schema.h"

@@ -1,6 +1,6 @@
 // The disciplines' stored layouts (stored name "DISCIPLINE", table TXiDiscipline, in a file ".DSP"
 // of its own in this product's bases below 11) and their instantiator, written by the build from
-// school/tables/core/TableDor_Discipline.schema (its generated NetTableDor_Discipline.schema.h
+// school/tables/lists/TableDor_Discipline.schema (its generated NetTableDor_Discipline.schema.h
 // lists the layouts with their sizes and offsets).
 //
 // TypeNetDiscipline: IdentDisciplineGEP (TXiDisciplineGEP, may be 0).
@@ -11,5 +11,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_Discipline.enregistrement.h"
+#include "school/tables/lists/TableDor_Discipline.enregistrement.h"
 #include "school/stored/people/NetTableDor_Discipline.schema.h"

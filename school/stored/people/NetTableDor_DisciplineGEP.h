@@ -1,6 +1,6 @@
 // The imported disciplines' stored layouts (stored name "DISCIPLINEGEP", table TXiDisciplineGEP,
 // always in the single file) and their instantiator, written by the build from
-// school/tables/core/TableDor_DisciplineGEP.schema (its generated
+// school/tables/lists/TableDor_DisciplineGEP.schema (its generated
 // NetTableDor_DisciplineGEP.schema.h lists the layouts with their sizes and offsets).
 //
 // TypeNetDisciplineGEPDorAvant2000: Nom (TypeChaineCourte5), Libelle (TypeChaineCourte10). The
@@ -8,5 +8,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_DisciplineGEP.enregistrement.h"
+#include "school/tables/lists/TableDor_DisciplineGEP.enregistrement.h"
 #include "school/stored/people/NetTableDor_DisciplineGEP.schema.h"

@@ -1,10 +1,10 @@
 #include "school/stored/people/NetTableDor_Etablissement.h"
 
 #include "school/stored/core/ChampsStockesDor.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Etablissement.h"
-#include "school/tables/core/TableDor_GenreEtablissement.h"
-#include "school/tables/core/TableDor_Zone.h"
+#include "school/tables/lists/TableDor_GenreEtablissement.h"
+#include "school/tables/lists/TableDor_Zone.h"
 
 namespace qv {
 

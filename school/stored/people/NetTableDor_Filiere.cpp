@@ -2,7 +2,7 @@
 
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Filiere.h"
+#include "school/tables/lists/TableDor_Filiere.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 // The streams' stored layouts (stored name "FILIERE", table TXiFiliere, in a file ".FIL" of its own
 // in this product's bases below 11 that are not teacher editions), their instantiator and the
 // manager of the forty built-in streams. The layouts and their choice are written by the build from
-// school/tables/core/TableDor_Filiere.schema (its generated NetTableDor_Filiere.schema.h lists the
+// school/tables/lists/TableDor_Filiere.schema (its generated NetTableDor_Filiere.schema.h lists the
 // layouts with their sizes and offsets).
 //
 // TypeNetFiliereVLTAvantDorvan: LibelleCourt (TypeChaineCourte80), LibelleLong
@@ -12,5 +12,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_Filiere.enregistrement.h"
+#include "school/tables/lists/TableDor_Filiere.enregistrement.h"
 #include "school/stored/people/NetTableDor_Filiere.schema.h"

@@ -1,7 +1,7 @@
 // The staff functions' stored layouts (stored name "FONCTIONPERSONNEL", table TXiFonctionPersonnel,
 // always in the single file), their instantiator and the manager of the five built-in functions.
 // The layouts and their choice are written by the build from
-// school/tables/core/TableDor_FonctionPersonnel.schema (its generated
+// school/tables/lists/TableDor_FonctionPersonnel.schema (its generated
 // NetTableDor_FonctionPersonnel.schema.h lists the layouts with their sizes and offsets).
 //
 // TypeNetFonctionPersonnelDorAvant2100: the same, GenreFonction in the numbering before 21.
@@ -11,7 +11,7 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_FonctionPersonnel.enregistrement.h"
+#include "school/tables/lists/TableDor_FonctionPersonnel.enregistrement.h"
 #include "school/stored/people/NetTableDor_FonctionPersonnel.schema.h"
 
 namespace qv {

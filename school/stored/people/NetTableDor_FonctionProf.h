@@ -1,7 +1,7 @@
 // The teachers' functions' stored layouts (stored name "FONCTIONPROF", table TXiFonctionProf,
 // always in the single file), their instantiator and the manager of the six built-in functions. The
 // layouts and their choice are written by the build from
-// school/tables/core/TableDor_FonctionProf.schema (its generated NetTableDor_FonctionProf.schema.h
+// school/tables/lists/TableDor_FonctionProf.schema (its generated NetTableDor_FonctionProf.schema.h
 // lists the layouts with their sizes and offsets).
 //
 // TypeNetFonctionProfDorAvant2000: Libelle (TypeChaineCourte25).
@@ -10,5 +10,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_FonctionProf.enregistrement.h"
+#include "school/tables/lists/TableDor_FonctionProf.enregistrement.h"
 #include "school/stored/people/NetTableDor_FonctionProf.schema.h"

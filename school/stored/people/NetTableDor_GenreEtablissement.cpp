@@ -3,7 +3,7 @@
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/OrigineCreation.h"
-#include "school/tables/core/TableDor_GenreEtablissement.h"
+#include "school/tables/lists/TableDor_GenreEtablissement.h"
 
 namespace qv {
 

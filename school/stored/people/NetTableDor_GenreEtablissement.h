@@ -1,7 +1,7 @@
 // The establishment kinds' stored layouts (stored name "GENREETABLISSEMENT", table
 // TXiGenreEtablissement, always in the single file), their instantiator and the manager of the
 // built-in articles. The layouts and their choice are written by the build from
-// school/tables/core/TableDor_GenreEtablissement.schema (its generated
+// school/tables/lists/TableDor_GenreEtablissement.schema (its generated
 // NetTableDor_GenreEtablissement.schema.h lists the layouts with their sizes and offsets).
 //
 // TypeNetGenreEtablissementDorAvant2000: Libelle (TypeChaineCourte25).
@@ -11,7 +11,7 @@
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_GenreEtablissement.enregistrement.h"
+#include "school/tables/lists/TableDor_GenreEtablissement.enregistrement.h"
 #include "school/stored/people/NetTableDor_GenreEtablissement.schema.h"
 
 namespace qv {

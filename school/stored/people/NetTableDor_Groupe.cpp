@@ -6,7 +6,7 @@
 #include "school/tables/core/TableDor_Contrat.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_GroupeGEP.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 
 namespace qv {
 

@@ -6,7 +6,7 @@
 #include "core/base/ResourceString.h"
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 // The levels' stored layouts (stored name "NIVEAU", table TXiNiveau, file ".NIV" in this product's
 // bases below 11), their instantiator and the manager of the seven built-in levels, written by the
-// build from school/tables/core/TableDor_Niveau.schema (its generated NetTableDor_Niveau.schema.h
+// build from school/tables/lists/TableDor_Niveau.schema (its generated NetTableDor_Niveau.schema.h
 // lists the layouts with their sizes and offsets).
 //
 // TypeNetNiveau: OptionsDemandeFamille and OptionsDecisionOrientation one byte each, bit i for
@@ -14,7 +14,7 @@
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_Niveau.enregistrement.h"
+#include "school/tables/lists/TableDor_Niveau.enregistrement.h"
 #include "school/stored/people/NetTableDor_Niveau.schema.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 #include "school/stored/people/NetTableDor_ProfesseurGEP.h"
 
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
-#include "school/tables/core/TableDor_DisciplineGEP.h"
+#include "school/tables/lists/TableDor_DisciplineGEP.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_ProfesseurGEP.h"
 

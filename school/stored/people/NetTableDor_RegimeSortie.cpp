@@ -2,7 +2,7 @@
 
 #include "core/config/JournalEvenements.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_RegimeSortie.h"
+#include "school/tables/lists/TableDor_RegimeSortie.h"
 
 namespace qv {
 

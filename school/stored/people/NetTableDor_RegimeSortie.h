@@ -1,7 +1,7 @@
 // The exit regimes' stored layouts (stored name "REGIMESORTIE", table TXiRegimeSortie, always in
 // the single file), their instantiator and the manager that gives every base its default regime.
 // The layouts, their choice by version and the table's appearance by product are written by the
-// build from school/tables/core/TableDor_RegimeSortie.schema (its generated
+// build from school/tables/lists/TableDor_RegimeSortie.schema (its generated
 // NetTableDor_RegimeSortie.schema.h lists the layouts with their sizes and offsets).
 //
 // TypeNetRegimeSortieDorAvant2000: Code (TypeChaineCourte3, 8 bytes), Description
@@ -10,7 +10,7 @@
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_RegimeSortie.enregistrement.h"
+#include "school/tables/lists/TableDor_RegimeSortie.enregistrement.h"
 #include "school/stored/people/NetTableDor_RegimeSortie.schema.h"
 
 namespace qv {

@@ -11,7 +11,7 @@
 #include "core/base/Types.h"
 #include "core/objets/TypeHttpVariable.h"
 #include "school/tables/contacts/TableDor_LettreType.enregistrement.h"
-#include "school/tables/core/TableDor_Civilite.enregistrement.h"
+#include "school/tables/lists/TableDor_Civilite.enregistrement.h"
 
 namespace qv {
 

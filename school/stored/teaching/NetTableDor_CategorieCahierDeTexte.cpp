@@ -2,7 +2,7 @@
 
 #include "core/base/ResourceString.h"
 #include "school/stored/teaching/OriginesParLibelle.h"
-#include "school/tables/core/TableDor_CategorieCahierDeTexte.h"
+#include "school/tables/lists/TableDor_CategorieCahierDeTexte.h"
 
 namespace qv {
 

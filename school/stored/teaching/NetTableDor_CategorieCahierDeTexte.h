@@ -1,7 +1,7 @@
 // The categories of lesson contents' stored layouts (stored name "CATEGORIECAHIERDETEXTE", table
 // TXiCategorieCahierDeTexte, in the file ".CCT" of this product's bases below 11, else in the
 // single base file), their instantiator and the manager of the six built-in categories, written by
-// the build from school/tables/core/TableDor_CategorieCahierDeTexte.schema (its generated
+// the build from school/tables/lists/TableDor_CategorieCahierDeTexte.schema (its generated
 // NetTableDor_CategorieCahierDeTexte.schema.h lists the layouts with their sizes and offsets). The
 // table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
 //
@@ -10,5 +10,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_CategorieCahierDeTexte.enregistrement.h"
+#include "school/tables/lists/TableDor_CategorieCahierDeTexte.enregistrement.h"
 #include "school/stored/teaching/NetTableDor_CategorieCahierDeTexte.schema.h"

@@ -1,6 +1,6 @@
 // The course labels' stored layouts (stored name "LIBELLECOURS", table TXiLibelleCours, always in
 // the single base file), their instantiator and the manager of the three built-in labels, written
-// by the build from school/tables/core/TableDor_LibelleCours.schema (its generated
+// by the build from school/tables/lists/TableDor_LibelleCours.schema (its generated
 // NetTableDor_LibelleCours.schema.h lists the layouts with their sizes and offsets). The table
 // appears at 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every version otherwise.
 //
@@ -9,7 +9,7 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_LibelleCours.enregistrement.h"
+#include "school/tables/lists/TableDor_LibelleCours.enregistrement.h"
 #include "school/stored/teaching/NetTableDor_LibelleCours.schema.h"
 
 namespace qv {

@@ -6,8 +6,8 @@
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_MEF.h"
-#include "school/tables/core/TableDor_MEFGEP.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_MEFGEP.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 
 namespace qv {
 

@@ -13,7 +13,7 @@
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/stored/core/DisciplinesKRT.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Discipline.h"
+#include "school/tables/lists/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"

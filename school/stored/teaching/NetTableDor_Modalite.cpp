@@ -3,8 +3,8 @@
 #include "core/base/ResourceString.h"
 #include "school/stored/teaching/OriginesParLibelle.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
-#include "school/tables/core/TableDor_Modalite.h"
-#include "school/tables/core/TableDor_ModaliteGEP.h"
+#include "school/tables/lists/TableDor_Modalite.h"
+#include "school/tables/lists/TableDor_ModaliteGEP.h"
 
 namespace qv {
 

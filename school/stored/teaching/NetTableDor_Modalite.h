@@ -1,6 +1,6 @@
 // The modalities' stored layouts (stored name "MODALITE", table TXiModalite, always in the single
 // base file), their instantiator and the manager of the empty and general-course modalities,
-// written by the build from school/tables/core/TableDor_Modalite.schema (its generated
+// written by the build from school/tables/lists/TableDor_Modalite.schema (its generated
 // NetTableDor_Modalite.schema.h lists the layouts with their sizes and offsets). The table appears
 // at 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every version otherwise.
 //
@@ -10,7 +10,7 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_Modalite.enregistrement.h"
+#include "school/tables/lists/TableDor_Modalite.enregistrement.h"
 #include "school/stored/teaching/NetTableDor_Modalite.schema.h"
 
 namespace qv {

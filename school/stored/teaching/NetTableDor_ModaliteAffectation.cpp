@@ -3,7 +3,7 @@
 #include "core/base/ResourceString.h"
 #include "school/stored/teaching/OriginesParLibelle.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
-#include "school/tables/core/TableDor_ModaliteAffectation.h"
+#include "school/tables/lists/TableDor_ModaliteAffectation.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 // The teachers' assignment modes' stored layouts (stored name "MODALITEAFFECTATION", table
 // TXiModaliteAffectation, always in the single base file), their instantiator and the manager of
 // the two built-in modes, written by the build from
-// school/tables/core/TableDor_ModaliteAffectation.schema (its generated
+// school/tables/lists/TableDor_ModaliteAffectation.schema (its generated
 // NetTableDor_ModaliteAffectation.schema.h lists the layouts with their sizes and offsets). The
 // table appears at 20.0.0.0 in PQV_DORVAN bases, 12.0.0.0 in PQV_VELTRAC bases, in every version
 // otherwise.
@@ -12,7 +12,7 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_ModaliteAffectation.enregistrement.h"
+#include "school/tables/lists/TableDor_ModaliteAffectation.enregistrement.h"
 #include "school/stored/teaching/NetTableDor_ModaliteAffectation.schema.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "school/stored/teaching/NetTableDor_ModaliteGEP.h"
 
-#include "school/tables/core/TableDor_ModaliteGEP.h"
+#include "school/tables/lists/TableDor_ModaliteGEP.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 // The teachers' service modes' stored layouts (stored name "MODALITESERVICE", table
 // TXiModaliteService, always in the single base file), their instantiator and the manager of the
 // three built-in modes, written by the build from
-// school/tables/core/TableDor_ModaliteService.schema (its generated
+// school/tables/lists/TableDor_ModaliteService.schema (its generated
 // NetTableDor_ModaliteService.schema.h lists the layouts with their sizes and offsets). The table
 // appears at 20.0.0.0 in PQV_DORVAN bases, 12.0.0.0 in PQV_VELTRAC bases, in every version
 // otherwise.
@@ -12,7 +12,7 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_ModaliteService.enregistrement.h"
+#include "school/tables/lists/TableDor_ModaliteService.enregistrement.h"
 #include "school/stored/teaching/NetTableDor_ModaliteService.schema.h"
 
 namespace qv {

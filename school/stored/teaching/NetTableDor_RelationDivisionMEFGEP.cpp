@@ -1,7 +1,7 @@
 #include "school/stored/teaching/NetTableDor_RelationDivisionMEFGEP.h"
 
 #include "school/tables/core/TableDor_DivisionGEP.h"
-#include "school/tables/core/TableDor_MEFGEP.h"
+#include "school/tables/lists/TableDor_MEFGEP.h"
 #include "school/tables/timetable/TableDor_RelationDivisionMEFGEP.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "school/stored/teaching/NetTableDor_RelationInspecteurDiscipline.h"
 
-#include "school/tables/core/TableDor_Discipline.h"
+#include "school/tables/lists/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_RelationInspecteurDiscipline.h"
 

@@ -1,6 +1,6 @@
 #include "school/stored/teaching/NetTableDor_Salle.h"
 
-#include "school/tables/core/TableDor_Site.h"
+#include "school/tables/lists/TableDor_Site.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 #include "school/tables/timetable/TableDor_SalleGEP.h"
 

@@ -1,11 +1,11 @@
 #include "school/stored/teaching/NetTableDor_ServiceGEP.h"
 
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
-#include "school/tables/core/TableDor_DisciplineGEP.h"
+#include "school/tables/lists/TableDor_DisciplineGEP.h"
 #include "school/tables/core/TableDor_DivisionGEP.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_GroupeGEP.h"
-#include "school/tables/core/TableDor_ModaliteGEP.h"
+#include "school/tables/lists/TableDor_ModaliteGEP.h"
 #include "school/tables/core/TableDor_ProfesseurGEP.h"
 #include "school/tables/timetable/TableDor_MatiereGEP.h"
 #include "school/tables/timetable/TableDor_ServiceGEP.h"

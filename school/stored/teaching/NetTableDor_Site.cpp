@@ -1,7 +1,7 @@
 #include "school/stored/teaching/NetTableDor_Site.h"
 
 #include "core/base/ResourceString.h"
-#include "school/tables/core/TableDor_Site.h"
+#include "school/tables/lists/TableDor_Site.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 // The sites' stored layouts (stored name "SITE", table TXiSite, always in the single base file),
 // their instantiator and the manager of the main site, written by the build from
-// school/tables/core/TableDor_Site.schema (its generated NetTableDor_Site.schema.h lists the
+// school/tables/lists/TableDor_Site.schema (its generated NetTableDor_Site.schema.h lists the
 // layouts with their sizes and offsets). The table appears at 20.0.0.0 in PQV_DORVAN bases,
 // 12.0.0.0 in PQV_VELTRAC bases, in every version otherwise.
 //
@@ -11,5 +11,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_Site.enregistrement.h"
+#include "school/tables/lists/TableDor_Site.enregistrement.h"
 #include "school/stored/teaching/NetTableDor_Site.schema.h"

@@ -4,7 +4,7 @@
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
-#include "school/tables/core/TableDor_Statut.h"
+#include "school/tables/lists/TableDor_Statut.h"
 
 namespace qv {
 

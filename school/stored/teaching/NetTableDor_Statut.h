@@ -1,6 +1,6 @@
 // The teachers' statuses' stored layouts (stored name "STATUT", table TXiStatut, always in the
 // single file), their instantiator and the built-in statuses' manager, written by the build from
-// school/tables/core/TableDor_Statut.schema (its generated NetTableDor_Statut.schema.h lists the
+// school/tables/lists/TableDor_Statut.schema (its generated NetTableDor_Statut.schema.h lists the
 // layouts with their sizes and offsets).
 //
 // TypeNetStatutDorAvant20_0_0: Libelle (TypeChaineCourte50).
@@ -15,5 +15,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_Statut.enregistrement.h"
+#include "school/tables/lists/TableDor_Statut.enregistrement.h"
 #include "school/stored/teaching/NetTableDor_Statut.schema.h"

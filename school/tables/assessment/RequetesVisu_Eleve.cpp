@@ -7,7 +7,7 @@
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_Provenance.h"
+#include "school/tables/lists/TableDor_Provenance.h"
 
 namespace qv {
 

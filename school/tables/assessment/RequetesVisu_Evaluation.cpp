@@ -13,7 +13,7 @@
 #include "school/tables/core/RequetesVisu_Individu.h"
 #include "school/tables/core/RequetesVisu_Professeur.h"
 #include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {

@@ -7,7 +7,7 @@
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_RegimeEleve.h"
+#include "school/tables/lists/TableDor_RegimeEleve.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "school/tables/assessment/TableDor_ClasseHistorique.h"
 
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "tables/TableDor.h"
 
 namespace qv {

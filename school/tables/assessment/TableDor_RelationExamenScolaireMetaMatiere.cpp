@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "school/tables/core/TableDor_ExamenScolaire.h"
+#include "school/tables/lists/TableDor_ExamenScolaire.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 
 namespace qv {

@@ -6,7 +6,7 @@
 #include "core/base/Types.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.enregistrement.h"
 #include "school/tables/assessment/TableDor_RelationNiveauPeriodeNotation.schema.h"
-#include "school/tables/core/TableDor_Niveau.enregistrement.h"
+#include "school/tables/lists/TableDor_Niveau.enregistrement.h"
 
 namespace qv {
 

@@ -6,7 +6,7 @@
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/RequetesVisu_Civilite.h"
 #include "school/tables/core/Requetes_Coordonnees.h"
-#include "school/tables/core/TableDor_CompagnieAssurance.h"
+#include "school/tables/lists/TableDor_CompagnieAssurance.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 // title, origin, category, follow-up template and delay, kinds of recipient and target, the
 // products that use it, its visibility options and its print header. A title is given once per
 // kind of recipient. The table keeps the numbers of the built-in templates its manager found or
-// created (school/stored/people/NetTableDor_LettreType.h) and forgets them when emptied; the
+// created (school/stored/publication/NetTableDor_LettreType.h) and forgets them when emptied; the
 // services refuse to delete those (EstSupprimable). The record, TXiLettreTypeCP_Base and its
 // indexes come from TableDor_LettreType.schema.
 #pragma once

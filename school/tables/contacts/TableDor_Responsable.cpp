@@ -8,8 +8,8 @@
 #include "school/tables/contacts/TableDor_Situation.h"
 #include "school/tables/parameters/OutilsTablesVlt.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
-#include "school/tables/core/TableDor_Civilite.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Civilite.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
 #include "tables/TableDor.h"
 
 namespace qv {

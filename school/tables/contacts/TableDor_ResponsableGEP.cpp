@@ -3,8 +3,8 @@
 #include "school/tables/contacts/TableDor_Profession.h"
 #include "school/tables/contacts/TableDor_Situation.h"
 #include "school/tables/parameters/OutilsTablesVlt.h"
-#include "school/tables/core/TableDor_Civilite.h"
-#include "school/tables/core/TableDor_Pays.h"
+#include "school/tables/lists/TableDor_Civilite.h"
+#include "school/tables/lists/TableDor_Pays.h"
 #include "tables/TableDor.h"
 
 namespace qv {

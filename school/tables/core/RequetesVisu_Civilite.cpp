@@ -2,7 +2,7 @@
 
 #include "core/base/Chaines.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Civilite.h"
+#include "school/tables/lists/TableDor_Civilite.h"
 
 namespace qv {
 

@@ -5,7 +5,7 @@
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/Requetes_Coordonnees.h"
 #include "school/tables/core/RequetesVisu_Civilite.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 
 namespace qv {

@@ -7,7 +7,7 @@
 #include "school/tables/core/RequetesVisu_Civilite.h"
 #include "school/tables/core/RequetesVisu_Individu.h"
 #include "school/tables/core/Requetes_Coordonnees.h"
-#include "school/tables/core/TableDor_Discipline.h"
+#include "school/tables/lists/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {

@@ -5,7 +5,7 @@
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_CopieGroupeUtilisateur.h"
 #include "school/tables/core/TableDor_CopieUtilisateur.h"
-#include "school/tables/core/TableDor_Departement.h"
+#include "school/tables/lists/TableDor_Departement.h"
 #include "school/tables/core/TableDor_PrecisionDroit.h"
 #include "school/tables/core/TableDor_Professeur.h"
 

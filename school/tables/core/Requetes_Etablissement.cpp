@@ -4,11 +4,11 @@
 
 #include "core/base/Collation.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
-#include "school/tables/core/TableDor_Departement.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Departement.h"
 #include "school/tables/core/TableDor_Etablissement.h"
-#include "school/tables/core/TableDor_Pays.h"
-#include "school/tables/core/TableDor_Ville.h"
+#include "school/tables/lists/TableDor_Pays.h"
+#include "school/tables/lists/TableDor_Ville.h"
 
 namespace qv {
 

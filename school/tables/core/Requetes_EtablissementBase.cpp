@@ -2,7 +2,7 @@
 
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/Requetes_Etablissement.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 

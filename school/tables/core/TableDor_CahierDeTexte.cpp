@@ -1,6 +1,6 @@
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 
-#include "school/tables/core/TableDor_OriginePredefinie.h"
+#include "school/tables/lists/TableDor_OriginePredefinie.h"
 
 #include "core/base/Chaines.h"
 #include "core/base/Collation.h"

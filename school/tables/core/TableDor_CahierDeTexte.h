@@ -6,7 +6,7 @@
 
 #include "core/base/Types.h"
 #include "school/tables/core/TableDor_CahierDeTexte.schema.h"
-#include "school/tables/core/TableDor_CategorieCahierDeTexte.h"
+#include "school/tables/lists/TableDor_CategorieCahierDeTexte.h"
 #include "school/tables/core/TableDor_ContenuDeCours.h"
 
 namespace qv {

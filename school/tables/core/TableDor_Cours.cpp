@@ -3,11 +3,11 @@
 #include "school/tables/parameters/OutilsTablesVlt.h"
 #include "school/tables/core/TableDor_Alternance.h"
 #include "school/tables/core/TableDor_Calendrier.h"
-#include "school/tables/core/TableDor_LibelleCours.h"
+#include "school/tables/lists/TableDor_LibelleCours.h"
 #include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_Modalite.h"
+#include "school/tables/lists/TableDor_Modalite.h"
 #include "school/tables/core/TableDor_Ponderation.h"
-#include "school/tables/core/TableDor_Site.h"
+#include "school/tables/lists/TableDor_Site.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 
 namespace qv {

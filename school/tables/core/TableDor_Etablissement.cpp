@@ -1,8 +1,8 @@
 #include "school/tables/core/TableDor_Etablissement.h"
 
-#include "school/tables/core/TableDor_Coordonnees.h"
-#include "school/tables/core/TableDor_GenreEtablissement.h"
-#include "school/tables/core/TableDor_Zone.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_GenreEtablissement.h"
+#include "school/tables/lists/TableDor_Zone.h"
 
 namespace qv {
 

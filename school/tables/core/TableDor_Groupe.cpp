@@ -3,7 +3,7 @@
 #include "school/tables/parameters/ParametresDor_Notation.h"
 #include "school/tables/core/TableDor_Contrat.h"
 #include "school/tables/core/TableDor_GroupeGEP.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 
 #include "core/base/Collation.h"
 #include "school/tables/core/DefautsEtablissementVlt.h"

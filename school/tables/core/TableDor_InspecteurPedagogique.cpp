@@ -1,9 +1,9 @@
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 
-#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
 
 #include "school/tables/core/TableDor_Authentifiant.h"
-#include "school/tables/core/TableDor_Civilite.h"
+#include "school/tables/lists/TableDor_Civilite.h"
 #include "tables/TableDor.h"
 
 namespace qv {

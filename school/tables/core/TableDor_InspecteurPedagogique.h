@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/base/Types.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.schema.h"
 
 namespace qv {

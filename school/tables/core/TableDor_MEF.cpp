@@ -1,11 +1,11 @@
 #include "school/tables/core/TableDor_MEF.h"
 
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/tables/parameters/OutilsTablesVlt.h"
 #include "school/tables/parameters/ParametresDor_Previsionnel.h"
-#include "school/tables/core/TableDor_MEFGEP.h"
+#include "school/tables/lists/TableDor_MEFGEP.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "school/tables/core/TableDor_Matiere.h"
 
-#include "school/tables/core/TableDor_Discipline.h"
+#include "school/tables/lists/TableDor_Discipline.h"
 
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/tables/parameters/ParametresDor_Previsionnel.h"

@@ -8,7 +8,7 @@
 #include "core/base/EnsembleCardinal.h"
 #include "core/base/Types.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Professeur.schema.h"
 #include "tables/EtatPropreXi.h"
 

@@ -1,6 +1,6 @@
 #include "school/tables/core/TableDor_ProfesseurGEP.h"
 
-#include "school/tables/core/TableDor_DisciplineGEP.h"
+#include "school/tables/lists/TableDor_DisciplineGEP.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "school/tables/core/TableDor_Progression.h"
 
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Matiere.h"
 
 namespace qv {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "school/tables/parameters/OutilsTablesVlt.h"
-#include "school/tables/core/TableDor_Discipline.h"
+#include "school/tables/lists/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 
 namespace qv {

@@ -2,7 +2,7 @@
 
 #include "core/base/Chaines.h"
 #include "core/base/Collation.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "school/tables/timetable/TableDor_CoursPrevisionnel.h"
 
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/timetable/TableDor_AlignementPrevisionnel.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
 

@@ -1,6 +1,6 @@
 #include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
 
-#include "school/tables/core/TableDor_Discipline.h"
+#include "school/tables/lists/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_AlignementMatierePrevisionnel.h"
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <set>
 
-#include "school/tables/core/TableDor_Discipline.h"
+#include "school/tables/lists/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Ponderation.h"
 #include "school/tables/timetable/TableDor_AlignementMatierePrevisionnel.h"

@@ -46,7 +46,8 @@ endmacro()
 
 # The exit regimes' schema and the students' one, which uses every statement.
 foreach(TABLE RegimeSortie Eleve)
-  set(BON ${RACINE}/school/tables/core/TableDor_${TABLE}.schema)
+  # Wherever the tree keeps the table (the exit regimes are with the reference lists).
+  file(GLOB BON ${RACINE}/school/tables/*/TableDor_${TABLE}.schema)
   foreach(PASSAGE 1 2)
     execute_process(COMMAND ${GENERATEUR} ${BON} ${TABLE} --xi ${SORTIE}/${PASSAGE} x/TableDor_${TABLE}
                             --net ${SORTIE}/${PASSAGE} NetTableDor_${TABLE} y/NetTableDor_${TABLE} x/TableDor_${TABLE}.h z/NetBaseDor.h
@@ -95,7 +96,7 @@ macro(inclusions FICHIER)
     list(APPEND FAUTES "${FICHIER}: the students' table by its rules' header (${LIGNES})")
   endif()
 endmacro()
-set(ABSENCES school/tables/assessment/TableDor_AbsenceEleve)
+set(ABSENCES school/tables/life/TableDor_AbsenceEleve)
 foreach(ARGUMENTS IN ITEMS
         "${RACINE}/${ABSENCES}.schema;${ABSENCES}.schema;--xi;${SORTIE}/noms;${ABSENCES};--net;${SORTIE}/noms;NetTableDor_AbsenceEleve;y/NetTableDor_AbsenceEleve;${ABSENCES}.h;z/NetBaseDor.h"
         "${RACINE}/school/tables/core/TableDor_Eleve.schema;school/tables/core/TableDor_Eleve.schema;--xi;${SORTIE}/noms;school/tables/core/TableDor_Eleve")

@@ -9,9 +9,9 @@
 #include "school/services/core/ServiceRetard.interface.h"
 #include "school/services/core/ServiceSuiviAbsenceRetard.interface.h"
 #include "school/services/core/ServiceEleve.interface.h"
-#include "school/tables/assessment/TableDor_AbsenceEleve.h"
-#include "school/tables/assessment/TableDor_Retard.h"
-#include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
+#include "school/tables/life/TableDor_AbsenceEleve.h"
+#include "school/tables/life/TableDor_Retard.h"
+#include "school/tables/life/TableDor_SuiviAbsenceRetard.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
 

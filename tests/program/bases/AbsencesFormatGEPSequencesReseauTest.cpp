@@ -8,8 +8,8 @@
 #include "school/services/followup/ServiceAbsenceFormatGEP.interface.h"
 #include "school/services/followup/ServiceSequenceAbsence.interface.h"
 #include "school/services/core/ServiceEleve.interface.h"
-#include "school/tables/assessment/TableDor_AbsenceFormatGEP.h"
-#include "school/tables/assessment/TableDor_SequenceAbsence.h"
+#include "school/tables/life/TableDor_AbsenceFormatGEP.h"
+#include "school/tables/life/TableDor_SequenceAbsence.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 
 namespace qv {

@@ -7,8 +7,8 @@
 
 #include "school/services/core/ServiceAbsenceInternat.interface.h"
 #include "school/services/core/ServiceEleve.interface.h"
-#include "school/tables/assessment/TableDor_AbsenceInternat.h"
-#include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
+#include "school/tables/life/TableDor_AbsenceInternat.h"
+#include "school/tables/life/TableDor_SuiviAbsenceRetard.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
 

@@ -16,7 +16,7 @@
 #include "school/tables/assessment/TableDor_SessionConseil.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "services/ServicesBase.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"

@@ -13,7 +13,7 @@
 #include "school/tables/core/TableDor_CopieGroupeUtilisateur.h"
 #include "school/tables/core/TableDor_CopieUtilisateur.h"
 #include "school/tables/core/TableDor_PrecisionDroit.h"
-#include "school/tables/core/TableDor_Site.h"
+#include "school/tables/lists/TableDor_Site.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 #include "server/ModuleServeurDonnees.h"
 #include "services/NotificationsUtilisateurs.h"

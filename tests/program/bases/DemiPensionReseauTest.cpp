@@ -9,8 +9,8 @@
 #include "school/services/core/ServiceAbsenceRepas.interface.h"
 #include "school/services/followup/ServiceControleDemiPension.interface.h"
 #include "school/services/core/ServiceEleve.interface.h"
-#include "school/tables/assessment/TableDor_AbsenceRepas.h"
-#include "school/tables/assessment/TableDor_ControleDemiPension.h"
+#include "school/tables/life/TableDor_AbsenceRepas.h"
+#include "school/tables/life/TableDor_ControleDemiPension.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
 

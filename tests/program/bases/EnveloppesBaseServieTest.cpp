@@ -4,7 +4,7 @@
 #include "core/base/DateHeure.h"
 #include "school/helpers/VltCahierDeTexte.h"
 #include "school/helpers/VltPassageInfirmerie.h"
-#include "school/tables/assessment/TableDor_PassageInfirmerie.h"
+#include "school/tables/life/TableDor_PassageInfirmerie.h"
 #include "store/ListeNetBases.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 

@@ -20,7 +20,7 @@
 #include "school/tables/contacts/TableDor_RelationEtablissementLV1.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
-#include "school/tables/core/TableDor_Zone.h"
+#include "school/tables/lists/TableDor_Zone.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/store/AideStore.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"

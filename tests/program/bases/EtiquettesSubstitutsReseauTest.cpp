@@ -13,7 +13,7 @@
 #include "school/services/teaching/ServiceRelationCoursSubstitut.interface.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/core/TableDor_LibelleCours.h"
+#include "school/tables/lists/TableDor_LibelleCours.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
 #include "school/tables/timetable/TableDor_ModificationRessource.h"

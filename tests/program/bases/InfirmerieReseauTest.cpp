@@ -9,7 +9,7 @@
 #include "school/services/followup/ServiceSymptomeMedical.interface.h"
 #include "school/services/followup/ServiceActeMedical.interface.h"
 #include "school/tables/core/TableDor_ActeMedical.h"
-#include "school/tables/core/TableDor_SymptomeMedical.h"
+#include "school/tables/lists/TableDor_SymptomeMedical.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
 #include "users/I_GestionBaseUtilisateurs.h"

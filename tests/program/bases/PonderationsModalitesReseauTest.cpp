@@ -14,11 +14,11 @@
 #include "school/services/teaching/ServicePonderation.interface.h"
 #include "school/services/teaching/ServiceSaisiePrecision.interface.h"
 #include "school/services/teaching/ServiceStatut.interface.h"
-#include "school/tables/core/TableDor_Modalite.h"
-#include "school/tables/core/TableDor_ModaliteService.h"
+#include "school/tables/lists/TableDor_Modalite.h"
+#include "school/tables/lists/TableDor_ModaliteService.h"
 #include "school/tables/core/TableDor_Ponderation.h"
 #include "school/tables/core/TableDor_RelationGroupeComposante.h"
-#include "school/tables/core/TableDor_Statut.h"
+#include "school/tables/lists/TableDor_Statut.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 
 namespace qv {

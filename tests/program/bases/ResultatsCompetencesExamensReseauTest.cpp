@@ -30,7 +30,7 @@
 #include "school/tables/assessment/TableDor_RelationEleveSousItem.h"
 #include "school/tables/assessment/TableDor_RelationExamenScolaireMetaMatiere.h"
 #include "school/tables/assessment/TableDor_SousItem.h"
-#include "school/tables/core/TableDor_ExamenScolaire.h"
+#include "school/tables/lists/TableDor_ExamenScolaire.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"

@@ -12,7 +12,7 @@
 #include "school/services/people/ServiceIntegriteVille.interface.h"
 #include "school/tables/contacts/TableDor_ResponsableGEP.h"
 #include "school/tables/contacts/TableDor_Situation.h"
-#include "school/tables/core/TableDor_Ville.h"
+#include "school/tables/lists/TableDor_Ville.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 
 namespace qv {

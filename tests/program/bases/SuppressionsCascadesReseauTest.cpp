@@ -70,7 +70,7 @@
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/services/core/ServiceNaturePunition.interface.h"
 #include "school/services/core/ServicePunition.interface.h"
-#include "school/tables/assessment/TableDor_Punition.h"
+#include "school/tables/life/TableDor_Punition.h"
 #include "school/services/assessment/ServiceEvaluationHistorique.interface.h"
 #include "school/services/communication/ServiceInternetCategorie.interface.h"
 #include "school/services/communication/ServiceInternetCategorieServeur.interface.h"

@@ -8,8 +8,8 @@
 
 #include "school/services/followup/ServiceViolation.interface.h"
 #include "school/services/people/I_ServiceProfesseur.h"
-#include "school/tables/assessment/TableDor_RelationViolationCours.h"
-#include "school/tables/assessment/TableDor_Violation.h"
+#include "school/tables/life/TableDor_RelationViolationCours.h"
+#include "school/tables/life/TableDor_Violation.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/program/bases/EntreeAppelEssai.h"

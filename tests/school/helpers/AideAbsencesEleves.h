@@ -6,7 +6,7 @@
 
 #include "core/base/DateHeure.h"
 #include "school/services/core/ServiceSuiviAbsenceRetard.interface.h"
-#include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
+#include "school/tables/life/TableDor_SuiviAbsenceRetard.h"
 #include "school/tables/contacts/TableDor_LettreType.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_Responsable.h"

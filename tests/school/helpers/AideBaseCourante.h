@@ -21,7 +21,7 @@
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "tests/support/school/services/teaching/AideJournalServices.h"
 #include "store/ListeNetBases.h"

@@ -35,7 +35,7 @@
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/tables/contacts/TableDor_MaitreDeStage.h"
 #include "school/tables/contacts/TableDor_RelationStageMaitreDeStage.h"
-#include "school/tables/core/TableDor_Civilite.h"
+#include "school/tables/lists/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 
 namespace qv {

@@ -7,8 +7,8 @@
 #include "school/services/communication/AppelsGardesCommunications.h"
 #include "school/services/core/ServiceCommunication.interface.h"
 #include "school/services/followup/ServiceElementDossier.h"
-#include "school/tables/assessment/TableDor_Dossier.h"
-#include "school/tables/assessment/TableDor_ElementDossier.h"
+#include "school/tables/life/TableDor_Dossier.h"
+#include "school/tables/life/TableDor_ElementDossier.h"
 #include "school/tables/contacts/TableDor_Communication.h"
 
 namespace qv {

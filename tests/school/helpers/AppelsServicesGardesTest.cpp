@@ -14,7 +14,7 @@
 #include "school/services/teaching/JournalBase.h"
 #include "school/services/teaching/ServiceInformationBase.h"
 #include "school/stored/people/OperationsBaseCourante.h"
-#include "school/tables/core/TableDor_Civilite.h"
+#include "school/tables/lists/TableDor_Civilite.h"
 #include "tests/school/helpers/AideBaseCourante.h"
 
 namespace qv {

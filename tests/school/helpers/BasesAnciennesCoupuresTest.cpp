@@ -27,7 +27,7 @@
 #include "school/stored/core/NetFormattersVelTrac.h"
 #include "school/stored/people/NetTableDor_Niveau.h"
 #include "school/stored/teaching/NetTableDor_Professeur.h"
-#include "school/tables/core/TableDor_Departement.h"
+#include "school/tables/lists/TableDor_Departement.h"
 #include "store/NetFichier.h"
 #include "store/NetFormatter.h"
 

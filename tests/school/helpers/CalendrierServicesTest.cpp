@@ -13,7 +13,7 @@
 #include "school/services/timetable/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/services/timetable/UtilitaireAnneeScolaire.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
-#include "school/tables/assessment/TableDor_SessionRencontre.h"
+#include "school/tables/life/TableDor_SessionRencontre.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_Alternance.h"

@@ -10,7 +10,7 @@
 
 #include "school/helpers/DetailsResponsablesEleve.h"
 #include "school/helpers/VltRelationEleveResponsable.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
 
 namespace qv {
 namespace test {

@@ -25,7 +25,7 @@
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "core/objets/Times.h"

@@ -5,14 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "school/services/core/ServiceAbsenceEleve.interface.h"
-#include "school/tables/assessment/Requetes_AbsenceEleve.h"
-#include "school/tables/assessment/TableDor_AbsenceEleve.h"
-#include "school/tables/assessment/TableDor_AbsenceRepas.h"
-#include "school/tables/assessment/TableDor_Dossier.h"
-#include "school/tables/assessment/TableDor_ElementDossier.h"
-#include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
+#include "school/tables/life/Requetes_AbsenceEleve.h"
+#include "school/tables/life/TableDor_AbsenceEleve.h"
+#include "school/tables/life/TableDor_AbsenceRepas.h"
+#include "school/tables/life/TableDor_Dossier.h"
+#include "school/tables/life/TableDor_ElementDossier.h"
+#include "school/tables/life/TableDor_MotifAbsenceEleve.h"
 #include "school/tables/parameters/ParametresDor_Configuration.h"
-#include "school/tables/core/TableDor_RegimeEleve.h"
+#include "school/tables/lists/TableDor_RegimeEleve.h"
 #include "tests/school/helpers/AideAbsencesEleves.h"
 
 namespace qv {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "school/services/followup/ServiceViolation.h"
-#include "school/tables/assessment/TableDor_RelationViolationCours.h"
-#include "school/tables/assessment/TableDor_Violation.h"
+#include "school/tables/life/TableDor_RelationViolationCours.h"
+#include "school/tables/life/TableDor_Violation.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "tables/XiCS.h"

@@ -5,10 +5,10 @@
 #include "core/base/DateHeure.h"
 #include "school/services/followup/ServiceAbsenceFormatGEP.h"
 #include "school/services/followup/ServiceSequenceAbsence.h"
-#include "school/tables/assessment/TableDor_AbsenceFormatGEP.h"
-#include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
-#include "school/tables/assessment/TableDor_MotifRetard.h"
-#include "school/tables/assessment/TableDor_SequenceAbsence.h"
+#include "school/tables/life/TableDor_AbsenceFormatGEP.h"
+#include "school/tables/life/TableDor_MotifAbsenceEleve.h"
+#include "school/tables/life/TableDor_MotifRetard.h"
+#include "school/tables/life/TableDor_SequenceAbsence.h"
 
 namespace qv {
 namespace test {

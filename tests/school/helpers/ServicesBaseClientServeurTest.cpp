@@ -18,7 +18,7 @@
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/contacts/TableDor_MaitreDeStage.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {

@@ -20,8 +20,8 @@
 #include "school/tables/contacts/TableDor_SujetDeStage.h"
 #include "school/tables/contacts/TableDor_TypeDeStage.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
-#include "school/tables/core/TableDor_CompagnieAssurance.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_CompagnieAssurance.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
 #include "tests/support/school/services/people/AideServicesEleves.h"
 
 namespace qv {

@@ -10,12 +10,12 @@
 #include "school/services/followup/ServicePassageInfirmerie.h"
 #include "school/services/followup/ServicesMedicaux.h"
 #include "school/services/people/ServiceRelationDossierInfoMedical.h"
-#include "school/tables/assessment/TableDor_PassageInfirmerie.h"
-#include "school/tables/assessment/TableDor_RelationDossierInfoMedical.h"
+#include "school/tables/life/TableDor_PassageInfirmerie.h"
+#include "school/tables/life/TableDor_RelationDossierInfoMedical.h"
 #include "school/tables/core/TableDor_ActeMedical.h"
 #include "school/tables/core/TableDor_DossierMedical.h"
-#include "school/tables/core/TableDor_InfoMedicale.h"
-#include "school/tables/core/TableDor_SymptomeMedical.h"
+#include "school/tables/lists/TableDor_InfoMedicale.h"
+#include "school/tables/lists/TableDor_SymptomeMedical.h"
 
 namespace qv {
 namespace test {

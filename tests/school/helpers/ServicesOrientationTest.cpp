@@ -30,7 +30,7 @@
 #include "school/tables/core/TableDor_BasesProfesseurs.h"
 #include "school/tables/core/TableDor_Entete.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "services/ResultatsServices.h"
 #include "tests/support/core/systeme/OutilsEssai.h"
 #include "tests/support/school/services/people/AideServicesEleves.h"

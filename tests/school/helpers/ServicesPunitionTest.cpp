@@ -5,11 +5,11 @@
 
 #include "school/services/followup/ServiceProgrammationPunition.interface.h"
 #include "school/services/followup/ServiceReportPunition.interface.h"
-#include "school/tables/assessment/TableDor_LieuDossier.h"
-#include "school/tables/assessment/TableDor_NaturePunition.h"
-#include "school/tables/assessment/TableDor_ProgrammationPunition.h"
-#include "school/tables/assessment/TableDor_Punition.h"
-#include "school/tables/assessment/TableDor_ReportPunition.h"
+#include "school/tables/life/TableDor_LieuDossier.h"
+#include "school/tables/life/TableDor_NaturePunition.h"
+#include "school/tables/life/TableDor_ProgrammationPunition.h"
+#include "school/tables/life/TableDor_Punition.h"
+#include "school/tables/life/TableDor_ReportPunition.h"
 #include "tests/support/school/services/people/AideServicesEleves.h"
 
 namespace qv {

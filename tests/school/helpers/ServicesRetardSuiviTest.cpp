@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "school/services/core/ServiceRetard.interface.h"
-#include "school/tables/assessment/TableDor_Dossier.h"
-#include "school/tables/assessment/TableDor_ElementDossier.h"
-#include "school/tables/assessment/TableDor_MotifRetard.h"
-#include "school/tables/assessment/TableDor_Retard.h"
+#include "school/tables/life/TableDor_Dossier.h"
+#include "school/tables/life/TableDor_ElementDossier.h"
+#include "school/tables/life/TableDor_MotifRetard.h"
+#include "school/tables/life/TableDor_Retard.h"
 #include "tests/school/helpers/AideAbsencesEleves.h"
 
 namespace qv {

@@ -4,8 +4,8 @@
 
 #include "core/base/DateHeure.h"
 #include "school/helpers/VltAbsenceInternat.h"
-#include "school/tables/assessment/TableDor_AbsenceInternat.h"
-#include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
+#include "school/tables/life/TableDor_AbsenceInternat.h"
+#include "school/tables/life/TableDor_SuiviAbsenceRetard.h"
 
 namespace qv {
 namespace {

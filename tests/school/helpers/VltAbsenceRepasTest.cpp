@@ -5,8 +5,8 @@
 
 #include "core/base/DateHeure.h"
 #include "school/helpers/VltAbsenceRepas.h"
-#include "school/tables/assessment/TableDor_AbsenceRepas.h"
-#include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
+#include "school/tables/life/TableDor_AbsenceRepas.h"
+#include "school/tables/life/TableDor_SuiviAbsenceRetard.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Eleve.h"
 

@@ -15,7 +15,7 @@
 #include "school/services/people/ServicesSuiviProvisoires.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
-#include "school/tables/assessment/TableDor_Dispense.h"
+#include "school/tables/life/TableDor_Dispense.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Groupe.h"

@@ -9,7 +9,7 @@
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_StatutEleve.h"
+#include "school/tables/lists/TableDor_StatutEleve.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {

@@ -7,7 +7,7 @@
 
 #include "core/base/DateHeure.h"
 #include "school/helpers/VltDispense.h"
-#include "school/tables/assessment/TableDor_Dispense.h"
+#include "school/tables/life/TableDor_Dispense.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Matiere.h"

@@ -4,7 +4,7 @@
 
 #include "school/helpers/VltListesReference.h"
 #include "school/tables/contacts/TableDor_LienParente.h"
-#include "school/tables/core/TableDor_Pays.h"
+#include "school/tables/lists/TableDor_Pays.h"
 
 namespace qv {
 namespace test {

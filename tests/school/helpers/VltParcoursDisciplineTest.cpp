@@ -5,9 +5,9 @@
 #include "AideDossiers.h"
 
 #include "school/helpers/VltParcoursDiscipline.h"
-#include "school/tables/assessment/TableDor_MotifRetard.h"
-#include "school/tables/assessment/TableDor_ObjetDossier.h"
-#include "school/tables/assessment/TableDor_Retard.h"
+#include "school/tables/life/TableDor_MotifRetard.h"
+#include "school/tables/life/TableDor_ObjetDossier.h"
+#include "school/tables/life/TableDor_Retard.h"
 
 namespace qv {
 namespace {

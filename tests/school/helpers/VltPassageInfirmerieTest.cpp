@@ -9,7 +9,7 @@
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "tests/support/core/config/JournauxEssai.h"
 #include "school/helpers/VltPassageInfirmerie.h"
-#include "school/tables/assessment/TableDor_PassageInfirmerie.h"
+#include "school/tables/life/TableDor_PassageInfirmerie.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/parameters/ParametresDor_Libelle.h"
 

@@ -8,8 +8,8 @@
 #include "school/helpers/VltProfesseur.h"
 #include "school/tables/parameters/ParametresDor_Propriete.h"
 #include "users/VltDroitFonctionnel.h"
-#include "school/tables/core/TableDor_Civilite.h"
-#include "school/tables/core/TableDor_Discipline.h"
+#include "school/tables/lists/TableDor_Civilite.h"
+#include "school/tables/lists/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {

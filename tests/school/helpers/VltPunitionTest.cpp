@@ -17,14 +17,14 @@
 #include "school/services/followup/ServicePunition.h"
 #include "school/services/followup/ServiceReportPunition.h"
 #include "school/services/followup/ServiceSanction.h"
-#include "school/tables/assessment/TableDor_Dossier.h"
-#include "school/tables/assessment/TableDor_ElementDossier.h"
-#include "school/tables/assessment/TableDor_NaturePunition.h"
-#include "school/tables/assessment/TableDor_NatureSanction.h"
-#include "school/tables/assessment/TableDor_ObjetDossier.h"
-#include "school/tables/assessment/TableDor_ProgrammationPunition.h"
-#include "school/tables/assessment/TableDor_Punition.h"
-#include "school/tables/assessment/TableDor_Sanction.h"
+#include "school/tables/life/TableDor_Dossier.h"
+#include "school/tables/life/TableDor_ElementDossier.h"
+#include "school/tables/life/TableDor_NaturePunition.h"
+#include "school/tables/life/TableDor_NatureSanction.h"
+#include "school/tables/life/TableDor_ObjetDossier.h"
+#include "school/tables/life/TableDor_ProgrammationPunition.h"
+#include "school/tables/life/TableDor_Punition.h"
+#include "school/tables/life/TableDor_Sanction.h"
 
 namespace qv {
 namespace {

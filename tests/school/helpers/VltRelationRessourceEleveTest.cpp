@@ -15,7 +15,7 @@
 #include "school/helpers/VltProfesseur.h"
 #include "school/helpers/VltRelationRessourceEleve.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
-#include "school/tables/core/TableDor_RegimeEleve.h"
+#include "school/tables/lists/TableDor_RegimeEleve.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Classe.h"

@@ -5,7 +5,7 @@
 
 #include "school/helpers/VltRelationEleveResponsable.h"
 #include "school/helpers/VltResponsable.h"
-#include "school/tables/core/TableDor_Civilite.h"
+#include "school/tables/lists/TableDor_Civilite.h"
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "tests/support/core/config/JournauxEssai.h"

@@ -9,9 +9,9 @@
 #include "school/services/followup/ServiceSequenceAbsence.h"
 #include "school/services/followup/ServiceRetard.h"
 #include "school/services/followup/ServiceSuiviAbsenceRetard.h"
-#include "school/tables/assessment/TableDor_Retard.h"
-#include "school/tables/assessment/TableDor_SequenceAbsence.h"
-#include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
+#include "school/tables/life/TableDor_Retard.h"
+#include "school/tables/life/TableDor_SequenceAbsence.h"
+#include "school/tables/life/TableDor_SuiviAbsenceRetard.h"
 #include "school/tables/core/Requetes_Places.h"
 #include "school/tables/contacts/TableDor_SMSEnvoye.h"
 

@@ -4,8 +4,8 @@
 
 #include "core/objets/Version.h"
 #include "school/helpers/VltVieScolaire.h"
-#include "school/tables/assessment/TableDor_NaturePunition.h"
-#include "school/tables/core/TableDor_RegimeEleve.h"
+#include "school/tables/life/TableDor_NaturePunition.h"
+#include "school/tables/lists/TableDor_RegimeEleve.h"
 
 namespace qv {
 namespace {

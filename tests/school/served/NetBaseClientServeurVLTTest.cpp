@@ -24,8 +24,8 @@
 #include "store/ListeNetBases.h"
 #include "users/GestionUtilisateurConnecte.h"
 #include "school/tables/parameters/ParametresDor_Contact.h"
-#include "school/tables/core/TableDor_Civilite.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Civilite.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
 

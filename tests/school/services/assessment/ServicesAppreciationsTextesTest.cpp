@@ -9,7 +9,7 @@
 #include "school/tables/assessment/TableDor_FamilleGenerique.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "services/ResultatsServices.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"

@@ -17,7 +17,7 @@
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_ProfesseurHistorique.h"
 #include "tables/XiCS.h"
 #include "tests/support/core/config/JournauxEssai.h"

@@ -27,7 +27,7 @@
 #include "school/tables/assessment/TableDor_SessionConseil.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationClasse.h"
 

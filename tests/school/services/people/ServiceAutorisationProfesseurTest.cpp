@@ -21,7 +21,7 @@
 #include "school/tables/core/TableDor_ContraintesProfesseur.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Professeur.h"
-#include "school/tables/core/TableDor_Statut.h"
+#include "school/tables/lists/TableDor_Statut.h"
 #include "school/tables/parameters/TypesGenresVlt.h"
 
 namespace qv {

@@ -10,11 +10,11 @@
 #include "services/ExceptionsServices.h"
 #include "store/ResultatsNetXi.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
-#include "school/tables/core/TableDor_CoordonneesMemoire.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_CoordonneesMemoire.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
-#include "school/tables/core/TableDor_Pays.h"
+#include "school/tables/lists/TableDor_Pays.h"
 
 namespace qv {
 namespace {

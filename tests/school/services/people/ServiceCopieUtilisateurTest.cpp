@@ -20,7 +20,7 @@
 #include "school/tables/core/TableDor_CopieGroupeUtilisateur.h"
 #include "school/tables/core/TableDor_CopieUtilisateur.h"
 #include "school/tables/core/TableDor_PrecisionDroit.h"
-#include "school/tables/core/TableDor_Site.h"
+#include "school/tables/lists/TableDor_Site.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 #include "tables/ResultatOperationTableau.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"

@@ -6,7 +6,7 @@
 #include "core/base/Chaines.h"
 #include "services/ExceptionsServices.h"
 #include "school/stored/core/ServicesConversionNet.h"
-#include "school/tables/core/TableDor_Pays.h"
+#include "school/tables/lists/TableDor_Pays.h"
 
 namespace qv {
 namespace {

@@ -6,12 +6,12 @@
 #include "tests/support/school/services/people/AideServicesEleves.h"
 #include "core/base/DateHeure.h"
 #include "services/ExceptionsServices.h"
-#include "school/tables/assessment/TableDor_AbsenceRepas.h"
+#include "school/tables/life/TableDor_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_Palier.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
-#include "school/tables/core/TableDor_RegimeEleve.h"
+#include "school/tables/lists/TableDor_RegimeEleve.h"
 
 namespace qv {
 namespace {

@@ -47,8 +47,8 @@
 #include "school/tables/timetable/TableDor_PrioriteRessourceGroupeDeSalles.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 #include "school/services/followup/ServiceViolation.h"
-#include "school/tables/assessment/TableDor_RelationViolationCours.h"
-#include "school/tables/assessment/TableDor_Violation.h"
+#include "school/tables/life/TableDor_RelationViolationCours.h"
+#include "school/tables/life/TableDor_Violation.h"
 
 namespace qv {
 namespace {

@@ -16,10 +16,10 @@
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/contacts/TableDor_ResponsableGEP.h"
 #include "school/tables/contacts/TableDor_Situation.h"
-#include "school/tables/core/TableDor_CoordonneesMemoire.h"
+#include "school/tables/lists/TableDor_CoordonneesMemoire.h"
 #include "school/tables/core/TableDor_EleveGEP.h"
 #include "school/tables/core/TableDor_Professeur.h"
-#include "school/tables/core/TableDor_Ville.h"
+#include "school/tables/lists/TableDor_Ville.h"
 
 namespace qv {
 namespace test {

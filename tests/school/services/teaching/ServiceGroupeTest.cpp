@@ -12,7 +12,7 @@
 #include "school/services/core/I_ServiceModificationRessource.h"
 #include "school/services/teaching/ServiceGroupe.h"
 #include "school/tables/core/TableDor_Groupe.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "services/ExceptionsServices.h"
 
 namespace qv {

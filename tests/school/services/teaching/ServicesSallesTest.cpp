@@ -21,7 +21,7 @@
 #include "school/services/teaching/GroupesDeSalles.h"
 #include "school/services/teaching/ServicesSalles.h"
 #include "school/services/teaching/ServicesSites.h"
-#include "school/tables/assessment/TableDor_Violation.h"
+#include "school/tables/life/TableDor_Violation.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
 #include "school/tables/timetable/TableDor_Disponibilite.h"
 #include "school/tables/timetable/TableDor_PrioriteRessourceGroupeDeSalles.h"

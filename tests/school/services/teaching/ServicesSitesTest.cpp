@@ -8,7 +8,7 @@
 #include "school/services/teaching/ServicesSalles.h"
 #include "school/services/teaching/ServicesSites.h"
 #include "school/tables/core/TableDor_Etablissement.h"
-#include "school/tables/core/TableDor_Zone.h"
+#include "school/tables/lists/TableDor_Zone.h"
 #include "school/tables/timetable/TableDor_RelationSalles.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 #include "school/tables/timetable/TableDor_TrajetSite.h"

@@ -27,7 +27,7 @@
 #include "school/services/timetable/ServicesAnnulationCours.h"
 #include "school/services/timetable/ServicesCahierDeTexte.h"
 #include "school/tables/assessment/TableDor_CoursGenantSession.h"
-#include "school/tables/assessment/TableDor_RelationViolationCours.h"
+#include "school/tables/life/TableDor_RelationViolationCours.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_PartieDeClasse.h"
 #include "school/tables/core/TableDor_PrecisionDroit.h"

@@ -24,7 +24,7 @@
 #include "school/tables/core/Requetes_CahierDeTexte.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
-#include "school/tables/core/TableDor_CategorieCahierDeTexte.h"
+#include "school/tables/lists/TableDor_CategorieCahierDeTexte.h"
 #include "school/tables/core/TableDor_ContenuDeCours.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_DocumentJoint.h"

@@ -15,7 +15,7 @@
 #include "school/services/core/ServicePrioriteRessourceGroupeDeSalles.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/people/I_ServiceProfesseur.h"
-#include "school/tables/assessment/TableDor_Violation.h"
+#include "school/tables/life/TableDor_Violation.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Matiere.h"

@@ -15,7 +15,7 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "tests/support/core/objets/AideDomaines.h"
 #include "tests/support/school/services/timetable/NotificationChgtEssai.h"
-#include "school/tables/core/TableDor_LibelleCours.h"
+#include "school/tables/lists/TableDor_LibelleCours.h"
 #include "school/tables/timetable/RequetesVisu_EtiquetteCours.h"
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
 #include "school/tables/timetable/TableDor_ModificationRessource.h"

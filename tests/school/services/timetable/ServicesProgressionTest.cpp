@@ -23,7 +23,7 @@
 #include "school/tables/core/TableDor_MaquetteReleve.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_ModeleTravailAFaire.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_Progression.h"
 #include "school/tables/core/TableDor_RelationDossierProgression.h"

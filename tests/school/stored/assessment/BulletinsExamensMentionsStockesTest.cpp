@@ -12,7 +12,7 @@
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_Mention.h"
 #include "school/tables/core/TableDor_Entete.h"
-#include "school/tables/core/TableDor_ExamenScolaire.h"
+#include "school/tables/lists/TableDor_ExamenScolaire.h"
 
 namespace qv {
 namespace test {

@@ -31,7 +31,7 @@
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
-#include "school/tables/core/TableDor_StatutEleve.h"
+#include "school/tables/lists/TableDor_StatutEleve.h"
 #include "school/tables/timetable/TableDor_RelationFamille.h"
 #include "school/tables/timetable/TableDor_RelationGroupeEleveGEP.h"
 #include "school/tables/timetable/TableDor_RelationMatiereEleveGEP.h"

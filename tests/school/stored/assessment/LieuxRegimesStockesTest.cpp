@@ -13,12 +13,12 @@
 #include "school/stored/assessment/NetTableDor_Ville.h"
 #include "school/stored/assessment/NetTableDor_Zone.h"
 #include "school/stored/core/ServicesConversionNet.h"
-#include "school/tables/core/TableDor_Departement.h"
-#include "school/tables/core/TableDor_Pays.h"
-#include "school/tables/core/TableDor_Provenance.h"
-#include "school/tables/core/TableDor_RegimeEleve.h"
-#include "school/tables/core/TableDor_Ville.h"
-#include "school/tables/core/TableDor_Zone.h"
+#include "school/tables/lists/TableDor_Departement.h"
+#include "school/tables/lists/TableDor_Pays.h"
+#include "school/tables/lists/TableDor_Provenance.h"
+#include "school/tables/lists/TableDor_RegimeEleve.h"
+#include "school/tables/lists/TableDor_Ville.h"
+#include "school/tables/lists/TableDor_Zone.h"
 
 namespace qv {
 namespace test {

@@ -19,7 +19,7 @@
 #include "school/tables/parameters/ParametresDor_Dastrel.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 
 namespace qv {
 namespace test {

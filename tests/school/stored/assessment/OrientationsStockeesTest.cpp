@@ -33,9 +33,9 @@
 #include "school/tables/contacts/TableDor_Specialite.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Etablissement.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/parameters/ParametresDor_Dastrel.h"
-#include "school/tables/core/TableDor_Zone.h"
+#include "school/tables/lists/TableDor_Zone.h"
 #include "tests/support/core/config/JournauxEssai.h"
 #include "tests/support/school/stored/core/ServicesConversionRefuses.h"
 

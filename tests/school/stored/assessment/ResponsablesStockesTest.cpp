@@ -24,8 +24,8 @@
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/contacts/TableDor_Situation.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
-#include "school/tables/core/TableDor_Civilite.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Civilite.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
 #include "store/ExceptionsNet.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 

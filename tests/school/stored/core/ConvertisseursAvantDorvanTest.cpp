@@ -11,12 +11,12 @@
 #include "core/base/Exception.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/tables/core/Requetes_Etablissement.h"
-#include "school/tables/core/TableDor_Departement.h"
+#include "school/tables/lists/TableDor_Departement.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
-#include "school/tables/core/TableDor_FonctionPersonnel.h"
+#include "school/tables/lists/TableDor_FonctionPersonnel.h"
 #include "school/tables/core/TableDor_Personnel.h"
-#include "school/tables/core/TableDor_Ville.h"
+#include "school/tables/lists/TableDor_Ville.h"
 
 namespace qv {
 namespace test {

@@ -3,8 +3,8 @@
 // persistence, and the converters handed to the stored table.
 #include "tests/support/school/stored/core/AideBaseDor.h"
 #include "store/NetXiDor.h"
-#include "school/tables/core/TableDor_Civilite.h"
-#include "school/tables/core/TableDor_Grade.h"
+#include "school/tables/lists/TableDor_Civilite.h"
+#include "school/tables/lists/TableDor_Grade.h"
 
 namespace qv {
 namespace test {

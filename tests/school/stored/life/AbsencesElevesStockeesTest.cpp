@@ -8,8 +8,8 @@
 
 #include "school/stored/life/NetTableDor_AbsenceEleve.h"
 #include "school/stored/life/NetTableDor_MotifAbsenceEleve.h"
-#include "school/tables/assessment/TableDor_AbsenceEleve.h"
-#include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
+#include "school/tables/life/TableDor_AbsenceEleve.h"
+#include "school/tables/life/TableDor_MotifAbsenceEleve.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {

@@ -15,7 +15,7 @@
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Alternance.h"
 #include "school/tables/core/TableDor_Contrat.h"
-#include "school/tables/core/TableDor_NatureSupport.h"
+#include "school/tables/lists/TableDor_NatureSupport.h"
 #include "school/tables/core/TableDor_PoleDisciplinaire.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_AlternanceGEP.h"

@@ -3,7 +3,7 @@
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 
 #include "school/stored/life/NetTableDor_ControleDemiPension.h"
-#include "school/tables/assessment/TableDor_ControleDemiPension.h"
+#include "school/tables/life/TableDor_ControleDemiPension.h"
 
 namespace qv {
 namespace test {

@@ -25,11 +25,11 @@
 #include "school/tables/contacts/TableDor_RelationEntrepriseMetier.h"
 #include "school/tables/contacts/TableDor_SiegeSocial.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
-#include "school/tables/core/TableDor_Civilite.h"
-#include "school/tables/core/TableDor_CompagnieAssurance.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
-#include "school/tables/core/TableDor_Pays.h"
-#include "school/tables/core/TableDor_Ville.h"
+#include "school/tables/lists/TableDor_Civilite.h"
+#include "school/tables/lists/TableDor_CompagnieAssurance.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Pays.h"
+#include "school/tables/lists/TableDor_Ville.h"
 
 namespace qv {
 namespace test {

@@ -12,12 +12,12 @@
 #include "school/stored/life/NetTableDor_MotifRetard.h"
 #include "school/stored/life/NetTableDor_Retard.h"
 #include "school/stored/life/NetTableDor_SuiviAbsenceRetard.h"
-#include "school/tables/assessment/TableDor_AbsenceEleve.h"
-#include "school/tables/assessment/TableDor_AbsenceInternat.h"
-#include "school/tables/assessment/TableDor_AbsenceRepas.h"
-#include "school/tables/assessment/TableDor_MotifRetard.h"
-#include "school/tables/assessment/TableDor_Retard.h"
-#include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
+#include "school/tables/life/TableDor_AbsenceEleve.h"
+#include "school/tables/life/TableDor_AbsenceInternat.h"
+#include "school/tables/life/TableDor_AbsenceRepas.h"
+#include "school/tables/life/TableDor_MotifRetard.h"
+#include "school/tables/life/TableDor_Retard.h"
+#include "school/tables/life/TableDor_SuiviAbsenceRetard.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {

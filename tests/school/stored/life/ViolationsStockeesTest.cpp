@@ -6,8 +6,8 @@
 
 #include "school/stored/life/NetTableDor_RelationViolationCours.h"
 #include "school/stored/life/NetTableDor_Violation.h"
-#include "school/tables/assessment/TableDor_RelationViolationCours.h"
-#include "school/tables/assessment/TableDor_Violation.h"
+#include "school/tables/life/TableDor_RelationViolationCours.h"
+#include "school/tables/life/TableDor_Violation.h"
 #include "school/tables/parameters/ParametresDor_Calculateur.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Cours.h"

@@ -13,7 +13,7 @@
 #include "core/systeme/HttpChaine.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
-#include "school/stored/people/NetTableDor_PublicationSurInternet.h"
+#include "school/stored/publication/NetTableDor_PublicationSurInternet.h"
 #include "school/stored/people/OperationsTablesDirectes.h"
 #include "school/tables/contacts/TableDor_PublicationSurInternet.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"

@@ -6,7 +6,7 @@
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
-#include "school/stored/people/NetTableDor_Communication.h"
+#include "school/stored/publication/NetTableDor_Communication.h"
 #include "school/tables/contacts/TableDor_Communication.h"
 #include "school/tables/contacts/TableDor_LettreEnvoyee.h"
 #include "school/tables/contacts/TableDor_Media.h"

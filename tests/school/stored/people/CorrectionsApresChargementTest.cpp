@@ -9,7 +9,7 @@
 #include "tests/support/school/stored/people/ServicesConversionEssai.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {

@@ -10,7 +10,7 @@
 #include "core/base/Chaines.h"
 #include "core/systeme/QVPath.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
-#include "school/stored/people/NetTableDor_DocumentJoint.h"
+#include "school/stored/publication/NetTableDor_DocumentJoint.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/tables/core/TableDor_DocumentJoint.h"
 #include "school/tables/core/TableDor_Professeur.h"

@@ -16,7 +16,7 @@
 #include "school/tables/core/TableDor_Entete.h"
 #include "school/tables/core/TableDor_InformationBase.h"
 #include "school/tables/contacts/TableDor_RapportDImport.h"
-#include "school/tables/core/TableDor_RegimeSortie.h"
+#include "school/tables/lists/TableDor_RegimeSortie.h"
 #include "school/tables/parameters/Type_Support.h"
 
 namespace qv {

@@ -17,8 +17,8 @@
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
-#include "school/tables/core/TableDor_Ville.h"
-#include "school/tables/core/TableDor_Zone.h"
+#include "school/tables/lists/TableDor_Ville.h"
+#include "school/tables/lists/TableDor_Zone.h"
 
 namespace qv {
 namespace test {

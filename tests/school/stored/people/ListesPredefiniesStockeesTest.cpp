@@ -11,11 +11,11 @@
 #include "school/stored/people/NetTableDor_GenreEtablissement.h"
 #include "school/stored/people/NetTableDor_Grade.h"
 #include "school/tables/parameters/OrigineCreation.h"
-#include "school/tables/core/TableDor_Filiere.h"
-#include "school/tables/core/TableDor_FonctionPersonnel.h"
-#include "school/tables/core/TableDor_FonctionProf.h"
-#include "school/tables/core/TableDor_GenreEtablissement.h"
-#include "school/tables/core/TableDor_Grade.h"
+#include "school/tables/lists/TableDor_Filiere.h"
+#include "school/tables/lists/TableDor_FonctionPersonnel.h"
+#include "school/tables/lists/TableDor_FonctionProf.h"
+#include "school/tables/lists/TableDor_GenreEtablissement.h"
+#include "school/tables/lists/TableDor_Grade.h"
 
 namespace qv {
 namespace test {

@@ -9,7 +9,7 @@
 #include "store/Type_ChaineCourte.h"
 #include "tests/support/core/serial/AideSerialisation.h"
 #include "school/tables/contacts/TableDor_FonctionEntreprise.h"
-#include "school/tables/core/TableDor_ExamenScolaire.h"
+#include "school/tables/lists/TableDor_ExamenScolaire.h"
 
 namespace qv {
 namespace test {

@@ -5,7 +5,7 @@
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/stored/people/NetTablesAnciennesDor.h"
-#include "school/tables/core/TableDor_Pays.h"
+#include "school/tables/lists/TableDor_Pays.h"
 #include "store/ExceptionsNet.h"
 #include "tests/support/core/serial/AideSerialisation.h"
 

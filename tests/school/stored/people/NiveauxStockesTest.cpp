@@ -2,7 +2,7 @@
 // older record converted, and the seven built-in levels found, adopted or made.
 #include "core/objets/DictionnaireExtensions.h"
 #include "school/stored/people/NetTableDor_Niveau.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 #include "tests/support/school/stored/core/ServicesConversionRefuses.h"
 

@@ -8,7 +8,7 @@
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/stored/people/NetParametresDastrel.h"
 #include "school/tables/parameters/ParametresDor_Dastrel.h"
-#include "school/tables/core/TableDor_Pays.h"
+#include "school/tables/lists/TableDor_Pays.h"
 #include "store/NetXiDor.h"
 
 namespace qv {

@@ -6,7 +6,7 @@
 #include "tests/support/school/stored/people/AideEnregistrementsAvant11.h"
 #include "tests/support/school/stored/people/ServicesConversionEssai.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
-#include "school/stored/people/ConversionsPublicationInternet.h"
+#include "school/stored/publication/ConversionsPublicationInternet.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/stored/people/NetTablesAnciennesDor.h"
 #include "school/tables/contacts/TableDor_FonctionEntreprise.h"
@@ -15,14 +15,14 @@
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
-#include "school/tables/core/TableDor_Civilite.h"
-#include "school/tables/core/TableDor_Discipline.h"
-#include "school/tables/core/TableDor_Grade.h"
+#include "school/tables/lists/TableDor_Civilite.h"
+#include "school/tables/lists/TableDor_Discipline.h"
+#include "school/tables/lists/TableDor_Grade.h"
 #include "school/tables/core/TableDor_Professeur.h"
-#include "school/tables/core/TableDor_FonctionPersonnel.h"
+#include "school/tables/lists/TableDor_FonctionPersonnel.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_Personnel.h"
-#include "school/tables/core/TableDor_Ville.h"
+#include "school/tables/lists/TableDor_Ville.h"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 // establishment translated) and of the other bases.
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/stored/people/NetTableDor_ProfesseurGEP.h"
-#include "school/tables/core/TableDor_DisciplineGEP.h"
+#include "school/tables/lists/TableDor_DisciplineGEP.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_ProfesseurGEP.h"
 #include "tests/support/school/stored/core/AideTablesStockees.h"

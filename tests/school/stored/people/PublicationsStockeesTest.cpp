@@ -5,8 +5,8 @@
 // fixture, and the older records converted.
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
-#include "school/stored/people/NetTableDor_Publication.h"
-#include "school/stored/people/NetTableDor_PublicationSurInternet.h"
+#include "school/stored/publication/NetTableDor_Publication.h"
+#include "school/stored/publication/NetTableDor_PublicationSurInternet.h"
 #include "school/tables/contacts/TableDor_PublicationSurInternet.h"
 #include "school/tables/core/TableDor_Calendrier.h"
 #include "school/tables/core/TableDor_Groupe.h"

@@ -7,7 +7,7 @@
 #include "tests/support/school/tables/core/AideTableEleves.h"
 #include "core/base/Chaines.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
-#include "school/stored/people/NetTableDor_SMSEnvoye.h"
+#include "school/stored/publication/NetTableDor_SMSEnvoye.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/contacts/TableDor_SMSEnvoye.h"
 #include "school/tables/core/TableDor_Professeur.h"

@@ -6,10 +6,10 @@
 // statistic at its natural alignment).
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
-#include "school/stored/people/ConversionsPublicationInternet.h"
+#include "school/stored/publication/ConversionsPublicationInternet.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
-#include "school/stored/people/NetTableDor_StatsPageInternet.h"
-#include "school/stored/people/NetTableDor_StatsUtilisateurInternet.h"
+#include "school/stored/publication/NetTableDor_StatsPageInternet.h"
+#include "school/stored/publication/NetTableDor_StatsUtilisateurInternet.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/contacts/TableDor_StatsPageInternet.h"
 #include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"

@@ -29,7 +29,7 @@
 #include "school/tables/core/TableDor_Famille.h"
 #include "school/tables/core/TableDor_GroupeGEP.h"
 #include "school/tables/parameters/ParametresDor_Dastrel.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_ProfesseurHistorique.h"
 #include "tests/support/core/serial/AideSerialisation.h"

@@ -2,10 +2,10 @@
 // template as a Cardinal.
 #include <gtest/gtest.h>
 
-#include "school/stored/people/Type_OptionVisibiliteMessage.h"
-#include "school/stored/people/UtilitaireDor_Message.h"
+#include "school/stored/publication/Type_OptionVisibiliteMessage.h"
+#include "school/stored/publication/UtilitaireDor_Message.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Civilite.h"
+#include "school/tables/lists/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_Professeur.h"
 

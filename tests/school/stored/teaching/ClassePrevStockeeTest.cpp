@@ -3,7 +3,7 @@
 // record, and the built-in forecast class, made at a base's first load only.
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 #include "school/stored/teaching/NetTableDor_ClassePrev.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
 
 namespace qv {

@@ -21,9 +21,9 @@
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_Modalite.h"
+#include "school/tables/lists/TableDor_Modalite.h"
 #include "school/tables/core/TableDor_Ponderation.h"
-#include "school/tables/core/TableDor_Site.h"
+#include "school/tables/lists/TableDor_Site.h"
 #include "school/tables/timetable/TableDor_RelationCours.h"
 #include "tests/support/store/AideRoutinesNetTypees.h"
 

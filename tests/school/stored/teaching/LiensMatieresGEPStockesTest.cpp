@@ -8,7 +8,7 @@
 #include "school/stored/teaching/NetTableDor_RelationMatiereMatiereGEP.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_MEF.h"
-#include "school/tables/core/TableDor_MEFGEP.h"
+#include "school/tables/lists/TableDor_MEFGEP.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/timetable/TableDor_MatiereGEP.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMEFGEP.h"

@@ -8,9 +8,9 @@
 #include "school/stored/teaching/NetTableDor_RelationClasseMEF.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_MEF.h"
-#include "school/tables/core/TableDor_MEFGEP.h"
-#include "school/tables/core/TableDor_MEFStat4GEP.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_MEFGEP.h"
+#include "school/tables/lists/TableDor_MEFStat4GEP.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/timetable/TableDor_RelationClasseMEF.h"
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 

@@ -4,7 +4,7 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "school/stored/teaching/NetTableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 #include "tests/support/school/stored/core/ServicesConversionRefuses.h"

@@ -13,7 +13,7 @@
 #include "school/tables/core/TableDor_RelationPersonnelRessource.h"
 #include "tests/support/core/config/JournauxEssai.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
-#include "school/tables/core/TableDor_FonctionPersonnel.h"
+#include "school/tables/lists/TableDor_FonctionPersonnel.h"
 #include "school/tables/core/TableDor_Personnel.h"
 #include "tests/support/school/stored/teaching/ServicesEnseignementEssai.h"
 

@@ -2,7 +2,7 @@
 // record read from its bytes and written back alike, his civility by its ident.
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 #include "school/stored/teaching/NetTableDor_ProfesseurHistorique.h"
-#include "school/tables/core/TableDor_Civilite.h"
+#include "school/tables/lists/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_ProfesseurHistorique.h"
 
 namespace qv {

@@ -19,7 +19,7 @@
 #include "school/tables/core/TableDor_DossierProgression.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_RegimeSortie.h"
+#include "school/tables/lists/TableDor_RegimeSortie.h"
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_ProfesseurHistorique.h"

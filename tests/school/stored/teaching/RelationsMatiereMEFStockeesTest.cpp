@@ -7,7 +7,7 @@
 #include "school/stored/teaching/NetTableDor_RelationRelationsMatiereMEF.h"
 #include "school/stored/teaching/NetTableDor_RelationServicePrevisionnelMatiereMEF.h"
 #include "school/stored/teaching/NetTableDor_RelationStructureMatiereMEF.h"
-#include "school/tables/core/TableDor_Discipline.h"
+#include "school/tables/lists/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_MEF.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Ponderation.h"

@@ -10,7 +10,7 @@
 #include "school/stored/teaching/NetTableDor_RelationProgressionProfesseur.h"
 #include "school/stored/teaching/NetTableDor_RelationRemplacantMatiere.h"
 #include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_Progression.h"
 #include "school/tables/timetable/TableDor_AHE.h"

@@ -14,7 +14,7 @@
 #include "school/stored/teaching/NetTableDor_SalleGEP.h"
 #include "school/stored/teaching/NetTableDor_Site.h"
 #include "school/stored/teaching/NetTableDor_TrajetSite.h"
-#include "school/tables/core/TableDor_Site.h"
+#include "school/tables/lists/TableDor_Site.h"
 #include "school/tables/timetable/TableDor_RelationSalles.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 #include "school/tables/timetable/TableDor_SalleGEP.h"

@@ -3,9 +3,9 @@
 // checked operations (with the exemptions'), each leaving the tables as they were.
 #include "../timetable/AideRelationsCours.h"
 
-#include "school/tables/assessment/TableDor_AbsenceEleve.h"
-#include "school/tables/assessment/TableDor_Dispense.h"
-#include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
+#include "school/tables/life/TableDor_AbsenceEleve.h"
+#include "school/tables/life/TableDor_Dispense.h"
+#include "school/tables/life/TableDor_MotifAbsenceEleve.h"
 #include "tables/XiCS.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 

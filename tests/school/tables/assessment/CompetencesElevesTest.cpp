@@ -29,7 +29,7 @@
 #include "school/tables/assessment/TableDor_SousItem.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"

@@ -8,12 +8,12 @@
 
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
-#include "school/tables/assessment/Requetes_AbsenceRepas.h"
+#include "school/tables/life/Requetes_AbsenceRepas.h"
 #include "school/tables/assessment/Requetes_RegimeEleve.h"
-#include "school/tables/assessment/TableDor_AbsenceRepas.h"
-#include "school/tables/assessment/TableDor_ControleDemiPension.h"
+#include "school/tables/life/TableDor_AbsenceRepas.h"
+#include "school/tables/life/TableDor_ControleDemiPension.h"
 #include "school/tables/parameters/ParametresDor_Libelle.h"
-#include "school/tables/core/TableDor_RegimeEleve.h"
+#include "school/tables/lists/TableDor_RegimeEleve.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {

@@ -18,7 +18,7 @@
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/assessment/TableDor_SousMatiere.h"
 #include "school/tables/core/TableDor_Entete.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "tests/support/school/tables/assessment/ServicesEssai.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 

@@ -3,10 +3,10 @@
 // number, and the links the tables refuse or find.
 #include "../timetable/AideRelationsCours.h"
 
-#include "school/tables/assessment/TableDor_DisponibiliteRencontre.h"
-#include "school/tables/assessment/TableDor_RelationClasseSessionRencontre.h"
-#include "school/tables/assessment/TableDor_RelationSessionRencontreProfSalle.h"
-#include "school/tables/assessment/TableDor_SessionRencontre.h"
+#include "school/tables/life/TableDor_DisponibiliteRencontre.h"
+#include "school/tables/life/TableDor_RelationClasseSessionRencontre.h"
+#include "school/tables/life/TableDor_RelationSessionRencontreProfSalle.h"
+#include "school/tables/life/TableDor_SessionRencontre.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 
 namespace qv {

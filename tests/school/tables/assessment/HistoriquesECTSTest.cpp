@@ -12,7 +12,7 @@
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/core/TableDor_Etablissement.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "tables/XiObj.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 

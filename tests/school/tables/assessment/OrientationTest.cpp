@@ -14,7 +14,7 @@
 #include "school/tables/contacts/TableDor_Specialite.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Etablissement.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "tables/XiCS.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 

@@ -21,7 +21,7 @@
 #include "school/tables/assessment/TableDor_SousMatiere.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "tests/support/school/tables/assessment/ServicesEssai.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"

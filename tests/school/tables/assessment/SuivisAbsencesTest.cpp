@@ -2,14 +2,14 @@
 // national-format lines: what their unique indexes and references refuse, and their lookups.
 #include "../timetable/AideRelationsCours.h"
 
-#include "school/tables/assessment/TableDor_AbsenceEleve.h"
-#include "school/tables/assessment/TableDor_AbsenceFormatGEP.h"
-#include "school/tables/assessment/TableDor_AbsenceInternat.h"
-#include "school/tables/assessment/TableDor_AbsenceRepas.h"
-#include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
-#include "school/tables/assessment/TableDor_MotifRetard.h"
-#include "school/tables/assessment/TableDor_SequenceAbsence.h"
-#include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
+#include "school/tables/life/TableDor_AbsenceEleve.h"
+#include "school/tables/life/TableDor_AbsenceFormatGEP.h"
+#include "school/tables/life/TableDor_AbsenceInternat.h"
+#include "school/tables/life/TableDor_AbsenceRepas.h"
+#include "school/tables/life/TableDor_MotifAbsenceEleve.h"
+#include "school/tables/life/TableDor_MotifRetard.h"
+#include "school/tables/life/TableDor_SequenceAbsence.h"
+#include "school/tables/life/TableDor_SuiviAbsenceRetard.h"
 #include "school/tables/core/TableDor_Personnel.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 

@@ -19,7 +19,7 @@
 #include "school/tables/core/RequetesVisu_Professeur.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/core/TableDor_Discipline.h"
+#include "school/tables/lists/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Professeur.h"

@@ -3,8 +3,8 @@
 // number; the links by violation, course and second course.
 #include "../timetable/AideRelationsCours.h"
 
-#include "school/tables/assessment/TableDor_RelationViolationCours.h"
-#include "school/tables/assessment/TableDor_Violation.h"
+#include "school/tables/life/TableDor_RelationViolationCours.h"
+#include "school/tables/life/TableDor_Violation.h"
 #include "school/tables/core/TableDor_PartieDeClasse.h"
 
 namespace qv {

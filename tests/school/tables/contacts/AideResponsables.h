@@ -15,9 +15,9 @@
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/ParametresDor_Contact.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
-#include "school/tables/core/TableDor_RegimeSortie.h"
+#include "school/tables/lists/TableDor_RegimeSortie.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {

@@ -11,8 +11,8 @@
 #include "school/tables/contacts/TableDor_MaitreDeStage.h"
 #include "school/tables/contacts/TableDor_Metier.h"
 #include "school/tables/contacts/TableDor_RelationEntrepriseMetier.h"
-#include "school/tables/core/TableDor_Civilite.h"
-#include "school/tables/core/TableDor_Departement.h"
+#include "school/tables/lists/TableDor_Civilite.h"
+#include "school/tables/lists/TableDor_Departement.h"
 
 namespace qv {
 namespace test {

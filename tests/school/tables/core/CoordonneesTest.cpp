@@ -1,10 +1,10 @@
 // Places and addresses: departement codes, towns by name ignoring accents, an address's
 // departement and a new address's defaults.
 #include "school/tables/parameters/ParametresDor_Contact.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
-#include "school/tables/core/TableDor_Departement.h"
-#include "school/tables/core/TableDor_Pays.h"
-#include "school/tables/core/TableDor_Ville.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Departement.h"
+#include "school/tables/lists/TableDor_Pays.h"
+#include "school/tables/lists/TableDor_Ville.h"
 
 #include "core/base/Unicode.h"
 #include "tables/XiCS.h"

@@ -10,7 +10,7 @@
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_Modalite.h"
+#include "school/tables/lists/TableDor_Modalite.h"
 #include "school/tables/core/TableDor_Ponderation.h"
 
 #include <gtest/gtest.h>

@@ -18,7 +18,7 @@
 #include "school/tables/core/TableDor_BasesProfesseurs.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_InformationBase.h"
-#include "school/tables/core/TableDor_Pays.h"
+#include "school/tables/lists/TableDor_Pays.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/parameters/Type_TachesAuto.h"
 #include "school/tables/parameters/TypesGenresVlt.h"

@@ -8,13 +8,13 @@
 #include "core/base/DateHeure.h"
 #include "school/tables/parameters/ParametresDor_Contact.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_DivisionGEP.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
-#include "school/tables/core/TableDor_RegimeEleve.h"
-#include "school/tables/core/TableDor_RegimeSortie.h"
-#include "school/tables/core/TableDor_Ville.h"
+#include "school/tables/lists/TableDor_RegimeEleve.h"
+#include "school/tables/lists/TableDor_RegimeSortie.h"
+#include "school/tables/lists/TableDor_Ville.h"
 #include "school/tables/parameters/Type_EtatAttestation.h"
 
 #include <gtest/gtest.h>

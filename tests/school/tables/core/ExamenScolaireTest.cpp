@@ -1,5 +1,5 @@
 // The national diploma's tests by series, and the exams table's built-in exams.
-#include "school/tables/core/TableDor_ExamenScolaire.h"
+#include "school/tables/lists/TableDor_ExamenScolaire.h"
 #include "school/tables/parameters/UtilitaireDor_DefinitionBrevet.h"
 
 #include "core/base/Exception.h"

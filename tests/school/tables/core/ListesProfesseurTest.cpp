@@ -1,9 +1,9 @@
 // The teachers' reference lists: built-in labels protected, user ones not, one article per
 // built-in origin, and the statuses' own lookups and defaults.
-#include "school/tables/core/TableDor_ModaliteAffectation.h"
-#include "school/tables/core/TableDor_ModaliteService.h"
-#include "school/tables/core/TableDor_NatureSupport.h"
-#include "school/tables/core/TableDor_Statut.h"
+#include "school/tables/lists/TableDor_ModaliteAffectation.h"
+#include "school/tables/lists/TableDor_ModaliteService.h"
+#include "school/tables/lists/TableDor_NatureSupport.h"
+#include "school/tables/lists/TableDor_Statut.h"
 
 #include "AideOriginesPredefinies.h"
 

@@ -1,9 +1,9 @@
 // Streams, levels and marks-statement layouts: the statistics labels, the built-in levels and
 // their order, the layouts' defaults, and the built-in numbers across rollbacks.
 #include "school/tables/core/ClassesBaseXiVlt.h"
-#include "school/tables/core/TableDor_Filiere.h"
+#include "school/tables/lists/TableDor_Filiere.h"
 #include "school/tables/core/TableDor_MaquetteReleve.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/parameters/Type_GenreNotation.h"
 
 #include "core/base/Exception.h"

@@ -4,11 +4,11 @@
 #include "school/tables/core/BaseXiVlt.h"
 
 #include "tables/XiCS.h"
-#include "school/tables/core/TableDor_LibelleCours.h"
-#include "school/tables/core/TableDor_Modalite.h"
-#include "school/tables/core/TableDor_ModaliteGEP.h"
+#include "school/tables/lists/TableDor_LibelleCours.h"
+#include "school/tables/lists/TableDor_Modalite.h"
+#include "school/tables/lists/TableDor_ModaliteGEP.h"
 #include "school/tables/core/TableDor_Ponderation.h"
-#include "school/tables/core/TableDor_Site.h"
+#include "school/tables/lists/TableDor_Site.h"
 #include "school/tables/parameters/Type_Support.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // the first name's initial in capitals, nothing for the formats a teacher has no text for.
 #include "school/tables/core/RequetesVisu_Civilite.h"
 #include "school/tables/core/RequetesVisu_Professeur.h"
-#include "school/tables/core/TableDor_Civilite.h"
+#include "school/tables/lists/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Professeur.h"
 
 #include <gtest/gtest.h>

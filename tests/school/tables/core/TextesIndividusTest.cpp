@@ -11,12 +11,12 @@
 #include "school/tables/core/RequetesVisu_Civilite.h"
 #include "school/tables/core/RequetesVisu_Individu.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
-#include "school/tables/core/TableDor_Civilite.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
-#include "school/tables/core/TableDor_Departement.h"
+#include "school/tables/lists/TableDor_Civilite.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Departement.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
-#include "school/tables/core/TableDor_Pays.h"
-#include "school/tables/core/TableDor_Ville.h"
+#include "school/tables/lists/TableDor_Pays.h"
+#include "school/tables/lists/TableDor_Ville.h"
 
 namespace qv {
 namespace {

@@ -1,8 +1,8 @@
 #include "school/tables/parameters/UtilitaireFormatage.h"
 
 #include "core/base/Unicode.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
-#include "school/tables/core/TableDor_Departement.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Departement.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 // the group name of a course, and the links between imported articles and the base's own.
 #include "AideRelationsCours.h"
 
-#include "school/tables/core/TableDor_DisciplineGEP.h"
+#include "school/tables/lists/TableDor_DisciplineGEP.h"
 #include "school/tables/core/TableDor_DivisionGEP.h"
 #include "school/tables/core/TableDor_EleveGEP.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_GroupeGEP.h"
-#include "school/tables/core/TableDor_MEFGEP.h"
-#include "school/tables/core/TableDor_ModaliteGEP.h"
+#include "school/tables/lists/TableDor_MEFGEP.h"
+#include "school/tables/lists/TableDor_ModaliteGEP.h"
 #include "school/tables/timetable/Requetes_ServiceGEP.h"
 #include "school/tables/timetable/TableDor_AHE.h"
 #include "school/tables/timetable/TableDor_MatiereGEP.h"

@@ -9,7 +9,7 @@
 #include "school/tables/core/TableDor_ContenuDeCours.h"
 #include "school/tables/core/TableDor_DocumentJoint.h"
 #include "school/tables/core/TableDor_DossierProgression.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Progression.h"
 #include "school/tables/core/TableDor_RelationDocumentJointTAF.h"
 #include "school/tables/core/TableDor_RelationDossierProgression.h"

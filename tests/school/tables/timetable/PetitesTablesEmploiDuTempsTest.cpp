@@ -5,7 +5,7 @@
 
 #include "school/tables/core/TableDor_Partition.h"
 #include "school/tables/core/TableDor_Ponderation.h"
-#include "school/tables/core/TableDor_Site.h"
+#include "school/tables/lists/TableDor_Site.h"
 #include "school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.h"
 #include "school/tables/timetable/TableDor_SaisiePrecision.h"
 #include "school/tables/timetable/TableDor_Sequence.h"

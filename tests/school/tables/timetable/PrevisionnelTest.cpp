@@ -6,10 +6,10 @@
 #include "school/tables/core/BaseXiVlt.h"
 
 #include "school/tables/parameters/ParametresDor_Grille.h"
-#include "school/tables/core/TableDor_Discipline.h"
+#include "school/tables/lists/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_MEF.h"
 #include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Ponderation.h"
 #include "school/tables/timetable/Requetes_Previsionnels.h"
 #include "school/tables/timetable/Requetes_RelationMatiereMEF.h"

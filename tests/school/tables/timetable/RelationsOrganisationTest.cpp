@@ -6,7 +6,7 @@
 #include "core/base/Chaines.h"
 
 #include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Discipline.h"
+#include "school/tables/lists/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Ponderation.h"
 #include "school/tables/core/TableDor_Professeur.h"

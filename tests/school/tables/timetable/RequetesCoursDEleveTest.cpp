@@ -6,7 +6,7 @@
 #include "school/tables/parameters/ParametresDor_Libelle.h"
 #include "school/tables/core/Requetes_GroupeVlt.h"
 #include "school/tables/core/Requetes_Places.h"
-#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_PartieDeClasse.h"
 #include "school/tables/core/TableDor_RelationPersonnelRessource.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"

@@ -3,7 +3,7 @@
 // with a walk that still ends over memberships read in a cycle.
 #include "school/tables/core/BaseXiVlt.h"
 
-#include "school/tables/core/TableDor_Site.h"
+#include "school/tables/lists/TableDor_Site.h"
 #include "school/tables/timetable/TableDor_RelationSalles.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 #include "school/tables/timetable/TableDor_SalleGEP.h"

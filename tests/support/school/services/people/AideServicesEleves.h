@@ -20,7 +20,7 @@
 #include "school/tables/core/TableDor_MaquetteReleve.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 

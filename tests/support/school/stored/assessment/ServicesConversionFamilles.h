@@ -12,7 +12,7 @@
 #include "school/stored/core/ServicesConversionNet.h"
 #include "tests/support/school/stored/core/ServicesConversionRefuses.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
 
 namespace qv {
 namespace test {

@@ -32,7 +32,7 @@
 #include "school/tables/core/TableDor_Entete.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
-#include "school/tables/core/TableDor_RegimeSortie.h"
+#include "school/tables/lists/TableDor_RegimeSortie.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/stored/core/ServicesConversionNet.h"
 

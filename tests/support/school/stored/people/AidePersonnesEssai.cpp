@@ -10,8 +10,8 @@
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_Professeur.h"
-#include "school/tables/core/TableDor_RegimeSortie.h"
-#include "school/tables/core/TableDor_Statut.h"
+#include "school/tables/lists/TableDor_RegimeSortie.h"
+#include "school/tables/lists/TableDor_Statut.h"
 
 namespace qv {
 namespace test {

@@ -1,0 +1,10 @@
+#include "school/tables/lists/TableDor_Statut.h"
+
+namespace qv {
+
+void TXiStatut::InitialiserContenu(TypeStatut& AEnregistrement) {
+  TXiStatut_Base::InitialiserContenu(AEnregistrement);
+  AEnregistrement.Statut = STP_Definitif;
+}
+
+}  // namespace qv
