@@ -31,7 +31,8 @@ include_guard(GLOBAL)
 # sources weigh more than QV_UNITE_POIDS bytes is cut, in its order, into as few pieces of equal
 # weight as keep each under it, a source that would take a piece over the weight starting the
 # next one, so that a source heavier than the weight sits alone (a source written by the build,
-# not there when the build is configured, weighs QV_UNITE_POIDS_ECRIT): a batch costs its
+# not there when the build is configured, weighs QV_UNITE_POIDS_ECRIT, or QV_UNITE_POIDS_ECRIT_LAYOUT
+# for a stored layout's part): a batch costs its
 # headers plus its code, and a batch of large files held the build's tail while the other cores
 # waited. A batch is only cut, never gathered with the next one, so that no two sources that
 # never met in a batch meet. The batch files include the sources by their path from the top of
@@ -42,6 +43,10 @@ option(QV_UNITE "Compile each library and test executable in unity batches" ON)
 set(QV_UNITE_LOT 32 CACHE STRING "Sources per unity batch")
 set(QV_UNITE_POIDS 160000 CACHE STRING "Bytes of source per unity batch, at most, unless one source weighs more")
 set(QV_UNITE_POIDS_ECRIT 4000 CACHE STRING "Weight in bytes of a source written by the build")
+# A stored layout's written part (Net<Table>.schema.cpp) includes its table's whole header, the
+# records of what the table links and the stored base's: it costs about twice a written part of
+# a table or a service, and a batch of 32 of them took four to six times the median batch.
+set(QV_UNITE_POIDS_ECRIT_LAYOUT 7000 CACHE STRING "Weight in bytes of a stored layout's part written by the build")
 # A target whose sources cost more to compile per byte than the tree's (the tests over the
 # services, whose cases expand into long sanitized functions over fixtures that include many
 # services) sets QV_UNITE_POIDS_<target> to a smaller weight before it is declared, so that its
@@ -83,7 +88,11 @@ function(qv_sources_unite VARIABLE CIBLE)
       cmake_path(IS_PREFIX QV_GENERE "${SOURCE}" NORMALIZE GENERE)
       if(GENERE)
         file(RELATIVE_PATH RELATIF ${QV_GENERE} ${SOURCE})
-        set(P ${QV_UNITE_POIDS_ECRIT})
+        if(RELATIF MATCHES "(^|/)Net[^/]*\\.schema\\.cpp$")
+          set(P ${QV_UNITE_POIDS_ECRIT_LAYOUT})
+        else()
+          set(P ${QV_UNITE_POIDS_ECRIT})
+        endif()
       else()
         file(RELATIVE_PATH RELATIF ${PROJECT_SOURCE_DIR} ${SOURCE})
         file(SIZE ${SOURCE} P)
