@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/core/systeme/PortsEssai.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 
 namespace qv::test {
@@ -178,8 +179,9 @@ class TServeurSmtpEssai {
     const std::string Script = (FDossier.Chemin() / "serveur.py").string();
     FJournal = (FDossier.Chemin() / "journal.txt").string();
     std::ofstream(Script) << CScript;
-    unsigned short Port = 0;
-    ::close(EcouterLocal(Port));
+    // The peer binds its port itself, after it starts: a reserved one.
+    const unsigned short Port = essai::PortReserve();
+    if (Port == 0) throw std::runtime_error("aucun port libre");
     FPort = Port;
     int Sortie[2], Entree[2];
     if (::pipe(Sortie) != 0 || ::pipe(Entree) != 0) throw std::runtime_error("pipe");

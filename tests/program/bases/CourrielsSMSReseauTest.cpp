@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <thread>
 
+#include "core/base/ApplicationPlateforme.h"
 #include "core/base/Unicode.h"
 #include "core/config/OptionsCommunProduits.h"
 #include "core/config/Xml.h"
@@ -117,8 +120,14 @@ class CourrielsSMSReseau : public essai::EcoleServieParIndiceTest {
         AAnnexes);
   }
   // Client thread: until the sender has handed every issue back (the loop runs meanwhile).
+  // The sends the calls answered so far asked for, concluded. A call's sends are handed to the
+  // sender on the loop after its commit, once its answer has left: a marker posted now runs after
+  // them, so the count is read once it has.
   void AttendreEnvois() {
     const auto Limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    auto Passe = std::make_shared<std::atomic<bool>>(false);
+    Application().Poster([Passe] { *Passe = true; });
+    while (!*Passe && std::chrono::steady_clock::now() < Limite) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     while (Expediteur().EnvoisEnCours() > 0 && std::chrono::steady_clock::now() < Limite)
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
