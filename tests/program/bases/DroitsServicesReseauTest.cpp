@@ -569,13 +569,14 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   // What the rights of the people's records, the teaching services and the homework book give,
   // column by column (supervisor, administrator, DUPONT, consultation, DURAND, MOREAU): the
   // students' file, which DUPONT's group lacks and no teacher's profile names; the students'
-  // logins, which DUPONT's group holds; the teachers' records, the teaching services, the
+  // logins, whose right DUPONT's group holds but which counts only with the students' file's
+  // right it sits under, so that he is refused them too; the teachers' records, the teaching services, the
   // homework book, the simulations and the web news, which DUPONT's group and DURAND's profile
   // hold; the staff's records and the rights profiles, which DUPONT's group holds and no
   // teacher's profile names.
   using TypeIssues = std::array<TypeIssue, ieNombre>;
   constexpr TypeIssues FicheEleve = {P, P, D, D, D, D};
-  constexpr TypeIssues LoginEleve = {P, P, P, D, D, D};
+  constexpr TypeIssues LoginEleve = {P, P, D, D, D, D};
   constexpr TypeIssues AvecProfesseur = {P, P, P, D, P, D};
   constexpr TypeIssues SansProfesseur = {P, P, P, D, D, D};
   const Cardinal Profil = Profils().GetNumeroProfilCourant();
