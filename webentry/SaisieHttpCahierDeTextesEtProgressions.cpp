@@ -4,7 +4,8 @@
 
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/core/ServiceCategorieCahierDeTexte.interface.h"
-#include "school/services/core/I_ServiceDocumentJoint.h"
+#include "school/services/core/ServiceDocumentJointServeur.interface.h"
+#include "school/services/core/ServiceDocumentJoint.interface.h"
 #include "school/services/core/ServiceModeleTravailAFaire.interface.h"
 #include "school/services/core/ServiceRelationDocumentJointTAF.interface.h"
 #include "school/tables/core/BaseXiVlt.h"

@@ -53,13 +53,6 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // The server's messaging profiles, kept for the administrators.
     QV_ADMINISTRATION("IServiceProfilsMessagerie", nullptr),
 
-    // The homework book: its entries by "Permettre la saisie" of the homework book
-    // (SaisieCahierDeTexte; the teacher's AutCahierDeTexte.SaisieCahierDeTexte); the documents
-    // themselves by the teacher's right to attach them. No field of a staff member's profile
-    // names the book. A teacher loads his documents' files whatever his rights (the service
-    // checks they are his).
-    QV_DROITS("IServiceDocumentJoint", nullptr, QV_GROUPE(SaisieCahierDeTexte), QV_PROF(AutCahierDeTexte.JoindreDocument), nullptr),
-
     // The web front end's entries: each request's rights are its web user's, which the web entry checks (a teacher's by his profile's web rights); no right of
     // the front end's own connection names them (no category of the users' rights,
     // CategoriesDroitsFonctionnels.cpp, names the web entries).

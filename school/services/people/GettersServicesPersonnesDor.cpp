@@ -9,11 +9,11 @@
 #include "school/services/core/ServiceRelationCoursRessource.interface.h"
 #include "school/services/core/ServiceCahierDeTexte.interface.h"
 #include "school/services/core/ServiceRelationMatiereMatiereGEP.interface.h"
-#include "school/services/core/I_ServiceDocumentJoint.h"
+#include "school/services/core/ServiceDocumentJointServeur.interface.h"
+#include "school/services/core/ServiceDocumentJoint.interface.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {
 
-QV_DEFINIR_GETTER_SERVICE(IServiceDocumentJoint, GetServiceDocumentJoint)
 
 }  // namespace qv

@@ -94,7 +94,8 @@
 #include "school/services/core/I_ServiceDisponibilite.h"
 #include "school/services/core/ServicePrefsOptim.interface.h"
 #include "school/services/core/ServicePrioriteRessourceGroupeDeSalles.interface.h"
-#include "school/services/core/I_ServiceDocumentJoint.h"
+#include "school/services/core/ServiceDocumentJointServeur.interface.h"
+#include "school/services/core/ServiceDocumentJoint.interface.h"
 // The absences', lateness' and follow-ups' whole interfaces, which the people's deletions call.
 #include "school/services/core/ServiceAbsenceEleve.interface.h"
 #include "school/services/core/ServiceRetard.interface.h"

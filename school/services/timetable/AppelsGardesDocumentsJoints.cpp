@@ -1,7 +1,8 @@
 #include "school/services/timetable/AppelsGardesDocumentsJoints.h"
 
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/core/I_ServiceDocumentJoint.h"
+#include "school/services/core/ServiceDocumentJointServeur.interface.h"
+#include "school/services/core/ServiceDocumentJoint.interface.h"
 
 namespace qv {
 

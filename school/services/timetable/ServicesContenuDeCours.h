@@ -6,7 +6,8 @@
 // stored. An operation that names a teacher is refused to a connection that may not act for him.
 #pragma once
 
-#include "school/services/core/I_ServiceDocumentJoint.h"
+#include "school/services/core/ServiceDocumentJointServeur.interface.h"
+#include "school/services/core/ServiceDocumentJoint.interface.h"
 #include "school/services/core/ServiceContenuDeCours.interface.h"
 #include "school/services/core/ServiceRelationDocumentJointTAF.interface.h"
 #include "services/ServicesBase.h"

@@ -8,7 +8,8 @@
 
 #include "core/base/Chaines.h"
 #include "school/services/core/ServiceCahierDeTexte.interface.h"
-#include "school/services/core/I_ServiceDocumentJoint.h"
+#include "school/services/core/ServiceDocumentJointServeur.interface.h"
+#include "school/services/core/ServiceDocumentJoint.interface.h"
 #include "school/services/core/ServiceCategorieCahierDeTexte.interface.h"
 #include "school/services/core/ServiceContenuDeCours.interface.h"
 #include "school/services/core/ServiceRelationDocumentJointTAF.interface.h"
