@@ -296,7 +296,7 @@ TEST_F(CourrielsSMSReseau, DesPairsMortsSontJournalisesEtEnregistresLaBoucleRepo
   const TBytes Autre = essai::RequeteOperation(*Liste(), IServiceResponsable::IID, "ModifierEmail",
                                                 {V("ANumeroResponsable", FGuardian), V("AEmail", String(u"a.leroy@famille.test")),
                                                  V("ACorrDefautEmailAutorise", true)});
-  const TBytes ProxiesB = TEnvironnementServeurEssai::RequeteProxies(Liste()->IdentifiantReseau(), 2);
+  const TBytes ProxiesB = essai::TEnvironnementServeurEssai::RequeteProxies(Liste()->IdentifiantReseau(), 2);
   TBytes RLettre, RSMS, RAutre;
   Integer EnCoursPendantAutre = -1;
   AvecDeuxClients([&](TDeuxClients& C) {
