@@ -5,12 +5,9 @@
 #include "core/base/DateHeure.h"
 #include "core/base/EnsembleCardinal.h"
 #include "core/base/Types.h"
+#include "school/helpers/VltAbsenceEleve.h"
 
 namespace qv {
-
-struct TypeDatePeriode {
-  TDateTime Debut = 0, Fin = 0;
-};
 
 struct TypeCriteresExtractionSanction {
   TypeDatePeriode DatesDemande;

@@ -1,5 +1,6 @@
 #include "school/stored/people/NetParametresAnciensDor.h"
 
+#include "core/base/DateHeure.h"
 #include "core/base/RessourcesFlux.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/stored/core/ServicesConversionNet.h"
@@ -17,7 +18,6 @@ namespace qv {
 namespace {
 
 constexpr Integer cNombreSemainesKRT = 52;
-constexpr Double cMinutesParJour = 1440;
 
 [[noreturn]] void RefuserEcriture() { throw EExceptionEcritureFichier(Texte(SErreurEcritureFlux)); }
 
@@ -97,7 +97,7 @@ void TNetParametresKRTAvantDorvan::Lire(IFormatter* AFormatter) {
   LireImportEmploiDuTemps(AFormatter, Autre<TParametresTachesAuto>(), *this);
   if (Avant12) {
     const Cardinal Minutes = fil::Lire<Cardinal>(AFormatter);
-    if (Grille) Grille->SetDureeSequence(Minutes / cMinutesParJour);
+    if (Grille) Grille->SetDureeSequence(Minutes / Double(MinsPerDay));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/base/DateHeure.h"
 #include "core/base/OctetsLE.h"
 #include "core/base/RessourcesFlux.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
@@ -33,7 +34,6 @@ namespace qv {
 
 namespace {
 
-constexpr Double cMinutesParJour = 1440;
 // The telephone text older versions put in the print header's third line by default.
 constexpr const char16_t* cTexteTelephoneAncien = u"Tél. :";
 
@@ -349,7 +349,7 @@ void TNetParametresFixesVLTAvant11::LireEnregistrementFinal(IFormatter* AFormatt
     I->SetImpressionSeuilAlarmeSurNombrePages(Mot(10));
   }
   if (VersionAvant({11}))
-    if (auto* G = Autre<TParametresGrille>()) G->SetDureeSequence(Mot(12) / cMinutesParJour);
+    if (auto* G = Autre<TParametresGrille>()) G->SetDureeSequence(Mot(12) / Double(MinsPerDay));
   if (auto* A = Autre<TParametresAbsenceEleve>()) {
     A->SetAutorisationProfASupprimerAbsenceVS(Bool(14));
     A->SetPriseEnCompteCoursCalculDansDJ(Bool(16));
