@@ -99,6 +99,9 @@ def cas_journal_vide(p):
     egal(formulaire, ["NumeroConnexion0", "IP0", "Statut0", "HeureDeb", "MinuteDeb", "HeureFin", "MinuteFin", "Trier",
                       "NumeroConnexion1", "IP1", "Statut1", "NumeroConnexion2", "IP2", "Statut2", "NumeroConnexion3",
                       "IP3", "Statut3", "Masquer", "Exporter", "Valider"], "formulaire")
+    egal(p.script("return Array.prototype.map.call(document.querySelectorAll('#Requete tr:first-child > td'),"
+                  " function (e) { return e.textContent; });"),
+         ["\u00a0", "Session", "IP", "Statut", "Heure de début", "Heure de  fin", "Trier par", "\u00a0"], "titres du formulaire")
     egal([o.text for o in Select(p.pilote.find_element(By.ID, "Trier")).options],
          ["Heure", "IP", "Méthode", "Requête", "Statut", "Session", "Système", "Navigateur", "Message"], "tris")
     egal(p.avis(), "-", "avis")
