@@ -12,6 +12,8 @@
 #include "core/systeme/I_GestionnaireRepertoire.h"
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
+#include "core/base/Unicode.h"
+#include "http/FiltreFailleXSS.h"
 #include "http/ReponseHttp.h"
 #include "http/ServeurHttp.h"
 
@@ -22,6 +24,7 @@ QV_RESOURCESTRING(SEchecTelechargementBase, u"Échec lors du téléchargement de
 QV_RESOURCESTRING(SNomFichierTelechargeInvalide, u"Le nom %s n'est pas un nom de fichier")
 QV_RESOURCESTRING(SRepertoireTelechargementAbsent, u"Aucun répertoire de téléchargement n'est déclaré")
 QV_RESOURCESTRING(SEcritureTelechargementImpossible, u"Écriture du fichier %s impossible (%d)")
+QV_RESOURCESTRING(SExtensionTelechargementInvalide, u"Le fichier %s n'est pas une archive d'hébergement : il doit avoir l'extension *.HVLT")
 
 namespace {
 
@@ -36,6 +39,16 @@ void VerifierArchive(TStream* AArchive) {
     return;
   }
   TExtracteurArchiveHebergement(false, 0, {}, {}).Extraire(AArchive, true);
+}
+
+// A name the upload may be stored under: one file name, without control characters nor any of
+// the characters a file name of the console's bases never holds, ending with ".hvlt" (any case).
+void VerifierNomTelecharge(const String& ANom) {
+  bool Simple = EstNomFichierSimple(ANom);
+  for (char16_t C : ANom)
+    if (C < 0x20 || C == 0x7F || String(u"<>:\"|?*").find(C) != String::npos) Simple = false;
+  if (!Simple) throw Exception(Texte(SNomFichierTelechargeInvalide, {ANom}));
+  if (MinusculesAscii(ExtractFileExt(ANom)) != u".hvlt") throw Exception(Texte(SExtensionTelechargementInvalide, {ANom}));
 }
 
 }  // namespace
@@ -59,7 +72,7 @@ void TTraitementRequeteUploadBase::ComposerReponse(TQvConnexionHttp& AConnexion,
   if (Nom.empty()) Nom = ExtractFileName(NomPartie);
   const TRef<IAdminJournalEvenement> Journal = ExtensionPubliee<IAdminJournalEvenement>();
   try {
-    if (!EstNomFichierSimple(Nom)) throw Exception(Texte(SNomFichierTelechargeInvalide, {Nom}));
+    VerifierNomTelecharge(Nom);
     Contenu->SetPosition(0);
     VerifierArchive(Contenu.get());
     String Code = Repertoires->GetCodeCategorie(u"CATTELECHARGEMENT");
@@ -69,18 +82,20 @@ void TTraitementRequeteUploadBase::ComposerReponse(TQvConnexionHttp& AConnexion,
     const String Dossier = CreerDossierHorodate(Racine);
     const String Fichier = IncludeTrailingPathDelimiter(Dossier) + Nom;
     const TBytes& Octets = Contenu->Octets();
-    if (const int Erreur = EcrireFichierAtomique(Fichier, Octets.data(), Octets.size(), 0600))
+    if (const int Erreur = EcrireFichierAtomique(Fichier, Octets.data(), Octets.size(), 0600)) {
+      TDirectory::Delete(Dossier, false);
       throw Exception(Texte(SEcritureTelechargementImpossible, {Fichier, Erreur}));
+    }
     MarquerDateCreationFichier(Fichier, Now());
     if (Journal) Journal->AjouterEvenement(u"HIST", 0, Texte(STelechargementBase, {Journal->MarquerTexte(Fichier)}));
-    AReponse.Corps = u"1|" + Code + u"\\" + ExtractFileName(Dossier) + u"\\" + Nom;
+    AReponse.Corps = u"1|" + TFiltreFailleXSS::HTMLEncode(Code + u"\\" + ExtractFileName(Dossier) + u"\\" + Nom);
   } catch (const EResultat& E) {
     if (Journal) Journal->AjouterEvenement(u"HIST", 2, Texte(SEchecTelechargementBase, {Nom, E.Message()}));
-    AReponse.Corps = u"0|" + E.Message();
+    AReponse.Corps = u"0|" + TFiltreFailleXSS::HTMLEncode(E.Message());
   } catch (const Exception& E) {
     const String Ligne = Texte(SEchecTelechargementBase, {Nom, E.Message()});
     if (Journal) Journal->AjouterEvenement(u"HIST", 2, Ligne);
-    AReponse.Corps = u"0|" + Ligne;
+    AReponse.Corps = u"0|" + TFiltreFailleXSS::HTMLEncode(Ligne);
   }
 }
 

@@ -2,10 +2,12 @@
 // multipart request, stored under the name "NomFichier" (else the part's own file name, without
 // folder) in a new folder named by the date and time ("dd_mm_yyyy hh_nn") inside the folder of
 // code "TELECHARGEMENT". The caller is checked as for the SOAP ports (addresses, supervisor's
-// credentials); the name must be a single file name; the content is checked as a hosting archive
-// before anything is stored, then written whole (0600, beside and renamed). The body answers
-// "1|" and the stored file's relative path ("|TELECHARGEMENT|\<stamp>\<name>"), or "0|" and the
-// failure, which the administration journal also records; without a folder manager it is
+// credentials); the name must be a single file name, without control characters nor any of
+// <>:"|?*, ending with ".hvlt" (any case); the content is checked as a hosting archive before
+// anything is stored, then written whole (0600, beside and renamed). The body answers "1|" and
+// the stored file's relative path ("|TELECHARGEMENT|\<stamp>\<name>"), or "0|" and the failure,
+// which the administration journal also records; its text is HTML-encoded, since the browser
+// reads it as the body of a page in the console's own origin. Without a folder manager it is
 // empty.
 #pragma once
 

@@ -35,6 +35,15 @@ String ValeurScript(StringView AValeur) {
   return R;
 }
 
+// The forwarded-for addresses: their white space may not hold a line end, which would end the
+// script's string.
+String ValeurTransmise(StringView AValeur) {
+  String R = TFiltreFailleXSS::FiltrerXForwardedForPourLog(AValeur, u"?");
+  for (auto& C : R)
+    if (C == u'\r' || C == u'\n') C = u'?';
+  return R;
+}
+
 // The four tracking values (session, system, browser, message) of a connection, each quoted:
 // the text the server leaves is "a", "b", "c", "d"; any other text is taken as the message.
 String SuiviPourLog(StringView ASuivi) {
@@ -154,7 +163,7 @@ String TLogHttpCommun::LigneRequete(const TQvConnexionHttp& AConnexion, const TR
          TFiltreFailleXSS::AutoriserAlphabetique(AConnexion.Methode, u"?") + u"\", \"" +
          TFiltreFailleXSS::FiltrerURIPourLog(Chemin, u"?") + u"\", \"" + IntToStr(AReponse.Statut) + u"\", " +
          SuiviPourLog(AConnexion.SuiviConnexion) + u", \"" +
-         TFiltreFailleXSS::FiltrerXForwardedForPourLog(AConnexion.XForwardedFor, u"?") + u"\");";
+         ValeurTransmise(AConnexion.XForwardedFor) + u"\");";
 }
 
 void TLogHttpCommun::Enregistrer(const TEvenementHttp& AEvenement) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <regex>
 
 #include "admin/I_AdminGestionArchivageSauvegarde.h"
@@ -649,28 +650,42 @@ class UploadConsole : public PortsConsole {
   // "NomFichier" when given.
   std::pair<std::string, std::string> Envoyer(const std::string& ANomPartie, const std::string& AContenu,
                                               const std::string* ANomFichier, bool AIdentifie = true) {
-    const std::string F = "frontiere42";
+    return EnvoyerCorps(Multipart(ANomPartie, AContenu, ANomFichier), AIdentifie);
+  }
+  static std::string Multipart(const std::string& ANomPartie, const std::string& AContenu, const std::string* ANomFichier) {
     std::string Corps;
     if (ANomFichier)
-      Corps += "--" + F + "\r\nContent-Disposition: form-data; name=\"NomFichier\"\r\n\r\n" + *ANomFichier + "\r\n";
-    Corps += "--" + F + "\r\nContent-Disposition: form-data; name=\"fichier\"; filename=\"" + ANomPartie +
-             "\"\r\nContent-Type: application/octet-stream\r\n\r\n" + AContenu + "\r\n--" + F + "--\r\n";
-    const std::string Requete = "POST /uploadfichier HTTP/1.1\r\nHost: console\r\nContent-Type: multipart/form-data; boundary=" + F +
-                                "\r\n" + (AIdentifie ? "Authorization: Basic U1BSOnNlY3JldA==\r\n" : "") +
-                                "Content-Length: " + std::to_string(Corps.size()) + "\r\n\r\n" + Corps;
+      Corps += "--" + Frontiere + "\r\nContent-Disposition: form-data; name=\"NomFichier\"\r\n\r\n" + *ANomFichier + "\r\n";
+    return Corps + "--" + Frontiere + "\r\nContent-Disposition: form-data; name=\"fichier\"; filename=\"" + ANomPartie +
+           "\"\r\nContent-Type: application/octet-stream\r\n\r\n" + AContenu + "\r\n--" + Frontiere + "--\r\n";
+  }
+  // The answer to a POST of ACorps (announced as AAnnonce bytes, its own length by default);
+  // a body shorter than announced is sent, then the connection closed, and nothing is awaited.
+  std::pair<std::string, std::string> EnvoyerCorps(const std::string& ACorps, bool AIdentifie = true,
+                                                   size_t AAnnonce = std::string::npos) {
+    const std::string Requete = "POST /uploadfichier HTTP/1.1\r\nHost: console\r\nContent-Type: multipart/form-data; boundary=" +
+                                Frontiere + "\r\n" + (AIdentifie ? "Authorization: Basic U1BSOnNlY3JldA==\r\n" : "") +
+                                "Content-Length: " + std::to_string(AAnnonce == std::string::npos ? ACorps.size() : AAnnonce) +
+                                "\r\n\r\n" + ACorps;
     const Word Port = C->PortLie();
     const std::string R = AvecBoucle([&] {
       TClientBrut Client(Port);
       Client.Envoyer(Requete);
-      return Client.Lire();
+      return AAnnonce == std::string::npos ? Client.Lire() : std::string();
     });
+    if (R.empty()) return {};
     return {R.substr(0, R.find("\r\n")), R.substr(R.find("\r\n\r\n") + 4)};
   }
-  std::string ArchiveHebergement() {
+  static inline const std::string Frontiere = "frontiere42";
+  // A hosting archive of the base "Ecole", with the other entries given.
+  std::string ArchiveHebergement(const std::vector<test::EntreeZipTest>& AAutres = {}) {
     const std::string Zip = (Dossier.Chemin() / "h.zip").string();
-    test::EcrireZip(Zip, {{"Ecole.vlt", "base"},
-                    {"ContenuArchive.xml", "<?xml version=\"1.0\" encoding=\"utf-8\"?><InfosArchive NumeroHebergement=\"\">"
-                                           "<Base Emplacement=\"Ecole\"/></InfosArchive>"}});
+    std::vector<test::EntreeZipTest> Entrees = {
+        {"Ecole.vlt", "base"},
+        {"ContenuArchive.xml", "<?xml version=\"1.0\" encoding=\"utf-8\"?><InfosArchive NumeroHebergement=\"\">"
+                               "<Base Emplacement=\"Ecole\"/></InfosArchive>"}};
+    Entrees.insert(Entrees.end(), AAutres.begin(), AAutres.end());
+    test::EcrireZip(Zip, Entrees);
     return Dossier.Lire("h.zip");
   }
   size_t NombreStockes() const {
@@ -700,18 +715,77 @@ TEST_F(UploadConsole, SansNomFichierLaPartieGardeSonNomDansUnDossierDate) {
 
 TEST_F(UploadConsole, RefusSansRienStocker) {
   const std::string Archive = ArchiveHebergement();
-  // Not a hosting archive: the extractor's message.
-  const auto [Statut, Corps] = Envoyer("Ecole.hvlt", "ceci n'est pas une archive", nullptr);
-  EXPECT_EQ(Statut, "HTTP/1.1 200 OK");
-  EXPECT_EQ(Corps.rfind("0|", 0), 0u) << Corps;
-  EXPECT_EQ(Historique.Evenements.back().rfind("HIST|2|Échec lors du téléchargement de la base Ecole.hvlt", 0), 0u);
-  // Names that are not one file name.
-  for (const std::string Nom : {"../Ecole.hvlt", "a/b.hvlt", "..", "sous\\x.hvlt"})
-    EXPECT_EQ(Envoyer("Ecole.hvlt", Archive, &Nom).second.rfind("0|", 0), 0u) << Nom;
-  // A caller without the supervisor's credentials reaches nothing.
+  const std::string Echec = "0|Échec lors du téléchargement de la base ";
+  // Refused by the upload: "0|", its message, a line in the history, nothing stored.
+  struct Cas {
+    std::string NomPartie, Contenu;
+    std::optional<std::string> NomFichier;
+    std::string Attendu;  // the body's start
+  };
+  const auto NomRefuse = [&](const std::string& Affiche) {
+    return Echec + Affiche + " sur la console d'hébergement (Le nom " + Affiche + " n'est pas un nom de fichier)";
+  };
+  const auto Extension = [&](const std::string& N) {
+    return Echec + N + " sur la console d'hébergement (Le fichier " + N +
+           " n'est pas une archive d'hébergement : il doit avoir l'extension *.HVLT)";
+  };
+  const std::vector<Cas> Table = {
+      {"Ecole.hvlt", "ceci n'est pas une archive", std::nullopt, Echec + "Ecole.hvlt sur la console d'hébergement ("},
+      {"Ecole.hvlt", Archive, "../Ecole.hvlt", NomRefuse("../Ecole.hvlt")},
+      {"Ecole.hvlt", Archive, "/tmp/Ecole.hvlt", NomRefuse("/tmp/Ecole.hvlt")},
+      {"Ecole.hvlt", Archive, "a/b.hvlt", NomRefuse("a/b.hvlt")},
+      {"Ecole.hvlt", Archive, "sous\\x.hvlt", NomRefuse("sous\\x.hvlt")},
+      {"Ecole.hvlt", Archive, "..", NomRefuse("..")},
+      {"..", Archive, std::nullopt, NomRefuse("..")},
+      {"Ecole.hvlt", Archive, "Ec\nole.hvlt", NomRefuse("Ec\nole.hvlt")},
+      {"Ecole.hvlt", Archive, "<img src=x onerror=alert(1)>.hvlt", NomRefuse("&lt;img src=x onerror=alert(1)&gt;.hvlt")},
+      {"Ecole.hvlt", Archive, "Ecole.zip", Extension("Ecole.zip")},
+      {"Ecole.hvlt", Archive, "Ecole.hvlt.sh", Extension("Ecole.hvlt.sh")},
+      {"Ecole", Archive, std::nullopt, Extension("Ecole")},
+      // Archives whose entries would leave their folder: refused as they are opened.
+      {"Ecole.hvlt", ArchiveHebergement({{"../../echappe.txt", "x"}}), std::nullopt,
+       Echec + "Ecole.hvlt sur la console d'hébergement (L'archive contient une entrée au nom refusé : « ../../echappe.txt »)"},
+      {"Ecole.hvlt", ArchiveHebergement({{"/tmp/absolu.txt", "x"}}), std::nullopt,
+       Echec + "Ecole.hvlt sur la console d'hébergement (L'archive contient une entrée au nom refusé : « /tmp/absolu.txt »)"},
+  };
+  size_t Lignes = Historique.Evenements.size();
+  for (const Cas& K : Table) {
+    const auto [Statut, Corps] = Envoyer(K.NomPartie, K.Contenu, K.NomFichier ? &*K.NomFichier : nullptr);
+    EXPECT_EQ(Statut, "HTTP/1.1 200 OK") << K.Attendu;
+    EXPECT_EQ(Corps.substr(0, K.Attendu.size()), K.Attendu);
+    EXPECT_EQ(Corps.find('<'), std::string::npos) << Corps;
+    ASSERT_EQ(Historique.Evenements.size(), ++Lignes) << K.Attendu;
+    EXPECT_EQ(Historique.Evenements.back().rfind("HIST|2|Échec lors du téléchargement de la base ", 0), 0u);
+  }
+  // Damaged multipart bodies: no part "fichier" to be read, so no archive.
+  const std::string Autre = "--autre\r\nContent-Disposition: form-data; name=\"fichier\"; filename=\"Ecole.hvlt\"\r\n\r\n" +
+                            Archive + "\r\n--autre--\r\n";
+  const std::string SansFin = "--" + Frontiere + "\r\nContent-Disposition: form-data; name=\"fichier\"; filename=\"Ecole.hvlt\"\r\n\r\n" + Archive;
+  const std::string SansEnteteFini = "--" + Frontiere + "\r\nContent-Disposition: form-data; name=\"fichier\"; filename=\"Ecole.hvlt\"";
+  const std::string Nom = "Ecole.hvlt";
+  for (const std::string& Corps : {Autre, SansFin, SansEnteteFini, std::string(), Multipart("Ecole.hvlt", "", &Nom)}) {
+    EXPECT_EQ(EnvoyerCorps(Corps).second.rfind(Echec, 0), 0u) << Corps.substr(0, 80);
+    ++Lignes;
+  }
+  EXPECT_EQ(Historique.Evenements.size(), Lignes);
+
+  // Not reaching the upload: a caller without the supervisor's credentials, a body above the
+  // server's limit (413 before it is read), a body cut short.
   EXPECT_NE(Envoyer("Ecole.hvlt", Archive, nullptr, false).first, "HTTP/1.1 200 OK");
+  C->TailleMaxCorps = static_cast<Int64>(Archive.size());
+  EXPECT_EQ(Envoyer("Ecole.hvlt", Archive, nullptr).first.rfind("HTTP/1.1 413 ", 0), 0u);
+  C->TailleMaxCorps = 209715200;
+  const std::string Entier = Multipart("Ecole.hvlt", Archive, nullptr);
+  EnvoyerCorps(Entier.substr(0, Entier.size() / 2), true, Entier.size());
+  EXPECT_EQ(Historique.Evenements.size(), Lignes);
   EXPECT_EQ(NombreStockes(), 0u);
   EXPECT_TRUE(fs::is_empty(Dossier.Chemin() / "telechargements"));
+  // The server is still there and takes the next upload, alone (an extension in capitals).
+  const std::string Majuscules = "ECOLE.HVLT";
+  EXPECT_EQ(Envoyer("x", Archive, &Majuscules).second, "1||TELECHARGEMENT|\\14_12_2026 12_00\\ECOLE.HVLT");
+  EXPECT_EQ(NombreStockes(), 1u);
+  ASSERT_EQ(Historique.Evenements.size(), Lignes + 1);
+  EXPECT_EQ(Historique.Evenements.back().rfind("HIST|0|", 0), 0u);
 }
 
 }  // namespace

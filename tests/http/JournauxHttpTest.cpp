@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <regex>
+
 #include "core/base/DateHeure.h"
 #include "core/base/Unicode.h"
 #include "http/ReponseHttp.h"
@@ -82,6 +87,106 @@ TEST_F(JournauxHttp, JournalDesRequetesPiedEtMinuit) {
   EXPECT_EQ(J.Evenements->GetListeFichiers(), (TStringDynArray{u"2026-03-04.log"}));
   Reponse();
   EXPECT_EQ(Log("2026-03-05"), Entete() + L3 + "\r\n" + Pied);
+}
+
+// The file a browser opens: the page's fixed lines, each ended by CR LF, then the script block of
+// the lines and the footer.
+TEST_F(JournauxHttp, FichierDuJournalEnteteLignesEtPied) {
+  J.Evenements->SetActif(true);
+  C->Chemin = u"/dossier/page.html";
+  Reponse(404);
+  const std::string F = Log("2026-03-04");
+  const std::string Ligne =
+      R"x(AjouterEvenement ("09:05:07", "127.0.0.1 (#3)", "GET", "\\dossier\\page.html", "404", "", "", "", "", "");)x";
+  const std::string Debut = "\xEF\xBB\xBF<HTML>\r\n <HEAD>\r\n  <STYLE id=\"Style\" type=\"text/css\">\r\n";
+  const std::string Fin = " </TABLE>\r\n<SCRIPT>\r\n" + Ligne + "\r\n" + Pied;
+  ASSERT_GT(F.size(), Debut.size() + Fin.size());
+  EXPECT_EQ(F.substr(0, Debut.size()), Debut);
+  EXPECT_EQ(F.substr(F.size() - Fin.size()), Fin);
+  // The fixed lines in their order.
+  size_t Position = 0;
+  for (const std::string Morceau :
+       {"\r\n  </STYLE>\r\n  <SCRIPT>\r\n", "\r\n  </SCRIPT>\r\n </HEAD>\r\n<BODY onload=\"AfficherPage ()\">\r\n <SCRIPT>\r\n"
+                                         "  document.write (ConstruireTableauRequetes ());\r\n </SCRIPT>\r\n",
+        "<TABLE border=\"0\" cellspacing=\"0\" cellpadding=\"0\">", "<DIV id=\"Page\" name=\"Page\"></DIV>", " </TABLE>\r\n<SCRIPT>\r\n"}) {
+    const size_t P = F.find(Morceau, Position);
+    ASSERT_NE(P, std::string::npos) << Morceau;
+    Position = P + Morceau.size();
+  }
+  // Every line ends with CR LF.
+  for (size_t I = 0; I < F.size(); ++I) {
+    if (F[I] == '\n') ASSERT_TRUE(I > 0 && F[I - 1] == '\r') << I;
+    if (F[I] == '\r') ASSERT_TRUE(I + 1 < F.size() && F[I + 1] == '\n') << I;
+  }
+  // The style sheet's classes that the script uses, each with a rule of its own.
+  const std::string Style = F.substr(0, F.find("</STYLE>"));
+  for (const char* Classe : {"hide", "saisie", "saisietexte", "bouton", "case", "titre", "titrebord", "titretableau", "contenu",
+                             "contenuborddroit", "contenubordgauche", "contenuvide", "information", "recapitulatif",
+                             "recapitulatifbas", "recapitulatifborddroit", "recapitulatifbasborddroit", "recapitulatiftitre"})
+    EXPECT_TRUE(std::regex_search(Style, std::regex("\\." + std::string(Classe) + "( |,)[^\\n]*\\{"))) << Classe;
+}
+
+// Whatever a request carries, its line stays one call whose texts no quote, backslash or line end
+// leaves: the path's "/" become two backslashes, anything else outside letters, digits and "."
+// becomes "?" (a backslash of its own too, which would escape the closing quote); the tracking
+// values keep letters, digits, ",", "_" and blanks; the forwarded-for keeps digits, ".", "[", "]"
+// and blanks other than line ends.
+TEST_F(JournauxHttp, LignesDesRequetesHostiles) {
+  J.Evenements->SetActif(true);
+  struct Cas {
+    const char16_t *Methode, *Chemin, *Suivi, *Transmis;
+    const char* Attendu;
+  };
+  const Cas Table[] = {
+      {u"G\"ET", u"/a\"b\\c</SCRIPT>\r\n", u"\"s1\", \"Linux\", \"Moz/5 \"x\" </SCRIPT>\", \"m\\\"",
+       u"10.0.0.1\r\n\"</SCRIPT>",
+       R"x(AjouterEvenement ("09:05:07", "127.0.0.1 (#3)", "G?ET", "\\a?b?c?\\SCRIPT???", "200", "s1", "Linux", "Moz?5 ?x? ??SCRIPT?", "m?", "10.0.0.1????????????");)x"},
+      {u"GET", u"/x\\", u"une erreur\u2028\\\"</script>", u"[::1]\t2.2.2.2",
+       R"x(AjouterEvenement ("09:05:07", "127.0.0.1 (#3)", "GET", "\\x?", "200", "", "", "", "une erreur?????script?", "[??1]	2.2.2.2");)x"},
+  };
+  std::string Lignes;
+  for (const Cas& K : Table) {
+    C->Methode = K.Methode;
+    C->Chemin = K.Chemin;
+    C->SuiviConnexion = K.Suivi;
+    C->XForwardedFor = K.Transmis;
+    Reponse();
+    Lignes += std::string(K.Attendu) + "\r\n";
+  }
+  const std::string F = Log("2026-03-04");
+  const size_t Debut = F.find("</TABLE>\r\n<SCRIPT>\r\n");
+  ASSERT_NE(Debut, std::string::npos);
+  EXPECT_EQ(F.substr(Debut + 20), Lignes + Pied);
+}
+
+// The log as the server writes it, and the page's behaviour on logs of the cases, in headless
+// Chromium (the script prints what it sees and its cases' results).
+TEST_F(JournauxHttp, Navigateur) {
+  const char* Script = std::getenv("QV_SCRIPT_NAVIGATEUR_JOURNAL");
+  if (!Script) GTEST_SKIP() << "run by the CTest test journal_navigateur";
+  if (const std::string Absent = NavigateurAbsent(); !Absent.empty()) {
+    std::cout << "journal_navigateur skipped: " << Absent << std::endl;
+    GTEST_SKIP() << Absent;
+  }
+  J.Evenements->SetActif(true);
+  Reponse();
+  C->Chemin = u"/a\"b\\c</SCRIPT>\r\n";
+  C->SuiviConnexion = u"\"s1\", \"Linux\", \"Moz/5 \"x\" </SCRIPT>\", \"m\\\"";
+  C->XForwardedFor = u"10.0.0.1\r\n\"</SCRIPT>";
+  Reponse(500);
+  std::filesystem::create_directories(D.Chemin() / "pages");
+  const std::string Sortie = SortieScriptNavigateur(
+      Script, "'" + (D.Chemin() / "Journaux/Serveur/Console/Evenements/2026-03-04.log").string() + "' '" +
+                  (D.Chemin() / "pages").string() + "'");
+  EXPECT_NE(Sortie.find("SERVEUR -\n"
+                        "LIGNE 09:05:07|127.0.0.1 (#3)|GET|\\log.html|200|||||\n"
+                        "LIGNE 09:05:07|127.0.0.1 (#3)|GET|\\a?b?c?\\SCRIPT???|500|s1|Linux|Moz?5 ?x? ??SCRIPT?|m?|10.0.0.1????????????\n"),
+            std::string::npos)
+      << Sortie;
+  for (const char* Nom : {"journal_vide", "heure_a_un_chiffre", "bornes", "tri_par_statut", "criteres_et_masquer",
+                          "adresse_etoile", "exporter", "ligne_abimee"})
+    EXPECT_NE(Sortie.find("CAS " + std::string(Nom) + " OK\n"), std::string::npos) << Nom << "\n" << Sortie;
+  EXPECT_NE(Sortie.find("\nFIN\n"), std::string::npos) << Sortie;
 }
 
 TEST_F(JournauxHttp, FichierPlusCourtQueLePied) {
