@@ -235,8 +235,8 @@ TEST_F(ConsoleProgramme, PagesDansLeNavigateur) {
   ASSERT_GT(FService, 0);
   ASSERT_FALSE(HasFailure());
   DeclarerDossiers();
-  // A backup of the served base in the backups' folder.
-  fs::copy_file(FDonnees / "BASECOURANTE" / "ecole.vlt", FDonnees / "SAUVEGARDE" / "sauvegarde.vlt");
+  // A backup of the served base in the backups' folder, named as the first slot's.
+  fs::copy_file(FDonnees / "BASECOURANTE" / "ecole.vlt", FDonnees / "SAUVEGARDE" / "ecole01.sauv");
   fs::remove_all(Captures);
   std::string Sortie;
   InitialiserCore();
@@ -257,16 +257,18 @@ TEST_F(ConsoleProgramme, PagesDansLeNavigateur) {
   const std::string Refus = Ligne("REFUS");
   EXPECT_TRUE(Refus.size() > 2 && Refus.ends_with("|0") && Refus.find("mot de passe") != std::string::npos) << Sortie;
   EXPECT_EQ(Ligne("DEMARRER"), "ecole.vlt|En service") << Sortie;
+  // The identity card: the counts of its three themes.
+  EXPECT_EQ(Ligne("CARTE"), "Détail de ecole.vlt|16") << Sortie;
   EXPECT_TRUE(Contient(Ligne("UPLOAD"), "Le fichier a été transféré avec succès.")) << Sortie;
   bool Transfere = false;
   for (const auto& E : fs::recursive_directory_iterator(FDonnees / "TELECHARGEMENT")) Transfere |= E.path().filename() == "essai.hvlt";
   EXPECT_TRUE(Transfere);
-  EXPECT_TRUE(Contient(Ligne("SAUVEGARDES"), "sauvegarde.vlt")) << Sortie;
+  EXPECT_TRUE(Contient(Ligne("SAUVEGARDES"), "ecole01.sauv")) << Sortie;
   EXPECT_NE(Ligne("CLIENTS"), "") << Sortie;
   EXPECT_EQ(Ligne("DECONNEXION"), "L'utilisateur a été déconnecté avec succès") << Sortie;
   EXPECT_EQ(Ligne("RESTANTS"), "0") << Sortie;
   EXPECT_TRUE(Contient(Ligne("AUTRES"), "CATBASECOURANTE=ecole.vlt;")) << Sortie;
-  EXPECT_TRUE(Contient(Ligne("AUTRES"), "CATSAUVEGARDE=sauvegarde.vlt;")) << Sortie;
+  EXPECT_TRUE(Contient(Ligne("AUTRES"), "CATSAUVEGARDE=ecole01.sauv;")) << Sortie;
   EXPECT_TRUE(Contient(Ligne("AUTRES"), "CATTELECHARGEMENT=essai.hvlt;")) << Sortie;
   EXPECT_EQ(Ligne("ARRET"), "Hors service") << Sortie;
   EXPECT_EQ(Ligne("RENOMMEE"), "lycee.vlt") << Sortie;

@@ -6,6 +6,7 @@ login window is used (first with a wrong password). Prints, one per line:
   REFUS <message>|<raw>        the login window's message after a wrong password; raw is 1 when
                                the page shows the server's bare refusal (a "403"/"Forbidden" page)
   DEMARRER <base>|<state>      the served base's name and state in the header
+  CARTE <title>|<counts>       the served base's identity card: its window's title, its counts
   UPLOAD <message>             after a base archive was sent from the start page
   SAUVEGARDES <name>|...       the names listed on the backups page
   CLIENTS <user>|...           the connected clients; DECONNEXION <message> after the first was
@@ -16,7 +17,7 @@ login window is used (first with a wrong password). Prints, one per line:
   HISTORIQUE <message>|...     the history's first lines
   BLACKLIST <button's class>   after the black list was cleared
   SERVICE <state>              after the base was put back in service from the start page
-Each tab's screenshot is <folder>/<n>-<tab>.png. Chromedriver and the browser are always shut down.
+Each tab's screenshot is <folder>/<n>-<tab>.png (0: the refused login). Chromedriver and the browser are always shut down.
 """
 import os
 import sys
@@ -54,7 +55,8 @@ def main():
         z.writestr("ContenuArchive.xml", '<?xml version="1.0" encoding="UTF-8"?><InfosArchive NumeroHebergement=""/>')
     pilote = pilote_chromium()
     try:
-        pilote.set_window_size(1280, 800)
+        pilote.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False})
         script = pilote.execute_script
 
         def texte(selecteur):
@@ -87,6 +89,7 @@ def main():
         refus = attendre(lambda: texte(".FenetreErreur:not([hidden])"))
         brut = "403" in script("return document.body.innerText;") or "Forbidden" in script("return document.body.innerText;")
         print(f"REFUS {refus}|{1 if brut else 0}", flush=True)
+        capture(0, "connexion-refusee")
         champ = attendre(lambda: pilote.find_element(By.ID, "ConnexionMotDePasse"))
         champ.clear()
         champ.send_keys(mot_de_passe + Keys.ENTER)
@@ -96,6 +99,12 @@ def main():
         # Start: the served base; an archive sent from the guide's second step.
         print(f"DEMARRER {texte('#NomBaseServie')}|{texte('#EtatBaseServie')}", flush=True)
         capture(1, "demarrer")
+        cliquer("#Page .ZoneBase.Servie .CarteIdentite")
+        attendre(lambda: texte(".Fenetre .Carte"))
+        print(f"CARTE {texte('.Fenetre .FenetreTitre')}|{len(textes('.Fenetre .Carte dd'))}", flush=True)
+        capture(1, "demarrer-carte")
+        pilote.switch_to.active_element.send_keys(Keys.ESCAPE)
+        attendre(lambda: script("return document.querySelector('.Voile') === null;"))
         pilote.find_element(By.CSS_SELECTOR, "#Page input.ChampFichier").send_keys(archive)
         cliquer("#Page .FormulaireUpload button")
         print("UPLOAD " + attendre(lambda: texte(".ResultatUpload.Succes") or texte(".ResultatUpload.Erreur")), flush=True)

@@ -107,7 +107,7 @@ const ObjetHtml = {
     return lElement;
   },
   Ajouter(aParent, ...aEnfants) {
-    for (const lEnfant of aEnfants.flat()) {
+    for (const lEnfant of aEnfants.flat(Infinity)) {
       if (lEnfant === undefined || lEnfant === null || lEnfant === false) {
         continue;
       }

@@ -62,9 +62,12 @@ class ObjetBase {
     const lCode = /^\|([^|]*)\|/.exec(this.chemin);
     return lCode ? lCode[1] : "";
   }
-  // The path shown: the folder's code, then the rest.
+  // The path shown: the folder's code, then the rest, "/" delimited.
   get cheminAffiche() {
-    return this.chemin.replace(/^\|([^|]*)\|\\?/, "$1\\");
+    return ObjetBase.Affichage(this.chemin);
+  }
+  static Affichage(aChemin) {
+    return String(aChemin).replace(/^\|([^|]*)\|[\\/]?/, "$1/").replace(/\\/g, "/");
   }
 }
 
@@ -190,6 +193,13 @@ class InterfaceConsoleAdministration {
     ObjetHtml.Ajouter(this.conteneur, lEntete, this.menu, this.page);
     this.menuOnglets = new ObjetMenuOnglets(this.menu, (aGenre) => this.SelectionnerOnglet(aGenre));
     this.SelectionnerOnglet(gEtatConsole.onglet);
+    // A keyboard user whose control was redrawn goes on from the selected tab.
+    if (!document.activeElement || document.activeElement === document.body) {
+      const lOnglet = this.menu.querySelector(".Onglet.Actif");
+      if (lOnglet && !document.querySelector(".Voile")) {
+        lOnglet.focus();
+      }
+    }
     if (aSurFin) {
       aSurFin();
     }
@@ -374,7 +384,7 @@ class InterfaceBase {
     } else if (lCourante && !gEtatServeur.baseChargee) {
       lActions.appendChild(lBouton(GTextesConsole.chargerBase, () => gInterface.ChargerBase(lBase), "Principal Charger"));
     }
-    lActions.appendChild(lBouton(GTextesConsole.carteIdentite, () => new ObjetBaseCouranteDetail(lBase).Ouvrir(), "Carte"));
+    lActions.appendChild(lBouton(GTextesConsole.carteIdentite, () => new ObjetBaseCouranteDetail(lBase).Ouvrir(), "CarteIdentite"));
     if (this.options.renommer) {
       lActions.appendChild(lBouton(Traduire("zoneBase.commandeRenommer"), () => this.Renommer(), "Renommer"));
     }

@@ -14,7 +14,7 @@ function FormulaireTransfertBase() {
       const lZone = document.querySelector(".ResultatUpload");
       if (lZone) {
         lZone.className = "ResultatUpload Succes";
-        lZone.textContent = Traduire("upload.succesTransfert") + " " + aChemin.replace(/^\|([^|]*)\|\\?/, "$1\\");
+        lZone.textContent = Traduire("upload.succesTransfert") + " " + ObjetBase.Affichage(aChemin);
       }
     });
   }, (aMessage) => {
@@ -72,8 +72,9 @@ class ObjetAffichagePageGestionSauvegardes {
   AfficherParametres(aConteneur, aInfos) {
     const lSauvegarde = aInfos.Sauvegarde || {};
     const lArchivage = aInfos.Archivage || {};
+    // The frequency is the number of backups a day, each slot overwritten the next day.
     const lFrequence = Number(lSauvegarde.Frequence) || 0;
-    const lNbSauvegardes = lFrequence > 0 ? Math.floor(24 / lFrequence) : 0;
+    const lHeures = lFrequence > 0 ? Math.round(24 / lFrequence * 10) / 10 : 0;
     const lLigne = (aTitre, aValeur, aMessage, aDestination, aProbleme) => [
       ObjetHtml.Creer("dt", {}, aTitre),
       ObjetHtml.Creer("dd", {}, ObjetHtml.Creer("span", { className: "Valeur" }, aValeur),
@@ -83,9 +84,9 @@ class ObjetAffichagePageGestionSauvegardes {
     ObjetHtml.Ajouter(aConteneur, ObjetHtml.Creer("dl", { className: "ListeParametres" },
       lLigne(Traduire("paramSauvegarde.sauvegardesTitre"),
         lSauvegarde.Active === false ? Traduire("objetBaseCourante.aucune")
-          : lFrequence === 1 ? Traduire("paramSauvegarde.sauvegardesValeurSingulier")
-            : ObjetChaine.Texte("paramSauvegarde.sauvegardesValeur", lFrequence),
-        lNbSauvegardes > 0 ? ObjetChaine.Texte("paramSauvegarde.sauvegardesMessage", lNbSauvegardes) : "",
+          : lHeures === 1 ? Traduire("paramSauvegarde.sauvegardesValeurSingulier")
+            : ObjetChaine.Texte("paramSauvegarde.sauvegardesValeur", String(lHeures).replace(".", ",")),
+        lFrequence > 0 ? ObjetChaine.Texte("paramSauvegarde.sauvegardesMessage", lFrequence) : "",
         lSauvegarde.Destination, aInfos.ProblemeSauvegarde ? GTextesConsole.problemeSauvegarde : ""),
       lLigne(Traduire("paramSauvegarde.archivesTitre"),
         lArchivage.Actif === false ? Traduire("objetBaseCourante.aucune") : ObjetChaine.Texte("paramSauvegarde.archivesValeur", lArchivage.NbArchives),

@@ -92,7 +92,7 @@ class ObjetAffichagePageSuiviConnexions {
         : ObjetChaine.Texte("pageSuiviConnexions.deconnecterClientQuestion", lNom);
     GMessage.Confirmer(lQuestion, () => {
       gCommunication.AppelSoap("PublicationServeur", "DeconnecterClient",
-        { AParam: { IdentClient: aClient.IdentConnexion, StrUtilisateur: lNom } }, () => this.Suivre(aClient, 10),
+        { AParam: { IdentClient: aClient.IdentConnexion, StrUtilisateur: lNom } }, () => this.Suivre(aClient, 40),
         () => { this.resultat.className = "Resultat Erreur"; this.resultat.textContent = Traduire("pageSuiviConnexions.echecDeconnexion"); });
     });
   }
