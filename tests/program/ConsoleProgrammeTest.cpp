@@ -259,10 +259,18 @@ TEST_F(ConsoleProgramme, PagesDansLeNavigateur) {
   EXPECT_EQ(Ligne("DEMARRER"), "ecole.vlt|En service") << Sortie;
   // The identity card: the counts of its three themes.
   EXPECT_EQ(Ligne("CARTE"), "Détail de ecole.vlt|16") << Sortie;
+  // Uploads: another extension refused by the page, a file that is no archive by the server
+  // (its message shown, nothing stored), then the archive stored among the transferred bases.
+  EXPECT_EQ(Ligne("UPLOAD_EXTENSION"), "Le fichier sélectionné n'est pas valide. Il doit avoir l'extension *.HVLT") << Sortie;
+  const std::string Abimee = Ligne("UPLOAD_ARCHIVE");
+  EXPECT_TRUE(!Abimee.empty() && Abimee != "(absent)" && Abimee.find("succès") == std::string::npos &&
+              Abimee.find("format attendu") == std::string::npos)
+      << Sortie;
   EXPECT_TRUE(Contient(Ligne("UPLOAD"), "Le fichier a été transféré avec succès.")) << Sortie;
-  bool Transfere = false;
-  for (const auto& E : fs::recursive_directory_iterator(FDonnees / "TELECHARGEMENT")) Transfere |= E.path().filename() == "essai.hvlt";
-  EXPECT_TRUE(Transfere);
+  std::vector<std::string> Transferes;
+  for (const auto& E : fs::recursive_directory_iterator(FDonnees / "TELECHARGEMENT"))
+    if (E.is_regular_file()) Transferes.push_back(E.path().filename().string());
+  EXPECT_EQ(Transferes, std::vector<std::string>{"essai.hvlt"});
   EXPECT_TRUE(Contient(Ligne("SAUVEGARDES"), "ecole01.sauv")) << Sortie;
   EXPECT_NE(Ligne("CLIENTS"), "") << Sortie;
   EXPECT_EQ(Ligne("DECONNEXION"), "L'utilisateur a été déconnecté avec succès") << Sortie;
@@ -275,6 +283,7 @@ TEST_F(ConsoleProgramme, PagesDansLeNavigateur) {
   EXPECT_TRUE(fs::exists(FDonnees / "BASECOURANTE" / "lycee.vlt"));
   // The history: the rename's line, its paths by their names between quotes.
   EXPECT_TRUE(Contient(Ligne("HISTORIQUE"), "Modification du nom de la base \"ecole.vlt\" en \"lycee.vlt\"")) << Sortie;
+  EXPECT_TRUE(Contient(Ligne("HISTORIQUE"), "Échec lors du téléchargement de la base abimee.hvlt")) << Sortie;
   EXPECT_EQ(Ligne("BLACKLIST"), "Fait") << Sortie;
   EXPECT_EQ(Ligne("SERVICE"), "En service") << Sortie;
   EXPECT_TRUE(Contient(Reponse("EtatServeur", "GetInfosEtatServeur"), "<Actif xsi:type=\"xsd:boolean\">true</Actif>"));

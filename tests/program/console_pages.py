@@ -7,6 +7,8 @@ login window is used (first with a wrong password). Prints, one per line:
                                the page shows the server's bare refusal (a "403"/"Forbidden" page)
   DEMARRER <base>|<state>      the served base's name and state in the header
   CARTE <title>|<counts>       the served base's identity card: its window's title, its counts
+  UPLOAD_EXTENSION <message>   after a file of another extension was chosen there
+  UPLOAD_ARCHIVE <message>     after a ".hvlt" that is no archive was sent
   UPLOAD <message>             after a base archive was sent from the start page
   SAUVEGARDES <name>|...       the names listed on the backups page
   CLIENTS <user>|...           the connected clients; DECONNEXION <message> after the first was
@@ -53,6 +55,11 @@ def main():
     archive = os.path.join(dossier, "essai.hvlt")
     with zipfile.ZipFile(archive, "w") as z:
         z.writestr("ContenuArchive.xml", '<?xml version="1.0" encoding="UTF-8"?><InfosArchive NumeroHebergement=""/>')
+    autre = os.path.join(dossier, "essai.txt")
+    abimee = os.path.join(dossier, "abimee.hvlt")
+    for nom in (autre, abimee):
+        with open(nom, "w", encoding="utf-8") as f:
+            f.write("pas une archive")
     pilote = pilote_chromium()
     try:
         pilote.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
@@ -105,10 +112,14 @@ def main():
         capture(1, "demarrer-carte")
         pilote.switch_to.active_element.send_keys(Keys.ESCAPE)
         attendre(lambda: script("return document.querySelector('.Voile') === null;"))
-        pilote.find_element(By.CSS_SELECTOR, "#Page input.ChampFichier").send_keys(archive)
-        cliquer("#Page .FormulaireUpload button")
-        print("UPLOAD " + attendre(lambda: texte(".ResultatUpload.Succes") or texte(".ResultatUpload.Erreur")), flush=True)
-        calme()
+        # Refused by the page (not a ".hvlt"), then by the server (no hosting archive), then sent.
+        for ligne, fichier in (("UPLOAD_EXTENSION", autre), ("UPLOAD_ARCHIVE", abimee), ("UPLOAD", archive)):
+            script("var z = document.querySelector('.ResultatUpload'); z.className = 'ResultatUpload'; z.textContent = '';")
+            champ_fichier = pilote.find_element(By.CSS_SELECTOR, "#Page input.ChampFichier")
+            champ_fichier.send_keys(fichier)
+            cliquer("#Page .FormulaireUpload button")
+            print(ligne + " " + attendre(lambda: texte(".ResultatUpload.Succes") or texte(".ResultatUpload.Erreur")), flush=True)
+            calme()
 
         # Backups.
         onglet("sauvegardes", 2)
