@@ -19,6 +19,7 @@ login window is used (first with a wrong password). Prints, one per line:
   HISTORIQUE <message>|...     the history's first lines
   BLACKLIST <button's class>   after the black list was cleared
   SERVICE <state>              after the base was put back in service from the start page
+  ERREURS <number>|<message>…  the script errors and the events of the console's event manager
 Each tab's screenshot is <folder>/<n>-<tab>.png (0: the refused login). Chromedriver and the browser are always shut down.
 """
 import os
@@ -90,6 +91,10 @@ def main():
         def calme():
             attendre(lambda: script("return !gCommunication.enCours && gCommunication.NombreEnAttente() === 0;"))
 
+        # The script errors of the page, from its first script on.
+        pilote.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source":
+                               "window.gErreursEssai = []; window.addEventListener('error', function (e) {"
+                               " window.gErreursEssai.push(String(e.message)); });"})
         pilote.get(f"http://127.0.0.1:{port}/administration.serveur.html")
         champ = attendre(lambda: pilote.find_element(By.ID, "ConnexionMotDePasse"))
         champ.send_keys("mauvais" + Keys.ENTER)
@@ -174,6 +179,8 @@ def main():
         print("SERVICE " + attendre(lambda: texte("#EtatBaseServie") if texte("#EtatBaseServie") == "En service" else None),
               flush=True)
         capture(8, "demarrer-en-service")
+        erreurs = script("return window.gErreursEssai.concat(GestionnaireEvenements_ConsoleAdmin_Serveur.evenements);")
+        print(f"ERREURS {len(erreurs)}" + "".join("|" + e for e in erreurs), flush=True)
     finally:
         pilote.quit()
 

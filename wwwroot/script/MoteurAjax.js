@@ -86,7 +86,8 @@ class Communication {
     return this.Ajouter({ genre: "upload", envoyer: aEnvoyer, surFin: aSurFin, message: Traduire("principal.transfertFichier") });
   }
   Ajouter(aRequete) {
-    if (this.deconnecte || this.nombre >= KNbEmplacements) {
+    // The request waiting for its answer keeps its slot until then.
+    if (this.deconnecte || this.nombre + (this.enCours ? 1 : 0) >= KNbEmplacements) {
       return false;
     }
     this.emplacements[(this.premier + this.nombre) % KNbEmplacements] = aRequete;

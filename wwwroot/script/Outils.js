@@ -34,7 +34,12 @@ const ObjetChaine = {
     });
   },
   Texte(aCle, ...aValeurs) {
-    return ObjetChaine.Remplir(Traduire(aCle), ...aValeurs).replace(/\s*<br\s*\/?>\s*/gi, "\n");
+    return ObjetChaine.Remplir(Traduire(aCle), ...aValeurs).replace(/\s*<br\s*\/?>\s*/gi, "\n").replace(/[ \t]*\n[ \t]*/g, "\n");
+  },
+  // A server's message with every path it marks (between "<*" and "*>", or their escaped forms)
+  // shown by its name between double quotes.
+  SansMarques(aTexte) {
+    return String(aTexte).replace(/(?:<|&lt;)\*([\s\S]*?)\*(?:>|&gt;)/g, (aTout, aChemin) => "\"" + ObjetChaine.NomFichier(aChemin) + "\"");
   },
   // The last name of a path, "\" or "/" delimited.
   NomFichier(aChemin) {

@@ -43,8 +43,12 @@ var GMessageInformatif = null;
 
 // A base of a category: its path ("|CODE|\name"), dates and size.
 class ObjetBase {
+  // aElement: the base's element of the answer of GetBases, or its fields by name.
   constructor(aGenre, aElement) {
     const lTexte = (aNom) => {
+      if (!(aElement instanceof Element)) {
+        return aElement[aNom] || "";
+      }
       const lEnfant = Array.prototype.find.call(aElement.children, (aEnfant) => aEnfant.localName === aNom);
       return lEnfant ? lEnfant.textContent : "";
     };
@@ -107,10 +111,15 @@ class GestionRepertoiresBases {
   Bases(aGenre) {
     return this.bases[aGenre] || [];
   }
-  // The served base among the current ones (by its path), else the first current one.
+  // The served base among the current ones (by its path), else the first current one; the
+  // served base alone when the folders list none.
   BaseCourante() {
     const lCourantes = this.Bases(EGenreRepertoireDeBase.courante);
-    return lCourantes.find((aBase) => aBase.chemin === gEtatServeur.nomBaseChargee) || lCourantes[0] || null;
+    const lServie = lCourantes.find((aBase) => aBase.chemin === gEtatServeur.nomBaseChargee) || lCourantes[0] || null;
+    if (!lServie && gEtatServeur.nomBaseChargee) {
+      return new ObjetBase(EGenreRepertoireDeBase.courante, { CHEMIN: gEtatServeur.nomBaseChargee });
+    }
+    return lServie;
   }
   // The folder code of a category, from its bases; aDefaut when it holds none.
   Code(aGenre, aDefaut) {
@@ -217,7 +226,7 @@ class InterfaceConsoleAdministration {
   }
   // A failed call: its message in the modal message.
   Echec(aMessage) {
-    GMessage.Afficher(aMessage, null, true);
+    GMessage.Afficher(ObjetChaine.SansMarques(aMessage), null, true);
   }
   ChargerBase(aBase) {
     gCommunication.AppelSoap("GestionFichierBase", "ChargerBase", { ANomBase: aBase.chemin }, () => this.Rafraichir(),
@@ -479,7 +488,8 @@ class InterfaceBase {
       () => gCommunication.AppelSoap("GestionFichierBase", "RemplacerBaseCourante", {
         ACheminRelatifBaseCourante: lCourante ? lCourante.chemin : "", ACheminRelatifBaseDeRemplacement: this.base.chemin,
         ACheminRelatifRepertoireSauvegardeBaseCourante: lAnciennes
-      }, () => gInterface.Rafraichir(), (aMessage) => GMessage.Afficher(aMessage, Traduire("pageGestionBases.titreMessageRLBCImpossible"), true)));
+      }, () => gInterface.Rafraichir(), (aMessage) => GMessage.Afficher(ObjetChaine.SansMarques(aMessage),
+        Traduire("pageGestionBases.titreMessageRLBCImpossible"), true)));
   }
   Supprimer() {
     GMessage.Confirmer(Traduire("liste.suppressionSelection") + "\n" + this.base.nom,

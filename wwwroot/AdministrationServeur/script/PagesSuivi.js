@@ -132,10 +132,6 @@ class ObjetAffichagePageHistorique {
       ObjetHtml.Creer("div", { className: "Actions" }, this.precedent, this.suivant, lActualiser), this.liste));
     this.Lire(this.index);
   }
-  // The message's text: every marked path by its name, between double quotes.
-  static Message(aTexte) {
-    return String(aTexte).replace(/(?:<|&lt;)\*([\s\S]*?)\*(?:>|&gt;)/g, (aTout, aChemin) => "\"" + ObjetChaine.NomFichier(aChemin) + "\"");
-  }
   Lire(aIndex) {
     gCommunication.AppelSoap("Journal", "GetJournal", { ACategories: [ECategorieJournalLogs.historique], AIndex: Math.max(0, aIndex) },
       (aXml) => {
@@ -166,7 +162,7 @@ class ObjetAffichagePageHistorique {
       { titre: GTextesConsole.statut, cellule: (aEvenement) => ObjetHtml.Creer("span", {
         className: "Statut " + (Number(aEvenement.statut) === 0 ? "Succes" : "Erreur") },
       Number(aEvenement.statut) === 0 ? Traduire("pageHistorique.succes") : GTextesConsole.echec) },
-      { titre: Traduire("pageHistorique.evenement"), cellule: (aEvenement) => ObjetAffichagePageHistorique.Message(aEvenement.message),
+      { titre: Traduire("pageHistorique.evenement"), cellule: (aEvenement) => ObjetChaine.SansMarques(aEvenement.message),
         classe: "Message" }
     ], Traduire("pageHistorique.aucunEvenement"));
     ObjetHtml.Vider(this.liste).appendChild(lTableau.Construire(lEvenements));
