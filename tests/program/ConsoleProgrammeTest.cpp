@@ -286,6 +286,8 @@ TEST_F(ConsoleProgramme, PagesDansLeNavigateur) {
   EXPECT_TRUE(Contient(Ligne("HISTORIQUE"), "Échec lors du téléchargement de la base abimee.hvlt")) << Sortie;
   EXPECT_EQ(Ligne("BLACKLIST"), "Fait") << Sortie;
   EXPECT_EQ(Ligne("SERVICE"), "En service") << Sortie;
+  // The request queue holds 50 requests, the one waiting for its answer included.
+  EXPECT_EQ(Ligne("ANNEAU"), "50") << Sortie;
   EXPECT_EQ(Ligne("ERREURS"), "0") << Sortie;
   EXPECT_TRUE(Contient(Reponse("EtatServeur", "GetInfosEtatServeur"), "<Actif xsi:type=\"xsd:boolean\">true</Actif>"));
   for (const char* Capture : {"1-demarrer", "2-sauvegardes", "3-connexions", "4-autres-bases", "6-historique", "7-securite"})

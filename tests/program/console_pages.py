@@ -19,6 +19,7 @@ login window is used (first with a wrong password). Prints, one per line:
   HISTORIQUE <message>|...     the history's first lines
   BLACKLIST <button's class>   after the black list was cleared
   SERVICE <state>              after the base was put back in service from the start page
+  ANNEAU <number>              how many of 60 calls asked at once the request queue took
   ERREURS <number>|<message>…  the script errors and the events of the console's event manager
 Each tab's screenshot is <folder>/<n>-<tab>.png (0: the refused login). Chromedriver and the browser are always shut down.
 """
@@ -179,6 +180,11 @@ def main():
         print("SERVICE " + attendre(lambda: texte("#EtatBaseServie") if texte("#EtatBaseServie") == "En service" else None),
               flush=True)
         capture(8, "demarrer-en-service")
+        # The ring: 60 calls asked at once, those beyond its 50 slots refused; the others answered.
+        acceptes = script("var n = 0; for (var i = 0; i < 60; i++) { if (gCommunication.AppelSoap('Journal', 'GetJournal',"
+                          " {ACategories: ['HIST'], AIndex: 0})) n++; } return n;")
+        calme()
+        print(f"ANNEAU {acceptes}", flush=True)
         erreurs = script("return window.gErreursEssai.concat(GestionnaireEvenements_ConsoleAdmin_Serveur.evenements);")
         print(f"ERREURS {len(erreurs)}" + "".join("|" + e for e in erreurs), flush=True)
     finally:
