@@ -1,7 +1,7 @@
 // File upload: a form posted with the multipart encoding to "uploadfichier", its file field
 // "fichier" and its hidden field "NomFichier" (the name under which the server stores the file,
 // set just before sending). The form goes through the request queue with the console's
-// credentials, and the answer's text is the server's ("1|<stored path>" or "0|<failure>").
+// credentials, and the answer's body text is the server's ("1|<stored path>" or "0|<failure>").
 class MoteurUpload {
   // aFiltre: the one extension accepted ("hvlt", any case; none: every file); aLibelle the
   // sending button's text; aSurSucces(stored path) and aSurEchec(message) follow each sending.
@@ -35,7 +35,9 @@ class MoteurUpload {
     gCommunication.AppelUpload((aEntetes, aSurFin) => {
       MoteurAjax.Envoyer("POST", this.formulaire.getAttribute("action"), aEntetes, lDonnees, aSurFin);
     }, (aTexte, aStatut) => {
-      const lReponse = /^([01])\|([\s\S]*)$/.exec(aTexte === null ? "" : String(aTexte).trim());
+      // The answer is read as the body text of an HTML page (the server escapes it so).
+      const lTexte = aTexte === null ? "" : new DOMParser().parseFromString(String(aTexte), "text/html").body.textContent;
+      const lReponse = /^([01])\|([\s\S]*)$/.exec(lTexte.trim());
       if (!lReponse) {
         aSurEchec(aTexte === null && aStatut ? Traduire("upload.formatReponseIncorrect") + " (HTTP " + aStatut + ")"
           : Traduire("upload.formatReponseIncorrect"));
