@@ -40,7 +40,14 @@ def main():
         entete = "Basic " + base64.b64encode(identifiants.encode("cp1252")).decode()
         pilote.execute_cdp_cmd("Network.setExtraHTTPHeaders", {"headers": {"Authorization": entete}})
         pilote.get(f"http://127.0.0.1:{port}/administration.serveur.html")
+        # The console's login window, answered with the same credentials.
+        login, mot_de_passe = identifiants.split(":", 1)
+        attendre(lambda: script("return document.getElementById('ConnexionMotDePasse') !== null;"))
+        script("document.getElementById('ConnexionLogin').value = arguments[0];"
+               "document.getElementById('ConnexionMotDePasse').value = arguments[1];"
+               "document.getElementById('ConnexionValider').click();", login, mot_de_passe)
         attendre(lambda: script("return document.querySelectorAll('.Onglet').length") == 6)
+        attendre(lambda: script("return !gCommunication.enCours && gCommunication.NombreEnAttente() === 0;"))
 
         tete = script("""return Array.prototype.map.call(document.head.children, function (e) {
             var l = e.getAttribute('src') || e.getAttribute('href');
@@ -61,12 +68,13 @@ def main():
               gCommunication.AppelSoap('Journal', 'AjouterEvenement',
                 {ACategorie: 'HIST', AStatut: 0, AMessage: n}, function () { window.gOrdre.push(n); });
             });
-            return [gCommunication.enCours, gCommunication.file.length];""")
+            return [gCommunication.enCours, gCommunication.NombreEnAttente()];""")
         print(f"FILE {str(file[0]).lower()} {file[1]}", flush=True)
         attendre(lambda: script("return window.gOrdre.length") == 2)
         print("ORDRE " + ",".join(script("return window.gOrdre;")), flush=True)
 
-        script("gCommunication.AppelSoap('Deconnexion', 'GetInformations', {});")
+        script("GServicesWeb.Service('VtSvcAdminServeur').AjouterPort('Deconnexion', {GetInformations: {}});"
+               "gCommunication.AppelSoap('Deconnexion', 'GetInformations', {});")
         lignes = attendre(lambda: script(
             "var p = document.body.querySelectorAll('p'); return p.length === 2 && !document.getElementById('Page')"
             " ? Array.prototype.map.call(p, function (e) { return e.textContent; }) : null;"))

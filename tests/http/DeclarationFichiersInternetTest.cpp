@@ -263,7 +263,7 @@ TEST_F(Declarations, ConsoleEmbarquee) {
                                             "administrationserveur/script/administration.js"}));
   auto Groupe = D.GetStreamFichier(u"AdministrationServeur/script/Administration.js", 11);
   ASSERT_TRUE(Groupe);
-  EXPECT_NE(Texte(*Groupe).find("function Communication()"), std::string::npos);
+  EXPECT_NE(Texte(*Groupe).find("class Communication {"), std::string::npos);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // carrying the manager's message.
 #include "tests/program/AideProgramme.h"
 
+#include "tests/http/AideHttp.h"
+
 namespace qv {
 namespace {
 
@@ -47,29 +49,51 @@ class ConsoleProgramme : public Programme {
     return ::testing::AssertionFailure() << "\"" << B << "\" is not in:\n" << A;
   }
 
+  // The served base "ecole.vlt" made by the administration command in the folder of the current
+  // bases, the program installed with its console on a free port and started as a service: the
+  // client port (FService: the program; FDonnees: its data folder).
+  Word DemarrerConsole() {
+    FDonnees = Racine() / "donnees" / "Quorvale";
+    for (const auto& [Code, Categorie] : CDossiers) fs::create_directories(FDonnees / Code);
+    const fs::path Base = FDonnees / "BASECOURANTE" / "ecole.vlt";
+    EXPECT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0)
+        << Lire(Racine() / "creation.txt");
+    FConsole = PortLibre();
+    const Word Tcp = Installer({"-portsoap", std::to_string(FConsole)});
+    FService = Lancer({"-svc"}, "service.txt");
+    if (FService <= 0) return Tcp;
+    EXPECT_EQ(Notification(), "READY=1");
+    EXPECT_TRUE(AttendreDemarrages(1)) << Lire(Racine() / "service.txt");
+    EXPECT_TRUE(Jusqua([&] { return TcpAccepte(FConsole); }));
+    return Tcp;
+  }
+  // Each folder given to the server under its code and category.
+  void DeclarerDossiers() {
+    for (const auto& [Code, Categorie] : CDossiers)
+      Reponse("GestionFichierBase", "GererRepertoire",
+              std::string("<ACode>") + Code + "</ACode><ACategorie>" + Categorie + "</ACategorie><ACheminAbsolu>" +
+                  (FDonnees / Code).string() + "</ACheminAbsolu>");
+  }
+
+  static constexpr std::pair<const char*, const char*> CDossiers[] = {
+      {"BASECOURANTE", "CATBASECOURANTE"},           {"ARCHIVAGE", "CATARCHIVAGE"},
+      {"SAUVEGARDE", "CATSAUVEGARDE"},               {"TELECHARGEMENT", "CATTELECHARGEMENT"},
+      {"ANCIENNESBASESDETRAVAIL", "CATANCIENNESBASESDETRAVAIL"}, {"PREPARATIONANNEESUIVANTE", "CATPREPARATION"},
+  };
+  fs::path FDonnees;
+  pid_t FService = 0;
+
   Word FConsole = 0;
   std::string FIdentifiants = "U1BSOm1vdGRlcGFz";  // SPR:motdepas
 };
 
 TEST_F(ConsoleProgramme, ChaqueOperationDesPagesRepondAvecLesGestionnairesDuProgramme) {
-  // The served base in the folder the console declares as the current base's.
-  const fs::path Donnees = Racine() / "donnees" / "Quorvale";
-  const std::pair<const char*, const char*> Dossiers[] = {
-      {"BASECOURANTE", "CATBASECOURANTE"},           {"ARCHIVAGE", "CATARCHIVAGE"},
-      {"SAUVEGARDE", "CATSAUVEGARDE"},               {"TELECHARGEMENT", "CATTELECHARGEMENT"},
-      {"ANCIENNESBASESDETRAVAIL", "CATANCIENNESBASESDETRAVAIL"}, {"PREPARATIONANNEESUIVANTE", "CATPREPARATION"},
-  };
-  for (const auto& [Code, Categorie] : Dossiers) fs::create_directories(Donnees / Code);
+  const Word Tcp = DemarrerConsole();
+  const fs::path& Donnees = FDonnees;
   const fs::path Base = Donnees / "BASECOURANTE" / "ecole.vlt";
-  ASSERT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0)
-      << Lire(Racine() / "creation.txt");
-  FConsole = PortLibre();
-  const Word Tcp = Installer({"-portsoap", std::to_string(FConsole)});
-  const pid_t Service = Lancer({"-svc"}, "service.txt");
+  const pid_t Service = FService;
   ASSERT_GT(Service, 0);
-  ASSERT_EQ(Notification(), "READY=1");
-  ASSERT_TRUE(AttendreDemarrages(1)) << Lire(Racine() / "service.txt");
-  ASSERT_TRUE(Jusqua([&] { return TcpAccepte(FConsole); }));
+  ASSERT_FALSE(HasFailure());
 
   // The operations the console's pages call: with another password than the supervisor's, each
   // is refused before it runs.
@@ -97,10 +121,7 @@ TEST_F(ConsoleProgramme, ChaqueOperationDesPagesRepondAvecLesGestionnairesDuProg
   FIdentifiants = "U1BSOm1vdGRlcGFz";
 
   // The console lays out the server's folders; one outside the data folder is refused.
-  for (const auto& [Code, Categorie] : Dossiers)
-    Reponse("GestionFichierBase", "GererRepertoire",
-            std::string("<ACode>") + Code + "</ACode><ACategorie>" + Categorie + "</ACategorie><ACheminAbsolu>" +
-                (Donnees / Code).string() + "</ACheminAbsolu>");
+  DeclarerDossiers();
   EXPECT_FALSE(Faute("GestionFichierBase", "GererRepertoire",
                      "<ACode>SAUVEGARDE</ACode><ACategorie>CATSAUVEGARDE</ACategorie><ACheminAbsolu>/etc</ACheminAbsolu>")
                    .empty());
@@ -200,6 +221,80 @@ TEST_F(ConsoleProgramme, ChaqueOperationDesPagesRepondAvecLesGestionnairesDuProg
 
   ASSERT_EQ(::kill(Service, SIGTERM), 0);
   EXPECT_EQ(Attendre(Service), 0);
+}
+
+// The console's page in headless Chromium against the program: the login window, then each
+// tab with what it must show and one action (see console_pages.py); each tab's screenshot is
+// kept in the folder QV_CAPTURES_CONSOLE.
+TEST_F(ConsoleProgramme, PagesDansLeNavigateur) {
+  const char* Script = std::getenv("QV_SCRIPT_PAGES_CONSOLE");
+  const char* Captures = std::getenv("QV_CAPTURES_CONSOLE");
+  if (!Script || !Captures) GTEST_SKIP() << "run by the CTest test program_console_pages";
+  if (const std::string Absent = NavigateurAbsent(); !Absent.empty()) GTEST_SKIP() << Absent;
+  const Word Tcp = DemarrerConsole();
+  ASSERT_GT(FService, 0);
+  ASSERT_FALSE(HasFailure());
+  DeclarerDossiers();
+  // A backup of the served base in the backups' folder, named as the first slot's.
+  fs::copy_file(FDonnees / "BASECOURANTE" / "ecole.vlt", FDonnees / "SAUVEGARDE" / "ecole01.sauv");
+  fs::remove_all(Captures);
+  std::string Sortie;
+  InitialiserCore();
+  {
+    // A client logged in, which the connections page disconnects.
+    essai::TClientEssaiServeur Client;
+    Client.Connecter(Tcp);
+    LoguerSuperviseur(Client, "motdepas");
+    Sortie = SortieScriptNavigateur(Script, std::to_string(FConsole) + " motdepas '" + std::string(Captures) + "'");
+  }
+  const auto Ligne = [&](const std::string& ANom) {
+    const size_t D = Sortie.find("\n" + ANom + " ");
+    if (D == std::string::npos && Sortie.rfind(ANom + " ", 0) != 0) return std::string("(absent)");
+    const size_t Debut = D == std::string::npos ? ANom.size() + 1 : D + ANom.size() + 2;
+    return Sortie.substr(Debut, Sortie.find('\n', Debut) - Debut);
+  };
+  // A wrong password: a message in the page, not the server's bare refusal.
+  const std::string Refus = Ligne("REFUS");
+  EXPECT_TRUE(Refus.size() > 2 && Refus.ends_with("|0") && Refus.find("mot de passe") != std::string::npos) << Sortie;
+  EXPECT_EQ(Ligne("DEMARRER"), "ecole.vlt|En service") << Sortie;
+  // The identity card: the counts of its three themes.
+  EXPECT_EQ(Ligne("CARTE"), "Détail de ecole.vlt|16") << Sortie;
+  // Uploads: another extension refused by the page, a file that is no archive by the server
+  // (its message shown, nothing stored), then the archive stored among the transferred bases.
+  EXPECT_EQ(Ligne("UPLOAD_EXTENSION"), "Le fichier sélectionné n'est pas valide. Il doit avoir l'extension *.HVLT") << Sortie;
+  const std::string Abimee = Ligne("UPLOAD_ARCHIVE");
+  EXPECT_TRUE(!Abimee.empty() && Abimee != "(absent)" && Abimee.find("succès") == std::string::npos &&
+              Abimee.find("format attendu") == std::string::npos)
+      << Sortie;
+  EXPECT_TRUE(Contient(Ligne("UPLOAD"), "Le fichier a été transféré avec succès.")) << Sortie;
+  std::vector<std::string> Transferes;
+  for (const auto& E : fs::recursive_directory_iterator(FDonnees / "TELECHARGEMENT"))
+    if (E.is_regular_file()) Transferes.push_back(E.path().filename().string());
+  EXPECT_EQ(Transferes, std::vector<std::string>{"essai.hvlt"});
+  EXPECT_TRUE(Contient(Ligne("SAUVEGARDES"), "ecole01.sauv")) << Sortie;
+  EXPECT_NE(Ligne("CLIENTS"), "") << Sortie;
+  EXPECT_EQ(Ligne("DECONNEXION"), "L'utilisateur a été déconnecté avec succès") << Sortie;
+  EXPECT_EQ(Ligne("RESTANTS"), "0") << Sortie;
+  EXPECT_TRUE(Contient(Ligne("AUTRES"), "CATBASECOURANTE=ecole.vlt;")) << Sortie;
+  EXPECT_TRUE(Contient(Ligne("AUTRES"), "CATSAUVEGARDE=ecole01.sauv;")) << Sortie;
+  EXPECT_TRUE(Contient(Ligne("AUTRES"), "CATTELECHARGEMENT=essai.hvlt;")) << Sortie;
+  EXPECT_EQ(Ligne("ARRET"), "Hors service") << Sortie;
+  EXPECT_EQ(Ligne("RENOMMEE"), "lycee.vlt") << Sortie;
+  EXPECT_TRUE(fs::exists(FDonnees / "BASECOURANTE" / "lycee.vlt"));
+  // The history: the rename's line, its paths by their names between quotes.
+  EXPECT_TRUE(Contient(Ligne("HISTORIQUE"), "Modification du nom de la base \"ecole.vlt\" en \"lycee.vlt\"")) << Sortie;
+  EXPECT_TRUE(Contient(Ligne("HISTORIQUE"), "Échec lors du téléchargement de la base abimee.hvlt")) << Sortie;
+  EXPECT_EQ(Ligne("BLACKLIST"), "Fait") << Sortie;
+  EXPECT_EQ(Ligne("SERVICE"), "En service") << Sortie;
+  // The request queue holds 50 requests, the one waiting for its answer included.
+  EXPECT_EQ(Ligne("ANNEAU"), "50") << Sortie;
+  EXPECT_EQ(Ligne("ERREURS"), "0") << Sortie;
+  EXPECT_TRUE(Contient(Reponse("EtatServeur", "GetInfosEtatServeur"), "<Actif xsi:type=\"xsd:boolean\">true</Actif>"));
+  for (const char* Capture : {"1-demarrer", "2-sauvegardes", "3-connexions", "4-autres-bases", "6-historique", "7-securite"})
+    EXPECT_TRUE(fs::exists(fs::path(Captures) / (std::string(Capture) + ".png"))) << Capture;
+
+  ASSERT_EQ(::kill(FService, SIGTERM), 0);
+  EXPECT_EQ(Attendre(FService), 0);
 }
 
 }  // namespace

@@ -15,3 +15,23 @@ var GMessageInformatifChargement = {
     }
   }
 };
+
+// The wait message (GMessageInformatif): one line shown while a request waits for its answer,
+// read out by screen readers.
+function ObjetMessageInformatif() {
+  this.element = document.createElement("div");
+  this.element.id = "MessageAttente";
+  this.element.className = "MessageAttente";
+  this.element.setAttribute("role", "status");
+  this.element.setAttribute("aria-live", "polite");
+  this.element.hidden = true;
+  document.body.appendChild(this.element);
+}
+ObjetMessageInformatif.prototype.Afficher = function (aTexte) {
+  this.element.textContent = aTexte;
+  this.element.hidden = false;
+};
+ObjetMessageInformatif.prototype.Masquer = function () {
+  this.element.hidden = true;
+  this.element.textContent = "";
+};
