@@ -4,7 +4,8 @@
 Every picture is drawn here, in the shades of the colour set "Olive" (the reference set that the
 skin recolours from), magenta (255, 0, 255) being the transparent colour. The buttons' pictures
 are strips of six 18 x 18 images, one per state of the flat picture button: up, disabled,
-pressed, down, hot, down and hot. The lists' pictures are single 16 x 16 images.
+pressed, down, hot, down and hot; they sit on the title bands' dark shade, so the glyph is white
+when up (white is never recoloured). The lists' pictures are single 16 x 16 images.
 
     python3 scripts/dessiner-images.py      # writes ui/widgets/images/ and images.qrc
 """
@@ -115,7 +116,7 @@ def bande(glyphe):
     """Six 18 x 18 states side by side."""
     taille = 18
     etats = [  # background, glyph, frame
-        (MAGENTA, OLIVE["foncee"], None),
+        (MAGENTA, BLANC, None),
         (MAGENTA, OLIVE["claire"], None),
         (OLIVE["sombre"], BLANC, OLIVE["light"]),
         (OLIVE["moyen2"], BLANC, OLIVE["sombre"]),

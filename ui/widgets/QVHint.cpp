@@ -118,7 +118,7 @@ void TQVHintBulle::paintEvent(QPaintEvent*) {
   if (FQueue <= 1) Texte.setTop(Texte.top() + 10); else Texte.setBottom(Texte.bottom() - 10);
   Texte.adjust(FRayon, 1, -FRayon, -1);
   P.setPen(palette().color(QPalette::ToolTipText));
-  P.drawText(Texte, Qt::TextWordWrap, FTexte);
+  P.drawText(Texte, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, FTexte);
 }
 
 bool TQVHintBulle::eventFilter(QObject* AObjet, QEvent* AEvent) {

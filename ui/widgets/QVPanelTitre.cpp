@@ -71,9 +71,13 @@ QImage TQVCustomPanelTitre::ImageBouton(const String& ANom) { return ChargerGrap
 void TQVCustomPanelTitre::ChargerIcone(TBoutonTitre ABouton) {
   TQVFlatBoutonImage* B = FBoutons[ABouton];
   if (!B || !Definitions[ABouton].Image) return;
-  if (const QImage I = ImageBouton(Definitions[ABouton].Image); !I.isNull()) B->SetImage(I);
-  if (ABouton == btMaximiser && FBoutonPersonnalise)
-    if (const QImage I = ImageBouton(ImageTaillePersonnalisee); !I.isNull()) FBoutonPersonnalise->SetImage(I);
+  // The maximise pair are PNG pictures of the program, whatever the skin.
+  if (ABouton == btMaximiser) {
+    B->SetImage(TQVCustomPanelTitre::ImageBouton(Definitions[ABouton].Image));
+    if (FBoutonPersonnalise) FBoutonPersonnalise->SetImage(TQVCustomPanelTitre::ImageBouton(ImageTaillePersonnalisee));
+  } else if (const QImage I = ImageBouton(Definitions[ABouton].Image); !I.isNull()) {
+    B->SetImage(I);
+  }
   B->resize(TailleBouton, TailleBouton);
   if (ABouton == btMaximiser && FBoutonPersonnalise) FBoutonPersonnalise->resize(TailleBouton, TailleBouton);
 }
