@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "ui/widgets/AffichageQt.h"
 #include "ui/widgets/ConversionsQt.h"
 #include "ui/widgets/ImagesProgramme.h"
 
@@ -53,7 +54,7 @@ void TQVFlatBoutonImage::Dessiner() {
       P.setFont(VersQFont(Police));
       P.setPen(VersQColor(Police.Couleur));
       const QRect R = RectangleCaption.isEmpty() ? QRect(0, 0, L, H) : RectangleCaption;
-      P.drawText(R, Qt::AlignCenter | Qt::TextSingleLine, VersQString(FCaption));
+      AfficherChaineDansCanvas(P, R, VersQString(FCaption), Qt::AlignCenter);
     }
   }
   if (!HintEnfonce.empty() || !HintRelache.empty()) Hint = FEnfonce ? HintEnfonce : HintRelache;

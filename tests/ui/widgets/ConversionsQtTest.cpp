@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QPainter>
 
 #include "ui/controls/QVUtilitairesAffichage.h"
+#include "ui/widgets/AffichageQt.h"
 #include "ui/widgets/ConversionsQt.h"
 
 namespace qv {
@@ -47,6 +49,25 @@ TEST(ConversionsQt, PoliceEtMesureParLesMetriquesDeQt) {
   EXPECT_GT(TQVRetaillageObjet::LargeurTexteSelonPolice(P, u"WWWW"), TQVRetaillageObjet::LargeurTexteSelonPolice(P, u"iiii"));
   EXPECT_EQ(TQVRetaillageObjet::LargeurTexteSelonPolice(P, u"Quorvale"),
             QFontMetrics(F).horizontalAdvance(QString("Quorvale")));
+}
+
+TEST(AffichageQt, DegradeParBandes) {
+  // Three colours over 101 pixels: vertices at 0, round(50.5) = 50 (ties to even), 101.
+  QImage Toile(101, 4, QImage::Format_RGB32);
+  Toile.fill(Qt::white);
+  {
+    QPainter P(&Toile);
+    DrawGradient(P, Toile.rect(), {0x0000FF, 0x00FF00, 0xFF0000}, true);
+  }
+  auto Proche = [&](int X, QColor C) {
+    const QColor V = Toile.pixelColor(X, 2);
+    return std::abs(V.red() - C.red()) <= 8 && std::abs(V.green() - C.green()) <= 8 && std::abs(V.blue() - C.blue()) <= 8;
+  };
+  EXPECT_TRUE(Proche(0, QColor(255, 0, 0)));
+  EXPECT_TRUE(Proche(50, QColor(0, 255, 0)));
+  EXPECT_TRUE(Proche(100, QColor(0, 0, 255)));
+  EXPECT_GT(Toile.pixelColor(25, 2).red(), 64);  // halfway from red to green in the first band
+  EXPECT_GT(Toile.pixelColor(25, 2).green(), 64);
 }
 
 }  // namespace
