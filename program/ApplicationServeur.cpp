@@ -66,6 +66,8 @@
 #include "users/I_GestionBaseUtilisateurs.h"
 #include "users/TableUTI_ProfilServeur.h"
 #include "users/TableUTI_Utilisateur.h"
+#include "ui/controls/GestionSkin.h"
+#include "ui/controls/I_MonsieurFiche.h"
 
 #include <fcntl.h>
 #include <termios.h>
@@ -201,6 +203,8 @@ void TApplicationVeltracBase::Initialiser() {
   TApplicationVeltrac::Initialiser();
   if (!EstNiveauExterne()) return;
   Publier(IPersistanceParametresApplicatif::IID, TRef<IInterface>(CreerPersistanceParametresApplicatif().get()));
+  // The help-sheet service, which finds no sheet in this program.
+  Publier(IMonsieurFiche::IID, TRef<IInterface>(static_cast<IMonsieurFiche*>(Creer<TMonsieurFiche>().get())));
 }
 
 void TApplicationVeltracBase::Demarrer() {
@@ -209,7 +213,10 @@ void TApplicationVeltracBase::Demarrer() {
 }
 
 void TApplicationVeltracBase::Finaliser() {
-  if (EstNiveauExterne()) TSingletonDictionnaireExtensions::SupprimerExtension(IPersistanceParametresApplicatif::IID);
+  if (EstNiveauExterne()) {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IMonsieurFiche::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IPersistanceParametresApplicatif::IID);
+  }
   TApplicationVeltrac::Finaliser();
 }
 
@@ -314,6 +321,15 @@ void TApplicationServeur::DireInstallation(bool AInstaller, bool AUniteAvant, co
   } else {
     Dire(Texte(SDesinstallationAbsente, {Unite, Fichier}));
   }
+}
+
+void TApplicationServeur::PublierSkin() {
+  // The skins of ranks 0 and 1, each recoloured from its pictures' "Olive" to the default set.
+  const auto Gestion = Creer<TGestionSkinServeurGraphique>(String(u"VeltracSkin2011.skn"));
+  Gestion->ChargerSkins();
+  Gestion->SetJeuCouleursSkin(0, JeuCouleursSouris());
+  Gestion->SetJeuCouleursSkin(1, JeuCouleursSouris());
+  Publier(IGestionSkin::IID, TRef<IInterface>(static_cast<IGestionSkin*>(Gestion.get())));
 }
 
 void TApplicationServeur::Initialiser() {
@@ -795,7 +811,7 @@ void TApplicationServeur::Finaliser() {
     DefinirAnalyseAntiVirus({});
     RetirerProfilsMessagerie();
     RetirerAdminGestionArchivageSauvegarde();
-    for (const TGUID& G : {IInformationApplication::IID, IStockageParametresSse::IID, IModeleSauvegardeArchivage::IID,
+    for (const TGUID& G : {IGestionSkin::IID, IInformationApplication::IID, IStockageParametresSse::IID, IModeleSauvegardeArchivage::IID,
                            IGestionnaireRepertoire::IID, IGestionBasesAnneesPrecedentes::IID,
                            IGestionBasePreparationAnneeSuivante::IID, IInfosAnneeScolaire::IID,
                            IGestionParametresServiceWebAdmin::IID})

@@ -71,7 +71,9 @@ class TApplicationServeur : public TApplicationVeltracBase {
 
  protected:
   virtual void PublierServices();
-  virtual void PublierSkin() {}
+  // The skin manager (ranks 0 and 1, the server's pictures), published as IGestionSkin; its
+  // pictures come from the loader the display's start installed (none without a display).
+  virtual void PublierSkin();
   // The start-up steps of the parts not built yet (see the top of the file).
   virtual void MiseAJourAutomatique() {}         // outside service mode, the update at launch
   // The users base: its store published under IGestionBaseUtilisateurs and

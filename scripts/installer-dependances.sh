@@ -7,7 +7,9 @@
 # their authority and certificates.
 # lld links the large sanitized test programs (the build falls back to gold without it); clang
 # compiles the test build (scripts/tester.sh), with its sanitizers' libraries. libmimalloc-dev is
-# the programs' allocator (QV_ALLOCATEUR).
+# the programs' allocator (QV_ALLOCATEUR). qt6-base-dev (Widgets, Gui, Test) builds the window
+# folders (QV_IHM_GRAPHIQUE); fonts-liberation2 gives "Arial", which fontconfig maps to it, its
+# metrics.
 set -euo pipefail
 PAQUETS=(
   build-essential cmake ninja-build ccache pkg-config lld clang libclang-rt-dev
@@ -16,6 +18,7 @@ PAQUETS=(
   libicu-dev libssl-dev libcurl4-openssl-dev uuid-dev
   libxml2-dev zlib1g-dev libpcre2-dev libjpeg-dev libgif-dev libzip-dev libboost1.81-dev libsqlite3-dev
   libmimalloc-dev
+  qt6-base-dev fonts-liberation2
 )
 manquants=()
 for p in "${PAQUETS[@]}"; do

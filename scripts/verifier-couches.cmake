@@ -2,7 +2,8 @@
 # that the including file's folder may use (scripts/couches.txt), a header included from another
 # folder must be one of that folder's public headers (scripts/publics.txt) or the record written
 # from one of its schemas (<Table>.enregistrement.h beside <Table>.schema), and the README's
-# layout list must be the one that the list gives.
+# layout list must be the one that the list gives. Qt's headers are included only by the window
+# folders, and by their class names.
 #
 #   cmake -P scripts/verifier-couches.cmake                      # check (the test "couches")
 #   cmake -DECRIRE_README=ON -P scripts/verifier-couches.cmake   # rewrite the README's list
@@ -127,6 +128,17 @@ foreach(FICHIER IN LISTS FICHIERS)
     list(APPEND PRESENTS "${DOSSIER}")
   endif()
   string(MAKE_C_IDENTIFIER "${DOSSIER}" ID)
+  # Qt's headers: only in the window folders (those that reach ui/widgets), and class headers
+  # only (<QWidget>), never a module's header that includes the whole module (<QtWidgets>).
+  file(STRINGS "${RACINE}/${FICHIER}" INCLUSIONS_QT REGEX "^[ \t]*#[ \t]*include[ \t]*<Q")
+  foreach(INCLUSION IN LISTS INCLUSIONS_QT)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*<([^>]*)>.*" "\\1" ENTETE "${INCLUSION}")
+    if(NOT "ui/widgets" IN_LIST PERMIS_${ID})
+      list(APPEND FAUTES "${FICHIER}: includes <${ENTETE}>, a Qt header outside the window folders (those that use ui/widgets)")
+    elseif(ENTETE MATCHES "^Qt[A-Z][A-Za-z]*(/Qt[A-Z][A-Za-z]*)?$")
+      list(APPEND FAUTES "${FICHIER}: includes <${ENTETE}>, a Qt module header (include the class headers)")
+    endif()
+  endforeach()
   file(STRINGS "${RACINE}/${FICHIER}" INCLUSIONS REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]*/")
   foreach(INCLUSION IN LISTS INCLUSIONS)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" CHEMIN "${INCLUSION}")

@@ -99,4 +99,59 @@ void TGestionSkin::SetJeuCouleursSkin(Integer AIndex, const TJeuxCouleurs& AJeu)
   if (TQVbsSkinData* S = GetSkinData(AIndex)) S->SetSkinJeuxCouleurs(AJeu);
 }
 
+namespace {
+TChargeurImage& ChargeurProgramme() {
+  static TChargeurImage C;
+  return C;
+}
+// The pictures of the server's screens, by rank, in the order they are added.
+const char16_t* const ImagesRang0[] = {u"+AjoutItem", u"+RetraitItem", u"BtnVide", u"Btn3Points", u"ModifEnMultiSelection",
+                                       u"FlecheVersLeHautPourListe", u"FlecheVersLeBasPourListe", u"crayon",
+                                       u"DeployerDetailLigne", u"TriCurseur", u"SystemeListe", u"SystemeParametres"};
+const char16_t* const ImagesRang1[] = {
+    u"+AjoutItem", u"+RetraitItem", u"BtnVide", u"Btn3Points", u"ModifEnMultiSelection", u"TriCurseur",
+    u"FlecheVersLeHautPourListe", u"FlecheVersLeBasPourListe", u"AgrandissementFicheCours", u"crayon",
+    u"DeployerDetailLigne", u"Impportrait1KRT", u"Impportrait2KRTHorizontal", u"Impportrait2KRTVertical",
+    u"Impportrait3KRTHorizontal", u"Impportrait3KRTVertical", u"Impportrait4KRT", u"Impportrait6KRTHorizontal",
+    u"Impportrait6KRTVertical", u"ImpPaysage1KRT", u"ImpPaysage2KRTHorizontal", u"ImpPaysage2KRTVertical",
+    u"ImpPaysage3KRTHorizontal", u"ImpPaysage3KRTVertical", u"ImpPaysage4KRT", u"Impportrait6KRTVertical",
+    u"ImpPaysage6KRTHorizontal", u"ImpPaysage6KRTVertical", u"DeployerPourListe", u"choixFamille",
+    u"DeployerDetailLigneOuvert", u"DeployerDetailLigneFerme"};
+}  // namespace
+
+TChargeurImage DefinirChargeurImagesProgramme(TChargeurImage AChargeur) {
+  TChargeurImage Ancien = std::move(ChargeurProgramme());
+  ChargeurProgramme() = std::move(AChargeur);
+  return Ancien;
+}
+
+const TChargeurImage& ChargeurImagesProgramme() { return ChargeurProgramme(); }
+
+void TGestionSkinDorvan::ChargerSkins() {
+  for (Integer Rang : {0, 1}) {
+    std::unique_ptr<TQVbsSkinData> S = CreerSkinData();
+    AjouterImages(*S, Rang);
+    InstallerSkinData(Rang, std::move(S));
+  }
+}
+
+void TGestionSkinDorvan::InstallerSkinData(Integer ARang, std::unique_ptr<TQVbsSkinData> ASkinData) {
+  AjouterImagesStandard(*ASkinData);
+  ASkinData->SetSkinJeuxCouleurs(JeuCouleursOlive());
+  AjouterSkinData(ARang, std::move(ASkinData));
+}
+
+void TGestionSkinServeurGraphique::AjouterImages(TQVbsSkinData& ASkinData, Integer ARang) {
+  auto Ajouter = [&](const auto& ANoms) {
+    for (const char16_t* Nom : ANoms) {
+      TBitmap32 Image;
+      if (Chargeur() && Chargeur()(Nom, Image)) ASkinData.AjouterImage(Image, Nom, nullptr, false);
+    }
+  };
+  if (ARang == 0)
+    Ajouter(ImagesRang0);
+  else if (ARang == 1)
+    Ajouter(ImagesRang1);
+}
+
 }  // namespace qv

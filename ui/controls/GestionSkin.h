@@ -10,6 +10,7 @@
 #include "core/base/Interface.h"
 #include "core/base/MulticastEvents.h"
 #include "core/objets/ObjetInterfacable.h"
+#include "ui/controls/QVSkinnable.h"
 #include "ui/controls/QVbsSkinData.h"
 
 namespace qv {
@@ -60,6 +61,10 @@ struct IGestionSkin : virtual IInterface {
   virtual String GetNomJeuCouleurs(Integer AIndex) = 0;
   virtual bool ChercherJeuCouleurs(const String& ANom, TJeuxCouleurs& AJeu) = 0;
   virtual TJeuxCouleurs GetJeuCouleurs(Integer AIndex) = 0;
+  // Gives the form, through its skin interface, the skin data of that index (none when the
+  // index holds none). The window half's CreerFiche and CreerFicheApplication make a form and
+  // call it.
+  virtual void AppliquerSkin(ISkinnable& AFiche, Integer AIndex) = 0;
 };
 
 TRef<IGestionSkin> GetGestionSkin();
@@ -75,6 +80,7 @@ class TGestionSkin : public TObjetInterfacable, public virtual IGestionSkin {
   void AjouterSkinData(Integer AIndex, std::unique_ptr<TQVbsSkinData> ASkinData);
   void AbonnerEvenements(TMulticastEventsManager& AHub);
   void DesabonnerEvenements(TMulticastEventsManager& AHub);
+  const TChargeurImage& Chargeur() const { return FChargeur; }
 
   TQVbsSkinData* GetSkinData(Integer AIndex) override;
   std::unique_ptr<TQVbsSkinData> CreerSkinData() override { return std::make_unique<TQVbsSkinData>(); }
@@ -92,12 +98,49 @@ class TGestionSkin : public TObjetInterfacable, public virtual IGestionSkin {
   String GetNomJeuCouleurs(Integer AIndex) override { return NomJeuCouleurs(AIndex); }
   bool ChercherJeuCouleurs(const String& ANom, TJeuxCouleurs& AJeu) override { return qv::ChercherJeuCouleurs(ANom, AJeu); }
   TJeuxCouleurs GetJeuCouleurs(Integer AIndex) override { return JeuCouleursParIndex(AIndex); }
+  void AppliquerSkin(ISkinnable& AFiche, Integer AIndex) override { AFiche.SetQVSkinData(GetSkinData(AIndex)); }
 
  private:
   void SurJeuCouleursFenetre(TJeuxCouleurs& AJeu) { SetJeuCouleursSkin(1, AJeu); }
   TChargeurImage FChargeur;
   std::map<Integer, std::unique_ptr<TQVbsSkinData>> FSkins;
   std::map<Integer, TJeuxCouleurs> FJeuxMemorises;
+};
+
+// The pictures loader of the program's resources, process-wide: none in the server without a
+// display (no picture is loaded), the resources compiled into the window half once its start
+// installs it. DefinirChargeurImagesProgramme returns the former one.
+TChargeurImage DefinirChargeurImagesProgramme(TChargeurImage AChargeur);
+const TChargeurImage& ChargeurImagesProgramme();
+
+// The program's skin manager: skins of ranks 0 and 1 made at its loading, each given its own
+// pictures, the standard ones and the reference set "Olive". No skin file is read on this
+// platform: the pack's picture list stays empty and the file's name is kept only as given.
+class TGestionSkinDorvan : public TGestionSkin {
+ public:
+  explicit TGestionSkinDorvan(String AFichierSkin, TChargeurImage AChargeur = ChargeurImagesProgramme(),
+                              bool ALiberationAutomatique = true)
+      : TGestionSkin(std::move(AChargeur), ALiberationAutomatique), FNomFichierSkin(std::move(AFichierSkin)) {}
+  // Makes the skins of ranks 0 and 1 (called once the object is whole: its pictures are virtual).
+  void ChargerSkins();
+  // A new skin data replaces the one of that rank, with the standard pictures and "Olive".
+  void InstallerSkinData(Integer ARang, std::unique_ptr<TQVbsSkinData> ASkinData);
+  // The pictures a rank's screens ask for by name (none here).
+  virtual void AjouterImages(TQVbsSkinData&, Integer) {}
+  // The skin file's full path: empty, no file being read here.
+  const String& FichierSkin() const { return FFichierSkin; }
+  const String& NomFichierSkin() const { return FNomFichierSkin; }
+
+ private:
+  String FNomFichierSkin;
+  String FFichierSkin;
+};
+
+// The server's manager: the pictures of its screens by rank.
+class TGestionSkinServeurGraphique : public TGestionSkinDorvan {
+ public:
+  using TGestionSkinDorvan::TGestionSkinDorvan;
+  void AjouterImages(TQVbsSkinData& ASkinData, Integer ARang) override;
 };
 
 }  // namespace qv

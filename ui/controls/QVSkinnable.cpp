@@ -19,7 +19,7 @@ void TControleAffichage::RectangleEcran(Integer& ALeft, Integer& ATop, Integer& 
   ARight = ALeft + Largeur, ABottom = ATop + Hauteur;
 }
 
-bool TOutilSkinnable::ChercherSkinData(TControleAffichage* AControl, TQVbsSkinData*& ASkinData) {
+bool TOutilSkinnable::ChercherSkinData(IControleAffichage* AControl, TQVbsSkinData*& ASkinData) {
   ASkinData = nullptr;
   if (!AControl) return false;
   if (ISkinnable* S = AControl->Skinnable(); S && S->IsInitialized()) {
@@ -29,9 +29,9 @@ bool TOutilSkinnable::ChercherSkinData(TControleAffichage* AControl, TQVbsSkinDa
   return ChercherDepuisParents(AControl, ASkinData);
 }
 
-bool TOutilSkinnable::ChercherDepuisParents(TControleAffichage* AControl, TQVbsSkinData*& ASkinData) {
+bool TOutilSkinnable::ChercherDepuisParents(IControleAffichage* AControl, TQVbsSkinData*& ASkinData) {
   ASkinData = nullptr;
-  for (TControleAffichage* P = AControl ? AControl->Parent() : nullptr; P; P = P->Parent())
+  for (IControleAffichage* P = AControl ? AControl->ControleParent() : nullptr; P; P = P->ControleParent())
     if (ISkinnable* S = P->Skinnable(); S && S->IsInitialized()) {
       ASkinData = S->GetQVSkinData();
       return true;
@@ -39,12 +39,10 @@ bool TOutilSkinnable::ChercherDepuisParents(TControleAffichage* AControl, TQVbsS
   return false;
 }
 
-void TOutilSkinnable::TransmettreAuxEnfants(TControleAffichage* AControl, TQVbsSkinData* ASkinData) {
-  // A copy: a handler run by the pass may add or remove children.
-  const std::vector<TControleAffichage*> Enfants = AControl->Enfants();
-  for (TControleAffichage* E : Enfants) {
+void TOutilSkinnable::TransmettreAuxEnfants(IControleAffichage* AControl, TQVbsSkinData* ASkinData) {
+  for (IControleAffichage* E : AControl->ControlesEnfants()) {
     ISkinnable* S = E->Skinnable();
-    if (!S || E->EnDestruction)
+    if (!S || E->ControleEnDestruction())
       TransmettreAuxEnfants(E, ASkinData);
     else if (!S->IsInitialized() || !ASkinData)
       S->SetQVSkinData(ASkinData);
@@ -59,7 +57,7 @@ void TQVCustomSkinnable::SetQVSkinData(TQVbsSkinData* ASkinData) {
 }
 
 bool TQVCustomSkinnable::IsInitialized() {
-  if (FControl && FControl->EnConception) return true;
+  if (FControl && FControl->ControleEnConception()) return true;
   return GetQVSkinData() != nullptr;
 }
 
@@ -78,20 +76,15 @@ void TQVCustomSkinnable::ResetSkinData(bool ATraiteControleFils) {
 }
 
 void TQVBSCustomSkinnable::SetQVSkinData(TQVbsSkinData* ASkinData) {
-  if (!FControl || FControl->SkinData == ASkinData) return;
-  FControl->SkinData = ASkinData;
-  if (!ASkinData) {
-    FControl->SkinElementIndex = -1;
-    return;
-  }
+  if (!FControl || FControl->GetSkinDataPack() == ASkinData) return;
+  FControl->SetSkinDataPack(ASkinData);
+  if (!ASkinData) return;
   TOutilSkinnable::TransmettreAuxEnfants(FControl, ASkinData);
   if (FOnInitialiseSkinData) FOnInitialiseSkinData(ASkinData);
 }
 
 void TQVBSCustomSkinnable::ResetSkinData(bool) {
-  if (!FControl) return;
-  FControl->SkinData = nullptr;
-  FControl->SkinElementIndex = -1;
+  if (FControl) FControl->SetSkinDataPack(nullptr);
 }
 
 }  // namespace qv

@@ -180,3 +180,44 @@ TEST(QVSkinnable, TransmissionEtRecherche) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(GestionSkinServeurGraphique, ImagesParRangPuisStandardEtOlive) {
+  // A loader that has every picture but "BtnVide".
+  auto Chargeur = [](const String& ANom, TBitmap32& AImage) {
+    if (ANom == u"BtnVide") return false;
+    AImage = ImageOlive();
+    return true;
+  };
+  auto Gestion = Creer<TGestionSkinServeurGraphique>(String(u"VeltracSkin2011.skn"), TChargeurImage(Chargeur));
+  Gestion->ChargerSkins();
+  EXPECT_EQ(Gestion->FichierSkin(), u"");  // no skin file is read here
+  auto Noms = [&](Integer ARang) {
+    std::vector<String> R;
+    for (const TImageNommee& I : Gestion->GetSkinData(ARang)->ImagesPropres()) R.push_back(I.Nom);
+    return R;
+  };
+  const std::vector<String> Standard(std::begin(ImagesStandard), std::end(ImagesStandard));
+  std::vector<String> Rang0 = {u"+AjoutItem", u"+RetraitItem", u"Btn3Points", u"ModifEnMultiSelection",
+                               u"FlecheVersLeHautPourListe", u"FlecheVersLeBasPourListe", u"crayon",
+                               u"DeployerDetailLigne", u"TriCurseur", u"SystemeListe", u"SystemeParametres"};
+  Rang0.insert(Rang0.end(), Standard.begin(), Standard.end());
+  EXPECT_EQ(Noms(0), Rang0);
+  const std::vector<String> Rang1 = Noms(1);
+  ASSERT_EQ(Rang1.size(), 31u + 8u);  // 32 names, "BtnVide" missing; one print layout twice
+  EXPECT_EQ(Rang1[4], u"TriCurseur");
+  EXPECT_EQ(Rang1[10], u"Impportrait1KRT");
+  EXPECT_EQ(Rang1[17], u"Impportrait6KRTVertical");
+  EXPECT_EQ(Rang1[24], u"Impportrait6KRTVertical");
+  EXPECT_EQ(Rang1[30], u"DeployerDetailLigneFerme");
+  EXPECT_EQ(Rang1[31], u"CroixPourFermetureFenetre");
+  EXPECT_EQ(Gestion->GetSkinData(2), nullptr);
+  // Each skin starts in the reference set its pictures are drawn in.
+  EXPECT_EQ(Gestion->GetJeuCouleursSkin(0), JeuCouleursOlive());
+  EXPECT_EQ(Gestion->GetJeuCouleursSkin(1), JeuCouleursOlive());
+}
+
+}  // namespace
+}  // namespace qv

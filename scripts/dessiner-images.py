@@ -1,0 +1,187 @@
+#!/usr/bin/env python3
+"""Draws the program's own pictures (ui/widgets/images/*.png), compiled in by Qt's resource compiler.
+
+Every picture is drawn here, in the shades of the colour set "Olive" (the reference set that the
+skin recolours from), magenta (255, 0, 255) being the transparent colour. The buttons' pictures
+are strips of six 18 x 18 images, one per state of the flat picture button: up, disabled,
+pressed, down, hot, down and hot; they sit on the title bands' dark shade, so the glyph is white
+when up (white is never recoloured). The lists' pictures are single 16 x 16 images.
+
+    python3 scripts/dessiner-images.py      # writes ui/widgets/images/ and images.qrc
+"""
+import os
+import struct
+import zlib
+
+OLIVE = dict(light=0xFEFFE5, legere=0xF1F2C2, claire=0xD6D98D, moyen1=0xC9CC66, moyen2=0xAFB33E,
+             foncee=0x898C1C, sombre=0x63660A)
+MAGENTA = 0xFF00FF
+BLANC = 0xFFFFFF
+
+# Glyphs, 12 x 12, '#' drawn.
+GLYPHES = {
+    "croix": ["#.........#.", ".#.......#..", "..#.....#...", "...#...#....", "....#.#.....", ".....#......",
+              "....#.#.....", "...#...#....", "..#.....#...", ".#.......#..", "#.........#.", "............"],
+    "fiche": ["..#######...", "..#.....##..", "..#.....#.#.", "..#.###.####", "..#........#", "..#.#####..#",
+              "..#........#", "..#.#####..#", "..#........#", "..#.####...#", "..#........#", "..##########"],
+    "outils": ["........###.", ".......#..#.", "......#..#..", ".....#..#...", "....#..#....", "...#..#.....",
+               "..##.#......", ".#..#.......", "#..#........", "#.#.........", ".#..........", "............"],
+    "photo": ["............", "...####.....", "############", "#..........#", "#...####...#", "#..#....#..#",
+              "#..#....#..#", "#..#....#..#", "#...####...#", "#..........#", "############", "............"],
+    "contact": ["....####....", "...#....#...", "...#....#...", "...#....#...", "....####....", "............",
+                "..########..", ".#........#.", "#..........#", "#..........#", "############", "............"],
+    "punaise": ["...######...", "....#..#....", "....#..#....", "....#..#....", "...#....#...", "..########..",
+                ".....##.....", ".....##.....", ".....##.....", ".....##.....", ".....#......", "............"],
+    "assistant": [".....##.....", "....#..#....", "...#....#...", "..#..##..#..", "..#..##..#..", "...#....#...",
+                  "....#..#....", ".....##.....", ".....##.....", "....####....", "...######...", "............"],
+    "pleinecran": ["####....####", "##........##", "#.#......#.#", "#..#....#..#", "............", "............",
+                   "............", "............", "#..#....#..#", "#.#......#.#", "##........##", "####....####"],
+    "maximiser": ["############", "############", "#..........#", "#..........#", "#..........#", "#..........#",
+                  "#..........#", "#..........#", "#..........#", "#..........#", "#..........#", "############"],
+    "personnalise": ["...#########", "...#########", "...#.......#", "#########..#", "#########..#", "#.......#..#",
+                     "#.......#..#", "#.......####", "#.......#...", "#.......#...", "#.......#...", "#########..."],
+    "plus": ["............", ".....##.....", ".....##.....", ".....##.....", ".....##.....", ".##########.",
+             ".##########.", ".....##.....", ".....##.....", ".....##.....", ".....##.....", "............"],
+    "moins": ["............"] * 5 + [".##########.", ".##########."] + ["............"] * 5,
+    "vide": ["############", "#..........#"] + ["#..........#"] * 8 + ["#..........#", "############"],
+    "points": ["............"] * 8 + [".##..##..##.", ".##..##..##."] + ["............"] * 2,
+    "haut": ["............", ".....##.....", "....####....", "...######...", "..########..", ".##########.",
+             ".....##.....", ".....##.....", ".....##.....", ".....##.....", ".....##.....", "............"],
+    "bas": ["............", ".....##.....", ".....##.....", ".....##.....", ".....##.....", ".....##.....",
+            ".##########.", "..########..", "...######...", "....####....", ".....##.....", "............"],
+    "crayon": [".........##.", "........#..#", ".......#..#.", "......#..#..", ".....#..#...", "....#..#....",
+               "...#..#.....", "..#..#......", ".#..#.......", ".###........", ".##.........", "............"],
+    "deployer": ["............", "..#.........", "..##........", "..###.......", "..####......", "..#####.....",
+                 "..####......", "..###.......", "..##........", "..#.........", "............", "............"],
+    "ouvert": ["............", "............", "............", ".#########..", "..#######...", "...#####....",
+               "....###.....", ".....#......", "............", "............", "............", "............"],
+    "tri": [".....#......", "....###.....", "...#####....", "............", "............", "............",
+            "............", "............", "...#####....", "....###.....", ".....#......", "............"],
+    "liste": ["############", "#..........#", "#.########.#", "#..........#", "#.########.#", "#..........#",
+              "#.########.#", "#..........#", "#.########.#", "#..........#", "############", "............"],
+    "parametres": ["....####....", "..##....##..", ".#..####..#.", ".#.#....#.#.", "#.#......#.#", "#.#......#.#",
+                   "#.#......#.#", "#.#......#.#", ".#.#....#.#.", ".#..####..#.", "..##....##..", "....####...."],
+    "multi": ["####........", "#..#........", "####.#######", "............", "####........", "#..#........",
+              "####.#######", "............", "####........", "#..#........", "####.#######", "............"],
+    "famille": ["..##....##..", ".#..#..#..#.", ".#..#..#..#.", "..##....##..", "............", ".####..####.",
+                "#....##....#", "#....##....#", "#....##....#", "############", "............", "............"],
+    "agrandir": ["############", "#..........#", "#.######...#", "#.#....#...#", "#.#....#...#", "#.######...#",
+                 "#.......##.#", "#......#.#.#", "#.....#..#.#", "#.....####.#", "#..........#", "############"],
+}
+
+
+def page(horizontal, parts, orientation):
+    """A sheet with its pages' division: parts count, split horizontally or vertically."""
+    rows = []
+    for y in range(12):
+        line = ""
+        for x in range(12):
+            inside = (1 <= x <= 10) if orientation == "portrait" else True
+            border = x in (1, 10) if orientation == "portrait" else x in (0, 11)
+            edge = y in (0, 11) if orientation == "portrait" else y in (2, 9)
+            if orientation == "paysage" and not 2 <= y <= 9:
+                line += "."
+                continue
+            c = "#" if (border or edge) and inside else "."
+            line += c
+        rows.append(list(line))
+    x0, x1 = (1, 10) if orientation == "portrait" else (0, 11)
+    y0, y1 = (0, 11) if orientation == "portrait" else (2, 9)
+    cols, lines = {1: (1, 1), 2: (2, 1), 3: (3, 1), 4: (2, 2), 6: (3, 2)}[parts]
+    if not horizontal:
+        cols, lines = lines, cols
+    for i in range(1, cols):
+        x = x0 + (x1 - x0) * i // cols
+        for y in range(y0, y1 + 1):
+            rows[y][x] = "#"
+    for j in range(1, lines):
+        y = y0 + (y1 - y0) * j // lines
+        for x in range(x0, x1 + 1):
+            rows[y][x] = "#"
+    return ["".join(r) for r in rows]
+
+
+def png(largeur, hauteur, pixels):
+    brut = b"".join(b"\0" + b"".join(struct.pack(">BBB", (p >> 16) & 255, (p >> 8) & 255, p & 255)
+                                     for p in pixels[y * largeur:(y + 1) * largeur]) for y in range(hauteur))
+
+    def bloc(genre, donnees):
+        return struct.pack(">I", len(donnees)) + genre + donnees + struct.pack(">I", zlib.crc32(genre + donnees) & 0xFFFFFFFF)
+
+    return (b"\x89PNG\r\n\x1a\n" + bloc(b"IHDR", struct.pack(">IIBBBBB", largeur, hauteur, 8, 2, 0, 0, 0))
+            + bloc(b"IDAT", zlib.compress(brut, 9)) + bloc(b"IEND", b""))
+
+
+def bande(glyphe):
+    """Six 18 x 18 states side by side."""
+    taille = 18
+    etats = [  # background, glyph, frame
+        (MAGENTA, BLANC, None),
+        (MAGENTA, OLIVE["claire"], None),
+        (OLIVE["sombre"], BLANC, OLIVE["light"]),
+        (OLIVE["moyen2"], BLANC, OLIVE["sombre"]),
+        (OLIVE["moyen1"], OLIVE["sombre"], OLIVE["foncee"]),
+        (OLIVE["moyen2"], OLIVE["light"], OLIVE["light"]),
+    ]
+    largeur = taille * 6
+    pixels = [MAGENTA] * (largeur * taille)
+    for i, (fond, trait, cadre) in enumerate(etats):
+        for y in range(taille):
+            for x in range(taille):
+                couleur = fond
+                if cadre is not None and (x in (0, taille - 1) or y in (0, taille - 1)):
+                    couleur = cadre
+                gx, gy = x - 3, y - 3
+                if 0 <= gx < 12 and 0 <= gy < 12 and glyphe[gy][gx] == "#":
+                    couleur = trait
+                pixels[y * largeur + i * taille + x] = couleur
+    return largeur, taille, pixels
+
+
+def simple(glyphe):
+    taille = 16
+    pixels = [MAGENTA] * (taille * taille)
+    for y in range(taille):
+        for x in range(taille):
+            gx, gy = x - 2, y - 2
+            if 0 <= gx < 12 and 0 <= gy < 12 and glyphe[gy][gx] == "#":
+                pixels[y * taille + x] = OLIVE["foncee"]
+    return taille, taille, pixels
+
+
+BOUTONS = {
+    "CroixPourFermetureFenetre": "croix", "MonsieurFiche": "fiche", "OutilsPourBandeauTitre": "outils",
+    "PhotoPourBandeauTitre": "photo", "ContactPourBandeauTitre": "contact", "PunaisePourBandeauTitre": "punaise",
+    "AssistantSaisieAppreciation": "assistant", "PleinEcranPourBandeauTitre": "pleinecran",
+    "FenetreTailleMaximiser": "maximiser", "FenetreTaillePersonnalisee": "personnalise",
+}
+LISTES = {
+    "+AjoutItem": "plus", "+RetraitItem": "moins", "BtnVide": "vide", "Btn3Points": "points",
+    "ModifEnMultiSelection": "multi", "FlecheVersLeHautPourListe": "haut", "FlecheVersLeBasPourListe": "bas",
+    "crayon": "crayon", "DeployerDetailLigne": "deployer", "TriCurseur": "tri", "SystemeListe": "liste",
+    "SystemeParametres": "parametres", "AgrandissementFicheCours": "agrandir", "DeployerPourListe": "ouvert",
+    "choixFamille": "famille", "DeployerDetailLigneOuvert": "ouvert", "DeployerDetailLigneFerme": "deployer",
+}
+for orientation, prefixe in (("portrait", "Impportrait"), ("paysage", "ImpPaysage")):
+    for parts in (1, 2, 3, 4, 6):
+        for sens in (("",) if parts in (1, 4) else ("Horizontal", "Vertical")):
+            GLYPHES[f"{prefixe}{parts}{sens}"] = page(sens != "Vertical", parts, orientation)
+            LISTES[f"{prefixe}{parts}KRT{sens}"] = f"{prefixe}{parts}{sens}"
+
+racine = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "ui", "widgets", "images")
+os.makedirs(racine, exist_ok=True)
+noms = []
+for nom, glyphe in BOUTONS.items():
+    with open(os.path.join(racine, nom + ".png"), "wb") as f:
+        f.write(png(*bande(GLYPHES[glyphe])))
+    noms.append(nom)
+for nom, glyphe in LISTES.items():
+    with open(os.path.join(racine, nom + ".png"), "wb") as f:
+        f.write(png(*simple(GLYPHES[glyphe])))
+    noms.append(nom)
+with open(os.path.join(racine, "..", "images.qrc"), "w") as f:
+    f.write("<!DOCTYPE RCC>\n<!-- Written by scripts/dessiner-images.py. -->\n<RCC version=\"1.0\">\n"
+            "  <qresource prefix=\"/images\">\n")
+    for nom in sorted(noms):
+        f.write(f"    <file alias=\"{nom}.png\">images/{nom}.png</file>\n")
+    f.write("  </qresource>\n</RCC>\n")

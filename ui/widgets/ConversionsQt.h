@@ -1,0 +1,30 @@
+// The one place where the display-free types meet Qt's: pictures, fonts, colours and strings.
+//
+// A picture (TBitmap32, pixels 0x??RRGGBB row after row) is a QImage of Format_RGB32, whose
+// pixels are the same 32-bit numbers; the fourth byte is dropped (Qt reads it as 0xFF). A colour
+// (TColor, red in the low byte) becomes an opaque QColor; a system colour (fourth byte set) has
+// no Qt form and reads as its three low bytes. A font (TPolice) is a family, a point size and a
+// weight; its colour is a palette's text colour, not the font's.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+#include "ui/controls/QVbsSkinData.h"
+
+namespace qv {
+
+QImage VersQImage(const TBitmap32& AImage);
+// Converted to Format_RGB32 first when it is another format (transparency is lost).
+TBitmap32 DepuisQImage(const QImage& AImage);
+QFont VersQFont(const TPolice& APolice);
+// The colour is kept from AModele (a font of Qt has none).
+TPolice DepuisQFont(const QFont& AFont, const TPolice& AModele = {});
+QColor VersQColor(TColor ACouleur);
+TColor DepuisQColor(const QColor& ACouleur);
+inline QString VersQString(const String& ATexte) { return QString::fromStdU16String(ATexte); }
+inline String DepuisQString(const QString& ATexte) { return ATexte.toStdU16String(); }
+
+}  // namespace qv
