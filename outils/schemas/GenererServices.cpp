@@ -1151,6 +1151,9 @@ void GenererDroitsService(std::istream& AEntree, const std::string& AMontre, con
                           const std::string& AUnite) {
   TService S = Lire(AEntree);
   Completer(S);
+  // The table knows no other operation of the service than those declared here.
+  if (!S.Derivee.empty())
+    Erreur(S.LigneDerivee, "the rights read without the interface are the declared operations' alone: no 'derive'");
   const std::string I = Interface(S);
   Ecrire(ADossier / (AUnite + ".droits.h"),
          Entete(AMontre, "declaration") + "// Who may call " + I + " and each of its operations, for the table of the rights.\n"
