@@ -31,7 +31,6 @@
 #include "store/InstanciateurBase.h"
 #include "store/NetFichierParametres.h"
 #include "tests/support/server/ClientEssaiServeur.h"
-#include "tests/support/server/ServiceAppelantEssai.interface.h"
 #include "users/GestionUtilisateurConnecte.h"
 #include "users/ImplGestionBaseUtilisateurs.h"
 #include "users/ImplInstanciateurBaseUTIVLTServeur.h"
@@ -40,8 +39,10 @@
 
 namespace qv::essai {
 
-// A service of base 0 that tells who calls it: the connected user during the call (its
-// declaration, ServiceAppelantEssai.service).
+// A service of base 0 that tells who calls it: the connected user during the call. Its
+// descriptions are defined once, in EnvironnementServeurEssai.cpp.
+#define QV_METHODES_IServiceAppelantEssai(M) M(Cardinal, IdentAppelant) M(Integer, StatutAppelant)
+QV_INTERFACE_SERVICE(IServiceAppelantEssai, "{2C4E6A80-1B3D-4F5A-8C7E-9D0F1A2B3C4D}")
 class TServiceAppelantEssai : public TServiceInvocable, public virtual IServiceAppelantEssai {
   QV_INTERFACES(TServiceInvocable, IServiceAppelantEssai)
  public:
