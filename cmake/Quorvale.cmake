@@ -581,6 +581,40 @@ function(qv_services_declares)
        @ONLY)
 endfunction()
 
+# The rights of the services declared outside the school's folders and the users base's (the
+# kit's, the server's, the program's...), for the table of the rights in <cible> (school/helpers),
+# which includes none of their interfaces: the generator writes each declaration's rights alone,
+# <Stem>.droits.h (--droits), as a source of <cible>, and QV_GENERE/ServicesDeclaresAutres.inc
+# includes them with QV_SERVICES_DECLARES_AUTRES(D), D(interface) for each.
+function(qv_droits_declares CIBLE)
+  get_property(COUCHES GLOBAL PROPERTY QV_COUCHES)
+  set(INCLUSIONS "")
+  set(LIGNES "")
+  foreach(DOSSIER IN LISTS COUCHES)
+    if(DOSSIER MATCHES "^(school/|users$|outils/)")
+      continue()
+    endif()
+    file(GLOB DECLARATIONS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${DOSSIER}/*.service)
+    list(SORT DECLARATIONS)
+    foreach(D IN LISTS DECLARATIONS)
+      get_filename_component(NOM ${D} NAME_WE)
+      file(RELATIVE_PATH MONTRE ${PROJECT_SOURCE_DIR} ${D})
+      file(STRINGS ${D} PREMIERE REGEX "^[ \t]*service[ \t]" LIMIT_COUNT 1)
+      string(REGEX REPLACE "^[ \t]*service[ \t]+([A-Za-z0-9_]+).*" "IService\\1" INTERFACE "${PREMIERE}")
+      add_custom_command(OUTPUT ${QV_GENERE}/${DOSSIER}/${NOM}.droits.h
+                         COMMAND qv-generer-schemas ${D} ${MONTRE} --droits ${QV_GENERE}/${DOSSIER}
+                         DEPENDS ${D} qv-generer-schemas
+                         COMMENT "Service rights ${MONTRE}" VERBATIM)
+      target_sources(${CIBLE} PRIVATE ${QV_GENERE}/${DOSSIER}/${NOM}.droits.h)
+      string(APPEND INCLUSIONS "#include \"${DOSSIER}/${NOM}.droits.h\"\n")
+      string(APPEND LIGNES " \\\n  D(${INTERFACE})")
+    endforeach()
+  endforeach()
+  file(CONFIGURE OUTPUT ${QV_GENERE}/ServicesDeclaresAutres.inc
+       CONTENT "// Written by the build (qv_droits_declares): the rights of the services declared outside the school's and the users base's folders.\n#pragma once\n\n${INCLUSIONS}\n#define QV_SERVICES_DECLARES_AUTRES(D)${LIGNES}\n"
+       @ONLY)
+endfunction()
+
 # The written sources of the services, the parameter objects and the parameter blocks declared in
 # the folder DOSSIER, and of the interfaces that declarations elsewhere write into it.
 function(qv_declarations_dossier CIBLE DOSSIER VARIABLE)
@@ -801,8 +835,12 @@ function(qv_allocateur)
   endforeach()
 endfunction()
 
+# qv_tests(<cible> [DOSSIER <folder>] [DECLARATIONS] [LIENS <library>...])
+#   DECLARATIONS: the services the folder's tests declare (<Stem>.service, beside the tests) are
+#   written as a library's are (qv_service, their files under QV_GENERE/tests/...), each written
+#   unit compiled alone.
 function(qv_tests CIBLE)
-  cmake_parse_arguments(PARSE_ARGV 1 QV "" "DOSSIER" "LIENS")
+  cmake_parse_arguments(PARSE_ARGV 1 QV "DECLARATIONS" "DOSSIER" "LIENS")
   if(NOT QV_DOSSIER)
     set(QV_DOSSIER ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -811,6 +849,15 @@ function(qv_tests CIBLE)
   qv_sources_unite(UNITES ${CIBLE} ${SOURCES})
   # Run by hand, the executable points the real folders at a temporary one of its own.
   add_executable(${CIBLE} ${UNITES} ${PROJECT_SOURCE_DIR}/tests/DossiersHorsCTest.cpp)
+  if(QV_DECLARATIONS)
+    file(GLOB DECLARATIONS CONFIGURE_DEPENDS ${QV_DOSSIER}/*.service)
+    file(RELATIVE_PATH DOSSIER_DECLARATIONS ${PROJECT_SOURCE_DIR} ${QV_DOSSIER})
+    set(${CIBLE}_SOURCES_SCHEMAS "")
+    foreach(D IN LISTS DECLARATIONS)
+      qv_service(${CIBLE} ${D} ${DOSSIER_DECLARATIONS})
+    endforeach()
+    target_sources(${CIBLE} PRIVATE ${${CIBLE}_SOURCES_SCHEMAS})
+  endif()
   list(LENGTH UNITES NOMBRE_UNITES)
   qv_entetes_precompilees(${CIBLE} ${NOMBRE_UNITES} ${SOURCES})
   target_include_directories(${CIBLE} PRIVATE ${PROJECT_SOURCE_DIR})

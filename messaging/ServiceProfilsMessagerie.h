@@ -5,18 +5,11 @@
 // a modification without password keeps the stored one.
 #pragma once
 
-#include "core/ordres/InterfaceService.h"
 #include "core/ordres/ServiceInvocable.h"
 #include "messaging/I_GestionProfilsMessagerie.h"
+#include "messaging/ServiceProfilsMessagerie.interface.h"
 
 namespace qv {
-
-#define QV_METHODES_IServiceProfilsMessagerie(M)                                                   \
-  M(TArrayProfilMessagerie, RecupererListe)                                                        \
-  M(void, AjouterProfil, (Const, TypeProfilMessagerie, AProfil))                                   \
-  M(void, ModifierProfil, (Const, String, AIdentifiant), (Const, TypeProfilMessagerie, AProfil)) \
-  M(void, SupprimerProfil, (Const, String, AIdentifiant))
-QV_INTERFACE_SERVICE(IServiceProfilsMessagerie, "{1330864F-3299-43DA-BD1D-46D3CA183B87}")
 
 class TServiceProfilsMessagerie : public TServiceInvocable, public virtual IServiceProfilsMessagerie {
   QV_INTERFACES(TServiceInvocable, IServiceProfilsMessagerie)

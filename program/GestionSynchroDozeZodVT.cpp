@@ -4,7 +4,7 @@
 #include <exception>
 #include <limits>
 
-#include "common/I_ServiceDozeZod.h"
+#include "common/ServiceDozeZod.interface.h"
 #include "common/TableCP_DozeZod.h"
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"

@@ -25,10 +25,11 @@
 #include "admin/EmplacementAArchiver.h"
 #include "core/base/ResourceString.h"
 #include "core/objets/Enregistrement.h"
-#include "core/ordres/InterfaceService.h"
 #include "core/ordres/ServiceInvocable.h"
 #include "core/serial/FluxSerialisable.h"
 #include "core/serial/Resultat.h"
+#include "program/ChoixRecuperation.h"
+#include "program/ServiceFichiersHebergementServeur.interface.h"
 
 namespace qv {
 
@@ -40,28 +41,6 @@ QV_RESOURCESTRING(SAucunTransfertEnCours, u"Aucun transfert en cours")
 QV_RESOURCESTRING(SMorceauHorsLimites, u"Morceau hors des limites du transfert annoncé")
 QV_RESOURCESTRING(SPreparationAnneeSuivanteFaite, u"Préparation de l'année suivante écrite : %s")
 QV_RESOURCESTRING(SEchecPreparationAnneeSuivante, u"Échec de la préparation de l'année suivante : %s")
-
-// What a complete archive of the base holds beside the base.
-#define QV_CHAMPS_TypeChoixRecuperation(C) \
-  C(Boolean, AvecPhotos)                   \
-  C(Boolean, AvecLettresType)              \
-  C(Boolean, AvecCourriersArchives)        \
-  C(Boolean, AvecDocumentsJoints)          \
-  C(Boolean, AvecInternetCategorie)        \
-  C(Boolean, AvecJournalEvt)
-QV_ENREGISTREMENT(TypeChoixRecuperation)
-
-// Each answers nil for success; the archives handed out belong to the caller.
-#define QV_METHODES_IServiceFichiersHebergementServeur(M)                                                         \
-  M(TRef<IResultat>, RecupererFichier, (Valeur, TFluxSerialisable*, AFluxArchive), (Out, Integer, ANombreExtraits)) \
-  M(TRef<IResultat>, RecupererFichierParMorceaux, (Valeur, TFluxSerialisable*, AStreamAEnvoyer),                    \
-    (Valeur, Integer, APosition), (Valeur, Integer, ATailleTotale), (Out, Integer, ANombreExtraits))                \
-  M(TRef<IResultat>, TelechargerArchiveBase, (Const, TypeChoixRecuperation, AChoixRecuperation),                   \
-    (Valeur, Integer, ATailleParEnvoi), (Out, TFluxSerialisable*, AFluxArchive), (Out, Integer, ATailleTotale))     \
-  M(TRef<IResultat>, TelechargerZipPreparationAnneeSuivante, (Valeur, Integer, ATailleParEnvoi),                   \
-    (Out, TFluxSerialisable*, AFluxArchive), (Out, Integer, ATailleTotale))                                         \
-  M(void, FabriquerZipPreparationAnneeSuivante, (Valeur, Boolean, AForcerEcrasement))
-QV_INTERFACE_SERVICE(IServiceFichiersHebergementServeur, "{6D5F131D-E33B-4018-9F32-5431269AEBF5}")
 
 // The archive work of the hosting service.
 class TArchivesHebergement {

@@ -4,13 +4,9 @@
 #pragma once
 
 #include "core/ordres/ServiceInvocable.h"
+#include "server/ServiceBasePubliee.interface.h"
 
 namespace qv {
-
-// IdentifiantReseauBasePubliee: the network identifier of the published base's service list;
-// "Base publiée introuvable" when no base is published.
-#define QV_METHODES_IServiceBasePubliee(M) M(TGUID, IdentifiantReseauBasePubliee)
-QV_INTERFACE_SERVICE(IServiceBasePubliee, "{988F0D37-21DE-4D17-BADE-3E2A30EE991B}")
 
 // The service's common form: it registers the interface; each kind of base gives its list.
 class TServiceBasePubliee : public TServiceInvocable, public virtual IServiceBasePubliee {

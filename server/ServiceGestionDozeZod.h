@@ -7,16 +7,13 @@
 #include <memory>
 
 #include "core/base/ResourceString.h"
-#include "core/ordres/InterfaceService.h"
 #include "core/ordres/ServiceInvocable.h"
 #include "server/ImplInfosDozeZodServeur.h"
+#include "server/ServiceGestionDozeZod.interface.h"
 #include "services/DefinitionProtocole.h"
 #include "server/UtilitairesSSODozeZod.h"
 
 namespace qv {
-
-// The kinds of address: mail, file storage, office workspace.
-QV_ENUMERATION(TypeUrlLive, UL_Outlook, UL_SkyDrive, UL_OfficeLive)
 
 QV_RESOURCESTRING(SConnexionDozeZodIndisponible, u"La connexion DozeZod n'est pas disponible sur ce serveur")
 
@@ -36,11 +33,6 @@ String NomCompteDozeZodConnexion(const TypeClientIP& AClient);
 
 // The published manager, nil when none.
 TRef<IGestionSSODozeZod> GetGestionSSODozeZod();
-
-#define QV_METHODES_IServiceGestionDozeZod(M)        \
-  M(void, GetInfos, (Out, TypeInfosDozeZod, AInfos)) \
-  M(void, DemandeUrlConnexionUtilisateurConnecte, (Valeur, Cardinal, AIdentConnexion), (Valeur, TypeUrlLive, ATypeUrlLive))
-QV_INTERFACE_SERVICE(IServiceGestionDozeZod, "{EF0E367C-619D-4227-8F36-A85FE6AC35A5}")
 
 // Over the published settings and manager, read at each call. Without settings GetInfos gives
 // empty ones; without a manager a request raises "La connexion DozeZod n'est pas disponible sur

@@ -7,8 +7,8 @@
 // The server's own calls are not checked.
 #pragma once
 
-#include "core/ordres/InterfaceService.h"
 #include "core/ordres/ServiceInvocable.h"
+#include "server/ServiceInfosServeur.interface.h"
 #include "server/TableAff_UtilisateursConnectes.h"
 
 namespace qv {
@@ -25,16 +25,6 @@ const TypeClientIP* VerifierConnexionAppelante(bool AModification = false, bool 
 void CompterClientsConnectes(const TXiClientConnecte& AConnectes, Cardinal AIdentConnexionDemandeur,
                              Cardinal& ANbClientDirects, Cardinal& ANbClientViaRelais, Cardinal& ANbRelais,
                              Boolean& ADemandeurViaRelais);
-
-#define QV_METHODES_IServiceInfosServeur(M)                                                                      \
-  M(void, GetInfosClientsConnectes, (Out, Boolean, AServeurModeExclusif),                                       \
-    (Out, TAffUtilisateurConnecteDynArray, ATableau))                                                            \
-  M(void, DeconnecterClientConnecte, (Valeur, Cardinal, AIdentConnexion),                                       \
-    (Valeur, TypeModeDeconnexionApplicatif, AMode))                                                              \
-  M(void, NombreClientsConnectes, (Out, Cardinal, ANbClientDirects), (Out, Cardinal, ANbClientViaRelais),       \
-    (Out, Cardinal, ANbRelais), (Out, Boolean, ADemandeurViaRelais), (Valeur, Cardinal, AIdentConnexionDemandeur)) \
-  M(void, GetModeExclusifServeur, (Out, Boolean, AServeurModeExclusif))
-QV_INTERFACE_SERVICE(IServiceInfosServeur, "{515466C2-8F10-4456-A893-DC85B95C1558}")
 
 // Over the server given, else the published one at each call.
 class TServiceInfosServeur : public TServiceInvocable, public virtual IServiceInfosServeur {

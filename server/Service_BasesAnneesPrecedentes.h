@@ -5,16 +5,10 @@
 // deletion raises "Les bases d'année précédente ne sont pas disponibles".
 #pragma once
 
-#include "app/I_GestionBasesAnneesPrecedentes.h"
-#include "core/ordres/InterfaceService.h"
 #include "core/ordres/ServiceInvocable.h"
+#include "server/ServiceBasesAnneesPrecedentes.interface.h"
 
 namespace qv {
-
-#define QV_METHODES_IServiceBasesAnneesPrecedentes(M) \
-  M(TArrayInfosBaseAnneePrecedente, RecupererListe)     \
-  M(void, SupprimerBase, (Const, String, AIdentifiant))
-QV_INTERFACE_SERVICE(IServiceBasesAnneesPrecedentes, "{9CAAECD5-0076-4C21-9236-15BE9DD632A9}")
 
 class TServiceBasesAnneesPrecedentes : public TServiceInvocable, public virtual IServiceBasesAnneesPrecedentes {
   QV_CLASSE(TServiceBasesAnneesPrecedentes)

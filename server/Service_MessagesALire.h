@@ -4,20 +4,10 @@
 // connection logged in to change data.
 #pragma once
 
-#include "core/ordres/InterfaceService.h"
 #include "core/ordres/ServiceInvocable.h"
-#include "core/serial/Resultat.h"
+#include "server/ServiceMessagesALire.interface.h"
 
 namespace qv {
-
-// AContextes: the contexts separated by commas (spaces around each are ignored). The result is
-// nil; AListeMessages is empty without a controller.
-#define QV_METHODES_IServiceMessagesALire(M)                                                                     \
-  M(TRef<IResultat>, GetMessages, (Valeur, Byte, AGenreUtilisateur), (Valeur, Cardinal, AIdentUtilisateur),    \
-    (Const, String, AContextes), (Out, TTableauResultats, AListeMessages))                                       \
-  M(void, AjouterMessage, (Const, String, AContexte), (Valeur, Byte, AGenreUtilisateur),                        \
-    (Valeur, Cardinal, AIdentUtilisateur), (Valeur, TRef<IResultat>, AMessage))
-QV_INTERFACE_SERVICE(IServiceMessagesALire, "{8DA8F28B-94E7-4EF8-B2A5-5D2520CB9059}")
 
 class TServiceMessagesALire : public TServiceInvocable, public virtual IServiceMessagesALire {
   QV_CLASSE(TServiceMessagesALire)

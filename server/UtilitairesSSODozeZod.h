@@ -9,10 +9,14 @@
 
 #include <memory>
 
+#include "core/objets/InfoType.h"
 #include "core/objets/ObjetInterfacable.h"
 #include "core/ordres/CommandeReseau.h"
 
 namespace qv {
+
+// The kinds of address: mail, file storage, office workspace.
+QV_ENUMERATION(TypeUrlLive, UL_Outlook, UL_SkyDrive, UL_OfficeLive)
 
 // A request: the connection the address goes to and the user's DozeZod account name.
 class TDataDemandeUrlConnexionClientLourd {

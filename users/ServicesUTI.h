@@ -3,11 +3,11 @@
 // base's service list (users/ProxiesServicesLocauxUTI.h) by its interface's GUID; every change
 // is saved at once and sent to the users-base clients. The interfaces are written from their
 // declarations beside this header (users/Service<Name>.service); the DozeZod accounts'
-// (IServiceDozeZod) is the school base's too, common/I_ServiceDozeZod.h.
+// (IServiceDozeZod) is the school base's too, common/ServiceDozeZod.service.
 #pragma once
 
 #include "core/base/ResourceString.h"
-#include "common/I_ServiceDozeZod.h"
+#include "common/ServiceDozeZod.interface.h"
 #include "users/ServiceAffectationUtilisateur.interface.h"
 #include "users/ServiceGroupeUtilisateurs.interface.h"
 #include "users/ServiceImportBaseUtilisateurs.interface.h"

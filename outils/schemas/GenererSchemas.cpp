@@ -64,6 +64,8 @@ void GenererService(std::istream& AEntree, const std::string& AMontre, const std
                     const std::string& AEspace);
 void GenererInterfaceService(std::istream& AEntree, const std::string& AMontre, const std::filesystem::path& ADossier,
                              const std::string& AUnite, const std::string& AChemin, const std::string& AEspace);
+void GenererDroitsService(std::istream& AEntree, const std::string& AMontre, const std::filesystem::path& ADossier,
+                          const std::string& AUnite);
 void GenererParametres(std::istream& AEntree, const std::string& AMontre, const std::filesystem::path& ADossier,
                        const std::string& AUnite, const std::string& AChemin);
 void GenererBlocsParametres(std::istream& AEntree, const std::string& AMontre, const std::filesystem::path& ADossier,
@@ -77,7 +79,7 @@ int main(int argc, char** argv) {
                  "[--net <folder> <unit> <include path> <table header> <stored base header>] "
                  "[--fabrique <folder> <table header>] "
                  "| --service <folder> <include path> <common form header> [--espace <namespace>] "
-                 "| --interface <folder> <include path> [--espace <namespace>] "
+                 "| --interface <folder> <include path> [--espace <namespace>] | --droits <folder> "
                  "| --parametres <folder> <include path> | --blocs <folder> <include path>\n",
                  argv[0]);
     return 2;
@@ -104,6 +106,12 @@ int main(int argc, char** argv) {
       const bool Espace = A.size() == 8 && A[6] == "--espace";
       if (A.size() != 6 && !Espace) return Usage();
       GenererInterfaceService(Entree, A[2], A[4], std::filesystem::path(A[1]).stem().string(), A[5], Espace ? A[7] : "");
+      return 0;
+    }
+    // The rights alone of a service's declaration, for the table of the rights (GenererServices.cpp).
+    if (A.size() >= 4 && A[3] == "--droits") {
+      if (A.size() != 5) return Usage();
+      GenererDroitsService(Entree, A[2], A[4], std::filesystem::path(A[1]).stem().string());
       return 0;
     }
     // A parameter class's declaration (<Unit>.parametres), read by GenererParametres.cpp.

@@ -639,11 +639,16 @@ void VerifierParametres(const TService& S) {
   }
 }
 
+// The operations that only read, whatever their service: an operation of one of these names
+// without a 'droit' line of its own is called by every logged-in connection.
+const std::set<std::string> COperationsLectureSeule = {"RecupererProxies", "EstSupprimable", "EstNonUtilisee",
+                                                         "RemplirTableauSansPhoto"};
+
 // Every operation has its rights: the service's own row, and an operation's row names one of its
 // operations (a hand-written interface, or a derived one's parent, may offer operations declared
 // nowhere else).
-// Without the service's own row, each declared operation has its row, and the interface offers no
-// other (neither written by hand nor derived).
+// Without the service's own row, each declared operation has its row or only reads by the rule, and
+// the interface offers no other (neither written by hand nor derived).
 void VerifierDroits(const TService& S) {
   bool Service = false;
   std::set<std::string> Gardees;
@@ -653,8 +658,9 @@ void VerifierDroits(const TService& S) {
     if (!D.Operation.empty() && S.InterfaceEcrite.empty() && S.Derivee.empty() && !OperationNommee(S, D.Operation))
       Erreur(D.Ligne, "operation '" + D.Operation + "' is not declared");
   }
+  // An operation that only reads by the generator's rule (COperationsLectureSeule) is guarded by it.
   bool Toutes = S.InterfaceEcrite.empty() && S.Derivee.empty();
-  for (const TOperation& O : S.Operations) Toutes = Toutes && Gardees.count(O.Nom);
+  for (const TOperation& O : S.Operations) Toutes = Toutes && (Gardees.count(O.Nom) || COperationsLectureSeule.count(O.Nom));
   if (!Service && !Toutes)
     Erreur(S.LigneService, "the service declares who may call it ('droit <garde> ...') or each of its operations");
 }
@@ -743,11 +749,6 @@ std::string Droits(const TService& S) {
          "// parent right, teacher's field, staff member's field).\n" +
          Macro("#define QV_DROITS_" + Interface(S) + "(D, G, P, N)", Lignes);
 }
-
-// The operations that only read, whatever their service: an operation of one of these names
-// without a 'droit' line of its own is called by every logged-in connection.
-const std::set<std::string> COperationsLectureSeule = {"RecupererProxies", "EstSupprimable", "EstNonUtilisee",
-                                                         "RemplirTableauSansPhoto"};
 
 // The rights of each operation by its position on the wire, for the table of the rights: R(k),
 // the k-th row of QV_DROITS_<I> (its own line, else the service's), R(-2) for an operation that
@@ -1081,7 +1082,8 @@ std::string SourceService(const TService& S, const std::string& AMontre, const s
   // A lower base's service: its base, its conversions' registration and its getter's macro.
   if (!S.Base.empty())
     Entetes.insert({S.EnteteBase, "services/ConversionsServices.h", "services/ServiceDeListe.h"});
-  Entetes.insert("tables/BaseXi.h");
+  // The base of the tables: for the class written here, and for the tables' conversions.
+  if (!S.InterfaceSeule || !S.Tables.empty()) Entetes.insert("tables/BaseXi.h");
   for (const std::string& E : Entetes) C += "#include \"" + E + "\"\n";
   C += "\n" + Ouvrir(AEspace) + "\n";
   // The written interface's descriptions, defined here once (in the lower folder's library for
@@ -1139,4 +1141,21 @@ void GenererInterfaceService(std::istream& AEntree, const std::string& AMontre, 
   const std::string I = Interface(S);
   Ecrire(ADossier / (AUnite + ".interface.h"), InterfaceService(S, AMontre, AEspace, I, "GetService" + S.Nom));
   Ecrire(ADossier / (AUnite + ".interface.cpp"), DescriptionsInterface(AMontre, AChemin, AEspace, I));
+}
+
+// Reads the declaration AEntree of a service that the table of the rights cannot include (a folder
+// above it: the server's, the program's) and writes <Stem>.droits.h into ADossier: its rights
+// alone, as its interface writes them, with its GUID (QV_GUID_DROITS_IService<Name>), for that
+// table to key them by.
+void GenererDroitsService(std::istream& AEntree, const std::string& AMontre, const std::filesystem::path& ADossier,
+                          const std::string& AUnite) {
+  TService S = Lire(AEntree);
+  Completer(S);
+  // The table knows no other operation of the service than those declared here.
+  if (!S.Derivee.empty())
+    Erreur(S.LigneDerivee, "the rights read without the interface are the declared operations' alone: no 'derive'");
+  const std::string I = Interface(S);
+  Ecrire(ADossier / (AUnite + ".droits.h"),
+         Entete(AMontre, "declaration") + "// Who may call " + I + " and each of its operations, for the table of the rights.\n"
+         "#pragma once\n\n#define QV_GUID_DROITS_" + I + " \"" + S.Guid + "\"\n" + Droits(S) + DroitsParPosition(S));
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "ServicesDeclaresAutres.inc"
 #include "ServicesDeclaresEcole.inc"
 
 #include "core/objets/DictionnaireExtensions.h"
@@ -29,50 +30,26 @@ QV_DEFINIR_CLASSE(TControleDroitsAppelsServeur, TObjetInterfacable)
 namespace {
 
 
-// A row of one service or operation, and its guard.
-#define QV_LECTURE(Service, Operation) {Service, Operation, TypeGardeOperation::Lecture}
-#define QV_MODIFICATION(Service) {Service, nullptr, TypeGardeOperation::Modification}
-#define QV_ADMINISTRATION(Service, Operation) {Service, Operation, TypeGardeOperation::Administration}
-// Droits: the group's right, the teacher's, the staff member's (nil: none of that kind).
-#define QV_DROITS(Service, Operation, Groupe, Professeur, Personnel) {Service, Operation, TypeGardeOperation::Droits, Groupe, Professeur, Personnel}
+// Each right of a row: the group's, the teacher's field, the staff member's field.
 #define QV_GROUPE(Droit) &TypeDroitsFonctionnels::Droit
 #define QV_PROF(Champ) [](const TypeAutorisationModeEnseignant& A) -> bool { return A.Champ; }
 #define QV_PERSO(Champ) [](const TypeRubriqueAutorisation& A) -> bool { return A.Champ; }
 
-const std::vector<TypeDroitsOperation> CDroitsOperations = {
-    // What only reads: every logged-in connection.
-    QV_LECTURE("*", "RecupererProxies"),
-    QV_LECTURE("*", "EstSupprimable"),
-    QV_LECTURE("*", "EstNonUtilisee"),
-    QV_LECTURE("*", "RemplirTableauSansPhoto"),
-
-    // The DozeZod accounts (the users base's and the school base's): the administrators.
-    QV_ADMINISTRATION("IServiceDozeZod", nullptr),
-    // The hosting tool's files: the base's archives.
-    QV_ADMINISTRATION("IServiceFichiersHebergementServeur", nullptr),
-    // The server's messaging profiles, kept for the administrators.
-    QV_ADMINISTRATION("IServiceProfilsMessagerie", nullptr),
-
-    // The web front end's entries: each request's rights are its web user's, which the web entry checks (a teacher's by his profile's web rights); no right of
-    // the front end's own connection names them (no category of the users' rights,
-    // CategoriesDroitsFonctionnels.cpp, names the web entries).
-    QV_MODIFICATION("IServiceBrennix"),
-
-    // The declared services' rows, from their declarations' 'droit' statements: the school
-    // base's and the users base's.
+// The rights the declared services name and ask themselves before a change (a "#<Name>" row of
+// their 'droit nomme' statements), found by the service's name and the right's; every other row
+// is found by the call's position (below).
+const std::vector<TypeDroitsOperation> CDroitsNommes = [] {
 #define QV_LIGNE_DECLAREE_(Service, Operation, Garde, Groupe, Parent, Professeur, Personnel) \
   {Service, Operation, TypeGardeOperation::Garde, Groupe, Professeur, Personnel, Parent},
 #define QV_DROITS_DECLARES_(Interface) QV_DROITS_##Interface(QV_LIGNE_DECLAREE_, QV_GROUPE, QV_PROF, QV_PERSO)
-    QV_SERVICES_DECLARES_ECOLE(QV_DROITS_DECLARES_)
-    QV_SERVICES_DECLARES_UTILISATEURS(QV_DROITS_DECLARES_)
+  std::vector<TypeDroitsOperation> Lignes = {QV_SERVICES_DECLARES_ECOLE(QV_DROITS_DECLARES_)
+                                                 QV_SERVICES_DECLARES_UTILISATEURS(QV_DROITS_DECLARES_)
+                                                     QV_SERVICES_DECLARES_AUTRES(QV_DROITS_DECLARES_)};
 #undef QV_DROITS_DECLARES_
 #undef QV_LIGNE_DECLAREE_
-};
-
-#undef QV_LECTURE
-#undef QV_MODIFICATION
-#undef QV_ADMINISTRATION
-#undef QV_DROITS
+  std::erase_if(Lignes, [](const TypeDroitsOperation& L) { return !L.Operation || L.Operation[0] != '#'; });
+  return Lignes;
+}();
 
 // The declared services' rights by operation position, keyed by their interfaces' GUIDs: for each
 // declared service, its rows (QV_DROITS_<I>) and, for each operation in wire order, the row it
@@ -98,11 +75,11 @@ template <size_t N, size_t M>
 constexpr const TypeDroitsOperation* LigneDeNom(const TypeDroitsOperation (&ALignes)[N],
                                                 const std::string_view (&ALectureSeule)[M], std::string_view AOperation) {
   for (const TypeDroitsOperation& L : ALignes)
-    if (MemeNom(L.Operation, AOperation)) return &L;
+    if (L.Service && MemeNom(L.Operation, AOperation)) return &L;
   for (const std::string_view O : ALectureSeule)
     if (O == AOperation) return &CLigneLectureSeule;
   for (const TypeDroitsOperation& L : ALignes)
-    if (!L.Operation) return &L;
+    if (L.Service && !L.Operation) return &L;
   return nullptr;
 }
 
@@ -111,17 +88,20 @@ constexpr const TypeDroitsOperation* LigneDeNom(const TypeDroitsOperation (&ALig
 #define QV_POSITION_(K) LigneEnPosition(Lignes, K),
 #define QV_OPERATION_DE_NOM_(TypeResultat, Nom, ...) LigneDeNom(Lignes, LectureSeule, #Nom),
 #define QV_OPERATIONS_DE_NOM_(Interface) QV_METHODES_##Interface(QV_OPERATION_DE_NOM_)
-// Positions ends with a nil, so that a service without operations has an array.
+// Lignes ends with an empty row (no service), so that a service without rows (its operations only
+// read, by the rule) has an array; Positions ends with a nil, so that a service without operations
+// has one.
 #define QV_DROITS_SERVICE_(Interface)                                                                          \
   struct TDroits##Interface {                                                                                  \
     static constexpr TypeDroitsOperation Lignes[] = {                                                          \
-        QV_DROITS_##Interface(QV_LIGNE_POSITION_, QV_GROUPE, QV_PROF, QV_PERSO)};                              \
+        QV_DROITS_##Interface(QV_LIGNE_POSITION_, QV_GROUPE, QV_PROF, QV_PERSO){}};                            \
     static constexpr std::string_view LectureSeule[] = {QV_LECTURE_SEULE_##Interface};                         \
     static constexpr const TypeDroitsOperation* Positions[] = {                                                \
         QV_DROITS_POSITIONS_##Interface(QV_POSITION_, QV_OPERATIONS_DE_NOM_) nullptr};                         \
   };
 QV_SERVICES_DECLARES_ECOLE(QV_DROITS_SERVICE_)
 QV_SERVICES_DECLARES_UTILISATEURS(QV_DROITS_SERVICE_)
+QV_SERVICES_DECLARES_AUTRES(QV_DROITS_SERVICE_)
 #undef QV_DROITS_SERVICE_
 #undef QV_OPERATIONS_DE_NOM_
 #undef QV_OPERATION_DE_NOM_
@@ -142,12 +122,18 @@ constexpr auto TrierParGuid(auto ATable) {
   return ATable;
 }
 
-#define QV_ENTREE_SERVICE_(Interface) \
-  TypeDroitsService{Interface::IID, TDroits##Interface::Positions, static_cast<Integer>(std::size(TDroits##Interface::Positions)) - 1},
+#define QV_ENTREE_(Interface, Guid) \
+  TypeDroitsService{Guid, TDroits##Interface::Positions, static_cast<Integer>(std::size(TDroits##Interface::Positions)) - 1},
+#define QV_ENTREE_SERVICE_(Interface) QV_ENTREE_(Interface, Interface::IID)
+// The others' interfaces are not included here: their GUIDs come with their rights.
+#define QV_ENTREE_AUTRE_(Interface) QV_ENTREE_(Interface, GUID(QV_GUID_DROITS_##Interface))
 constexpr TypeDroitsService CDroitsServicesDeclares[] = {QV_SERVICES_DECLARES_ECOLE(QV_ENTREE_SERVICE_)
-                                                             QV_SERVICES_DECLARES_UTILISATEURS(QV_ENTREE_SERVICE_)};
+                                                             QV_SERVICES_DECLARES_UTILISATEURS(QV_ENTREE_SERVICE_)
+                                                                 QV_SERVICES_DECLARES_AUTRES(QV_ENTREE_AUTRE_)};
 constexpr auto CDroitsServices = TrierParGuid(std::to_array(CDroitsServicesDeclares));
+#undef QV_ENTREE_AUTRE_
 #undef QV_ENTREE_SERVICE_
+#undef QV_ENTREE_
 static_assert(std::adjacent_find(CDroitsServices.begin(), CDroitsServices.end(),
                                  [](const TypeDroitsService& A, const TypeDroitsService& B) { return A.Guid == B.Guid; }) ==
                   CDroitsServices.end(),
@@ -160,11 +146,10 @@ const TypeDroitsService* DroitsServiceDeclare(const TGUID& AGuid) {
   return Trouve != CDroitsServices.end() && Trouve->Guid == AGuid ? &*Trouve : nullptr;
 }
 
-// The row of that service and operation (none: the service's own row).
-const TypeDroitsOperation* ChercherLigneDroits(const std::string& AService, const std::string* AOperation) {
-  for (const TypeDroitsOperation& L : CDroitsOperations)
-    if (AService == L.Service && (AOperation ? L.Operation && *AOperation == L.Operation : L.Operation == nullptr))
-      return &L;
+// The right ADroit ("#<Name>") that the service AService names; nil when it names none.
+const TypeDroitsOperation* DroitNomme(const std::string& AService, const std::string& ADroit) {
+  for (const TypeDroitsOperation& L : CDroitsNommes)
+    if (AService == L.Service && ADroit == L.Operation) return &L;
   return nullptr;
 }
 
@@ -247,31 +232,18 @@ void VerifierGardeLigne(IGestionUtilisateurConnecte& AConnecte, const TypeDroits
 
 }  // namespace
 
-const std::vector<TypeDroitsOperation>& DroitsOperations() { return CDroitsOperations; }
-
-const TypeDroitsOperation* LigneDroitsOperation(const String& AService, const String& AOperation) {
-  const std::string Service = StringVersUtf8(AService);
-  const std::string Operation = StringVersUtf8(AOperation);
-  if (const TypeDroitsOperation* L = ChercherLigneDroits(Service, &Operation)) return L;
-  if (const TypeDroitsOperation* L = ChercherLigneDroits("*", &Operation)) return L;
-  return ChercherLigneDroits(Service, nullptr);
+const TypeDroitsOperation* LigneDroitsAppel(const TGUID& AGuidService, Integer AIndiceMethode) {
+  const TypeDroitsService* Service = DroitsServiceDeclare(AGuidService);
+  if (!Service) return nullptr;
+  const Integer Position = AIndiceMethode - cPremiereMethodeService;
+  return Position >= 0 && Position < Service->Nombre ? Service->Positions[Position] : nullptr;
 }
 
-const TypeDroitsOperation* LigneDroitsAppel(const TGUID& AGuidService, Integer AIndiceMethode, const String& AService,
-                                            const String& AOperation) {
-  if (const TypeDroitsService* Service = DroitsServiceDeclare(AGuidService)) {
-    const Integer Position = AIndiceMethode - cPremiereMethodeService;
-    return Position >= 0 && Position < Service->Nombre ? Service->Positions[Position] : nullptr;
-  }
-  // The services not declared yet: their rows by name.
-  return LigneDroitsOperation(AService, AOperation);
-}
-
-bool TControleDroitsAppelsServeur::VerifierAppel(const TGUID& AGuidService, Integer AIndiceMethode, const String& AService,
-                                                 const String& AOperation) {
+bool TControleDroitsAppelsServeur::VerifierAppel(const TGUID& AGuidService, Integer AIndiceMethode, const String&,
+                                                 const String&) {
   const TRef<IGestionUtilisateurConnecte> Connecte = GetGestionUtilisateurConnecte();
   if (!Connecte) return true;
-  const TypeDroitsOperation* Ligne = LigneDroitsAppel(AGuidService, AIndiceMethode, AService, AOperation);
+  const TypeDroitsOperation* Ligne = LigneDroitsAppel(AGuidService, AIndiceMethode);
   const bool Consultation = Connecte->Statut() == AutoriseConsult;
   if (!Ligne || Ligne->Garde == TypeGardeOperation::Lecture) return !Consultation;
   if (Consultation) LeverDroitsInsuffisants();
@@ -282,9 +254,7 @@ bool TControleDroitsAppelsServeur::VerifierAppel(const TGUID& AGuidService, Inte
 void TControleDroitsAppelsServeur::VerifierDroitNomme(const String& AService, const String& ADroit) {
   const TRef<IGestionUtilisateurConnecte> Connecte = GetGestionUtilisateurConnecte();
   if (!Connecte) return;
-  // The service's own row of that name only: neither a "*" row nor the service's row.
-  const std::string Droit = StringVersUtf8(ADroit);
-  const TypeDroitsOperation* Ligne = ChercherLigneDroits(StringVersUtf8(AService), &Droit);
+  const TypeDroitsOperation* Ligne = DroitNomme(StringVersUtf8(AService), StringVersUtf8(ADroit));
   if (!Ligne || Connecte->Statut() == AutoriseConsult) LeverDroitsInsuffisants();
   VerifierGardeLigne(*Connecte, *Ligne);
 }

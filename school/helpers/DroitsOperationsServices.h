@@ -3,10 +3,13 @@
 // (services/ControleDroitsAppels.h).
 //
 // One row per service (Operation nil: the service's operations without a row of their own) or per
-// operation; the service "*" names an operation of every service. A row whose operation begins
-// with "#" is a right the service names for a kind of its records and asks itself
-// (VerifierDroitNommeEnCours): no operation has such a name, so no call reaches it. The guard
-// says who may call:
+// operation, each from the service's declaration ('droit' statements, the generator's
+// QV_DROITS_IService<Name>), with the row each of its operations takes by position
+// (QV_DROITS_POSITIONS_IService<Name>): the check finds a call's row by the service's GUID and
+// the operation's number. A row whose operation begins with "#" is a right the service names for a
+// kind of its records and asks itself (VerifierDroitNommeEnCours): no operation has such a name,
+// so no call reaches it; it is found by the service's name and its own. The guard says who may
+// call:
 //   Lecture         reads only: every logged-in connection, consultation included;
 //   Modification    no right names this kind of change: every connection that may modify (not a
 //                   consultation one);
@@ -21,11 +24,7 @@
 //                   administrators pass.
 // A consultation connection (AutoriseConsult) may call only the Lecture rows; a call of it that
 // changes the base anyway is rolled back and refused by the kit. Refusals are "Droits
-// insuffisants". A declared service gives its rows in its declaration ('droit' statements, the
-// generator's QV_DROITS_IService<Name>), with the row each of its operations takes by position
-// (QV_DROITS_POSITIONS_IService<Name>): the check finds a call's row by the service's GUID and
-// the operation's number. A service not declared yet keeps rows by name in the table, which the
-// check reads for it alone; the named rights (a "#" row) are found by name.
+// insuffisants".
 #pragma once
 
 #include <vector>
@@ -54,17 +53,9 @@ struct TypeDroitsOperation {
   Boolean TypeDroitsFonctionnels::*DroitGroupeParent = nullptr;
 };
 
-// The table.
-const std::vector<TypeDroitsOperation>& DroitsOperations();
-// The row of that operation of that service: its own, else the "*" row of the operation, else
-// the service's; nil when none.
-const TypeDroitsOperation* LigneDroitsOperation(const String& AService, const String& AOperation);
-
 // The row that guards the call of the operation at position AIndiceMethode (on the wire) of the
-// service of GUID AGuidService: a declared service's by its position, another's by its names
-// (LigneDroitsOperation); nil when none.
-const TypeDroitsOperation* LigneDroitsAppel(const TGUID& AGuidService, Integer AIndiceMethode, const String& AService,
-                                            const String& AOperation);
+// service of GUID AGuidService; nil when none (a service not declared, a position it lacks).
+const TypeDroitsOperation* LigneDroitsAppel(const TGUID& AGuidService, Integer AIndiceMethode);
 
 // The check of the connected user (IGestionUtilisateurConnecte) against the table, over the
 // users base and the current school base. An operation without a row passes for a modification

@@ -15,6 +15,7 @@
 #include "server/ServiceInfosServeur.h"
 #include "server/Service_BasesAnneesPrecedentes.h"
 #include "server/Service_MessagesALire.h"
+#include "tests/server/ServiceEssaiProxies.interface.h"
 
 namespace qv {
 namespace {
@@ -103,10 +104,7 @@ TEST_F(CommandesServeur, IdentifiantConnexionDansLaReponseSeulement) {
   EXPECT_EQ(FClient->Requete.size(), 4 + std::u16string_view(u"TORDREIDENTIFIANTCONNEXION").size() + 1);
 }
 
-// A service offered to the client programs only.
-#define QV_METHODES_IServiceEssaiProxies(M) M(Integer, Valeur)
-QV_INTERFACE_SERVICE(IServiceEssaiProxies, "{5D1C0B6A-2E3F-4A7B-9C8D-0E1F2A3B4C5D}")
-QV_DEFINIR_INFOS_SERVICE(IServiceEssaiProxies)
+// A service offered to the client programs only (ServiceEssaiProxies.service).
 class TServiceEssaiProxies : public TServiceInvocable, public virtual IServiceEssaiProxies {
   QV_INTERFACES(TServiceInvocable, IServiceEssaiProxies)
  public:

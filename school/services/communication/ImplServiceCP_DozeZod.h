@@ -1,4 +1,4 @@
-// The school base's DozeZod accounts (IServiceDozeZod, common/I_ServiceDozeZod.h) over its
+// The school base's DozeZod accounts (IServiceDozeZod, common/ServiceDozeZod.service) over its
 // account table: created awaiting creation at the outside service, the password upper-cased and
 // ciphered; the outside service's success (its GUID) or failure (its text in Details) recorded;
 // the address or the password changed, the state kept. Each change after the modifiable check,
@@ -6,7 +6,7 @@
 // interface (users/ImplServicesUTI.h).
 #pragma once
 
-#include "common/I_ServiceDozeZod.h"
+#include "common/ServiceDozeZod.interface.h"
 #include "services/ServicesBase.h"
 
 namespace qv {

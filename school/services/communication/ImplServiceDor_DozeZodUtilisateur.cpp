@@ -1,6 +1,6 @@
 #include "school/services/communication/ImplServiceDor_DozeZodUtilisateur.h"
 
-#include "common/I_ServiceDozeZod.h"
+#include "common/ServiceDozeZod.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/TableDor_Eleve.h"

@@ -1,4 +1,5 @@
-# Runs the schema generator on each bad schema, bad service declaration, bad parameters
+# Runs the schema generator on each bad schema, bad service declaration (its rights alone for a
+# droits-*.service), bad parameters
 # declaration and bad blocks declaration of this folder: it must fail and name the file and the
 # line that its first comment gives ("# erreur: <line>: <message>"). Then the exit regimes' and the students' schemas, the test service's declaration,
 # the contact parameters' declaration and the notation blocks' declaration are written twice: both
@@ -15,7 +16,10 @@ foreach(SCHEMA IN LISTS SCHEMAS)
   get_filename_component(NOM ${SCHEMA} NAME)
   file(STRINGS ${SCHEMA} ATTENDU LIMIT_COUNT 1)
   string(REGEX REPLACE "^# erreur: " "" ATTENDU "${ATTENDU}")
-  if(NOM MATCHES "\\.service$")
+  if(NOM MATCHES "^droits-.*\\.service$")
+    # A declaration refused when its rights alone are written (--droits).
+    set(MODE --droits ${SORTIE}/mauvais)
+  elseif(NOM MATCHES "\\.service$")
     set(MODE --service ${SORTIE}/mauvais x/${NOM} y/ServicesBaseScolaire.h)
   elseif(NOM MATCHES "\\.parametres$")
     set(MODE --parametres ${SORTIE}/mauvais x/${NOM})

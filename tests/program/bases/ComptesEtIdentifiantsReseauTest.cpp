@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "common/I_ServiceDozeZod.h"
+#include "common/ServiceDozeZod.interface.h"
 #include "common/TableCP_DozeZod.h"
 #include "core/base/OctetsLE.h"
 #include "school/services/communication/ServiceDozeZodUtilisateur.interface.h"

@@ -69,6 +69,18 @@ inline const std::vector<TypeDroitAttendu>& DroitsAttendus() {
     ADMINISTRATION("IServiceFichiersHebergementServeur", nullptr),
     // The server's messaging profiles, kept for the administrators.
     ADMINISTRATION("IServiceProfilsMessagerie", nullptr),
+    // The application's services, on the client programs' lists (no base's), each checking the
+    // calling connection itself: every logged-in connection reads them; deleting a previous
+    // year's base and disconnecting a client are the administrators'; a message is queued by a
+    // connection that may change data.
+    LECTURE("IServiceBasePubliee", nullptr),
+    LECTURE("IServiceBasesAnneesPrecedentes", nullptr),
+    ADMINISTRATION("IServiceBasesAnneesPrecedentes", "SupprimerBase"),
+    LECTURE("IServiceInfosServeur", nullptr),
+    ADMINISTRATION("IServiceInfosServeur", "DeconnecterClientConnecte"),
+    LECTURE("IServiceGestionDozeZod", nullptr),
+    LECTURE("IServiceMessagesALire", "GetMessages"),
+    MODIFICATION("IServiceMessagesALire", "AjouterMessage"),
 
     // The rights profiles of teachers and staff, and the profile a teacher or staff member is given.
     DROITS("IServiceAutorisationProfesseur", nullptr, G(ModifProfilProfesseur), nullptr, nullptr, nullptr),

@@ -1690,6 +1690,16 @@ std::vector<bool> ChampLu(bool (*ALire)(const T&)) {
 // guard, group right, right it sits under, teacher's field and staff member's field), and every
 // expected right names an offered operation or service.
 TEST_F(DroitsServicesReseau, ChaqueOperationGardeeSelonSonDroitAttendu) {
+  // The row the table gives against the expected one.
+  const auto Comparer = [](const TypeDroitsOperation* Ligne, const essai::TypeDroitAttendu* Attendu) {
+    ASSERT_EQ(Ligne != nullptr, Attendu != nullptr);
+    if (!Ligne) return;
+    EXPECT_EQ(Ligne->Garde, Attendu->Garde);
+    EXPECT_TRUE(Ligne->DroitGroupe == Attendu->Groupe) << "group right";
+    EXPECT_TRUE(Ligne->DroitGroupeParent == Attendu->Parent) << "the group right it sits under";
+    EXPECT_EQ(ChampLu(Ligne->DroitProfesseur), ChampLu(Attendu->Professeur)) << "teacher's field";
+    EXPECT_EQ(ChampLu(Ligne->DroitPersonnel), ChampLu(Attendu->Personnel)) << "staff member's field";
+  };
   std::set<const essai::TypeDroitAttendu*> Servis;
   std::set<std::string> Services;
   for (const TypeListe L : {TypeListe::Utilisateurs, TypeListe::Ecole}) {
@@ -1702,22 +1712,30 @@ TEST_F(DroitsServicesReseau, ChaqueOperationGardeeSelonSonDroitAttendu) {
         const std::string Operation = StringVersUtf8(Proxy->Methode(N)->FNom);
         SCOPED_TRACE(Service + "." + Operation);
         const essai::TypeDroitAttendu* Attendu = DroitAttendu(Service, Operation);
-        const TypeDroitsOperation* Ligne = LigneDroitsAppel(P->GetGuidService(), N, Proxy->NomService(), Proxy->Methode(N)->FNom);
         Servis.insert(Attendu);
-        ASSERT_EQ(Ligne != nullptr, Attendu != nullptr);
-        if (!Ligne) continue;
-        EXPECT_EQ(Ligne->Garde, Attendu->Garde);
-        EXPECT_TRUE(Ligne->DroitGroupe == Attendu->Groupe) << "group right";
-        EXPECT_TRUE(Ligne->DroitGroupeParent == Attendu->Parent) << "the group right it sits under";
-        EXPECT_EQ(ChampLu(Ligne->DroitProfesseur), ChampLu(Attendu->Professeur)) << "teacher's field";
-        EXPECT_EQ(ChampLu(Ligne->DroitPersonnel), ChampLu(Attendu->Personnel)) << "staff member's field";
+        Comparer(LigneDroitsAppel(P->GetGuidService(), N), Attendu);
       }
     }
   }
-  // Served elsewhere: the messaging profiles by the messaging server's list
-  // (ProfilsMessagerieAuxSeulsAdministrateursDuGenreHuit), the staged guardians behind a local
-  // proxy, which describes no operation.
-  Services.insert({"IServiceProfilsMessagerie", "IServiceResponsableGEP"});
+  // Served elsewhere, by their interfaces' descriptions: the messaging profiles by the messaging
+  // server's list (ProfilsMessagerieAuxSeulsAdministrateursDuGenreHuit), the application's services
+  // by the client programs' lists.
+  for (const TInfosInterfaceService* I :
+       {&IServiceProfilsMessagerie::InfosService(), &IServiceBasePubliee::InfosService(),
+        &IServiceBasesAnneesPrecedentes::InfosService(), &IServiceInfosServeur::InfosService(),
+        &IServiceGestionDozeZod::InfosService(), &IServiceMessagesALire::InfosService()}) {
+    const std::string Service = StringVersUtf8(I->Nom());
+    Services.insert(Service);
+    for (Integer N = 0; N < I->NombreMethodes(); ++N) {
+      const std::string Operation = StringVersUtf8(I->Methode(N)->FNom);
+      SCOPED_TRACE(Service + "." + Operation);
+      const essai::TypeDroitAttendu* Attendu = DroitAttendu(Service, Operation);
+      Servis.insert(Attendu);
+      Comparer(LigneDroitsAppel(I->Guid(), cPremiereMethodeService + N), Attendu);
+    }
+  }
+  // The staged guardians behind a local proxy, which describes no operation.
+  Services.insert("IServiceResponsableGEP");
   // The "*" rows are a rule of every service, stated whether or not an offered operation has
   // their names.
   for (const essai::TypeDroitAttendu& D : essai::DroitsAttendus())

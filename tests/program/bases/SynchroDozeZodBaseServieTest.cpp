@@ -11,7 +11,7 @@
 
 #include "admin/GestionnaireRepertoires.h"
 #include "admin/PortsAdministration.h"
-#include "common/I_ServiceDozeZod.h"
+#include "common/ServiceDozeZod.interface.h"
 #include "common/TableCP_DozeZod.h"
 #include "core/config/Xml.h"
 #include "program/GestionSynchroDozeZodVT.h"

@@ -13,6 +13,7 @@
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/teaching/JournalBase.h"
 #include "school/services/teaching/ServiceInformationBase.h"
+#include "tests/school/helpers/ServiceEssaiGarde.interface.h"
 #include "school/stored/people/OperationsBaseCourante.h"
 #include "school/tables/lists/TableDor_Civilite.h"
 #include "tests/school/helpers/AideBaseCourante.h"
@@ -20,15 +21,6 @@
 namespace qv {
 namespace test {
 namespace {
-
-#define QV_METHODES_IServiceEssaiGarde(M)                                                          \
-  M(void, Creer, (Const, String, ANom), (Out, Cardinal, ANumeroCree))                              \
-  M(void, ModifierNom, (Valeur, Cardinal, ANumero), (Const, String, ANom))                         \
-  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableau),                       \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                 \
-  M(TRef<IResultat>, SupprimerToutes, (Valeur, TypeOptionOperationTableau, AOption))
-QV_INTERFACE_SERVICE(IServiceEssaiGarde, "{6F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F9}")
-QV_DEFINIR_INFOS_SERVICE(IServiceEssaiGarde)
 
 // Over the civilities: a name "" is written, then refused (the change already made); a name "!"
 // is written, then something that is no exception of the program is raised.
