@@ -32,10 +32,12 @@
 #include "store/NetBase.h"
 #include "store/NetFichier.h"
 #include "verify/VerificateurBaseVlt.h"
+#include "verify/files/VerificateurNetFichiers.h"
 
 namespace qv {
 
 QV_RESOURCESTRING(SSauvegardeImpossible, u"La sauvegarde de la base avant correction n'a pu être écrite (%s) : rien n'est corrigé.")
+QV_RESOURCESTRING(SVerificationFichiers, u"Vérification des fichiers de la base")
 QV_RESOURCESTRING(SSauvegardeAvantCorrection, u"Sauvegarde de la base avant correction : %s")
 QV_RESOURCESTRING(SVerificationInterrompue, u"Vérification interrompue : la base n'a pas été modifiée.")
 QV_RESOURCESTRING(SVerificationBaseAbsente, u"La base %s n'existe pas.")
@@ -169,6 +171,22 @@ int VerifierBaseHorsLigne(const String& AFichier, bool ACorriger, const std::fun
     EmpilerBaseCourante();
     SetNumeroBaseCourante(CRangVerification);
 
+    // The base's files first: their report printed as the trace writes it.
+    bool FichiersSains = true;
+    {
+      TTraceurTexte Traceur;
+      String Trace;
+      Traceur.SetOnTraceChangeEvent([&](TCustomTraceur*, const String& ALigne) { Trace += ALigne; });
+      FichiersSains = TVerificateurNetFichiers(Base, &Traceur).VerifierFichiers(Texte(SVerificationFichiers));
+      if (!FichiersSains) {
+        String Lignes;
+        for (char16_t C : Trace)
+          if (C != u'\r') Lignes += C;
+        while (!Lignes.empty() && Lignes.back() == u'\n') Lignes.pop_back();
+        ADire(Lignes);
+      }
+    }
+
     String Sauvegarde;
     if (ACorriger) {
       Sauvegarde = SauvegarderAvantCorrection(*Base);
@@ -211,7 +229,7 @@ int VerifierBaseHorsLigne(const String& AFichier, bool ACorriger, const std::fun
     else
       ADire((ACorriger ? Texte(SVerificationTitreCorrection) : Texte(SVerificationTitreErreur, {Duree})) + u"\n" +
             Texte_);
-    Code = Rapport ? 3 : 0;
+    Code = Rapport || !FichiersSains ? 3 : 0;
     if (const TRef<ITransactionBase> N = std::exchange(Niveau, {})) N->Valider();
     DepilerBaseCourante();
 
