@@ -4,6 +4,8 @@
 #include <sys/file.h>
 
 #include "tests/program/AideProgramme.h"
+#include "tests/program/AideBasesServeur.h"
+#include "school/tables/core/TableDor_Eleve.h"
 
 namespace qv {
 namespace {
@@ -116,6 +118,53 @@ TEST_F(VerificationBaseParLaCommande, RapportSauvegardeEtArrets) {
       << Lire(Racine() / "refus.txt");
   ::close(Verrou);
   EXPECT_EQ(Lire(Base), Octets);
+}
+
+
+// A student whose name ends with a blank: reported by the domain checks under the exact titles;
+// corrected, the backup still holds the fault and the corrected base, read again, has none.
+TEST_F(VerificationBaseParLaCommande, NomAvecEspaceSignaleEtCorrige) {
+  Cardinal Numero = 0;
+  const fs::path Base = BaseCreeeParLaCommande([&](TVltNetBaseServeur& AServie) {
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    test::AjouterClasseEtEleve(X);
+    auto& Eleves = *X.Table<TXiEleve>();
+    Numero = Eleves.ListeNumeros().back();
+    TypeEleve E = Eleves.Lire(Numero);
+    E.Nom = u"Martin ";
+    Eleves.Modifier(Numero, &E);
+  });
+  ASSERT_NE(Numero, 0u);
+  const std::string Octets = Lire(Base);
+  const std::string Ligne = "Le nom ou prénom de l'élève numéro " + std::to_string(Numero) + " contient des espaces\n";
+
+  EXPECT_EQ(Administrer({"verifier-base", Base.string()}, "verification.txt"), 3) << Lire(Racine() / "verification.txt");
+  const std::string Sortie = Lire(Racine() / "verification.txt");
+  const size_t Titre = Sortie.find("Erreur base de données (");
+  ASSERT_NE(Titre, std::string::npos) << Sortie;
+  EXPECT_NE(Sortie.find(" ms)\nDETECTION PROBLEMES VERIFICATIONS METIERS (TVerificateurEleve)\n" + Ligne, Titre),
+            std::string::npos)
+      << Sortie;
+  EXPECT_EQ(Lire(Base), Octets);
+
+  ASSERT_EQ(Administrer({"verifier-base", Base.string(), "--corriger"}, "correction.txt"), 3)
+      << Lire(Racine() / "correction.txt");
+  const std::string Correction = Lire(Racine() / "correction.txt");
+  EXPECT_NE(Correction.find("Correction base de données\nDETECTION PROBLEMES VERIFICATIONS METIERS (TVerificateurEleve)\n" +
+                            Ligne + "Correction nom et prénom de l'élève numéro " + std::to_string(Numero) + "\n"),
+            std::string::npos)
+      << Correction;
+  const fs::path Sauvegardes = Racine() / "Sauvegardes_ecole";
+  ASSERT_EQ(FichiersCommencantPar(Sauvegardes, "ecole_avant_correction_"), 1u) << Correction;
+  fs::path Sauvegarde;
+  for (const auto& F : fs::directory_iterator(Sauvegardes))
+    if (F.path().extension() == ".vlt") Sauvegarde = F.path();
+  EXPECT_EQ(Administrer({"verifier-base", Sauvegarde.string()}, "sauvegarde.txt"), 3) << Lire(Racine() / "sauvegarde.txt");
+  EXPECT_NE(Lire(Racine() / "sauvegarde.txt").find(Ligne), std::string::npos);
+  EXPECT_EQ(Administrer({"verifier-base", Base.string()}, "apres.txt"), 0) << Lire(Racine() / "apres.txt");
+  EXPECT_EQ(FichiersCommencantPar(Racine(), ".ecole-corrigee-"), 0u);
+  // The report left in the journal's folder.
+  EXPECT_GE(FichiersCommencantPar(Racine() / "donnees" / "Quorvale" / "JournalEvenements", "VerificationBase_"), 1u);
 }
 
 }  // namespace
