@@ -8,6 +8,9 @@
 #include "school/tables/contacts/TableDor_Media.h"
 #include "school/tables/life/TableDor_AbsenceEleve.h"
 #include "school/tables/life/TableDor_AbsenceRepas.h"
+#include "school/tables/life/TableDor_DisponibiliteRencontre.h"
+#include "school/tables/life/TableDor_Rencontre.h"
+#include "school/tables/life/TableDor_SessionRencontre.h"
 #include "school/tables/life/TableDor_NaturePunition.h"
 #include "school/tables/life/TableDor_ProgrammationPunition.h"
 #include "school/tables/life/TableDor_Punition.h"
@@ -18,6 +21,8 @@
 #include "tests/school/helpers/AideBaseCourante.h"
 #include "tests/support/store/BaseVerificationEssai.h"
 #include "verify/VerificateurBaseVlt.h"
+#include "verify/tables/VerificateurDor_DisponibiliteRencontre.h"
+#include "verify/tables/VerificateurDor_Rencontre.h"
 
 namespace qv {
 namespace test {
@@ -174,6 +179,89 @@ TEST_F(VerificateursVieScolaire, PunitionSansProgrammation) {
             String::npos)
       << StringVersUtf8(Texte);
   EXPECT_EQ(FBase->Table<TXiProgrammationPunition>()->GetListeProgrammationsDePunition(Punition).size(), 1u);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
+
+namespace qv {
+namespace test {
+namespace {
+
+// The meetings' place checks, each case a meeting of its own, with or without its session: the
+// fault, then the record as the correction leaves it.
+TEST_F(VerificateursVieScolaire, PlacesDesRencontres) {
+  TXiRencontre& Rencontres = *FBase->Table<TXiRencontre>();
+  TypeSessionRencontre Session;
+  FBase->Table<TXiSessionRencontre>()->InitialiserContenu(Session);
+  Session.Ident = 991;
+  const Cardinal AvecSession = FBase->Table<TXiSessionRencontre>()->CreerArticleSansControle(Session);
+  struct TCas {
+    TypeEtatCours Etat;
+    Cardinal Place, Duree;
+    bool Session;
+    const char16_t* Faute;  // nil: none
+    TypeEtatCours EtatApres;
+    Cardinal PlaceApres;
+  };
+  const TCas Cas[] = {
+      {Pose, 1430, 10, true, nullptr, Pose, 1430},
+      {Pose, 1430, 11, true, u"Place incorrecte pour la rencontre placée numéro ", APoser, 1440},
+      {Impose, 510, 30, true, nullptr, Impose, 510},
+      {Pose, 510, 31, true, u"Place incorrecte pour la rencontre placée numéro ", APoser, 1440},
+      {Pose, 510, 31, false, nullptr, Pose, 510},
+      {EnEchec, 600, 5, true, u"Place incorrecte pour la rencontre non placée numéro ", EnEchec, 1440},
+      {APoser, 1440, 5, true, nullptr, APoser, 1440},
+  };
+  TVerificateurPlaceDeRencontreSiPlace SiPlace;
+  TVerificateurPlaceDeRencontreSiNonPlace SiNonPlace;
+  SiPlace.Init(FBase, &Rencontres);
+  SiNonPlace.Init(FBase, &Rencontres);
+  Cardinal Ident = 992;
+  for (const TCas& C : Cas) {
+    TypeRencontre R;
+    Rencontres.InitialiserContenu(R);
+    R.Ident = Ident++;
+    R.Etat = C.Etat;
+    R.Place = C.Place;
+    R.Duree = C.Duree;
+    R.NumeroSessionRencontre = C.Session ? AvecSession : 9999;
+    const Cardinal N = Rencontres.CreerArticleSansControle(R);
+    SCOPED_TRACE(N);
+    TRef<TOptionsVerificationArticle> O = Creer<TOptionsVerificationArticle>(true, TypeOptionsVerification{OV_AvecMessage});
+    TRef<IErreur> E1, E2;
+    SiPlace.Tester(N, *O, E1);
+    SiNonPlace.Tester(N, *O, E2);
+    ASSERT_FALSE(E1 && E2);
+    const TRef<IErreur> E = E1 ? E1 : E2;
+    EXPECT_EQ(E ? E->GetMessage() : String(), C.Faute ? C.Faute + IntToStr(N) : String());
+    TypeRencontre Apres = Rencontres.Lire(N);
+    if (E1) SiPlace.CorrigerArticle(&Apres);
+    if (E2) SiNonPlace.CorrigerArticle(&Apres);
+    EXPECT_EQ(Apres.Etat, C.EtatApres);
+    EXPECT_EQ(Apres.Place, C.PlaceApres);
+  }
+}
+
+// An availability whose stored kind of element is 5 is deleted.
+TEST_F(VerificateursVieScolaire, DisponibiliteDUnGenreInconnu) {
+  TXiDisponibiliteRencontre& T = *FBase->Table<TXiDisponibiliteRencontre>();
+  TypeDisponibiliteRencontre D;
+  T.InitialiserContenu(D);
+  D.Ident = 999;
+  const Cardinal N = T.CreerArticleSansControle(D);
+  auto* Contenu = const_cast<void*>(T.ContenuArticle(T.GetArticle(N, gaNil)));
+  *static_cast<Byte*>(T.GetInfosChamps()->GetInfoChamp(u"GenreElement")->Valeur(Contenu)) = 5;
+  TVerificateurGenreElementDeDisponibiliteRencontre V;
+  V.Init(FBase, &T);
+  TRef<TOptionsVerificationArticle> O = Creer<TOptionsVerificationArticle>(true, TypeOptionsVerification{OV_AvecMessage});
+  TRef<IErreur> E;
+  V.Tester(N, *O, E);
+  ASSERT_TRUE(E);
+  EXPECT_EQ(E->GetMessage(), u"GenreElement incorrect pour la DisponibilitéRencontre numéro " + IntToStr(N));
+  Corriger();
+  EXPECT_FALSE(T.ArticleExiste(N));
 }
 
 }  // namespace
