@@ -157,6 +157,18 @@ TEST_F(VerificateursPersonnes, MembreDUneSousFamilleDUneAutreFamille) {
   EXPECT_FALSE(FBase->Table<TXiRelationFamille>()->ArticleExiste(Rattache));
 }
 
+// A national-import division that does not exist is emptied from the student.
+TEST_F(VerificateursPersonnes, DivisionGEPInconnueVidee) {
+  const Cardinal N = EleveNe(u"Blanc", u"Eva", EncodeDate(2012, 9, 10));
+  TypeEleve E = Eleves().Lire(N);
+  E.NomDivisionGEP = u"3X";
+  Eleves().Modifier(N, &E);
+  const String Ligne = u"NomDivisionGEP incorrect pour l'élève numéro " + IntToStr(N);
+  EXPECT_NE(Verifier().find(Ligne), String::npos);
+  EXPECT_NE(Corriger().find(Ligne + u"\r\nModification article effectuée"), String::npos);
+  EXPECT_EQ(Eleves().Lire(N).NomDivisionGEP, u"");
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace qv

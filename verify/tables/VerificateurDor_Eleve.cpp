@@ -11,6 +11,7 @@
 #include "school/services/core/ServiceEleve.interface.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_DivisionGEP.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/lists/TableDor_RegimeSortie.h"
@@ -114,6 +115,7 @@ std::span<const TCorrecteurReferenceDeclare> TVerificateurEleve_Base::Correcteur
 void TVerificateurEleve::AjouterVerificateurs() {
   TVerificateurEleve_Base::AjouterVerificateurs();
   AjouterVerificationArticle(std::make_unique<TVerificateurNomPrenomEleveSansTrim>());
+  AjouterVerificationArticle(std::make_unique<TVerificateurDivisionGEPDEleve>());
   AjouterVerificationArticle(std::make_unique<TVerificateurClasseDEleve>());
   AjouterVerificationArticle(std::make_unique<TVerificateurDateSortieEtabDEleve>());
 }
@@ -143,6 +145,20 @@ String TVerificateurNomPrenomEleveSansTrim::Reparer(Cardinal ANumero) {
   AppelGarde(&GetServiceEleve, [&](IServiceEleve& S) { S.ModifierSurModele(ANumero, E, false, false); });
   return u"Correction nom et prénom de l'élève numéro " + IntToStr(ANumero);
 }
+
+// ---------------------------------------------------------------------------------------------
+
+void TVerificateurDivisionGEPDEleve::Tester(Cardinal ANumero, TOptionsVerificationArticle&, TRef<IErreur>& AErreur) {
+  AErreur = nullptr;
+  const TypeEleve E = LireEleve(XiObj(), ANumero);
+  if (E.NomDivisionGEP.empty()) return;
+  TBaseXiDor* Base = GetBaseXiDor();
+  const TXiDivisionGEP* Divisions = Base ? Base->Table<TXiDivisionGEP>() : nullptr;
+  if (!Divisions || Divisions->ChercherParNomEtPartie(E.NomDivisionGEP, false) == 0)
+    AErreur = NouvelleErreur(u"NomDivisionGEP incorrect pour l'élève numéro " + IntToStr(ANumero));
+}
+
+void TVerificateurDivisionGEPDEleve::CorrigerArticle(void* AArticle) { static_cast<TypeEleve*>(AArticle)->NomDivisionGEP.clear(); }
 
 // ---------------------------------------------------------------------------------------------
 

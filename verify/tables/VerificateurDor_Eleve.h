@@ -17,8 +17,8 @@ class TVerificateurEleve : public TVerificateurEleve_Base {
  public:
   using TVerificateurEleve_Base::TVerificateurEleve_Base;
   String NomClasse() const override { return u"TVerificateurEleve"; }
-  // The inherited correctors, then TVerificateurNomPrenomEleveSansTrim, TVerificateurClasseDEleve
-  // and TVerificateurDateSortieEtabDEleve.
+  // The inherited correctors, then TVerificateurNomPrenomEleveSansTrim,
+  // TVerificateurDivisionGEPDEleve, TVerificateurClasseDEleve and TVerificateurDateSortieEtabDEleve.
   void AjouterVerificateurs() override;
 };
 
@@ -31,6 +31,13 @@ class TVerificateurNomPrenomEleveSansTrim : public TVerificationArticleDorRepara
 
  protected:
   String Reparer(Cardinal ANumeroArticle) override;
+};
+
+// A national-import division name that names no division (as a division, not a part): emptied.
+class TVerificateurDivisionGEPDEleve : public TVerificationArticleDorCorrectionModification {
+ public:
+  void Tester(Cardinal ANumeroArticle, TOptionsVerificationArticle& AOptions, TRef<IErreur>& AErreur) override;
+  void CorrigerArticle(void* AArticle) override;
 };
 
 // Two class memberships of the student at the same date are reported, both; nothing is changed.
