@@ -169,6 +169,32 @@ TEST_F(VerificateursPersonnes, DivisionGEPInconnueVidee) {
   EXPECT_EQ(Eleves().Lire(N).NomDivisionGEP, u"");
 }
 
+// A student who left on 30 June while his last class ends on 5 July: reported; the correction
+// hands his exit date to the students' service, which applies it to his class.
+TEST_F(VerificateursPersonnes, SortieAvantLaFinDeLaDerniereClasse) {
+  FBase->Parametres<TParametresAnnee>()->SetPremiereEtDerniereDate(true, EncodeDate(2027, 7, 10), EncodeDate(2026, 9, 1));
+  const Cardinal N = EleveNe(u"Noir", u"Tom", EncodeDate(2012, 1, 1));
+  Membre(N, TypeGenreRessource::Classe, ClasseNommee(u"5C"), EncodeDate(2026, 9, 1), EncodeDate(2027, 7, 5));
+  TypeEleve E = Eleves().Lire(N);
+  E.DateSortieEtablissement = EncodeDate(2027, 6, 30);
+  Eleves().Modifier(N, &E);
+  const String Texte = Verifier();
+  EXPECT_NE(Texte.find(u"La date de sortie de l'établissement de l'élève Noir Tom (30/06/2027) est différente de celle "
+                       u"de sortie de la dernière classe de l'élève (05/07/2027). (Table TXiEleve ArticleNumero " +
+                       IntToStr(N) + u")"),
+            String::npos)
+      << StringVersUtf8(Texte);
+  const String Corrige = Corriger();
+  EXPECT_NE(Corrige.find(u"date de sortie de classe corriée pour l'élève Noir Tom (Table TXiEleve ArticleNumero " +
+                         IntToStr(N) + u")"),
+            String::npos)
+      << StringVersUtf8(Corrige);
+  TXiRelationRessourceEleve& Relations = *FBase->Table<TXiRelationRessourceEleve>();
+  for (Cardinal R : Relations.NumerosRelationsDElevePourGenre(TypeGenreRessource::Classe, N))
+    EXPECT_LE(Relations.Lire(R).DateFin, EncodeDate(2027, 6, 30));
+  EXPECT_EQ(Verifier().find(u"La date de sortie"), String::npos);
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace qv
