@@ -589,6 +589,11 @@ void TApplicationServeur::CreerModuleServeur() {
   Publier(IServeur::IID, TRef<IInterface>(static_cast<IServeur*>(Serveur)));
   Publier(IServeurDonnees::IID, TRef<IInterface>(static_cast<IServeurDonnees*>(Serveur)));
   PublierServicesEtatServeur(TRef<IServeur>(Serveur));
+  // The developers' trace of the base's files around each request, its option read now.
+  FVerificateurSynchro = std::make_unique<TVerificateurSynchroServeur>(
+      TRef<IServeur>(Serveur), [] { return OptionsApplicationCourantes.VerificationSynchroRequete.actif; },
+      IncludeTrailingPathDelimiter(RepertoireDonneesApplication()) + u"JournalEvenements");
+  if (OptionsApplicationCourantes.VerificationSynchroRequete.actif) FVerificateurSynchro->GestionAbonnements(true);
   // The security settings: the level applied to the black-lister and the presence limiter, the
   // daily connection page armed, the settings offered to the administration.
   FParametresSecurite =
@@ -634,6 +639,7 @@ void TApplicationServeur::LibererModuleServeur() {
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
   RetirerServicesEtatServeur();
   ArreterServeur();
+  FVerificateurSynchro.reset();
   // The interlocutors hold the server: they go first.
   if (const TRef<IGestionnaireInterlocuteurs> Interlocuteurs = GetGestionnaireInterlocuteurs()) Interlocuteurs->ViderInterlocuteurs();
   // The providers' list holds the security settings: it goes before them.

@@ -16,6 +16,7 @@
 #include "admin/AdministrationHttpVeltracServeur.h"
 #include "app/ApplicationQuorvale.h"
 #include "program/ParametresServeur.h"
+#include "verify/files/VerificateurNetFichiers.h"
 
 namespace qv {
 
@@ -143,6 +144,7 @@ class TApplicationServeur : public TApplicationVeltracBase {
  private:
   TypeParametresConnexionServeur FParametresConnexion;
   std::unique_ptr<TModuleVLTServeurDonnees> FModuleServeur;
+  std::unique_ptr<TVerificateurSynchroServeur> FVerificateurSynchro;
   // Attached to the server's black-lister and presence limiter: freed before the server.
   std::unique_ptr<TParametreSecuriteClientServeur> FParametresSecurite;
   // The journal of web data entry, written by name ("SaisieHttp"), on from start to stop.

@@ -21,6 +21,7 @@
 #include "school/stored/people/OperationsBaseCourante.h"
 #include "program/BaseServie.h"
 #include "program/NettoyageBase.h"
+#include "program/VerificationBase.h"
 #include "admin/ConstructeurArchiveAnneePrecedente.h"
 #include "admin/GestionnaireRepertoires.h"
 #include "admin/ImplGestionBasesAnneesPrecedentes.h"
@@ -58,7 +59,12 @@ QV_RESOURCESTRING(SUsageAdministration,
                   u"        quorvale-admin archiver-base <base> <zip> [--photos] [--lettres] [--courriers] [--documents] [--journal] [--remplacer]\n"
                   u"        quorvale-admin restaurer-base <zip> <base> [--remplacer]\n"
                   u"        quorvale-admin nettoyer-base <ancienne> <nouvelle> --premier-jour AAAA-MM-JJ [--supprimer-eleves] "
-                  u"[--supprimer-options] [--supprimer-services|--supprimer-sous-services] [--historique]")
+                  u"[--supprimer-options] [--supprimer-services|--supprimer-sous-services] [--historique]\n"
+                  u"        quorvale-admin verifier-base <base> [--corriger]")
+QV_RESOURCESTRING(SServeurEnCoursVerification,
+                  u"Le serveur est en cours d'exécution : une base ne se vérifie que serveur arrêté.")
+QV_RESOURCESTRING(SProgressionReferences, u"Références : table %d sur %d (%s)")
+QV_RESOURCESTRING(SProgressionMetiers, u"Vérifications métiers : table %d sur %d (%s)")
 QV_RESOURCESTRING(SServeurEnCoursNettoyage,
                   u"Le serveur est en cours d'exécution : une base ne se nettoie que serveur arrêté.")
 QV_RESOURCESTRING(SNettoyageMemeFichier, u"La nouvelle base doit être un autre fichier que celle de l'année précédente.")
@@ -648,6 +654,45 @@ int NettoyerBaseCommande() {
   Dire(Texte(SNettoyageReussi, {Nouvelle, Ancienne, IntToStr(Refus)}));
   return 0;
 }
+// quorvale-admin verifier-base <base> [--corriger]: the report on the standard output, a progress
+// line per table on the error output (one line rewritten on a terminal).
+int VerifierBaseCommande() {
+  String Fichier;
+  bool Corriger = false, Correct = true;
+  for (Integer I = 2; I <= TCmdLine::ParamCount() && Correct; ++I) {
+    const String P = TCmdLine::ParamStr(I);
+    if (P == u"--corriger") Corriger = true;
+    else if (P.rfind(u"--", 0) == 0 || !Fichier.empty()) Correct = false;
+    else Fichier = P;
+  }
+  if (!Correct || Fichier.empty()) {
+    std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
+    return 2;
+  }
+  if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursVerification));
+  const bool Terminal = ::isatty(STDERR_FILENO) == 1;
+  bool LigneOuverte = false;
+  const int Code = VerifierBaseHorsLigne(
+      Fichier, Corriger,
+      [&](const String& ALigne) {
+        if (LigneOuverte) std::fputs("\n", stderr);
+        LigneOuverte = false;
+        Dire(ALigne);
+        std::fflush(stdout);
+      },
+      [&](Integer APasse, Integer ARang, Integer ANombre, const String& ATable) {
+        const String Ligne = Texte(APasse == 1 ? SProgressionReferences : SProgressionMetiers, {ARang, ANombre, ATable});
+        if (Terminal) {
+          std::fprintf(stderr, "\r%s\x1b[K", StringVersUtf8(Ligne).c_str());
+          LigneOuverte = true;
+        } else {
+          std::fprintf(stderr, "%s\n", StringVersUtf8(Ligne).c_str());
+        }
+        std::fflush(stderr);
+      });
+  if (LigneOuverte) std::fputs("\n", stderr);
+  return Code;
+}
 }  // namespace
 
 int ExecuterCommandeAdministration(std::vector<String> AParametres) {
@@ -660,7 +705,7 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres) {
     DemarrerModulesProgramme();
     const String Commande = TCmdLine::ParamStr(1);
     if (Commande != u"creer-base" && Commande != u"mot-de-passe-spr" && Commande != u"archiver-base" &&
-        Commande != u"restaurer-base" && Commande != u"nettoyer-base") {
+        Commande != u"restaurer-base" && Commande != u"nettoyer-base" && Commande != u"verifier-base") {
       std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
       Code = 2;
     } else {
@@ -670,6 +715,7 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres) {
                : Commande == u"archiver-base" ? ArchiverBaseCommande()
                : Commande == u"restaurer-base" ? RestaurerBaseCommande()
                : Commande == u"nettoyer-base"  ? NettoyerBaseCommande()
+               : Commande == u"verifier-base"  ? VerifierBaseCommande()
                                                : ChangerMotDePasseSuperviseur();
       } catch (...) {
         TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);

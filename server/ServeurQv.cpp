@@ -724,14 +724,29 @@ void TQvServeur::GererExceptionOrdreTcp(const std::exception& AException, const 
                            u"DeserialiserEtGererOrdreReseauTcp", 1);
 }
 
+namespace {
+
+// The one-word path of a request event, made once.
+void NotifierEvenementRequete(TPublisherServeur* APublisher, TypeEvenementServeur AEvenement) {
+  static const String Avant = TPublisherServeur::EvenementServeur(ES_OnAvantExecutionRequete);
+  static const String Apres = TPublisherServeur::EvenementServeur(ES_OnApresExecutionRequete);
+  if (!APublisher) return;
+  const StringView Mots[] = {AEvenement == ES_OnAvantExecutionRequete ? Avant : Apres};
+  APublisher->NotifierMots(Mots);
+}
+
+}  // namespace
+
 void TQvServeur::AvantTraitementOrdre(TOrdreReseau* AOrdre) {
   if (!dynamic_cast<TRequeteReseau*>(AOrdre)) return;
   DebutRequete();
   AvantRequete();
+  NotifierEvenementRequete(FPublisherServeur.get(), ES_OnAvantExecutionRequete);
 }
 
 void TQvServeur::ApresTraitementOrdre(TOrdreReseau* AOrdre) {
   if (!dynamic_cast<TRequeteReseau*>(AOrdre)) return;
+  NotifierEvenementRequete(FPublisherServeur.get(), ES_OnApresExecutionRequete);
   FinRequete();
   ApresRequete();
 }

@@ -126,6 +126,9 @@ class TNetFormatter : public TBinaryFormatter,
   virtual Integer LireVersion(TypeVersion& AVersion, TypeProduitQuorvale& AProduit) = 0;
   // The size of the file's own header before its data; 0 here.
   virtual Integer GetTailleEntete() { return 0; }
+  // The check of one datum of the file (nil: the file's control block) against what the file
+  // holds; nil when nothing is found, as in every format here.
+  virtual TRef<IErreur> VerifierDonnee(TCustomNetDonnee*) { return nullptr; }
 
  private:
   const TClasseNetFormatter* FClasse;

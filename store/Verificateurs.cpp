@@ -31,6 +31,8 @@ QV_RESOURCESTRING(SProblemesMetiers, u"DETECTION PROBLEMES VERIFICATIONS METIERS
 QV_RESOURCESTRING(SProblemes, u"DETECTION PROBLEMES !!")
 QV_RESOURCESTRING(STopDurees, u"TOP 10 des durées de vérificateurs (total = %d ms) :")
 QV_RESOURCESTRING(SLigneDuree, u"  %2d : %d ms pour le vérificateur n°%d de la table %s")
+QV_RESOURCESTRING(SCorrecteurDouble, u"Un correcteur du champ %s est déjà déclaré pour la table %s")
+QV_RESOURCESTRING(SVerificateurDouble, u"Un vérificateur de la table %s est déjà déclaré")
 
 namespace {
 
@@ -47,6 +49,11 @@ TypeOptionsVerification OptionsVerificationDe(IOptionsVerification* AOptions) {
 bool VerificationDoitCeder(TypeOptionsVerification AOptions) {
   return !AOptions.Contient(OV_AvecCorrection) && !AOptions.Contient(OV_InvocationManuelle) &&
          Application().TravailEnAttente();
+}
+
+std::function<bool()>& DemandeArretVerification() {
+  static std::function<bool()> Demande;
+  return Demande;
 }
 
 bool CoutVerificateursActif() { return OptionsLibrairiesCourantes.database.coutVerificateurs; }
@@ -104,6 +111,13 @@ void VerifierBoucle(TOptionsVerificationArticle& AOptions, String& ATexte, TTest
 }
 
 }  // namespace
+
+void DefinirArretVerificationDemande(std::function<bool()> ADemande) { DemandeArretVerification() = std::move(ADemande); }
+
+bool ArretVerificationDemande() {
+  const std::function<bool()>& D = DemandeArretVerification();
+  return D && D();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Options
@@ -248,7 +262,9 @@ void TVerificateurTable::AjouterVerificationUnitaire(std::unique_ptr<TVerificati
 }
 
 void TVerificateurTable::DeclarerCorrecteurReference(const TRef<ICorrecteurArticle>& ACorrecteur) {
-  if (ACorrecteur && ACorrecteur->Accepter(FBaseXi, FXi)) FCorrecteurs[ACorrecteur->GetChamp()] = ACorrecteur;
+  if (!ACorrecteur || !ACorrecteur->Accepter(FBaseXi, FXi)) return;
+  if (!FCorrecteurs.emplace(ACorrecteur->GetChamp(), ACorrecteur).second)
+    throw EDuplicateKey(qv::Texte(SCorrecteurDouble, {ACorrecteur->GetChamp()->FNomChamp, ClassXi()}));
 }
 
 void TVerificateurTable::VerifierReferencements(IOptionsVerification* AOptions, TArticlesEnErreur* AArticlesEnErreur,
@@ -259,6 +275,7 @@ void TVerificateurTable::VerifierReferencements(IOptionsVerification* AOptions, 
   String Texte;
   std::vector<Cardinal> EnErreur;
   for (Cardinal N : FXi->ListeNumeros()) {
+    if (ArretVerificationDemande()) break;
     if (!FXi->ArticleExiste(N)) continue;  // deleted by the correction of an earlier article
     const TReferencements Fautes = FXi->ReferencesInvalides(FXi->ContenuArticle(FXi->GetArticle(N, gaNil)));
     if (Fautes.empty()) continue;
@@ -305,6 +322,10 @@ void TVerificateurTable::VerifierSpecifiques(IOptionsVerification* AOptions, con
   bool Fin = false;
   Integer Rang = 0;
   for (Cardinal N : FXi->ListeNumeros()) {
+    if (ArretVerificationDemande()) {
+      Fin = true;
+      break;
+    }
     if (!FXi->ArticleExiste(N)) continue;
     if (AArticlesEnErreur && std::binary_search(AArticlesEnErreur->begin(), AArticlesEnErreur->end(), N)) {
       // A fault chained before ends without a line break: the line starts on a line of its own.
@@ -337,7 +358,7 @@ void TVerificateurTable::VerifierSpecifiques(IOptionsVerification* AOptions, con
       if (O.GetArret() && Options.Contient(OV_ArretSurErreur)) break;
     }
   }
-  if (Fin && AOptions) AOptions->SetArret(true);
+  if (Fin && AOptions && !ArretVerificationDemande()) AOptions->SetArret(true);
   if (!Texte.empty()) AErreur = NouvelleErreur(Texte);
 }
 
@@ -407,7 +428,8 @@ String TCustomVerifiable::Tracer(Boolean AComplet, TCustomTraceur* ATraceur) {
 
 void TVerificateurBase::AjouterVerificateurTable(std::unique_ptr<TVerificateurTable> AVerificateur) {
   const String Cle = AVerificateur->ClassXi();
-  FVerificateurs[Cle] = std::move(AVerificateur);
+  if (FVerificateurs.contains(Cle)) throw EDuplicateKey(Texte(SVerificateurDouble, {Cle}));
+  FVerificateurs.emplace(Cle, std::move(AVerificateur));
 }
 
 TVerificateurTable* TVerificateurBase::GetVerificateurTable(const TXiClientServeur_* ATable) const {
@@ -429,10 +451,21 @@ void TVerificateurBase::Verifier(IOptionsVerification* AOptions, TRef<IErreur>& 
   std::unique_ptr<TArticlesEnErreur> EnErreur;
   if (!O.Contient(OV_AvecCorrection)) EnErreur = std::make_unique<TArticlesEnErreur>();
 
+  FInterrompue = false;
+  Integer NombreVerifiees = 0;
+  for (Integer I = 0; I < FBaseXi->NombreTables(); ++I)
+    if (GetVerificateurTable(FBaseXi->GetTableParIndice(I))) ++NombreVerifiees;
+  const auto Annoncer = [&](Integer APasse, Integer& ARang, const TVerificateurTable& AV) {
+    ++ARang;
+    if (SurTable) SurTable(APasse, ARang, NombreVerifiees, AV.ClassXi());
+  };
+
   TRef<IErreur> Referencements;
-  for (Integer I = 0; I < FBaseXi->NombreTables(); ++I) {
+  Integer Rang = 0;
+  for (Integer I = 0; I < FBaseXi->NombreTables() && !(FInterrompue = ArretVerificationDemande()); ++I) {
     TVerificateurTable* V = GetVerificateurTable(FBaseXi->GetTableParIndice(I));
     if (!V) continue;
+    Annoncer(1, Rang, *V);
     TRef<IErreur> E;
     V->VerifierReferencements(Options.get(), EnErreur.get(), E);
     if (E) {
@@ -443,10 +476,12 @@ void TVerificateurBase::Verifier(IOptionsVerification* AOptions, TRef<IErreur>& 
   }
 
   TRef<IErreur> Metiers;
-  if (!Referencements || !O.Contient(OV_ArretSurErreur)) {
-    for (Integer I = 0; I < FBaseXi->NombreTables(); ++I) {
+  Rang = 0;
+  if (!FInterrompue && (!Referencements || !O.Contient(OV_ArretSurErreur))) {
+    for (Integer I = 0; I < FBaseXi->NombreTables() && !(FInterrompue = ArretVerificationDemande()); ++I) {
       TVerificateurTable* V = GetVerificateurTable(FBaseXi->GetTableParIndice(I));
       if (!V) continue;
+      Annoncer(2, Rang, *V);
       const std::vector<Cardinal>* Articles = nullptr;
       if (EnErreur)
         if (const auto A = EnErreur->find(V->ClassXi()); A != EnErreur->end()) Articles = &A->second;
@@ -460,6 +495,7 @@ void TVerificateurBase::Verifier(IOptionsVerification* AOptions, TRef<IErreur>& 
     }
   }
 
+  FInterrompue = FInterrompue || ArretVerificationDemande();
   if (Referencements && Metiers) {
     RegrouperErreur(Referencements, AErreur, Texte(SProblemes));
     RegrouperErreur(Metiers, AErreur, Texte(SProblemes));

@@ -189,6 +189,12 @@ class TCorrecteurModification : public TCorrecteurArticle {
   const Cardinal FValeur;
 };
 
+// The stop asked from outside a verification (an interrupt): the runs look at it after each
+// article and each table, and a stopped run ends there (TVerificateurBase::Interrompue). Nil:
+// never asked.
+void DefinirArretVerificationDemande(std::function<bool()> ADemande);
+bool ArretVerificationDemande();
+
 // The numbers of the articles with a reference fault, by table class name, ascending.
 using TArticlesEnErreur = std::map<String, std::vector<Cardinal>>;
 
@@ -224,8 +230,11 @@ class TVerificateurTable {
   void AjouterVerificationTable(std::unique_ptr<TVerificationTable> AVerification);
   // One of the two above, by the check's class (any other is dropped).
   void AjouterVerificationUnitaire(std::unique_ptr<TVerificationUnitaire> AVerification);
-  // Kept under its field when it accepts the verifier's table, otherwise dropped.
+  // Kept under its field when it accepts the verifier's table, otherwise dropped; a second
+  // corrector of one field raises EDuplicateKey.
   void DeclarerCorrecteurReference(const TRef<ICorrecteurArticle>& ACorrecteur);
+  // The correctors kept, by field.
+  const std::map<const TInfoChamp*, TRef<ICorrecteurArticle>>& Correcteurs() const { return FCorrecteurs; }
 
   // The references that designate nothing, article by article (nothing without options). The
   // numbers of the faulty articles go under ClassXi into AArticlesEnErreur when given.
@@ -322,16 +331,27 @@ class TVerificateurBase : public TCustomVerifiable {
   virtual void DeclarerVerificateursTables() = 0;
   virtual void CompleterVerificateursTables() {}
 
-  // Kept under its table's class name (replacing one already there).
+  // Kept under its table's class name; a second verifier of one table class raises
+  // EDuplicateKey.
   void AjouterVerificateurTable(std::unique_ptr<TVerificateurTable> AVerificateur);
+  // The verifiers, by table class name.
+  const std::map<String, std::unique_ptr<TVerificateurTable>>& VerificateursTables() const { return FVerificateurs; }
   // Nil when the table has none.
   TVerificateurTable* GetVerificateurTable(const TXiClientServeur_* ATable) const;
   TBaseXi* BaseXi() const { return FBaseXi; }
 
   void Verifier(IOptionsVerification* AOptions, TRef<IErreur>& AErreur) override;
+  // The last run ended on a stop asked from outside (ArretVerificationDemande).
+  bool Interrompue() const { return FInterrompue; }
+
+  // Told before each verified table of a run: the pass (1 the references, 2 the domain
+  // checks), the table's rank from 1 among the verified tables of the base, their number and
+  // the table's class name.
+  std::function<void(Integer APasse, Integer ARang, Integer ANombre, const String& ATable)> SurTable;
 
  private:
   void TracerCouts(Cardinal ATotal) const;
+  bool FInterrompue = false;
 
   TBaseXi* FBaseXi;
   std::map<String, std::unique_ptr<TVerificateurTable>> FVerificateurs;

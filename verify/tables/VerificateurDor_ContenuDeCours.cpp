@@ -1,0 +1,16 @@
+#include "verify/tables/VerificateurDor_ContenuDeCours.h"
+
+#include "school/tables/core/TableDor_ContenuDeCours.h"
+
+namespace qv {
+
+std::span<const TCorrecteurReferenceDeclare> TVerificateurContenuDeCours_Base::CorrecteursReferences() const {
+  static constexpr TCorrecteurReferenceDeclare cCorrecteurs[] = {
+      Efface(u"NumeroCategorie"),
+  };
+  return cCorrecteurs;
+}
+
+QV_VERIFICATEUR_TABLE(TVerificateurContenuDeCours, TXiContenuDeCours)
+
+}  // namespace qv

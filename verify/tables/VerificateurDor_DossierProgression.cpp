@@ -1,0 +1,16 @@
+#include "verify/tables/VerificateurDor_DossierProgression.h"
+
+#include "school/tables/core/TableDor_DossierProgression.h"
+
+namespace qv {
+
+std::span<const TCorrecteurReferenceDeclare> TVerificateurDossierProgression_Base::CorrecteursReferences() const {
+  static constexpr TCorrecteurReferenceDeclare cCorrecteurs[] = {
+      Supprime(u"NumeroProgression"),
+  };
+  return cCorrecteurs;
+}
+
+QV_VERIFICATEUR_TABLE(TVerificateurDossierProgression, TXiDossierProgression)
+
+}  // namespace qv

@@ -1,0 +1,10 @@
+// The verifier of the table TXiNatureSanction: its references' correctors only (NumeroLettreType cleared, NumeroSMSType cleared).
+#pragma once
+
+#include "verify/tables/VerificateurTableDor.h"
+
+namespace qv {
+
+QV_VERIFICATEUR_CORRECTEURS(NatureSanction)
+
+}  // namespace qv

@@ -1,0 +1,17 @@
+#include "verify/tables/VerificateurDor_Progression.h"
+
+#include "school/tables/core/TableDor_Progression.h"
+
+namespace qv {
+
+std::span<const TCorrecteurReferenceDeclare> TVerificateurProgression_Base::CorrecteursReferences() const {
+  static constexpr TCorrecteurReferenceDeclare cCorrecteurs[] = {
+      Supprime(u"NumeroNiveau"),
+      Supprime(u"NumeroMatiere"),
+  };
+  return cCorrecteurs;
+}
+
+QV_VERIFICATEUR_TABLE(TVerificateurProgression, TXiProgression)
+
+}  // namespace qv

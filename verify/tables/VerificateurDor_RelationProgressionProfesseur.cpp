@@ -1,0 +1,17 @@
+#include "verify/tables/VerificateurDor_RelationProgressionProfesseur.h"
+
+#include "school/tables/timetable/TableDor_RelationProgressionProfesseur.h"
+
+namespace qv {
+
+std::span<const TCorrecteurReferenceDeclare> TVerificateurRelationProgressionProfesseur_Base::CorrecteursReferences() const {
+  static constexpr TCorrecteurReferenceDeclare cCorrecteurs[] = {
+      Supprime(u"NumeroProgression"),
+      Supprime(u"NumeroProfesseur"),
+  };
+  return cCorrecteurs;
+}
+
+QV_VERIFICATEUR_TABLE(TVerificateurRelationProgressionProfesseur, TXiRelationProgressionProfesseur)
+
+}  // namespace qv

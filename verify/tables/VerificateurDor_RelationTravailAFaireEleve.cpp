@@ -1,0 +1,17 @@
+#include "verify/tables/VerificateurDor_RelationTravailAFaireEleve.h"
+
+#include "school/tables/core/TableDor_RelationTravailAFaireEleve.h"
+
+namespace qv {
+
+std::span<const TCorrecteurReferenceDeclare> TVerificateurRelationTravailAFaireEleve_Base::CorrecteursReferences() const {
+  static constexpr TCorrecteurReferenceDeclare cCorrecteurs[] = {
+      Supprime(u"NumeroEleve"),
+      Supprime(u"NumeroTravailAFaire"),
+  };
+  return cCorrecteurs;
+}
+
+QV_VERIFICATEUR_TABLE(TVerificateurRelationTravailAFaireEleve, TXiRelationTravailAFaireEleve)
+
+}  // namespace qv

@@ -1,0 +1,16 @@
+#include "verify/tables/VerificateurDor_SessionDeStage.h"
+
+#include "school/tables/contacts/TableDor_SessionDeStage.h"
+
+namespace qv {
+
+std::span<const TCorrecteurReferenceDeclare> TVerificateurSessionDeStage_Base::CorrecteursReferences() const {
+  static constexpr TCorrecteurReferenceDeclare cCorrecteurs[] = {
+      Supprime(u"NumeroTypeDeStage"),
+  };
+  return cCorrecteurs;
+}
+
+QV_VERIFICATEUR_TABLE(TVerificateurSessionDeStage, TXiSessionDeStage)
+
+}  // namespace qv
