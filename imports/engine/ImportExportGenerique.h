@@ -268,7 +268,8 @@ inline void FixerPositionProgression(IProgressionEtapes* AProgression, Integer& 
 
 class TSourceImport : public TObjetImportExport {
  public:
-  explicit TSourceImport(const TOptionsFormatImportExport* AOptionsFormat) : FOptionsFormat(AOptionsFormat) {}
+  // The options are not owned; the source sets their conventions when it starts.
+  explicit TSourceImport(TOptionsFormatImportExport* AOptionsFormat) : FOptionsFormat(AOptionsFormat) {}
   virtual void InitialiserSource() = 0;
   virtual Boolean ProchainTupleImport() = 0;
   virtual void ImporterTuple(TCorrespondanceImport& ACorresp) = 0;
@@ -285,7 +286,7 @@ class TSourceImport : public TObjetImportExport {
   IProgressionEtapes* FProgression = nullptr;
 
  protected:
-  const TOptionsFormatImportExport* FOptionsFormat;
+  TOptionsFormatImportExport* FOptionsFormat;
   TypeListeString FChampSource;
 };
 
