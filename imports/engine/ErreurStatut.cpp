@@ -2,7 +2,13 @@
 
 #include "core/objets/ObjetInterfacable.h"
 
+#include "core/base/ResourceString.h"
+
 namespace qv {
+
+namespace {
+QV_RESOURCESTRING(SErreurBaseImport, u"Erreur base de données")
+}  // namespace
 
 TRef<IErreurStatut> TErreurStatut::Creer(String AMessage, TypeStatutErreur AStatut) {
   return TRef<IErreurStatut>(Construire<TErreurStatut>(std::move(AMessage), AStatut));
@@ -10,7 +16,7 @@ TRef<IErreurStatut> TErreurStatut::Creer(String AMessage, TypeStatutErreur AStat
 
 TRef<IErreurStatut> TErreurStatut::DepuisErreurBase(IErreur* AErreur, TypeStatutErreur AStatut) {
   if (AErreur == nullptr) return nullptr;
-  return Creer(Texte(SErreurBaseDeDonnees), AStatut);
+  return Creer(Texte(SErreurBaseImport), AStatut);
 }
 
 Boolean TTraceErreursStatut::Traiter(IErreurStatut* AErreur) {

@@ -5,12 +5,9 @@
 
 #include <vector>
 
-#include "core/base/ResourceString.h"
 #include "core/serial/Erreur.h"
 
 namespace qv {
-
-QV_RESOURCESTRING(SErreurBaseDeDonnees, u"Erreur base de données")
 
 using TypeStatutErreur = Byte;
 constexpr TypeStatutErreur SE_Erreur = 4;           // blocking: the processing stops

@@ -5,6 +5,14 @@
 namespace qv {
 
 namespace {
+QV_RESOURCESTRING(SAucuneNouvelleDonnee, u"Aucune nouvelle donnée n'a été importée")
+QV_RESOURCESTRING(SAutreDonneeCreeeOuModifiee, u"Autre donnée créée ou modifiée")
+QV_RESOURCESTRING(SAutresDonneesCreeesOuModifiees, u"Autres données créées ou modifiées")
+QV_RESOURCESTRING(SUneLigneIgnoree, u"Une ligne a été ignorée")
+QV_RESOURCESTRING(SLignesIgnorees, u"%d lignes ont été ignorées")
+QV_RESOURCESTRING(SUneLigneEnErreur, u"Une ligne n'a pas été traitée correctement")
+QV_RESOURCESTRING(SLignesEnErreur, u"%d lignes n'ont pas étés traitées correctement")
+
 const String Saut = u"\r\n";
 
 String Phrase(const TResourceString* AUn, const TResourceString* APlusieurs, Integer ANombre) {

@@ -10,13 +10,7 @@
 
 namespace qv {
 
-QV_RESOURCESTRING(SAucuneNouvelleDonnee, u"Aucune nouvelle donnée n'a été importée")
-QV_RESOURCESTRING(SAutreDonneeCreeeOuModifiee, u"Autre donnée créée ou modifiée")
-QV_RESOURCESTRING(SAutresDonneesCreeesOuModifiees, u"Autres données créées ou modifiées")
-QV_RESOURCESTRING(SUneLigneIgnoree, u"Une ligne a été ignorée")
-QV_RESOURCESTRING(SLignesIgnorees, u"%d lignes ont été ignorées")
-QV_RESOURCESTRING(SUneLigneEnErreur, u"Une ligne n'a pas été traitée correctement")
-QV_RESOURCESTRING(SLignesEnErreur, u"%d lignes n'ont pas étés traitées correctement")
+// The title under which the report is shown.
 QV_RESOURCESTRING(SRapportDImport, u"Rapport d'import")
 
 // The sentences of one entity: one creation, several (a format with one %d), and the same for

@@ -7,6 +7,7 @@
 #include "core/base/Collation.h"
 #include "core/base/DateHeure.h"
 #include "core/base/Format.h"
+#include "core/base/ResourceString.h"
 
 namespace qv {
 
@@ -472,10 +473,32 @@ TObjetImportExport* TChampImportEnumere::ValeurObjet() const {
 
 // ---- Yes/no and sex --------------------------------------------------------------------------
 
+// The words other than "1" and "0" are translated when the field is built.
+namespace {
+QV_RESOURCESTRING(SMotOui, u"OUI")
+QV_RESOURCESTRING(SMotNon, u"NON")
+QV_RESOURCESTRING(SMotO, u"O")
+QV_RESOURCESTRING(SMotN, u"N")
+QV_RESOURCESTRING(SMotVrai, u"VRAI")
+QV_RESOURCESTRING(SMotFaux, u"FAUX")
+QV_RESOURCESTRING(SMotV, u"V")
+QV_RESOURCESTRING(SMotF, u"F")
+QV_RESOURCESTRING(SSexeF, u"F")
+QV_RESOURCESTRING(SSexeM, u"M")
+QV_RESOURCESTRING(SSexeG, u"G")
+QV_RESOURCESTRING(SSexeH, u"H")
+QV_RESOURCESTRING(SSexeFeminin, u"Feminin")
+QV_RESOURCESTRING(SSexeMasculin, u"Masculin")
+QV_RESOURCESTRING(SSexeFemininAccent, u"Féminin")
+QV_RESOURCESTRING(SSexeFille, u"Fille")
+QV_RESOURCESTRING(SSexeGarcon, u"Garçon")
+}  // namespace
+
 TChampImportBoolean::TChampImportBoolean(String ANom, Boolean AObligatoire)
     : TChampImport(std::move(ANom), AObligatoire),
-      FListeValeurs{{u"1", true},     {u"0", false},    {u"OUI", true}, {u"NON", false}, {u"O", true},
-                    {u"N", false},    {u"VRAI", true},  {u"FAUX", false}, {u"V", true}, {u"F", false}} {}
+      FListeValeurs{{u"1", true},           {u"0", false},           {Texte(SMotOui), true}, {Texte(SMotNon), false},
+                    {Texte(SMotO), true},   {Texte(SMotN), false},   {Texte(SMotVrai), true}, {Texte(SMotFaux), false},
+                    {Texte(SMotV), true},   {Texte(SMotF), false}} {}
 
 void TChampImportBoolean::SetFrom(String& AVal, const TOptionsFormatImportExport& AFormat, Boolean AAutoCorrection) {
   if (AFormat.FTypeFormat != ieFormatString) return;
@@ -505,8 +528,9 @@ Boolean TChampImportBoolean::LaValeurEstChangee(Boolean& AOldValue, Boolean ASSI
 }
 
 TChampImportSexe::TChampImportSexe(String ANom, Boolean AObligatoire) : TChampImportBoolean(std::move(ANom), AObligatoire) {
-  FListeValeurs = {{u"F", true},       {u"M", false},      {u"G", false},     {u"H", false},   {u"Feminin", true},
-                   {u"Masculin", false}, {u"Féminin", true}, {u"Fille", true}, {u"Garçon", false}};
+  FListeValeurs = {{Texte(SSexeF), true},       {Texte(SSexeM), false},           {Texte(SSexeG), false},
+                   {Texte(SSexeH), false},      {Texte(SSexeFeminin), true},      {Texte(SSexeMasculin), false},
+                   {Texte(SSexeFemininAccent), true}, {Texte(SSexeFille), true}, {Texte(SSexeGarcon), false}};
 }
 
 String TChampImportSexe::StrValeur(const TConventionsImport&) const { return FVal ? u"F" : u"M"; }
