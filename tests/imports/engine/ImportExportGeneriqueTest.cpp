@@ -138,7 +138,9 @@ TEST(ImportExportGenerique, GroupesObligatoires) {
     TJournalHandler J;
     EXPECT_EQ(G->ObligationsValeursValidees(J.Handler()), Cas.Signales.empty()) << Cas.Nom;
     ASSERT_EQ(J.FSignalements.size(), Cas.Signales.size()) << Cas.Nom;
-    if (!Cas.Signales.empty()) EXPECT_EQ(J.FSignalements[0].Sender, G.get());
+    if (!Cas.Signales.empty()) {
+      EXPECT_EQ(J.FSignalements[0].Sender, G.get());
+    }
   }
   // Without a handler the check gives its answer and reports nothing.
   auto* A = new TChampEssai(u"a", true);
