@@ -248,6 +248,7 @@ class TDeclarationFichiersInternet::TLecteur {
 void TDeclarationFichiersInternet::ChargerDeclarations() { TLecteur(*this).ChargerDeclarations(); }
 
 void TDeclarationFichiersInternet::Vider() {
+  ++FGeneration;
   FOrdreFichiers.clear();
   FListeFichiers.clear();
   FListeChemins = std::make_unique<TListeChemins>();
@@ -394,13 +395,30 @@ TListeFichiersServeurHttp TDeclarationFichiersInternet::MembresGroupe(const TInf
 std::unique_ptr<TStream> TDeclarationFichiersHttp::GetStreamFichierRegroupe(StringView ANom, Byte AEspace) {
   String Texte;
   TInfosPublicationFichierEspaces* Groupe = nullptr;
-  if (GetFichier(ANom, Groupe)) {
-    for (TInfosPublicationFichierEspaces* M : MembresGroupe(*Groupe, AEspace)) {
-      if (auto Flux = OuvrirFichier(M->FNom, M)) Texte += TexteDuFlux(*Flux);
-      Texte += u"\r\n";
+  if (!GetFichier(ANom, Groupe)) return FluxUtf8AvecMarque(Texte);
+  const bool Garde = EnRessource();
+  const std::pair<String, Byte> Cle{Groupe->FNom, AEspace};
+  if (Garde) {
+    const auto Trouve = FRegroupesComposes.find(Cle);
+    if (Trouve != FRegroupesComposes.end() && Trouve->second.Generation == Generation()) {
+      auto Flux = std::make_unique<TMemoryStream>();
+      Flux->WriteBuffer(Trouve->second.Octets.data(), static_cast<Int64>(Trouve->second.Octets.size()));
+      Flux->Seek(0, TSeekOrigin::soBeginning);
+      return Flux;
     }
   }
-  return FluxUtf8AvecMarque(Texte);
+  for (TInfosPublicationFichierEspaces* M : MembresGroupe(*Groupe, AEspace)) {
+    if (auto Flux = OuvrirFichier(M->FNom, M)) Texte += TexteDuFlux(*Flux);
+    Texte += u"\r\n";
+  }
+  auto Flux = FluxUtf8AvecMarque(Texte);
+  if (Garde) {
+    std::string Octets(static_cast<size_t>(Flux->GetSize()), '\0');
+    if (!Octets.empty()) Flux->ReadBuffer(Octets.data(), static_cast<Int64>(Octets.size()));
+    Flux->Seek(0, TSeekOrigin::soBeginning);
+    FRegroupesComposes[Cle] = {Generation(), std::move(Octets)};
+  }
+  return Flux;
 }
 
 String TDeclarationFichiersHttp::GetCRC32Fichier(const TInfosPublicationFichierEspaces* AFichier, Byte AEspace) {

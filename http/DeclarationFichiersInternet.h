@@ -27,6 +27,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/base/Flux.h"
@@ -149,6 +151,8 @@ class TDeclarationFichiersInternet {
   virtual std::unique_ptr<TStream> GetStreamFichierRegroupe(StringView, Byte) { return nullptr; }
   std::unique_ptr<TStream> OuvrirFichier(StringView ANom, const TInfosPublicationFichierEspaces* AInfos);
   void RechargerSiNecessaire();
+  // Counts the loadings of the declarations: what was composed from an earlier one is stale.
+  Cardinal Generation() const { return FGeneration; }
   // The group's members that a space loads, in declaration order.
   TListeFichiersServeurHttp MembresGroupe(const TInfosPublicationFichierEspaces& AGroupe, Byte AEspace);
 
@@ -168,6 +172,7 @@ class TDeclarationFichiersInternet {
   String FNomInstance;
   String FNomFichier;
   Cardinal FNombreFichiers = 0;
+  Cardinal FGeneration = 0;
   bool FDeclarationsEnRessource = false;
   std::unique_ptr<TTraceSimple> FTraceOffuscation;
   bool FErreurSecurite = false;
@@ -185,6 +190,16 @@ class TDeclarationFichiersHttp : public TDeclarationFichiersInternet {
 
  protected:
   std::unique_ptr<TStream> GetStreamFichierRegroupe(StringView ANom, Byte AEspace) override;
+
+ private:
+  // A group composed from the program's embedded files, which do not change while it runs: kept
+  // by group and space until the declarations are loaded again (the console answers the grouped
+  // script from it instead of decoding and joining its members at each request).
+  struct TRegroupeCompose {
+    Cardinal Generation;
+    std::string Octets;
+  };
+  std::map<std::pair<String, Byte>, TRegroupeCompose> FRegroupesComposes;
 };
 
 }  // namespace qv
