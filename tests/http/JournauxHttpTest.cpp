@@ -115,8 +115,12 @@ TEST_F(JournauxHttp, FichierDuJournalEnteteLignesEtPied) {
   }
   // Every line ends with CR LF.
   for (size_t I = 0; I < F.size(); ++I) {
-    if (F[I] == '\n') ASSERT_TRUE(I > 0 && F[I - 1] == '\r') << I;
-    if (F[I] == '\r') ASSERT_TRUE(I + 1 < F.size() && F[I + 1] == '\n') << I;
+    if (F[I] == '\n') {
+      ASSERT_TRUE(I > 0 && F[I - 1] == '\r') << I;
+    }
+    if (F[I] == '\r') {
+      ASSERT_TRUE(I + 1 < F.size() && F[I + 1] == '\n') << I;
+    }
   }
   // The style sheet's classes that the script uses, each with a rule of its own.
   const std::string Style = F.substr(0, F.find("</STYLE>"));

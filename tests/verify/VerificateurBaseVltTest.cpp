@@ -184,7 +184,9 @@ TEST_F(VerificateurBaseVlt, LesRangeesSontLesVerificateursDesTablesVerifiees) {
     EXPECT_EQ(String(R.Table), u"TXi" + T);
     EXPECT_TRUE(Verifiees.contains(T)) << StringVersUtf8(T);
     EXPECT_FALSE(Manquants.contains(T)) << StringVersUtf8(T) << " est construit";
-    if (!OrdreDor.empty()) EXPECT_LT(OrdreDor.back(), V);
+    if (!OrdreDor.empty()) {
+      EXPECT_LT(OrdreDor.back(), V);
+    }
     OrdreDor.push_back(V);
     Rangees.insert(T);
   }
