@@ -233,12 +233,15 @@ TEST_F(VerificateurBaseVlt, LesCorrecteursSontLesReferencesDeclareesDeLaTable) {
     auto* Dor = dynamic_cast<TVerificateurTableDor*>(Verificateur.get());
     // The web publics' verifiers declare their correctors themselves.
     ASSERT_TRUE(Dor || X == u"TXiInternetRelationActualitePublic" || X == u"TXiInternetRelationEvenementPublic");
-    if (Dor)
+    if (Dor) {
       for (const char16_t* Sans : Dor->ReferencesSansCorrecteur()) {
         EXPECT_TRUE(Declarees.erase(Sans)) << StringVersUtf8(Sans);
       }
+    }
     EXPECT_EQ(Corrigees, Declarees);
-    if (Dor) EXPECT_EQ(Dor->CorrecteursReferences().size(), Verificateur->Correcteurs().size());
+    if (Dor) {
+      EXPECT_EQ(Dor->CorrecteursReferences().size(), Verificateur->Correcteurs().size());
+    }
   }
 }
 
