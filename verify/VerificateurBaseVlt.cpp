@@ -1,9 +1,11 @@
 #include "verify/VerificateurBaseVlt.h"
 
 #include "school/tables/contacts/TableDor_LettreEnvoyee.h"
+#include "school/tables/core/TableCP_Entete.h"
 #include "school/tables/contacts/TableDor_SMSEnvoye.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "verify/RangeesVerificateursTables.h"
+#include "verify/tables/VerificateurCP_Entete.h"
 #include "verify/tables/VerificateurCP_LettreEnvoyee.h"
 #include "verify/tables/VerificateurCP_SMSEnvoye.h"
 
@@ -40,6 +42,8 @@ void TVerificateurBaseDor::CompleterVerificateursTables() {
     TVerificateurLettreEnvoyeeCP::AjouterVerificationsIndividus(*V);
   if (TVerificateurTable* V = GetVerificateurTable(Base->Table<TXiSMSEnvoye>()))
     TVerificateurSMSEnvoyeCP::AjouterVerificationsIndividus(*V);
+  if (TVerificateurTable* V = GetVerificateurTable(Base->ChercherTable<TXiEnteteCP>()))
+    TVerificateurEnteteCP::AjouterVerificationEntetePrincipal(*V);
 }
 
 void TVerificateurBaseVlt::DeclarerVerificateursTables() {

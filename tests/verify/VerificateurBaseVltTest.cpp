@@ -8,11 +8,13 @@
 #include "core/base/Unicode.h"
 #include "school/tables/contacts/TableDor_LettreEnvoyee.h"
 #include "school/tables/contacts/TableDor_LettreType.h"
+#include "school/tables/core/TableCP_Entete.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "tests/school/helpers/AideBaseCourante.h"
 #include "tests/support/store/BaseVerificationEssai.h"
 #include "verify/RangeesVerificateursTables.h"
 #include "verify/VerificateurBaseVlt.h"
+#include "verify/tables/VerificateurCP_Entete.h"
 #include "verify/tables/VerificateurCP_LettreType.h"
 
 namespace qv {
@@ -87,7 +89,7 @@ constexpr char16_t cAttendusManquants[] =
     u"ECTSEleve ElementPilierDeCompetence EleveGEP Etablissement EtablissementBase Evaluation EvaluationHistorique "
     u"ExamenScolaire Famille FamilleGenerique Groupe GroupeGEP Historique HoraireSession IndisponibiliteConseil "
     u"IndisponibiliteParticipantConseil InfosBrevetEleve InfosDemandeRemplacement InspecteurPedagogique "
-    u"InternetRelationActualitePublic InternetRelationEvenementPublic JeuCoefficient JourFerie MaquetteReleve "
+    u"JeuCoefficient JourFerie MaquetteReleve "
     u"Matiere MatiereGEP MEF MEFGEP MetaMatiere Modalite ModificationRessource NiveauDAcquisition NoteDEleve "
     u"NoteExamen OrientationEleve PartieDeClasse Partition PeriodeCalendrier Personnel PoleDisciplinaire "
     u"PrecisionDroit PrefsOptim PrioriteRessourceGroupeDeSalles Professeur ProfesseurGEP ProfesseurHistorique "
@@ -95,8 +97,8 @@ constexpr char16_t cAttendusManquants[] =
     u"RelationClasseMatiere RelationClasseMEF RelationClassePilierDeCompetence RelationClassePrevMEF "
     u"RelationClasseSimulation RelationCoursEtiquette RelationCoursRessource RelationCoursServiceGEP "
     u"RelationCoursSubstitut RelationDevoirService RelationDisciplineStructurePRV RelationDivisionMEFGEP "
-    u"RelationEleveCompetence RelationEleveElementPilier RelationEleveGEPResponsableGEP "
-    u"RelationEleveJeuCoefficient RelationElevePilierDeCompetence RelationEleveService RelationEleveSousItem "
+    u"RelationEleveElementPilier RelationEleveGEPResponsableGEP "
+    u"RelationEleveJeuCoefficient RelationElevePilierDeCompetence RelationEleveService "
     u"RelationEtablissementLV1 RelationEvaluationEleve RelationEvaluationSousItem "
     u"RelationExamenScolaireMetaMatiere RelationGroupeComposante RelationGroupeDivisionGEP RelationGroupeEleveGEP "
     u"RelationInspecteurDiscipline RelationMatiereEleve RelationMatiereEleveGEP RelationMatiereMatiereGEP "
@@ -111,7 +113,7 @@ constexpr char16_t cAttendusManquants[] =
     u"RelationSpecialiteEtablissement RelationSpecialiteOption RelationStructureMatiereMEF "
     u"RelationStructureServiceClassePrev RelationViolationCours ResponsableGEP SaisiePrecision Salle SalleGEP "
     u"Service ServiceGEP ServicePrevisionnel SessionConseil Simulation SousFamille SousItem SousMatiere Specialite "
-    u"Stage StructureClassePrev StructurePRV Violation ";
+    u"StructureClassePrev StructurePRV Violation ";
 
 std::set<String> Mots(const char16_t* ATexte) {
   std::set<String> R;
@@ -130,6 +132,17 @@ std::set<String> Mots(const char16_t* ATexte) {
 
 class VerificateurBaseVlt : public BaseCourante {
  protected:
+  // The main header a base gets when it is read.
+  void SetUp() override {
+    BaseCourante::SetUp();
+    TXiEnteteCP& T = *FBase->ChercherTable<TXiEnteteCP>();
+    TypeEnteteCP E;
+    T.InitialiserContenu(E);
+    E.Ident = 1;
+    E.OrigineCreation = OCE_Pre_Principal;
+    E.Libelle = u"Principal";
+    T.SetNumeroEntetePrincipal(T.CreerArticleSansControle(E));
+  }
   TRef<IOptionsVerification> Options(TypeOptionsVerification AOptions) {
     TRef<IOptionsVerification> O;
     CreerOptionsVerification(AOptions, O);
@@ -220,12 +233,17 @@ TEST_F(VerificateurBaseVlt, LesCorrecteursSontLesReferencesDeclareesDeLaTable) {
     for (const auto& [Champ, C] : Verificateur->Correcteurs())
       if (!HorsReferences.contains({X, Champ->FNomChamp})) Corrigees.insert(Champ->FNomChamp);
     auto* Dor = dynamic_cast<TVerificateurTableDor*>(Verificateur.get());
-    ASSERT_TRUE(Dor);
-    for (const char16_t* Sans : Dor->ReferencesSansCorrecteur()) {
-      EXPECT_TRUE(Declarees.erase(Sans)) << StringVersUtf8(Sans);
+    // The web publics' verifiers declare their correctors themselves.
+    ASSERT_TRUE(Dor || X == u"TXiInternetRelationActualitePublic" || X == u"TXiInternetRelationEvenementPublic");
+    if (Dor) {
+      for (const char16_t* Sans : Dor->ReferencesSansCorrecteur()) {
+        EXPECT_TRUE(Declarees.erase(Sans)) << StringVersUtf8(Sans);
+      }
     }
     EXPECT_EQ(Corrigees, Declarees);
-    EXPECT_EQ(Dor->CorrecteursReferences().size(), Verificateur->Correcteurs().size());
+    if (Dor) {
+      EXPECT_EQ(Dor->CorrecteursReferences().size(), Verificateur->Correcteurs().size());
+    }
   }
 }
 
@@ -305,6 +323,66 @@ TEST_F(VerificateurBaseVlt, LettreDUnDestinataireDisparu) {
   EXPECT_EQ(Corrige.find(u"NumeroCible incorrect"), String::npos);
   EXPECT_FALSE(FBase->Table<TXiLettreEnvoyee>()->ArticleExiste(Fautive));
   EXPECT_TRUE(FBase->Table<TXiLettreEnvoyee>()->ArticleExiste(Sans));
+}
+
+// A main header number that designates no header: the header of the smallest ident becomes the
+// main one; an empty table gets a main header "Principal"; a refusal of the headers' service is
+// reported and the table not tested again.
+TEST_F(VerificateurBaseVlt, EntetePrincipalRetrouveOuCree) {
+  TXiEnteteCP& T = *FBase->ChercherTable<TXiEnteteCP>();
+  const auto Entete = [&](Cardinal AIdent) {
+    TypeEnteteCP E;
+    T.InitialiserContenu(E);
+    E.Ident = AIdent;
+    E.Libelle = u"En-tête " + IntToStr(AIdent);
+    return T.CreerArticleSansControle(E);
+  };
+  Entete(41);
+  Entete(40);
+  T.SetNumeroEntetePrincipal(0);
+  Cardinal PlusPetit = 0;
+  for (Cardinal N : T.ListeNumeros())
+    if (PlusPetit == 0 || T.IdentDeNumero(N) < T.IdentDeNumero(PlusPetit)) PlusPetit = N;
+  TVerificateurExistenceEntetePrincipal V;
+  V.Init(FBase, &T);
+  const auto Tester = [&] {
+    TRef<TOptionsVerificationArticle> O =
+        Creer<TOptionsVerificationArticle>(true, TypeOptionsVerification{OV_AvecMessage, OV_AvecCorrection});
+    TRef<IErreur> E;
+    V.Tester(*O, E);
+    return E ? E->GetMessage() : String();
+  };
+  const auto Corriger = [&](bool& ARetester) {
+    TRef<TOptionsVerificationArticle> O =
+        Creer<TOptionsVerificationArticle>(true, TypeOptionsVerification{OV_AvecMessage, OV_AvecCorrection});
+    TRef<IErreur> E;
+    V.Corriger(*O, E);
+    ARetester = O->Retester;
+    return E ? E->GetMessage() : String();
+  };
+  bool Retester = false;
+  EXPECT_EQ(Tester(), u"Entete principal inexistant (Table TXiEntete)");
+  EXPECT_EQ(Corriger(Retester), u"");
+  EXPECT_TRUE(Retester);
+  EXPECT_EQ(T.NumeroEntetePrincipal(), PlusPetit);
+  EXPECT_EQ(T.Lire(PlusPetit).OrigineCreation, OCE_Pre_Principal);
+  EXPECT_EQ(Tester(), u"");
+
+  T.SetNumeroEntetePrincipal(0);
+  for (Cardinal N : T.ListeNumeros()) T.Supprimer(N);
+  ASSERT_EQ(T.NombreArticles(), 0u);
+  TListeProxiesServicesInvocables Vide;
+  TSetupBaseXi::SetServices(FBase, &Vide);
+  EXPECT_EQ(Corriger(Retester), u"Impossible de créer un entete principal. Pathologique (Table TXiEntete)");
+  TSetupBaseXi::SetServices(FBase, Liste());
+  EXPECT_FALSE(Retester);
+  EXPECT_EQ(T.NombreArticles(), 0u);
+  EXPECT_EQ(Corriger(Retester), u"");
+  EXPECT_TRUE(Retester);
+  ASSERT_TRUE(T.ArticleExiste(T.NumeroEntetePrincipal()));
+  EXPECT_EQ(T.Lire(T.NumeroEntetePrincipal()).Libelle, u"Principal");
+  EXPECT_EQ(T.Lire(T.NumeroEntetePrincipal()).OrigineCreation, OCE_Pre_Principal);
+  EXPECT_EQ(Tester(), u"");
 }
 
 }  // namespace

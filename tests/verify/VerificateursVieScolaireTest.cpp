@@ -5,7 +5,18 @@
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
 #include "core/base/Unicode.h"
+#include "school/tables/assessment/RequetesVisu_Eleve.h"
+#include "school/tables/contacts/TableDor_DatesStage.h"
+#include "school/tables/contacts/TableDor_Entreprise.h"
 #include "school/tables/contacts/TableDor_Media.h"
+#include "school/tables/contacts/TableDor_RelationSessionDeStageRessource.h"
+#include "school/tables/contacts/TableDor_SessionDeStage.h"
+#include "school/tables/contacts/TableDor_Stage.h"
+#include "school/tables/contacts/TableDor_SujetDeStage.h"
+#include "school/tables/contacts/TableDor_TypeDeStage.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/life/TableDor_AbsenceEleve.h"
 #include "school/tables/life/TableDor_AbsenceRepas.h"
 #include "school/tables/life/TableDor_DisponibiliteRencontre.h"
@@ -23,6 +34,7 @@
 #include "verify/VerificateurBaseVlt.h"
 #include "verify/tables/VerificateurDor_DisponibiliteRencontre.h"
 #include "verify/tables/VerificateurDor_Rencontre.h"
+#include "verify/tables/VerificateurDor_Stage.h"
 
 namespace qv {
 namespace test {
@@ -262,6 +274,223 @@ TEST_F(VerificateursVieScolaire, DisponibiliteDUnGenreInconnu) {
   EXPECT_EQ(E->GetMessage(), u"GenreElement incorrect pour la DisponibilitéRencontre numéro " + IntToStr(N));
   Corriger();
   EXPECT_FALSE(T.ArticleExiste(N));
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
+
+namespace qv {
+namespace test {
+namespace {
+
+// An internship session of the year 2026-09-01 to 2027-06-30, with what an internship names.
+class VerificateursStages : public VerificateursVieScolaire {
+ protected:
+  void SetUp() override {
+    VerificateursVieScolaire::SetUp();
+    FBase->Parametres<TParametresAnnee>()->SetPremiereEtDerniereDate(true, EncodeDate(2027, 6, 30),
+                                                                      EncodeDate(2026, 9, 1));
+    TypeTypeDeStage Type{};
+    Type.Ident = 1100;
+    Type.Libelle = u"Atelier";
+    const Cardinal NumeroType = FBase->Table<TXiTypeDeStage>()->CreerArticleSansControle(Type);
+    FSession = Session(1101, u"Printemps", NumeroType);
+    TypeEntreprise E;
+    FBase->Table<TXiEntreprise>()->InitialiserContenu(E);
+    E.Ident = 1102;
+    E.RaisonSociale = u"Lenoir";
+    FEntreprise = FBase->Table<TXiEntreprise>()->CreerArticleSansControle(E);
+    TypeSujetDeStage Sujet{};
+    Sujet.Ident = 1103;
+    Sujet.Libelle = u"Vente";
+    FSujet = FBase->Table<TXiSujetDeStage>()->CreerArticleSansControle(Sujet);
+  }
+  Cardinal Session(Cardinal AIdent, const String& ALibelle, Cardinal AType) {
+    TypeSessionDeStage S{};
+    S.Ident = AIdent;
+    S.Libelle = ALibelle;
+    S.NumeroTypeDeStage = AType;
+    return FBase->Table<TXiSessionDeStage>()->CreerArticleSansControle(S);
+  }
+  Cardinal Classe(const String& ANom) {
+    TypeClasse C;
+    FBase->Table<TXiClasse>()->InitialiserContenu(C);
+    C.Ident = 1110 + FBase->Table<TXiClasse>()->NombreArticles();
+    C.Nom = ANom;
+    return FBase->Table<TXiClasse>()->CreerArticleSansControle(C);
+  }
+  Cardinal Groupe(const String& ANom) {
+    TypeGroupe G;
+    FBase->Table<TXiGroupe>()->InitialiserContenu(G);
+    G.Ident = 1130 + FBase->Table<TXiGroupe>()->NombreArticles();
+    G.NomVELTRAC = ANom;
+    return FBase->Table<TXiGroupe>()->CreerArticleSansControle(G);
+  }
+  void Lier(Cardinal ASession, TypeGenreRessource AGenre, Cardinal ARessource) {
+    TXiRelationSessionDeStageRessource& T = *FBase->Table<TXiRelationSessionDeStageRessource>();
+    TypeRelationSessionDeStageRessource R{};
+    R.Ident = 1150 + T.NombreArticles();
+    R.NumeroSessionDeStage = ASession;
+    R.GenreRessource = AGenre;
+    R.NumeroRessource = ARessource;
+    T.CreerArticleSansControle(R);
+  }
+  Cardinal Stage(Cardinal AEleve, Cardinal ASession) {
+    TXiStage& T = *FBase->Table<TXiStage>();
+    TypeStage S;
+    T.InitialiserContenu(S);
+    S.Ident = 1170 + T.NombreArticles();
+    S.NumeroEleve = AEleve;
+    S.NumeroSessionDeStage = ASession;
+    S.NumeroEntreprise = FEntreprise;
+    S.NumeroSujetDeStage = FSujet;
+    return T.CreerArticleSansControle(S);
+  }
+  void Dates(Cardinal AStage, TDateTime ADebut, TDateTime AFin) {
+    TXiDatesStage& T = *FBase->Table<TXiDatesStage>();
+    TypeDatesStage D{};
+    D.Ident = 1190 + T.NombreArticles();
+    D.NumeroStage = AStage;
+    D.DateDebut = ADebut;
+    D.DateFin = AFin;
+    T.CreerArticleSansControle(D);
+  }
+  // The internship's ranges, their first days.
+  std::vector<TDateTime> Debuts(Cardinal AStage) {
+    std::vector<TDateTime> L;
+    for (Cardinal N : FBase->Table<TXiDatesStage>()->GetListeNumerosParStage(AStage))
+      L.push_back(FBase->Table<TXiDatesStage>()->Lire(N).DateDebut);
+    return L;
+  }
+  String Nom(Cardinal AEleve) { return FBase->Requetes<TRequetesVisuEleve>()->GetNomIndividu(AEleve, MNP_Nom_Prenom); }
+  static String Standard(const String& ATexte, Cardinal AStage) {
+    return ATexte + u" (Table TXiStage ArticleNumero " + IntToStr(AStage) + u")";
+  }
+  Cardinal FSession = 0, FEntreprise = 0, FSujet = 0;
+};
+
+// The student's presence over the year in the session's groups and classes: a linked group is
+// enough; a room does not count, and without class the internship is deleted; with a class, the
+// class is linked and the internship passes when tested again.
+TEST_F(VerificateursStages, PresenceDeLEleveDansLaSession) {
+  const TDateTime Debut = EncodeDate(2026, 9, 1), Fin = EncodeDate(2027, 6, 30);
+  const Cardinal G = Groupe(u"Atelier 1"), K = Classe(u"3B");
+  Lier(FSession, TypeGenreRessource::Groupe, G);
+  TypeSalle LaSalle;
+  FBase->Table<TXiSalle>()->InitialiserContenu(LaSalle);
+  LaSalle.Ident = 1199;
+  LaSalle.Nom = u"S1";
+  Lier(FSession, Salle, FBase->Table<TXiSalle>()->CreerArticleSansControle(LaSalle));
+  const Cardinal DansGroupe = Eleve(u"Garnier"), SansClasse = Eleve(u"Lopez"), AvecClasse = Eleve(u"Morel");
+  Membre(DansGroupe, TypeGenreRessource::Groupe, G, Debut, Fin);
+  Membre(AvecClasse, TypeGenreRessource::Classe, K, Debut, Fin);
+  const Cardinal S1 = Stage(DansGroupe, FSession), S2 = Stage(SansClasse, FSession), S3 = Stage(AvecClasse, FSession);
+  const String NomSansClasse = Nom(SansClasse), NomAvecClasse = Nom(AvecClasse);
+  const String Texte = Corriger();
+  SCOPED_TRACE(StringVersUtf8(Texte));
+  EXPECT_EQ(Texte.find(u"ArticleNumero " + IntToStr(S1) + u")"), String::npos);
+  EXPECT_TRUE(FBase->Table<TXiStage>()->ArticleExiste(S1));
+  EXPECT_NE(Texte.find(Standard(u"L'élève " + NomSansClasse +
+                                    u" n'est présent dans aucune des ressources de la session Printemps du stage.",
+                                S2) +
+                       u"\r\n" + Standard(u"Suppression du stage car l'élève " + NomSansClasse + u" n'a pas de classe.", S2)),
+            String::npos);
+  EXPECT_FALSE(FBase->Table<TXiStage>()->ArticleExiste(S2));
+  const String Absent = Standard(
+      u"L'élève " + NomAvecClasse + u" n'est présent dans aucune des ressources de la session Printemps du stage.", S3);
+  const size_t Ligne = Texte.find(Absent + u"\r\n" + Standard(u"La classe 3B a été ajoutée à la session Printemps du stage.", S3));
+  EXPECT_NE(Ligne, String::npos);
+  EXPECT_EQ(Texte.find(Absent, Ligne + 1), String::npos);
+  EXPECT_NE(FBase->Table<TXiRelationSessionDeStageRessource>()->GetNumeroRelation(FSession, TypeGenreRessource::Classe, K), 0u);
+  EXPECT_TRUE(FBase->Table<TXiStage>()->ArticleExiste(S3));
+}
+
+// A class link the service refuses (no service) is reported once; the internship is kept.
+TEST_F(VerificateursStages, LienRefuseUneLigne) {
+  const Cardinal K = Classe(u"4A"), E = Eleve(u"Perrin");
+  Membre(E, TypeGenreRessource::Classe, K, EncodeDate(2026, 9, 1), EncodeDate(2027, 6, 30));
+  const Cardinal S = Stage(E, FSession);
+  TListeProxiesServicesInvocables Vide;
+  TSetupBaseXi::SetServices(FBase, &Vide);
+  const String Texte = Corriger();
+  TSetupBaseXi::SetServices(FBase, Liste());
+  const String Refus = Standard(u"La classe 4A n'a pas été ajoutée à la session Printemps du stage.", S);
+  const size_t Premiere = Texte.find(Refus);
+  ASSERT_NE(Premiere, String::npos) << StringVersUtf8(Texte);
+  EXPECT_EQ(Texte.find(Refus, Premiere + 1), String::npos);
+  EXPECT_TRUE(FBase->Table<TXiStage>()->ArticleExiste(S));
+}
+
+// The coverage of each date range by the session's links, as a table: which ranges are
+// uncovered, then which ranges the correction keeps.
+TEST_F(VerificateursStages, DatesCouvertesParLesRessources) {
+  const Cardinal K = Classe(u"2C"), SessionVide = Session(1105, u"Hiver", FBase->Table<TXiSessionDeStage>()->Lire(FSession).NumeroTypeDeStage);
+  Lier(FSession, TypeGenreRessource::Classe, K);
+  TXiStage& Stages = *FBase->Table<TXiStage>();
+  TVerificateurCoherenceStageClasseEtGroupe V;
+  V.Init(FBase, &Stages);
+  const TDateTime Avant = EncodeDate(2026, 6, 1), Nov = EncodeDate(2026, 11, 2), Mars = EncodeDate(2027, 3, 1);
+  struct TCas {
+    const char* Nom;
+    bool AvecLiens;
+    std::vector<TDateTime> Plages;  // each range Monday to Friday
+    bool Faute;
+    std::vector<TDateTime> Gardees;  // the ranges once corrected
+  };
+  // The student is in the class from September to January.
+  const TCas Cas[] = {
+      {"dans la classe", true, {Nov}, false, {Nov}},
+      {"la seconde hors de la classe", true, {Nov, Mars}, true, {Nov}},
+      {"avant l'annee avec un lien", true, {Avant}, false, {Avant}},
+      {"avant l'annee sans lien", false, {Avant}, true, {Avant}},  // a range before the year stays
+      {"toutes hors de la classe", true, {Mars, Mars + 7}, true, {}},
+  };
+  Integer Rang = 0;
+  for (const TCas& C : Cas) {
+    SCOPED_TRACE(C.Nom);
+    const Cardinal E = Eleve(u"Simon" + IntToStr(++Rang));
+    Membre(E, TypeGenreRessource::Classe, K, EncodeDate(2026, 9, 1), EncodeDate(2027, 1, 31));
+    const Cardinal S = Stage(E, C.AvecLiens ? FSession : SessionVide);
+    for (TDateTime D : C.Plages) Dates(S, D, D + 4);
+    TRef<TOptionsVerificationArticle> O =
+        Creer<TOptionsVerificationArticle>(true, TypeOptionsVerification{OV_AvecMessage, OV_AvecCorrection});
+    TRef<IErreur> Faute;
+    V.Tester(S, *O, Faute);
+    ASSERT_EQ(bool(Faute), C.Faute);
+    if (!Faute) continue;
+    EXPECT_EQ(Faute->GetMessage(),
+              Standard(u"Il n'y a pas de ressource liée à l'élève " + Nom(E) + u" dans les dates du stage", S));
+    TRef<IErreur> Rapport;
+    V.Corriger(S, *O, Rapport);
+    ASSERT_TRUE(Rapport);
+    EXPECT_EQ(Rapport->GetMessage(), Standard(u"Suppression des dates du stage incohérentes", S));
+    EXPECT_TRUE(O->GetArret());
+    EXPECT_EQ(Debuts(S), C.Gardees);
+  }
+}
+
+// Ranges found uncovered by one test and covered before the next are not reported, and the
+// correction then does nothing.
+TEST_F(VerificateursStages, DatesCouvertesEntreDeuxTests) {
+  const Cardinal K = Classe(u"1A"), E = Eleve(u"Lucas");
+  Lier(FSession, TypeGenreRessource::Classe, K);
+  const Cardinal S = Stage(E, FSession);
+  Dates(S, EncodeDate(2027, 3, 1), EncodeDate(2027, 3, 5));
+  TVerificateurCoherenceStageClasseEtGroupe V;
+  V.Init(FBase, FBase->Table<TXiStage>());
+  TRef<TOptionsVerificationArticle> O =
+      Creer<TOptionsVerificationArticle>(true, TypeOptionsVerification{OV_AvecMessage, OV_AvecCorrection});
+  TRef<IErreur> Faute, Rapport;
+  V.Tester(S, *O, Faute);
+  ASSERT_TRUE(Faute);
+  Membre(E, TypeGenreRessource::Classe, K, EncodeDate(2026, 9, 1), EncodeDate(2027, 6, 30));
+  Faute = nullptr;
+  V.Tester(S, *O, Faute);
+  EXPECT_FALSE(Faute);
+  V.Corriger(S, *O, Rapport);
+  EXPECT_FALSE(Rapport);
+  EXPECT_EQ(Debuts(S).size(), 1u);
 }
 
 }  // namespace
