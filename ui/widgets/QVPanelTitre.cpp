@@ -1,5 +1,6 @@
 #include "ui/widgets/QVPanelTitre.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QBitmap>
