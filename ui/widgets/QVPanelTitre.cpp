@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QEnterEvent>
 #include <QEvent>
 #include <QBitmap>
 #include <QPainter>
