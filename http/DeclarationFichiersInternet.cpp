@@ -53,15 +53,16 @@ String TexteDuFlux(TStream& AFlux) {
   return Texte;
 }
 
-std::unique_ptr<TStream> FluxUtf8AvecMarque(StringView ATexte) {
+// A stream over a copy of AOctets, at its start.
+std::unique_ptr<TStream> FluxDesOctets(std::string_view AOctets) {
   auto Flux = std::make_unique<TMemoryStream>();
-  const Byte Marque[] = {0xEF, 0xBB, 0xBF};
-  Flux->WriteBuffer(Marque, sizeof Marque);
-  const std::string Utf8 = StringVersUtf8(ATexte);
-  Flux->WriteBuffer(Utf8.data(), static_cast<Int64>(Utf8.size()));
+  if (!AOctets.empty()) Flux->WriteBuffer(AOctets.data(), static_cast<Int64>(AOctets.size()));
   Flux->Seek(0, TSeekOrigin::soBeginning);
   return Flux;
 }
+
+// ATexte in UTF-8 after its byte-order mark.
+std::string Utf8AvecMarque(StringView ATexte) { return "\xEF\xBB\xBF" + StringVersUtf8(ATexte); }
 
 }  // namespace
 
@@ -294,10 +295,7 @@ std::unique_ptr<TStream> TDeclarationFichiersInternet::OuvrirFichier(StringView 
     const Cardinal Crc = TMethodesMathematique::Crc32(Octets.data(), static_cast<Cardinal>(Octets.size()));
     if (TProtectionCRCFichierRessource::CalculerCRC32Protege(Crc) != (AInfos ? AInfos->FCRC32 : String(u"0")))
       return nullptr;
-    auto Flux = std::make_unique<TMemoryStream>();
-    Flux->WriteBuffer(Octets.data(), static_cast<Int64>(Octets.size()));
-    Flux->Seek(0, TSeekOrigin::soBeginning);
-    return Flux;
+    return FluxDesOctets(Octets);
   }
   String Complet;
   if (!FListeChemins->TrouverFichier(ANom, Complet)) return nullptr;
@@ -393,31 +391,23 @@ TListeFichiersServeurHttp TDeclarationFichiersInternet::MembresGroupe(const TInf
 // Groups and the head fragment
 
 std::unique_ptr<TStream> TDeclarationFichiersHttp::GetStreamFichierRegroupe(StringView ANom, Byte AEspace) {
-  String Texte;
   TInfosPublicationFichierEspaces* Groupe = nullptr;
-  if (!GetFichier(ANom, Groupe)) return FluxUtf8AvecMarque(Texte);
+  if (!GetFichier(ANom, Groupe)) return FluxDesOctets(Utf8AvecMarque({}));
   const bool Garde = EnRessource();
   const std::pair<String, Byte> Cle{Groupe->FNom, AEspace};
   if (Garde) {
     const auto Trouve = FRegroupesComposes.find(Cle);
-    if (Trouve != FRegroupesComposes.end() && Trouve->second.Generation == Generation()) {
-      auto Flux = std::make_unique<TMemoryStream>();
-      Flux->WriteBuffer(Trouve->second.Octets.data(), static_cast<Int64>(Trouve->second.Octets.size()));
-      Flux->Seek(0, TSeekOrigin::soBeginning);
-      return Flux;
-    }
+    if (Trouve != FRegroupesComposes.end() && Trouve->second.Generation == Generation())
+      return FluxDesOctets(Trouve->second.Octets);
   }
+  String Texte;
   for (TInfosPublicationFichierEspaces* M : MembresGroupe(*Groupe, AEspace)) {
     if (auto Flux = OuvrirFichier(M->FNom, M)) Texte += TexteDuFlux(*Flux);
     Texte += u"\r\n";
   }
-  auto Flux = FluxUtf8AvecMarque(Texte);
-  if (Garde) {
-    std::string Octets(static_cast<size_t>(Flux->GetSize()), '\0');
-    if (!Octets.empty()) Flux->ReadBuffer(Octets.data(), static_cast<Int64>(Octets.size()));
-    Flux->Seek(0, TSeekOrigin::soBeginning);
-    FRegroupesComposes[Cle] = {Generation(), std::move(Octets)};
-  }
+  std::string Octets = Utf8AvecMarque(Texte);
+  auto Flux = FluxDesOctets(Octets);
+  if (Garde) FRegroupesComposes[Cle] = {Generation(), std::move(Octets)};
   return Flux;
 }
 
