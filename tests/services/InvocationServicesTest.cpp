@@ -27,8 +27,8 @@
 #include "store/ResultatsNetXi.h"
 #include "store/SchemaNet.h"
 #include "store/Type_ChaineCourte.h"
+#include "tables/BaseTransMemoire.h"
 #include "tables/TransactionBaseMemoire.h"
-#include "tests/support/tables/AideTransactionsMemoire.h"
 #include "tables/Xi.h"
 
 namespace qv {
@@ -262,7 +262,7 @@ class InvocationServices : public ::testing::Test {
   }
 
   std::unique_ptr<TBaseVillesInvocation> FBase = TBaseXi::Creer<TBaseVillesInvocation>(0);
-  TGestionnaireTransactionsMemoire FGestionnaireTransactions{FBase.get()};
+  TBaseTransMemoire FGestionnaireTransactions{FBase.get()};
   std::unique_ptr<TNetVillesInvocation> FNetVilles;
   TListeProxiesServicesInvocables FListe{GuidListeBase};
   TTransportOrdresReseau FTransport;
@@ -284,7 +284,7 @@ TEST_F(InvocationServices, UnAppelReussiEstValideEtLesNumerosVoyagentCommeIdents
   ASSERT_NE(FNice, 3u);  // numbers and idents differ
   Appeler(mRenommer, essai::Concatener({Cardinal4(3), essai::Chaine("Nizza")}));
   EXPECT_EQ(NomDe(FNice), u"Nizza");
-  EXPECT_FALSE(FGestionnaireTransactions.FCourante);  // every level closed
+  EXPECT_FALSE(FGestionnaireTransactions.GetTransactionCourante());  // every level closed
 
   // Outputs: the Out parameters from the last to the first (the article in its stored form,
   // then the number as its ident), the result last.
@@ -323,7 +323,7 @@ TEST_F(InvocationServices, UnTexteDuClientPlusLongQueSonChampStockeEstRefuse) {
   EXPECT_EQ(MessageDeLEchec(mCreer, Ville(12, "Villeurb", 150)),
             u"Modification impossible: Nom, 12 caractères pour 8 au plus (?\?\?)");
   EXPECT_EQ(FBase->FVilles->NombreArticles(), Avant);
-  EXPECT_FALSE(FGestionnaireTransactions.FCourante);
+  EXPECT_FALSE(FGestionnaireTransactions.GetTransactionCourante());
   EXPECT_OCTETS(Cardinal4(4), Appeler(mCreer, Ville(8, "Grenoble", 160)));
   EXPECT_EQ(NomDe(FBase->FVilles->NumeroDeIdent(4)), u"Grenoble");
 }
@@ -356,7 +356,7 @@ TEST_F(InvocationServices, UneExceptionAnnuleLAppelEtRevientAvecSaClasseEtSesCha
     EXPECT_EQ(E.Numero(), FLyon);
   }
   EXPECT_EQ(NomDe(FLyon), u"Lyon");  // the service's committed nested level undone with the call's
-  EXPECT_FALSE(FGestionnaireTransactions.FCourante);
+  EXPECT_FALSE(FGestionnaireTransactions.GetTransactionCourante());
 
   // A built-in article: the result raised, the call undone; an ident that names no article
   // fails the call before the method runs.
@@ -367,7 +367,7 @@ TEST_F(InvocationServices, UneExceptionAnnuleLAppelEtRevientAvecSaClasseEtSesCha
   EXPECT_TRUE(FBase->FVilles->ArticleExiste(FLyon));
   EXPECT_THROW(Appeler(mSupprimer, Cardinal4(1)), Exception);
   EXPECT_EQ(FBase->FVilles->NombreArticles(), 2u);
-  EXPECT_FALSE(FGestionnaireTransactions.FCourante);
+  EXPECT_FALSE(FGestionnaireTransactions.GetTransactionCourante());
 }
 
 TEST_F(InvocationServices, UneSimulationRepondLaMemeChoseEtNeChangeRien) {
@@ -377,7 +377,7 @@ TEST_F(InvocationServices, UneSimulationRepondLaMemeChoseEtNeChangeRien) {
   EXPECT_EQ(NomDe(FNice), u"Nice");
   EXPECT_EQ(FBase->FVilles->NombreArticles(), 2u);
   EXPECT_EQ(FBase->FVilles->CompteurIdent(), 3u);
-  EXPECT_FALSE(FGestionnaireTransactions.FCourante);
+  EXPECT_FALSE(FGestionnaireTransactions.GetTransactionCourante());
   // The same call for real answers the same.
   EXPECT_OCTETS(Cardinal4(4), Appeler(mCreer, Brest));
   EXPECT_EQ(FBase->FVilles->NombreArticles(), 3u);
@@ -428,7 +428,7 @@ TEST_F(InvocationServices, AppelsRefusesSansRienChanger) {
   for (const TCas& C : Cas) {
     EXPECT_EQ(MessageDeLEchec(C.Methode, Renommer, C.Annexes, C.Service, C.Liste), C.Message);
     EXPECT_EQ(NomDe(FNice), u"Nice");
-    EXPECT_FALSE(FGestionnaireTransactions.FCourante);
+    EXPECT_FALSE(FGestionnaireTransactions.GetTransactionCourante());
   }
   // (This proxy has no parameter declared: the number travels as it is.)
   Appeler(mRenommer, essai::Concatener({Cardinal4(FNice), essai::Chaine("Nizza")}), {}, cGuidServiceGestionProxies);

@@ -6,25 +6,12 @@
 #include "AideTables.h"
 #include "core/base/Chaines.h"
 #include "core/ordres/Initialisation.h"
+#include "tables/BaseTransMemoire.h"
 #include "tables/TransactionBaseMemoire.h"
-#include "tests/support/tables/AideTransactionsMemoire.h"
 
 namespace qv {
 namespace test {
 namespace {
-
-class TGestionnaireMemoire : public TObjetInterfacable, public virtual IBaseTrans {
-  QV_INTERFACES(TObjetInterfacable, IBaseTrans)
- public:
-  TGestionnaireMemoire() : TObjetInterfacable(false) {}
-  TRef<ITransactionBase> DebuterTransaction(Integer AMode) override {
-    return TRef<ITransactionBase>(TTransactionBaseMemoire::Debuter(this, AMode, nullptr).get());
-  }
-  TRef<ITransactionBase> GetTransactionCourante() override { return FCourante; }
-  void SetTransactionCourante(const TRef<ITransactionBase>& A) override { FCourante = A; }
-  bool EstEnSimulation() override { return FCourante && FCourante->EstSimulation(); }
-  TRef<ITransactionBase> FCourante;
-};
 
 class TParticipant : public TInfosTransactionSupplementaire {
  public:
@@ -48,7 +35,7 @@ void Participer(ITransactionBase* ANiveau, const char16_t* ANom, std::vector<std
 
 TEST(TransactionBaseMemoire, NiveauxParticipantsEtOubliDeFin) {
   InitialiserCore();
-  TGestionnaireMemoire Gestionnaire;
+  TBaseTransMemoire Gestionnaire(nullptr);
   std::vector<std::string> Journal;
   TRef<ITransactionBase> T = Gestionnaire.DebuterTransaction(cModeTransactionSimulation);
   std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> Infos;
@@ -71,9 +58,9 @@ TEST(TransactionBaseMemoire, NiveauxParticipantsEtOubliDeFin) {
     EXPECT_EQ(E.Message(), u"GestionOubliFinTransaction");
   }
   EXPECT_EQ(Journal, (std::vector<std::string>{"Rollback A", "Rollback B"}));
-  EXPECT_FALSE(Gestionnaire.FCourante);
+  EXPECT_FALSE(Gestionnaire.GetTransactionCourante());
   EXPECT_THROW(T->Annuler(), Exception) << "a level ends once";
-  EXPECT_FALSE(Gestionnaire.FCourante);
+  EXPECT_FALSE(Gestionnaire.GetTransactionCourante());
 }
 
 // Inner levels left open whose rollback fails: each failure is journalled, every level is
@@ -81,7 +68,7 @@ TEST(TransactionBaseMemoire, NiveauxParticipantsEtOubliDeFin) {
 TEST(TransactionBaseMemoire, UnEchecDAnnulationDesNiveauxInterieursEstJournaliseEtLeve) {
   InitialiserCore();
   TJournauxEssaiPublies Journaux;
-  TGestionnaireMemoire Gestionnaire;
+  TBaseTransMemoire Gestionnaire(nullptr);
   std::vector<std::string> Journal;
   TRef<ITransactionBase> T = Gestionnaire.DebuterTransaction(cModeTransactionNormal);
   Participer(T.get(), u"A", Journal);
@@ -96,7 +83,7 @@ TEST(TransactionBaseMemoire, UnEchecDAnnulationDesNiveauxInterieursEstJournalise
     EXPECT_EQ(E.Message(), u"annulation de C impossible");
   }
   EXPECT_EQ(Journal, (std::vector<std::string>{"Rollback C", "Rollback B", "Rollback A"}));
-  EXPECT_FALSE(Gestionnaire.FCourante) << "every level is closed";
+  EXPECT_FALSE(Gestionnaire.GetTransactionCourante()) << "every level is closed";
   EXPECT_EQ(Journaux->FEntrees,
             (std::vector<String>{u"Base|Anomalie|Échec de l'annulation d'un niveau de transaction|annulation de C impossible|1",
                                  u"Base|Anomalie|Échec de l'annulation d'un niveau de transaction|annulation de B impossible|1"}));
@@ -126,8 +113,8 @@ class TablesALaDemande : public testing::Test {
   void SetUp() override {
     InitialiserCore();
     FBase = TBaseXi::Creer<TBaseVilles>(0);
-    FGestionnaire.FBase = FBase.get();
-    TSetupBaseXi::SetGestionnaireTransactions(FBase.get(), &FGestionnaire);
+    FGestionnaire = std::make_unique<TBaseTransMemoire>(FBase.get());
+    TSetupBaseXi::SetGestionnaireTransactions(FBase.get(), FGestionnaire.get());
     for (Integer I = 0; I < TBaseVilles::cNombre; ++I) {
       Table(I)->Creer(Ville(u"V" + IntToStr(I), I));
       Table(I)->AjouterHook(new THookTrace(Table(I), FJournaux[I], "h"));
@@ -161,7 +148,7 @@ class TablesALaDemande : public testing::Test {
     }
   }
 
-  TGestionnaireTransactionsMemoire FGestionnaire{nullptr};
+  std::unique_ptr<TBaseTransMemoire> FGestionnaire;
   std::unique_ptr<TBaseVilles> FBase;
   std::vector<std::string> FJournaux[TBaseVilles::cNombre];
 };
@@ -213,7 +200,7 @@ TEST_F(TablesALaDemande, UneTableToucheeAuNiveauInterieurSuitLeNiveauExterieur) 
       EXPECT_EQ(FJournaux[3].back(), "h.AnnulerTransaction");
     }
     SansNiveau();
-    EXPECT_FALSE(FGestionnaire.FCourante);
+    EXPECT_FALSE(FGestionnaire->GetTransactionCourante());
     FBase->ViderBase();
     for (Integer I = 0; I < TBaseVilles::cNombre; ++I) Table(I)->Creer(Ville(u"V" + IntToStr(I), I));
   }

@@ -6,8 +6,8 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "services/GestionDonneesAnnexesBaseXi.h"
 #include "store/InitialisationStore.h"
+#include "tables/BaseTransMemoire.h"
 #include "tables/BaseXi.h"
-#include "tests/support/tables/AideTransactionsMemoire.h"
 
 namespace qv {
 namespace test {
@@ -25,7 +25,7 @@ class TEnvironnementServices {
   }
   ~TEnvironnementServices() { FListe.Vider(); }
 
-  TGestionnaireTransactionsMemoire FTransactions;
+  TBaseTransMemoire FTransactions;
   TListeProxiesServicesInvocables FListe{GuidListeEssai};
 };
 
