@@ -1,0 +1,11 @@
+#include "imports/bases/ImportEnCours.h"
+
+namespace qv {
+
+Byte GenreImportEnCours = cGenreImportAucun;
+TypeSetDonneeImportKRT DonneesImportSelectionnees;
+bool FicheImportOuverte = false;
+TUtilitaireCorrespondanceEleve* UtilitaireCorrespondanceEleveEnCours = nullptr;
+TImportConseilsDeClasseKRT* ImportConseilsDeClasseEnCours = nullptr;
+
+}  // namespace qv
