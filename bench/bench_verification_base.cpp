@@ -18,9 +18,9 @@
 //       genre of the base's genre map, holding the number when the row is of that genre; 0 where
 //       the reference may be empty as NULL); timed: PRAGMA foreign_key_check over the file.
 // Checked: the references pass, the whole verification's report ("Article numéro ...") and SQLite
-// find the same number of faulty rows, at least the ones made. Prints the counts, the times
-// (thread's processor time), the ratios and the growth from 1,500 to 3,000 students. In the small
-// mode ("--petit"), 200 and 100 students.
+// find the same number of faulty rows, at least the ones made. Prints the counts, the times (the
+// thread's processor time, the shortest of 5 runs of (2), (3) and (4)), the ratios and the growth
+// from 1,500 to 3,000 students. In the small mode ("--petit"), 200 and 100 students, one run each.
 
 #include <sqlite3.h>
 
@@ -51,7 +51,8 @@ namespace qv {
 namespace {
 
 namespace fs = std::filesystem;
-constexpr int KFauteTous = 200;  // one faulty follow-up and guardian link in this many
+constexpr int KFauteTous = 200;   // one faulty follow-up and guardian link in this many
+constexpr int KRepetitions = 5;   // runs of each timed part at full size, the shortest kept
 
 // The school of bench/AideBancEcole.h at AEleves students, its classes, teachers and courses in
 // proportion to 3,000 students for 60 classes (a course's father named by rank, as there).
@@ -96,7 +97,7 @@ void AjouterResponsablesEtSuivis(TBaseXiVlt& B) {
     const String Nom = Eleves.Lire(E).Nom;
     for (int R = 0; R < 2; ++R) {
       const Cardinal N = banc::Creer(Responsables, [&](TypeResponsable& L) {
-        L.Nom = Nom, L.Prenom = R == 0 ? u"Anne" : u"Marc";
+        L.Nom = Nom, L.Prenoms = (R == 0 ? u"Anne " : u"Marc ") + IntToStr(E);
         L.NumeroAuthentifiant = Authentifiant();
         L.NumeroAuthentifiantENT = Authentifiant();
       });
@@ -133,7 +134,7 @@ int AjouterFautes(TBaseXiVlt& B) {
 
 struct TMesure {
   int Eleves = 0, Fautes = 0;
-  Integer Articles = 0, TablesVerifiees = 0;
+  Integer Articles = 0, ArticlesVerifies = 0, TablesVerifiees = 0;
   double Construction = 0, References = 0, Verification = 0, Sqlite = 0;
   size_t DuPassage = 0, DuRapport = 0, DeSqlite = 0;
   size_t Cles = 0, ClesOmises = 0;
@@ -246,15 +247,19 @@ size_t MesurerSqlite(TBaseXiVlt& B, TVerificateurBaseVlt& V, const fs::path& AFi
     banc::Executer(Q, ("CREATE UNIQUE INDEX " + T + "_ident ON " + T + "(\"Ident\")").c_str());
   banc::Executer(Q, "COMMIT");
 
-  const double Debut = banc::TempsProcesseur();
-  sqlite3_stmt* S = banc::Preparer(Q, "PRAGMA foreign_key_check");
   std::set<std::pair<std::string, sqlite3_int64>> Fautives;
-  int Code;
-  while ((Code = sqlite3_step(S)) == SQLITE_ROW)
-    Fautives.emplace(reinterpret_cast<const char*>(sqlite3_column_text(S, 0)), sqlite3_column_int64(S, 1));
-  if (Code != SQLITE_DONE) banc::Echec(std::string("SQLite : ") + sqlite3_errmsg(Q));
-  sqlite3_finalize(S);
-  AMesure.Sqlite = banc::TempsProcesseur() - Debut;
+  for (int R = 0; R < banc::Taille(KRepetitions, 1); ++R) {
+    Fautives.clear();
+    const double Debut = banc::TempsProcesseur();
+    sqlite3_stmt* S = banc::Preparer(Q, "PRAGMA foreign_key_check");
+    int Code;
+    while ((Code = sqlite3_step(S)) == SQLITE_ROW)
+      Fautives.emplace(reinterpret_cast<const char*>(sqlite3_column_text(S, 0)), sqlite3_column_int64(S, 1));
+    if (Code != SQLITE_DONE) banc::Echec(std::string("SQLite : ") + sqlite3_errmsg(Q));
+    sqlite3_finalize(S);
+    const double Temps = banc::TempsProcesseur() - Debut;
+    AMesure.Sqlite = R == 0 ? Temps : std::min(AMesure.Sqlite, Temps);
+  }
   sqlite3_close(Q);
   return Fautives.size();
 }
@@ -287,25 +292,35 @@ TMesure Mesurer(const fs::path& ADossier, int AEleves) {
   double Debut = banc::TempsProcesseur();
   TRef<TVerificateurBaseVlt> V = CreerVerificateurBaseVlt(&B);
   M.Construction = banc::TempsProcesseur() - Debut;
+  for (Integer I = 0; I < B.NombreTables(); ++I)
+    if (TXiClientServeur_* Xi = B.GetTableParIndice(I); Xi && V->GetVerificateurTable(Xi)) {
+      ++M.TablesVerifiees;
+      M.ArticlesVerifies += Xi->NombreArticles();
+    }
   TRef<IOptionsVerification> O;
   CreerOptionsVerification({OV_AvecMessage, OV_InvocationManuelle}, O);
 
-  Debut = banc::TempsProcesseur();
-  TArticlesEnErreur EnErreur;
-  for (Integer I = 0; I < B.NombreTables(); ++I)
-    if (TVerificateurTable* T = V->GetVerificateurTable(B.GetTableParIndice(I))) {
-      TRef<IErreur> E;
-      T->VerifierReferencements(O.get(), &EnErreur, E);
-      ++M.TablesVerifiees;
-    }
-  M.References = banc::TempsProcesseur() - Debut;
-  for (const auto& [Table, Numeros] : EnErreur) M.DuPassage += Numeros.size();
+  // Each run KRepetitions times (a run changes nothing), its shortest time kept.
+  for (int R = 0; R < banc::Taille(KRepetitions, 1); ++R) {
+    Debut = banc::TempsProcesseur();
+    TArticlesEnErreur EnErreur;
+    for (Integer I = 0; I < B.NombreTables(); ++I)
+      if (TVerificateurTable* T = V->GetVerificateurTable(B.GetTableParIndice(I))) {
+        TRef<IErreur> E;
+        T->VerifierReferencements(O.get(), &EnErreur, E);
+      }
+    const double Temps = banc::TempsProcesseur() - Debut;
+    M.References = R == 0 ? Temps : std::min(M.References, Temps);
+    M.DuPassage = 0;
+    for (const auto& [Table, Numeros] : EnErreur) M.DuPassage += Numeros.size();
 
-  Debut = banc::TempsProcesseur();
-  TRef<IErreur> Rapport;
-  V->Verifier(O.get(), Rapport);
-  M.Verification = banc::TempsProcesseur() - Debut;
-  M.DuRapport = Occurrences(TexteRapportVerification(Rapport.get()), u"Article numéro ");
+    Debut = banc::TempsProcesseur();
+    TRef<IErreur> Rapport;
+    V->Verifier(O.get(), Rapport);
+    const double Verification = banc::TempsProcesseur() - Debut;
+    M.Verification = R == 0 ? Verification : std::min(M.Verification, Verification);
+    M.DuRapport = Occurrences(TexteRapportVerification(Rapport.get()), u"Article numéro ");
+  }
 
   M.DeSqlite = MesurerSqlite(B, *V, ADossier / "references.sqlite", M);
   V = nullptr;
@@ -324,12 +339,12 @@ int main(int argc, char** argv) {
     Mesures.push_back(Mesurer(Dossier / std::to_string(Eleves), Eleves));
   bool Correct = true;
   for (const TMesure& M : Mesures) {
-    std::printf("bench_verification_base: %d students, %d articles, %d tables verified, %d faulty rows made; "
+    std::printf("bench_verification_base: %d students, %d articles, %d tables verified holding %d; %d faulty rows made; "
                 "faulty rows found: references pass %zu, report %zu, SQLite %zu (%zu foreign keys, %zu references left out)\n",
-                M.Eleves, M.Articles, M.TablesVerifiees, M.Fautes, M.DuPassage, M.DuRapport, M.DeSqlite, M.Cles,
-                M.ClesOmises);
-    std::printf("  verifier built %.3f s; references pass %.3f s, SQLite foreign_key_check %.3f s, ratio %.2f; "
-                "whole verification %.3f s, ratio to SQLite %.2f\n",
+                M.Eleves, M.Articles, M.TablesVerifiees, M.ArticlesVerifies, M.Fautes, M.DuPassage, M.DuRapport,
+                M.DeSqlite, M.Cles, M.ClesOmises);
+    std::printf("  verifier built %.4f s; references pass %.4f s, SQLite foreign_key_check %.4f s, ratio %.2f; "
+                "whole verification %.4f s, ratio to SQLite %.2f\n",
                 M.Construction, M.References, M.Sqlite, M.References / M.Sqlite, M.Verification,
                 M.Verification / M.Sqlite);
     Correct &= M.DuPassage == M.DuRapport && M.DuPassage == M.DeSqlite && M.DuPassage >= static_cast<size_t>(M.Fautes);
