@@ -144,6 +144,8 @@ TEST_F(CorrectionBaseServie, AtteintUnClientConnecteEtSurvitAuRedemarrage) {
             std::string::npos)
       << Sortie;
   EXPECT_EQ(NomEleve(Numero), u"Martin");
+  // Stored at once: the file holds more than before the run.
+  EXPECT_GT(Octets(StringVersUtf8(FNom)).size(), FichierAvant.size());
   const TBytes Nom = essai::ChaineFormatter("Martin");
   EXPECT_NE(std::search(Notification.Donnees.begin(), Notification.Donnees.end(), Nom.begin(), Nom.end()),
             Notification.Donnees.end());
