@@ -77,6 +77,13 @@ class TTableSqlite {
   }
 
   size_t NombreColonnes() const { return FColonnes.size(); }
+  // The parameter of the insert that binds the field of that path (the row id is 1); 0 when the
+  // field has no column.
+  int RangColonne(const String& AChamp) const {
+    for (size_t I = 0; I < FColonnes.size(); ++I)
+      if (FColonnes[I].Champ->FNomChamp == AChamp) return static_cast<int>(I) + 2;
+    return 0;
+  }
 
   std::string Creation() const {
     std::string R = "CREATE TABLE " + FNom + "(Numero INTEGER PRIMARY KEY";

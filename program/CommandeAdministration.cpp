@@ -63,8 +63,6 @@ QV_RESOURCESTRING(SUsageAdministration,
                   u"        quorvale-admin verifier-base <base> [--corriger]")
 QV_RESOURCESTRING(SServeurEnCoursVerification,
                   u"Le serveur est en cours d'exécution : une base ne se vérifie que serveur arrêté.")
-QV_RESOURCESTRING(SProgressionReferences, u"Références : table %d sur %d (%s)")
-QV_RESOURCESTRING(SProgressionMetiers, u"Vérifications métiers : table %d sur %d (%s)")
 QV_RESOURCESTRING(SServeurEnCoursNettoyage,
                   u"Le serveur est en cours d'exécution : une base ne se nettoie que serveur arrêté.")
 QV_RESOURCESTRING(SNettoyageMemeFichier, u"La nouvelle base doit être un autre fichier que celle de l'année précédente.")
@@ -654,6 +652,36 @@ int NettoyerBaseCommande() {
   Dire(Texte(SNettoyageReussi, {Nouvelle, Ancienne, IntToStr(Refus)}));
   return 0;
 }
+// The verification's progress on the command line: each table's line on the error output, one
+// line rewritten in place on a terminal.
+class TProgressionVerificationCommande : public TObjetInterfacable, public virtual IProgressionEtapes {
+  QV_INTERFACES(TObjetInterfacable, IProgression, IProgressionEtapes)
+ public:
+  TProgressionVerificationCommande() : TObjetInterfacable(true), FTerminal(::isatty(STDERR_FILENO) == 1) {}
+  void Avancer(Integer) override {}
+  void SetTitre(const String& ATitre) override {
+    if (FTerminal) {
+      std::fprintf(stderr, "\r%s\x1b[K", StringVersUtf8(ATitre).c_str());
+      FLigneOuverte = true;
+    } else {
+      std::fprintf(stderr, "%s\n", StringVersUtf8(ATitre).c_str());
+    }
+    std::fflush(stderr);
+  }
+  void SetMaximum(Integer) override {}
+  void Reinitialiser() override {}
+  void Terminer() override { FermerLigne(); }
+  // The line rewritten in place ended, before another text.
+  void FermerLigne() {
+    if (FLigneOuverte) std::fputs("\n", stderr);
+    FLigneOuverte = false;
+  }
+
+ private:
+  const bool FTerminal;
+  bool FLigneOuverte = false;
+};
+
 // quorvale-admin verifier-base <base> [--corriger]: the report on the standard output, a progress
 // line per table on the error output (one line rewritten on a terminal).
 int VerifierBaseCommande() {
@@ -670,27 +698,16 @@ int VerifierBaseCommande() {
     return 2;
   }
   if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursVerification));
-  const bool Terminal = ::isatty(STDERR_FILENO) == 1;
-  bool LigneOuverte = false;
+  const TRef<TProgressionVerificationCommande> Progression = Creer<TProgressionVerificationCommande>();
   const int Code = VerifierBaseHorsLigne(
       Fichier, Corriger,
       [&](const String& ALigne) {
-        if (LigneOuverte) std::fputs("\n", stderr);
-        LigneOuverte = false;
+        Progression->FermerLigne();
         Dire(ALigne);
         std::fflush(stdout);
       },
-      [&](Integer APasse, Integer ARang, Integer ANombre, const String& ATable) {
-        const String Ligne = Texte(APasse == 1 ? SProgressionReferences : SProgressionMetiers, {ARang, ANombre, ATable});
-        if (Terminal) {
-          std::fprintf(stderr, "\r%s\x1b[K", StringVersUtf8(Ligne).c_str());
-          LigneOuverte = true;
-        } else {
-          std::fprintf(stderr, "%s\n", StringVersUtf8(Ligne).c_str());
-        }
-        std::fflush(stderr);
-      });
-  if (LigneOuverte) std::fputs("\n", stderr);
+      Progression.get());
+  Progression->FermerLigne();
   return Code;
 }
 }  // namespace

@@ -10,6 +10,7 @@
 #include "program/ApplicationServeur.h"
 #include "app/CmdLine.h"
 #include "program/OptionsApplication.h"
+#include "program/VerificationBase.h"
 #include "app/ServiceNTQuorvale.h"
 #include "app/ServiceQuorvale.h"
 #include "app/TachePlanifiee.h"
@@ -164,6 +165,8 @@ void AjouterModules(TListeModules& L) {
   // The services the older stored layouts call while a base is read: the services layer's.
   L.Ajouter(u"ServicesConversionNet", [] { PublierServicesConversionNet(); }, [] { RetirerServicesConversionNet(); });
   L.Ajouter(u"ServicesBaseClientServeur", [] { PublierServicesBaseClientServeur(); }, [] { RetirerServicesBaseClientServeur(); });
+  // The internal menu's correction of the served base: backed up first, one level of the base.
+  L.Ajouter(u"CorrectionBase", [] { InstallerCorrectionBaseServie(); }, [] { RetirerCorrectionBaseServie(); });
   // The cache of the lists' pictures.
   L.Ajouter(u"GestionCacheImages", [] { PublierGestionCacheImages(); }, [] { RetirerGestionCacheImages(); });
   // The application's module frees the application object at its end.

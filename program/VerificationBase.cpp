@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "admin/VltSauvegardeArchivage.h"
+#include "app/CorrectionBase.h"
 #include "core/base/DateHeure.h"
 #include "core/base/Exception.h"
 #include "core/base/Format.h"
@@ -25,12 +27,14 @@
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
 #include "program/BaseServie.h"
+#include "program/VltSauvegarde.h"
 #include "school/stored/core/BasesXiVlt.h"
 #include "school/tables/parameters/ParametresDor_TachesAuto.h"
 #include "store/ExceptionsNet.h"
 #include "store/ListeNetBases.h"
 #include "store/NetBase.h"
 #include "store/NetFichier.h"
+#include "ui/admin/QVPatience.h"
 #include "verify/VerificateurBaseVlt.h"
 #include "verify/files/VerificateurNetFichiers.h"
 
@@ -39,12 +43,12 @@ namespace qv {
 QV_RESOURCESTRING(SSauvegardeImpossible, u"La sauvegarde de la base avant correction n'a pu être écrite (%s) : rien n'est corrigé.")
 QV_RESOURCESTRING(SVerificationFichiers, u"Vérification des fichiers de la base")
 QV_RESOURCESTRING(SSauvegardeAvantCorrection, u"Sauvegarde de la base avant correction : %s")
-QV_RESOURCESTRING(SVerificationInterrompue, u"Vérification interrompue : la base n'a pas été modifiée.")
 QV_RESOURCESTRING(SVerificationBaseAbsente, u"La base %s n'existe pas.")
 QV_RESOURCESTRING(SVerificationEcritureImpossible, u"La base corrigée n'a pu être écrite (%s) : la base n'a pas été modifiée.")
 QV_RESOURCESTRING(SVerificationRapportDans, u"Rapport : %s")
 QV_RESOURCESTRING(SJournalCorrectionTitre, u"Correction de la base")
 QV_RESOURCESTRING(SJournalCorrectionDetail, u"Base %s corrigée, sauvegarde préalable %s, %d lignes de rapport")
+QV_RESOURCESTRING(SVerificateurAutreBase, u"Le vérificateur n'est pas celui de la base servie")
 
 namespace {
 
@@ -63,11 +67,17 @@ String Horodatage() {
   return IntToStr(A) + u"-" + Deux(M) + u"-" + Deux(J) + u"_" + Deux(H) + u"-" + Deux(Mi) + u"-" + Deux(S);
 }
 
-// The files of the base's copy ACopie, one per file of the base, the main one first.
-std::vector<String> FichiersDeLaCopie(TNetBase& ABase, const String& ACopie) {
+// The files of the base's copy ACopie: ACopie, then one per extension of AExtensions.
+std::vector<String> FichiersDeLaCopie(const String& ACopie, const std::vector<String>& AExtensions) {
+  std::vector<String> R{ACopie};
+  for (const String& E : AExtensions) R.push_back(ChangeFileExt(ACopie, u"") + E);
+  return R;
+}
+
+// The extensions of the base's files after its main one.
+std::vector<String> ExtensionsFichiers(TNetBase& ABase) {
   std::vector<String> R;
-  for (Integer I = 0; I < ABase.NombreFichiers(); ++I)
-    R.push_back(ChangeFileExt(ACopie, u"") + ExtractFileExt(ABase.GetFichier(I)->GetNomComplet()));
+  for (Integer I = 1; I < ABase.NombreFichiers(); ++I) R.push_back(ExtractFileExt(ABase.GetFichier(I)->GetNomComplet()));
   return R;
 }
 
@@ -82,9 +92,9 @@ String DossierJournal() {
   return IncludeTrailingPathDelimiter(IncludeTrailingPathDelimiter(RepertoireDonneesApplication()) + u"JournalEvenements");
 }
 
-}  // namespace
-
-String SauvegarderAvantCorrection(TNetBase& ANetBase) {
+// The dated name of a backup before correction in the base's backup folder (made when missing),
+// none of whose files (with the extensions AExtensions) exists.
+String NomSauvegardeAvantCorrection(TNetBase& ANetBase, const std::vector<String>& AExtensions) {
   const String Base = ANetBase.GetNomFichier();
   String Dossier;
   if (TBaseXiVlt* Xi = dynamic_cast<TBaseXiVlt*>(ANetBase.GetBaseXi()))
@@ -97,13 +107,57 @@ String SauvegarderAvantCorrection(TNetBase& ANetBase) {
   const String Souche = IncludeTrailingPathDelimiter(Dossier) + ChangeFileExt(ExtractFileName(Base), u"") +
                         u"_avant_correction_" + Horodatage();
   // Never over another file: a name taken, the next number.
-  String Copie;
   for (Integer N = 0;; ++N) {
-    Copie = Souche + (N == 0 ? String() : u"_" + IntToStr(N)) + ExtractFileExt(Base);
+    const String Copie = Souche + (N == 0 ? String() : u"_" + IntToStr(N)) + ExtractFileExt(Base);
     bool Libre = true;
-    for (const String& F : FichiersDeLaCopie(ANetBase, Copie)) Libre &= !TFile::Exists(F);
-    if (Libre) break;
+    for (const String& F : FichiersDeLaCopie(Copie, AExtensions)) Libre &= !TFile::Exists(F);
+    if (Libre) return Copie;
   }
+}
+
+// The report's file in the journal's folder; empty when it could not be written.
+String EcrireRapport(const String& ATexte) {
+  const String Dossier = DossierJournal();
+  if (!TDirectory::CreateDirectory(Dossier)) return {};
+  const String Nom = Dossier + u"VerificationBase_" + Horodatage() + u".txt";
+  std::ofstream F(StringVersUtf8(Nom), std::ios::binary);
+  F << StringVersUtf8(ATexte);
+  F.close();
+  return F ? Nom : String();
+}
+
+// The run's steps told to a progress: each pass from the start with its number of tables as
+// maximum, each table's line as title, a step for each table done; ended with the run.
+class TSuiviProgression {
+ public:
+  explicit TSuiviProgression(IProgressionEtapes* AProgression) : FProgression(AProgression) {}
+  void Table(Integer APasse, Integer ARang, Integer ANombre, const String& ATable) {
+    if (!FProgression) return;
+    if (FEnCours) FProgression->Avancer(1);
+    if (ARang == 1) {
+      FProgression->Reinitialiser();
+      FProgression->SetMaximum(ANombre);
+    }
+    FProgression->SetTitre(Texte(APasse == 1 ? SProgressionReferences : SProgressionMetiers, {ARang, ANombre, ATable}));
+    FEnCours = true;
+  }
+  void Terminer(bool AFaite) {
+    if (!FProgression) return;
+    if (FEnCours && AFaite) FProgression->Avancer(1);
+    FEnCours = false;
+    FProgression->Terminer();
+  }
+
+ private:
+  IProgressionEtapes* FProgression;
+  bool FEnCours = false;
+};
+
+}  // namespace
+
+String SauvegarderAvantCorrection(TNetBase& ANetBase) {
+  const std::vector<String> Extensions = ExtensionsFichiers(ANetBase);
+  const String Copie = NomSauvegardeAvantCorrection(ANetBase, Extensions);
   TRef<IErreur> Erreur;
   try {
     ANetBase.EnregistrerUneCopieSous(Copie, false, Erreur);
@@ -112,9 +166,19 @@ String SauvegarderAvantCorrection(TNetBase& ANetBase) {
   }
   if (Erreur && Erreur->EstErreur()) throw Exception(Texte(SSauvegardeImpossible, {Erreur->GetMessage()}));
   if (!TFile::Exists(Copie)) throw Exception(Texte(SSauvegardeImpossible, {Copie}));
-  for (const String& F : FichiersDeLaCopie(ANetBase, Copie))
+  for (const String& F : FichiersDeLaCopie(Copie, Extensions))
     if (TFile::Exists(F)) ForcerFichier(F);
   ForcerDossierSurDisque(Copie);
+  return Copie;
+}
+
+String SauvegarderBaseServieAvantCorrection(TNetBase& ANetBase) {
+  const String Copie = NomSauvegardeAvantCorrection(ANetBase, ExtensionsAutresFichiers(&ANetBase));
+  try {
+    CopierFichiersAtomique(NoterImageFichierBase(&ANetBase).Copies(Copie));
+  } catch (const Exception& E) {
+    throw Exception(Texte(SSauvegardeImpossible, {E.Message()}));
+  }
   return Copie;
 }
 
@@ -133,8 +197,81 @@ String TexteRapportVerification(IErreur* AErreur) {
   return R;
 }
 
+Integer TBilanVerification::Lignes() const { return static_cast<Integer>(std::count(Texte.begin(), Texte.end(), u'\n')); }
+
+TBilanVerification ExecuterVerificationBase(TNetBase& ABase, TVerificateurBase& AVerificateur,
+                                            const TConduiteVerification& AConduite) {
+  TBaseXi* Xi = AVerificateur.BaseXi();
+  if (!Xi || Xi != ABase.GetBaseXi()) throw Exception(Texte(SVerificateurAutreBase));
+  TBilanVerification Bilan;
+  if (AConduite.Corriger) {
+    if (!AConduite.Sauvegarder) throw Exception(Texte(SSauvegardeImpossible, {String()}));
+    Bilan.Sauvegarde = AConduite.Sauvegarder(ABase);
+    if (AConduite.Dire) AConduite.Dire(Texte(SSauvegardeAvantCorrection, {Bilan.Sauvegarde}));
+  }
+
+  TSuiviProgression Suivi(AConduite.Progression);
+  const auto SurTableAvant = std::exchange(AVerificateur.SurTable, [&](Integer APasse, Integer ARang, Integer ANombre,
+                                                                        const String& ATable) {
+    Suivi.Table(APasse, ARang, ANombre, ATable);
+    if (AConduite.AvantTable) AConduite.AvantTable(APasse, ARang);
+  });
+  DefinirArretVerificationDemande(AConduite.Arret);
+  EmpilerBaseCourante();
+  SetNumeroBaseCourante(ABase.GetNumeroBase());
+  TRef<ITransactionBase> Niveau;
+  const auto Remettre = [&] {
+    DepilerBaseCourante();
+    DefinirArretVerificationDemande({});
+    AVerificateur.SurTable = SurTableAvant;
+  };
+  try {
+    if (AConduite.Corriger) Niveau = Xi->DebuterTransaction(cModeTransactionNormal);
+    TypeOptionsVerification Options{OV_AvecMessage, OV_InvocationManuelle};
+    if (AConduite.Corriger) Options.Inclure(OV_AvecCorrection);
+    TRef<IOptionsVerification> O;
+    CreerOptionsVerification(Options, O);
+    const auto Debut = std::chrono::steady_clock::now();
+    AVerificateur.Verifier(O.get(), Bilan.Rapport);
+    Bilan.Duree = static_cast<Integer>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - Debut).count());
+    Bilan.Interrompue = AVerificateur.Interrompue();
+    if (const TRef<ITransactionBase> N = std::exchange(Niveau, {})) {
+      if (Bilan.Interrompue) N->Annuler();
+      else N->Valider();
+    }
+  } catch (...) {
+    if (const TRef<ITransactionBase> N = std::exchange(Niveau, {})) {
+      try {
+        N->Annuler();
+      } catch (...) {
+      }
+    }
+    Remettre();
+    Suivi.Terminer(false);
+    throw;
+  }
+  Remettre();
+  Suivi.Terminer(!Bilan.Interrompue);
+  if (Bilan.Interrompue) {
+    Bilan.Rapport = nullptr;
+    return Bilan;
+  }
+  if (Bilan.Rapport) {
+    Bilan.Texte = TexteRapportVerification(Bilan.Rapport.get());
+    Bilan.FichierRapport = EcrireRapport(Bilan.Texte);
+  }
+  return Bilan;
+}
+
+void JournaliserCorrectionBase(const String& ABase, const String& ASauvegarde, Integer ALignes) {
+  if (const TRef<IJournauxEvenements> J = GetJournauxEvenements())
+    J->AjouterEvenement(String(CATEGORIE_BASE), Texte(SPrioriteInformations), Texte(SJournalCorrectionTitre),
+                        Texte(SJournalCorrectionDetail, {ABase, ASauvegarde, ALignes}), 1);
+}
+
 int VerifierBaseHorsLigne(const String& AFichier, bool ACorriger, const std::function<void(const String&)>& ADire,
-                          const std::function<void(Integer, Integer, Integer, const String&)>& AProgression) {
+                          IProgressionEtapes* AProgression) {
   const String Fichier = ExpandFileName(AFichier);
   if (!TFile::Exists(Fichier)) throw Exception(Texte(SVerificationBaseAbsente, {Fichier}));
   AssurerInstanciateurBases(nullptr);
@@ -146,12 +283,9 @@ int VerifierBaseHorsLigne(const String& AFichier, bool ACorriger, const std::fun
   Action.sa_handler = &SurInterruption;
   sigemptyset(&Action.sa_mask);
   ::sigaction(SIGINT, &Action, &Avant);
-  DefinirArretVerificationDemande([] { return GInterruption.load(); });
   const char* PointArret = std::getenv("QV_POINT_ARRET_VERIFICATION");
   std::vector<String> Copies;
-  String Copie;
   const auto Liberer = [&] {
-    DefinirArretVerificationDemande({});
     ::sigaction(SIGINT, &Avant, nullptr);
     if (GetListeBases().GetNetBase(CRangVerification)) {
       try {
@@ -161,15 +295,12 @@ int VerifierBaseHorsLigne(const String& AFichier, bool ACorriger, const std::fun
       LibererNetBase(CRangVerification);
     }
   };
-  int Code = 0;
   try {
     TRef<IErreur> Erreur;
     Base->Ouvrir(Fichier, {GOF_LectureSeule}, Erreur);
     if (Erreur && Erreur->EstErreur()) Erreur->Lever();
     auto* Xi = dynamic_cast<TBaseXiVlt*>(Base->GetBaseXi());
     if (!Xi) throw Exception(u"Base scolaire absente");
-    EmpilerBaseCourante();
-    SetNumeroBaseCourante(CRangVerification);
 
     // The base's files first: their report printed as the trace writes it.
     bool FichiersSains = true;
@@ -177,7 +308,10 @@ int VerifierBaseHorsLigne(const String& AFichier, bool ACorriger, const std::fun
       TTraceurTexte Traceur;
       String Trace;
       Traceur.SetOnTraceChangeEvent([&](TCustomTraceur*, const String& ALigne) { Trace += ALigne; });
+      EmpilerBaseCourante();
+      SetNumeroBaseCourante(CRangVerification);
       FichiersSains = TVerificateurNetFichiers(Base, &Traceur).VerifierFichiers(Texte(SVerificationFichiers));
+      DepilerBaseCourante();
       if (!FichiersSains) {
         String Lignes;
         for (char16_t C : Trace)
@@ -187,69 +321,47 @@ int VerifierBaseHorsLigne(const String& AFichier, bool ACorriger, const std::fun
       }
     }
 
-    String Sauvegarde;
-    if (ACorriger) {
-      Sauvegarde = SauvegarderAvantCorrection(*Base);
-      ADire(Texte(SSauvegardeAvantCorrection, {Sauvegarde}));
-    }
-    TRef<ITransactionBase> Niveau;
-    if (ACorriger) Niveau = Xi->DebuterTransaction(cModeTransactionNormal);
-    TRef<TVerificateurBaseVlt> Verificateur = CreerVerificateurBaseVlt(Xi);
-    Verificateur->SurTable = [&](Integer APasse, Integer ARang, Integer ANombre, const String& ATable) {
-      if (AProgression) AProgression(APasse, ARang, ANombre, ATable);
-      // The tests' latch: the references pass done, the domain checks about to start.
-      if (PointArret && *PointArret && APasse == 2 && ARang == 1) {
+    TConduiteVerification Conduite;
+    Conduite.Corriger = ACorriger;
+    Conduite.Sauvegarder = &SauvegarderAvantCorrection;
+    Conduite.Progression = AProgression;
+    Conduite.Arret = [] { return GInterruption.load(); };
+    Conduite.Dire = ADire;
+    // The tests' latch: the references pass done, the domain checks about to start.
+    if (PointArret && *PointArret)
+      Conduite.AvantTable = [PointArret](Integer APasse, Integer ARang) {
+        if (APasse != 2 || ARang != 1) return;
         const int Fd = ::open(PointArret, O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
         if (Fd >= 0) ::close(Fd);
         while (!GInterruption.load()) ::pause();
-      }
-    };
-    TypeOptionsVerification Options{OV_AvecMessage, OV_InvocationManuelle};
-    if (ACorriger) Options.Inclure(OV_AvecCorrection);
-    TRef<IOptionsVerification> O;
-    CreerOptionsVerification(Options, O);
-    const auto Debut = std::chrono::steady_clock::now();
-    TRef<IErreur> Rapport;
-    Verificateur->Verifier(O.get(), Rapport);
-    const Integer Duree = static_cast<Integer>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - Debut).count());
-    const bool Interrompue = Verificateur->Interrompue();
-    // The verifier holds the base's tables: it goes before the base.
-    Verificateur = nullptr;
-    if (Interrompue) {
-      if (const TRef<ITransactionBase> N = std::exchange(Niveau, {})) N->Annuler();
-      DepilerBaseCourante();
+      };
+    TBilanVerification Bilan;
+    {
+      // The verifier holds the base's tables: it goes before the base.
+      TRef<TVerificateurBaseVlt> Verificateur = CreerVerificateurBaseVlt(Xi);
+      Bilan = ExecuterVerificationBase(*Base, *Verificateur, Conduite);
+    }
+    if (Bilan.Interrompue) {
       Liberer();
       ADire(Texte(SVerificationInterrompue));
       return 1;
     }
-    const String Texte_ = TexteRapportVerification(Rapport.get());
-    if (!Rapport)
-      ADire(ACorriger ? Texte(SVerificationSansCorrection) : Texte(SVerificationSansErreur, {Duree}));
+    if (!Bilan.Rapport)
+      ADire(ACorriger ? Texte(SVerificationSansCorrection) : Texte(SVerificationSansErreur, {Bilan.Duree}));
     else
-      ADire((ACorriger ? Texte(SVerificationTitreCorrection) : Texte(SVerificationTitreErreur, {Duree})) + u"\n" +
-            Texte_);
-    Code = Rapport || !FichiersSains ? 3 : 0;
-    if (const TRef<ITransactionBase> N = std::exchange(Niveau, {})) N->Valider();
-    DepilerBaseCourante();
+      ADire((ACorriger ? Texte(SVerificationTitreCorrection) : Texte(SVerificationTitreErreur, {Bilan.Duree})) + u"\n" +
+            Bilan.Texte);
+    if (!Bilan.FichierRapport.empty()) ADire(Texte(SVerificationRapportDans, {Bilan.FichierRapport}));
+    const int Code = Bilan.Rapport || !FichiersSains ? 3 : 0;
 
-    if (Rapport) {
-      const String Dossier = DossierJournal();
-      if (TDirectory::CreateDirectory(Dossier)) {
-        const String Nom = Dossier + u"VerificationBase_" + Horodatage() + u".txt";
-        std::ofstream(StringVersUtf8(Nom), std::ios::binary) << StringVersUtf8(Texte_);
-        ADire(Texte(SVerificationRapportDans, {Nom}));
-      }
-    }
-    if (ACorriger && Rapport) {
-      Copie = ExtractFilePath(Fichier) + u"." + ChangeFileExt(ExtractFileName(Fichier), u"") + u"-corrigee-" +
-              IntToStr(static_cast<Integer>(::getpid())) + ExtractFileExt(Fichier);
-      Copies = FichiersDeLaCopie(*Base, Copie);
+    if (ACorriger && Bilan.Rapport) {
+      const String Copie = ExtractFilePath(Fichier) + u"." + ChangeFileExt(ExtractFileName(Fichier), u"") + u"-corrigee-" +
+                           IntToStr(static_cast<Integer>(::getpid())) + ExtractFileExt(Fichier);
+      Copies = FichiersDeLaCopie(Copie, ExtensionsFichiers(*Base));
       Base->EnregistrerUneCopieSous(Copie, false, Erreur);
       if (Erreur && Erreur->EstErreur()) throw Exception(Texte(SVerificationEcritureImpossible, {Erreur->GetMessage()}));
       for (const String& C : Copies)
         if (TFile::Exists(C)) ForcerFichier(C);
-      const Integer Lignes = static_cast<Integer>(std::count(Texte_.begin(), Texte_.end(), u'\n'));
       Liberer();
       // The companions first, the main file last: the corrected base is there once its main
       // file is.
@@ -260,18 +372,55 @@ int VerifierBaseHorsLigne(const String& AFichier, bool ACorriger, const std::fun
           throw Exception(Texte(SVerificationEcritureImpossible, {Utf8VersString(std::strerror(errno))}));
       }
       ForcerDossierSurDisque(Fichier);
-      if (const TRef<IJournauxEvenements> J = GetJournauxEvenements())
-        J->AjouterEvenement(String(CATEGORIE_BASE), Texte(SPrioriteInformations), Texte(SJournalCorrectionTitre),
-                            Texte(SJournalCorrectionDetail, {Fichier, Sauvegarde, Lignes}), 1);
+      JournaliserCorrectionBase(Fichier, Bilan.Sauvegarde, Bilan.Lignes());
       return Code;
     }
+    Liberer();
+    return Code;
   } catch (...) {
     Liberer();
     for (const String& C : Copies) ::unlink(StringVersUtf8(C).c_str());
     throw;
   }
-  Liberer();
-  return Code;
 }
+
+void CorrigerBaseServie(IVerifiable* AVerificateur, IProgressionEtapes* AProgression, TRef<IErreur>& AErreur) {
+  AErreur = nullptr;
+  TNetBase* Base = GetNetBaseParNumero(0);
+  auto* Verificateur = dynamic_cast<TVerificateurBase*>(AVerificateur);
+  if (!Base || !Base->EstChargee() || !Verificateur || Verificateur->BaseXi() != Base->GetBaseXi())
+    throw Exception(Texte(SVerificateurAutreBase));
+  TConduiteVerification Conduite;
+  Conduite.Corriger = true;
+  Conduite.Sauvegarder = &SauvegarderBaseServieAvantCorrection;
+  Conduite.Progression = AProgression;
+  if (auto* Fenetre = dynamic_cast<IProgressionFenetre*>(AProgression))
+    Conduite.Arret = [Fenetre] { return Fenetre->EstInterrompu(); };
+  // The verifier is the base's own: held for the run.
+  const TRef<IVerifiable> Garde(AVerificateur);
+  // One network processing: the level's commands are appended and flushed at its end, and the
+  // clients told of them, as a request's.
+  const bool Traitement = Base->CommencerTraitementReseau();
+  TBilanVerification Bilan;
+  try {
+    Bilan = ExecuterVerificationBase(*Base, *Verificateur, Conduite);
+  } catch (...) {
+    if (Traitement) {
+      try {
+        Base->TerminerTraitementReseau();
+      } catch (...) {
+      }
+    }
+    throw;
+  }
+  if (Traitement) Base->TerminerTraitementReseau();
+  if (Bilan.Interrompue) throw Exception(Texte(SVerificationInterrompue));
+  if (Bilan.Rapport) JournaliserCorrectionBase(Base->GetNomFichier(), Bilan.Sauvegarde, Bilan.Lignes());
+  AErreur = Bilan.Rapport;
+}
+
+void InstallerCorrectionBaseServie() { DefinirCorrectionBase(&CorrigerBaseServie); }
+
+void RetirerCorrectionBaseServie() { DefinirCorrectionBase({}); }
 
 }  // namespace qv
