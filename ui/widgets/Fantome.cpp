@@ -15,13 +15,27 @@ namespace qv {
 namespace {
 constexpr int cFormatMesure = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
 
-QRegion RectangleArrondi(int X1, int Y1, int X2, int Y2, int ADiametre) {
+QPainterPath RectangleArrondi(int X1, int Y1, int X2, int Y2, int ADiametre) {
   QPainterPath P;
   P.addRoundedRect(QRectF(X1, Y1, X2 - X1, Y2 - Y1), ADiametre / 2.0, ADiametre / 2.0);
-  return QRegion(P.toFillPolygon().toPolygon());
+  return P;
 }
 
-QRegion Triangle(QPoint A, QPoint B, QPoint C) { return QRegion(QPolygon({A, B, C})); }
+QPainterPath Triangle(QPoint A, QPoint B, QPoint C) {
+  QPainterPath P;
+  P.addPolygon(QPolygonF(QPolygon({A, B, C})));
+  P.closeSubpath();
+  return P;
+}
+
+// The balloon's outline: the rounded body with its tail.
+QPainterPath CheminBulle(int W, int H, bool AAvecPointe, bool APointeADroite) {
+  const int D = TFantome::DiametreCoins(W, H);
+  if (!AAvecPointe) return RectangleArrondi(0, 0, W + 1, H + 1, D);
+  if (APointeADroite)
+    return RectangleArrondi(0, 0, W - 4, H - 4, D).united(Triangle({W - 5, H - 13}, {W, H}, {W - 13, H - 5}));
+  return RectangleArrondi(5, 0, W + 1, H - 4, D).united(Triangle({5, H - 13}, {0, H}, {13, H - 5}));
+}
 }  // namespace
 
 TFantome::TFantome(QWidget* AParent)
@@ -55,15 +69,14 @@ int TFantome::DiametreCoins(int ALargeur, int AHauteur) {
 }
 
 QRegion TFantome::RegionBulle(int W, int H, bool AAvecPointe, bool APointeADroite) {
-  const int D = DiametreCoins(W, H);
-  if (!AAvecPointe) return RectangleArrondi(0, 0, W + 1, H + 1, D);
-  if (APointeADroite)
-    return RectangleArrondi(0, 0, W - 4, H - 4, D).united(Triangle({W - 5, H - 13}, {W, H}, {W - 13, H - 5}));
-  return RectangleArrondi(5, 0, W + 1, H - 4, D).united(Triangle({5, H - 13}, {0, H}, {13, H - 5}));
+  return QRegion(CheminBulle(W, H, AAvecPointe, APointeADroite).toFillPolygon().toPolygon());
 }
 
 QRect TFantome::MesurerTexte() const {
-  return QFontMetrics(font()).boundingRect(QRect(0, 0, std::max(1, width()), 1 << 20), cFormatMesure, FCaption);
+  // Measured from the top: the vertical centring applies to the drawing only.
+  const QRect M = QFontMetrics(font()).boundingRect(QRect(0, 0, std::max(1, width()), 1 << 20),
+                                                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, FCaption);
+  return QRect(0, 0, M.width(), M.height());
 }
 
 void TFantome::Redimensionner(int ALargeur, int AHauteur) {
@@ -101,7 +114,7 @@ void TFantome::paintEvent(QPaintEvent*) {
     }
     P.setPen(Qt::black);
     P.setBrush(Qt::NoBrush);
-    for (const QRect& R : mask()) P.drawRect(R.adjusted(0, 0, -1, -1));
+    P.drawPath(CheminBulle(width() - 1, height() - 1, AvecPointe, PointeADroite));
     return;
   }
   if (AvecPointe) {

@@ -194,6 +194,9 @@ class TKrTCustomAbstractList : public QAbstractScrollArea {
 
   // The paint of a part of the client area onto a painter (what a paint event does).
   void Peindre(QPainter& ACanvas, const QRect& AClip);
+  // The painter of the paint under way (the cells draw on it, in the font and colours set for
+  // the cell); none outside a paint.
+  QPainter* Canvas() const { return FCanvas; }
 
   // Events; an unassigned permission allows.
   using TSelectEvent = std::function<void(TKrTCustomAbstractList*)>;
@@ -300,6 +303,7 @@ class TKrTCustomAbstractList : public QAbstractScrollArea {
   int FOrigineDeplacement = 0, FCibleDeplacement = 0;
   bool FLigneEtatVisible = false;
   bool FEnPeinture = false;
+  QPainter* FCanvas = nullptr;
 };
 
 // Publishes the base's properties and events (in this library, the base already does).

@@ -38,10 +38,15 @@ void TKrTCustomAbstractList::paintEvent(QPaintEvent* AEvent) {
 void TKrTCustomAbstractList::Peindre(QPainter& P, const QRect& AClip) {
   if (FEnPeinture) return;
   FEnPeinture = true;
+  FCanvas = &P;
   struct TFin {
     bool& F;
-    ~TFin() { F = false; }
-  } Fin{FEnPeinture};
+    QPainter*& C;
+    ~TFin() {
+      F = false;
+      C = nullptr;
+    }
+  } Fin{FEnPeinture, FCanvas};
   if (SurAfficherInfos) SurAfficherInfos(this);
   const TypeInfosDessinListe I = CalculerInfosDessin();
   P.save();

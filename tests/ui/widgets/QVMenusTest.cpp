@@ -11,7 +11,6 @@
 
 #include "core/objets/DictionnaireExtensions.h"
 #include "ui/controls/GestionSkin.h"
-#include "ui/controls/JeuxCouleurs.h"
 #include "ui/widgets/ConversionsQt.h"
 #include "ui/widgets/QVMenus.h"
 #include "ui/widgets/QVbsSkinCtrls.h"

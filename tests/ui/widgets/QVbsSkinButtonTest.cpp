@@ -8,7 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "ui/controls/JeuxCouleurs.h"
+#include "ui/controls/GestionSkin.h"
 #include "ui/widgets/ConversionsQt.h"
 #include "ui/widgets/QVbsSkinButton.h"
 #include "ui/widgets/QVbsSkinCtrls.h"
