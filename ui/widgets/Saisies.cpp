@@ -32,7 +32,7 @@ void DefinirChampSaisieEnCours(IControleDynamiqueSaisie* AChamp) { EtatSaisies()
 bool TerminerSaisieEnCours(bool AAnnuler) {
   if (!SaisieEnCours()) return false;
   EtatSaisie() |= esValidee;
-  EtatSaisie() |= AAnnuler ? esAnnulee : TypeEtatSaisie(esToucheValidation | esSortie);
+  EtatSaisie() |= AAnnuler ? TypeEtatSaisie(esAnnulee) : TypeEtatSaisie(esToucheValidation | esSortie);
   return true;
 }
 
