@@ -212,33 +212,44 @@ void TKrTCustomAbstractList::DessinerCellules(QPainter& P, const QRect& AClip, c
 }
 
 void TKrTCustomAbstractList::DessinerLibelleCreation(QPainter& P, const TypeInfosDessinListe& I) {
-  if (!FCouleursPersonnalisees || !(FKrTOptions & AvecCreation) || (ActionEnCours & AvecCreation) || FFixedRows < 1)
-    return;
-  if (LibelleCreationCourt.isEmpty() && LibelleCreationLong.isEmpty()) return;
+  if (!(FKrTOptions & AvecCreation) || (ActionEnCours & AvecCreation) || FFixedRows < 1) return;
   const int Ligne = FFixedRows - 1;
-  const int Haut = HautLigneFixe(Ligne, I);
+  const int Haut = HautLigneFixe(Ligne, I), Hauteur = RowHeights(Ligne);
   const bool ToutVisible = FTopLeft.X == FFixedCols && I.DerniereColonneVisible >= DerniereColonneDefilante() &&
                            I.LimiteGrilleHorizontale < I.LargeurClient;
-  int Droite = ToutVisible ? I.LimiteGrilleHorizontale - I.LargeurLigneVerticale - 1 : I.LargeurClient - 1;
-  int Gauche = 0;
-  if (FTopLeft.X == FFixedCols && FCreateBitmap != cbNone && FCreateBitmap != cbCustom)
-    Gauche += ChargerGraphiqueRessource(FCreateBitmap == cbPlus ? u"CREATIONPLUS" : u"CREATIONGAUCHE").width() + 2;
-  if (FCreateBitmap == cbIndicators && ToutVisible) Droite -= ChargerGraphiqueRessource(u"CREATIONDROITE").width() + 2;
-  const QRect Boite(QPoint(Gauche, Haut), QPoint(Droite - 1, Haut + RowHeights(Ligne) - 1));
-  if (Boite.width() <= 0) return;
-  QFont Gras = font();
-  Gras.setBold(true);
-  P.save();
-  P.setFont(Gras);
-  P.setBrush(VersQColorSysteme(FCreateColor));
-  P.setPen(VersQColorSysteme(CouleurTexteCreation()));
-  const QFontMetrics M(Gras);
-  const QString Long = QStringLiteral("< %1 >").arg(LibelleCreationLong);
-  const QString Texte = !LibelleCreationLong.isEmpty() && M.horizontalAdvance(Long) < Boite.width()
-                            ? Long
-                            : QStringLiteral("< %1 >").arg(LibelleCreationCourt);
-  EcrireTexteAvecMarges(P, Boite, 3, 2, Texte, DT_LEFT);
-  P.restore();
+  // The creation pictures: the left (or plus) one at the left edge when the grid is scrolled to
+  // its first column, the right one after the last column when every column shows.
+  const QImage Gauche = FCreateBitmap == cbIndicators ? ChargerGraphiqueRessource(u"CREATIONGAUCHE")
+                        : FCreateBitmap == cbPlus     ? ChargerGraphiqueRessource(u"CREATIONPLUS")
+                                                      : QImage();
+  const QImage Droite = FCreateBitmap == cbIndicators ? ChargerGraphiqueRessource(u"CREATIONDROITE") : QImage();
+  const int FinColonnes = I.LimiteGrilleHorizontale - I.LargeurLigneVerticale;
+  int X1 = 0, X2 = ToutVisible ? FinColonnes - 1 : I.LargeurClient - 1;
+  const bool AvecGauche = FTopLeft.X == 0 && !Gauche.isNull();
+  const bool AvecDroite = ToutVisible && !Droite.isNull();
+  if (AvecGauche) X1 += Gauche.width() + 2;
+  if (AvecDroite) X2 -= Droite.width() + 2;
+  if (FCouleursPersonnalisees && (!LibelleCreationCourt.isEmpty() || !LibelleCreationLong.isEmpty()) && X2 > X1) {
+    const QRect Boite(QPoint(X1, Haut), QPoint(X2 - 1, Haut + Hauteur - 1));
+    QFont Gras = font();
+    Gras.setBold(true);
+    P.save();
+    P.setFont(Gras);
+    P.setBrush(VersQColorSysteme(FCreateColor));
+    P.setPen(VersQColorSysteme(CouleurTexteCreation()));
+    const QFontMetrics M(Gras);
+    const QString Long = QStringLiteral("< %1 >").arg(LibelleCreationLong);
+    const QString Texte = !LibelleCreationLong.isEmpty() && M.horizontalAdvance(Long) < Boite.width()
+                              ? Long
+                              : QStringLiteral("< %1 >").arg(LibelleCreationCourt);
+    EcrireTexteAvecMarges(P, Boite, 3, 2, Texte, DT_LEFT);
+    P.restore();
+  }
+  auto Poser = [&](const QImage& AImage, int X) {
+    P.drawImage(X, Haut + (Hauteur - AImage.height()) / 2, ImageTransparente(AImage));
+  };
+  if (AvecGauche) Poser(Gauche, 1);
+  if (AvecDroite) Poser(Droite, X2 + 2);
 }
 
 int TKrTCustomAbstractList::HautLigneFixe(int ARow, const TypeInfosDessinListe& I) const {

@@ -11,6 +11,7 @@
 
 #include "ui/controls/QVUtilitairesAffichage.h"
 #include "ui/widgets/ConversionsQt.h"
+#include "ui/widgets/ImagesProgramme.h"
 
 namespace qv {
 
@@ -394,12 +395,8 @@ void TQVbsSkinButton::paintEvent(QPaintEvent*) {
   const TPlacement Pl = PlacerGlyphe(R, TailleGlyphe, TailleTexte, FLayout, FMargin, FSpacing, Enfonce);
   if (!FGlyph.isNull()) {
     const int I = IndexGlyphe(Actif, FSourisDedans, Enfonce, FNumGlyphs) - 1;
-    QImage G = FGlyph.copy(I * TailleGlyphe.width(), 0, TailleGlyphe.width(), TailleGlyphe.height());
-    G = G.convertToFormat(QImage::Format_ARGB32);
-    for (int Y = 0; Y < G.height(); ++Y)
-      for (int X = 0; X < G.width(); ++X)
-        if ((G.pixel(X, Y) & 0xFFFFFF) == 0xFF00FF) G.setPixel(X, Y, 0);
-    P.drawImage(Pl.Glyphe, G);
+    P.drawImage(Pl.Glyphe,
+                ImageTransparente(FGlyph.copy(I * TailleGlyphe.width(), 0, TailleGlyphe.width(), TailleGlyphe.height())));
   }
   P.setPen(Texte);
   P.drawText(QRect(Pl.Texte.x() - 1, Pl.Texte.y(), TailleTexte.width() + 2, TailleTexte.height()), Qt::AlignCenter,

@@ -3,10 +3,12 @@
 // background, and the mouse on the column borders of the titles.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 
 #include "tests/ui/widgets/AideListe.h"
 #include "ui/widgets/ConversionsQt.h"
+#include "ui/widgets/ImagesProgramme.h"
 
 namespace qv {
 namespace {
@@ -187,6 +189,61 @@ TEST(KrTListeDessin, CouleursDesLignesEtDesCellules) {
     // A title cell has its raised edge on its left.
     EXPECT_EQ(QColor(I.pixel(0, 5)), VersQColorSysteme(clBtnHighlight));
   }
+}
+
+TEST(KrTListeDessin, LibelleDeCreation) {
+  // No fixed column, the creation row alone as fixed row, custom colours: the label box runs
+  // from the left picture's width + 2 to the last column's right edge - 1 less the right
+  // picture's width + 2; the long label when it fits, else the short one.
+  const int Image = ChargerGraphiqueRessource(u"CREATIONGAUCHE").width();
+  ASSERT_EQ(ChargerGraphiqueRessource(u"CREATIONDROITE").width(), Image);
+  struct TCas {
+    int Colonnes;
+    const char* Attendu;
+  };
+  for (const TCas& C : {TCas{3, "< Créer un utilisateur >"}, TCas{2, "< Créer >"}}) {
+    TKrTStringList L;
+    L.SetColCount(C.Colonnes);
+    L.SetFixedCols(0);
+    L.SetRowCount(3);
+    L.SetKrTOptions(AvecCreation);
+    L.SetCouleursPersonnalisees(true);
+    L.SetCouleurTexteCreation(clNoir);
+    L.LibelleCreationCourt = QStringLiteral("Créer");
+    L.LibelleCreationLong = QStringLiteral("Créer un utilisateur");
+    Disposer(L, 300, 100);
+    const QImage I = Peindre(L);
+    const int Gauche = Image + 2, Droite = 65 * C.Colonnes - 1 - 1 - (Image + 2);
+    // The ink of the label between the two pictures, from 3 pixels inside the box.
+    int Premier = -1, Dernier = -1;
+    for (int X = Gauche; X < Droite; ++X)
+      for (int Y = 2; Y < 19; ++Y)
+        if (QColor(I.pixel(X, Y)).lightness() < 100) {
+          if (Premier < 0) Premier = X;
+          Dernier = X;
+        }
+    QFont Gras = L.font();
+    Gras.setBold(true);
+    const int Largeur = QFontMetrics(Gras).horizontalAdvance(QString::fromUtf8(C.Attendu));
+    EXPECT_NEAR(Premier, Gauche + 3, 2) << C.Colonnes;
+    EXPECT_NEAR(Dernier - Premier + 1, Largeur, 3) << C.Colonnes;
+    // The box in the creation colour, the pictures at both ends.
+    EXPECT_EQ(QColor(I.pixel(Droite - 2, 17)), VersQColor(0xFFFF80));
+    bool ImageGauche = false;
+    for (int X = 0; X < Gauche; ++X) ImageGauche |= QColor(I.pixel(X, 9)) != VersQColor(0xFFFF80);
+    EXPECT_TRUE(ImageGauche);
+  }
+  // With a creation under way, no label (nor pictures) in the first cell.
+  TKrTStringList L;
+  L.SetFixedCols(0);
+  L.SetKrTOptions(AvecCreation);
+  L.SetCouleursPersonnalisees(true);
+  L.LibelleCreationCourt = QStringLiteral("Créer");
+  L.ActionEnCours = AvecCreation;
+  Disposer(L, 300, 100);
+  const QImage I = Peindre(L);
+  for (int X = 1; X < 63; ++X)
+    for (int Y = 2; Y < 18; ++Y) ASSERT_GE(QColor(I.pixel(X, Y)).lightness(), 100) << X << "," << Y;
 }
 
 void Souris(QWidget* AWidget, QEvent::Type AType, QPoint APoint, Qt::MouseButtons ABoutons) {
