@@ -9,6 +9,7 @@
 
 #include "ui/controls/QVMessagesAvecDelai.h"
 #include "ui/widgets/ConversionsQt.h"
+#include "ui/widgets/KrTListe.h"
 #include "ui/widgets/Saisies.h"
 
 namespace qv {
@@ -267,6 +268,29 @@ TEST(SaisieEntier, TabulationEtFacteurDeFin) {
   EXPECT_FALSE(SaisirEntierSimple(G.Cible, QRect(10, 10, 60, 20), false, QString(), false, Valeur, T, nullptr, false,
                                   false, 0, 0));
   EXPECT_FALSE(TerminerSaisieEnCours(false));  // none shown any more
+}
+
+TEST(SaisieTexte, DansUneCelluleDeLaListeFinieParUnClicDansLaListe) {
+  TFenetre F;
+  auto* L = new TKrTStringList(F.Cible);
+  L->setGeometry(0, 0, 300, 100);
+  // The list takes no focus: only its own press ends the input, not the field's loss of focus.
+  L->SetTabStop(false);
+  L->setFocusPolicy(Qt::NoFocus);
+  L->viewport()->setFocusPolicy(Qt::NoFocus);
+  L->show();
+  QApplication::processEvents();
+  QString Texte = QStringLiteral("Durand");
+  TypeToucheDeValidation T = tvAucune;
+  // The field lies exactly over the cell; a press elsewhere in the list ends it validated.
+  F.Programmer({[L](QWidget* W) {
+                  EXPECT_EQ(W->geometry(), L->RectangleCellule(2, 1));
+                  EXPECT_EQ(W->parentWidget(), L->viewport());
+                },
+                Touches("X"), [L](QWidget*) { QTest::mousePress(L->viewport(), Qt::LeftButton, {}, QPoint(20, 60)); }});
+  EXPECT_TRUE(SaisirTexteDansListe(L, 2, 1, Texte, T));
+  EXPECT_EQ(Texte, QStringLiteral("XDurand"));
+  EXPECT_EQ(EtatSaisie(), TypeEtatSaisie(esValidee | esToucheValidation | esSortie));
 }
 
 }  // namespace
