@@ -65,6 +65,8 @@ GLYPHES = {
               "####.#######", "............", "####........", "#..#........", "####.#######", "............"],
     "famille": ["..##....##..", ".#..#..#..#.", ".#..#..#..#.", "..##....##..", "............", ".####..####.",
                 "#....##....#", "#....##....#", "#....##....#", "############", "............", "............"],
+    "creationdroite": ["............", ".........#..", "........##..", ".......###..", "......####..", ".....#####..",
+                       "......####..", ".......###..", "........##..", ".........#..", "............", "............"],
     "agrandir": ["############", "#..........#", "#.######...#", "#.#....#...#", "#.#....#...#", "#.######...#",
                  "#.......##.#", "#......#.#.#", "#.....#..#.#", "#.....####.#", "#..........#", "############"],
 }
@@ -161,6 +163,7 @@ LISTES = {
     "crayon": "crayon", "DeployerDetailLigne": "deployer", "TriCurseur": "tri", "SystemeListe": "liste",
     "SystemeParametres": "parametres", "AgrandissementFicheCours": "agrandir", "DeployerPourListe": "ouvert",
     "choixFamille": "famille", "DeployerDetailLigneOuvert": "ouvert", "DeployerDetailLigneFerme": "deployer",
+    "CREATIONGAUCHE": "deployer", "CREATIONDROITE": "creationdroite", "CREATIONPLUS": "plus",
 }
 for orientation, prefixe in (("portrait", "Impportrait"), ("paysage", "ImpPaysage")):
     for parts in (1, 2, 3, 4, 6):

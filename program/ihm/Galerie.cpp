@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/objets/DictionnaireExtensions.h"
+#include "program/ihm/GalerieControles.h"
 #include "ui/controls/GestionSkin.h"
 #include "ui/widgets/ConversionsQt.h"
 #include "ui/widgets/CreationFiches.h"
@@ -217,6 +218,10 @@ TResultatGalerie EcrireGalerie(const std::string& ADossier, const String& AJeu) 
   PageCases(Ecrivain, Gestion->GetSkinData(1));
   PageBulles(Ecrivain);
   PageConteneurs(Ecrivain, Gestion->GetSkinData(1));
+  const TEcrireImage Ecrire = [&](const QString& ANom, const QImage& AImage) { Ecrivain.Ecrire(ANom, AImage); };
+  PageListe(Ecrire, Gestion->GetSkinData(1));
+  PageMenus(Ecrire, Gestion->GetSkinData(1));
+  PageControlesSkin(Ecrire, Gestion->GetSkinData(1));
   if (!DejaPublie) TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
   R.Reussi = R.Erreur.empty();
   return R;

@@ -1,5 +1,8 @@
 #include "ui/widgets/ConversionsQt.h"
 
+#include <QApplication>
+#include <QPalette>
+
 #include <cstring>
 
 namespace qv {
@@ -43,6 +46,25 @@ TPolice DepuisQFont(const QFont& AFont, const TPolice& AModele) {
 
 QColor VersQColor(TColor ACouleur) {
   return QColor(int(ACouleur & 0xFF), int((ACouleur >> 8) & 0xFF), int((ACouleur >> 16) & 0xFF));
+}
+
+QColor VersQColorSysteme(TColor ACouleur) {
+  if ((ACouleur >> 24) == 0) return VersQColor(ACouleur);
+  const QPalette P = QApplication::palette();
+  switch (ACouleur & 0xFF) {
+    case 5: return P.color(QPalette::Base);
+    case 8: return P.color(QPalette::Text);
+    case 13: return P.color(QPalette::Highlight);
+    case 14: return P.color(QPalette::HighlightedText);
+    case 15: return P.color(QPalette::Button);
+    case 16: return P.color(QPalette::Mid);
+    case 17: return P.color(QPalette::Disabled, QPalette::Text);
+    case 18: return P.color(QPalette::ButtonText);
+    case 20: return P.color(QPalette::Light);
+    case 23: return P.color(QPalette::ToolTipText);
+    case 24: return P.color(QPalette::ToolTipBase);
+    default: return VersQColor(ACouleur & 0xFFFFFF);
+  }
 }
 
 TColor DepuisQColor(const QColor& ACouleur) {

@@ -23,6 +23,16 @@ QFont VersQFont(const TPolice& APolice);
 // The colour is kept from AModele (a font of Qt has none).
 TPolice DepuisQFont(const QFont& AFont, const TPolice& AModele = {});
 QColor VersQColor(TColor ACouleur);
+// The same, a system colour (fourth byte set, index in the low byte) read from the application's
+// palette: the window, button, highlight, shadow, light and hint colours; another index as its
+// three low bytes.
+QColor VersQColorSysteme(TColor ACouleur);
+constexpr TColor clWindow = 0x80000005, clWindowText = 0x80000008, clHighlight = 0x8000000D,
+                 clHighlightText = 0x8000000E, clBtnFace = 0x8000000F, clBtnShadow = 0x80000010,
+                 clGrayText = 0x80000011, clBtnText = 0x80000012, clBtnHighlight = 0x80000014,
+                 clInfoText = 0x80000017, clInfoBk = 0x80000018;
+constexpr TColor clSilver = 0xC0C0C0, clGray = 0x808080, clYellow = 0x00FFFF, clRed = 0x0000FF,
+                 clGreen = 0x008000;
 TColor DepuisQColor(const QColor& ACouleur);
 inline QString VersQString(const String& ATexte) { return QString::fromStdU16String(ATexte); }
 inline String DepuisQString(const QString& ATexte) { return ATexte.toStdU16String(); }

@@ -6,6 +6,7 @@
 #include "ui/controls/GestionSkin.h"
 #include "ui/controls/QVUtilitairesAffichage.h"
 #include "ui/widgets/ConversionsQt.h"
+#include "ui/widgets/CurseursProgramme.h"
 #include "ui/widgets/ImagesProgramme.h"
 #include "ui/widgets/SkinQt.h"
 
@@ -34,6 +35,7 @@ void DemarrerAffichageQt() {
   QApplication::setStyle(new TStyleSkin);  // the application owns it
   QApplication::setPalette(PaletteDepuisJeu(JeuCouleursSouris()));
   QApplication::setFont(VersQFont(TPolice{}));
+  ChargerCurseursProgramme();
 }
 
 void ArreterAffichageQt() {

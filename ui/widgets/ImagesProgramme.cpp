@@ -54,4 +54,15 @@ bool ChargerImageProgramme(const String& ANom, TBitmap32& AImage) {
   return true;
 }
 
+QImage ImageTransparente(const QImage& AImage, TColor ATransparentColor) {
+  QImage R = AImage.convertToFormat(QImage::Format_ARGB32);
+  const QRgb Transparente = VersQColor(ATransparentColor).rgb() & 0xFFFFFF;
+  for (int Y = 0; Y < R.height(); ++Y) {
+    auto* Ligne = reinterpret_cast<QRgb*>(R.scanLine(Y));
+    for (int X = 0; X < R.width(); ++X)
+      if ((Ligne[X] & 0xFFFFFF) == Transparente) Ligne[X] = 0;
+  }
+  return R;
+}
+
 }  // namespace qv

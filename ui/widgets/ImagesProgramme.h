@@ -22,6 +22,9 @@ QPoint PositionGraphiqueCentre(const QSize& AGraphique, const QRect& ARect);
 void DessinerGraphiqueCentre(const QImage& AGraphique, QPainter& ACanvas, const QRect& ARect);
 // A picture with an alpha channel flattened over the transparent colour (Format_RGB32).
 QImage InitTransparentBitmap(const QImage& AImage, TColor ATransparentColor);
+// The reverse: the pixels of the transparent colour made transparent (Format_ARGB32), for a
+// picture drawn over what is under it.
+QImage ImageTransparente(const QImage& AImage, TColor ATransparentColor = clMagenta);
 // The loader of the skin manager (TChargeurImage): the picture of that name as a TBitmap32;
 // false when the program has none.
 bool ChargerImageProgramme(const String& ANom, TBitmap32& AImage);

@@ -5,6 +5,7 @@
 #include <QStyleOption>
 
 #include "ui/widgets/ConversionsQt.h"
+#include "ui/widgets/QVMenus.h"
 
 namespace qv {
 
@@ -35,6 +36,32 @@ QPalette PaletteDepuisJeu(const TJeuxCouleurs& AJeuDonne) {
 }
 
 TStyleSkin::TStyleSkin() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+void TStyleSkin::drawControl(ControlElement AElement, const QStyleOption* AOption, QPainter* APainter,
+                             const QWidget* AWidget) const {
+  const auto* Element = qstyleoption_cast<const QStyleOptionMenuItem*>(AOption);
+  if ((AElement == CE_MenuItem || AElement == CE_MenuBarItem || AElement == CE_MenuEmptyArea) && Element &&
+      DessinerElementMenu(Element, APainter, AWidget))
+    return;
+  QProxyStyle::drawControl(AElement, AOption, APainter, AWidget);
+}
+
+QSize TStyleSkin::sizeFromContents(ContentsType AType, const QStyleOption* AOption, const QSize& ATaille,
+                                   const QWidget* AWidget) const {
+  QSize Taille;
+  if ((AType == CT_MenuItem || AType == CT_MenuBarItem) &&
+      TaillerElementMenu(qstyleoption_cast<const QStyleOptionMenuItem*>(AOption), AWidget, Taille))
+    return Taille;
+  return QProxyStyle::sizeFromContents(AType, AOption, ATaille, AWidget);
+}
+
+int TStyleSkin::pixelMetric(PixelMetric AMetrique, const QStyleOption* AOption, const QWidget* AWidget) const {
+  // The program's menus: no frame and no margin of the style's own.
+  if ((AMetrique == PM_MenuPanelWidth || AMetrique == PM_MenuVMargin || AMetrique == PM_MenuHMargin) &&
+      (dynamic_cast<const TQVPopupMenu*>(AWidget) || dynamic_cast<const TQVMainMenu*>(AWidget)))
+    return 0;
+  return QProxyStyle::pixelMetric(AMetrique, AOption, AWidget);
+}
 
 void TStyleSkin::drawPrimitive(PrimitiveElement AElement, const QStyleOption* AOption, QPainter* APainter,
                                const QWidget* AWidget) const {

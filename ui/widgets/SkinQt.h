@@ -17,12 +17,19 @@ namespace qv {
 // shade. Without a set ("Souris" until a skin applies its own).
 QPalette PaletteDepuisJeu(const TJeuxCouleurs& AJeu);
 
-// The program's style: Fusion's drawing, the focus frame in the skin's dark shade.
+// The program's style: Fusion's drawing, the focus frame in the skin's dark shade, and the items
+// of the program's menus (ui/widgets/QVMenus.h) from their menu's properties.
 class TStyleSkin : public QProxyStyle {
  public:
   TStyleSkin();
   void drawPrimitive(PrimitiveElement AElement, const QStyleOption* AOption, QPainter* APainter,
                      const QWidget* AWidget = nullptr) const override;
+  void drawControl(ControlElement AElement, const QStyleOption* AOption, QPainter* APainter,
+                   const QWidget* AWidget = nullptr) const override;
+  QSize sizeFromContents(ContentsType AType, const QStyleOption* AOption, const QSize& ATaille,
+                         const QWidget* AWidget = nullptr) const override;
+  int pixelMetric(PixelMetric AMetrique, const QStyleOption* AOption = nullptr,
+                  const QWidget* AWidget = nullptr) const override;
 };
 
 // The base of the own widgets that take a skin.

@@ -27,7 +27,8 @@ TEST(Galerie, ChaquePageDansLesDeuxJeux) {
       "fiche-bouton-configuration", "fiche-bouton-aide", "bouton-etat-0", "bouton-etat-1", "bouton-etat-2",
       "bouton-etat-3", "bouton-etat-4", "bouton-etat-5", "case-decochee", "case-cochee", "case-grisee",
       "case-inactive", "radio-decoche", "radio-coche", "radio-inactif", "bulle-haut-gauche", "bulle-haut-droite",
-      "bulle-bas-gauche", "bulle-bas-droite", "cadre-marges", "panel-skin", "panel-skin-inactif"};
+      "bulle-bas-gauche", "bulle-bas-droite", "cadre-marges", "panel-skin", "panel-skin-inactif", "liste", "menu",
+      "menu-barre", "controles-skin"};
   QImage FicheSouris;
   for (const QString& Jeu : {QString(), QStringLiteral("Violette")}) {
     QTemporaryDir Dossier;

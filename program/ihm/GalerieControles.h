@@ -1,0 +1,22 @@
+// The gallery's pages of the list grid, the menus and the skinned controls (written through the
+// gallery's writer: a name and a picture).
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+
+namespace qv {
+
+class TQVbsSkinData;
+using TEcrireImage = std::function<void(const QString& ANom, const QImage& AImage)>;
+
+// A grid with fixed columns, a creation row, a selection and a title hint.
+void PageListe(const TEcrireImage& AEcrire, TQVbsSkinData* ASkin);
+// A context menu with titles, checks, separators and a disabled item; a menu bar.
+void PageMenus(const TEcrireImage& AEcrire, TQVbsSkinData* ASkin);
+// The push button in its states, a bar, gauges and a slider.
+void PageControlesSkin(const TEcrireImage& AEcrire, TQVbsSkinData* ASkin);
+
+}  // namespace qv

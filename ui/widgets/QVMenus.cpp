@@ -1,0 +1,330 @@
+#include "ui/widgets/QVMenus.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+
+#include "ui/controls/GestionSkin.h"
+#include "ui/controls/QVSkinnable.h"
+#include "ui/controls/UtilitairesCouleur.h"
+#include "ui/widgets/AffichageQt.h"
+#include "ui/widgets/ControleQt.h"
+#include "ui/widgets/ConversionsQt.h"
+
+namespace qv {
+
+namespace {
+const char* const cProprieteClic = "qvClic";
+const char* const cProprieteSaut = "Saut";
+
+QFont PoliceTitre() {
+  QFont F(QStringLiteral("Arial"));
+  F.setPointSize(8);
+  F.setBold(true);
+  return F;
+}
+}  // namespace
+
+const QImage& ImageCocheMenu() {
+  static const QImage Coche = [] {
+    QImage I(13, 13, QImage::Format_ARGB32);
+    I.fill(Qt::transparent);
+    QPainter P(&I);
+    P.setPen(QPen(Qt::black, 2));
+    P.drawPolyline(QPolygon({QPoint(2, 6), QPoint(5, 9), QPoint(11, 3)}));
+    return I;
+  }();
+  return Coche;
+}
+
+// ---- the popup menu ----
+
+TQVPopupMenu::TQVPopupMenu(QWidget* AParent) : QMenu(AParent) {
+  Proprietes.FontMenuTitre = PoliceTitre();
+  setContentsMargins(0, 4, 0, 0);
+  setAttribute(Qt::WA_TranslucentBackground, false);
+}
+
+void TQVPopupMenu::SetMenuAnimation(TMenuAnimations AValeur) {
+  if (AValeur == (1u << maNone)) FMenuAnimation = AValeur;
+}
+
+QAction* TQVPopupMenu::AjouterElement(const QString& ACaption, std::function<void()> AClic) {
+  QAction* A = addAction(ACaption);
+  if (AClic) {
+    A->setProperty(cProprieteClic, true);
+    connect(A, &QAction::triggered, A, [F = std::move(AClic)] { F(); });
+  }
+  return A;
+}
+
+bool TQVPopupMenu::EstTitre(const QAction* AAction) {
+  return AAction && !AAction->isSeparator() && !AAction->menu() && !AAction->property(cProprieteClic).toBool() &&
+         AAction->text() != QStringLiteral("-");
+}
+
+QPoint TQVPopupMenu::PositionLikeBarMenu(QPoint APoint, QSize ATaille, const QRect& AEcran, bool AGauche) {
+  const int Droite = AEcran.left() + AEcran.width();
+  if (AGauche && APoint.x() + ATaille.width() > Droite) return QPoint(Droite - ATaille.width(), APoint.y());
+  if (!AGauche && APoint.x() - ATaille.width() < AEcran.left()) return QPoint(AEcran.left(), APoint.y());
+  return APoint;
+}
+
+QRegion TQVPopupMenu::RegionMenu(int W, int H, int R) {
+  QPainterPath P;
+  P.addRoundedRect(QRectF(0, 0, W, H), R, R);
+  return QRegion(P.toFillPolygon().toPolygon()).united(QRegion(0, 0, R, R));
+}
+
+void TQVPopupMenu::Popup(int X, int Y) {
+  if (OnInitBeforePopup) OnInitBeforePopup(this);
+  FPositionEnAttente = true;
+  FPointPopup = QPoint(X, Y);
+  popup(FPointPopup);
+}
+
+void TQVPopupMenu::showEvent(QShowEvent* AEvent) {
+  QMenu::showEvent(AEvent);
+  if (FPositionEnAttente && PositionnementLikeBarMenu) {
+    FPositionEnAttente = false;
+    const QScreen* S = QGuiApplication::screenAt(FPointPopup);
+    if (!S) S = screen();
+    if (S) move(PositionLikeBarMenu(FPointPopup, size(), S->availableGeometry()));
+  }
+}
+
+void TQVPopupMenu::resizeEvent(QResizeEvent* AEvent) {
+  QMenu::resizeEvent(AEvent);
+  if (Proprietes.FlatMenu && Proprietes.RayonCourbure > 0)
+    setMask(RegionMenu(width(), height(), Proprietes.RayonCourbure));
+  else
+    clearMask();
+}
+
+void TQVPopupMenu::hideEvent(QHideEvent* AEvent) {
+  QMenu::hideEvent(AEvent);
+  if (OnPopupClosed) OnPopupClosed(this);
+}
+
+// ---- skinned ----
+
+bool TQVSkinPopupMenu::AppliquerCouleursSkin(QWidget* AControle) {
+  TQVbsSkinData* Skin = nullptr;
+  if (!AControle || !TOutilSkinnable::ChercherSkinData(ControleDe(AControle), Skin) || !Skin) return false;
+  TCouleursMenu C;
+  C.Degrade = Proprietes.Degrade;
+  // The skin manager's menu colours, for the skin's index.
+  const TRef<IGestionSkin> G = GetGestionSkin();
+  bool Fait = false;
+  for (Integer I = 0; G && I < 16 && !Fait; ++I)
+    if (G->GetSkinData(I) == Skin)
+      Fait = Proprietes.Degrade ? G->AppliquerCouleursMenuDegrade(C, I) : G->AppliquerCouleursMenu(C, I);
+  if (!Fait) return false;
+  Proprietes.Color = C.Color;
+  Proprietes.BarColor = Proprietes.Degrade ? C.Color : C.BarColor;
+  if (Proprietes.Degrade) Proprietes.EndGradientColor = C.EndGradientColor;
+  Proprietes.BarWidth = 10;
+  Proprietes.SelectedColor = C.SelectedColor;
+  Proprietes.SeparatorColor = C.SeparatorColor;
+  Proprietes.SelectedBorderColor = C.SelectedBorderColor;
+  return true;
+}
+
+void TQVSkinPopupMenu::Popup(int X, int Y) {
+  AppliquerCouleursSkin(parentWidget());
+  TQVPopupMenu::Popup(X, Y);
+}
+
+// ---- the main menu ----
+
+TQVMainMenu::TQVMainMenu(QWidget* AParent) : QMenuBar(AParent) {
+  Proprietes.SeparatorHeight = 10;
+  Proprietes.BarWidth = 26;
+  Proprietes.Color = 0xFFFFFF;
+  Proprietes.SeparatorColor = 0x808080;
+  Proprietes.SelectedBorderColor = Proprietes.SelectedColor = 0x8000000D;
+  Proprietes.FontColor = 0xFFFFFF;
+  Proprietes.BorderColor = 0;
+  Proprietes.FlatMenu = false;
+  Proprietes.FontMenuTitre = PoliceTitre();
+  Proprietes.AjoutLargeur = 40;
+}
+
+TQVPopupMenu* TQVMainMenu::AjouterMenu(const QString& ACaption) {
+  auto* M = new TQVPopupMenu(this);
+  M->setTitle(ACaption);
+  M->Proprietes = Proprietes;
+  addMenu(M);
+  return M;
+}
+
+// ---- walks ----
+
+int TMenuUtilitaires::GetFirstVisibleMenuIndex(const QMenu* AMenu) {
+  if (!AMenu) return 0;
+  const auto A = AMenu->actions();
+  for (int I = 0; I < A.size(); ++I)
+    if (A[I]->isVisible()) return I;
+  return 0;
+}
+
+int TMenuUtilitaires::GetLastVisibleMenuIndex(const QMenu* AMenu) {
+  if (!AMenu) return 0;
+  const auto A = AMenu->actions();
+  for (int I = int(A.size()) - 1; I >= 0; --I)
+    if (A[I]->isVisible()) return I;
+  return 0;
+}
+
+bool TMenuUtilitaires::IsLastMenuVisible(const QMenu* AMenu, const QAction* AItem) {
+  if (!AMenu || !AItem || !AItem->isVisible()) return false;
+  const auto A = AMenu->actions();
+  for (qsizetype I = A.indexOf(const_cast<QAction*>(AItem)) + 1; I > 0 && I < A.size(); ++I) {
+    if (A[I]->property(cProprieteSaut).toBool()) return true;
+    if (A[I]->isVisible()) return false;
+  }
+  return true;
+}
+
+void TMenuUtilitaires::Menu_DrawLineItem(QPainter& ACanvas, const QRect& ARect, const QColor& ACouleur, int ABarWidth,
+                                         bool AL2R) {
+  const int Y = ARect.top() + ARect.height() / 2, Droite = ARect.left() + ARect.width();
+  ACanvas.setPen(ACouleur);
+  if (AL2R)
+    ACanvas.drawLine(ARect.left() + ABarWidth + 4, Y, Droite - 2, Y);
+  else
+    ACanvas.drawLine(ARect.left() + 2, Y, Droite - ABarWidth - 4, Y);
+}
+
+// ---- the style's part ----
+
+namespace {
+const TProprietesMenu* ProprietesDe(const QWidget* AWidget) {
+  if (auto* M = dynamic_cast<const TQVPopupMenu*>(AWidget)) return &M->Proprietes;
+  if (auto* B = dynamic_cast<const TQVMainMenu*>(AWidget)) return &B->Proprietes;
+  return nullptr;
+}
+
+QFont PoliceElement(const TProprietesMenu& P) {
+  if (P.UseSystemFont) return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  QFont F(P.FontName);
+  F.setPointSize(P.FontSize);
+  return F;
+}
+}  // namespace
+
+bool TaillerElementMenu(const QStyleOptionMenuItem* O, const QWidget* AWidget, QSize& ATaille) {
+  const TProprietesMenu* P = ProprietesDe(AWidget);
+  if (!P || !O) return false;
+  const bool Barre = dynamic_cast<const QMenuBar*>(AWidget) != nullptr;
+  const QFontMetrics M(PoliceElement(*P));
+  const QString Texte = O->text.section(QLatin1Char('\t'), 0, 0), Raccourci = O->text.section(QLatin1Char('\t'), 1);
+  if (Barre) {
+    ATaille = QSize(M.horizontalAdvance(Texte) + 12, P->MenuItemHeight);
+    return true;
+  }
+  const bool Separateur = O->menuItemType == QStyleOptionMenuItem::Separator;
+  ATaille = QSize(M.horizontalAdvance(Texte) + M.horizontalAdvance(Raccourci) + P->BarWidth + P->AjoutLargeur,
+                  Separateur ? P->SeparatorHeight : P->MenuItemHeight);
+  return true;
+}
+
+bool DessinerElementMenu(const QStyleOptionMenuItem* O, QPainter* APainter, const QWidget* AWidget) {
+  const TProprietesMenu* Pr = ProprietesDe(AWidget);
+  if (!Pr || !O) return false;
+  QPainter& P = *APainter;
+  const auto* Menu = dynamic_cast<const QMenu*>(AWidget);
+  const auto* Popup = dynamic_cast<const TQVPopupMenu*>(AWidget);
+  QRect R = O->rect;
+  const QAction* Action = Menu ? Menu->actionAt(R.center()) : nullptr;
+  const bool Barre = Menu == nullptr;
+  const int B = Barre ? 0 : std::max(Pr->BarWidth, O->maxIconWidth > 0 && !O->icon.isNull() ? O->maxIconWidth + 2 : 0);
+  const bool Titre = Action && TQVPopupMenu::EstTitre(Action);
+  const bool Actif = O->state & QStyle::State_Enabled;
+  const bool Choisi = (O->state & QStyle::State_Selected) && Actif && !Titre;
+  // The first item also paints the margin above it; the last reaches the window's bottom.
+  if (Menu && Menu->actions().indexOf(const_cast<QAction*>(Action)) == TMenuUtilitaires::GetFirstVisibleMenuIndex(Menu))
+    R.setTop(0);
+  if (Menu && Action && TMenuUtilitaires::IsLastMenuVisible(Menu, Action)) R.setBottom(Menu->height() - 1);
+  auto Fond = [&] {
+    if (Barre) {
+      P.fillRect(R, VersQColorSysteme(Pr->Color));
+      return;
+    }
+    if (Pr->Degrade)
+      DrawGradient(P, QRect(0, R.top(), AWidget->width(), R.height()), {Pr->Color, Pr->EndGradientColor}, true);
+    else
+      P.fillRect(R, VersQColorSysteme(Pr->Color));
+    P.fillRect(QRect(R.left(), R.top(), B, R.height()), VersQColorSysteme(Pr->BarColor));
+  };
+  if (O->menuItemType == QStyleOptionMenuItem::EmptyArea) {
+    R = AWidget->rect();
+    Fond();
+    return true;
+  }
+  if (O->menuItemType == QStyleOptionMenuItem::Separator) {
+    Fond();
+    TMenuUtilitaires::Menu_DrawLineItem(P, O->rect, VersQColorSysteme(Pr->SeparatorColor), B, true);
+    return true;
+  }
+  if (Choisi) {
+    P.fillRect(R, VersQColorSysteme(Pr->SelectedColor));
+    P.setPen(VersQColorSysteme(Pr->SelectedBorderColor));
+    P.drawRect(R.adjusted(0, 0, -1, -1));
+  } else {
+    Fond();
+  }
+  QString Texte = O->text.section(QLatin1Char('\t'), 0, 0);
+  const QString Raccourci = O->text.section(QLatin1Char('\t'), 1);
+  if (Popup && Popup->OnCustomText && Action) Texte = Popup->OnCustomText(const_cast<QAction*>(Action));
+  const QRect Item = O->rect;
+  if (Titre) {
+    P.setFont(Pr->FontMenuTitre);
+    P.setPen(VersQColorSysteme(Pr->FontColor));
+    P.drawText(Item, Qt::AlignCenter | Qt::TextSingleLine, QString(Texte).remove(QLatin1Char('&')));
+    return true;
+  }
+  QFont F = PoliceElement(*Pr);
+  QColor Couleur;
+  if (!Actif)
+    Couleur = QColor(128, 128, 128);
+  else if (Choisi)
+    Couleur = VersQColorSysteme(Pr->SelectedFontColor);
+  else if (Popup && Popup->OnCustomFontColorNonSelected && Action)
+    Couleur = Popup->OnCustomFontColorNonSelected(const_cast<QAction*>(Action));
+  else
+    Couleur = VersQColorSysteme(Pr->FontColor);
+  if (Menu && Action && Menu->defaultAction() == Action) F.setBold(true);
+  P.setFont(F);
+  P.setPen(Couleur);
+  const int Format = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
+  P.drawText(QRect(Item.left() + B + 4, Item.top(), Item.width() - B - 4, Item.height()), Format, Texte);
+  if (!Raccourci.isEmpty()) {
+    const int W = QFontMetrics(F).horizontalAdvance(Raccourci);
+    P.drawText(QRect(Item.left() + Item.width() - W - 16, Item.top(), W, Item.height()), Format, Raccourci);
+  }
+  const int X = Item.left() + 4;
+  if (O->checked && O->icon.isNull()) {
+    QImage C = ImageCocheMenu();
+    if (!Actif) {
+      // Disabled: the mark in grey.
+      for (int Y = 0; Y < C.height(); ++Y)
+        for (int Xc = 0; Xc < C.width(); ++Xc)
+          if (qAlpha(C.pixel(Xc, Y))) C.setPixel(Xc, Y, qRgba(128, 128, 128, qAlpha(C.pixel(Xc, Y))));
+    }
+    P.drawImage(X, Item.top() + 3, C);
+  } else if (!O->icon.isNull()) {
+    if (O->checked) {
+      P.setPen(Qt::black);
+      P.drawRect(X - 2, Item.top() + 1, 18, 18);
+      P.fillRect(X - 1, Item.top() + 2, 17, 17, VersQColorSysteme(Pr->CheckedColor));
+    }
+    O->icon.paint(&P, QRect(X, Item.top() + 3, 16, 16), Qt::AlignCenter, Actif ? QIcon::Normal : QIcon::Disabled);
+  }
+  return true;
+}
+
+}  // namespace qv

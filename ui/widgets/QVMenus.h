@@ -1,0 +1,111 @@
+// The owner-drawn menus: context menus (TQVPopupMenu, and TQVSkinPopupMenu that takes its
+// colours from the skin when it opens) and the main menu bar (TQVMainMenu) whose drop-downs are
+// popup menus in its colours. The program's style draws their items from the menu's properties:
+// a coloured bar on the image side, a flat or gradient background, a framed selection, centred
+// bold titles (items added without a click) and check marks. A flat popup is a rounded window
+// without border (its top-left corner square).
+//
+// The item at index 0 is 4 pixels taller on the platform, its top moved down by 4: here the menu
+// has a top margin of 4 pixels, painted with the first item's background.
+#pragma once
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyleOption>
+
+#include <functional>
+
+#include "ui/controls/UtilitairesCouleur.h"
+
+namespace qv {
+
+enum TMenuAnimation { maNone, maLeftToRight, maRightToLeft, maTopToBottom, maBottomToTop };
+using TMenuAnimations = unsigned;  // bit n for value n
+
+// The colours, sizes and fonts the style reads.
+struct TProprietesMenu {
+  int MenuItemHeight = 21, SeparatorHeight = 21, BarWidth = 20;
+  TColor BarColor = 0x8000000F, Color = 0x008000, EndGradientColor = 0, SeparatorColor = 0xFF0000, CheckedColor = 0,
+         SelectedBorderColor = 0xFF00FF, SelectedColor = 0x0000FF, SelectedFontColor = 0xFFFFFF, FontColor = 0,
+         BorderColor = 0x00FFFF;
+  bool FlatMenu = true;
+  QString FontName = QStringLiteral("Arial");
+  int FontSize = 9;
+  bool UseSystemFont = true;
+  int RayonCourbure = 8;
+  bool Degrade = true;
+  QFont FontMenuTitre;
+  // The width added to the caption and the shortcut.
+  int AjoutLargeur = 20;
+};
+
+class TQVPopupMenu : public QMenu {
+ public:
+  explicit TQVPopupMenu(QWidget* AParent = nullptr);
+  TProprietesMenu Proprietes;
+  bool PositionnementLikeBarMenu = false;
+  TMenuAnimations MenuAnimation() const { return FMenuAnimation; }
+  // Only [maNone] is taken.
+  void SetMenuAnimation(TMenuAnimations AValeur);
+  std::function<void(TQVPopupMenu*)> OnPopupClosed, OnInitBeforePopup;
+  std::function<QColor(QAction*)> OnCustomFontColorNonSelected;
+  std::function<QString(QAction*)> OnCustomText;
+
+  // An item; without a click it is a title.
+  QAction* AjouterElement(const QString& ACaption, std::function<void()> AClic = {});
+  // Whether an item is a title: no click, no sub-menu, not a separator.
+  static bool EstTitre(const QAction* AAction);
+  // Opens at the point (screen coordinates); PositionnementLikeBarMenu keeps it in the screen's
+  // available geometry.
+  void Popup(int X, int Y);
+  // Where a menu of that size opened at the point goes.
+  static QPoint PositionLikeBarMenu(QPoint APoint, QSize ATaille, const QRect& AEcran, bool AGauche = true);
+  // The flat window's shape: a rectangle rounded by 2r ellipses, its top-left corner square.
+  static QRegion RegionMenu(int ALargeur, int AHauteur, int ARayon);
+
+ protected:
+  void showEvent(QShowEvent* AEvent) override;
+  void resizeEvent(QResizeEvent* AEvent) override;
+  void hideEvent(QHideEvent* AEvent) override;
+
+ private:
+  TMenuAnimations FMenuAnimation = 1u << maNone;
+  bool FPositionEnAttente = false;
+  QPoint FPointPopup;
+};
+
+// Colours from the skin of the control that opens it (its parent widget) at each popup.
+class TQVSkinPopupMenu : public TQVPopupMenu {
+ public:
+  using TQVPopupMenu::TQVPopupMenu;
+  void Popup(int X, int Y);
+  // The colours from the skin found for the control; false when there is none.
+  bool AppliquerCouleursSkin(QWidget* AControle);
+};
+
+class TQVMainMenu : public QMenuBar {
+ public:
+  explicit TQVMainMenu(QWidget* AParent = nullptr);
+  TProprietesMenu Proprietes;
+  // A drop-down of the bar, in the bar's colours.
+  TQVPopupMenu* AjouterMenu(const QString& ACaption);
+};
+
+// The walks over a menu's items (the index is the position among the menu's actions; an item
+// whose property "Saut" is true starts a new column).
+class TMenuUtilitaires {
+ public:
+  static int GetFirstVisibleMenuIndex(const QMenu* AMenu);
+  static int GetLastVisibleMenuIndex(const QMenu* AMenu);
+  static bool IsLastMenuVisible(const QMenu* AMenu, const QAction* AItem);
+  // The separator line at the middle height, from the bar's side.
+  static void Menu_DrawLineItem(QPainter& ACanvas, const QRect& ARect, const QColor& ACouleur, int ABarWidth, bool AL2R);
+};
+
+// The style's part: the size and drawing of an item of these menus (false for another widget).
+bool TaillerElementMenu(const QStyleOptionMenuItem* AOption, const QWidget* AWidget, QSize& ATaille);
+bool DessinerElementMenu(const QStyleOptionMenuItem* AOption, QPainter* APainter, const QWidget* AWidget);
+// The program's 13 × 13 check mark.
+const QImage& ImageCocheMenu();
+
+}  // namespace qv
