@@ -112,7 +112,7 @@ constexpr char16_t cAttendusManquants[] =
     u"RelationServicePrevisionnelMatiereMEF RelationServicesPrevisionnels "
     u"RelationSpecialiteEtablissement RelationSpecialiteOption RelationStructureMatiereMEF "
     u"RelationStructureServiceClassePrev RelationViolationCours ResponsableGEP SalleGEP "
-    u"Service ServiceGEP ServicePrevisionnel SessionConseil Simulation SousItem SousMatiere Specialite "
+    u"ServiceGEP ServicePrevisionnel SessionConseil Simulation SousItem SousMatiere Specialite "
     u"StructureClassePrev StructurePRV Violation ";
 
 std::set<String> Mots(const char16_t* ATexte) {
