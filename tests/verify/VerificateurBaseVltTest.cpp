@@ -111,9 +111,9 @@ constexpr char16_t cAttendusManquants[] =
     u"RelationRelationsMatiereMEF RelationRemplacantMatiere RelationRessourceEleve "
     u"RelationServicePrevisionnelMatiereMEF RelationServicesPrevisionnels "
     u"RelationSpecialiteEtablissement RelationSpecialiteOption RelationStructureMatiereMEF "
-    u"RelationStructureServiceClassePrev RelationViolationCours ResponsableGEP SalleGEP "
+    u"RelationStructureServiceClassePrev ResponsableGEP SalleGEP "
     u"ServiceGEP ServicePrevisionnel SessionConseil Simulation SousItem SousMatiere Specialite "
-    u"StructureClassePrev StructurePRV Violation ";
+    u"StructureClassePrev StructurePRV ";
 
 std::set<String> Mots(const char16_t* ATexte) {
   std::set<String> R;
