@@ -1,9 +1,6 @@
 #include "school/helpers/VltSousMatiere.h"
 
-#include <utility>
-
 #include "school/helpers/AideServicesVlt.h"
-#include "school/services/core/ServiceService.interface.h"
 #include "school/services/teaching/I_ServicesFamillesMatieres.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/assessment/TableDor_SousMatiere.h"
@@ -55,29 +52,6 @@ String StrLibelleSousMatiere(Cardinal ANumero) {
 bool CreerSousMatiereEtAcceder(Cardinal ANumeroMatiereMere, const String& ALibelle) {
   return CreerEtAcceder<TXiSousMatiere, IServiceSousMatiere>(
       [&](IServiceSousMatiere& S, Cardinal& ACree) { S.Creer(ANumeroMatiereMere, ALibelle, ACree); });
-}
-
-bool CorrigerSousMatiereDuSousService(TBaseXiDor& ABase, Cardinal ANumeroService) {
-  const TXiService* Services = ABase.Table<TXiService>();
-  const TXiSousMatiere* SousMatieres = ABase.Table<TXiSousMatiere>();
-  TypeService Service;
-  TypeSousMatiere SousMatiere;
-  if (!Services || !SousMatieres || !Services->LireArticle(ANumeroService, Service) ||
-      !SousMatieres->LireArticle(Service.NumeroMatiere, SousMatiere))
-    return true;
-  const Cardinal Matiere = Services->GetNumeroMatiere(Services->GetNumeroServicePere(ANumeroService));
-  Cardinal Nouvelle = SousMatieres->GetNumeroSousMatiereDeLibelle(Matiere, SousMatiere.Libelle, true);
-  TRef<ITransactionBase> Niveau;
-  try {
-    Niveau = ABase.DebuterTransaction(cModeTransactionNormal);
-    if (Nouvelle == 0) GetServiceSousMatiere(ABase.Services())->Creer(Matiere, SousMatiere.Libelle, Nouvelle);
-    if (Nouvelle != 0) GetServiceService(ABase.Services())->ModifierMatiere(ANumeroService, 0, Nouvelle);
-    if (Niveau) std::exchange(Niveau, {})->Valider();
-    return true;
-  } catch (const Exception&) {
-    if (Niveau) Niveau->Annuler();
-    return false;
-  }
 }
 
 }  // namespace qv

@@ -9,7 +9,6 @@
 
 namespace qv {
 
-class TBaseXiDor;
 struct TypeSousMatiere;
 
 class TSousMatiere {
@@ -35,10 +34,5 @@ bool ParcourirSousMatieresDeLaMatiereCourante(const TRappelSousMatiere& ARappel,
 String StrLibelleSousMatiere(Cardinal ANumero);
 // Created through the sub-subjects' service and made current; whether both went through.
 bool CreerSousMatiereEtAcceder(Cardinal ANumeroMatiereMere, const String& ALibelle);
-// A sub-subject service of ABase given the sub-subject of its parent's subject that bears its
-// sub-subject's label (compared loosely), created when the subject has none, through the
-// services, in one level of the base: false when a service call raised (nothing then changed),
-// true otherwise (also when the service or its sub-subject cannot be read).
-bool CorrigerSousMatiereDuSousService(TBaseXiDor& ABase, Cardinal ANumeroService);
 
 }  // namespace qv

@@ -266,6 +266,16 @@ TEST_F(VerificateurServices, RattachementEtRelationNiveauMetaMatiere) {
   EXPECT_EQ(Apres.find(u"RelationNiveauMetamatière"), String::npos);
 }
 
+// The level/meta-subject relation is created without a guard: a refusal (here no service to
+// create it) ends the correcting run.
+TEST_F(VerificateurServices, RelationNiveauMetaMatiereSansGardeArreteLaCorrection) {
+  Service(GS_Matiere, Matiere(u"Chimie", MetaMatiere(u"Sciences")), FClasse, 0, FProf);
+  TListeProxiesServicesInvocables Vide;
+  TSetupBaseXi::SetServices(FBase, &Vide);
+  EXPECT_THROW(Corriger(), Exception);
+  TSetupBaseXi::SetServices(FBase, Liste());
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace qv
