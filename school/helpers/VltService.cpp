@@ -1,5 +1,7 @@
 #include "school/helpers/VltService.h"
 
+#include <utility>
+
 #include "school/helpers/AideServicesVlt.h"
 #include "school/tables/assessment/Requetes_ServiceNotation.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
@@ -166,6 +168,7 @@ void StrVolumeHoraireDuree(Cardinal AVolume, String& ATexte) {
 #include "school/helpers/VltRelationMetaMatiereEleve.h"
 #include "school/helpers/VltRelationRessourceEleve.h"
 #include "school/services/core/ServiceService.interface.h"
+#include "school/services/teaching/ServiceSousMatiere.interface.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_RelationDevoirService.h"
 #include "school/tables/assessment/TableDor_RelationNiveauPeriodeNotation.h"
@@ -672,5 +675,28 @@ bool SupprimerService(Cardinal ANumeroService) {
 }
 
 bool SupprimerService() { return SupprimerService(ServiceCourant()); }
+
+bool CorrigerSousMatiereDuSousService(TBaseXiDor& ABase, Cardinal ANumeroService) {
+  const TXiService* Services = ABase.Table<TXiService>();
+  const TXiSousMatiere* SousMatieres = ABase.Table<TXiSousMatiere>();
+  TypeService Service;
+  TypeSousMatiere SousMatiere;
+  if (!Services || !SousMatieres || !Services->LireArticle(ANumeroService, Service) ||
+      !SousMatieres->LireArticle(Service.NumeroMatiere, SousMatiere))
+    return true;
+  const Cardinal Matiere = Services->GetNumeroMatiere(Services->GetNumeroServicePere(ANumeroService));
+  Cardinal Nouvelle = SousMatieres->GetNumeroSousMatiereDeLibelle(Matiere, SousMatiere.Libelle, true);
+  TRef<ITransactionBase> Niveau;
+  try {
+    Niveau = ABase.DebuterTransaction(cModeTransactionNormal);
+    if (Nouvelle == 0) GetServiceSousMatiere(ABase.Services())->Creer(Matiere, SousMatiere.Libelle, Nouvelle);
+    if (Nouvelle != 0) GetServiceService(ABase.Services())->ModifierMatiere(ANumeroService, 0, Nouvelle);
+    if (Niveau) std::exchange(Niveau, {})->Valider();
+    return true;
+  } catch (const Exception&) {
+    if (Niveau) Niveau->Annuler();
+    return false;
+  }
+}
 
 }  // namespace qv

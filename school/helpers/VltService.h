@@ -1,7 +1,8 @@
 // The teaching services of the current school base: those a student follows (of his classes and,
 // within each class, of his groups, each over the time he belongs to them), the walks over a
-// class's, a group's, a subject's, a test's and a service's own services, and the base-wide
-// helpers (every table's cursor saved and restored, an hour volume as a duration).
+// class's, a group's, a subject's, a test's and a service's own services, the repair of a
+// sub-service's sub-subject, and the base-wide helpers (every table's cursor saved and restored,
+// an hour volume as a duration).
 //
 //   ParcourirServicesDuGroupeCourant([](void* AData) { ...; return false; }, &Donnees);
 #pragma once
@@ -11,6 +12,8 @@
 #include "core/base/Types.h"
 
 namespace qv {
+
+class TBaseXiDor;
 
 // The services of the student between ADebut and AFin in the current base
 // (TRequetesServiceNotation::GetListeServicesDeLElevePourLaPeriode), ascending: for each of his class
@@ -55,6 +58,11 @@ bool ParcourirServicesDuDevoirCourant(const TRappelService& ARappel, void* AData
 bool AccederAuServicePere();
 // The sub-services of ParcourirSousServicesDuServiceCourant for AService, ascending.
 TCardinalDynArray GetListeSousServices(Cardinal AService);
+// A sub-subject service of ABase given the sub-subject of its parent's subject that bears its
+// sub-subject's label (compared loosely), created when the subject has none, through the
+// services, in one level of the base: false when a service call raised (nothing then changed),
+// true otherwise (also when the service or its sub-subject cannot be read).
+bool CorrigerSousMatiereDuSousService(TBaseXiDor& ABase, Cardinal ANumeroService);
 
 // Every table's current article of the current base pushed on its cursor's stack, in the order
 // the tables were registered; RestaurerCourantsDesTables pops them in the same order.

@@ -81,19 +81,19 @@ const std::pair<const char16_t*, const char16_t*> cCommuns[] = {
 };
 // The school tables whose verifiers are still to come.
 constexpr char16_t cAttendusManquants[] =
-    u"AbsenceFormatGEP AlignementMatierePrevisionnel AlignementPrevisionnel Alternance AnnulationCours "
-    u"Appreciation AppreciationAnnuelle AppreciationGenerique Authentifiant BasesProfesseurs Bulletin Calendrier "
-    u"Classe ClasseHistorique ClassePrev CoefficientGeneral Competence ConseilDeClasse ContrainteMatiereClasse "
-    u"ContraintesClasse ContraintesProfesseur ConvocationConseil CopieGroupeUtilisateur CopieUtilisateur Cours "
-    u"CoursGenantSession CoursPrevisionnel DatesSession Devoir Discipline Dispense Disponibilite DivisionGEP "
+    u"AbsenceFormatGEP AlignementMatierePrevisionnel AlignementPrevisionnel AnnulationCours "
+    u"Appreciation AppreciationAnnuelle AppreciationGenerique Authentifiant BasesProfesseurs Bulletin "
+    u"Classe ClasseHistorique ClassePrev CoefficientGeneral Competence ConseilDeClasse "
+    u"ConvocationConseil CopieGroupeUtilisateur CopieUtilisateur Cours "
+    u"CoursGenantSession CoursPrevisionnel Devoir Discipline DivisionGEP "
     u"ECTSEleve ElementPilierDeCompetence EleveGEP Etablissement EtablissementBase Evaluation EvaluationHistorique "
-    u"ExamenScolaire Famille FamilleGenerique Groupe GroupeGEP Historique HoraireSession IndisponibiliteConseil "
+    u"ExamenScolaire Groupe GroupeGEP Historique IndisponibiliteConseil "
     u"IndisponibiliteParticipantConseil InfosBrevetEleve InfosDemandeRemplacement InspecteurPedagogique "
-    u"JeuCoefficient JourFerie MaquetteReleve "
+    u"JeuCoefficient MaquetteReleve "
     u"Matiere MatiereGEP MEF MEFGEP MetaMatiere Modalite ModificationRessource NiveauDAcquisition NoteDEleve "
-    u"NoteExamen OrientationEleve PartieDeClasse Partition PeriodeCalendrier Personnel PoleDisciplinaire "
-    u"PrecisionDroit PrefsOptim PrioriteRessourceGroupeDeSalles Professeur ProfesseurGEP ProfesseurHistorique "
-    u"ProfesseurPrevisionnel RelationAlternancePeriodeCalendrierCalendrier RelationAssouplissementMatiereRessource "
+    u"NoteExamen OrientationEleve PartieDeClasse Partition Personnel PoleDisciplinaire "
+    u"PrecisionDroit PrefsOptim Professeur ProfesseurGEP ProfesseurHistorique "
+    u"ProfesseurPrevisionnel "
     u"RelationClasseMatiere RelationClasseMEF RelationClassePilierDeCompetence RelationClassePrevMEF "
     u"RelationClasseSimulation RelationCoursEtiquette RelationCoursRessource RelationCoursServiceGEP "
     u"RelationCoursSubstitut RelationDevoirService RelationDisciplineStructurePRV RelationDivisionMEFGEP "
@@ -108,12 +108,12 @@ constexpr char16_t cAttendusManquants[] =
     u"RelationPeriodeNotationClasse RelationPeriodeNotationEleve RelationPeriodeNotationService "
     u"RelationPersonnelRessource RelationProfAHE RelationProfesseurPrevisionnel RelationProfesseurProfesseurGEP "
     u"RelationProfMatiere RelationProfMetaMatiere RelationProfNiveau RelationProfPoleDisciplinaire "
-    u"RelationProfsIncompatibles RelationRelationsMatiereMEF RelationRemplacantMatiere RelationRessourceEleve "
-    u"RelationSalles RelationServicePrevisionnelMatiereMEF RelationServicesPrevisionnels "
+    u"RelationRelationsMatiereMEF RelationRemplacantMatiere RelationRessourceEleve "
+    u"RelationServicePrevisionnelMatiereMEF RelationServicesPrevisionnels "
     u"RelationSpecialiteEtablissement RelationSpecialiteOption RelationStructureMatiereMEF "
-    u"RelationStructureServiceClassePrev RelationViolationCours ResponsableGEP SaisiePrecision Salle SalleGEP "
-    u"Service ServiceGEP ServicePrevisionnel SessionConseil Simulation SousFamille SousItem SousMatiere Specialite "
-    u"StructureClassePrev StructurePRV Violation ";
+    u"RelationStructureServiceClassePrev ResponsableGEP SalleGEP "
+    u"ServiceGEP ServicePrevisionnel SessionConseil Simulation SousItem SousMatiere Specialite "
+    u"StructureClassePrev StructurePRV ";
 
 std::set<String> Mots(const char16_t* ATexte) {
   std::set<String> R;

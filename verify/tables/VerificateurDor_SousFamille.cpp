@@ -1,0 +1,16 @@
+#include "verify/tables/VerificateurDor_SousFamille.h"
+
+#include "school/tables/timetable/TableDor_SousFamille.h"
+
+namespace qv {
+
+std::span<const TCorrecteurReferenceDeclare> TVerificateurSousFamille_Base::CorrecteursReferences() const {
+  static constexpr TCorrecteurReferenceDeclare cCorrecteurs[] = {
+      Supprime(u"NumeroFamille"),
+  };
+  return cCorrecteurs;
+}
+
+QV_VERIFICATEUR_TABLE(TVerificateurSousFamille, TXiSousFamille)
+
+}  // namespace qv
