@@ -11,6 +11,7 @@
 #include "school/tables/core/TableCP_Entete.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "tests/school/helpers/AideBaseCourante.h"
+#include "tests/verify/AideEtablissementPrincipal.h"
 #include "tests/support/store/BaseVerificationEssai.h"
 #include "verify/RangeesVerificateursTables.h"
 #include "verify/VerificateurBaseVlt.h"
@@ -82,37 +83,37 @@ const std::pair<const char16_t*, const char16_t*> cCommuns[] = {
 // The school tables whose verifiers are still to come.
 constexpr char16_t cAttendusManquants[] =
     u"AbsenceFormatGEP AlignementMatierePrevisionnel AlignementPrevisionnel Alternance AnnulationCours "
-    u"Appreciation AppreciationAnnuelle AppreciationGenerique Authentifiant BasesProfesseurs Bulletin Calendrier "
+    u"Appreciation AppreciationAnnuelle AppreciationGenerique Bulletin Calendrier "
     u"Classe ClasseHistorique ClassePrev CoefficientGeneral Competence ConseilDeClasse ContrainteMatiereClasse "
-    u"ContraintesClasse ContraintesProfesseur ConvocationConseil CopieGroupeUtilisateur CopieUtilisateur Cours "
-    u"CoursGenantSession CoursPrevisionnel DatesSession Devoir Discipline Dispense Disponibilite DivisionGEP "
-    u"ECTSEleve ElementPilierDeCompetence EleveGEP Etablissement EtablissementBase Evaluation EvaluationHistorique "
-    u"ExamenScolaire Famille FamilleGenerique Groupe GroupeGEP Historique HoraireSession IndisponibiliteConseil "
-    u"IndisponibiliteParticipantConseil InfosBrevetEleve InfosDemandeRemplacement InspecteurPedagogique "
+    u"ContraintesClasse ContraintesProfesseur ConvocationConseil Cours "
+    u"CoursGenantSession CoursPrevisionnel DatesSession Devoir Dispense Disponibilite DivisionGEP "
+    u"ECTSEleve ElementPilierDeCompetence EleveGEP Evaluation EvaluationHistorique "
+    u"ExamenScolaire Famille FamilleGenerique Groupe GroupeGEP HoraireSession IndisponibiliteConseil "
+    u"IndisponibiliteParticipantConseil InfosBrevetEleve InfosDemandeRemplacement "
     u"JeuCoefficient JourFerie MaquetteReleve "
-    u"Matiere MatiereGEP MEF MEFGEP MetaMatiere Modalite ModificationRessource NiveauDAcquisition NoteDEleve "
-    u"NoteExamen OrientationEleve PartieDeClasse Partition PeriodeCalendrier Personnel PoleDisciplinaire "
-    u"PrecisionDroit PrefsOptim PrioriteRessourceGroupeDeSalles Professeur ProfesseurGEP ProfesseurHistorique "
+    u"Matiere MatiereGEP MEFGEP NiveauDAcquisition NoteDEleve "
+    u"NoteExamen OrientationEleve PartieDeClasse PeriodeCalendrier "
+    u"PrioriteRessourceGroupeDeSalles ProfesseurGEP "
     u"ProfesseurPrevisionnel RelationAlternancePeriodeCalendrierCalendrier RelationAssouplissementMatiereRessource "
-    u"RelationClasseMatiere RelationClasseMEF RelationClassePilierDeCompetence RelationClassePrevMEF "
-    u"RelationClasseSimulation RelationCoursEtiquette RelationCoursRessource RelationCoursServiceGEP "
+    u"RelationClassePilierDeCompetence RelationClassePrevMEF "
+    u"RelationCoursEtiquette RelationCoursRessource RelationCoursServiceGEP "
     u"RelationCoursSubstitut RelationDevoirService RelationDisciplineStructurePRV RelationDivisionMEFGEP "
     u"RelationEleveElementPilier RelationEleveGEPResponsableGEP "
-    u"RelationEleveJeuCoefficient RelationElevePilierDeCompetence RelationEleveService "
+    u"RelationEleveJeuCoefficient RelationElevePilierDeCompetence "
     u"RelationEtablissementLV1 RelationEvaluationEleve RelationEvaluationSousItem "
     u"RelationExamenScolaireMetaMatiere RelationGroupeComposante RelationGroupeDivisionGEP RelationGroupeEleveGEP "
-    u"RelationInspecteurDiscipline RelationMatiereEleve RelationMatiereEleveGEP RelationMatiereMatiereGEP "
+    u"RelationMatiereEleveGEP RelationMatiereMatiereGEP "
     u"RelationMatiereMEF RelationMatiereMEFGEP RelationMetaMatiereEleve RelationNiveauMetaMatiere "
     u"RelationNiveauPeriodeNotation RelationOptionEtablissement RelationOrientationEtablissement "
     u"RelationOrientationNiveau RelationPalierPilierDeCompetence RelationPartiesDeClasse "
     u"RelationPeriodeNotationClasse RelationPeriodeNotationEleve RelationPeriodeNotationService "
-    u"RelationPersonnelRessource RelationProfAHE RelationProfesseurPrevisionnel RelationProfesseurProfesseurGEP "
-    u"RelationProfMatiere RelationProfMetaMatiere RelationProfNiveau RelationProfPoleDisciplinaire "
-    u"RelationProfsIncompatibles RelationRelationsMatiereMEF RelationRemplacantMatiere RelationRessourceEleve "
+    u"RelationProfAHE RelationProfesseurPrevisionnel RelationProfesseurProfesseurGEP "
+    u"RelationProfMetaMatiere "
+    u"RelationProfsIncompatibles RelationRelationsMatiereMEF RelationRessourceEleve "
     u"RelationSalles RelationServicePrevisionnelMatiereMEF RelationServicesPrevisionnels "
     u"RelationSpecialiteEtablissement RelationSpecialiteOption RelationStructureMatiereMEF "
     u"RelationStructureServiceClassePrev RelationViolationCours ResponsableGEP SaisiePrecision Salle SalleGEP "
-    u"Service ServiceGEP ServicePrevisionnel SessionConseil Simulation SousFamille SousItem SousMatiere Specialite "
+    u"Service ServiceGEP ServicePrevisionnel SessionConseil SousFamille SousItem Specialite "
     u"StructureClassePrev StructurePRV Violation ";
 
 std::set<String> Mots(const char16_t* ATexte) {
@@ -142,6 +143,7 @@ class VerificateurBaseVlt : public BaseCourante {
     E.OrigineCreation = OCE_Pre_Principal;
     E.Libelle = u"Principal";
     T.SetNumeroEntetePrincipal(T.CreerArticleSansControle(E));
+    CompleterEtablissementPrincipal(*FBase);
   }
   TRef<IOptionsVerification> Options(TypeOptionsVerification AOptions) {
     TRef<IOptionsVerification> O;
@@ -369,6 +371,11 @@ TEST_F(VerificateurBaseVlt, EntetePrincipalRetrouveOuCree) {
   EXPECT_EQ(Tester(), u"");
 
   T.SetNumeroEntetePrincipal(0);
+  // The main establishment's default header let go, so that every header can be deleted.
+  TXiEtablissementBase& Bases = *FBase->Table<TXiEtablissementBase>();
+  TypeEtablissementBase Principal = Bases.Lire(Bases.GetNumeroEtablissementPrincipal());
+  Principal.NumeroEnteteParDefaut = 0;
+  Bases.ModifierArticleSansControle(Bases.GetNumeroEtablissementPrincipal(), Principal);
   for (Cardinal N : T.ListeNumeros()) T.Supprimer(N);
   ASSERT_EQ(T.NombreArticles(), 0u);
   TListeProxiesServicesInvocables Vide;

@@ -30,6 +30,7 @@
 #include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 #include "tests/school/helpers/AideBaseCourante.h"
+#include "tests/verify/AideEtablissementPrincipal.h"
 #include "tests/support/store/BaseVerificationEssai.h"
 #include "verify/VerificateurBaseVlt.h"
 #include "verify/tables/VerificateurDor_DisponibiliteRencontre.h"
@@ -69,6 +70,7 @@ class VerificateursVieScolaire : public BaseCourante {
   }
   void SetUp() override {
     BaseCourante::SetUp();
+    CompleterEtablissementPrincipal(*FBase);
     FEleve = Eleve(u"Roux");
   }
   Cardinal FEleve = 0;
