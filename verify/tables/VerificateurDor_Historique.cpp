@@ -10,6 +10,7 @@
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/parameters/Type_Note.h"
 
 namespace qv {
 
@@ -36,8 +37,6 @@ String TexteEleve(TBaseXiDor& ABase, const TypeHistorique& AH) {
   return Format(u"élève %s*", {E.Nom + u" " + E.Prenom});
 }
 
-// A number of occurrences as a weight (1.00 is 0x0100).
-TypeNote Poids(Cardinal AOccurrences) { return static_cast<TypeNote>(std::min<Cardinal>(AOccurrences, 0xFF) << 8); }
 
 }  // namespace
 
@@ -115,8 +114,8 @@ void TVerificateurEstPereHistorique::Corriger(Cardinal ANumero, TOptionsVerifica
     TypeHistorique F{};
     if (!Historique->LireArticle(N, F)) continue;
     if (!AppelGarde(&GetServiceHistorique, [&](IServiceHistorique& S) { S.ModifierIdentPere(N, Pere.Ident); })) continue;
-    Pere.MoyenneEleve = MoyennePonderee(F.MoyenneEleve, Pere.MoyenneEleve, Poids(F.Occurrence), Poids(1));
-    Pere.MoyenneClasse = MoyennePonderee(F.MoyenneClasse, Pere.MoyenneClasse, Poids(F.Occurrence), Poids(1));
+    Pere.MoyenneEleve = MoyennePonderee(F.MoyenneEleve, Pere.MoyenneEleve, NoteDeReel(F.Occurrence), cFacteurNeutre);
+    Pere.MoyenneClasse = MoyennePonderee(F.MoyenneClasse, Pere.MoyenneClasse, NoteDeReel(F.Occurrence), cFacteurNeutre);
     if (Pere.NumeroMatiere != F.NumeroMatiere) Pere.NumeroMatiere = 0;
     if (Pere.NumeroMatiere != 0 &&
         (Pere.GenreProfesseurHistorique != F.GenreProfesseurHistorique || Pere.NumeroProfesseur != F.NumeroProfesseur))
