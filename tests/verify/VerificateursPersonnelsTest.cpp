@@ -5,6 +5,7 @@
 #include "core/base/Unicode.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/parameters/ParametresDor_Notation.h"
 #include "tests/school/helpers/AideBaseCourante.h"
@@ -55,6 +56,12 @@ class VerificateursPersonnels : public BaseCourante {
     M.Ident = 300 + FBase->Table<TXiMatiere>()->NombreArticles();
     M.Code = ACode;
     M.Libelle = u"Libellé " + ACode;
+    if (FMetaMatiere == 0) {
+      TypeMetaMatiere Meta{};
+      Meta.Ident = 290;
+      FMetaMatiere = FBase->Table<TXiMetaMatiere>()->CreerArticleSansControle(Meta);
+    }
+    M.NumeroMetaMatiere = FMetaMatiere;
     return FBase->Table<TXiMatiere>()->CreerArticleSansControle(M);
   }
   // A line of the student for 2025, its subject making its key, its marks in hundredths.
@@ -74,7 +81,7 @@ class VerificateursPersonnels : public BaseCourante {
     return Historique().CreerArticleSansControle(H);
   }
 
-  Cardinal FProfil = 0;
+  Cardinal FProfil = 0, FMetaMatiere = 0;
   Integer FLogins = 0;
 };
 

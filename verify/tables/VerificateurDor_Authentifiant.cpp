@@ -20,7 +20,7 @@ namespace {
 // The change date beyond which a record is faulty: now plus a thousand years.
 constexpr double cJoursDateModifMDPMax = 365000.0;
 
-TypeAuthentifiant LireAuthentifiant(TXiClientServeur_* AXi, Cardinal ANumero) {
+TypeAuthentifiant LireAuthentifiantVerifie(TXiClientServeur_* AXi, Cardinal ANumero) {
   TypeAuthentifiant A{};
   AXi->LireArticle(ANumero, &A);
   return A;
@@ -63,7 +63,7 @@ void TVerificateurUnSeulReferencementDeAuthentifiant::Corriger(Cardinal ANumero,
 
 void TVerificateurCoherenceAuthentifiant::Tester(Cardinal ANumero, TOptionsVerificationArticle&, TRef<IErreur>& AErreur) {
   AErreur = nullptr;
-  const TypeAuthentifiant A = LireAuthentifiant(XiObj(), ANumero);
+  const TypeAuthentifiant A = LireAuthentifiantVerifie(XiObj(), ANumero);
   if (static_cast<Integer>(A.GenreAuthentifiant) >= 4 || static_cast<Integer>(A.GenreConnexion) >= 5 ||
       static_cast<Integer>(A.GenreModifMDP) >= 3 || A.DateModifMDP > Now() + cJoursDateModifMDPMax)
     GenerationErreurStandard(u"Auhtentifiant avec valeurs incohérentes", ANumero, AErreur);
@@ -95,7 +95,7 @@ void TVerificateurTestCoherenceGenreConnexionDeAuthentifiant::Tester(Cardinal AN
   };
   for (const auto& [Table, Genre] : cTables) {
     if (!Table || !Logins->EstReferencePar(ANumero, Table)) continue;
-    if (LireAuthentifiant(XiObj(), ANumero).GenreConnexion != Genre) {
+    if (LireAuthentifiantVerifie(XiObj(), ANumero).GenreConnexion != Genre) {
       FGenreConnexionValid = Genre;
       GenerationErreurStandard(u"Auhtentifiant incorrecte (GenreConnexion)", ANumero, AErreur);
     }

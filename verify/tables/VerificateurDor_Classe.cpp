@@ -14,24 +14,24 @@ namespace qv {
 
 namespace {
 
-Cardinal EtablissementPrincipal(TBaseXiDor& ABase) {
+Cardinal EtablissementPrincipalDeBase(TBaseXiDor& ABase) {
   const auto* T = ABase.ChercherTable<TXiEtablissementBase>();
   return T ? T->GetNumeroEtablissementPrincipal() : 0;
 }
-Cardinal MaquetteStandard(TBaseXiDor& ABase) {
+Cardinal MaquetteStandardDeBase(TBaseXiDor& ABase) {
   const auto* T = ABase.ChercherTable<TXiMaquetteReleve>();
   return T ? T->GetNumeroMaquetteStandard() : 0;
 }
 
 using TCorrecteurContraintesDeClasse = TCorrecteurContraintesInitiales<IServiceClasse, &GetServiceClasse>;
 
-TypeClasse LireClasse(TXiClientServeur_* AXi, Cardinal ANumero) {
+TypeClasse LireClasseVerifiee(TXiClientServeur_* AXi, Cardinal ANumero) {
   TypeClasse C{};
   AXi->LireArticle(ANumero, &C);
   return C;
 }
 
-Cardinal PremierCalendrier(TBaseXiDor* ABase) {
+Cardinal PremierCalendrierDeBase(TBaseXiDor* ABase) {
   const TXiCalendrier* T = ABase ? ABase->ChercherTable<TXiCalendrier>() : nullptr;
   return T ? T->PremierCalendrier() : 0;
 }
@@ -46,9 +46,9 @@ std::span<const TCorrecteurReferenceDeclare> TVerificateurClasse_Base::Correcteu
       Efface(u"NumeroExamenScolaire"),
       Efface(u"NumeroFiliere"),
       Efface(u"NumeroDivisionGEP"),
-      ParDefaut(u"NumeroEtablissementBase", &EtablissementPrincipal),
+      ParDefaut(u"NumeroEtablissementBase", &EtablissementPrincipalDeBase),
       Propre(u"NumeroContraintes", &CreerCorrecteur<TCorrecteurContraintesDeClasse>),
-      ParDefaut(u"NumeroMaquetteReleve", &MaquetteStandard),
+      ParDefaut(u"NumeroMaquetteReleve", &MaquetteStandardDeBase),
   };
   return cCorrecteurs;
 }
@@ -70,7 +70,7 @@ void TVerificateurUniciteFonctionnelleDeClasse::Tester(Cardinal ANumero, TOption
   AErreur = nullptr;
   TBaseXiDor* Base = GetBaseXiDor();
   const TXiClasseHistorique* Anciennes = Base ? Base->ChercherTable<TXiClasseHistorique>() : nullptr;
-  if (Anciennes && Anciennes->GetNumeroDeNom(LireClasse(XiObj(), ANumero).Nom, true) != 0)
+  if (Anciennes && Anciennes->GetNumeroDeNom(LireClasseVerifiee(XiObj(), ANumero).Nom, true) != 0)
     GenerationErreurStandard(u"Erreur doublon sur le nom classe historique/classe", ANumero, AErreur);
 }
 
@@ -80,18 +80,18 @@ void TVerificateurCalendrierDeClasse::Tester(Cardinal ANumero, TOptionsVerificat
   TBaseXiDor* Base = GetBaseXiDor();
   const TXiCalendrier* Calendriers = Base ? Base->ChercherTable<TXiCalendrier>() : nullptr;
   if (ANumero == Classes->NumeroClasseVide() || !Calendriers) return;
-  const Cardinal Calendrier = LireClasse(XiObj(), ANumero).NumeroCalendrier;
+  const Cardinal Calendrier = LireClasseVerifiee(XiObj(), ANumero).NumeroCalendrier;
   if (Calendrier != 0 ? !Calendriers->ArticleExiste(Calendrier) : Calendriers->NombreArticles() > 0)
     AErreur = NouvelleErreur(Format(u"NumeroCalendrier incorrect pour la classe %d (calendrier %d)", {ANumero, Calendrier}));
 }
 
 void TVerificateurCalendrierDeClasse::CorrigerArticle(void* AArticle) {
-  static_cast<TypeClasse*>(AArticle)->NumeroCalendrier = PremierCalendrier(GetBaseXiDor());
+  static_cast<TypeClasse*>(AArticle)->NumeroCalendrier = PremierCalendrierDeBase(GetBaseXiDor());
 }
 
 void TVerificateurNomClasseSansTrim::Tester(Cardinal ANumero, TOptionsVerificationArticle&, TRef<IErreur>& AErreur) {
   AErreur = nullptr;
-  const String Nom = LireClasse(XiObj(), ANumero).Nom;
+  const String Nom = LireClasseVerifiee(XiObj(), ANumero).Nom;
   if (!ContientEspacesVerification(Nom)) return;
   const auto* Classes = static_cast<const TXiClasse*>(XiObj());
   AErreur = NouvelleErreur(Classes->ChercherParNomExact(SupprimerEspacesVerification(Nom)) != 0
@@ -101,7 +101,7 @@ void TVerificateurNomClasseSansTrim::Tester(Cardinal ANumero, TOptionsVerificati
 
 String TVerificateurNomClasseSansTrim::Reparer(Cardinal ANumero) {
   const auto* Classes = static_cast<const TXiClasse*>(XiObj());
-  const String Nom = NomLibreVerification(SupprimerEspacesVerification(LireClasse(XiObj(), ANumero).Nom), 98,
+  const String Nom = NomLibreVerification(SupprimerEspacesVerification(LireClasseVerifiee(XiObj(), ANumero).Nom), 98,
                                           [&](const String& N) { return Classes->ChercherParNomExact(N) != 0; });
   // Not guarded: a refusal ends the run.
   TBaseXiDor* Base = GetBaseXiDor();

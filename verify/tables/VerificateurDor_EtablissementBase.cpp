@@ -11,7 +11,7 @@ namespace qv {
 
 namespace {
 
-Cardinal EntetePrincipal(TBaseXiDor& ABase) {
+Cardinal EntetePrincipalDeBase(TBaseXiDor& ABase) {
   const auto* T = ABase.ChercherTable<TXiEnteteCP>();
   return T ? T->NumeroEntetePrincipal() : 0;
 }
@@ -39,7 +39,7 @@ class TCorrecteurEtablissementDEtablissementBase : public TCorrecteurArticle {
 std::span<const TCorrecteurReferenceDeclare> TVerificateurEtablissementBase_Base::CorrecteursReferences() const {
   static constexpr TCorrecteurReferenceDeclare cCorrecteurs[] = {
       Propre(u"NumeroEtablissement", &CreerCorrecteur<TCorrecteurEtablissementDEtablissementBase>),
-      ParDefaut(u"NumeroEnteteParDefaut", &EntetePrincipal),
+      ParDefaut(u"NumeroEnteteParDefaut", &EntetePrincipalDeBase),
   };
   return cCorrecteurs;
 }

@@ -19,7 +19,7 @@ namespace qv {
 
 namespace {
 
-TypeGroupe LireGroupe(TXiClientServeur_* AXi, Cardinal ANumero) {
+TypeGroupe LireGroupeVerifie(TXiClientServeur_* AXi, Cardinal ANumero) {
   TypeGroupe G{};
   AXi->LireArticle(ANumero, &G);
   return G;
@@ -65,7 +65,7 @@ void TVerificateurValiditeContratDeGroupe::CorrigerArticle(void* AArticle) {
 // ---------------------------------------------------------------------------------------------
 
 String TVerificateurClesUniquesNomSansTrimDeGroupe::Nom(Cardinal ANumero) const {
-  const TypeGroupe G = LireGroupe(XiObj(), ANumero);
+  const TypeGroupe G = LireGroupeVerifie(XiObj(), ANumero);
   return FNomKRT ? G.NomKRT : G.NomVELTRAC;
 }
 
@@ -115,7 +115,7 @@ void TVerificateurLiensPartiesDeGroupe::Tester(Cardinal ANumero, TOptionsVerific
   }
   if (!FPartiesAVirer.empty())
     AErreur = NouvelleErreur(
-        Format(u"Présence de partie liées pour le groupe %d (nom=%s)", {ANumero, LireGroupe(XiObj(), ANumero).NomKRT}));
+        Format(u"Présence de partie liées pour le groupe %d (nom=%s)", {ANumero, LireGroupeVerifie(XiObj(), ANumero).NomKRT}));
 }
 
 void TVerificateurLiensPartiesDeGroupe::Corriger(Cardinal ANumero, TOptionsVerificationArticle& AOptions,
@@ -142,7 +142,7 @@ void TVerificateurLiensPartiesDeGroupe::Corriger(Cardinal ANumero, TOptionsVerif
       });
     }
   }
-  const String Nom = LireGroupe(XiObj(), ANumero).NomKRT;
+  const String Nom = LireGroupeVerifie(XiObj(), ANumero).NomKRT;
   AErreur = NouvelleErreur(Format(u"Correction parties liées pour le groupe %d (nom=%s)", {ANumero, Nom}));
   if (TableauGroupeConcernes) TableauGroupeConcernes->push_back(ANumero);
   AOptions.Retester = true;

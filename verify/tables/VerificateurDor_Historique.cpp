@@ -17,14 +17,14 @@ namespace qv {
 namespace {
 
 // "matiere <code> /<label>" of the line's subject; empty when it has none.
-String TexteMatiere(TBaseXiDor& ABase, const TypeHistorique& AH) {
+String TexteMatiereHistorique(TBaseXiDor& ABase, const TypeHistorique& AH) {
   const TXiMatiere* Matieres = ABase.ChercherTable<TXiMatiere>();
   if (!Matieres || !Matieres->ArticleExiste(AH.NumeroMatiere)) return {};
   const TypeMatiere M = Matieres->Lire(AH.NumeroMatiere);
   return Format(u"matiere %s /%s", {M.Code, M.Libelle});
 }
 
-String TexteEleve(TBaseXiDor& ABase, const TypeHistorique& AH) {
+String TexteEleveHistorique(TBaseXiDor& ABase, const TypeHistorique& AH) {
   if (AH.GenreEleveHistorique == EH_Eleve) {
     const TXiEleve* Eleves = ABase.ChercherTable<TXiEleve>();
     if (!Eleves || !Eleves->ArticleExiste(AH.NumeroEleve)) return {};
@@ -64,7 +64,7 @@ void TVerificateurEstPereHistorique::Tester(Cardinal ANumero, TOptionsVerificati
                                : H.IdentHistoriquePere == H.Ident || !Historique->GetListeHistoriquesFils(ANumero).empty();
   if (!Faute) return;
   GenerationErreurStandard(Format(u"Valeur EstPere Incohérente dans l'Historique année %u %s %s",
-                                  {H.Annee, TexteMatiere(*Base, H), TexteEleve(*Base, H)}),
+                                  {H.Annee, TexteMatiereHistorique(*Base, H), TexteEleveHistorique(*Base, H)}),
                            ANumero, AErreur);
 }
 
@@ -106,7 +106,7 @@ void TVerificateurEstPereHistorique::Corriger(Cardinal ANumero, TOptionsVerifica
   Ligne.IdentHistoriquePere = Pere.Ident;
   if (AppelGarde(&GetServiceHistorique, [&](IServiceHistorique& S) { S.Modifier(ANumero, Ligne); })) {
     AAttacher.push_back(ANumero);
-    Rapport = Format(u"Article historique %d corrigé année %u %s : ", {ANumero, H.Annee, TexteMatiere(*Base, H)});
+    Rapport = Format(u"Article historique %d corrigé année %u %s : ", {ANumero, H.Annee, TexteMatiereHistorique(*Base, H)});
   }
   // 4. Each attached line averaged into the parent.
   std::sort(AAttacher.begin(), AAttacher.end());

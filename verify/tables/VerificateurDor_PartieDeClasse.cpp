@@ -39,34 +39,34 @@ class TCorrecteurValeurGenerationDePartieDeClasse : public TCorrecteurArticle {
   }
 };
 
-TypePartieDeClasse LirePartie(const TXiClientServeur_* AXi, Cardinal ANumero) {
+TypePartieDeClasse LirePartieDeClasse(const TXiClientServeur_* AXi, Cardinal ANumero) {
   TypePartieDeClasse P{};
   AXi->LireArticle(ANumero, &P);
   return P;
 }
 
-bool EstPartieGAEV(TBaseXiDor& ABase, const TypePartieDeClasse& AP) {
+bool EstPartieDeClasseGAEV(TBaseXiDor& ABase, const TypePartieDeClasse& AP) {
   const TXiPartition* Partitions = ABase.ChercherTable<TXiPartition>();
   TypePartition P{};
   return Partitions && AP.NumeroPartition != 0 && Partitions->LireArticle(AP.NumeroPartition, P) && P.Gaev;
 }
 
 // The link (A, B), read; 0 when there is none.
-Cardinal Lien(TBaseXiDor& ABase, Cardinal A, Cardinal B, TypeRelationPartiesDeClasse& ALien) {
+Cardinal LienParties(TBaseXiDor& ABase, Cardinal A, Cardinal B, TypeRelationPartiesDeClasse& ALien) {
   const TXiRelationPartiesDeClasse* Liens = ABase.ChercherTable<TXiRelationPartiesDeClasse>();
   const Cardinal N = Liens ? Liens->GetNumeroRelationParties(A, B) : 0;
   if (N == 0 || !Liens->LireArticle(N, ALien)) return 0;
   return N;
 }
 
-bool Lier(Cardinal A, Cardinal B, bool ACreationManuelle) {
+bool LierParties(Cardinal A, Cardinal B, bool ACreationManuelle) {
   return AppelGarde(&GetServiceRelationPartiesDeClasse,
                     [&](IServiceRelationPartiesDeClasse& S) { S.LierLesParties(A, B, true, ACreationManuelle); });
 }
 
-bool CreationManuelleDuLien(TBaseXiDor& ABase, Cardinal A, Cardinal B) {
+bool CreationManuelleDuLienParties(TBaseXiDor& ABase, Cardinal A, Cardinal B) {
   TypeRelationPartiesDeClasse L{};
-  return Lien(ABase, A, B, L) != 0 && L.CreationManuelle;
+  return LienParties(ABase, A, B, L) != 0 && L.CreationManuelle;
 }
 
 }  // namespace
@@ -97,7 +97,7 @@ void TVerificateurClasseParDefautDePartieDeClasse::Tester(Cardinal ANumero, TOpt
   AErreur = nullptr;
   TBaseXiDor* Base = GetBaseXiDor();
   const TXiClasse* Classes = Base ? Base->ChercherTable<TXiClasse>() : nullptr;
-  const TypePartieDeClasse P = LirePartie(XiObj(), ANumero);
+  const TypePartieDeClasse P = LirePartieDeClasse(XiObj(), ANumero);
   if (Classes && P.NumeroClasse == Classes->NumeroClasseVide() && !P.Nom.empty())
     AErreur = NouvelleErreur(u"NumeroClasse incorrect pour la PartieDeClasse numéro " + IntToStr(ANumero));
 }
@@ -105,7 +105,7 @@ void TVerificateurClasseParDefautDePartieDeClasse::Tester(Cardinal ANumero, TOpt
 void TVerificateurClasseDePartitionDePartieDeClasse::Tester(Cardinal ANumero, TOptionsVerificationArticle&,
                                                             TRef<IErreur>& AErreur) {
   AErreur = nullptr;
-  const TypePartieDeClasse P = LirePartie(XiObj(), ANumero);
+  const TypePartieDeClasse P = LirePartieDeClasse(XiObj(), ANumero);
   if (P.NumeroPartition == 0) return;
   TBaseXiDor* Base = GetBaseXiDor();
   const TXiPartition* Partitions = Base ? Base->ChercherTable<TXiPartition>() : nullptr;
@@ -126,7 +126,7 @@ void TVerificateurClasseDePartitionDePartieDeClasse::CorrigerArticle(void* AArti
 void TVerificateurGenerationAutomatiqueDePartieDeClasse::Tester(Cardinal ANumero, TOptionsVerificationArticle&,
                                                                 TRef<IErreur>& AErreur) {
   AErreur = nullptr;
-  const TypePartieDeClasse P = LirePartie(XiObj(), ANumero);
+  const TypePartieDeClasse P = LirePartieDeClasse(XiObj(), ANumero);
   TBaseXiDor* Base = GetBaseXiDor();
   bool Valide;
   switch (P.GenerationAutomatique) {
@@ -169,18 +169,18 @@ void TVerificateurLiensSiEleveCommunDePartieDeClasse::Tester(Cardinal ANumero, T
   const TypeEnsembleCardinal S = Eleves->ElevesDeRessourceSurAnnee(PartieDivision, ANumero);
   if (S.Count() == 0) return;
   const auto* Parties = static_cast<const TXiPartieDeClasse*>(XiObj());
-  const TypePartieDeClasse P = LirePartie(XiObj(), ANumero);
-  const bool Gaev = EstPartieGAEV(*Base, P);
+  const TypePartieDeClasse P = LirePartieDeClasse(XiObj(), ANumero);
+  const bool Gaev = EstPartieDeClasseGAEV(*Base, P);
   TCardinalDynArray Autres = Parties->NumerosPartiesDeClasse(P.NumeroClasse);
   std::sort(Autres.begin(), Autres.end());
   for (Cardinal Q : Autres) {
     if (Q == ANumero) continue;
-    if (Gaev && P.NumeroPartition != 0 && LirePartie(XiObj(), Q).NumeroPartition == P.NumeroPartition) continue;
+    if (Gaev && P.NumeroPartition != 0 && LirePartieDeClasse(XiObj(), Q).NumeroPartition == P.NumeroPartition) continue;
     for (Cardinal E :
          Eleves->ElevesDeRessource(PartieDivision, Q, 2, Annee->GetPremiereDate(), Annee->GetDerniereDate()).GetTableau()) {
       if (!S.Contient(E)) continue;
       TypeRelationPartiesDeClasse L{};
-      if (Lien(*Base, ANumero, Q, L) == 0 || !L.Obligatoire) {
+      if (LienParties(*Base, ANumero, Q, L) == 0 || !L.Obligatoire) {
         FPartiesMalLiees.Ajouter(Q);
         break;
       }
@@ -190,15 +190,15 @@ void TVerificateurLiensSiEleveCommunDePartieDeClasse::Tester(Cardinal ANumero, T
   String Texte;
   for (Cardinal Q : FPartiesMalLiees.GetTableau())
     Texte += (Texte.empty() ? u"" : u"\r\n") + Format(u"Les parties %s et %s n'ont pas de lien obligatoire et des élèves en communs",
-                                                     {P.Nom, LirePartie(XiObj(), Q).Nom});
+                                                     {P.Nom, LirePartieDeClasse(XiObj(), Q).Nom});
   AErreur = NouvelleErreur(Texte);
   if (TableauPartiesConcernees) TableauPartiesConcernees->push_back(ANumero);
 }
 
 String TVerificateurLiensSiEleveCommunDePartieDeClasse::Reparer(Cardinal ANumero) {
   TBaseXiDor* Base = GetBaseXiDor();
-  for (Cardinal Q : FPartiesMalLiees.GetTableau()) Lier(ANumero, Q, CreationManuelleDuLien(*Base, ANumero, Q));
-  return u"Correction des liens de parties pour la partie " + LirePartie(XiObj(), ANumero).Nom;
+  for (Cardinal Q : FPartiesMalLiees.GetTableau()) LierParties(ANumero, Q, CreationManuelleDuLienParties(*Base, ANumero, Q));
+  return u"Correction des liens de parties pour la partie " + LirePartieDeClasse(XiObj(), ANumero).Nom;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -212,14 +212,14 @@ void TVerificateurLiensPartiesDeClasseGAEV::Tester(Cardinal ANumero, TOptionsVer
   FPartiesLienPasObliogatoire.Vider();
   FPartiesAvecLiensEnTrop.Vider();
   TBaseXiDor* Base = GetBaseXiDor();
-  const TypePartieDeClasse P = LirePartie(XiObj(), ANumero);
-  if (!Base || !EstPartieGAEV(*Base, P)) return;
+  const TypePartieDeClasse P = LirePartieDeClasse(XiObj(), ANumero);
+  if (!Base || !EstPartieDeClasseGAEV(*Base, P)) return;
   const auto* Parties = static_cast<const TXiPartieDeClasse*>(XiObj());
   for (Cardinal Q : Parties->NumerosPartiesDeClasse(P.NumeroClasse)) {
     if (Q == ANumero) continue;
     TypeRelationPartiesDeClasse L{};
-    const bool Lie = Lien(*Base, ANumero, Q, L) != 0;
-    if (LirePartie(XiObj(), Q).NumeroPartition == P.NumeroPartition) {
+    const bool Lie = LienParties(*Base, ANumero, Q, L) != 0;
+    if (LirePartieDeClasse(XiObj(), Q).NumeroPartition == P.NumeroPartition) {
       if (Lie) FPartiesAvecLiensEnTrop.Ajouter(Q);
     } else if (!Lie) {
       FPartiesManqueLien.Ajouter(Q);
@@ -230,7 +230,7 @@ void TVerificateurLiensPartiesDeClasseGAEV::Tester(Cardinal ANumero, TOptionsVer
   String Texte;
   const auto Lignes = [&](const TypeEnsembleCardinal& AParties, const char16_t* AFormat) {
     for (Cardinal Q : AParties.GetTableau())
-      Texte += (Texte.empty() ? u"" : u"\r\n") + Format(AFormat, {P.Nom, LirePartie(XiObj(), Q).Nom});
+      Texte += (Texte.empty() ? u"" : u"\r\n") + Format(AFormat, {P.Nom, LirePartieDeClasse(XiObj(), Q).Nom});
   };
   Lignes(FPartiesAvecLiensEnTrop, u"Les parties %s et %s sont liées alors qu'elles appartiennent à la même partition GAEV.");
   Lignes(FPartiesManqueLien, u"La partie GAEV %s n'est pas liée à la partie %s qui n'apartient pas à la même partition.");
@@ -241,15 +241,15 @@ void TVerificateurLiensPartiesDeClasseGAEV::Tester(Cardinal ANumero, TOptionsVer
 
 String TVerificateurLiensPartiesDeClasseGAEV::Reparer(Cardinal ANumero) {
   TBaseXiDor* Base = GetBaseXiDor();
-  for (Cardinal Q : FPartiesManqueLien.GetTableau()) Lier(ANumero, Q, false);
-  for (Cardinal Q : FPartiesLienPasObliogatoire.GetTableau()) Lier(ANumero, Q, CreationManuelleDuLien(*Base, ANumero, Q));
+  for (Cardinal Q : FPartiesManqueLien.GetTableau()) LierParties(ANumero, Q, false);
+  for (Cardinal Q : FPartiesLienPasObliogatoire.GetTableau()) LierParties(ANumero, Q, CreationManuelleDuLienParties(*Base, ANumero, Q));
   for (Cardinal Q : FPartiesAvecLiensEnTrop.GetTableau()) {
     TypeRelationPartiesDeClasse L{};
-    const Cardinal N = Lien(*Base, ANumero, Q, L);
+    const Cardinal N = LienParties(*Base, ANumero, Q, L);
     if (N != 0)
       AppelGarde(&GetServiceRelationPartiesDeClasse, [&](IServiceRelationPartiesDeClasse& S) { S.Supprimer(N); });
   }
-  return u"Correction des liens de parties pour la partie GAEV" + LirePartie(XiObj(), ANumero).Nom;
+  return u"Correction des liens de parties pour la partie GAEV" + LirePartieDeClasse(XiObj(), ANumero).Nom;
 }
 
 QV_VERIFICATEUR_TABLE(TVerificateurPartieDeClasse, TXiPartieDeClasse)

@@ -9,7 +9,7 @@ namespace qv {
 
 namespace {
 
-Cardinal AutorisationParDefaut(TBaseXiDor& ABase) {
+Cardinal AutorisationPersonnelParDefaut(TBaseXiDor& ABase) {
   const auto* T = ABase.ChercherTable<TXiAutorisationPersonnel>();
   return T ? T->NumeroProfilParDefaut() : 0;
 }
@@ -26,7 +26,7 @@ std::span<const TCorrecteurReferenceDeclare> TVerificateurPersonnel_Base::Correc
       Propre(u"NumeroAuthentifiantENT", &CreerCorrecteur<TCorrecteurAuthentifiantDePersonnel>),
       Efface(u"NumeroAuthentifiantCAS"),
       Efface(u"NumeroCoordonnees"),
-      ParDefaut(u"NumeroAutorisation", &AutorisationParDefaut),
+      ParDefaut(u"NumeroAutorisation", &AutorisationPersonnelParDefaut),
       Efface(u"NumeroDozeZod"),
       Efface(u"NumeroCopieUtilisateur"),
   };

@@ -15,15 +15,15 @@ namespace qv {
 
 namespace {
 
-Cardinal StatutDefinitif(TBaseXiDor& ABase) {
+Cardinal StatutDefinitifDeBase(TBaseXiDor& ABase) {
   const auto* T = ABase.ChercherTable<TXiStatut>();
   return T ? T->GetStatutDefinitif() : 0;
 }
-Cardinal MatiereParDefaut(TBaseXiDor& ABase) {
+Cardinal MatiereParDefautDeBase(TBaseXiDor& ABase) {
   const auto* T = ABase.ChercherTable<TXiMatiere>();
   return T ? T->NumeroMatiereVide() : 0;
 }
-Cardinal AutorisationProfil1(TBaseXiDor& ABase) {
+Cardinal AutorisationProfil1DeBase(TBaseXiDor& ABase) {
   const auto* T = ABase.ChercherTable<TXiAutorisationProfesseur>();
   return T ? T->GetProfilPredefini1() : 0;
 }
@@ -31,7 +31,7 @@ Cardinal AutorisationProfil1(TBaseXiDor& ABase) {
 using TCorrecteurContraintesDeProfesseur = TCorrecteurContraintesInitiales<IServiceProfesseur, &GetServiceProfesseur>;
 using TCorrecteurAuthentifiantDeProfesseur = TCorrecteurAuthentifiantInitial<IServiceProfesseur, &GetServiceProfesseur>;
 
-TypeProfesseur LireProfesseur(TXiClientServeur_* AXi, Cardinal ANumero) {
+TypeProfesseur LireProfesseurVerifie(TXiClientServeur_* AXi, Cardinal ANumero) {
   TypeProfesseur P{};
   AXi->LireArticle(ANumero, &P);
   return P;
@@ -43,12 +43,12 @@ std::span<const TCorrecteurReferenceDeclare> TVerificateurProfesseur_Base::Corre
   static constexpr TCorrecteurReferenceDeclare cCorrecteurs[] = {
       Efface(u"NumeroCivilite"),
       Efface(u"NumeroDiscipline"),
-      ParDefaut(u"NumeroStatut", &StatutDefinitif),
+      ParDefaut(u"NumeroStatut", &StatutDefinitifDeBase),
       Efface(u"NumeroVilleNaissance"),
       Efface(u"NumeroEtablissementVS"),
       Efface(u"NumeroInspecteur"),
-      ParDefaut(u"NumeroMatierePref", &MatiereParDefaut),
-      ParDefaut(u"NumeroAutorisation", &AutorisationProfil1),
+      ParDefaut(u"NumeroMatierePref", &MatiereParDefautDeBase),
+      ParDefaut(u"NumeroAutorisation", &AutorisationProfil1DeBase),
       Propre(u"NumeroContraintes", &CreerCorrecteur<TCorrecteurContraintesDeProfesseur>),
       Efface(u"NumeroCoordonnees"),
       Efface(u"NumeroDozeZod"),
@@ -78,7 +78,7 @@ void TVerificateurProfesseur::AjouterVerificateurs() {
 void TVerificateurClesUniquesSansTrimDeProfesseur::Tester(Cardinal ANumero, TOptionsVerificationArticle&,
                                                           TRef<IErreur>& AErreur) {
   AErreur = nullptr;
-  const TypeProfesseur P = LireProfesseur(XiObj(), ANumero);
+  const TypeProfesseur P = LireProfesseurVerifie(XiObj(), ANumero);
   if (!ContientEspacesVerification(P.Nom) && !ContientEspacesVerification(P.Prenom)) return;
   const auto* Professeurs = static_cast<const TXiProfesseur*>(XiObj());
   const bool Existe =
@@ -88,7 +88,7 @@ void TVerificateurClesUniquesSansTrimDeProfesseur::Tester(Cardinal ANumero, TOpt
 }
 
 String TVerificateurClesUniquesSansTrimDeProfesseur::Reparer(Cardinal ANumero) {
-  TypeProfesseur P = LireProfesseur(XiObj(), ANumero);
+  TypeProfesseur P = LireProfesseurVerifie(XiObj(), ANumero);
   const String Nom = SupprimerEspacesVerification(P.Nom), Prenom = SupprimerEspacesVerification(P.Prenom);
   const auto* Professeurs = static_cast<const TXiProfesseur*>(XiObj());
   const String Suffixe = SuffixeLibreVerification(
@@ -104,7 +104,7 @@ String TVerificateurClesUniquesSansTrimDeProfesseur::Reparer(Cardinal ANumero) {
 void TVerificateurNumeroIndividuDeProfesseur::Tester(Cardinal ANumero, TOptionsVerificationArticle&,
                                                      TRef<IErreur>& AErreur) {
   AErreur = nullptr;
-  const TypeProfesseur P = LireProfesseur(XiObj(), ANumero);
+  const TypeProfesseur P = LireProfesseurVerifie(XiObj(), ANumero);
   if (P.NumeroIndividu.empty()) return;
   TBaseXiDor* Base = GetBaseXiDor();
   const TXiProfesseurGEP* GEP = Base ? Base->ChercherTable<TXiProfesseurGEP>() : nullptr;
@@ -123,7 +123,7 @@ void TVerificateurNumeroIndividuDeProfesseur::Corriger(Cardinal ANumero, TOption
     AOptions.SetArret(true);
     return;
   }
-  TypeProfesseur P = LireProfesseur(XiObj(), ANumero);
+  TypeProfesseur P = LireProfesseurVerifie(XiObj(), ANumero);
   P.NumeroIndividu.clear();
   AppelGarde(&GetServiceProfesseur, [&](IServiceProfesseur& S) { S.ModifierSurModele(ANumero, P, false); });
   AErreur = NouvelleErreur(u"Correction NumeroIndividu pour  numéro " + IntToStr(ANumero));
@@ -138,7 +138,7 @@ void TVerificateurUniciteFonctionnelleDeProfesseur::Tester(Cardinal ANumero, TOp
   TBaseXiDor* Base = GetBaseXiDor();
   const TXiProfesseurHistorique* Historique = Base ? Base->ChercherTable<TXiProfesseurHistorique>() : nullptr;
   if (!Historique) return;
-  const TypeProfesseur P = LireProfesseur(XiObj(), ANumero);
+  const TypeProfesseur P = LireProfesseurVerifie(XiObj(), ANumero);
   if (Historique->GetNumeroDeNomPrenom(P.Nom, P.Prenom, true) != 0)
     GenerationErreurStandard(u"Erreur doublon sur le nom Professeur historique/Professeur", ANumero, AErreur);
 }

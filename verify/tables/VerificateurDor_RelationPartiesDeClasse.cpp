@@ -16,7 +16,7 @@ const TSuppressionParService cSuppressionRelationPartiesDeClasse{
       return AppelGarde(&GetServiceRelationPartiesDeClasse, [&](IServiceRelationPartiesDeClasse& S) { S.Supprimer(N); });
     }};
 
-TypeRelationPartiesDeClasse LireLien(const TXiClientServeur_* AXi, Cardinal ANumero) {
+TypeRelationPartiesDeClasse LireLienParties(const TXiClientServeur_* AXi, Cardinal ANumero) {
   TypeRelationPartiesDeClasse L{};
   AXi->LireArticle(ANumero, &L);
   return L;
@@ -41,7 +41,7 @@ void TVerificateurClasseDesPartiesDeRelationPartiesDeClasse::Tester(Cardinal ANu
   TBaseXiDor* Base = GetBaseXiDor();
   const TXiPartieDeClasse* Parties = Base ? Base->ChercherTable<TXiPartieDeClasse>() : nullptr;
   if (!Parties) return;
-  const TypeRelationPartiesDeClasse L = LireLien(XiObj(), ANumero);
+  const TypeRelationPartiesDeClasse L = LireLienParties(XiObj(), ANumero);
   if (Parties->NumeroClasseDePartie(L.NumeroPartie1) != Parties->NumeroClasseDePartie(L.NumeroPartie2))
     AErreur = NouvelleErreur(
         u"NumeroPartie1 et NumeroPartie2 ne sont pas issues de la même classe pour la RelationPartiesDeClasse numéro " +
@@ -55,7 +55,7 @@ void TVerificateurReciproqueDeRelationPartiesDeClasse::Tester(Cardinal ANumero, 
                                                               TRef<IErreur>& AErreur) {
   AErreur = nullptr;
   const auto* Liens = static_cast<const TXiRelationPartiesDeClasse*>(XiObj());
-  const TypeRelationPartiesDeClasse L = LireLien(XiObj(), ANumero);
+  const TypeRelationPartiesDeClasse L = LireLienParties(XiObj(), ANumero);
   FNumeroReciproque = Liens->GetNumeroRelationParties(L.NumeroPartie2, L.NumeroPartie1);
   FObligatoireDiffere = FCreationManuelleDiffere = false;
   TypeRelationPartiesDeClasse R{};
@@ -68,7 +68,7 @@ void TVerificateurReciproqueDeRelationPartiesDeClasse::Tester(Cardinal ANumero, 
 }
 
 String TVerificateurReciproqueDeRelationPartiesDeClasse::Reparer(Cardinal ANumero) {
-  const TypeRelationPartiesDeClasse L = LireLien(XiObj(), ANumero);
+  const TypeRelationPartiesDeClasse L = LireLienParties(XiObj(), ANumero);
   AppelGarde(&GetServiceRelationPartiesDeClasse, [&](IServiceRelationPartiesDeClasse& S) {
     if (FNumeroReciproque != 0) {
       if (FObligatoireDiffere) S.ModifierObligatoire(FNumeroReciproque, L.Obligatoire);

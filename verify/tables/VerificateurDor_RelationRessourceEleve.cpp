@@ -12,13 +12,13 @@ namespace qv {
 
 namespace {
 
-TypeRelationRessourceEleve LireRelation(const TXiClientServeur_* AXi, Cardinal ANumero) {
+TypeRelationRessourceEleve LireRelationRessourceEleve(const TXiClientServeur_* AXi, Cardinal ANumero) {
   TypeRelationRessourceEleve R{};
   AXi->LireArticle(ANumero, &R);
   return R;
 }
 
-String DateCourte(TDateTime ADate) {
+String DateCourteRelation(TDateTime ADate) {
   Word A, M, J;
   DecodeDate(ADate, A, M, J);
   const auto Deux = [](Word V) { return V < 10 ? u"0" + IntToStr(V) : IntToStr(V); };
@@ -26,7 +26,7 @@ String DateCourte(TDateTime ADate) {
 }
 
 // The name of the resource: a class's or a part's Nom, a group's NomVELTRAC for any other genre.
-String NomRessource(TBaseXiDor& ABase, TypeGenreRessource AGenre, Cardinal ANumero) {
+String NomRessourceRelation(TBaseXiDor& ABase, TypeGenreRessource AGenre, Cardinal ANumero) {
   if (AGenre == Classe) {
     TypeClasse C{};
     const TXiClasse* T = ABase.ChercherTable<TXiClasse>();
@@ -69,13 +69,13 @@ void TVerificationSuppressionRelationRessource::Corriger(Cardinal ANumero, TOpti
 void TVerificateurCoherenceDateRelationRessource::Tester(Cardinal ANumero, TOptionsVerificationArticle&,
                                                          TRef<IErreur>& AErreur) {
   AErreur = nullptr;
-  const TypeRelationRessourceEleve R = LireRelation(XiObj(), ANumero);
+  const TypeRelationRessourceEleve R = LireRelationRessourceEleve(XiObj(), ANumero);
   TBaseXiDor* Base = GetBaseXiDor();
   if (!Base || !(R.DateDebut > R.DateFin)) return;
   // A missing student raises.
   const TypeEleve E = Base->Table<TXiEleve>()->Lire(R.NumeroEleve);
-  GenerationErreurStandard(u"Date de relation incoherente : " + DateCourte(R.DateDebut) + u" > " + DateCourte(R.DateFin) +
-                               u" -> " + NomRessource(*Base, R.GenreRessource, R.NumeroRessource) + u" " + E.Nom + u" " +
+  GenerationErreurStandard(u"Date de relation incoherente : " + DateCourteRelation(R.DateDebut) + u" > " + DateCourteRelation(R.DateFin) +
+                               u" -> " + NomRessourceRelation(*Base, R.GenreRessource, R.NumeroRessource) + u" " + E.Nom + u" " +
                                E.Prenom + u" " + E.Prenom2,
                            ANumero, AErreur);
 }
@@ -83,7 +83,7 @@ void TVerificateurCoherenceDateRelationRessource::Tester(Cardinal ANumero, TOpti
 void TVerificateurDoublonsRelationRessource::Tester(Cardinal ANumero, TOptionsVerificationArticle&, TRef<IErreur>& AErreur) {
   AErreur = nullptr;
   const auto* Relations = static_cast<const TXiRelationRessourceEleve*>(XiObj());
-  const TypeRelationRessourceEleve R = LireRelation(XiObj(), ANumero);
+  const TypeRelationRessourceEleve R = LireRelationRessourceEleve(XiObj(), ANumero);
   TBaseXiDor* Base = GetBaseXiDor();
   if (!Base || Relations->RelationsDeRessourceEtEleveSurPeriode(R.NumeroEleve, R.GenreRessource, R.NumeroRessource,
                                                                 R.DateDebut, R.DateFin)
@@ -94,9 +94,9 @@ void TVerificateurDoublonsRelationRessource::Tester(Cardinal ANumero, TOptionsVe
   const String Eleve = E.Prenom.empty() ? E.Nom : E.Nom + u" " + E.Prenom;
   GenerationErreurStandard(R.GenreRessource == Classe
                                ? u"Doublons de relations Eleve > Classe : " + Eleve + u" > " +
-                                     NomRessource(*Base, Classe, R.NumeroRessource)
+                                     NomRessourceRelation(*Base, Classe, R.NumeroRessource)
                                : u"Doublons de relations Eleve > Groupe : " + Eleve + u" > " +
-                                     NomRessource(*Base, Groupe, R.NumeroRessource),
+                                     NomRessourceRelation(*Base, Groupe, R.NumeroRessource),
                            ANumero, AErreur);
 }
 
