@@ -69,10 +69,11 @@ void TVerificateurRelationMereDeRelationRelationsMatiereMEF_Specifique::Corriger
                                                       ANumero}));
     return;
   }
-  // The mother gone: the link from the mother its daughter names instead.
-  SupprimerLienMatiereMEF(ANumero);
+  // The mother gone: the link from the mother its daughter names instead (read before the
+  // deletion, which makes the daughter its own mother).
   TypeRelationMatiereMEF Fille{};
   Relations->LireArticle(L.NumeroRelationFille, Fille);
+  SupprimerLienMatiereMEF(ANumero);
   AppelGarde(&GetServiceRelationRelationsMatiereMEF, [&](IServiceRelationRelationsMatiereMEF& S) {
     Cardinal Cree = 0;
     S.Creer(Fille.NumeroRelationMere, L.NumeroRelationFille, Cree);
