@@ -5,6 +5,7 @@
 // the other partitions.
 #pragma once
 
+#include "core/base/EnsembleCardinal.h"
 #include "school/tables/core/TableDor_PartieDeClasse.h"
 #include "verify/tables/VerificationReparationSinonSuppression.h"
 
