@@ -24,6 +24,7 @@
 #include "core/systeme/QVDirectory.h"
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
+#include "program/ApplicationServeur.h"
 #include "program/BaseServie.h"
 #include "school/stored/core/BasesXiVlt.h"
 #include "school/tables/parameters/ParametresDor_TachesAuto.h"
@@ -150,7 +151,19 @@ int VerifierBaseHorsLigne(const String& AFichier, bool ACorriger, const std::fun
   const char* PointArret = std::getenv("QV_POINT_ARRET_VERIFICATION");
   std::vector<String> Copies;
   String Copie;
+  // The server's users base, read only (never written here), for the copies of its users and
+  // groups; without one their checks change nothing.
+  bool AvecUtilisateurs = false;
+  if (TFile::Exists(NomFichierBaseUtilisateursServeur())) {
+    try {
+      OuvrirBaseUtilisateursServeur(nullptr, {});
+      AvecUtilisateurs = true;
+    } catch (const Exception&) {
+      FermerBaseUtilisateursServeur();
+    }
+  }
   const auto Liberer = [&] {
+    if (std::exchange(AvecUtilisateurs, false)) FermerBaseUtilisateursServeur();
     DefinirArretVerificationDemande({});
     ::sigaction(SIGINT, &Avant, nullptr);
     if (GetListeBases().GetNetBase(CRangVerification)) {

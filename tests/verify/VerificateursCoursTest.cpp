@@ -19,6 +19,7 @@
 #include "school/tables/timetable/TableDor_RelationCours.h"
 #include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
+#include "school/tables/timetable/TableDor_RelationCoursSubstitut.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 #include "tests/school/helpers/AideBaseCourante.h"
 #include "tests/support/store/BaseVerificationEssai.h"
@@ -205,6 +206,36 @@ TEST_F(VerificateursCours, CoursFilsDebordantDeSonPere) {
   EXPECT_NE(Corrige.find(Ligne(u"Cours fils débordant de son père", u"TXiCours", Hors) +
                          u"\r\nSuppression article impossible (Tentative de suppression d'un article référencé)"),
             String::npos)
+      << StringVersUtf8(Corrige);
+}
+
+// Two children of one father with one identifier: each reported, its identifier cleared;
+// a replacement course whose normal course is not placed on the substituted weeks is deleted.
+TEST_F(VerificateursCours, FreresDeMemeIdentifiantEtSubstitut) {
+  const Cardinal Pere = NouveauCours(0, 2, Pose, CoursPere);
+  const Cardinal Aine = NouveauCours(0, 2, Pose, CoursFils, Pere), Cadet = NouveauCours(0, 2, Pose, CoursFils, Pere);
+  for (Cardinal F : {Aine, Cadet}) Modifier(F, [](TypeCours& C) { C.IdentifiantCours = 77; });
+  const Cardinal Normal = NouveauCours(0, 1, APoser), Substitut = NouveauCours(3, 1, Pose);
+  Modifier(Substitut, [](TypeCours& C) { C.StatutCours = EnseignementRemplacement; });
+  TypeRelationCoursSubstitut R{};
+  R.Ident = 598;
+  R.NumeroCoursNormal = Normal;
+  R.NumeroCoursSubstitut = Substitut;
+  R.Domaine.Inclure(12);
+  FBase->Table<TXiRelationCoursSubstitut>()->CreerArticleSansControle(R);
+  const String Texte = Verifier();
+  EXPECT_NE(Texte.find(Ligne(u"Frère de même identifiant (" + IntToStr(Aine) + u")", u"TXiCours", Cadet)), String::npos)
+      << StringVersUtf8(Texte);
+  EXPECT_NE(Texte.find(Ligne(u"Cours normal " + IntToStr(Normal) + u" de substitut " + IntToStr(Substitut) +
+                                 u": pas annulable sur le domaine substitué",
+                             u"TXiCours", Substitut)),
+            String::npos);
+  const String Corrige = Corriger();
+  // Cleared through the low-level course service, or its refusal reported.
+  EXPECT_TRUE(Cours().Lire(Cadet).IdentifiantCours == 0 || Cours().Lire(Aine).IdentifiantCours == 0 ||
+              Corrige.find(Ligne(u"Frère de même identifiant (" + IntToStr(Aine) + u")", u"TXiCours", Cadet) +
+                           u"\r\n" + Ligne(u"Erreur à la correction TVerificateurIdentifiantCoursFils", u"TXiCours", Cadet)) !=
+                  String::npos)
       << StringVersUtf8(Corrige);
 }
 

@@ -1,5 +1,8 @@
 #include "verify/tables/VerificateurDor_Cours.h"
 
+#include "core/base/Format.h"
+#include "school/services/core/AppelsServicesGardes.h"
+#include "school/services/teaching/ServiceCours_DirectBasNiveau.interface.h"
 #include "school/tables/assessment/TableDor_ConseilDeClasse.h"
 #include "school/tables/core/TableDor_Alternance.h"
 #include "school/tables/core/TableDor_Calendrier.h"
@@ -10,8 +13,10 @@
 #include "school/tables/lists/TableDor_Site.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/timetable/Requetes_Cours.h"
+#include "school/tables/timetable/Requetes_ServiceGEP.h"
 #include "school/tables/timetable/TableDor_RelationCours.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
+#include "school/tables/timetable/TableDor_RelationCoursSubstitut.h"
 
 namespace qv {
 
@@ -72,7 +77,10 @@ void TVerificateurCours::AjouterVerificateurs() {
   AjouterVerificationArticle(std::make_unique<TVerificateurChampsDeCoursFilsOuSimple>());
   AjouterVerificationArticle(std::make_unique<TVerificateurCoenseignementDeCours>());
   AjouterVerificationArticle(std::make_unique<TVerificateurModeRepartitionReelDeCours>());
+  AjouterVerificationArticle(std::make_unique<TVerificateurPrecisionDeGroupeUnSeulProfesseur>());
+  AjouterVerificationArticle(std::make_unique<TVerificateurCoursNormalDeCoursSubstitut>());
   AjouterVerificationArticle(std::make_unique<TVerificateurEtatDeCoursSubstitut>());
+  AjouterVerificationArticle(std::make_unique<TVerificateurIdentifiantCoursFils>());
   AjouterVerificationArticle(std::make_unique<TVerificateurDureeDeCoursTropGrande>());
   AjouterVerificationArticle(std::make_unique<TVerificateurVerrouJauneSurCoursPlace>());
 }
@@ -358,6 +366,91 @@ String TVerificateurVerrouJauneSurCoursPlace::Faute(Cardinal, const TypeCours& C
 }
 void TVerificateurVerrouJauneSurCoursPlace::CorrigerArticle(void* AArticle) {
   static_cast<TypeCours*>(AArticle)->VerrouJaune = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// 20, 21, 23.
+
+void TVerificateurPrecisionDeGroupeUnSeulProfesseur::Tester(Cardinal ANumero, TOptionsVerificationArticle&,
+                                                            TRef<IErreur>& AErreur) {
+  AErreur = nullptr;
+  FNumeroRelation = 0;
+  TBaseXiDor* B = GetBaseXiDor();
+  const TXiRelationCoursRessource* Liens = B ? B->ChercherTable<TXiRelationCoursRessource>() : nullptr;
+  const TRequetesServiceGEP* GEP = B ? B->Requetes<TRequetesServiceGEP>() : nullptr;
+  const TypeCours C = LireCoursVerifie(XiObj(), ANumero);
+  if (!Liens || !GEP || !EstNormal(C) || C.Parente == CoursFils) return;
+  const TCardinalDynArray Professeurs = Liens->NumerosRelationsDeCoursEtGenre(C.NumeroCoursPere, Professeur);
+  if (Professeurs.size() != 1) return;
+  FNumeroRelation = Professeurs.front();
+  TypeRelationCoursRessource L{};
+  Liens->LireArticle(FNumeroRelation, L);
+  if (!L.NomGroupe.empty() && L.NomGroupe != GEP->NomGroupeGEPDeCours(ANumero))
+    GenerationErreurStandard(u"Cours à un seul prof non fils avec une précision de Groupe non issue des services GEP", ANumero,
+                             AErreur);
+}
+
+void TVerificateurPrecisionDeGroupeUnSeulProfesseur::Corriger(Cardinal ANumero, TOptionsVerificationArticle& AOptions,
+                                                              TRef<IErreur>& AErreur) {
+  AErreur = nullptr;
+  AOptions.Retester = false;
+  if (AOptions.NombreCorrections != 1) {
+    AErreur = SuppressionArticle(ANumero);
+    AOptions.SetArret(true);
+    return;
+  }
+  TXiRelationCoursRessource* Liens = GetBaseXiDor()->ChercherTable<TXiRelationCoursRessource>();
+  try {
+    TypeRelationCoursRessource L{};
+    if (!Liens->LireArticle(FNumeroRelation, L)) throw Exception(u"Article inexistant");
+    L.NomGroupe.clear();
+    Liens->Modifier(FNumeroRelation, &L);
+    AOptions.Retester = true;
+  } catch (const Exception&) {
+    GenerationErreurStandard(u"Réparation cours pour vider NomGroupe impossible", ANumero, AErreur);
+  }
+}
+
+void TVerificateurCoursNormalDeCoursSubstitut::Tester(Cardinal ANumero, TOptionsVerificationArticle&, TRef<IErreur>& AErreur) {
+  AErreur = nullptr;
+  TBaseXiDor* B = GetBaseXiDor();
+  const TXiRelationCoursSubstitut* Substitutions = B ? B->ChercherTable<TXiRelationCoursSubstitut>() : nullptr;
+  const auto* Cours = static_cast<const TXiCours*>(XiObj());
+  if (!Substitutions || !EstSubstitut(LireCoursVerifie(XiObj(), ANumero))) return;
+  String Texte;
+  for (Cardinal N : Substitutions->NumerosRelationsDeCoursSubstitut(ANumero)) {
+    TypeRelationCoursSubstitut R{};
+    if (Substitutions->LireArticle(N, R) && !Cours->EstPlaceSurDomaine(R.NumeroCoursNormal, R.Domaine))
+      Texte = Format(u"Cours normal %d de substitut %d: pas annulable sur le domaine substitué", {R.NumeroCoursNormal, ANumero});
+  }
+  if (!Texte.empty()) GenerationErreurStandard(Texte, ANumero, AErreur);
+}
+
+void TVerificateurIdentifiantCoursFils::Tester(Cardinal ANumero, TOptionsVerificationArticle&, TRef<IErreur>& AErreur) {
+  AErreur = nullptr;
+  const auto* Cours = static_cast<const TXiCours*>(XiObj());
+  const TypeCours C = LireCoursVerifie(XiObj(), ANumero);
+  // Identifier 0, the one the correction gives, names no course.
+  if (C.Parente != CoursFils || C.IdentifiantCours == 0) return;
+  TCardinalDynArray Freres = Cours->NumerosCoursFils(C.NumeroCoursPere);
+  std::sort(Freres.begin(), Freres.end());
+  for (Cardinal F : Freres)
+    if (F != ANumero && LireCoursVerifie(XiObj(), F).IdentifiantCours == C.IdentifiantCours) {
+      GenerationErreurStandard(u"Frère de même identifiant (" + IntToStr(F) + u")", ANumero, AErreur);
+      return;
+    }
+}
+
+void TVerificateurIdentifiantCoursFils::Corriger(Cardinal ANumero, TOptionsVerificationArticle& AOptions,
+                                                 TRef<IErreur>& AErreur) {
+  AErreur = nullptr;
+  TypeCours C = LireCoursVerifie(XiObj(), ANumero);
+  C.IdentifiantCours = 0;
+  if (!AppelGarde(&GetServiceCours_DirectBasNiveau,
+                  [&](IServiceCours_DirectBasNiveau& S) { S.DoModifierCours(ANumero, C); }))
+    GenerationErreurStandard(u"Erreur à la correction TVerificateurIdentifiantCoursFils", ANumero, AErreur);
+  AOptions.Retester = false;
+  AOptions.SetArret(true);
 }
 
 QV_VERIFICATEUR_TABLE(TVerificateurCours, TXiCours)

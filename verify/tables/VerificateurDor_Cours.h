@@ -119,6 +119,32 @@ class TVerificateurEtatDeCoursSubstitut : public TVerificationArticleDorCorrecti
   void Tester(Cardinal ANumeroArticle, TOptionsVerificationArticle& AOptions, TRef<IErreur>& AErreur) override;
 };
 
+// 20. A normal course that is not a child with a single teacher link: that link's group-name
+// precision is the national-import group's name of the course, or none; cleared once through
+// the link table, the course deleted at a later correction.
+class TVerificateurPrecisionDeGroupeUnSeulProfesseur : public TVerificationArticleDor {
+ public:
+  void Tester(Cardinal ANumeroArticle, TOptionsVerificationArticle& AOptions, TRef<IErreur>& AErreur) override;
+  void Corriger(Cardinal ANumeroArticle, TOptionsVerificationArticle& AOptions, TRef<IErreur>& AErreur) override;
+
+ private:
+  Cardinal FNumeroRelation = 0;
+};
+
+// 21. A substitute course whose normal course cannot be cancelled on the substituted weeks.
+class TVerificateurCoursNormalDeCoursSubstitut : public TVerificationArticleDorCorrectionSuppression {
+ public:
+  void Tester(Cardinal ANumeroArticle, TOptionsVerificationArticle& AOptions, TRef<IErreur>& AErreur) override;
+};
+
+// 23. Two children of one father with one course identifier (other than 0): this one's identifier cleared
+// through the low-level course service; the check stops on the article.
+class TVerificateurIdentifiantCoursFils : public TVerificationArticleDor {
+ public:
+  void Tester(Cardinal ANumeroArticle, TOptionsVerificationArticle& AOptions, TRef<IErreur>& AErreur) override;
+  void Corriger(Cardinal ANumeroArticle, TOptionsVerificationArticle& AOptions, TRef<IErreur>& AErreur) override;
+};
+
 // A course placed: imposed or put.
 bool EstCoursPlace(const TypeCours& ACours);
 
