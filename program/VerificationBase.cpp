@@ -26,6 +26,7 @@
 #include "core/systeme/QVDirectory.h"
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
+#include "program/ApplicationServeur.h"
 #include "program/BaseServie.h"
 #include "program/VltSauvegarde.h"
 #include "school/stored/core/BasesXiVlt.h"
@@ -285,7 +286,19 @@ int VerifierBaseHorsLigne(const String& AFichier, bool ACorriger, const std::fun
   ::sigaction(SIGINT, &Action, &Avant);
   const char* PointArret = std::getenv("QV_POINT_ARRET_VERIFICATION");
   std::vector<String> Copies;
+  // The server's users base, read only (never written here), for the copies of its users and
+  // groups; without one their checks change nothing.
+  bool AvecUtilisateurs = false;
+  if (TFile::Exists(NomFichierBaseUtilisateursServeur())) {
+    try {
+      OuvrirBaseUtilisateursServeur(nullptr, {});
+      AvecUtilisateurs = true;
+    } catch (const Exception&) {
+      FermerBaseUtilisateursServeur();
+    }
+  }
   const auto Liberer = [&] {
+    if (std::exchange(AvecUtilisateurs, false)) FermerBaseUtilisateursServeur();
     ::sigaction(SIGINT, &Avant, nullptr);
     if (GetListeBases().GetNetBase(CRangVerification)) {
       try {

@@ -5,7 +5,10 @@
 
 #include "tests/program/AideProgramme.h"
 #include "tests/program/AideBasesServeur.h"
+#include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {
 namespace {
@@ -165,6 +168,46 @@ TEST_F(VerificationBaseParLaCommande, NomAvecEspaceSignaleEtCorrige) {
   EXPECT_EQ(FichiersCommencantPar(Racine(), ".ecole-corrigee-"), 0u);
   // The report left in the journal's folder.
   EXPECT_GE(FichiersCommencantPar(Racine() / "donnees" / "Quorvale" / "JournalEvenements", "VerificationBase_"), 1u);
+}
+
+// One fault of each kind of table the base verifier holds beside the students: an unused login,
+// a teacher's unknown individual number, a class and a subject whose names end with a blank,
+// each reported by the command with its exact text.
+TEST_F(VerificationBaseParLaCommande, UneFauteParGenreDeTable) {
+  Cardinal Login = 0, Professeur = 0, Classe = 0, Matiere = 0;
+  const fs::path Base = BaseCreeeParLaCommande([&](TVltNetBaseServeur& AServie) {
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    test::AjouterClasseEtEleve(X);
+    Login = test::CreerAuthentifiant(X, u"PERSONNE", GAut_Dorvan, GConnex_Eleves);
+    auto& Professeurs = *X.Table<TXiProfesseur>();
+    Professeur = Professeurs.NumeroDeIdent(
+        test::CreerProfesseurAvecLogin(X, u"Roux", u"ROUX", u"mdp", test::CreerProfilProfesseur(X, u"Profil")));
+    TypeProfesseur P = Professeurs.Lire(Professeur);
+    P.NumeroIndividu = u"X123";
+    Professeurs.Modifier(Professeur, &P);
+    auto& Classes = *X.Table<TXiClasse>();
+    Classe = Classes.ListeNumeros().back();
+    TypeClasse K = Classes.Lire(Classe);
+    K.Nom = u"6A ";
+    Classes.Modifier(Classe, &K);
+    TypeMatiere M;
+    X.Table<TXiMatiere>()->InitialiserContenu(M);
+    M.Code = u" HG";
+    M.Libelle = u"Histoire";
+    M.NumeroMetaMatiere = X.Table<TXiMatiere>()->Lire(X.Table<TXiMatiere>()->ListeNumeros().front()).NumeroMetaMatiere;
+    Matiere = X.Table<TXiMatiere>()->Creer(M);
+  });
+  ASSERT_NE(Matiere, 0u);
+  EXPECT_EQ(Administrer({"verifier-base", Base.string()}, "verification.txt"), 3) << Lire(Racine() / "verification.txt");
+  const std::string Sortie = Lire(Racine() / "verification.txt");
+  for (const std::string& Ligne : {
+           "Article n'est pas référencé !!! (Table TXiAuthentifiant ArticleNumero " + std::to_string(Login) + ")\n",
+           "NumeroIndividu non vide et non connu dans la table des professeurs STS numéro " + std::to_string(Professeur) +
+               "\n",
+           "Le nom de la classe numéro " + std::to_string(Classe) + " contient des espaces\n",
+           "Le code ou libellé de la matière " + std::to_string(Matiere) + " contient des espaces\n",
+       })
+    EXPECT_NE(Sortie.find(Ligne), std::string::npos) << Ligne << Sortie;
 }
 
 }  // namespace

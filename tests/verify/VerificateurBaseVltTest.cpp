@@ -11,6 +11,7 @@
 #include "school/tables/core/TableCP_Entete.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "tests/school/helpers/AideBaseCourante.h"
+#include "tests/verify/AideEtablissementPrincipal.h"
 #include "tests/support/store/BaseVerificationEssai.h"
 #include "verify/RangeesVerificateursTables.h"
 #include "verify/VerificateurBaseVlt.h"
@@ -81,38 +82,25 @@ const std::pair<const char16_t*, const char16_t*> cCommuns[] = {
 };
 // The school tables whose verifiers are still to come.
 constexpr char16_t cAttendusManquants[] =
-    u"AbsenceFormatGEP AlignementMatierePrevisionnel AlignementPrevisionnel AnnulationCours "
-    u"Appreciation AppreciationAnnuelle AppreciationGenerique Authentifiant BasesProfesseurs Bulletin "
-    u"Classe ClasseHistorique ClassePrev CoefficientGeneral Competence ConseilDeClasse "
-    u"ConvocationConseil CopieGroupeUtilisateur CopieUtilisateur Cours "
-    u"CoursGenantSession CoursPrevisionnel Devoir Discipline DivisionGEP "
-    u"ECTSEleve ElementPilierDeCompetence EleveGEP Etablissement EtablissementBase Evaluation EvaluationHistorique "
-    u"ExamenScolaire Groupe GroupeGEP Historique IndisponibiliteConseil "
-    u"IndisponibiliteParticipantConseil InfosBrevetEleve InfosDemandeRemplacement InspecteurPedagogique "
-    u"JeuCoefficient MaquetteReleve "
-    u"Matiere MatiereGEP MEF MEFGEP MetaMatiere Modalite ModificationRessource NiveauDAcquisition NoteDEleve "
-    u"NoteExamen OrientationEleve PartieDeClasse Partition Personnel PoleDisciplinaire "
-    u"PrecisionDroit PrefsOptim Professeur ProfesseurGEP ProfesseurHistorique "
-    u"ProfesseurPrevisionnel "
-    u"RelationClasseMatiere RelationClasseMEF RelationClassePilierDeCompetence RelationClassePrevMEF "
-    u"RelationClasseSimulation RelationCoursEtiquette RelationCoursRessource RelationCoursServiceGEP "
-    u"RelationCoursSubstitut RelationDevoirService RelationDisciplineStructurePRV RelationDivisionMEFGEP "
-    u"RelationEleveElementPilier RelationEleveGEPResponsableGEP "
-    u"RelationEleveJeuCoefficient RelationElevePilierDeCompetence RelationEleveService "
-    u"RelationEtablissementLV1 RelationEvaluationEleve RelationEvaluationSousItem "
-    u"RelationExamenScolaireMetaMatiere RelationGroupeComposante RelationGroupeDivisionGEP RelationGroupeEleveGEP "
-    u"RelationInspecteurDiscipline RelationMatiereEleve RelationMatiereEleveGEP RelationMatiereMatiereGEP "
-    u"RelationMatiereMEF RelationMatiereMEFGEP RelationMetaMatiereEleve RelationNiveauMetaMatiere "
-    u"RelationNiveauPeriodeNotation RelationOptionEtablissement RelationOrientationEtablissement "
-    u"RelationOrientationNiveau RelationPalierPilierDeCompetence RelationPartiesDeClasse "
+    u"AbsenceFormatGEP AlignementMatierePrevisionnel AlignementPrevisionnel Appreciation "
+    u"AppreciationAnnuelle AppreciationGenerique Bulletin ClassePrev CoefficientGeneral Competence "
+    u"ConseilDeClasse ConvocationConseil CoursPrevisionnel Devoir DivisionGEP ECTSEleve "
+    u"ElementPilierDeCompetence EleveGEP Evaluation EvaluationHistorique ExamenScolaire GroupeGEP "
+    u"IndisponibiliteConseil IndisponibiliteParticipantConseil InfosBrevetEleve JeuCoefficient MEFGEP "
+    u"MaquetteReleve MatiereGEP NiveauDAcquisition NoteDEleve NoteExamen OrientationEleve "
+    u"ProfesseurGEP ProfesseurPrevisionnel RelationClassePilierDeCompetence RelationClassePrevMEF "
+    u"RelationCoursServiceGEP RelationDevoirService RelationDisciplineStructurePRV "
+    u"RelationDivisionMEFGEP RelationEleveElementPilier RelationEleveGEPResponsableGEP "
+    u"RelationEleveJeuCoefficient RelationElevePilierDeCompetence RelationEtablissementLV1 "
+    u"RelationEvaluationEleve RelationEvaluationSousItem RelationExamenScolaireMetaMatiere "
+    u"RelationGroupeDivisionGEP RelationGroupeEleveGEP RelationMatiereEleveGEP RelationMatiereMEFGEP "
+    u"RelationMatiereMatiereGEP RelationNiveauPeriodeNotation RelationOptionEtablissement "
+    u"RelationOrientationEtablissement RelationOrientationNiveau RelationPalierPilierDeCompetence "
     u"RelationPeriodeNotationClasse RelationPeriodeNotationEleve RelationPeriodeNotationService "
-    u"RelationPersonnelRessource RelationProfAHE RelationProfesseurPrevisionnel RelationProfesseurProfesseurGEP "
-    u"RelationProfMatiere RelationProfMetaMatiere RelationProfNiveau RelationProfPoleDisciplinaire "
-    u"RelationRelationsMatiereMEF RelationRemplacantMatiere RelationRessourceEleve "
+    u"RelationProfAHE RelationProfesseurPrevisionnel RelationProfesseurProfesseurGEP "
     u"RelationServicePrevisionnelMatiereMEF RelationServicesPrevisionnels "
-    u"RelationSpecialiteEtablissement RelationSpecialiteOption RelationStructureMatiereMEF "
-    u"RelationStructureServiceClassePrev ResponsableGEP SalleGEP "
-    u"ServiceGEP ServicePrevisionnel SessionConseil Simulation SousItem SousMatiere Specialite "
+    u"RelationSpecialiteEtablissement RelationSpecialiteOption RelationStructureServiceClassePrev "
+    u"ResponsableGEP SalleGEP ServiceGEP ServicePrevisionnel SessionConseil SousItem Specialite "
     u"StructureClassePrev StructurePRV ";
 
 std::set<String> Mots(const char16_t* ATexte) {
@@ -142,6 +130,7 @@ class VerificateurBaseVlt : public BaseCourante {
     E.OrigineCreation = OCE_Pre_Principal;
     E.Libelle = u"Principal";
     T.SetNumeroEntetePrincipal(T.CreerArticleSansControle(E));
+    CompleterEtablissementPrincipal(*FBase);
   }
   TRef<IOptionsVerification> Options(TypeOptionsVerification AOptions) {
     TRef<IOptionsVerification> O;
@@ -369,6 +358,11 @@ TEST_F(VerificateurBaseVlt, EntetePrincipalRetrouveOuCree) {
   EXPECT_EQ(Tester(), u"");
 
   T.SetNumeroEntetePrincipal(0);
+  // The main establishment's default header let go, so that every header can be deleted.
+  TXiEtablissementBase& Bases = *FBase->Table<TXiEtablissementBase>();
+  TypeEtablissementBase Principal = Bases.Lire(Bases.GetNumeroEtablissementPrincipal());
+  Principal.NumeroEnteteParDefaut = 0;
+  Bases.ModifierArticleSansControle(Bases.GetNumeroEtablissementPrincipal(), Principal);
   for (Cardinal N : T.ListeNumeros()) T.Supprimer(N);
   ASSERT_EQ(T.NombreArticles(), 0u);
   TListeProxiesServicesInvocables Vide;

@@ -30,6 +30,7 @@
 #include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 #include "tests/school/helpers/AideBaseCourante.h"
+#include "tests/verify/AideEtablissementPrincipal.h"
 #include "tests/support/store/BaseVerificationEssai.h"
 #include "verify/VerificateurBaseVlt.h"
 #include "verify/tables/VerificateurDor_DisponibiliteRencontre.h"
@@ -69,6 +70,7 @@ class VerificateursVieScolaire : public BaseCourante {
   }
   void SetUp() override {
     BaseCourante::SetUp();
+    CompleterEtablissementPrincipal(*FBase);
     FEleve = Eleve(u"Roux");
   }
   Cardinal FEleve = 0;
@@ -389,7 +391,7 @@ TEST_F(VerificateursStages, PresenceDeLEleveDansLaSession) {
   const String NomSansClasse = Nom(SansClasse), NomAvecClasse = Nom(AvecClasse);
   const String Texte = Corriger();
   SCOPED_TRACE(StringVersUtf8(Texte));
-  EXPECT_EQ(Texte.find(u"ArticleNumero " + IntToStr(S1) + u")"), String::npos);
+  EXPECT_EQ(Texte.find(u"TXiStage ArticleNumero " + IntToStr(S1) + u")"), String::npos);
   EXPECT_TRUE(FBase->Table<TXiStage>()->ArticleExiste(S1));
   EXPECT_NE(Texte.find(Standard(u"L'élève " + NomSansClasse +
                                     u" n'est présent dans aucune des ressources de la session Printemps du stage.",

@@ -3,8 +3,10 @@
 #include <array>
 
 #include "core/base/Format.h"
+#include "core/base/DateHeure.h"
 #include "core/base/ResourceString.h"
 #include "core/config/JournalEvenements.h"
+#include "core/systeme/Codage.h"
 #include "school/stored/people/ServicesBaseClientServeur.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
@@ -18,6 +20,8 @@
 namespace qv {
 
 QV_RESOURCESTRING(SEssaisLoginEpuises, u"%s : identifiant refusé %d fois, la personne garde celui qu'elle avait")
+QV_RESOURCESTRING(SCopieAReinitialiser,
+                  u"Identifiant partagé séparé : %s %d reçoit le sien, son mot de passe est à réinitialiser")
 
 bool EssayerLoginAvecSuffixe(TypeAuthentifiant& ACopie, Cardinal& ACompteur, const std::function<void()>& AEssai,
                              const String& ALieu) {
@@ -78,7 +82,8 @@ bool LireAuthentifiantsPersonne(TXiClientServeur_* ATable, Cardinal ANumero, std
   return false;
 }
 
-void TDuplicateurAuthentifiant::DupliquerLAuthentifiant(Cardinal ANumeroAuthentifiant, TBaseXiDor* ABaseXiDor) {
+void TDuplicateurAuthentifiant::DupliquerLAuthentifiant(Cardinal ANumeroAuthentifiant, TBaseXiDor* ABaseXiDor,
+                                                        TMotDePasseCopie AMotDePasse) {
   static const TTablePersonne Eleves{&TXiEleve::Classe(), true, false, GConnex_Eleves, true, true};
   static const TTablePersonne Inspecteurs{&TXiInspecteurPedagogique::Classe(), false, true, GConnex_Academie, true, false};
   static const TTablePersonne MaitresDeStage{&TXiMaitreDeStage::Classe(), true, false, GConnex_MaitresStages, true, true};
@@ -88,6 +93,7 @@ void TDuplicateurAuthentifiant::DupliquerLAuthentifiant(Cardinal ANumeroAuthenti
 
   FBaseXiDor = ABaseXiDor;
   FNumeroAuthentifiant = ANumeroAuthentifiant;
+  FMotDePasse = AMotDePasse;
   FAuthentifiant = TypeAuthentifiant{};
   FDictionnaireReferencant.clear();
   FDictionnaireGenre.clear();
@@ -105,6 +111,35 @@ void TDuplicateurAuthentifiant::DupliquerLAuthentifiant(Cardinal ANumeroAuthenti
   }
   for (const TTablePersonne* T : {&Eleves, &Inspecteurs, &MaitresDeStage, &Personnels, &Professeurs, &Responsables})
     Dupliquer(*T);
+  if (FMotDePasse == TMotDePasseCopie::AReinitialiser)
+    for (const TTablePersonne* T : {&Eleves, &Inspecteurs, &MaitresDeStage, &Personnels, &Professeurs, &Responsables})
+      Reinitialiser(*T);
+}
+
+void TDuplicateurAuthentifiant::Reinitialiser(const TTablePersonne& ATable) {
+  const auto GenresTable = FDictionnaireGenre.find(ATable.Classe);
+  if (GenresTable == FDictionnaireGenre.end()) return;
+  TXiAuthentifiant* Logins = FBaseXiDor->ChercherTable<TXiAuthentifiant>();
+  TXiClientServeur_* Table = FBaseXiDor->ChercherTable(*ATable.Classe);
+  const TRef<IServicesBaseClientServeur> Services = GetServicesBaseClientServeur();
+  for (const auto& [N, Genre] : GenresTable->second) {
+    std::array<Cardinal, 4> Champs{};
+    TypeAuthentifiant Copie{};
+    if (!Table || !LireAuthentifiantsPersonne(Table, N, Champs) || Champs[Genre] == 0 ||
+        Champs[Genre] == FNumeroAuthentifiant || !Logins->LireArticle(Champs[Genre], Copie))
+      continue;
+    Copie.MotDePasse.SetValeur(TCustomCodage::GetRandomString(12, false, true, true));
+    Copie.GenreModifMDP = TMMDP_Initialisation;
+    Copie.DateModifMDP = Now();
+    try {
+      Services->ModifierAuthentifiant(FBaseXiDor, Champs[Genre], Copie, false);
+    } catch (const Exception&) {
+      JournaliserExceptionIgnoree(u"TDuplicateurAuthentifiant.Reinitialiser");
+      continue;
+    }
+    AjouterEvenementSiPublie(String(CATEGORIE_BASE), Texte(SPrioriteInformations), u"TDuplicateurAuthentifiant",
+                             Texte(SCopieAReinitialiser, {ATable.Classe->NomClasse(), N}), 1);
+  }
 }
 
 void TDuplicateurAuthentifiant::Rassembler(const TTablePersonne& ATable) {

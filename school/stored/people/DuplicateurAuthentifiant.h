@@ -11,6 +11,10 @@
 // appended to the copy's current login; the copy and the counter live for one table); after
 // CNombreMaxEssaisLogin refusals the person is left as the gathering made it, one "Base" journal
 // entry says so (without the login), and the next person goes on.
+//
+// With TMotDePasseCopie::AReinitialiser, no person keeps the shared password: each copy gets an
+// unknown random one marked TMMDP_Initialisation (to be reset), and one "Base" journal entry per
+// person, naming its table and number (neither the login nor the password), says so.
 #pragma once
 
 #include <array>
@@ -39,9 +43,13 @@ bool EssayerLoginAvecSuffixe(TypeAuthentifiant& ACopie, Cardinal& ACompteur, con
 // read or the table holds no login records.
 bool LireAuthentifiantsPersonne(TXiClientServeur_* ATable, Cardinal ANumero, std::array<Cardinal, 4>& AChamps);
 
+// What each person's copy holds as its password.
+enum class TMotDePasseCopie : Byte { Partage, AReinitialiser };
+
 class TDuplicateurAuthentifiant {
  public:
-  void DupliquerLAuthentifiant(Cardinal ANumeroAuthentifiant, TBaseXiDor* ABaseXiDor);
+  void DupliquerLAuthentifiant(Cardinal ANumeroAuthentifiant, TBaseXiDor* ABaseXiDor,
+                               TMotDePasseCopie AMotDePasse = TMotDePasseCopie::Partage);
 
   // The last call's gathering: the referencing persons of each table (a person referencing the
   // shared record through two fields is listed twice), and the kind each kept person had.
@@ -54,11 +62,14 @@ class TDuplicateurAuthentifiant {
   struct TTablePersonne;
   void Rassembler(const TTablePersonne& ATable);
   void Dupliquer(const TTablePersonne& ATable);
+  // The copies of the table's persons given an unknown password to be reset.
+  void Reinitialiser(const TTablePersonne& ATable);
 
   std::map<const TClasse*, TCardinalDynArray> FDictionnaireReferencant;
   std::map<const TClasse*, std::map<Cardinal, TypeGenreAuthentifiant>> FDictionnaireGenre;
   TBaseXiDor* FBaseXiDor = nullptr;
   Cardinal FNumeroAuthentifiant = 0;
+  TMotDePasseCopie FMotDePasse = TMotDePasseCopie::Partage;
   TypeAuthentifiant FAuthentifiant{};
 };
 

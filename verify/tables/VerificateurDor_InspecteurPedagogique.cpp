@@ -1,0 +1,29 @@
+#include "verify/tables/VerificateurDor_InspecteurPedagogique.h"
+
+#include "school/services/core/ServiceInspecteurPedagogique.interface.h"
+#include "school/tables/core/TableDor_InspecteurPedagogique.h"
+#include "verify/tables/CorrecteursServices.h"
+
+namespace qv {
+
+namespace {
+
+using TCorrecteurAuthentifiantDInspecteur =
+    TCorrecteurAuthentifiantInitial<IServiceInspecteurPedagogique, &GetServiceInspecteurPedagogique>;
+
+}  // namespace
+
+std::span<const TCorrecteurReferenceDeclare> TVerificateurInspecteurPedagogique_Base::CorrecteursReferences() const {
+  static constexpr TCorrecteurReferenceDeclare cCorrecteurs[] = {
+      Efface(u"NumeroCivilite"),
+      Propre(u"NumeroAuthentifiant", &CreerCorrecteur<TCorrecteurAuthentifiantDInspecteur>),
+      Propre(u"NumeroAuthentifiantENT", &CreerCorrecteur<TCorrecteurAuthentifiantDInspecteur>),
+      Efface(u"NumeroAuthentifiantCAS"),
+      Efface(u"NumeroCoordonnees"),
+  };
+  return cCorrecteurs;
+}
+
+QV_VERIFICATEUR_TABLE(TVerificateurInspecteurPedagogique, TXiInspecteurPedagogique)
+
+}  // namespace qv

@@ -1,0 +1,10 @@
+// The resource modifications: deleted when their resource is gone.
+#pragma once
+
+#include "verify/tables/VerificateurTableDor.h"
+
+namespace qv {
+
+QV_VERIFICATEUR_CORRECTEURS(ModificationRessource)
+
+}  // namespace qv

@@ -1,0 +1,10 @@
+// The partitions of classes: deleted with their class.
+#pragma once
+
+#include "verify/tables/VerificateurTableDor.h"
+
+namespace qv {
+
+QV_VERIFICATEUR_CORRECTEURS(Partition)
+
+}  // namespace qv

@@ -1,0 +1,17 @@
+#include "verify/tables/VerificateurDor_PrecisionDroit.h"
+
+#include "school/tables/core/TableDor_PrecisionDroit.h"
+
+namespace qv {
+
+std::span<const TCorrecteurReferenceDeclare> TVerificateurPrecisionDroit_Base::CorrecteursReferences() const {
+  static constexpr TCorrecteurReferenceDeclare cCorrecteurs[] = {
+      Supprime(u"Pour.NumeroPour"),
+      Supprime(u"Sur.NumeroSur"),
+  };
+  return cCorrecteurs;
+}
+
+QV_VERIFICATEUR_TABLE(TVerificateurPrecisionDroit, TXiPrecisionDroit)
+
+}  // namespace qv

@@ -1,0 +1,17 @@
+#include "verify/tables/VerificateurDor_RelationClasseMEF.h"
+
+#include "school/tables/timetable/TableDor_RelationClasseMEF.h"
+
+namespace qv {
+
+std::span<const TCorrecteurReferenceDeclare> TVerificateurRelationClasseMEF_Base::CorrecteursReferences() const {
+  static constexpr TCorrecteurReferenceDeclare cCorrecteurs[] = {
+      Supprime(u"NumeroClasse"),
+      Supprime(u"NumeroMEF"),
+  };
+  return cCorrecteurs;
+}
+
+QV_VERIFICATEUR_TABLE(TVerificateurRelationClasseMEF, TXiRelationClasseMEF)
+
+}  // namespace qv

@@ -1,0 +1,16 @@
+#include "verify/tables/VerificateurDor_SousMatiere.h"
+
+#include "school/tables/assessment/TableDor_SousMatiere.h"
+
+namespace qv {
+
+std::span<const TCorrecteurReferenceDeclare> TVerificateurSousMatiere_Base::CorrecteursReferences() const {
+  static constexpr TCorrecteurReferenceDeclare cCorrecteurs[] = {
+      Supprime(u"NumeroMatiereMere"),
+  };
+  return cCorrecteurs;
+}
+
+QV_VERIFICATEUR_TABLE(TVerificateurSousMatiere, TXiSousMatiere)
+
+}  // namespace qv

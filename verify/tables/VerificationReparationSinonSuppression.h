@@ -1,0 +1,60 @@
+// An own correction that repairs the article at its first attempt and deletes it through its
+// table's service at a later one (the repair was refused, or left the fault): the first attempt
+// runs Reparer, reports its text and tests the article again; a later attempt sets the stop
+// flag and reports "<deletion phrase> numéro N", or "<refusal phrase> numéro N" when the service
+// refuses the deletion (the article then stays).
+//
+//   constexpr TSuppressionParService cSuppressionPartie{
+//       u"Suppression de la PartieDeClasse", u"Suppression impossible pour la PartieDeClasse",
+//       [](Cardinal N) { return AppelGarde(&GetServicePartieDeClasse, [&](IServicePartieDeClasse& S) {
+//                          S.Supprimer(N, true); }); }};
+#pragma once
+
+#include "core/base/Format.h"
+#include "verify/tables/VerificateurTableDor.h"
+
+namespace qv {
+
+struct TSuppressionParService {
+  const char16_t* Phrase;
+  const char16_t* Refus;
+  // True when the service deleted the article.
+  bool (*Supprimer)(Cardinal ANumero);
+};
+
+class TVerificationArticleDorReparationSinonSuppression : public TVerificationArticleDor {
+ public:
+  explicit TVerificationArticleDorReparationSinonSuppression(const TSuppressionParService& ASuppression)
+      : FSuppression(ASuppression) {}
+  void Corriger(Cardinal ANumeroArticle, TOptionsVerificationArticle& AOptions, TRef<IErreur>& AErreur) override {
+    AErreur = nullptr;
+    if (AOptions.NombreCorrections == 1) {
+      const String Texte = Reparer(ANumeroArticle);
+      if (!Texte.empty()) AErreur = NouvelleErreur(Texte);
+      AOptions.Retester = true;
+      return;
+    }
+    AOptions.SetArret(true);
+    const bool Fait = FSuppression.Supprimer(ANumeroArticle);
+    AErreur = NouvelleErreur(Format(u"%s numéro %d", {Fait ? FSuppression.Phrase : FSuppression.Refus, ANumeroArticle}));
+  }
+
+ protected:
+  // Repairs the article (refusals caught); the report's text.
+  virtual String Reparer(Cardinal ANumeroArticle) = 0;
+
+ private:
+  const TSuppressionParService& FSuppression;
+};
+
+// The first free name among ANom, ANom_1 ... ANom_<ADernier - 1>, else ANom_<ADernier> untested.
+inline String NomLibreVerification(const String& ANom, Integer ADernier, const std::function<bool(const String&)>& AEstPris) {
+  if (!AEstPris(ANom)) return ANom;
+  for (Integer I = 1; I < ADernier; ++I) {
+    const String S = ANom + u"_" + IntToStr(I);
+    if (!AEstPris(S)) return S;
+  }
+  return ANom + u"_" + IntToStr(ADernier);
+}
+
+}  // namespace qv
