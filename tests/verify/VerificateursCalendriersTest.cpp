@@ -16,6 +16,7 @@
 #include "tests/school/helpers/AideBaseCourante.h"
 #include "tests/school/tables/timetable/AideCalendrier.h"
 #include "tests/support/store/BaseVerificationEssai.h"
+#include "tests/verify/AideEtablissementPrincipal.h"
 #include "verify/VerificateurBaseVlt.h"
 
 namespace qv {
@@ -51,6 +52,7 @@ class VerificateursCalendriers : public BaseCourante {
     E.OrigineCreation = OCE_Pre_Principal;
     E.Libelle = u"Principal";
     Entetes.SetNumeroEntetePrincipal(Entetes.CreerArticleSansControle(E));
+    test::CompleterEtablissementPrincipal(*FBase);
     // The built-in articles: the whole-year period, the empty, weekly and fortnightly
     // alternations, each related to the whole year without calendar.
     const Cardinal Annee = ArticleEssai<TXiPeriodeCalendrier>(*FBase, FIdent, [](TypePeriodeCalendrier& P) {
