@@ -36,6 +36,7 @@
 #include "store/NetBase.h"
 #include "store/NetFichier.h"
 #include "ui/admin/QVPatience.h"
+#include "users/ImplGestionBaseUtilisateurs.h"
 #include "verify/VerificateurBaseVlt.h"
 #include "verify/files/VerificateurNetFichiers.h"
 
