@@ -145,9 +145,11 @@ struct TCleEtrangere {
   std::string Colonne, Parent, ClePere;
 };
 // A reference by genre's column of one genre: its parameter, the genre, the number's field.
+// One column per table a reference by genre may point to; a row's genre gives its table (several
+// genres may give one table).
 struct TColonneGenre {
   int Rang;
-  Byte Genre;
+  const TXiClientServeur_* Table;
   const TReferencementParGenre* Reference;
 };
 
@@ -202,7 +204,7 @@ size_t MesurerSqlite(TBaseXiVlt& B, TVerificateurBaseVlt& V, const fs::path& AFi
             const std::string Nom = Colonne + "#" + std::to_string(K);
             Ajouts += ", \"" + Nom + "\" INTEGER";
             Cles.push_back({"\"" + Nom + "\"", P->second, ClePere});
-            Genres.push_back({Suivant++, static_cast<Byte>(K), G});
+            Genres.push_back({Suivant++, Dest[K], G});
           }
           continue;
         }
@@ -235,8 +237,7 @@ size_t MesurerSqlite(TBaseXiVlt& B, TVerificateurBaseVlt& V, const fs::path& AFi
         if (*static_cast<const Cardinal*>(R->Champ()->Valeur(Article)) == 0) sqlite3_bind_null(I, Rang);
       for (const TColonneGenre& G : Genres) {
         const Cardinal Valeur = *static_cast<const Cardinal*>(G.Reference->Champ()->Valeur(Article));
-        const Byte Genre = *static_cast<const Byte*>(G.Reference->ChampGenre()->Valeur(Article));
-        if (Genre != G.Genre || (Valeur == 0 && G.Reference->NullAutorise())) sqlite3_bind_null(I, G.Rang);
+        if (G.Reference->TableDest(Article) != G.Table || (Valeur == 0 && G.Reference->NullAutorise())) sqlite3_bind_null(I, G.Rang);
         else sqlite3_bind_int64(I, G.Rang, Valeur);
       }
       banc::Executer(Q, I);
