@@ -59,8 +59,8 @@ class CorrespondanceEleve : public BaseCourante {
     Paul = Eleve(u"Martin", u"Paul", 1500, u"", K6B);
     Anne = Eleve(u"Lefevre", u"Anne", 1000, u"", K6A, 77, Principal);
     Eleve(u"Lefevre", u"Anne", 2000, u"", K6A, 77, Autre);
-    Matcheur = TUtilitaireCorrespondanceEleve(FBase, tiAscii, {});
-    Matcheur.OuvrirCorrespondanceEleve();
+    FMatcheur = std::make_unique<TUtilitaireCorrespondanceEleve>(FBase, tiAscii, TypeSetDonneeImportKRT{});
+    FMatcheur->OuvrirCorrespondanceEleve();
   }
   template <class T, class F>
   Cardinal Ajouter(F&& AChanger) {
@@ -80,7 +80,11 @@ class CorrespondanceEleve : public BaseCourante {
 
   Cardinal FIdent = 5000;
   Cardinal K6A = 0, K6B = 0, Jean = 0, Luc = 0, Paul = 0, Anne = 0;
-  TUtilitaireCorrespondanceEleve Matcheur{nullptr, tiAscii, {}};
+  void TearDown() override {
+    FMatcheur.reset();
+    BaseCourante::TearDown();
+  }
+  std::unique_ptr<TUtilitaireCorrespondanceEleve> FMatcheur;
 };
 
 // Each search on an imported identity: whether it records a row, for which candidate, and where
@@ -114,23 +118,23 @@ TEST_F(CorrespondanceEleve, Recherches) {
     SCOPED_TRACE(C.Nom);
     FBase->Table<TXiEleve>()->Courant().Acceder(Anne);
     Cardinal Ligne = 12345;
-    const Integer Avant = Matcheur.NombreCorrespondanceEleve();
+    const Integer Avant = FMatcheur->NombreCorrespondanceEleve();
     Boolean Trouve = false;
     switch (C.Genre) {
       case National:
-        Trouve = Matcheur.TrouverElevesDeMemeNumeroNational(C.NomEleve, C.Prenom, C.Naissance, C.National, Ligne);
+        Trouve = FMatcheur->TrouverElevesDeMemeNumeroNational(C.NomEleve, C.Prenom, C.Naissance, C.National, Ligne);
         break;
       case NationalOuSconet:
-        Trouve = Matcheur.TrouverElevesDeMemeNumeroNationalOuIdentSconet(C.NomEleve, C.Prenom, C.Naissance, C.National,
+        Trouve = FMatcheur->TrouverElevesDeMemeNumeroNationalOuIdentSconet(C.NomEleve, C.Prenom, C.Naissance, C.National,
                                                                         C.Sconet, Ligne);
         break;
       case DeuxElements:
-        Trouve = Matcheur.TrouverElevesAvec2ElementsDeLaCleUniqueEtClassesDiff(C.NomEleve, C.Prenom, C.Naissance,
+        Trouve = FMatcheur->TrouverElevesAvec2ElementsDeLaCleUniqueEtClassesDiff(C.NomEleve, C.Prenom, C.Naissance,
                                                                                *C.Classe, Ligne);
         break;
     }
     EXPECT_EQ(Trouve, C.Attendu != nullptr);
-    EXPECT_EQ(Matcheur.NombreCorrespondanceEleve(), Avant + (C.Attendu ? 1 : 0));
+    EXPECT_EQ(FMatcheur->NombreCorrespondanceEleve(), Avant + (C.Attendu ? 1 : 0));
     if (C.Attendu) {
       EXPECT_EQ(Ligne, static_cast<Cardinal>(Avant + 1)) << "rows numbered in creation order";
       EXPECT_EQ(Curseur(), *C.Attendu);
@@ -142,7 +146,7 @@ TEST_F(CorrespondanceEleve, Recherches) {
   // nobody leaves it where it was.
   Cardinal Ligne = 0;
   FBase->Table<TXiEleve>()->Courant().Acceder(Anne);
-  ASSERT_FALSE(Matcheur.TrouverElevesAvec2ElementsDeLaCleUniqueEtClassesDiff(u"Martin", u"Jean", 1, K6B, Ligne));
+  ASSERT_FALSE(FMatcheur->TrouverElevesAvec2ElementsDeLaCleUniqueEtClassesDiff(u"Martin", u"Jean", 1, K6B, Ligne));
   EXPECT_EQ(Curseur(), Aucun);
 }
 
@@ -159,26 +163,26 @@ TEST_F(CorrespondanceEleve, LignesTrieesEtBasculees) {
     TypeCorrespondanceEleve R{};
     R.NomEleveImport = L.Nom, R.PrenomEleveImport = L.Prenom, R.DateNaisEleveImport = L.Naissance;
     R.NumeroEleveVLT = L.Candidat, R.Correspond = true;
-    Matcheur.AjouterCorresponanceEleve(R);
+    FMatcheur->AjouterCorresponanceEleve(R);
   }
-  ASSERT_EQ(Matcheur.NombreCorrespondanceEleve(), 5);
+  ASSERT_EQ(FMatcheur->NombreCorrespondanceEleve(), 5);
   std::vector<Cardinal> Ordre;
-  for (Cardinal Ligne = 1; Ligne <= 5; ++Ligne) Ordre.push_back(Matcheur.NumeroEleveVLTDeLigne(Ligne));
+  for (Cardinal Ligne = 1; Ligne <= 5; ++Ligne) Ordre.push_back(FMatcheur->NumeroEleveVLTDeLigne(Ligne));
   // Dupont, Émile (é sorts with e, before m), Martin Albert, then the two Martin Jean by date.
   EXPECT_EQ(Ordre, (std::vector<Cardinal>{2, 5, 4, 3, 1}));
 
-  Matcheur.ModifierCorrespondDeLigne(4);
-  EXPECT_FALSE(Matcheur.ContenuDeLigne(4).Correspond);
-  EXPECT_TRUE(Matcheur.ContenuDeLigne(5).Correspond);
-  Matcheur.ModifierCorrespondDeLigne(4);
-  EXPECT_TRUE(Matcheur.ContenuDeLigne(4).Correspond);
+  FMatcheur->ModifierCorrespondDeLigne(4);
+  EXPECT_FALSE(FMatcheur->ContenuDeLigne(4).Correspond);
+  EXPECT_TRUE(FMatcheur->ContenuDeLigne(5).Correspond);
+  FMatcheur->ModifierCorrespondDeLigne(4);
+  EXPECT_TRUE(FMatcheur->ContenuDeLigne(4).Correspond);
   for (Cardinal Ligne : {0u, 6u}) {
-    Matcheur.ModifierCorrespondDeLigne(Ligne);
-    EXPECT_EQ(Matcheur.NumeroEleveVLTDeLigne(Ligne), 0u);
-    EXPECT_TRUE(Matcheur.ContenuDeLigne(Ligne).NomEleveImport.empty());
+    FMatcheur->ModifierCorrespondDeLigne(Ligne);
+    EXPECT_EQ(FMatcheur->NumeroEleveVLTDeLigne(Ligne), 0u);
+    EXPECT_TRUE(FMatcheur->ContenuDeLigne(Ligne).NomEleveImport.empty());
   }
-  Matcheur.FermerCorrespondanceEleve();
-  EXPECT_EQ(Matcheur.NombreCorrespondanceEleve(), 0);
+  FMatcheur->FermerCorrespondanceEleve();
+  EXPECT_EQ(FMatcheur->NombreCorrespondanceEleve(), 0);
 }
 
 // The permissions a timetable import's data give; the other kinds allow nothing.
