@@ -3,7 +3,6 @@
 #include "core/base/Collation.h"
 #include "core/base/Exception.h"
 #include "core/config/JournalEvenements.h"
-#include "core/base/ResourceString.h"
 #include "school/helpers/ProxiesServicesLocauxVlt.h"
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "school/services/core/I_ServiceClasse.h"
@@ -125,6 +124,8 @@ TUtilitaireCorrespondanceEleve::TUtilitaireCorrespondanceEleve(TBaseXiVlt* ABase
 }
 
 TUtilitaireCorrespondanceEleve::~TUtilitaireCorrespondanceEleve() {
+  // A list emptied meanwhile has freed the base already.
+  if (GetListeBases().GetBaseXi(FNumeroBaseCorrespondance) != FBaseXiCorrespondance) return;
   if (FBaseXiCorrespondance) TSetupBaseXi::SetGestionnaireTransactions(FBaseXiCorrespondance, nullptr);
   try {
     if (FNetBaseCorrespondance) FNetBaseCorrespondance->Decharger();

@@ -4,10 +4,14 @@
 
 #include "core/base/Unicode.h"
 #include "imports/bases/VltTablesAuxCorrespondanceEleve.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
+#include "tests/support/core/config/JournauxEssai.h"
+
+#include <stdexcept>
 
 namespace qv {
 namespace test {
@@ -61,6 +65,8 @@ class CorrespondanceEleve : public BaseCourante {
     Eleve(u"Lefevre", u"Anne", 2000, u"", K6A, 77, Autre);
     FMatcheur = std::make_unique<TUtilitaireCorrespondanceEleve>(FBase, tiAscii, TypeSetDonneeImportKRT{});
     FMatcheur->OuvrirCorrespondanceEleve();
+    // The built-in articles a stored base's start-up makes.
+    PreparerEleves(*FMatcheur->BaseXiCorrespondance());
   }
   template <class T, class F>
   Cardinal Ajouter(F&& AChanger) {
@@ -80,6 +86,22 @@ class CorrespondanceEleve : public BaseCourante {
 
   Cardinal FIdent = 5000;
   Cardinal K6A = 0, K6B = 0, Jean = 0, Luc = 0, Paul = 0, Anne = 0;
+  // A student record of the correspondence base's defaults, staged for the last row.
+  Cardinal Stager(const String& ANom, const String& APrenom, TDateTime ANaissance, Cardinal ASconet = 0,
+                  const String& ANational = u"") {
+    TypeEleve E;
+    FMatcheur->BaseXiCorrespondance()->Table<TXiEleve>()->InitialiserContenu(E);
+    E.Nom = ANom, E.Prenom = APrenom, E.InfoNaissance.Date = ANaissance, E.IdentSconet = ASconet;
+    E.NumeroNational = ANational;
+    return FMatcheur->ChercherOuCreerEleveSansAuthentifiants(E, TypeCoordonnees{});
+  }
+  Cardinal Ligne(const String& ANom, const String& APrenom, TDateTime ANaissance, Cardinal ACandidat) {
+    TypeCorrespondanceEleve R{};
+    R.NomEleveImport = ANom, R.PrenomEleveImport = APrenom, R.DateNaisEleveImport = ANaissance;
+    R.NumeroEleveVLT = ACandidat, R.Correspond = true;
+    return FMatcheur->AjouterCorresponanceEleve(R);
+  }
+  TypeEleve LireEleve(Cardinal N) { return FBase->Table<TXiEleve>()->Lire(N); }
   void TearDown() override {
     FMatcheur.reset();
     BaseCourante::TearDown();
@@ -183,6 +205,121 @@ TEST_F(CorrespondanceEleve, LignesTrieesEtBasculees) {
   }
   FMatcheur->FermerCorrespondanceEleve();
   EXPECT_EQ(FMatcheur->NombreCorrespondanceEleve(), 0);
+}
+
+// The correspondence base lives under its own number, with the product's services, and its number
+// is free again once the matcher is gone, also when an exception unwinds the staging.
+TEST_F(CorrespondanceEleve, BaseCorrespondance) {
+  const Integer N = FMatcheur->NumeroBaseCorrespondance();
+  EXPECT_GT(N, 1);
+  ASSERT_TRUE(EstNetBaseAssignee(N));
+  EXPECT_TRUE(GetServiceEleve(FMatcheur->BaseXiCorrespondance()->Services()));
+  Integer Autre = -1;
+  try {
+    TUtilitaireCorrespondanceEleve Local(FBase, tiAscii, {});
+    Autre = Local.NumeroBaseCorrespondance();
+    EXPECT_NE(Autre, N);
+    Local.OuvrirCorrespondanceEleve();
+    PreparerEleves(*Local.BaseXiCorrespondance());
+    TypeEleve E;
+    Local.BaseXiCorrespondance()->Table<TXiEleve>()->InitialiserContenu(E);
+    E.Nom = u"Neuf", E.Prenom = u"Ali", E.InfoNaissance.Date = 10;
+    EXPECT_NE(Local.ChercherOuCreerEleveSansAuthentifiants(E, TypeCoordonnees{}), 0u);
+    throw std::runtime_error("interrompu");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_FALSE(EstNetBaseAssignee(Autre));
+  FMatcheur.reset();
+  EXPECT_FALSE(EstNetBaseAssignee(N));
+}
+
+// Validation of one row (the candidate Martin Jean, born 1000) against the imported student
+// staged for it, by the permissions and the operator's choice.
+TEST_F(CorrespondanceEleve, Validation) {
+  struct TCas {
+    const char* Nom;
+    bool Correspond, Modification, Creation;
+    String NomImport;
+    TDateTime NaissanceImport;
+    String NomAttendu;
+    TDateTime NaissanceAttendue;
+    Cardinal SconetAttendu;
+    bool Cree;
+  };
+  const TCas Cas[] = {
+      {"matched, same identity: fields merged", true, true, false, u"Martin", 1000, u"Martin", 1000, 55, false},
+      {"matched, other name and date: rewritten", true, true, false, u"MARTIN", 1200, u"MARTIN", 1200, 55, false},
+      {"matched, birth date 0 never written", true, true, false, u"Martin", 0, u"Martin", 1000, 55, false},
+      {"matched, modification not allowed", true, false, true, u"MARTIN", 1200, u"Martin", 1000, 0, false},
+      {"rejected, creation allowed", false, true, true, u"Martinez", 1001, u"Martin", 1000, 0, true},
+      {"rejected, creation not allowed", false, true, false, u"Martinez", 1001, u"Martin", 1000, 0, false},
+  };
+  bool Premier = true;
+  for (const TCas& C : Cas) {
+    SCOPED_TRACE(C.Nom);
+    if (!Premier) {
+      TearDown();
+      SetUp();
+    }
+    Premier = false;
+    FMatcheur->FModificationAutorisee = C.Modification;
+    FMatcheur->FCreationAutorisee = C.Creation;
+    const Cardinal NombreAvant = FBase->Table<TXiEleve>()->NombreArticles();
+    Ligne(C.NomImport, u"Jean", C.NaissanceImport, Jean);
+    // The staged student is the imported one.
+    ASSERT_NE(Stager(C.NomImport, u"Jean", C.NaissanceImport, 55, u"Z7"), 0u);
+    if (!C.Correspond) FMatcheur->ModifierCorrespondDeLigne(1);
+    FMatcheur->Valider();
+    const TypeEleve E = LireEleve(Jean);
+    EXPECT_EQ(StringVersUtf8(E.Nom), StringVersUtf8(C.NomAttendu));
+    EXPECT_EQ(E.InfoNaissance.Date, C.NaissanceAttendue);
+    EXPECT_EQ(E.IdentSconet, C.SconetAttendu);
+    EXPECT_EQ(FBase->Table<TXiEleve>()->NombreArticles(), NombreAvant + (C.Cree ? 1 : 0));
+    const Cardinal Nouveau = FMatcheur->AssociationCorrespondanceEleve().GetValeur(Jean);
+    EXPECT_EQ(Nouveau != 0, C.Cree);
+    if (C.Cree) {
+      const TypeEleve N = LireEleve(Nouveau);
+      EXPECT_EQ(StringVersUtf8(N.Nom), "Martinez");
+      EXPECT_EQ(N.IdentSconet, 55u);
+      EXPECT_TRUE(N.NumeroNational.empty()) << "a created student carries no national number";
+    }
+    EXPECT_EQ(FMatcheur->NombreEchecs(), 0);
+  }
+}
+
+// One imported student met twice is staged once and both rows validate against him; by creation
+// order the second row would have merged the next staged student into the first candidate.
+TEST_F(CorrespondanceEleve, ApparieParEleveStage) {
+  FMatcheur->FModificationAutorisee = true;
+  Ligne(u"Martin", u"Jean", 1000, Jean);
+  const Cardinal A = Stager(u"Martin", u"Jean", 1000, 11);
+  Ligne(u"Martin", u"Jean", 1000, Jean);
+  EXPECT_EQ(Stager(u"Martin", u"Jean", 1000, 11), A);
+  Ligne(u"Dupont", u"Luc", 1000, Luc);
+  const Cardinal B = Stager(u"Dupont", u"Luc", 1000, 22);
+  ASSERT_NE(A, 0u);
+  ASSERT_NE(B, A);
+  EXPECT_EQ(FMatcheur->BaseXiCorrespondance()->Table<TXiEleve>()->NombreArticles(), 2u);
+  FMatcheur->Valider();
+  EXPECT_EQ(LireEleve(Jean).IdentSconet, 11u);
+  EXPECT_EQ(LireEleve(Luc).IdentSconet, 22u);
+}
+
+// A staged creation the destination refuses (a student of that identity exists) is journalled
+// by the student's names and counted; the association gains nothing.
+TEST_F(CorrespondanceEleve, CreationRefuseeJournalisee) {
+  TJournauxEssaiPublies Journaux;
+  FMatcheur->FCreationAutorisee = true;
+  Ligne(u"Dupont", u"Luc", 1000, Jean);
+  ASSERT_NE(Stager(u"Dupont", u"Luc", 1000), 0u);
+  FMatcheur->ModifierCorrespondDeLigne(1);
+  const Cardinal NombreAvant = FBase->Table<TXiEleve>()->NombreArticles();
+  FMatcheur->Valider();
+  EXPECT_EQ(FBase->Table<TXiEleve>()->NombreArticles(), NombreAvant);
+  EXPECT_EQ(FMatcheur->NombreEchecs(), 1);
+  EXPECT_EQ(FMatcheur->AssociationCorrespondanceEleve().GetValeur(Jean), 0u);
+  ASSERT_EQ(Journaux->FEntrees.size(), 1u);
+  EXPECT_NE(StringVersUtf8(Journaux->FEntrees[0]).find("Dupont Luc"), std::string::npos);
 }
 
 // The permissions a timetable import's data give; the other kinds allow nothing.
