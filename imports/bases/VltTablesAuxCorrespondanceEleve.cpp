@@ -14,6 +14,7 @@
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/lists/TableDor_Civilite.h"
 #include "store/ListeNetBases.h"
+#include "school/tables/core/Requetes_AuthentifiantEleve.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_Eleve.h"
@@ -348,9 +349,20 @@ void TUtilitaireCorrespondanceEleve::ValiderLigne(const TypeCorrespondanceEleve&
   FusionnerEleve(ALigne.PrenomEleveImport, E, S, C);
   const Cardinal Classe = ClasseDeCreation(AEleveStage);
   E.NumeroNational.clear();
+  // The staged login records, else the destination's defaults for students.
+  TypeAuthentifiant Logins[3];
+  const TypeGenreAuthentifiant Genres[3] = {GAut_Dorvan, GAut_CAS, GAut_ENT};
+  const Cardinal Stages[3] = {S.NumeroAuthentifiant, S.NumeroAuthentifiantCAS, S.NumeroAuthentifiantENT};
+  for (int I = 0; I < 3; ++I) {
+    FBaseXiDest->Table<TXiAuthentifiant>()->InitialiserAuthentifiant(Genres[I], GConnex_Eleves, Logins[I]);
+    TypeAuthentifiant Stage{};
+    if (Stages[I] != 0 && FBaseXiCorrespondance->Table<TXiAuthentifiant>()->LireArticle(Stages[I], Stage)) {
+      Stage.Ident = Logins[I].Ident;
+      Logins[I] = Stage;
+    }
+  }
+  const auto* RequetesLogins = FBaseXiDest->Requetes<TRequetesAuthentifiantEleve>();
   Cardinal N = 0;
-  // The created student keeps the login records and the address he received; the model's
-  // address goes through the contact record.
   Appeler(FBaseXiDest, u"création", E, [&] {
     Service->CreerDansClasse(E.Nom, E.Prenom, E.InfoNaissance.Date, Classe, N);
     TypeEleve Cree{};
@@ -360,7 +372,14 @@ void TUtilitaireCorrespondanceEleve::ValiderLigne(const TypeCorrespondanceEleve&
     E.NumeroAuthentifiant = Cree.NumeroAuthentifiant;
     E.NumeroAuthentifiantCAS = Cree.NumeroAuthentifiantCAS;
     E.NumeroAuthentifiantENT = Cree.NumeroAuthentifiantENT;
-    Service->ModifierSurModeleAvecCoordonnees(N, E, C, false, false);
+    // A login another person holds leaves the created student the ones he received.
+    const bool LoginsLibres = RequetesLogins && RequetesLogins->LoginEstLibre(GAut_Dorvan, Logins[0].Login, N) &&
+                              RequetesLogins->LoginEstLibre(GAut_ENT, Logins[2].Login, N);
+    if (LoginsLibres)
+      Service->ModifierSurModeleAvecCoordonneesEtAuthentifiants(N, E, C, Logins[0], Logins[1], Logins[2], true, true,
+                                                                false);
+    else
+      Service->ModifierSurModeleAvecCoordonnees(N, E, C, false, false);
   });
   if (N != 0 && Eleves.ArticleExiste(N)) FAssociationCorrespondanceEleve.SetValeur(Candidat, N);
 }

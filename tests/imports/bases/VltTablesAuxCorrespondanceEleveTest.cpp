@@ -322,6 +322,52 @@ TEST_F(CorrespondanceEleve, CreationRefuseeJournalisee) {
   EXPECT_NE(StringVersUtf8(Journaux->FEntrees[0]).find("Dupont Luc"), std::string::npos);
 }
 
+// A created student takes the staged logins when both the own and the workspace ones are free;
+// one held by another person leaves him the logins he received at creation.
+TEST_F(CorrespondanceEleve, LoginsDeLEleveCree) {
+  CreerEleve(*FBase, u"Pris", CreerAuthentifiant(*FBase, u"PRIS.X", GAut_Dorvan, GConnex_Eleves));
+  FMatcheur->FCreationAutorisee = true;
+  TXiAuthentifiant& LoginsCorrespondance = *FMatcheur->BaseXiCorrespondance()->Table<TXiAuthentifiant>();
+  const struct {
+    const char* Nom;
+    const char16_t* Login;
+    bool Garde;
+  } Cas[] = {{"free", u"LIBRE.X", true}, {"held by another student", u"PRIS.X", false}};
+  Cardinal Date = 3000;
+  for (const auto& C : Cas) {
+    SCOPED_TRACE(C.Nom);
+    Ligne(u"Neuf", u"Ali", ++Date, Jean);
+    TypeEleve E;
+    FMatcheur->BaseXiCorrespondance()->Table<TXiEleve>()->InitialiserContenu(E);
+    E.Nom = u"Neuf", E.Prenom = u"Ali", E.InfoNaissance.Date = Date;
+    TypeAuthentifiant L, CAS, ENT;
+    LoginsCorrespondance.InitialiserAuthentifiant(GAut_Dorvan, GConnex_Eleves, L);
+    LoginsCorrespondance.InitialiserAuthentifiant(GAut_CAS, GConnex_Eleves, CAS);
+    LoginsCorrespondance.InitialiserAuthentifiant(GAut_ENT, GConnex_Eleves, ENT);
+    L.Login.SetValeur(C.Login);
+    ENT.Login.SetValeur(u"ENT" + String(C.Login));
+    ASSERT_NE(FMatcheur->ChercherOuCreerEleveSurModele(E, TypeCoordonnees{}, L, CAS, ENT), 0u);
+    for (Cardinal I = 1; I <= static_cast<Cardinal>(FMatcheur->NombreCorrespondanceEleve()); ++I)
+      if (FMatcheur->ContenuDeLigne(I).DateNaisEleveImport == Date) FMatcheur->ModifierCorrespondDeLigne(I);
+  }
+  FMatcheur->Valider();
+  EXPECT_EQ(FMatcheur->NombreEchecs(), 0);
+  TXiEleve& Eleves = *FBase->Table<TXiEleve>();
+  TXiAuthentifiant& Logins = *FBase->Table<TXiAuthentifiant>();
+  Date = 3000;
+  for (const auto& C : Cas) {
+    SCOPED_TRACE(C.Nom);
+    TypeEleve Cle{};
+    Cle.Nom = u"Neuf", Cle.Prenom = u"Ali", Cle.InfoNaissance.Date = ++Date;
+    const Cardinal N = Eleves.NumeroDeCle(Eleves.FIndexNomPrenomNaissance, Cle);
+    ASSERT_NE(N, 0u);
+    TypeLoginCrypte Attendu;
+    Attendu.SetValeur(C.Login);
+    const TypeLoginCrypte Login = Logins.Lire(Eleves.Lire(N).NumeroAuthentifiant).Login;
+    EXPECT_EQ(ComparerLoginsCryptes(&Login, &Attendu) == 0, C.Garde);
+  }
+}
+
 // The permissions a timetable import's data give; the other kinds allow nothing.
 TEST(UtilitaireCorrespondanceEleve, Permissions) {
   const struct {
