@@ -10,7 +10,10 @@
 #include "school/services/people/ServiceCivilite.interface.h"
 #include "school/stored/people/NetParametresBaseDor.h"
 #include "school/tables/core/BaseXiVlt.h"
+#include "school/services/core/ServiceRelationRessourceEleve.interface.h"
 #include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/lists/TableDor_Civilite.h"
 #include "store/ListeNetBases.h"
@@ -298,16 +301,59 @@ void TUtilitaireCorrespondanceEleve::FusionnerEleve(const String& APrenomImport,
   }
 }
 
-Cardinal TUtilitaireCorrespondanceEleve::ClasseDeCreation(Cardinal AEleveStage) const {
-  if (FTypeImport == tiKRT) return 0;
+void TUtilitaireCorrespondanceEleve::SupprimerChangementsDeClasse(Cardinal AIdentEleve) {
+  if (FChangementsClasse) FChangementsClasse->SupprimerChangementsDeClasse(AIdentEleve);
+}
+
+void TUtilitaireCorrespondanceEleve::ModifierNumEleveVLTKrT(Cardinal AEleveStage, Cardinal ANumEleveVLT) {
+  if (FLignesKrT) FLignesKrT->ModifierNumEleveVLTDeEleve(AEleveStage, ANumEleveVLT);
+}
+
+Cardinal TUtilitaireCorrespondanceEleve::ClasseDeCreation(Cardinal AIdentEleve, Cardinal AEleveStage) {
+  if (FTypeImport == tiKRT) {
+    if (!AvecDonneesKRT()) return 0;
+    SupprimerChangementsDeClasse(AIdentEleve);
+    const Cardinal Ident = FLignesKrT ? FLignesKrT->IdentClasseVLTDeEleve(AEleveStage) : 0;
+    return Ident != 0 ? FBaseXiDest->Table<TXiClasse>()->NumeroDeIdent(Ident) : 0;
+  }
+  Cardinal Resultat = 0;
   const TXiRelationRessourceEleve& Relations = *FBaseXiCorrespondance->Table<TXiRelationRessourceEleve>();
   for (Cardinal N = 1; N <= Relations.NombreArticles(); ++N) {
     TypeRelationRessourceEleve R{};
     if (!Relations.LireArticle(N, R) || R.NumeroEleve != AEleveStage || R.GenreRessource != Classe) continue;
-    Cardinal Dest = 0;
-    return FTranslateurReference.GetReference(TXiClasse::Classe(), R.NumeroRessource, Dest) ? Dest : 0;
+    if (!FTranslateurReference.GetReference(TXiClasse::Classe(), R.NumeroRessource, Resultat)) Resultat = 0;
+    break;
   }
-  return 0;
+  if (FTypeImport == tiAscii) SupprimerChangementsDeClasse(AIdentEleve);
+  return Resultat;
+}
+
+void TUtilitaireCorrespondanceEleve::CopierGroupesEleve(Cardinal ANumeroEleve, Cardinal AEleveStage,
+                                                        const TypeEleve& AEleve) {
+  const TRef<IServiceRelationRessourceEleve> Service = GetServiceRelationRessourceEleve(FBaseXiDest->Services());
+  if (!Service) return;
+  if (FTypeImport == tiAscii) {
+    const TXiRelationRessourceEleve& Relations = *FBaseXiCorrespondance->Table<TXiRelationRessourceEleve>();
+    for (Cardinal N = 1; N <= Relations.NombreArticles(); ++N) {
+      TypeRelationRessourceEleve R{};
+      if (!Relations.LireArticle(N, R) || R.NumeroEleve != AEleveStage || R.GenreRessource != Groupe) continue;
+      Cardinal Groupe = 0;
+      if (!FTranslateurReference.GetReference(TXiGroupe::Classe(), R.NumeroRessource, Groupe) || Groupe == 0) continue;
+      Appeler(FBaseXiDest, u"groupe", AEleve,
+              [&] { Service->AjouterEleveAuGroupe(ANumeroEleve, Groupe, R.DateDebut, R.DateFin); });
+    }
+    return;
+  }
+  if (!FLignesKrT) return;
+  const TParametresAnnee* Annee = FBaseXiCorrespondance->Parametres<TParametresAnnee>();
+  for (const ILignesImportKrT::TypeGroupeDeEleveKrT& G : FLignesKrT->GroupesDeEleve(AEleveStage)) {
+    const Cardinal Groupe = G.IdentGroupeVLT != 0 ? FBaseXiDest->Table<TXiGroupe>()->NumeroDeIdent(G.IdentGroupeVLT) : 0;
+    if (Groupe == 0 || G.GAEV || !Annee) continue;
+    Appeler(FBaseXiDest, u"groupe", AEleve, [&] {
+      Service->AjouterEleveAuGroupe(ANumeroEleve, Groupe, Annee->GetPremiereDate(), Annee->GetDerniereDate());
+    });
+  }
+  FLignesKrT->ModifierNumEleveVLTDesGroupes(AEleveStage, ANumeroEleve);
 }
 
 void TUtilitaireCorrespondanceEleve::Valider() {
@@ -327,6 +373,7 @@ void TUtilitaireCorrespondanceEleve::ValiderLigne(const TypeCorrespondanceEleve&
   if (!Service) return;
   const Cardinal Candidat = ALigne.NumeroEleveVLT;
   if (ALigne.Correspond) {
+    if (FInfosKRT.Contient(I_KRT_Eleve)) ModifierNumEleveVLTKrT(AEleveStage, 0);
     if (!FModificationAutorisee || Candidat == 0) return;
     TypeEleve E{};
     Eleves.LireArticle(Candidat, E);
@@ -343,11 +390,22 @@ void TUtilitaireCorrespondanceEleve::ValiderLigne(const TypeCorrespondanceEleve&
               [&] { Service->ModifierDateNaissance(Candidat, ALigne.DateNaisEleveImport); });
     return;
   }
+  if (FInfosKRT.Contient(I_KRT_MAJEleve)) {
+    ModifierNumEleveVLTKrT(AEleveStage, 0);
+    TypeEleve Base{};
+    Eleves.LireArticle(Candidat, Base);
+    SupprimerChangementsDeClasse(Base.Ident);
+  }
   if (!FCreationAutorisee) return;
   TypeEleve E = S;
   TypeCoordonnees C{};
   FusionnerEleve(ALigne.PrenomEleveImport, E, S, C);
-  const Cardinal Classe = ClasseDeCreation(AEleveStage);
+  if (AvecDonneesKRT()) {
+    E.Nom = ALigne.NomEleveImport;
+    E.Prenom = ALigne.PrenomEleveImport;
+    E.InfoNaissance.Date = ALigne.DateNaisEleveImport;
+  }
+  const Cardinal Classe = ClasseDeCreation(S.Ident, AEleveStage);
   E.NumeroNational.clear();
   // The staged login records, else the destination's defaults for students.
   TypeAuthentifiant Logins[3];
@@ -381,7 +439,10 @@ void TUtilitaireCorrespondanceEleve::ValiderLigne(const TypeCorrespondanceEleve&
     else
       Service->ModifierSurModeleAvecCoordonnees(N, E, C, false, false);
   });
-  if (N != 0 && Eleves.ArticleExiste(N)) FAssociationCorrespondanceEleve.SetValeur(Candidat, N);
+  if (N == 0 || !Eleves.ArticleExiste(N)) return;
+  FAssociationCorrespondanceEleve.SetValeur(Candidat, N);
+  CopierGroupesEleve(N, AEleveStage, E);
+  if (FTypeImport == tiKRT) ModifierNumEleveVLTKrT(AEleveStage, N);
 }
 
 Cardinal TUtilitaireCorrespondanceEleve::Enregistrer(const String& ANomEleve, const String& APrenomEleve,

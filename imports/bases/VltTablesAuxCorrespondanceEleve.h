@@ -15,6 +15,7 @@
 #include "core/objets/Enregistrement.h"
 #include "core/serial/AssociationCardinalCardinal.h"
 #include "imports/bases/ImportEnCours.h"
+#include "imports/bases/LignesImportKrT.h"
 #include "imports/otherbase/TranslateurReference.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Eleve.h"
@@ -137,10 +138,20 @@ class TUtilitaireCorrespondanceEleve {
   Integer NumeroBaseCorrespondance() const { return FNumeroBaseCorrespondance; }
   TBaseXiVlt* BaseXiCorrespondance() const { return FBaseXiCorrespondance; }
 
+  // The timetable import's rows and the post-import class-change rows the validation updates;
+  // none by default (nothing is read nor written). The caller keeps them alive.
+  void SetLignesKrT(ILignesImportKrT* ALignes) { FLignesKrT = ALignes; }
+  void SetChangementsClasse(IChangementsClassePostImport* AChangements) { FChangementsClasse = AChangements; }
+
   Boolean FModificationAutorisee = false;
   Boolean FCreationAutorisee = false;
 
  private:
+  Boolean AvecDonneesKRT() const { return !FInfosKRT.EstVide(); }
+  void SupprimerChangementsDeClasse(Cardinal AIdentEleve);
+  void ModifierNumEleveVLTKrT(Cardinal AEleveStage, Cardinal ANumEleveVLT);
+  // The staged student's groups given to the created student N.
+  void CopierGroupesEleve(Cardinal ANumeroEleve, Cardinal AEleveStage, const TypeEleve& AEleve);
   // AAppel in a level of its own of ABase: kept when it returns; rolled back when it raises,
   // an exception of the general class then journalled naming the student and counted (false),
   // any other raised again.
@@ -153,9 +164,11 @@ class TUtilitaireCorrespondanceEleve {
   // The staged record S merged into the destination record E (with the imported first name).
   void FusionnerEleve(const String& APrenomImport, TypeEleve& AEleve, const TypeEleve& AEleveStage,
                       TypeCoordonnees& ACoordonnees);
-  // The class the staged student s is created in: his class in the correspondence base,
-  // translated; 0 for none.
-  Cardinal ClasseDeCreation(Cardinal AEleveStage) const;
+  // The class the staged student s is created in: for a timetable import the destination class
+  // its rows give (0 without data), else his class in the correspondence base, translated; 0
+  // for none. The class changes of the identifier are removed first for a timetable import,
+  // after for a text import.
+  Cardinal ClasseDeCreation(Cardinal AIdentEleve, Cardinal AEleveStage);
   void ValiderLigne(const TypeCorrespondanceEleve& ALigne, Cardinal AEleveStage);
 
   // A row of the imported identity for the candidate, accepted; its number.
@@ -180,6 +193,8 @@ class TUtilitaireCorrespondanceEleve {
   std::map<Cardinal, Cardinal> FElevesStagesDesLignes;
   Cardinal FLigneAApparier = 0;
   Integer FNombreEchecs = 0;
+  ILignesImportKrT* FLignesKrT = nullptr;
+  IChangementsClassePostImport* FChangementsClasse = nullptr;
 };
 
 // The second and third first names of an imported student (APrenom2, APrenom3, in and out)

@@ -5,7 +5,11 @@
 #include "core/base/Unicode.h"
 #include "imports/bases/VltTablesAuxCorrespondanceEleve.h"
 #include "school/services/core/ServiceEleve.interface.h"
+#include "school/tables/core/Requetes_EleveVlt.h"
+#include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_MaquetteReleve.h"
+#include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
@@ -366,6 +370,106 @@ TEST_F(CorrespondanceEleve, LoginsDeLEleveCree) {
     const TypeLoginCrypte Login = Logins.Lire(Eleves.Lire(N).NumeroAuthentifiant).Login;
     EXPECT_EQ(ComparerLoginsCryptes(&Login, &Attendu) == 0, C.Garde);
   }
+}
+
+// The timetable rows of the test: per staged student his row's NumEleveVLT, the destination class
+// ident his class row gives, his groups, and their rows' NumEleveVLT; the class changes removed.
+class TLignesKrTEssai : public ILignesImportKrT, public IChangementsClassePostImport {
+ public:
+  void ModifierNumEleveVLTDeEleve(Cardinal AStage, Cardinal AVLT) override {
+    if (FEleves.count(AStage)) FEleves[AStage] = AVLT;
+  }
+  Cardinal IdentClasseVLTDeEleve(Cardinal AStage) const override {
+    const auto I = FClasses.find(AStage);
+    return I == FClasses.end() ? 0 : I->second;
+  }
+  std::vector<TypeGroupeDeEleveKrT> GroupesDeEleve(Cardinal AStage) const override {
+    const auto I = FGroupes.find(AStage);
+    return I == FGroupes.end() ? std::vector<TypeGroupeDeEleveKrT>{} : I->second;
+  }
+  void ModifierNumEleveVLTDesGroupes(Cardinal AStage, Cardinal AVLT) override { FGroupesVLT[AStage] = AVLT; }
+  void SupprimerChangementsDeClasse(Cardinal AIdent) override { FChangementsSupprimes.push_back(AIdent); }
+
+  std::map<Cardinal, Cardinal> FEleves, FClasses, FGroupesVLT;
+  std::map<Cardinal, std::vector<TypeGroupeDeEleveKrT>> FGroupes;
+  std::vector<Cardinal> FChangementsSupprimes;
+};
+
+// A timetable import bringing new students: a matched row's timetable link is reset to 0; a
+// rejected one is created under the imported identity, in the class its rows give, in its
+// groups but the GAEV one and the one without row, and its rows then name him.
+TEST_F(CorrespondanceEleve, ImportEmploiDuTemps) {
+  FMatcheur = std::make_unique<TUtilitaireCorrespondanceEleve>(FBase, tiKRT, TypeSetDonneeImportKRT{I_KRT_Eleve});
+  FMatcheur->OuvrirCorrespondanceEleve();
+  PreparerEleves(*FMatcheur->BaseXiCorrespondance());
+  TLignesKrTEssai Lignes;
+  FMatcheur->SetLignesKrT(&Lignes);
+  FMatcheur->SetChangementsClasse(&Lignes);
+  const Cardinal G1 = Ajouter<TXiGroupe>([](TypeGroupe& X) { X.NomVELTRAC = X.NomKRT = u"G1"; });
+  const Cardinal G2 = Ajouter<TXiGroupe>([](TypeGroupe& X) { X.NomVELTRAC = X.NomKRT = u"G2"; });
+  const auto Ident = [&](auto* ATable, Cardinal N) { return ATable->IdentDeNumero(N); };
+
+  Ligne(u"Martin", u"Jean", 1000, Jean);
+  const Cardinal S1 = Stager(u"Martin", u"Jean", 1000);
+  Ligne(u"NEUF", u"Ali", 3000, Luc);
+  const Cardinal S2 = Stager(u"Neuf", u"Ali", 3000);
+  ASSERT_NE(S1, 0u);
+  ASSERT_NE(S2, 0u);
+  FMatcheur->ModifierCorrespondDeLigne(2);  // lines sorted: Martin then NEUF
+  Lignes.FEleves = {{S1, Jean}, {S2, Luc}};
+  Lignes.FClasses[S2] = Ident(FBase->Table<TXiClasse>(), K6B);
+  Lignes.FGroupes[S2] = {{Ident(FBase->Table<TXiGroupe>(), G1), false},
+                         {Ident(FBase->Table<TXiGroupe>(), G2), true},
+                         {0, false}};
+  FMatcheur->Valider();
+
+  EXPECT_EQ(Lignes.FEleves[S1], 0u);
+  const Cardinal N = FMatcheur->AssociationCorrespondanceEleve().GetValeur(Luc);
+  ASSERT_NE(N, 0u);
+  const TypeEleve Cree = LireEleve(N);
+  EXPECT_EQ(StringVersUtf8(Cree.Nom), "NEUF");
+  EXPECT_EQ(FBase->Requetes<TRequetesEleveVlt>()->GetClasseDeLEleve(N), K6B);
+  std::vector<Cardinal> Groupes;
+  TXiRelationRessourceEleve& Relations = *FBase->Table<TXiRelationRessourceEleve>();
+  for (Cardinal R = 1; R <= Relations.NombreArticles(); ++R) {
+    TypeRelationRessourceEleve Rel{};
+    if (Relations.LireArticle(R, Rel) && Rel.NumeroEleve == N && Rel.GenreRessource == Groupe)
+      Groupes.push_back(Rel.NumeroRessource);
+  }
+  EXPECT_EQ(Groupes, std::vector<Cardinal>{G1});
+  EXPECT_EQ(Lignes.FEleves[S2], N);
+  EXPECT_EQ(Lignes.FGroupesVLT[S2], N);
+  EXPECT_EQ(Lignes.FChangementsSupprimes.size(), 1u);
+  EXPECT_EQ(FMatcheur->NombreEchecs(), 0);
+}
+
+// A text import creates a rejected student in his staged class, translated to the destination's.
+TEST_F(CorrespondanceEleve, ClasseDeCreationImportTexte) {
+  // The standard report template and report card a new class takes.
+  TBaseXiVlt& Correspondance = *FMatcheur->BaseXiCorrespondance();
+  TypeMaquetteReleve M{};
+  M.Ident = 1;
+  Correspondance.Table<TXiMaquetteReleve>()->SetNumeroMaquetteStandard(
+      Correspondance.Table<TXiMaquetteReleve>()->CreerArticleSansControle(M));
+  TypeBulletin B{};
+  B.Ident = 1;
+  Correspondance.Table<TXiBulletin>()->SetNumeroBulletinStandard(
+      Correspondance.Table<TXiBulletin>()->CreerArticleSansControle(B));
+  FMatcheur->FCreationAutorisee = true;
+  const Cardinal Classe6B = FMatcheur->ChercherOuCreerClasse(K6B);
+  ASSERT_NE(Classe6B, 0u);
+  EXPECT_EQ(FMatcheur->ChercherOuCreerClasse(K6B), Classe6B) << "found again, not created twice";
+  Ligne(u"Neuf", u"Ali", 3000, Luc);
+  const Cardinal S = Stager(u"Neuf", u"Ali", 3000);
+  TypeRelationRessourceEleve R{};
+  R.Ident = 9000, R.GenreRessource = Classe, R.NumeroRessource = Classe6B, R.NumeroEleve = S;
+  R.DateDebut = 1, R.DateFin = 300;
+  FMatcheur->BaseXiCorrespondance()->Table<TXiRelationRessourceEleve>()->CreerArticleSansControle(R);
+  FMatcheur->ModifierCorrespondDeLigne(1);
+  FMatcheur->Valider();
+  const Cardinal N = FMatcheur->AssociationCorrespondanceEleve().GetValeur(Luc);
+  ASSERT_NE(N, 0u);
+  EXPECT_EQ(FBase->Requetes<TRequetesEleveVlt>()->GetClasseDeLEleve(N), K6B);
 }
 
 // The permissions a timetable import's data give; the other kinds allow nothing.
