@@ -7,7 +7,10 @@
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/core/ServiceEleve.interface.h"
+#include "school/services/core/ServiceGroupe.interface.h"
 #include "school/services/people/ServiceCivilite.interface.h"
+#include "school/services/people/ServiceRegimeEleve.interface.h"
+#include "school/services/teaching/ServiceNiveau.interface.h"
 #include "school/stored/people/NetParametresBaseDor.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/services/core/ServiceRelationRessourceEleve.interface.h"
@@ -16,6 +19,8 @@
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/lists/TableDor_Civilite.h"
+#include "school/tables/lists/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_RegimeEleve.h"
 #include "store/ListeNetBases.h"
 #include "school/tables/core/Requetes_AuthentifiantEleve.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
@@ -187,6 +192,28 @@ Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerClasse(Cardinal ANumero)
   return ChercherOuCreer<TXiClasse>(
       ANumero, [](TXiClasse& T, const TypeClasse& C) { return T.NumeroDeChamp(T.FIndexNom, &TypeClasse::Nom, C.Nom); },
       [&](const TypeClasse& C, Cardinal& N) { GetServiceClasse(FListeProxies)->Creer(C.Nom, false, N); });
+}
+
+Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerNiveau(Cardinal ANumero) {
+  return ChercherOuCreer<TXiNiveau>(
+      ANumero, [](TXiNiveau& T, const TypeNiveau& N) { return T.ChercherParLibelle(N.Libelle); },
+      [&](const TypeNiveau& N, Cardinal& ACree) { GetServiceNiveau(FListeProxies)->CreerSurModele(N, ACree); });
+}
+
+Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerRegimeEleve(Cardinal ANumero) {
+  return ChercherOuCreer<TXiRegimeEleve>(
+      ANumero, [](TXiRegimeEleve& T, const TypeRegimeEleve& R) { return T.ChercherParLibelleLong(R.LibelleLong); },
+      [&](const TypeRegimeEleve& R, Cardinal& ACree) { GetServiceRegimeEleve(FListeProxies)->CreerSurModele(R, ACree); });
+}
+
+TCardinalDynArray TUtilitaireCorrespondanceEleve::ChercherOuCreerGroupe(const TCardinalDynArray& ANumeros) {
+  TCardinalDynArray R;
+  R.reserve(ANumeros.size());
+  for (const Cardinal N : ANumeros)
+    R.push_back(ChercherOuCreer<TXiGroupe>(
+        N, [](TXiGroupe& T, const TypeGroupe& G) { return T.NumeroDeChamp(T.FIndexNomVELTRAC, &TypeGroupe::NomVELTRAC, G.NomVELTRAC); },
+        [&](const TypeGroupe& G, Cardinal& ACree) { GetServiceGroupe(FListeProxies)->Creer(G.NomVELTRAC, false, false, ACree); }));
+  return R;
 }
 
 Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerEleveSurModele(TypeEleve AEleve,

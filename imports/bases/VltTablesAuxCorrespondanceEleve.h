@@ -114,11 +114,16 @@ class TUtilitaireCorrespondanceEleve {
                                          const TypeAuthentifiant& AAuthentifiantCAS,
                                          const TypeAuthentifiant& AAuthentifiantENT);
   Cardinal ChercherOuCreerEleveSansAuthentifiants(TypeEleve AEleve, const TypeCoordonnees& ACoordonnees);
-  // A civility and a class of the destination: the article of the same key in the
+  // A civility, class, level, board regime or group of the destination: the article of the same key in the
   // correspondence base, else one created there; the pair recorded in the translator. 0 for 0;
   // the given number when the destination has no such article.
   Cardinal ChercherOuCreerCivilite(Cardinal ANumero);
   Cardinal ChercherOuCreerClasse(Cardinal ANumero);
+  Cardinal ChercherOuCreerNiveau(Cardinal ANumero);
+  Cardinal ChercherOuCreerRegimeEleve(Cardinal ANumero);
+  // Element by element: one whose creation fails gives 0, one the destination lacks keeps its
+  // number.
+  TCardinalDynArray ChercherOuCreerGroupe(const TCardinalDynArray& ANumeros);
 
   // Every reference the students' table declares, from the correspondence base to the
   // destination; 0 for 0 or for one the translator does not know.

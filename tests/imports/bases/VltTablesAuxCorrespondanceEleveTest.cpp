@@ -10,6 +10,7 @@
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_MaquetteReleve.h"
 #include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/lists/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
@@ -370,6 +371,36 @@ TEST_F(CorrespondanceEleve, LoginsDeLEleveCree) {
     const TypeLoginCrypte Login = Logins.Lire(Eleves.Lire(N).NumeroAuthentifiant).Login;
     EXPECT_EQ(ComparerLoginsCryptes(&Login, &Attendu) == 0, C.Garde);
   }
+}
+
+// A destination article is found again, or created once, in the correspondence base, and the
+// pair translates a staged reference back; 0 stays 0 and a number the destination lacks is kept.
+TEST_F(CorrespondanceEleve, ChercherOuCreerReferences) {
+  const Cardinal Monsieur = Ajouter<TXiCivilite>([](TypeCivilite& X) { X.Nom = u"M."; });
+  const Cardinal G1 = Ajouter<TXiGroupe>([](TypeGroupe& X) { X.NomVELTRAC = X.NomKRT = u"G1"; });
+  TBaseXiVlt& Correspondance = *FMatcheur->BaseXiCorrespondance();
+  const Cardinal Avant = Correspondance.Table<TXiCivilite>()->NombreArticles();
+  const Cardinal C = FMatcheur->ChercherOuCreerCivilite(Monsieur);
+  ASSERT_NE(C, 0u);
+  EXPECT_EQ(StringVersUtf8(Correspondance.Table<TXiCivilite>()->Lire(C).Nom), "M.");
+  EXPECT_EQ(FMatcheur->ChercherOuCreerCivilite(Monsieur), C);
+  EXPECT_EQ(Correspondance.Table<TXiCivilite>()->NombreArticles(), Avant + 1);
+  EXPECT_EQ(FMatcheur->ChercherOuCreerCivilite(0), 0u);
+  EXPECT_EQ(FMatcheur->ChercherOuCreerCivilite(999), 999u);
+
+  const TCardinalDynArray Groupes = FMatcheur->ChercherOuCreerGroupe({G1, 0, 999});
+  ASSERT_EQ(Groupes.size(), 3u);
+  EXPECT_NE(Groupes[0], 0u);
+  EXPECT_EQ(StringVersUtf8(Correspondance.Table<TXiGroupe>()->Lire(Groupes[0]).NomVELTRAC), "G1");
+  EXPECT_EQ(Groupes[1], 0u);
+  EXPECT_EQ(Groupes[2], 999u);
+
+  TypeEleve E;
+  Correspondance.Table<TXiEleve>()->InitialiserContenu(E);
+  E.NumeroCivilite = C;
+  FMatcheur->TranslaterReferences(E);
+  EXPECT_EQ(E.NumeroCivilite, Monsieur);
+  EXPECT_EQ(E.NumeroDefautEtablissementBase, 0u) << "a reference the translator does not know";
 }
 
 // The timetable rows of the test: per staged student his row's NumEleveVLT, the destination class
