@@ -3,7 +3,26 @@
 #include "core/base/Collation.h"
 #include "core/base/Exception.h"
 #include "core/config/JournalEvenements.h"
+#include "school/helpers/ProxiesServicesLocauxVlt.h"
+#include "school/served/NetBaseClientServeurVLT.h"
+#include "school/services/core/I_ServiceClasse.h"
+#include "school/services/core/ServiceEleve.interface.h"
+#include "school/services/core/ServiceGroupe.interface.h"
+#include "school/services/people/ServiceCivilite.interface.h"
+#include "school/services/people/ServiceRegimeEleve.interface.h"
+#include "school/services/teaching/ServiceNiveau.interface.h"
+#include "school/stored/people/NetParametresBaseDor.h"
 #include "school/tables/core/BaseXiVlt.h"
+#include "school/services/core/ServiceRelationRessourceEleve.interface.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
+#include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "school/tables/lists/TableDor_Civilite.h"
+#include "school/tables/lists/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_RegimeEleve.h"
+#include "store/ListeNetBases.h"
+#include "school/tables/core/Requetes_AuthentifiantEleve.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_Eleve.h"
@@ -40,7 +59,42 @@ Boolean Garder(const char16_t* ALieu, F&& ARecherche) {
   }
 }
 
+// The state the correspondence base is made in: being read, no command recorded.
+constexpr Cardinal cEtatsBaseCorrespondance = 3;
+
+// The first number of the list of bases that holds no base, never the served base's.
+Integer NumeroBaseLibre() {
+  Integer N = 1;
+  while (GetListeBases().NetBaseAssignee(N)) ++N;
+  return N;
+}
+
+bool EstChampAuthentifiantOuCoordonnees(const TInfoChamp* AChamp) {
+  const String& N = AChamp->FNomChamp;
+  return N == u"NumeroCoordonnees" || N == u"NumeroAuthentifiant" || N == u"NumeroAuthentifiantCAS" ||
+         N == u"NumeroAuthentifiantENT";
+}
+
+Cardinal& ChampReference(const TReferencement& AReference, TypeEleve& AEleve) {
+  return *static_cast<Cardinal*>(AReference.Champ()->Valeur(&AEleve));
+}
+
 }  // namespace
+
+void TInstanciateurBaseCorrespondance::Instancier(Integer ANumero, std::unique_ptr<TBaseXi>& ABaseXi,
+                                                  std::unique_ptr<TNetBase>& ANetBase) {
+  std::unique_ptr<TBaseXiVlt> Base = TBaseXi::Creer<TBaseXiVlt>(static_cast<Cardinal>(ANumero));
+  ANetBase = CreerPossede<TVltNetBaseAuxiliaire>(ANumero, &TNetFichierParametresVLT::Fabriquer, nullptr, this,
+                                                 cEtatsBaseCorrespondance, Base.get(), true);
+  ABaseXi = std::move(Base);
+}
+
+void TInstanciateurBaseCorrespondance::SurVidage(TNetBase* ANetBase) {
+  TCustomInstanciateurBase::SurVidage(ANetBase);
+  auto* NetBase = dynamic_cast<TNetBaseVlt*>(ANetBase);
+  if (!NetBase || !NetBase->GetBaseXiVlt()) throw EInvalidCast(u"TNetBaseVlt");
+  NetBase->SetListeProxies(std::make_unique<TProxiesServicesLocauxVlt>(NetBase, NetBase->GetBaseXiVlt()));
+}
 
 TXiCorrespondanceEleve::TXiCorrespondanceEleve() {
   FIndex = CreerIndexAvecComparaison(false, [](const TypeCorrespondanceEleve& A, const TypeCorrespondanceEleve& B,
@@ -59,6 +113,363 @@ TUtilitaireCorrespondanceEleve::TUtilitaireCorrespondanceEleve(TBaseXiVlt* ABase
   if (ATypeImport == tiKRT) FInfosKRT = AInfosKRT;
   FCreationAutorisee = FInfosKRT.Contient(I_KRT_Eleve);
   FModificationAutorisee = FInfosKRT.Contient(I_KRT_MAJEleve);
+  FInstanciateur = Creer<TInstanciateurBaseCorrespondance>();
+  TListeNetBases& Liste = GetListeBases();
+  FNumeroBaseCorrespondance = NumeroBaseLibre();
+  try {
+    FNetBaseCorrespondance = Liste.GetNetBase(FNumeroBaseCorrespondance, FInstanciateur.get());
+    FBaseXiCorrespondance = dynamic_cast<TBaseXiVlt*>(Liste.GetBaseXi(FNumeroBaseCorrespondance));
+    if (!FNetBaseCorrespondance || !FBaseXiCorrespondance) throw EInvalidCast(u"TBaseXiVlt");
+    FNetBaseCorrespondance->SetVersion(FNetBaseCorrespondance->GetVersionProgramme(), true);
+    FInstanciateur->SurVidage(FNetBaseCorrespondance);
+    FBaseXiCorrespondance->InitialiserArticlesInitiaux(nullptr, false);
+    FListeProxies = FBaseXiCorrespondance->Services();
+    FBaseTransMemoire = std::make_unique<TBaseTransMemoire>(FBaseXiCorrespondance);
+    TSetupBaseXi::SetGestionnaireTransactions(FBaseXiCorrespondance, FBaseTransMemoire.get());
+  } catch (...) {
+    Liste.FreeNetBase(FNumeroBaseCorrespondance);
+    throw;
+  }
+}
+
+TUtilitaireCorrespondanceEleve::~TUtilitaireCorrespondanceEleve() {
+  // A list emptied meanwhile has freed the base already.
+  if (GetListeBases().GetBaseXi(FNumeroBaseCorrespondance) != FBaseXiCorrespondance) return;
+  if (FBaseXiCorrespondance) TSetupBaseXi::SetGestionnaireTransactions(FBaseXiCorrespondance, nullptr);
+  try {
+    if (FNetBaseCorrespondance) FNetBaseCorrespondance->Decharger();
+  } catch (...) {
+    JournaliserExceptionIgnoree(u"TUtilitaireCorrespondanceEleve::~TUtilitaireCorrespondanceEleve");
+  }
+  GetListeBases().FreeNetBase(FNumeroBaseCorrespondance);
+}
+
+template <class F>
+bool TUtilitaireCorrespondanceEleve::Appeler(TBaseXi* ABase, const char16_t* ALieu, const TypeEleve& AEleve,
+                                             F&& AAppel) {
+  TRef<ITransactionBase> Niveau = ABase->DebuterTransaction(cModeTransactionNormal);
+  try {
+    AAppel();
+    if (Niveau) std::exchange(Niveau, {})->Valider();
+    return true;
+  } catch (const Exception&) {
+    if (Niveau) Niveau->Annuler();
+    ++FNombreEchecs;
+    // The student by his names only: a refusal's message may quote a login.
+    AjouterEvenementSiPublie(u"Base", u"Anomalie", u"Appariement des élèves : " + String(ALieu),
+                             AEleve.Nom + u" " + AEleve.Prenom, 1);
+    return false;
+  } catch (...) {
+    if (Niveau) Niveau->Annuler();
+    throw;
+  }
+}
+
+template <class T, class FChercher, class FCreer>
+Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreer(Cardinal ANumero, FChercher&& AChercher, FCreer&& ACreer) {
+  if (ANumero == 0) return 0;
+  Cardinal Resultat = ANumero;
+  try {
+    typename T::TEnregistrement Dest{};
+    if (FBaseXiDest->Table<T>()->LireArticle(ANumero, Dest)) {
+      Resultat = AChercher(*FBaseXiCorrespondance->Table<T>(), Dest);
+      if (Resultat == 0) ACreer(Dest, Resultat);
+    }
+  } catch (const Exception&) {
+    JournaliserExceptionIgnoree(u"TUtilitaireCorrespondanceEleve::ChercherOuCreer");
+  }
+  FTranslateurReference.AjouterReference(T::Classe(), Resultat, ANumero);
+  return Resultat;
+}
+
+Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerCivilite(Cardinal ANumero) {
+  return ChercherOuCreer<TXiCivilite>(
+      ANumero, [](TXiCivilite& T, const TypeCivilite& C) { return T.ChercherParNom(C.Nom); },
+      [&](const TypeCivilite& C, Cardinal& N) { GetServiceCivilite(FListeProxies)->CreerSurModele(C, N); });
+}
+
+Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerClasse(Cardinal ANumero) {
+  return ChercherOuCreer<TXiClasse>(
+      ANumero, [](TXiClasse& T, const TypeClasse& C) { return T.NumeroDeChamp(T.FIndexNom, &TypeClasse::Nom, C.Nom); },
+      [&](const TypeClasse& C, Cardinal& N) { GetServiceClasse(FListeProxies)->Creer(C.Nom, false, N); });
+}
+
+Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerNiveau(Cardinal ANumero) {
+  return ChercherOuCreer<TXiNiveau>(
+      ANumero, [](TXiNiveau& T, const TypeNiveau& N) { return T.ChercherParLibelle(N.Libelle); },
+      [&](const TypeNiveau& N, Cardinal& ACree) { GetServiceNiveau(FListeProxies)->CreerSurModele(N, ACree); });
+}
+
+Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerRegimeEleve(Cardinal ANumero) {
+  return ChercherOuCreer<TXiRegimeEleve>(
+      ANumero, [](TXiRegimeEleve& T, const TypeRegimeEleve& R) { return T.ChercherParLibelleLong(R.LibelleLong); },
+      [&](const TypeRegimeEleve& R, Cardinal& ACree) { GetServiceRegimeEleve(FListeProxies)->CreerSurModele(R, ACree); });
+}
+
+TCardinalDynArray TUtilitaireCorrespondanceEleve::ChercherOuCreerGroupe(const TCardinalDynArray& ANumeros) {
+  TCardinalDynArray R;
+  R.reserve(ANumeros.size());
+  for (const Cardinal N : ANumeros)
+    R.push_back(ChercherOuCreer<TXiGroupe>(
+        N, [](TXiGroupe& T, const TypeGroupe& G) { return T.NumeroDeChamp(T.FIndexNomVELTRAC, &TypeGroupe::NomVELTRAC, G.NomVELTRAC); },
+        [&](const TypeGroupe& G, Cardinal& ACree) { GetServiceGroupe(FListeProxies)->Creer(G.NomVELTRAC, false, false, ACree); }));
+  return R;
+}
+
+Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerEleveSurModele(TypeEleve AEleve,
+                                                                      const TypeCoordonnees& ACoordonnees,
+                                                                      const TypeAuthentifiant& AAuthentifiant,
+                                                                      const TypeAuthentifiant& AAuthentifiantCAS,
+                                                                      const TypeAuthentifiant& AAuthentifiantENT) {
+  const TypeAuthentifiant Authentifiants[3] = {AAuthentifiant, AAuthentifiantCAS, AAuthentifiantENT};
+  return ChercherOuCreerEleve(std::move(AEleve), ACoordonnees, Authentifiants);
+}
+
+Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerEleveSansAuthentifiants(TypeEleve AEleve,
+                                                                               const TypeCoordonnees& ACoordonnees) {
+  return ChercherOuCreerEleve(std::move(AEleve), ACoordonnees, nullptr);
+}
+
+Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerEleve(TypeEleve AEleve, const TypeCoordonnees& ACoordonnees,
+                                                              const TypeAuthentifiant* AAuthentifiants) {
+  TXiEleve& Eleves = *FBaseXiCorrespondance->Table<TXiEleve>();
+  Cardinal N = Eleves.NumeroDeCle(Eleves.FIndexNomPrenomNaissance, AEleve);
+  if (N == 0) {
+    const TypeEleve Entree = AEleve;
+    const TRef<IServiceEleve> Service = GetServiceEleve(FListeProxies);
+    Appeler(FBaseXiCorrespondance, u"mise en attente", AEleve, [&] {
+      if (AAuthentifiants) {
+        Cardinal Cree = 0;
+        Service->Creer(AEleve.Nom, AEleve.Prenom, AEleve.InfoNaissance.Date, Cree);
+        Service->ModifierSurModeleAvecCoordonneesEtAuthentifiants(Cree, AEleve, ACoordonnees, AAuthentifiants[0],
+                                                                  AAuthentifiants[1], AAuthentifiants[2], true, true,
+                                                                  false);
+        N = Cree;
+      } else {
+        Service->CreerSurModeleAvecCoordonnees(AEleve, ACoordonnees, N);
+      }
+    });
+    TypeEleve Stage{};
+    if (N != 0 && Eleves.LireArticle(N, Stage)) {
+      FTranslateurReference.AjouterReference(TXiCoordonnees::Classe(), Stage.NumeroCoordonnees, Entree.NumeroCoordonnees);
+      FTranslateurReference.AjouterReference(TXiAuthentifiant::Classe(), Stage.NumeroAuthentifiant,
+                                             Entree.NumeroAuthentifiant);
+      FTranslateurReference.AjouterReference(TXiAuthentifiant::Classe(), Stage.NumeroAuthentifiantENT,
+                                             Entree.NumeroAuthentifiantENT);
+      FTranslateurReference.AjouterReference(TXiAuthentifiant::Classe(), Stage.NumeroAuthentifiantCAS,
+                                             Entree.NumeroAuthentifiantCAS);
+    } else {
+      N = 0;
+    }
+  }
+  if (N != 0 && FLigneAApparier != 0) FElevesStagesDesLignes[FLigneAApparier] = N;
+  FLigneAApparier = 0;
+  return N;
+}
+
+void TUtilitaireCorrespondanceEleve::TranslaterReferences(TypeEleve& AEleve) const {
+  FBaseXiCorrespondance->Table<TXiEleve>()->RemplacerReferences(
+      &AEleve, false, [this](TXiClientServeur_* ATable, Cardinal ANumero, bool) -> Cardinal {
+        Cardinal Dest = 0;
+        if (ANumero == 0 || !ATable || !FTranslateurReference.GetReference(ATable->ClasseObjet(), ANumero, Dest))
+          return 0;
+        return Dest;
+      });
+}
+
+void TUtilitaireCorrespondanceEleve::FusionnerEleve(const String& APrenomImport, TypeEleve& AEleve,
+                                                    const TypeEleve& AEleveStage, TypeCoordonnees& ACoordonnees) {
+  String P2, P3;
+  TraiterPrenomsEleveImportDonnees(APrenomImport, AEleve.Prenom2, AEleve.Prenom3, P2, P3);
+  AEleve.Prenom2 = P2;
+  AEleve.Prenom3 = P3;
+  TypeEleve D = AEleveStage;
+  TranslaterReferences(D);
+  if (D.IdentSconet != 0) AEleve.IdentSconet = D.IdentSconet;
+  if (!D.NumeroNational.empty()) AEleve.NumeroNational = D.NumeroNational;
+  if (D.InfoNaissance.Date != 0) AEleve.InfoNaissance.Date = D.InfoNaissance.Date;
+  AEleve.InfoNaissance.Sexe = D.InfoNaissance.Sexe;
+  AEleve.ScolariteActive.Redoublant = D.ScolariteActive.Redoublant;
+  if (D.DateSortieEtablissement != 0) AEleve.DateSortieEtablissement = D.DateSortieEtablissement;
+  if (D.DateEntreeEtablissement != 0) AEleve.DateEntreeEtablissement = D.DateEntreeEtablissement;
+  if (!D.ScolaritePrecedente.NomClasse.empty()) AEleve.ScolaritePrecedente.NomClasse = D.ScolaritePrecedente.NomClasse;
+  // The references: the translated one; an article the destination does not know is not
+  // carried over (the field keeps the destination's value), one the staged record lacks is 0.
+  // The address and the login records are the destination student's own, changed by the
+  // services through the contact record.
+  TypeEleve S = AEleveStage;
+  for (const TReferencement* R : FBaseXiDest->Table<TXiEleve>()->ReferencementsDeclares()) {
+    if (EstChampAuthentifiantOuCoordonnees(R->Champ())) continue;
+    const Cardinal Traduit = ChampReference(*R, D);
+    Cardinal& Champ = ChampReference(*R, AEleve);
+    if (Traduit != 0)
+      Champ = Traduit;
+    else if (ChampReference(*R, S) == 0)
+      Champ = 0;
+  }
+  TypeCoordonnees C{};
+  if (FBaseXiCorrespondance->Table<TXiCoordonnees>()->LireArticle(AEleveStage.NumeroCoordonnees, C)) {
+    FBaseXiCorrespondance->Table<TXiCoordonnees>()->RemplacerReferences(
+        &C, false, [this](TXiClientServeur_* ATable, Cardinal ANumero, bool) -> Cardinal {
+          Cardinal Dest = 0;
+          if (ANumero == 0 || !ATable || !FTranslateurReference.GetReference(ATable->ClasseObjet(), ANumero, Dest))
+            return 0;
+          return Dest;
+        });
+    ACoordonnees = C;
+  } else if (FBaseXiDest->Table<TXiCoordonnees>()->LireArticle(AEleve.NumeroCoordonnees, C)) {
+    ACoordonnees = C;
+  }
+  if (FTypeImport == tiAscii) {
+    AEleve.ASSR1 = AEleveStage.ASSR1;
+    AEleve.ASSR2 = AEleveStage.ASSR2;
+    AEleve.PSC1 = AEleveStage.PSC1;
+    AEleve.EstExtrait = true;
+  }
+}
+
+void TUtilitaireCorrespondanceEleve::SupprimerChangementsDeClasse(Cardinal AIdentEleve) {
+  if (FChangementsClasse) FChangementsClasse->SupprimerChangementsDeClasse(AIdentEleve);
+}
+
+void TUtilitaireCorrespondanceEleve::ModifierNumEleveVLTKrT(Cardinal AEleveStage, Cardinal ANumEleveVLT) {
+  if (FLignesKrT) FLignesKrT->ModifierNumEleveVLTDeEleve(AEleveStage, ANumEleveVLT);
+}
+
+Cardinal TUtilitaireCorrespondanceEleve::ClasseDeCreation(Cardinal AIdentEleve, Cardinal AEleveStage) {
+  if (FTypeImport == tiKRT) {
+    if (!AvecDonneesKRT()) return 0;
+    SupprimerChangementsDeClasse(AIdentEleve);
+    const Cardinal Ident = FLignesKrT ? FLignesKrT->IdentClasseVLTDeEleve(AEleveStage) : 0;
+    return Ident != 0 ? FBaseXiDest->Table<TXiClasse>()->NumeroDeIdent(Ident) : 0;
+  }
+  Cardinal Resultat = 0;
+  const TXiRelationRessourceEleve& Relations = *FBaseXiCorrespondance->Table<TXiRelationRessourceEleve>();
+  for (Cardinal N = 1; N <= Relations.NombreArticles(); ++N) {
+    TypeRelationRessourceEleve R{};
+    if (!Relations.LireArticle(N, R) || R.NumeroEleve != AEleveStage || R.GenreRessource != Classe) continue;
+    if (!FTranslateurReference.GetReference(TXiClasse::Classe(), R.NumeroRessource, Resultat)) Resultat = 0;
+    break;
+  }
+  if (FTypeImport == tiAscii) SupprimerChangementsDeClasse(AIdentEleve);
+  return Resultat;
+}
+
+void TUtilitaireCorrespondanceEleve::CopierGroupesEleve(Cardinal ANumeroEleve, Cardinal AEleveStage,
+                                                        const TypeEleve& AEleve) {
+  const TRef<IServiceRelationRessourceEleve> Service = GetServiceRelationRessourceEleve(FBaseXiDest->Services());
+  if (!Service) return;
+  if (FTypeImport == tiAscii) {
+    const TXiRelationRessourceEleve& Relations = *FBaseXiCorrespondance->Table<TXiRelationRessourceEleve>();
+    for (Cardinal N = 1; N <= Relations.NombreArticles(); ++N) {
+      TypeRelationRessourceEleve R{};
+      if (!Relations.LireArticle(N, R) || R.NumeroEleve != AEleveStage || R.GenreRessource != Groupe) continue;
+      Cardinal Groupe = 0;
+      if (!FTranslateurReference.GetReference(TXiGroupe::Classe(), R.NumeroRessource, Groupe) || Groupe == 0) continue;
+      Appeler(FBaseXiDest, u"groupe", AEleve,
+              [&] { Service->AjouterEleveAuGroupe(ANumeroEleve, Groupe, R.DateDebut, R.DateFin); });
+    }
+    return;
+  }
+  if (!FLignesKrT) return;
+  const TParametresAnnee* Annee = FBaseXiCorrespondance->Parametres<TParametresAnnee>();
+  for (const ILignesImportKrT::TypeGroupeDeEleveKrT& G : FLignesKrT->GroupesDeEleve(AEleveStage)) {
+    const Cardinal Groupe = G.IdentGroupeVLT != 0 ? FBaseXiDest->Table<TXiGroupe>()->NumeroDeIdent(G.IdentGroupeVLT) : 0;
+    if (Groupe == 0 || G.GAEV || !Annee) continue;
+    Appeler(FBaseXiDest, u"groupe", AEleve, [&] {
+      Service->AjouterEleveAuGroupe(ANumeroEleve, Groupe, Annee->GetPremiereDate(), Annee->GetDerniereDate());
+    });
+  }
+  FLignesKrT->ModifierNumEleveVLTDesGroupes(AEleveStage, ANumeroEleve);
+}
+
+void TUtilitaireCorrespondanceEleve::Valider() {
+  TXiEleve& Stages = *FBaseXiCorrespondance->Table<TXiEleve>();
+  if (!FTableCorrespondanceEleve || Stages.NombreArticles() == 0) return;
+  for (const auto& [Ligne, Stage] : FElevesStagesDesLignes) {
+    TypeCorrespondanceEleve Row{};
+    if (FTableCorrespondanceEleve->LireArticle(Ligne, Row)) ValiderLigne(Row, Stage);
+  }
+}
+
+void TUtilitaireCorrespondanceEleve::ValiderLigne(const TypeCorrespondanceEleve& ALigne, Cardinal AEleveStage) {
+  TypeEleve S{};
+  if (!FBaseXiCorrespondance->Table<TXiEleve>()->LireArticle(AEleveStage, S)) return;
+  TXiEleve& Eleves = *FBaseXiDest->Table<TXiEleve>();
+  const TRef<IServiceEleve> Service = GetServiceEleve(FBaseXiDest->Services());
+  if (!Service) return;
+  const Cardinal Candidat = ALigne.NumeroEleveVLT;
+  if (ALigne.Correspond) {
+    if (FInfosKRT.Contient(I_KRT_Eleve)) ModifierNumEleveVLTKrT(AEleveStage, 0);
+    if (!FModificationAutorisee || Candidat == 0) return;
+    TypeEleve E{};
+    Eleves.LireArticle(Candidat, E);
+    TypeCoordonnees C{};
+    FusionnerEleve(ALigne.PrenomEleveImport, E, S, C);
+    Appeler(FBaseXiDest, u"modification", E, [&] { Service->ModifierSurModeleAvecCoordonnees(Candidat, E, C, true, false); });
+    if (FTypeImport == tiSconet) FAssociationCorrespondanceEleve.SetValeur(Candidat, Candidat);
+    if (E.Nom != ALigne.NomEleveImport)
+      Appeler(FBaseXiDest, u"nom", E, [&] { Service->ModifierNom(Candidat, ALigne.NomEleveImport); });
+    if (E.Prenom != ALigne.PrenomEleveImport)
+      Appeler(FBaseXiDest, u"prénom", E, [&] { Service->ModifierPrenom(Candidat, ALigne.PrenomEleveImport); });
+    if (E.InfoNaissance.Date != ALigne.DateNaisEleveImport && ALigne.DateNaisEleveImport > 0)
+      Appeler(FBaseXiDest, u"date de naissance", E,
+              [&] { Service->ModifierDateNaissance(Candidat, ALigne.DateNaisEleveImport); });
+    return;
+  }
+  if (FInfosKRT.Contient(I_KRT_MAJEleve)) {
+    ModifierNumEleveVLTKrT(AEleveStage, 0);
+    TypeEleve Base{};
+    Eleves.LireArticle(Candidat, Base);
+    SupprimerChangementsDeClasse(Base.Ident);
+  }
+  if (!FCreationAutorisee) return;
+  TypeEleve E = S;
+  TypeCoordonnees C{};
+  FusionnerEleve(ALigne.PrenomEleveImport, E, S, C);
+  if (AvecDonneesKRT()) {
+    E.Nom = ALigne.NomEleveImport;
+    E.Prenom = ALigne.PrenomEleveImport;
+    E.InfoNaissance.Date = ALigne.DateNaisEleveImport;
+  }
+  const Cardinal Classe = ClasseDeCreation(S.Ident, AEleveStage);
+  E.NumeroNational.clear();
+  // The staged login records, else the destination's defaults for students.
+  TypeAuthentifiant Logins[3];
+  const TypeGenreAuthentifiant Genres[3] = {GAut_Dorvan, GAut_CAS, GAut_ENT};
+  const Cardinal Stages[3] = {S.NumeroAuthentifiant, S.NumeroAuthentifiantCAS, S.NumeroAuthentifiantENT};
+  for (int I = 0; I < 3; ++I) {
+    FBaseXiDest->Table<TXiAuthentifiant>()->InitialiserAuthentifiant(Genres[I], GConnex_Eleves, Logins[I]);
+    TypeAuthentifiant Stage{};
+    if (Stages[I] != 0 && FBaseXiCorrespondance->Table<TXiAuthentifiant>()->LireArticle(Stages[I], Stage)) {
+      Stage.Ident = Logins[I].Ident;
+      Logins[I] = Stage;
+    }
+  }
+  const auto* RequetesLogins = FBaseXiDest->Requetes<TRequetesAuthentifiantEleve>();
+  Cardinal N = 0;
+  Appeler(FBaseXiDest, u"création", E, [&] {
+    Service->CreerDansClasse(E.Nom, E.Prenom, E.InfoNaissance.Date, Classe, N);
+    TypeEleve Cree{};
+    Eleves.LireArticleExistant(N, Cree);
+    E.Ident = Cree.Ident;
+    E.NumeroCoordonnees = Cree.NumeroCoordonnees;
+    E.NumeroAuthentifiant = Cree.NumeroAuthentifiant;
+    E.NumeroAuthentifiantCAS = Cree.NumeroAuthentifiantCAS;
+    E.NumeroAuthentifiantENT = Cree.NumeroAuthentifiantENT;
+    // A login another person holds leaves the created student the ones he received.
+    const bool LoginsLibres = RequetesLogins && RequetesLogins->LoginEstLibre(GAut_Dorvan, Logins[0].Login, N) &&
+                              RequetesLogins->LoginEstLibre(GAut_ENT, Logins[2].Login, N);
+    if (LoginsLibres)
+      Service->ModifierSurModeleAvecCoordonneesEtAuthentifiants(N, E, C, Logins[0], Logins[1], Logins[2], true, true,
+                                                                false);
+    else
+      Service->ModifierSurModeleAvecCoordonnees(N, E, C, false, false);
+  });
+  if (N == 0 || !Eleves.ArticleExiste(N)) return;
+  FAssociationCorrespondanceEleve.SetValeur(Candidat, N);
+  CopierGroupesEleve(N, AEleveStage, E);
+  if (FTypeImport == tiKRT) ModifierNumEleveVLTKrT(AEleveStage, N);
 }
 
 Cardinal TUtilitaireCorrespondanceEleve::Enregistrer(const String& ANomEleve, const String& APrenomEleve,
@@ -139,7 +550,8 @@ Boolean TUtilitaireCorrespondanceEleve::TrouverElevesAvec2ElementsDeLaCleUniqueE
 }
 
 Cardinal TUtilitaireCorrespondanceEleve::AjouterCorresponanceEleve(const TypeCorrespondanceEleve& ACorrespondance) {
-  return FTableCorrespondanceEleve ? FTableCorrespondanceEleve->Creer(ACorrespondance) : 0;
+  FLigneAApparier = FTableCorrespondanceEleve ? FTableCorrespondanceEleve->Creer(ACorrespondance) : 0;
+  return FLigneAApparier;
 }
 
 Integer TUtilitaireCorrespondanceEleve::NombreCorrespondanceEleve() const {

@@ -8,16 +8,27 @@
 // then birth date.
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include "core/base/Types.h"
 #include "core/objets/Enregistrement.h"
+#include "core/serial/AssociationCardinalCardinal.h"
 #include "imports/bases/ImportEnCours.h"
+#include "imports/bases/LignesImportKrT.h"
+#include "imports/otherbase/TranslateurReference.h"
+#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
+#include "store/InstanciateurBase.h"
+#include "tables/BaseTransMemoire.h"
 #include "tables/Xi.h"
 
 namespace qv {
 
 class TBaseXiVlt;
+class TListeProxiesServicesInvocables;
+class TNetBase;
 
 // One pair to confirm.
 #define QV_CHAMPS_TypeCorrespondanceEleve(C) \
@@ -40,11 +51,29 @@ class TXiCorrespondanceEleve : public TXi<TypeCorrespondanceEleve> {
 // The kind of import.
 enum TypeImport : Byte { tiSconet, tiAscii, tiKRT };
 
+// The instantiator of the correspondence base: a school base and an auxiliary stored base of
+// state 3 (being read, no command recorded), given the product's local services when its tables
+// are emptied. It publishes nothing.
+class TInstanciateurBaseCorrespondance : public TCustomInstanciateurBase {
+ public:
+  TInstanciateurBaseCorrespondance() : TCustomInstanciateurBase(false) {}
+  void Instancier(Integer ANumero, std::unique_ptr<TBaseXi>& ABaseXi, std::unique_ptr<TNetBase>& ANetBase) override;
+  void SurVidage(TNetBase* ANetBase) override;
+  void GetInterlocuteur(TRef<IInterlocuteur>& AInterlocuteur) override { AInterlocuteur = {}; }
+};
+
 class TUtilitaireCorrespondanceEleve {
  public:
   // AInfosKRT is kept for a timetable import only; creation is allowed for a timetable import
   // bringing new students, modification for one updating them.
+  // The correspondence base is made here under the first free base number above the served
+  // base's; it is never published nor written.
   TUtilitaireCorrespondanceEleve(TBaseXiVlt* ABaseXiDest, TypeImport ATypeImport, TypeSetDonneeImportKRT AInfosKRT);
+  // Unloads the correspondence base and frees its number, also when the matcher goes while an
+  // exception unwinds staging or validation.
+  ~TUtilitaireCorrespondanceEleve();
+  TUtilitaireCorrespondanceEleve(const TUtilitaireCorrespondanceEleve&) = delete;
+  TUtilitaireCorrespondanceEleve& operator=(const TUtilitaireCorrespondanceEleve&) = delete;
 
   // A new, empty table of rows (the former one freed).
   void OuvrirCorrespondanceEleve() { FTableCorrespondanceEleve = std::make_unique<TXiCorrespondanceEleve>(); }
@@ -76,20 +105,101 @@ class TUtilitaireCorrespondanceEleve {
   // Inverts Correspond; nothing when there is no such line.
   void ModifierCorrespondDeLigne(Cardinal ALigne);
 
+  // Staging in the correspondence base: the record's references are already those of that
+  // base. The student of the same name, first name and birth date there, else a new one; the
+  // number of the last row recorded (and not yet staged) is paired with it, so that a student
+  // met twice is staged once and both rows name him. 0 when the creation failed.
+  Cardinal ChercherOuCreerEleveSurModele(TypeEleve AEleve, const TypeCoordonnees& ACoordonnees,
+                                         const TypeAuthentifiant& AAuthentifiant,
+                                         const TypeAuthentifiant& AAuthentifiantCAS,
+                                         const TypeAuthentifiant& AAuthentifiantENT);
+  Cardinal ChercherOuCreerEleveSansAuthentifiants(TypeEleve AEleve, const TypeCoordonnees& ACoordonnees);
+  // A civility, class, level, board regime or group of the destination: the article of the same key in the
+  // correspondence base, else one created there; the pair recorded in the translator. 0 for 0;
+  // the given number when the destination has no such article.
+  Cardinal ChercherOuCreerCivilite(Cardinal ANumero);
+  Cardinal ChercherOuCreerClasse(Cardinal ANumero);
+  Cardinal ChercherOuCreerNiveau(Cardinal ANumero);
+  Cardinal ChercherOuCreerRegimeEleve(Cardinal ANumero);
+  // Element by element: one whose creation fails gives 0, one the destination lacks keeps its
+  // number.
+  TCardinalDynArray ChercherOuCreerGroupe(const TCardinalDynArray& ANumeros);
+
+  // Every reference the students' table declares, from the correspondence base to the
+  // destination; 0 for 0 or for one the translator does not know.
+  void TranslaterReferences(TypeEleve& AEleve) const;
+
+  // Applies the rows to the destination, inside the caller's level: each service call in a
+  // level of its own, rolled back and journalled when it raises an exception of the general
+  // class (the others go on to the caller). Each row goes with the student staged for it.
+  void Valider();
+
+  // Importer's student number (the row's candidate) to final base number.
+  const TAssociationCardinalCardinal& AssociationCorrespondanceEleve() const { return FAssociationCorrespondanceEleve; }
+  // The calls that failed while staging or validating (each journalled, naming the student):
+  // lines the import's final report counts as not processed correctly.
+  Integer NombreEchecs() const { return FNombreEchecs; }
+  // The correspondence base's number in the list of bases.
+  Integer NumeroBaseCorrespondance() const { return FNumeroBaseCorrespondance; }
+  TBaseXiVlt* BaseXiCorrespondance() const { return FBaseXiCorrespondance; }
+
+  // The timetable import's rows and the post-import class-change rows the validation updates;
+  // none by default (nothing is read nor written). The caller keeps them alive.
+  void SetLignesKrT(ILignesImportKrT* ALignes) { FLignesKrT = ALignes; }
+  void SetChangementsClasse(IChangementsClassePostImport* AChangements) { FChangementsClasse = AChangements; }
+
   Boolean FModificationAutorisee = false;
   Boolean FCreationAutorisee = false;
 
  private:
+  Boolean AvecDonneesKRT() const { return !FInfosKRT.EstVide(); }
+  void SupprimerChangementsDeClasse(Cardinal AIdentEleve);
+  void ModifierNumEleveVLTKrT(Cardinal AEleveStage, Cardinal ANumEleveVLT);
+  // The staged student's groups given to the created student N.
+  void CopierGroupesEleve(Cardinal ANumeroEleve, Cardinal AEleveStage, const TypeEleve& AEleve);
+  // AAppel in a level of its own of ABase: kept when it returns; rolled back when it raises,
+  // an exception of the general class then journalled naming the student and counted (false),
+  // any other raised again.
+  template <class F>
+  bool Appeler(TBaseXi* ABase, const char16_t* ALieu, const TypeEleve& AEleve, F&& AAppel);
+  Cardinal ChercherOuCreerEleve(TypeEleve AEleve, const TypeCoordonnees& ACoordonnees, const TypeAuthentifiant* AAuthentifiants);
+  // The destination article's record of the same key in the correspondence base, else created.
+  template <class T, class FChercher, class FCreer>
+  Cardinal ChercherOuCreer(Cardinal ANumero, FChercher&& AChercher, FCreer&& ACreer);
+  // The staged record S merged into the destination record E (with the imported first name).
+  void FusionnerEleve(const String& APrenomImport, TypeEleve& AEleve, const TypeEleve& AEleveStage,
+                      TypeCoordonnees& ACoordonnees);
+  // The class the staged student s is created in: for a timetable import the destination class
+  // its rows give (0 without data), else his class in the correspondence base, translated; 0
+  // for none. The class changes of the identifier are removed first for a timetable import,
+  // after for a text import.
+  Cardinal ClasseDeCreation(Cardinal AIdentEleve, Cardinal AEleveStage);
+  void ValiderLigne(const TypeCorrespondanceEleve& ALigne, Cardinal AEleveStage);
+
   // A row of the imported identity for the candidate, accepted; its number.
   Cardinal Enregistrer(const String& ANomEleve, const String& APrenomEleve, TDateTime ADateNaissance, Cardinal ACandidat);
   // The number of the row at that line; 0 when none.
   Cardinal NumeroDeLigne(Cardinal ALigne) const;
   void PlacerCurseur(Cardinal ANumeroEleve);
 
+  TRef<TInstanciateurBaseCorrespondance> FInstanciateur;
+  Integer FNumeroBaseCorrespondance = -1;
+  TNetBase* FNetBaseCorrespondance = nullptr;
+  TBaseXiVlt* FBaseXiCorrespondance = nullptr;
   TBaseXiVlt* FBaseXiDest;
+  TTranslateurReference FTranslateurReference{true};
+  TListeProxiesServicesInvocables* FListeProxies = nullptr;
+  std::unique_ptr<TBaseTransMemoire> FBaseTransMemoire;
   std::unique_ptr<TXiCorrespondanceEleve> FTableCorrespondanceEleve;
   TypeImport FTypeImport;
   TypeSetDonneeImportKRT FInfosKRT;
+  TAssociationCardinalCardinal FAssociationCorrespondanceEleve{0, false};
+  // Row number to the student staged for it; the row that staging pairs next.
+  std::map<Cardinal, Cardinal> FElevesStagesDesLignes;
+  Cardinal FLigneAApparier = 0;
+  Integer FNombreEchecs = 0;
+  ILignesImportKrT* FLignesKrT = nullptr;
+  IChangementsClassePostImport* FChangementsClasse = nullptr;
 };
 
 // The second and third first names of an imported student (APrenom2, APrenom3, in and out)

@@ -6,6 +6,7 @@
 #include "school/services/core/ServiceCoordonnees.interface.h"
 #include "school/services/followup/ServiceEntreprise.interface.h"
 #include "school/tables/contacts/TableDor_Entreprise.h"
+#include "school/tables/core/Requetes_Matiere.h"
 #include "school/tables/assessment/TableDor_CoefficientGeneral.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "tables/TableDor.h"
@@ -19,8 +20,8 @@ constexpr Integer cCouleurMatiereImport = 0xC0C0C0;
 Cardinal ChercherMatiere(const TXiMatiere& T, const String& ALibelle, const String& ACode) {
   if (const Cardinal N = T.ChercherParLibelleCode(ALibelle, ACode)) return N;
   if (!ACode.empty()) return 0;
-  const TCardinalDynArray Homonymes = T.ListeNumerosDeChamp(T.FIndexLibelleCode, &TypeMatiere::Libelle, ALibelle);
-  return Homonymes.size() == 1 ? Homonymes.front() : 0;
+  const auto* Requetes = RequetesCourantes<TRequetesMatiere>();
+  return Requetes ? Requetes->SeuleMatiereDeLibelle(ALibelle) : 0;
 }
 
 // The coefficient's key: the subject, no simulation, set 0, the class (its first four fields).

@@ -1,4 +1,4 @@
-// The subjects' queries: a subject's label.
+// The subjects' queries: a subject's label, the only subject of a label.
 #pragma once
 
 #include "core/base/Types.h"
@@ -16,6 +16,9 @@ class TRequetesMatiere : public TRequetesXi {
 
   // Empty when there is no subject of that number.
   String GetLibelleMatiere(Cardinal ANumero) const;
+  // The subject of that label when it is the only one (on the label and code index); 0 when
+  // there is none or several.
+  Cardinal SeuleMatiereDeLibelle(const String& ALibelle) const;
 
  private:
   TXiMatiere* FMatieres;
