@@ -84,7 +84,7 @@ constexpr char16_t cAttendusManquants[] =
     u"AbsenceFormatGEP AlignementMatierePrevisionnel AlignementPrevisionnel AnnulationCours "
     u"Authentifiant BasesProfesseurs "
     u"Classe ClasseHistorique ClassePrev "
-    u"ConvocationConseil CopieGroupeUtilisateur CopieUtilisateur Cours "
+    u"CopieGroupeUtilisateur CopieUtilisateur Cours "
     u"CoursGenantSession CoursPrevisionnel Discipline DivisionGEP "
     u"EleveGEP Etablissement EtablissementBase "
     u"ExamenScolaire Groupe GroupeGEP Historique IndisponibiliteConseil "

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/base/Chaines.h"
+#include "school/tables/assessment/TableDor_ConvocationConseil.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_SessionConseil.h"
@@ -12,6 +13,7 @@
 #include "tests/support/school/services/core/AideServicesScolaires.h"
 #include "tests/support/store/BaseVerificationEssai.h"
 #include "verify/VerificateurBaseVlt.h"
+#include "verify/tables/VerificateurDor_ConvocationConseil.h"
 
 namespace qv {
 namespace test {
@@ -83,6 +85,49 @@ TEST_F(VerificateursConseils, OrientationDEleve) {
     if (!cCas[I].Gardee) continue;
     const TypeOrientationEleve O = T.Lire(Numeros[I]);
     EXPECT_EQ(O.NumeroSpecialite + O.NumeroEtablissement + O.NumeroOption + O.NumeroZone, 0u) << I;
+  }
+}
+
+// The summons' own checks (the references pass would keep councils without their course from
+// them): a genre above the last is faulty; a staff member summoned as other staff to a council
+// where the same person is president is faulty, not in another council, not the president.
+TEST_F(VerificateursConseils, ConvocationsDeConseil) {
+  TXiConvocationConseil& T = *FBase->Table<TXiConvocationConseil>();
+  const auto Convocation = [&](Integer AGenre, Cardinal AConvoque, Cardinal AConseil) {
+    return ArticleEssai<TXiConvocationConseil>(*FBase, FIdent, [&](TypeConvocationConseil& C) {
+      C.GenreConvoque = static_cast<TypeGenreConvocationConseil>(AGenre);
+      C.NumeroConvoque = AConvoque;
+      C.NumeroConseil = AConseil;
+    });
+  };
+  const Cardinal President = Convocation(GCC_President, 5, 1);
+  struct Cas {
+    Cardinal Numero;
+    bool FauteGenre, FautePersonnel;
+  };
+  const Cas cCas[] = {
+      {President, false, false},
+      {Convocation(GCC_AutrePersonnel, 5, 1), false, true},
+      {Convocation(GCC_AutrePersonnel, 5, 2), false, false},
+      {Convocation(GCC_AutrePersonnel, 6, 1), false, false},
+      {Convocation(4, 5, 1), true, false},
+  };
+  TVerificateurGenreParticipantDeConvocationConseil Genre;
+  TVerificateurConvocationDePersonnell Personnel;
+  Genre.Init(FBase, &T);
+  Personnel.Init(FBase, &T);
+  TOptionsVerificationArticle Options(false, {OV_AvecMessage});
+  for (const Cas& C : cCas) {
+    TRef<IErreur> E;
+    Genre.Tester(C.Numero, Options, E);
+    EXPECT_EQ(TexteErreur(E), C.FauteGenre ? u"GenreConvoque incorrect pour le ConvocationConseil numéro " +
+                                                 IntToStr(C.Numero) + u"\n"
+                                           : String()) << C.Numero;
+    Personnel.Tester(C.Numero, Options, E);
+    EXPECT_EQ(TexteErreur(E),
+              C.FautePersonnel ? u"Un personnel a ete ajoute dans le conseil en tant que president et en tant que autrepersonnel" +
+                                     IntToStr(C.Numero) + u"\n"
+                               : String()) << C.Numero;
   }
 }
 
