@@ -1,7 +1,7 @@
 #include "webentry/SaisieHttpNotes.h"
 
+#include "school/services/assessment/AppelsGardesNotesDEleve.h"
 #include "school/services/assessment/ServiceDevoir.interface.h"
-#include "school/services/assessment/ServiceNoteDEleve.interface.h"
 #include "school/services/assessment/ServiceRelationDevoirService.interface.h"
 #include "school/services/assessment/ServiceRelationEleveService.interface.h"
 #include "school/services/assessment/ServiceRelationPeriodeNotationService.interface.h"
@@ -206,16 +206,14 @@ void TSaisieHttpNotes::ModifierNote(const TNoeudXml& E, Cardinal ADevoir) const 
   Cle.NumeroEleve = Eleve;
   const Cardinal Ligne = Notes.NumeroDeCle(Notes.FIndexDevoir, Cle);
   if (Ligne == 0 && Note == CSansNote) return;
-  AppelGarde(&GetServiceNoteDEleve, [&](IServiceNoteDEleve& X) {
-    if (Ligne == 0) {
-      Cardinal Cree = 0;
-      X.Creer(Note, Eleve, ADevoir, true, Cree);
-    } else if (Note == CSansNote) {
-      X.Supprimer(Ligne, true);
-    } else {
-      X.ModifierValeur(Ligne, Note, true);
-    }
-  });
+  if (Ligne == 0) {
+    Cardinal Cree = 0;
+    CreerNoteDEleve(Note, Eleve, ADevoir, Cree, true);
+  } else if (Note == CSansNote) {
+    SupprimerNoteDEleve(Ligne, true);
+  } else {
+    ModifierValeurNoteDEleve(Ligne, Note, true);
+  }
 }
 
 }  // namespace qv

@@ -82,25 +82,16 @@ const std::pair<const char16_t*, const char16_t*> cCommuns[] = {
 };
 // The school tables whose verifiers are still to come.
 constexpr char16_t cAttendusManquants[] =
-    u"AbsenceFormatGEP AlignementMatierePrevisionnel AlignementPrevisionnel Appreciation "
-    u"AppreciationAnnuelle AppreciationGenerique Bulletin ClassePrev CoefficientGeneral Competence "
-    u"ConseilDeClasse ConvocationConseil CoursPrevisionnel Devoir DivisionGEP ECTSEleve "
-    u"ElementPilierDeCompetence EleveGEP Evaluation EvaluationHistorique ExamenScolaire GroupeGEP "
-    u"IndisponibiliteConseil IndisponibiliteParticipantConseil InfosBrevetEleve JeuCoefficient MEFGEP "
-    u"MaquetteReleve MatiereGEP NiveauDAcquisition NoteDEleve NoteExamen OrientationEleve "
-    u"ProfesseurGEP ProfesseurPrevisionnel RelationClassePilierDeCompetence RelationClassePrevMEF "
-    u"RelationCoursServiceGEP RelationDevoirService RelationDisciplineStructurePRV "
-    u"RelationDivisionMEFGEP RelationEleveElementPilier RelationEleveGEPResponsableGEP "
-    u"RelationEleveJeuCoefficient RelationElevePilierDeCompetence RelationEtablissementLV1 "
-    u"RelationEvaluationEleve RelationEvaluationSousItem RelationExamenScolaireMetaMatiere "
+    u"AbsenceFormatGEP AlignementMatierePrevisionnel AlignementPrevisionnel ClassePrev "
+    u"CoursPrevisionnel DivisionGEP EleveGEP ExamenScolaire GroupeGEP IndisponibiliteConseil "
+    u"IndisponibiliteParticipantConseil InfosBrevetEleve MEFGEP MatiereGEP ProfesseurGEP "
+    u"ProfesseurPrevisionnel RelationClassePrevMEF RelationCoursServiceGEP "
+    u"RelationDisciplineStructurePRV RelationDivisionMEFGEP RelationEleveElementPilier "
+    u"RelationEleveGEPResponsableGEP RelationElevePilierDeCompetence RelationEvaluationEleve "
     u"RelationGroupeDivisionGEP RelationGroupeEleveGEP RelationMatiereEleveGEP RelationMatiereMEFGEP "
-    u"RelationMatiereMatiereGEP RelationNiveauPeriodeNotation RelationOptionEtablissement "
-    u"RelationOrientationEtablissement RelationOrientationNiveau RelationPalierPilierDeCompetence "
-    u"RelationPeriodeNotationClasse RelationPeriodeNotationEleve RelationPeriodeNotationService "
-    u"RelationProfAHE RelationProfesseurPrevisionnel RelationProfesseurProfesseurGEP "
+    u"RelationMatiereMatiereGEP RelationProfesseurPrevisionnel RelationProfesseurProfesseurGEP "
     u"RelationServicePrevisionnelMatiereMEF RelationServicesPrevisionnels "
-    u"RelationSpecialiteEtablissement RelationSpecialiteOption RelationStructureServiceClassePrev "
-    u"ResponsableGEP SalleGEP ServiceGEP ServicePrevisionnel SessionConseil SousItem Specialite "
+    u"RelationStructureServiceClassePrev ResponsableGEP SalleGEP ServiceGEP ServicePrevisionnel "
     u"StructureClassePrev StructurePRV ";
 
 std::set<String> Mots(const char16_t* ATexte) {

@@ -1,0 +1,17 @@
+#include "verify/tables/VerificateurDor_RelationOrientationEtablissement.h"
+
+#include "school/tables/contacts/TableDor_RelationOrientationEtablissement.h"
+
+namespace qv {
+
+std::span<const TCorrecteurReferenceDeclare> TVerificateurRelationOrientationEtablissement_Base::CorrecteursReferences() const {
+  static constexpr TCorrecteurReferenceDeclare cCorrecteurs[] = {
+      Supprime(u"NumeroOrientation"),
+      Supprime(u"NumeroEtablissement"),
+  };
+  return cCorrecteurs;
+}
+
+QV_VERIFICATEUR_TABLE(TVerificateurRelationOrientationEtablissement, TXiRelationOrientationEtablissement)
+
+}  // namespace qv
