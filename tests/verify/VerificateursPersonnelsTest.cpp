@@ -145,9 +145,11 @@ TEST_F(VerificateursPersonnels, HistoriqueRattacheAuPereDeSonGroupe) {
   const Cardinal SansPere = Ligne(Seul, 400, 400, false, M1, 1, 16 << 8);
 
   const String Texte = Verifier();
-  for (Cardinal N : {Fautive, SansPere})
-    EXPECT_NE(Texte.find(u"Valeur EstPere Incohérente dans l'Historique année 2025 "), String::npos)
-        << StringVersUtf8(Texte);
+  // Once for each of the two lines.
+  const String Incoherente = u"Valeur EstPere Incohérente dans l'Historique année 2025 ";
+  const size_t Premiere = Texte.find(Incoherente);
+  ASSERT_NE(Premiere, String::npos) << StringVersUtf8(Texte);
+  EXPECT_NE(Texte.find(Incoherente, Premiere + 1), String::npos) << StringVersUtf8(Texte);
   EXPECT_NE(Texte.find(u"(Table TXiHistorique ArticleNumero " + IntToStr(Fautive) + u")"), String::npos);
   EXPECT_NE(Texte.find(u"(Table TXiHistorique ArticleNumero " + IntToStr(SansPere) + u")"), String::npos);
 

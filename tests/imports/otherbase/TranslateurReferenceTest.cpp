@@ -6,17 +6,21 @@
 
 namespace qv {
 namespace test {
-namespace {
 
-// Two table classes stand for two tables.
-class TTableA : public TObjetInterfacable {
-  QV_CLASSE(TTableA)
+// Two table classes stand for two tables (outside the unnamed namespace: their class descriptors
+// are asked for, never an object's, and a virtual function there would be unused).
+class TTableTraduiteA : public TObjetInterfacable {
+  QV_CLASSE(TTableTraduiteA)
 };
-QV_DEFINIR_CLASSE(TTableA, TObjetInterfacable)
-class TTableB : public TObjetInterfacable {
-  QV_CLASSE(TTableB)
+QV_DEFINIR_CLASSE(TTableTraduiteA, TObjetInterfacable)
+class TTableTraduiteB : public TObjetInterfacable {
+  QV_CLASSE(TTableTraduiteB)
 };
-QV_DEFINIR_CLASSE(TTableB, TObjetInterfacable)
+QV_DEFINIR_CLASSE(TTableTraduiteB, TObjetInterfacable)
+
+namespace {
+using TTableA = TTableTraduiteA;
+using TTableB = TTableTraduiteB;
 
 Cardinal Destination(const TTranslateurReference& ATranslateur, const TClasse& AClasse, Cardinal ASource,
                      bool AConnue = true) {
