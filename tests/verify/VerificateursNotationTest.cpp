@@ -358,8 +358,9 @@ TEST_F(VerificateursNotation, RelationsPeriodesDuLien) {
                                                         : String(T);
       EXPECT_TRUE(ALaLigneNotation(Texte, Standard(Ligne, S.Lien))) << I << "\n" << StringVersUtf8(Texte);
     }
-    if (cCas[I].Textes.empty())
+    if (cCas[I].Textes.empty()) {
       EXPECT_EQ(Texte.find(u"ArticleNumero " + IntToStr(S.Lien) + u")"), String::npos) << StringVersUtf8(Texte);
+    }
   }
   Corriger();
   const TXiRelationPeriodeNotationService& Relations = *FBase->Table<TXiRelationPeriodeNotationService>();
@@ -369,7 +370,9 @@ TEST_F(VerificateursNotation, RelationsPeriodesDuLien) {
     EXPECT_TRUE(Relations.Lire(P).PeriodeActive) << I;
     const Cardinal R = Relations.GetNumeroRelationDeService(Secondaire, Semes[I].Service);
     EXPECT_EQ(R != 0, cCas[I].AvecSecondaire) << I;
-    if (R != 0) EXPECT_TRUE(Relations.Lire(R).PeriodeActive) << I;
+    if (R != 0) {
+      EXPECT_TRUE(Relations.Lire(R).PeriodeActive) << I;
+    }
     EXPECT_EQ(Relations.GetNumeroRelationDeService(0, Semes[I].Service), 0u) << I;
   }
   EXPECT_EQ(Verifier().find(u"RelationPeriodeNotationService pour"), String::npos);
