@@ -22,6 +22,7 @@
 #include "school/tables/lists/TableDor_Niveau.h"
 #include "tests/school/helpers/AideBaseCourante.h"
 #include "tests/support/store/BaseVerificationEssai.h"
+#include "tests/verify/AideVerificationBase.h"
 #include "verify/VerificateurBaseVlt.h"
 #include "verify/tables/VerificateurDor_Service.h"
 
@@ -47,16 +48,9 @@ class VerificateurServices : public BaseCourante {
     });
     FProf = Professeur(u"Martin");
   }
-  String Verifier(TypeOptionsVerification AOptions) {
-    const TRef<TVerificateurBaseVlt> V = CreerVerificateurBaseVlt(FBase);
-    TRef<IOptionsVerification> O;
-    CreerOptionsVerification(AOptions, O);
-    TRef<IErreur> E;
-    V->Verifier(O.get(), E);
-    return TexteErreur(E);
-  }
-  String Verifier() { return Verifier({OV_AvecMessage, OV_InvocationManuelle}); }
-  String Corriger() { return Verifier({OV_AvecCorrection, OV_AvecMessage, OV_InvocationManuelle}); }
+  String Verifier(TypeOptionsVerification AOptions) { return VerifierBase(FBase, AOptions); }
+  String Verifier() { return VerifierBase(FBase); }
+  String Corriger() { return CorrigerBase(FBase); }
 
   Cardinal MetaMatiere(const char16_t* ALibelle) {
     return ArticleEssai<TXiMetaMatiere>(*FBase, FIdent, [&](TypeMetaMatiere& M) { M.Libelle = ALibelle; });

@@ -17,21 +17,12 @@
 #include "tests/school/tables/timetable/AideCalendrier.h"
 #include "tests/support/store/BaseVerificationEssai.h"
 #include "tests/verify/AideEtablissementPrincipal.h"
+#include "tests/verify/AideVerificationBase.h"
 #include "verify/VerificateurBaseVlt.h"
 
 namespace qv {
 namespace test {
 namespace {
-
-// The text holds ALigne as a whole line of a report.
-bool LigneDuRapport(const String& ATexte, const String& ALigne) {
-  for (size_t P = ATexte.find(ALigne); P != String::npos; P = ATexte.find(ALigne, P + 1)) {
-    const size_t Fin = P + ALigne.size();
-    const bool Debut = P == 0 || ATexte[P - 1] == u'\n' || ATexte[P - 1] == u' ';
-    if (Debut && Fin < ATexte.size() && (ATexte[Fin] == u'\r' || ATexte[Fin] == u'\n')) return true;
-  }
-  return false;
-}
 
 TypeDomaine Semaines(Integer ADebut, Integer AFin) {
   TypeDomaine D;
@@ -79,16 +70,9 @@ class VerificateursCalendriers : public BaseCourante {
       if (A.Origine == OCA_Vide) Relations().SetNumeroRelationParDefaut(R);
     }
   }
-  String Verifier(TypeOptionsVerification AOptions) {
-    const TRef<TVerificateurBaseVlt> V = CreerVerificateurBaseVlt(FBase);
-    TRef<IOptionsVerification> O;
-    CreerOptionsVerification(AOptions, O);
-    TRef<IErreur> E;
-    V->Verifier(O.get(), E);
-    return TexteErreur(E);
-  }
-  String Verifier() { return Verifier({OV_AvecMessage, OV_InvocationManuelle}); }
-  String Corriger() { return Verifier({OV_AvecCorrection, OV_AvecMessage, OV_InvocationManuelle}); }
+  String Verifier(TypeOptionsVerification AOptions) { return VerifierBase(FBase, AOptions); }
+  String Verifier() { return VerifierBase(FBase); }
+  String Corriger() { return CorrigerBase(FBase); }
 
   TXiAlternance& Alternances() { return *FBase->Table<TXiAlternance>(); }
   TXiPeriodeCalendrier& Periodes() { return *FBase->Table<TXiPeriodeCalendrier>(); }

@@ -24,6 +24,7 @@
 #include "tests/support/core/config/JournauxEssai.h"
 #include "tests/support/store/BaseVerificationEssai.h"
 #include "tests/support/users/AideBaseUtilisateurs.h"
+#include "tests/verify/AideVerificationBase.h"
 #include "users/BaseXiUtilisateurs.h"
 #include "users/TableUTI_AffectationUtilisateur.h"
 #include "users/TableUTI_ProfilServeur.h"
@@ -46,16 +47,9 @@ class VerificateursEtablissement : public BaseCourante {
     T.SetNumeroEntetePrincipal(T.CreerArticleSansControle(E));
     CompleterEtablissementPrincipal(*FBase);
   }
-  String Verifier(TypeOptionsVerification AOptions) {
-    const TRef<TVerificateurBaseVlt> V = CreerVerificateurBaseVlt(FBase);
-    TRef<IOptionsVerification> O;
-    CreerOptionsVerification(AOptions, O);
-    TRef<IErreur> E;
-    V->Verifier(O.get(), E);
-    return TexteErreur(E);
-  }
-  String Verifier() { return Verifier({OV_AvecMessage, OV_InvocationManuelle}); }
-  String Corriger() { return Verifier({OV_AvecCorrection, OV_AvecMessage, OV_InvocationManuelle}); }
+  String Verifier(TypeOptionsVerification AOptions) { return VerifierBase(FBase, AOptions); }
+  String Verifier() { return VerifierBase(FBase); }
+  String Corriger() { return CorrigerBase(FBase); }
   static size_t Occurrences(const String& ATexte, const String& AMotif) {
     size_t N = 0;
     for (size_t P = ATexte.find(AMotif); P != String::npos; P = ATexte.find(AMotif, P + 1)) ++N;

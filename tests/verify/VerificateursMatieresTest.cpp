@@ -18,6 +18,7 @@
 #include "tests/school/helpers/AideBaseCourante.h"
 #include "tests/support/store/BaseVerificationEssai.h"
 #include "tests/verify/AideEtablissementPrincipal.h"
+#include "tests/verify/AideVerificationBase.h"
 #include "verify/VerificateurBaseVlt.h"
 
 namespace qv {
@@ -43,16 +44,9 @@ class VerificateursMatieres : public BaseCourante {
     FMEF = FBase->Table<TXiMEF>()->CreerArticleSansControle(M);
     FMatiere = Matiere(u"FR", u"Français");
   }
-  String Verifier(TypeOptionsVerification AOptions) {
-    const TRef<TVerificateurBaseVlt> V = CreerVerificateurBaseVlt(FBase);
-    TRef<IOptionsVerification> O;
-    CreerOptionsVerification(AOptions, O);
-    TRef<IErreur> E;
-    V->Verifier(O.get(), E);
-    return TexteErreur(E);
-  }
-  String Verifier() { return Verifier({OV_AvecMessage, OV_InvocationManuelle}); }
-  String Corriger() { return Verifier({OV_AvecCorrection, OV_AvecMessage, OV_InvocationManuelle}); }
+  String Verifier(TypeOptionsVerification AOptions) { return VerifierBase(FBase, AOptions); }
+  String Verifier() { return VerifierBase(FBase); }
+  String Corriger() { return CorrigerBase(FBase); }
 
   TXiMatiere& Matieres() { return *FBase->Table<TXiMatiere>(); }
   TXiRelationMatiereMEF& Relations() { return *FBase->Table<TXiRelationMatiereMEF>(); }

@@ -33,22 +33,13 @@
 #include "tests/school/helpers/AideBaseCourante.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"
 #include "tests/support/store/BaseVerificationEssai.h"
+#include "tests/verify/AideVerificationBase.h"
 #include "verify/VerificateurBaseVlt.h"
 #include "verify/tables/VerificateurDor_RelationDevoirService.h"
 
 namespace qv {
 namespace test {
 namespace {
-
-// The text holds ALigne as a whole line of a report (ended by CR LF or LF).
-bool ALaLigneNotation(const String& ATexte, const String& ALigne) {
-  for (size_t P = ATexte.find(ALigne); P != String::npos; P = ATexte.find(ALigne, P + 1)) {
-    const size_t Fin = P + ALigne.size();
-    const bool Debut = P == 0 || ATexte[P - 1] == u'\n' || ATexte[P - 1] == u' ';
-    if (Debut && Fin < ATexte.size() && (ATexte[Fin] == u'\r' || ATexte[Fin] == u'\n')) return true;
-  }
-  return false;
-}
 
 class VerificateursNotation : public BaseCourante {
  protected:
@@ -80,16 +71,9 @@ class VerificateursNotation : public BaseCourante {
     Creer<TServiceRelationDevoirService>(Liste(), FBase);
     Creer<TServiceNoteDEleve>(Liste(), FBase);
   }
-  String Verifier(TypeOptionsVerification AOptions) {
-    const TRef<TVerificateurBaseVlt> V = CreerVerificateurBaseVlt(FBase);
-    TRef<IOptionsVerification> O;
-    CreerOptionsVerification(AOptions, O);
-    TRef<IErreur> E;
-    V->Verifier(O.get(), E);
-    return TexteErreur(E);
-  }
-  String Verifier() { return Verifier({OV_AvecMessage, OV_InvocationManuelle}); }
-  String Corriger() { return Verifier({OV_AvecCorrection, OV_AvecMessage, OV_InvocationManuelle}); }
+  String Verifier(TypeOptionsVerification AOptions) { return VerifierBase(FBase, AOptions); }
+  String Verifier() { return VerifierBase(FBase); }
+  String Corriger() { return CorrigerBase(FBase); }
 
   Cardinal Periode(const char16_t* ALibelle) {
     return ArticleEssai<TXiPeriodeNotation>(*FBase, FIdent, [&](TypePeriodeNotation& P) { P.Libelle = ALibelle; });
@@ -198,7 +182,7 @@ TEST_F(VerificateursNotation, CoefficientsGeneraux) {
   for (size_t I = 0; I < std::size(cCas); ++I) {
     const String Ligne = Format(u"%s (Table TXiCoefficientGeneral ArticleNumero %d)",
                                 {String(cCas[I].Erreur ? cCas[I].Erreur : u""), Integer(Numeros[I])});
-    EXPECT_EQ(cCas[I].Erreur != nullptr, ALaLigneNotation(Texte, Ligne)) << I << "\n" << StringVersUtf8(Texte);
+    EXPECT_EQ(cCas[I].Erreur != nullptr, LigneDuRapport(Texte, Ligne)) << I << "\n" << StringVersUtf8(Texte);
     EXPECT_TRUE(T.ArticleExiste(Numeros[I])) << I;
   }
   Corriger();
@@ -250,7 +234,7 @@ TEST_F(VerificateursNotation, PeriodePrincipalePerdueRemplacee) {
   }
   const String Texte = Corriger();
   for (size_t I = 0; I < std::size(cCas); ++I) {
-    EXPECT_TRUE(ALaLigneNotation(Texte, Standard(u"Modification article effectuée", Numeros[I]))) << StringVersUtf8(Texte);
+    EXPECT_TRUE(LigneDuRapport(Texte, Standard(u"Modification article effectuée", Numeros[I]))) << StringVersUtf8(Texte);
     EXPECT_EQ(Liens().Lire(Numeros[I]).NumeroPeriodeNotationPrincipale, cCas[I].Attendue) << I;
   }
 }
@@ -304,14 +288,14 @@ TEST_F(VerificateursNotation, DevoirDeplaceVersLeServiceAttendu) {
   const auto Deplacement = [&](const Seme& ASeme) {
     return Standard(Format(u"Le devoir %d sera déplacé dans le service %d", {ASeme.Devoir, ASeme.Pere}), ASeme.Lien);
   };
-  EXPECT_TRUE(ALaLigneNotation(Texte, Deplacement(Semes[0]))) << StringVersUtf8(Texte);
-  EXPECT_FALSE(ALaLigneNotation(Texte, Standard(Incoherent, Semes[0].Lien)));
-  EXPECT_FALSE(ALaLigneNotation(Texte, Deplacement(Semes[1])));
-  EXPECT_TRUE(ALaLigneNotation(Texte, Standard(Incoherent, Semes[1].Lien))) << StringVersUtf8(Texte);
+  EXPECT_TRUE(LigneDuRapport(Texte, Deplacement(Semes[0]))) << StringVersUtf8(Texte);
+  EXPECT_FALSE(LigneDuRapport(Texte, Standard(Incoherent, Semes[0].Lien)));
+  EXPECT_FALSE(LigneDuRapport(Texte, Deplacement(Semes[1])));
+  EXPECT_TRUE(LigneDuRapport(Texte, Standard(Incoherent, Semes[1].Lien))) << StringVersUtf8(Texte);
   for (const Seme& S : Semes) EXPECT_NE(Devoirs.Lire(S.Devoir).NumeroService, S.Pere);
 
   const String Correction = Corriger();
-  EXPECT_FALSE(ALaLigneNotation(Correction, Deplacement(Semes[0]))) << StringVersUtf8(Correction);
+  EXPECT_FALSE(LigneDuRapport(Correction, Deplacement(Semes[0]))) << StringVersUtf8(Correction);
   EXPECT_EQ(Devoirs.Lire(Semes[0].Devoir).NumeroService, Semes[0].Pere);
   EXPECT_TRUE(Liens().ArticleExiste(Semes[0].Lien));
   EXPECT_NE(Devoirs.Lire(Semes[1].Devoir).NumeroService, Semes[1].Pere);
@@ -356,7 +340,7 @@ TEST_F(VerificateursNotation, RelationsPeriodesDuLien) {
       const String Ligne = String(T) == u"principale"   ? Format(Manque, {String(T), FPeriode, S.Service})
                            : String(T) == u"secondaire" ? Format(Manque, {String(T), Secondaire, S.Service})
                                                         : String(T);
-      EXPECT_TRUE(ALaLigneNotation(Texte, Standard(Ligne, S.Lien))) << I << "\n" << StringVersUtf8(Texte);
+      EXPECT_TRUE(LigneDuRapport(Texte, Standard(Ligne, S.Lien))) << I << "\n" << StringVersUtf8(Texte);
     }
     if (cCas[I].Textes.empty()) {
       EXPECT_EQ(Texte.find(u"ArticleNumero " + IntToStr(S.Lien) + u")"), String::npos) << StringVersUtf8(Texte);

@@ -11,6 +11,7 @@
 #include "tests/school/helpers/AideBaseCourante.h"
 #include "tests/support/store/BaseVerificationEssai.h"
 #include "tests/verify/AideEtablissementPrincipal.h"
+#include "tests/verify/AideVerificationBase.h"
 #include "verify/VerificateurBaseVlt.h"
 
 namespace qv {
@@ -26,16 +27,9 @@ class VerificateursPersonnels : public BaseCourante {
     FProfil = CreerProfilProfesseur(*FBase, u"Profil");
     FBase->Parametres<TParametresNotation>()->SetBaremeServiceNotation(20 << 8);
   }
-  String Verifier(TypeOptionsVerification AOptions) {
-    const TRef<TVerificateurBaseVlt> V = CreerVerificateurBaseVlt(FBase);
-    TRef<IOptionsVerification> O;
-    CreerOptionsVerification(AOptions, O);
-    TRef<IErreur> E;
-    V->Verifier(O.get(), E);
-    return TexteErreur(E);
-  }
-  String Verifier() { return Verifier({OV_AvecMessage, OV_InvocationManuelle}); }
-  String Corriger() { return Verifier({OV_AvecCorrection, OV_AvecMessage, OV_InvocationManuelle}); }
+  String Verifier(TypeOptionsVerification AOptions) { return VerifierBase(FBase, AOptions); }
+  String Verifier() { return VerifierBase(FBase); }
+  String Corriger() { return CorrigerBase(FBase); }
 
   TXiProfesseur& Professeurs() { return *FBase->Table<TXiProfesseur>(); }
   Cardinal Professeur(const String& ANom, const String& APrenom, const String& AIndividu = u"") {

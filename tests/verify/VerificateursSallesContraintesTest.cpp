@@ -17,21 +17,12 @@
 #include "tests/school/helpers/AideBaseCourante.h"
 #include "tests/school/tables/timetable/AideCalendrier.h"
 #include "tests/support/store/BaseVerificationEssai.h"
+#include "tests/verify/AideVerificationBase.h"
 #include "verify/VerificateurBaseVlt.h"
 
 namespace qv {
 namespace test {
 namespace {
-
-// The text holds ALigne as a whole line of a report (ended by CR LF or LF).
-bool ALaLigne(const String& ATexte, const String& ALigne) {
-  for (size_t P = ATexte.find(ALigne); P != String::npos; P = ATexte.find(ALigne, P + 1)) {
-    const size_t Fin = P + ALigne.size();
-    const bool Debut = P == 0 || ATexte[P - 1] == u'\n' || ATexte[P - 1] == u' ';
-    if (Debut && Fin < ATexte.size() && (ATexte[Fin] == u'\r' || ATexte[Fin] == u'\n')) return true;
-  }
-  return false;
-}
 
 class VerificateursSallesContraintes : public BaseCourante {
  protected:
@@ -46,16 +37,9 @@ class VerificateursSallesContraintes : public BaseCourante {
     S.Nom = u"Principal";
     FBase->Table<TXiSite>()->SetNumeroSitePrincipal(FBase->Table<TXiSite>()->CreerArticleSansControle(S));
   }
-  String Verifier(TypeOptionsVerification AOptions) {
-    const TRef<TVerificateurBaseVlt> V = CreerVerificateurBaseVlt(FBase);
-    TRef<IOptionsVerification> O;
-    CreerOptionsVerification(AOptions, O);
-    TRef<IErreur> E;
-    V->Verifier(O.get(), E);
-    return TexteErreur(E);
-  }
-  String Verifier() { return Verifier({OV_AvecMessage, OV_InvocationManuelle}); }
-  String Corriger() { return Verifier({OV_AvecCorrection, OV_AvecMessage, OV_InvocationManuelle}); }
+  String Verifier(TypeOptionsVerification AOptions) { return VerifierBase(FBase, AOptions); }
+  String Verifier() { return VerifierBase(FBase); }
+  String Corriger() { return CorrigerBase(FBase); }
 
   Cardinal SalleNommee(const String& ANom) {
     return ArticleEssai<TXiSalle>(*FBase, FIdent, [&](TypeSalle& S) { S.Nom = ANom; });
@@ -124,13 +108,13 @@ TEST_F(VerificateursSallesContraintes, NomDeSalleAvecEspaces) {
   const String Texte = Verifier();
   for (size_t I = 0; I < std::size(Table); ++I) {
     const String N = IntToStr(Salles[I]);
-    EXPECT_TRUE(ALaLigne(Texte, Table[I].Homonymes.empty() ? u"Le nom de la salle numéro " + N + u" contient des espaces"
+    EXPECT_TRUE(LigneDuRapport(Texte, Table[I].Homonymes.empty() ? u"Le nom de la salle numéro " + N + u" contient des espaces"
                                                            : u"La salle numéro " + N + u" existe déjà sans espace"))
         << StringVersUtf8(Texte);
   }
   const String Corrige = Corriger();
   for (size_t I = 0; I < std::size(Table); ++I) {
-    EXPECT_TRUE(ALaLigne(Corrige, u"Correction Nom pour la salle numéro " + IntToStr(Salles[I]))) << StringVersUtf8(Corrige);
+    EXPECT_TRUE(LigneDuRapport(Corrige, u"Correction Nom pour la salle numéro " + IntToStr(Salles[I]))) << StringVersUtf8(Corrige);
     EXPECT_EQ(FBase->Table<TXiSalle>()->Lire(Salles[I]).Nom, Table[I].Attendu);
   }
   EXPECT_EQ(Verifier().find(u"salle numéro"), String::npos);
@@ -144,8 +128,8 @@ TEST_F(VerificateursSallesContraintes, RenommageDeSalleRefuseSignale) {
   const String Corrige = Corriger();
   TSetupBaseXi::SetServices(FBase, Liste());
   const String Correction = u"Correction Nom pour la salle numéro " + IntToStr(S);
-  EXPECT_TRUE(ALaLigne(Corrige, Correction)) << StringVersUtf8(Corrige);
-  EXPECT_TRUE(ALaLigne(Corrige, Correction + u" impossible")) << StringVersUtf8(Corrige);
+  EXPECT_TRUE(LigneDuRapport(Corrige, Correction)) << StringVersUtf8(Corrige);
+  EXPECT_TRUE(LigneDuRapport(Corrige, Correction + u" impossible")) << StringVersUtf8(Corrige);
   ASSERT_TRUE(FBase->Table<TXiSalle>()->ArticleExiste(S));
   EXPECT_EQ(FBase->Table<TXiSalle>()->Lire(S).Nom, u"B12 ");
 }
@@ -163,16 +147,16 @@ TEST_F(VerificateursSallesContraintes, DoublonsEtPlacesDesDisponibilites) {
   const String Doublons = u"Il existe des doublons pour la disponibilité numéro ";
 
   const String Texte = Verifier();
-  EXPECT_TRUE(ALaLigne(Texte, Doublons + IntToStr(Premiere))) << StringVersUtf8(Texte);
-  EXPECT_TRUE(ALaLigne(Texte, Doublons + IntToStr(Copie)));
-  EXPECT_FALSE(ALaLigne(Texte, Doublons + IntToStr(AutresSemaines)));
-  EXPECT_TRUE(ALaLigne(Texte, u"PlaceDebut > PlaceFin pour la disponibilité numéro " + IntToStr(Inversee)));
+  EXPECT_TRUE(LigneDuRapport(Texte, Doublons + IntToStr(Premiere))) << StringVersUtf8(Texte);
+  EXPECT_TRUE(LigneDuRapport(Texte, Doublons + IntToStr(Copie)));
+  EXPECT_FALSE(LigneDuRapport(Texte, Doublons + IntToStr(AutresSemaines)));
+  EXPECT_TRUE(LigneDuRapport(Texte, u"PlaceDebut > PlaceFin pour la disponibilité numéro " + IntToStr(Inversee)));
   EXPECT_EQ(FBase->Table<TXiDisponibilite>()->NombreArticles(), 4);
 
   const String Corrige = Corriger();
-  EXPECT_TRUE(ALaLigne(Corrige, Doublons + IntToStr(Premiere))) << StringVersUtf8(Corrige);
-  EXPECT_TRUE(ALaLigne(Corrige, u"Correction doublons pour la disponibilité numéro " + IntToStr(Premiere)));
-  EXPECT_FALSE(ALaLigne(Corrige, Doublons + IntToStr(Copie)));
+  EXPECT_TRUE(LigneDuRapport(Corrige, Doublons + IntToStr(Premiere))) << StringVersUtf8(Corrige);
+  EXPECT_TRUE(LigneDuRapport(Corrige, u"Correction doublons pour la disponibilité numéro " + IntToStr(Premiere)));
+  EXPECT_FALSE(LigneDuRapport(Corrige, Doublons + IntToStr(Copie)));
   const TXiDisponibilite& Dispos = *FBase->Table<TXiDisponibilite>();
   EXPECT_TRUE(Dispos.ArticleExiste(Premiere));
   EXPECT_FALSE(Dispos.ArticleExiste(Copie));
@@ -197,20 +181,20 @@ TEST_F(VerificateursSallesContraintes, ContraintesEntreDeuxMatieres) {
   const String Symetrique = u"Contrainte symétrique incorrect pour le ContrainteMatiereClasse numéro ";
 
   const String Texte = Verifier();
-  EXPECT_FALSE(ALaLigne(Texte, Symetrique + IntToStr(Journee))) << StringVersUtf8(Texte);
-  EXPECT_TRUE(ALaLigne(Texte, Symetrique + IntToStr(Horaire)));
-  EXPECT_TRUE(ALaLigne(Texte, Symetrique + IntToStr(HoraireMiroir)));
-  EXPECT_FALSE(ALaLigne(Texte, Symetrique + IntToStr(Interdite)));
-  EXPECT_TRUE(ALaLigne(Texte, u"ContrainteMatiereClasse avec MaxHeures sur contrainte de type non horaire numéro " +
+  EXPECT_FALSE(LigneDuRapport(Texte, Symetrique + IntToStr(Journee))) << StringVersUtf8(Texte);
+  EXPECT_TRUE(LigneDuRapport(Texte, Symetrique + IntToStr(Horaire)));
+  EXPECT_TRUE(LigneDuRapport(Texte, Symetrique + IntToStr(HoraireMiroir)));
+  EXPECT_FALSE(LigneDuRapport(Texte, Symetrique + IntToStr(Interdite)));
+  EXPECT_TRUE(LigneDuRapport(Texte, u"ContrainteMatiereClasse avec MaxHeures sur contrainte de type non horaire numéro " +
                                   IntToStr(Heures)));
-  EXPECT_TRUE(ALaLigne(Texte, u"ContrainteMatiereClasse avec GenreSuccessionImposee sur contrainte de type non "
+  EXPECT_TRUE(LigneDuRapport(Texte, u"ContrainteMatiereClasse avec GenreSuccessionImposee sur contrainte de type non "
                               u"SuccessionImposee numéro " +
                                   IntToStr(Succession)));
 
   const String Corrige = Corriger();
-  EXPECT_TRUE(ALaLigne(Corrige, u"Correction MaxHeure pour la ContrainteMatiereClasse numéro " + IntToStr(Heures)))
+  EXPECT_TRUE(LigneDuRapport(Corrige, u"Correction MaxHeure pour la ContrainteMatiereClasse numéro " + IntToStr(Heures)))
       << StringVersUtf8(Corrige);
-  EXPECT_TRUE(ALaLigne(Corrige, u"Correction GenreSuccessionImposee pour la ContrainteMatiereClasse numéro " +
+  EXPECT_TRUE(LigneDuRapport(Corrige, u"Correction GenreSuccessionImposee pour la ContrainteMatiereClasse numéro " +
                                     IntToStr(Succession)));
   const TXiContrainteMatiereClasse& T = *FBase->Table<TXiContrainteMatiereClasse>();
   EXPECT_TRUE(T.ArticleExiste(Journee));
@@ -234,8 +218,8 @@ TEST_F(VerificateursSallesContraintes, FamillesDesSeulsGroupes) {
   });
   const String Ligne = u"GenreFamille incorrect pour la Famille numéro ";
   const String Texte = Verifier();
-  EXPECT_TRUE(ALaLigne(Texte, Ligne + IntToStr(Groupes))) << StringVersUtf8(Texte);
-  EXPECT_FALSE(ALaLigne(Texte, Ligne + IntToStr(GroupesEleves)));
+  EXPECT_TRUE(LigneDuRapport(Texte, Ligne + IntToStr(Groupes))) << StringVersUtf8(Texte);
+  EXPECT_FALSE(LigneDuRapport(Texte, Ligne + IntToStr(GroupesEleves)));
   Corriger();
   EXPECT_FALSE(FBase->Table<TXiFamille>()->ArticleExiste(Groupes));
   EXPECT_TRUE(FBase->Table<TXiFamille>()->ArticleExiste(GroupesEleves));
@@ -256,17 +240,17 @@ TEST_F(VerificateursSallesContraintes, ReferencementsDesContraintesDeClasse) {
   const String Non = u"Article n'est pas référencé !!! (Table TXiContraintesClasse ArticleNumero ";
 
   const String Texte = Verifier();
-  EXPECT_TRUE(ALaLigne(Texte, Trop + IntToStr(Deux) + u")")) << StringVersUtf8(Texte);
-  EXPECT_TRUE(ALaLigne(Texte, Non + IntToStr(Aucun) + u")"));
+  EXPECT_TRUE(LigneDuRapport(Texte, Trop + IntToStr(Deux) + u")")) << StringVersUtf8(Texte);
+  EXPECT_TRUE(LigneDuRapport(Texte, Non + IntToStr(Aucun) + u")"));
   EXPECT_EQ(Texte.find(u"ArticleNumero " + IntToStr(Un) + u")"), String::npos);
 
   const String Corrige = Corriger();
-  EXPECT_TRUE(ALaLigne(Corrige, Trop + IntToStr(Deux) + u")")) << StringVersUtf8(Corrige);
+  EXPECT_TRUE(LigneDuRapport(Corrige, Trop + IntToStr(Deux) + u")")) << StringVersUtf8(Corrige);
   EXPECT_TRUE(T.ArticleExiste(Deux));
   EXPECT_TRUE(T.ArticleExiste(Un));
   EXPECT_FALSE(T.ArticleExiste(Aucun));
   const String Apres = Verifier();
-  EXPECT_TRUE(ALaLigne(Apres, Trop + IntToStr(Deux) + u")"));
+  EXPECT_TRUE(LigneDuRapport(Apres, Trop + IntToStr(Deux) + u")"));
   EXPECT_EQ(Apres.find(u"n'est pas référencé"), String::npos);
 }
 

@@ -16,6 +16,7 @@
 #include "school/tables/timetable/TableDor_RelationCours.h"
 #include "tests/school/helpers/AideBaseCourante.h"
 #include "tests/support/store/BaseVerificationEssai.h"
+#include "tests/verify/AideVerificationBase.h"
 #include "verify/VerificateurBaseVlt.h"
 #include "verify/tables/I_CorrecteurViolations.h"
 
@@ -40,16 +41,9 @@ class VerificateursViolations : public BaseCourante {
     FClasse = ArticleEssai<TXiClasse>(*FBase, FIdent, [](TypeClasse& C) { C.Nom = u"5B"; });
     FCours = Cours();
   }
-  String Verifier(TypeOptionsVerification AOptions) {
-    const TRef<TVerificateurBaseVlt> V = CreerVerificateurBaseVlt(FBase);
-    TRef<IOptionsVerification> O;
-    CreerOptionsVerification(AOptions, O);
-    TRef<IErreur> E;
-    V->Verifier(O.get(), E);
-    return TexteErreur(E);
-  }
-  String Verifier() { return Verifier({OV_AvecMessage, OV_InvocationManuelle}); }
-  String Corriger() { return Verifier({OV_AvecCorrection, OV_AvecMessage, OV_InvocationManuelle}); }
+  String Verifier(TypeOptionsVerification AOptions) { return VerifierBase(FBase, AOptions); }
+  String Verifier() { return VerifierBase(FBase); }
+  String Corriger() { return CorrigerBase(FBase); }
 
   Cardinal Cours() { return ArticleEssai<TXiCours>(*FBase, FIdent, [](TypeCours&) {}); }
   TXiViolation& Violations() { return *FBase->Table<TXiViolation>(); }
