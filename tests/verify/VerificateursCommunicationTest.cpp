@@ -10,6 +10,7 @@
 #include "school/tables/core/TableDor_VisaCahierDeTexte.h"
 #include "tests/school/helpers/AideBaseCourante.h"
 #include "tests/support/store/BaseVerificationEssai.h"
+#include "tests/verify/AideVerificationBase.h"
 #include "verify/VerificateurBaseVlt.h"
 
 namespace qv {
@@ -18,14 +19,7 @@ namespace {
 
 class VerificateursCommunication : public BaseCourante {
  protected:
-  String Corriger() {
-    const TRef<TVerificateurBaseVlt> V = CreerVerificateurBaseVlt(FBase);
-    TRef<IOptionsVerification> O;
-    CreerOptionsVerification({OV_AvecCorrection, OV_AvecMessage, OV_InvocationManuelle}, O);
-    TRef<IErreur> E;
-    V->Verifier(O.get(), E);
-    return TexteErreur(E);
-  }
+  String Corriger() { return CorrigerBase(FBase); }
 };
 
 // An SMS about a student who is gone is deleted by its target's check.

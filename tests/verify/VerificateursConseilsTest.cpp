@@ -12,6 +12,7 @@
 #include "tests/school/helpers/AideBaseCourante.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"
 #include "tests/support/store/BaseVerificationEssai.h"
+#include "tests/verify/AideVerificationBase.h"
 #include "verify/VerificateurBaseVlt.h"
 #include "verify/tables/VerificateurDor_ConvocationConseil.h"
 
@@ -21,14 +22,7 @@ namespace {
 
 class VerificateursConseils : public BaseCourante {
  protected:
-  String Corriger() {
-    const TRef<TVerificateurBaseVlt> V = CreerVerificateurBaseVlt(FBase);
-    TRef<IOptionsVerification> O;
-    CreerOptionsVerification({OV_AvecCorrection, OV_AvecMessage, OV_InvocationManuelle}, O);
-    TRef<IErreur> E;
-    V->Verifier(O.get(), E);
-    return TexteErreur(E);
-  }
+  String Corriger() { return CorrigerBase(FBase); }
   Cardinal FIdent = 3000;
 };
 

@@ -32,6 +32,7 @@
 #include "tests/school/helpers/AideBaseCourante.h"
 #include "tests/verify/AideEtablissementPrincipal.h"
 #include "tests/support/store/BaseVerificationEssai.h"
+#include "tests/verify/AideVerificationBase.h"
 #include "verify/VerificateurBaseVlt.h"
 #include "verify/tables/VerificateurDor_DisponibiliteRencontre.h"
 #include "verify/tables/VerificateurDor_Rencontre.h"
@@ -43,14 +44,7 @@ namespace {
 
 class VerificateursVieScolaire : public BaseCourante {
  protected:
-  String Corriger() {
-    const TRef<TVerificateurBaseVlt> V = CreerVerificateurBaseVlt(FBase);
-    TRef<IOptionsVerification> O;
-    CreerOptionsVerification({OV_AvecCorrection, OV_AvecMessage, OV_InvocationManuelle}, O);
-    TRef<IErreur> E;
-    V->Verifier(O.get(), E);
-    return TexteErreur(E);
-  }
+  String Corriger() { return CorrigerBase(FBase); }
   TXiSuiviAbsenceRetard& Suivis() { return *FBase->Table<TXiSuiviAbsenceRetard>(); }
   // The follow-ups of the element without sending medium.
   size_t SuivisSansEnvoi(Cardinal AElement, TypeGenreAbsenceRetard AGenre) {
