@@ -81,6 +81,9 @@ void CreerFichierBaseServie(const String& ANom) {
 void FermerBaseServie() {
   // A backup or archive running ends first (its copy stopped): it reads the base's file.
   ArreterSauvegardeArchivageBaseServie();
+  // No base at number 0 (none given, or its loading failed and freed it): nothing to save, and
+  // none is made only to be closed.
+  if (!EstNetBaseAssignee(0)) return;
   TNetBase* Base = GetNetBaseParNumero(0);
   if (!Base) return;
   String Echec;
@@ -98,9 +101,6 @@ void FermerBaseServie() {
   if (!Echec.empty()) throw Exception(Texte(SEnregistrementBaseServie, {Echec}));
 }
 
-bool BaseServieChargee() {
-  TNetBase* Base = GetNetBaseParNumero(0);
-  return Base && Base->EstChargee();
-}
+bool BaseServieChargee() { return EstNetBaseChargee(0); }
 
 }  // namespace qv
