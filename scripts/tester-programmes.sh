@@ -9,8 +9,9 @@
 #      presence request on UDP and the supervisor's login on TCP, stops on SIGTERM with its stop
 #      line and exit code 0), a base made by the administration command served and stopped, and
 #      the services the served base offers against the README's list;
-#   3. runs every benchmark once in its small mode (ctest -L banc, bench/CMakeLists.txt), whose
-#      results are checked against its baseline's; no time is asserted.
+#   3. runs every benchmark once in its small mode (ctest -L banc, bench/CMakeLists.txt), as many
+#      at a time as there are cores, whose results are checked against its baseline's; no time is
+#      asserted.
 # Everything runs with HOME, the XDG folders, the shared folder and the lock folder under
 # build-banc/tests/tmp. Prints what the build cost; fails when any step fails.
 set -euo pipefail
@@ -43,7 +44,7 @@ else
       --gtest_filter='Programme.LancementDuReadme:Programme.ServiceSurUneBaseCreeeParLaCommande:Programme.LeReadmeListeLesServicesOffertsParLaBaseServie' \
     || CODE=$?
   echo "Benchmarks of build-banc, each once in its small mode"
-  ctest --test-dir build-banc -L banc --output-on-failure || CODE=$?
+  ctest --test-dir build-banc -L banc --output-on-failure -j "$(nproc)" || CODE=$?
 fi
 # shellcheck disable=SC2086
 [ -z "$COUT" ] || { echo "Optimised tree (build-banc):"; python3 scripts/cout-construction.py build-banc "$JOURNAL_AVANT" $COUT || true; }
