@@ -17,6 +17,7 @@
 #include <QAbstractScrollArea>
 #include <QColor>
 #include <QCursor>
+#include <QImage>
 
 #include <functional>
 #include <optional>
@@ -123,6 +124,10 @@ class TKrTCustomAbstractList : public QAbstractScrollArea {
   void SetKrTOptions(TKrTOptions AValeur);
   TCreateBitmap CreateBitmap() const { return FCreateBitmap; }
   void SetCreateBitmap(TCreateBitmap AValeur);
+  // The client's own creation picture, shown with cbCustom where the left picture goes (drawn as
+  // it is, its own transparency kept); none until the client gives one.
+  const QImage& ImageCreation() const { return FImageCreation; }
+  void SetImageCreation(const QImage& AImage);
   TColor CreateColor() const { return FCreateColor; }
   void SetCreateColor(TColor AValeur);
   TColor FixedColor() const { return FFixedColor; }
@@ -304,6 +309,7 @@ class TKrTCustomAbstractList : public QAbstractScrollArea {
   TListOptions FOptions = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect | goThumbTracking;
   TKrTOptions FKrTOptions = AvecMultiSelec;
   TCreateBitmap FCreateBitmap = cbIndicators;
+  QImage FImageCreation;
   TColor FCreateColor = 0xFFFF80, FFixedColor, FColor;
   TBorderStyle FBorderStyle = bsSingle;
   TScrollStyle FScrollBars = ssBoth;
