@@ -1,8 +1,10 @@
 #include "ui/widgets/QVMenus.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -38,6 +40,52 @@ const QImage& ImageCocheMenu() {
     return I;
   }();
   return Coche;
+}
+
+const QImage& TQVMainMenu::ImageCoche() {
+  static const QImage Coche = [] {
+    QImage I(16, 16, QImage::Format_ARGB32);
+    I.fill(Qt::transparent);
+    QPainter P(&I);
+    P.setPen(QPen(Qt::black, 2));
+    P.drawPolyline(QPolygon({QPoint(3, 8), QPoint(6, 11), QPoint(13, 4)}));
+    return I;
+  }();
+  return Coche;
+}
+
+bool LectureDroiteAGaucheMenu(const QWidget* AMenu) {
+  return AMenu && AMenu->layoutDirection() == Qt::RightToLeft && QLocale().textDirection() == Qt::RightToLeft;
+}
+
+QFontDatabase::WritingSystem EcritureDuJeuDeCaracteres(int ACharset) {
+  switch (ACharset) {
+    case 0: case 162: case 186: case 238: return QFontDatabase::Latin;
+    case 2: return QFontDatabase::Symbol;
+    case 128: return QFontDatabase::Japanese;
+    case 129: case 130: return QFontDatabase::Korean;
+    case 134: return QFontDatabase::SimplifiedChinese;
+    case 136: return QFontDatabase::TraditionalChinese;
+    case 161: return QFontDatabase::Greek;
+    case 163: return QFontDatabase::Vietnamese;
+    case 177: return QFontDatabase::Hebrew;
+    case 178: return QFontDatabase::Arabic;
+    case 204: return QFontDatabase::Cyrillic;
+    case 222: return QFontDatabase::Thai;
+    default: return QFontDatabase::Any;
+  }
+}
+
+QFont PoliceElementMenu(const TProprietesMenu& P) {
+  if (P.UseSystemFont) return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  QFont F(P.FontName);
+  F.setPointSize(P.FontSize);
+  const QFontDatabase::WritingSystem Ecriture = EcritureDuJeuDeCaracteres(P.FontCharset);
+  if (Ecriture != QFontDatabase::Any && !QFontDatabase::writingSystems(P.FontName).contains(Ecriture)) {
+    const QStringList Familles = QFontDatabase::families(Ecriture);
+    if (!Familles.isEmpty()) F.setFamilies({P.FontName, Familles.first()});
+  }
+  return F;
 }
 
 // ---- the popup menu ----
@@ -83,7 +131,14 @@ void TQVPopupMenu::Popup(int X, int Y) {
   if (OnInitBeforePopup) OnInitBeforePopup(this);
   FPositionEnAttente = true;
   FPointPopup = QPoint(X, Y);
+  // No animation while the menu shows: put back when it closes.
+  FAnimationCoupee = QApplication::isEffectEnabled(Qt::UI_AnimateMenu);
+  if (FAnimationCoupee) QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
   popup(FPointPopup);
+  if (!isVisible() && FAnimationCoupee) {
+    FAnimationCoupee = false;
+    QApplication::setEffectEnabled(Qt::UI_AnimateMenu, true);
+  }
 }
 
 void TQVPopupMenu::showEvent(QShowEvent* AEvent) {
@@ -107,6 +162,10 @@ void TQVPopupMenu::resizeEvent(QResizeEvent* AEvent) {
 void TQVPopupMenu::hideEvent(QHideEvent* AEvent) {
   QMenu::hideEvent(AEvent);
   if (OnPopupClosed) OnPopupClosed(this);
+  if (FAnimationCoupee) {
+    FAnimationCoupee = false;
+    QApplication::setEffectEnabled(Qt::UI_AnimateMenu, true);
+  }
 }
 
 // ---- skinned ----
@@ -153,12 +212,39 @@ TQVMainMenu::TQVMainMenu(QWidget* AParent) : QMenuBar(AParent) {
   Proprietes.AjoutLargeur = 40;
 }
 
+TQVMainMenu::~TQVMainMenu() {
+  if (FAnimationSuspendue) SuspendreAnimationMenu(false);
+}
+
 TQVPopupMenu* TQVMainMenu::AjouterMenu(const QString& ACaption) {
   auto* M = new TQVPopupMenu(this);
   M->setTitle(ACaption);
   M->Proprietes = Proprietes;
   addMenu(M);
+  connect(M, &QMenu::aboutToShow, this, [this] { BoucleMenu(true); });
+  connect(M, &QMenu::aboutToHide, this, [this] { BoucleMenu(false); });
   return M;
+}
+
+void TQVMainMenu::BoucleMenu(bool AEnterLoop) {
+  if (NotifyEnterLoop)
+    NotifyEnterLoop(AEnterLoop);
+  else
+    SuspendreAnimationMenu(AEnterLoop);
+}
+
+void TQVMainMenu::SuspendreAnimationMenu(bool AEnterLoop) {
+  if (AEnterLoop == FAnimationSuspendue) return;
+  FAnimationSuspendue = AEnterLoop;
+  if (AEnterLoop) {
+    FAnimationAvant = QApplication::isEffectEnabled(Qt::UI_AnimateMenu);
+    FFonduAvant = QApplication::isEffectEnabled(Qt::UI_FadeMenu);
+    if (FAnimationAvant) QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
+    if (FFonduAvant) QApplication::setEffectEnabled(Qt::UI_FadeMenu, false);
+  } else {
+    if (FAnimationAvant) QApplication::setEffectEnabled(Qt::UI_AnimateMenu, true);
+    if (FFonduAvant) QApplication::setEffectEnabled(Qt::UI_FadeMenu, true);
+  }
 }
 
 // ---- walks ----
@@ -208,19 +294,13 @@ const TProprietesMenu* ProprietesDe(const QWidget* AWidget) {
   return nullptr;
 }
 
-QFont PoliceElement(const TProprietesMenu& P) {
-  if (P.UseSystemFont) return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-  QFont F(P.FontName);
-  F.setPointSize(P.FontSize);
-  return F;
-}
 }  // namespace
 
 bool TaillerElementMenu(const QStyleOptionMenuItem* O, const QWidget* AWidget, QSize& ATaille) {
   const TProprietesMenu* P = ProprietesDe(AWidget);
   if (!P || !O) return false;
   const bool Barre = dynamic_cast<const QMenuBar*>(AWidget) != nullptr;
-  const QFontMetrics M(PoliceElement(*P));
+  const QFontMetrics M(PoliceElementMenu(*P));
   const QString Texte = O->text.section(QLatin1Char('\t'), 0, 0), Raccourci = O->text.section(QLatin1Char('\t'), 1);
   if (Barre) {
     ATaille = QSize(M.horizontalAdvance(Texte) + 12, P->MenuItemHeight);
@@ -245,6 +325,7 @@ bool DessinerElementMenu(const QStyleOptionMenuItem* O, QPainter* APainter, cons
   const bool Titre = Action && TQVPopupMenu::EstTitre(Action);
   const bool Actif = O->state & QStyle::State_Enabled;
   const bool Choisi = (O->state & QStyle::State_Selected) && Actif && !Titre;
+  const bool G2D = !LectureDroiteAGaucheMenu(AWidget);
   // The first item also paints the margin above it; the last reaches the window's bottom.
   if (Menu && Menu->actions().indexOf(const_cast<QAction*>(Action)) == TMenuUtilitaires::GetFirstVisibleMenuIndex(Menu))
     R.setTop(0);
@@ -258,7 +339,8 @@ bool DessinerElementMenu(const QStyleOptionMenuItem* O, QPainter* APainter, cons
       DrawGradient(P, QRect(0, R.top(), AWidget->width(), R.height()), {Pr->Color, Pr->EndGradientColor}, true);
     else
       P.fillRect(R, VersQColorSysteme(Pr->Color));
-    P.fillRect(QRect(R.left(), R.top(), B, R.height()), VersQColorSysteme(Pr->BarColor));
+    const int XBarre = G2D ? R.left() : R.left() + R.width() - B;
+    P.fillRect(QRect(XBarre, R.top(), B, R.height()), VersQColorSysteme(Pr->BarColor));
   };
   if (O->menuItemType == QStyleOptionMenuItem::EmptyArea) {
     R = AWidget->rect();
@@ -267,7 +349,7 @@ bool DessinerElementMenu(const QStyleOptionMenuItem* O, QPainter* APainter, cons
   }
   if (O->menuItemType == QStyleOptionMenuItem::Separator) {
     Fond();
-    TMenuUtilitaires::Menu_DrawLineItem(P, O->rect, VersQColorSysteme(Pr->SeparatorColor), B, true);
+    TMenuUtilitaires::Menu_DrawLineItem(P, O->rect, VersQColorSysteme(Pr->SeparatorColor), B, G2D);
     return true;
   }
   if (Choisi) {
@@ -287,7 +369,7 @@ bool DessinerElementMenu(const QStyleOptionMenuItem* O, QPainter* APainter, cons
     P.drawText(Item, Qt::AlignCenter | Qt::TextSingleLine, QString(Texte).remove(QLatin1Char('&')));
     return true;
   }
-  QFont F = PoliceElement(*Pr);
+  QFont F = PoliceElementMenu(*Pr);
   QColor Couleur;
   if (!Actif)
     Couleur = QColor(128, 128, 128);
@@ -297,18 +379,36 @@ bool DessinerElementMenu(const QStyleOptionMenuItem* O, QPainter* APainter, cons
     Couleur = Popup->OnCustomFontColorNonSelected(const_cast<QAction*>(Action));
   else
     Couleur = VersQColorSysteme(Pr->FontColor);
-  if (Menu && Action && Menu->defaultAction() == Action) F.setBold(true);
+  if (Popup && Popup->OnCustomStyleColorNonSelected) {
+    if (Actif && !Choisi && Action) {
+      const TypeStylesPolice Styles = Popup->OnCustomStyleColorNonSelected(const_cast<QAction*>(Action));
+      if (Styles & spGras) F.setBold(true);
+      if (Styles & spItalique) F.setItalic(true);
+      if (Styles & spSouligne) F.setUnderline(true);
+      if (Styles & spBarre) F.setStrikeOut(true);
+    }
+  } else if (Menu && Action && Menu->defaultAction() == Action) {
+    F.setBold(true);
+  }
   P.setFont(F);
   P.setPen(Couleur);
-  const int Format = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
-  P.drawText(QRect(Item.left() + B + 4, Item.top(), Item.width() - B - 4, Item.height()), Format, Texte);
+  // Left and right as drawn, whatever the painter's direction.
+  const int Format = (G2D ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignAbsolute | Qt::AlignVCenter |
+                     Qt::TextSingleLine | Qt::TextShowMnemonic;
+  if (G2D)
+    P.drawText(QRect(Item.left() + B + 4, Item.top(), Item.width() - B - 4, Item.height()), Format, Texte);
+  else
+    P.drawText(QRect(Item.left(), Item.top() + 4, Item.width() - B, Item.height() - 4), Format, Texte);
   if (!Raccourci.isEmpty()) {
     const int W = QFontMetrics(F).horizontalAdvance(Raccourci);
-    P.drawText(QRect(Item.left() + Item.width() - W - 16, Item.top(), W, Item.height()), Format, Raccourci);
+    const int XRaccourci = G2D ? Item.left() + Item.width() - W - 16 : Item.left() + 16;
+    P.drawText(QRect(XRaccourci, Item.top(), W, Item.height()), Format, Raccourci);
   }
-  const int X = Item.left() + 4;
+  const int X = G2D ? Item.left() + 4 : Item.left() + Item.width() - 20;
+  // A drop-down of the menu bar takes the bar's own mark.
+  const bool DeLaBarre = AWidget && dynamic_cast<const TQVMainMenu*>(AWidget->parentWidget()) != nullptr;
   if (O->checked && O->icon.isNull()) {
-    QImage C = ImageCocheMenu();
+    QImage C = DeLaBarre ? TQVMainMenu::ImageCoche() : ImageCocheMenu();
     if (!Actif) {
       // Disabled: the mark in grey.
       for (int Y = 0; Y < C.height(); ++Y)

@@ -7,8 +7,12 @@
 //
 // The item at index 0 is 4 pixels taller on the platform, its top moved down by 4: here the menu
 // has a top margin of 4 pixels, painted with the first item's background.
+//
+// A menu laid out right to left under a right-to-left locale reads right to left: its bar, check
+// marks and images on the right, its texts aligned right.
 #pragma once
 
+#include <QFontDatabase>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyleOption>
@@ -21,6 +25,9 @@ namespace qv {
 
 enum TMenuAnimation { maNone, maLeftToRight, maRightToLeft, maTopToBottom, maBottomToTop };
 using TMenuAnimations = unsigned;  // bit n for value n
+// Font styles an item's text takes on top of its font's.
+using TypeStylesPolice = unsigned;
+enum : unsigned { spGras = 1u << 0, spItalique = 1u << 1, spSouligne = 1u << 2, spBarre = 1u << 3 };
 
 // The colours, sizes and fonts the style reads.
 struct TProprietesMenu {
@@ -31,6 +38,9 @@ struct TProprietesMenu {
   bool FlatMenu = true;
   QString FontName = QStringLiteral("Arial");
   int FontSize = 9;
+  // The character set of the items' font (the platform's numbers: 1 the default set): a font
+  // that does not write that set's script is completed by one that does.
+  int FontCharset = 1;
   bool UseSystemFont = true;
   int RayonCourbure = 8;
   bool Degrade = true;
@@ -49,6 +59,8 @@ class TQVPopupMenu : public QMenu {
   void SetMenuAnimation(TMenuAnimations AValeur);
   std::function<void(TQVPopupMenu*)> OnPopupClosed, OnInitBeforePopup;
   std::function<QColor(QAction*)> OnCustomFontColorNonSelected;
+  // The styles added to an enabled item's text while it is not selected.
+  std::function<TypeStylesPolice(QAction*)> OnCustomStyleColorNonSelected;
   std::function<QString(QAction*)> OnCustomText;
 
   // An item; without a click it is a title.
@@ -72,6 +84,7 @@ class TQVPopupMenu : public QMenu {
   TMenuAnimations FMenuAnimation = 1u << maNone;
   bool FPositionEnAttente = false;
   QPoint FPointPopup;
+  bool FAnimationCoupee = false;
 };
 
 // Colours from the skin of the control that opens it (its parent widget) at each popup.
@@ -86,9 +99,23 @@ class TQVSkinPopupMenu : public TQVPopupMenu {
 class TQVMainMenu : public QMenuBar {
  public:
   explicit TQVMainMenu(QWidget* AParent = nullptr);
+  ~TQVMainMenu() override;
   TProprietesMenu Proprietes;
   // A drop-down of the bar, in the bar's colours.
   TQVPopupMenu* AjouterMenu(const QString& ACaption);
+  // The menu loop: raised with true when a drop-down of the bar opens and with false when it
+  // closes; SuspendreAnimationMenu when none is given.
+  std::function<void(bool AEnterLoop)> NotifyEnterLoop;
+  // Entering the loop saves the application's menu animation and fading (Qt's effects, which
+  // follow the system's settings) and switches them off; leaving it switches back on those that
+  // were on.
+  void SuspendreAnimationMenu(bool AEnterLoop);
+  // The bar's own check mark, 16 × 16, for its drop-downs' checked items.
+  static const QImage& ImageCoche();
+
+ private:
+  void BoucleMenu(bool AEnterLoop);
+  bool FAnimationSuspendue = false, FAnimationAvant = false, FFonduAvant = false;
 };
 
 // The walks over a menu's items (the index is the position among the menu's actions; an item
@@ -107,5 +134,11 @@ bool TaillerElementMenu(const QStyleOptionMenuItem* AOption, const QWidget* AWid
 bool DessinerElementMenu(const QStyleOptionMenuItem* AOption, QPainter* APainter, const QWidget* AWidget);
 // The program's 13 × 13 check mark.
 const QImage& ImageCocheMenu();
+// Whether a menu reads right to left: laid out so, under a locale that writes right to left.
+bool LectureDroiteAGaucheMenu(const QWidget* AMenu);
+// The items' font: the system's, or the menu's name and size completed for its character set.
+QFont PoliceElementMenu(const TProprietesMenu& AProprietes);
+// The script of a character set (the platform's numbers); Any for the default, OEM and Mac sets.
+QFontDatabase::WritingSystem EcritureDuJeuDeCaracteres(int ACharset);
 
 }  // namespace qv
