@@ -96,6 +96,10 @@ TQVPopupMenu::TQVPopupMenu(QWidget* AParent) : QMenu(AParent) {
   setAttribute(Qt::WA_TranslucentBackground, false);
 }
 
+TQVPopupMenu::~TQVPopupMenu() {
+  if (FAnimationCoupee) QApplication::setEffectEnabled(Qt::UI_AnimateMenu, true);
+}
+
 void TQVPopupMenu::SetMenuAnimation(TMenuAnimations AValeur) {
   if (AValeur == (1u << maNone)) FMenuAnimation = AValeur;
 }

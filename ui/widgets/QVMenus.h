@@ -52,6 +52,7 @@ struct TProprietesMenu {
 class TQVPopupMenu : public QMenu {
  public:
   explicit TQVPopupMenu(QWidget* AParent = nullptr);
+  ~TQVPopupMenu() override;
   TProprietesMenu Proprietes;
   bool PositionnementLikeBarMenu = false;
   TMenuAnimations MenuAnimation() const { return FMenuAnimation; }

@@ -47,7 +47,15 @@ void TQVbsSkinButton::ActionChangee() {
   if (!FAction) return;
   SetCaption(FAction->text().toStdU16String());
   setEnabled(FAction->isEnabled());
-  setVisible(FAction->isVisible());
+  // Hidden with the action, and shown again with it when the action hid it (within its parent:
+  // a button alone is shown by whoever owns it).
+  if (!FAction->isVisible() && !FCacheParAction) {
+    FCacheParAction = true;
+    hide();
+  } else if (FAction->isVisible() && FCacheParAction) {
+    FCacheParAction = false;
+    if (parentWidget()) show();
+  }
   setToolTip(FAction->toolTip());
   // The action's picture as the glyph, drawn over the transparent colour at its own size.
   if (FGlyph.isNull() && !FAction->icon().isNull()) {

@@ -129,6 +129,7 @@ class TQVbsSkinButton : public QAbstractButton, public TControleSkinnableQt {
   QImage FGlyph;
   QWidget* FFenetreSuivie = nullptr;
   QPointer<QAction> FAction;
+  bool FCacheParAction = false;
   QMetaObject::Connection FLienAction;
   std::optional<TElementSkinBouton> FElement;
   bool FMontre = false;

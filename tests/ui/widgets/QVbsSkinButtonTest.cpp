@@ -267,6 +267,11 @@ TEST(QVbsSkinButton, LienAvecUneAction) {
   EXPECT_FALSE(B->isEnabled());
   A.setEnabled(true);
   EXPECT_TRUE(B->isEnabled());
+  Parent.show();
+  A.setVisible(false);
+  EXPECT_FALSE(B->isVisible());
+  A.setVisible(true);
+  EXPECT_TRUE(B->isVisible());
   // Without a handler of its own the click runs the action; with one, only that handler.
   B->DeclencherClic();
   EXPECT_EQ(Executions, 1);
