@@ -296,7 +296,9 @@ TEST(QVPopupMenu, StylesDesElementsNonChoisis) {
     M.Proprietes.SelectedFontColor = clNoir;
     M.AjouterElement(Texte, [] {});
   };
-  QFont Normale = PoliceElementMenu(TProprietesMenu{.UseSystemFont = false}), Grasse = Normale;
+  TProprietesMenu Arial;
+  Arial.UseSystemFont = false;
+  QFont Normale = PoliceElementMenu(Arial), Grasse = Normale;
   Grasse.setBold(true);
   const int LNormale = QFontMetrics(Normale).horizontalAdvance(Texte), LGrasse = QFontMetrics(Grasse).horizontalAdvance(Texte);
   ASSERT_GT(LGrasse - LNormale, 6);
@@ -351,7 +353,9 @@ TEST(QVPopupMenu, JeuDeCaracteresDeLaPolice) {
     const QStringList Familles = F.families();
     for (qsizetype I = 1; I < Familles.size(); ++I)
       EXPECT_TRUE(QFontDatabase::writingSystems(Familles[I]).contains(EcritureDuJeuDeCaracteres(Jeu))) << Jeu;
-    if (Jeu == 1) EXPECT_LE(Familles.size(), 1) << Jeu;
+    if (Jeu == 1) {
+      EXPECT_LE(Familles.size(), 1) << Jeu;
+    }
   }
 }
 
