@@ -93,13 +93,12 @@ void TQVbsSkinButton::ChercherElementSkin(TQVbsSkinData* ASkinData) {
   E.CouleurNormale = E.CouleurSurvol = E.CouleurEnfonce = J.CouleurSombre;
   E.CouleurInactive = J.CouleurMoyen1;
   FElement = E;
-  // The button's font takes the element's name, size and style where they differ.
-  TPolice Nouvelle = Police;
-  if (Nouvelle.Nom != E.Police.Nom) Nouvelle.Nom = E.Police.Nom;
-  if (Nouvelle.Taille != E.Police.Taille) Nouvelle.Taille = E.Police.Taille;
-  if (Nouvelle.Gras != E.Police.Gras) Nouvelle.Gras = E.Police.Gras;
-  if (Nouvelle.Nom != Police.Nom || Nouvelle.Taille != Police.Taille || Nouvelle.Gras != Police.Gras) {
-    Police = Nouvelle;
+  // The button's font takes the element's name, size and style where they differ (its colour
+  // stays).
+  if (Police.Nom != E.Police.Nom || Police.Taille != E.Police.Taille || Police.Gras != E.Police.Gras) {
+    Police.Nom = E.Police.Nom;
+    Police.Taille = E.Police.Taille;
+    Police.Gras = E.Police.Gras;
     setFont(VersQFont(Police));
   }
 }
