@@ -88,12 +88,19 @@ QFont PoliceElementMenu(const TProprietesMenu& P) {
   return F;
 }
 
+int TImageList::Add(const QImage& AImage) {
+  FImages.push_back(AImage.convertToFormat(QImage::Format_ARGB32));
+  return Count() - 1;
+}
+
 // ---- the popup menu ----
 
 TQVPopupMenu::TQVPopupMenu(QWidget* AParent) : QMenu(AParent) {
   Proprietes.FontMenuTitre = PoliceTitre();
   setContentsMargins(0, 4, 0, 0);
   setAttribute(Qt::WA_TranslucentBackground, false);
+  // A popup has no window frame: none is reckoned around it where it is placed.
+  setWindowFlag(Qt::FramelessWindowHint);
 }
 
 TQVPopupMenu::~TQVPopupMenu() {
@@ -104,8 +111,9 @@ void TQVPopupMenu::SetMenuAnimation(TMenuAnimations AValeur) {
   if (AValeur == (1u << maNone)) FMenuAnimation = AValeur;
 }
 
-QAction* TQVPopupMenu::AjouterElement(const QString& ACaption, std::function<void()> AClic) {
-  QAction* A = addAction(ACaption);
+TQVMenuItem* TQVPopupMenu::AjouterElement(const QString& ACaption, std::function<void()> AClic) {
+  auto* A = new TQVMenuItem(ACaption, this);
+  addAction(A);
   if (AClic) {
     A->setProperty(cProprieteClic, true);
     connect(A, &QAction::triggered, A, [F = std::move(AClic)] { F(); });
@@ -118,11 +126,11 @@ bool TQVPopupMenu::EstTitre(const QAction* AAction) {
          AAction->text() != QStringLiteral("-");
 }
 
-QPoint TQVPopupMenu::PositionLikeBarMenu(QPoint APoint, QSize ATaille, const QRect& AEcran, bool AGauche) {
-  const int Droite = AEcran.left() + AEcran.width();
-  if (AGauche && APoint.x() + ATaille.width() > Droite) return QPoint(Droite - ATaille.width(), APoint.y());
-  if (!AGauche && APoint.x() - ATaille.width() < AEcran.left()) return QPoint(AEcran.left(), APoint.y());
-  return APoint;
+QPoint TQVPopupMenu::PositionLikeBarMenu(QPoint APoint, QSize ATaille, const QRect& AEcran,
+                                         TPopupAlignment AAlignement) {
+  const int Droite = AEcran.left() + AEcran.width(), W = ATaille.width();
+  if (AAlignement == paLeft) return APoint.x() + W > Droite ? QPoint(Droite - W, APoint.y()) : APoint;
+  return APoint.x() - W < AEcran.left() ? QPoint(AEcran.left(), APoint.y()) : QPoint(APoint.x() - W, APoint.y());
 }
 
 QRegion TQVPopupMenu::RegionMenu(int W, int H, int R) {
@@ -133,12 +141,22 @@ QRegion TQVPopupMenu::RegionMenu(int W, int H, int R) {
 
 void TQVPopupMenu::Popup(int X, int Y) {
   if (OnInitBeforePopup) OnInitBeforePopup(this);
-  FPositionEnAttente = true;
   FPointPopup = QPoint(X, Y);
+  // Qt fits a popup to the screen as it opens: a place computed inside the available geometry
+  // is kept, and the show event puts it back should Qt have moved it.
+  ensurePolished();
+  const QSize Taille = sizeHint();
+  FPositionVoulue = Alignment == paRight ? QPoint(X - Taille.width(), Y) : FPointPopup;
+  if (PositionnementLikeBarMenu) {
+    const QScreen* S = QGuiApplication::screenAt(FPointPopup);
+    if (!S) S = screen();
+    if (S) FPositionVoulue = PositionLikeBarMenu(FPointPopup, Taille, S->availableGeometry(), Alignment);
+  }
+  FPositionEnAttente = PositionnementLikeBarMenu;
   // No animation while the menu shows: put back when it closes.
   FAnimationCoupee = QApplication::isEffectEnabled(Qt::UI_AnimateMenu);
   if (FAnimationCoupee) QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
-  popup(FPointPopup);
+  popup(FPositionVoulue);
   if (!isVisible() && FAnimationCoupee) {
     FAnimationCoupee = false;
     QApplication::setEffectEnabled(Qt::UI_AnimateMenu, true);
@@ -147,11 +165,9 @@ void TQVPopupMenu::Popup(int X, int Y) {
 
 void TQVPopupMenu::showEvent(QShowEvent* AEvent) {
   QMenu::showEvent(AEvent);
-  if (FPositionEnAttente && PositionnementLikeBarMenu) {
+  if (FPositionEnAttente) {
     FPositionEnAttente = false;
-    const QScreen* S = QGuiApplication::screenAt(FPointPopup);
-    if (!S) S = screen();
-    if (S) move(PositionLikeBarMenu(FPointPopup, size(), S->availableGeometry()));
+    if (pos() != FPositionVoulue) move(FPositionVoulue);
   }
 }
 
@@ -214,7 +230,10 @@ TQVMainMenu::TQVMainMenu(QWidget* AParent) : QMenuBar(AParent) {
   Proprietes.FlatMenu = false;
   Proprietes.FontMenuTitre = PoliceTitre();
   Proprietes.AjoutLargeur = 40;
+  FImagesPropres.Add(ImageCoche());
 }
+
+const TImageList& TQVMainMenu::ImagesEnUsage() const { return FImages ? *FImages : FImagesPropres; }
 
 TQVMainMenu::~TQVMainMenu() {
   if (FAnimationSuspendue) SuspendreAnimationMenu(false);
@@ -325,7 +344,15 @@ bool DessinerElementMenu(const QStyleOptionMenuItem* O, QPainter* APainter, cons
   QRect R = O->rect;
   const QAction* Action = Menu ? Menu->actionAt(R.center()) : nullptr;
   const bool Barre = Menu == nullptr;
-  const int B = Barre ? 0 : std::max(Pr->BarWidth, O->maxIconWidth > 0 && !O->icon.isNull() ? O->maxIconWidth + 2 : 0);
+  // A drop-down of the menu bar takes the bar's own mark and its image list.
+  const auto* LaBarre = AWidget ? dynamic_cast<const TQVMainMenu*>(AWidget->parentWidget()) : nullptr;
+  const TImageList* Liste = LaBarre ? &LaBarre->ImagesEnUsage() : nullptr;
+  const auto* Item = dynamic_cast<const TQVMenuItem*>(Action);
+  const int IndexImage = Item && Liste && Liste->IndexValide(Item->ImageIndex) ? Item->ImageIndex : -1;
+  const int LargeurImage = IndexImage >= 0                         ? Liste->Width()
+                           : O->maxIconWidth > 0 && !O->icon.isNull() ? O->maxIconWidth
+                                                                     : -2;
+  const int B = Barre ? 0 : std::max(Pr->BarWidth, LargeurImage + 2);
   const bool Titre = Action && TQVPopupMenu::EstTitre(Action);
   const bool Actif = O->state & QStyle::State_Enabled;
   const bool Choisi = (O->state & QStyle::State_Selected) && Actif && !Titre;
@@ -366,11 +393,11 @@ bool DessinerElementMenu(const QStyleOptionMenuItem* O, QPainter* APainter, cons
   QString Texte = O->text.section(QLatin1Char('\t'), 0, 0);
   const QString Raccourci = O->text.section(QLatin1Char('\t'), 1);
   if (Popup && Popup->OnCustomText && Action) Texte = Popup->OnCustomText(const_cast<QAction*>(Action));
-  const QRect Item = O->rect;
+  const QRect Zone = O->rect;
   if (Titre) {
     P.setFont(Pr->FontMenuTitre);
     P.setPen(VersQColorSysteme(Pr->FontColor));
-    P.drawText(Item, Qt::AlignCenter | Qt::TextSingleLine, QString(Texte).remove(QLatin1Char('&')));
+    P.drawText(Zone, Qt::AlignCenter | Qt::TextSingleLine, QString(Texte).remove(QLatin1Char('&')));
     return true;
   }
   QFont F = PoliceElementMenu(*Pr);
@@ -400,33 +427,46 @@ bool DessinerElementMenu(const QStyleOptionMenuItem* O, QPainter* APainter, cons
   const int Format = (G2D ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignAbsolute | Qt::AlignVCenter |
                      Qt::TextSingleLine | Qt::TextShowMnemonic;
   if (G2D)
-    P.drawText(QRect(Item.left() + B + 4, Item.top(), Item.width() - B - 4, Item.height()), Format, Texte);
+    P.drawText(QRect(Zone.left() + B + 4, Zone.top(), Zone.width() - B - 4, Zone.height()), Format, Texte);
   else
-    P.drawText(QRect(Item.left(), Item.top() + 4, Item.width() - B, Item.height() - 4), Format, Texte);
+    P.drawText(QRect(Zone.left(), Zone.top() + 4, Zone.width() - B, Zone.height() - 4), Format, Texte);
   if (!Raccourci.isEmpty()) {
     const int W = QFontMetrics(F).horizontalAdvance(Raccourci);
-    const int XRaccourci = G2D ? Item.left() + Item.width() - W - 16 : Item.left() + 16;
-    P.drawText(QRect(XRaccourci, Item.top(), W, Item.height()), Format, Raccourci);
+    const int XRaccourci = G2D ? Zone.left() + Zone.width() - W - 16 : Zone.left() + 16;
+    P.drawText(QRect(XRaccourci, Zone.top(), W, Zone.height()), Format, Raccourci);
   }
-  const int X = G2D ? Item.left() + 4 : Item.left() + Item.width() - 20;
-  // A drop-down of the menu bar takes the bar's own mark.
-  const bool DeLaBarre = AWidget && dynamic_cast<const TQVMainMenu*>(AWidget->parentWidget()) != nullptr;
-  if (O->checked && O->icon.isNull()) {
-    QImage C = DeLaBarre ? TQVMainMenu::ImageCoche() : ImageCocheMenu();
+  const int X = G2D ? Zone.left() + 4 : Zone.left() + Zone.width() - 20;
+  // Disabled: a picture in grey.
+  auto Griser = [Actif](QImage AImage) {
     if (!Actif) {
-      // Disabled: the mark in grey.
-      for (int Y = 0; Y < C.height(); ++Y)
-        for (int Xc = 0; Xc < C.width(); ++Xc)
-          if (qAlpha(C.pixel(Xc, Y))) C.setPixel(Xc, Y, qRgba(128, 128, 128, qAlpha(C.pixel(Xc, Y))));
+      AImage = AImage.convertToFormat(QImage::Format_ARGB32);
+      for (int Y = 0; Y < AImage.height(); ++Y)
+        for (int Xc = 0; Xc < AImage.width(); ++Xc) {
+          const QRgb C = AImage.pixel(Xc, Y);
+          if (qAlpha(C)) AImage.setPixel(Xc, Y, qRgba(128, 128, 128, qAlpha(C)));
+        }
     }
-    P.drawImage(X, Item.top() + 3, C);
-  } else if (!O->icon.isNull()) {
+    return AImage;
+  };
+  if (IndexImage >= 0) {
+    // A picture of the image list: a framed check box under it when checked, centred in height.
     if (O->checked) {
       P.setPen(Qt::black);
-      P.drawRect(X - 2, Item.top() + 1, 18, 18);
-      P.fillRect(X - 1, Item.top() + 2, 17, 17, VersQColorSysteme(Pr->CheckedColor));
+      P.drawRect(X - 2, Zone.top() + 1, 18, 18);
+      P.fillRect(X - 1, Zone.top() + 2, 17, 17, VersQColorSysteme(Pr->CheckedColor));
     }
-    O->icon.paint(&P, QRect(X, Item.top() + 3, 16, 16), Qt::AlignCenter, Actif ? QIcon::Normal : QIcon::Disabled);
+    const QImage& Image = Liste->Image(IndexImage);
+    P.drawImage(X, Zone.top() + (Zone.height() - Image.height()) / 2, Griser(Image));
+  } else if (!O->icon.isNull()) {
+    // The item's own picture, its whole height filled when checked.
+    const int Cote = O->maxIconWidth > 0 ? O->maxIconWidth : 16;
+    if (O->checked)
+      P.fillRect(QRect(QPoint(X - 2, Zone.top() + 1), QPoint(X + Cote + 1, Zone.bottom() - 1)),
+                 VersQColorSysteme(Pr->CheckedColor));
+    O->icon.paint(&P, QRect(X, Zone.top(), Cote, Zone.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                  Actif ? QIcon::Normal : QIcon::Disabled);
+  } else if (O->checked) {
+    P.drawImage(X, Zone.top() + 3, Griser(LaBarre ? TQVMainMenu::ImageCoche() : ImageCocheMenu()));
   }
   return true;
 }

@@ -104,7 +104,10 @@ TEST(QVPopupMenu, AnimationEtHauteurs) {
   for (TMenuAnimations A : {1u << maLeftToRight, (1u << maNone) | (1u << maTopToBottom), 0u})
     M.SetMenuAnimation(A);
   EXPECT_EQ(M.MenuAnimation(), 1u << maNone);
-  QAction* A = M.AjouterElement(QStringLiteral("Un"), [] {});
+  M.SetOwnerDraw(false);  // always drawn by the program
+  EXPECT_TRUE(M.OwnerDraw());
+  TQVMenuItem* A = M.AjouterElement(QStringLiteral("Un"), [] {});
+  EXPECT_FALSE(A->MenuContextuel);
   QAction* S = M.addSeparator();
   QAction* B = M.AjouterElement(QStringLiteral("Deux"), [] {});
   M.popup(QPoint(50, 50));
@@ -120,17 +123,34 @@ TEST(QVPopupMenu, PositionCommeUnMenuDeBarre) {
   const QRect Ecran(0, 0, 1000, 800);
   EXPECT_EQ(TQVPopupMenu::PositionLikeBarMenu({990, 100}, {150, 200}, Ecran), QPoint(850, 100));
   EXPECT_EQ(TQVPopupMenu::PositionLikeBarMenu({500, 100}, {150, 200}, Ecran), QPoint(500, 100));
-  EXPECT_EQ(TQVPopupMenu::PositionLikeBarMenu({100, 100}, {150, 200}, Ecran, false), QPoint(0, 100));
-  // Opened for real 10 pixels from the screen's right edge.
+  // Aligned right, the point is the right edge: past the left edge the menu starts there.
+  EXPECT_EQ(TQVPopupMenu::PositionLikeBarMenu({100, 100}, {150, 200}, Ecran, paRight), QPoint(0, 100));
+  EXPECT_EQ(TQVPopupMenu::PositionLikeBarMenu({500, 100}, {150, 200}, Ecran, paRight), QPoint(350, 100));
+  EXPECT_EQ(TQVPopupMenu::PositionLikeBarMenu({150, 100}, {150, 200}, Ecran, paRight), QPoint(0, 100));
+  // Opened for real, 10 pixels from the screen's right edge aligned left, from its left edge
+  // aligned right, and in the middle aligned right without the rule.
   const QRect Disponible = QGuiApplication::primaryScreen()->availableGeometry();
-  TQVPopupMenu M;
-  M.PositionnementLikeBarMenu = true;
-  M.AjouterElement(QStringLiteral("Un élément assez long"), [] {});
-  M.Popup(Disponible.left() + Disponible.width() - 10, 100);
-  QApplication::processEvents();
-  EXPECT_EQ(M.x(), Disponible.left() + Disponible.width() - M.width());
-  EXPECT_EQ(M.y(), 100);
-  M.hide();
+  const int Gauche = Disponible.left(), Droite = Disponible.left() + Disponible.width();
+  struct TCas {
+    TPopupAlignment Alignement;
+    bool CommeBarre;
+    int X;
+    std::function<int(int ALargeur)> Attendu;
+  };
+  const int Milieu = Gauche + Disponible.width() / 2;
+  for (const TCas& C : {TCas{paLeft, true, Droite - 10, [&](int W) { return Droite - W; }},
+                        TCas{paRight, true, Gauche + 10, [&](int) { return Gauche; }},
+                        TCas{paRight, false, Milieu, [&](int W) { return Milieu - W; }}}) {
+    TQVPopupMenu M;
+    M.PositionnementLikeBarMenu = C.CommeBarre;
+    M.Alignment = C.Alignement;
+    M.AjouterElement(QStringLiteral("Un élément assez long"), [] {});
+    M.Popup(C.X, 100);
+    QApplication::processEvents();
+    EXPECT_EQ(M.x(), C.Attendu(M.width())) << C.X;
+    EXPECT_EQ(M.y(), 100) << C.X;
+    M.hide();
+  }
 }
 
 TEST(QVPopupMenu, FormeArrondieCoinHautGaucheCarre) {
@@ -382,6 +402,64 @@ TEST(QVMainMenu, LesMenusDeLaBarreCochentDeSaMarque) {
   EXPECT_TRUE(Couvre(Seul, ImageCocheMenu()));
   for (int Y = 0; Y < Seul.height(); ++Y)
     for (int X = 4 + 13; X < 4 + 16; ++X) ASSERT_GT(QColor(Seul.pixel(X, Y)).lightness(), 60) << X << "," << Y;
+}
+
+TEST(QVMainMenu, ImagesDesElementsParIndex) {
+  TQVMainMenu Barre;
+  TQVPopupMenu* D = Barre.AjouterMenu(QStringLiteral("Fichier"));
+  FondBlanc(*D);
+  TQVMenuItem* A = D->AjouterElement(QStringLiteral("Imprimer"), [] {});
+  D->AjouterElement(QStringLiteral("Fermer"), [] {});
+  // Without a list, none is given and the bar's own one serves: its check mark at index 0.
+  EXPECT_EQ(Barre.GetImages(), nullptr);
+  ASSERT_EQ(Barre.ImagesEnUsage().Count(), 1);
+  EXPECT_EQ(Barre.ImagesEnUsage().Width(), 16);
+  A->ImageIndex = 0;
+  const QImage Propre = DessinerElement(*D, A, QStyle::State_Enabled);
+  const int Y0 = (Propre.height() - 16) / 2;
+  int Marque = 0;
+  for (int Y = 0; Y < 16; ++Y)
+    for (int X = 0; X < 16; ++X)
+      if (qAlpha(TQVMainMenu::ImageCoche().pixel(X, Y)) == 255) {
+        ++Marque;
+        EXPECT_LT(QColor(Propre.pixel(4 + X, Y0 + Y)).lightness(), 60) << X << "," << Y;
+      }
+  EXPECT_GT(Marque, 0);
+  // A list of 30 × 16 red pictures: the picture at x 4, centred in height, the bar 32 wide.
+  auto* Liste = new TImageList(30, 16);
+  QImage Rouge(30, 16, QImage::Format_RGB32);
+  Rouge.fill(Qt::red);
+  Liste->Add(Rouge);
+  Barre.SetImages(Liste);
+  EXPECT_EQ(Barre.GetImages(), Liste);
+  D->Proprietes.BarColor = 0x00FF00;
+  const QImage I = DessinerElement(*D, A, QStyle::State_Enabled);
+  const int Y1 = (I.height() - 16) / 2;
+  EXPECT_EQ(QColor(I.pixel(4, Y1)), QColor(Qt::red));
+  EXPECT_EQ(QColor(I.pixel(33, Y1 + 15)), QColor(Qt::red));
+  EXPECT_NE(QColor(I.pixel(4, Y1 - 1)), QColor(Qt::red));
+  EXPECT_NE(QColor(I.pixel(34, Y1)), QColor(Qt::red));
+  EXPECT_EQ(QColor(I.pixel(31, 0)), QColor(Qt::green));
+  EXPECT_NE(QColor(I.pixel(32, 0)), QColor(Qt::green));
+  // Checked: a black frame from x 2 and the check colour around the picture.
+  D->Proprietes.CheckedColor = 0xFF0000;
+  const QImage C = DessinerElement(*D, A, QStyle::State_Enabled, true);
+  EXPECT_EQ(QColor(C.pixel(2, 10)), QColor(Qt::black));
+  EXPECT_EQ(QColor(C.pixel(3, 2)), QColor(Qt::blue));
+  // An index outside the list draws no picture and the bar keeps its width.
+  A->ImageIndex = 1;
+  const QImage Hors = DessinerElement(*D, A, QStyle::State_Enabled);
+  EXPECT_NE(QColor(Hors.pixel(4, Y1)), QColor(Qt::red));
+  EXPECT_EQ(QColor(Hors.pixel(25, 0)), QColor(Qt::green));
+  EXPECT_NE(QColor(Hors.pixel(26, 0)), QColor(Qt::green));
+  // A list destroyed, or none given, puts the own list back.
+  delete Liste;
+  EXPECT_EQ(Barre.GetImages(), nullptr);
+  EXPECT_EQ(Barre.ImagesEnUsage().Count(), 1);
+  TImageList Autre;
+  Barre.SetImages(&Autre);
+  Barre.SetImages(nullptr);
+  EXPECT_EQ(Barre.GetImages(), nullptr);
 }
 
 TEST(QVMainMenu, AnimationSuspendueDurantLaBoucle) {
