@@ -301,6 +301,10 @@ void TKrTCustomAbstractList::SetCreateBitmap(TCreateBitmap AValeur) {
   FCreateBitmap = AValeur;
   ToutRepeindre();
 }
+void TKrTCustomAbstractList::SetImageCreation(const QImage& AImage) {
+  FImageCreation = AImage;
+  ToutRepeindre();
+}
 void TKrTCustomAbstractList::SetCreateColor(TColor AValeur) {
   FCreateColor = AValeur;
   ToutRepeindre();

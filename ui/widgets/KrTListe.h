@@ -17,6 +17,7 @@
 #include <QAbstractScrollArea>
 #include <QColor>
 #include <QCursor>
+#include <QImage>
 
 #include <functional>
 #include <optional>
@@ -24,6 +25,7 @@
 
 #include "core/base/EnsembleCardinal.h"
 #include "core/base/Exception.h"
+#include "core/base/Flux.h"
 #include "ui/controls/UtilitairesCouleur.h"
 
 namespace qv {
@@ -39,6 +41,8 @@ inline constexpr char16_t cColonnesFixesTropNombreuses[] = u"Le nombre de colonn
 inline constexpr char16_t cLignesFixesTropNombreuses[] = u"Le nombre de lignes fixes doit être inférieur au nombre de lignes";
 // The most entries a size array holds.
 inline constexpr int cMaxEntreesTailles = 134217725;
+// The largest column width or row height a stored form may give.
+inline constexpr int cTailleMaxExtent = 32767;
 
 struct TListCoord {
   int X = 0;  // column
@@ -120,6 +124,10 @@ class TKrTCustomAbstractList : public QAbstractScrollArea {
   void SetKrTOptions(TKrTOptions AValeur);
   TCreateBitmap CreateBitmap() const { return FCreateBitmap; }
   void SetCreateBitmap(TCreateBitmap AValeur);
+  // The client's own creation picture, shown with cbCustom where the left picture goes (drawn as
+  // it is, its own transparency kept); none until the client gives one.
+  const QImage& ImageCreation() const { return FImageCreation; }
+  void SetImageCreation(const QImage& AImage);
   TColor CreateColor() const { return FCreateColor; }
   void SetCreateColor(TColor AValeur);
   TColor FixedColor() const { return FFixedColor; }
@@ -191,6 +199,20 @@ class TKrTCustomAbstractList : public QAbstractScrollArea {
   void MontrerCellule(int ACol, int ARow);
   void DefinirNombreLignes(int ANombre, int AMode, int ALigneEnHaut);
   void InsererSupprimerLignesColonnes(int APosition, int ANombre, bool ALignes);
+
+  // The stored form's column widths and row heights, with SauverExtents: "ColWidths" and
+  // "RowHeights", each written as a list of one size per column (row) when the grid's sizes
+  // differ from the ancestor's (the same grid of the form it derives from), or, without an
+  // ancestor, when the grid holds sizes of its own. The form: a byte counting the lists, then
+  // for each its name (a length byte and its letters) and its sizes (a 32-bit count and as many
+  // 32-bit values, little-endian). Reading takes the lists back through ColWidths and
+  // RowHeights; a name it does not know, a list given twice, a count other than the grid's
+  // column (row) count, a size outside 0 to cTailleMaxExtent or a stream shorter than it says
+  // raise EReadError before any size changes. A grid without SauverExtents writes no list and
+  // passes over those it reads.
+  bool SauverExtents = true;
+  void EcrireExtents(TStream& AFlux, const TKrTCustomAbstractList* AAncetre = nullptr) const;
+  void LireExtents(TStream& AFlux);
 
   // The paint of a part of the client area onto a painter (what a paint event does).
   void Peindre(QPainter& ACanvas, const QRect& AClip);
@@ -287,6 +309,7 @@ class TKrTCustomAbstractList : public QAbstractScrollArea {
   TListOptions FOptions = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect | goThumbTracking;
   TKrTOptions FKrTOptions = AvecMultiSelec;
   TCreateBitmap FCreateBitmap = cbIndicators;
+  QImage FImageCreation;
   TColor FCreateColor = 0xFFFF80, FFixedColor, FColor;
   TBorderStyle FBorderStyle = bsSingle;
   TScrollStyle FScrollBars = ssBoth;

@@ -217,10 +217,13 @@ void TKrTCustomAbstractList::DessinerLibelleCreation(QPainter& P, const TypeInfo
   const int Haut = HautLigneFixe(Ligne, I), Hauteur = RowHeights(Ligne);
   const bool ToutVisible = FTopLeft.X == FFixedCols && I.DerniereColonneVisible >= DerniereColonneDefilante() &&
                            I.LimiteGrilleHorizontale < I.LargeurClient;
-  // The creation pictures: the left (or plus) one at the left edge when the grid is scrolled to
-  // its first column, the right one after the last column when every column shows.
+  // The creation pictures: the left (plus, or the client's own) one at the left edge when the
+  // grid is scrolled to its first column, the right one after the last column when every column
+  // shows. The program's pictures have magenta as transparent colour, the client's is drawn as
+  // it is.
   const QImage Gauche = FCreateBitmap == cbIndicators ? ChargerGraphiqueRessource(u"CREATIONGAUCHE")
                         : FCreateBitmap == cbPlus     ? ChargerGraphiqueRessource(u"CREATIONPLUS")
+                        : FCreateBitmap == cbCustom   ? FImageCreation
                                                       : QImage();
   const QImage Droite = FCreateBitmap == cbIndicators ? ChargerGraphiqueRessource(u"CREATIONDROITE") : QImage();
   const int FinColonnes = I.LimiteGrilleHorizontale - I.LargeurLigneVerticale;
@@ -246,7 +249,11 @@ void TKrTCustomAbstractList::DessinerLibelleCreation(QPainter& P, const TypeInfo
     P.restore();
   }
   auto Poser = [&](const QImage& AImage, int X) {
-    P.drawImage(X, Haut + (Hauteur - AImage.height()) / 2, ImageTransparente(AImage));
+    const int Y = Haut + (Hauteur - AImage.height()) / 2;
+    if (FCreateBitmap == cbCustom)
+      P.drawImage(X, Y, AImage);
+    else
+      P.drawImage(X, Y, ImageTransparente(AImage));
   };
   if (AvecGauche) Poser(Gauche, 1);
   if (AvecDroite) Poser(Droite, X2 + 2);

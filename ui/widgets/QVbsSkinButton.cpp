@@ -29,6 +29,78 @@ TQVbsSkinButton::TQVbsSkinButton(QWidget* AParent) : QAbstractButton(AParent), T
 TQVbsSkinButton::~TQVbsSkinButton() {
   FEnDestruction = true;
   if (FFenetreSuivie) FFenetreSuivie->removeEventFilter(this);
+  QObject::disconnect(FLienAction);
+}
+
+// ---- the action ----
+
+void TQVbsSkinButton::SetAction(QAction* AAction) {
+  if (AAction == FAction) return;
+  QObject::disconnect(FLienAction);
+  FAction = AAction;
+  if (!AAction) return;
+  FLienAction = connect(AAction, &QAction::changed, this, [this] { ActionChangee(); });
+  ActionChangee();
+}
+
+void TQVbsSkinButton::ActionChangee() {
+  if (!FAction) return;
+  SetCaption(FAction->text().toStdU16String());
+  setEnabled(FAction->isEnabled());
+  // Hidden with the action, and shown again with it when the action hid it (within its parent:
+  // a button alone is shown by whoever owns it).
+  if (!FAction->isVisible() && !FCacheParAction) {
+    FCacheParAction = true;
+    hide();
+  } else if (FAction->isVisible() && FCacheParAction) {
+    FCacheParAction = false;
+    if (parentWidget()) show();
+  }
+  setToolTip(FAction->toolTip());
+  // The action's picture as the glyph, drawn over the transparent colour at its own size.
+  if (FGlyph.isNull() && !FAction->icon().isNull()) {
+    const QList<QSize> Tailles = FAction->icon().availableSizes();
+    const QSize Taille = Tailles.isEmpty() ? QSize(16, 16) : Tailles.first();
+    QImage Glyphe(Taille, QImage::Format_RGB32);
+    Glyphe.fill(VersQColor(clMagenta));
+    QPainter P(&Glyphe);
+    FAction->icon().paint(&P, Glyphe.rect());
+    P.end();
+    SetGlyph(Glyphe);
+  }
+}
+
+// ---- the skin's element ----
+
+TPolice TQVbsSkinButton::PoliceElementSkin() {
+  TPolice P;
+  P.Nom = u"Arial";
+  P.Taille = 8;
+  return P;
+}
+
+void TQVbsSkinButton::SurInitialiseSkinData(TQVbsSkinData* ASkinData) {
+  FElement.reset();
+  TControleSkinnableQt::SurInitialiseSkinData(ASkinData);
+  ChercherElementSkin(ASkinData);
+}
+
+void TQVbsSkinButton::ChercherElementSkin(TQVbsSkinData* ASkinData) {
+  if (FElement || !ASkinData || ASkinData->GetSkinJeuxCouleurs().EstVide()) return;
+  const TJeuxCouleurs& J = ASkinData->GetSkinJeuxCouleurs();
+  TElementSkinBouton E;
+  E.Police = PoliceElementSkin();
+  E.CouleurNormale = E.CouleurSurvol = E.CouleurEnfonce = J.CouleurSombre;
+  E.CouleurInactive = J.CouleurMoyen1;
+  FElement = E;
+  // The button's font takes the element's name, size and style where they differ (its colour
+  // stays).
+  if (Police.Nom != E.Police.Nom || Police.Taille != E.Police.Taille || Police.Gras != E.Police.Gras) {
+    Police.Nom = E.Police.Nom;
+    Police.Taille = E.Police.Taille;
+    Police.Gras = E.Police.Gras;
+    setFont(VersQFont(Police));
+  }
 }
 
 // ---- properties ----
@@ -143,6 +215,15 @@ void TQVbsSkinButton::Realigner() {
 void TQVbsSkinButton::DeclencherClic() {
   if (FCanFocused && ModalResult != 0)
     if (auto* D = qobject_cast<QDialog*>(window())) D->done(ModalResult);
+  // The client's own handler before the action; the action without one.
+  if (OnClick && FAction) {
+    OnClick(this);
+    return;
+  }
+  if (FAction) {
+    FAction->trigger();
+    return;
+  }
   if (OnClick) OnClick(this);
 }
 
@@ -342,27 +423,35 @@ void TQVbsSkinButton::paintEvent(QPaintEvent*) {
   QColor Texte;
   QFont F = VersQFont(Police);
   TQVbsSkinData* Skin = SkinData();
-  if (Skin && !Skin->GetSkinJeuxCouleurs().EstVide()) {
-    // The skin's drawing: the rectangle of the state from the colour set.
+  ChercherElementSkin(Skin);
+  if (Skin && FElement && !Skin->GetSkinJeuxCouleurs().EstVide()) {
+    // The skin's drawing: the rectangle of the state from the colour set, in the element's font
+    // (the button's own without the skin's fonts).
     const TJeuxCouleurs J = Skin->GetSkinJeuxCouleurs();
+    if (FSkin.GetUseSkinFont()) F = VersQFont(FElement->Police);
     TColor Haut = J.CouleurLight, BasC = J.CouleurClaire, Cadre = J.CouleurMoyen2;
-    TColor Police = J.CouleurSombre;
+    TColor Police = FElement->CouleurNormale;
     if (!Actif) {
       BasC = J.CouleurLight;
-      Police = J.CouleurMoyen1;
+      Police = FElement->CouleurInactive;
     } else if (Enfonce) {
       Haut = J.CouleurMoyen1;
       BasC = J.CouleurClaire;
       Cadre = J.CouleurFoncee;
+      Police = FElement->CouleurEnfonce;
       F.setBold(true);
     } else if (FSourisDedans) {
       Haut = J.CouleurLegere;
       BasC = J.CouleurMoyen1;
       Cadre = J.CouleurFoncee;
+      Police = FElement->CouleurSurvol;
       F.setBold(true);
     }
     QPainterPath Forme;
-    Forme.addRoundedRect(QRectF(R).adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
+    if (UseSkinSize)
+      Forme.addRoundedRect(QRectF(R).adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
+    else
+      Forme.addRect(QRectF(R).adjusted(0.5, 0.5, -0.5, -0.5));
     QLinearGradient G(0, 0, 0, R.height());
     G.setColorAt(0, VersQColor(Haut));
     G.setColorAt(1, VersQColor(BasC));

@@ -2,13 +2,17 @@
 // and the font colour of its state; disabled in the set's CouleurMoyen1), or in the default look
 // when no skin is found. It answers Enter as the window's active default and Escape as its cancel
 // button, may latch down in a radio group of its parent, and its width may follow its caption,
-// keeping its alignment group (buttons of one parent packed left or right) flush.
+// keeping its alignment group (buttons of one parent packed left or right) flush. Linked to an
+// action, it shows the action's caption, state and hint, and a click runs the action.
 #pragma once
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QImage>
+#include <QPointer>
 
 #include <functional>
+#include <optional>
 
 #include "ui/widgets/SkinQt.h"
 
@@ -35,6 +39,8 @@ class TQVbsSkinButton : public QAbstractButton, public TControleSkinnableQt {
   bool AllowAllUp = false;
   Integer GroupIndex() const { return FGroupIndex; }
   void SetGroupIndex(Integer AValeur);
+  // With the skin's size, the skin's drawing keeps its rounded shape; without, it fills the
+  // whole button.
   bool UseSkinSize = true;
   const QImage& Glyph() const { return FGlyph; }
   void SetGlyph(const QImage& AGlyph);
@@ -54,6 +60,23 @@ class TQVbsSkinButton : public QAbstractButton, public TControleSkinnableQt {
   void SetGroupeAlignementIndex(Integer AValeur);
   TPolice Police;
   std::function<void(TQVbsSkinButton*)> OnClick;
+  // The action the button is linked to, none by default: the caption, enabled state, visibility
+  // and hint follow the action's, and its icon becomes the glyph while the button has none. A
+  // click runs the action unless the client gave the button its own OnClick (the link never
+  // gives the button a handler of the action's). The link ends with the action.
+  QAction* Action() const { return FAction; }
+  void SetAction(QAction* AAction);
+
+  // The skin's button element, looked up once for each skin the button receives: the font the
+  // skin draws buttons in (which the button's font takes, name, size and style, where they
+  // differ) and the caption's colour in each state, disabled in the set's CouleurMoyen1.
+  struct TElementSkinBouton {
+    TPolice Police;
+    TColor CouleurNormale = clNoir, CouleurSurvol = clNoir, CouleurEnfonce = clNoir, CouleurInactive = clNoir;
+  };
+  static TPolice PoliceElementSkin();
+  // The element found for the skin in use; none before the lookup or without a colour set.
+  const std::optional<TElementSkinBouton>& ElementSkin() const { return FElement; }
 
   bool ActifParDefaut() const { return FActifParDefaut; }
   bool SourisDedans() const { return FSourisDedans; }
@@ -87,6 +110,8 @@ class TQVbsSkinButton : public QAbstractButton, public TControleSkinnableQt {
   bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
   bool event(QEvent* AEvent) override;
   void nextCheckState() override {}
+  // A skin received: the element is looked up again.
+  void SurInitialiseSkinData(TQVbsSkinData* ASkinData) override;
 
  private:
   static String DepuisQStringBouton(const QString& A) { return A.toStdU16String(); }
@@ -94,6 +119,8 @@ class TQVbsSkinButton : public QAbstractButton, public TControleSkinnableQt {
   void Realigner();
   void SurFocusChange(QWidget* ANouveau);
   void SuivreFenetre();
+  void ActionChangee();
+  void ChercherElementSkin(TQVbsSkinData* ASkinData);
   bool FDefault = false, FActifParDefaut = false, FCanFocused = true, FDown = false, FSourisDedans = false;
   bool FPressant = false, FPresseEnfonce = false, FCharteGraphique = true;
   Integer FGroupIndex = 0, FNumGlyphs = 1, FMargin = -1, FSpacing = 0, FGroupeAlignementIndex = -1;
@@ -101,6 +128,10 @@ class TQVbsSkinButton : public QAbstractButton, public TControleSkinnableQt {
   TLeftRight FGroupeAlignement = taRightJustify;
   QImage FGlyph;
   QWidget* FFenetreSuivie = nullptr;
+  QPointer<QAction> FAction;
+  bool FCacheParAction = false;
+  QMetaObject::Connection FLienAction;
+  std::optional<TElementSkinBouton> FElement;
   bool FMontre = false;
 };
 

@@ -7,6 +7,21 @@
 
 namespace qv {
 
+void TQVbsSkinScrollBar::paintEvent(QPaintEvent* AEvent) {
+  InitSkinSiNecessaire();
+  TQVbsSkinData* S = SkinData();
+  if (isEnabled() || !S || S->GetSkinJeuxCouleurs().EstVide()) {
+    QScrollBar::paintEvent(AEvent);
+    return;
+  }
+  const TJeuxCouleurs& J = S->GetSkinJeuxCouleurs();
+  QPainter P(this);
+  const QRect R = rect();
+  P.fillRect(R, VersQColor(J.CouleurLight));
+  P.setPen(VersQColor(J.CouleurMoyen1));
+  P.drawRect(R.adjusted(0, 0, -1, -1));
+}
+
 TQVbsSkinGauge::TQVbsSkinGauge(QWidget* AParent) : TQVbsSkinnable<QProgressBar>(AParent) { setTextVisible(false); }
 
 bool TQVbsSkinGauge::SkinPresent() {

@@ -32,7 +32,17 @@ class TQVbsSkinnable : public TBase, public TControleSkinnableQt {
   }
 };
 
-using TQVbsSkinScrollBar = TQVbsSkinnable<QScrollBar>;
+// Disabled under a skin, the bar shows its track alone (no arrows, no thumb): the set's lightest
+// shade framed by its middle shade, stretched along the bar with its ends kept. Enabled, or
+// without a skin, it is Qt's bar.
+class TQVbsSkinScrollBar : public TQVbsSkinnable<QScrollBar> {
+ public:
+  using TQVbsSkinnable<QScrollBar>::TQVbsSkinnable;
+
+ protected:
+  void paintEvent(QPaintEvent* AEvent) override;
+};
+
 using TQVbsSkinPanel = TQVbsSkinnable<QFrame>;
 using TQVbsSkinListView = TQVbsSkinnable<QListWidget>;
 

@@ -246,6 +246,48 @@ TEST(KrTListeDessin, LibelleDeCreation) {
     for (int Y = 2; Y < 18; ++Y) ASSERT_GE(QColor(I.pixel(X, Y)).lightness(), 100) << X << "," << Y;
 }
 
+TEST(KrTListeDessin, ImageDeCreationDuClient) {
+  // cbCustom: the client's picture where the left picture goes, drawn with its own transparency;
+  // the label box starts its width + 2 to the right; no right picture.
+  auto Grille = [](TKrTStringList& L) {
+    L.SetColCount(3);
+    L.SetFixedCols(0);
+    L.SetRowCount(3);
+    L.SetKrTOptions(AvecCreation);
+    L.SetCouleursPersonnalisees(true);
+    L.SetCouleurTexteCreation(clNoir);
+    L.LibelleCreationCourt = QStringLiteral("Créer");
+    L.SetCreateBitmap(cbCustom);
+    Disposer(L, 300, 100);
+  };
+  auto PremiereEncre = [](const QImage& I, int ADepuis) {
+    for (int X = ADepuis; X < I.width(); ++X)
+      for (int Y = 2; Y < 19; ++Y)
+        if (QColor(I.pixel(X, Y)).lightness() < 100) return X;
+    return -1;
+  };
+  const QColor Creation = VersQColor(0xFFFF80);
+  QImage Image(10, 8, QImage::Format_ARGB32);
+  Image.fill(QColor(255, 0, 0));
+  Image.setPixel(0, 0, qRgba(0, 0, 0, 0));
+  TKrTStringList L;
+  Grille(L);
+  L.SetImageCreation(Image);
+  const QImage I = Peindre(L);
+  // At x = 1, centred in the 19-pixel row: from y = 5.
+  EXPECT_EQ(QColor(I.pixel(1, 5)), Creation);  // its transparent pixel
+  EXPECT_EQ(QColor(I.pixel(2, 5)), QColor(255, 0, 0));
+  EXPECT_EQ(QColor(I.pixel(10, 12)), QColor(255, 0, 0));
+  EXPECT_EQ(QColor(I.pixel(11, 9)), Creation);
+  EXPECT_EQ(QColor(I.pixel(5, 4)), Creation);
+  EXPECT_NEAR(PremiereEncre(I, 11), 10 + 2 + 3, 2);
+  for (int X = 170; X < 194; ++X) ASSERT_EQ(QColor(I.pixel(X, 9)), Creation) << X;
+  // Without a picture of the client's: the label from the left edge.
+  TKrTStringList Sans;
+  Grille(Sans);
+  EXPECT_NEAR(PremiereEncre(Peindre(Sans), 0), 3, 2);
+}
+
 void Souris(QWidget* AWidget, QEvent::Type AType, QPoint APoint, Qt::MouseButtons ABoutons) {
   const Qt::MouseButton Bouton = AType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
   QMouseEvent E(AType, APoint, AWidget->mapToGlobal(APoint), Bouton, ABoutons, Qt::NoModifier);

@@ -1,6 +1,6 @@
 // The list grid's model and geometry: the counts and their rules, the option rules, the errors,
 // the hit test and cell rectangles, the bars' scale, the single column's pixel scrolling and the
-// width the grid needs.
+// width the grid needs, and the sizes of its stored form.
 #include <gtest/gtest.h>
 
 #include <QScrollBar>
@@ -263,6 +263,123 @@ TEST(KrTListe, LargeurNecessaire) {
   L.SetColWidths(1, 100);
   L.SetOptions(goRangeSelect);  // no line
   EXPECT_EQ(L.LargeurNecessaire(), 1 + 64 + 100 + 64);
+}
+
+// The bytes of a stored form's lists: a count byte, then per list its name and its sizes.
+struct TFormeStockee {
+  TBytes Octets;
+  TFormeStockee& Nombre(int N) { return Octet(N); }
+  TFormeStockee& Octet(int B) {
+    Octets.push_back(Byte(B));
+    return *this;
+  }
+  TFormeStockee& Nom(const std::string& ANom) {
+    Octet(int(ANom.size()));
+    Octets.insert(Octets.end(), ANom.begin(), ANom.end());
+    return *this;
+  }
+  TFormeStockee& Entier(Integer V) {
+    for (int I = 0; I < 4; ++I) Octet(int((Cardinal(V) >> (8 * I)) & 0xFF));
+    return *this;
+  }
+  TFormeStockee& Liste(const std::string& ANom, std::vector<Integer> ATailles) {
+    Nom(ANom).Entier(Integer(ATailles.size()));
+    for (Integer T : ATailles) Entier(T);
+    return *this;
+  }
+  void Verser(TMemoryStream& AFlux) const {
+    AFlux.WriteBuffer(Octets.data(), Int64(Octets.size()));
+    AFlux.SetPosition(0);
+  }
+};
+
+TBytes Ecrits(const TKrTStringList& L, const TKrTCustomAbstractList* AAncetre = nullptr) {
+  TMemoryStream F;
+  L.EcrireExtents(F, AAncetre);
+  return F.Octets();
+}
+
+TEST(KrTListe, DimensionsEcritesEtRelues) {
+  // Without an ancestor: only the sizes the grid holds, one per column.
+  TKrTStringList A;
+  EXPECT_EQ(Ecrits(A), TFormeStockee().Nombre(0).Octets);
+  A.SetColWidths(2, 30);
+  EXPECT_EQ(Ecrits(A), TFormeStockee().Nombre(1).Liste("ColWidths", {64, 64, 30, 64, 64}).Octets);
+  A.SetRowHeights(0, 25);
+  const TBytes Deux =
+      TFormeStockee().Nombre(2).Liste("ColWidths", {64, 64, 30, 64, 64}).Liste("RowHeights", {25, 19, 19, 19, 19}).Octets;
+  EXPECT_EQ(Ecrits(A), Deux);
+  // Against an ancestor: what differs from its sizes.
+  TKrTStringList Ancetre;
+  Ancetre.SetColWidths(2, 30);
+  EXPECT_EQ(Ecrits(A, &Ancetre), TFormeStockee().Nombre(1).Liste("RowHeights", {25, 19, 19, 19, 19}).Octets);
+  Ancetre.SetRowHeights(0, 25);
+  EXPECT_EQ(Ecrits(A, &Ancetre), TFormeStockee().Nombre(0).Octets);
+  Ancetre.SetColWidths(2, 31);
+  EXPECT_EQ(Ecrits(A, &Ancetre), TFormeStockee().Nombre(1).Liste("ColWidths", {64, 64, 30, 64, 64}).Octets);
+  // Read back through ColWidths and RowHeights: a width below the least one is raised to it.
+  TKrTStringList B;
+  B.SetDefaultMinColWidth(10);
+  int Largeurs = 0;
+  B.OnColWidthsChanged = [&](TKrTCustomAbstractList*) { ++Largeurs; };
+  TMemoryStream F;
+  TFormeStockee().Nombre(2).Liste("RowHeights", {25, 0, 19, 40, 19}).Liste("ColWidths", {64, 5, 30, 64, 64}).Verser(F);
+  B.LireExtents(F);
+  EXPECT_EQ(B.ColWidths(1), 10);
+  EXPECT_EQ(B.ColWidths(2), 30);
+  EXPECT_EQ(B.RowHeights(0), 25);
+  EXPECT_EQ(B.RowHeights(1), 0);
+  EXPECT_EQ(B.RowHeights(3), 40);
+  EXPECT_EQ(Largeurs, 5);
+  EXPECT_EQ(F.GetPosition(), F.GetSize());
+  // Without SauverExtents: nothing written, the lists read are passed over.
+  A.SauverExtents = false;
+  EXPECT_EQ(Ecrits(A), TFormeStockee().Nombre(0).Octets);
+  TKrTStringList C;
+  C.SauverExtents = false;
+  TMemoryStream G;
+  TFormeStockee().Nombre(1).Liste("ColWidths", {64, 64, 30, 64, 64}).Nombre(7).Verser(G);
+  C.LireExtents(G);
+  EXPECT_EQ(C.ColWidths(2), 64);
+  EXPECT_EQ(G.GetPosition(), G.GetSize() - 1);
+}
+
+TEST(KrTListe, DimensionsIllisiblesRefusees) {
+  const std::vector<Integer> Cinq = {64, 64, 30, 64, 64};
+  struct TCas {
+    const char* Nom;
+    TFormeStockee Forme;
+  };
+  const TCas Cas[] = {
+      {"vide", TFormeStockee()},
+      {"trois listes", TFormeStockee().Nombre(3)},
+      {"nom inconnu", TFormeStockee().Nombre(1).Liste("ColWidth", Cinq)},
+      {"nom coupé", TFormeStockee().Nombre(1).Octet(9).Octet('C')},
+      {"liste donnée deux fois", TFormeStockee().Nombre(2).Liste("ColWidths", Cinq).Liste("ColWidths", Cinq)},
+      {"une largeur de moins", TFormeStockee().Nombre(1).Liste("ColWidths", {64, 64, 30, 64})},
+      {"une hauteur de plus", TFormeStockee().Nombre(1).Liste("RowHeights", {1, 2, 3, 4, 5, 6})},
+      {"compte négatif", TFormeStockee().Nombre(1).Nom("ColWidths").Entier(-1)},
+      {"compte sans ses tailles", TFormeStockee().Nombre(1).Nom("ColWidths").Entier(5).Entier(64)},
+      {"taille négative", TFormeStockee().Nombre(1).Liste("ColWidths", {64, -1, 30, 64, 64})},
+      {"taille trop grande", TFormeStockee().Nombre(1).Liste("RowHeights", {19, 19, 32768, 19, 19})},
+      {"seconde liste fausse", TFormeStockee().Nombre(2).Liste("ColWidths", Cinq).Liste("RowHeights", {19})},
+  };
+  for (const TCas& C : Cas) {
+    TKrTStringList L;
+    TMemoryStream F;
+    C.Forme.Verser(F);
+    EXPECT_THROW(L.LireExtents(F), EReadError) << C.Nom;
+    // Nothing changed.
+    EXPECT_EQ(Ecrits(L), TFormeStockee().Nombre(0).Octets) << C.Nom;
+  }
+  // A grid as large as a grid may be: a count that big is refused before anything is reserved
+  // when the stream does not hold its sizes.
+  TKrTStringList L;
+  L.SetColCount(cMaxEntreesTailles);
+  TMemoryStream F;
+  TFormeStockee().Nombre(1).Nom("ColWidths").Entier(cMaxEntreesTailles).Entier(64).Verser(F);
+  EXPECT_THROW(L.LireExtents(F), EReadError);
+  EXPECT_EQ(L.ColWidths(0), 64);
 }
 
 }  // namespace

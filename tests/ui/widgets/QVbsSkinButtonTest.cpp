@@ -1,9 +1,13 @@
 // The skinned push button and wrappers: the width of a caption, alignment groups, radio groups
 // with all-up, the active default and Escape, the skin regions, the glyph and caption layout,
-// and the gauge's recolouring.
+// the gauge's recolouring, the link with an action, the skin element's font and shape, and the
+// disabled bar's track.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDialog>
+#include <QPainter>
+#include <set>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -244,6 +248,154 @@ TEST(QVbsSkinPanelEdit, RectangleDEdition) {
     P.GetRectangleEdition(Genre, R);
     EXPECT_EQ(R, QRect(2, 1, 116, 18));
   }
+}
+
+TEST(QVbsSkinButton, LienAvecUneAction) {
+  QAction A(QStringLiteral("&Enregistrer"));
+  A.setToolTip(QStringLiteral("Enregistre la fiche"));
+  int Executions = 0, Clics = 0;
+  QObject::connect(&A, &QAction::triggered, [&] { ++Executions; });
+  QWidget Parent;
+  auto* B = new TQVbsSkinButton(&Parent);
+  B->SetAction(&A);
+  EXPECT_EQ(B->Caption(), String(u"&Enregistrer"));
+  EXPECT_EQ(B->toolTip(), QStringLiteral("Enregistre la fiche"));
+  // The button follows the action's changes.
+  A.setText(QStringLiteral("Valider"));
+  A.setEnabled(false);
+  EXPECT_EQ(B->Caption(), String(u"Valider"));
+  EXPECT_FALSE(B->isEnabled());
+  A.setEnabled(true);
+  EXPECT_TRUE(B->isEnabled());
+  Parent.show();
+  A.setVisible(false);
+  EXPECT_FALSE(B->isVisible());
+  A.setVisible(true);
+  EXPECT_TRUE(B->isVisible());
+  // Without a handler of its own the click runs the action; with one, only that handler.
+  B->DeclencherClic();
+  EXPECT_EQ(Executions, 1);
+  B->OnClick = [&](TQVbsSkinButton*) { ++Clics; };
+  B->DeclencherClic();
+  EXPECT_EQ(Executions, 1);
+  EXPECT_EQ(Clics, 1);
+  // The action's picture becomes the empty glyph, over the transparent colour.
+  QPixmap Icone(16, 16);
+  Icone.fill(Qt::transparent);
+  {
+    QPainter P(&Icone);
+    P.fillRect(4, 4, 8, 8, Qt::red);
+  }
+  A.setIcon(QIcon(Icone));
+  ASSERT_EQ(B->Glyph().size(), QSize(16, 16));
+  EXPECT_EQ(QColor(B->Glyph().pixel(8, 8)), QColor(Qt::red));
+  EXPECT_EQ(QColor(B->Glyph().pixel(0, 0)), QColor(Qt::magenta));
+  // A glyph of the button's is kept.
+  QImage Propre(8, 8, QImage::Format_RGB32);
+  Propre.fill(Qt::blue);
+  B->SetGlyph(Propre);
+  A.setText(QStringLiteral("Autre"));
+  EXPECT_EQ(B->Glyph().size(), QSize(8, 8));
+  // Another action: only the new one is followed and run.
+  QAction Suivante(QStringLiteral("Suivante"));
+  B->SetAction(&Suivante);
+  A.setText(QStringLiteral("Ignorée"));
+  EXPECT_EQ(B->Caption(), String(u"Suivante"));
+  B->OnClick = nullptr;
+  int Suivantes = 0;
+  QObject::connect(&Suivante, &QAction::triggered, [&] { ++Suivantes; });
+  B->DeclencherClic();
+  EXPECT_EQ(Suivantes, 1);
+  EXPECT_EQ(Executions, 1);
+  // The link ends with the action.
+  {
+    QAction Breve(QStringLiteral("Brève"));
+    B->SetAction(&Breve);
+  }
+  EXPECT_EQ(B->Action(), nullptr);
+  B->DeclencherClic();
+}
+
+// The button drawn alone over magenta (what its own drawing leaves unpainted stays magenta).
+QImage Rendu(QWidget& AWidget) {
+  QImage I(AWidget.size(), QImage::Format_RGB32);
+  I.fill(Qt::magenta);
+  AWidget.render(&I, QPoint(), QRegion(), QWidget::DrawChildren);
+  return I;
+}
+
+TEST(QVbsSkinButton, ElementDuSkinPoliceEtForme) {
+  TQVbsSkinData Skin;
+  Skin.SetSkinJeuxCouleurs(JeuCouleursOlive());
+  TQVbsSkinButton B;
+  B.SetCaption(u"Fermer");
+  B.Police = TPolice{u"Courier New", 12, true};
+  B.setFont(VersQFont(B.Police));
+  EXPECT_FALSE(B.ElementSkin().has_value());
+  // The skin received: the button's font takes the element's name, size and style.
+  B.QVSkinInformations().SetQVSkinData(&Skin);
+  ASSERT_TRUE(B.ElementSkin().has_value());
+  EXPECT_EQ(B.Police.Nom, String(u"Arial"));
+  EXPECT_EQ(B.Police.Taille, 8);
+  EXPECT_FALSE(B.Police.Gras);
+  EXPECT_EQ(B.ElementSkin()->CouleurInactive, JeuCouleursOlive().CouleurMoyen1);
+  // Once per skin: a font set afterwards stays through the paints, until another skin comes.
+  B.Police = TPolice{u"Courier New", 10};
+  B.setFont(VersQFont(B.Police));
+  Rendu(B);
+  EXPECT_EQ(B.Police.Nom, String(u"Courier New"));
+  TQVbsSkinData Autre;
+  Autre.SetSkinJeuxCouleurs(JeuCouleursOlive());
+  B.QVSkinInformations().SetQVSkinData(&Autre);
+  EXPECT_EQ(B.Police.Nom, String(u"Arial"));
+  EXPECT_EQ(B.Police.Taille, 8);
+  // The skin's size keeps the rounded shape (its corner unpainted); without it the drawing
+  // fills the button to its corners.
+  auto Magenta = [](QColor C) { return C.red() > 200 && C.green() < 80 && C.blue() > 200; };
+  EXPECT_TRUE(Magenta(Rendu(B).pixel(0, 0)));
+  B.UseSkinSize = false;
+  const QImage Carre = Rendu(B);
+  EXPECT_FALSE(Magenta(Carre.pixel(0, 0)));
+  EXPECT_EQ(QColor(Carre.pixel(0, 10)), VersQColor(JeuCouleursOlive().CouleurMoyen2));
+  // Without a skin: the default look, whatever the size.
+  TQVbsSkinButton Nu;
+  EXPECT_FALSE(Nu.ElementSkin().has_value());
+  EXPECT_EQ(QColor(Rendu(Nu).pixel(0, 0)), VersQColorSysteme(clBtnShadow));
+}
+
+TEST(QVbsSkinScrollBar, InactiveSousSkinSaPisteSeule) {
+  TQVbsSkinData Skin;
+  Skin.SetSkinJeuxCouleurs(JeuCouleursOlive());
+  const QColor Fond = VersQColor(JeuCouleursOlive().CouleurLight), Cadre = VersQColor(JeuCouleursOlive().CouleurMoyen1);
+  auto Couleurs = [](const QImage& I) {
+    std::set<QRgb> C;
+    for (int Y = 0; Y < I.height(); ++Y)
+      for (int X = 0; X < I.width(); ++X) C.insert(I.pixel(X, Y));
+    return C;
+  };
+  for (Qt::Orientation O : {Qt::Horizontal, Qt::Vertical}) {
+    TQVbsSkinScrollBar Barre;
+    Barre.setOrientation(O);
+    Barre.resize(O == Qt::Horizontal ? QSize(120, 17) : QSize(17, 120));
+    Barre.setRange(0, 100);
+    Barre.QVSkinInformations().SetQVSkinData(&Skin);
+    Barre.setEnabled(false);
+    const QImage I = Rendu(Barre);
+    // Only the track: its fill and its frame, along the whole bar.
+    EXPECT_EQ(Couleurs(I), (std::set<QRgb>{Fond.rgb(), Cadre.rgb()})) << O;
+    EXPECT_EQ(QColor(I.pixel(0, 0)), Cadre);
+    EXPECT_EQ(QColor(I.pixel(I.width() / 2, I.height() / 2)), Fond);
+    EXPECT_EQ(QColor(I.pixel(I.width() - 1, I.height() - 1)), Cadre);
+    // Enabled: Qt's bar with its arrows and thumb.
+    Barre.setEnabled(true);
+    EXPECT_GT(Couleurs(Rendu(Barre)).size(), 2u) << O;
+  }
+  // Disabled without a skin: Qt's bar.
+  TQVbsSkinScrollBar Nue;
+  Nue.setOrientation(Qt::Horizontal);
+  Nue.resize(120, 17);
+  Nue.setEnabled(false);
+  EXPECT_NE(Couleurs(Rendu(Nue)), (std::set<QRgb>{Fond.rgb(), Cadre.rgb()}));
 }
 
 }  // namespace
