@@ -21,6 +21,7 @@
 #include "tests/support/store/BaseVerificationEssai.h"
 #include "tests/verify/AideEtablissementPrincipal.h"
 #include "tests/verify/AideVerificationBase.h"
+#include "verify/tables/VerificateurDor_Groupe.h"
 #include "verify/VerificateurBaseVlt.h"
 
 namespace qv {
@@ -190,6 +191,27 @@ TEST_F(VerificateursClasses, PartiesLieesDUnGroupe) {
   EXPECT_EQ(T.ChercherRelation(G, PartieDivision, P1), 0u);
   EXPECT_NE(T.ChercherRelation(G, PartieDivision, P2), 0u);
   EXPECT_EQ(Verifier().find(u"Présence de partie liées"), String::npos);
+}
+
+// The linked-parts check run alone: the group corrected and noted, its other fault (a name to
+// trim) neither reported nor mended; the report under its summary's title.
+TEST_F(VerificateursClasses, PartiesLieesDUnGroupeSeules) {
+  const Cardinal K = ClasseNommee(u"5B");
+  const Cardinal P1 = Partie(K, 0, u"Q1"), P2 = Partie(K, 0, u"Q2");
+  Lien(P1, P2, true, false);
+  Lien(P2, P1, true, false);
+  const Cardinal G = GroupeNomme(u"H ", u"H ");
+  Composante(G, PartieDivision, P1);
+  Composante(G, PartieDivision, P2);
+  TRef<IErreur> Rapport;
+  TCardinalDynArray Concernes;
+  TVerificateurGroupe::VerifierLiensPartiesDeGroupe(FBase, Rapport, &Concernes);
+  const String Texte = TexteErreur(Rapport);
+  EXPECT_NE(Texte.find(u"RÉSUMÉ CORRECTIONS"), String::npos) << StringVersUtf8(Texte);
+  EXPECT_NE(Texte.find(u"Correction parties liées pour le groupe " + IntToStr(G) + u" (nom=H )"), String::npos);
+  EXPECT_EQ(Concernes, TCardinalDynArray{G});
+  EXPECT_EQ(FBase->Table<TXiRelationGroupeComposante>()->ChercherRelation(G, PartieDivision, P1), 0u);
+  EXPECT_EQ(Groupes().Lire(G).NomKRT, u"H ");
 }
 
 // A part generated for a subject since deleted is reset by its reference corrector in the

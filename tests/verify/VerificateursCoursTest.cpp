@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string_view>
 
 #include "core/base/DateHeure.h"
@@ -38,6 +39,8 @@
 #include "tests/verify/AideEtablissementPrincipal.h"
 #include "tests/verify/AideVerificationBase.h"
 #include "verify/VerificateurBaseVlt.h"
+#include "verify/tables/VerificateurDor_Cours.h"
+#include "verify/tables/VerificateurDor_RelationCoursRessource.h"
 
 namespace qv {
 namespace test {
@@ -582,6 +585,46 @@ TEST_F(VerificateursCours, DomaineDeRelationSurPeriodesCompletes) {
   const String Corrige = Corriger();
   EXPECT_EQ(Liens().Lire(Partiel).DomaineRelation, Semestre) << StringVersUtf8(Corrige);
   EXPECT_EQ(Liens().Lire(Complet).DomaineRelation, Semestre);
+}
+
+// Each check run alone over its table corrects its own fault only, under the summary's title: two
+// brothers of one identifier, one teacher's group precision, doubled links to one group; beside
+// each, a course lasting no place, which the whole verification deletes, stays.
+TEST_F(VerificateursCours, VerificationsSeules) {
+  const Cardinal Nul = NouveauCours(0, 0, APoser);
+  const Cardinal Pere = NouveauCours(0, 2, APoser, CoursPere);
+  const Cardinal Aine = NouveauCours(0, 2, APoser, CoursFils, Pere), Cadet = NouveauCours(0, 2, APoser, CoursFils, Pere);
+  for (Cardinal F : {Aine, Cadet}) Modifier(F, [](TypeCours& C) { C.IdentifiantCours = 88; });
+  const Cardinal Seul = NouveauCours(0, 1, APoser);
+  const Cardinal Precise = Lien(Seul, qv::Professeur, Nomme(qv::Professeur, u"SEUL"));
+  NommerGroupeDuLien(Precise, u"X");
+  const Cardinal G = Nomme(Groupe, u"GD");
+  Lien(Seul, Groupe, G);
+  const Cardinal Double = Lien(Seul, Groupe, G);
+  const struct {
+    void (*Operation)(TBaseXi*, TRef<IErreur>&);
+    const char16_t* Ligne;
+    std::function<bool()> Corrige;
+  } cCas[] = {
+      {&TVerificateurCours::VerifierIdentifiantCoursFils, u"Frère de même identifiant",
+       [&] { return Cours().Lire(Aine).IdentifiantCours != Cours().Lire(Cadet).IdentifiantCours; }},
+      {&TVerificateurCours::VerifierPrecisionDeGroupeSiUnSeulProfesseur,
+       u"Cours à un seul prof non fils avec une précision de Groupe non issue des services GEP",
+       [&] { return Liens().Lire(Precise).NomGroupe.empty(); }},
+      {&TVerificateurRelationCoursRessource::VerifierDoublonsRelationsCoursRessource, u"Doublons",
+       [&] { return !Liens().ArticleExiste(Double); }},
+  };
+  for (const auto& Cas : cCas) {
+    EXPECT_FALSE(Cas.Corrige()) << StringVersUtf8(Cas.Ligne);
+    TRef<IErreur> Rapport;
+    Cas.Operation(FBase, Rapport);
+    const String Texte = TexteErreur(Rapport);
+    EXPECT_NE(Texte.find(u"RÉSUMÉ CORRECTIONS"), String::npos) << StringVersUtf8(Texte);
+    EXPECT_NE(Texte.find(Cas.Ligne), String::npos) << StringVersUtf8(Texte);
+    EXPECT_EQ(Texte.find(u"Duree 0"), String::npos) << StringVersUtf8(Texte);
+    EXPECT_TRUE(Cas.Corrige()) << StringVersUtf8(Cas.Ligne);
+    EXPECT_TRUE(Cours().ArticleExiste(Nul));
+  }
 }
 
 }  // namespace

@@ -109,6 +109,29 @@ void TVerificateurCours::AjouterVerificateurs() {
   AjouterVerificationArticle(std::make_unique<TVerificateurVerrouJauneSurCoursPlace>());
 }
 
+namespace {
+
+template <class V>
+void CorrigerCoursAvec(TBaseXi* ABaseXi, TRef<IErreur>& AErreurMere) {
+  TXiClientServeur_* Table = ABaseXi ? ABaseXi->ChercherTable<TXiCours>() : nullptr;
+  if (!Table) return;
+  std::vector<std::unique_ptr<TVerificationUnitaire>> Verifications;
+  Verifications.push_back(std::make_unique<V>());
+  TVerificateurTable::CorrigerUnitaire<TVerificateurCours>(ABaseXi, Table, AErreurMere, std::move(Verifications));
+}
+
+}  // namespace
+
+void TVerificateurCours::VerifierRessourcesDeCoursFils(TBaseXi* ABaseXi, TRef<IErreur>& AErreurMere) {
+  CorrigerCoursAvec<TVerificateurRessourcesDeCoursFils>(ABaseXi, AErreurMere);
+}
+void TVerificateurCours::VerifierPrecisionDeGroupeSiUnSeulProfesseur(TBaseXi* ABaseXi, TRef<IErreur>& AErreurMere) {
+  CorrigerCoursAvec<TVerificateurPrecisionDeGroupeUnSeulProfesseur>(ABaseXi, AErreurMere);
+}
+void TVerificateurCours::VerifierIdentifiantCoursFils(TBaseXi* ABaseXi, TRef<IErreur>& AErreurMere) {
+  CorrigerCoursAvec<TVerificateurIdentifiantCoursFils>(ABaseXi, AErreurMere);
+}
+
 TGrilleCours TVerificationCours::Grille() const {
   TBaseXiDor* Base = GetBaseXiDor();
   const TParametresGrille* G = Base ? Base->Parametres<TParametresGrille>() : nullptr;

@@ -25,6 +25,10 @@ class TVerificateurCours : public TVerificateurCours_Base {
   String NomClasse() const override { return u"TVerificateurCours"; }
   // The inherited corrector, then the course checks in their order.
   void AjouterVerificateurs() override;
+  // Each one check alone, corrected over the courses of ABaseXi; the report under AErreurMere.
+  static void VerifierRessourcesDeCoursFils(TBaseXi* ABaseXi, TRef<IErreur>& AErreurMere);
+  static void VerifierPrecisionDeGroupeSiUnSeulProfesseur(TBaseXi* ABaseXi, TRef<IErreur>& AErreurMere);
+  static void VerifierIdentifiantCoursFils(TBaseXi* ABaseXi, TRef<IErreur>& AErreurMere);
 };
 
 // The grid of the course checks, read when a check runs: the places of a day and NONPLACE.
