@@ -25,6 +25,7 @@
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/lists/TableDor_Modalite.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
+#include "school/tables/timetable/TableDor_AbsenceRessource.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
 #include "school/tables/timetable/TableDor_InfosDemandeRemplacement.h"
@@ -39,6 +40,7 @@
 #include "tests/verify/AideEtablissementPrincipal.h"
 #include "tests/verify/AideVerificationBase.h"
 #include "verify/VerificateurBaseVlt.h"
+#include "verify/tables/VerificateurDor_AnnulationCours.h"
 #include "verify/tables/VerificateurDor_Cours.h"
 #include "verify/tables/VerificateurDor_RelationCoursRessource.h"
 
@@ -588,8 +590,9 @@ TEST_F(VerificateursCours, DomaineDeRelationSurPeriodesCompletes) {
 }
 
 // Each check run alone over its table corrects its own fault only, under the summary's title: two
-// brothers of one identifier, one teacher's group precision, doubled links to one group; beside
-// each, a course lasting no place, which the whole verification deletes, stays.
+// brothers of one identifier, one teacher's group precision, doubled links to one group, a
+// cancellation for the absence of a teacher who is not in the course; beside them, a course
+// lasting no place and a temporary cancellation, which the whole verification deletes, stay.
 TEST_F(VerificateursCours, VerificationsSeules) {
   const Cardinal Nul = NouveauCours(0, 0, APoser);
   const Cardinal Pere = NouveauCours(0, 2, APoser, CoursPere);
@@ -601,6 +604,22 @@ TEST_F(VerificateursCours, VerificationsSeules) {
   const Cardinal G = Nomme(Groupe, u"GD");
   Lien(Seul, Groupe, G);
   const Cardinal Double = Lien(Seul, Groupe, G);
+  TypeAbsenceRessource Absence{};
+  Absence.Ident = 540;
+  Absence.GenreRessource = qv::Professeur;
+  Absence.NumeroRessource = Nomme(qv::Professeur, u"ABSENT");
+  const Cardinal Absent = FBase->Table<TXiAbsenceRessource>()->CreerArticleSansControle(Absence);
+  TXiAnnulationCours& Annulations = *FBase->Table<TXiAnnulationCours>();
+  const auto Annulation = [&](TypeCauseAnnulationCours AGenre, Cardinal ACause) {
+    TypeAnnulationCours A{};
+    A.Ident = 545 + Annulations.NombreArticles();
+    A.NumeroCours = Seul;
+    A.GenreCauseAnnulation = AGenre;
+    A.NumeroCauseAnnulation = ACause;
+    A.DomaineAnnulation.Inclure(10);
+    return Annulations.CreerArticleSansControle(A);
+  };
+  const Cardinal ParAbsence = Annulation(cacAbsence, Absent), Temporaire = Annulation(cacTemporaire, 0);
   const struct {
     void (*Operation)(TBaseXi*, TRef<IErreur>&);
     const char16_t* Ligne;
@@ -613,6 +632,8 @@ TEST_F(VerificateursCours, VerificationsSeules) {
        [&] { return Liens().Lire(Precise).NomGroupe.empty(); }},
       {&TVerificateurRelationCoursRessource::VerifierDoublonsRelationsCoursRessource, u"Doublons",
        [&] { return !Liens().ArticleExiste(Double); }},
+      {&TVerificateurAnnulationCours::VerifierSiAnnulationsInvalides, u"NumeroAnnulation a probleme de validite numéro",
+       [&] { return !Annulations.ArticleExiste(ParAbsence); }},
   };
   for (const auto& Cas : cCas) {
     EXPECT_FALSE(Cas.Corrige()) << StringVersUtf8(Cas.Ligne);
@@ -624,6 +645,7 @@ TEST_F(VerificateursCours, VerificationsSeules) {
     EXPECT_EQ(Texte.find(u"Duree 0"), String::npos) << StringVersUtf8(Texte);
     EXPECT_TRUE(Cas.Corrige()) << StringVersUtf8(Cas.Ligne);
     EXPECT_TRUE(Cours().ArticleExiste(Nul));
+    EXPECT_TRUE(Annulations.ArticleExiste(Temporaire));
   }
 }
 
