@@ -20,17 +20,25 @@
 // Checked: the references pass, the whole verification's report ("Article numéro ...") and SQLite
 // find the same number of faulty rows, at least the ones made. Prints the counts, the times (the
 // thread's processor time, the shortest of 5 runs of (2), (3) and (4)), the ratios and the growth
-// from 1,500 to 3,000 students. In the small mode ("--petit"), 200 and 100 students, one run each.
+// from 1,500 to 3,000 students. Then one more whole verification, untimed, with the library option
+// database.coutVerificateurs: its TOP-10 of the slowest checks as the verifier writes it to the
+// debugger output, each line followed by the check's class, those above a tenth of that run marked.
+// In the small mode ("--petit"), 200 and 100 students, one run each.
 
 #include <sqlite3.h>
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "bench/AideBanc.h"
@@ -38,6 +46,8 @@
 #include "bench/AideBancEcoleServie.h"
 #include "bench/AideBancTablesSqlite.h"
 #include "bench/ModePetit.h"
+#include "core/config/OptionsLibrairies.h"
+#include "core/systeme/Storage.h"
 #include "program/VerificationBase.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
@@ -138,7 +148,51 @@ struct TMesure {
   double Construction = 0, References = 0, Verification = 0, Sqlite = 0;
   size_t DuPassage = 0, DuRapport = 0, DeSqlite = 0;
   size_t Cles = 0, ClesOmises = 0;
+  // The TOP-10 of the run with coutVerificateurs, its lines as written then completed.
+  std::vector<std::string> Top;
 };
+
+// The class of a check, without its namespace.
+std::string NomDeVerification(const TVerificationArticle& AVerification) {
+  int Etat = 0;
+  char* Nom = abi::__cxa_demangle(typeid(AVerification).name(), nullptr, nullptr, &Etat);
+  std::string R = Etat == 0 && Nom ? Nom : typeid(AVerification).name();
+  std::free(Nom);
+  return R.starts_with("qv::") ? R.substr(4) : R;
+}
+
+// One whole verification with the checks' times measured: the TOP-10 the verifier writes, its
+// title first; each line "  N : T ms pour le vérificateur n°P de la table X" followed by the
+// class of check P of table X, and by a mark when T is above a tenth of the title's total.
+std::vector<std::string> TopDix(TBaseXiVlt& B, TVerificateurBaseVlt& V, IOptionsVerification* AOptions) {
+  std::vector<std::string> Lignes;
+  const TSortieDebogage Avant = DefinirSortieDebogage([&](StringView T) { Lignes.push_back(StringVersUtf8(T)); });
+  OptionsLibrairiesCourantes.database.coutVerificateurs = true;
+  TRef<IErreur> Rapport;
+  V.Verifier(AOptions, Rapport);
+  OptionsLibrairiesCourantes.database.coutVerificateurs = false;
+  DefinirSortieDebogage(Avant);
+  std::map<std::string, TVerificateurTable*> ParClasse;
+  for (Integer I = 0; I < B.NombreTables(); ++I)
+    if (TVerificateurTable* T = V.GetVerificateurTable(B.GetTableParIndice(I))) ParClasse[StringVersUtf8(T->ClassXi())] = T;
+  long Total = 0;
+  for (std::string& L : Lignes) {
+    if (const size_t P = L.find("(total = "); P != std::string::npos) {
+      Total = std::atol(L.c_str() + P + 9);
+      continue;
+    }
+    const size_t Deux = L.find(" : "), Ms = L.find(" ms "), Numero = L.find("n°"), De = L.find(" de la table ");
+    if (Deux == std::string::npos || Ms == std::string::npos || Numero == std::string::npos || De == std::string::npos)
+      continue;
+    const long Temps = std::atol(L.c_str() + Deux + 3);
+    const size_t Position = std::strtoul(L.c_str() + Numero + std::strlen("n°"), nullptr, 10);
+    const auto T = ParClasse.find(L.substr(De + 13));
+    if (T != ParClasse.end() && Position >= 1 && Position <= T->second->VerificationsArticles().size())
+      L += " : " + NomDeVerification(*T->second->VerificationsArticles()[Position - 1]);
+    if (Total > 0 && Temps * 10 > Total) L += "  [more than a tenth of the run]";
+  }
+  return Lignes;
+}
 
 // A foreign key of SQLite: the column, the parent table and its key column.
 struct TCleEtrangere {
@@ -324,6 +378,7 @@ TMesure Mesurer(const fs::path& ADossier, int AEleves) {
   }
 
   M.DeSqlite = MesurerSqlite(B, *V, ADossier / "references.sqlite", M);
+  M.Top = TopDix(B, *V, O.get());
   V = nullptr;
   return M;
 }
@@ -348,6 +403,9 @@ int main(int argc, char** argv) {
                 "whole verification %.4f s, ratio to SQLite %.2f\n",
                 M.Construction, M.References, M.Sqlite, M.References / M.Sqlite, M.Verification,
                 M.Verification / M.Sqlite);
+    std::printf("  TOP-10 of one more whole verification (database.coutVerificateurs):\n");
+    for (const std::string& L : M.Top) std::printf("  %s\n", L.c_str());
+    Correct &= !M.Top.empty();
     Correct &= M.DuPassage == M.DuRapport && M.DuPassage == M.DeSqlite && M.DuPassage >= static_cast<size_t>(M.Fautes);
   }
   std::printf("  growth from %d to %d students: references pass %.2f, whole verification %.2f, SQLite %.2f\n",

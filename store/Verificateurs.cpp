@@ -318,6 +318,9 @@ void TVerificateurTable::VerifierSpecifiques(IOptionsVerification* AOptions, con
   const bool Cout = CoutVerificateursActif();
   if (Cout)
     for (auto& V : FVerificationsArticles) V->TickCount = 0;
+  // Each check's time summed before it is counted in milliseconds: one article's check takes
+  // much less than one.
+  std::vector<std::chrono::steady_clock::duration> Durees(Cout ? FVerificationsArticles.size() : 0);
   String Texte;
   bool Fin = false;
   Integer Rang = 0;
@@ -338,7 +341,11 @@ void TVerificateurTable::VerifierSpecifiques(IOptionsVerification* AOptions, con
         VerifierBoucle(
             O, Texte, [&](TRef<IErreur>& E) { V->Tester(N, O, E); }, [&](TRef<IErreur>& E) { V->Corriger(N, O, E); },
             [&] { return FXi->ArticleExiste(N); });
-        if (Cout) V->TickCount += MillisecondesVerificationDepuis(Debut);
+        if (Cout) {
+          auto& Duree = Durees[static_cast<size_t>(&V - FVerificationsArticles.data())];
+          Duree += std::chrono::steady_clock::now() - Debut;
+          V->TickCount = static_cast<Cardinal>(std::chrono::duration_cast<std::chrono::milliseconds>(Duree).count());
+        }
         if (O.GetArret()) {
           Fin = Options.Contient(OV_ArretSurErreur);
           break;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "tests/support/store/BaseVerificationEssai.h"
 #include "core/base/ApplicationPlateforme.h"
 #include "core/config/OptionsLibrairies.h"
@@ -198,6 +200,33 @@ TEST_F(Verificateurs, DureesDesVerificateurs) {
   DefinirSortieDebogage(Avant);
   ASSERT_FALSE(Sortie.empty());
   EXPECT_EQ(Sortie[0].rfind(u"TOP 10 des durées de vérificateurs (total = ", 0), 0u);
+}
+
+// A check whose every call lasts well under a millisecond is still counted: its time is summed
+// before it is rounded to milliseconds.
+TEST_F(Verificateurs, DureesDesVerificationsBreves) {
+  for (int I = 0; I < 16; ++I) Base->Eleve(u"E" + IntToStr(I), 1);
+  auto V = TVerificateurBase::CreerVerificateur<TVerificateurBaseEssai>(
+      Base.get(), TypeOptionsVerification{OV_AvecMessage}, [this](TVerificateurBaseEssai& B) {
+    auto T = TVerificateurTable::Creer<TVerificateurEssai>(Base.get(), true, Base->FEleves);
+    T->AjouterVerificationArticle(std::make_unique<TVerificationEssai>([](const TypeEleveV&) {
+      const auto Fin = std::chrono::steady_clock::now() + std::chrono::microseconds(400);
+      while (std::chrono::steady_clock::now() < Fin) {
+      }
+      return false;
+    }));
+    B.AjouterVerificateurTable(std::move(T));
+  });
+  std::vector<String> Sortie;
+  const TSortieDebogage Avant = DefinirSortieDebogage([&](StringView T) { Sortie.emplace_back(T); });
+  OptionsLibrairiesCourantes.database.coutVerificateurs = true;
+  TRef<IErreur> E;
+  V->Verifier(nullptr, E);
+  OptionsLibrairiesCourantes.database.coutVerificateurs = false;
+  DefinirSortieDebogage(Avant);
+  ASSERT_GE(Sortie.size(), 2u);
+  EXPECT_EQ(Sortie[1].rfind(u"   1 : ", 0), 0u) << StringVersUtf8(Sortie[1]);
+  EXPECT_NE(Sortie[1].find(u" ms pour le vérificateur n°1 de la table "), String::npos) << StringVersUtf8(Sortie[1]);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // correction.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/base/DateHeure.h"
 #include "core/base/Unicode.h"
 #include "school/tables/core/TableDor_Calendrier.h"
@@ -15,12 +17,15 @@
 #include "school/tables/core/TableDor_PartieDeClasse.h"
 #include "school/tables/core/TableDor_Partition.h"
 #include "school/tables/core/TableDor_RelationGroupeComposante.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_Configuration.h"
 #include "school/tables/timetable/TableDor_RelationPartiesDeClasse.h"
 #include "tests/school/helpers/AideBaseCourante.h"
 #include "tests/support/store/BaseVerificationEssai.h"
 #include "tests/verify/AideEtablissementPrincipal.h"
 #include "tests/verify/AideVerificationBase.h"
+#include "verify/tables/VerificateurDor_Groupe.h"
+#include "verify/tables/VerificateurDor_PartieDeClasse.h"
 #include "verify/VerificateurBaseVlt.h"
 
 namespace qv {
@@ -190,6 +195,50 @@ TEST_F(VerificateursClasses, PartiesLieesDUnGroupe) {
   EXPECT_EQ(T.ChercherRelation(G, PartieDivision, P1), 0u);
   EXPECT_NE(T.ChercherRelation(G, PartieDivision, P2), 0u);
   EXPECT_EQ(Verifier().find(u"Présence de partie liées"), String::npos);
+}
+
+// The linked-parts check run alone: the group corrected and noted, its other fault (a name to
+// trim) neither reported nor mended; the report under its summary's title.
+TEST_F(VerificateursClasses, PartiesLieesDUnGroupeSeules) {
+  const Cardinal K = ClasseNommee(u"5B");
+  const Cardinal P1 = Partie(K, 0, u"Q1"), P2 = Partie(K, 0, u"Q2");
+  Lien(P1, P2, true, false);
+  Lien(P2, P1, true, false);
+  const Cardinal G = GroupeNomme(u"H ", u"H ");
+  Composante(G, PartieDivision, P1);
+  Composante(G, PartieDivision, P2);
+  TRef<IErreur> Rapport;
+  TCardinalDynArray Concernes;
+  TVerificateurGroupe::VerifierLiensPartiesDeGroupe(FBase, Rapport, &Concernes);
+  const String Texte = TexteErreur(Rapport);
+  EXPECT_NE(Texte.find(u"RÉSUMÉ CORRECTIONS"), String::npos) << StringVersUtf8(Texte);
+  EXPECT_NE(Texte.find(u"Correction parties liées pour le groupe " + IntToStr(G) + u" (nom=H )"), String::npos);
+  EXPECT_EQ(Concernes, TCardinalDynArray{G});
+  EXPECT_EQ(FBase->Table<TXiRelationGroupeComposante>()->ChercherRelation(G, PartieDivision, P1), 0u);
+  EXPECT_EQ(Groupes().Lire(G).NomKRT, u"H ");
+}
+
+// The common-students check run alone, with the management student by student: a part sharing
+// a student with another part it is not bound to is reported and noted.
+TEST_F(VerificateursClasses, ElevesCommunsDesPartiesSeuls) {
+  FBase->Parametres<TParametresConfiguration>()->SetGestionParEleves(true);
+  FBase->Parametres<TParametresAnnee>()->SetPremiereEtDerniereDate(true, EncodeDate(2027, 6, 30), EncodeDate(2026, 9, 1));
+  const Cardinal K = ClasseNommee(u"4C");
+  const Cardinal P1 = Partie(K, 0, u"R1"), P2 = Partie(K, 0, u"R2"), P3 = Partie(K, 0, u"R3");
+  const Cardinal E = Eleve(u"Roux"), Autre = Eleve(u"Blanc");
+  Membre(E, PartieDivision, P1, EncodeDate(2026, 9, 1), EncodeDate(2027, 6, 30));
+  Membre(E, PartieDivision, P2, EncodeDate(2026, 9, 1), EncodeDate(2027, 6, 30));
+  Membre(Autre, PartieDivision, P3, EncodeDate(2026, 9, 1), EncodeDate(2027, 6, 30));
+  TRef<IErreur> Rapport;
+  TCardinalDynArray Concernes;
+  TVerificateurPartieDeClasse::VerifierLiensSiEleveCommunEntreParties(FBase, Rapport, &Concernes);
+  const String Texte = TexteErreur(Rapport);
+  EXPECT_NE(Texte.find(u"RÉSUMÉ CORRECTIONS"), String::npos) << StringVersUtf8(Texte);
+  EXPECT_NE(Texte.find(u"Les parties R1 et R2 n'ont pas de lien obligatoire et des élèves en communs"), String::npos)
+      << StringVersUtf8(Texte);
+  ASSERT_FALSE(Concernes.empty());
+  EXPECT_EQ(Concernes.front(), P1);
+  EXPECT_EQ(std::count(Concernes.begin(), Concernes.end(), P3), 0);
 }
 
 // A part generated for a subject since deleted is reset by its reference corrector in the

@@ -1,9 +1,21 @@
 // The verifiers of the courses, their resource links, cancellations, labels and replacement
-// requests, each case seeded in a school base whose grid has 8 places a day and run by the
-// base's verifier, without then with correction.
+// requests, each case seeded in a school base whose grid has 8 places a day over a year of 52 open
+// weeks, with the course services in its list, and run by the base's verifier, without then with
+// correction.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string_view>
+
+#include "core/base/DateHeure.h"
 #include "core/base/Unicode.h"
+#include "school/services/core/RangeesServicesLocaux.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_PartieDeClasse.h"
+#include "school/tables/core/TableDor_RelationGroupeComposante.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
+#include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
 #include "school/tables/core/TableDor_Alternance.h"
 #include "school/tables/core/TableDor_Calendrier.h"
 #include "school/tables/core/TableDor_Cours.h"
@@ -13,6 +25,7 @@
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/lists/TableDor_Modalite.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
+#include "school/tables/timetable/TableDor_AbsenceRessource.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
 #include "school/tables/timetable/TableDor_InfosDemandeRemplacement.h"
@@ -22,10 +35,14 @@
 #include "school/tables/timetable/TableDor_RelationCoursSubstitut.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 #include "tests/school/helpers/AideBaseCourante.h"
+#include "tests/school/tables/timetable/AideCalendrier.h"
 #include "tests/support/store/BaseVerificationEssai.h"
 #include "tests/verify/AideEtablissementPrincipal.h"
 #include "tests/verify/AideVerificationBase.h"
 #include "verify/VerificateurBaseVlt.h"
+#include "verify/tables/VerificateurDor_AnnulationCours.h"
+#include "verify/tables/VerificateurDor_Cours.h"
+#include "verify/tables/VerificateurDor_RelationCoursRessource.h"
 
 namespace qv {
 namespace test {
@@ -44,6 +61,14 @@ class VerificateursCours : public BaseCourante {
     G.PlacesParSequence = 1;
     FBase->Parametres<TParametresGrille>()->Initialiser(G);
     ASSERT_EQ(FBase->Parametres<TParametresGrille>()->PlacesParJour(), static_cast<Integer>(cParJour));
+    // A year of 52 whole weeks from Monday 31 August 2026: no week is closed.
+    FBase->Parametres<TParametresAnnee>()->SetPremiereEtDerniereDate(true, EncodeDate(2027, 8, 29), EncodeDate(2026, 8, 31));
+    // The built-in period of the whole year.
+    TypePeriodeCalendrier Annee{};
+    Annee.Ident = 504;
+    Annee.DomainePeriode = DomaineAnneeComplete;
+    TXiPeriodeCalendrier& Periodes = *FBase->Table<TXiPeriodeCalendrier>();
+    Periodes.SetNumeroPeriodeAnneeComplete(Periodes.CreerArticleSansControle(Annee));
     TypeMatiere M;
     FBase->Table<TXiMatiere>()->InitialiserContenu(M);
     M.Ident = 500;
@@ -60,6 +85,12 @@ class VerificateursCours : public BaseCourante {
     Mo.Ident = 503;
     FModalite = FBase->Table<TXiModalite>()->CreerArticleSansControle(Mo);
     FSalle = Salle(u"S1", 2);
+    // The course services the corrections call, which the lists of the tests leave out.
+    constexpr std::u16string_view cCours[] = {u"TServiceCoursVlt", u"TServiceRelationCoursRessource", u"TServiceCoursDirect",
+                                              u"TServiceRessourceCoursDirect", u"TAPICoursNormal"};
+    for (const TRangeeListeServices& R : RangeesListeServicesLocaux())
+      if (R.Creation && R.Famille == TFamilleRangeeService::Vlt && std::ranges::find(cCours, R.Classe) != std::end(cCours))
+        (*R.Creation)(Liste(), nullptr, FBase);
   }
   String Verifier(TypeOptionsVerification AOptions) { return VerifierBase(FBase, AOptions); }
   String Verifier() { return VerifierBase(FBase); }
@@ -77,8 +108,8 @@ class VerificateursCours : public BaseCourante {
     S.NombreDOccurences = AOccurrences;
     return FBase->Table<TXiSalle>()->CreerArticleSansControle(S);
   }
-  // A normal course, placed at APlace when AEtat places it, of the father APere (0: none), on
-  // every week; a child's place is relative to its father.
+  // A normal course in the room FSalle, placed at APlace when AEtat places it, of the father
+  // APere (0: none), on every week; a child's place is relative to its father.
   Cardinal NouveauCours(Cardinal APlace, Cardinal ADuree, TypeEtatCours AEtat, TypeParenteCours AParente = CoursSimple,
                         Cardinal APere = 0) {
     TypeCours C{};
@@ -107,7 +138,7 @@ class VerificateursCours : public BaseCourante {
       R.NumeroCoursFils = Numero;
       FBase->Table<TXiRelationCours>()->CreerArticleSansControle(R);
     }
-    if (AParente != CoursPere) Lien(Numero, qv::Salle, FSalle);
+    Lien(Numero, qv::Salle, FSalle);
     return Numero;
   }
   Cardinal Lien(Cardinal ACours, TypeGenreRessource AGenre, Cardinal ARessource) {
@@ -125,6 +156,54 @@ class VerificateursCours : public BaseCourante {
     TypeCours C = Cours().Lire(ANumero);
     AChangement(C);
     Cours().ModifierArticleSansControle(ANumero, C);
+  }
+
+  Cardinal Nomme(TypeGenreRessource AGenre, const String& ANom, Cardinal AClasse = 0) {
+    switch (AGenre) {
+      case qv::Professeur: {
+        TypeProfesseur P;
+        FBase->Table<TXiProfesseur>()->InitialiserContenu(P);
+        P.Ident = 600 + FBase->Table<TXiProfesseur>()->NombreArticles();
+        P.Nom = ANom;
+        P.NombreDOccurences = 1;
+        return FBase->Table<TXiProfesseur>()->CreerArticleSansControle(P);
+      }
+      case qv::Classe: {
+        TypeClasse C;
+        FBase->Table<TXiClasse>()->InitialiserContenu(C);
+        C.Ident = 620 + FBase->Table<TXiClasse>()->NombreArticles();
+        C.Nom = ANom;
+        return FBase->Table<TXiClasse>()->CreerArticleSansControle(C);
+      }
+      case PartieDivision: {
+        TypePartieDeClasse P{};
+        P.Ident = 640 + FBase->Table<TXiPartieDeClasse>()->NombreArticles();
+        P.Nom = ANom;
+        P.NumeroClasse = AClasse;
+        return FBase->Table<TXiPartieDeClasse>()->CreerArticleSansControle(P);
+      }
+      default: {
+        TypeGroupe G;
+        FBase->Table<TXiGroupe>()->InitialiserContenu(G);
+        G.Ident = 660 + FBase->Table<TXiGroupe>()->NombreArticles();
+        G.NomKRT = G.NomVELTRAC = ANom;
+        return FBase->Table<TXiGroupe>()->CreerArticleSansControle(G);
+      }
+    }
+  }
+  void Composante(Cardinal AGroupe, TypeGenreRessource AGenre, Cardinal AComposante) {
+    TXiRelationGroupeComposante& T = *FBase->Table<TXiRelationGroupeComposante>();
+    TypeRelationGroupeComposante R{};
+    R.Ident = 680 + T.NombreArticles();
+    R.NumeroGroupe = AGroupe;
+    R.NumeroComposante = AComposante;
+    R.GenreComposante = AGenre;
+    T.CreerArticleSansControle(R);
+  }
+  void NommerGroupeDuLien(Cardinal ALien, const String& ANom) {
+    TypeRelationCoursRessource L = Liens().Lire(ALien);
+    L.NomGroupe = ANom;
+    Liens().ModifierArticleSansControle(ALien, L);
   }
 
   Cardinal FMatiere = 0, FPonderation = 0, FAlternance = 0, FModalite = 0, FSalle = 0;
@@ -225,12 +304,10 @@ TEST_F(VerificateursCours, FreresDeMemeIdentifiantEtSubstitut) {
                              u"TXiCours", Substitut)),
             String::npos);
   const String Corrige = Corriger();
-  // Cleared through the low-level course service, or its refusal reported.
-  EXPECT_TRUE(Cours().Lire(Cadet).IdentifiantCours == 0 || Cours().Lire(Aine).IdentifiantCours == 0 ||
-              Corrige.find(Ligne(u"Frère de même identifiant (" + IntToStr(Aine) + u")", u"TXiCours", Cadet) +
-                           u"\r\n" + Ligne(u"Erreur à la correction TVerificateurIdentifiantCoursFils", u"TXiCours", Cadet)) !=
-                  String::npos)
-      << StringVersUtf8(Corrige);
+  // Cleared through the low-level course service, which gives the course a new identifier.
+  EXPECT_EQ(Corrige.find(u"Erreur à la correction TVerificateurIdentifiantCoursFils"), String::npos) << StringVersUtf8(Corrige);
+  EXPECT_NE(Cours().Lire(Cadet).IdentifiantCours, Cours().Lire(Aine).IdentifiantCours);
+  EXPECT_EQ(Verifier().find(u"Frère de même identifiant"), String::npos);
 }
 
 // Two links of one course to a teacher are doubles only when the teacher counts once; two links
@@ -269,7 +346,9 @@ TEST_F(VerificateursCours, DoublonsDeRelations) {
 
   const Cardinal Salle1 = Salle(u"Labo", 1);
   const Cardinal Pere = NouveauCours(0, 2, Pose, CoursPere);
+  // Of a permanence, which the check of a normal child's resources leaves alone.
   const Cardinal Fils = NouveauCours(0, 2, Pose, CoursFils, Pere);
+  Modifier(Fils, [](TypeCours& C) { C.StatutCours = EnseignementPermanence; });
   Lien(Fils, qv::Salle, Salle1);
   const Cardinal Deplace = Lien(Fils, qv::Salle, Salle1);
   const String Corrige = Corriger();
@@ -331,6 +410,243 @@ TEST_F(VerificateursCours, EtiquettesEtDemandesDeRemplacement) {
   EXPECT_FALSE(Etiquettes.ArticleExiste(S11));
   EXPECT_TRUE(Demandes.ArticleExiste(Dans));
   EXPECT_FALSE(Demandes.ArticleExiste(Hors));
+}
+
+// A child's teacher its father lacks, or its class whose part the father holds, is a fault; a
+// part whose class the father holds, or a group, is none. The correction changes the resources
+// through the course service, which this product does not offer: the correcting run ends there.
+TEST_F(VerificateursCours, RessourcesDuCoursFils) {
+  const Cardinal Pere = NouveauCours(0, 2, APoser, CoursPere);
+  const Cardinal K = Nomme(qv::Classe, u"4A"), PartieK = Nomme(PartieDivision, u"4A-1", K);
+  const Cardinal K2 = Nomme(qv::Classe, u"4B"), PartieK2 = Nomme(PartieDivision, u"4B-1", K2);
+  Lien(Pere, PartieDivision, PartieK);
+  Lien(Pere, qv::Classe, K2);
+  const Cardinal T = Nomme(qv::Professeur, u"MARTIN"), G = Nomme(Groupe, u"G");
+  const struct {
+    TypeGenreRessource Genre;
+    Cardinal Ressource;
+    bool Faute;
+  } cCas[] = {{qv::Professeur, T, true}, {qv::Classe, K, true}, {PartieDivision, PartieK2, false}, {Groupe, G, false}};
+  std::vector<Cardinal> Fils;
+  for (const auto& Cas : cCas) {
+    Fils.push_back(NouveauCours(0, 2, APoser, CoursFils, Pere));
+    Lien(Fils.back(), Cas.Genre, Cas.Ressource);
+  }
+  const String Faute = u"Cours fils avec ressources pas dans le père";
+  const String Texte = Verifier();
+  for (size_t I = 0; I < Fils.size(); ++I)
+    EXPECT_EQ(LigneDuRapport(Texte, Ligne(Faute, u"TXiCours", Fils[I])), cCas[I].Faute) << I << "\n" << StringVersUtf8(Texte);
+  try {
+    Corriger();
+    ADD_FAILURE() << "la correction a abouti";
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message(), u"méthode de service non implémentée sur Veltrac");
+  }
+  EXPECT_EQ(Liens().GetNumeroRelation(Pere, qv::Professeur, T), 0u);
+  EXPECT_NE(Liens().GetNumeroRelation(Fils[1], qv::Classe, K), 0u);
+}
+
+// Over a year of 44 grid weeks: a placed course that may take place on a closed week is a fault
+// when of period Q, or of another period on no week, and leaves the grid; one whose potential
+// weeks are all open is silent whatever its period and weeks.
+TEST_F(VerificateursCours, CoursPlaceSurSemainesFermees) {
+  FBase->Parametres<TParametresAnnee>()->SetPremiereEtDerniereDate(true, EncodeDate(2027, 6, 30), EncodeDate(2026, 9, 1));
+  TypeDomaine Ouvertes;
+  Ouvertes.InclureIntervalle(1, 10);
+  const struct {
+    TypeGenrePeriode Periode;
+    bool SurFermees, DomaineVide;
+    const char16_t* Faute;
+  } cCas[] = {
+      {SemaineQ, false, true, nullptr},
+      {SemaineA, false, true, nullptr},
+      {SemaineQ, true, false, u"Cours PeriodeQ et placé"},
+      {SemaineA, true, true, u"Cours placé avec domaine vide"},
+      {SemaineA, true, false, nullptr},
+  };
+  std::vector<Cardinal> Numeros;
+  for (const auto& Cas : cCas) {
+    Numeros.push_back(NouveauCours(2, 1, Pose));
+    Modifier(Numeros.back(), [&](TypeCours& C) {
+      C.Periode = Cas.Periode;
+      C.DomainePotentiel = Cas.SurFermees ? DomaineAnneeComplete : Ouvertes;
+      C.DomaineCours = Cas.DomaineVide ? TypeDomaine(0) : Ouvertes;
+    });
+  }
+  const String Texte = Verifier();
+  for (size_t I = 0; I < Numeros.size(); ++I)
+    for (const char16_t* Faute : {u"Cours PeriodeQ et placé", u"Cours placé avec domaine vide"})
+      EXPECT_EQ(LigneDuRapport(Texte, Ligne(Faute, u"TXiCours", Numeros[I])),
+                cCas[I].Faute && std::u16string_view(cCas[I].Faute) == Faute)
+          << I << "\n" << StringVersUtf8(Texte);
+  Corriger();
+  for (size_t I = 0; I < Numeros.size(); ++I) {
+    const TypeCours C = Cours().Lire(Numeros[I]);
+    EXPECT_EQ(C.Etat == APoser && C.Place == cNonPlace && C.DomaineCours.EstVide(), cCas[I].Faute != nullptr) << I;
+  }
+}
+
+// Two links of a course per group name: both names reported once each, every name cleared.
+TEST_F(VerificateursCours, NomsDeGroupePrecisesDupliques) {
+  const Cardinal C = NouveauCours(0, 1, APoser);
+  const Cardinal Autre = NouveauCours(0, 1, APoser);
+  std::vector<Cardinal> Doubles;
+  for (const char16_t* Nom : {u"G1", u"G2", u"G1", u"G2"}) {
+    Doubles.push_back(Lien(C, qv::Professeur, Nomme(qv::Professeur, u"P" + String(Nom) + IntToStr(static_cast<Integer>(Doubles.size())))));
+    NommerGroupeDuLien(Doubles.back(), Nom);
+  }
+  // A name alone in its course, and the same name in another course.
+  const Cardinal Seul = Lien(Autre, qv::Salle, Salle(u"S9", 2));
+  NommerGroupeDuLien(Seul, u"G1");
+  const String Texte = Verifier();
+  EXPECT_TRUE(LigneDuRapport(Texte, Ligne(u"Duplication de nom(s) de groupe précisé : \"G1\" \"G2\"", u"TXiCours", C)))
+      << StringVersUtf8(Texte);
+  EXPECT_FALSE(LigneDuRapport(Texte, Ligne(u"Duplication de nom(s) de groupe précisé : \"G1\"", u"TXiCours", Autre)));
+  Corriger();
+  for (Cardinal L : Doubles) EXPECT_TRUE(Liens().Lire(L).NomGroupe.empty());
+  EXPECT_EQ(Liens().Lire(Seul).NomGroupe, u"G1");
+}
+
+// A father with a doubled group name whose two children of week A share a place has its names
+// cleared, then is to be made simple through the course service, which this product does not
+// offer: the correcting run ends there. Children of weeks A and B at one place do not overlap.
+TEST_F(VerificateursCours, NomDeGroupeDupliqueEtFilsQuiSeChevauchent) {
+  const Cardinal Pere = NouveauCours(0, 2, APoser, CoursPere);
+  for (int I = 0; I < 2; ++I) {
+    const Cardinal F = NouveauCours(0, 2, APoser, CoursFils, Pere);
+    Modifier(F, [](TypeCours& C) { C.Periode = SemaineA; });
+    NommerGroupeDuLien(Lien(Pere, qv::Professeur, Nomme(qv::Professeur, u"P" + IntToStr(I))), u"G");
+  }
+  try {
+    Corriger();
+    ADD_FAILURE() << "la correction a abouti";
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message(), u"méthode de service non implémentée sur Veltrac");
+  }
+  EXPECT_EQ(Cours().Lire(Pere).Parente, CoursPere);
+
+  const Cardinal Alterne = NouveauCours(0, 2, APoser, CoursPere);
+  for (TypeGenrePeriode Periode : {SemaineA, SemaineB}) {
+    const Cardinal F = NouveauCours(0, 2, APoser, CoursFils, Alterne);
+    Modifier(F, [&](TypeCours& C) { C.Periode = Periode; });
+    NommerGroupeDuLien(Lien(Alterne, qv::Professeur, Nomme(qv::Professeur, u"Q" + IntToStr(static_cast<Integer>(Periode)))), u"H");
+  }
+  for (Cardinal L : Liens().NumerosRelationsDeCours(Pere)) NommerGroupeDuLien(L, u"");
+  const String Corrige = Corriger();
+  EXPECT_TRUE(LigneDuRapport(Corrige, Ligne(u"Duplication de nom(s) de groupe précisé : \"H\"", u"TXiCours", Alterne)))
+      << StringVersUtf8(Corrige);
+  EXPECT_EQ(Cours().Lire(Alterne).Parente, CoursPere);
+  for (Cardinal L : Liens().NumerosRelationsDeCours(Alterne)) EXPECT_TRUE(Liens().Lire(L).NomGroupe.empty());
+}
+
+// Two groups of one course sharing a class: the first link deleted, the second then alone; a
+// group sharing nothing stays.
+TEST_F(VerificateursCours, GroupesAvecEleveEnCommun) {
+  const Cardinal C = NouveauCours(0, 1, APoser);
+  const Cardinal K = Nomme(qv::Classe, u"3A"), K2 = Nomme(qv::Classe, u"3B");
+  const Cardinal G1 = Nomme(Groupe, u"G1"), G2 = Nomme(Groupe, u"G2"), G3 = Nomme(Groupe, u"G3");
+  Composante(G1, qv::Classe, K);
+  Composante(G2, qv::Classe, K);
+  Composante(G3, qv::Classe, K2);
+  Lien(C, qv::Classe, K);
+  Lien(C, qv::Classe, K2);
+  const Cardinal L1 = Lien(C, Groupe, G1), L2 = Lien(C, Groupe, G2), L3 = Lien(C, Groupe, G3);
+  const String Faute = u"Le cours contient un groupe ayant un élève en commun avec un autre groupe du cours";
+  const String Texte = Verifier();
+  EXPECT_TRUE(LigneDuRapport(Texte, Ligne(Faute, u"TXiRelationCoursRessource", L1))) << StringVersUtf8(Texte);
+  EXPECT_TRUE(LigneDuRapport(Texte, Ligne(Faute, u"TXiRelationCoursRessource", L2)));
+  EXPECT_FALSE(LigneDuRapport(Texte, Ligne(Faute, u"TXiRelationCoursRessource", L3)));
+  Corriger();
+  EXPECT_FALSE(Liens().ArticleExiste(L1));
+  EXPECT_TRUE(Liens().ArticleExiste(L2));
+  EXPECT_TRUE(Liens().ArticleExiste(L3));
+}
+
+// With a calendar of two half-year periods, a link on weeks 1 to 10 is widened to weeks 1 to 22; a
+// link on a whole period passes.
+TEST_F(VerificateursCours, DomaineDeRelationSurPeriodesCompletes) {
+  TypeDomaine Dix, Semestre, Second;
+  Dix.InclureIntervalle(1, 10);
+  Semestre.InclureIntervalle(1, 22);
+  Second.InclureIntervalle(23, 52);
+  const Cardinal Calendrier = CreerCalendrier(*FBase, u"Semestres", FAlternance,
+                                              {CreerPeriode(*FBase, u"S1", Semestre), CreerPeriode(*FBase, u"S2", Second)});
+  const Cardinal C = NouveauCours(0, 1, APoser);
+  Modifier(C, [&](TypeCours& X) { X.NumeroCalendrier = Calendrier; });
+  const Cardinal Partiel = Lien(C, qv::Professeur, Nomme(qv::Professeur, u"PARTIEL"));
+  const Cardinal Complet = Lien(C, qv::Professeur, Nomme(qv::Professeur, u"COMPLET"));
+  for (auto [L, D] : {std::pair{Partiel, Dix}, std::pair{Complet, Semestre}}) {
+    TypeRelationCoursRessource R = Liens().Lire(L);
+    R.DomaineRelation = D;
+    Liens().ModifierArticleSansControle(L, R);
+  }
+  const String Faute = u"DomaineRelation pas sur une période complète";
+  const String Texte = Verifier();
+  EXPECT_TRUE(LigneDuRapport(Texte, Ligne(Faute, u"TXiRelationCoursRessource", Partiel))) << StringVersUtf8(Texte);
+  EXPECT_FALSE(LigneDuRapport(Texte, Ligne(Faute, u"TXiRelationCoursRessource", Complet)));
+  const String Corrige = Corriger();
+  EXPECT_EQ(Liens().Lire(Partiel).DomaineRelation, Semestre) << StringVersUtf8(Corrige);
+  EXPECT_EQ(Liens().Lire(Complet).DomaineRelation, Semestre);
+}
+
+// Each check run alone over its table corrects its own fault only, under the summary's title: two
+// brothers of one identifier, one teacher's group precision, doubled links to one group, a
+// cancellation for the absence of a teacher who is not in the course; beside them, a course
+// lasting no place and a temporary cancellation, which the whole verification deletes, stay.
+TEST_F(VerificateursCours, VerificationsSeules) {
+  const Cardinal Nul = NouveauCours(0, 0, APoser);
+  const Cardinal Pere = NouveauCours(0, 2, APoser, CoursPere);
+  const Cardinal Aine = NouveauCours(0, 2, APoser, CoursFils, Pere), Cadet = NouveauCours(0, 2, APoser, CoursFils, Pere);
+  for (Cardinal F : {Aine, Cadet}) Modifier(F, [](TypeCours& C) { C.IdentifiantCours = 88; });
+  const Cardinal Seul = NouveauCours(0, 1, APoser);
+  const Cardinal Precise = Lien(Seul, qv::Professeur, Nomme(qv::Professeur, u"SEUL"));
+  NommerGroupeDuLien(Precise, u"X");
+  const Cardinal G = Nomme(Groupe, u"GD");
+  Lien(Seul, Groupe, G);
+  const Cardinal Double = Lien(Seul, Groupe, G);
+  TypeAbsenceRessource Absence{};
+  Absence.Ident = 540;
+  Absence.GenreRessource = qv::Professeur;
+  Absence.NumeroRessource = Nomme(qv::Professeur, u"ABSENT");
+  const Cardinal Absent = FBase->Table<TXiAbsenceRessource>()->CreerArticleSansControle(Absence);
+  TXiAnnulationCours& Annulations = *FBase->Table<TXiAnnulationCours>();
+  const auto Annulation = [&](TypeCauseAnnulationCours AGenre, Cardinal ACause) {
+    TypeAnnulationCours A{};
+    A.Ident = 545 + Annulations.NombreArticles();
+    A.NumeroCours = Seul;
+    A.GenreCauseAnnulation = AGenre;
+    A.NumeroCauseAnnulation = ACause;
+    A.DomaineAnnulation.Inclure(10);
+    return Annulations.CreerArticleSansControle(A);
+  };
+  const Cardinal ParAbsence = Annulation(cacAbsence, Absent), Temporaire = Annulation(cacTemporaire, 0);
+  const struct {
+    void (*Operation)(TBaseXi*, TRef<IErreur>&);
+    const char16_t* Ligne;
+    std::function<bool()> Corrige;
+  } cCas[] = {
+      {&TVerificateurCours::VerifierIdentifiantCoursFils, u"Frère de même identifiant",
+       [&] { return Cours().Lire(Aine).IdentifiantCours != Cours().Lire(Cadet).IdentifiantCours; }},
+      {&TVerificateurCours::VerifierPrecisionDeGroupeSiUnSeulProfesseur,
+       u"Cours à un seul prof non fils avec une précision de Groupe non issue des services GEP",
+       [&] { return Liens().Lire(Precise).NomGroupe.empty(); }},
+      {&TVerificateurRelationCoursRessource::VerifierDoublonsRelationsCoursRessource, u"Doublons",
+       [&] { return !Liens().ArticleExiste(Double); }},
+      {&TVerificateurAnnulationCours::VerifierSiAnnulationsInvalides, u"NumeroAnnulation a probleme de validite numéro",
+       [&] { return !Annulations.ArticleExiste(ParAbsence); }},
+  };
+  for (const auto& Cas : cCas) {
+    EXPECT_FALSE(Cas.Corrige()) << StringVersUtf8(Cas.Ligne);
+    TRef<IErreur> Rapport;
+    Cas.Operation(FBase, Rapport);
+    const String Texte = TexteErreur(Rapport);
+    EXPECT_NE(Texte.find(u"RÉSUMÉ CORRECTIONS"), String::npos) << StringVersUtf8(Texte);
+    EXPECT_NE(Texte.find(Cas.Ligne), String::npos) << StringVersUtf8(Texte);
+    EXPECT_EQ(Texte.find(u"Duree 0"), String::npos) << StringVersUtf8(Texte);
+    EXPECT_TRUE(Cas.Corrige()) << StringVersUtf8(Cas.Ligne);
+    EXPECT_TRUE(Cours().ArticleExiste(Nul));
+    EXPECT_TRUE(Annulations.ArticleExiste(Temporaire));
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "tests/support/store/BaseVerificationEssai.h"
 #include "tests/verify/AideEtablissementPrincipal.h"
 #include "tests/verify/AideVerificationBase.h"
+#include "verify/tables/VerificateurDor_RelationMatiereMEF.h"
 #include "verify/VerificateurBaseVlt.h"
 
 namespace qv {
@@ -207,6 +208,44 @@ TEST_F(VerificateursMatieres, RelationDesactiveeDetacheeDeSesStructuresEtService
   EXPECT_TRUE(FBase->Table<TXiRelationStructureMatiereMEF>()->NumerosDeRelationMatiereMEF(R).empty()) << StringVersUtf8(Corrige);
   EXPECT_FALSE(FBase->Table<TXiServicePrevisionnel>()->ArticleExiste(Prevision));
   EXPECT_TRUE(Relations().ArticleExiste(R));
+}
+
+// The forecast services' check run alone on a deactivated relation: its forecast service deleted,
+// its structure link, which another check detaches, kept.
+TEST_F(VerificateursMatieres, ServicesPrevisionnelsDeRelationDesactiveeSeuls) {
+  const Cardinal R = Relation();
+  TypeRelationMatiereMEF Lue = Relations().Lire(R);
+  Lue.Desactivee = true;
+  Relations().ModifierArticleSansControle(R, Lue);
+  TypeStructurePRV S{};
+  S.Ident = 680;
+  S.NumeroMatiere = FMatiere;
+  TypeRelationStructureMatiereMEF L{};
+  L.Ident = 681;
+  L.NumeroStructure = FBase->Table<TXiStructurePRV>()->CreerArticleSansControle(S);
+  L.NumeroRelationMatiereMEF = R;
+  FBase->Table<TXiRelationStructureMatiereMEF>()->CreerArticleSansControle(L);
+  TypeServicePrevisionnel P{};
+  P.Ident = 682;
+  P.NumeroMatiere = FMatiere;
+  const Cardinal Prevision = FBase->Table<TXiServicePrevisionnel>()->CreerArticleSansControle(P);
+  TypeRelationServicePrevisionnelMatiereMEF LP{};
+  LP.Ident = 683;
+  LP.NumeroServicePrev = Prevision;
+  LP.NumeroRelationMatiereMEF = R;
+  FBase->Table<TXiRelationServicePrevisionnelMatiereMEF>()->CreerArticleSansControle(LP);
+
+  TRef<IErreur> Rapport;
+  TVerificateurRelationMatiereMEF::VerifierCoherenceRelationServicePrevisionnelMatiereMEFAvant15013(FBase, Rapport);
+  const String Texte = TexteErreur(Rapport);
+  EXPECT_NE(Texte.find(u"RÉSUMÉ CORRECTIONS"), String::npos) << StringVersUtf8(Texte);
+  EXPECT_NE(Texte.find(u"Correction suppression ServicePrevisionnel et RelationsServiceMatiereMEF pour la RelationMatiereMEF "
+                       u"numéro " +
+                       IntToStr(R)),
+            String::npos)
+      << StringVersUtf8(Texte);
+  EXPECT_FALSE(FBase->Table<TXiServicePrevisionnel>()->ArticleExiste(Prevision));
+  EXPECT_FALSE(FBase->Table<TXiRelationStructureMatiereMEF>()->NumerosDeRelationMatiereMEF(R).empty());
 }
 
 // Two meta-subject choices of one student for one subject: both reported; with correction the

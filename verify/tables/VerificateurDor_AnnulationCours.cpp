@@ -33,6 +33,14 @@ std::span<const TCorrecteurReferenceDeclare> TVerificateurAnnulationCours_Base::
   return cCorrecteurs;
 }
 
+void TVerificateurAnnulationCours::VerifierSiAnnulationsInvalides(TBaseXi* ABaseXi, TRef<IErreur>& AErreurMere) {
+  TXiClientServeur_* Table = ABaseXi ? ABaseXi->ChercherTable<TXiAnnulationCours>() : nullptr;
+  if (!Table) return;
+  std::vector<std::unique_ptr<TVerificationUnitaire>> Verifications;
+  Verifications.push_back(std::make_unique<TVerificateurCauseAnnulationTjsValable>());
+  TVerificateurTable::CorrigerUnitaire<TVerificateurAnnulationCours>(ABaseXi, Table, AErreurMere, std::move(Verifications));
+}
+
 void TVerificateurAnnulationCours::AjouterVerificateurs() {
   TVerificateurAnnulationCours_Base::AjouterVerificateurs();
   AjouterVerificationArticle(std::make_unique<TVerificateurGenreTemporaireDAnnulation>());

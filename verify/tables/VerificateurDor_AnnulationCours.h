@@ -7,7 +7,22 @@
 
 namespace qv {
 
-QV_VERIFICATEUR_AVEC_VERIFICATIONS(AnnulationCours)
+class TVerificateurAnnulationCours_Base : public TVerificateurTableDor {
+ public:
+  using TVerificateurTableDor::TVerificateurTableDor;
+  std::span<const TCorrecteurReferenceDeclare> CorrecteursReferences() const override;
+};
+
+class TVerificateurAnnulationCours : public TVerificateurAnnulationCours_Base {
+ public:
+  using TVerificateurAnnulationCours_Base::TVerificateurAnnulationCours_Base;
+  String NomClasse() const override { return u"TVerificateurAnnulationCours"; }
+  void AjouterVerificateurs() override;
+  // The check of an absence's cancellations alone, corrected over the cancellations of ABaseXi;
+  // the report under AErreurMere.
+  static void VerifierSiAnnulationsInvalides(TBaseXi* ABaseXi, TRef<IErreur>& AErreurMere);
+};
+
 QV_VERIFICATION_SUPPRESSION(TVerificateurGenreTemporaireDAnnulation)
 QV_VERIFICATION_SUPPRESSION(TVerificateurCoursAnnulableDAnnulation)
 QV_VERIFICATION_SUPPRESSION(TVerificateurDomaineDAnnulation)

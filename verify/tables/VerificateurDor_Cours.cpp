@@ -2,6 +2,8 @@
 
 #include "core/base/Format.h"
 #include "school/services/core/AppelsServicesGardes.h"
+#include "school/services/teaching/I_ServiceCoursDirect.h"
+#include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/teaching/ServiceCours_DirectBasNiveau.interface.h"
 #include "school/tables/assessment/TableDor_ConseilDeClasse.h"
 #include "school/tables/core/TableDor_Alternance.h"
@@ -12,7 +14,11 @@
 #include "school/tables/lists/TableDor_Modalite.h"
 #include "school/tables/lists/TableDor_Site.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
+#include "school/tables/core/TableDor_PartieDeClasse.h"
 #include "school/tables/timetable/Requetes_Cours.h"
+#include "school/tables/timetable/Requetes_CoursDeRessource.h"
+#include "school/tables/timetable/Requetes_Domaines.h"
+#include "school/tables/timetable/Requetes_Ressource.h"
 #include "school/tables/timetable/Requetes_ServiceGEP.h"
 #include "school/tables/timetable/TableDor_RelationCours.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
@@ -43,6 +49,21 @@ void RetirerDeLaGrille(TypeCours& C, const TGrilleCours& AGrille) {
   if (C.Parente != CoursFils && C.Periode != SemaineAB) C.Periode = SemaineQ;
 }
 
+// The father and each of its normal children out of the grid, the children written back.
+template <class F>
+void RetirerPereEtFilsDeLaGrille(const TXiCours& ACours, Cardinal ANumero, TypeCours& C, const TGrilleCours& AGrille,
+                                 F&& AEcrireFils) {
+  RetirerDeLaGrille(C, AGrille);
+  if (C.Parente != CoursPere) return;
+  for (Cardinal N : ACours.NumerosCoursFils(ANumero)) {
+    if (N == ANumero) continue;
+    TypeCours Fils = LireCoursVerifie(&ACours, N);
+    if (Fils.Parente != CoursFils || !EstNormal(Fils)) continue;
+    RetirerDeLaGrille(Fils, AGrille);
+    AEcrireFils(N, Fils);
+  }
+}
+
 }  // namespace
 
 bool EstCoursPlace(const TypeCours& ACours) { return ACours.Etat == Impose || ACours.Etat == Pose; }
@@ -67,9 +88,11 @@ void TVerificateurCours::AjouterVerificateurs() {
   AjouterVerificationArticle(std::make_unique<TVerificateurNumeroCalendrierDeCours>());
   AjouterVerificationArticle(std::make_unique<TVerificateurEtatDeCoursFils>());
   AjouterVerificationArticle(std::make_unique<TVerificateurCoursPereSansFils>());
+  AjouterVerificationArticle(std::make_unique<TVerificateurRessourcesDeCoursFils>());
   AjouterVerificationArticle(std::make_unique<TVerificateurDomainePotentielDeCours>());
   AjouterVerificationArticle(std::make_unique<TVerificateurDomaineCoursDeCours>());
   AjouterVerificationArticle(std::make_unique<TVerificateurNonPlaceDeCours>());
+  AjouterVerificationArticle(std::make_unique<TVerificateurPeriodeEtDomaineDeCoursPlace>());
   AjouterVerificationArticle(std::make_unique<TVerificateurCoursSansRessource>());
   AjouterVerificationArticle(std::make_unique<TVerificateurConseilDeCours>());
   AjouterVerificationArticle(std::make_unique<TVerificateurCoursFilsNonPlace>());
@@ -77,12 +100,36 @@ void TVerificateurCours::AjouterVerificateurs() {
   AjouterVerificationArticle(std::make_unique<TVerificateurChampsDeCoursFilsOuSimple>());
   AjouterVerificationArticle(std::make_unique<TVerificateurCoenseignementDeCours>());
   AjouterVerificationArticle(std::make_unique<TVerificateurModeRepartitionReelDeCours>());
+  AjouterVerificationArticle(std::make_unique<TVerificateurNomDeGroupePreciseDeCours>());
   AjouterVerificationArticle(std::make_unique<TVerificateurPrecisionDeGroupeUnSeulProfesseur>());
   AjouterVerificationArticle(std::make_unique<TVerificateurCoursNormalDeCoursSubstitut>());
   AjouterVerificationArticle(std::make_unique<TVerificateurEtatDeCoursSubstitut>());
   AjouterVerificationArticle(std::make_unique<TVerificateurIdentifiantCoursFils>());
   AjouterVerificationArticle(std::make_unique<TVerificateurDureeDeCoursTropGrande>());
   AjouterVerificationArticle(std::make_unique<TVerificateurVerrouJauneSurCoursPlace>());
+}
+
+namespace {
+
+template <class V>
+void CorrigerCoursAvec(TBaseXi* ABaseXi, TRef<IErreur>& AErreurMere) {
+  TXiClientServeur_* Table = ABaseXi ? ABaseXi->ChercherTable<TXiCours>() : nullptr;
+  if (!Table) return;
+  std::vector<std::unique_ptr<TVerificationUnitaire>> Verifications;
+  Verifications.push_back(std::make_unique<V>());
+  TVerificateurTable::CorrigerUnitaire<TVerificateurCours>(ABaseXi, Table, AErreurMere, std::move(Verifications));
+}
+
+}  // namespace
+
+void TVerificateurCours::VerifierRessourcesDeCoursFils(TBaseXi* ABaseXi, TRef<IErreur>& AErreurMere) {
+  CorrigerCoursAvec<TVerificateurRessourcesDeCoursFils>(ABaseXi, AErreurMere);
+}
+void TVerificateurCours::VerifierPrecisionDeGroupeSiUnSeulProfesseur(TBaseXi* ABaseXi, TRef<IErreur>& AErreurMere) {
+  CorrigerCoursAvec<TVerificateurPrecisionDeGroupeUnSeulProfesseur>(ABaseXi, AErreurMere);
+}
+void TVerificateurCours::VerifierIdentifiantCoursFils(TBaseXi* ABaseXi, TRef<IErreur>& AErreurMere) {
+  CorrigerCoursAvec<TVerificateurIdentifiantCoursFils>(ABaseXi, AErreurMere);
 }
 
 TGrilleCours TVerificationCours::Grille() const {
@@ -276,6 +323,83 @@ String TVerificateurNonPlaceDeCours::Faute(Cardinal, const TypeCours& C, const T
 void TVerificateurNonPlaceDeCours::CorrigerArticle(void* AArticle) { static_cast<TypeCours*>(AArticle)->Place = Grille().NonPlace; }
 
 // ---------------------------------------------------------------------------------------------
+// 11.
+
+String TVerificateurPeriodeEtDomaineDeCoursPlace::Faute(Cardinal, const TypeCours& C, const TGrilleCours&) {
+  const TRequetesDomaines* Domaines = GetBaseXiDor()->Requetes<TRequetesDomaines>();
+  // The open weeks are the weeks 1 to 52 that are not closed.
+  if (!Domaines || !EstNormal(C) || C.Parente == CoursFils || !EstCoursPlace(C) ||
+      !EstDomaineCommun(C.DomainePotentiel, Domaines->DomaineSemainesFermees()))
+    return {};
+  if (C.Periode == SemaineQ) return u"Cours PeriodeQ et placé";
+  return C.DomaineCours.FValeur == 0 ? String(u"Cours placé avec domaine vide") : String();
+}
+
+void TVerificateurPeriodeEtDomaineDeCoursPlace::CorrigerArticle(void* AArticle) {
+  auto& C = *static_cast<TypeCours*>(AArticle);
+  RetirerPereEtFilsDeLaGrille(*static_cast<const TXiCours*>(XiObj()), XiObj()->NumeroDeIdent(C.Ident), C, Grille(),
+                              [&](Cardinal N, TypeCours& AFils) { ModificationArticle(N, &AFils); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// 7.
+
+void TVerificateurRessourcesDeCoursFils::Tester(Cardinal ANumero, TOptionsVerificationArticle&, TRef<IErreur>& AErreur) {
+  AErreur = nullptr;
+  FGenreNumeroErreurs.Vider();
+  TBaseXiDor* B = GetBaseXiDor();
+  const TXiRelationCoursRessource* Liens = B ? B->ChercherTable<TXiRelationCoursRessource>() : nullptr;
+  const TXiPartieDeClasse* Parties = B ? B->ChercherTable<TXiPartieDeClasse>() : nullptr;
+  const TRequetesCoursDeRessource* Requetes = B ? B->Requetes<TRequetesCoursDeRessource>() : nullptr;
+  const TypeCours C = LireCoursVerifie(XiObj(), ANumero);
+  if (!Liens || !Parties || !Requetes || !EstNormal(C) || C.Parente != CoursFils) return;
+  const Cardinal Pere = C.NumeroCoursPere;
+  const auto DuPere = [&](TypeGenreRessource AGenre, Cardinal ARessource) {
+    return Requetes->RessourceEstDansCours(AGenre, ARessource, Pere, DomaineAnneeComplete);
+  };
+  for (const TypeGenreRessourceEtNumero& R :
+       Liens->ListeRessourcesDeCours(ANumero, true, true, false, DomaineAnneeComplete).GetTableau()) {
+    if (R.Genre == Groupe || DuPere(R.Genre, R.Numero)) continue;
+    if (R.Genre == PartieDivision && DuPere(qv::Classe, Parties->NumeroClasseDePartie(R.Numero))) continue;
+    if (!FGenreNumeroErreurs.Contient(R)) FGenreNumeroErreurs.Ajouter(R);
+  }
+  if (FGenreNumeroErreurs.Count() > 0) GenerationErreurStandard(u"Cours fils avec ressources pas dans le père", ANumero, AErreur);
+}
+
+void TVerificateurRessourcesDeCoursFils::Corriger(Cardinal ANumero, TOptionsVerificationArticle& AOptions,
+                                                  TRef<IErreur>& AErreur) {
+  AErreur = nullptr;
+  if (AOptions.NombreCorrections != 1) {
+    AOptions.SetArret(true);
+    AErreur = SuppressionArticle(ANumero);
+    return;
+  }
+  TBaseXiDor& B = *GetBaseXiDor();
+  const TRequetesRessource* Ressources = B.Requetes<TRequetesRessource>();
+  const TRequetesCoursDeRessource* Requetes = B.Requetes<TRequetesCoursDeRessource>();
+  // Unguarded: what the course service raises ends the run, whose level is then rolled back.
+  const TRef<IServiceCours> Service = GetServiceCours(B.Services());
+  const Cardinal Pere = LireCoursVerifie(XiObj(), ANumero).NumeroCoursPere;
+  bool Reussi = true;
+  for (const TypeGenreRessourceEtNumero& R : FGenreNumeroErreurs.GetTableau()) {
+    if (EstCoursPlace(LireCoursVerifie(XiObj(), ANumero)))
+      Service->Deposer(Pere, DomaineAnneeComplete, TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles, cExtraireCoursDepose});
+    if (!Reussi) continue;
+    bool AssocieeDuPere = false;
+    for (const TypeGenreRessourceEtNumero& A :
+         Ressources->RessourcesAssociees(R.Genre, R.Numero, false, false, R.Genre == PartieDivision, R.Genre == qv::Classe)
+             .GetTableau())
+      AssocieeDuPere = AssocieeDuPere || Requetes->RessourceEstDansCours(A.Genre, A.Numero, Pere, DomaineAnneeComplete);
+    const TypeRefus Refus = AssocieeDuPere
+                                ? Service->ModifierRessource(ANumero, R.Genre, R.Numero, 0, DomaineAnneeComplete, {})
+                                : Service->ModifierRessource(Pere, R.Genre, 0, R.Numero, DomaineAnneeComplete, {});
+    Reussi = Refus.EstVide();
+  }
+  if (!Reussi) GenerationErreurStandard(u"Erreur à la correction TVerificateurRessourcesDeCoursFils", ANumero, AErreur);
+  AOptions.Retester = true;
+}
+
+// ---------------------------------------------------------------------------------------------
 // 15.
 
 void TVerificateurDepassementGrilleDeCours::Tester(Cardinal ANumero, TOptionsVerificationArticle&, TRef<IErreur>& AErreur) {
@@ -366,6 +490,72 @@ String TVerificateurVerrouJauneSurCoursPlace::Faute(Cardinal, const TypeCours& C
 }
 void TVerificateurVerrouJauneSurCoursPlace::CorrigerArticle(void* AArticle) {
   static_cast<TypeCours*>(AArticle)->VerrouJaune = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// 19.
+
+void TVerificateurNomDeGroupePreciseDeCours::Tester(Cardinal ANumero, TOptionsVerificationArticle&, TRef<IErreur>& AErreur) {
+  AErreur = nullptr;
+  TBaseXiDor* B = GetBaseXiDor();
+  const TXiRelationCoursRessource* Liens = B ? B->ChercherTable<TXiRelationCoursRessource>() : nullptr;
+  if (!Liens || !Liens->RelationsAvecNomGroupeEnDouble(ANumero, FRelationsDupliquees)) return;
+  std::vector<String> Noms;
+  for (Cardinal N : FRelationsDupliquees.GetTableau()) {
+    const String& Nom = Liens->Relation(N).NomGroupe;
+    if (std::find(Noms.begin(), Noms.end(), Nom) == Noms.end()) Noms.push_back(Nom);
+  }
+  String Texte = u"Duplication de nom(s) de groupe précisé :";
+  for (const String& Nom : Noms) Texte += u" \"" + Nom + u"\"";
+  GenerationErreurStandard(Texte, ANumero, AErreur);
+}
+
+void TVerificateurNomDeGroupePreciseDeCours::Corriger(Cardinal ANumero, TOptionsVerificationArticle& AOptions,
+                                                      TRef<IErreur>& AErreur) {
+  AErreur = nullptr;
+  TBaseXiDor& B = *GetBaseXiDor();
+  TXiRelationCoursRessource* Liens = B.ChercherTable<TXiRelationCoursRessource>();
+  const auto* Cours = static_cast<const TXiCours*>(XiObj());
+  // The group names cleared through the link table (the resource-link service offers no change
+  // of a link's precision); unguarded, as the course service's calls below.
+  for (Cardinal N : FRelationsDupliquees.GetTableau()) {
+    TypeRelationCoursRessource L{};
+    if (!Liens->LireArticle(N, L)) continue;
+    L.NomGroupe.clear();
+    Liens->Modifier(N, &L);
+  }
+  // Children of weeks A, B or AB placed inside the father's duration, one mark per week and place.
+  TypeCours C = LireCoursVerifie(XiObj(), ANumero);
+  std::vector<bool> MarquesA(C.Duree, false), MarquesB(C.Duree, false);
+  bool Chevauchement = false;
+  const auto Marquer = [&](std::vector<bool>& AMarques, Cardinal APlace) {
+    Chevauchement = Chevauchement || AMarques[APlace];
+    AMarques[APlace] = true;
+  };
+  for (Cardinal F : Cours->NumerosCoursFils(ANumero)) {
+    if (F == ANumero) continue;
+    const TypeCours Fils = LireCoursVerifie(XiObj(), F);
+    if (Fils.Place >= C.Duree) continue;
+    if (Fils.Periode == SemaineA || Fils.Periode == SemaineAB) Marquer(MarquesA, Fils.Place);
+    if (Fils.Periode == SemaineB || Fils.Periode == SemaineAB) Marquer(MarquesB, Fils.Place);
+  }
+  if (Chevauchement && C.Parente != CoursPere) {
+    AOptions.Retester = true;
+    return;
+  }
+  AOptions.Retester = false;
+  AOptions.SetArret(true);
+  if (!Chevauchement) return;
+  const TRef<IServiceCours> Service = GetServiceCours(B.Services());
+  if (Service->CoursPereEnSimple(ANumero, false).EstVide()) return;
+  if (EstCoursPlace(C)) Service->Deposer(ANumero, C.DomainePotentiel, TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles});
+  C = LireCoursVerifie(XiObj(), ANumero);
+  if (C.Periode == SemaineA || C.Periode == SemaineB) {
+    C.Periode = SemaineQ;
+    GetServiceCoursDirect(B.Services())->ModifierSurModele(ANumero, C);
+  }
+  if (!Service->CoursPereEnSimple(ANumero, false).EstVide())
+    AErreur = NouvelleErreur(Format(u"Suppression du mode de répartition impossible pour le cours numéro %d", {ANumero}));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,6 +4,8 @@
 // father, flags and real distribution mode.
 #pragma once
 
+#include "core/base/EnsembleCardinal.h"
+#include "school/tables/parameters/Type_EnsembleGenreRessource.h"
 #include "verify/tables/VerificateurTableDor.h"
 
 namespace qv {
@@ -23,6 +25,10 @@ class TVerificateurCours : public TVerificateurCours_Base {
   String NomClasse() const override { return u"TVerificateurCours"; }
   // The inherited corrector, then the course checks in their order.
   void AjouterVerificateurs() override;
+  // Each one check alone, corrected over the courses of ABaseXi; the report under AErreurMere.
+  static void VerifierRessourcesDeCoursFils(TBaseXi* ABaseXi, TRef<IErreur>& AErreurMere);
+  static void VerifierPrecisionDeGroupeSiUnSeulProfesseur(TBaseXi* ABaseXi, TRef<IErreur>& AErreurMere);
+  static void VerifierIdentifiantCoursFils(TBaseXi* ABaseXi, TRef<IErreur>& AErreurMere);
 };
 
 // The grid of the course checks, read when a check runs: the places of a day and NONPLACE.
@@ -67,6 +73,9 @@ QV_VERIFICATION_COURS(TVerificateurDomainePotentielDeCours)
 QV_VERIFICATION_COURS(TVerificateurDomaineCoursDeCours)
 // 10. An unplaced normal course that is not a child is at NONPLACE.
 QV_VERIFICATION_COURS(TVerificateurNonPlaceDeCours)
+// 11. A placed normal course that is not a child and may take place on a closed week: of period
+// Q, or on no week, it leaves the grid with its children.
+QV_VERIFICATION_COURS(TVerificateurPeriodeEtDomaineDeCoursPlace)
 // 16. A simple or child course has no element 0 in its information.
 QV_VERIFICATION_COURS(TVerificateurChampsDeCoursFilsOuSimple)
 // 17. A co-taught course that cannot be on its potential weeks is no longer co-taught.
@@ -95,6 +104,31 @@ class TVerificateurDepassementGrilleDeCours : public TVerificationArticleDorCorr
  public:
   void Tester(Cardinal ANumeroArticle, TOptionsVerificationArticle& AOptions, TRef<IErreur>& AErreur) override;
   bool CorrigerArticleNumero(void* AArticle, Cardinal ANumeroArticle) override;
+};
+
+// 7. A normal child course with a teacher, a class, a room, or a class part whose class is not
+// there either, that its father lacks: the father taken off the grid when the child is placed,
+// the resource added to the father (or, when the father holds an associated resource, removed
+// from the child) through the course service; the child deleted at a later correction.
+class TVerificateurRessourcesDeCoursFils : public TVerificationArticleDor {
+ public:
+  void Tester(Cardinal ANumeroArticle, TOptionsVerificationArticle& AOptions, TRef<IErreur>& AErreur) override;
+  void Corriger(Cardinal ANumeroArticle, TOptionsVerificationArticle& AOptions, TRef<IErreur>& AErreur) override;
+
+ private:
+  TypeListeGenreRessourceEtNumero FGenreNumeroErreurs;
+};
+
+// 19. Two links of a course with one group name: the names cleared through the link table; a
+// father whose children of weeks A, B or AB overlap made simple through the course service
+// (taken off the grid and of period Q when it must), its refusal reported.
+class TVerificateurNomDeGroupePreciseDeCours : public TVerificationArticleDor {
+ public:
+  void Tester(Cardinal ANumeroArticle, TOptionsVerificationArticle& AOptions, TRef<IErreur>& AErreur) override;
+  void Corriger(Cardinal ANumeroArticle, TOptionsVerificationArticle& AOptions, TRef<IErreur>& AErreur) override;
+
+ private:
+  TypeEnsembleCardinal FRelationsDupliquees;
 };
 
 // 3. 12. 13. 14. 22. The deleted ones.

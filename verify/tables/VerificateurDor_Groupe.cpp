@@ -36,6 +36,17 @@ std::span<const TCorrecteurReferenceDeclare> TVerificateurGroupe_Base::Correcteu
   return cCorrecteurs;
 }
 
+void TVerificateurGroupe::VerifierLiensPartiesDeGroupe(TBaseXi* ABaseXi, TRef<IErreur>& AErreurMere,
+                                                       TCardinalDynArray* AGroupeConcernes) {
+  TXiClientServeur_* Table = ABaseXi ? ABaseXi->ChercherTable<TXiGroupe>() : nullptr;
+  if (!Table) return;
+  auto Verification = std::make_unique<TVerificateurLiensPartiesDeGroupe>();
+  Verification->TableauGroupeConcernes = AGroupeConcernes;
+  std::vector<std::unique_ptr<TVerificationUnitaire>> Verifications;
+  Verifications.push_back(std::move(Verification));
+  TVerificateurTable::CorrigerUnitaire<TVerificateurGroupe>(ABaseXi, Table, AErreurMere, std::move(Verifications));
+}
+
 void TVerificateurGroupe::AjouterVerificateurs() {
   TVerificateurGroupe_Base::AjouterVerificateurs();
   AjouterVerificationArticle(std::make_unique<TVerificateurValiditeContratDeGroupe>());

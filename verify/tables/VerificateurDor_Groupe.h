@@ -20,6 +20,10 @@ class TVerificateurGroupe : public TVerificateurGroupe_Base {
   // TVerificateurClesUniquesNomKRTSansTrimDeGroupe, TVerificateurClesUniquesNomVELTRACSansTrimDeGroupe
   // and TVerificateurLiensPartiesDeGroupe.
   void AjouterVerificateurs() override;
+  // The linked-parts check alone, corrected over the groups of ABaseXi; the report under
+  // AErreurMere, each corrected group added to AGroupeConcernes when given.
+  static void VerifierLiensPartiesDeGroupe(TBaseXi* ABaseXi, TRef<IErreur>& AErreurMere,
+                                           TCardinalDynArray* AGroupeConcernes = nullptr);
 };
 
 // A contract other than the one the group's classes call for (unless that is the default):

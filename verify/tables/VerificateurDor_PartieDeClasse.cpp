@@ -81,6 +81,17 @@ std::span<const TCorrecteurReferenceDeclare> TVerificateurPartieDeClasse_Base::C
   return cCorrecteurs;
 }
 
+void TVerificateurPartieDeClasse::VerifierLiensSiEleveCommunEntreParties(TBaseXi* ABaseXi, TRef<IErreur>& AErreurMere,
+                                                                         TCardinalDynArray* APartiesConcernees) {
+  TXiClientServeur_* Table = ABaseXi ? ABaseXi->ChercherTable<TXiPartieDeClasse>() : nullptr;
+  if (!Table) return;
+  auto Verification = std::make_unique<TVerificateurLiensSiEleveCommunDePartieDeClasse>();
+  Verification->TableauPartiesConcernees = APartiesConcernees;
+  std::vector<std::unique_ptr<TVerificationUnitaire>> Verifications;
+  Verifications.push_back(std::move(Verification));
+  TVerificateurTable::CorrigerUnitaire<TVerificateurPartieDeClasse>(ABaseXi, Table, AErreurMere, std::move(Verifications));
+}
+
 void TVerificateurPartieDeClasse::AjouterVerificateurs() {
   TVerificateurPartieDeClasse_Base::AjouterVerificateurs();
   AjouterVerificationArticle(std::make_unique<TVerificateurClasseParDefautDePartieDeClasse>());

@@ -25,6 +25,10 @@ class TVerificateurPartieDeClasse : public TVerificateurPartieDeClasse_Base {
   // TVerificateurClasseDePartitionDePartieDeClasse, TVerificateurGenerationAutomatiqueDePartieDeClasse,
   // TVerificateurLiensSiEleveCommunDePartieDeClasse and TVerificateurLiensPartiesDeClasseGAEV.
   void AjouterVerificateurs() override;
+  // The common-students check alone, corrected over the class parts of ABaseXi; the report under
+  // AErreurMere, each reported part added to APartiesConcernees when given.
+  static void VerifierLiensSiEleveCommunEntreParties(TBaseXi* ABaseXi, TRef<IErreur>& AErreurMere,
+                                                     TCardinalDynArray* APartiesConcernees = nullptr);
 };
 
 class TVerificateurClasseParDefautDePartieDeClasse : public TVerificationArticleDorCorrectionSuppression {

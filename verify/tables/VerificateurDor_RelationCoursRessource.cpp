@@ -9,6 +9,8 @@
 #include "school/tables/core/TableDor_PartieDeClasse.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_RelationGroupeComposante.h"
+#include "school/tables/timetable/Requetes_CoursDeRessource.h"
+#include "school/tables/timetable/Requetes_Domaines.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 
@@ -52,11 +54,38 @@ std::span<const TCorrecteurReferenceDeclare> TVerificateurRelationCoursRessource
 
 void TVerificateurRelationCoursRessource::AjouterVerificateurs() {
   TVerificateurRelationCoursRessource_Base::AjouterVerificateurs();
+  AjouterVerificationArticle(std::make_unique<TVerificateurPresenceGroupeAyantUnEleveEnCommunAvecGroupeDeRelation>());
   AjouterVerificationArticle(std::make_unique<TVerificateurComposantesGroupeDeRelation>());
   AjouterVerificationArticle(std::make_unique<TVerificateurClasseDePartieDeRelation>());
   AjouterVerificationArticle(std::make_unique<TVerificateurCoursFilsDeRelation>());
+  AjouterVerificationArticle(std::make_unique<TVerificateurPeriodeDomaineDeRelation>());
   AjouterVerificationArticle(std::make_unique<TVerificateurDomainePartielDeRelationCoursRessource>());
   AjouterVerificationTable(std::make_unique<TVerificateurDoublonDeRelation>());
+}
+
+void TVerificateurRelationCoursRessource::VerifierDoublonsRelationsCoursRessource(TBaseXi* ABaseXi,
+                                                                                  TRef<IErreur>& AErreurMere) {
+  TXiClientServeur_* Table = ABaseXi ? ABaseXi->ChercherTable<TXiRelationCoursRessource>() : nullptr;
+  if (!Table) return;
+  std::vector<std::unique_ptr<TVerificationUnitaire>> Verifications;
+  Verifications.push_back(std::make_unique<TVerificateurDoublonDeRelation>());
+  TVerificateurTable::CorrigerUnitaire<TVerificateurRelationCoursRessource>(ABaseXi, Table, AErreurMere,
+                                                                            std::move(Verifications));
+}
+
+void TVerificateurPresenceGroupeAyantUnEleveEnCommunAvecGroupeDeRelation::Tester(Cardinal ANumero,
+                                                                                 TOptionsVerificationArticle&,
+                                                                                 TRef<IErreur>& AErreur) {
+  AErreur = nullptr;
+  TBaseXiDor* B = GetBaseXiDor();
+  const TypeRelationCoursRessource L = LireLienCours(XiObj(), ANumero);
+  TypeCours C{};
+  const TRequetesCoursDeRessource* Requetes = B ? B->Requetes<TRequetesCoursDeRessource>() : nullptr;
+  if (L.GenreRessource != Groupe || !Requetes || !CoursAccepte(B, L, C)) return;
+  // Groups of one course share a student when they share a component.
+  if (Requetes->AutreGroupeLieDansCours(L.NumeroRessource, L.NumeroCours, L.DomaineRelation))
+    GenerationErreurStandard(u"Le cours contient un groupe ayant un élève en commun avec un autre groupe du cours", ANumero,
+                             AErreur);
 }
 
 void TVerificateurComposantesGroupeDeRelation::Tester(Cardinal ANumero, TOptionsVerificationArticle&, TRef<IErreur>& AErreur) {
@@ -110,6 +139,31 @@ void TVerificateurCoursFilsDeRelation::CorrigerArticle(void* AArticle) {
   auto& L = *static_cast<TypeRelationCoursRessource*>(AArticle);
   L.NumeroPonderation = 0;
   L.NumeroAlternance = AlternanceVideDeBase(*GetBaseXiDor());
+}
+
+// The link's weeks widened to the whole periods of the course's calendar they meet (every period
+// with calendar 0).
+static bool DomaineSurPeriodesCompletes(TBaseXiDor* ABase, const TypeRelationCoursRessource& AL, TypeDomaine& ADomaine) {
+  const TXiCours* Cours = ABase ? ABase->ChercherTable<TXiCours>() : nullptr;
+  const TRequetesDomaines* Domaines = ABase ? ABase->Requetes<TRequetesDomaines>() : nullptr;
+  TypeCours C{};
+  if (!Cours || !Domaines || !Cours->LireArticle(AL.NumeroCours, C) || C.StatutCours != EnseignementNormal) return false;
+  ADomaine = Domaines->DomaineEtenduAuxPeriodes(AL.DomaineRelation, C.NumeroCalendrier);
+  return true;
+}
+
+void TVerificateurPeriodeDomaineDeRelation::Tester(Cardinal ANumero, TOptionsVerificationArticle&, TRef<IErreur>& AErreur) {
+  AErreur = nullptr;
+  const TypeRelationCoursRessource L = LireLienCours(XiObj(), ANumero);
+  TypeDomaine W;
+  if (DomaineSurPeriodesCompletes(GetBaseXiDor(), L, W) && !(W == L.DomaineRelation))
+    GenerationErreurStandard(u"DomaineRelation pas sur une période complète", ANumero, AErreur);
+}
+
+void TVerificateurPeriodeDomaineDeRelation::CorrigerArticle(void* AArticle) {
+  auto& L = *static_cast<TypeRelationCoursRessource*>(AArticle);
+  TypeDomaine W;
+  if (DomaineSurPeriodesCompletes(GetBaseXiDor(), L, W)) L.DomaineRelation = W;
 }
 
 void TVerificateurDomainePartielDeRelationCoursRessource::Tester(Cardinal ANumero, TOptionsVerificationArticle&,

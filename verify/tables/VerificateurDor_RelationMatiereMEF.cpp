@@ -67,6 +67,16 @@ std::span<const TCorrecteurReferenceDeclare> TVerificateurRelationMatiereMEF_Bas
   return cCorrecteurs;
 }
 
+void TVerificateurRelationMatiereMEF::VerifierCoherenceRelationServicePrevisionnelMatiereMEFAvant15013(
+    TBaseXi* ABaseXi, TRef<IErreur>& AErreurMere) {
+  TXiClientServeur_* Table = ABaseXi ? ABaseXi->ChercherTable<TXiRelationMatiereMEF>() : nullptr;
+  if (!Table) return;
+  std::vector<std::unique_ptr<TVerificationUnitaire>> Verifications;
+  Verifications.push_back(std::make_unique<TVerificateurCoherenceRelationServicePrevisionnelMatiereMEF>());
+  TVerificateurTable::CorrigerUnitaire<TVerificateurRelationMatiereMEF>(ABaseXi, Table, AErreurMere,
+                                                                        std::move(Verifications));
+}
+
 void TVerificateurRelationMatiereMEF::AjouterVerificateurs() {
   TVerificateurRelationMatiereMEF_Base::AjouterVerificateurs();
   AjouterVerificationArticle(std::make_unique<TVerificateurParenteRelationMatiereMEF>());

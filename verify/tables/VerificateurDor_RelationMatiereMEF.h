@@ -22,6 +22,10 @@ class TVerificateurRelationMatiereMEF : public TVerificateurRelationMatiereMEF_B
   // TVerificateurDureesRelationMatiereMEF, TVerificateurCoherenceRelationStructureMatiereMEF and
   // TVerificateurCoherenceRelationServicePrevisionnelMatiereMEF.
   void AjouterVerificateurs() override;
+  // The forecast services' coherence check alone, corrected over the subject-curriculum
+  // relations of ABaseXi; the report under AErreurMere.
+  static void VerifierCoherenceRelationServicePrevisionnelMatiereMEFAvant15013(TBaseXi* ABaseXi,
+                                                                               TRef<IErreur>& AErreurMere);
 };
 
 // The deletion of a subject-curriculum relation through its service.
