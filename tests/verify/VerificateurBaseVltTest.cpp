@@ -83,11 +83,11 @@ const std::pair<const char16_t*, const char16_t*> cCommuns[] = {
 // The school tables whose verifiers are still to come.
 constexpr char16_t cAttendusManquants[] =
     u"AbsenceFormatGEP AlignementMatierePrevisionnel AlignementPrevisionnel ClassePrev "
-    u"CoursPrevisionnel DivisionGEP EleveGEP ExamenScolaire GroupeGEP IndisponibiliteConseil "
-    u"IndisponibiliteParticipantConseil InfosBrevetEleve MEFGEP MatiereGEP ProfesseurGEP "
+    u"CoursPrevisionnel DivisionGEP EleveGEP GroupeGEP "
+    u"MEFGEP MatiereGEP ProfesseurGEP "
     u"ProfesseurPrevisionnel RelationClassePrevMEF RelationCoursServiceGEP "
-    u"RelationDisciplineStructurePRV RelationDivisionMEFGEP RelationEleveElementPilier "
-    u"RelationEleveGEPResponsableGEP RelationElevePilierDeCompetence RelationEvaluationEleve "
+    u"RelationDisciplineStructurePRV RelationDivisionMEFGEP "
+    u"RelationEleveGEPResponsableGEP "
     u"RelationGroupeDivisionGEP RelationGroupeEleveGEP RelationMatiereEleveGEP RelationMatiereMEFGEP "
     u"RelationMatiereMatiereGEP RelationProfesseurPrevisionnel RelationProfesseurProfesseurGEP "
     u"RelationServicePrevisionnelMatiereMEF RelationServicesPrevisionnels "
