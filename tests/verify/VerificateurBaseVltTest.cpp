@@ -82,17 +82,15 @@ const std::pair<const char16_t*, const char16_t*> cCommuns[] = {
 };
 // The school tables whose verifiers are still to come.
 constexpr char16_t cAttendusManquants[] =
-    u"AbsenceFormatGEP AlignementMatierePrevisionnel AlignementPrevisionnel ClassePrev "
-    u"CoursPrevisionnel DivisionGEP EleveGEP GroupeGEP "
+    u"AbsenceFormatGEP "
+    u"DivisionGEP EleveGEP GroupeGEP "
     u"MEFGEP MatiereGEP ProfesseurGEP "
-    u"ProfesseurPrevisionnel RelationClassePrevMEF RelationCoursServiceGEP "
-    u"RelationDisciplineStructurePRV RelationDivisionMEFGEP "
+    u"RelationCoursServiceGEP "
+    u"RelationDivisionMEFGEP "
     u"RelationEleveGEPResponsableGEP "
     u"RelationGroupeDivisionGEP RelationGroupeEleveGEP RelationMatiereEleveGEP RelationMatiereMEFGEP "
-    u"RelationMatiereMatiereGEP RelationProfesseurPrevisionnel RelationProfesseurProfesseurGEP "
-    u"RelationServicePrevisionnelMatiereMEF RelationServicesPrevisionnels "
-    u"RelationStructureServiceClassePrev ResponsableGEP SalleGEP ServiceGEP ServicePrevisionnel "
-    u"StructureClassePrev StructurePRV ";
+    u"RelationMatiereMatiereGEP RelationProfesseurProfesseurGEP "
+    u"ResponsableGEP SalleGEP ServiceGEP ";
 
 std::set<String> Mots(const char16_t* ATexte) {
   std::set<String> R;
