@@ -82,15 +82,9 @@ const std::pair<const char16_t*, const char16_t*> cCommuns[] = {
 };
 // The school tables whose verifiers are still to come.
 constexpr char16_t cAttendusManquants[] =
-    u"AbsenceFormatGEP "
     u"DivisionGEP EleveGEP GroupeGEP "
-    u"MEFGEP MatiereGEP ProfesseurGEP "
-    u"RelationCoursServiceGEP "
-    u"RelationDivisionMEFGEP "
-    u"RelationEleveGEPResponsableGEP "
-    u"RelationGroupeDivisionGEP RelationGroupeEleveGEP RelationMatiereEleveGEP RelationMatiereMEFGEP "
-    u"RelationMatiereMatiereGEP RelationProfesseurProfesseurGEP "
-    u"ResponsableGEP SalleGEP ServiceGEP ";
+    u"MatiereGEP ProfesseurGEP "
+    u"RelationProfesseurProfesseurGEP ";
 
 std::set<String> Mots(const char16_t* ATexte) {
   std::set<String> R;

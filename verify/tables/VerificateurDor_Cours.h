@@ -4,6 +4,7 @@
 // father, flags and real distribution mode.
 #pragma once
 
+#include "school/tables/core/TableDor_Cours.enregistrement.h"
 #include "verify/tables/VerificateurTableDor.h"
 
 namespace qv {
