@@ -82,17 +82,9 @@ const std::pair<const char16_t*, const char16_t*> cCommuns[] = {
 };
 // The school tables whose verifiers are still to come.
 constexpr char16_t cAttendusManquants[] =
-    u"AbsenceFormatGEP AlignementMatierePrevisionnel AlignementPrevisionnel ClassePrev "
-    u"CoursPrevisionnel DivisionGEP EleveGEP ExamenScolaire GroupeGEP IndisponibiliteConseil "
-    u"IndisponibiliteParticipantConseil InfosBrevetEleve MEFGEP MatiereGEP ProfesseurGEP "
-    u"ProfesseurPrevisionnel RelationClassePrevMEF RelationCoursServiceGEP "
-    u"RelationDisciplineStructurePRV RelationDivisionMEFGEP RelationEleveElementPilier "
-    u"RelationEleveGEPResponsableGEP RelationElevePilierDeCompetence RelationEvaluationEleve "
-    u"RelationGroupeDivisionGEP RelationGroupeEleveGEP RelationMatiereEleveGEP RelationMatiereMEFGEP "
-    u"RelationMatiereMatiereGEP RelationProfesseurPrevisionnel RelationProfesseurProfesseurGEP "
-    u"RelationServicePrevisionnelMatiereMEF RelationServicesPrevisionnels "
-    u"RelationStructureServiceClassePrev ResponsableGEP SalleGEP ServiceGEP ServicePrevisionnel "
-    u"StructureClassePrev StructurePRV ";
+    u"DivisionGEP EleveGEP GroupeGEP "
+    u"MatiereGEP ProfesseurGEP "
+    u"RelationProfesseurProfesseurGEP ";
 
 std::set<String> Mots(const char16_t* ATexte) {
   std::set<String> R;
