@@ -8,6 +8,7 @@
 #include "school/services/people/ServiceRegimeEleve.interface.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Famille.h"
+#include "school/tables/core/Requetes_Professeur.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/lists/TableDor_Civilite.h"
 #include "school/tables/lists/TableDor_Niveau.h"
@@ -45,8 +46,8 @@ Cardinal NumeroProfesseurImport(const String& ANom, const String& APrenom) {
   if (!T) return 0;
   const Cardinal N = T->ChercherParNomPrenom(ANom, APrenom);
   if (N != 0 || !APrenom.empty()) return N;
-  const TCardinalDynArray Homonymes = T->ListeNumerosDeChamp(T->FIndexNom, &TypeProfesseur::Nom, ANom);
-  return Homonymes.size() == 1 ? Homonymes.front() : 0;
+  const auto* Requetes = RequetesCourantes<TRequetesProfesseur>();
+  return Requetes ? Requetes->SeulProfesseurDeNom(ANom) : 0;
 }
 
 Cardinal ChercherOuCreerClasseImport(const String& ANom, Boolean& ACree) {

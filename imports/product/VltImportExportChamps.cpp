@@ -5,6 +5,7 @@
 #include "school/services/assessment/ServiceCoefficientGeneral.interface.h"
 #include "school/services/core/ServiceCoordonnees.interface.h"
 #include "school/services/followup/ServiceEntreprise.interface.h"
+#include "school/tables/contacts/Requetes_Entreprise.h"
 #include "school/tables/contacts/TableDor_Entreprise.h"
 #include "school/tables/core/Requetes_Matiere.h"
 #include "school/tables/assessment/TableDor_CoefficientGeneral.h"
@@ -105,14 +106,9 @@ Cardinal ChercherOuCreerEntrepriseImport(const TypeEntreprise& AEntreprise, cons
     return N;
   }
 
-  // The namesakes, walked on the name index from the reduced name (tables/TableDor.h).
-  TypeEntreprise Cle{};
-  Cle.RaisonSociale = NomReduit(AEntreprise.RaisonSociale);
-  TCardinalDynArray Candidats;
-  TypeParcoursXi P;
-  T->InitialiserParcoursSurCle(T->FIndexRaisonSociale, Cle, 1, P);
-  while (T->Suivant(P) && MemeTexte(T->ArticleParcours(P)->FContenu.RaisonSociale, AEntreprise.RaisonSociale))
-    Candidats.push_back(P.FNumero);
+  const auto* Requetes = RequetesCourantes<TRequetesEntreprise>();
+  const TCardinalDynArray Candidats =
+      Requetes ? Requetes->EntreprisesDeRaisonSociale(AEntreprise.RaisonSociale) : TCardinalDynArray();
 
   Cardinal Trouvee = 0;
   if (Candidats.size() == 1) {
