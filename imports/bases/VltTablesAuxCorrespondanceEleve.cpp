@@ -159,9 +159,13 @@ QV_ARTICLE_CORRESPONDANCE_(TXiEtablissementBase, TypeEtablissementBase, return A
 })
 QV_ARTICLE_CORRESPONDANCE_(TXiDepartement, TypeDepartement, return ATable.ChercherParCodeExact(A.Code),
                            GetServiceDepartement(L)->Creer(A.Code, A.Libelle, N))
-// A town by its name alone (the first of that name, whatever its department); made in the
-// target base's department of empty code.
+// A town by its name alone (the first of that name, whatever its department); made with its
+// department when the target base knows it, else in the target base's department of empty code.
 QV_ARTICLE_CORRESPONDANCE_(TXiVille, TypeVille, return ParCle(ATable, ATable.FIndexLibelleDepartement, A, 1), {
+  if (A.NumeroDepartement != 0) {
+    GetServiceVille(L)->CreerSurModele(A, N);
+    return;
+  }
   const Cardinal Departement = ACible.Table<TXiDepartement>()->ChercherParCodeExact(String());
   GetServiceVille(L)->Creer(A.Libelle, Departement, N);
 })

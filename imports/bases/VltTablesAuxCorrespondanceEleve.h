@@ -126,7 +126,8 @@ class TUtilitaireCorrespondanceEleve {
   Cardinal ChercherOuCreerEtablissementBase(Cardinal ANumero);
   Cardinal ChercherOuCreerCivilite(Cardinal ANumero);
   Cardinal ChercherOuCreerDepartement(Cardinal ANumero);
-  // Made in the correspondence base's department of empty code.
+  // Made with its department when that is staged already, else in the correspondence base's
+  // department of empty code.
   Cardinal ChercherOuCreerVille(Cardinal ANumero);
   Cardinal ChercherOuCreerPays(Cardinal ANumero);
   Cardinal ChercherOuCreerMEF(Cardinal ANumero);

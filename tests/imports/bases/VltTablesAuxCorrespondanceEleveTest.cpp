@@ -491,6 +491,14 @@ TEST_F(ArticlesCorrespondance, CreesUneFoisPuisRetrouves) {
     X.Nom = u"Neuf", X.Prenom = u"Ali";
   }, &TypeEleveGEP::Nom, false);
 
+  // A town whose department is staged already keeps it there.
+  const Cardinal Ain = Ajouter<TXiDepartement>([](TypeDepartement& X) { X.Code = u"001"; });
+  const Cardinal AinStage = FMatcheur->ChercherOuCreerDepartement(Ain);
+  const Cardinal Bourg = Ajouter<TXiVille>([&](TypeVille& X) { X.Libelle = u"BOURG", X.NumeroDepartement = Ain; });
+  const Cardinal BourgStage = FMatcheur->ChercherOuCreerVille(Bourg);
+  ASSERT_NE(BourgStage, 0u);
+  EXPECT_EQ(FMatcheur->BaseXiCorrespondance()->Table<TXiVille>()->Lire(BourgStage).NumeroDepartement, AinStage);
+
   // The main establishment base is the correspondence base's own main one: found, not made.
   TXiEtablissementBase& Bases = *FMatcheur->BaseXiCorrespondance()->Table<TXiEtablissementBase>();
   const Cardinal Avant = Bases.NombreArticles();
