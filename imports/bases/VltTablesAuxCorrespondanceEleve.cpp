@@ -22,6 +22,39 @@
 #include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/lists/TableDor_RegimeEleve.h"
 #include "store/ListeNetBases.h"
+#include "school/services/assessment/ServiceExamenScolaire.interface.h"
+#include "school/services/core/ServiceEtablissementBase.interface.h"
+#include "school/services/core/ServiceMatiere.interface.h"
+#include "school/services/core/ServiceRelationMatiereEleve.interface.h"
+#include "school/services/people/ServiceCompagnieAssurance.interface.h"
+#include "school/services/people/ServiceDepartement.interface.h"
+#include "school/services/people/ServiceDossierMedical.interface.h"
+#include "school/services/people/ServiceEtablissement.interface.h"
+#include "school/services/people/ServiceMotifDeSortie.interface.h"
+#include "school/services/people/ServicePays.interface.h"
+#include "school/services/people/ServiceProvenance.interface.h"
+#include "school/services/people/ServiceRegimeSortie.interface.h"
+#include "school/services/people/ServiceStatutEleve.interface.h"
+#include "school/services/people/ServiceVille.interface.h"
+#include "school/services/teaching/ServiceMEF.interface.h"
+#include "school/tables/assessment/TableDor_RelationMatiereEleve.h"
+#include "school/tables/core/Requetes_EtablissementBase.h"
+#include "school/tables/core/TableDor_DossierMedical.h"
+#include "school/tables/core/TableDor_EleveGEP.h"
+#include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/core/TableDor_MEF.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/lists/TableDor_CompagnieAssurance.h"
+#include "school/tables/lists/TableDor_Departement.h"
+#include "school/tables/lists/TableDor_ExamenScolaire.h"
+#include "school/tables/lists/TableDor_MEFGEP.h"
+#include "school/tables/lists/TableDor_MEFStat4GEP.h"
+#include "school/tables/lists/TableDor_MotifDeSortie.h"
+#include "school/tables/lists/TableDor_Pays.h"
+#include "school/tables/lists/TableDor_Provenance.h"
+#include "school/tables/lists/TableDor_RegimeSortie.h"
+#include "school/tables/lists/TableDor_StatutEleve.h"
+#include "school/tables/lists/TableDor_Ville.h"
 #include "school/tables/core/Requetes_AuthentifiantEleve.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
@@ -78,6 +111,99 @@ bool EstChampAuthentifiantOuCoordonnees(const TInfoChamp* AChamp) {
 Cardinal& ChampReference(const TReferencement& AReference, TypeEleve& AEleve) {
   return *static_cast<Cardinal*>(AReference.Champ()->Valeur(&AEleve));
 }
+
+// The grey of the subjects the matcher makes.
+constexpr Integer cCouleurMatiereCorrespondance = 0xC0C0C0;
+
+// The reference articles the matcher carries between the two bases. For each table: the
+// article of the same key in a base (Chercher), and its creation in the base ACible through
+// ACible's services (Creer) from a record whose references are already ACible's; ASource is the
+// base the record comes from and ANumeroSource its number there. A creation the tree has no
+// service for leaves the number at 0.
+template <class T>
+struct TArticleCorrespondance;
+
+// The article of that key, on the index's first AChamps fields.
+template <class T>
+Cardinal ParCle(const T& ATable, TIndexComparaison_* AIndex, const typename T::TEnregistrement& ACle, Integer AChamps) {
+  return ATable.NumeroDeCle(AIndex, ACle, AChamps);
+}
+
+#define QV_ARTICLE_CORRESPONDANCE_(T, Rec, CHERCHER, CREER)                                                 \
+  template <>                                                                                              \
+  struct TArticleCorrespondance<T> {                                                                       \
+    static Cardinal Chercher([[maybe_unused]] const T& ATable, [[maybe_unused]] const Rec& A) { CHERCHER; } \
+    static void Creer([[maybe_unused]] TBaseXiVlt& ACible, [[maybe_unused]] const TBaseXiVlt& ASource,     \
+                      [[maybe_unused]] Cardinal ANumeroSource, [[maybe_unused]] const Rec& A, Cardinal& N) { \
+      [[maybe_unused]] TListeProxiesServicesInvocables* L = ACible.Services();                             \
+      CREER;                                                                                               \
+    }                                                                                                      \
+  };
+
+QV_ARTICLE_CORRESPONDANCE_(TXiCivilite, TypeCivilite, return ATable.ChercherParNom(A.Nom),
+                           GetServiceCivilite(L)->CreerSurModele(A, N))
+QV_ARTICLE_CORRESPONDANCE_(TXiClasse, TypeClasse, return ParCle(ATable, ATable.FIndexNom, A, 1),
+                           GetServiceClasse(L)->Creer(A.Nom, false, N))
+QV_ARTICLE_CORRESPONDANCE_(TXiNiveau, TypeNiveau, return ATable.ChercherParLibelle(A.Libelle),
+                           GetServiceNiveau(L)->CreerSurModele(A, N))
+QV_ARTICLE_CORRESPONDANCE_(TXiRegimeEleve, TypeRegimeEleve, return ATable.ChercherParLibelleLong(A.LibelleLong),
+                           GetServiceRegimeEleve(L)->CreerSurModele(A, N))
+QV_ARTICLE_CORRESPONDANCE_(TXiGroupe, TypeGroupe, return ParCle(ATable, ATable.FIndexNomVELTRAC, A, 1),
+                           GetServiceGroupe(L)->Creer(A.NomVELTRAC, false, false, N))
+// The establishment base of the same rank, made with the national number its establishment has
+// in the base it comes from.
+QV_ARTICLE_CORRESPONDANCE_(TXiEtablissementBase, TypeEtablissementBase, return ATable.ChercherParRang(A.Rang), {
+  const auto* Requetes = ASource.Requetes<TRequetesEtablissementBase>();
+  const String RNE = Requetes ? Requetes->GetRNEDeBase(ANumeroSource) : String();
+  GetServiceEtablissementBase(L)->Creer(A.Rang, String(), RNE, N);
+})
+QV_ARTICLE_CORRESPONDANCE_(TXiDepartement, TypeDepartement, return ATable.ChercherParCodeExact(A.Code),
+                           GetServiceDepartement(L)->Creer(A.Code, A.Libelle, N))
+// A town by its name alone (the first of that name, whatever its department); made with its
+// department when the target base knows it, else in the target base's department of empty code.
+QV_ARTICLE_CORRESPONDANCE_(TXiVille, TypeVille, return ParCle(ATable, ATable.FIndexLibelleDepartement, A, 1), {
+  if (A.NumeroDepartement != 0) {
+    GetServiceVille(L)->CreerSurModele(A, N);
+    return;
+  }
+  const Cardinal Departement = ACible.Table<TXiDepartement>()->ChercherParCodeExact(String());
+  GetServiceVille(L)->Creer(A.Libelle, Departement, N);
+})
+QV_ARTICLE_CORRESPONDANCE_(TXiPays, TypePays, return ParCle(ATable, ATable.FIndexNom, A, 1),
+                           GetServicePays(L)->Creer(A.Nom, A.Nationalite, A.Code, N))
+QV_ARTICLE_CORRESPONDANCE_(TXiMEF, TypeMEF, return ParCle(ATable, ATable.FIndexCodes, A, 2),
+                           GetServiceMEF(L)->CreerSurModele(A, N))
+// No service of the tree creates the national import's training modules, their statistical
+// codes nor its staged students: those are found, never made.
+QV_ARTICLE_CORRESPONDANCE_(TXiMEFGEP, TypeMEFGEP, return ParCle(ATable, ATable.FIndexCodes, A, 2), N = 0)
+QV_ARTICLE_CORRESPONDANCE_(TXiMEFStat4GEP, TypeMEFStat4GEP, return ParCle(ATable, ATable.FIndexCode, A, 1), N = 0)
+QV_ARTICLE_CORRESPONDANCE_(TXiEleveGEP, TypeEleveGEP, return ParCle(ATable, ATable.FIndexNomPrenomNaissance, A, 3), N = 0)
+QV_ARTICLE_CORRESPONDANCE_(TXiMotifDeSortie, TypeMotifDeSortie, return ATable.ChercherParLibelleLong(A.LibelleLong),
+                           GetServiceMotifDeSortie(L)->CreerSurModele(A, N))
+QV_ARTICLE_CORRESPONDANCE_(TXiProvenance, TypeProvenance, return ATable.ChercherParLibelleLong(A.LibelleLong),
+                           GetServiceProvenance(L)->CreerSurModele(A, N))
+// An establishment by its national number; one without is taken by its name among those
+// without a number.
+QV_ARTICLE_CORRESPONDANCE_(TXiEtablissement, TypeEtablissement, {
+  if (!A.NumeroRNE.empty()) return ATable.ChercherParRNE(A.NumeroRNE);
+  for (const Cardinal E : ATable.ListeNumerosDeChamp(ATable.FIndexNom, &TypeEtablissement::Nom, A.Nom))
+    if (ATable.Lire(E).NumeroRNE.empty()) return E;
+  return 0;
+}, GetServiceEtablissement(L)->CreerSurModele(A, N))
+// A medical file is each student's own: always made.
+QV_ARTICLE_CORRESPONDANCE_(TXiDossierMedical, TypeDossierMedical, return 0, GetServiceDossierMedical(L)->CreerSurModele(A, N))
+QV_ARTICLE_CORRESPONDANCE_(TXiCompagnieAssurance, TypeCompagnieAssurance, return ParCle(ATable, ATable.FIndexNom, A, 1),
+                           GetServiceCompagnieAssurance(L)->CreerSurModele(A, N))
+QV_ARTICLE_CORRESPONDANCE_(TXiStatutEleve, TypeStatutEleve, return ATable.ChercherParLibelleLong(A.LibelleLong),
+                           GetServiceStatutEleve(L)->CreerSurModele(A, N))
+QV_ARTICLE_CORRESPONDANCE_(TXiExamenScolaire, TypeExamenScolaire, return ParCle(ATable, ATable.FIndexAbreviationLibelle, A, 2),
+                           GetServiceExamenScolaire(L)->Creer(A.OrigineCreation, A.Abreviation, A.LibelleCourt, A.LibelleLong,
+                                                              A.LibelleOption, N))
+QV_ARTICLE_CORRESPONDANCE_(TXiRegimeSortie, TypeRegimeSortie, return ParCle(ATable, ATable.FIndexCode, A, 1),
+                           GetServiceRegimeSortie(L)->Creer(A.Code, A.Description, N))
+QV_ARTICLE_CORRESPONDANCE_(TXiMatiere, TypeMatiere, return ATable.ChercherParLibelleCode(A.Libelle, A.Code),
+                           GetServiceMatiere(L)->Creer(A.Libelle, A.Code, 0, cCouleurMatiereCorrespondance, false, false, N))
+#undef QV_ARTICLE_CORRESPONDANCE_
 
 }  // namespace
 
@@ -165,15 +291,43 @@ bool TUtilitaireCorrespondanceEleve::Appeler(TBaseXi* ABase, const char16_t* ALi
   }
 }
 
-template <class T, class FChercher, class FCreer>
-Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreer(Cardinal ANumero, FChercher&& AChercher, FCreer&& ACreer) {
+template <class T>
+void TUtilitaireCorrespondanceEleve::VersCorrespondance(typename T::TEnregistrement& AEnregistrement) const {
+  FBaseXiCorrespondance->Table<T>()->RemplacerReferences(
+      &AEnregistrement, false, [this](TXiClientServeur_* ATable, Cardinal ANumero, bool) -> Cardinal {
+        Cardinal Source = 0;
+        if (ANumero == 0 || !ATable || !FTranslateurReference.GetReferenceSource(ATable->ClasseObjet(), ANumero, Source))
+          return 0;
+        return Source;
+      });
+}
+
+template <class T>
+void TUtilitaireCorrespondanceEleve::VersDestination(typename T::TEnregistrement& AEnregistrement) const {
+  FBaseXiCorrespondance->Table<T>()->RemplacerReferences(
+      &AEnregistrement, false, [this](TXiClientServeur_* ATable, Cardinal ANumero, bool) -> Cardinal {
+        Cardinal Dest = 0;
+        if (ANumero == 0 || !ATable || !FTranslateurReference.GetReference(ATable->ClasseObjet(), ANumero, Dest))
+          return 0;
+        return Dest;
+      });
+}
+
+template <class T>
+Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreer(Cardinal ANumero) {
   if (ANumero == 0) return 0;
-  Cardinal Resultat = ANumero;
+  // A destination article staged already is that article.
+  Cardinal Resultat = 0;
+  if (FTranslateurReference.GetReferenceSource(T::Classe(), ANumero, Resultat)) return Resultat;
+  Resultat = ANumero;
   try {
     typename T::TEnregistrement Dest{};
     if (FBaseXiDest->Table<T>()->LireArticle(ANumero, Dest)) {
-      Resultat = AChercher(*FBaseXiCorrespondance->Table<T>(), Dest);
-      if (Resultat == 0) ACreer(Dest, Resultat);
+      Resultat = TArticleCorrespondance<T>::Chercher(*FBaseXiCorrespondance->Table<T>(), Dest);
+      if (Resultat == 0) {
+        VersCorrespondance<T>(Dest);
+        TArticleCorrespondance<T>::Creer(*FBaseXiCorrespondance, *FBaseXiDest, ANumero, Dest, Resultat);
+      }
     }
   } catch (const Exception&) {
     JournaliserExceptionIgnoree(u"TUtilitaireCorrespondanceEleve::ChercherOuCreer");
@@ -182,37 +336,71 @@ Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreer(Cardinal ANumero, FCher
   return Resultat;
 }
 
-Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerCivilite(Cardinal ANumero) {
-  return ChercherOuCreer<TXiCivilite>(
-      ANumero, [](TXiCivilite& T, const TypeCivilite& C) { return T.ChercherParNom(C.Nom); },
-      [&](const TypeCivilite& C, Cardinal& N) { GetServiceCivilite(FListeProxies)->CreerSurModele(C, N); });
+template <class T>
+bool TUtilitaireCorrespondanceEleve::ReporterArticle(const TClasse& AClasse, Cardinal AStage, const TypeEleve& AEleve,
+                                                     Cardinal& ANumero) {
+  if (&AClasse != &T::Classe()) return false;
+  typename T::TEnregistrement Stage{};
+  if (AStage == 0 || !FBaseXiCorrespondance->Table<T>()->LireArticle(AStage, Stage)) {
+    ANumero = 0;
+    return true;
+  }
+  VersDestination<T>(Stage);
+  Cardinal N = TArticleCorrespondance<T>::Chercher(*FBaseXiDest->Table<T>(), Stage);
+  if (N == 0 &&
+      !Appeler(FBaseXiDest, u"référence", AEleve,
+               [&] { TArticleCorrespondance<T>::Creer(*FBaseXiDest, *FBaseXiCorrespondance, AStage, Stage, N); }))
+    N = 0;
+  if (N == 0) return true;
+  FTranslateurReference.AjouterReference(AClasse, AStage, N);
+  ANumero = N;
+  return true;
 }
 
-Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerClasse(Cardinal ANumero) {
-  return ChercherOuCreer<TXiClasse>(
-      ANumero, [](TXiClasse& T, const TypeClasse& C) { return T.NumeroDeChamp(T.FIndexNom, &TypeClasse::Nom, C.Nom); },
-      [&](const TypeClasse& C, Cardinal& N) { GetServiceClasse(FListeProxies)->Creer(C.Nom, false, N); });
+bool TUtilitaireCorrespondanceEleve::ReporterReference(const TClasse& AClasse, Cardinal AStage, const TypeEleve& AEleve,
+                                                       Cardinal& ANumero) {
+  return ReporterArticle<TXiCivilite>(AClasse, AStage, AEleve, ANumero) ||
+         ReporterArticle<TXiVille>(AClasse, AStage, AEleve, ANumero) ||
+         ReporterArticle<TXiPays>(AClasse, AStage, AEleve, ANumero) ||
+         ReporterArticle<TXiProvenance>(AClasse, AStage, AEleve, ANumero) ||
+         ReporterArticle<TXiEtablissement>(AClasse, AStage, AEleve, ANumero) ||
+         ReporterArticle<TXiDossierMedical>(AClasse, AStage, AEleve, ANumero) ||
+         ReporterArticle<TXiEleveGEP>(AClasse, AStage, AEleve, ANumero) ||
+         ReporterArticle<TXiStatutEleve>(AClasse, AStage, AEleve, ANumero) ||
+         ReporterArticle<TXiEtablissementBase>(AClasse, AStage, AEleve, ANumero) ||
+         ReporterArticle<TXiExamenScolaire>(AClasse, AStage, AEleve, ANumero) ||
+         ReporterArticle<TXiMEF>(AClasse, AStage, AEleve, ANumero) ||
+         ReporterArticle<TXiMotifDeSortie>(AClasse, AStage, AEleve, ANumero) ||
+         ReporterArticle<TXiRegimeEleve>(AClasse, AStage, AEleve, ANumero) ||
+         ReporterArticle<TXiRegimeSortie>(AClasse, AStage, AEleve, ANumero);
 }
 
-Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerNiveau(Cardinal ANumero) {
-  return ChercherOuCreer<TXiNiveau>(
-      ANumero, [](TXiNiveau& T, const TypeNiveau& N) { return T.ChercherParLibelle(N.Libelle); },
-      [&](const TypeNiveau& N, Cardinal& ACree) { GetServiceNiveau(FListeProxies)->CreerSurModele(N, ACree); });
-}
-
-Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerRegimeEleve(Cardinal ANumero) {
-  return ChercherOuCreer<TXiRegimeEleve>(
-      ANumero, [](TXiRegimeEleve& T, const TypeRegimeEleve& R) { return T.ChercherParLibelleLong(R.LibelleLong); },
-      [&](const TypeRegimeEleve& R, Cardinal& ACree) { GetServiceRegimeEleve(FListeProxies)->CreerSurModele(R, ACree); });
-}
+Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerEtablissementBase(Cardinal N) { return ChercherOuCreer<TXiEtablissementBase>(N); }
+Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerCivilite(Cardinal N) { return ChercherOuCreer<TXiCivilite>(N); }
+Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerDepartement(Cardinal N) { return ChercherOuCreer<TXiDepartement>(N); }
+Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerVille(Cardinal N) { return ChercherOuCreer<TXiVille>(N); }
+Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerPays(Cardinal N) { return ChercherOuCreer<TXiPays>(N); }
+Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerMEF(Cardinal N) { return ChercherOuCreer<TXiMEF>(N); }
+Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerMEFGEP(Cardinal N) { return ChercherOuCreer<TXiMEFGEP>(N); }
+Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerMEFStat4GEP(Cardinal N) { return ChercherOuCreer<TXiMEFStat4GEP>(N); }
+Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerNiveau(Cardinal N) { return ChercherOuCreer<TXiNiveau>(N); }
+Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerMotifDeSortie(Cardinal N) { return ChercherOuCreer<TXiMotifDeSortie>(N); }
+Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerProvenance(Cardinal N) { return ChercherOuCreer<TXiProvenance>(N); }
+Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerEtablissement(Cardinal N) { return ChercherOuCreer<TXiEtablissement>(N); }
+Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerDossierMedical(Cardinal N) { return ChercherOuCreer<TXiDossierMedical>(N); }
+Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerCieAssurance(Cardinal N) { return ChercherOuCreer<TXiCompagnieAssurance>(N); }
+Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerEleveGEP(Cardinal N) { return ChercherOuCreer<TXiEleveGEP>(N); }
+Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerStatutEleve(Cardinal N) { return ChercherOuCreer<TXiStatutEleve>(N); }
+Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerExamenScolaire(Cardinal N) { return ChercherOuCreer<TXiExamenScolaire>(N); }
+Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerRegimeEleve(Cardinal N) { return ChercherOuCreer<TXiRegimeEleve>(N); }
+Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerRegimeSortie(Cardinal N) { return ChercherOuCreer<TXiRegimeSortie>(N); }
+Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerClasse(Cardinal N) { return ChercherOuCreer<TXiClasse>(N); }
+Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreerMatiere(Cardinal N) { return ChercherOuCreer<TXiMatiere>(N); }
 
 TCardinalDynArray TUtilitaireCorrespondanceEleve::ChercherOuCreerGroupe(const TCardinalDynArray& ANumeros) {
   TCardinalDynArray R;
   R.reserve(ANumeros.size());
-  for (const Cardinal N : ANumeros)
-    R.push_back(ChercherOuCreer<TXiGroupe>(
-        N, [](TXiGroupe& T, const TypeGroupe& G) { return T.NumeroDeChamp(T.FIndexNomVELTRAC, &TypeGroupe::NomVELTRAC, G.NomVELTRAC); },
-        [&](const TypeGroupe& G, Cardinal& ACree) { GetServiceGroupe(FListeProxies)->Creer(G.NomVELTRAC, false, false, ACree); }));
+  for (const Cardinal N : ANumeros) R.push_back(ChercherOuCreer<TXiGroupe>(N));
   return R;
 }
 
@@ -293,18 +481,22 @@ void TUtilitaireCorrespondanceEleve::FusionnerEleve(const String& APrenomImport,
   if (D.DateSortieEtablissement != 0) AEleve.DateSortieEtablissement = D.DateSortieEtablissement;
   if (D.DateEntreeEtablissement != 0) AEleve.DateEntreeEtablissement = D.DateEntreeEtablissement;
   if (!D.ScolaritePrecedente.NomClasse.empty()) AEleve.ScolaritePrecedente.NomClasse = D.ScolaritePrecedente.NomClasse;
-  // The references: the translated one; an article the destination does not know is not
-  // carried over (the field keeps the destination's value), one the staged record lacks is 0.
+  // The references: the translated one; else the staged article made in the destination (its
+  // references translated; one of the same key there taken instead), the field left as it was
+  // when that fails, 0 when the staged record has none. The articles the matcher does not carry
+  // keep the destination's value when the staged record names one.
   // The address and the login records are the destination student's own, changed by the
   // services through the contact record.
   TypeEleve S = AEleveStage;
   for (const TReferencement* R : FBaseXiDest->Table<TXiEleve>()->ReferencementsDeclares()) {
     if (EstChampAuthentifiantOuCoordonnees(R->Champ())) continue;
     const Cardinal Traduit = ChampReference(*R, D);
+    const Cardinal Stage = ChampReference(*R, S);
     Cardinal& Champ = ChampReference(*R, AEleve);
+    const TXiClientServeur_* Table = R->TableDest(&AEleve);
     if (Traduit != 0)
       Champ = Traduit;
-    else if (ChampReference(*R, S) == 0)
+    else if (!(Table && ReporterReference(Table->ClasseObjet(), Stage, AEleve, Champ)) && Stage == 0)
       Champ = 0;
   }
   TypeCoordonnees C{};
@@ -381,6 +573,24 @@ void TUtilitaireCorrespondanceEleve::CopierGroupesEleve(Cardinal ANumeroEleve, C
     });
   }
   FLignesKrT->ModifierNumEleveVLTDesGroupes(AEleveStage, ANumeroEleve);
+}
+
+void TUtilitaireCorrespondanceEleve::CopierMatieresEleve(Cardinal ANumeroEleve, Cardinal AEleveStage,
+                                                         const TypeEleve& AEleve) {
+  const TRef<IServiceRelationMatiereEleve> Service = GetServiceRelationMatiereEleve(FBaseXiDest->Services());
+  if (!Service) return;
+  const TXiRelationMatiereEleve& Relations = *FBaseXiCorrespondance->Table<TXiRelationMatiereEleve>();
+  for (const Cardinal N : Relations.GetListeRelationsDEleve(AEleveStage)) {
+    TypeRelationMatiereEleve R{};
+    if (!Relations.LireArticle(N, R)) continue;
+    VersDestination<TXiRelationMatiereEleve>(R);
+    if (R.NumeroMatiere == 0) continue;
+    Cardinal Cree = 0;
+    Appeler(FBaseXiDest, u"matière", AEleve, [&] {
+      Service->AjouterMatiereALEleveVT(R.NumeroMatiere, ANumeroEleve, R.Ordre, R.GenreAnnee, R.Ordre == 1, SansModalite,
+                                       Cree);
+    });
+  }
 }
 
 void TUtilitaireCorrespondanceEleve::Valider() {
@@ -469,6 +679,7 @@ void TUtilitaireCorrespondanceEleve::ValiderLigne(const TypeCorrespondanceEleve&
   if (N == 0 || !Eleves.ArticleExiste(N)) return;
   FAssociationCorrespondanceEleve.SetValeur(Candidat, N);
   CopierGroupesEleve(N, AEleveStage, E);
+  if (FTypeImport != tiSconet) CopierMatieresEleve(N, AEleveStage, E);
   if (FTypeImport == tiKRT) ModifierNumEleveVLTKrT(AEleveStage, N);
 }
 

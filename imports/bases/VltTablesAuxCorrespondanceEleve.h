@@ -114,13 +114,39 @@ class TUtilitaireCorrespondanceEleve {
                                          const TypeAuthentifiant& AAuthentifiantCAS,
                                          const TypeAuthentifiant& AAuthentifiantENT);
   Cardinal ChercherOuCreerEleveSansAuthentifiants(TypeEleve AEleve, const TypeCoordonnees& ACoordonnees);
-  // A civility, class, level, board regime or group of the destination: the article of the same key in the
-  // correspondence base, else one created there; the pair recorded in the translator. 0 for 0;
-  // the given number when the destination has no such article.
+  // A reference article of the destination: the article staged for it already; else the
+  // article of the same key in the correspondence base (the table's unique index; a town by
+  // its name, a reason for leaving, an origin or a status by its long label, an establishment by
+  // its national number, else by its name among those without one; a medical file is always
+  // made), else one created there through its service from the destination's record, its
+  // references translated back. The pair is recorded in the translator. 0 for 0 and when the
+  // creation fails; the given number when the destination has no such article. The national
+  // import's training modules, statistical codes and staged students are found, never made (no
+  // service creates them).
+  Cardinal ChercherOuCreerEtablissementBase(Cardinal ANumero);
   Cardinal ChercherOuCreerCivilite(Cardinal ANumero);
-  Cardinal ChercherOuCreerClasse(Cardinal ANumero);
+  Cardinal ChercherOuCreerDepartement(Cardinal ANumero);
+  // Made with its department when that is staged already, else in the correspondence base's
+  // department of empty code.
+  Cardinal ChercherOuCreerVille(Cardinal ANumero);
+  Cardinal ChercherOuCreerPays(Cardinal ANumero);
+  Cardinal ChercherOuCreerMEF(Cardinal ANumero);
+  Cardinal ChercherOuCreerMEFGEP(Cardinal ANumero);
+  Cardinal ChercherOuCreerMEFStat4GEP(Cardinal ANumero);
   Cardinal ChercherOuCreerNiveau(Cardinal ANumero);
+  Cardinal ChercherOuCreerMotifDeSortie(Cardinal ANumero);
+  Cardinal ChercherOuCreerProvenance(Cardinal ANumero);
+  Cardinal ChercherOuCreerEtablissement(Cardinal ANumero);
+  Cardinal ChercherOuCreerDossierMedical(Cardinal ANumero);
+  Cardinal ChercherOuCreerCieAssurance(Cardinal ANumero);
+  Cardinal ChercherOuCreerEleveGEP(Cardinal ANumero);
+  Cardinal ChercherOuCreerStatutEleve(Cardinal ANumero);
+  Cardinal ChercherOuCreerExamenScolaire(Cardinal ANumero);
   Cardinal ChercherOuCreerRegimeEleve(Cardinal ANumero);
+  Cardinal ChercherOuCreerRegimeSortie(Cardinal ANumero);
+  Cardinal ChercherOuCreerClasse(Cardinal ANumero);
+  // By label and code.
+  Cardinal ChercherOuCreerMatiere(Cardinal ANumero);
   // Element by element: one whose creation fails gives 0, one the destination lacks keeps its
   // number.
   TCardinalDynArray ChercherOuCreerGroupe(const TCardinalDynArray& ANumeros);
@@ -157,6 +183,9 @@ class TUtilitaireCorrespondanceEleve {
   void ModifierNumEleveVLTKrT(Cardinal AEleveStage, Cardinal ANumEleveVLT);
   // The staged student's groups given to the created student N.
   void CopierGroupesEleve(Cardinal ANumeroEleve, Cardinal AEleveStage, const TypeEleve& AEleve);
+  // The staged student's subjects given to the created student N, with their order and year
+  // (his options started again at an order of 1); a subject the destination lacks is passed.
+  void CopierMatieresEleve(Cardinal ANumeroEleve, Cardinal AEleveStage, const TypeEleve& AEleve);
   // AAppel in a level of its own of ABase: kept when it returns; rolled back when it raises,
   // an exception of the general class then journalled naming the student and counted (false),
   // any other raised again.
@@ -164,8 +193,21 @@ class TUtilitaireCorrespondanceEleve {
   bool Appeler(TBaseXi* ABase, const char16_t* ALieu, const TypeEleve& AEleve, F&& AAppel);
   Cardinal ChercherOuCreerEleve(TypeEleve AEleve, const TypeCoordonnees& ACoordonnees, const TypeAuthentifiant* AAuthentifiants);
   // The destination article's record of the same key in the correspondence base, else created.
-  template <class T, class FChercher, class FCreer>
-  Cardinal ChercherOuCreer(Cardinal ANumero, FChercher&& AChercher, FCreer&& ACreer);
+  template <class T>
+  Cardinal ChercherOuCreer(Cardinal ANumero);
+  // A record's references from the destination's numbers to the correspondence base's, and
+  // back; 0 for one the translator does not know.
+  template <class T>
+  void VersCorrespondance(typename T::TEnregistrement& AEnregistrement) const;
+  template <class T>
+  void VersDestination(typename T::TEnregistrement& AEnregistrement) const;
+  // For a staged reference of table class AClasse that the translator does not know: False
+  // for a table the matcher does not carry. Otherwise ANumero is 0 when the staged article
+  // does not exist, else the destination's article of its key, or the one created there; a
+  // refused creation (journalled, counted) leaves ANumero as it was.
+  bool ReporterReference(const TClasse& AClasse, Cardinal AStage, const TypeEleve& AEleve, Cardinal& ANumero);
+  template <class T>
+  bool ReporterArticle(const TClasse& AClasse, Cardinal AStage, const TypeEleve& AEleve, Cardinal& ANumero);
   // The staged record S merged into the destination record E (with the imported first name).
   void FusionnerEleve(const String& APrenomImport, TypeEleve& AEleve, const TypeEleve& AEleveStage,
                       TypeCoordonnees& ACoordonnees);

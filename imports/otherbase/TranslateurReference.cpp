@@ -18,6 +18,15 @@ Boolean TAssociationReferences::Trouver(Cardinal ARefSrc, Cardinal& ARefDest) co
   return It != FDictDirect.end();
 }
 
+Boolean TAssociationReferences::TrouverSource(Cardinal ARefDest, Cardinal& ARefSrc) const {
+  ARefSrc = 0;
+  if (!FDictReverse) return false;
+  const auto It = FDictReverse->find(ARefDest);
+  if (It == FDictReverse->end()) return false;
+  ARefSrc = It->second;
+  return true;
+}
+
 Boolean TTranslateurReference::AjouterReference(const TClasse& AClass, Cardinal ARefSrc, Cardinal ARefDest) {
   auto& Association = FDict[&AClass];
   if (!Association) Association = std::make_unique<TAssociationReferences>(FAvecBijection);
@@ -28,6 +37,12 @@ Boolean TTranslateurReference::GetReference(const TClasse& AClass, Cardinal ARef
   ARefDest = 0;
   const auto It = FDict.find(&AClass);
   return It != FDict.end() && It->second->Trouver(ARefSrc, ARefDest);
+}
+
+Boolean TTranslateurReference::GetReferenceSource(const TClasse& AClass, Cardinal ARefDest, Cardinal& ARefSrc) const {
+  ARefSrc = 0;
+  const auto It = FDict.find(&AClass);
+  return It != FDict.end() && It->second->TrouverSource(ARefDest, ARefSrc);
 }
 
 }  // namespace qv

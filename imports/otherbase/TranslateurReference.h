@@ -25,6 +25,9 @@ class TAssociationReferences {
   Boolean Ajouter(Cardinal ARefSrc, Cardinal ARefDest);
   // The destination of ARefSrc, in ARefDest; False and 0 when unknown.
   Boolean Trouver(Cardinal ARefSrc, Cardinal& ARefDest) const;
+  // With bijection, the source of ARefDest, in ARefSrc; False and 0 when unknown or without
+  // bijection.
+  Boolean TrouverSource(Cardinal ARefDest, Cardinal& ARefSrc) const;
 
  private:
   std::map<Cardinal, Cardinal> FDictDirect;
@@ -41,6 +44,8 @@ class TTranslateurReference {
   Boolean AjouterReference(const TClasse& AClass, Cardinal ARefSrc, Cardinal ARefDest);
   // ARefDest set to 0 first; True and the destination when the class knows ARefSrc.
   Boolean GetReference(const TClasse& AClass, Cardinal ARefSrc, Cardinal& ARefDest) const;
+  // ARefSrc set to 0 first; with bijection, True and the source when the class knows ARefDest.
+  Boolean GetReferenceSource(const TClasse& AClass, Cardinal ARefDest, Cardinal& ARefSrc) const;
   // Forgets every association.
   void Clear() { FDict.clear(); }
 

@@ -1,10 +1,31 @@
 #include "imports/product/VltImportExportChamps.h"
 
+#include "imports/product/RecherchesImport.h"
 #include "school/helpers/AideServicesVlt.h"
+#include "school/services/core/ServiceMaitreDeStage.interface.h"
+#include "school/services/followup/ServiceDomaineProfessionnel.interface.h"
+#include "school/services/followup/ServiceFonctionEntreprise.interface.h"
+#include "school/services/followup/ServiceMetier.interface.h"
+#include "school/services/followup/ServiceSessionDeStage.interface.h"
+#include "school/services/followup/ServiceSujetDeStage.interface.h"
+#include "school/services/followup/ServiceTypeDeStage.interface.h"
+#include "school/services/people/ServiceCompagnieAssurance.interface.h"
+#include "school/services/people/ServiceSiegeSocial.interface.h"
+#include "school/tables/contacts/TableDor_DomaineProfessionnel.h"
+#include "school/tables/contacts/TableDor_FonctionEntreprise.h"
+#include "school/tables/contacts/TableDor_MaitreDeStage.h"
+#include "school/tables/contacts/TableDor_Metier.h"
+#include "school/tables/contacts/TableDor_SessionDeStage.h"
+#include "school/tables/contacts/TableDor_SiegeSocial.h"
+#include "school/tables/contacts/TableDor_SujetDeStage.h"
+#include "school/tables/contacts/TableDor_TypeDeStage.h"
+#include "school/tables/lists/TableDor_CompagnieAssurance.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/helpers/VltMatiere.h"
 #include "school/services/assessment/ServiceCoefficientGeneral.interface.h"
 #include "school/services/core/ServiceCoordonnees.interface.h"
 #include "school/services/followup/ServiceEntreprise.interface.h"
+#include "school/tables/contacts/Requetes_Entreprise.h"
 #include "school/tables/contacts/TableDor_Entreprise.h"
 #include "school/tables/core/Requetes_Matiere.h"
 #include "school/tables/assessment/TableDor_CoefficientGeneral.h"
@@ -63,6 +84,47 @@ Cardinal CreerEntreprise(const String& ARaisonSociale) {
   return AppelServiceVlt<IServiceEntreprise>([&](IServiceEntreprise& S) { S.Creer(ARaisonSociale, N); }) ? N : 0;
 }
 
+// The record of table T whose field equals AValeur on that index's first field; 0 without
+// table or for an empty text.
+template <class T, class M, class C>
+Cardinal NumeroDeTexte(M AIndex, C AChamp, const String& AValeur) {
+  const T* Table = TableCourante<T>();
+  return Table && !AValeur.empty() ? Table->NumeroDeChamp(Table->*AIndex, AChamp, AValeur) : 0;
+}
+
+// A guarded creation with an out number: True when the service accepted, the number 0 otherwise.
+template <class I, class F>
+Boolean CreerAvecNumero(Cardinal& ANumeroCree, F&& AAppel) {
+  ANumeroCree = 0;
+  if (AppelServiceVlt<I>([&](I& S) { AAppel(S, ANumeroCree); })) return true;
+  ANumeroCree = 0;
+  return false;
+}
+
+// Looked up by AChercher; else AGardee (a guarded call making the record current) and looked
+// up again. An empty text gives 0.
+template <class FChercher, class FCreer>
+Cardinal ChercherSinonCreerGarde(const String& ATexte, FChercher&& AChercher, FCreer&& ACreer, Boolean& ACree) {
+  ACree = false;
+  if (ATexte.empty()) return 0;
+  if (const Cardinal N = AChercher()) return N;
+  if (!ACreer()) return 0;
+  const Cardinal N = AChercher();
+  ACree = N != 0;
+  return N;
+}
+
+// Looked up by AChercher; else ACreer (a guarded call with an out number). An empty text gives 0.
+template <class FChercher, class FCreer>
+Cardinal ChercherSinonCreerNumero(const String& ATexte, FChercher&& AChercher, FCreer&& ACreer, Boolean& ACree) {
+  ACree = false;
+  if (ATexte.empty()) return 0;
+  if (const Cardinal N = AChercher()) return N;
+  Cardinal N = 0;
+  ACree = ACreer(N) && N != 0;
+  return N;
+}
+
 }  // namespace
 
 Cardinal ChercherOuCreerMatiereImport(const String& ALibelle, const String& ACode, Boolean& ACree) {
@@ -105,14 +167,9 @@ Cardinal ChercherOuCreerEntrepriseImport(const TypeEntreprise& AEntreprise, cons
     return N;
   }
 
-  // The namesakes, walked on the name index from the reduced name (tables/TableDor.h).
-  TypeEntreprise Cle{};
-  Cle.RaisonSociale = NomReduit(AEntreprise.RaisonSociale);
-  TCardinalDynArray Candidats;
-  TypeParcoursXi P;
-  T->InitialiserParcoursSurCle(T->FIndexRaisonSociale, Cle, 1, P);
-  while (T->Suivant(P) && MemeTexte(T->ArticleParcours(P)->FContenu.RaisonSociale, AEntreprise.RaisonSociale))
-    Candidats.push_back(P.FNumero);
+  const auto* Requetes = RequetesCourantes<TRequetesEntreprise>();
+  const TCardinalDynArray Candidats =
+      Requetes ? Requetes->EntreprisesDeRaisonSociale(AEntreprise.RaisonSociale) : TCardinalDynArray();
 
   Cardinal Trouvee = 0;
   if (Candidats.size() == 1) {
@@ -170,6 +227,143 @@ Boolean MettreAJourAdresseEntrepriseImport(const TypeCoordonnees& ACoordonnees, 
   Exact(ACoordonnees.AutreTelephone, Stockee.AutreTelephone, &IServiceEntreprise::ModifierFax);
   Exact(ACoordonnees.Email, Stockee.Email, &IServiceEntreprise::ModifierEMail);
   return Modifiee;
+}
+
+Boolean CreerCompagnieAssuranceImport(const String& ANom, Cardinal& ANumeroCree) {
+  return CreerAvecNumero<IServiceCompagnieAssurance>(ANumeroCree,
+                                                     [&](IServiceCompagnieAssurance& S, Cardinal& N) { S.Creer(ANom, N); });
+}
+
+Boolean CreerMetierImport(const String& ALibelle, Cardinal& ANumeroCree) {
+  return CreerAvecNumero<IServiceMetier>(ANumeroCree, [&](IServiceMetier& S, Cardinal& N) { S.Creer(ALibelle, N); });
+}
+
+Boolean CreerSiegeSocialImport(const String& ANom, Cardinal& ANumeroCree) {
+  return CreerAvecNumero<IServiceSiegeSocial>(ANumeroCree, [&](IServiceSiegeSocial& S, Cardinal& N) { S.Creer(ANom, N); });
+}
+
+Boolean CreerDomaineProfessionnelImport(const String& ALibelle) {
+  return CreerEtAcceder<TXiDomaineProfessionnel, IServiceDomaineProfessionnel>(
+      [&](IServiceDomaineProfessionnel& S, Cardinal& N) { S.Creer(ALibelle, N); });
+}
+
+Boolean CreerFonctionEntrepriseImport(const String& ANom) {
+  return CreerEtAcceder<TXiFonctionEntreprise, IServiceFonctionEntreprise>(
+      [&](IServiceFonctionEntreprise& S, Cardinal& N) { S.Creer(ANom, N); });
+}
+
+Boolean CreerSujetDeStageImport(const String& ALibelle) {
+  return CreerEtAcceder<TXiSujetDeStage, IServiceSujetDeStage>(
+      [&](IServiceSujetDeStage& S, Cardinal& N) { S.Creer(ALibelle, N); });
+}
+
+Boolean CreerTypeDeStageImport(const String& ALibelle) {
+  return CreerEtAcceder<TXiTypeDeStage, IServiceTypeDeStage>(
+      [&](IServiceTypeDeStage& S, Cardinal& N) { S.Creer(ALibelle, N); });
+}
+
+Boolean ModifierNoSIRETSiegeSocialImport(Cardinal ANumeroSiegeSocial, const String& ANoSIRET) {
+  return AppelServiceVlt<IServiceSiegeSocial>([&](IServiceSiegeSocial& S) { S.ModifierNoSIRET(ANumeroSiegeSocial, ANoSIRET); });
+}
+
+Boolean ModifierNoURSSAFSiegeSocialImport(Cardinal ANumeroSiegeSocial, const String& ANoURSSAF) {
+  return AppelServiceVlt<IServiceSiegeSocial>([&](IServiceSiegeSocial& S) { S.ModifierNoURSSAF(ANumeroSiegeSocial, ANoURSSAF); });
+}
+
+Boolean ModifierCompagnieAssuranceSiegeSocialImport(Cardinal ANumeroSiegeSocial, Cardinal ANumeroCompagnie) {
+  return AppelServiceVlt<IServiceSiegeSocial>(
+      [&](IServiceSiegeSocial& S) { S.ModifierNumeroCompagnieAssurance(ANumeroSiegeSocial, ANumeroCompagnie); });
+}
+
+Boolean ModifierPoliceAssuranceSiegeSocialImport(Cardinal ANumeroSiegeSocial, const String& APolice) {
+  return AppelServiceVlt<IServiceSiegeSocial>(
+      [&](IServiceSiegeSocial& S) { S.ModifierPoliceAssurance(ANumeroSiegeSocial, APolice); });
+}
+
+Boolean ModifierCoordonneesSiegeSocialImport(Cardinal ANumeroSiegeSocial, const TypeCoordonnees& ACoordonnees) {
+  return AppelServiceVlt<IServiceSiegeSocial>(
+      [&](IServiceSiegeSocial& S) { S.ModifierCoordonnees(ANumeroSiegeSocial, ACoordonnees); });
+}
+
+Cardinal ChercherOuCreerCompagnieAssuranceImport(const String& ANom, Boolean& ACree) {
+  return ChercherSinonCreerNumero(
+      ANom, [&] { return NumeroDeTexte<TXiCompagnieAssurance>(&TXiCompagnieAssurance::FIndexNom, &TypeCompagnieAssurance::Nom, ANom); },
+      [&](Cardinal& N) { return CreerCompagnieAssuranceImport(ANom, N); }, ACree);
+}
+
+Cardinal ChercherOuCreerMetierImport(const String& ALibelle, Boolean& ACree) {
+  return ChercherSinonCreerNumero(
+      ALibelle, [&] { return NumeroDeTexte<TXiMetier>(&TXiMetier::FIndexLibelle, &TypeMetier::Libelle, ALibelle); },
+      [&](Cardinal& N) { return CreerMetierImport(ALibelle, N); }, ACree);
+}
+
+Cardinal ChercherOuCreerSiegeSocialImport(const String& ANom, Boolean& ACree) {
+  return ChercherSinonCreerNumero(
+      ANom, [&] { return NumeroDeTexte<TXiSiegeSocial>(&TXiSiegeSocial::FIndexNom, &TypeSiegeSocial::Nom, ANom); },
+      [&](Cardinal& N) { return CreerSiegeSocialImport(ANom, N); }, ACree);
+}
+
+Cardinal ChercherOuCreerDomaineProfessionnelImport(const String& ALibelle, Boolean& ACree) {
+  return ChercherSinonCreerGarde(
+      ALibelle, [&] { return NumeroDeTexte<TXiDomaineProfessionnel>(&TXiDomaineProfessionnel::FIndexLibelle, &TypeDomaineProfessionnel::Libelle, ALibelle); },
+      [&] { return CreerDomaineProfessionnelImport(ALibelle); }, ACree);
+}
+
+Cardinal ChercherOuCreerFonctionEntrepriseImport(const String& ANom, Boolean& ACree) {
+  return ChercherSinonCreerGarde(
+      ANom, [&] { return NumeroDeTexte<TXiFonctionEntreprise>(&TXiFonctionEntreprise::FIndexNom, &TypeFonctionEntreprise::Nom, ANom); },
+      [&] { return CreerFonctionEntrepriseImport(ANom); }, ACree);
+}
+
+Cardinal ChercherOuCreerSujetDeStageImport(const String& ALibelle, Boolean& ACree) {
+  return ChercherSinonCreerGarde(
+      ALibelle, [&] { return NumeroDeTexte<TXiSujetDeStage>(&TXiSujetDeStage::FIndexLibelle, &TypeSujetDeStage::Libelle, ALibelle); },
+      [&] { return CreerSujetDeStageImport(ALibelle); }, ACree);
+}
+
+Cardinal ChercherOuCreerTypeDeStageImport(const String& ALibelle, Boolean& ACree) {
+  return ChercherSinonCreerGarde(
+      ALibelle, [&] { return NumeroDeTexte<TXiTypeDeStage>(&TXiTypeDeStage::FIndexLibelle, &TypeTypeDeStage::Libelle, ALibelle); },
+      [&] { return CreerTypeDeStageImport(ALibelle); }, ACree);
+}
+
+Cardinal ChercherOuCreerSessionDeStageImport(Cardinal ANumeroTypeDeStage, const String& ALibelle, Boolean& ACree) {
+  ACree = false;
+  TXiSessionDeStage* T = TableCourante<TXiSessionDeStage>();
+  if (!T || ANumeroTypeDeStage == 0 || ALibelle.empty()) return 0;
+  TypeSessionDeStage Cle{};
+  Cle.NumeroTypeDeStage = ANumeroTypeDeStage;
+  Cle.Libelle = ALibelle;
+  const auto Chercher = [&] { return T->NumeroDeCle(T->FIndexTypeLibelle, Cle, 2); };
+  if (const Cardinal N = Chercher()) return N;
+  TypeSessionDeStage Session{};
+  T->InitialiserContenu(Session);
+  Session.Libelle = ALibelle;
+  Session.NumeroTypeDeStage = ANumeroTypeDeStage;
+  Cardinal Cree = 0;
+  if (!AppelServiceVlt<IServiceSessionDeStage>([&](IServiceSessionDeStage& S) { S.CreerSurModele(Session, Cree); }))
+    return 0;
+  const Cardinal N = Chercher();
+  ACree = N != 0;
+  if (const TParametresAnnee* Annee = BaseXiDorCourante().Parametres<TParametresAnnee>(); N != 0 && Annee) {
+    const TIntervalDatetimeDynArray Dates{TypeIntervalDatetime::Creer(Annee->GetPremiereDate(), Annee->GetDerniereDate())};
+    AppelServiceVlt<IServiceSessionDeStage>([&](IServiceSessionDeStage& S) { S.ModifierDates(N, Dates); });
+  }
+  return N;
+}
+
+Cardinal ChercherOuCreerMaitreDeStageImport(Cardinal ANumeroEntreprise, const String& ANom, const String& APrenoms,
+                                            Boolean& ACree) {
+  ACree = false;
+  const TXiMaitreDeStage* T = TableCourante<TXiMaitreDeStage>();
+  if (!T || ANumeroEntreprise == 0 || ANom.empty()) return 0;
+  TypeMaitreDeStage Cle{};
+  Cle.NumeroEntreprise = ANumeroEntreprise;
+  Cle.Nom = ANom;
+  Cle.Prenoms = APrenoms;
+  return ChercherSinonCreerCourant<TXiMaitreDeStage, IServiceMaitreDeStage>(
+      [&] { return T->NumeroDeCle(T->FIndexEntrepriseNom, Cle, 3); },
+      [&](IServiceMaitreDeStage& S, Cardinal& N) { S.Creer(ANumeroEntreprise, ANom, APrenoms, N); }, ACree);
 }
 
 }  // namespace qv

@@ -36,4 +36,38 @@ Cardinal ChercherOuCreerEntrepriseImport(const TypeEntreprise& AEntreprise, cons
 // when one of the calls succeeded.
 Boolean MettreAJourAdresseEntrepriseImport(const TypeCoordonnees& ACoordonnees, Cardinal ANumeroEntreprise);
 
+// The guarded calls of internships and companies' lists: True when the service accepted (an out
+// number 0 otherwise); those without out number make the created record current and say
+// whether that went through too.
+Boolean CreerCompagnieAssuranceImport(const String& ANom, Cardinal& ANumeroCree);
+Boolean CreerMetierImport(const String& ALibelle, Cardinal& ANumeroCree);
+Boolean CreerSiegeSocialImport(const String& ANom, Cardinal& ANumeroCree);
+Boolean CreerDomaineProfessionnelImport(const String& ALibelle);
+Boolean CreerFonctionEntrepriseImport(const String& ANom);
+Boolean CreerSujetDeStageImport(const String& ALibelle);
+Boolean CreerTypeDeStageImport(const String& ALibelle);
+Boolean ModifierNoSIRETSiegeSocialImport(Cardinal ANumeroSiegeSocial, const String& ANoSIRET);
+Boolean ModifierNoURSSAFSiegeSocialImport(Cardinal ANumeroSiegeSocial, const String& ANoURSSAF);
+Boolean ModifierCompagnieAssuranceSiegeSocialImport(Cardinal ANumeroSiegeSocial, Cardinal ANumeroCompagnie);
+Boolean ModifierPoliceAssuranceSiegeSocialImport(Cardinal ANumeroSiegeSocial, const String& APolice);
+Boolean ModifierCoordonneesSiegeSocialImport(Cardinal ANumeroSiegeSocial, const TypeCoordonnees& ACoordonnees);
+
+// An empty text gives 0. The insurer, trade or head office of that name, created when absent;
+// the professional domain, company function, internship subject or kind of that label or name,
+// created when absent through its guarded call and looked up again.
+Cardinal ChercherOuCreerCompagnieAssuranceImport(const String& ANom, Boolean& ACree);
+Cardinal ChercherOuCreerMetierImport(const String& ALibelle, Boolean& ACree);
+Cardinal ChercherOuCreerSiegeSocialImport(const String& ANom, Boolean& ACree);
+Cardinal ChercherOuCreerDomaineProfessionnelImport(const String& ALibelle, Boolean& ACree);
+Cardinal ChercherOuCreerFonctionEntrepriseImport(const String& ANom, Boolean& ACree);
+Cardinal ChercherOuCreerSujetDeStageImport(const String& ALibelle, Boolean& ACree);
+Cardinal ChercherOuCreerTypeDeStageImport(const String& ALibelle, Boolean& ACree);
+// The session of that kind and label; created when absent from the table's defaults and looked
+// up again, then running over the whole school year. No kind or an empty label gives 0.
+Cardinal ChercherOuCreerSessionDeStageImport(Cardinal ANumeroTypeDeStage, const String& ALibelle, Boolean& ACree);
+// The company's tutor of those names; created when absent (made current, looked up again). No
+// company or an empty name gives 0.
+Cardinal ChercherOuCreerMaitreDeStageImport(Cardinal ANumeroEntreprise, const String& ANom, const String& APrenoms,
+                                            Boolean& ACree);
+
 }  // namespace qv

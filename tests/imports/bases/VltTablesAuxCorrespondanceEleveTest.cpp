@@ -1,5 +1,5 @@
-// The student matcher: its searches over the destination base, its rows, and the second and
-// third first names of a matched student.
+// The student matcher: its searches over the destination base, its rows, the reference articles
+// it carries between the bases, and the second and third first names of a matched student.
 #include "tests/school/helpers/AideBaseCourante.h"
 
 #include "core/base/Unicode.h"
@@ -14,6 +14,23 @@
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
+#include "school/tables/assessment/TableDor_RelationMatiereEleve.h"
+#include "school/tables/core/TableDor_DossierMedical.h"
+#include "school/tables/core/TableDor_EleveGEP.h"
+#include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/core/TableDor_MEF.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/lists/TableDor_CompagnieAssurance.h"
+#include "school/tables/lists/TableDor_Departement.h"
+#include "school/tables/lists/TableDor_ExamenScolaire.h"
+#include "school/tables/lists/TableDor_MEFGEP.h"
+#include "school/tables/lists/TableDor_MEFStat4GEP.h"
+#include "school/tables/lists/TableDor_MotifDeSortie.h"
+#include "school/tables/lists/TableDor_Pays.h"
+#include "school/tables/lists/TableDor_Provenance.h"
+#include "school/tables/lists/TableDor_RegimeSortie.h"
+#include "school/tables/lists/TableDor_StatutEleve.h"
+#include "school/tables/lists/TableDor_Ville.h"
 #include "tests/support/core/config/JournauxEssai.h"
 
 #include <stdexcept>
@@ -401,6 +418,156 @@ TEST_F(CorrespondanceEleve, ChercherOuCreerReferences) {
   FMatcheur->TranslaterReferences(E);
   EXPECT_EQ(E.NumeroCivilite, Monsieur);
   EXPECT_EQ(E.NumeroDefautEtablissementBase, 0u) << "a reference the translator does not know";
+}
+
+// One reference table: a destination article of that key is created once in the correspondence
+// base (its key field AChamp copied) and found again; without a creating service nothing is made.
+class ArticlesCorrespondance : public CorrespondanceEleve {
+ protected:
+  using TOperation = Cardinal (TUtilitaireCorrespondanceEleve::*)(Cardinal);
+  template <class T, class F>
+  void Verifier(const char* ANom, TOperation AOperation, F&& AChanger, String T::TEnregistrement::*AChamp,
+                bool ACreable = true) {
+    SCOPED_TRACE(ANom);
+    T& Correspondance = *FMatcheur->BaseXiCorrespondance()->template Table<T>();
+    const Cardinal Dest = Ajouter<T>(AChanger);
+    const Cardinal Avant = Correspondance.NombreArticles();
+    const Cardinal N = (FMatcheur.get()->*AOperation)(Dest);
+    if (!ACreable) {
+      EXPECT_EQ(N, 0u);
+      EXPECT_EQ(Correspondance.NombreArticles(), Avant);
+      return;
+    }
+    ASSERT_NE(N, 0u);
+    EXPECT_EQ(StringVersUtf8(Correspondance.Lire(N).*AChamp), StringVersUtf8(FBase->Table<T>()->Lire(Dest).*AChamp));
+    EXPECT_EQ((FMatcheur.get()->*AOperation)(Dest), N) << "found again";
+    EXPECT_EQ(Correspondance.NombreArticles(), Avant + 1);
+  }
+};
+
+TEST_F(ArticlesCorrespondance, CreesUneFoisPuisRetrouves) {
+  using U = TUtilitaireCorrespondanceEleve;
+  Verifier<TXiDepartement>("department", &U::ChercherOuCreerDepartement, [](TypeDepartement& X) {
+    X.Code = u"069", X.Libelle = u"Rhône";
+  }, &TypeDepartement::Code);
+  Verifier<TXiVille>("town", &U::ChercherOuCreerVille, [](TypeVille& X) { X.Libelle = u"LYON"; }, &TypeVille::Libelle);
+  Verifier<TXiPays>("country", &U::ChercherOuCreerPays, [](TypePays& X) {
+    X.Nom = u"Italie", X.Nationalite = u"italienne", X.Code = u"IT";
+  }, &TypePays::Nationalite);
+  Verifier<TXiMEF>("training module", &U::ChercherOuCreerMEF, [](TypeMEF& X) {
+    X.Code = u"10010012110", X.Libelle = X.LibelleLong = u"6EME";
+  }, &TypeMEF::LibelleLong);
+  Verifier<TXiMotifDeSortie>("reason for leaving", &U::ChercherOuCreerMotifDeSortie,
+                             [](TypeMotifDeSortie& X) { X.LibelleLong = u"Déménagement"; }, &TypeMotifDeSortie::LibelleLong);
+  Verifier<TXiProvenance>("origin", &U::ChercherOuCreerProvenance, [](TypeProvenance& X) { X.LibelleLong = u"Collège"; },
+                          &TypeProvenance::LibelleLong);
+  Verifier<TXiEtablissement>("establishment by national number", &U::ChercherOuCreerEtablissement,
+                             [](TypeEtablissement& X) { X.Nom = u"Jean Moulin", X.NumeroRNE = u"0690001A"; },
+                             &TypeEtablissement::NumeroRNE);
+  Verifier<TXiEtablissement>("establishment without one, by name", &U::ChercherOuCreerEtablissement,
+                             [](TypeEtablissement& X) { X.Nom = u"Jean Moulin"; }, &TypeEtablissement::Nom);
+  Verifier<TXiDossierMedical>("medical file", &U::ChercherOuCreerDossierMedical,
+                              [](TypeDossierMedical& X) { X.NomMedecin = u"Dr Roux"; }, &TypeDossierMedical::NomMedecin);
+  Verifier<TXiCompagnieAssurance>("insurer", &U::ChercherOuCreerCieAssurance,
+                                  [](TypeCompagnieAssurance& X) { X.Nom = u"MAIF"; }, &TypeCompagnieAssurance::Nom);
+  Verifier<TXiStatutEleve>("status", &U::ChercherOuCreerStatutEleve, [](TypeStatutEleve& X) { X.LibelleLong = u"Scolaire"; },
+                           &TypeStatutEleve::LibelleLong);
+  Verifier<TXiExamenScolaire>("exam", &U::ChercherOuCreerExamenScolaire, [](TypeExamenScolaire& X) {
+    X.Abreviation = u"DNB", X.LibelleLong = u"Brevet";
+  }, &TypeExamenScolaire::LibelleLong);
+  // The test's default exit regime holds ident 1, the table's counter not moved.
+  FMatcheur->BaseXiCorrespondance()->Table<TXiRegimeSortie>()->SetCompteurIdent(1);
+  Verifier<TXiRegimeSortie>("exit regime", &U::ChercherOuCreerRegimeSortie, [](TypeRegimeSortie& X) {
+    X.Code = u"L", X.Description = u"Libre";
+  }, &TypeRegimeSortie::Description);
+  Verifier<TXiMatiere>("subject", &U::ChercherOuCreerMatiere, [](TypeMatiere& X) {
+    X.Libelle = u"MATHS", X.Code = u"M1";
+  }, &TypeMatiere::Code);
+  Verifier<TXiMEFGEP>("national training module", &U::ChercherOuCreerMEFGEP, [](TypeMEFGEP& X) { X.Code = u"1001"; },
+                      &TypeMEFGEP::Code, false);
+  Verifier<TXiMEFStat4GEP>("statistical code", &U::ChercherOuCreerMEFStat4GEP, [](TypeMEFStat4GEP& X) { X.Code = u"1001"; },
+                           &TypeMEFStat4GEP::Code, false);
+  Verifier<TXiEleveGEP>("national-import student", &U::ChercherOuCreerEleveGEP, [](TypeEleveGEP& X) {
+    X.Nom = u"Neuf", X.Prenom = u"Ali";
+  }, &TypeEleveGEP::Nom, false);
+
+  // A town whose department is staged already keeps it there.
+  const Cardinal Ain = Ajouter<TXiDepartement>([](TypeDepartement& X) { X.Code = u"001"; });
+  const Cardinal AinStage = FMatcheur->ChercherOuCreerDepartement(Ain);
+  const Cardinal Bourg = Ajouter<TXiVille>([&](TypeVille& X) { X.Libelle = u"BOURG", X.NumeroDepartement = Ain; });
+  const Cardinal BourgStage = FMatcheur->ChercherOuCreerVille(Bourg);
+  ASSERT_NE(BourgStage, 0u);
+  EXPECT_EQ(FMatcheur->BaseXiCorrespondance()->Table<TXiVille>()->Lire(BourgStage).NumeroDepartement, AinStage);
+
+  // The main establishment base is the correspondence base's own main one: found, not made.
+  TXiEtablissementBase& Bases = *FMatcheur->BaseXiCorrespondance()->Table<TXiEtablissementBase>();
+  const Cardinal Avant = Bases.NombreArticles();
+  const Cardinal Principal =
+      FMatcheur->ChercherOuCreerEtablissementBase(FBase->Table<TXiEtablissementBase>()->GetNumeroEtablissementPrincipal());
+  EXPECT_EQ(Principal, Bases.GetNumeroEtablissementPrincipal());
+  EXPECT_EQ(Bases.NombreArticles(), Avant);
+}
+
+// A rejected student created in the destination: a reference the translator does not know is
+// the destination's article of the staged one's key, else that article made there; his staged
+// subjects follow him, but for a national import.
+TEST_F(CorrespondanceEleve, CreationReporteReferencesEtMatieres) {
+  const Cardinal Italie = Ajouter<TXiPays>([](TypePays& X) { X.Nom = u"Italie", X.Nationalite = u"italienne"; });
+  const Cardinal Maths = Ajouter<TXiMatiere>([](TypeMatiere& X) { X.Libelle = u"MATHS", X.Code = u"M1"; });
+  TXiProvenance& Provenances = *FBase->Table<TXiProvenance>();
+  TXiPays& Pays = *FBase->Table<TXiPays>();
+  const struct {
+    TypeImport Genre;
+    const char16_t* Nom;
+    bool Matieres;
+  } Cas[] = {{tiAscii, u"Neuf", true}, {tiSconet, u"Autre", false}};
+  for (const auto& C : Cas) {
+    SCOPED_TRACE(C.Genre);
+    FMatcheur = std::make_unique<TUtilitaireCorrespondanceEleve>(FBase, C.Genre, TypeSetDonneeImportKRT{});
+    FMatcheur->OuvrirCorrespondanceEleve();
+    TBaseXiVlt& Correspondance = *FMatcheur->BaseXiCorrespondance();
+    PreparerEleves(Correspondance);
+    FMatcheur->FCreationAutorisee = true;
+    // Made in the correspondence base alone: an origin the destination lacks, a country it has.
+    Cardinal Ident = 7000;
+    const String Origine = String(u"Lycée ") + C.Nom;
+    const Cardinal OrigineStage =
+        ArticleEssai<TXiProvenance>(Correspondance, Ident, [&](TypeProvenance& X) { X.LibelleLong = Origine; });
+    const Cardinal PaysStage = ArticleEssai<TXiPays>(Correspondance, Ident, [](TypePays& X) {
+      X.Nom = u"Italie", X.Nationalite = u"italienne";
+    });
+    const Cardinal MathsStage = FMatcheur->ChercherOuCreerMatiere(Maths);
+    ASSERT_NE(MathsStage, 0u);
+    Ligne(C.Nom, u"Ali", 3000, Luc);
+    TypeEleve E;
+    Correspondance.Table<TXiEleve>()->InitialiserContenu(E);
+    E.Nom = C.Nom, E.Prenom = u"Ali", E.InfoNaissance.Date = 3000;
+    E.NumeroProvenance = OrigineStage, E.InfoNaissance.NumeroPaysNaissance = PaysStage;
+    const Cardinal S = FMatcheur->ChercherOuCreerEleveSansAuthentifiants(E, TypeCoordonnees{});
+    ASSERT_NE(S, 0u);
+    TypeRelationMatiereEleve R{};
+    R.Ident = ++Ident, R.NumeroMatiere = MathsStage, R.NumeroEleve = S, R.Ordre = 1, R.GenreAnnee = IA_EnCours;
+    ASSERT_NE(Correspondance.Table<TXiRelationMatiereEleve>()->CreerArticleSansControle(R), 0u);
+    FMatcheur->ModifierCorrespondDeLigne(1);
+    const Cardinal PaysAvant = Pays.NombreArticles();
+    FMatcheur->Valider();
+
+    const Cardinal N = FMatcheur->AssociationCorrespondanceEleve().GetValeur(Luc);
+    ASSERT_NE(N, 0u);
+    const TypeEleve Cree = LireEleve(N);
+    ASSERT_NE(Cree.NumeroProvenance, 0u);
+    EXPECT_EQ(StringVersUtf8(Provenances.Lire(Cree.NumeroProvenance).LibelleLong), StringVersUtf8(Origine));
+    EXPECT_EQ(Cree.InfoNaissance.NumeroPaysNaissance, Italie);
+    EXPECT_EQ(Pays.NombreArticles(), PaysAvant) << "the destination's country of that name taken";
+    const TXiRelationMatiereEleve& Relations = *FBase->Table<TXiRelationMatiereEleve>();
+    const TCardinalDynArray Matieres = Relations.GetListeRelationsDEleve(N);
+    ASSERT_EQ(Matieres.size(), C.Matieres ? 1u : 0u);
+    if (C.Matieres) {
+      EXPECT_EQ(Relations.Lire(Matieres[0]).NumeroMatiere, Maths);
+      EXPECT_EQ(Relations.Lire(Matieres[0]).Ordre, 1u);
+    }
+    EXPECT_EQ(FMatcheur->NombreEchecs(), 0);
+  }
 }
 
 // The timetable rows of the test: per staged student his row's NumEleveVLT, the destination class

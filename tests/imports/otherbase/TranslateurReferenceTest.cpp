@@ -55,6 +55,11 @@ TEST(TranslateurReference, PairesSelonLaBijection) {
     EXPECT_EQ(Destination(T, TTableB::Classe(), 0), 7u);
     EXPECT_EQ(Destination(T, TTableB::Classe(), 8), 0u);
     EXPECT_EQ(T.AjouterReference(TTableB::Classe(), 9, 0), !LBijection);
+    // Back from a destination: its one source with bijection, nothing without.
+    Cardinal Source = 12345;
+    EXPECT_EQ(T.GetReferenceSource(TTableA::Classe(), 50, Source), LBijection);
+    EXPECT_EQ(Source, LBijection ? 5u : 0u);
+    EXPECT_FALSE(T.GetReferenceSource(TTableA::Classe(), 51, Source));
   }
 }
 

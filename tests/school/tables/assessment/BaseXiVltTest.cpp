@@ -128,6 +128,10 @@
 #include "school/tables/life/Requetes_Punition.h"
 #include "school/tables/life/Requetes_Retard.h"
 #include "school/tables/contacts/Requetes_Sconet.h"
+#include "school/tables/contacts/Requetes_Entreprise.h"
+#include "school/tables/core/Requetes_Professeur.h"
+#include "school/tables/core/Requetes_InspecteurPedagogique.h"
+#include "school/tables/core/Requetes_Personnel.h"
 #include "school/tables/life/TableDor_ActeurDossier.h"
 #include "school/tables/life/TableDor_Dossier.h"
 #include "school/tables/life/TableDor_ElementDossier.h"
@@ -372,15 +376,15 @@ std::vector<TRequetesAttenduesVlt> RequetesListeesVlt(const TBaseXiVlt& ABase) {
 
 TEST_F(BaseXiVltTest, LesRequetesSontCreeesDansLOrdreChacuneApresCeQuElleRecoit) {
   const std::vector<TRequetesAttenduesVlt> LAttendues = RequetesListeesVlt(*FBase);
-  ASSERT_EQ(LAttendues.size(), 127u);
-  ASSERT_EQ(FBase->NombreRequetes(), 127);
+  ASSERT_EQ(LAttendues.size(), 130u);
+  ASSERT_EQ(FBase->NombreRequetes(), 130);
   std::set<std::string> LCrees;
   for (const TObjetAttenduVlt& T : TablesListeesVlt()) LCrees.insert(T.FClasse);
   for (const TObjetAttenduVlt& P : ParametresListesVlt()) LCrees.insert(P.FClasse);
   for (const char* LAutre : {"TNumeroBaseVlt", "TAssocGenreVlt", "TListeTablesVlt", "TCompteursDastrelVlt",
                              "TSupprimesDastrelVlt"})
     LCrees.insert(LAutre);
-  for (Integer I = 0; I < 127; ++I) {
+  for (Integer I = 0; I < 130; ++I) {
     const TRequetesAttenduesVlt& A = LAttendues[static_cast<std::size_t>(I)];
     TRequetesXi* LObjet = FBase->GetRequetes(I);
     ASSERT_NE(LObjet, nullptr) << I;
@@ -397,9 +401,13 @@ TEST_F(BaseXiVltTest, LesRequetesSontCreeesDansLOrdreChacuneApresCeQuElleRecoit)
   EXPECT_EQ(LAttendues[40].FClasse, "TRequetesAutorisation");
   EXPECT_EQ(FBase->GetRequetes(41), FBase->RequetesGroupe());
   EXPECT_EQ(FBase->RequetesGroupe(), FBase->Requetes<TRequetesGroupeVlt>());
-  // The display-query objects follow the 72 query objects.
-  EXPECT_NE(dynamic_cast<TRequetesVisu*>(FBase->GetRequetes(72)), nullptr);
-  EXPECT_EQ(dynamic_cast<TRequetesVisu*>(FBase->GetRequetes(71)), nullptr);
+  // The display-query objects follow the 75 query objects, the teachers', the companies' and the
+  // inspectors' last.
+  EXPECT_NE(dynamic_cast<TRequetesVisu*>(FBase->GetRequetes(75)), nullptr);
+  EXPECT_EQ(dynamic_cast<TRequetesVisu*>(FBase->GetRequetes(74)), nullptr);
+  EXPECT_EQ(LAttendues[72].FClasse, "TRequetesProfesseur");
+  EXPECT_EQ(LAttendues[73].FClasse, "TRequetesEntreprise");
+  EXPECT_EQ(LAttendues[74].FClasse, "TRequetesInspecteurPedagogique");
   for (const char* LSansTable :
        {"TRequetesVisuAuthentifiant", "TRequetesVisuPublicationSurInternet", "TRequetesVisuCalculMoyenne"}) {
     const auto I = std::find_if(LAttendues.begin(), LAttendues.end(),
