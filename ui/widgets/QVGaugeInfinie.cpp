@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include "ui/controls/JeuxCouleurs.h"
 #include "ui/controls/UtilitairesCouleur.h"
 #include "ui/widgets/ConversionsQt.h"
 #include "ui/widgets/ImagesProgramme.h"

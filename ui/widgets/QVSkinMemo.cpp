@@ -10,7 +10,6 @@
 
 #include <algorithm>
 
-#include "ui/controls/JeuxCouleurs.h"
 
 namespace qv {
 

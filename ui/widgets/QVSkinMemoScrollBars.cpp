@@ -11,7 +11,6 @@
 #include "core/base/ApplicationPlateforme.h"
 #include "core/base/Chaines.h"
 #include "core/base/ResourceString.h"
-#include "ui/controls/JeuxCouleurs.h"
 #include "ui/widgets/ConversionsQt.h"
 #include "ui/widgets/QVSkinMemo.h"
 
