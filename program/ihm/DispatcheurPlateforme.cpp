@@ -60,6 +60,12 @@ bool TDispatcheurPlateforme::Livrer(QEventLoop::ProcessEventsFlags AFlags) {
 
 bool TDispatcheurPlateforme::processEvents(QEventLoop::ProcessEventsFlags AFlags) {
   FInterrompu = false;
+  // The program's end asked for (SIGTERM, the service's stop) while a box or a wait runs in a
+  // loop of Qt's: every such loop ends, so that the program's own loop sees it.
+  if (FPlateforme.Terminated() && !FFinTransmise) {
+    FFinTransmise = true;
+    QCoreApplication::exit(0);
+  }
   bool Traite = Livrer(AFlags);
   if (FInterrompu) return Traite;
   if (FPlateforme.ProcessMessage()) return true;

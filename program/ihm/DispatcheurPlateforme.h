@@ -56,6 +56,7 @@ class TDispatcheurPlateforme : public QAbstractEventDispatcher {
   std::shared_ptr<std::atomic<bool>> FVivant;
   std::atomic<bool> FReveilDemande{false};
   std::atomic<bool> FInterrompu{false};
+  bool FFinTransmise = false;
   std::map<int, std::unique_ptr<TMinuterie>> FMinuteries;
   std::map<QSocketNotifier*, std::shared_ptr<TNotification>> FNotifications;
 };

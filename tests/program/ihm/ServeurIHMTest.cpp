@@ -50,6 +50,19 @@ TEST_F(ServeurIHM, ClientServiPendantUneConfirmationModale) {
   ::close(Maitre);
 }
 
+// SIGTERM while the confirmation waits: the box's loop ends (nobody answered: mrNone) and the
+// server stops in order.
+TEST_F(ServeurIHM, ArretPendantUneConfirmation) {
+  FEnvironnementEnPlus = {"QT_QPA_PLATFORM=offscreen", "QV_IHM_ESSAI_CONFIRMATION=" + (Racine() / "jamais").string()};
+  const pid_t P = Lancer({}, "arret.txt");
+  ASSERT_GT(P, 0);
+  ASSERT_TRUE(AttendreSortie("arret.txt", "confirmation d'essai ouverte")) << Lire(Racine() / "arret.txt");
+  ASSERT_EQ(::kill(P, SIGTERM), 0);
+  EXPECT_EQ(Attendre(P), 0);
+  EXPECT_NE(Lire(Racine() / "arret.txt").find("confirmation d'essai répondue 0"), std::string::npos) << Lire(Racine() / "arret.txt");
+  EXPECT_NE(Lire(Racine() / "arret.txt").find("Serveur arrêté."), std::string::npos);
+}
+
 TEST_F(ServeurIHM, SansFenetresEnServiceOuSansAffichage) {
   struct TCas {
     std::vector<std::string> Parametres;
