@@ -59,7 +59,9 @@ TQVCustomPatienceSkinnable::TQVCustomPatienceSkinnable(const String& AMessage, c
   FJauge->SetCouleur(255);
   FLogo = new QLabel(this);
   FLogo->setScaledContents(true);
-  FLogo->setPixmap(QPixmap::fromImage(ChargerGraphiqueRessource(u"LogoQuorvaleFairePatienter")));
+  // Stretched to a square; none while the program holds no such picture.
+  if (ExisteGraphiqueRessource(u"LogoQuorvaleFairePatienter"))
+    FLogo->setPixmap(QPixmap::fromImage(ChargerGraphiqueRessource(u"LogoQuorvaleFairePatienter")));
   FBouton = new TQVbsSkinButton(this);
   FBouton->resize(FBouton->width(), 25);
   FBouton->SetCharteGraphique(true);
