@@ -11,7 +11,7 @@
 #include "app/ServiceQuorvale.h"
 #include "core/base/Unicode.h"
 #include "program/Modules.h"
-#include "program/ihm/DispatcheurPlateforme.h"
+#include "ui/widgets/DispatcheurPlateforme.h"
 #include "program/ihm/PatienceQt.h"
 #include "ui/widgets/DemarrageQt.h"
 #include "ui/widgets/QVMessages.h"

@@ -1,4 +1,4 @@
-#include "program/ihm/DispatcheurPlateforme.h"
+#include "ui/widgets/DispatcheurPlateforme.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
