@@ -10,6 +10,7 @@
 
 #include "core/objets/DictionnaireExtensions.h"
 #include "program/ihm/GalerieControles.h"
+#include "program/ihm/GalerieMessages.h"
 #include "ui/controls/GestionSkin.h"
 #include "ui/widgets/ConversionsQt.h"
 #include "ui/widgets/CreationFiches.h"
@@ -222,6 +223,9 @@ TResultatGalerie EcrireGalerie(const std::string& ADossier, const String& AJeu) 
   PageListe(Ecrire, Gestion->GetSkinData(1));
   PageMenus(Ecrire, Gestion->GetSkinData(1));
   PageControlesSkin(Ecrire, Gestion->GetSkinData(1));
+  PageBoites(Ecrire);
+  PagePatience(Ecrire);
+  PageMemos(Ecrire, Gestion->GetSkinData(1));
   if (!DejaPublie) TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
   R.Reussi = R.Erreur.empty();
   return R;

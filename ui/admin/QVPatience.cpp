@@ -62,8 +62,22 @@ void TQVMerePatience::Reinitialiser() {
 
 void TQVMerePatience::SetOptions(Byte AOptions) { FOptions = AOptions; }
 
+namespace {
+TCreateurProgression& Createur() {
+  static auto* C = new TCreateurProgression();
+  return *C;
+}
+}  // namespace
+
 TRef<IProgressionFenetre> CreerProgression(const String& AMessage, Byte AOptions) {
+  if (Createur()) return Createur()(AMessage, AOptions);
   return Creer<TQVSkinPatience>(AMessage, AOptions);
+}
+
+TCreateurProgression DefinirCreateurProgression(TCreateurProgression ACreateur) {
+  TCreateurProgression Ancien = std::move(Createur());
+  Createur() = std::move(ACreateur);
+  return Ancien;
 }
 
 }  // namespace qv

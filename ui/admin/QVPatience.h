@@ -7,6 +7,8 @@
 // only records the value that a window would show.
 #pragma once
 
+#include <functional>
+
 #include "core/base/Progression.h"
 #include "core/base/Timer.h"
 #include "core/objets/ObjetInterfacable.h"
@@ -107,7 +109,11 @@ class TQVSkinPatience : public TQVMerePatience {
   using TQVMerePatience::TQVMerePatience;
 };
 
-// A new wait window, not shown yet.
+// A new wait window, not shown yet: the windowless one, unless a program that shows windows
+// installed its own maker.
 TRef<IProgressionFenetre> CreerProgression(const String& AMessage, Byte AOptions);
+using TCreateurProgression = std::function<TRef<IProgressionFenetre>(const String& AMessage, Byte AOptions)>;
+// Installs the maker (an empty one: the windowless windows); answers the one replaced.
+TCreateurProgression DefinirCreateurProgression(TCreateurProgression ACreateur);
 
 }  // namespace qv

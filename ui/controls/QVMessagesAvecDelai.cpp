@@ -143,7 +143,7 @@ TAfficheurMessageAvecDelai& AfficheurMessageAvecDelai() {
 }
 
 Integer AfficherMessage(bool AAfficher, const String& AMessage, const String& ATitre, Byte AGenre, Byte ABoutons,
-                        TControleAffichage* AControle, bool AModal) {
+                        IControleAffichage* AControle, bool AModal) {
   if (!AfficheurMessage()) AfficheurMessage() = AfficheurMessageParDefaut;
   return AfficheurMessage()(AAfficher, AMessage, ATitre, AGenre, ABoutons, AControle, false, AModal);
 }
@@ -155,7 +155,7 @@ void AppelerAfficheurMessage(const String& AMessage, const String& ATitre, Cardi
 }
 
 Integer AfficheurMessageParDefaut(bool AAfficher, const String& AMessage, const String& ATitre, Byte AGenre,
-                                  Byte ABoutons, TControleAffichage*, bool AAjusterLargeur, bool) {
+                                  Byte ABoutons, IControleAffichage*, bool AAjusterLargeur, bool) {
   if (!AAfficher) return ReponseParDefaut(AGenre);
   auto Boite = CreerBoiteMessage(AMessage, ATitre, AGenre, ABoutons);
   if (AAjusterLargeur) Boite->Largeur = LargeurMessageAjustee(AMessage, ATitre);

@@ -108,7 +108,7 @@ std::unique_ptr<TQVCustomBoiteDeDialogue> CreerBoiteMessage(const String& AMessa
                                                             TypeGenreBoiteMessage AGenre, TypeBoutonsMessage ABoutons);
 
 using TAfficheurMessage = std::function<Integer(bool AAfficher, const String& AMessage, const String& ATitre, Byte AGenre,
-                                                Byte ABoutons, TControleAffichage* AControle, bool AAjusterLargeur,
+                                                Byte ABoutons, IControleAffichage* AControle, bool AAjusterLargeur,
                                                 bool AModal)>;
 using TAfficheurMessageAvecDelai = std::function<void(const String& AMessage, const String& ATitre, Cardinal ADelai,
                                                       Byte AGenre, Byte ABoutons, bool AModal)>;
@@ -118,11 +118,11 @@ TAfficheurMessage& AfficheurMessage();
 TAfficheurMessageAvecDelai& AfficheurMessageAvecDelai();
 
 Integer AfficherMessage(bool AAfficher, const String& AMessage, const String& ATitre, Byte AGenre, Byte ABoutons,
-                        TControleAffichage* AControle = nullptr, bool AModal = true);
+                        IControleAffichage* AControle = nullptr, bool AModal = true);
 void AppelerAfficheurMessage(const String& AMessage, const String& ATitre, Cardinal ADelai, Byte AGenre, Byte ABoutons,
                              bool AModal);
 Integer AfficheurMessageParDefaut(bool AAfficher, const String& AMessage, const String& ATitre, Byte AGenre,
-                                  Byte ABoutons, TControleAffichage* AControle, bool AAjusterLargeur, bool AModal);
+                                  Byte ABoutons, IControleAffichage* AControle, bool AAjusterLargeur, bool AModal);
 void AfficheurMessageAvecDelaiParDefaut(const String& AMessage, const String& ATitre, Cardinal ADelai, Byte AGenre,
                                         Byte ABoutons, bool AModal);
 

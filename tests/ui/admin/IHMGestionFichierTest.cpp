@@ -46,7 +46,7 @@ TEST_F(IHMGestionFichier, NumeroDeBaseRestaureApresUneBoiteQuiLeve) {
   SetNumeroBaseCourante(3);
   const TAfficheurMessage Ancien = AfficheurMessage();
   Integer PendantLaBoite = -1;
-  AfficheurMessage() = [&](bool, const String&, const String&, Byte, Byte, TControleAffichage*, bool, bool) -> Integer {
+  AfficheurMessage() = [&](bool, const String&, const String&, Byte, Byte, IControleAffichage*, bool, bool) -> Integer {
     PendantLaBoite = GetNumeroBaseCourante();
     throw Exception(u"boîte");
   };

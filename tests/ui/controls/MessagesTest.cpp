@@ -90,7 +90,7 @@ TEST(AfficherMessage, SansEcranJournaliseEtNeConfirmeJamais) {
   EXPECT_EQ(J.Entrees.back(), u"Information|Dossier d'archivage introuvable");
   // A displayer stored in the variable replaces every box.
   const TAfficheurMessage Ancien = AfficheurMessage();
-  AfficheurMessage() = [](bool, const String&, const String&, Byte, Byte, TControleAffichage*, bool, bool) { return 42; };
+  AfficheurMessage() = [](bool, const String&, const String&, Byte, Byte, IControleAffichage*, bool, bool) { return 42; };
   EXPECT_EQ(AfficherMessage(true, u"m", u"t", 0, 0), 42);
   AfficheurMessage() = Ancien;
 }

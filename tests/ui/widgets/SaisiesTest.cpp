@@ -143,7 +143,7 @@ struct TFenetre {
       if (TerminerSaisieEnCours(true)) ADD_FAILURE() << "the input did not end";
     });
     AncienAfficheur = AfficheurMessage();
-    AfficheurMessage() = [this](bool, const String& AMessage, const String& ATitre, Byte, Byte, TControleAffichage*,
+    AfficheurMessage() = [this](bool, const String& AMessage, const String& ATitre, Byte, Byte, IControleAffichage*,
                                 bool, bool) {
       Messages.push_back(ATitre + u": " + AMessage);
       return mrOk;

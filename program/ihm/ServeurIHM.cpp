@@ -1,0 +1,91 @@
+#include "program/ihm/ServeurIHM.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/ServiceQuorvale.h"
+#include "core/base/Unicode.h"
+#include "program/Modules.h"
+#include "ui/widgets/DispatcheurPlateforme.h"
+#include "program/ihm/PatienceQt.h"
+#include "ui/widgets/DemarrageQt.h"
+#include "ui/widgets/QVMessages.h"
+
+namespace qv {
+
+bool AffichageDemande(const std::vector<String>& AParametres) {
+  for (size_t I = 1; I < AParametres.size(); ++I)
+    if (const String P = MajusculesAscii(AParametres[I]); P == u"-SVC" || P == u"/SVC") return false;
+  for (const char* Variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    if (const char* V = std::getenv(Variable); V && *V) return true;
+  return false;
+}
+
+namespace {
+#ifndef NDEBUG
+// The developer build's test hook (QV_IHM_ESSAI_CONFIRMATION=<file>): once the loop runs, a modal
+// confirmation opens and waits; the file's appearance answers it with Escape. Its opening and
+// its answer are written on the standard error stream.
+void InstallerConfirmationEssai() {
+  const char* Fichier = std::getenv("QV_IHM_ESSAI_CONFIRMATION");
+  if (!Fichier || !*Fichier) return;
+  auto* Attente = new QTimer(qApp);
+  Attente->setInterval(50);
+  QObject::connect(Attente, &QTimer::timeout, qApp, [Attente, Chemin = std::string(Fichier)] {
+    if (!Application().Running) return;
+    Attente->stop();
+    QTimer Reponse;
+    Reponse.setInterval(100);
+    QObject::connect(&Reponse, &QTimer::timeout, [&Chemin] {
+      if (!std::filesystem::exists(Chemin) || BoitesAffichees().empty()) return;
+      QKeyEvent Echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QCoreApplication::sendEvent(BoitesAffichees().back(), &Echap);
+    });
+    Reponse.start();
+    std::fprintf(stderr, "confirmation d'essai ouverte\n");
+    std::fflush(stderr);
+    const Integer R = AfficherMessage(true, u"Confirmation d'essai", u"", GBM_Confirmation, BM_Oui | BM_Non);
+    std::fprintf(stderr, "confirmation d'essai répondue %d\n", int(R));
+    std::fflush(stderr);
+    Attente->deleteLater();
+  });
+  Attente->start();
+}
+#endif
+}  // namespace
+
+int ExecuterServeurIHM(int argc, char** argv) {
+  std::vector<String> Parametres;
+  for (int I = 0; I < argc; ++I) Parametres.push_back(Utf8VersString(argv[I]));
+  // The same server as quorvale-serveur, beside it: its name, and so its settings, journal and
+  // instance slot.
+  if (!Parametres.empty())
+    Parametres[0] = Utf8VersString((std::filesystem::path(StringVersUtf8(Parametres[0])).parent_path() / "quorvale-serveur").string());
+  if (!AffichageDemande(Parametres)) return ExecuterProgramme(std::move(Parametres));
+
+  // The one loop: Qt's dispatcher of the main thread over the platform loop, before the
+  // application object (Qt takes it then, and frees it with the thread's data).
+  auto* Dispatcheur = new TDispatcheurPlateforme();
+  Dispatcheur->AvantAttente = [] { TServicesApplication::Invoquer(TServicesApplication::S_Defaut); };
+  QCoreApplication::setEventDispatcher(Dispatcheur);
+  QApplication App(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  DemarrerAffichageQt();
+  InstallerAfficheursQt();
+  TCreateurProgression Precedent = DefinirCreateurProgression(CreerProgressionQt);
+#ifndef NDEBUG
+  InstallerConfirmationEssai();
+#endif
+  const int Code = ExecuterProgramme(std::move(Parametres));
+  DefinirCreateurProgression(std::move(Precedent));
+  RetirerAfficheursQt();
+  ArreterAffichageQt();
+  return Code;
+}
+
+}  // namespace qv

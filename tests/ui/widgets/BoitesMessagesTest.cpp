@@ -1,0 +1,205 @@
+// The message boxes as windows, driven through their keys, buttons and delay while their modal
+// loop runs: answers, button bars, sizes, the width fitted to the text, the display queue and
+// the embedded control.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+
+#include "ui/controls/QVUtilitairesAffichage.h"
+#include "ui/widgets/ControleQt.h"
+#include "ui/widgets/QVMessages.h"
+
+namespace qv {
+namespace {
+
+// Runs AAction on the loop once the box in front is shown (the box's own modal loop runs it).
+void QuandAffichee(std::function<void(TQVBoiteDeDialogueQt*)> AAction, int ADelaiMs = 0) {
+  QTimer::singleShot(ADelaiMs, [A = std::move(AAction)] {
+    ASSERT_FALSE(BoitesAffichees().empty());
+    TQVBoiteDeDialogueQt* B = BoitesAffichees().back();
+    // A button takes the mouse only in the active window.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(B));
+    A(B);
+  });
+}
+
+// The captions of the bar's buttons, left to right.
+std::vector<String> LibellesEnOrdre(TQVBoiteDeDialogueQt& ABoite) {
+  std::vector<TQVbsSkinButton*> Boutons;
+  for (Integer I = 1; I < NOMBRE_BOUTONS_BOITE; ++I)
+    if (TQVbsSkinButton* B = ABoite.Bouton(TQVBDBouton(I))) Boutons.push_back(B);
+  std::sort(Boutons.begin(), Boutons.end(), [](auto* A, auto* B) { return A->x() < B->x(); });
+  std::vector<String> R;
+  for (auto* B : Boutons) R.push_back(B->Caption());
+  return R;
+}
+
+// The window displayers in place for a test, and a watchdog that closes any box left open.
+class BoitesFenetres : public testing::Test {
+ protected:
+  void SetUp() override { InstallerAfficheursQt(); }
+  void TearDown() override {
+    RetirerAfficheursQt();
+    EXPECT_TRUE(BoitesAffichees().empty());
+  }
+};
+
+TEST_F(BoitesFenetres, EchapSelonLesBoutons) {
+  struct TCas {
+    TQVBDBoutons Boutons;
+    Integer Reponse;
+  };
+  for (const TCas& C : {TCas{{QVBYes, QVBNo}, mrNo}, TCas{{QVBCancel}, mrCancel}, TCas{{QVBFermer}, mrOk},
+                        TCas{{QVBYes, QVBNo, QVBCancel}, mrCancel}}) {
+    TQVBoiteDeDialogueQt Boite(GBM_Confirmation, C.Boutons, u"Confirmation", nullptr, true);
+    QuandAffichee([](TQVBoiteDeDialogueQt* B) {
+      // From the focused button: the box sees the key first.
+      QWidget* Cible = QApplication::focusWidget() ? QApplication::focusWidget() : B;
+      QTest::keyClick(Cible, Qt::Key_Escape);
+    });
+    Boite.Afficher(true);
+    EXPECT_EQ(TraduireReponse(Boite.Reponse()), C.Reponse) << C.Boutons.FBits;
+    EXPECT_FALSE(Boite.isVisible());
+  }
+}
+
+TEST_F(BoitesFenetres, BoutonsEtDelaiSansReponse) {
+  for (TQVBDBouton Bouton : {QVBCreer, QVBInterrompre}) {
+    TQVBoiteDeDialogueQt Boite(GBM_Dialogue, {Bouton, QVBYes}, u"Dialogue", nullptr, true);
+    QuandAffichee([Bouton](TQVBoiteDeDialogueQt* B) { QTest::mouseClick(B->Bouton(Bouton), Qt::LeftButton); });
+    Boite.Afficher(true);
+    EXPECT_EQ(Boite.Reponse(), Bouton);
+    EXPECT_EQ(TraduireReponse(Boite.Reponse()), mrNone);
+  }
+  TQVBoiteDeDialogueQt Boite(GBM_Confirmation, {QVBYes, QVBNo}, u"Confirmation", nullptr, true);
+  Boite.SetDelai(30);
+  EXPECT_EQ(Boite.ShowModal(), mrNone);
+  EXPECT_EQ(Boite.Reponse(), QVBAucun);
+}
+
+TEST_F(BoitesFenetres, BoutonsDeLaBarreSelonLesDrapeaux) {
+  using L = std::vector<String>;
+  struct TCas {
+    Byte Genre, Boutons;
+    L Libelles;
+  };
+  for (const TCas& C : {TCas{GBM_Confirmation, 12, {u"&Annuler", u"&Valider"}},
+                        TCas{GBM_Confirmation, 8, {u"&Fermer"}},
+                        TCas{GBM_Confirmation, 13, {u"&Oui", u"&Annuler", u"&Fermer"}},
+                        TCas{GBM_Confirmation, 32, {}},
+                        TCas{GBM_Information, 7, {u"&Fermer"}},
+                        TCas{GBM_InformationOk, 12, {u"&Fermer"}}}) {
+    std::unique_ptr<TQVBoiteDeDialogueQt> Boite(CreerBoiteMessageQt(u"texte", u"titre", C.Genre, C.Boutons, false));
+    EXPECT_EQ(LibellesEnOrdre(*Boite), C.Libelles) << int(C.Genre) << "/" << int(C.Boutons);
+    EXPECT_EQ(Boite->BarreBoutons()->isHidden(), C.Libelles.empty());
+  }
+}
+
+TEST_F(BoitesFenetres, TaillesSansCadreEtLargeurMinimale) {
+  TQVBoiteDeDialogueQt SansCadre(GBM_Dialogue, {}, u"", nullptr, false);
+  EXPECT_EQ(SansCadre.ClientWidth(), 300);
+  EXPECT_EQ(SansCadre.ClientHeight(), 100);
+
+  // Without a skin each button counts 2 more; the bar 1, the form 16 beyond the bar.
+  TQVBoiteDeDialogueQt Trois(GBM_Dialogue, {QVBYes, QVBNo, QVBCancel}, u"", nullptr, false);
+  int Somme = 0;
+  for (TQVBDBouton B : {QVBYes, QVBNo, QVBCancel}) Somme += Trois.Bouton(B)->width();
+  EXPECT_EQ(Trois.minimumWidth(), Somme + 6 + 1 + 16);
+  EXPECT_GE(Trois.width(), Somme + 6 + 1 + 16);
+  // Right-aligned, in ordinal order, 2 pixels apart.
+  EXPECT_EQ(Trois.Bouton(QVBCancel)->geometry().right() + 1, Trois.BarreBoutons()->width());
+  EXPECT_EQ(Trois.Bouton(QVBNo)->geometry().right() + 1 + 2, Trois.Bouton(QVBCancel)->x());
+  EXPECT_EQ(Trois.Bouton(QVBYes)->geometry().right() + 1 + 2, Trois.Bouton(QVBNo)->x());
+}
+
+TEST_F(BoitesFenetres, LargeurAjusteeAuTexte) {
+  // Lines measured 100 and 350 pixels wide, the title narrower.
+  const TMesureTexte Precedente = TQVRetaillageObjet::DefinirMesureTexte([](const TPolice&, const String& T) {
+    return T == u"cent" ? 100 : T == u"trois cent cinquante" ? 350 : 10;
+  });
+  struct TCas {
+    String Message;
+    Integer Largeur;
+  };
+  for (const TCas& C : {TCas{u"cent", 300}, TCas{u"trois cent cinquante", 380}, TCas{u"cent\r\ntrois cent cinquante", 380}}) {
+    std::unique_ptr<TQVBoiteDeDialogueQt> Boite(CreerBoiteMessageQt(C.Message, u"t", GBM_Information, 8, true));
+    EXPECT_EQ(Boite->CadreNCheckBox()->Largeur(), C.Largeur);
+    EXPECT_EQ(Boite->ClientWidth(), C.Largeur);
+  }
+  TQVRetaillageObjet::DefinirMesureTexte(Precedente);
+}
+
+TEST_F(BoitesFenetres, InformationApresLaConfirmation) {
+  bool InformationVueAvantFermeture = false, ConfirmationVisibleALInformation = true;
+  Integer ReponseInformation = -1;
+  QuandAffichee([&](TQVBoiteDeDialogueQt* Confirmation) {
+    // A socket's information arrives while the question is open: it waits in the queue.
+    QTimer::singleShot(20, [&, Confirmation] {
+      InformationVueAvantFermeture = BoitesAffichees().back() != Confirmation || BoitesEnAttente().empty();
+      QTest::keyClick(Confirmation, Qt::Key_Escape);
+    });
+    QTimer::singleShot(60, [&] {
+      ASSERT_FALSE(BoitesAffichees().empty());
+      TQVBoiteDeDialogueQt* Information = BoitesAffichees().back();
+      ConfirmationVisibleALInformation = BoitesAffichees().front()->isVisible();
+      EXPECT_TRUE(Information->isVisible());
+      EXPECT_TRUE(Information->FileAttente());
+      QTest::keyClick(Information, Qt::Key_Escape);
+    });
+    ReponseInformation = AfficherMessage(true, u"Erreur réseau", u"", GBM_Information, BM_Valider);
+  });
+  const Integer Reponse = AfficherMessage(true, u"Continuer ?", u"", GBM_Confirmation, BM_Oui | BM_Non);
+  EXPECT_EQ(Reponse, mrNo);
+  EXPECT_EQ(ReponseInformation, mrOk);
+  EXPECT_FALSE(InformationVueAvantFermeture);
+  EXPECT_FALSE(ConfirmationVisibleALInformation);
+}
+
+TEST_F(BoitesFenetres, DelaiZeroRetireLaMinuterie) {
+  TQVBoiteDeDialogueQt Boite(GBM_Information, {QVBFermer}, u"", nullptr, true);
+  Boite.SetDelai(20);
+  ASSERT_NE(Boite.Minuterie(), nullptr);
+  EXPECT_EQ(Boite.GetDelai(), 20u);
+  Boite.SetDelai(0);
+  EXPECT_EQ(Boite.Minuterie(), nullptr);
+  EXPECT_EQ(Boite.GetDelai(), 0u);
+  // Past what the delay was, the box is still up until answered.
+  bool EncoreVisible = false;
+  QuandAffichee([&](TQVBoiteDeDialogueQt* B) {
+    EncoreVisible = B->isVisible();
+    QTest::mouseClick(B->Bouton(QVBFermer), Qt::LeftButton);
+  }, 80);
+  Boite.Afficher(true);
+  EXPECT_EQ(TraduireReponse(Boite.Reponse()), mrOk);
+  EXPECT_TRUE(EncoreVisible);
+}
+
+TEST_F(BoitesFenetres, ControleIncorporeRendu) {
+  QWidget Ecran;
+  Ecran.resize(500, 400);
+  auto* Controle = new QWidget(&Ecran);
+  Controle->setGeometry(10, 20, 250, 120);
+  QWidget* ParentPendant = nullptr;
+  int LargeurClientPendant = 0, HauteurClientPendant = 0;
+  QuandAffichee([&](TQVBoiteDeDialogueQt* B) {
+    ParentPendant = Controle->window();
+    LargeurClientPendant = B->ClientWidth();
+    HauteurClientPendant = B->ClientHeight();
+    QTest::keyClick(B, Qt::Key_Escape);
+  });
+  EXPECT_EQ(AfficherMessage(true, u"ignoré", u"Choix", GBM_Confirmation, BM_Oui | BM_Non, ControleDe(Controle)), mrNo);
+  EXPECT_NE(ParentPendant, &Ecran);
+  EXPECT_EQ(LargeurClientPendant, 250);
+  EXPECT_EQ(HauteurClientPendant, 120);
+  EXPECT_EQ(Controle->parentWidget(), &Ecran);
+  EXPECT_EQ(Controle->geometry(), QRect(10, 20, 250, 120));
+}
+
+}  // namespace
+}  // namespace qv
