@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationCoursServiceGEP.h"
 
-#include "school/tables/timetable/TableDor_RelationCoursServiceGEP.schema.h"
+#include "school/tables/timetable/TableDor_RelationCoursServiceGEP.h"
 
 namespace qv {
 

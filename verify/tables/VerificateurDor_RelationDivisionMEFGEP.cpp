@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationDivisionMEFGEP.h"
 
-#include "school/tables/timetable/TableDor_RelationDivisionMEFGEP.schema.h"
+#include "school/tables/timetable/TableDor_RelationDivisionMEFGEP.h"
 
 namespace qv {
 

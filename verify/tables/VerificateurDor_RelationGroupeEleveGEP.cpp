@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationGroupeEleveGEP.h"
 
-#include "school/tables/timetable/TableDor_RelationGroupeEleveGEP.schema.h"
+#include "school/tables/timetable/TableDor_RelationGroupeEleveGEP.h"
 
 namespace qv {
 

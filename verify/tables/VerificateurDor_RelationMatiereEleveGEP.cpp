@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationMatiereEleveGEP.h"
 
-#include "school/tables/timetable/TableDor_RelationMatiereEleveGEP.schema.h"
+#include "school/tables/timetable/TableDor_RelationMatiereEleveGEP.h"
 
 namespace qv {
 

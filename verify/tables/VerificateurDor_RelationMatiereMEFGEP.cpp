@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationMatiereMEFGEP.h"
 
-#include "school/tables/timetable/TableDor_RelationMatiereMEFGEP.schema.h"
+#include "school/tables/timetable/TableDor_RelationMatiereMEFGEP.h"
 
 namespace qv {
 
