@@ -138,19 +138,22 @@ TEST_F(BoitesFenetres, LargeurAjusteeAuTexte) {
 TEST_F(BoitesFenetres, InformationApresLaConfirmation) {
   bool InformationVueAvantFermeture = false, ConfirmationVisibleALInformation = true;
   Integer ReponseInformation = -1;
+  QTimer Veille;  // waits for the information to come up once the question is closed
+  Veille.setInterval(5);
+  QObject::connect(&Veille, &QTimer::timeout, [&] {
+    if (BoitesAffichees().size() < 2 || !BoitesAffichees().back()->isVisible()) return;
+    Veille.stop();
+    TQVBoiteDeDialogueQt* Information = BoitesAffichees().back();
+    ConfirmationVisibleALInformation = BoitesAffichees().front()->isVisible();
+    EXPECT_TRUE(Information->FileAttente());
+    QTest::keyClick(Information, Qt::Key_Escape);
+  });
   QuandAffichee([&](TQVBoiteDeDialogueQt* Confirmation) {
     // A socket's information arrives while the question is open: it waits in the queue.
     QTimer::singleShot(20, [&, Confirmation] {
       InformationVueAvantFermeture = BoitesAffichees().back() != Confirmation || BoitesEnAttente().empty();
       QTest::keyClick(Confirmation, Qt::Key_Escape);
-    });
-    QTimer::singleShot(60, [&] {
-      ASSERT_FALSE(BoitesAffichees().empty());
-      TQVBoiteDeDialogueQt* Information = BoitesAffichees().back();
-      ConfirmationVisibleALInformation = BoitesAffichees().front()->isVisible();
-      EXPECT_TRUE(Information->isVisible());
-      EXPECT_TRUE(Information->FileAttente());
-      QTest::keyClick(Information, Qt::Key_Escape);
+      Veille.start();
     });
     ReponseInformation = AfficherMessage(true, u"Erreur réseau", u"", GBM_Information, BM_Valider);
   });

@@ -169,9 +169,10 @@ TEST_F(MemoLimite, Coller) {
     EXPECT_EQ(P.Texte(), C.Attendu);
     EXPECT_EQ(P.Memo()->textCursor().position(), C.Curseur);
     EXPECT_EQ(Recus.Recus.size(), C.Messages);
-    if (C.Messages)
+    if (C.Messages) {
       EXPECT_EQ(Recus.Recus[0],
                 u"Collage impossible : le nombre de caractères du presse-papier excède celui autorisé sur une ligne.");
+    }
   }
 }
 
