@@ -22,12 +22,15 @@ TQVbsSkinButton::TQVbsSkinButton(QWidget* AParent) : QAbstractButton(AParent), T
   setFocusPolicy(Qt::StrongFocus);
   resize(75, 26);
   setMouseTracking(true);
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ANouveau) { SurFocusChange(ANouveau); });
+  FLienFocus = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ANouveau) { SurFocusChange(ANouveau); });
   FActifParDefaut = FDefault;
 }
 
 TQVbsSkinButton::~TQVbsSkinButton() {
   FEnDestruction = true;
+  // A focused button loses the focus while QWidget's destructor runs, after this one: the signal
+  // would reach a button already half destroyed.
+  QObject::disconnect(FLienFocus);
   if (FFenetreSuivie) FFenetreSuivie->removeEventFilter(this);
   QObject::disconnect(FLienAction);
 }

@@ -131,6 +131,7 @@ class TQVbsSkinButton : public QAbstractButton, public TControleSkinnableQt {
   QPointer<QAction> FAction;
   bool FCacheParAction = false;
   QMetaObject::Connection FLienAction;
+  QMetaObject::Connection FLienFocus;
   std::optional<TElementSkinBouton> FElement;
   bool FMontre = false;
 };

@@ -152,6 +152,24 @@ TEST(QVbsSkinButton, DefautEtAnnulation) {
   }
 }
 
+// A button destroyed while it holds the focus hears no focus change once half destroyed (the
+// sanitizer's vptr check caught the call on the destroyed button).
+TEST(QVbsSkinButton, DetruitAvecLeFocus) {
+  QWidget Fenetre;
+  auto* Bouton = new TQVbsSkinButton(&Fenetre);
+  auto* Autre = new TQVbsSkinButton(&Fenetre);
+  Autre->move(0, 40);
+  Fenetre.show();
+  QApplication::setActiveWindow(&Fenetre);
+  Bouton->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), Bouton);
+  delete Bouton;
+  QApplication::processEvents();
+  Autre->setFocus();
+  EXPECT_EQ(QApplication::focusWidget(), Autre);
+}
+
 TEST(CreerRegionSkin, ModesZeroEtUn) {
   const QRegion Arrondi = CreerRegionSkin(20, 10, 0);
   EXPECT_FALSE(Arrondi.contains(QPoint(0, 0)));
