@@ -414,36 +414,52 @@ TEST_F(VerificateursCours, EtiquettesEtDemandesDeRemplacement) {
 
 // A child's teacher its father lacks, or its class whose part the father holds, is a fault; a
 // part whose class the father holds, or a group, is none. The correction changes the resources
-// through the course service, which this product does not offer: the correcting run ends there.
+// through the course service, and takes the father off the grid first when the child is placed,
+// neither of which this product offers: each faulty child is reported impossible and kept as it
+// was, and the run goes on to correct another course.
 TEST_F(VerificateursCours, RessourcesDuCoursFils) {
   const Cardinal Pere = NouveauCours(0, 2, APoser, CoursPere);
   const Cardinal K = Nomme(qv::Classe, u"4A"), PartieK = Nomme(PartieDivision, u"4A-1", K);
   const Cardinal K2 = Nomme(qv::Classe, u"4B"), PartieK2 = Nomme(PartieDivision, u"4B-1", K2);
   Lien(Pere, PartieDivision, PartieK);
   Lien(Pere, qv::Classe, K2);
-  const Cardinal T = Nomme(qv::Professeur, u"MARTIN"), G = Nomme(Groupe, u"G");
+  const Cardinal T = Nomme(qv::Professeur, u"MARTIN"), T2 = Nomme(qv::Professeur, u"DURAND"), G = Nomme(Groupe, u"G");
   const struct {
     TypeGenreRessource Genre;
     Cardinal Ressource;
+    TypeEtatCours Etat;
     bool Faute;
-  } cCas[] = {{qv::Professeur, T, true}, {qv::Classe, K, true}, {PartieDivision, PartieK2, false}, {Groupe, G, false}};
+  } cCas[] = {{qv::Professeur, T, APoser, true},
+              {qv::Classe, K, APoser, true},
+              {PartieDivision, PartieK2, APoser, false},
+              {Groupe, G, APoser, false},
+              {qv::Professeur, T2, Pose, true}};
   std::vector<Cardinal> Fils;
   for (const auto& Cas : cCas) {
-    Fils.push_back(NouveauCours(0, 2, APoser, CoursFils, Pere));
+    Fils.push_back(NouveauCours(0, 2, Cas.Etat, CoursFils, Pere));
     Lien(Fils.back(), Cas.Genre, Cas.Ressource);
   }
+  const Cardinal Verrouille = NouveauCours(0, 1, APoser);
+  Modifier(Verrouille, [](TypeCours& C) { C.VerrouJaune = true; });
   const String Faute = u"Cours fils avec ressources pas dans le père";
   const String Texte = Verifier();
   for (size_t I = 0; I < Fils.size(); ++I)
     EXPECT_EQ(LigneDuRapport(Texte, Ligne(Faute, u"TXiCours", Fils[I])), cCas[I].Faute) << I << "\n" << StringVersUtf8(Texte);
-  try {
-    Corriger();
-    ADD_FAILURE() << "la correction a abouti";
-  } catch (const Exception& E) {
-    EXPECT_EQ(E.Message(), u"méthode de service non implémentée sur Veltrac");
+  const String Corrige = Corriger();
+  for (size_t I = 0; I < Fils.size(); ++I) {
+    const String Refus = Ligne(Faute + u" impossible", u"TXiCours", Fils[I]);
+    const String Suite = Ligne(Faute, u"TXiCours", Fils[I]) + u"\r\n" + Refus + u"\r\n";
+    EXPECT_EQ(Corrige.find(Suite) != String::npos, cCas[I].Faute) << I << "\n" << StringVersUtf8(Corrige);
+    // Reported once: the check stopped on the child, which no later attempt deleted.
+    if (cCas[I].Faute) EXPECT_EQ(Corrige.find(Refus), Corrige.rfind(Refus)) << I;
+    ASSERT_TRUE(Cours().ArticleExiste(Fils[I])) << I;
+    EXPECT_EQ(Cours().Lire(Fils[I]).Etat, cCas[I].Etat) << I;
   }
+  EXPECT_EQ(Corrige.find(u"Erreur à la correction TVerificateurRessourcesDeCoursFils"), String::npos);
   EXPECT_EQ(Liens().GetNumeroRelation(Pere, qv::Professeur, T), 0u);
+  EXPECT_EQ(Liens().GetNumeroRelation(Pere, qv::Professeur, T2), 0u);
   EXPECT_NE(Liens().GetNumeroRelation(Fils[1], qv::Classe, K), 0u);
+  EXPECT_FALSE(Cours().Lire(Verrouille).VerrouJaune);
 }
 
 // Over a year of 44 grid weeks: a placed course that may take place on a closed week is a fault
@@ -507,36 +523,39 @@ TEST_F(VerificateursCours, NomsDeGroupePrecisesDupliques) {
   EXPECT_EQ(Liens().Lire(Seul).NomGroupe, u"G1");
 }
 
-// A father with a doubled group name whose two children of week A share a place has its names
-// cleared, then is to be made simple through the course service, which this product does not
-// offer: the correcting run ends there. Children of weeks A and B at one place do not overlap.
+// A father with a doubled group name whose two children of week A share a place is to be made
+// simple through the course service, which this product does not offer: reported impossible and
+// kept as it was, its names too. In the same run a father whose children of weeks A and B share a
+// place, which do not overlap, has its names cleared and stays a father.
 TEST_F(VerificateursCours, NomDeGroupeDupliqueEtFilsQuiSeChevauchent) {
-  const Cardinal Pere = NouveauCours(0, 2, APoser, CoursPere);
-  for (int I = 0; I < 2; ++I) {
-    const Cardinal F = NouveauCours(0, 2, APoser, CoursFils, Pere);
-    Modifier(F, [](TypeCours& C) { C.Periode = SemaineA; });
-    NommerGroupeDuLien(Lien(Pere, qv::Professeur, Nomme(qv::Professeur, u"P" + IntToStr(I))), u"G");
+  const struct {
+    TypeGenrePeriode Periodes[2];
+    const char16_t* Nom;
+    bool Refuse;
+  } cCas[] = {{{SemaineA, SemaineA}, u"G", true}, {{SemaineA, SemaineB}, u"H", false}};
+  std::vector<Cardinal> Peres;
+  for (const auto& Cas : cCas) {
+    Peres.push_back(NouveauCours(0, 2, APoser, CoursPere));
+    for (TypeGenrePeriode Periode : Cas.Periodes) {
+      const Cardinal F = NouveauCours(0, 2, APoser, CoursFils, Peres.back());
+      Modifier(F, [&](TypeCours& C) { C.Periode = Periode; });
+      const String Professeur = u"P" + IntToStr(static_cast<Integer>(Liens().NombreArticles()));
+      NommerGroupeDuLien(Lien(Peres.back(), qv::Professeur, Nomme(qv::Professeur, Professeur)), Cas.Nom);
+    }
   }
-  try {
-    Corriger();
-    ADD_FAILURE() << "la correction a abouti";
-  } catch (const Exception& E) {
-    EXPECT_EQ(E.Message(), u"méthode de service non implémentée sur Veltrac");
-  }
-  EXPECT_EQ(Cours().Lire(Pere).Parente, CoursPere);
-
-  const Cardinal Alterne = NouveauCours(0, 2, APoser, CoursPere);
-  for (TypeGenrePeriode Periode : {SemaineA, SemaineB}) {
-    const Cardinal F = NouveauCours(0, 2, APoser, CoursFils, Alterne);
-    Modifier(F, [&](TypeCours& C) { C.Periode = Periode; });
-    NommerGroupeDuLien(Lien(Alterne, qv::Professeur, Nomme(qv::Professeur, u"Q" + IntToStr(static_cast<Integer>(Periode)))), u"H");
-  }
-  for (Cardinal L : Liens().NumerosRelationsDeCours(Pere)) NommerGroupeDuLien(L, u"");
   const String Corrige = Corriger();
-  EXPECT_TRUE(LigneDuRapport(Corrige, Ligne(u"Duplication de nom(s) de groupe précisé : \"H\"", u"TXiCours", Alterne)))
-      << StringVersUtf8(Corrige);
-  EXPECT_EQ(Cours().Lire(Alterne).Parente, CoursPere);
-  for (Cardinal L : Liens().NumerosRelationsDeCours(Alterne)) EXPECT_TRUE(Liens().Lire(L).NomGroupe.empty());
+  for (size_t I = 0; I < Peres.size(); ++I) {
+    const String Texte = u"Duplication de nom(s) de groupe précisé : \"" + String(cCas[I].Nom) + u"\"";
+    const String Faute = Ligne(Texte, u"TXiCours", Peres[I]);
+    const String Refus = Ligne(Texte + u" impossible", u"TXiCours", Peres[I]);
+    EXPECT_TRUE(LigneDuRapport(Corrige, Faute)) << I << "\n" << StringVersUtf8(Corrige);
+    EXPECT_EQ(Corrige.find(Faute + u"\r\n" + Refus + u"\r\n") != String::npos, cCas[I].Refuse) << I;
+    EXPECT_EQ(LigneDuRapport(Corrige, Refus), cCas[I].Refuse) << I;
+    EXPECT_EQ(Cours().Lire(Peres[I]).Parente, CoursPere) << I;
+    for (Cardinal L : Liens().NumerosRelationsDeCoursEtGenre(Peres[I], qv::Professeur))
+      EXPECT_EQ(Liens().Lire(L).NomGroupe, cCas[I].Refuse ? String(cCas[I].Nom) : String()) << I;
+  }
+  EXPECT_EQ(Corrige.find(u"Suppression du mode de répartition impossible"), String::npos);
 }
 
 // Two groups of one course sharing a class: the first link deleted, the second then alone; a

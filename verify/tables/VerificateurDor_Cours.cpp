@@ -1,5 +1,8 @@
 #include "verify/tables/VerificateurDor_Cours.h"
 
+#include <utility>
+#include <vector>
+
 #include "core/base/Format.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
@@ -23,6 +26,9 @@
 #include "school/tables/timetable/TableDor_RelationCours.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "school/tables/timetable/TableDor_RelationCoursSubstitut.h"
+#include "services/ExceptionsServices.h"
+#include "services/ServiceDeListe.h"
+#include "tables/I_TransactionBase.h"
 
 namespace qv {
 
@@ -62,6 +68,44 @@ void RetirerPereEtFilsDeLaGrille(const TXiCours& ACours, Cardinal ANumero, TypeC
     RetirerDeLaGrille(Fils, AGrille);
     AEcrireFils(N, Fils);
   }
+}
+
+// The course service's calls of one correction, in a nested level of the base of their own:
+// kept when AAppels answers true. Refused by design, the level rolled back, the answer false:
+// AAppels answers false, or an operation this product does not offer is raised. Anything else
+// raised rolls the level back and goes on up.
+template <class F>
+bool AppelsCoursDansNiveau(TBaseXiDor& ABase, F&& AAppels) {
+  TRef<ITransactionBase> Niveau = ABase.DebuterTransaction(cModeTransactionNormal);
+  const auto Annuler = [&] {
+    if (const TRef<ITransactionBase> N = std::exchange(Niveau, {})) N->Annuler();
+  };
+  try {
+    if (!AAppels()) {
+      Annuler();
+      return false;
+    }
+  } catch (const EOperationNonApplicable&) {
+    Annuler();
+    return false;
+  } catch (...) {
+    try {
+      Annuler();
+    } catch (...) {
+    }
+    throw;
+  }
+  std::exchange(Niveau, {})->Valider();
+  return true;
+}
+
+// IServiceCours.Deposer on ACours; false, nothing called, when the base's list has no placement
+// service, through which Deposer takes courses off the grid (this server registers none).
+bool DeposerSiPlacementOffert(TBaseXiDor& ABase, IServiceCours& AService, Cardinal ACours, const TypeDomaine& ADomaine,
+                              TypeOptionsDeposeCours AOptions) {
+  if (!ServiceDeListe<IServicePlacementCours>(ABase.Services())) return false;
+  AService.Deposer(ACours, ADomaine, AOptions);
+  return true;
 }
 
 }  // namespace
@@ -377,23 +421,34 @@ void TVerificateurRessourcesDeCoursFils::Corriger(Cardinal ANumero, TOptionsVeri
   TBaseXiDor& B = *GetBaseXiDor();
   const TRequetesRessource* Ressources = B.Requetes<TRequetesRessource>();
   const TRequetesCoursDeRessource* Requetes = B.Requetes<TRequetesCoursDeRessource>();
-  // Unguarded: what the course service raises ends the run, whose level is then rolled back.
   const TRef<IServiceCours> Service = GetServiceCours(B.Services());
   const Cardinal Pere = LireCoursVerifie(XiObj(), ANumero).NumeroCoursPere;
   bool Reussi = true;
-  for (const TypeGenreRessourceEtNumero& R : FGenreNumeroErreurs.GetTableau()) {
-    if (EstCoursPlace(LireCoursVerifie(XiObj(), ANumero)))
-      Service->Deposer(Pere, DomaineAnneeComplete, TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles, cExtraireCoursDepose});
-    if (!Reussi) continue;
-    bool AssocieeDuPere = false;
-    for (const TypeGenreRessourceEtNumero& A :
-         Ressources->RessourcesAssociees(R.Genre, R.Numero, false, false, R.Genre == PartieDivision, R.Genre == qv::Classe)
-             .GetTableau())
-      AssocieeDuPere = AssocieeDuPere || Requetes->RessourceEstDansCours(A.Genre, A.Numero, Pere, DomaineAnneeComplete);
-    const TypeRefus Refus = AssocieeDuPere
-                                ? Service->ModifierRessource(ANumero, R.Genre, R.Numero, 0, DomaineAnneeComplete, {})
-                                : Service->ModifierRessource(Pere, R.Genre, 0, R.Numero, DomaineAnneeComplete, {});
-    Reussi = Refus.EstVide();
+  const bool Offert = AppelsCoursDansNiveau(B, [&] {
+    for (const TypeGenreRessourceEtNumero& R : FGenreNumeroErreurs.GetTableau()) {
+      if (EstCoursPlace(LireCoursVerifie(XiObj(), ANumero)) &&
+          !DeposerSiPlacementOffert(B, *Service, Pere, DomaineAnneeComplete,
+                                    TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles, cExtraireCoursDepose}))
+        return false;
+      if (!Reussi) continue;
+      bool AssocieeDuPere = false;
+      const TypeListeGenreRessourceEtNumero Associees = Ressources->RessourcesAssociees(
+          R.Genre, R.Numero, false, false, R.Genre == PartieDivision, R.Genre == qv::Classe);
+      for (const TypeGenreRessourceEtNumero& A : Associees.GetTableau())
+        if (Requetes->RessourceEstDansCours(A.Genre, A.Numero, Pere, DomaineAnneeComplete)) AssocieeDuPere = true;
+      const TypeRefus Refus = AssocieeDuPere
+                                  ? Service->ModifierRessource(ANumero, R.Genre, R.Numero, 0, DomaineAnneeComplete, {})
+                                  : Service->ModifierRessource(Pere, R.Genre, 0, R.Numero, DomaineAnneeComplete, {});
+      Reussi = Refus.EstVide();
+    }
+    return true;
+  });
+  if (!Offert) {
+    // Not offered: the child stays as it was and the check stops on it.
+    GenerationErreurStandard(u"Cours fils avec ressources pas dans le père impossible", ANumero, AErreur);
+    AOptions.Retester = false;
+    AOptions.SetArret(true);
+    return;
   }
   if (!Reussi) GenerationErreurStandard(u"Erreur à la correction TVerificateurRessourcesDeCoursFils", ANumero, AErreur);
   AOptions.Retester = true;
@@ -505,9 +560,9 @@ void TVerificateurNomDeGroupePreciseDeCours::Tester(Cardinal ANumero, TOptionsVe
     const String& Nom = Liens->Relation(N).NomGroupe;
     if (std::find(Noms.begin(), Noms.end(), Nom) == Noms.end()) Noms.push_back(Nom);
   }
-  String Texte = u"Duplication de nom(s) de groupe précisé :";
-  for (const String& Nom : Noms) Texte += u" \"" + Nom + u"\"";
-  GenerationErreurStandard(Texte, ANumero, AErreur);
+  FTexte = u"Duplication de nom(s) de groupe précisé :";
+  for (const String& Nom : Noms) FTexte += u" \"" + Nom + u"\"";
+  GenerationErreurStandard(FTexte, ANumero, AErreur);
 }
 
 void TVerificateurNomDeGroupePreciseDeCours::Corriger(Cardinal ANumero, TOptionsVerificationArticle& AOptions,
@@ -516,46 +571,59 @@ void TVerificateurNomDeGroupePreciseDeCours::Corriger(Cardinal ANumero, TOptions
   TBaseXiDor& B = *GetBaseXiDor();
   TXiRelationCoursRessource* Liens = B.ChercherTable<TXiRelationCoursRessource>();
   const auto* Cours = static_cast<const TXiCours*>(XiObj());
-  // The group names cleared through the link table (the resource-link service offers no change
-  // of a link's precision); unguarded, as the course service's calls below.
-  for (Cardinal N : FRelationsDupliquees.GetTableau()) {
-    TypeRelationCoursRessource L{};
-    if (!Liens->LireArticle(N, L)) continue;
-    L.NomGroupe.clear();
-    Liens->Modifier(N, &L);
-  }
-  // Children of weeks A, B or AB placed inside the father's duration, one mark per week and place.
-  TypeCours C = LireCoursVerifie(XiObj(), ANumero);
-  std::vector<bool> MarquesA(C.Duree, false), MarquesB(C.Duree, false);
-  bool Chevauchement = false;
-  const auto Marquer = [&](std::vector<bool>& AMarques, Cardinal APlace) {
-    Chevauchement = Chevauchement || AMarques[APlace];
-    AMarques[APlace] = true;
-  };
-  for (Cardinal F : Cours->NumerosCoursFils(ANumero)) {
-    if (F == ANumero) continue;
-    const TypeCours Fils = LireCoursVerifie(XiObj(), F);
-    if (Fils.Place >= C.Duree) continue;
-    if (Fils.Periode == SemaineA || Fils.Periode == SemaineAB) Marquer(MarquesA, Fils.Place);
-    if (Fils.Periode == SemaineB || Fils.Periode == SemaineAB) Marquer(MarquesB, Fils.Place);
-  }
-  if (Chevauchement && C.Parente != CoursPere) {
-    AOptions.Retester = true;
-    return;
-  }
-  AOptions.Retester = false;
-  AOptions.SetArret(true);
-  if (!Chevauchement) return;
-  const TRef<IServiceCours> Service = GetServiceCours(B.Services());
-  if (Service->CoursPereEnSimple(ANumero, false).EstVide()) return;
-  if (EstCoursPlace(C)) Service->Deposer(ANumero, C.DomainePotentiel, TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles});
-  C = LireCoursVerifie(XiObj(), ANumero);
-  if (C.Periode == SemaineA || C.Periode == SemaineB) {
-    C.Periode = SemaineQ;
-    GetServiceCoursDirect(B.Services())->ModifierSurModele(ANumero, C);
-  }
-  if (!Service->CoursPereEnSimple(ANumero, false).EstVide())
+  bool Refuse = false;
+  // The whole correction in one level: a father that cannot be made simple keeps its names too.
+  const bool Offert = AppelsCoursDansNiveau(B, [&] {
+    // The group names cleared through the link table (the resource-link service offers no
+    // change of a link's precision).
+    for (Cardinal N : FRelationsDupliquees.GetTableau()) {
+      TypeRelationCoursRessource L{};
+      if (!Liens->LireArticle(N, L)) continue;
+      L.NomGroupe.clear();
+      Liens->Modifier(N, &L);
+    }
+    // Children of weeks A, B or AB placed inside the father's duration, one mark per week and
+    // place.
+    TypeCours C = LireCoursVerifie(XiObj(), ANumero);
+    std::vector<bool> MarquesA(C.Duree, false), MarquesB(C.Duree, false);
+    bool Chevauchement = false;
+    const auto Marquer = [&](std::vector<bool>& AMarques, Cardinal APlace) {
+      Chevauchement = Chevauchement || AMarques[APlace];
+      AMarques[APlace] = true;
+    };
+    for (Cardinal F : Cours->NumerosCoursFils(ANumero)) {
+      if (F == ANumero) continue;
+      const TypeCours Fils = LireCoursVerifie(XiObj(), F);
+      if (Fils.Place >= C.Duree) continue;
+      if (Fils.Periode == SemaineA || Fils.Periode == SemaineAB) Marquer(MarquesA, Fils.Place);
+      if (Fils.Periode == SemaineB || Fils.Periode == SemaineAB) Marquer(MarquesB, Fils.Place);
+    }
+    if (Chevauchement && C.Parente != CoursPere) {
+      AOptions.Retester = true;
+      return true;
+    }
+    AOptions.Retester = false;
+    if (!Chevauchement) return true;
+    const TRef<IServiceCours> Service = GetServiceCours(B.Services());
+    if (Service->CoursPereEnSimple(ANumero, false).EstVide()) return true;
+    const TypeOptionsDeposeCours Options{cAutoriserDeposeVerrouilles};
+    if (EstCoursPlace(C) && !DeposerSiPlacementOffert(B, *Service, ANumero, C.DomainePotentiel, Options)) return false;
+    C = LireCoursVerifie(XiObj(), ANumero);
+    if (C.Periode == SemaineA || C.Periode == SemaineB) {
+      C.Periode = SemaineQ;
+      GetServiceCoursDirect(B.Services())->ModifierSurModele(ANumero, C);
+    }
+    Refuse = !Service->CoursPereEnSimple(ANumero, false).EstVide();
+    return true;
+  });
+  if (!Offert) {
+    // Not offered: the course stays as it was.
+    GenerationErreurStandard(FTexte + u" impossible", ANumero, AErreur);
+    AOptions.Retester = false;
+  } else if (Refuse) {
     AErreur = NouvelleErreur(Format(u"Suppression du mode de répartition impossible pour le cours numéro %d", {ANumero}));
+  }
+  if (!AOptions.Retester) AOptions.SetArret(true);
 }
 
 // ---------------------------------------------------------------------------------------------

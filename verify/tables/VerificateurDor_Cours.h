@@ -110,7 +110,10 @@ class TVerificateurDepassementGrilleDeCours : public TVerificationArticleDorCorr
 // 7. A normal child course with a teacher, a class, a room, or a class part whose class is not
 // there either, that its father lacks: the father taken off the grid when the child is placed,
 // the resource added to the father (or, when the father holds an associated resource, removed
-// from the child) through the course service; the child deleted at a later correction.
+// from the child) through the course service; the child deleted at a later correction. The
+// service calls are one nested level: when the service does not offer them (this product offers
+// neither the change of a course's resources nor the placement), nothing is kept, the fault's
+// text followed by " impossible" is reported and the check stops on the child.
 class TVerificateurRessourcesDeCoursFils : public TVerificationArticleDor {
  public:
   void Tester(Cardinal ANumeroArticle, TOptionsVerificationArticle& AOptions, TRef<IErreur>& AErreur) override;
@@ -122,7 +125,10 @@ class TVerificateurRessourcesDeCoursFils : public TVerificationArticleDor {
 
 // 19. Two links of a course with one group name: the names cleared through the link table; a
 // father whose children of weeks A, B or AB overlap made simple through the course service
-// (taken off the grid and of period Q when it must), its refusal reported.
+// (taken off the grid and of period Q when it must), its refusal reported. The correction is one
+// nested level: when the service does not offer the change (this product does not), nothing of
+// the course is kept, the fault's text followed by " impossible" is reported and the check stops
+// on the course.
 class TVerificateurNomDeGroupePreciseDeCours : public TVerificationArticleDor {
  public:
   void Tester(Cardinal ANumeroArticle, TOptionsVerificationArticle& AOptions, TRef<IErreur>& AErreur) override;
@@ -130,6 +136,7 @@ class TVerificateurNomDeGroupePreciseDeCours : public TVerificationArticleDor {
 
  private:
   TypeEnsembleCardinal FRelationsDupliquees;
+  String FTexte;
 };
 
 // 3. 12. 13. 14. 22. The deleted ones.
