@@ -451,7 +451,9 @@ TEST_F(VerificateursCours, RessourcesDuCoursFils) {
     const String Suite = Ligne(Faute, u"TXiCours", Fils[I]) + u"\r\n" + Refus + u"\r\n";
     EXPECT_EQ(Corrige.find(Suite) != String::npos, cCas[I].Faute) << I << "\n" << StringVersUtf8(Corrige);
     // Reported once: the check stopped on the child, which no later attempt deleted.
-    if (cCas[I].Faute) EXPECT_EQ(Corrige.find(Refus), Corrige.rfind(Refus)) << I;
+    if (cCas[I].Faute) {
+      EXPECT_EQ(Corrige.find(Refus), Corrige.rfind(Refus)) << I;
+    }
     ASSERT_TRUE(Cours().ArticleExiste(Fils[I])) << I;
     EXPECT_EQ(Cours().Lire(Fils[I]).Etat, cCas[I].Etat) << I;
   }
