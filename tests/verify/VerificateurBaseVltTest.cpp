@@ -80,12 +80,6 @@ const std::pair<const char16_t*, const char16_t*> cCommuns[] = {
     {u"TVerificateurRapportDImport", u"TXiRapportDImport"},
     {u"TVerificateurSMSEnvoyeCP", u"TXiSMSEnvoye"},
 };
-// The school tables whose verifiers are still to come.
-constexpr char16_t cAttendusManquants[] =
-    u"DivisionGEP EleveGEP GroupeGEP "
-    u"MatiereGEP ProfesseurGEP "
-    u"RelationProfesseurProfesseurGEP ";
-
 std::set<String> Mots(const char16_t* ATexte) {
   std::set<String> R;
   String Mot;
@@ -150,12 +144,10 @@ class VerificateurBaseVlt : public BaseCourante {
 };
 
 // The rows are the verified tables' verifiers, the school's in alphabetical order; every table
-// named has its row or is among those to come, and every row's factory makes its verifier over
-// its table.
+// named has its row, and every row's factory makes its verifier over its table.
 TEST_F(VerificateurBaseVlt, LesRangeesSontLesVerificateursDesTablesVerifiees) {
   const std::set<String> Verifiees = Mots(cTablesVerifiees);
   ASSERT_EQ(Verifiees.size(), 237u);
-  const std::set<String> Manquants = Mots(cAttendusManquants);
   std::set<String> Rangees;
   std::vector<String> Communs, OrdreDor;
   for (const TRangeeVerificateurTable& R : RangeesVerificateursTables()) {
@@ -168,15 +160,15 @@ TEST_F(VerificateurBaseVlt, LesRangeesSontLesVerificateursDesTablesVerifiees) {
     const String T = V.substr(13);
     EXPECT_EQ(String(R.Table), u"TXi" + T);
     EXPECT_TRUE(Verifiees.contains(T)) << StringVersUtf8(T);
-    EXPECT_FALSE(Manquants.contains(T)) << StringVersUtf8(T) << " est construit";
     if (!OrdreDor.empty()) {
       EXPECT_LT(OrdreDor.back(), V);
     }
     OrdreDor.push_back(V);
     Rangees.insert(T);
   }
-  for (const String& T : Verifiees) EXPECT_TRUE(Rangees.contains(T) || Manquants.contains(T)) << StringVersUtf8(T);
-  for (const String& T : Manquants) EXPECT_TRUE(Verifiees.contains(T)) << StringVersUtf8(T);
+  for (const String& T : Verifiees) EXPECT_TRUE(Rangees.contains(T)) << StringVersUtf8(T);
+  // Every verified table registered once: the five common ones and the school's 237.
+  EXPECT_EQ(RangeesVerificateursTables().size(), 242u);
   std::vector<String> CommunsAttendus;
   for (const auto& [V, X] : cCommuns) CommunsAttendus.push_back(V);
   EXPECT_EQ(Communs, CommunsAttendus);

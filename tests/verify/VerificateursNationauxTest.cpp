@@ -6,15 +6,33 @@
 #include <vector>
 
 #include "core/base/Chaines.h"
+#include "core/base/DateHeure.h"
+#include "school/services/core/RangeesServicesLocaux.h"
+#include "school/services/people/ServicesPersonnesProvisoires.h"
+#include "school/services/people/ServicesSuiviProvisoires.h"
+#include "school/services/teaching/ServicesListesEtablissement.h"
+#include "school/services/teaching/ServicesMatiereProvisoires.h"
 #include "school/tables/contacts/TableDor_ResponsableGEP.h"
 #include "school/tables/core/TableDor_DivisionGEP.h"
+#include "school/tables/core/TableDor_EleveGEP.h"
+#include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_GroupeGEP.h"
+#include "school/tables/core/TableDor_ProfesseurGEP.h"
+#include "school/tables/timetable/TableDor_MatiereGEP.h"
 #include "school/tables/timetable/TableDor_RelationGroupeDivisionGEP.h"
+#include "school/tables/timetable/TableDor_RelationProfesseurProfesseurGEP.h"
 #include "school/tables/timetable/TableDor_SalleGEP.h"
 #include "tests/school/helpers/AideBaseCourante.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"
 #include "tests/support/store/BaseVerificationEssai.h"
+#include "tests/verify/AideEtablissementPrincipal.h"
+#include "verify/tables/VerificateurDor_DivisionGEP.h"
+#include "verify/tables/VerificateurDor_EleveGEP.h"
+#include "verify/tables/VerificateurDor_GroupeGEP.h"
+#include "verify/tables/VerificateurDor_MatiereGEP.h"
+#include "verify/tables/VerificateurDor_ProfesseurGEP.h"
 #include "verify/tables/VerificateurDor_RelationGroupeDivisionGEP.h"
+#include "verify/tables/VerificateurDor_RelationProfesseurProfesseurGEP.h"
 #include "verify/tables/VerificateurDor_ResponsableGEP.h"
 #include "verify/tables/VerificateurDor_SalleGEP.h"
 
@@ -40,6 +58,23 @@ std::vector<String> LignesNationales(const String& ATexte) {
 
 class VerificateursNationaux : public BaseCourante {
  protected:
+  // The staging services' stand-ins the corrections call, each unless the list has its service.
+  void SetUp() override {
+    BaseCourante::SetUp();
+    CompleterEtablissementPrincipal(*FBase);
+    Recenser<TServiceDivisionGEPProvisoire, IServiceDivisionGEP>();
+    Recenser<TServiceGroupeGEPProvisoire, IServiceGroupeGEP>();
+    Recenser<TServiceEleveGEPDirectProvisoire, IServiceEleveGEPDirect>();
+    Recenser<TServiceEleveGEPProvisoire, IServiceEleveGEP>();
+    Recenser<TServiceMatiereGEPProvisoire, IServiceMatiereGEP>();
+    Recenser<TServiceProfesseurGEPProvisoire, IServiceProfesseurGEP>();
+    Recenser<TIServiceRelationProfesseurProfesseurGEPProvisoire, IServiceRelationProfesseurProfesseurGEP>();
+  }
+  template <class K, class I>
+  void Recenser() {
+    if (!Liste()->ProxyRecense(I::IID)) CreerServiceDeRangee<K>(Liste(), nullptr, FBase);
+  }
+  Cardinal Principal() { return FBase->Table<TXiEtablissementBase>()->GetNumeroEtablissementPrincipal(); }
   // The own checks of the table X by its verifier V, corrected; the report's lines.
   template <class V, class X>
   std::vector<String> Corriger() {
@@ -61,6 +96,24 @@ class VerificateursNationaux : public BaseCourante {
     R.Prenoms = APrenoms;
     R.Adresse1 = AAdresse;
     return T.CreerArticleSansControle(R);
+  }
+  Cardinal Division(const String& ANom, Cardinal AEtablissement, bool APartie = false) {
+    return ArticleEssai<TXiDivisionGEP>(*FBase, FIdent, [&](TypeDivisionGEP& D) {
+      D.Nom = ANom;
+      D.NumeroEtablissementBase = AEtablissement;
+      D.Partie = APartie;
+    });
+  }
+  // A class-part link of the part APartie to the division ADivision.
+  void PartieDe(Cardinal APartie, Cardinal ADivision) {
+    ArticleEssai<TXiRelationGroupeDivisionGEP>(*FBase, FIdent, [&](TypeRelationGroupeDivisionGEP& R) {
+      R.GenreRelationRessourceGEP = tgr_ClassePartie;
+      R.NumeroGroupe = ADivision;
+      R.NumeroDivision = APartie;
+    });
+  }
+  static bool Contient(const std::vector<String>& ALignes, const String& ALigne) {
+    return std::find(ALignes.begin(), ALignes.end(), ALigne) != ALignes.end();
   }
   static String Num(Cardinal N) { return IntToStr(N); }
   Cardinal FIdent = 7000;
@@ -123,6 +176,176 @@ TEST_F(VerificateursNationaux, GroupeDesLiensGroupeDivision) {
                                  u"Suppression article effectuée"}));
   EXPECT_TRUE(FBase->Table<TXiRelationGroupeDivisionGEP>()->ArticleExiste(Composante));
   EXPECT_FALSE(FBase->Table<TXiRelationGroupeDivisionGEP>()->ArticleExiste(Partie));
+}
+
+// A division's name with blanks beside a namesake of its establishment and part flag takes the
+// first free suffix; a namesake of another establishment, or a whole division beside a part,
+// counts for nothing. The groups' names alike, by establishment.
+TEST_F(VerificateursNationaux, NomsDesDivisionsEtDesGroupesSansEspaces) {
+  const Cardinal Autre = ArticleEssai<TXiEtablissementBase>(*FBase, FIdent, [](TypeEtablissementBase& E) { E.Rang = Et_Secondaire; });
+  const Cardinal A = Division(u"A", Principal());
+  struct Cas {
+    const char16_t* Nom;
+    Cardinal Etablissement;
+    bool Partie;
+    bool Homonyme;
+    const char16_t* Attendu;
+  };
+  const Cas cCas[] = {
+      {u"A ", Principal(), false, true, u"A_1"},
+      {u" A", Autre, false, false, u"A"},
+      {u"A ", Principal(), true, false, u"A"},
+  };
+  std::vector<Cardinal> Divisions;
+  for (const Cas& C : cCas) {
+    Divisions.push_back(Division(C.Nom, C.Etablissement, C.Partie));
+    if (C.Partie) PartieDe(Divisions.back(), A);
+  }
+  const std::vector<String> Lignes = Corriger<TVerificateurDivisionGEP, TXiDivisionGEP>();
+  for (size_t I = 0; I < std::size(cCas); ++I) {
+    const String N = Num(Divisions[I]);
+    EXPECT_TRUE(Contient(Lignes, u"Le nom de la division gep numéro " + N +
+                                     (cCas[I].Homonyme ? u" existe déjà sans espace" : u" contient des espaces")))
+        << I;
+    EXPECT_TRUE(Contient(Lignes, u"Correction Nom pour la division GEP numéro " + N)) << I;
+    EXPECT_EQ(FBase->Table<TXiDivisionGEP>()->Lire(Divisions[I]).Nom, cCas[I].Attendu) << I;
+  }
+  EXPECT_EQ(FBase->Table<TXiDivisionGEP>()->Lire(A).Nom, u"A");
+
+  const auto Groupe = [&](const String& ANom, Cardinal AEtablissement) {
+    return ArticleEssai<TXiGroupeGEP>(*FBase, FIdent, [&](TypeGroupeGEP& G) {
+      G.Nom = ANom;
+      G.NumeroEtablissementBase = AEtablissement;
+    });
+  };
+  Groupe(u"G", Principal());
+  const Cardinal Double = Groupe(u"G ", Principal()), Seul = Groupe(u"G ", Autre);
+  EXPECT_EQ((Corriger<TVerificateurGroupeGEP, TXiGroupeGEP>()),
+            (std::vector<String>{u"Le nom du groupe gep numéro " + Num(Double) + u" existe déjà sans espace",
+                                 u"Correction Nom pour le groupe GEP numéro " + Num(Double),
+                                 u"Le nom du groupe gep numéro " + Num(Seul) + u" contient des espaces",
+                                 u"Correction Nom pour le groupe GEP numéro " + Num(Seul)}));
+  EXPECT_EQ(FBase->Table<TXiGroupeGEP>()->Lire(Double).Nom, u"G_1");
+  EXPECT_EQ(FBase->Table<TXiGroupeGEP>()->Lire(Seul).Nom, u"G");
+}
+
+// A part that no class-part link holds is deleted; a part held, or a whole division, passes.
+TEST_F(VerificateursNationaux, PartieSansDivisionSupprimee) {
+  const Cardinal Entiere = Division(u"3A", Principal()), Tenue = Division(u"3A1", Principal(), true),
+                 Orpheline = Division(u"3A2", Principal(), true);
+  PartieDe(Tenue, Entiere);
+  EXPECT_EQ((Corriger<TVerificateurDivisionGEP, TXiDivisionGEP>()),
+            (std::vector<String>{u"Partie de DivisionGEP sans divisionGEP numéro " + Num(Orpheline),
+                                 u"Suppression article effectuée"}));
+  EXPECT_FALSE(FBase->Table<TXiDivisionGEP>()->ArticleExiste(Orpheline));
+  EXPECT_TRUE(FBase->Table<TXiDivisionGEP>()->ArticleExiste(Tenue));
+  EXPECT_TRUE(FBase->Table<TXiDivisionGEP>()->ArticleExiste(Entiere));
+}
+
+// Students whose names have blanks: beside a namesake born the same day both names take the same
+// suffix; born another day they are only trimmed.
+TEST_F(VerificateursNationaux, NomsDesElevesSansEspaces) {
+  const TDateTime Jour = EncodeDate(2012, 3, 4);
+  const auto Eleve = [&](const String& ANom, const String& APrenom, TDateTime ANaissance) {
+    return ArticleEssai<TXiEleveGEP>(*FBase, FIdent, [&](TypeEleveGEP& E) {
+      E.Nom = ANom;
+      E.Prenom = APrenom;
+      E.InfoNaissance.Date = ANaissance;
+    });
+  };
+  Eleve(u"Martin", u"Paul", Jour);
+  const Cardinal Double = Eleve(u" Martin", u"Paul", Jour), Seul = Eleve(u"Martin", u"Paul ", Jour + 1);
+  EXPECT_EQ((Corriger<TVerificateurEleveGEP, TXiEleveGEP>()),
+            (std::vector<String>{u"L'élève GEP numéro " + Num(Double) + u" existe déjà sans espace",
+                                 u"Correction nom et prénom de l'élève GEP numéro " + Num(Double),
+                                 u"Le nom ou prénom de l'élève GEP numéro " + Num(Seul) + u" contient des espaces",
+                                 u"Correction nom et prénom de l'élève GEP numéro " + Num(Seul)}));
+  const TXiEleveGEP& T = *FBase->Table<TXiEleveGEP>();
+  EXPECT_EQ(T.Lire(Double).Nom, u"Martin_1");
+  EXPECT_EQ(T.Lire(Double).Prenom, u"Paul_1");
+  EXPECT_EQ(T.Lire(Seul).Nom, u"Martin");
+  EXPECT_EQ(T.Lire(Seul).Prenom, u"Paul");
+}
+
+// A subject whose label alone has blanks finds itself by its code: its code takes the first free
+// suffix and its label is trimmed; a code with blanks and no namesake is trimmed.
+TEST_F(VerificateursNationaux, CodeEtLibelleDesMatieresSansEspaces) {
+  const auto Matiere = [&](const String& ACode, const String& ALibelle) {
+    return ArticleEssai<TXiMatiereGEP>(*FBase, FIdent, [&](TypeMatiereGEP& M) {
+      M.Code = ACode;
+      M.Matricule = ACode;
+      M.Libelle = ALibelle;
+      M.NumeroEtablissementBase = Principal();
+    });
+  };
+  const Cardinal Libelle = Matiere(u"MATH", u"Maths "), Code = Matiere(u" FRAN", u"Français");
+  EXPECT_EQ((Corriger<TVerificateurMatiereGEP, TXiMatiereGEP>()),
+            (std::vector<String>{u"La matière GEP numéro " + Num(Libelle) + u" existe déjà avec code sans espace",
+                                 u"Correction d'espaces pour la matière GEP numéro " + Num(Libelle),
+                                 u"La matière GEP numéro " + Num(Code) + u" contient des espaces sur code et/ou libellé",
+                                 u"Correction d'espaces pour la matière GEP numéro " + Num(Code)}));
+  const TXiMatiereGEP& T = *FBase->Table<TXiMatiereGEP>();
+  EXPECT_EQ(T.Lire(Libelle).Code, u"MATH_1");
+  EXPECT_EQ(T.Lire(Libelle).Libelle, u"Maths");
+  EXPECT_EQ(T.Lire(Code).Code, u"FRAN");
+}
+
+// A teacher whose name alone ends with a blank, without namesake, is trimmed and keeps his first
+// name; beside a namesake of his establishment both names take the suffix.
+TEST_F(VerificateursNationaux, NomsDesProfesseursSansEspaces) {
+  const auto Professeur = [&](const String& ANom, const String& APrenom) {
+    return ArticleEssai<TXiProfesseurGEP>(*FBase, FIdent, [&](TypeProfesseurGEP& P) {
+      P.Nom = ANom;
+      P.Prenom = APrenom;
+      P.NumeroIndividu = u"I" + IntToStr(FIdent);
+      P.NumeroEtablissementBase = Principal();
+    });
+  };
+  Professeur(u"Blanc", u"Luc");
+  const Cardinal Seul = Professeur(u"Durand ", u"Anne"), Double = Professeur(u"Blanc", u" Luc");
+  EXPECT_EQ((Corriger<TVerificateurProfesseurGEP, TXiProfesseurGEP>()),
+            (std::vector<String>{u"Le nom ou prénom du prof gep numéro " + Num(Seul) + u" contient des espaces",
+                                 u"Correction nom et prénom du professeur gep numéro " + Num(Seul),
+                                 u"Le nom ou prénom du prof gep numéro " + Num(Double) + u" contient des espaces",
+                                 u"Correction nom et prénom du professeur gep numéro " + Num(Double)}));
+  const TXiProfesseurGEP& T = *FBase->Table<TXiProfesseurGEP>();
+  EXPECT_EQ(T.Lire(Seul).Nom, u"Durand");
+  EXPECT_EQ(T.Lire(Seul).Prenom, u"Anne");
+  EXPECT_EQ(T.Lire(Double).Nom, u"Blanc_1");
+  EXPECT_EQ(T.Lire(Double).Prenom, u"Luc_1");
+}
+
+// Three matches of one national teacher, one recording his individual number in another letter
+// case: the two others are deleted, the report naming the last; the one that agrees stays and
+// passes. A national teacher matched once, and matches that name none, pass.
+TEST_F(VerificateursNationaux, ProfesseurGEPAssocieUneSeuleFois) {
+  const auto Professeur = [&](const String& AIndividu) {
+    return ArticleEssai<TXiProfesseurGEP>(*FBase, FIdent, [&](TypeProfesseurGEP& P) {
+      P.Nom = u"Prof" + AIndividu;
+      P.NumeroIndividu = AIndividu;
+      P.NumeroEtablissementBase = Principal();
+    });
+  };
+  const auto Lien = [&](Cardinal AProfesseur, Cardinal AProfesseurGEP, const String& AIndividu) {
+    return ArticleEssai<TXiRelationProfesseurProfesseurGEP>(*FBase, FIdent, [&](TypeRelationProfesseurProfesseurGEP& R) {
+      R.NumeroProfesseur = AProfesseur;
+      R.NumeroProfesseurGEP = AProfesseurGEP;
+      R.NumeroIndividuGEP = AIndividu;
+    });
+  };
+  const Cardinal P = Professeur(u"ab12"), Q = Professeur(u"cd34");
+  const Cardinal Premier = Lien(1, P, u"xx00"), Bon = Lien(2, P, u"AB12"), Dernier = Lien(3, P, u"yy11");
+  const Cardinal Seul = Lien(4, Q, u"zz99");
+  Lien(5, 0, u""), Lien(6, 0, u"");
+  EXPECT_EQ((Corriger<TVerificateurRelationProfesseurProfesseurGEP, TXiRelationProfesseurProfesseurGEP>()),
+            (std::vector<String>{u"NumeroProfesseurGEP référencé plusieurs fois pour la relationProfesseurProfesseurGEP " +
+                                     Num(Premier) + u" (professeurGEP=" + Num(P) + u" professeur=1)",
+                                 u"Suppression du RelationProfesseurProfesseurGEP numéro " + Num(Dernier)}));
+  const TXiRelationProfesseurProfesseurGEP& T = *FBase->Table<TXiRelationProfesseurProfesseurGEP>();
+  EXPECT_FALSE(T.ArticleExiste(Premier));
+  EXPECT_FALSE(T.ArticleExiste(Dernier));
+  EXPECT_TRUE(T.ArticleExiste(Bon));
+  EXPECT_TRUE(T.ArticleExiste(Seul));
 }
 
 }  // namespace

@@ -117,10 +117,10 @@ class TListeProxiesServicesInvocables;
 // edition's course resources' whose interfaces are declared below the
 // people's services and those of the stand-in lists the
 // people's services include.
-#define QV_SERVICES_PERSONNES_ENREGISTRES_(S) QV_SERVICES_PERSONNES_ENREGISTREURS_GENERES_(S)
+#define QV_SERVICES_PERSONNES_ENREGISTRES_(S) \
+  QV_SERVICES_PERSONNES_ENREGISTREURS_GENERES_(S) S(IServiceRelationProfesseurProfesseurGEP)
 // Those whose class the recording form writes.
-#define QV_SERVICES_PERSONNES_ENREGISTREURS_GENERES_(S) \
-  S(IServiceRelationCoursRessource) S(IServiceRelationProfesseurProfesseurGEP)
+#define QV_SERVICES_PERSONNES_ENREGISTREURS_GENERES_(S) S(IServiceRelationCoursRessource)
 
 // Every recording stand-in that the people's cascades reach, whatever its folder, each given to S.
 #define QV_SERVICES_SUIVI_PROVISOIRES_(S) QV_SERVICES_PERSONNES_ENREGISTRES_(S)

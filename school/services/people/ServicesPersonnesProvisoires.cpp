@@ -28,6 +28,7 @@
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/parameters/TypesGenresVlt.h"
 #include "school/tables/core/TableDor_EleveGEP.h"
+#include "school/tables/core/TableDor_ProfesseurGEP.h"
 #include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/contacts/TableDor_RelationEleveGEPResponsableGEP.h"
 #include "school/services/core/RangeesServicesLocaux.h"
@@ -37,9 +38,15 @@ namespace qv {
 QV_DEFINIR_CLASSE(TServiceRelationEleveGEPResponsableGEPProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceEleveGEPProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceEleveGEPDirectProvisoire, TServiceEnregistreur)
+QV_DEFINIR_CLASSE(TServiceProfesseurGEPProvisoire, TServiceEnregistreur)
 
 TServiceEleveGEPProvisoire::TServiceEleveGEPProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServiceSuppressionProvisoire(AListeProxies, ABase, TXiEleveGEP::Classe()) {}
+
+void TServiceEleveGEPProvisoire::ModifierSurModele(Cardinal ANumeroEleveGEP, const TypeEleveGEP& AEleveGEP) {
+  Enregistrer(u"ModifierSurModele", {double(ANumeroEleveGEP)});
+  ServiceRecense<IServiceEleveGEPDirect>(ListeProxies())->ModifierSurModele(ANumeroEleveGEP, AEleveGEP);
+}
 
 TServiceEleveGEPDirectProvisoire::TServiceEleveGEPDirectProvisoire(TListeProxiesServicesInvocables* AListeProxies,
                                                                    TBaseXi* ABase)
@@ -54,6 +61,22 @@ void TServiceEleveGEPDirectProvisoire::ModifierSurModele(Cardinal ANumeroEleveGE
     E = AEleveGEP;
     E.Ident = Ident;
   });
+}
+
+TServiceProfesseurGEPProvisoire::TServiceProfesseurGEPProvisoire(TListeProxiesServicesInvocables* AListeProxies,
+                                                                 TBaseXi* ABase)
+    : TServiceEnregistreur(AListeProxies, ABase) {
+  Recenser<IServiceProfesseurGEP>(cMasqueServiceServeurSeul);
+}
+
+void TServiceProfesseurGEPProvisoire::ModifierNom(Cardinal ANumeroProfesseurGEP, const String& ANom) {
+  ModifierChampEnregistre(u"ModifierNom", TableDeBase<TXiProfesseurGEP>(BaseXi()), ANumeroProfesseurGEP, &TypeProfesseurGEP::Nom,
+                          ANom);
+}
+
+void TServiceProfesseurGEPProvisoire::ModifierPrenom(Cardinal ANumeroProfesseurGEP, const String& APrenom) {
+  ModifierChampEnregistre(u"ModifierPrenom", TableDeBase<TXiProfesseurGEP>(BaseXi()), ANumeroProfesseurGEP,
+                          &TypeProfesseurGEP::Prenom, APrenom);
 }
 
 TServiceRelationEleveGEPResponsableGEPProvisoire::TServiceRelationEleveGEPResponsableGEPProvisoire(
@@ -82,6 +105,7 @@ TRef<IResultat> TServiceRelationEleveGEPResponsableGEPProvisoire::ModifierRespon
 
 QV_SERVICE_LOCAL(TServiceEleveGEPProvisoire)
 QV_SERVICE_LOCAL(TServiceEleveGEPDirectProvisoire)
+QV_SERVICE_LOCAL(TServiceProfesseurGEPProvisoire)
 QV_SERVICE_LOCAL(TServiceRelationEleveGEPResponsableGEPProvisoire)
 
 }  // namespace qv

@@ -20,6 +20,7 @@
 #include "school/services/assessment/ServiceInfosBrevetEleve.interface.h"
 #include "school/services/people/ServiceEleveGEP.interface.h"
 #include "school/services/people/ServiceEleveGEPDirect.interface.h"
+#include "school/services/people/ServiceProfesseurGEP.interface.h"
 #include "school/services/assessment/ServiceBasesProfesseurs.interface.h"
 #include "school/services/assessment/ServiceConvocationConseil.interface.h"
 #include "school/services/assessment/ServiceIndisponibiliteParticipantConseil.interface.h"
@@ -96,6 +97,8 @@ class TServiceEleveGEPProvisoire : public TServiceSuppressionProvisoire<IService
   QV_CLASSE(TServiceEleveGEPProvisoire)
  public:
   TServiceEleveGEPProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  // Recorded, then the whole record written through the direct service.
+  void ModifierSurModele(Cardinal ANumeroEleveGEP, const TypeEleveGEP& AEleveGEP) override;
 };
 
 class TServiceEleveGEPDirectProvisoire : public TServiceEnregistreur, public virtual IServiceEleveGEPDirect {
@@ -104,6 +107,17 @@ class TServiceEleveGEPDirectProvisoire : public TServiceEnregistreur, public vir
  public:
   TServiceEleveGEPDirectProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
   void ModifierSurModele(Cardinal ANumeroEleveGEP, const TypeEleveGEP& AEleveGEP) override;
+};
+
+// The national teachers' stand-in, for the server's own code: each rename recorded, then the name
+// or first name set through the table's checks.
+class TServiceProfesseurGEPProvisoire : public TServiceEnregistreur, public virtual IServiceProfesseurGEP {
+  QV_CLASSE(TServiceProfesseurGEPProvisoire)
+  QV_INTERFACES(TServiceEnregistreur, IServiceProfesseurGEP)
+ public:
+  TServiceProfesseurGEPProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  void ModifierNom(Cardinal ANumeroProfesseurGEP, const String& ANom) override;
+  void ModifierPrenom(Cardinal ANumeroProfesseurGEP, const String& APrenom) override;
 };
 
 // The staged links' stand-in over their real table: each array change recorded, then each link

@@ -7,12 +7,30 @@
 #include "school/tables/timetable/Requetes_Previsionnels.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
+#include "school/tables/timetable/TableDor_RelationProfesseurProfesseurGEP.h"
 #include "services/ServiceDeListe.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
 QV_DEFINIR_ENREGISTREURS_(QV_SERVICES_PERSONNES_ENREGISTRES_)
+
+TIServiceRelationProfesseurProfesseurGEPProvisoire::TIServiceRelationProfesseurProfesseurGEPProvisoire(
+    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServiceEnregistreur(AListeProxies, ABase) {
+  Recenser<IServiceRelationProfesseurProfesseurGEP>(cMasqueServiceServeurSeul);
+}
+
+void TIServiceRelationProfesseurProfesseurGEPProvisoire::Supprimer(Cardinal ANumeroRelationProfesseurProfesseurGEP) {
+  Enregistrer(u"Supprimer", {double(ANumeroRelationProfesseurProfesseurGEP)});
+  SupprimerArticleVerifie(TableDeBase<TXiRelationProfesseurProfesseurGEP>(BaseXi()), ANumeroRelationProfesseurProfesseurGEP);
+}
+
+TRef<IResultat> TIServiceRelationProfesseurProfesseurGEPProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
+                                                                                    TypeOptionOperationTableau AOption) {
+  EnregistrerTableau(u"SupprimerTableau", ATableauArticles, AOption);
+  return nullptr;
+}
 
 void CreerServicesSuiviProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
   QV_CREER_ENREGISTREURS_(QV_SERVICES_PERSONNES_ENREGISTRES_)

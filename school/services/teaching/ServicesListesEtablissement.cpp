@@ -289,6 +289,10 @@ TServiceGroupeGEPProvisoire::TServiceGroupeGEPProvisoire(TListeProxiesServicesIn
   Recenser<IServiceGroupeGEP>(cMasqueServiceServeurSeul);
 }
 
+void TServiceGroupeGEPProvisoire::ModifierNom(Cardinal ANumeroGroupeGEP, const String& ANom) {
+  ModifierChampVerifie(TableDeBase<TXiGroupeGEP>(BaseXi()), ANumeroGroupeGEP, &TypeGroupeGEP::Nom, ANom);
+}
+
 TRef<IResultat> TServiceGroupeGEPProvisoire::ModifierContratTableau(const TCardinalDynArray& ATableau,
                                                                     Cardinal ANumeroContrat,
                                                                     TypeOptionOperationTableau AOption) {
@@ -299,6 +303,10 @@ TServiceDivisionGEPProvisoire::TServiceDivisionGEPProvisoire(TListeProxiesServic
                                                              TNetBase* ANetBase, TBaseXiDor* ABaseXiDor)
     : TServiceDorvan(AListeProxies, ANetBase, ABaseXiDor) {
   Recenser<IServiceDivisionGEP>(cMasqueServiceServeurSeul);
+}
+
+void TServiceDivisionGEPProvisoire::ModifierNom(Cardinal ANumeroDivisionGEP, const String& ANom) {
+  ModifierChampVerifie(TableDeBase<TXiDivisionGEP>(BaseXi()), ANumeroDivisionGEP, &TypeDivisionGEP::Nom, ANom);
 }
 
 TRef<IResultat> TServiceDivisionGEPProvisoire::ModifierContratTableau(const TCardinalDynArray& ATableau,

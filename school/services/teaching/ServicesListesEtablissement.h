@@ -136,13 +136,14 @@ class TServiceRelationSpecialiteEtablissement
 };
 
 // Stand-ins of the national-import groups' and divisions' services, for the server's own code:
-// the contract set on each article through the table's checks, the partial result counting no
-// success.
+// the name or the contract set on each article through the table's checks, the partial result
+// counting no success.
 class TServiceGroupeGEPProvisoire : public TServiceDorvan, public virtual IServiceGroupeGEP {
   QV_CLASSE(TServiceGroupeGEPProvisoire)
   QV_INTERFACES(TServiceDorvan, IServiceGroupeGEP)
  public:
   TServiceGroupeGEPProvisoire(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiDor* ABaseXiDor);
+  void ModifierNom(Cardinal ANumeroGroupeGEP, const String& ANom) override;
   TRef<IResultat> ModifierContratTableau(const TCardinalDynArray& ATableauGroupes, Cardinal ANumeroContrat,
                                          TypeOptionOperationTableau AOption) override;
 };
@@ -153,6 +154,7 @@ class TServiceDivisionGEPProvisoire : public TServiceDorvan, public virtual ISer
  public:
   TServiceDivisionGEPProvisoire(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase,
                                 TBaseXiDor* ABaseXiDor);
+  void ModifierNom(Cardinal ANumeroDivisionGEP, const String& ANom) override;
   TRef<IResultat> ModifierContratTableau(const TCardinalDynArray& ATableauDivisions, Cardinal ANumeroContrat,
                                          TypeOptionOperationTableau AOption) override;
 };

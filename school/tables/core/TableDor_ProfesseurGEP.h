@@ -17,6 +17,9 @@ class TXiProfesseurGEP : public TXiProfesseurGEP_Base {
   // Zeroed; in the base's main establishment, from the national system.
   void InitialiserContenu(TypeProfesseurGEP& AEnregistrement) override;
 
+  // The first teacher of that base establishment, name and first name; 0 when none.
+  Cardinal ChercherParEtablissementNomPrenom(Cardinal ANumeroEtablissementBase, const String& ANom,
+                                             const String& APrenom) const;
 };
 
 }  // namespace qv

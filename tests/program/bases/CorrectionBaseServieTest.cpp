@@ -11,17 +11,27 @@
 #include <vector>
 
 #include "app/CorrectionBase.h"
+#include "core/base/Chaines.h"
 #include "core/systeme/QVPath.h"
 #include "program/BaseServie.h"
 #include "program/VerificationBase.h"
 #include "school/served/NetBaseClientServeurVLT.h"
+#include "school/tables/core/TableDor_DivisionGEP.h"
 #include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_GroupeGEP.h"
+#include "school/tables/core/TableDor_JourFerie.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_TachesAuto.h"
+#include "school/tables/timetable/TableDor_RelationGroupeDivisionGEP.h"
+#include "school/tables/timetable/TableDor_Salle.h"
+#include "school/tables/timetable/TableDor_SalleGEP.h"
 #include "store/NetFichier.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/core/objets/ProgressionEssai.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
+#include "tests/support/school/services/core/AideServicesScolaires.h"
 #include "tests/support/store/AideStore.h"
+#include "tests/verify/AideVerificationBase.h"
 #include "ui/admin/QVPatience.h"
 
 namespace qv {
@@ -177,6 +187,73 @@ TEST_F(CorrectionBaseServie, AtteintUnClientConnecteEtSurvitAuRedemarrage) {
   TRef<IErreur> Apres;
   Verificateur()->Verifier(O.get(), Apres);
   EXPECT_EQ(Apres, nullptr) << StringVersUtf8(TexteRapportVerification(Apres.get()));
+}
+
+// Faults of several kinds in the served base (a name, a room's name and a national room's name
+// with blanks, a holiday a year after the first date, a national part's link whose group is no
+// division, a faulty reference):
+// a verification by hand reports each and writes nothing, the base's files left byte for byte
+// and every faulty article as it was.
+TEST_F(CorrectionBaseServie, UneVerificationSansCorrectionNEcritRien) {
+  struct TFautes {
+    Cardinal Eleve, Salle, SalleGEP, Ferie, Lien;
+  };
+  Cardinal Ident = 90000;
+  const TFautes F = Preparer([&] {
+    TFautes R{};
+    R.Eleve = test::CreerEleve(Xi(), u"Martin", test::CreerAuthentifiant(Xi(), u"MARTIN", GAut_Dorvan, GConnex_Eleves));
+    TypeEleve E = Xi().Table<TXiEleve>()->Lire(R.Eleve);
+    E.Nom = u"Martin ";
+    Xi().Table<TXiEleve>()->Modifier(R.Eleve, &E);
+    R.Salle = test::ArticleEssai<TXiSalle>(Xi(), Ident, [](TypeSalle& S) { S.Nom = u" B12 "; });
+    R.SalleGEP = test::ArticleEssai<TXiSalleGEP>(Xi(), Ident, [](TypeSalleGEP& S) { S.Nom = u" B"; });
+    const TDateTime Premiere = Xi().Parametres<TParametresAnnee>()->GetPremiereDate();
+    R.Ferie = test::ArticleEssai<TXiJourFerie>(Xi(), Ident, [&](TypeJourFerie& J) {
+      J.DateDebut = J.DateFin = Premiere + 365;
+      J.Libelle = u"Férié";
+    });
+    // The group's number is no division's.
+    test::ArticleEssai<TXiGroupeGEP>(Xi(), Ident, [](TypeGroupeGEP& G) { G.Nom = u"G0"; });
+    const Cardinal Groupe = test::ArticleEssai<TXiGroupeGEP>(Xi(), Ident, [](TypeGroupeGEP& G) { G.Nom = u"G1"; });
+    const Cardinal Division = test::ArticleEssai<TXiDivisionGEP>(Xi(), Ident, [](TypeDivisionGEP& D) { D.Nom = u"2A"; });
+    R.Lien = test::ArticleEssai<TXiRelationGroupeDivisionGEP>(Xi(), Ident, [&](TypeRelationGroupeDivisionGEP& L) {
+      L.GenreRelationRessourceGEP = tgr_ClassePartie;
+      L.NumeroGroupe = Groupe;
+      L.NumeroDivision = Division;
+    });
+    return R;
+  });
+  ASSERT_NE(Verificateur(), nullptr);
+  const auto Fichiers = [&] {
+    for (Integer I = 0; I < FEnv->FBase->NombreFichiers(); ++I)
+      if (TNetFichier* N = FEnv->FBase->GetFichier(I); N->BesoinFlush()) N->Flush();
+    std::vector<std::pair<fs::path, std::string>> R;
+    for (const fs::path& P : qv::Fichiers(FDossier.Chemin())) R.emplace_back(P, Octets(P));
+    return R;
+  };
+  const auto Avant = Fichiers();
+
+  TRef<IOptionsVerification> O;
+  CreerOptionsVerification({OV_AvecMessage, OV_InvocationManuelle}, O);
+  TRef<IErreur> Rapport;
+  Verificateur()->Verifier(O.get(), Rapport);
+  ASSERT_NE(Rapport, nullptr);
+  const String Texte = TexteRapportVerification(Rapport.get());
+  const auto N = [](Cardinal A) { return IntToStr(A); };
+  for (const String& L : {u"Le nom ou prénom de l'élève numéro " + N(F.Eleve) + u" contient des espaces",
+                          u"Le nom de la salle numéro " + N(F.Salle) + u" contient des espaces",
+                          u"Le nom de la salle gep numéro " + N(F.SalleGEP) + u" contient des espaces",
+                          u"DateDebut incorrect pour le JourFerie numéro " + N(F.Ferie),
+                          u"TVerificateurRelationGroupeDivisionGEP - Article n°" + N(F.Lien) +
+                              u" non vérifié à cause d'erreurs de référencements"})
+    EXPECT_TRUE(test::LigneDuRapport(Texte, L)) << StringVersUtf8(L) << "\n" << StringVersUtf8(Texte);
+
+  EXPECT_EQ(Fichiers(), Avant);
+  EXPECT_EQ(NomEleve(F.Eleve), u"Martin ");
+  EXPECT_EQ(Xi().Table<TXiSalle>()->Lire(F.Salle).Nom, u" B12 ");
+  EXPECT_EQ(Xi().Table<TXiSalleGEP>()->Lire(F.SalleGEP).Nom, u" B");
+  EXPECT_TRUE(Xi().Table<TXiJourFerie>()->ArticleExiste(F.Ferie));
+  EXPECT_TRUE(Xi().Table<TXiRelationGroupeDivisionGEP>()->ArticleExiste(F.Lien));
 }
 
 }  // namespace

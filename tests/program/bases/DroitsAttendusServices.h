@@ -45,6 +45,8 @@ inline const std::vector<TypeDroitAttendu>& DroitsAttendus() {
     LECTURE("IServiceDivisionGEP", nullptr),
     LECTURE("IServiceEleveGEP", nullptr),
     LECTURE("IServiceEleveGEPDirect", nullptr),
+    LECTURE("IServiceProfesseurGEP", nullptr),
+    LECTURE("IServiceMatiereGEP", nullptr),
     LECTURE("IServiceRelationProfesseurProfesseurGEP", nullptr),
     LECTURE("IServiceRelationEleveGEPResponsableGEP", nullptr),
     LECTURE("IServiceModaliteGEP", nullptr),

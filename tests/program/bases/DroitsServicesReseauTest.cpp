@@ -156,6 +156,7 @@
 #include "school/services/core/ServiceRelationRessourceEleve.interface.h"
 #include "school/services/assessment/ServiceCoefficientGeneral.interface.h"
 #include "school/services/people/ServiceEleveGEP.interface.h"
+#include "school/services/people/ServiceProfesseurGEP.interface.h"
 #include "school/services/people/ServiceEleveGEPDirect.interface.h"
 #include "school/services/people/I_ServiceRelationStageProfesseur.h"
 #include "school/services/core/ServiceVisaCahierDeTexte.interface.h"
@@ -266,6 +267,7 @@
 #include "school/services/teaching/ServiceRelationSalles.interface.h"
 #include "school/services/teaching/ServiceSalle.interface.h"
 #include "school/services/teaching/ServiceSalleGEP.interface.h"
+#include "school/services/teaching/ServiceMatiereGEP.interface.h"
 #include "school/services/teaching/ServiceSite.interface.h"
 #include "school/services/teaching/ServiceTrajetSite.interface.h"
 #include "school/services/teaching/ServiceZone.interface.h"
@@ -778,6 +780,8 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceFichierExterneServeur::IID, nullptr, {P, P}, {}},
       {E, IServiceEleveGEP::IID, nullptr, {I, I, I}, {}},
       {E, IServiceEleveGEPDirect::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceProfesseurGEP::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceMatiereGEP::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationEleveGEPResponsableGEP::IID, nullptr, {I, I, I}, {}},
 #define QV_LIGNE_SUIVI_PROVISOIRE_(Interface) {E, Interface::IID, nullptr, {I, I, I}, {}},
       QV_SERVICES_SUIVI_PROVISOIRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
