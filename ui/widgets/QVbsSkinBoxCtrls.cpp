@@ -13,6 +13,7 @@
 #include "core/base/Format.h"
 #include "ui/widgets/ConversionsQt.h"
 #include "ui/widgets/QVMenus.h"
+#include "ui/widgets/QVbsCalendar.h"
 
 namespace qv {
 
@@ -161,7 +162,12 @@ bool TexteDateAcceptable(const QString& T0, const QString& AFormat, QChar ASepar
   return D.isValid() && D.year() >= 1 && !(AInterdite && AInterdite(D));
 }
 
-TQVbsSkinDateEdit::TQVbsSkinDateEdit(QWidget* AParent) : TQVbsSkinnable<QLineEdit>(AParent) {
+TQVbsSkinDateEdit::TQVbsSkinDateEdit(QWidget* AParent)
+    : TQVbsSkinnable<QLineEdit>(AParent), FCalendrier(new TQVbsSkinPopupMonthCalendar(this)) {
+  FCalendrier->OnNumberClick = [this](TQVbsSkinMonthCalendar* C) {
+    SetDate(C->Date().date());
+    FCalendrier->hide();
+  };
   const QChar Sep(FormatSettings().DateSeparator);
   FFormat = QStringLiteral("dd") + Sep + QStringLiteral("mm") + Sep + QStringLiteral("yyyy");
   // Qt's mask: 9 a required digit; the separator as a literal; blanks shown as spaces.
@@ -175,9 +181,30 @@ TQVbsSkinDateEdit::TQVbsSkinDateEdit(QWidget* AParent) : TQVbsSkinnable<QLineEdi
   });
 }
 
+TQVbsSkinDateEdit::~TQVbsSkinDateEdit() = default;
+
 bool TQVbsSkinDateEdit::DateInterdite(const QDate& ADate) const {
   return (MinDate.isValid() && ADate < MinDate) || (MaxDate.isValid() && ADate > MaxDate) ||
-         JoursInterdits.count(ADate.dayOfWeek()) > 0;
+         JoursInterdits.count(ADate.dayOfWeek()) > 0 || FCalendrier->DatesInterdites().count(ADate) > 0;
+}
+
+void TQVbsSkinDateEdit::AjouterDateInterdite(const QDate& ADate) { FCalendrier->AjouterDateInterdite(ADate); }
+
+void TQVbsSkinDateEdit::AjouterPeriodeInterdite(const QDate& ADebut, const QDate& AFin) {
+  FCalendrier->AjouterPeriodeInterdite(ADebut, AFin);
+}
+
+void TQVbsSkinDateEdit::RemplacerDatesInterdites(const std::vector<QDate>& ADates) {
+  FCalendrier->RemplacerDatesInterdites(ADates);
+}
+
+void TQVbsSkinDateEdit::AfficherCalendrier() {
+  FCalendrier->JoursInterdits = JoursInterdits;
+  FCalendrier->SetDateMin(MinDate);
+  FCalendrier->SetDateMax(MaxDate);
+  FCalendrier->SetDate(Date().isValid() ? Date() : QDate::currentDate());
+  FCalendrier->move(mapToGlobal(QPoint(0, height())));
+  FCalendrier->show();
 }
 
 QDate TQVbsSkinDateEdit::Date() const {
@@ -209,6 +236,10 @@ void TQVbsSkinDateEdit::SetDateSansEvenement(const QDate& ADate) {
 }
 
 void TQVbsSkinDateEdit::keyPressEvent(QKeyEvent* AEvent) {
+  if (AEvent->key() == Qt::Key_F4 || (AEvent->key() == Qt::Key_Down && (AEvent->modifiers() & Qt::AltModifier))) {
+    AfficherCalendrier();
+    return;
+  }
   const QString T = AEvent->text();
   if (T.size() == 1 && T[0].isDigit()) {
     QString Candidat = displayText();

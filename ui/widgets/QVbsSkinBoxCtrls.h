@@ -15,12 +15,14 @@
 
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "ui/widgets/QVbsSkinCtrls.h"
 
 namespace qv {
 
 class TQVSkinPopupMenu;
+class TQVbsSkinPopupMonthCalendar;
 
 // The width of a combo box's list: the combo's own (0) when it is at least the widest item + 20;
 // otherwise that, plus the scroll bar when not every item shows, at most three times the combo's.
@@ -71,13 +73,22 @@ using TJoursSemaine = std::set<int>;
 bool TexteDateAcceptable(const QString& ATexte, const QString& AFormatCourt, QChar ASeparateur,
                          const std::function<bool(const QDate&)>& AInterdite);
 
+// Its drop-down calendar (F4 or Alt+Down) takes its limits and forbidden days as it opens; the
+// dates forbidden one by one are the calendar's.
 class TQVbsSkinDateEdit : public TQVbsSkinnable<QLineEdit> {
  public:
   // The format settings' separator, the fields day, month and year.
   explicit TQVbsSkinDateEdit(QWidget* AParent = nullptr);
+  ~TQVbsSkinDateEdit() override;
   TJoursSemaine JoursInterdits;
   QDate MinDate, MaxDate;  // null: no limit
   bool DateInterdite(const QDate& ADate) const;
+  TQVbsSkinPopupMonthCalendar* Calendrier() const { return FCalendrier; }
+  void AfficherCalendrier();
+  // The calendar's management: the dates go to the calendar, the limits and days to the edit.
+  void AjouterDateInterdite(const QDate& ADate);
+  void AjouterPeriodeInterdite(const QDate& ADebut, const QDate& AFin);
+  void RemplacerDatesInterdites(const std::vector<QDate>& ADates);
   QDate Date() const;  // null while incomplete or invalid
   void SetDate(const QDate& ADate);
   void SetDateSansEvenement(const QDate& ADate);
@@ -90,6 +101,7 @@ class TQVbsSkinDateEdit : public TQVbsSkinnable<QLineEdit> {
  private:
   QString FFormat;
   QDate FDerniere;
+  TQVbsSkinPopupMonthCalendar* FCalendrier;
 };
 
 class TQVbsSkinMaskEdit : public TQVbsSkinnable<QLineEdit> {
