@@ -216,7 +216,7 @@ TParametreZipSaveDialog::TParametreZipSaveDialog(QWidget* AParent)
 }
 
 void TParametreZipSaveDialog::AvantAffichage() {
-  GroupBoxParametre()->SetCaption(QStringLiteral("Options de compactage"));
+  GroupBoxParametre()->SetCaption(TitreGroupe);
   TCustomCheckBoxSaveDialog::AvantAffichage();
 }
 

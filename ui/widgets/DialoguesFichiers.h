@@ -108,6 +108,8 @@ class TParametreZipSaveDialog : public TCustomCheckBoxSaveDialog {
  public:
   explicit TParametreZipSaveDialog(QWidget* AParent = nullptr);
   QFileDialog* ParcourirOpenDialog() const { return FParcourir; }
+  // The check boxes' group caption as the dialog shows.
+  QString TitreGroupe = QStringLiteral("Options de compactage");
   // The base chosen: shown in the panel, the archive's name proposed.
   void ChoisirBase(const QString& ACheminBase);
   QString BaseChoisie() const;
