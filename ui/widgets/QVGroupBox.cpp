@@ -6,7 +6,6 @@
 
 #include <cmath>
 
-#include "ui/controls/JeuxCouleurs.h"
 #include "ui/widgets/ConversionsQt.h"
 
 namespace qv {

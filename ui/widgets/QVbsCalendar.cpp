@@ -6,7 +6,6 @@
 
 #include <deque>
 
-#include "ui/controls/JeuxCouleurs.h"
 #include "ui/widgets/ConversionsQt.h"
 
 namespace qv {
