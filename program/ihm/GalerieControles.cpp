@@ -14,6 +14,13 @@
 #include "ui/widgets/QVbsSkinButton.h"
 #include "ui/widgets/QVbsSkinCtrls.h"
 #include "ui/widgets/TexteQt.h"
+#include "ui/widgets/DialoguesFichiers.h"
+#include "ui/widgets/KrtSpeedButton.h"
+#include "ui/widgets/PanelNombreAvecFleches.h"
+#include "ui/widgets/QVGroupBox.h"
+#include "ui/widgets/QVbsCalendar.h"
+#include "ui/widgets/QVbsSkinBoxCtrls.h"
+#include "ui/widgets/QVbsSkinTabs.h"
 
 namespace qv {
 
@@ -206,6 +213,116 @@ void PageControlesSkin(const TEcrireImage& AEcrire, TQVbsSkinData* ASkin) {
   Fond.show();
   QApplication::processEvents();
   AEcrire(QStringLiteral("controles-skin"), Fond.grab().toImage());
+  PageSaisies(AEcrire, ASkin);
+}
+
+void PageSaisies(const TEcrireImage& AEcrire, TQVbsSkinData* ASkin) {
+  const QColor Clair = VersQColor(Jeu(ASkin).EstVide() ? 0xF0F0F0 : Jeu(ASkin).CouleurLight);
+  auto Fond = [&](QWidget& W, int L, int H) {
+    W.resize(L, H);
+    QPalette P = W.palette();
+    P.setColor(QPalette::Window, Clair);
+    W.setPalette(P);
+    W.setAutoFillBackground(true);
+  };
+  auto Montrer = [](QWidget& W) {
+    W.show();
+    QApplication::processEvents();
+    return W.grab().toImage();
+  };
+
+  // Speed buttons: up, down in a group, flat, disabled; a number panel.
+  {
+    QWidget F;
+    Fond(F, 420, 80);
+    QImage Glyphe(64, 16, QImage::Format_RGB32);
+    Glyphe.fill(QColor(128, 128, 0));
+    QPainter P(&Glyphe);
+    for (int I = 0; I < 4; ++I) P.fillRect(16 * I + 3, 3, 10, 10, QColor::fromHsv(60 * I, 200, 200));
+    P.end();
+    const char16_t* const Legendes[] = {u"Ouvrir", u"Enfoncé", u"Plat", u"Inactif"};
+    for (int I = 0; I < 4; ++I) {
+      auto* B = new TKrtSpeedButton(&F);
+      B->setGeometry(5 + 100 * I, 5, 95, 30);
+      B->setText(QString::fromStdU16String(Legendes[I]));
+      B->SetGlyph(Glyphe);
+      if (I == 1) B->SetGroupIndex(1), B->SetDown(true);
+      if (I == 2) B->Flat = true;
+      if (I == 3) B->setEnabled(false);
+    }
+    auto* N = new TPanelNombreAvecFleches(&F);
+    N->Initialiser(QStringLiteral("Semaines"), true, 52, 0, QStringLiteral("semaines"));
+    N->SetValeur(12);
+    N->move(5, 50);
+    AEcrire(QStringLiteral("boutons-rapides"), Montrer(F));
+  }
+
+  // The edits and a combo box with its list open.
+  {
+    QWidget F;
+    Fond(F, 420, 200);
+    auto* Combo = new TQVbsSkinComboBox(&F);
+    Combo->setGeometry(5, 5, 90, 17);
+    for (const char* T : {"Lundi", "Mardi", "Mercredi, le jour des enfants", "Jeudi"}) Combo->addItem(QString::fromUtf8(T));
+    auto* E = new TQVbsSkinEdit(&F);
+    E->setGeometry(110, 5, 140, 17);
+    E->setText(QStringLiteral("Dupont"));
+    auto* M = new TQVbsSkinPasswordEdit(&F);
+    M->setGeometry(260, 5, 100, 17);
+    M->setText(QStringLiteral("secret"));
+    auto* N = new TQVbsSkinNumericEdit(&F);
+    N->ValueType = vtFloat;
+    N->setGeometry(110, 30, 80, 17);
+    N->SetValue(12.5);
+    auto* D = new TQVbsSkinDateEdit(&F);
+    D->setGeometry(200, 30, 90, 17);
+    D->SetDate(QDate(2027, 1, 1));
+    QImage I = Montrer(F).convertToFormat(QImage::Format_RGB32);
+    Combo->showPopup();
+    QApplication::processEvents();
+    QWidget* Liste = Combo->view()->window();
+    QPainter P(&I);
+    P.drawImage(Combo->x(), Combo->y() + Combo->height(), Liste->grab().toImage());
+    P.end();
+    Combo->hidePopup();
+    AEcrire(QStringLiteral("saisies"), I);
+    D->AfficherCalendrier();
+    QApplication::processEvents();
+    AEcrire(QStringLiteral("calendrier"), D->Calendrier()->grab().toImage());
+    D->Calendrier()->hide();
+  }
+
+  // Both group boxes and the page control.
+  {
+    QWidget F;
+    Fond(F, 420, 260);
+    auto* G = new TQVGroupBox(&F);
+    G->setGeometry(5, 5, 200, 90);
+    G->SetCaption(QStringLiteral("Identité"));
+    auto* C = new TQVCustomCheckBoxGroupBox(&F);
+    C->setGeometry(215, 5, 200, 90);
+    C->SetCaption(QStringLiteral("Envoi des bulletins"));
+    C->SetCBChecked(true);
+    auto* Pages = new TQVbsSkinPageControl(&F);
+    Pages->setGeometry(5, 105, 410, 150);
+    Pages->QVSkinInformations().SetQVSkinData(ASkin);
+    for (const char* T : {"Général", "Sécurité", "Journal"}) Pages->addTab(new TQVbsSkinTabSheet(Pages), QString::fromUtf8(T));
+    AEcrire(QStringLiteral("groupes-onglets"), Montrer(F));
+  }
+
+  // The file dialogs with their panels.
+  {
+    TCheckBoxOpenDialog D;
+    D.SetNombreDeParametre(3);
+    D.resize(640, 480);
+    AEcrire(QStringLiteral("dialogue-cases"), Montrer(D));
+    D.hide();
+    TParametreZipSaveDialog Z;
+    Z.resize(640, 520);
+    Z.ChoisirBase(QStringLiteral("/donnees/Ecole.vlt"));
+    AEcrire(QStringLiteral("dialogue-compactage"), Montrer(Z));
+    Z.hide();
+  }
 }
 
 }  // namespace qv

@@ -28,9 +28,10 @@ TEST(Galerie, ChaquePageDansLesDeuxJeux) {
       "bouton-etat-3", "bouton-etat-4", "bouton-etat-5", "case-decochee", "case-cochee", "case-grisee",
       "case-inactive", "radio-decoche", "radio-coche", "radio-inactif", "bulle-haut-gauche", "bulle-haut-droite",
       "bulle-bas-gauche", "bulle-bas-droite", "cadre-marges", "panel-skin", "panel-skin-inactif", "liste", "menu",
-      "menu-barre", "controles-skin", "boite-information", "boite-confirmation", "boite-dialogue", "boite-mrfiche",
-      "boite-entrees", "boite-defilement", "patience-2", "patience-1", "patience-10", "patience-32",
-      "ecran-patience-trace", "memo-skin", "memo-barres"};
+      "menu-barre", "controles-skin", "boutons-rapides", "saisies", "calendrier", "groupes-onglets",
+      "dialogue-cases", "dialogue-compactage", "boite-information", "boite-confirmation", "boite-dialogue",
+      "boite-mrfiche", "boite-entrees", "boite-defilement", "patience-2", "patience-1", "patience-10",
+      "patience-32", "ecran-patience-trace", "memo-skin", "memo-barres"};
   QImage FicheSouris;
   for (const QString& Jeu : {QString(), QStringLiteral("Violette")}) {
     QTemporaryDir Dossier;
