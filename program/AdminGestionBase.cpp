@@ -1,5 +1,7 @@
 #include "program/AdminGestionBase.h"
 
+#include <utility>
+
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -99,9 +101,24 @@ bool DansLesDossiersDuServeur(const String& ANomFichier, IChoixAdministrationBas
 
 }  // namespace
 
-TRef<IIHMGestionFichier> TAdminServeurGestionBase::IHM() const {
-  return FIHM ? FIHM : TRef<IIHMGestionFichier>(Creer<TIHMGestionFichierSansAffichage>().get());
+namespace {
+TFabriqueIHMGestionFichier& FabriqueIHMGestionFichier() {
+  static TFabriqueIHMGestionFichier F;
+  return F;
 }
+}  // namespace
+
+TFabriqueIHMGestionFichier DefinirFabriqueIHMGestionFichier(TFabriqueIHMGestionFichier AFabrique) {
+  return std::exchange(FabriqueIHMGestionFichier(), std::move(AFabrique));
+}
+
+TRef<IIHMGestionFichier> IHMGestionFichierParDefaut() {
+  if (const TFabriqueIHMGestionFichier& F = FabriqueIHMGestionFichier())
+    if (TRef<IIHMGestionFichier> I = F()) return I;
+  return TRef<IIHMGestionFichier>(Creer<TIHMGestionFichierSansAffichage>().get());
+}
+
+TRef<IIHMGestionFichier> TAdminServeurGestionBase::IHM() const { return FIHM ? FIHM : IHMGestionFichierParDefaut(); }
 
 bool TAdminServeurGestionBase::CreerBase() {
   const TRef<IIHMGestionFichier> Interface = IHM();

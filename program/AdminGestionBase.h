@@ -30,6 +30,8 @@
 // Each operation answers true unless OuvrirBase's read fails.
 #pragma once
 
+#include <functional>
+
 #include "admin/VltZipAbrevia.h"
 #include "core/base/ResourceString.h"
 #include "core/objets/ObjetInterfacable.h"
@@ -100,5 +102,12 @@ class TAdminServeurGestionBase : public TObjetInterfacable, public virtual IAdmi
   TRef<IIHMGestionFichier> FIHM;
   TRef<IChoixAdministrationBase> FChoix;
 };
+
+// The file interface of an administration given none of its own: the one the process's maker
+// makes (the windowed program installs its windows'), else the headless one. Installing gives
+// back the maker it replaces; an empty maker puts the headless one back.
+using TFabriqueIHMGestionFichier = std::function<TRef<IIHMGestionFichier>()>;
+TFabriqueIHMGestionFichier DefinirFabriqueIHMGestionFichier(TFabriqueIHMGestionFichier AFabrique);
+TRef<IIHMGestionFichier> IHMGestionFichierParDefaut();
 
 }  // namespace qv

@@ -10,9 +10,11 @@
 
 #include "app/ServiceQuorvale.h"
 #include "core/base/Unicode.h"
+#include "program/AdminGestionBase.h"
 #include "program/Modules.h"
-#include "ui/widgets/DispatcheurPlateforme.h"
 #include "program/ihm/PatienceQt.h"
+#include "ui/screens/IHMGestionFichierAppGraphique.h"
+#include "ui/widgets/DispatcheurPlateforme.h"
 #include "ui/widgets/DemarrageQt.h"
 #include "ui/widgets/QVMessages.h"
 
@@ -78,10 +80,15 @@ int ExecuterServeurIHM(int argc, char** argv) {
   DemarrerAffichageQt();
   InstallerAfficheursQt();
   TCreateurProgression Precedent = DefinirCreateurProgression(CreerProgressionQt);
+  // The base-file manager asks and tells through the windows (the headless server keeps its
+  // silent prompts).
+  TFabriqueIHMGestionFichier FabriquePrecedente = DefinirFabriqueIHMGestionFichier(
+      [] { return TRef<IIHMGestionFichier>(Creer<TIHMGestionFichierAppGraphique>().get()); });
 #ifndef NDEBUG
   InstallerConfirmationEssai();
 #endif
   const int Code = ExecuterProgramme(std::move(Parametres));
+  DefinirFabriqueIHMGestionFichier(std::move(FabriquePrecedente));
   DefinirCreateurProgression(std::move(Precedent));
   RetirerAfficheursQt();
   ArreterAffichageQt();

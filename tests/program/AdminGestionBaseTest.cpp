@@ -233,6 +233,26 @@ TEST_F(GestionBaseAdministree, CreationOuLOperateurLeDitDansLesDossiersDuServeur
   EXPECT_EQ(test::LireOctetsFichier(ChangeFileExt(Ancienne, u".bak")), Octets);
 }
 
+// An administration given no file interface asks through the process's maker when one is
+// installed (the windowed program installs its windows'), else stays silent.
+TEST_F(GestionBaseAdministree, SansInterfaceLaFabriqueDuProgrammeSinonLaSilencieuse) {
+  const TRef<TAdminServeurGestionBase> Admin = Creer<TAdminServeurGestionBase>();
+  Admin->SetChoixAdministration(TRef<IChoixAdministrationBase>(FChoix.get()));
+  FIHM->FNouveauNom = DansBases("Fabriquee");
+  EXPECT_TRUE(Admin->CreerBase());
+  EXPECT_TRUE(FIHM->FDossiersProposes.empty());
+  EXPECT_FALSE(EstNetBaseChargee(0));
+
+  TFabriqueIHMGestionFichier Avant =
+      DefinirFabriqueIHMGestionFichier([this] { return TRef<IIHMGestionFichier>(FIHM.get()); });
+  EXPECT_TRUE(Admin->CreerBase());
+  EXPECT_EQ(FIHM->FDossiersProposes.size(), 1u);
+  EXPECT_TRUE(EstNetBaseChargee(0));
+  DefinirFabriqueIHMGestionFichier(std::move(Avant));
+  EXPECT_TRUE(static_cast<bool>(IHMGestionFichierParDefaut()));
+  EXPECT_EQ(dynamic_cast<TIHMEssai*>(IHMGestionFichierParDefaut().get()), nullptr);
+}
+
 TEST_F(GestionBaseAdministree, CopieAcheveeOuRien) {
   const String Nom = BaseEcriteDansBases("Ecole.vlt");
   ASSERT_TRUE(FAdmin->OuvrirBase(Nom, {}));
