@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,15 @@ inline double CDureeSecondes = 2.0;
 inline double CDureeChauffeSecondes = 0.3;
 
 class TComposantBanc : public TQvClientServeur {
+ public:
+  // Listens on loopback, on a port the system chooses (Tcp()->PortServeur()); false when it
+  // cannot.
+  bool EcouterBouclage() {
+    SetTcp(std::make_unique<TCommunicationTcpServeur>(ContexteReseau()));
+    Tcp()->FAdresseLocale = u"127.0.0.1";
+    return Activer(false, true);
+  }
+
  protected:
   void ReceptionRequeteTcp(const TypeInfosEchange& I, const TypeEnteteRequeteOrdreReseau& E, const Byte* O,
                            size_t N) override {

@@ -77,9 +77,7 @@ int main(int argc, char** argv) {
   // The clients' thread ends a measure; the loop sees it within a millisecond.
   Application().AttenteMaximaleMs = 1;
   TComposantBanc Composant;
-  Composant.SetTcp(std::make_unique<TCommunicationTcpServeur>(ContexteReseau()));
-  Composant.Tcp()->FAdresseLocale = u"127.0.0.1";
-  if (!Composant.Activer(false, true)) return 1;
+  if (!Composant.EcouterBouclage()) return 1;
   const TBytes Requete = TrameRequete();
   const Word Port = Composant.Tcp()->PortServeur();
 

@@ -75,9 +75,7 @@ int main(int argc, char** argv) {
   Application().AttenteMaximaleMs = 1;
 
   TComposantBanc Composant;
-  Composant.SetTcp(std::make_unique<TCommunicationTcpServeur>(ContexteReseau()));
-  Composant.Tcp()->FAdresseLocale = u"127.0.0.1";
-  if (!Composant.Activer(false, true)) return 1;
+  if (!Composant.EcouterBouclage()) return 1;
   banc::TServeurEcho Echo(ContexteReseau());
   const TBytes Requete = TrameRequete();
 
