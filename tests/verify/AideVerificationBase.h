@@ -2,6 +2,8 @@
 // report's text holds.
 #pragma once
 
+#include <vector>
+
 #include "store/Verificateurs.h"
 #include "tests/support/store/BaseVerificationEssai.h"
 #include "verify/VerificateurBaseVlt.h"
@@ -33,6 +35,24 @@ inline bool LigneDuRapport(const String& ATexte, const String& ALigne) {
     if (Debut && Fin < ATexte.size() && (ATexte[Fin] == u'\r' || ATexte[Fin] == u'\n')) return true;
   }
   return false;
+}
+
+// The report's lines, its line breaks (CR LF or LF) and indentation left out, its empty lines
+// too.
+inline std::vector<String> LignesDuRapport(const String& ATexte) {
+  std::vector<String> R;
+  String L;
+  for (const char16_t C : ATexte) {
+    if (C == u'\r') continue;
+    if (C == u'\n') {
+      const size_t D = L.find_first_not_of(u' ');
+      if (D != String::npos) R.push_back(L.substr(D));
+      L.clear();
+    } else {
+      L += C;
+    }
+  }
+  return R;
 }
 
 }  // namespace test

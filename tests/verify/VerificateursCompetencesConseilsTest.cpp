@@ -24,6 +24,7 @@
 #include "tests/school/helpers/AideBaseCourante.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"
 #include "tests/support/store/BaseVerificationEssai.h"
+#include "tests/verify/AideVerificationBase.h"
 #include "verify/tables/VerificateurDor_ExamenScolaire.h"
 #include "verify/tables/VerificateurDor_IndisponibiliteConseil.h"
 #include "verify/tables/VerificateurDor_IndisponibiliteParticipantConseil.h"
@@ -37,23 +38,6 @@
 namespace qv {
 namespace test {
 namespace {
-
-// The report's lines, its line breaks (CR LF or LF) and indentation left out.
-std::vector<String> Lignes(const String& ATexte) {
-  std::vector<String> R;
-  String L;
-  for (const char16_t C : ATexte) {
-    if (C == u'\r') continue;
-    if (C == u'\n') {
-      const size_t D = L.find_first_not_of(u' ');
-      if (D != String::npos) R.push_back(L.substr(D));
-      L.clear();
-    } else {
-      L += C;
-    }
-  }
-  return R;
-}
 
 class VerificateursCompetencesConseils : public BaseCourante {
  protected:
@@ -75,7 +59,7 @@ class VerificateursCompetencesConseils : public BaseCourante {
                              O);
     TRef<IErreur> E;
     Verificateur->VerifierSpecifiques(O.get(), nullptr, E);
-    return Lignes(TexteErreur(E));
+    return LignesDuRapport(TexteErreur(E));
   }
   Cardinal Niveau(TypeChoixValidationCompetence AActifPour, bool AModifiable = true) {
     return ArticleEssai<TXiNiveauDAcquisition>(*FBase, FIdent, [&](TypeNiveauDAcquisition& N) {

@@ -25,6 +25,7 @@
 #include "tests/school/helpers/AideBaseCourante.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"
 #include "tests/support/store/BaseVerificationEssai.h"
+#include "tests/verify/AideVerificationBase.h"
 #include "tests/verify/AideEtablissementPrincipal.h"
 #include "verify/tables/VerificateurDor_DivisionGEP.h"
 #include "verify/tables/VerificateurDor_EleveGEP.h"
@@ -39,22 +40,6 @@
 namespace qv {
 namespace test {
 namespace {
-
-std::vector<String> LignesNationales(const String& ATexte) {
-  std::vector<String> R;
-  String L;
-  for (const char16_t C : ATexte) {
-    if (C == u'\r') continue;
-    if (C == u'\n') {
-      const size_t D = L.find_first_not_of(u' ');
-      if (D != String::npos) R.push_back(L.substr(D));
-      L.clear();
-    } else {
-      L += C;
-    }
-  }
-  return R;
-}
 
 class VerificateursNationaux : public BaseCourante {
  protected:
@@ -83,7 +68,7 @@ class VerificateursNationaux : public BaseCourante {
     CreerOptionsVerification({OV_AvecCorrection, OV_AvecMessage, OV_InvocationManuelle}, O);
     TRef<IErreur> E;
     Verificateur->VerifierSpecifiques(O.get(), nullptr, E);
-    return LignesNationales(TexteErreur(E));
+    return LignesDuRapport(TexteErreur(E));
   }
   Cardinal Salle(const String& ANom) {
     return ArticleEssai<TXiSalleGEP>(*FBase, FIdent, [&](TypeSalleGEP& S) { S.Nom = ANom; });

@@ -30,6 +30,7 @@
 #include "tests/school/helpers/AideBaseCourante.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"
 #include "tests/support/store/BaseVerificationEssai.h"
+#include "tests/verify/AideVerificationBase.h"
 #include "verify/tables/VerificateurDor_AlignementMatierePrevisionnel.h"
 #include "verify/tables/VerificateurDor_AlignementPrevisionnel.h"
 #include "verify/tables/VerificateurDor_CoursPrevisionnel.h"
@@ -41,22 +42,6 @@
 namespace qv {
 namespace test {
 namespace {
-
-std::vector<String> LignesDe(const String& ATexte) {
-  std::vector<String> R;
-  String L;
-  for (const char16_t C : ATexte) {
-    if (C == u'\r') continue;
-    if (C == u'\n') {
-      const size_t D = L.find_first_not_of(u' ');
-      if (D != String::npos) R.push_back(L.substr(D));
-      L.clear();
-    } else {
-      L += C;
-    }
-  }
-  return R;
-}
 
 class VerificateursPrevisionnels : public BaseCourante {
  protected:
@@ -87,7 +72,7 @@ class VerificateursPrevisionnels : public BaseCourante {
                              O);
     TRef<IErreur> E;
     V.VerifierSpecifiques(O.get(), nullptr, E);
-    return LignesDe(TexteErreur(E));
+    return LignesDuRapport(TexteErreur(E));
   }
   template <class X, class C>
   std::vector<String> Seule(bool ACorriger) {
@@ -447,7 +432,7 @@ TEST_F(VerificateursPrevisionnels, CorrectionsPonctuelles) {
   for (const Cas& C : cCas) {
     TRef<IErreur> Mere = NouvelleErreur(u"Mère");
     C.Operation(FBase, Mere);
-    const std::vector<String> L = LignesDe(TexteErreur(Mere));
+    const std::vector<String> L = LignesDuRapport(TexteErreur(Mere));
     EXPECT_NE(std::find(L.begin(), L.end(), C.Faute), L.end()) << StringVersUtf8(C.Faute);
     EXPECT_EQ(L.front(), u"Mère");
   }
