@@ -292,24 +292,15 @@ bool TUtilitaireCorrespondanceEleve::Appeler(TBaseXi* ABase, const char16_t* ALi
 }
 
 template <class T>
-void TUtilitaireCorrespondanceEleve::VersCorrespondance(typename T::TEnregistrement& AEnregistrement) const {
+void TUtilitaireCorrespondanceEleve::TraduireReferences(typename T::TEnregistrement& AEnregistrement,
+                                                        bool AVersDestination) const {
   FBaseXiCorrespondance->Table<T>()->RemplacerReferences(
-      &AEnregistrement, false, [this](TXiClientServeur_* ATable, Cardinal ANumero, bool) -> Cardinal {
-        Cardinal Source = 0;
-        if (ANumero == 0 || !ATable || !FTranslateurReference.GetReferenceSource(ATable->ClasseObjet(), ANumero, Source))
-          return 0;
-        return Source;
-      });
-}
-
-template <class T>
-void TUtilitaireCorrespondanceEleve::VersDestination(typename T::TEnregistrement& AEnregistrement) const {
-  FBaseXiCorrespondance->Table<T>()->RemplacerReferences(
-      &AEnregistrement, false, [this](TXiClientServeur_* ATable, Cardinal ANumero, bool) -> Cardinal {
-        Cardinal Dest = 0;
-        if (ANumero == 0 || !ATable || !FTranslateurReference.GetReference(ATable->ClasseObjet(), ANumero, Dest))
-          return 0;
-        return Dest;
+      &AEnregistrement, false, [this, AVersDestination](TXiClientServeur_* ATable, Cardinal ANumero, bool) -> Cardinal {
+        if (ANumero == 0 || !ATable) return 0;
+        Cardinal Traduit = 0;
+        const bool Connu = AVersDestination ? FTranslateurReference.GetReference(ATable->ClasseObjet(), ANumero, Traduit)
+                                            : FTranslateurReference.GetReferenceSource(ATable->ClasseObjet(), ANumero, Traduit);
+        return Connu ? Traduit : 0;
       });
 }
 
@@ -325,7 +316,7 @@ Cardinal TUtilitaireCorrespondanceEleve::ChercherOuCreer(Cardinal ANumero) {
     if (FBaseXiDest->Table<T>()->LireArticle(ANumero, Dest)) {
       Resultat = TArticleCorrespondance<T>::Chercher(*FBaseXiCorrespondance->Table<T>(), Dest);
       if (Resultat == 0) {
-        VersCorrespondance<T>(Dest);
+        TraduireReferences<T>(Dest, false);
         TArticleCorrespondance<T>::Creer(*FBaseXiCorrespondance, *FBaseXiDest, ANumero, Dest, Resultat);
       }
     }
@@ -345,7 +336,7 @@ bool TUtilitaireCorrespondanceEleve::ReporterArticle(const TClasse& AClasse, Car
     ANumero = 0;
     return true;
   }
-  VersDestination<T>(Stage);
+  TraduireReferences<T>(Stage, true);
   Cardinal N = TArticleCorrespondance<T>::Chercher(*FBaseXiDest->Table<T>(), Stage);
   if (N == 0 &&
       !Appeler(FBaseXiDest, u"référence", AEleve,
@@ -583,7 +574,7 @@ void TUtilitaireCorrespondanceEleve::CopierMatieresEleve(Cardinal ANumeroEleve, 
   for (const Cardinal N : Relations.GetListeRelationsDEleve(AEleveStage)) {
     TypeRelationMatiereEleve R{};
     if (!Relations.LireArticle(N, R)) continue;
-    VersDestination<TXiRelationMatiereEleve>(R);
+    TraduireReferences<TXiRelationMatiereEleve>(R, true);
     if (R.NumeroMatiere == 0) continue;
     Cardinal Cree = 0;
     Appeler(FBaseXiDest, u"matière", AEleve, [&] {

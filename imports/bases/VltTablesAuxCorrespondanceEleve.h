@@ -195,12 +195,10 @@ class TUtilitaireCorrespondanceEleve {
   // The destination article's record of the same key in the correspondence base, else created.
   template <class T>
   Cardinal ChercherOuCreer(Cardinal ANumero);
-  // A record's references from the destination's numbers to the correspondence base's, and
-  // back; 0 for one the translator does not know.
+  // A record's references from the destination's numbers to the correspondence base's
+  // (AVersDestination false), or back; 0 for one the translator does not know.
   template <class T>
-  void VersCorrespondance(typename T::TEnregistrement& AEnregistrement) const;
-  template <class T>
-  void VersDestination(typename T::TEnregistrement& AEnregistrement) const;
+  void TraduireReferences(typename T::TEnregistrement& AEnregistrement, bool AVersDestination) const;
   // For a staged reference of table class AClasse that the translator does not know: False
   // for a table the matcher does not carry. Otherwise ANumero is 0 when the staged article
   // does not exist, else the destination's article of its key, or the one created there; a
