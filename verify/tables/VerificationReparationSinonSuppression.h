@@ -15,6 +15,23 @@
 
 namespace qv {
 
+// The step every such frame takes: the first correction of an article repairs it (AReparer, the
+// report's text, none when empty) and tests it again (AReparer may clear Retester); a later one
+// sets the stop flag and deletes it (ASupprimer, the report's text).
+template <class FReparer, class FSupprimer>
+void CorrigerReparationSinonSuppression(TOptionsVerificationArticle& AOptions, TRef<IErreur>& AErreur,
+                                        FReparer&& AReparer, FSupprimer&& ASupprimer) {
+  AErreur = nullptr;
+  if (AOptions.NombreCorrections == 1) {
+    AOptions.Retester = true;
+    const String Texte = AReparer();
+    if (!Texte.empty()) AErreur = NouvelleErreur(Texte);
+    return;
+  }
+  AOptions.SetArret(true);
+  AErreur = NouvelleErreur(ASupprimer());
+}
+
 struct TSuppressionParService {
   const char16_t* Phrase;
   const char16_t* Refus;
@@ -27,16 +44,12 @@ class TVerificationArticleDorReparationSinonSuppression : public TVerificationAr
   explicit TVerificationArticleDorReparationSinonSuppression(const TSuppressionParService& ASuppression)
       : FSuppression(ASuppression) {}
   void Corriger(Cardinal ANumeroArticle, TOptionsVerificationArticle& AOptions, TRef<IErreur>& AErreur) override {
-    AErreur = nullptr;
-    if (AOptions.NombreCorrections == 1) {
-      const String Texte = Reparer(ANumeroArticle);
-      if (!Texte.empty()) AErreur = NouvelleErreur(Texte);
-      AOptions.Retester = true;
-      return;
-    }
-    AOptions.SetArret(true);
-    const bool Fait = FSuppression.Supprimer(ANumeroArticle);
-    AErreur = NouvelleErreur(Format(u"%s numéro %d", {Fait ? FSuppression.Phrase : FSuppression.Refus, ANumeroArticle}));
+    CorrigerReparationSinonSuppression(
+        AOptions, AErreur, [&] { return Reparer(ANumeroArticle); },
+        [&] {
+          const bool Fait = FSuppression.Supprimer(ANumeroArticle);
+          return Format(u"%s numéro %d", {Fait ? FSuppression.Phrase : FSuppression.Refus, ANumeroArticle});
+        });
   }
 
  protected:

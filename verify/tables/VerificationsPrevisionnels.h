@@ -19,6 +19,7 @@
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/stored/people/VerificationsDor.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
+#include "verify/tables/VerificationReparationSinonSuppression.h"
 
 namespace qv {
 
@@ -26,15 +27,8 @@ template <class S>
 class TVerificationPrevisionnelle : public TVerificationArticleDor {
  public:
   void Corriger(Cardinal ANumero, TOptionsVerificationArticle& AOptions, TRef<IErreur>& AErreur) override {
-    AErreur = nullptr;
-    if (AOptions.NombreCorrections == 1) {
-      AOptions.Retester = true;
-      const String Texte = Reparer(ANumero, AOptions);
-      if (!Texte.empty()) AErreur = NouvelleErreur(Texte);
-      return;
-    }
-    AOptions.SetArret(true);
-    AErreur = NouvelleErreur(SupprimerPrevisionnel(ANumero));
+    CorrigerReparationSinonSuppression(
+        AOptions, AErreur, [&] { return Reparer(ANumero, AOptions); }, [&] { return SupprimerPrevisionnel(ANumero); });
   }
 
   // The article deleted through its table's service; the report.
