@@ -85,7 +85,6 @@ void FermerBaseServie() {
   // none is made only to be closed.
   if (!EstNetBaseAssignee(0)) return;
   TNetBase* Base = GetNetBaseParNumero(0);
-  if (!Base) return;
   String Echec;
   if (Base->EstChargee()) {
     try {
