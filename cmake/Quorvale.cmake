@@ -50,7 +50,11 @@ set(QV_UNITE_POIDS_ECRIT_LAYOUT 7000 CACHE STRING "Weight in bytes of a stored l
 # A target whose sources cost more to compile per byte than the tree's (the tests over the
 # services, whose cases expand into long sanitized functions over fixtures that include many
 # services) sets QV_UNITE_POIDS_<target> to a smaller weight before it is declared, so that its
-# batches take about as long as the others'.
+# batches take about as long as the others'. The folders a debug build optimises
+# (QV_DOSSIERS_OPTIMISES) compile about 2.4 times slower per byte there: their batches weigh
+# QV_UNITE_POIDS_OPTIMISES at most in that build (the store's first batch took five times the
+# median at the common weight).
+set(QV_UNITE_POIDS_OPTIMISES 64000 CACHE STRING "Bytes of source per unity batch of a folder a debug build optimises")
 
 # Writes the piece gathered in CONTENU as the next batch file of CIBLE (qv_sources_unite's variables).
 macro(qv_unite_fermer_morceau)
@@ -737,6 +741,9 @@ function(qv_bibliotheque CIBLE)
     # Compiled within the batches, which include them.
     set_source_files_properties(${ECRITS} PROPERTIES HEADER_FILE_ONLY ON)
     target_sources(${CIBLE} PRIVATE ${ECRITS})
+  endif()
+  if(DOSSIER IN_LIST QV_DOSSIERS_OPTIMISES AND CMAKE_BUILD_TYPE STREQUAL "Debug" AND NOT DEFINED QV_UNITE_POIDS_${CIBLE})
+    set(QV_UNITE_POIDS_${CIBLE} ${QV_UNITE_POIDS_OPTIMISES})
   endif()
   qv_sources_unite(UNITES ${CIBLE} ${SOURCES} ${ECRITS})
   target_sources(${CIBLE} PRIVATE ${UNITES})
