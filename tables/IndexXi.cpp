@@ -1037,7 +1037,16 @@ void TIndexComparaison_::TrierEntrees(std::vector<TEntreeIndex>& AEntrees) const
   std::vector<TEntreeTri> LTri;
   LTri.reserve(AEntrees.size());
   for (const TEntreeIndex& E : AEntrees) LTri.push_back(LTriDe(E));
-  TMergeSort<TEntreeTri, decltype(LOrdre)>::Sort(std::span<TEntreeTri>(LTri), LOrdre);
+  // Entries mostly in order already (a table read or filled in key order) go to the natural
+  // merge, which takes their runs as they come; entries in no order (one step down every other
+  // entry or so) to the quicksort, which moves less memory on them. The order is total (the
+  // number decides last), so that both give the same list.
+  size_t LDescentes = 0;
+  for (size_t I = 1; I < LTri.size(); ++I) LDescentes += static_cast<size_t>(LOrdre(LTri[I - 1], LTri[I]) > 0);
+  if (LDescentes > LTri.size() / 8)
+    std::sort(LTri.begin(), LTri.end(), [&](const TEntreeTri& A, const TEntreeTri& B) { return LOrdre(A, B) < 0; });
+  else
+    TMergeSort<TEntreeTri, decltype(LOrdre)>::Sort(std::span<TEntreeTri>(LTri), LOrdre);
   for (size_t I = 0; I < LTri.size(); ++I) AEntrees[I] = LTri[I].FEntree;
 }
 
