@@ -368,7 +368,9 @@ class TStockageContigu {
 // its end), or those after it one place back. A read by
 // position finds its block from the block of the previous read or its next one, else by a binary
 // search over the blocks' first positions. A collection flattened into one array (a full backup)
-// comes back as one block of any size, cut into blocks at its first change.
+// comes back as one block of any size, cut into blocks at its first change. Every change counts
+// in Version(), so that what a reader derived from the items (a summary of them) knows when it
+// no longer holds.
 template <class T>
 class TStockageBlocs {
  public:
@@ -407,7 +409,10 @@ class TStockageBlocs {
     return B.FItems[APos - B.FDebut];
   }
   T Item(Integer APos) const noexcept { return Ref(APos); }
-  void Ecrire(Integer APos, T AValeur) noexcept { const_cast<T&>(Ref(APos)) = AValeur; }
+  void Ecrire(Integer APos, T AValeur) noexcept {
+    ++FVersion;
+    const_cast<T&>(Ref(APos)) = AValeur;
+  }
   TVue Vue() const noexcept { return TVue(this); }
   void Copier(Integer ADebut, Integer AFin, T* ADest) const noexcept {
     while (ADebut < AFin) {
@@ -421,6 +426,7 @@ class TStockageBlocs {
   // Every item, changed in place.
   template <class F>
   void Modifier(F&& AChangement) {
+    ++FVersion;
     for (TBloc& B : FBlocs)
       for (Integer I = 0; I < B.FCount; ++I) AChangement(B.FItems[I]);
   }
@@ -428,6 +434,11 @@ class TStockageBlocs {
   // The blocks, for searches that go block by block.
   Integer NbBlocs() const noexcept { return static_cast<Integer>(FBlocs.size()); }
   const TBloc& Bloc(Integer AIndice) const noexcept { return FBlocs[static_cast<size_t>(AIndice)]; }
+  // A search that went block by block tells which block it reached, so that the reads by
+  // position that follow start from it.
+  void NoterBloc(Integer AIndice) const noexcept { FDernier = AIndice; }
+  // Counts every change of the items or of their blocks.
+  uint64_t Version() const noexcept { return FVersion; }
   // The block that holds the item at APos (0 <= APos < Count()).
   Integer BlocDe(Integer APos) const noexcept {
     const auto N = static_cast<Integer>(FBlocs.size());
@@ -464,13 +475,14 @@ class TStockageBlocs {
     return R;
   }
   void Liberer() noexcept {
+    ++FVersion;
     for (TBloc& B : FBlocs) std::free(Memoire(B));
     FBlocs.clear();
     FCount = 0;
     FDernier = 0;
   }
   void Adopter(T* AItems, Integer ACount) noexcept {
-    Liberer();
+    Liberer();  // (counts the change)
     if (ACount > 0) {
       // The vector held this array's block or more when it was handed out: its room is there.
       FBlocs.push_back({AItems, 0, ACount, ACount});
@@ -509,6 +521,7 @@ class TStockageBlocs {
     }
   }
   void AjouterEnFin(T AValeur) {
+    ++FVersion;
     // Room in the last block (a whole array taken back is cut first).
     if (!FBlocs.empty()) {
       TBloc& B = FBlocs.back();
@@ -531,6 +544,7 @@ class TStockageBlocs {
     Decaler(I + 1, 1);
   }
   T SupprimerBrut(Integer APos) noexcept {
+    ++FVersion;
     const Integer I = BlocDe(APos);
     TBloc& B = FBlocs[static_cast<size_t>(I)];
     const Integer LAvant = APos - B.FDebut, LApres = B.FCount - LAvant - 1;
@@ -561,6 +575,7 @@ class TStockageBlocs {
   }
   void DeplacerBrut(Integer ADe, Integer AVers) {
     if (ADe == AVers) return;
+    ++FVersion;
     // In one block: shifted there. Otherwise inserted first (where it goes once it has left its
     // place), then taken from its place.
     const Integer I = BlocDe(ADe);
@@ -589,6 +604,7 @@ class TStockageBlocs {
   // The block where an item goes in at APos (0 <= APos <= Count()), with room for it: a block
   // larger than CTailleBloc cut first, a full one grown or split. Nothing read changes.
   Integer Place(Integer APos) {
+    ++FVersion;
     if (FBlocs.empty()) FBlocs.push_back({nullptr, 0, 0, 0});
     Integer I = APos == FCount ? static_cast<Integer>(FBlocs.size()) - 1 : BlocDe(APos);
     if (FBlocs[static_cast<size_t>(I)].FCapacite > CTailleBloc) {
@@ -630,6 +646,7 @@ class TStockageBlocs {
   }
   // A block larger than CTailleBloc laid out in blocks three quarters full.
   void Couper(Integer AIndice) {
+    ++FVersion;
     const TBloc LGrand = FBlocs[static_cast<size_t>(AIndice)];
     constexpr Integer CPlein = CTailleBloc * 3 / 4;
     const Integer N = (LGrand.FCount + CPlein - 1) / CPlein;
@@ -684,6 +701,7 @@ class TStockageBlocs {
   std::vector<TBloc> FBlocs;
   Integer FCount = 0;
   mutable Integer FDernier = 0;  // the block of the last read
+  uint64_t FVersion = 0;
 };
 
 template <class T, class TStockage = TStockageContigu<T>>

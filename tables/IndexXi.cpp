@@ -658,7 +658,11 @@ size_t BorneInferieure(const T* AValeurs, size_t AN, uint64_t APrefixe, uint64_t
   const T* B = AValeurs;
   while (AN > 1) {
     const size_t H = AN / 2;
-    B = (APrefixeDe(B[H - 1]) & AMasque) < APrefixe ? B + H : B;
+    // The step's condition is opaque to the compiler, which otherwise makes it a branch (one
+    // guessed wrong every other step).
+    size_t LPlus = static_cast<size_t>((APrefixeDe(B[H - 1]) & AMasque) < APrefixe);
+    asm("" : "+r"(LPlus));
+    B += H & (size_t{0} - LPlus);
     AN -= H;
   }
   if (AN == 1 && (APrefixeDe(*B) & AMasque) < APrefixe) ++B;
@@ -666,10 +670,102 @@ size_t BorneInferieure(const T* AValeurs, size_t AN, uint64_t APrefixe, uint64_t
 }
 }  // namespace
 
+// The summary: one group of so many entries; built for a list of at least this many entries,
+// after at least this many searches.
+constexpr Integer CPasSommaire = 16;
+constexpr Integer CTailleSommaire = 1024;
+constexpr Integer CRecherchesAvantSommaire = 32;
+
+bool TIndexComparaison_::TListeTrieeParNumeros::SommaireValide() {
+  const auto& S = Stockage();
+  if (S.Version() != FVersionSommaire) {
+    FVersionSommaire = S.Version();
+    FRecherchesSansSommaire = 0;
+    FGroupes.clear();
+    FNiveaux.clear();
+  } else if (!FGroupes.empty()) {
+    return true;
+  }
+  // Built after enough searches that reading one entry in CPasSommaire costs each of them
+  // little.
+  const Integer C = Count();
+  if (C < CTailleSommaire || ++FRecherchesSansSommaire <= std::max(CRecherchesAvantSommaire, C / (CPasSommaire * 8)))
+    return false;
+  FGroupes.reserve(static_cast<size_t>(C / CPasSommaire + S.NbBlocs()));
+  for (Integer I = 0; I < S.NbBlocs(); ++I) {
+    const auto& B = S.Bloc(I);
+    for (Integer D = 0; D < B.FCount; D += CPasSommaire)
+      FGroupes.push_back({B.FItems[std::min(D + CPasSommaire, B.FCount) - 1].FPrefixe, static_cast<uint32_t>(I),
+                          static_cast<uint32_t>(D)});
+  }
+  // Each level: the last prefix of each run of the level below.
+  const auto Niveau = [&](size_t AN, auto APrefixeDe) {
+    std::vector<uint64_t> L;
+    L.reserve(AN / CPasSommaire + 1);
+    for (size_t I = 0; I < AN; I += CPasSommaire) L.push_back(APrefixeDe(std::min(I + CPasSommaire, AN) - 1));
+    FNiveaux.push_back(std::move(L));
+  };
+  size_t N = FGroupes.size();
+  if (N > CPasSommaire * 4) Niveau(N, [&](size_t I) { return FGroupes[I].FPrefixe; });
+  while (!FNiveaux.empty() && (N = FNiveaux.back().size()) > CPasSommaire * 4) {
+    const auto& L = FNiveaux.back();
+    Niveau(N, [&L](size_t I) { return L[I]; });
+  }
+  return true;
+}
+
+namespace {
+// The lines of AN items from AItems asked for at once, rather than one search step after another.
+template <class T>
+void Prelire(const T* AItems, size_t AN) noexcept {
+  const auto* P = reinterpret_cast<const char*>(AItems);
+  const auto* const LFin = reinterpret_cast<const char*>(AItems + AN);
+  for (; P < LFin; P += 64) __builtin_prefetch(P);
+  __builtin_prefetch(LFin - 1);
+}
+
+// BorneInferieure over a few values (a run or a group of the summary): their count below the
+// key, the values being in order; read side by side, their loads do not wait for one another.
+template <class T, class F>
+size_t NombreInferieurs(const T* AValeurs, size_t AN, uint64_t APrefixe, uint64_t AMasque, F APrefixeDe) {
+  size_t R = 0;
+  for (size_t I = 0; I < AN; ++I) R += static_cast<size_t>((APrefixeDe(AValeurs[I]) & AMasque) < APrefixe);
+  return R;
+}
+}  // namespace
+
 Integer TIndexComparaison_::TListeTrieeParNumeros::PremierPrefixe(Integer ADebut, uint64_t APrefixe, uint64_t AMasque) {
   const Integer C = Count();
   if (ADebut >= C) return C;
   const auto& S = Stockage();
+  const auto LPrefixe = [](const TEntreeIndex& E) { return E.FPrefixe; };
+  if (SommaireValide()) {
+    // The first group whose last entry is not below the key holds the bound of the whole
+    // list; from ADebut, the bound is the later of the two (the list is in prefix order).
+    const auto LIdentite = [](uint64_t P) { return P; };
+    // The top level's count is the run of the level below to read, down to the group.
+    size_t R = 0, NRun = FNiveaux.empty() ? FGroupes.size() : FNiveaux.back().size();
+    for (size_t I = FNiveaux.size(); I-- > 0;) {
+      const uint64_t* L = FNiveaux[I].data() + R;
+      Prelire(L, NRun);
+      R += NombreInferieurs(L, NRun, APrefixe, AMasque, LIdentite);
+      if (R == FNiveaux[I].size()) return C;
+      R *= CPasSommaire;
+      NRun = std::min(size_t{CPasSommaire}, (I > 0 ? FNiveaux[I - 1].size() : FGroupes.size()) - R);
+    }
+    const TGroupe* LGroupes = FGroupes.data() + R;
+    Prelire(LGroupes, NRun);
+    R += NombreInferieurs(LGroupes, NRun, APrefixe, AMasque, [](const TGroupe& G) { return G.FPrefixe; });
+    if (R == FGroupes.size()) return C;
+    const TGroupe LGroupe = FGroupes[R];
+    const auto& B = S.Bloc(static_cast<Integer>(LGroupe.FBloc));
+    const TEntreeIndex* E = B.FItems + LGroupe.FDebut;
+    const auto N = static_cast<size_t>(std::min(CPasSommaire, B.FCount - static_cast<Integer>(LGroupe.FDebut)));
+    Prelire(E, N);
+    S.NoterBloc(static_cast<Integer>(LGroupe.FBloc));
+    return std::max(ADebut, B.FDebut + static_cast<Integer>(LGroupe.FDebut) +
+                                static_cast<Integer>(NombreInferieurs(E, N, APrefixe, AMasque, LPrefixe)));
+  }
   const auto Dernier = [&](Integer B) { return S.Bloc(B).FItems[S.Bloc(B).FCount - 1].FPrefixe & AMasque; };
   // A key above every entry (creations in key order) needs no search.
   Integer Hi = S.NbBlocs() - 1;
@@ -685,9 +781,10 @@ Integer TIndexComparaison_::TListeTrieeParNumeros::PremierPrefixe(Integer ADebut
       Hi = M;
   }
   const auto& B = S.Bloc(Lo);
+  S.NoterBloc(Lo);
   const Integer D = std::max(ADebut, B.FDebut);
-  return D + static_cast<Integer>(BorneInferieure(B.FItems + (D - B.FDebut), static_cast<size_t>(B.FDebut + B.FCount - D),
-                                                  APrefixe, AMasque, [](const TEntreeIndex& E) { return E.FPrefixe; }));
+  return D + static_cast<Integer>(
+                 BorneInferieure(B.FItems + (D - B.FDebut), static_cast<size_t>(B.FDebut + B.FCount - D), APrefixe, AMasque, LPrefixe));
 }
 
 void TIndexComparaison_::TListeTrieeParNumeros::AjouterA(Integer ADebut, Integer AFin, std::vector<TEntreeIndex>& ADest) const {
@@ -940,7 +1037,16 @@ void TIndexComparaison_::TrierEntrees(std::vector<TEntreeIndex>& AEntrees) const
   std::vector<TEntreeTri> LTri;
   LTri.reserve(AEntrees.size());
   for (const TEntreeIndex& E : AEntrees) LTri.push_back(LTriDe(E));
-  TMergeSort<TEntreeTri, decltype(LOrdre)>::Sort(std::span<TEntreeTri>(LTri), LOrdre);
+  // Entries mostly in order already (a table read or filled in key order) go to the natural
+  // merge, which takes their runs as they come; entries in no order (one step down every other
+  // entry or so) to the quicksort, which moves less memory on them. The order is total (the
+  // number decides last), so that both give the same list.
+  size_t LDescentes = 0;
+  for (size_t I = 1; I < LTri.size(); ++I) LDescentes += static_cast<size_t>(LOrdre(LTri[I - 1], LTri[I]) > 0);
+  if (LDescentes > LTri.size() / 8)
+    std::sort(LTri.begin(), LTri.end(), [&](const TEntreeTri& A, const TEntreeTri& B) { return LOrdre(A, B) < 0; });
+  else
+    TMergeSort<TEntreeTri, decltype(LOrdre)>::Sort(std::span<TEntreeTri>(LTri), LOrdre);
   for (size_t I = 0; I < LTri.size(); ++I) AEntrees[I] = LTri[I].FEntree;
 }
 

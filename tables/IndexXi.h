@@ -242,6 +242,28 @@ class TIndexComparaison_ : public TIndexXi {
         if (E.FSuite != 0) E.FSuite = APlace(E.FSuite);
       });
     }
+
+   private:
+    // A group: CPasSommaire entries of one block (fewer at its end), by its last entry's prefix,
+    // its block and its first entry's place in it.
+    struct TGroupe {
+      uint64_t FPrefixe;
+      uint32_t FBloc;
+      uint32_t FDebut;
+    };
+    // The summary, built once enough searches have run on an unchanged long list: the groups in
+    // order, and above them levels of the last prefix of each run of CPasSommaire items of the
+    // level below, up to one of at most CPasSommaire * 4 (FNiveaux.back()), small enough to stay
+    // in the processor's first cache. A search counts the top level's prefixes below the key,
+    // then those of the one run of each level below that the count points to (a few cache lines
+    // asked for at once), down to the one group, then its entries.
+    // It holds while the storage's version is FVersionSommaire.
+    std::vector<TGroupe> FGroupes;
+    std::vector<std::vector<uint64_t>> FNiveaux;
+    uint64_t FVersionSommaire = ~uint64_t{0};
+    Integer FRecherchesSansSommaire = 0;
+    // The summary, valid (true) or else dropped and the searches counted towards its building.
+    bool SommaireValide();
   };
 
   // Where the entry of the article being changed was found.

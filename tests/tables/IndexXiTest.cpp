@@ -946,6 +946,83 @@ TEST_F(IndexXi, RangsEtRecherchesParCle) {
   EXPECT_EQ(LIndex->TrierNumerosSelonIndex({4, 1, 99, 2, 1}, true), (TCardinalDynArray{2, 1, 4}));
 }
 
+// A long list searched many times while unchanged is searched through a summary of it: every
+// key, present or not, below, between or above the entries, on the whole key or on its leading
+// field (runs of equal leading fields across groups and blocks), finds what a sorted model of
+// the keys gives; a creation, a change, a deletion, and a level rolled back or kept each leave
+// the searches right at once.
+TEST_F(IndexXi, LongueListeChercheeSansChangementPuisChangee) {
+  OptionsLibrairiesCourantes.xi.verifindexes = false;  // a whole check at each change: too slow here
+  TXi<TypeEleveIndex> LXi;
+  auto* LAges = LXi.CreerIndex(true, {u"Age"});
+  auto* LCodes = LXi.CreerIndex(false, {u"Code", u"Age"});
+  std::map<Integer, Cardinal> LModele;  // age -> number
+  std::map<Cardinal, Integer> LParCode;  // code -> articles
+  constexpr int N = 20000;
+  std::vector<int> LOrdre(N);
+  for (int I = 0; I < N; ++I) LOrdre[static_cast<size_t>(I)] = I;
+  std::shuffle(LOrdre.begin(), LOrdre.end(), std::mt19937(5));
+  const auto Creer = [&](Integer AAge, Cardinal ACode) {
+    const Cardinal LNumero = LXi.Creer(Eleve(u"E", AAge, true, ACode));
+    ASSERT_NE(LNumero, 0u) << AAge;
+    LModele[AAge] = LNumero;
+    ++LParCode[ACode];
+  };
+  // Ages 10 apart from below zero, created in a scattered order; 37 articles per code.
+  for (int I : LOrdre) Creer(10 * I - 50000, static_cast<Cardinal>(I / 37));
+  const auto Verifier = [&](const char* AEtape) {
+    SCOPED_TRACE(AEtape);
+    std::vector<Integer> LTriees;
+    for (const auto& [A, _] : LModele) LTriees.push_back(A);
+    for (Integer A = -50020; A <= 10 * N - 49980; A += 5) {
+      const auto It = LModele.find(A);
+      const Cardinal LAttendu = It == LModele.end() ? 0 : It->second;
+      ASSERT_EQ(LAges->NumeroDeCle(Eleve(u"", A)), LAttendu) << A;
+      bool LExiste;
+      const auto LRang = 1 + std::lower_bound(LTriees.begin(), LTriees.end(), A) - LTriees.begin();
+      ASSERT_EQ(LAges->RangDeCle(Eleve(u"", A), 0, LExiste), LRang) << A;
+      ASSERT_EQ(LExiste, LAttendu != 0) << A;
+    }
+    for (Cardinal C = 0; C <= N / 37 + 2; ++C) {
+      const auto It = LParCode.find(C);
+      ASSERT_EQ(LCodes->NombreArticlesDeCle(Eleve(u"", 0, true, C), 1), It == LParCode.end() ? 0 : It->second) << C;
+    }
+  };
+  Verifier("created");
+  Verifier("searched again");
+  Creer(-49995, 0);  // between the first two
+  Verifier("one created");
+  const Cardinal LDernier = LModele.rbegin()->second;
+  ASSERT_TRUE(LXi.Modifier(LDernier, Eleve(u"E", -60000, true, 7)));
+  LModele.erase(LModele.rbegin()->first);
+  LModele[-60000] = LDernier;
+  --LParCode[static_cast<Cardinal>((N - 1) / 37)];
+  ++LParCode[7];
+  Verifier("the last moved first");
+  const Cardinal LMilieu = LModele.at(0);
+  ASSERT_TRUE(LXi.Supprimer(LMilieu));
+  LModele.erase(0);
+  --LParCode[static_cast<Cardinal>(5000 / 37)];
+  Verifier("one deleted");
+  const auto LAvant = LModele;
+  const auto LCodesAvant = LParCode;
+  {
+    const TypeTransactionXi T = LXi.DebuterTransaction();
+    for (int I = 0; I < 300; ++I) Creer(10 * I - 49997, 1000);
+    Verifier("a level open");
+    T.Annuler();
+  }
+  LModele = LAvant;
+  LParCode = LCodesAvant;
+  Verifier("the level rolled back");
+  {
+    const TypeTransactionXi T = LXi.DebuterTransaction();
+    for (int I = 0; I < 50; ++I) Creer(10 * I - 49993, 999);
+    T.Valider();
+  }
+  Verifier("a level kept");
+}
+
 // Deletions along an index's order, against it, and after a look-up left the rank reached on
 // another article, with a second index whose order they cross: each index keeps exactly the
 // articles left, in its order, and a rolled-back run gives them back.
