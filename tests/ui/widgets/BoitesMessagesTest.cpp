@@ -101,6 +101,33 @@ TEST_F(BoitesFenetres, BoutonsDeLaBarreSelonLesDrapeaux) {
   }
 }
 
+// Each family's picture on its title: information and confirmation their discs (green with an
+// "i", red with a "?"), the help-style message the pressed image of its strip (the dark frame of
+// 18 × 18 around its glyph), a plain dialog none. The disc leaves its corners transparent.
+TEST_F(BoitesFenetres, IconeSelonLaFamille) {
+  struct TCas {
+    Byte Genre;
+    QRgb Fond;  // at (4, 9)
+  };
+  for (const TCas& C : {TCas{GBM_Information, qRgb(0x2E, 0x7D, 0x32)}, TCas{GBM_InformationOk, qRgb(0x2E, 0x7D, 0x32)},
+                        TCas{GBM_Confirmation, qRgb(0xA3, 0x3A, 0x3A)}, TCas{GBM_MrFiche, qRgb(0xAF, 0xB3, 0x3E)}}) {
+    std::unique_ptr<TQVBoiteDeDialogueQt> Boite(CreerBoiteMessageQt(u"texte", u"titre", C.Genre, 8, false));
+    QLabel* Icone = Boite->PanelTitre()->Icone();
+    ASSERT_NE(Icone, nullptr) << int(C.Genre);
+    const QImage I = Icone->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(I.size(), QSize(18, 18));
+    EXPECT_EQ(I.pixel(4, 9), C.Fond) << int(C.Genre);
+    if (C.Genre == GBM_MrFiche) {
+      EXPECT_EQ(I.pixel(0, 0), qRgb(0x63, 0x66, 0x0A));
+    } else {
+      EXPECT_EQ(qAlpha(I.pixel(0, 0)), 0) << int(C.Genre);
+      EXPECT_EQ(I.pixel(8, 9), qRgb(255, 255, 255)) << int(C.Genre);  // the sign's stem
+    }
+  }
+  std::unique_ptr<TQVBoiteDeDialogueQt> Dialogue(CreerBoiteMessageQt(u"texte", u"titre", GBM_Dialogue, 8, false));
+  EXPECT_EQ(Dialogue->PanelTitre()->Icone(), nullptr);
+}
+
 TEST_F(BoitesFenetres, TaillesSansCadreEtLargeurMinimale) {
   TQVBoiteDeDialogueQt SansCadre(GBM_Dialogue, {}, u"", nullptr, false);
   EXPECT_EQ(SansCadre.ClientWidth(), 300);
