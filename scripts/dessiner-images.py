@@ -8,7 +8,7 @@ pressed, down, hot, down and hot; they sit on the title bands' dark shade, so th
 when up (white is never recoloured). The lists' pictures are single 16 x 16 images.
 
 Four pictures are drawn in their own colours: the message boxes' title icons (18 x 18, a disc in
-a deep shade of their title's colour with a white sign), the endless gauge's element (13 x 13, a
+a deep shade of their title's colour with a white sign), the endless gauge's element (12 x 12, a
 rounded square in one dominant shade with a lighter highlight, which the gauge recolours) and the
 wait window's logo (48 x 48, an hourglass on the light shade, shown stretched, so without
 transparent colour).
@@ -202,15 +202,16 @@ def icone(signe, disque):
 
 
 def element_jauge():
-    """13 x 13: a square with cut corners in the dark shade, a lighter streak along its top."""
-    taille = 13
+    """12 x 12, the track of the wait window's gauge: a square with cut corners in the dark shade, a
+    lighter streak along its top."""
+    taille = 12
     pixels = [MAGENTA] * (taille * taille)
     for y in range(taille):
         for x in range(taille):
             coin = min(x, taille - 1 - x) + min(y, taille - 1 - y)
             if coin < 2:
                 continue
-            pixels[y * taille + x] = OLIVE["claire"] if y in (2, 3) and 3 <= x <= 9 else OLIVE["foncee"]
+            pixels[y * taille + x] = OLIVE["claire"] if y in (2, 3) and 3 <= x <= 8 else OLIVE["foncee"]
     return taille, taille, pixels
 
 

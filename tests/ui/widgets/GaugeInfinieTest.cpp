@@ -46,12 +46,13 @@ TEST_F(GaugeInfinie, CinqElements) {
   EXPECT_EQ(G.Position(), 2 - 5 * 15);
 }
 
-// The program's element is 13 × 13: a square with cut corners in one dark shade, a lighter streak
-// on its rows 2 and 3 from column 3 to 9, the rest of the picture the transparent colour.
+// The program's element is 12 × 12: a square with cut corners in one dark shade, a lighter streak
+// on its rows 2 and 3 from column 3 to 8, the rest of the picture the transparent colour. The
+// gauge is 12 + 4 high, its elements 12 + 2 apart.
 TEST(GaugeInfinieImage, LImageDuProgrammeEtSaCouleur) {
   TQVGaugeInfinie G;
-  ASSERT_EQ(G.Image().size(), QSize(13, 13));
-  EXPECT_EQ(G.size(), QSize(100, 13 + 4));
+  ASSERT_EQ(G.Image().size(), QSize(12, 12));
+  EXPECT_EQ(G.size(), QSize(100, 12 + 4));
   auto Dessiner = [&G](Integer APosition) {
     G.Demarrer();
     while (G.PositionDessinee() != APosition) G.Pas();
@@ -59,14 +60,17 @@ TEST(GaugeInfinieImage, LImageDuProgrammeEtSaCouleur) {
   };
   const QRgb Blanc = qRgb(255, 255, 255), Fonce = qRgb(0x89, 0x8C, 0x1C), Clair = qRgb(0xD6, 0xD9, 0x8D);
   QImage T = Dessiner(10);
+  ASSERT_EQ(T.size(), QSize(96, 12));
   for (int I = 0; I < 3; ++I) {
-    const int X = 10 + 15 * I;
+    const int X = 10 + 14 * I;
     EXPECT_EQ(T.pixel(X + 6, 8), Fonce) << I;
     EXPECT_EQ(T.pixel(X + 5, 2), Clair) << I;
     EXPECT_EQ(T.pixel(X, 0), Blanc) << I;       // a cut corner lets the track through
-    EXPECT_EQ(T.pixel(X + 14, 8), Blanc) << I;  // 2 pixels between two elements
+    EXPECT_EQ(T.pixel(X + 11, 11), Blanc) << I;
+    EXPECT_EQ(T.pixel(X + 12, 8), Blanc) << I;  // 2 pixels between two elements
+    EXPECT_EQ(T.pixel(X + 13, 8), Blanc) << I;
   }
-  EXPECT_EQ(T.pixel(10 + 45 + 6, 8), Blanc);
+  EXPECT_EQ(T.pixel(10 + 42 + 6, 8), Blanc);
   // As the wait window sets it: the dominant shade becomes red, the streak stays.
   G.SetCouleur(255);
   G.SetChangeCouleurPicture(true);
