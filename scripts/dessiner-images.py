@@ -7,6 +7,12 @@ are strips of six 18 x 18 images, one per state of the flat picture button: up, 
 pressed, down, hot, down and hot; they sit on the title bands' dark shade, so the glyph is white
 when up (white is never recoloured). The lists' pictures are single 16 x 16 images.
 
+Four pictures are drawn in their own colours: the message boxes' title icons (18 x 18, a disc in
+a deep shade of their title's colour with a white sign), the endless gauge's element (12 x 12, a
+rounded square in one dominant shade with a lighter highlight, which the gauge recolours) and the
+wait window's logo (48 x 48, an hourglass on the light shade, shown stretched, so without
+transparent colour).
+
     python3 scripts/dessiner-images.py      # writes ui/widgets/images/ and images.qrc
 """
 import os
@@ -171,6 +177,79 @@ for orientation, prefixe in (("portrait", "Impportrait"), ("paysage", "ImpPaysag
             GLYPHES[f"{prefixe}{parts}{sens}"] = page(sens != "Vertical", parts, orientation)
             LISTES[f"{prefixe}{parts}KRT{sens}"] = f"{prefixe}{parts}{sens}"
 
+
+# Signs of the title icons, 8 x 12, '#' drawn.
+SIGNES = {
+    "information": ["...##...", "...##...", "........", "..###...", "...##...", "...##...", "...##...",
+                    "...##...", "...##...", "...##...", "..####..", "........"],
+    "question": ["..####..", ".##..##.", ".##..##.", ".....##.", "....##..", "...##...", "...##...",
+                 "...##...", "........", "...##...", "...##...", "........"],
+}
+
+
+def icone(signe, disque):
+    """18 x 18: a disc of radius 8 in the deep shade, the sign in white at its centre."""
+    taille = 18
+    pixels = [MAGENTA] * (taille * taille)
+    for y in range(taille):
+        for x in range(taille):
+            if (x - 8.5) ** 2 + (y - 8.5) ** 2 <= 8.2 ** 2:
+                pixels[y * taille + x] = disque
+            gx, gy = x - 5, y - 3
+            if 0 <= gx < 8 and 0 <= gy < 12 and SIGNES[signe][gy][gx] == "#":
+                pixels[y * taille + x] = BLANC
+    return taille, taille, pixels
+
+
+def element_jauge():
+    """12 x 12, the track of the wait window's gauge: a square with cut corners in the dark shade, a
+    lighter streak along its top."""
+    taille = 12
+    pixels = [MAGENTA] * (taille * taille)
+    for y in range(taille):
+        for x in range(taille):
+            coin = min(x, taille - 1 - x) + min(y, taille - 1 - y)
+            if coin < 2:
+                continue
+            pixels[y * taille + x] = OLIVE["claire"] if y in (2, 3) and 3 <= x <= 8 else OLIVE["foncee"]
+    return taille, taille, pixels
+
+
+def logo():
+    """48 x 48: on the light shade inside a dark border, an hourglass whose sand runs down."""
+    taille = 48
+    pixels = [OLIVE["light"]] * (taille * taille)
+    for y in range(taille):
+        for x in range(taille):
+            if x in (0, 1, taille - 2, taille - 1) or y in (0, 1, taille - 2, taille - 1):
+                pixels[y * taille + x] = OLIVE["foncee"]
+                continue
+            if 7 <= y <= 9 or 38 <= y <= 40:  # the two plates
+                if 10 <= x <= 37:
+                    pixels[y * taille + x] = OLIVE["sombre"]
+                continue
+            if not 10 <= y <= 37:
+                continue
+            # The glass narrows from 11 pixels each side of the middle to 1 at the waist (y 23.5).
+            demi = 1 + 10 * abs(y - 23.5) / 13.5
+            d = abs(x - 23.5)
+            if demi - 1.5 <= d <= demi:
+                pixels[y * taille + x] = OLIVE["sombre"]
+            elif d < demi - 1.5:
+                haut = y < 23.5
+                sable = (haut and y >= 17) or (not haut and y >= 30) or (not haut and d < 1.5)
+                if sable:
+                    pixels[y * taille + x] = OLIVE["moyen2"]
+    return taille, taille, pixels
+
+
+PROPRES = {
+    "MessageInformationIcone": icone("information", 0x2E7D32),
+    "MessageConfirmationIcone": icone("question", 0xA33A3A),
+    "ImageJaugeInfinie": element_jauge(),
+    "LogoQuorvaleFairePatienter": logo(),
+}
+
 racine = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "ui", "widgets", "images")
 os.makedirs(racine, exist_ok=True)
 noms = []
@@ -181,6 +260,10 @@ for nom, glyphe in BOUTONS.items():
 for nom, glyphe in LISTES.items():
     with open(os.path.join(racine, nom + ".png"), "wb") as f:
         f.write(png(*simple(GLYPHES[glyphe])))
+    noms.append(nom)
+for nom, image in PROPRES.items():
+    with open(os.path.join(racine, nom + ".png"), "wb") as f:
+        f.write(png(*image))
     noms.append(nom)
 with open(os.path.join(racine, "..", "images.qrc"), "w") as f:
     f.write("<!DOCTYPE RCC>\n<!-- Written by scripts/dessiner-images.py. -->\n<RCC version=\"1.0\">\n"

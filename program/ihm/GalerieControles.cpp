@@ -292,10 +292,10 @@ void PageSaisies(const TEcrireImage& AEcrire, TQVbsSkinData* ASkin) {
     D->Calendrier()->hide();
   }
 
-  // Both group boxes and the page control.
+  // Both group boxes and the page control, its tabs on top and on the left.
   {
     QWidget F;
-    Fond(F, 420, 260);
+    Fond(F, 420, 420);
     auto* G = new TQVGroupBox(&F);
     G->setGeometry(5, 5, 200, 90);
     G->SetCaption(QStringLiteral("Identité"));
@@ -307,6 +307,11 @@ void PageSaisies(const TEcrireImage& AEcrire, TQVbsSkinData* ASkin) {
     Pages->setGeometry(5, 105, 410, 150);
     Pages->QVSkinInformations().SetQVSkinData(ASkin);
     for (const char* T : {"Général", "Sécurité", "Journal"}) Pages->addTab(new TQVbsSkinTabSheet(Pages), QString::fromUtf8(T));
+    auto* Cote = new TQVbsSkinPageControl(&F);
+    Cote->setGeometry(5, 265, 410, 150);
+    Cote->setTabPosition(QTabWidget::West);
+    Cote->QVSkinInformations().SetQVSkinData(ASkin);
+    for (const char* T : {"Élèves", "Classes"}) Cote->addTab(new TQVbsSkinTabSheet(Cote), QString::fromUtf8(T));
     AEcrire(QStringLiteral("groupes-onglets"), Montrer(F));
   }
 

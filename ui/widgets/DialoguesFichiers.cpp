@@ -1,12 +1,16 @@
 #include "ui/widgets/DialoguesFichiers.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSplitter>
+
+#include "ui/widgets/Saisies.h"
 
 namespace qv {
 
@@ -133,6 +137,14 @@ void TCustomConteneursOpenDialog::showEvent(QShowEvent* AEvent) {
   QFileDialog::showEvent(AEvent);
 }
 
+void TCustomConteneursOpenDialog::resizeEvent(QResizeEvent* AEvent) {
+  QFileDialog::resizeEvent(AEvent);
+  // The containers follow the width in the dialog's layout; the notifications see them laid out.
+  if (layout()) layout()->activate();
+  if (OnPremierRedimensionnement) OnPremierRedimensionnement(this);
+  if (OnSecondRedimensionnement) OnSecondRedimensionnement(this);
+}
+
 // ---- check boxes ----
 
 TCustomCheckBoxOpenDialog::TCustomCheckBoxOpenDialog(QWidget* AParent) : TCustomConteneursOpenDialog(AParent) {
@@ -184,6 +196,18 @@ void TPanelEdit::paintEvent(QPaintEvent*) {
   P.drawText(rect().adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Caption);
 }
 
+void TPanelEdit::mouseDoubleClickEvent(QMouseEvent* AEvent) {
+  if (OnDblClick) {
+    OnDblClick(this);
+    return;
+  }
+  QWidget::mouseDoubleClickEvent(AEvent);
+}
+
+QPoint PositionDialogueParcourir(const QRect& AEcran) {
+  return {AEcran.x() + AEcran.width() / 2, AEcran.y() + AEcran.height() / 4};
+}
+
 QString NomArchivePourBase(const QString& ANomBase) {
   const QFileInfo F(ANomBase);
   const QString Nom = F.fileName();
@@ -204,15 +228,28 @@ TParametreZipSaveDialog::TParametreZipSaveDialog(QWidget* AParent)
   L->setContentsMargins(0, 0, 0, 0);
   auto* Libelle = new QLabel(QStringLiteral("Base à compacter"), ConteneurHaut());
   Libelle->setFixedWidth(93);
-  auto* Parcourir = new QPushButton(QStringLiteral("Parcourir"), ConteneurHaut());
-  Parcourir->setFixedWidth(80);
+  FBoutonParcourir = new QPushButton(QStringLiteral("Parcourir"), ConteneurHaut());
+  FBoutonParcourir->setFixedWidth(80);
   L->addWidget(Libelle);
   L->addWidget(FPanel, 1);
-  L->addWidget(Parcourir);
-  connect(Parcourir, &QPushButton::clicked, this, [this] {
+  L->addWidget(FBoutonParcourir);
+  connect(FBoutonParcourir, &QPushButton::clicked, this, [this] {
+    // On the screen of the active window, else the first one.
+    QWidget* Active = QApplication::activeWindow();
+    QScreen* Ecran = Active && Active->screen() ? Active->screen() : QGuiApplication::screens().value(0);
+    if (Ecran) FParcourir->move(PositionDialogueParcourir(Ecran->geometry()));
     if (FParcourir->exec() == QDialog::Accepted && !FParcourir->selectedFiles().isEmpty())
       ChoisirBase(FParcourir->selectedFiles().first());
   });
+  // The base's name typed over the panel: 255 characters at most, all selected, Enter validates.
+  FPanel->OnDblClick = [](TPanelEdit* APanel) {
+    QString Texte = APanel->Caption;
+    TypeToucheDeValidation Touche{};
+    if (SaisirTexteSurFacade(APanel, 255, true, Texte, Touche)) {
+      APanel->Caption = Texte;
+      APanel->update();
+    }
+  };
 }
 
 void TParametreZipSaveDialog::AvantAffichage() {

@@ -1,14 +1,16 @@
 // The file dialogs of the screens, on Qt's own (not the desktop's) file dialog: a folder chooser
 // with its action button, an open dialog with a top and a middle container inserted around its
 // file list, the same with up to ten check boxes in the middle one, and the compacting dialog
-// that asks for the base to compact and what goes with it. The shared dialogs are held together
-// by TFicheGlobale. No dialog changes the process's current folder.
+// that asks for the base to compact (chosen through a dialog, or typed over its panel after a
+// double click) and what goes with it. The shared dialogs are held together by TFicheGlobale. No
+// dialog changes the process's current folder.
 #pragma once
 
 #include <QFileDialog>
 #include <QPushButton>
 
 #include <array>
+#include <functional>
 
 #include "ui/widgets/QVCheckBox.h"
 #include "ui/widgets/QVGroupBox.h"
@@ -54,9 +56,13 @@ class TCustomConteneursOpenDialog : public QFileDialog {
   int HauteurPanelHaut = 50, HauteurPanelMilieu = 50;
   QWidget* ConteneurHaut() const { return FHaut; }
   QWidget* ConteneurMilieu() const { return FMilieu; }
+  // Raised, the first then the second, after each change of the dialog's size, the containers
+  // already at their new width.
+  std::function<void(TCustomConteneursOpenDialog*)> OnPremierRedimensionnement, OnSecondRedimensionnement;
 
  protected:
   void showEvent(QShowEvent* AEvent) override;
+  void resizeEvent(QResizeEvent* AEvent) override;
   // Before the containers take their heights.
   virtual void AvantAffichage() {}
 
@@ -95,10 +101,16 @@ class TPanelEdit : public QWidget, public IControleFacadeEdition {
   using QWidget::QWidget;
   QString Caption;
   void GetRectangleEdition(Integer AGenre, QRect& ARect) override;
+  std::function<void(TPanelEdit*)> OnDblClick;
 
  protected:
   void paintEvent(QPaintEvent* AEvent) override;
+  void mouseDoubleClickEvent(QMouseEvent* AEvent) override;
 };
+
+// Where the base dialog of the compacting dialog opens: its left edge at half the screen's width,
+// its top at a quarter of its height.
+QPoint PositionDialogueParcourir(const QRect& AEcran);
 
 // The archive's name for a base: its name without the last four characters, its extension in
 // parentheses and ".zip" (Ecole.vlt gives Ecole(vlt).zip).
@@ -114,6 +126,7 @@ class TParametreZipSaveDialog : public TCustomCheckBoxSaveDialog {
   void ChoisirBase(const QString& ACheminBase);
   QString BaseChoisie() const;
   TPanelEdit* PanelBase() const { return FPanel; }
+  QPushButton* BoutonParcourir() const { return FBoutonParcourir; }
 
  protected:
   void AvantAffichage() override;
@@ -121,6 +134,7 @@ class TParametreZipSaveDialog : public TCustomCheckBoxSaveDialog {
  private:
   QFileDialog* FParcourir;
   TPanelEdit* FPanel;
+  QPushButton* FBoutonParcourir;
 };
 
 // The shared dialogs, created once.

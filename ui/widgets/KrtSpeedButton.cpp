@@ -484,8 +484,46 @@ void TKrtSpeedButton::changeEvent(QEvent* AEvent) {
 void TKrtSpeedButton::Click() {
   if (ModalResult != 0)
     if (auto* D = qobject_cast<QDialog*>(window())) D->done(ModalResult);
-  if (OnClick) OnClick(this);
+  if (OnClick)
+    OnClick(this);
+  else if (FAction)
+    FAction->trigger();
   emit clicked(FDown);
+}
+
+// ---- the action ----
+
+void TKrtSpeedButton::SetAction(QAction* AAction) {
+  if (AAction == FAction) return;
+  QObject::disconnect(FLienAction);
+  FAction = AAction;
+  if (!AAction) return;
+  FLienAction = connect(AAction, &QAction::changed, this, [this] { ActionChangee(); });
+  ActionChangee();
+}
+
+void TKrtSpeedButton::ActionChangee() {
+  if (!FAction) return;
+  setText(FAction->text());
+  setEnabled(FAction->isEnabled());
+  // Hidden with the action, shown again with it (within its parent) when the action hid it.
+  if (!FAction->isVisible() && !FCacheParAction) {
+    FCacheParAction = true;
+    hide();
+  } else if (FAction->isVisible() && FCacheParAction) {
+    FCacheParAction = false;
+    if (parentWidget()) show();
+  }
+  setToolTip(FAction->toolTip());
+  if (FGlyph.isNull() && !FAction->icon().isNull()) {
+    const QList<QSize> Tailles = FAction->icon().availableSizes();
+    QImage Glyphe(Tailles.isEmpty() ? QSize(16, 16) : Tailles.first(), QImage::Format_RGB32);
+    Glyphe.fill(VersQColor(clMagenta));
+    QPainter P(&Glyphe);
+    FAction->icon().paint(&P, Glyphe.rect());
+    P.end();
+    SetGlyph(Glyphe);
+  }
 }
 
 // ---- keys ----

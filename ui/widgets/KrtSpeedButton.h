@@ -7,9 +7,14 @@
 //
 // Each state's picture is built once from the strip and kept in Qt's pixmap cache, under the
 // strip, the state and the picture's size.
+//
+// Linked to an action, the button takes its text, state, visibility and hint, runs it when
+// clicked unless the button has its own handler, and, while its glyph is empty, takes the
+// action's picture as glyph: the picture's size, drawn over magenta.
 #pragma once
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QImage>
 #include <QPointer>
 
@@ -89,6 +94,9 @@ class TKrtSpeedButton : public QAbstractButton {
   bool WordWrap = false;
   std::function<void(TKrtSpeedButton*)> OnClick, OnDblClick;
 
+  QAction* Action() const { return FAction; }
+  void SetAction(QAction* AAction);
+
   TKrTButtonState Etat() const { return FEtat; }
   // The picture of a state, built from the strip (none for an empty strip).
   QImage ImageEtat(TKrTButtonState AEtat) const;
@@ -113,13 +121,16 @@ class TKrtSpeedButton : public QAbstractButton {
   void SetMarge(int AIndex, int AValeur);
   void PrevenirGroupe();
   void SuivreFenetre();
-  bool FAllowAllUp = false, FDefault = false, FDown = false, FSurvol = false, FGlisse = false;
+  void ActionChangee();
+  bool FAllowAllUp = false, FDefault = false, FDown = false, FSurvol = false, FGlisse = false, FCacheParAction = false;
   int FGroupIndex = 0, FNumGlyphs = 1;
   int FMarges[4] = {-1, -1, -1, -1};
   TColor FTransparente = 0x008080;  // olive
   TKrTButtonState FEtat = bsUp;
   QImage FGlyph;
   QPointer<QWidget> FFenetreSuivie;
+  QPointer<QAction> FAction;
+  QMetaObject::Connection FLienAction;
 };
 
 }  // namespace qv

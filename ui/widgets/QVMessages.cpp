@@ -11,6 +11,7 @@
 #include "core/base/ApplicationPlateforme.h"
 #include "core/ordres/AppelServiceEnCours.h"
 #include "ui/controls/GestionSkin.h"
+#include "ui/controls/I_MonsieurFiche.h"
 #include "ui/widgets/ConversionsQt.h"
 #include "ui/widgets/ImagesProgramme.h"
 
@@ -103,6 +104,7 @@ TQVBoiteDeDialogueQt::TQVBoiteDeDialogueQt(TypeGenreBoiteMessage AGenre, TQVBDBo
     FEtat->CliquerBouton(R);
     Fermer();
   };
+  FTitre->OnAideClick = [this](QWidget*) { SurAide(); };
   FTitre->SetCaption(ACaption);
 
   FContenu = new TQVCustomPanelArrondi(this);
@@ -306,6 +308,14 @@ void TQVBoiteDeDialogueQt::Fermer() {
   if (LibererALaFermeture) deleteLater();
 }
 
+void TQVBoiteDeDialogueQt::SurAide() {
+  const TRef<IMonsieurFiche> Service = GetMonsieurFiche();
+  if (Aide() && !FIdentifiantAide.empty() && Service)
+    Service->AfficherAide(FIdentifiantAide);
+  else if (OnBoutonAideTitreClick)
+    OnBoutonAideTitreClick(this);
+}
+
 void TQVBoiteDeDialogueQt::SetDelai(Cardinal AValeur) {
   if (AValeur == 0) {
     delete FDelai;
@@ -405,6 +415,13 @@ void TQVBoiteDeDialogueQt::showEvent(QShowEvent* AEvent) {
   // Key preview: Escape reaches the box from whichever child has the focus.
   for (QWidget* W : findChildren<QWidget*>()) W->installEventFilter(this);
   DonnerFocusBoutonParDefaut();
+}
+
+void TQVBoiteDeDialogueQt::changeEvent(QEvent* AEvent) {
+  QWidget::changeEvent(AEvent);
+  if (AEvent->type() != QEvent::ActivationChange || FEnDestruction) return;
+  if (auto* Titre = dynamic_cast<TQVSkinPanelTitreDlg*>(FTitre)) Titre->SetActive(isActiveWindow());
+  update();
 }
 
 bool TQVBoiteDeDialogueQt::eventFilter(QObject* AObjet, QEvent* AEvent) {

@@ -87,6 +87,14 @@ class TQVBoiteDeDialogueQt : public QWidget, public TControleSkinnableQt {
 
   TNotifyEventQt OnBoutonFermerTitreClick;
 
+  // The title's help button; its click shows the help sheet of the box's identifier through the
+  // help-sheet service, or, without an identifier or a service, raises OnBoutonAideTitreClick.
+  bool Aide() const { return FTitre->BoutonTitre(btAide) != nullptr; }
+  void SetAide(bool AValeur) { FTitre->SetBouton(btAide, AValeur); }
+  const String& IdentifiantAide() const { return FIdentifiantAide; }
+  void SetIdentifiantAide(const String& AValeur) { FIdentifiantAide = AValeur; }
+  TNotifyEventQt OnBoutonAideTitreClick;
+
  protected:
   void keyPressEvent(QKeyEvent* AEvent) override;
   void mousePressEvent(QMouseEvent* AEvent) override;
@@ -94,6 +102,9 @@ class TQVBoiteDeDialogueQt : public QWidget, public TControleSkinnableQt {
   void paintEvent(QPaintEvent* AEvent) override;
   void closeEvent(QCloseEvent* AEvent) override;
   void showEvent(QShowEvent* AEvent) override;
+  // The skinned title follows the box's activation: active only while the box is the window
+  // that has the focus, the application's activation included.
+  void changeEvent(QEvent* AEvent) override;
   bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
 
  private:
@@ -102,6 +113,7 @@ class TQVBoiteDeDialogueQt : public QWidget, public TControleSkinnableQt {
   void PlacerBoutons();
   void DonnerFocusBoutonParDefaut();
   void Fermer();
+  void SurAide();
   int HauteurTitre() const;
   int HauteurBarre() const;
 
@@ -119,6 +131,7 @@ class TQVBoiteDeDialogueQt : public QWidget, public TControleSkinnableQt {
   QEventLoop* FBoucle = nullptr;
   QTimer* FDelai = nullptr;
   bool FEnDimension = false;
+  String FIdentifiantAide;
 };
 
 // The boxes shown (modal or from the queue), first shown first, and those waiting in the queue.

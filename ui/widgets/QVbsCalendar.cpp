@@ -139,6 +139,15 @@ void TQVbsSkinMonthCalendar::SetDate(const QDateTime& ADate) {
   if (FDateMax.isValid() && D.date() > FDateMax) D = QDateTime(FDateMax, QTime(0, 0));
   FDate = D;
   MiseAJour();
+  if (FPersonnalisation) {
+    FDatesMarquees.clear();
+    TypeStyleDateMarquees Defaut;
+    Defaut.FontCouleur = Defaut.CouleurBordure = FCouleurs.CouleurFoncee;
+    Defaut.LargeurBordure = 1;
+    const QDate Debut = DateCellule(0);
+    FPersonnalisation->RemplirDatesMarquees(FDatesMarquees, Defaut, Debut, Debut.addDays(41));
+    update();
+  }
 }
 
 void TQVbsSkinMonthCalendar::MiseAJour() {
@@ -278,7 +287,12 @@ void TQVbsSkinMonthCalendar::paintEvent(QPaintEvent*) {
     return QPoint(G.R.left() + 2 + K * G.LargeurCellule + G.LargeurCellule / 2,
                   G.HautGrille + 3 + J * G.HauteurCellule - G.HauteurCellule / 2);
   };
-  if (Choisie >= 0 && !EstInterdite(FDate.date())) {
+  if (Choisie >= 0 && !EstInterdite(FDate.date()) && !FDatesMarquees.empty()) {
+    // Among marked dates the selected day is a filled square.
+    const QPoint C = Centre(Choisie);
+    QPainter P(&Image);
+    P.fillRect(QRect(C.x() - 9, C.y() - 9, 18, 18), QColor(Surbrillance));
+  } else if (Choisie >= 0 && !EstInterdite(FDate.date())) {
     const QPoint C = Centre(Choisie);
     {
       QPainter P(&Image);
@@ -296,12 +310,30 @@ void TQVbsSkinMonthCalendar::paintEvent(QPaintEvent*) {
     const QDate D = DateCellule(N, &DuMois);
     const QPoint C = Centre(N);
     const bool Interdite = EstInterdite(D);
+    const auto Marque = FDatesMarquees.find(D);
+    const bool Marquee = Marque != FDatesMarquees.end();
+    if (Marquee && !Interdite) {
+      const TypeStyleDateMarquees& S = Marque->second;
+      P.save();
+      P.setBrush(Qt::NoBrush);
+      P.setPen(QPen(VersQColor(S.CouleurBordure), std::max<int>(1, int(S.LargeurBordure)), Qt::SolidLine, Qt::SquareCap,
+                    Qt::MiterJoin));
+      P.drawRect(QRect(C.x() - 10, C.y() - 10, 19, 19));
+      P.restore();
+    }
     QFont FC = F;
     QColor Couleur;
     if (N != Choisie || Interdite) {
-      if (Interdite)
+      if (Interdite) {
         Couleur = VersQColor(FCouleurs.CouleurClaire), FC.setItalic(true);
-      else if (DuMois)
+      } else if (Marquee) {
+        const TypeStyleDateMarquees& S = Marque->second;
+        Couleur = VersQColor(S.FontCouleur);
+        FC.setBold(S.Gras);
+        FC.setItalic(S.Italique);
+        FC.setUnderline(S.Souligne);
+        FC.setStrikeOut(S.Barre);
+      } else if (DuMois)
         Couleur = VersQColor(FCouleurs.CouleurFoncee);
       else
         Couleur = VersQColor(FCouleurs.CouleurMoyen2), FC.setItalic(true);

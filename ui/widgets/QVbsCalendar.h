@@ -1,16 +1,20 @@
 // The month calendar of the date fields: a header with a month combo box and a year spin edit, a
 // row of day names and a grid of 6 weeks by 7 days drawn by the control, the selected day ringed
 // and filled, today ringed. Dates outside its limits, on forbidden days of the week and on
-// forbidden dates cannot be chosen. The drop-down form is the same calendar as a rounded popup
-// that leaves its date edit's window active.
+// forbidden dates cannot be chosen. A customisation object may mark dates: framed, in their own
+// colour and styles. The drop-down form is the same calendar as a rounded popup that leaves its
+// date edit's window active.
 #pragma once
 
 #include <QDateTime>
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <set>
 #include <vector>
+
+#include "core/base/Interface.h"
 
 #include "ui/widgets/ArrondiQt.h"
 #include "ui/widgets/QVPanelArrondi.h"
@@ -34,6 +38,23 @@ class IGestionCalendrier {
   virtual void AjouterJourInterdit(TbsDaysOfWeek AJour) = 0;
 };
 
+// How a marked date shows: its number's colour and styles, the frame's colour and pen width.
+struct TypeStyleDateMarquees {
+  bool Gras = false, Italique = false, Souligne = false, Barre = false;  // FontStyles
+  TColor FontCouleur = clNoir;
+  TColor CouleurBordure = clNoir;
+  Integer LargeurBordure = 1;
+};
+using TDatesMarquees = std::map<QDate, TypeStyleDateMarquees>;
+
+// The customisation of a calendar: it marks the dates it wants among the days shown.
+struct IPersonnalisationCalendrier : virtual IInterface {
+  static constexpr TGUID IID = GUID("{1FA92DA2-BDFF-4448-9CE2-A1A3DE819E3C}");
+  // Fills ADates for the days ADebut to AFin; ADefaut is the calendar's default style.
+  virtual void RemplirDatesMarquees(TDatesMarquees& ADates, const TypeStyleDateMarquees& ADefaut, const QDate& ADebut,
+                                    const QDate& AFin) = 0;
+};
+
 class TQVbsSkinMonthCalendar : public QWidget, public TControleSkinnableQt, public IGestionCalendrier {
  public:
   explicit TQVbsSkinMonthCalendar(QWidget* AParent = nullptr);
@@ -51,6 +72,10 @@ class TQVbsSkinMonthCalendar : public QWidget, public TControleSkinnableQt, publ
   const std::set<QDate>& DatesInterdites() const { return FDatesInterdites; }
   bool EstInterdite(const QDate& ADate) const;
   std::function<void(TQVbsSkinMonthCalendar*)> OnNumberClick, OnClick;
+  // Each change of the date asks the customisation again for the marks of the 42 days shown.
+  const TRef<IPersonnalisationCalendrier>& Personnalisation() const { return FPersonnalisation; }
+  void SetPersonnalisation(const TRef<IPersonnalisationCalendrier>& APersonnalisation) { FPersonnalisation = APersonnalisation; }
+  const TDatesMarquees& DatesMarquees() const { return FDatesMarquees; }
 
   void AjouterDateInterdite(const QDate& ADate) override;
   void AjouterPeriodeInterdite(const QDate& ADebut, const QDate& AFin) override;
@@ -93,6 +118,8 @@ class TQVbsSkinMonthCalendar : public QWidget, public TControleSkinnableQt, publ
   QDateTime FDate;
   QDate FDateMin, FDateMax;
   std::set<QDate> FDatesInterdites;
+  TDatesMarquees FDatesMarquees;
+  TRef<IPersonnalisationCalendrier> FPersonnalisation;
   std::vector<int> FMois;
   TQVbsSkinComboBox* FChoixMois;
   TQVbsSkinSpinEdit* FChoixAnnee;

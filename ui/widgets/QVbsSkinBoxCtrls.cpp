@@ -14,6 +14,7 @@
 #include "ui/widgets/ConversionsQt.h"
 #include "ui/widgets/QVMenus.h"
 #include "ui/widgets/QVbsCalendar.h"
+#include "ui/widgets/QVbsSkinButton.h"
 
 namespace qv {
 
@@ -26,7 +27,54 @@ int LargeurListeCombo(int ALargeurCombo, int ALargeurTexteMax, int ALargeurBarre
   return std::min(R, 3 * ALargeurCombo);
 }
 
-TQVbsSkinComboBox::TQVbsSkinComboBox(QWidget* AParent) : TQVbsSkinnable<QComboBox>(AParent) {}
+bool AElementSkin(TControleSkinnableQt& AControle) {
+  TQVbsSkinData* S = AControle.SkinData();
+  return S && !S->GetSkinJeuxCouleurs().EstVide();
+}
+
+void AppliquerRegionSkin(QWidget* AWidget, bool AElement, int AMode) {
+  if (AElement)
+    AWidget->setMask(CreerRegionSkin(AWidget->width(), AWidget->height(), AMode));
+  else
+    AWidget->clearMask();
+  AWidget->update();
+}
+
+// ---- the combo boxes' open list ----
+
+TQVbsPopupListBox::TQVbsPopupListBox(QWidget* AParent) : QListView(AParent) {
+  setVerticalScrollBar(new TQVbsSkinScrollBar(this));
+  QPalette P = palette();
+  P.setColor(QPalette::Base, Qt::white);
+  setPalette(P);
+}
+
+void TQVbsPopupListBox::SetElementSkin(bool AValeur) {
+  FElement = AValeur;
+  AppliquerRegionSkin(this, FElement, 0);
+}
+
+void TQVbsPopupListBox::resizeEvent(QResizeEvent* AEvent) {
+  QListView::resizeEvent(AEvent);
+  AppliquerRegionSkin(this, FElement, 0);
+}
+
+TQVbsSkinComboBase::TQVbsSkinComboBase(QWidget* AParent)
+    : TQVbsSkinRegion<QComboBox, 1>(AParent), FListe(new TQVbsPopupListBox) {
+  setView(FListe);
+}
+
+void TQVbsSkinComboBase::MettreAJourRegion() {
+  TQVbsSkinRegion<QComboBox, 1>::MettreAJourRegion();
+  FListe->SetElementSkin(AElementSkin(*this));
+}
+
+void TQVbsSkinComboBase::showPopup() {
+  MettreAJourRegion();
+  QComboBox::showPopup();
+}
+
+TQVbsSkinComboBox::TQVbsSkinComboBox(QWidget* AParent) : TQVbsSkinComboBase(AParent) {}
 
 void TQVbsSkinComboBox::ViderSansEvenement() {
   const QSignalBlocker Bloque(this);
@@ -45,7 +93,7 @@ void TQVbsSkinComboBox::SetItemIndexSansEvenement(int AIndex) {
 }
 
 void TQVbsSkinComboBox::showPopup() {
-  QComboBox::showPopup();
+  TQVbsSkinComboBase::showPopup();
   if (!AutoListSize) return;
   const QFontMetrics M(view()->font());
   int Max = 0;
@@ -58,11 +106,11 @@ void TQVbsSkinComboBox::showPopup() {
 
 // ---- spin edit ----
 
-TQVbsSkinSpinEdit::TQVbsSkinSpinEdit(QWidget* AParent) : TQVbsSkinnable<QSpinBox>(AParent) { setSingleStep(1); }
+TQVbsSkinSpinEdit::TQVbsSkinSpinEdit(QWidget* AParent) : TQVbsSkinRegion<QSpinBox, 0>(AParent) { setSingleStep(1); }
 
 // ---- edit ----
 
-TQVbsSkinEdit::TQVbsSkinEdit(QWidget* AParent) : TQVbsSkinnable<QLineEdit>(AParent) {}
+TQVbsSkinEdit::TQVbsSkinEdit(QWidget* AParent) : TQVbsSkinRegion<QLineEdit, 0>(AParent) {}
 
 TQVbsSkinEdit::~TQVbsSkinEdit() { delete FMenu; }
 
@@ -163,7 +211,7 @@ bool TexteDateAcceptable(const QString& T0, const QString& AFormat, QChar ASepar
 }
 
 TQVbsSkinDateEdit::TQVbsSkinDateEdit(QWidget* AParent)
-    : TQVbsSkinnable<QLineEdit>(AParent), FCalendrier(new TQVbsSkinPopupMonthCalendar(this)) {
+    : TQVbsSkinRegion<QLineEdit, 0>(AParent), FCalendrier(new TQVbsSkinPopupMonthCalendar(this)) {
   FCalendrier->OnNumberClick = [this](TQVbsSkinMonthCalendar* C) {
     SetDate(C->Date().date());
     FCalendrier->hide();
@@ -255,11 +303,11 @@ void TQVbsSkinDateEdit::keyPressEvent(QKeyEvent* AEvent) {
 
 // ---- password and numeric edits ----
 
-TQVbsSkinPasswordEdit::TQVbsSkinPasswordEdit(QWidget* AParent) : TQVbsSkinnable<QLineEdit>(AParent) {
+TQVbsSkinPasswordEdit::TQVbsSkinPasswordEdit(QWidget* AParent) : TQVbsSkinRegion<QLineEdit, 0>(AParent) {
   setEchoMode(QLineEdit::Password);
 }
 
-TQVbsSkinNumericEdit::TQVbsSkinNumericEdit(QWidget* AParent) : TQVbsSkinnable<QLineEdit>(AParent) {
+TQVbsSkinNumericEdit::TQVbsSkinNumericEdit(QWidget* AParent) : TQVbsSkinRegion<QLineEdit, 0>(AParent) {
   setText(QStringLiteral("0"));
 }
 
@@ -315,13 +363,17 @@ void FondClair(QWidget* AWidget, TQVbsSkinData* ASkinData) {
 }
 }  // namespace
 
+TQVbsSkinListBox::TQVbsSkinListBox(QWidget* AParent) : TQVbsSkinRegion<QListWidget, 0>(AParent) {
+  setVerticalScrollBar(new TQVbsSkinScrollBar(this));
+}
+
 void TQVbsSkinScrollBox::SurInitialiseSkinData(TQVbsSkinData* ASkinData) {
   TControleSkinnableQt::SurInitialiseSkinData(ASkinData);
   FondClair(this, ASkinData);
 }
 
 void TQVbsSkinListBox::SurInitialiseSkinData(TQVbsSkinData* ASkinData) {
-  TControleSkinnableQt::SurInitialiseSkinData(ASkinData);
+  TQVbsSkinRegion<QListWidget, 0>::SurInitialiseSkinData(ASkinData);
   FondClair(this, ASkinData);
   if (OnPostInitSkinData) OnPostInitSkinData(this, ASkinData);
 }

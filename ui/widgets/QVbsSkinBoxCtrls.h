@@ -4,6 +4,10 @@
 // keystrokes are checked against the date's fields, its limits and forbidden days), the masked,
 // password and numeric edits (the numeric edit writes the format settings' decimal separator for
 // a point), the scroll box and the list box (in the skin's lightest shade).
+//
+// While a control draws with a skin element (its skin holds a colour set) its window is cut to
+// the skin's shape: cut corners for the combo boxes, rounded ones for the edits and lists; none
+// without. The combo boxes' open list is a white list with the skinned scroll bar, cut likewise.
 #pragma once
 
 #include <QComboBox>
@@ -21,6 +25,58 @@
 
 namespace qv {
 
+// Whether the control draws with a skin element: it has a skin whose colour set is not empty.
+bool AElementSkin(TControleSkinnableQt& AControle);
+// The widget's region: CreerRegionSkin of its size in that mode with an element, none without.
+void AppliquerRegionSkin(QWidget* AWidget, bool AElement, int AMode);
+
+// A skinned control whose window takes the skin's region of mode AMode, kept in step with its
+// size and its skin.
+template <class TBase, int AMode>
+class TQVbsSkinRegion : public TQVbsSkinnable<TBase> {
+ public:
+  using TQVbsSkinnable<TBase>::TQVbsSkinnable;
+
+ protected:
+  void resizeEvent(QResizeEvent* AEvent) override {
+    TBase::resizeEvent(AEvent);
+    MettreAJourRegion();
+  }
+  void SurInitialiseSkinData(TQVbsSkinData* ASkinData) override {
+    TQVbsSkinnable<TBase>::SurInitialiseSkinData(ASkinData);
+    MettreAJourRegion();
+  }
+  virtual void MettreAJourRegion() { AppliquerRegionSkin(this, AElementSkin(*this), AMode); }
+};
+
+// The open list of the combo boxes: white, with the skinned scroll bar; its region (mode 0)
+// follows its combo's element.
+class TQVbsPopupListBox : public QListView {
+ public:
+  explicit TQVbsPopupListBox(QWidget* AParent = nullptr);
+  void SetElementSkin(bool AValeur);
+
+ protected:
+  void resizeEvent(QResizeEvent* AEvent) override;
+
+ private:
+  bool FElement = false;
+};
+
+// A combo box of the skin (region 1) whose open list is a TQVbsPopupListBox.
+class TQVbsSkinComboBase : public TQVbsSkinRegion<QComboBox, 1> {
+ public:
+  explicit TQVbsSkinComboBase(QWidget* AParent = nullptr);
+  TQVbsPopupListBox* Liste() const { return FListe; }
+  void showPopup() override;
+
+ protected:
+  void MettreAJourRegion() override;
+
+ private:
+  TQVbsPopupListBox* FListe;
+};
+
 class TQVSkinPopupMenu;
 class TQVbsSkinPopupMonthCalendar;
 
@@ -28,7 +84,7 @@ class TQVbsSkinPopupMonthCalendar;
 // otherwise that, plus the scroll bar when not every item shows, at most three times the combo's.
 int LargeurListeCombo(int ALargeurCombo, int ALargeurTexteMax, int ALargeurBarre, int ADropDownCount, int ANombre);
 
-class TQVbsSkinComboBox : public TQVbsSkinnable<QComboBox> {
+class TQVbsSkinComboBox : public TQVbsSkinComboBase {
  public:
   explicit TQVbsSkinComboBox(QWidget* AParent = nullptr);
   bool AutoListSize = true;
@@ -40,14 +96,14 @@ class TQVbsSkinComboBox : public TQVbsSkinnable<QComboBox> {
 };
 
 // A whole-number spin edit, 17 high.
-class TQVbsSkinSpinEdit : public TQVbsSkinnable<QSpinBox> {
+class TQVbsSkinSpinEdit : public TQVbsSkinRegion<QSpinBox, 0> {
  public:
   explicit TQVbsSkinSpinEdit(QWidget* AParent = nullptr);
 };
 
 // An edit: its context menu the French edit menu, its caret back to the start when the focus
 // leaves.
-class TQVbsSkinEdit : public TQVbsSkinnable<QLineEdit> {
+class TQVbsSkinEdit : public TQVbsSkinRegion<QLineEdit, 0> {
  public:
   explicit TQVbsSkinEdit(QWidget* AParent = nullptr);
   ~TQVbsSkinEdit() override;
@@ -75,7 +131,7 @@ bool TexteDateAcceptable(const QString& ATexte, const QString& AFormatCourt, QCh
 
 // Its drop-down calendar (F4 or Alt+Down) takes its limits and forbidden days as it opens; the
 // dates forbidden one by one are the calendar's.
-class TQVbsSkinDateEdit : public TQVbsSkinnable<QLineEdit> {
+class TQVbsSkinDateEdit : public TQVbsSkinRegion<QLineEdit, 0> {
  public:
   // The format settings' separator, the fields day, month and year.
   explicit TQVbsSkinDateEdit(QWidget* AParent = nullptr);
@@ -104,19 +160,19 @@ class TQVbsSkinDateEdit : public TQVbsSkinnable<QLineEdit> {
   TQVbsSkinPopupMonthCalendar* FCalendrier;
 };
 
-class TQVbsSkinMaskEdit : public TQVbsSkinnable<QLineEdit> {
+class TQVbsSkinMaskEdit : public TQVbsSkinRegion<QLineEdit, 0> {
  public:
-  using TQVbsSkinnable<QLineEdit>::TQVbsSkinnable;
+  using TQVbsSkinRegion<QLineEdit, 0>::TQVbsSkinRegion;
 };
 
-class TQVbsSkinPasswordEdit : public TQVbsSkinnable<QLineEdit> {
+class TQVbsSkinPasswordEdit : public TQVbsSkinRegion<QLineEdit, 0> {
  public:
   explicit TQVbsSkinPasswordEdit(QWidget* AParent = nullptr);
 };
 
 enum TValueType { vtInteger, vtFloat };
 
-class TQVbsSkinNumericEdit : public TQVbsSkinnable<QLineEdit> {
+class TQVbsSkinNumericEdit : public TQVbsSkinRegion<QLineEdit, 0> {
  public:
   explicit TQVbsSkinNumericEdit(QWidget* AParent = nullptr);
   double MinValue = 0, MaxValue = 0;
@@ -146,9 +202,9 @@ class TQVbsSkinScrollBox : public TQVbsSkinnable<QScrollArea> {
 };
 
 // In the skin's lightest shade; OnPostInitSkinData raised after, with the list.
-class TQVbsSkinListBox : public TQVbsSkinnable<QListWidget> {
+class TQVbsSkinListBox : public TQVbsSkinRegion<QListWidget, 0> {
  public:
-  using TQVbsSkinnable<QListWidget>::TQVbsSkinnable;
+  explicit TQVbsSkinListBox(QWidget* AParent = nullptr);
   std::function<void(TQVbsSkinListBox*, TQVbsSkinData*)> OnPostInitSkinData;
 
  protected:

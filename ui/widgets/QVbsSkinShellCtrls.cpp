@@ -62,7 +62,7 @@ QStringList LecteursLocaux() {
   return LecteursLocauxSelonTableMontage(Table.str());
 }
 
-TQVbsSkinShellDriveComboBox::TQVbsSkinShellDriveComboBox(QWidget* AParent) : TQVbsSkinnable<QComboBox>(AParent) {
+TQVbsSkinShellDriveComboBox::TQVbsSkinShellDriveComboBox(QWidget* AParent) : TQVbsSkinComboBase(AParent) {
   Actualiser();
 }
 
@@ -74,7 +74,7 @@ void TQVbsSkinShellDriveComboBox::Actualiser() {
 }
 
 TQVbsSkinShellComboBox::TQVbsSkinShellComboBox(QWidget* AParent)
-    : TQVbsSkinnable<QComboBox>(AParent), FModele(new QFileSystemModel(this)) {
+    : TQVbsSkinComboBase(AParent), FModele(new QFileSystemModel(this)) {
   FModele->setFilter(cDossiers);
   FModele->setResolveSymlinks(false);
   setModel(FModele);

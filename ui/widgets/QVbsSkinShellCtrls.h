@@ -1,6 +1,7 @@
 // The shell controls of the base search and the imports: the list of the machine's drives (its
 // mounted local file systems), a folder combo box, a folder tree and a file list, on Qt's file
-// system model. Symbolic links are neither listed nor followed.
+// system model. Symbolic links are neither listed nor followed. The two combo boxes take the
+// skinned combo box's region and open list.
 #pragma once
 
 #include <QComboBox>
@@ -10,7 +11,7 @@
 
 #include <string>
 
-#include "ui/widgets/QVbsSkinCtrls.h"
+#include "ui/widgets/QVbsSkinBoxCtrls.h"
 
 namespace qv {
 
@@ -21,7 +22,7 @@ QStringList LecteursLocauxSelonTableMontage(const std::string& ATableMontage);
 QStringList LecteursLocaux();
 
 // The drives: one item per mount point, 17 high.
-class TQVbsSkinShellDriveComboBox : public TQVbsSkinnable<QComboBox> {
+class TQVbsSkinShellDriveComboBox : public TQVbsSkinComboBase {
  public:
   explicit TQVbsSkinShellDriveComboBox(QWidget* AParent = nullptr);
   // Fills the list again from the mount table.
@@ -31,7 +32,7 @@ class TQVbsSkinShellDriveComboBox : public TQVbsSkinnable<QComboBox> {
 };
 
 // The folders beside a folder (its parent's), the folder selected; 17 high.
-class TQVbsSkinShellComboBox : public TQVbsSkinnable<QComboBox> {
+class TQVbsSkinShellComboBox : public TQVbsSkinComboBase {
  public:
   explicit TQVbsSkinShellComboBox(QWidget* AParent = nullptr);
   void SetRepertoire(const QString& AChemin);

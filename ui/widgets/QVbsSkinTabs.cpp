@@ -58,33 +58,42 @@ void TQVBarreOnglets::paintEvent(QPaintEvent* AEvent) {
   const bool Skin = FPages->AvecSkin();
   P.fillRect(rect(), VersQColorSysteme(Skin ? FPages->CouleurFond : 0x8000000F));
   const bool Focus = FPages->hasFocus() || hasFocus();
+  // Tabs on the left or right are drawn lying, as on top, then turned: a quarter turn
+  // anticlockwise on the left, clockwise on the right.
+  const bool Cote = shape() == QTabBar::RoundedWest || shape() == QTabBar::TriangularWest ||
+                    shape() == QTabBar::RoundedEast || shape() == QTabBar::TriangularEast;
+  const bool Gauche = shape() == QTabBar::RoundedWest || shape() == QTabBar::TriangularWest;
   auto Dessiner = [&](int I) {
     const QRect R = tabRect(I);
-    if (R.width() <= 0 || R.height() <= 0) return;
+    const int W = Cote ? R.height() : R.width(), H = Cote ? R.width() : R.height();
+    if (W <= 0 || H <= 0) return;
     const bool Choisi = I == currentIndex(), Survol = I == FSurvol && !Choisi;
     const int Rayon = FPages->QVRayonCourbure;
-    P.save();
-    P.translate(R.topLeft());
-    P.setClipRegion(FormeOnglet(R.width(), R.height(), Rayon));
-    P.fillRect(QRect(0, 0, R.width(), R.height()),
-               VersQColorSysteme(CouleurOnglet(Survol, Choisi, Focus, Skin, FPages->CouleurOnglet, FPages->CouleurBordure)));
-    P.setClipping(false);
-    if (Choisi && Focus) {
-      P.setPen(QPen(Qt::black, 1, Qt::DotLine));
-      P.drawRect(QRect(QPoint(2, 2), QPoint(R.width() - Rayon - 1, R.height() - 3)));
+    QImage Onglet(W, H, QImage::Format_ARGB32_Premultiplied);
+    Onglet.fill(VersQColorSysteme(Skin ? FPages->CouleurFond : 0x8000000F));
+    {
+      QPainter T(&Onglet);
+      T.setClipRegion(FormeOnglet(W, H, Rayon));
+      T.fillRect(QRect(0, 0, W, H),
+                 VersQColorSysteme(CouleurOnglet(Survol, Choisi, Focus, Skin, FPages->CouleurOnglet, FPages->CouleurBordure)));
+      T.setClipping(false);
+      if (Choisi && Focus) {
+        T.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        T.drawRect(QRect(QPoint(2, 2), QPoint(W - Rayon - 1, H - 3)));
+      }
+      QFont F = font();
+      const bool Actif = isEnabled() && isTabEnabled(I);
+      QColor Couleur = palette().color(QPalette::WindowText);
+      if (!Actif)
+        Couleur = VersQColorSysteme(Choisi ? FPages->CouleurTexteInactifChoisi : FPages->CouleurTexteInactifNonChoisi);
+      else if (Survol || Choisi)
+        F.setBold(true);
+      T.setFont(F);
+      T.setPen(Couleur);
+      T.drawText(QRect(0, 0, W, H), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, tabText(I));
     }
-    QFont F = font();
-    const bool Actif = isEnabled() && isTabEnabled(I);
-    QColor Couleur = palette().color(QPalette::WindowText);
-    if (!Actif)
-      Couleur = VersQColorSysteme(Choisi ? FPages->CouleurTexteInactifChoisi : FPages->CouleurTexteInactifNonChoisi);
-    else if (Survol || Choisi)
-      F.setBold(true);
-    P.setFont(F);
-    P.setPen(Couleur);
-    P.drawText(QRect(0, 0, R.width(), R.height()), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic,
-               tabText(I));
-    P.restore();
+    if (Cote) Onglet = Onglet.transformed(QTransform().rotate(Gauche ? -90 : 90));
+    P.drawImage(R.topLeft(), Onglet);
   };
   for (int I = 0; I < count(); ++I)
     if (I != currentIndex()) Dessiner(I);
@@ -159,8 +168,18 @@ void TQVbsSkinTabSheet::SetBorderWidth(int AValeur) {
   setContentsMargins(FBorderWidth, FBorderWidth, FBorderWidth, FBorderWidth);
 }
 
+void TQVbsSkinPageControl::SetImageClient(const QImage& AImage) {
+  FImageClient = AImage;
+  for (int I = 0; I < count(); ++I) widget(I)->update();
+}
+
 void TQVbsSkinTabSheet::paintEvent(QPaintEvent*) {
   QPainter P(this);
+  // The skin's client picture tiled from the sheet's corner, else the control's colour.
+  if (FPages && !FPages->ImageClient().isNull()) {
+    P.drawTiledPixmap(rect(), QPixmap::fromImage(FPages->ImageClient()));
+    return;
+  }
   P.fillRect(rect(), VersQColorSysteme(FPages && FPages->AvecSkin() ? FPages->CouleurFond : 0x8000000F));
 }
 

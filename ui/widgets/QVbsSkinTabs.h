@@ -1,9 +1,11 @@
 // The tabbed pages of the settings screens: a page control whose background takes the skin's
 // lightest shade inside rounded corners, and whose tabs are flat shapes with a rounded top-right
-// corner in the skin's shades (fixed colours without a skin). Tabs that do not fit scroll with
-// the tab bar's own buttons. Its pages are tab sheets filled with the control's colour.
+// corner in the skin's shades (fixed colours without a skin), turned a quarter when they stand on
+// the left or right. Tabs that do not fit scroll with the tab bar's own buttons. Its pages are
+// tab sheets filled with the control's colour, or tiled with the skin's client picture.
 #pragma once
 
+#include <QImage>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -48,6 +50,9 @@ class TQVbsSkinPageControl : public QTabWidget, public TControleSkinnableQt {
   bool AvecSkin() const { return FAvecSkin; }
   TQVBarreOnglets* Barre() const { return FBarre; }
   void SetTabIndex(int AIndex);
+  // The skin's client picture, tiled over the sheets; none: the sheets take the control's colour.
+  const QImage& ImageClient() const { return FImageClient; }
+  void SetImageClient(const QImage& AImage);
 
  protected:
   void SurInitialiseSkinData(TQVbsSkinData* ASkinData) override;
@@ -59,6 +64,7 @@ class TQVbsSkinPageControl : public QTabWidget, public TControleSkinnableQt {
   TArrondiQt FArrondiQt;
   TQVBarreOnglets* FBarre;
   bool FAvecSkin = false;
+  QImage FImageClient;
 };
 
 class TQVbsSkinTabSheet : public QWidget {

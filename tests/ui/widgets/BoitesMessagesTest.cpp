@@ -11,6 +11,9 @@
 #include <functional>
 #include <map>
 
+#include "core/objets/DictionnaireExtensions.h"
+#include "ui/controls/GestionSkin.h"
+#include "ui/controls/I_MonsieurFiche.h"
 #include "ui/controls/QVUtilitairesAffichage.h"
 #include "ui/widgets/ControleQt.h"
 #include "ui/widgets/QVMessages.h"
@@ -99,6 +102,101 @@ TEST_F(BoitesFenetres, BoutonsDeLaBarreSelonLesDrapeaux) {
     EXPECT_EQ(LibellesEnOrdre(*Boite), C.Libelles) << int(C.Genre) << "/" << int(C.Boutons);
     EXPECT_EQ(Boite->BarreBoutons()->isHidden(), C.Libelles.empty());
   }
+}
+
+// Each family's picture on its title: information and confirmation their discs (green with an
+// "i", red with a "?"), the help-style message the pressed image of its strip (the dark frame of
+// 18 × 18 around its glyph), a plain dialog none. The disc leaves its corners transparent.
+TEST_F(BoitesFenetres, IconeSelonLaFamille) {
+  struct TCas {
+    Byte Genre;
+    QRgb Fond;  // at (4, 9)
+  };
+  for (const TCas& C : {TCas{GBM_Information, qRgb(0x2E, 0x7D, 0x32)}, TCas{GBM_InformationOk, qRgb(0x2E, 0x7D, 0x32)},
+                        TCas{GBM_Confirmation, qRgb(0xA3, 0x3A, 0x3A)}, TCas{GBM_MrFiche, qRgb(0xAF, 0xB3, 0x3E)}}) {
+    std::unique_ptr<TQVBoiteDeDialogueQt> Boite(CreerBoiteMessageQt(u"texte", u"titre", C.Genre, 8, false));
+    QLabel* Icone = Boite->PanelTitre()->Icone();
+    ASSERT_NE(Icone, nullptr) << int(C.Genre);
+    const QImage I = Icone->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(I.size(), QSize(18, 18));
+    EXPECT_EQ(I.pixel(4, 9), C.Fond) << int(C.Genre);
+    if (C.Genre == GBM_MrFiche) {
+      EXPECT_EQ(I.pixel(0, 0), qRgb(0x63, 0x66, 0x0A));
+    } else {
+      EXPECT_EQ(qAlpha(I.pixel(0, 0)), 0) << int(C.Genre);
+      EXPECT_EQ(I.pixel(8, 9), qRgb(255, 255, 255)) << int(C.Genre);  // the sign's stem
+    }
+  }
+  std::unique_ptr<TQVBoiteDeDialogueQt> Dialogue(CreerBoiteMessageQt(u"texte", u"titre", GBM_Dialogue, 8, false));
+  EXPECT_EQ(Dialogue->PanelTitre()->Icone(), nullptr);
+}
+
+// A skinned dialog's title takes the skin's dark shade while the box is the active window and its
+// middle shade while another window is.
+TEST_F(BoitesFenetres, TitreSkinneSuitLActivation) {
+  TQVbsSkinData Skin;
+  Skin.SetSkinJeuxCouleurs(JeuCouleursOlive());
+  TQVBoiteDeDialogueQt Boite(GBM_Dialogue, {QVBYes}, u"Dialogue", &Skin, true);
+  auto* Titre = dynamic_cast<TQVSkinPanelTitreDlg*>(Boite.PanelTitre());
+  ASSERT_NE(Titre, nullptr);
+  const TJeuxCouleurs Olive = JeuCouleursOlive();
+  QWidget Autre;
+  Autre.resize(50, 50);
+  Autre.show();
+  Boite.show();
+  Boite.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Boite));
+  EXPECT_TRUE(Titre->GetActive());
+  EXPECT_EQ(Titre->Color(), Olive.CouleurFoncee);
+  Autre.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Boite.isActiveWindow(); }, 2000));
+  EXPECT_FALSE(Titre->GetActive());
+  EXPECT_EQ(Titre->Color(), Olive.CouleurMoyen1);
+  Boite.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Boite));
+  EXPECT_TRUE(Titre->GetActive());
+  EXPECT_EQ(Titre->Color(), Olive.CouleurFoncee);
+  Boite.hide();
+}
+
+class TFicheAideBoite : public TMonsieurFiche {
+ public:
+  Integer AfficherAide(const String& AIdentifiant) override {
+    Demandes.push_back(AIdentifiant);
+    return 0;
+  }
+  std::vector<String> Demandes;
+};
+
+// The title's help button: the sheet of the box's identifier when the help-sheet service is
+// there, the box's event otherwise or without an identifier.
+TEST_F(BoitesFenetres, BoutonAideDuTitre) {
+  TQVBoiteDeDialogueQt Boite(GBM_Dialogue, {QVBYes}, u"Dialogue", nullptr, true);
+  EXPECT_FALSE(Boite.Aide());
+  Boite.SetAide(true);
+  ASSERT_TRUE(Boite.Aide());
+  int Evenements = 0;
+  Boite.OnBoutonAideTitreClick = [&](QWidget* ASender) {
+    EXPECT_EQ(ASender, &Boite);
+    ++Evenements;
+  };
+  auto Cliquer = [&] { Boite.PanelTitre()->BoutonTitre(btAide)->Click(); };
+  Cliquer();  // no identifier, no service
+  EXPECT_EQ(Evenements, 1);
+  Boite.SetIdentifiantAide(u"Sauvegarde");
+  Cliquer();  // no service
+  EXPECT_EQ(Evenements, 2);
+  auto Service = Creer<TFicheAideBoite>();
+  TSingletonDictionnaireExtensions::AjouterExtension(IMonsieurFiche::IID,
+                                                     TRef<IInterface>(static_cast<IMonsieurFiche*>(Service.get())));
+  Cliquer();
+  EXPECT_EQ(Service->Demandes, std::vector<String>{u"Sauvegarde"});
+  EXPECT_EQ(Evenements, 2);
+  Boite.SetIdentifiantAide(u"");
+  Cliquer();
+  EXPECT_EQ(Evenements, 3);
+  EXPECT_EQ(Service->Demandes.size(), 1u);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IMonsieurFiche::IID);
 }
 
 TEST_F(BoitesFenetres, TaillesSansCadreEtLargeurMinimale) {

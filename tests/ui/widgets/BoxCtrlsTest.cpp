@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QScrollBar>
 #include <QApplication>
 #include <QClipboard>
 #include <QSignalSpy>
@@ -11,6 +12,7 @@
 #include "core/base/Format.h"
 #include "ui/widgets/QVMenus.h"
 #include "ui/widgets/QVbsSkinBoxCtrls.h"
+#include "ui/widgets/QVbsSkinShellCtrls.h"
 
 namespace qv {
 namespace {
@@ -159,6 +161,104 @@ TEST(QVbsSkinNumericEdit, BornesEtSeparateur) {
   EXPECT_EQ(F.text(), QStringLiteral("2,5"));
   Sortir(F);
   EXPECT_EQ(F.Value(), 2.5);
+}
+
+// The window regions under a skin: the combo boxes (the shell ones too) lose one-pixel steps at
+// their corners, 2 and 1 wide on the left, 3, 2 and 1 on the right; the edits and the list box a
+// corner rounded on a 5 × 5 ellipse. Without a colour set, or without a skin, no region.
+TEST(RegionsSkin, SelonLeControleEtLeSkin) {
+  TQVbsSkinData Olive;
+  Olive.SetSkinJeuxCouleurs(JeuCouleursOlive());
+  TQVbsSkinData Vide;
+  auto Dedans = [](QWidget& W, int X, int Y) { return W.mask().contains(QPoint(X, Y)); };
+  auto Combo = [&](QWidget& W) {
+    EXPECT_FALSE(Dedans(W, 0, 0));
+    EXPECT_FALSE(Dedans(W, 1, 0));
+    EXPECT_TRUE(Dedans(W, 2, 0));
+    EXPECT_FALSE(Dedans(W, 0, 1));
+    EXPECT_TRUE(Dedans(W, 0, 2));
+    EXPECT_FALSE(Dedans(W, 0, 16));
+    EXPECT_FALSE(Dedans(W, 97, 0));
+    EXPECT_TRUE(Dedans(W, 96, 0));
+    EXPECT_FALSE(Dedans(W, 99, 2));
+    EXPECT_TRUE(Dedans(W, 99, 3));
+    EXPECT_FALSE(Dedans(W, 98, 15));
+    EXPECT_TRUE(Dedans(W, 97, 15));
+  };
+  auto Arrondi = [&](QWidget& W) {
+    EXPECT_FALSE(Dedans(W, 0, 0));
+    EXPECT_FALSE(Dedans(W, 99, 16));
+    EXPECT_TRUE(Dedans(W, 50, 0));
+    EXPECT_TRUE(Dedans(W, 0, 8));
+    EXPECT_TRUE(Dedans(W, 2, 2));
+  };
+  struct TCas {
+    std::function<TControleSkinnableQt*(QWidget*&)> Creer;
+    bool ModeCombo;
+  };
+  auto De = [](auto* C, QWidget*& W) {
+    W = C;
+    return static_cast<TControleSkinnableQt*>(C);
+  };
+  const std::vector<TCas> Cas = {
+      {[&](QWidget*& W) { return De(new TQVbsSkinComboBox, W); }, true},
+      {[&](QWidget*& W) { return De(new TQVbsSkinShellDriveComboBox, W); }, true},
+      {[&](QWidget*& W) { return De(new TQVbsSkinShellComboBox, W); }, true},
+      {[&](QWidget*& W) { return De(new TQVbsSkinEdit, W); }, false},
+      {[&](QWidget*& W) { return De(new TQVbsSkinSpinEdit, W); }, false},
+      {[&](QWidget*& W) { return De(new TQVbsSkinDateEdit, W); }, false},
+      {[&](QWidget*& W) { return De(new TQVbsSkinNumericEdit, W); }, false},
+      {[&](QWidget*& W) { return De(new TQVbsSkinPasswordEdit, W); }, false},
+      {[&](QWidget*& W) { return De(new TQVbsSkinMaskEdit, W); }, false},
+      {[&](QWidget*& W) { return De(new TQVbsSkinListBox, W); }, false},
+  };
+  for (size_t I = 0; I < Cas.size(); ++I) {
+    QWidget* W = nullptr;
+    TControleSkinnableQt* C = Cas[I].Creer(W);
+    std::unique_ptr<QWidget> Garde(W);
+    W->resize(60, 17);
+    W->show();
+    EXPECT_TRUE(W->mask().isEmpty()) << I;
+    C->QVSkinInformations().SetQVSkinData(&Vide);
+    EXPECT_TRUE(W->mask().isEmpty()) << I;
+    C->QVSkinInformations().SetQVSkinData(&Olive);
+    W->resize(100, 17);  // the region follows the size
+    SCOPED_TRACE(I);
+    if (Cas[I].ModeCombo)
+      Combo(*W);
+    else
+      Arrondi(*W);
+    // Without its skin, from the next size on.
+    C->QVSkinInformations().SetQVSkinData(nullptr);
+    W->resize(90, 17);
+    EXPECT_TRUE(W->mask().isEmpty());
+  }
+}
+
+// The open list of a combo box: white, the skinned vertical bar, rounded while the combo has its
+// skin element.
+TEST(QVbsSkinComboBox, ListeOuverte) {
+  TQVbsSkinData Olive;
+  Olive.SetSkinJeuxCouleurs(JeuCouleursOlive());
+  TQVbsSkinComboBox C;
+  for (int I = 0; I < 30; ++I) C.addItem(QStringLiteral("Classe %1").arg(I));
+  auto* Liste = dynamic_cast<TQVbsPopupListBox*>(C.view());
+  ASSERT_NE(Liste, nullptr);
+  EXPECT_NE(dynamic_cast<TQVbsSkinScrollBar*>(Liste->verticalScrollBar()), nullptr);
+  EXPECT_EQ(Liste->verticalScrollBar()->orientation(), Qt::Vertical);
+  EXPECT_EQ(Liste->palette().color(QPalette::Base), QColor(Qt::white));
+  C.resize(120, 17);
+  C.show();
+  C.showPopup();
+  EXPECT_TRUE(Liste->mask().isEmpty());
+  C.hidePopup();
+  C.QVSkinInformations().SetQVSkinData(&Olive);
+  C.showPopup();
+  ASSERT_FALSE(Liste->mask().isEmpty());
+  EXPECT_FALSE(Liste->mask().contains(QPoint(0, 0)));
+  EXPECT_TRUE(Liste->mask().contains(QPoint(Liste->width() / 2, Liste->height() / 2)));
+  C.hidePopup();
+  EXPECT_NE(dynamic_cast<TQVbsSkinScrollBar*>(TQVbsSkinListBox().verticalScrollBar()), nullptr);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The month calendar: the first cell by the first day of the week, the months listed and the year
 // bounded by the limits, the year chooser's range and the end of February, the clicks that change
-// nothing, a forbidden period given backwards, a date with a time part.
+// nothing, a forbidden period given backwards, a date with a time part, the marked dates of a
+// customisation.
 #include <gtest/gtest.h>
 
 #include <QTest>
 
+#include "core/objets/ObjetInterfacable.h"
+#include "ui/widgets/ConversionsQt.h"
 #include "ui/widgets/QVbsCalendar.h"
 
 namespace qv {
@@ -143,6 +146,87 @@ TEST(QVbsSkinDateEdit, CalendrierDeroulant) {
   QTest::mouseClick(C, Qt::LeftButton, {}, Jeudi5);
   EXPECT_EQ(E->Date(), QDate(2024, 9, 5));
   EXPECT_FALSE(C->isVisible());
+}
+
+// Marks 10 May framed in red two pixels wide and 20 May in the default style; notes each request.
+class TMarquesEssai : public TObjetInterfacable, public virtual IPersonnalisationCalendrier {
+  QV_INTERFACES(TObjetInterfacable, IPersonnalisationCalendrier)
+ public:
+  TMarquesEssai() : TObjetInterfacable(true) {}
+  void RemplirDatesMarquees(TDatesMarquees& ADates, const TypeStyleDateMarquees& ADefaut, const QDate& ADebut,
+                            const QDate& AFin) override {
+    Demandes.push_back({ADebut, AFin});
+    VideALEntree = ADates.empty();
+    Defaut = ADefaut;
+    TypeStyleDateMarquees Rouge;
+    Rouge.CouleurBordure = 0x0000FF;
+    Rouge.FontCouleur = 0xFF0000;
+    Rouge.Gras = true;
+    Rouge.LargeurBordure = 2;
+    for (const QDate& D : {QDate(2024, 5, 10), QDate(2024, 7, 10)})
+      if (D >= ADebut && D <= AFin) ADates[D] = Rouge;
+    ADates[QDate(2024, 5, 20)] = ADefaut;
+  }
+  std::vector<std::pair<QDate, QDate>> Demandes;
+  bool VideALEntree = false;
+  TypeStyleDateMarquees Defaut;
+};
+
+// Each date asks for the marks of the 42 days shown, from an empty set, with the calendar's dark
+// shade as default; a marked day is framed on a 20-pixel square in its colour, and among marks the
+// selected day is a filled 18-pixel square rather than the ring.
+TEST(QVbsSkinMonthCalendar, DatesMarquees) {
+  TQVbsSkinMonthCalendar C;
+  C.resize(200, 150);
+  C.SetDate(QDate(2024, 5, 12));  // May 2024 starts on a Wednesday: the grid from 29 April
+  EXPECT_TRUE(C.DatesMarquees().empty());
+  auto Marques = Creer<TMarquesEssai>();
+  C.SetPersonnalisation(TRef<IPersonnalisationCalendrier>(static_cast<IPersonnalisationCalendrier*>(Marques.get())));
+  C.SetDate(QDate(2024, 5, 12));
+  ASSERT_EQ(Marques->Demandes.size(), 1u);
+  EXPECT_EQ(Marques->Demandes[0], std::make_pair(QDate(2024, 4, 29), QDate(2024, 6, 9)));
+  EXPECT_TRUE(Marques->VideALEntree);
+  EXPECT_EQ(Marques->Defaut.FontCouleur, C.Couleurs().CouleurFoncee);
+  EXPECT_EQ(Marques->Defaut.CouleurBordure, C.Couleurs().CouleurFoncee);
+  EXPECT_EQ(Marques->Defaut.LargeurBordure, 1);
+  EXPECT_FALSE(Marques->Defaut.Gras || Marques->Defaut.Italique || Marques->Defaut.Souligne || Marques->Defaut.Barre);
+  EXPECT_EQ(C.DatesMarquees().size(), 2u);
+
+  const TQVbsSkinMonthCalendar::TGeometrie G = C.Geometrie();
+  auto Centre = [&](const QDate& D) {
+    for (int N = 0; N < 42; ++N)
+      if (C.DateCellule(N) == D) {
+        const int J = N / 7 + 1, K = N % 7;
+        return QPoint(G.R.left() + 2 + K * G.LargeurCellule + G.LargeurCellule / 2,
+                      G.HautGrille + 3 + J * G.HauteurCellule - G.HauteurCellule / 2);
+      }
+    return QPoint(-1, -1);
+  };
+  const QColor Surbrillance = VersQColorSysteme(0x8000000D), Fond = VersQColor(C.Couleurs().CouleurLight);
+  QImage I = C.grab().toImage();
+  const QPoint Dix = Centre(QDate(2024, 5, 10)), Onze = Centre(QDate(2024, 5, 11)), Vingt = Centre(QDate(2024, 5, 20)),
+               Douze = Centre(QDate(2024, 5, 12));
+  EXPECT_EQ(QColor(I.pixel(Dix + QPoint(-10, 0))), QColor(255, 0, 0));
+  EXPECT_EQ(QColor(I.pixel(Dix + QPoint(0, -10))), QColor(255, 0, 0));
+  EXPECT_EQ(QColor(I.pixel(Vingt + QPoint(-10, 0))), VersQColor(C.Couleurs().CouleurFoncee));
+  EXPECT_EQ(QColor(I.pixel(Onze + QPoint(-10, 0))), Fond);
+  EXPECT_EQ(QColor(I.pixel(Douze + QPoint(-9, -9))), Surbrillance);
+  EXPECT_EQ(QColor(I.pixel(Douze + QPoint(8, 8))), Surbrillance);
+  EXPECT_NE(QColor(I.pixel(Douze + QPoint(9, 9))), Surbrillance);
+
+  // A month without marks of its own still holds the default one; the next month's request
+  // starts from an empty set again.
+  C.SetDate(QDate(2024, 7, 3));
+  ASSERT_EQ(Marques->Demandes.size(), 2u);
+  EXPECT_TRUE(Marques->VideALEntree);
+  EXPECT_EQ(C.DatesMarquees().count(QDate(2024, 5, 10)), 0u);
+  EXPECT_EQ(C.DatesMarquees().count(QDate(2024, 7, 10)), 1u);
+
+  // Without a customisation the selected day keeps its ring: the square's corner stays clear.
+  TQVbsSkinMonthCalendar Sans;
+  Sans.resize(200, 150);
+  Sans.SetDate(QDate(2024, 5, 12));
+  EXPECT_NE(QColor(Sans.grab().toImage().pixel(Douze + QPoint(-9, -9))), Surbrillance);
 }
 
 }  // namespace

@@ -1,16 +1,21 @@
 // The file dialogs: the filters in Qt's form and in any case, the check boxes shown, the folder
-// chooser's action on a file and on a folder, the compacting dialog's archive name, the shared
+// chooser's action on a file and on a folder, the containers' resize notifications, the compacting
+// dialog's archive name, its base dialog's place and the base typed over its panel, the shared
 // dialogs.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
 
 #include "ui/widgets/DialoguesFichiers.h"
+#include "ui/widgets/EtatSaisie.h"
 
 namespace qv {
 namespace {
@@ -99,6 +104,62 @@ TEST(DialoguesFichiers, CompactageEtDialoguesPartages) {
   EXPECT_TRUE(Z->ConteneurHaut()->isVisible());
   EXPECT_EQ(Z->ConteneurHaut()->height(), 25);
   Z->hide();
+}
+
+// After each change of size both notifications, first then second, see the containers at the
+// dialog's new width.
+TEST(DialoguesFichiers, NotificationsDeRedimensionnement) {
+  TCustomConteneursOpenDialog D;
+  D.resize(600, 400);
+  D.show();
+  QApplication::processEvents();
+  std::vector<std::pair<int, int>> Vus;  // (notification, top container's width)
+  D.OnPremierRedimensionnement = [&](TCustomConteneursOpenDialog* A) { Vus.push_back({1, A->ConteneurHaut()->width()}); };
+  D.OnSecondRedimensionnement = [&](TCustomConteneursOpenDialog* A) { Vus.push_back({2, A->ConteneurHaut()->width()}); };
+  const int Marges = D.width() - D.ConteneurHaut()->width();
+  D.resize(700, 400);
+  QApplication::processEvents();
+  ASSERT_EQ(Vus.size(), 2u);
+  EXPECT_EQ(Vus[0], std::make_pair(1, 700 - Marges));
+  EXPECT_EQ(Vus[1], std::make_pair(2, 700 - Marges));
+  D.hide();
+}
+
+// The base dialog opens at half the screen's width and a quarter of its height; a double click on
+// the panel types the base over it, Enter keeping the text typed, Escape the former one.
+TEST(DialoguesFichiers, CompactageParcourirEtSaisieSurLePanneau) {
+  EXPECT_EQ(PositionDialogueParcourir(QRect(100, 50, 800, 600)), QPoint(500, 200));
+  TParametreZipSaveDialog Z;
+  Z.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Z));
+  QPoint Position(-1, -1);
+  QTimer::singleShot(0, &Z, [&] {
+    Position = Z.ParcourirOpenDialog()->pos();
+    Z.ParcourirOpenDialog()->reject();
+  });
+  Z.BoutonParcourir()->click();
+  const QRect Ecran = QGuiApplication::screens().value(0)->geometry();
+  EXPECT_EQ(Position, PositionDialogueParcourir(Ecran));
+
+  Z.PanelBase()->Caption = QStringLiteral(" /donnees/Ecole.vlt");
+  struct TCas {
+    Qt::Key Fin;
+    QString Attendu;
+  };
+  for (const TCas& C : {TCas{Qt::Key_Escape, QStringLiteral(" /donnees/Ecole.vlt")},
+                        TCas{Qt::Key_Return, QStringLiteral("/donnees/Lycee.vlt")}}) {
+    QTimer::singleShot(0, &Z, [&C] {
+      auto* Champ = dynamic_cast<QLineEdit*>(ChampSaisieEnCours());
+      ASSERT_NE(Champ, nullptr);
+      EXPECT_EQ(Champ->selectedText(), QStringLiteral(" /donnees/Ecole.vlt"));
+      EXPECT_EQ(Champ->maxLength(), 255);
+      QTest::keyClicks(Champ, QStringLiteral("/donnees/Lycee.vlt"));
+      QTest::keyClick(Champ, C.Fin);
+    });
+    QTest::mouseDClick(Z.PanelBase(), Qt::LeftButton);
+    EXPECT_EQ(Z.PanelBase()->Caption, C.Attendu);
+  }
+  Z.hide();
 }
 
 }  // namespace

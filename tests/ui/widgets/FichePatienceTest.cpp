@@ -32,7 +32,8 @@ TEST(FichePatience, TailleSelonLeMessage) {
   ASSERT_GT(H, 80);
   EXPECT_EQ(F.ClientHeight(), H);
   EXPECT_EQ(F.ClientWidth(), std::max(400, 316 + H + 4));
-  // The logo is a square of the client height at the left.
+  // The logo, the program's 48 × 48 picture, stretched to a square of the client height at the left.
+  EXPECT_EQ(F.Logo()->pixmap().size(), QSize(48, 48));
   EXPECT_EQ(F.Logo()->size(), QSize(F.ClientHeight(), F.ClientHeight()));
   EXPECT_EQ(F.LabelMessage()->x(), TQVCustomPatienceSkinnable::BORDURE + F.ClientHeight() + 4);
 }

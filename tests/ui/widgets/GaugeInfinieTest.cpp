@@ -1,6 +1,6 @@
 // The endless gauge on its GUI-thread timer: where its row starts, moves and starts again, a
-// stop and a start, five elements, the squares drawn without a picture, and the thread of the
-// steps.
+// stop and a start, five elements, the program's element picture and its recolouring, the squares
+// drawn without a picture, and the thread of the steps.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -17,7 +17,6 @@ struct GaugeInfinie : testing::Test {
 };
 
 TEST_F(GaugeInfinie, DepartPasEtRetour) {
-  ASSERT_TRUE(G.Image().isNull());  // the program holds no element picture
   G.Demarrer();
   EXPECT_EQ(G.Position(), 2 - 3 * (13 + 2));
   G.Pas();
@@ -47,7 +46,42 @@ TEST_F(GaugeInfinie, CinqElements) {
   EXPECT_EQ(G.Position(), 2 - 5 * 15);
 }
 
+// The program's element is 12 × 12: a square with cut corners in one dark shade, a lighter streak
+// on its rows 2 and 3 from column 3 to 8, the rest of the picture the transparent colour. The
+// gauge is 12 + 4 high, its elements 12 + 2 apart.
+TEST(GaugeInfinieImage, LImageDuProgrammeEtSaCouleur) {
+  TQVGaugeInfinie G;
+  ASSERT_EQ(G.Image().size(), QSize(12, 12));
+  EXPECT_EQ(G.size(), QSize(100, 12 + 4));
+  auto Dessiner = [&G](Integer APosition) {
+    G.Demarrer();
+    while (G.PositionDessinee() != APosition) G.Pas();
+    return G.Trace();
+  };
+  const QRgb Blanc = qRgb(255, 255, 255), Fonce = qRgb(0x89, 0x8C, 0x1C), Clair = qRgb(0xD6, 0xD9, 0x8D);
+  QImage T = Dessiner(10);
+  ASSERT_EQ(T.size(), QSize(96, 12));
+  for (int I = 0; I < 3; ++I) {
+    const int X = 10 + 14 * I;
+    EXPECT_EQ(T.pixel(X + 6, 8), Fonce) << I;
+    EXPECT_EQ(T.pixel(X + 5, 2), Clair) << I;
+    EXPECT_EQ(T.pixel(X, 0), Blanc) << I;       // a cut corner lets the track through
+    EXPECT_EQ(T.pixel(X + 11, 11), Blanc) << I;
+    EXPECT_EQ(T.pixel(X + 12, 8), Blanc) << I;  // 2 pixels between two elements
+    EXPECT_EQ(T.pixel(X + 13, 8), Blanc) << I;
+  }
+  EXPECT_EQ(T.pixel(10 + 42 + 6, 8), Blanc);
+  // As the wait window sets it: the dominant shade becomes red, the streak stays.
+  G.SetCouleur(255);
+  G.SetChangeCouleurPicture(true);
+  T = Dessiner(G.PositionDessinee() + 1);
+  const int X = int(G.PositionDessinee());
+  EXPECT_EQ(T.pixel(X + 6, 8), qRgb(255, 0, 0));
+  EXPECT_EQ(T.pixel(X + 5, 2), Clair);
+}
+
 TEST_F(GaugeInfinie, CarresRougesSansImage) {
+  G.SetImage(QImage());
   G.Demarrer();
   while (G.PositionDessinee() != 10) G.Pas();
   const QImage& T = G.Trace();

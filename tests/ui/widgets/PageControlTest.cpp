@@ -1,5 +1,5 @@
-// The page control: the tabs' fills and shape, the sheet's border width, the scroll buttons of
-// tabs that do not fit.
+// The page control: the tabs' fills and shape, turned on the sides, the sheet's border width and
+// its tiled picture, the scroll buttons of tabs that do not fit.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -93,6 +93,57 @@ TEST(QVbsSkinPageControl, BordureDeLaPageEtBoutonsDeDefilement) {
   EXPECT_EQ(Boutons(), 2);
   while (Q->count() > 1) Q->removeTab(Q->count() - 1);
   EXPECT_EQ(Boutons(), 0);
+}
+
+// On the left the tab's rounded corner (its top-right one as drawn lying) comes to its top-left,
+// on the right to its bottom-right; the opposite corners stay square.
+TEST(QVbsSkinPageControl, OngletsSurLesCotes) {
+  struct TCas {
+    QTabWidget::TabPosition Position;
+    bool HautGaucheArrondi, BasDroitArrondi;
+  };
+  for (const TCas& C : {TCas{QTabWidget::West, true, false}, TCas{QTabWidget::East, false, true}}) {
+    QWidget Fenetre;
+    auto* P = new TQVbsSkinPageControl(&Fenetre);
+    P->setTabPosition(C.Position);
+    P->setGeometry(0, 0, 300, 200);
+    for (const char* T : {"Un", "Deux"}) P->addTab(new TQVbsSkinTabSheet(P), QString::fromUtf8(T));
+    Fenetre.show();
+    QApplication::processEvents();
+    TQVBarreOnglets* B = P->Barre();
+    B->clearFocus();
+    P->clearFocus();
+    const QRect R = B->tabRect(0);  // selected, without the focus
+    ASSERT_GT(R.height(), R.width()) << C.Position;
+    const QImage I = B->grab().toImage();
+    const QColor Rempli = VersQColor(13811126), Face = VersQColorSysteme(clBtnFace);
+    auto Pixel = [&](int X, int Y) { return QColor(I.pixel(X, Y)); };
+    EXPECT_EQ(Pixel(R.left(), R.top()), C.HautGaucheArrondi ? Face : Rempli) << C.Position;
+    EXPECT_EQ(Pixel(R.right(), R.bottom()), C.BasDroitArrondi ? Face : Rempli) << C.Position;
+    EXPECT_EQ(Pixel(R.right(), R.top()), Rempli) << C.Position;
+    EXPECT_EQ(Pixel(R.left(), R.bottom()), Rempli) << C.Position;
+  }
+}
+
+// A client picture is tiled over the sheet from its corner; without one the sheet takes the
+// control's colour.
+TEST(QVbsSkinTabSheet, ImageClientEnMosaique) {
+  TQVbsSkinPageControl P;
+  auto* F = new TQVbsSkinTabSheet(&P);
+  P.addTab(F, QStringLiteral("Un"));
+  P.resize(200, 150);
+  P.show();
+  QApplication::processEvents();
+  EXPECT_EQ(QColor(F->grab().toImage().pixel(5, 5)), VersQColorSysteme(clBtnFace));
+  QImage Motif(10, 10, QImage::Format_RGB32);
+  Motif.fill(Qt::yellow);
+  Motif.setPixel(0, 0, qRgb(0, 0, 255));
+  P.SetImageClient(Motif);
+  const QImage I = F->grab().toImage();
+  ASSERT_GT(I.width(), 25);
+  EXPECT_EQ(I.pixel(0, 0), qRgb(0, 0, 255));
+  EXPECT_EQ(I.pixel(10, 20), qRgb(0, 0, 255));
+  EXPECT_EQ(I.pixel(5, 5), qRgb(255, 255, 0));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The speed button: the strip's pictures, the margins' bounds, the placement of glyph and caption,
-// the group rules of the mouse, and the frames.
+// the group rules of the mouse, the frames, and the link to an action.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QPainter>
 #include <QTest>
 
 #include "ui/widgets/ConversionsQt.h"
@@ -212,6 +214,52 @@ TEST(KrtSpeedButton, CadresEnRelief) {
     EXPECT_EQ(I.pixel(1, 5), C.Enfonce ? Bleu : Vert) << C.Enfonce;
     EXPECT_EQ(I.pixel(28, 5), C.Enfonce ? Vert : Bleu) << C.Enfonce;
   }
+}
+
+// An action's picture fills an empty glyph at its own size, over magenta; a glyph of the button's
+// own stays. Its text, state and hint follow the action, which a click runs unless the button has
+// its own handler.
+TEST(KrtSpeedButton, ActionEtSonImage) {
+  QImage Picto(12, 10, QImage::Format_ARGB32);
+  Picto.fill(Qt::transparent);
+  {
+    QPainter P(&Picto);
+    P.fillRect(QRect(2, 2, 4, 4), Qt::blue);
+  }
+  QAction Action(QIcon(QPixmap::fromImage(Picto)), QStringLiteral("&Imprimer"));
+  Action.setToolTip(QStringLiteral("Imprimer la liste"));
+  int Declenchements = 0;
+  QObject::connect(&Action, &QAction::triggered, [&] { ++Declenchements; });
+  QWidget Parent;
+  TKrtSpeedButton B(&Parent);
+  B.SetAction(&Action);
+  ASSERT_EQ(B.Glyph().size(), QSize(12, 10));
+  EXPECT_EQ(B.Glyph().pixel(3, 3), qRgb(0, 0, 255));
+  EXPECT_EQ(B.Glyph().pixel(9, 8), qRgb(255, 0, 255));
+  EXPECT_EQ(B.text(), QStringLiteral("&Imprimer"));
+  EXPECT_EQ(B.toolTip(), QStringLiteral("Imprimer la liste"));
+  B.Click();
+  EXPECT_EQ(Declenchements, 1);
+  Action.setEnabled(false);
+  EXPECT_FALSE(B.isEnabled());
+  Parent.show();
+  Action.setVisible(false);
+  EXPECT_TRUE(B.isHidden());
+  Action.setVisible(true);
+  EXPECT_FALSE(B.isHidden());
+  int Propres = 0;
+  B.OnClick = [&](TKrtSpeedButton*) { ++Propres; };
+  B.Click();
+  EXPECT_EQ(Propres, 1);
+  EXPECT_EQ(Declenchements, 1);
+
+  QImage Propre(16, 16, QImage::Format_RGB32);
+  Propre.fill(Qt::red);
+  TKrtSpeedButton AvecGlyphe;
+  AvecGlyphe.SetGlyph(Propre);
+  AvecGlyphe.SetAction(&Action);
+  EXPECT_EQ(AvecGlyphe.Glyph().size(), QSize(16, 16));
+  EXPECT_EQ(AvecGlyphe.Glyph().pixel(3, 3), qRgb(255, 0, 0));
 }
 
 }  // namespace
