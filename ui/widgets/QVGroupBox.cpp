@@ -109,12 +109,12 @@ void TQVCustomGroupBox::paintEvent(QPaintEvent*) {
   if (!Titre.isEmpty() && !dynamic_cast<const TQVCustomCheckBoxGroupBox*>(this)) {
     P.setFont(font());
     const QFontMetrics M(font());
-    const int L = M.horizontalAdvance(Titre);
+    const int L = M.size(Qt::TextShowMnemonic, Titre).width();
     const bool DroiteAGauche = layoutDirection() == Qt::RightToLeft && QLocale().textDirection() == Qt::RightToLeft;
     const QRect Zone(DroiteAGauche ? width() - L : 0, 0, L, H);
     P.fillRect(Zone, Fond);
     P.setPen(Actif ? QColor(Qt::black) : VersQColor(FCouleurTitreInactif));
-    P.drawText(Zone, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Titre);
+    P.drawText(Zone, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic, Titre);
   }
 }
 

@@ -482,7 +482,8 @@ void TQVbsSkinButton::paintEvent(QPaintEvent*) {
   P.setFont(F);
   const QFontMetrics M(F);
   const QString Legende = text();
-  const QSize TailleTexte(M.horizontalAdvance(Legende), Legende.isEmpty() ? 0 : M.height());
+  // The caption's '&' marks its shortcut: underlined, not drawn ("&&" draws one '&').
+  const QSize TailleTexte(M.size(Qt::TextShowMnemonic, Legende).width(), Legende.isEmpty() ? 0 : M.height());
   const QSize TailleGlyphe = FGlyph.isNull() ? QSize() : QSize(FGlyph.width() / FNumGlyphs, FGlyph.height());
   const TPlacement Pl = PlacerGlyphe(R, TailleGlyphe, TailleTexte, FLayout, FMargin, FSpacing, Enfonce);
   if (!FGlyph.isNull()) {
@@ -491,7 +492,7 @@ void TQVbsSkinButton::paintEvent(QPaintEvent*) {
                 ImageTransparente(FGlyph.copy(I * TailleGlyphe.width(), 0, TailleGlyphe.width(), TailleGlyphe.height())));
   }
   P.setPen(Texte);
-  P.drawText(QRect(Pl.Texte.x() - 1, Pl.Texte.y(), TailleTexte.width() + 2, TailleTexte.height()), Qt::AlignCenter,
+  P.drawText(QRect(Pl.Texte.x() - 1, Pl.Texte.y(), TailleTexte.width() + 2, TailleTexte.height()), Qt::AlignCenter | Qt::TextShowMnemonic,
              Legende);
   if (hasFocus() && FCanFocused) DessinerRectangleFocus(P, R.adjusted(3, 3, -4, -4), Qt::white, false);
 }

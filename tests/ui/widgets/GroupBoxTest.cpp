@@ -2,6 +2,7 @@
 // down, the band without title, the title check box's double click and its band's height.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
 
@@ -97,6 +98,35 @@ TEST(QVCheckBoxGroupBox, DoubleClicUneFoisEtBandeDeLaCase) {
   ASSERT_LT(G.HauteurTitre(), C->HauteurCase);
   EXPECT_EQ(G.contentsMargins().top(), G.BorderWidth() + C->HauteurCase);
   EXPECT_EQ(C->pos(), QPoint(0, 0));
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// The title's '&' marks a shortcut: the band holds "Options" with its "O" underlined, so the two
+// pictures differ under the first letter alone.
+TEST(QVGroupBox, LEtCommercialDuTitreMarqueLeRaccourci) {
+  auto Dessin = [](const char* ATitre) {
+    TQVGroupBox G;
+    G.resize(200, 80);
+    G.SetCaption(QString::fromUtf8(ATitre));
+    return G.grab().toImage();
+  };
+  const QImage A = Dessin("&Options"), B = Dessin("Options");
+  TQVGroupBox G;
+  const int LargeurO = QFontMetrics(G.font()).horizontalAdvance(QStringLiteral("O"));
+  int Differences = 0, DerniereColonne = -1;
+  for (int Y = 0; Y < A.height(); ++Y)
+    for (int X = 0; X < A.width(); ++X)
+      if (A.pixel(X, Y) != B.pixel(X, Y)) {
+        ++Differences;
+        DerniereColonne = std::max(DerniereColonne, X);
+      }
+  EXPECT_GT(Differences, 0);
+  EXPECT_LE(DerniereColonne, LargeurO + 1);
 }
 
 }  // namespace

@@ -418,3 +418,44 @@ TEST(QVbsSkinScrollBar, InactiveSousSkinSaPisteSeule) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// The columns that hold ink (pixels other than the one at AFond) within AZone: first and last.
+std::pair<int, int> ColonnesEncrees(const QImage& AImage, const QRect& AZone, QPoint AFond) {
+  const QRgb Fond = AImage.pixel(AFond);
+  int Premiere = -1, Derniere = -1;
+  for (int X = AZone.left(); X <= AZone.right(); ++X)
+    for (int Y = AZone.top(); Y <= AZone.bottom(); ++Y)
+      if (AImage.pixel(X, Y) != Fond) {
+        if (Premiere < 0) Premiere = X;
+        Derniere = X;
+        break;
+      }
+  return {Premiere, Derniere};
+}
+
+// A caption's '&' marks its shortcut: "&Fermer" takes the place of "Fermer" and differs from it by
+// the underline alone.
+TEST(QVbsSkinButton, LEtCommercialMarqueLeRaccourci) {
+  auto Dessin = [](const String& ALegende) {
+    TQVbsSkinButton B;
+    B.SetCharteGraphique(false);
+    B.resize(120, 25);
+    B.SetCaption(ALegende);
+    return B.grab().toImage();
+  };
+  const QRect Interieur(4, 4, 112, 17);
+  const QImage A = Dessin(u"&Fermer"), B = Dessin(u"Fermer");
+  // The underline may start a pixel before the letter.
+  const auto [PremiereA, DerniereA] = ColonnesEncrees(A, Interieur, {4, 4});
+  const auto [PremiereB, DerniereB] = ColonnesEncrees(B, Interieur, {4, 4});
+  EXPECT_GT(PremiereB, 0);
+  EXPECT_NEAR(PremiereA, PremiereB, 1);
+  EXPECT_NEAR(DerniereA, DerniereB, 1);
+  EXPECT_NE(A, B);  // the underline
+}
+
+}  // namespace
+}  // namespace qv
