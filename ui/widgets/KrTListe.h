@@ -302,6 +302,9 @@ class TKrTCustomAbstractList : public QAbstractScrollArea {
   void SetPremiereColonne(int ACol);
   void SetPremiereLigne(int ARow);
   void MontrerCellule(int ACol, int ARow);
+  // A scroll request from outside (another bar): a line or page up or down (codes 0 to 3), or a
+  // position on the 0 to 32,767 scale (4 and 5; the pixel offset for a single column).
+  void MessageDefilement(bool AHorizontale, int ACode, int APosition);
   void DefinirNombreLignes(int ANombre, int AMode, int ALigneEnHaut);
   void InsererSupprimerLignesColonnes(int APosition, int ANombre, bool ALignes);
 

@@ -166,6 +166,40 @@ void TKrTCustomAbstractList::ActionBarre(bool AHorizontale, int AAction) {
   viewport()->update();
 }
 
+void TKrTCustomAbstractList::MessageDefilement(bool AHorizontale, int ACode, int APosition) {
+  if (EnEdition) return;
+  if (AHorizontale && FColCount == 1) {
+    const int Max = std::max(0, ColWidths(0) - viewport()->width());
+    const int Pas = std::max(1, fontMetrics().horizontalAdvance(QLatin1Char('0')));
+    int D = FDecalageColonne;
+    switch (ACode) {
+      case 0: D -= Pas; break;
+      case 1: D += Pas; break;
+      case 2: D -= viewport()->width(); break;
+      case 3: D += viewport()->width(); break;
+      case 4: case 5: D = APosition; break;
+      default: return;
+    }
+    ChangerDecalage(std::clamp(D, 0, Max));
+    return;
+  }
+  const TListCoord M = TopLeftMaximum();
+  const int Moindre = AHorizontale ? FFixedCols : FFixedRows;
+  const int Plus = std::max(Moindre, AHorizontale ? M.X : M.Y);
+  int Premier = AHorizontale ? FTopLeft.X : FTopLeft.Y;
+  const int Page = std::max(1, AHorizontale ? VisibleColCount() : VisibleRowCount());
+  switch (ACode) {
+    case 0: --Premier; break;
+    case 1: ++Premier; break;
+    case 2: Premier -= Page; break;
+    case 3: Premier += Page; break;
+    case 4: case 5: Premier = MulDivArrondi(std::clamp(APosition, 0, cEchelleBarre), Plus - Moindre, cEchelleBarre) + Moindre; break;
+    default: return;
+  }
+  Premier = std::clamp(Premier, Moindre, Plus);
+  DeplacerTopLeft(AHorizontale ? TListCoord{Premier, FTopLeft.Y} : TListCoord{FTopLeft.X, Premier});
+}
+
 void TKrTCustomAbstractList::wheelEvent(QWheelEvent* AEvent) {
   if (EnEdition) return;
   const int Delta = AEvent->angleDelta().y();
