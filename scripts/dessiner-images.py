@@ -69,6 +69,13 @@ GLYPHES = {
                        "......####..", ".......###..", "........##..", ".........#..", "............", "............"],
     "agrandir": ["############", "#..........#", "#.######...#", "#.#....#...#", "#.#....#...#", "#.######...#",
                  "#.......##.#", "#......#.#.#", "#.....#..#.#", "#.....####.#", "#..........#", "############"],
+    "coche": ["............", "..........#.", ".........##.", "........##..", ".......##...", "#.....##....",
+              "##...##.....", ".##.##......", "..###.......", "...#........", "............", "............"],
+    "clef": ["............", ".###........", "#...#.......", "#...#######.", "#...#...#.#.", ".###....#.#.",
+             "............", "............", "............", "............", "............", "............"],
+    "poubelle": ["....####....", "############", ".#........#.", ".#.#.##.#.#.", ".#.#.##.#.#.", ".#.#.##.#.#.",
+                 ".#.#.##.#.#.", ".#.#.##.#.#.", ".#.#.##.#.#.", ".#........#.", "..########..", "............"],
+    "plein": ["############"] * 12,
 }
 
 
@@ -151,6 +158,30 @@ def simple(glyphe):
     return taille, taille, pixels
 
 
+def coche(glyphe, couleur, cadre):
+    """A tick cell's picture: the glyph in that colour, framed in the dark shade when asked."""
+    taille = 16
+    largeur, hauteur, pixels = simple(glyphe)
+    pixels = [couleur if p == OLIVE["foncee"] else p for p in pixels]
+    if cadre:
+        for i in range(1, 15):
+            for x, y in ((i, 1), (i, 14), (1, i), (14, i)):
+                pixels[y * taille + x] = OLIVE["foncee"]
+    return largeur, hauteur, pixels
+
+
+# The tick pictures of the selection lists (green: the set's middle shade, grey: never recoloured),
+# and the levels of the skinned list, one shade each.
+COCHES = {
+    "COCHEVERTE": ("coche", OLIVE["moyen2"], False), "CocheGrise": ("coche", 0x808080, False),
+    "COCHEVERTEAVECCADRE": ("coche", OLIVE["moyen2"], True), "CocheGriseAvecCadre": ("coche", 0x808080, True),
+    "CocheVideAvecCadre": ("vide_coche", MAGENTA, True),
+    "CumulLight": ("plein", OLIVE["light"], True), "CumulClair": ("plein", OLIVE["claire"], True),
+    "CumulMoyen": ("plein", OLIVE["moyen2"], True), "CumulFonce": ("plein", OLIVE["foncee"], True),
+    "CumulSombre": ("plein", OLIVE["sombre"], True), "CumulSans": ("vide_coche", MAGENTA, True),
+}
+GLYPHES["vide_coche"] = ["." * 12] * 12
+
 BOUTONS = {
     "CroixPourFermetureFenetre": "croix", "MonsieurFiche": "fiche", "OutilsPourBandeauTitre": "outils",
     "PhotoPourBandeauTitre": "photo", "ContactPourBandeauTitre": "contact", "PunaisePourBandeauTitre": "punaise",
@@ -164,6 +195,7 @@ LISTES = {
     "SystemeParametres": "parametres", "AgrandissementFicheCours": "agrandir", "DeployerPourListe": "ouvert",
     "choixFamille": "famille", "DeployerDetailLigneOuvert": "ouvert", "DeployerDetailLigneFerme": "deployer",
     "CREATIONGAUCHE": "deployer", "CREATIONDROITE": "creationdroite", "CREATIONPLUS": "plus",
+    "ClefPourListe": "clef", "PoubellePourListe": "poubelle", "BtnListeVide": "vide",
 }
 for orientation, prefixe in (("portrait", "Impportrait"), ("paysage", "ImpPaysage")):
     for parts in (1, 2, 3, 4, 6):
@@ -181,6 +213,10 @@ for nom, glyphe in BOUTONS.items():
 for nom, glyphe in LISTES.items():
     with open(os.path.join(racine, nom + ".png"), "wb") as f:
         f.write(png(*simple(GLYPHES[glyphe])))
+    noms.append(nom)
+for nom, (glyphe, couleur, cadre) in COCHES.items():
+    with open(os.path.join(racine, nom + ".png"), "wb") as f:
+        f.write(png(*coche(GLYPHES[glyphe], couleur, cadre)))
     noms.append(nom)
 with open(os.path.join(racine, "..", "images.qrc"), "w") as f:
     f.write("<!DOCTYPE RCC>\n<!-- Written by scripts/dessiner-images.py. -->\n<RCC version=\"1.0\">\n"
