@@ -39,11 +39,7 @@ TQVSelec::TQVSelec(QWidget* AOwner, const QRect& AAncre, TQVbsSkinData* ASkinDat
   BoutonValider->SetCaption(u"Valider");
   BoutonNouveau->SetCaption(u"Nouveau");
   BoutonValider->setEnabled(false);
-  int X = 0;
-  for (TQVbsSkinButton* B : {BoutonNouveau, BoutonValider, BoutonFermer}) {
-    B->setGeometry(X, 0, 75, 26);
-    X += 79;
-  }
+  for (TQVbsSkinButton* B : {BoutonNouveau, BoutonValider, BoutonFermer}) B->resize(75, 26);
   BoutonFermer->OnClick = [this](TQVbsSkinButton*) { Fermer(2); };
   BoutonValider->OnClick = [this](TQVbsSkinButton*) { FListe->Valider(); };
   BoutonNouveau->OnClick = [this](TQVbsSkinButton*) { FListe->Nouveau(); };
@@ -95,11 +91,23 @@ void TQVSelec::Recharger(bool AConserver) {
 void TQVSelec::Redimensionner(TListeSelec*, Integer ALargeur, Integer AHauteur) {
   FListe->resize(ALargeur, AHauteur);
   PanelPrincipal->resize(ALargeur, AHauteur);
-  SetClientWidth(ALargeur + FEspaceH + 6);
+  // The visible buttons side by side from the right, the window at least as wide as they are.
+  int LargeurBoutons = 0;
+  for (TQVbsSkinButton* B : {BoutonFermer, BoutonValider, BoutonNouveau})
+    if (!B->isHidden()) LargeurBoutons += B->width() + (LargeurBoutons ? 4 : 0);
+  PanelBoutons->resize(LargeurBoutons, PanelBoutons->height());
+  int XB = LargeurBoutons;
+  for (TQVbsSkinButton* B : {BoutonFermer, BoutonValider, BoutonNouveau})
+    if (!B->isHidden()) {
+      XB -= B->width();
+      B->move(XB, 0);
+      XB -= 4;
+    }
+  SetClientWidth(std::max(ALargeur + FEspaceH + 6, LargeurBoutons + 6));
   SetClientHeight(AHauteur + PanelBoutons->height() + FEspaceV + 9);
   PanelPrincipal->move(3, 3);
-  PanelBoutons->move(3 + PanelPrincipal->width() + FEspaceH - PanelBoutons->width(),
-                     ClientHeight() - PanelBoutons->height() - 3);
+  // The buttons at the bottom right, also when the buttons' least width widened the window.
+  PanelBoutons->move(std::max(3, ClientWidth() - PanelBoutons->width() - 3), ClientHeight() - PanelBoutons->height() - 3);
   if (FDeco) {
     switch (FPositionDeco) {
       case 1:
@@ -190,6 +198,7 @@ void TQVSelec::showEvent(QShowEvent* AEvent) {
   for (TQVbsSkinButton* B : {BoutonNouveau, BoutonValider, BoutonFermer})
     if (!B->isHidden()) L += B->width();
   setMinimumWidth(std::max(160, L));
+  Redimensionner(FListe, FListe->width(), FListe->height());
   BoutonValider->setEnabled(FListe->PeutValider());
   if (!FAncre.isEmpty()) {
     move(PlacementPresAncre(FAncre, size(), ZoneTravail(FAncre, this)));
