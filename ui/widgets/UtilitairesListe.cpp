@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "ui/widgets/SkinQt.h"
+#include "ui/controls/QVbsSkinData.h"
 
 namespace qv {
 
@@ -15,18 +15,15 @@ void Brosse(TKrTCustomAbstractList* AListe, TColor ACouleur) {
 void Plume(TKrTCustomAbstractList* AListe, TColor ACouleur) {
   if (QPainter* P = AListe ? AListe->Canvas() : nullptr) P->setPen(VersQColorSysteme(ACouleur));
 }
-// The grid a skinned list holds.
-TKrTCustomAbstractList* GrilleDe(QWidget* ASkinListe) {
-  return ASkinListe ? ASkinListe->findChild<TKrTCustomAbstractList*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}
+TKrTCustomAbstractList* GrilleDe(TQVSkinListe* ASkinListe) { return ASkinListe ? ASkinListe->Liste() : nullptr; }
 }  // namespace
 
 TUtilitairesListe::TCouleursNommees TUtilitairesListe::CouleursNommees(const TKrTCustomAbstractList* AListe) {
   const auto* Proprietaire = AListe && AListe->CouleursPersonnalisees()
-                                 ? dynamic_cast<TControleSkinnableQt*>(AListe->parentWidget())
+                                 ? dynamic_cast<TQVSkinListe*>(AListe->parentWidget())
                                  : nullptr;
   if (!Proprietaire) return {clBlanc, clBlanc, clBlanc, clBlanc, clBlanc, clBlanc, clBlanc};
-  TQVbsSkinData* Skin = const_cast<TControleSkinnableQt*>(Proprietaire)->SkinData();
+  TQVbsSkinData* Skin = const_cast<TQVSkinListe*>(Proprietaire)->SkinData();
   if (!Skin) return {clGray, clGray, clGray, clGray, clGray, clGray, clGray};
   const TJeuxCouleurs& J = Skin->GetSkinJeuxCouleurs();
   return {J.CouleurLegere, J.CouleurLight, J.CouleurFoncee, J.CouleurLegere, clNoir, J.CouleurMoyen2, clBlanc};
@@ -38,7 +35,7 @@ void TUtilitairesListe::ChangeCouleurFont(TColor ACouleur, TKrTCustomAbstractLis
 void TUtilitairesListe::ChangeCouleurCellule(TColor ACouleur, TKrTCustomAbstractList* AListe, TListKrTDrawState AState) {
   if (!Choisie(AState)) Brosse(AListe, ACouleur);
 }
-void TUtilitairesListe::ChangeCouleurCelluleSkinListe(TColor ACouleur, QWidget* ASkinListe, TListKrTDrawState AState) {
+void TUtilitairesListe::ChangeCouleurCelluleSkinListe(TColor ACouleur, TQVSkinListe* ASkinListe, TListKrTDrawState AState) {
   if (!Choisie(AState)) Brosse(GrilleDe(ASkinListe), ACouleur);
 }
 void TUtilitairesListe::ChangeCouleurCelluleEtFont(TColor ACouleurCellule, TColor ACouleurFont,
@@ -55,7 +52,7 @@ void TUtilitairesListe::ChangeCouleurCelluleEtFontSansEtat(TColor ACouleurCellul
 void TUtilitairesListe::ChangeCouleurCelluleNonEditable(TKrTCustomAbstractList* AListe, TListKrTDrawState AState) {
   ChangeCouleurCellule(CouleursNommees(AListe).NonEditable, AListe, AState);
 }
-void TUtilitairesListe::ChangeCouleurCelluleNonEditableSkinListe(QWidget* ASkinListe, TListKrTDrawState AState) {
+void TUtilitairesListe::ChangeCouleurCelluleNonEditableSkinListe(TQVSkinListe* ASkinListe, TListKrTDrawState AState) {
   ChangeCouleurCelluleSkinListe(CouleursNommees(GrilleDe(ASkinListe)).NonEditable, ASkinListe, AState);
 }
 void TUtilitairesListe::ChangeCouleurCelluleEtFontTitre(TKrTCustomAbstractList* AListe, TListKrTDrawState AState) {

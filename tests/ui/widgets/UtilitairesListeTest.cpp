@@ -12,12 +12,6 @@
 namespace qv {
 namespace {
 
-// A skinned own widget holding a grid, as a skinned list does.
-class TProprietaire : public QWidget, public TControleSkinnableQt {
- public:
-  TProprietaire() : TControleSkinnableQt(this) {}
-};
-
 struct TCouleursVues {
   QColor Brosse, Plume;
 };
@@ -57,7 +51,7 @@ TEST(UtilitairesListe, CellulesChoisiesEpargnees) {
        }) {
     for (bool Choisie : {false, true}) {
       TKrTStringList L;
-      const TListKrTDrawState Etat = Choisie ? gdSelected : 0;
+      const TListKrTDrawState Etat = Choisie ? TListKrTDrawState(gdSelected) : TListKrTDrawState(0);
       const TCouleursVues V = Appliquer(L, [&](TKrTStringList* A) { C.Routine(A, Etat); });
       EXPECT_EQ(V.Brosse != QColor(1, 2, 3), C.Brosse && !Choisie) << C.Nom << " " << Choisie;
       EXPECT_EQ(V.Plume != QColor(4, 5, 6), C.Plume && !Choisie) << C.Nom << " " << Choisie;
@@ -79,9 +73,10 @@ TEST(UtilitairesListe, CouleursNommeesSelonLeProprietaire) {
   EXPECT_EQ(Appliquer(Seule, [](TKrTStringList* A) { TUtilitairesListe::ChangeCouleurCelluleNonEditable(A, 0); }).Brosse,
             QColor(Qt::white));
 
-  TProprietaire SansSkin;
-  auto* L = new TKrTStringList(&SansSkin);
+  TQVSkinListe Skinnee;
+  TKrTStringList* L = Skinnee.Liste();
   // Without custom colours the owner does not count.
+  L->SetCouleursPersonnalisees(false);
   EXPECT_EQ(TUtilitairesListe::CouleursNommees(L).Titre, clBlanc);
   L->SetCouleursPersonnalisees(true);
   const auto G = TUtilitairesListe::CouleursNommees(L);
@@ -90,7 +85,7 @@ TEST(UtilitairesListe, CouleursNommeesSelonLeProprietaire) {
 
   TQVbsSkinData Skin;
   Skin.SetSkinJeuxCouleurs(JeuCouleursOlive());
-  SansSkin.QVSkinInformations().SetQVSkinData(&Skin);
+  Skinnee.QVSkinInformations().SetQVSkinData(&Skin);
   const TJeuxCouleurs& O = JeuCouleursOlive();
   const auto S = TUtilitairesListe::CouleursNommees(L);
   EXPECT_EQ(S.NonEditable, O.CouleurLegere);
@@ -100,7 +95,7 @@ TEST(UtilitairesListe, CouleursNommeesSelonLeProprietaire) {
   EXPECT_EQ(S.TexteMoyenne, clNoir);
   EXPECT_EQ(S.MoyenneTotale, O.CouleurMoyen2);
   EXPECT_EQ(S.TexteMoyenneTotale, clBlanc);
-  SansSkin.QVSkinInformations().SetQVSkinData(nullptr);
+  Skinnee.QVSkinInformations().SetQVSkinData(nullptr);
 }
 
 }  // namespace
