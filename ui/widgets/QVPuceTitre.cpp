@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "ui/controls/JeuxCouleurs.h"
+#include "ui/controls/QVbsSkinData.h"
 #include "ui/widgets/ImagesProgramme.h"
 
 namespace qv {

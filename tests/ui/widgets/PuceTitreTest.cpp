@@ -4,7 +4,7 @@
 
 #include <QFontMetrics>
 
-#include "ui/controls/JeuxCouleurs.h"
+#include "ui/controls/QVbsSkinData.h"
 #include "ui/widgets/QVPuceTitre.h"
 
 namespace qv {
