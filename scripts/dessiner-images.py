@@ -75,6 +75,12 @@ GLYPHES = {
                        "......####..", ".......###..", "........##..", ".........#..", "............", "............"],
     "agrandir": ["############", "#..........#", "#.######...#", "#.#....#...#", "#.#....#...#", "#.######...#",
                  "#.......##.#", "#......#.#.#", "#.....#..#.#", "#.....####.#", "#..........#", "############"],
+    "coche": ["............", "..........#.", ".........##.", "........##..", ".......##...", "#.....##....",
+              "##...##.....", ".##.##......", "..###.......", "...#........", "............", "............"],
+    "clef": ["............", ".###........", "#...#.......", "#...#######.", "#...#...#.#.", ".###....#.#.",
+             "............", "............", "............", "............", "............", "............"],
+    "poubelle": ["....####....", "############", ".#........#.", ".#.#.##.#.#.", ".#.#.##.#.#.", ".#.#.##.#.#.",
+                 ".#.#.##.#.#.", ".#.#.##.#.#.", ".#.#.##.#.#.", ".#........#.", "..########..", "............"],
 }
 
 
@@ -157,6 +163,26 @@ def simple(glyphe):
     return taille, taille, pixels
 
 
+def coche(glyphe, couleur, cadre):
+    """A tick cell's picture: the glyph in that colour, framed in the dark shade when asked."""
+    taille = 16
+    largeur, hauteur, pixels = simple(glyphe)
+    pixels = [couleur if p == OLIVE["foncee"] else p for p in pixels]
+    if cadre:
+        for i in range(1, 15):
+            for x, y in ((i, 1), (i, 14), (1, i), (14, i)):
+                pixels[y * taille + x] = OLIVE["foncee"]
+    return largeur, hauteur, pixels
+
+
+# The tick pictures of the selection lists (green: the set's middle shade, grey: never recoloured).
+COCHES = {
+    "COCHEVERTE": ("coche", OLIVE["moyen2"], False), "CocheGrise": ("coche", 0x808080, False),
+    "COCHEVERTEAVECCADRE": ("coche", OLIVE["moyen2"], True), "CocheGriseAvecCadre": ("coche", 0x808080, True),
+    "CocheVideAvecCadre": ("vide_coche", MAGENTA, True),
+}
+GLYPHES["vide_coche"] = ["." * 12] * 12
+
 BOUTONS = {
     "CroixPourFermetureFenetre": "croix", "MonsieurFiche": "fiche", "OutilsPourBandeauTitre": "outils",
     "PhotoPourBandeauTitre": "photo", "ContactPourBandeauTitre": "contact", "PunaisePourBandeauTitre": "punaise",
@@ -170,6 +196,39 @@ LISTES = {
     "SystemeParametres": "parametres", "AgrandissementFicheCours": "agrandir", "DeployerPourListe": "ouvert",
     "choixFamille": "famille", "DeployerDetailLigneOuvert": "ouvert", "DeployerDetailLigneFerme": "deployer",
     "CREATIONGAUCHE": "deployer", "CREATIONDROITE": "creationdroite", "CREATIONPLUS": "plus",
+}
+
+
+def bande_liste(glyphe, teinte=None):
+    """The skinned list's buttons: six 15 x 15 states side by side, the glyph in the dark shade
+    (a level: a square of its shade), framed when pressed, down or hot."""
+    taille = 15
+    etats = [  # background, glyph, frame
+        (MAGENTA, OLIVE["foncee"], None), (MAGENTA, OLIVE["claire"], None),
+        (OLIVE["claire"], OLIVE["sombre"], OLIVE["sombre"]), (OLIVE["legere"], OLIVE["sombre"], OLIVE["foncee"]),
+        (OLIVE["light"], OLIVE["foncee"], OLIVE["foncee"]), (OLIVE["legere"], OLIVE["sombre"], OLIVE["sombre"]),
+    ]
+    largeur = taille * 6
+    pixels = [MAGENTA] * (largeur * taille)
+    for i, (fond, trait, cadre) in enumerate(etats):
+        for y in range(taille):
+            for x in range(taille):
+                couleur = fond
+                if cadre is not None and (x in (0, taille - 1) or y in (0, taille - 1)):
+                    couleur = cadre
+                elif teinte is not None and 3 <= x <= 11 and 3 <= y <= 11:
+                    couleur = OLIVE["sombre"] if x in (3, 11) or y in (3, 11) else teinte
+                elif teinte is None and 1 <= x <= 12 and 1 <= y <= 12 and glyphe[y - 1][x - 1] == "#":
+                    couleur = trait
+                pixels[y * largeur + i * taille + x] = couleur
+    return largeur, taille, pixels
+
+
+BANDES_LISTE = {
+    "ClefPourListe": ("clef", None), "CrayonPourListe": ("crayon", None), "PoubellePourListe": ("poubelle", None),
+    "BtnListeVide": ("vide", None), "CumulLight": ("vide", OLIVE["light"]), "CumulClair": ("vide", OLIVE["claire"]),
+    "CumulMoyen": ("vide", OLIVE["moyen2"]), "CumulFonce": ("vide", OLIVE["foncee"]),
+    "CumulSombre": ("vide", OLIVE["sombre"]), "CumulSans": ("croix", None),
 }
 for orientation, prefixe in (("portrait", "Impportrait"), ("paysage", "ImpPaysage")):
     for parts in (1, 2, 3, 4, 6):
@@ -260,6 +319,14 @@ for nom, glyphe in BOUTONS.items():
 for nom, glyphe in LISTES.items():
     with open(os.path.join(racine, nom + ".png"), "wb") as f:
         f.write(png(*simple(GLYPHES[glyphe])))
+    noms.append(nom)
+for nom, (glyphe, teinte) in BANDES_LISTE.items():
+    with open(os.path.join(racine, nom + ".png"), "wb") as f:
+        f.write(png(*bande_liste(GLYPHES[glyphe], teinte)))
+    noms.append(nom)
+for nom, (glyphe, couleur, cadre) in COCHES.items():
+    with open(os.path.join(racine, nom + ".png"), "wb") as f:
+        f.write(png(*coche(GLYPHES[glyphe], couleur, cadre)))
     noms.append(nom)
 for nom, image in PROPRES.items():
     with open(os.path.join(racine, nom + ".png"), "wb") as f:

@@ -156,7 +156,7 @@ void TKrTCustomAbstractList::SetFixedRows(int AValeur) {
 void TKrTCustomAbstractList::ReinitialiserPosition() {
   FTopLeft = FCourant = FAncre = TListCoord{FFixedCols, FFixedRows};
   FTexteRecherche.clear();
-  FInstantDerniereTouche = QDateTime::currentMSecsSinceEpoch();
+  FInstantDerniereTouche = MaintenantStable();
   MettreAJourPositionsBarres();
 }
 

@@ -19,18 +19,28 @@
 #include <QCursor>
 #include <QImage>
 
+#include <QPointer>
+#include <QTimer>
+
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "core/base/EnsembleCardinal.h"
 #include "core/base/Exception.h"
 #include "core/base/Flux.h"
+#include "core/base/Timer.h"
 #include "ui/controls/UtilitairesCouleur.h"
+#include "ui/widgets/EtatSaisie.h"
+
+class QMenu;
 
 namespace qv {
 
 class TFantome;
+class TKrTStringList;
 
 // Every error of the grid, with one of the texts below.
 QV_EXCEPTION(EInvalidListOperation, Exception)
@@ -87,6 +97,61 @@ struct TypeInfosDessinListe {
 
 // Rounded a × b / c (halves away from zero), 0 when c is 0.
 int MulDivArrondi(int A, int B, int C);
+
+// The modifier keys of the latest key or mouse event any list grid saw.
+Qt::KeyboardModifiers& EtatShiftListes();
+// True while a column's edit procedure runs (in any list grid).
+bool& ProcedureEditionListeEnCours();
+
+// A column of a TKrTStringList: its name, widths, title hint, whether it is shown and editable,
+// and how its cells are drawn and edited (nothing in the base).
+class TInfoColonne {
+ public:
+  TInfoColonne(const QString& ANom, int ALargeur, const QString& ADefaultHintCelluleTitre);
+  TInfoColonne(const QString& ANom, int ALargeur, int ALargeurMM, const QString& ADefaultHintCelluleTitre);
+  virtual ~TInfoColonne() = default;
+
+  virtual QString HintCelluleTitre() const { return FDefaultHintCelluleTitre; }
+  virtual void DessinerCellule(int, int, QRect&, TListKrTDrawState) {}
+  virtual void DessinerCelluleTitre(int, int, QRect&, TListKrTDrawState) {}
+  virtual void DessinerCelluleCreation(int, int, QRect&, TListKrTDrawState) {}
+  virtual void AppliquerProcedureEdition(int, int, TypeToucheDeValidation&, bool&) {}
+  virtual bool EditableAvecProcedureEdition() const { return Editable; }
+
+  // The list that registered the column (none before).
+  TKrTStringList* KrtStringList() const { return FKrtStringList; }
+
+  QString Nom;
+  int Largeur = 0;
+  int LargeurMM = 0;  // 0 once the user resized the column
+  int Numero = 0;     // from 1, given at registration
+  bool Autorisee = true;
+  bool Editable = true;
+
+ private:
+  friend class TKrTStringList;
+  TKrTStringList* FKrtStringList = nullptr;
+  QString FDefaultHintCelluleTitre;
+};
+
+using TKrTDrawCellProc = std::function<void(TKrTStringList* ASender, int ACol, int ARow, QRect& ARect, TListKrTDrawState)>;
+using TKrTEditCellProc = std::function<void(TKrTStringList* ASender, int ACol, int ARow, TypeToucheDeValidation& AToucheFinale,
+                                            bool& AContinuerEdition)>;
+
+// A column whose drawing and edit are the callbacks given (each called with the list first).
+class TInfoColonneCallbacks : public TInfoColonne {
+ public:
+  using TInfoColonne::TInfoColonne;
+  TKrTDrawCellProc ProcedureDrawCellTitre, ProcedureDrawCellCreation, ProcedureDrawCell;
+  TKrTEditCellProc ProcedureEdition;
+
+  void DessinerCellule(int ACol, int ARow, QRect& ARect, TListKrTDrawState AState) override;
+  void DessinerCelluleTitre(int ACol, int ARow, QRect& ARect, TListKrTDrawState AState) override;
+  void DessinerCelluleCreation(int ACol, int ARow, QRect& ARect, TListKrTDrawState AState) override;
+  void AppliquerProcedureEdition(int ACol, int ARow, TypeToucheDeValidation& ATouche, bool& AContinuer) override;
+  bool AvecProcedureEdition() const { return bool(ProcedureEdition); }
+  bool EditableAvecProcedureEdition() const override { return Editable && AvecProcedureEdition(); }
+};
 
 class TKrTCustomAbstractList : public QAbstractScrollArea {
  public:
@@ -176,8 +241,48 @@ class TKrTCustomAbstractList : public QAbstractScrollArea {
   TypeEnsembleCardinal Selection;
   TKrTOptions ActionEnCours = 0;
   bool EnEdition = false;
+  // The cell whose edit procedure runs in a modification, (-1, -1) otherwise.
+  TListCoord CelluleEditee{-1, -1};
+  // A delete-drag deletes wherever it is released, not only outside the control.
+  bool SuppressionPartout = false;
+  // The edited cell is filled white before its edit procedure runs.
+  bool BlanchirCelluleEditee = false;
+  // A modification starts at the nearest editable column when the pressed one is not.
+  bool ChercherColonneEditable = false;
+  // Tool tips show only with ShowHint (switched off while a ghost or a title hint is shown).
+  bool ShowHint = false;
+  // The context menu, shown over a selected row when AutoPopup.
+  QPointer<QMenu> PopupMenu;
+  bool AutoPopup = true;
+  QString TexteRecherche() const { return FTexteRecherche; }
+  TInstantStable InstantDerniereTouche() const { return FInstantDerniereTouche; }
+  // True while a deletion asked with the Delete key runs.
+  bool SuppressionAuClavier() const { return FSuppressionAuClavier; }
+  // The ghost shown (a row being dragged, or a title hint), none otherwise.
+  TFantome* Fantome() const { return FFantome; }
   int VisibleColCount() const;
   int VisibleRowCount() const;
+
+  // The selection: row numbers from 1 (row = number + FixedRows - 1).
+  void ChangerSelection(const TypeEnsembleCardinal& ANouvelle);
+  void SelectionnerLigne(TListCoord ACellule);
+  void DeselectionnerTout();
+  void ViderSelection() { Selection.Initialiser(); }
+  void AjouterLigneSelection(Cardinal ANumero) { Selection.Ajouter(ANumero); }
+  void RetirerLigneSelection(Cardinal ANumero) { Selection.Retirer(ANumero); }
+  int NombreLignesSelectionnees() const { return Selection.Count(); }
+  // From 1; 0 out of range.
+  Cardinal LigneSelectionnee(int ARang) const;
+  bool LigneEstSelectionnee(Cardinal ANumero) const { return Selection.Count() > 0 && Selection.Contient(ANumero); }
+  void RendreSelectionVisible();
+  // Moves the current cell (when OnSelectCell allows), the anchor too unless AGarderAncre, and
+  // fires OnClick.
+  void ChoisirCellule(int ACol, int ARow, bool AGarderAncre);
+
+  // The column registry (filled by TKrTStringList): number, display, reference and edit orders.
+  int NombreColonnes() const { return int(FColonnes.size()); }
+  // The column shown at a grid column, none when there is none.
+  TInfoColonne* ColonneDeGrille(int ACol) const;
 
   // Geometry.
   TypeInfosDessinListe CalculerInfosDessin() const;
@@ -197,6 +302,9 @@ class TKrTCustomAbstractList : public QAbstractScrollArea {
   void SetPremiereColonne(int ACol);
   void SetPremiereLigne(int ARow);
   void MontrerCellule(int ACol, int ARow);
+  // A scroll request from outside (another bar): a line or page up or down (codes 0 to 3), or a
+  // position on the 0 to 32,767 scale (4 and 5; the pixel offset for a single column).
+  void MessageDefilement(bool AHorizontale, int ACode, int APosition);
   void DefinirNombreLignes(int ANombre, int AMode, int ALigneEnHaut);
   void InsererSupprimerLignesColonnes(int APosition, int ANombre, bool ALignes);
 
@@ -238,6 +346,22 @@ class TKrTCustomAbstractList : public QAbstractScrollArea {
   TSelectEvent SurModification, SurSuppression;
   std::function<bool(TKrTCustomAbstractList*, int ACol)> SurAutoriserTailleColonne, SurAutoriserDeplacementColonne;
   std::function<void(TKrTCustomAbstractList*, int ADecalage)> SurDecalageColonneChange;
+  TSelectEvent SurSelection, OnClick, OnDblClick, OnMouseEnter, OnMouseLeave;
+  std::function<void(TKrTCustomAbstractList*, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)> SurDeplacement;
+  std::function<QString(TKrTCustomAbstractList*, int ACol, int ARow)> SurAccederInfoFantome, OnKrTHint;
+  std::function<void(TKrTCustomAbstractList*, QColor& AFond, QColor& ATexte)> SurAccederCouleursFantome;
+  std::function<int(TKrTCustomAbstractList*, const QString& AChaine)> SurParseur;
+  std::function<void(TKrTCustomAbstractList*, TListCoord ACellule, TypeToucheDeValidation AToucheFinale,
+                     TListCoord& AOffsetSuivant)>
+      SurContinuerEdition;
+  TSelectEvent SurTerminerEdition;
+  std::function<bool(TKrTCustomAbstractList*)> SurTerminerCreation;
+  // Asked before the context menu; true when it handled the request.
+  std::function<bool(TKrTCustomAbstractList*, QPoint APoint)> OnContextPopup;
+
+  // The offset to the next cell after an edit that ended with that key, when SurContinuerEdition
+  // does not give it.
+  static TListCoord OffsetParDefaut(TypeToucheDeValidation ATouche, bool ACreation);
 
  protected:
   // The operations a descendant may take over.
@@ -246,12 +370,25 @@ class TKrTCustomAbstractList : public QAbstractScrollArea {
   virtual bool Creation() { return SurCreation ? SurCreation(this) : false; }
   virtual void Modification() { if (SurModification) SurModification(this); }
   virtual void Suppression() { if (SurSuppression) SurSuppression(this); }
-  virtual bool RequeteSuppression(TListCoord C) { return Permis(SurRequeteSuppression, C); }
-  virtual bool RequeteDeplacement(TListCoord C) { return Permis(SurRequeteDeplacement, C); }
-  virtual bool RequeteSelection(TListCoord C) { return Permis(SurRequeteSelection, C); }
-  virtual bool RequeteCreation(TListCoord C) { return Permis(SurRequeteCreation, C); }
-  virtual bool RequeteModification(TListCoord C) { return Permis(SurRequeteModification, C); }
+  virtual void Deplacement(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int X, int Y) {
+    if (SurDeplacement) SurDeplacement(this, AButton, AShift, X, Y);
+  }
+  virtual bool RequeteSuppression(TListCoord C);
+  virtual bool RequeteDeplacement(TListCoord C);
+  virtual bool RequeteSelection(TListCoord C);
+  virtual bool RequeteCreation(TListCoord C);
+  virtual bool RequeteModification(TListCoord C);
   virtual void TopLeftAvantChangement(TListCoord AAncien, TListCoord ANouveau);
+  // The edit cycles' steps: the offset to the next cell, the end of a cycle, whether to create
+  // another row, and the edit of a grid column's cell by its column.
+  virtual TListCoord CelluleEditionSuivante(TListCoord ACellule, TypeToucheDeValidation AToucheFinale);
+  virtual void TerminerEdition() { if (SurTerminerEdition) SurTerminerEdition(this); }
+  virtual bool TerminerCreation() { return SurTerminerCreation ? SurTerminerCreation(this) : true; }
+  virtual void AppliquerEditionColonne(TInfoColonne& AColonne, TListCoord ACellule, TypeToucheDeValidation& ATouche,
+                                       bool& AContinuer);
+  virtual bool AccepteTouche(int, Qt::KeyboardModifiers) { return true; }
+  // The hint of a title cell (none in the base).
+  virtual QString HintTitre(int, int) { return {}; }
   virtual void ColonneDeplacee(int ADe, int AVers);
   virtual void LigneDeplacee(int ADe, int AVers);
   virtual void DessinerCellule(int ACol, int ARow, QRect& ARect, TListKrTDrawState AState);
@@ -267,9 +404,33 @@ class TKrTCustomAbstractList : public QAbstractScrollArea {
   void mousePressEvent(QMouseEvent* AEvent) override;
   void mouseMoveEvent(QMouseEvent* AEvent) override;
   void mouseReleaseEvent(QMouseEvent* AEvent) override;
+  void mouseDoubleClickEvent(QMouseEvent* AEvent) override;
+  void keyPressEvent(QKeyEvent* AEvent) override;
+  void contextMenuEvent(QContextMenuEvent* AEvent) override;
+  void focusInEvent(QFocusEvent* AEvent) override;
+  void focusOutEvent(QFocusEvent* AEvent) override;
+  void enterEvent(QEnterEvent* AEvent) override;
+  void leaveEvent(QEvent* AEvent) override;
+  bool focusNextPrevChild(bool ANext) override;
+  bool viewportEvent(QEvent* AEvent) override;
   void scrollContentsBy(int, int) override {}
 
+  // Hints off (ShowHint saved and cleared, the shown tool tip hidden) and back on; each acts
+  // only when the state changes.
+  void CouperAides();
+  void RetablirAides();
+  // The creation cycle (a press on the creation row) and the modification cycle (a double click
+  // on a data row).
+  void CycleCreation(TListCoord ACellule);
+  void CycleModification(TListCoord ACellule);
+  // Rebuilds the grid columns from the registry.
+  virtual void ReconstruireColonnes() {}
+  TInfoColonne* Colonne(int ANumero) const;
+
   TFantome* FFantome = nullptr;
+  std::vector<std::unique_ptr<TInfoColonne>> FColonnes;  // by number - 1
+  std::vector<int> FOrdreAffichage, FOrdreReference, FOrdreEdition;  // column numbers
+  bool FReconstructionEnCours = false;
 
  private:
   bool Permis(const TRequeteEvent& AEvenement, TListCoord C) { return !AEvenement || AEvenement(this, C); }
@@ -301,6 +462,25 @@ class TKrTCustomAbstractList : public QAbstractScrollArea {
   // Column sizing and moving.
   bool ZoneTailleColonne(int X, int Y, int& ACol, int& APosition, int& ADecalage) const;
   void DessinerLigneEtat(QPainter& P, const TypeInfosDessinListe& I);
+  // The user's actions.
+  void Appuyer(QMouseEvent* AEvent, bool ADouble);
+  bool DebuterTailleOuDeplacement(QPoint APoint, bool ATaille);
+  bool SuivreTailleOuDeplacement(QPoint APoint);
+  bool TerminerTailleOuDeplacement(QPoint APoint);
+  bool ToucheNavigation(int AKey, Qt::KeyboardModifiers AShift);
+  void CaractereRecherche(const QString& ATexte);
+  void FinirDeplacementClavier(int ALigne, bool AMarquee, int ATopLigne, TListCoord ACourant);
+  void ArmerTimerFantome(int AIntervalle, QPoint APointEcran, TListCoord ACellule);
+  void ArreterTimerFantome();
+  void TimerFantome();
+  void CouleursFantome(bool ADedans);
+  bool ColonneEditableAvecProcedure(int ACol) const;
+  void EditerCellule(TInfoColonne& AColonne, TListCoord ACellule, TypeToucheDeValidation& ATouche, bool& AContinuer);
+  void BlanchirCellule(TListCoord ACellule);
+  void SuivreHintTitre(QPoint APoint);
+  void MontrerHintTitre(QPoint APoint);
+  void LibererHint();
+  int PremiereLigneSelectionnee() const;
 
   int FColCount = 5, FRowCount = 5, FFixedCols = 1, FRightFixedCols = 0, FFixedRows = 1;
   int FDefaultColWidth = 64, FDefaultMinColWidth = 5, FDefaultRowHeight = 19, FListLineWidth = 1;
@@ -320,7 +500,17 @@ class TKrTCustomAbstractList : public QAbstractScrollArea {
   TListCoord FTopLeft, FCourant, FAncre;
   int FDecalageColonne = 0;
   QString FTexteRecherche;
-  qint64 FInstantDerniereTouche = 0;
+  TInstantStable FInstantDerniereTouche{};
+  bool FSuppressionAuClavier = false;
+  // The ghost timer with the press point (screen) and the cell pressed.
+  std::unique_ptr<QTimer> FTimerFantome;
+  QPoint FPointTimer;
+  TListCoord FCelluleTimer{-1, -1};
+  bool FFantomeGlisse = false;    // a drag ghost is shown
+  TListCoord FCelluleFantome{-1, -1}, FDerniereCelluleFantome{-1, -1};
+  bool FHintAffiche = false;      // a title hint is shown
+  bool FAidesCoupees = false, FShowHintSauve = false;
+  TListCoord FCelluleBlanchie{-1, -1};  // filled white while it is edited
   TypeEtatListe FEtatListe = elNormal;
   int FColonneTaille = 0, FPositionTaille = 0, FDecalageTaille = 0;
   int FOrigineDeplacement = 0, FCibleDeplacement = 0;
@@ -338,14 +528,62 @@ class TKrTDrawAbstractList : public TKrTCustomAbstractList {
 // The list of the screens: a cell whose row's record vanished while it was drawn (the table's
 // EExceptionArticleInexistant) stays filled with the brush and the paint goes on; the cursor
 // over a title cell with a hint is the program's right-click cursor.
+//
+// Its columns are TInfoColonne objects registered by name: a number from 1 in registration
+// order, a place in the display order (grid column = display position - 1), a place in the
+// reference order (the two differ once columns are moved with the mouse) and the edit order
+// of the creation cycle (the registration order). Positions count from 1.
 class TKrTStringList : public TKrTDrawAbstractList {
  public:
   explicit TKrTStringList(QWidget* AParent = nullptr);
+  ~TKrTStringList() override;
   QCursor NormalCursor;
   int HintCursor = 2;
 
+  virtual int AjouterColonne(std::unique_ptr<TInfoColonne> AColonne);
+  // Builds a callbacks column (not registered); an empty or registered name warns first.
+  std::unique_ptr<TInfoColonneCallbacks> CreerColonne(const QString& ANom, int ALargeur, TKrTDrawCellProc ATitre,
+                                                      TKrTDrawCellProc ACreation, TKrTDrawCellProc ACellule,
+                                                      TKrTEditCellProc AEdition, const QString& AHint);
+  int AjouterColonneProcedures(const QString& ANom, int ALargeur, TKrTDrawCellProc ATitre, TKrTDrawCellProc ACreation,
+                               TKrTDrawCellProc ACellule, TKrTEditCellProc AEdition, const QString& AHint = {});
+  void ViderColonnes();
+  TInfoColonne* Colonne(int ANumero) const { return TKrTCustomAbstractList::Colonne(ANumero); }
+  int NumeroColonne(const QString& ANom) const;
+  int PositionReferenceColonne(const QString& ANom) const;
+  int NumeroColonneAffichee(int APosition) const;
+  int NumeroColonneReference(int APosition) const;
+  int PositionAffichageColonne(int ANumero) const;
+  int PositionReferenceNumero(int ANumero) const;
+  void DeplacerColonneReference(int ANumero, int APosition);
+  int LargeurColonne(int ANumero) const;
+  void SetLargeurColonne(int ANumero, int ALargeur);
+  int LargeurColonneNom(const QString& ANom) const;
+  void SetLargeurColonneNom(const QString& ANom, int ALargeur);
+  QString NomColonne(int ANumero) const;
+  QString NomColonneAffichee(int APosition) const;
+  bool ColonneAffichee(int ANumero) const { return PositionAffichageColonne(ANumero) > 0; }
+  bool ColonneAfficheeNom(const QString& ANom) const { return ColonneAffichee(NumeroColonne(ANom)); }
+  // The shown column under a client abscissa, and the left edge of a shown column.
+  QString NomColonneSousX(int X) const;
+  int XColonne(const QString& ANom) const;
+  // Merged titles: title cell (ALigne, column) belongs to group AGroupe; the rectangle of the
+  // title cell at display position APosition grown over its group (or over every title row for
+  // an ungrouped column), answering the group (0: none).
+  void DefinirGroupeTitre(const QString& ANomColonne, int ALigne, int AGroupe);
+  Cardinal RectangleTitreFusionne(const QString& ANomColonne, int APosition, int ALigne, QRect& ARect) const;
+
  protected:
   void DessinerCellule(int ACol, int ARow, QRect& ARect, TListKrTDrawState AState) override;
+  void LargeursColonnesChangees() override;
+  void ColonneDeplacee(int ADe, int AVers) override;
+  void LigneDeplacee(int ADe, int AVers) override;
+  void ReconstruireColonnes() override;
+  QString HintTitre(int ACol, int ARow) override;
+
+ private:
+  int GroupeTitre(int ALigne, const QString& ANom) const;
+  std::optional<std::map<QString, int>> FGroupesTitres;
 };
 
 }  // namespace qv

@@ -166,6 +166,40 @@ void TKrTCustomAbstractList::ActionBarre(bool AHorizontale, int AAction) {
   viewport()->update();
 }
 
+void TKrTCustomAbstractList::MessageDefilement(bool AHorizontale, int ACode, int APosition) {
+  if (EnEdition) return;
+  if (AHorizontale && FColCount == 1) {
+    const int Max = std::max(0, ColWidths(0) - viewport()->width());
+    const int Pas = std::max(1, fontMetrics().horizontalAdvance(QLatin1Char('0')));
+    int D = FDecalageColonne;
+    switch (ACode) {
+      case 0: D -= Pas; break;
+      case 1: D += Pas; break;
+      case 2: D -= viewport()->width(); break;
+      case 3: D += viewport()->width(); break;
+      case 4: case 5: D = APosition; break;
+      default: return;
+    }
+    ChangerDecalage(std::clamp(D, 0, Max));
+    return;
+  }
+  const TListCoord M = TopLeftMaximum();
+  const int Moindre = AHorizontale ? FFixedCols : FFixedRows;
+  const int Plus = std::max(Moindre, AHorizontale ? M.X : M.Y);
+  int Premier = AHorizontale ? FTopLeft.X : FTopLeft.Y;
+  const int Page = std::max(1, AHorizontale ? VisibleColCount() : VisibleRowCount());
+  switch (ACode) {
+    case 0: --Premier; break;
+    case 1: ++Premier; break;
+    case 2: Premier -= Page; break;
+    case 3: Premier += Page; break;
+    case 4: case 5: Premier = MulDivArrondi(std::clamp(APosition, 0, cEchelleBarre), Plus - Moindre, cEchelleBarre) + Moindre; break;
+    default: return;
+  }
+  Premier = std::clamp(Premier, Moindre, Plus);
+  DeplacerTopLeft(AHorizontale ? TListCoord{Premier, FTopLeft.Y} : TListCoord{FTopLeft.X, Premier});
+}
+
 void TKrTCustomAbstractList::wheelEvent(QWheelEvent* AEvent) {
   if (EnEdition) return;
   const int Delta = AEvent->angleDelta().y();
@@ -219,54 +253,45 @@ bool TKrTCustomAbstractList::ZoneTailleColonne(int X, int Y, int& ACol, int& APo
   return true;
 }
 
-void TKrTCustomAbstractList::mousePressEvent(QMouseEvent* AEvent) {
-  // A press in the grid ends the input running in it.
-  if (IControleDynamiqueSaisie* C = ChampSaisieEnCours()) C->TerminerSaisie(true);
-  const QPoint P = AEvent->position().toPoint();
-  if (AEvent->button() != Qt::LeftButton) {
-    QAbstractScrollArea::mousePressEvent(AEvent);
-    return;
-  }
-  if (FTabStop && !hasFocus()) setFocus(Qt::MouseFocusReason);
-  int Col = 0, Position = 0, Decalage = 0;
-  if (FEtatListe == elNormal && ZoneTailleColonne(P.x(), P.y(), Col, Position, Decalage)) {
+// Column sizing (ATaille: the press on a border) or the start of a row or column move (a
+// press on a fixed cell); true when it started.
+bool TKrTCustomAbstractList::DebuterTailleOuDeplacement(QPoint P, bool ATaille) {
+  if (ATaille) {
+    int Col = 0, Position = 0, Decalage = 0;
+    if (FEtatListe != elNormal || !ZoneTailleColonne(P.x(), P.y(), Col, Position, Decalage)) return false;
     FEtatListe = elTailleColonne;
     FColonneTaille = Col;
     FPositionTaille = Position;
     FDecalageTaille = Decalage;
     FLigneEtatVisible = true;
     viewport()->update();
-    return;  // the press is not passed on
+    return true;
   }
   const QPoint Cellule = CelluleSousPoint(P.x(), P.y());
-  if (Cellule.x() >= 0) {
-    if ((FOptions & goRowMoving) && Cellule.x() < FFixedCols && Cellule.y() >= FFixedRows) {
-      FEtatListe = elDeplacementLigne;
-      FOrigineDeplacement = FCibleDeplacement = Cellule.y();
-    } else if ((FOptions & goColMoving) && Cellule.y() < FFixedRows && Cellule.x() >= FFixedCols &&
-               Cellule.x() <= DerniereColonneDefilante() &&
-               (!SurAutoriserDeplacementColonne || SurAutoriserDeplacementColonne(this, Cellule.x()))) {
-      FEtatListe = elDeplacementColonne;
-      FOrigineDeplacement = FCibleDeplacement = Cellule.x();
-    }
+  if (Cellule.x() < 0) return false;
+  if ((FOptions & goRowMoving) && Cellule.x() < FFixedCols && Cellule.y() >= FFixedRows) {
+    FEtatListe = elDeplacementLigne;
+    FOrigineDeplacement = FCibleDeplacement = Cellule.y();
+    return true;
   }
-  try {
-    QAbstractScrollArea::mousePressEvent(AEvent);
-  } catch (...) {
-    // What the press's own handling raised stops there; a move line drawn by it goes.
-    FLigneEtatVisible = false;
-    FEtatListe = elNormal;
-    viewport()->update();
+  if ((FOptions & goColMoving) && Cellule.y() < FFixedRows && Cellule.x() >= FFixedCols &&
+      Cellule.x() <= DerniereColonneDefilante() &&
+      (!SurAutoriserDeplacementColonne || SurAutoriserDeplacementColonne(this, Cellule.x()))) {
+    FEtatListe = elDeplacementColonne;
+    FOrigineDeplacement = FCibleDeplacement = Cellule.x();
+    return true;
   }
+  return false;
 }
 
-void TKrTCustomAbstractList::mouseMoveEvent(QMouseEvent* AEvent) {
-  const QPoint P = AEvent->position().toPoint();
+// The sizing or move line following the pointer; false in the normal state (the cursor then
+// shows the sizing zones).
+bool TKrTCustomAbstractList::SuivreTailleOuDeplacement(QPoint P) {
   switch (FEtatListe) {
     case elTailleColonne:
       FPositionTaille = P.x() + FDecalageTaille;
       viewport()->update();
-      return;
+      return true;
     case elDeplacementColonne:
     case elDeplacementLigne: {
       const QPoint Dans(std::clamp(P.x(), 0, std::max(0, viewport()->width() - 1)),
@@ -280,32 +305,36 @@ void TKrTCustomAbstractList::mouseMoveEvent(QMouseEvent* AEvent) {
         FLigneEtatVisible = true;
         viewport()->update();
       }
-      return;
+      return true;
     }
     default: {
       int Col = 0, Position = 0, Decalage = 0;
       const bool Bord = ZoneTailleColonne(P.x(), P.y(), Col, Position, Decalage);
       viewport()->setCursor(Bord ? QCursor(Qt::SplitHCursor) : QCursor(Qt::ArrowCursor));
-      QAbstractScrollArea::mouseMoveEvent(AEvent);
+      return false;
     }
   }
 }
 
-void TKrTCustomAbstractList::mouseReleaseEvent(QMouseEvent* AEvent) {
+// Ends the sizing or the move under way; true when one was under way.
+bool TKrTCustomAbstractList::TerminerTailleOuDeplacement(QPoint P) {
   const TypeEtatListe Etat = FEtatListe;
   FEtatListe = elNormal;
   FLigneEtatVisible = false;
+  if (Etat == elNormal || Etat == elSelection) return false;
   viewport()->update();
   if (Etat == elTailleColonne) {
+    FPositionTaille = P.x() + FDecalageTaille;
     const TypeInfosDessinListe I = CalculerInfosDessin();
     int Gauche = I.LimiteFixeGauche - FDecalageColonne;
     for (int C = FTopLeft.X; C < FColonneTaille; ++C) Gauche += ColWidths(C) + I.LargeurLigneVerticale;
     const int Largeur = FPositionTaille - Gauche;
     if (Largeur > 1) {
       SetColWidths(FColonneTaille, Largeur);
-      if (SurTailleColonneChangee) SurTailleColonneChangee(this, FColonneTaille);
+      // With registered columns the width reporting names the column itself.
+      if (SurTailleColonneChangee && FColonnes.empty()) SurTailleColonneChangee(this, FColonneTaille);
     }
-    return;
+    return true;
   }
   if ((Etat == elDeplacementColonne || Etat == elDeplacementLigne) && FCibleDeplacement != FOrigineDeplacement) {
     const int De = FOrigineDeplacement, Vers = FCibleDeplacement;
@@ -342,9 +371,8 @@ void TKrTCustomAbstractList::mouseReleaseEvent(QMouseEvent* AEvent) {
       Ajuster(FAncre.Y);
       LigneDeplacee(De, Vers);
     }
-    return;
   }
-  QAbstractScrollArea::mouseReleaseEvent(AEvent);
+  return true;
 }
 
 }  // namespace qv

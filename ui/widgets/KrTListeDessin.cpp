@@ -188,6 +188,7 @@ void TKrTCustomAbstractList::DessinerCellules(QPainter& P, const QRect& AClip, c
             P.setBrush(CouleurFond);
             P.fillRect(Rect, CouleurFond);
           }
+          if (FCelluleBlanchie == TListCoord{C, R}) P.fillRect(Rect, Qt::white);
           DessinerCellule(C, R, Rect, Etat);
           if (FDefaulTKrTDrawing) {
             if (FCtl3D && (Etat & gdFixed) && !LigneCreation) {
@@ -290,18 +291,6 @@ void TKrTCustomAbstractList::DessinerLigneEtat(QPainter& P, const TypeInfosDessi
     }
   }
   P.restore();
-}
-
-// ---- the list of the screens ----
-
-TKrTStringList::TKrTStringList(QWidget* AParent) : TKrTDrawAbstractList(AParent), NormalCursor(viewport()->cursor()) {}
-
-void TKrTStringList::DessinerCellule(int ACol, int ARow, QRect& ARect, TListKrTDrawState AState) {
-  try {
-    TKrTDrawAbstractList::DessinerCellule(ACol, ARow, ARect, AState);
-  } catch (const EExceptionArticleInexistant&) {
-    // The row's record vanished: the cell keeps its fill.
-  }
 }
 
 }  // namespace qv

@@ -1,0 +1,76 @@
+#include "ui/widgets/UtilitairesListe.h"
+
+#include <QPainter>
+
+#include "ui/controls/QVbsSkinData.h"
+
+namespace qv {
+
+namespace {
+bool Choisie(TListKrTDrawState AState) { return AState & gdSelected; }
+
+void Brosse(TKrTCustomAbstractList* AListe, TColor ACouleur) {
+  if (QPainter* P = AListe ? AListe->Canvas() : nullptr) P->setBrush(VersQColorSysteme(ACouleur));
+}
+void Plume(TKrTCustomAbstractList* AListe, TColor ACouleur) {
+  if (QPainter* P = AListe ? AListe->Canvas() : nullptr) P->setPen(VersQColorSysteme(ACouleur));
+}
+TKrTCustomAbstractList* GrilleDe(TQVSkinListe* ASkinListe) { return ASkinListe ? ASkinListe->Liste() : nullptr; }
+}  // namespace
+
+TUtilitairesListe::TCouleursNommees TUtilitairesListe::CouleursNommees(const TKrTCustomAbstractList* AListe) {
+  const auto* Proprietaire = AListe && AListe->CouleursPersonnalisees()
+                                 ? dynamic_cast<TQVSkinListe*>(AListe->parentWidget())
+                                 : nullptr;
+  if (!Proprietaire) return {clBlanc, clBlanc, clBlanc, clBlanc, clBlanc, clBlanc, clBlanc};
+  TQVbsSkinData* Skin = const_cast<TQVSkinListe*>(Proprietaire)->SkinData();
+  if (!Skin) return {clGray, clGray, clGray, clGray, clGray, clGray, clGray};
+  const TJeuxCouleurs& J = Skin->GetSkinJeuxCouleurs();
+  return {J.CouleurLegere, J.CouleurLight, J.CouleurFoncee, J.CouleurLegere, clNoir, J.CouleurMoyen2, clBlanc};
+}
+
+void TUtilitairesListe::ChangeCouleurFont(TColor ACouleur, TKrTCustomAbstractList* AListe, TListKrTDrawState AState) {
+  if (!Choisie(AState)) Plume(AListe, ACouleur);
+}
+void TUtilitairesListe::ChangeCouleurCellule(TColor ACouleur, TKrTCustomAbstractList* AListe, TListKrTDrawState AState) {
+  if (!Choisie(AState)) Brosse(AListe, ACouleur);
+}
+void TUtilitairesListe::ChangeCouleurCelluleSkinListe(TColor ACouleur, TQVSkinListe* ASkinListe, TListKrTDrawState AState) {
+  if (!Choisie(AState)) Brosse(GrilleDe(ASkinListe), ACouleur);
+}
+void TUtilitairesListe::ChangeCouleurCelluleEtFont(TColor ACouleurCellule, TColor ACouleurFont,
+                                                   TKrTCustomAbstractList* AListe, TListKrTDrawState AState) {
+  if (Choisie(AState)) return;
+  Plume(AListe, ACouleurFont);
+  Brosse(AListe, ACouleurCellule);
+}
+void TUtilitairesListe::ChangeCouleurCelluleEtFontSansEtat(TColor ACouleurCellule, TColor ACouleurFont,
+                                                           TKrTCustomAbstractList* AListe) {
+  Plume(AListe, ACouleurFont);
+  Brosse(AListe, ACouleurCellule);
+}
+void TUtilitairesListe::ChangeCouleurCelluleNonEditable(TKrTCustomAbstractList* AListe, TListKrTDrawState AState) {
+  ChangeCouleurCellule(CouleursNommees(AListe).NonEditable, AListe, AState);
+}
+void TUtilitairesListe::ChangeCouleurCelluleNonEditableSkinListe(TQVSkinListe* ASkinListe, TListKrTDrawState AState) {
+  ChangeCouleurCelluleSkinListe(CouleursNommees(GrilleDe(ASkinListe)).NonEditable, ASkinListe, AState);
+}
+void TUtilitairesListe::ChangeCouleurCelluleEtFontTitre(TKrTCustomAbstractList* AListe, TListKrTDrawState AState) {
+  const TCouleursNommees C = CouleursNommees(AListe);
+  ChangeCouleurCelluleEtFont(C.Titre, C.TexteTitre, AListe, AState);
+}
+void TUtilitairesListe::ChangeCouleurCelluleEtFontMoyenne(TKrTCustomAbstractList* AListe, TListKrTDrawState AState) {
+  const TCouleursNommees C = CouleursNommees(AListe);
+  ChangeCouleurCelluleEtFont(C.Moyenne, C.TexteMoyenne, AListe, AState);
+}
+void TUtilitairesListe::ChangeCouleurCelluleEtFontMoyenneTotale(TKrTCustomAbstractList* AListe,
+                                                                TListKrTDrawState AState) {
+  const TCouleursNommees C = CouleursNommees(AListe);
+  ChangeCouleurCelluleEtFont(C.MoyenneTotale, C.TexteMoyenneTotale, AListe, AState);
+}
+void TUtilitairesListe::ChangeCouleurCelluleEtFontMoyenneTotaleSansEtat(TKrTCustomAbstractList* AListe) {
+  const TCouleursNommees C = CouleursNommees(AListe);
+  ChangeCouleurCelluleEtFontSansEtat(C.MoyenneTotale, C.TexteMoyenneTotale, AListe);
+}
+
+}  // namespace qv
