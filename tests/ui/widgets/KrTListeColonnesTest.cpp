@@ -3,6 +3,8 @@
 // merged titles.
 #include <gtest/gtest.h>
 
+#include <QMouseEvent>
+
 #include "tests/ui/widgets/AideListe.h"
 #include "ui/controls/QVMessagesAvecDelai.h"
 
