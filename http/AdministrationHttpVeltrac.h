@@ -14,7 +14,9 @@
 // when it is reached from another machine.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <utility>
 
 #include "core/base/Types.h"
 #include "http/DeclarationFichiersInternet.h"
@@ -68,7 +70,15 @@ class TTraitementRequeteFichierHttpPublie : public TTraitementRequeteFichierHttp
   void ComposerReponse(TQvConnexionHttp& AConnexion, THttpGetFlag& AFlag, TReponseHttp& AReponse) override;
 
  private:
+  // In resource mode the embedded files do not change while the program runs: each file's body
+  // (by declared file and space) is read and checked once, then shared by the answers, with its
+  // deflated form, until the declarations are loaded again.
+  struct TCorpsGarde {
+    Cardinal Generation;
+    std::shared_ptr<const TCorpsHttpPartage> Corps;
+  };
   TDeclarationFichiersInternet* FDeclarationFichiers;
+  std::map<std::pair<String, Byte>, TCorpsGarde> FCorpsGardes;
 };
 
 // The SOAP administration handler: address ranges, then the supervisor's credentials.
