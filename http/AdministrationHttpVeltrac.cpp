@@ -201,10 +201,16 @@ Boolean TTraitementRequeteSoapAdmin::Verifier(TQvConnexionHttp& AConnexion, THtt
   std::string Identifiants;
   const auto Verification =
       Supports<IVerificationIdentifiantsSuperviseur>(TSingletonDictionnaireExtensions::GetExtension(IVerificationIdentifiantsSuperviseur::IID));
+  // The same header accepted lately, the supervisor's credentials unchanged since.
+  const uint64_t Version = Verification ? Verification->VersionIdentifiantsSuperviseur() : 0;
+  if (Version != 0 && FIdentifiantsVerifies.Connu(Entete, Version)) return true;
   // Without the users base nobody is the supervisor: the request is refused, never let through.
   if (Verification && Entete.starts_with(Basic) && DecoderBase64Canonique(Entete.substr(Basic.size()), Identifiants) &&
-      Verification->IdentifiantsSuperviseurValides(Identifiants))
+      Verification->IdentifiantsSuperviseurValides(Identifiants)) {
+    if (Version != 0 && Verification->VersionIdentifiantsSuperviseur() == Version) FIdentifiantsVerifies.Garder(Entete, Version);
     return true;
+  }
+  FIdentifiantsVerifies.Vider();
   AReponse.Forbidden();
   AFlag = hgWillSendMySelf;
   JournaliserRefus(SRefusConsoleIdentifiants, AConnexion.PeerAddr);
