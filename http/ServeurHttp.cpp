@@ -568,6 +568,9 @@ void TQvServeurHttp::Start() {
     if (!E) A->bind(Point, E);
     if (!E) A->listen(asio::socket_base::max_listen_connections, E);
     if (E) throw Exception(Format(u"Écoute impossible sur le port %d : %s", {Integer(Port), Utf8VersString(E.message())}));
+    // The bound port, read once: the Host header of each request without a port takes it.
+    const auto Lie = A->local_endpoint(E);
+    FPortLie = E ? Port : Lie.port();
     FAccepteur = std::move(A);
   } catch (const Exception&) {
     Journaliser(std::make_unique<TErreurActivationHttp>(this, std::current_exception()));
@@ -593,12 +596,7 @@ void TQvServeurHttp::Stop() {
   if (Ecoutait) SurServeurArrete();
 }
 
-Word TQvServeurHttp::PortLie() const {
-  asio::error_code E;
-  if (!FAccepteur) return Port;
-  const auto Point = FAccepteur->local_endpoint(E);
-  return E ? Port : Point.port();
-}
+Word TQvServeurHttp::PortLie() const { return FAccepteur ? FPortLie : Port; }
 
 void TQvServeurHttp::Accepter() {
   if (!FAccepteur) return;
@@ -700,12 +698,17 @@ void TQvServeurHttp::EnvoyerReponse(TQvConnexionHttp& AConnexion, std::unique_pt
       AReponse->CorpsStream.emplace(Utf8.begin(), Utf8.end());
     }
     TBytes AEnvoyer;
-    if (FGestionnaireCompresseurs->CompresserStream(*AReponse->CorpsStream, AEnvoyer, AConnexion.FormatsCompressionAcceptes(),
-                                                    AConnexion.UserAgent, NomFormat, Compresse)) {
-      AReponse->StreamCompresse(Compresse, NomFormat);
+    ICompresseurHttp* Compresseur = nullptr;
+    if (AReponse->CorpsStream->empty()) {
+      AReponse->StreamCompresse(false, {});
+    } else if (FGestionnaireCompresseurs->ChoisirCodage(AConnexion.FormatsCompressionAcceptes(), AConnexion.UserAgent,
+                                                        Compresseur, NomFormat)) {
+      // Uncoded, the body itself is sent: a journal, when one listens, reads it after.
+      AEnvoyer = Compresseur || JournauxEcoutent() ? *AReponse->CorpsStream : std::move(*AReponse->CorpsStream);
+      if (Compresseur) Compresseur->Compresser(AEnvoyer);
+      AReponse->StreamCompresse(Compresseur != nullptr, NomFormat);
     } else {
       AReponse->NotAcceptable();
-      AEnvoyer.clear();
     }
     AReponse->CorpsStreamAEnvoyer = std::move(AEnvoyer);
   }

@@ -199,6 +199,7 @@ class TQvServeurHttp {
   std::unique_ptr<TGestionnaireCompresseursHttp> FGestionnaireCompresseurs;
   std::unique_ptr<TAiguilleurHttp> FAiguilleur;
   std::unique_ptr<asio::ip::tcp::acceptor> FAccepteur;
+  Word FPortLie = 0;
   std::map<Integer, std::shared_ptr<TQvConnexionHttp>> FConnexions;
   TTimer FTimerKeepAlive;
   // Shared with the pending completions, which find it empty once the server is gone.
