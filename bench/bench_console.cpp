@@ -2,10 +2,13 @@
 // of the same Boost on the same event loop answering the same bytes: the grouped script
 // "Administration.js" of the console's space, read from the program's embedded files (resource
 // mode), by keep-alive GETs; and the security port's GetParametres over SOAP 1.1 with the
-// supervisor's Basic credentials (checked against a salted PBKDF2 digest, as the server does),
-// one connection per call as the console closes it; then the SOAP call again with the
-// credentials compared plainly, to show what the digest costs. Each from 1 and 20 clients;
-// prints both rates and the ratio of the console's to the plain server's.
+// supervisor's Basic credentials (checked against a salted PBKDF2 digest, as the server does,
+// the console remembering the credentials it accepted), one connection per call as the console
+// closes it; then the SOAP call again with the credentials compared plainly, to show what the
+// digest costs. Each from 1 and 20 clients; prints both rates and the ratio of the console's to
+// the plain server's. Last, the same calls with the digest beside the plain comparison (the
+// ratio of the two rates), and with a wrong password, each call refused after a whole digest:
+// the run checks that the repeated credential was derived once and every wrong one each time.
 #include <cstdio>
 #include <regex>
 
@@ -26,15 +29,20 @@ namespace {
 // The supervisor's credentials checked as the users base's check does: the presented text's
 // salted PBKDF2 digest compared with the stored one.
 // Without the digest (ASansEmpreinte), a plain comparison: what the SOAP path costs besides it.
+// The credentials never change: one version number, none while they are compared plainly (the
+// console then remembers nothing).
 class TSuperviseur : public TObjetInterfacable, public virtual IVerificationIdentifiantsSuperviseur {
   QV_INTERFACES(TObjetInterfacable, IVerificationIdentifiantsSuperviseur)
  public:
   TSuperviseur() : TObjetInterfacable(false), FEmpreinte(TVerificationIdentifiantsSuperviseur::Deriver("SPR:secret", FSel)) {}
   bool IdentifiantsSuperviseurValides(std::string_view A) override {
     if (SansEmpreinte) return A == "SPR:secret";
+    ++Derivations;
     return TVerificationIdentifiantsSuperviseur::Deriver(A, FSel) == FEmpreinte;
   }
+  uint64_t VersionIdentifiantsSuperviseur() override { return SansEmpreinte ? 0 : 1; }
   bool SansEmpreinte = false;
+  long Derivations = 0;
 
  private:
   std::array<Byte, 16> FSel{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
@@ -92,6 +100,40 @@ int main(int argc, char** argv) {
                                                  {"SOAP GetParametres, one connection each", &RSoap, true}});
   Superviseur.SansEmpreinte = true;
   ComparerAuServeurBrut(PortConsole, PortBrut, {{"the same, credentials compared plainly", &RSoap, true}});
+
+  // The digest remembered beside the plain comparison, and a wrong password.
+  std::string RFaux = RSoap;
+  RFaux.replace(RFaux.find("U1BSOnNlY3JldA=="), 16, "U1BSOmZhdXg=");  // "SPR:faux"
+  Superviseur.SansEmpreinte = false;
+  if (Obtenir(PortConsole, RFaux).rfind("HTTP/1.1 403", 0) != 0) {
+    std::fprintf(stderr, "the console did not refuse a wrong password\n");
+    return 1;
+  }
+  std::printf("\n%-44s %8s %12s %12s %7s %12s\n", "SOAP GetParametres, one connection each", "clients", "repeated/s",
+              "plainly/s", "ratio", "wrong/s");
+  for (int Clients : {1, 20}) {
+    Superviseur.SansEmpreinte = false;
+    // The first call after the wrong ones derives; the others are remembered.
+    Superviseur.Derivations = 0;
+    const double Repete = Mesurer(PortConsole, RSoap, true, Clients);
+    const long DerivationsRepete = Superviseur.Derivations;
+    Superviseur.SansEmpreinte = true;
+    const double Simple = Mesurer(PortConsole, RSoap, true, Clients);
+    Superviseur.SansEmpreinte = false;
+    Superviseur.Derivations = 0;
+    const double Faux = Mesurer(PortConsole, RFaux, true, Clients);
+    const long DerivationsFaux = Superviseur.Derivations;
+    std::printf("%-44s %8d %12.0f %12.0f %7.2f %12.0f\n", "repeated credential, plainly, wrong password", Clients, Repete,
+                Simple, Repete / Simple, Faux);
+    // Each credential the clients sent at once may derive before the first is remembered; every
+    // wrong one counted derived (the rate is of the counted ones over at least the counted time).
+    if (Repete <= 0 || Simple <= 0 || Faux <= 0 || DerivationsRepete > Clients ||
+        DerivationsFaux < static_cast<long>(Faux * Taille(2000, 100) / 1000.0)) {
+      std::fprintf(stderr, "derivations: %ld for the repeated credential, %ld for %.0f wrong ones a second\n",
+                   DerivationsRepete, DerivationsFaux, Faux);
+      return 1;
+    }
+  }
   Console.reset();
   for (const TGUID& G : {IGestionParametresServiceWebAdmin::IID, IAdminParametresSecuriteClientServeur::IID,
                          IVerificationIdentifiantsSuperviseur::IID})

@@ -149,6 +149,18 @@ void TTraitementRequeteFichierHttpPublie::ComposerReponse(TQvConnexionHttp& ACon
   String Chemin, Nom, Crc;
   Byte Espace = 0;
   if (!PreparerReponse(AConnexion, AFlag, AReponse, Chemin, Nom, Crc, Espace)) return;
+  TInfosPublicationFichierEspaces* Infos = nullptr;
+  // Kept by the declared file's own name: the spellings of a request do not multiply the bodies.
+  const bool Garder = EnRessource() && FDeclarationFichiers && FDeclarationFichiers->GetFichier(Nom, Infos);
+  const std::pair<String, Byte> Cle{Garder ? Infos->FNom : String(), Espace};
+  if (Garder) {
+    const auto Trouve = FCorpsGardes.find(Cle);
+    if (Trouve != FCorpsGardes.end() && Trouve->second.Generation == FDeclarationFichiers->Generation()) {
+      AReponse.CorpsPartage = Trouve->second.Corps;
+      CompleterReponse(AConnexion, Chemin, Nom, AReponse);
+      return;
+    }
+  }
   const auto Flux = FDeclarationFichiers ? FDeclarationFichiers->GetStreamFichier(Nom, Espace) : nullptr;
   if (!Flux) {
     AReponse.NotFound();
@@ -157,7 +169,13 @@ void TTraitementRequeteFichierHttpPublie::ComposerReponse(TQvConnexionHttp& ACon
   TBytes Contenu(static_cast<size_t>(std::max<Int64>(Flux->GetSize(), 0)));
   Flux->Seek(0, TSeekOrigin::soBeginning);
   Contenu.resize(static_cast<size_t>(std::max<Int64>(Flux->Read(Contenu.data(), static_cast<Int64>(Contenu.size())), 0)));
-  AReponse.CorpsStream = std::move(Contenu);
+  if (Garder) {
+    auto Corps = std::make_shared<const TCorpsHttpPartage>(std::move(Contenu));
+    FCorpsGardes[Cle] = {FDeclarationFichiers->Generation(), Corps};
+    AReponse.CorpsPartage = std::move(Corps);
+  } else {
+    AReponse.CorpsStream = std::move(Contenu);
+  }
   CompleterReponse(AConnexion, Chemin, Nom, AReponse);
 }
 
@@ -183,10 +201,16 @@ Boolean TTraitementRequeteSoapAdmin::Verifier(TQvConnexionHttp& AConnexion, THtt
   std::string Identifiants;
   const auto Verification =
       Supports<IVerificationIdentifiantsSuperviseur>(TSingletonDictionnaireExtensions::GetExtension(IVerificationIdentifiantsSuperviseur::IID));
+  // The same header accepted lately, the supervisor's credentials unchanged since.
+  const uint64_t Version = Verification ? Verification->VersionIdentifiantsSuperviseur() : 0;
+  if (Version != 0 && FIdentifiantsVerifies.Connu(Entete, Version)) return true;
   // Without the users base nobody is the supervisor: the request is refused, never let through.
   if (Verification && Entete.starts_with(Basic) && DecoderBase64Canonique(Entete.substr(Basic.size()), Identifiants) &&
-      Verification->IdentifiantsSuperviseurValides(Identifiants))
+      Verification->IdentifiantsSuperviseurValides(Identifiants)) {
+    if (Version != 0 && Verification->VersionIdentifiantsSuperviseur() == Version) FIdentifiantsVerifies.Garder(Entete, Version);
     return true;
+  }
+  FIdentifiantsVerifies.Vider();
   AReponse.Forbidden();
   AFlag = hgWillSendMySelf;
   JournaliserRefus(SRefusConsoleIdentifiants, AConnexion.PeerAddr);

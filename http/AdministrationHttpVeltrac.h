@@ -10,13 +10,18 @@
 // accepts callers of the address ranges of the console's settings only (127.0.0.1 by default).
 // The credentials are checked by the published IVerificationIdentifiantsSuperviseur, which keeps
 // a salted digest of them; every refusal is journalled with the caller's address, never with
-// the header. Basic credentials travel in the clear: a TLS front end belongs before the console
+// the header. Credentials accepted are remembered for a few minutes by a keyed hash of the
+// header (CacheIdentifiantsVerifies.h), while the supervisor's credentials stay the same: a
+// client's run of calls pays one digest. Any refused credential empties that memory. Basic credentials travel in the clear: a TLS front end belongs before the console
 // when it is reached from another machine.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <utility>
 
 #include "core/base/Types.h"
+#include "http/CacheIdentifiantsVerifies.h"
 #include "http/DeclarationFichiersInternet.h"
 #include "http/ServeurHttp.h"
 #include "http/TraitementRequeteFichier.h"
@@ -68,7 +73,15 @@ class TTraitementRequeteFichierHttpPublie : public TTraitementRequeteFichierHttp
   void ComposerReponse(TQvConnexionHttp& AConnexion, THttpGetFlag& AFlag, TReponseHttp& AReponse) override;
 
  private:
+  // In resource mode the embedded files do not change while the program runs: each file's body
+  // (by declared file and space) is read and checked once, then shared by the answers, with its
+  // deflated form, until the declarations are loaded again.
+  struct TCorpsGarde {
+    Cardinal Generation;
+    std::shared_ptr<const TCorpsHttpPartage> Corps;
+  };
   TDeclarationFichiersInternet* FDeclarationFichiers;
+  std::map<std::pair<String, Byte>, TCorpsGarde> FCorpsGardes;
 };
 
 // The SOAP administration handler: address ranges, then the supervisor's credentials.
@@ -78,6 +91,10 @@ class TTraitementRequeteSoapAdmin : public TTraitementRequeteSoap {
   Boolean Verifier(TQvConnexionHttp& AConnexion, THttpGetFlag& AFlag, TReponseHttp& AReponse) override;
 
   bool AuthentificationRequise = true;
+  const TCacheIdentifiantsVerifies& IdentifiantsVerifies() const { return FIdentifiantsVerifies; }
+
+ private:
+  TCacheIdentifiantsVerifies FIdentifiantsVerifies;
 };
 
 class TAdministrationHttpVeltrac : public TQvServeurHttp {

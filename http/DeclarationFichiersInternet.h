@@ -146,13 +146,13 @@ class TDeclarationFichiersInternet {
   // order; the declaration keeps the files.
   TListeFichiersServeurHttp GetListeFichiers(const TFiltreFichiersServeurHttp& AFiltre, bool AVerifierPublie);
   static bool EstPublie(const TInfosPublicationFichierEspaces& AFichier);
+  // Counts the loadings of the declarations: what was composed from an earlier one is stale.
+  Cardinal Generation() const { return FGeneration; }
 
  protected:
   virtual std::unique_ptr<TStream> GetStreamFichierRegroupe(StringView, Byte) { return nullptr; }
   std::unique_ptr<TStream> OuvrirFichier(StringView ANom, const TInfosPublicationFichierEspaces* AInfos);
   void RechargerSiNecessaire();
-  // Counts the loadings of the declarations: what was composed from an earlier one is stale.
-  Cardinal Generation() const { return FGeneration; }
   // The group's members that a space loads, in declaration order.
   TListeFichiersServeurHttp MembresGroupe(const TInfosPublicationFichierEspaces& AGroupe, Byte AEspace);
 

@@ -11,4 +11,15 @@ void TGestionnaireJournauxHttp::EnregistrerPuisLibererEvenement(std::unique_ptr<
   }
 }
 
+Boolean TGestionnaireJournauxHttp::Ecoute() const {
+  for (const auto& J : FJournaux) {
+    try {
+      if (J->GetActif()) return true;
+    } catch (...) {  // NOLINT: a journal that cannot say is taken as listening
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace qv

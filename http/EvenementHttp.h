@@ -123,6 +123,8 @@ class TGestionnaireJournauxHttp {
   void AjouterJournal(const TRef<IJournalHttp>& AJournal) { FJournaux.push_back(AJournal); }
   void Vider() { FJournaux.clear(); }
   void EnregistrerPuisLibererEvenement(std::unique_ptr<TEvenementHttp> AEvenement);
+  // Whether a journal is active: while none is, the server makes no event (nor its text).
+  Boolean Ecoute() const;
 
  private:
   std::vector<TRef<IJournalHttp>> FJournaux;

@@ -10,15 +10,21 @@
 // compressor's own coding), never "*".
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/base/Interface.h"
 #include "http/I_CompresseurHttp.h"
+#include "http/ReponseHttp.h"
 
 namespace qv {
 
 class TGestionnaireCompresseursHttp {
  public:
+  // What CompresserStream does to a non-empty body: no coding (ACompresseur nil) or the coding of
+  // ACompresseur named ANomFormat; false when nothing fits.
+  Boolean ChoisirCodage(const TListeFormatsCompressionHttp& AFormats, StringView AUserAgent,
+                        ICompresseurHttp*& ACompresseur, String& ANomFormat);
   void AjouterCompresseur(const TRef<ICompresseurHttp>& ACompresseur) { FCompresseurs.push_back(ACompresseur); }
   void Vider() { FCompresseurs.clear(); }
   Boolean Actif() const { return FActif; }
@@ -26,6 +32,11 @@ class TGestionnaireCompresseursHttp {
 
   Boolean CompresserStream(const TBytes& AStreamIn, TBytes& AStreamOut, const TListeFormatsCompressionHttp& AFormats,
                            StringView AUserAgent, String& ANomFormat, Boolean& ACompresse);
+  // The same choice for a shared body, whose codings are made once: AOut its bytes or their
+  // coding, shared.
+  Boolean CompresserPartage(const TCorpsHttpPartage& ACorps, std::shared_ptr<const TBytes>& AOut,
+                            const TListeFormatsCompressionHttp& AFormats, StringView AUserAgent, String& ANomFormat,
+                            Boolean& ACompresse);
 
  private:
   std::vector<TRef<ICompresseurHttp>> FCompresseurs;

@@ -210,8 +210,12 @@ void TTraceHttpCommun::Enregistrer(const TEvenementHttp& AEvenement) {
       if (const auto* R = dynamic_cast<const TEnvoiReponseHttp*>(&AEvenement)) {
         F.EcrireChaine(EnTete49(C, u'>'));
         F.EcrireChaine(Utf8VersString(R->FEntete));
-        if (R->FReponse && R->FReponse->CorpsStream) {
-          const TBytes& B = *R->FReponse->CorpsStream;
+        const TBytes* Octets = !R->FReponse                  ? nullptr
+                               : R->FReponse->CorpsPartage ? R->FReponse->CorpsPartage->Octets().get()
+                               : R->FReponse->CorpsStream  ? &*R->FReponse->CorpsStream
+                                                           : nullptr;
+        if (Octets) {
+          const TBytes& B = *Octets;
           String Corps = Utf8VersString(std::string_view(reinterpret_cast<const char*>(B.data()), B.size()));
           for (auto& Car : Corps)
             if (Car > 127) Car = u'.';

@@ -2,8 +2,19 @@
 
 #include "core/base/DateHeure.h"
 #include "core/base/Format.h"
+#include "http/I_CompresseurHttp.h"
 
 namespace qv {
+
+std::shared_ptr<const TBytes> TCorpsHttpPartage::Code(ICompresseurHttp& ACompresseur) const {
+  for (const auto& [Compresseur, Octets] : FCodes)
+    if (Compresseur.get() == &ACompresseur) return Octets;
+  TBytes Codes = *FOctets;
+  ACompresseur.Compresser(Codes);
+  auto Partages = std::make_shared<const TBytes>(std::move(Codes));
+  FCodes.emplace_back(TRef<ICompresseurHttp>(&ACompresseur), Partages);
+  return Partages;
+}
 
 TReponseHttp::TReponseHttp(Boolean AKeepAlive)
     : Description(u"OK"), TypeMime(u"text/html"), Charset(u"UTF-8"), Connexion(AKeepAlive ? u"Keep-Alive" : u"Close") {
@@ -46,6 +57,7 @@ TReponseHttp& TReponseHttp::DefinirStatut(Cardinal AStatut, const char16_t* ADes
   Statut = AStatut;
   Description = ADescription;
   CorpsStream.reset();
+  CorpsPartage.reset();
   if (ACorps == TypeCorps::Vide) Corps.clear();
   if (ACorps == TypeCorps::Page)
     Corps = Format(u"<HTML><HEAD><TITLE>%0:s</TITLE></HEAD><BODY><H1>%0:s</H1>%1:s<P></BODY></HTML>",

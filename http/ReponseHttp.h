@@ -9,11 +9,31 @@
 // body; the other statuses without explanation keep it.
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
+#include "core/base/Interface.h"
 #include "core/base/Types.h"
+#include "http/I_CompresseurHttp.h"
 
 namespace qv {
+
+// A body that does not change, which many answers send (a published file of the program's
+// embedded files): its bytes and each coding of them, made by a compressor at the first answer
+// that asks for it and shared by the answers after it. Main thread only.
+class TCorpsHttpPartage {
+ public:
+  explicit TCorpsHttpPartage(TBytes AOctets) : FOctets(std::make_shared<const TBytes>(std::move(AOctets))) {}
+  const std::shared_ptr<const TBytes>& Octets() const { return FOctets; }
+  // The bytes as ACompresseur codes them (the compressor is kept while the coding is).
+  std::shared_ptr<const TBytes> Code(ICompresseurHttp& ACompresseur) const;
+
+ private:
+  std::shared_ptr<const TBytes> FOctets;
+  mutable std::vector<std::pair<TRef<ICompresseurHttp>, std::shared_ptr<const TBytes>>> FCodes;
+};
 
 class TReponseHttp {
  public:
@@ -75,8 +95,12 @@ class TReponseHttp {
   String Corps;
   // When present, sent instead of Corps.
   std::optional<TBytes> CorpsStream;
-  // The bytes to send, after coding (set by the server).
+  // When present, sent instead of CorpsStream and Corps, its coding made once (see above).
+  std::shared_ptr<const TCorpsHttpPartage> CorpsPartage;
+  // The bytes to send, after coding (set by the server): CorpsPartageAEnvoyer for a shared
+  // body, CorpsStreamAEnvoyer for the others.
   std::optional<TBytes> CorpsStreamAEnvoyer;
+  std::shared_ptr<const TBytes> CorpsPartageAEnvoyer;
   String TypeMime;
   String Charset;
   String Boundary;

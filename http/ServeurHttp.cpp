@@ -136,6 +136,8 @@ struct TQvConnexionHttp::TTransport {
   std::optional<TParseurEntete> Entete;
   std::optional<TParseurCorps> Corps;
   std::string Envoi;
+  TBytes EnvoiCorps;
+  std::shared_ptr<const TBytes> EnvoiPartage;
   std::array<char, 4096> Rebut{};
   size_t OctetsIgnores = 0;
   bool LectureEnCours = false;
@@ -276,13 +278,16 @@ bool TQvConnexionHttp::TraiterEntete() {
     Cheminement = Barre == String::npos ? String() : Cheminement.substr(Barre);
   }
   Chemin = Cheminement.empty() ? String(u"/") : Cheminement;
-  FServeur.Journaliser(std::make_unique<TLigneEnteteLue>(
-      this, std::string(R.method_string()) + " " + std::string(R.target()) + " " + StringVersUtf8(Version)));
+  const bool Ecoute = FServeur.JournauxEcoutent();
+  if (Ecoute)
+    FServeur.Journaliser(std::make_unique<TLigneEnteteLue>(
+        this, std::string(R.method_string()) + " " + std::string(R.target()) + " " + StringVersUtf8(Version)));
   for (const auto& Champ : R) {
     const String Nom = EnTexte(Champ.name_string());
     const String Valeur = EnTexte(Champ.value());
     EnTetes.push_back(Nom + u": " + Valeur);
-    FServeur.Journaliser(std::make_unique<TLigneEnteteLue>(this, std::string(Champ.name_string()) + ": " + std::string(Champ.value())));
+    if (Ecoute)
+      FServeur.Journaliser(std::make_unique<TLigneEnteteLue>(this, std::string(Champ.name_string()) + ": " + std::string(Champ.value())));
     const String N = MinusculesAscii(Nom);
     if (N == u"content-type") ContentType = Valeur;
     else if (N == u"accept") Accept = Valeur;
@@ -319,12 +324,12 @@ bool TQvConnexionHttp::TraiterEntete() {
     if (CorpsAnnonce) KeepAlive = false;
     T.Entete.reset();
     T.RequeteEnCours = false;
-    if (Methode == u"GET") FServeur.Journaliser(std::make_unique<TReceptionEnteteRequeteHttp>(this));
+    if (Methode == u"GET" && Ecoute) FServeur.Journaliser(std::make_unique<TReceptionEnteteRequeteHttp>(this));
     Repondre(GRH_Get, Methode == u"GET");
     return !FFermee;
   }
   if (Methode == u"POST") {
-    FServeur.Journaliser(std::make_unique<TReceptionEnteteRequeteHttp>(this));
+    if (Ecoute) FServeur.Journaliser(std::make_unique<TReceptionEnteteRequeteHttp>(this));
     if (T.Entete->chunked() || !Longueur) {
       RefuserEtFermer(&TReponseHttp::LengthRequired, false);
       return false;
@@ -389,7 +394,7 @@ void TQvConnexionHttp::TraiterCorps() {
   T.Entete.reset();
   T.RequeteEnCours = false;
   TailleDonneesRecues = static_cast<Integer>(DonneesRecues.size());
-  FServeur.Journaliser(std::make_unique<TReceptionDonneesRequeteHttp>(this, &DonneesRecues));
+  if (FServeur.JournauxEcoutent()) FServeur.Journaliser(std::make_unique<TReceptionDonneesRequeteHttp>(this, &DonneesRecues));
   Repondre(GRH_Post, true);
 }
 
@@ -429,16 +434,24 @@ void TQvConnexionHttp::RefuserEtFermer(TReponseHttp& (TReponseHttp::*AStatut)(),
   FServeur.EnvoyerReponse(*this, std::move(Reponse), true);
 }
 
-void TQvConnexionHttp::Ecrire(std::string AOctets, bool AGarder) {
+void TQvConnexionHttp::Ecrire(std::string AOctets, bool AGarder) { Ecrire(std::move(AOctets), {}, nullptr, AGarder); }
+
+void TQvConnexionHttp::Ecrire(std::string AEntete, TBytes ACorps, std::shared_ptr<const TBytes> ACorpsPartage, bool AGarder) {
   TTransport& T = *FTransport;
   if (FFermee) return;
   T.EcritureEnCours = true;
-  T.Envoi = std::move(AOctets);
+  T.Envoi = std::move(AEntete);
+  T.EnvoiCorps = std::move(ACorps);
+  T.EnvoiPartage = std::move(ACorpsPartage);
   T.DernierTrafic = MaintenantStable();
-  asio::async_write(T.Socket, asio::buffer(T.Envoi), [Soi = shared_from_this(), AGarder](const asio::error_code& E, size_t) {
+  const std::array<asio::const_buffer, 2> Tampons{
+      asio::buffer(T.Envoi), T.EnvoiPartage ? asio::buffer(*T.EnvoiPartage) : asio::buffer(T.EnvoiCorps)};
+  asio::async_write(T.Socket, Tampons, [Soi = shared_from_this(), AGarder](const asio::error_code& E, size_t) {
     TTransport& T = *Soi->FTransport;
     T.EcritureEnCours = false;
     T.Envoi.clear();
+    T.EnvoiCorps.clear();
+    T.EnvoiPartage.reset();
     if (Soi->FFermee) return;
     if (E) {
       Soi->FServeur.SurMessageIcs(Format(u"Connexion %d : erreur d'écriture %s", {Soi->NumeroConnexion, Utf8VersString(E.message())}));
@@ -484,7 +497,7 @@ void TQvConnexionHttp::Fermer() {
   FFermee = true;
   asio::error_code Ignoree;
   FTransport->Socket.close(Ignoree);
-  FServeur.SurMessageIcs(Format(u"Connexion %d fermée", {NumeroConnexion}));
+  if (FServeur.JournauxEcoutent()) FServeur.SurMessageIcs(Format(u"Connexion %d fermée", {NumeroConnexion}));
   FServeur.FConnexions.erase(NumeroConnexion);
 }
 
@@ -555,6 +568,9 @@ void TQvServeurHttp::Start() {
     if (!E) A->bind(Point, E);
     if (!E) A->listen(asio::socket_base::max_listen_connections, E);
     if (E) throw Exception(Format(u"Écoute impossible sur le port %d : %s", {Integer(Port), Utf8VersString(E.message())}));
+    // The bound port, read once: the Host header of each request without a port takes it.
+    const auto Lie = A->local_endpoint(E);
+    FPortLie = E ? Port : Lie.port();
     FAccepteur = std::move(A);
   } catch (const Exception&) {
     Journaliser(std::make_unique<TErreurActivationHttp>(this, std::current_exception()));
@@ -580,12 +596,7 @@ void TQvServeurHttp::Stop() {
   if (Ecoutait) SurServeurArrete();
 }
 
-Word TQvServeurHttp::PortLie() const {
-  asio::error_code E;
-  if (!FAccepteur) return Port;
-  const auto Point = FAccepteur->local_endpoint(E);
-  return E ? Port : Point.port();
-}
+Word TQvServeurHttp::PortLie() const { return FAccepteur ? FPortLie : Port; }
 
 void TQvServeurHttp::Accepter() {
   if (!FAccepteur) return;
@@ -606,7 +617,7 @@ void TQvServeurHttp::Accepter() {
 void TQvServeurHttp::SurConnexion(tcp::socket ASocket) {
   auto C = std::make_shared<TQvConnexionHttp>(*this, std::move(ASocket));
   FConnexions.emplace(C->NumeroConnexion, C);
-  SurMessageIcs(Format(u"Connexion %d acceptée de %s", {C->NumeroConnexion, C->PeerAddr}));
+  if (JournauxEcoutent()) SurMessageIcs(Format(u"Connexion %d acceptée de %s", {C->NumeroConnexion, C->PeerAddr}));
   if (SecondesDepuis(DateDerniereVerification) > IntervalleVerification) {
     DateDerniereVerification = Now();
     VerifierConnexionsInactives();
@@ -644,8 +655,9 @@ std::string TQvServeurHttp::ComposerEntete(TQvConnexionHttp& AConnexion, TRepons
     if (!AValeur.empty()) E += std::string("\r\n") + ANom + ": " + StringVersUtf8(AValeur);
   };
   Ligne("Location", AReponse.Location);
-  const Int64 Taille = AReponse.CorpsStreamAEnvoyer ? static_cast<Int64>(AReponse.CorpsStreamAEnvoyer->size())
-                                                    : static_cast<Int64>(StringVersUtf8(AReponse.Corps).size());
+  const Int64 Taille = AReponse.CorpsPartageAEnvoyer ? static_cast<Int64>(AReponse.CorpsPartageAEnvoyer->size())
+                       : AReponse.CorpsStreamAEnvoyer ? static_cast<Int64>(AReponse.CorpsStreamAEnvoyer->size())
+                                                      : static_cast<Int64>(StringVersUtf8(AReponse.Corps).size());
   if (!AReponse.Corps.empty() || Taille > 0) {
     String Type = AReponse.TypeMime;
     if (!AReponse.Charset.empty()) Type += u"; charset=" + AReponse.Charset;
@@ -667,28 +679,51 @@ std::string TQvServeurHttp::ComposerEntete(TQvConnexionHttp& AConnexion, TRepons
 }
 
 void TQvServeurHttp::EnvoyerReponse(TQvConnexionHttp& AConnexion, std::unique_ptr<TReponseHttp> AReponse, Boolean AAvecCorps) {
-  if (!AReponse->CorpsStream) {
-    AReponse->Charset = u"UTF-8";
-    const std::string Utf8 = StringVersUtf8(AReponse->Corps);
-    AReponse->CorpsStream.emplace(Utf8.begin(), Utf8.end());
-  }
-  TBytes AEnvoyer;
   String NomFormat;
   Boolean Compresse = false;
-  if (FGestionnaireCompresseurs->CompresserStream(*AReponse->CorpsStream, AEnvoyer, AConnexion.FormatsCompressionAcceptes(),
-                                                  AConnexion.UserAgent, NomFormat, Compresse)) {
-    AReponse->StreamCompresse(Compresse, NomFormat);
+  if (AReponse->CorpsPartage) {
+    std::shared_ptr<const TBytes> AEnvoyer;
+    if (FGestionnaireCompresseurs->CompresserPartage(*AReponse->CorpsPartage, AEnvoyer, AConnexion.FormatsCompressionAcceptes(),
+                                                     AConnexion.UserAgent, NomFormat, Compresse)) {
+      AReponse->StreamCompresse(Compresse, NomFormat);
+      AReponse->CorpsPartageAEnvoyer = std::move(AEnvoyer);
+    } else {
+      AReponse->NotAcceptable();
+      AReponse->CorpsStreamAEnvoyer.emplace();
+    }
   } else {
-    AReponse->NotAcceptable();
-    AEnvoyer.clear();
+    if (!AReponse->CorpsStream) {
+      AReponse->Charset = u"UTF-8";
+      const std::string Utf8 = StringVersUtf8(AReponse->Corps);
+      AReponse->CorpsStream.emplace(Utf8.begin(), Utf8.end());
+    }
+    TBytes AEnvoyer;
+    ICompresseurHttp* Compresseur = nullptr;
+    if (AReponse->CorpsStream->empty()) {
+      AReponse->StreamCompresse(false, {});
+    } else if (FGestionnaireCompresseurs->ChoisirCodage(AConnexion.FormatsCompressionAcceptes(), AConnexion.UserAgent,
+                                                        Compresseur, NomFormat)) {
+      // Uncoded, the body itself is sent: a journal, when one listens, reads it after.
+      AEnvoyer = Compresseur || JournauxEcoutent() ? *AReponse->CorpsStream : std::move(*AReponse->CorpsStream);
+      if (Compresseur) Compresseur->Compresser(AEnvoyer);
+      AReponse->StreamCompresse(Compresseur != nullptr, NomFormat);
+    } else {
+      AReponse->NotAcceptable();
+    }
+    AReponse->CorpsStreamAEnvoyer = std::move(AEnvoyer);
   }
-  AReponse->CorpsStreamAEnvoyer = std::move(AEnvoyer);
   std::string Entete = ComposerEntete(AConnexion, *AReponse);
   AConnexion.KeepAlive = !EgauxSansCasseAscii(AReponse->Connexion, u"close");
-  std::string Octets = Entete;
-  if (AAvecCorps) Octets.append(AReponse->CorpsStreamAEnvoyer->begin(), AReponse->CorpsStreamAEnvoyer->end());
-  AConnexion.Ecrire(std::move(Octets), AConnexion.KeepAlive);
-  Journaliser(std::make_unique<TEnvoiReponseHttp>(&AConnexion, AReponse.get(), std::move(Entete)));
+  const bool Ecoute = JournauxEcoutent();
+  std::string EnteteJournal = Ecoute ? Entete : std::string();
+  if (!AAvecCorps) {
+    AConnexion.Ecrire(std::move(Entete), AConnexion.KeepAlive);
+  } else if (AReponse->CorpsPartageAEnvoyer) {
+    AConnexion.Ecrire(std::move(Entete), {}, AReponse->CorpsPartageAEnvoyer, AConnexion.KeepAlive);
+  } else {
+    AConnexion.Ecrire(std::move(Entete), std::move(*AReponse->CorpsStreamAEnvoyer), nullptr, AConnexion.KeepAlive);
+  }
+  if (Ecoute) Journaliser(std::make_unique<TEnvoiReponseHttp>(&AConnexion, AReponse.get(), std::move(EnteteJournal)));
 }
 
 }  // namespace qv

@@ -21,6 +21,9 @@
 //   of core/base/Timer.h); on each accepted connection, at most once every
 //   IntervalleVerification seconds, the connections idle too long by their dates (Now(),
 //   refreshed by each request line and each response) are closed.
+// A response's header and body leave in one write, the body never copied into the header's
+// buffer; a shared body (TCorpsHttpPartage) is sent from its own bytes, coded once. While no
+// journal is active, no event is made.
 // Bytes after a body are the next request; the number of requests on one connection is free.
 #pragma once
 
@@ -108,6 +111,8 @@ class TQvConnexionHttp : public std::enable_shared_from_this<TQvConnexionHttp> {
   void Repondre(TypeGenreRequeteHttp AGenre, Boolean AAvecCorps);
   void RefuserEtFermer(TReponseHttp& (TReponseHttp::*AStatut)(), bool AVersion10);
   void Ecrire(std::string AOctets, bool AGarder);
+  // The header, then the body (its own bytes or shared ones), in one write.
+  void Ecrire(std::string AEntete, TBytes ACorps, std::shared_ptr<const TBytes> ACorpsPartage, bool AGarder);
   void Vidanger();
   void ViderRequete();
 
@@ -152,6 +157,8 @@ class TQvServeurHttp {
   void VerifierConnexionsInactives();
   // A message of the socket layer, for the journals.
   void SurMessageIcs(const String& AMessage);
+  // Whether a journal listens (the events and their texts are made only then).
+  Boolean JournauxEcoutent() const { return FGestionnaireJournaux->Ecoute(); }
 
   // Settings (before Start).
   String Addr = u"0.0.0.0";
@@ -192,6 +199,7 @@ class TQvServeurHttp {
   std::unique_ptr<TGestionnaireCompresseursHttp> FGestionnaireCompresseurs;
   std::unique_ptr<TAiguilleurHttp> FAiguilleur;
   std::unique_ptr<asio::ip::tcp::acceptor> FAccepteur;
+  Word FPortLie = 0;
   std::map<Integer, std::shared_ptr<TQvConnexionHttp>> FConnexions;
   TTimer FTimerKeepAlive;
   // Shared with the pending completions, which find it empty once the server is gone.

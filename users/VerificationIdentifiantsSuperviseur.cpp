@@ -41,8 +41,11 @@ bool TVerificationIdentifiantsSuperviseur::Actualiser() {
   FLogin = Superviseur.LoginUtilisateur;
   FMotDePasse = Superviseur.MotDePasse;
   FAvecEmpreinte = true;
+  ++FVersion;
   return true;
 }
+
+uint64_t TVerificationIdentifiantsSuperviseur::VersionIdentifiantsSuperviseur() { return Actualiser() ? FVersion : 0; }
 
 bool TVerificationIdentifiantsSuperviseur::IdentifiantsSuperviseurValides(std::string_view ALoginMotDePasse) {
   if (!Actualiser()) return false;

@@ -2,7 +2,8 @@
 // PBKDF2-HMAC-SHA256 digest of the supervisor's exact "login:password" in Windows-1252, made
 // again whenever his record of the users base differs from the one it was made from (a base
 // loaded, his login or password changed), compared in constant time. Neither the credentials
-// nor their text are kept.
+// nor their text are kept. Each new digest has a new version number, by which the console knows
+// that the credentials it saw accepted may no longer be.
 #pragma once
 
 #include <array>
@@ -23,6 +24,9 @@ class TVerificationIdentifiantsSuperviseur : public TObjetInterfacable,
       : TObjetInterfacable(ALiberationAutomatique) {}
   // The supervisor of the current users base (GetTableUtilisateurs).
   bool IdentifiantsSuperviseurValides(std::string_view ALoginMotDePasse) override;
+  // Counts the digests made: one more each time the supervisor's record is found to differ from
+  // the one the last was made from.
+  uint64_t VersionIdentifiantsSuperviseur() override;
 
   // The digest's derivation, for the tests.
   static std::array<Byte, 32> Deriver(std::string_view ATexte, const std::array<Byte, 16>& ASel);
@@ -32,6 +36,7 @@ class TVerificationIdentifiantsSuperviseur : public TObjetInterfacable,
   bool Actualiser();
 
   bool FAvecEmpreinte = false;
+  uint64_t FVersion = 0;
   decltype(TypeUtilisateur::LoginUtilisateur) FLogin{};
   decltype(TypeUtilisateur::MotDePasse) FMotDePasse{};
   std::array<Byte, 16> FSel{};

@@ -4,6 +4,7 @@
 
 #include "app/CmdLine.h"
 #include "app/I_VerificationIdentifiantsSuperviseur.h"
+#include "core/base/Timer.h"
 #include "core/base/Unicode.h"
 #include "core/config/OptionsCommunProduits.h"
 #include "core/objets/DictionnaireExtensions.h"
@@ -67,6 +68,26 @@ class TVerificationEssai : public TObjetInterfacable, public virtual IVerificati
   bool IdentifiantsSuperviseurValides(std::string_view A) override { return A == "SPR:secret"; }
 };
 
+// A supervisor whose password changes, each change under a new version as the users base's check
+// numbers them; the checks made are counted.
+class TVerificationSuivieEssai : public TObjetInterfacable, public virtual IVerificationIdentifiantsSuperviseur {
+  QV_INTERFACES(TObjetInterfacable, IVerificationIdentifiantsSuperviseur)
+ public:
+  TVerificationSuivieEssai() : TObjetInterfacable(false) {}
+  bool IdentifiantsSuperviseurValides(std::string_view A) override {
+    ++Verifications;
+    return A == "SPR:" + MotDePasse;
+  }
+  uint64_t VersionIdentifiantsSuperviseur() override { return Version; }
+  void Changer(const std::string& AMotDePasse) {
+    MotDePasse = AMotDePasse;
+    ++Version;
+  }
+  std::string MotDePasse = "secret";
+  uint64_t Version = 1;
+  int Verifications = 0;
+};
+
 class TDispatcheurConsole : public IDispatcheurSoap {
  public:
   std::string Dispatcher(const String&, const String&, const TBytes&, bool) override { return "<ok/>"; }
@@ -127,6 +148,7 @@ class Console : public testing::Test {
   DossierTemporaire Dossier;
   TParametresConsoleEssai Parametres;
   TVerificationEssai Verification;
+  TVerificationSuivieEssai Suivie;
   std::unique_ptr<TDeclarationFichiersHttp> Declaration;
   std::unique_ptr<TConsoleEssai> C;
 };
@@ -189,6 +211,54 @@ TEST_F(Console, SoapSeulementEnEcouteEtAuthentifie) {
   EXPECT_FALSE(C->Aiguilleur().TrouverTraitement(GRH_Post, u"/EtatServeur", T));
 }
 
+// Credentials accepted are taken again without a check while the supervisor's stay the same, for
+// a bounded time; a changed password, a refused credential or the time past, and the next call
+// is checked whole.
+TEST_F(Console, IdentifiantsRetenus) {
+  TSingletonDictionnaireExtensions::SupprimerExtension(IVerificationIdentifiantsSuperviseur::IID);
+  TSingletonDictionnaireExtensions::AjouterExtension(IVerificationIdentifiantsSuperviseur::IID, TRef<IInterface>(&Suivie));
+  // The steady clock runs on, moved ahead at will.
+  std::chrono::seconds Avance{0};
+  const THorlogeStable Avant = DefinirHorlogeStable([&] { return std::chrono::steady_clock::now() + Avance; });
+  Demarrer();
+  const std::string Secret = "Authorization: Basic U1BSOnNlY3JldA==\r\n";       // SPR:secret
+  const std::string Nouveau = "Authorization: Basic U1BSOm5vdXZlYXU=\r\n";      // SPR:nouveau
+  const auto Appel = [&](const std::string& AEntete, const char* AStatut, int AVerifications) {
+    const int Avant = Suivie.Verifications;
+    EXPECT_EQ(Statut(Post(AEntete)), AStatut) << AEntete;
+    EXPECT_EQ(Suivie.Verifications - Avant, AVerifications) << AEntete;
+  };
+  Appel(Secret, "HTTP/1.1 200 OK", 1);
+  Appel(Secret, "HTTP/1.1 200 OK", 0);
+  // Another spelling of the same bytes is no other key to them: refused, as before.
+  Appel("Authorization: Basic U1BSOnNlY3JldB==\r\n", "HTTP/1.1 403 Forbidden", 0);
+  // ... and that refusal forgot the accepted header.
+  Appel(Secret, "HTTP/1.1 200 OK", 1);
+  Appel(Secret, "HTTP/1.1 200 OK", 0);
+
+  // The password changes: the old header is checked and refused, never answered from memory.
+  Suivie.Changer("nouveau");
+  Appel(Secret, "HTTP/1.1 403 Forbidden", 1);
+  Appel(Nouveau, "HTTP/1.1 200 OK", 1);
+  Appel(Nouveau, "HTTP/1.1 200 OK", 0);
+  // A wrong password each time pays the check, and forgets the good one.
+  Appel("Authorization: Basic U1BSOmZhdXg=\r\n", "HTTP/1.1 403 Forbidden", 1);  // SPR:faux
+  Appel("Authorization: Basic U1BSOmZhdXg=\r\n", "HTTP/1.1 403 Forbidden", 1);
+  Appel(Nouveau, "HTTP/1.1 200 OK", 1);
+  EXPECT_EQ(C->TraitementSoapAdmin().IdentifiantsVerifies().Taille(), 1u);
+
+  // Remembered for a few minutes only.
+  Avance += TCacheIdentifiantsVerifies::CDuree - std::chrono::seconds(5);
+  Appel(Nouveau, "HTTP/1.1 200 OK", 0);
+  Avance += std::chrono::seconds(5);
+  Appel(Nouveau, "HTTP/1.1 200 OK", 1);
+  // A check that does not follow its credentials (version 0) lets nothing be remembered.
+  Suivie.Version = 0;
+  Appel(Nouveau, "HTTP/1.1 200 OK", 1);
+  Appel(Nouveau, "HTTP/1.1 200 OK", 1);
+  DefinirHorlogeStable(Avant);
+}
+
 TEST_F(Console, SoapHorsDesPlages) {
   Parametres.Plages = u"10.0.0.0/8";
   Demarrer();
@@ -241,6 +311,16 @@ TEST_F(Console, FichiersPubliesEtCache) {
   ASSERT_NE(P, std::string::npos);
   const std::string Date = Ok.substr(P + 15, Ok.find("\r\n", P) - P - 15);
   EXPECT_EQ(Statut(Get("/" + M[1].str(), "If-Modified-Since: " + Date + "\r\n")), "HTTP/1.1 304 Not Modified");
+  // Read once, then answered from what was kept: the same bytes, plain or deflated.
+  EXPECT_EQ(Get("/" + M[1].str()), Ok);
+  const std::string Page = Ok.substr(Ok.find("\r\n\r\n") + 4);
+  for (int Fois = 0; Fois < 2; ++Fois) {
+    const std::string Deflatee = Get("/" + M[1].str(), "Accept-Encoding: deflate\r\n");
+    EXPECT_NE(Deflatee.find("\r\nContent-Encoding: deflate\r\n"), std::string::npos) << Deflatee;
+    const std::string Corps = Deflatee.substr(Deflatee.find("\r\n\r\n") + 4);
+    EXPECT_NE(Deflatee.find("\r\nContent-Length: " + std::to_string(Corps.size()) + "\r\n"), std::string::npos);
+    EXPECT_EQ(Inflater(Corps), Page);
+  }
 
   for (const char* Absent : {"/css/Commun.css", "/AdministrationServeur/Declaration/main.xml", "/E_x_C_1/images/css/ombre.css",
                              "/../../etc/passwd", "/E_C_/a.js", "/E_C_1/images/css/ombre.css"})

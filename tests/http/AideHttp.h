@@ -7,6 +7,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -52,6 +53,21 @@ class TJournalEssai : public TObjetInterfacable, public virtual IJournalHttp {
   std::vector<String> Messages;
   std::vector<TBytes> Corps;
 };
+
+// A raw deflate stream (no header) inflated; "<inflate failed>" when it is not one whole.
+inline std::string Inflater(const std::string& AOctets) {
+  z_stream Z{};
+  inflateInit2(&Z, -15);
+  std::string R(1 << 22, '\0');
+  Z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(AOctets.data()));
+  Z.avail_in = static_cast<uInt>(AOctets.size());
+  Z.next_out = reinterpret_cast<Bytef*>(R.data());
+  Z.avail_out = static_cast<uInt>(R.size());
+  const int E = inflate(&Z, Z_FINISH);
+  R.resize(Z.total_out);
+  inflateEnd(&Z);
+  return E == Z_STREAM_END ? R : "<inflate failed>";
+}
 
 // A connection of AServeur with no socket behind it.
 inline std::shared_ptr<TQvConnexionHttp> ConnexionSansSocket(TQvServeurHttp& AServeur) {

@@ -60,20 +60,6 @@ std::string Page(size_t ATaille) {
   return P;
 }
 
-std::string Inflater(const std::string& AOctets) {
-  z_stream Z{};
-  inflateInit2(&Z, -15);
-  std::string R(1 << 20, '\0');
-  Z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(AOctets.data()));
-  Z.avail_in = static_cast<uInt>(AOctets.size());
-  Z.next_out = reinterpret_cast<Bytef*>(R.data());
-  Z.avail_out = static_cast<uInt>(R.size());
-  const int E = inflate(&Z, Z_FINISH);
-  R.resize(Z.total_out);
-  inflateEnd(&Z);
-  return E == Z_STREAM_END ? R : "<inflate failed>";
-}
-
 // The bytes the process holds on its heap.
 size_t OctetsAlloues() {
 #ifdef QV_ESSAI_ASAN

@@ -39,6 +39,31 @@ TEST_F(VerificationSuperviseur, LoginEtMotDePasseExacts) {
   EXPECT_FALSE(V->IdentifiantsSuperviseurValides("AUTRE:x"));
 }
 
+// The number the console keeps accepted credentials under: the same while the supervisor's
+// login and password stay, another at each change of them or of the supervisor, 0 without one.
+TEST_F(VerificationSuperviseur, VersionSuitLesIdentifiants) {
+  const TRef<TVerificationIdentifiantsSuperviseur> V(Construire<TVerificationIdentifiantsSuperviseur>());
+  EXPECT_EQ(V->VersionIdentifiantsSuperviseur(), 0u);
+  const Cardinal Spr = CreerUtilisateur(u"Superviseur", u"SPR");
+  MotDePasse(Spr, u"un");
+  Utilisateurs().SetNumeroSuperviseur(Spr);
+  const uint64_t Premiere = V->VersionIdentifiantsSuperviseur();
+  EXPECT_NE(Premiere, 0u);
+  EXPECT_TRUE(V->IdentifiantsSuperviseurValides("SPR:un"));
+  EXPECT_EQ(V->VersionIdentifiantsSuperviseur(), Premiere);
+  MotDePasse(Spr, u"deux");
+  const uint64_t Seconde = V->VersionIdentifiantsSuperviseur();
+  EXPECT_NE(Seconde, Premiere);
+  EXPECT_NE(Seconde, 0u);
+  EXPECT_FALSE(V->IdentifiantsSuperviseurValides("SPR:un"));
+  EXPECT_EQ(V->VersionIdentifiantsSuperviseur(), Seconde);
+  // Another supervisor.
+  const Cardinal Autre = CreerUtilisateur(u"Autre", u"AUTRE");
+  MotDePasse(Autre, u"deux");
+  Utilisateurs().SetNumeroSuperviseur(Autre);
+  EXPECT_NE(V->VersionIdentifiantsSuperviseur(), Seconde);
+}
+
 TEST(VerificationSuperviseurSansBase, RefuseTout) {
   const TRef<TVerificationIdentifiantsSuperviseur> V(Construire<TVerificationIdentifiantsSuperviseur>());
   EXPECT_FALSE(V->IdentifiantsSuperviseurValides("SPR:"));
