@@ -13,9 +13,11 @@
 #include "program/AdminGestionBase.h"
 #include "program/Modules.h"
 #include "program/ihm/PatienceQt.h"
+#include "ui/screens/FicheParametresInternetQt.h"
 #include "ui/screens/IHMGestionFichierAppGraphique.h"
 #include "ui/widgets/DispatcheurPlateforme.h"
 #include "ui/widgets/DemarrageQt.h"
+#include "ui/widgets/FicheSkinneeMAJAuto.h"
 #include "ui/widgets/QVMessages.h"
 
 namespace qv {
@@ -84,10 +86,17 @@ int ExecuterServeurIHM(int argc, char** argv) {
   // silent prompts).
   TFabriqueIHMGestionFichier FabriquePrecedente = DefinirFabriqueIHMGestionFichier(
       [] { return TRef<IIHMGestionFichier>(Creer<TIHMGestionFichierAppGraphique>().get()); });
+  // A mail sent with incomplete settings opens the connection settings window; the update
+  // check tells the operator in its window.
+  const TDemandeParametresSmtp DemandePrecedente = DefinirDemandeParametresSmtp(EditerParametresSmtp);
+  const TFabriqueFenetreMiseAJour FenetrePrecedente = DefinirFabriqueFenetreMiseAJour(nullptr);
+  InstallerFenetreMiseAJourQt();
 #ifndef NDEBUG
   InstallerConfirmationEssai();
 #endif
   const int Code = ExecuterProgramme(std::move(Parametres));
+  DefinirFabriqueFenetreMiseAJour(FenetrePrecedente);
+  DefinirDemandeParametresSmtp(DemandePrecedente);
   DefinirFabriqueIHMGestionFichier(std::move(FabriquePrecedente));
   DefinirCreateurProgression(std::move(Precedent));
   RetirerAfficheursQt();

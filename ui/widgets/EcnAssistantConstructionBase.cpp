@@ -150,7 +150,7 @@ TFicheAssistantConstructionBase::TFicheAssistantConstructionBase(QWidget* AParen
     Radios[I]->setProperty("Tag", int(Tags[I]));
     Radios[I]->SetCaption(SourcesAssistant()[I].Radio);
     Radios[I]->SetWordWrap(I == 4);
-    Radios[I]->setGeometry(40, 110 + int(I) * 40, 300, 30);
+    Radios[I]->setGeometry(12, 110 + int(I) * 40, 330, 30);
     Radios[I]->OnClick = [this](QWidget*) { RadioClick(); };
     Fleches[I] = new QLabel(PanelPrincipal);
     Fleches[I]->setGeometry(342, 110 + int(I) * 40, 24, 24);
