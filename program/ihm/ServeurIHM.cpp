@@ -10,6 +10,8 @@
 
 #include "app/ServiceQuorvale.h"
 #include "core/base/Unicode.h"
+#include "core/config/I_InformationApplication.h"
+#include "core/objets/GenerationExtensions.h"
 #include "program/AdminGestionBase.h"
 #include "program/Modules.h"
 #include "program/ihm/PatienceQt.h"
@@ -91,6 +93,12 @@ int ExecuterServeurIHM(int argc, char** argv) {
   const TDemandeParametresSmtp DemandePrecedente = DefinirDemandeParametresSmtp(EditerParametresSmtp);
   const TFabriqueFenetreMiseAJour FenetrePrecedente = DefinirFabriqueFenetreMiseAJour(nullptr);
   InstallerFenetreMiseAJourQt();
+  // The update check at launch, once the loop runs (nothing without the service's address, or
+  // when the operator asked not to be told).
+  QTimer::singleShot(0, [] {
+    if (const TRef<IInformationApplication> Info = ExtensionMemorisee<IInformationApplication>())
+      TMajLogicielSW::MAJAuto(true, true, Info->GetVersion(), MajOR_VersionSuperieure);
+  });
 #ifndef NDEBUG
   InstallerConfirmationEssai();
 #endif
