@@ -93,12 +93,18 @@ int ExecuterServeurIHM(int argc, char** argv) {
   const TDemandeParametresSmtp DemandePrecedente = DefinirDemandeParametresSmtp(EditerParametresSmtp);
   const TFabriqueFenetreMiseAJour FenetrePrecedente = DefinirFabriqueFenetreMiseAJour(nullptr);
   InstallerFenetreMiseAJourQt();
-  // The update check at launch, once the loop runs (nothing without the service's address, or
-  // when the operator asked not to be told).
-  QTimer::singleShot(0, [] {
+  // The update check at launch, once the application runs (nothing without the service's
+  // address, or when the operator asked not to be told).
+  auto* AttenteLancement = new QTimer(qApp);
+  AttenteLancement->setInterval(50);
+  QObject::connect(AttenteLancement, &QTimer::timeout, qApp, [AttenteLancement] {
+    if (!Application().Running) return;
+    AttenteLancement->stop();
+    AttenteLancement->deleteLater();
     if (const TRef<IInformationApplication> Info = ExtensionMemorisee<IInformationApplication>())
       TMajLogicielSW::MAJAuto(true, true, Info->GetVersion(), MajOR_VersionSuperieure);
   });
+  AttenteLancement->start();
 #ifndef NDEBUG
   InstallerConfirmationEssai();
 #endif
