@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 
+#include "ui/widgets/QVMessages.h"
+
 namespace qv {
 
 namespace {
@@ -28,6 +30,8 @@ Integer TFicheModale::ShowModal() {
     hide();
     return FResultat == mrNone ? mrCancel : FResultat;
   }
+  // No nested loop without a display or inside a served call: cancelled.
+  if (!BoiteAffichable()) return mrCancel;
   setWindowModality(Qt::ApplicationModal);
   show();
   raise();

@@ -1,7 +1,8 @@
 // A rounded skinned form shown modally on the main loop: ShowModal waits until FermerAvec gives
 // the result (a button, Escape or the title's cross close with mrCancel). A process-wide pilot,
 // when installed, is called with the shown form instead of waiting: the tests and the gallery
-// drive a screen through it, and a screen asked for without a display answers as cancelled.
+// drive a screen through it. Without one, a screen asked for without a display or while a served
+// call runs is not shown and answers as cancelled.
 #pragma once
 
 #include <QEventLoop>
