@@ -11,6 +11,7 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "program/ihm/GalerieControles.h"
 #include "program/ihm/GalerieListes.h"
+#include "program/ihm/GalerieEcrans.h"
 #include "program/ihm/GalerieMessages.h"
 #include "ui/controls/GestionSkin.h"
 #include "ui/widgets/ConversionsQt.h"
@@ -228,6 +229,7 @@ TResultatGalerie EcrireGalerie(const std::string& ADossier, const String& AJeu) 
   PagePatience(Ecrire);
   PageMemos(Ecrire, Gestion->GetSkinData(1));
   PageListesSkin(Ecrire, Gestion->GetSkinData(1));
+  PageEcrans(Ecrire);
   if (!DejaPublie) TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
   R.Reussi = R.Erreur.empty();
   return R;

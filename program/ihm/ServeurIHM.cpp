@@ -10,12 +10,16 @@
 
 #include "app/ServiceQuorvale.h"
 #include "core/base/Unicode.h"
+#include "core/config/I_InformationApplication.h"
+#include "core/objets/GenerationExtensions.h"
 #include "program/AdminGestionBase.h"
 #include "program/Modules.h"
 #include "program/ihm/PatienceQt.h"
+#include "ui/screens/FicheParametresInternetQt.h"
 #include "ui/screens/IHMGestionFichierAppGraphique.h"
 #include "ui/widgets/DispatcheurPlateforme.h"
 #include "ui/widgets/DemarrageQt.h"
+#include "ui/widgets/FicheSkinneeMAJAuto.h"
 #include "ui/widgets/QVMessages.h"
 
 namespace qv {
@@ -84,10 +88,29 @@ int ExecuterServeurIHM(int argc, char** argv) {
   // silent prompts).
   TFabriqueIHMGestionFichier FabriquePrecedente = DefinirFabriqueIHMGestionFichier(
       [] { return TRef<IIHMGestionFichier>(Creer<TIHMGestionFichierAppGraphique>().get()); });
+  // A mail sent with incomplete settings opens the connection settings window; the update
+  // check tells the operator in its window.
+  const TDemandeParametresSmtp DemandePrecedente = DefinirDemandeParametresSmtp(EditerParametresSmtp);
+  const TFabriqueFenetreMiseAJour FenetrePrecedente = DefinirFabriqueFenetreMiseAJour(nullptr);
+  InstallerFenetreMiseAJourQt();
+  // The update check at launch, once the application runs (nothing without the service's
+  // address, or when the operator asked not to be told).
+  auto* AttenteLancement = new QTimer(qApp);
+  AttenteLancement->setInterval(50);
+  QObject::connect(AttenteLancement, &QTimer::timeout, qApp, [AttenteLancement] {
+    if (!Application().Running) return;
+    AttenteLancement->stop();
+    AttenteLancement->deleteLater();
+    if (const TRef<IInformationApplication> Info = ExtensionMemorisee<IInformationApplication>())
+      TMajLogicielSW::MAJAuto(true, true, Info->GetVersion(), MajOR_VersionSuperieure);
+  });
+  AttenteLancement->start();
 #ifndef NDEBUG
   InstallerConfirmationEssai();
 #endif
   const int Code = ExecuterProgramme(std::move(Parametres));
+  DefinirFabriqueFenetreMiseAJour(FenetrePrecedente);
+  DefinirDemandeParametresSmtp(DemandePrecedente);
   DefinirFabriqueIHMGestionFichier(std::move(FabriquePrecedente));
   DefinirCreateurProgression(std::move(Precedent));
   RetirerAfficheursQt();

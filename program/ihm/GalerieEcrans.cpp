@@ -1,0 +1,94 @@
+#include "program/ihm/GalerieEcrans.h"
+
+#include <QApplication>
+
+#include "ui/screens/FicheGestionProfilsMessagerie.h"
+#include "ui/widgets/CreationFiches.h"
+#include "ui/widgets/EcnAssistantConstructionBase.h"
+#include "ui/widgets/EcnMotDePasse.h"
+#include "ui/widgets/EcnNettoyage.h"
+#include "ui/widgets/FicheSkinneeMAJAuto.h"
+
+namespace qv {
+
+namespace {
+
+// The screen shown as ShowModal shows it, photographed, then hidden.
+void PhotoEcran(const TEcrireImage& AEcrire, const char* ANom, TFicheModale& AFiche) {
+  AppliquerSkinFiche(AFiche, 1);
+  const TFicheModale::TPilote Ancien = TFicheModale::DefinirPilote([&](TFicheModale& F) {
+    QApplication::processEvents();
+    AEcrire(QString::fromUtf8(ANom), F.grab().toImage());
+  });
+  AFiche.ShowModal();
+  TFicheModale::DefinirPilote(Ancien);
+}
+
+}  // namespace
+
+void PageEcrans(const TEcrireImage& AEcrire) {
+  {
+    TFicheMotDePasse F;
+    PhotoEcran(AEcrire, "ecran-mot-de-passe", F);
+  }
+  {
+    TFicheSkinMAJAuto F;
+    F.AfficherVersionDisponible(u"Nouvelle mise à jour disponible : Veltrac 2027  0.1.2");
+    F.AfficherDateMAJ(u"Une nouvelle mise à jour est disponible depuis le 12/01/2027 sur le site internet de Quorvale.");
+    F.DefinirUrlDetail(u"https://exemple.test/nouveautes.html");
+    F.CBAlerteMaj->CocherSansNotification(true);
+    PhotoEcran(AEcrire, "ecran-mise-a-jour", F);
+  }
+  {
+    TFicheSkinMAJAuto F;
+    F.DefinirMode(3);
+    F.AfficherVersionDisponible(u"Vous êtes déjà en possession de la dernière version de :  VELTRAC Serveur  0.0.15");
+    F.CBAlerteMaj->CocherSansNotification(true);
+    PhotoEcran(AEcrire, "ecran-mise-a-jour-a-jour", F);
+  }
+  {
+    TFicheAssistantConstructionBase F;
+    F.Choisir(CConstructionAnneePrec);
+    F.BtnDetailsDonnees->DeclencherClic();
+    PhotoEcran(AEcrire, "ecran-assistant-construction", F);
+  }
+  {
+    const TypeOptionsFicheNettoyage Avant = OptionsNettoyage();
+    TFicheNettoyage F({u"College", u"2026-2027", EncodeDate(2026, 9, 2)});
+    F.Preparer();
+    F.CBSuppressionEleve->Click();
+    PhotoEcran(AEcrire, "ecran-nettoyage", F);
+    OptionsNettoyage() = Avant;
+  }
+  {
+    TypeParametresSmtp P;
+    P.NomServeur = u"smtp.exemple.test";
+    P.PortIpServeur = 587;
+    P.NomExpediteur = u"Secrétariat";
+    P.AdresseExpediteur = u"secretariat@exemple.test";
+    P.TimeOut = 30000;
+    TFicheParametresInternet Modele;
+    Modele.Charger(P);
+    TFicheParametresInternetQt F(Modele);
+    PhotoEcran(AEcrire, "ecran-parametres-internet", F);
+  }
+  {
+    TypeProfilMessagerie A, B;
+    A.Identifiant = u"{1}";
+    A.Nom = u"Rectorat";
+    A.Parametres.NomServeur = u"smtp.rectorat.test";
+    A.Parametres.PortIpServeur = 465;
+    A.Parametres.TLSImplicite = true;
+    A.Parametres.TimeOut = 20000;
+    B.Identifiant = u"{2}";
+    B.Nom = u"Mairie";
+    B.Parametres.NomServeur = u"smtp.mairie.test";
+    B.Parametres.PortIpServeur = 25;
+    B.Parametres.TimeOut = 10000;
+    TFicheGestionProfilsMessagerie F({A, B});
+    F.Selectionner(1);
+    PhotoEcran(AEcrire, "ecran-profils-messagerie", F);
+  }
+}
+
+}  // namespace qv
