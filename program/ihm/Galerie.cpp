@@ -10,8 +10,8 @@
 
 #include "core/objets/DictionnaireExtensions.h"
 #include "program/ihm/GalerieControles.h"
-#include "program/ihm/GalerieListes.h"
 #include "program/ihm/GalerieEcrans.h"
+#include "program/ihm/GalerieListes.h"
 #include "program/ihm/GalerieMessages.h"
 #include "ui/controls/GestionSkin.h"
 #include "ui/widgets/ConversionsQt.h"

@@ -4,9 +4,9 @@
 
 #include "ui/screens/FicheGestionProfilsMessagerie.h"
 #include "ui/widgets/CreationFiches.h"
-#include "ui/widgets/EcnAssistantConstructionBase.h"
-#include "ui/widgets/EcnMotDePasse.h"
-#include "ui/widgets/EcnNettoyage.h"
+#include "ui/screens/EcnAssistantConstructionBase.h"
+#include "ui/screens/EcnMotDePasse.h"
+#include "ui/screens/EcnNettoyage.h"
 #include "ui/widgets/FicheSkinneeMAJAuto.h"
 
 namespace qv {

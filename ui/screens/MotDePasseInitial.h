@@ -5,7 +5,7 @@
 // so the opening of a base has no such check yet; the caller that has one passes the passwords.
 #pragma once
 
-#include "ui/widgets/EcnMotDePasse.h"
+#include "ui/screens/EcnMotDePasse.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "program/NettoyageBase.h"
-#include "ui/widgets/EcnNettoyage.h"
+#include "ui/screens/EcnNettoyage.h"
 
 namespace qv {
 

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "tests/support/core/config/JournauxEssai.h"
-#include "ui/widgets/EcnMotDePasse.h"
+#include "ui/screens/EcnMotDePasse.h"
 
 namespace qv {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/widgets/EcnMotDePasse.h"
+#include "ui/screens/EcnMotDePasse.h"
 
 #include <QScreen>
 #include <chrono>

@@ -8,8 +8,8 @@
 
 #include "ui/controls/JeuxCouleurs.h"
 #include "ui/widgets/ConversionsQt.h"
-#include "ui/widgets/EcnAssistantConstructionBase.h"
-#include "ui/widgets/EcnNettoyage.h"
+#include "ui/screens/EcnAssistantConstructionBase.h"
+#include "ui/screens/EcnNettoyage.h"
 
 namespace qv {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/widgets/EcnAssistantConstructionBase.h"
+#include "ui/screens/EcnAssistantConstructionBase.h"
 
 #include "ui/controls/GestionSkin.h"
 #include "ui/controls/JeuxCouleurs.h"

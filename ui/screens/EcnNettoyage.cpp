@@ -1,4 +1,4 @@
-#include "ui/widgets/EcnNettoyage.h"
+#include "ui/screens/EcnNettoyage.h"
 
 #include <QScreen>
 #include <cmath>
