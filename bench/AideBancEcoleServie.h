@@ -88,6 +88,17 @@ struct TEcoleServieBanc {
   essai::TEnvironnementServeurEssai FEnv;
 };
 
+// SQLite given the durability of the served base's commit, for the benchmarks that compare one
+// with the other: a new file AFichier in WAL mode (a commit appended to its log, as the base
+// appends its commands) with every commit forced to disk (synchronous=FULL).
+inline sqlite3* OuvrirSqliteDurable(const std::filesystem::path& AFichier) {
+  sqlite3* B = nullptr;
+  if (sqlite3_open(AFichier.string().c_str(), &B) != SQLITE_OK) Echec("SQLite : ouverture de " + AFichier.string());
+  Executer(B, "PRAGMA journal_mode=WAL");
+  Executer(B, "PRAGMA synchronous=FULL");
+  return B;
+}
+
 // The school year 2026-2027 (2026-09-01 to 2027-06-30: weeks 1 to 44), every week one of the
 // weekly frequency.
 inline void DefinirAnneeBanc(TBaseXiVlt& ABase) {

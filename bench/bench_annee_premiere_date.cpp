@@ -1,4 +1,4 @@
-// The school year moved one week earlier by its first date, against SQLite in memory, in one run:
+// The school year moved one week earlier by its first date, against SQLite on one file, in one run:
 // a served school base of 1,000 students (40 classes, 40 groups, each student in one of each over
 // the year: 2,000 memberships), 20,000 absences (20 a student, a fortnight apart), 8,000 lateness,
 // 2,000 punishments (a course exclusion and a detention a student), on a Monday-to-Friday grid of
@@ -9,7 +9,9 @@
 // with the same indexes (absences by student and start, and by end; lateness by student and
 // place, and by place; punishments by student and date; memberships by resource, student and
 // end, and by student, resource and end) and makes the same changes row by row by prepared
-// statements. Both run in one transaction, committed; the rows are made outside the timing.
+// statements. Both run in one transaction, committed and forced to disk: the served base appends
+// its commit to its file, SQLite keeps one file in WAL mode with synchronous=FULL, so that both
+// commits are durable when the timing ends. The rows are made outside the timing.
 // The places' sums and the memberships' starts are compared. Times are the thread's processor
 // time. Prints both times and the ratio (service / SQLite).
 #include <cinttypes>
@@ -155,9 +157,8 @@ TMesureAnnee MesurerService(TEcoleServieBanc& AEcole) {
   return R;
 }
 
-TMesureAnnee MesurerSqlite() {
-  sqlite3* B = nullptr;
-  if (sqlite3_open(":memory:", &B) != SQLITE_OK) Echec("SQLite");
+TMesureAnnee MesurerSqlite(const std::filesystem::path& AFichier) {
+  sqlite3* B = OuvrirSqliteDurable(AFichier);
   Executer(B, "CREATE TABLE nature(id INTEGER PRIMARY KEY, genre INTEGER NOT NULL)");
   Executer(B, "CREATE TABLE eleve(id INTEGER PRIMARY KEY)");
   Executer(B, "CREATE TABLE membre(id INTEGER PRIMARY KEY, eleve INTEGER NOT NULL, genre INTEGER NOT NULL, "
@@ -319,8 +320,8 @@ int main(int argc, char** argv) {
     TEcoleServieBanc Ecole(Dossier);
     Service = MesurerService(Ecole);
   }
+  const TMesureAnnee Sqlite = MesurerSqlite(Dossier / "annee.sqlite");
   std::filesystem::remove_all(Dossier);
-  const TMesureAnnee Sqlite = MesurerSqlite();
   if (Service.Absences != Sqlite.Absences || Service.Retards != Sqlite.Retards ||
       Service.Exclusions != Sqlite.Exclusions || Service.Punitions != Sqlite.Punitions ||
       Service.Etendues != Sqlite.Etendues)

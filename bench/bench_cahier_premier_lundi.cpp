@@ -1,12 +1,14 @@
-// The homework book's week shift when the year's first Monday moves, against SQLite in memory, in
-// one run: 30,000 entries (1,000 courses, one entry per course for each of weeks 1 to 30, one
+// The homework book's week shift when the year's first Monday moves, against SQLite on one file,
+// in one run: 30,000 entries (1,000 courses, one entry per course for each of weeks 1 to 30, one
 // lesson content each) in a served school base; every entry moved three weeks on by
 // IServiceCahierDeTexte.ModifierDomaineSurModificationPremierLundi (the year ending at week 28:
 // those past it, and those landing on a week without their course, deleted with their contents),
 // then the last-date check over the entries left with the year ending at week 20
 // (VerifierTableauSurModificationDerniereDate). SQLite gets the same rows (entries with a (course,
 // weeks) index, links by entry and genre and by element, the contents) and does the same updates
-// and deletions by prepared statements. Both run in one transaction, committed; the rows are made
+// and deletions by prepared statements. Both run in one transaction, committed and forced to
+// disk: the served base appends its commit to its file, SQLite keeps one file in WAL mode with
+// synchronous=FULL, so that both commits are durable when the timing ends. The rows are made
 // outside the timing. The entries left and their weeks are compared. Times are the thread's
 // processor time. Prints both times and the ratio (services / SQLite).
 #include <cinttypes>
@@ -98,9 +100,8 @@ TMesureCahier MesurerServices(TEcoleServieBanc& AEcole) {
   return R;
 }
 
-TMesureCahier MesurerSqlite() {
-  sqlite3* B = nullptr;
-  if (sqlite3_open(":memory:", &B) != SQLITE_OK) Echec("SQLite");
+TMesureCahier MesurerSqlite(const std::filesystem::path& AFichier) {
+  sqlite3* B = OuvrirSqliteDurable(AFichier);
   Executer(B, "CREATE TABLE cours(id INTEGER PRIMARY KEY, domaine INTEGER NOT NULL)");
   Executer(B, "CREATE TABLE cahier(id INTEGER PRIMARY KEY, cours INTEGER NOT NULL, domaine INTEGER NOT NULL)");
   Executer(B, "CREATE INDEX cahier_cours_domaine ON cahier(cours, domaine)");
@@ -221,8 +222,8 @@ int main(int argc, char** argv) {
     TEcoleServieBanc Ecole(Dossier);
     Services = MesurerServices(Ecole);
   }
+  const TMesureCahier Sqlite = MesurerSqlite(Dossier / "cahier.sqlite");
   std::filesystem::remove_all(Dossier);
-  const TMesureCahier Sqlite = MesurerSqlite();
   if (Services.Restantes != Sqlite.Restantes || Services.Somme != Sqlite.Somme)
     Echec("résultats différents : " + std::to_string(Services.Restantes) + " / " + std::to_string(Sqlite.Restantes));
   std::printf("Décalage du premier lundi de %d entrées (%d cours, semaines 1 à %d, +%d semaines, fin à %d puis %d), "

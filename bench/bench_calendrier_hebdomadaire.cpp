@@ -1,4 +1,4 @@
-// The weekly calendar rebuilt, then an alternation deleted, against SQLite in memory, in one run:
+// The weekly calendar rebuilt, then an alternation deleted, against SQLite on one file, in one run:
 // a served school base with a year of 52 open weeks, its weekly calendar made by its model (52
 // weeks, each with its period, its alternation and their links), a second calendar whose period
 // "Bloc" carries a user alternation X, and 25,000 courses: 5,000 on X, the others on the weekly
@@ -7,8 +7,9 @@
 // deleted). SQLite gets the same rows, copied from the base once made (alternations by code and
 // origin, periods by weeks and label, links by alternation and calendar, by calendar and period
 // and by period, courses by alternation), and does the same reads, inserts, updates and deletions
-// by prepared statements. Both run in one transaction, committed; the rows are made outside the
-// timing. The courses' alternations, the weekly calendar's periods and links are compared. Times
+// by prepared statements. Both run in one transaction, committed and forced to disk: the served
+// base appends its commit to its file, SQLite keeps one file in WAL mode with synchronous=FULL, so
+// that both commits are durable when the timing ends. The rows are made outside the timing. The courses' alternations, the weekly calendar's periods and links are compared. Times
 // are the thread's processor time. Prints both times and the ratio (services / SQLite).
 #include <cinttypes>
 #include <map>
@@ -428,9 +429,9 @@ struct TServicesSqlite {
   }
 };
 
-TMesureCalendrier MesurerSqlite(TBaseXiVlt& ABase, const TEtat& AEtat) {
+TMesureCalendrier MesurerSqlite(TBaseXiVlt& ABase, const TEtat& AEtat, const std::filesystem::path& AFichier) {
   TSqlite S;
-  if (sqlite3_open(":memory:", &S.B) != SQLITE_OK) Echec("SQLite");
+  S.B = OuvrirSqliteDurable(AFichier);
   Copier(S, ABase);
   TServicesSqlite Services{S, AEtat};
   TMesureCalendrier R;
@@ -471,7 +472,7 @@ int main(int argc, char** argv) {
     TEcoleServieBanc Ecole(Dossier);
     const TEtat Etat = PreparerEcole(Ecole);
     // SQLite first: it copies the rows before the services change them.
-    Sqlite = MesurerSqlite(Ecole.Base(), Etat);
+    Sqlite = MesurerSqlite(Ecole.Base(), Etat, Dossier / "calendrier.sqlite");
     Services = MesurerServices(Ecole, Etat);
   }
   std::filesystem::remove_all(Dossier);

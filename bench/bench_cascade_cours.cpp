@@ -1,4 +1,4 @@
-// The deletion of courses with what hangs on them, against SQLite in memory, in one run: 25,000
+// The deletion of courses with what hangs on them, against SQLite on one file, in one run: 25,000
 // courses in a served school base, each with two tags (weeks 5 and 6), an availability, a
 // cancellation (weeks 5 to 8), a homework entry and a substitution (a course kept as its
 // substitute); 2,000 of them (one in twelve from the first) deleted one by one through the direct course access
@@ -6,7 +6,9 @@
 // services. SQLite gets the same rows with an index on the course of each table (the tags by
 // course and week, the availabilities by kind and article, the substitutions by normal and by
 // substitute course) and deletes the same rows by prepared statements. Both run in one
-// transaction, committed; the rows are made outside the timing. The rows left in each table are
+// transaction, committed and forced to disk: the served base appends its commit to its file,
+// SQLite keeps one file in WAL mode with synchronous=FULL, so that both commits are durable when
+// the timing ends. The rows are made outside the timing. The rows left in each table are
 // counted and compared. Times are the thread's processor time. Prints both times and the ratio
 // (services / SQLite).
 #include <array>
@@ -114,9 +116,8 @@ TMesureCascade MesurerServices(TEcoleServieBanc& AEcole) {
   return R;
 }
 
-TMesureCascade MesurerSqlite() {
-  sqlite3* B = nullptr;
-  if (sqlite3_open(":memory:", &B) != SQLITE_OK) Echec("SQLite");
+TMesureCascade MesurerSqlite(const std::filesystem::path& AFichier) {
+  sqlite3* B = OuvrirSqliteDurable(AFichier);
   Executer(B, "CREATE TABLE cours(id INTEGER PRIMARY KEY, domaine INTEGER NOT NULL)");
   Executer(B, "CREATE TABLE etiquette(id INTEGER PRIMARY KEY, cours INTEGER NOT NULL, etiquette INTEGER NOT NULL, "
               "semaine INTEGER NOT NULL)");
@@ -215,8 +216,8 @@ int main(int argc, char** argv) {
     TEcoleServieBanc Ecole(Dossier);
     Services = MesurerServices(Ecole);
   }
+  const TMesureCascade Sqlite = MesurerSqlite(Dossier / "cascade.sqlite");
   std::filesystem::remove_all(Dossier);
-  const TMesureCascade Sqlite = MesurerSqlite();
   if (Services.Restes != Sqlite.Restes || Services.SommeCours != Sqlite.SommeCours)
     Echec("résultats différents : " + std::to_string(Services.Restes[0]) + " / " + std::to_string(Sqlite.Restes[0]));
   const long long Attendus = KCours - KSupprimes;

@@ -15,9 +15,12 @@
 //       one file (WAL, synchronous=FULL), the changed tables with the engine's comparison indexes
 //       (a filtered index made whole: more work for SQLite, not less); timed: the changes the
 //       cleaning made, table by table (a table emptied by DELETE FROM, the other deleted rows by
-//       their number, each changed or new row written again), in one transaction committed to
-//       disk; then the cleaned file written into a new one (VACUUM INTO, that file then forced to
-//       disk with its folder), as the cleaning writes its new base.
+//       their number, each changed or new row written again), in one transaction; then, apart,
+//       that transaction's commit to disk and the cleaned file written into a new one (VACUUM
+//       INTO, that file then forced to disk with its folder), as the cleaning writes its new
+//       base. The cleaning works in memory and reaches the disk only when its new base is
+//       written: so SQLite's commit is timed with the writing, not with the changes, and each
+//       ratio sets work that reaches the disk against work that reaches it.
 // Checked: after the cleaning the year's tests, marks, absences, courses and class memberships
 // are gone and the students, classes and services stay, and SQLite's every table holds the rows
 // the cleaned base holds. Prints the counts, the times (with the cleaning's five longest steps)
@@ -280,8 +283,10 @@ int main(int argc, char** argv) {
       sqlite3_finalize(Instruction);
     }
   }
-  banc::Executer(Q, "COMMIT");
   const double SqliteChangements = banc::Secondes(DebutSqlite);
+  const auto DebutValidation = banc::TChrono::now();
+  banc::Executer(Q, "COMMIT");
+  const double SqliteValidation = banc::Secondes(DebutValidation);
   const auto DebutVacuum = banc::TChrono::now();
   banc::Executer(Q, ("VACUUM INTO '" + NouveauSqlite.string() + "'").c_str());
   ForcerFichier(NouveauSqlite, O_RDONLY);
@@ -321,12 +326,14 @@ int main(int argc, char** argv) {
   for (size_t I = 0; I < Longues.size() && I < 5; ++I)
     std::printf("  %-52s %8.4f s\n", StringVersUtf8(Longues[I].second).c_str(), Longues[I].first);
   std::printf("new base written whole and forced                     %8.4f s\n", Ecriture);
-  std::printf("SQLite: the same changes, one transaction, FULL       %8.4f s\n", SqliteChangements);
+  std::printf("SQLite: the same changes, one transaction             %8.4f s\n", SqliteChangements);
+  std::printf("SQLite: that transaction committed, FULL              %8.4f s\n", SqliteValidation);
   std::printf("SQLite: VACUUM INTO the new file, forced              %8.4f s\n", SqliteEcriture);
-  std::printf("ratio cleaning / SQLite changes                       %8.2f\n", Nettoyage / SqliteChangements);
-  std::printf("ratio new base written / VACUUM INTO                  %8.2f\n", Ecriture / SqliteEcriture);
-  std::printf("ratio cleaning + writing / SQLite both                %8.2f\n",
-              (Nettoyage + Ecriture) / (SqliteChangements + SqliteEcriture));
+  std::printf("ratio cleaning / SQLite changes (no commit on either) %8.2f\n", Nettoyage / SqliteChangements);
+  std::printf("ratio new base written / SQLite commit + VACUUM INTO  %8.2f\n",
+              Ecriture / (SqliteValidation + SqliteEcriture));
+  std::printf("ratio cleaning + writing / SQLite all three           %8.2f\n",
+              (Nettoyage + Ecriture) / (SqliteChangements + SqliteValidation + SqliteEcriture));
   std::error_code E;
   fs::remove_all(Dossier, E);
   return 0;

@@ -37,10 +37,12 @@ struct TContexteMoyenne {
   TBaseXiDor* Base = BaseXiDorHelpers();
   const TRequetesCalculMoyenne* Calcul = Base ? Base->Requetes<TRequetesCalculMoyenne>() : nullptr;
   const TRequetesServiceNotation* Notation = Base ? Base->Requetes<TRequetesServiceNotation>() : nullptr;
-  TXiService* Services = TableCourante<TXiService>();
-  TXiDevoir* Devoirs = TableCourante<TXiDevoir>();
-  TXiRelationDevoirService* Liens = TableCourante<TXiRelationDevoirService>();
-  TXiRelationPeriodeNotationService* PeriodesServices = TableCourante<TXiRelationPeriodeNotationService>();
+  // The current base's tables, taken from the base found above.
+  TXiService* Services = Base ? Base->ChercherTable<TXiService>() : nullptr;
+  TXiDevoir* Devoirs = Base ? Base->ChercherTable<TXiDevoir>() : nullptr;
+  TXiRelationDevoirService* Liens = Base ? Base->ChercherTable<TXiRelationDevoirService>() : nullptr;
+  TXiRelationPeriodeNotationService* PeriodesServices =
+      Base ? Base->ChercherTable<TXiRelationPeriodeNotationService>() : nullptr;
   bool Valide() const { return Calcul && Notation && Services && Devoirs && Liens && PeriodesServices; }
 
   // A mark of a computed average: coefficient given, the scale of the averages, no flag.
@@ -88,7 +90,7 @@ Cardinal JeuCoefficientDeLEleve(Cardinal APeriode) {
 
 void AjouterNoteDuDevoirCourant(Cardinal AClasse, TypeMoyenneSousMatiere& ATravail) {
   const TContexteMoyenne C;
-  TXiNoteDEleve* Notes = TableCourante<TXiNoteDEleve>();
+  TXiNoteDEleve* Notes = C.Base ? C.Base->ChercherTable<TXiNoteDEleve>() : nullptr;
   const TRequetesEleveVlt* Eleves = C.Base ? C.Base->Requetes<TRequetesEleveVlt>() : nullptr;
   const Cardinal Eleve = NumeroCourant<TXiEleve>();
   if (!C.Valide() || !Notes || !Eleves || Eleve == 0 || C.Devoirs->Courant().NumeroArticleCourant() == 0) return;

@@ -229,11 +229,32 @@ void CriteresPeriodeNotationCourants(TypePeriodeNotationCalcul& ACriteres) {
                                  A ? A->GetDateNotationDebut() : 0, A ? A->GetDateNotationFin() : 0);
 }
 
-bool PeriodeRetenueParLesCriteres(Cardinal ANumero) {
-  const TXiPeriodeNotation* T = TableCourante<TXiPeriodeNotation>();
+namespace {
+
+// What the period criteria read of the current base, found once for a run of periods; the
+// base's notation context only once a period is read, as each period's reading asks for it.
+struct TCriteresPeriodes {
+  explicit TCriteresPeriodes(TBaseXiDor* ABase)
+      : Base(ABase),
+        Periodes(ABase ? ABase->ChercherTable<TXiPeriodeNotation>() : nullptr),
+        Devoirs(ABase ? ABase->ChercherTable<TXiDevoir>() : nullptr),
+        Liens(ABase ? ABase->ChercherTable<TXiRelationDevoirService>() : nullptr) {}
+  const TypeEtatNotation& Etat() const {
+    if (!Contexte) Contexte = &Base->Singletons().Obtenir<TContexteNotation>();
+    return Contexte->Etat();
+  }
+  TBaseXiDor* Base;
+  const TXiPeriodeNotation* Periodes;
+  const TXiDevoir* Devoirs;
+  const TXiRelationDevoirService* Liens;
+  mutable const TContexteNotation* Contexte = nullptr;
+};
+
+bool PeriodeRetenue(const TCriteresPeriodes& C, Cardinal ANumero) {
+  const TXiPeriodeNotation* T = C.Periodes;
   TypePeriodeNotation P;
   if (!T || ANumero == 0 || !T->LireArticle(ANumero, P)) return false;
-  const TypeEtatNotation E = EtatNotationCourant();
+  const TypeEtatNotation& E = C.Etat();
   const TypePeriodeNotationCalcul& K = E.CriteresPeriodeNotation;
   const TypePeriodeDeNotation& I = P.InfosPeriodeNotation;
   switch (K.ChoixNotation) {
@@ -254,13 +275,13 @@ bool PeriodeRetenueParLesCriteres(Cardinal ANumero) {
       if (I.GenreNotation == Annuelle) return T->GetNumeroPeriodePredefinie(pnAnnuelle) == E.NumeroPeriodeNotationCourante;
       return false;
     case EntreDates: {
-      const TXiDevoir* D = TableCourante<TXiDevoir>();
+      const TXiDevoir* D = C.Devoirs;
       if (!D || D->Courant().NumeroArticleCourant() == 0) return false;
       const TDateTime Date = D->Courant().Contenu.DateDevoir;
       return Date >= K.DateDebutNotation && Date <= K.DateFinNotation;
     }
     case ParPeriode: {
-      const TXiRelationDevoirService* L = TableCourante<TXiRelationDevoirService>();
+      const TXiRelationDevoirService* L = C.Liens;
       if (!L || L->Courant().NumeroArticleCourant() == 0) return false;
       const TypeRelationDevoirService& R = L->Courant().Contenu;
       return K.NumeroPeriodeNotation == R.NumeroPeriodeNotationPrincipale ||
@@ -271,13 +292,22 @@ bool PeriodeRetenueParLesCriteres(Cardinal ANumero) {
   }
 }
 
+}  // namespace
+
+bool PeriodeRetenueParLesCriteres(Cardinal ANumero) {
+  return PeriodeRetenue(TCriteresPeriodes(BaseXiDorHelpers()), ANumero);
+}
+
 bool DevoirCourantRetenuPourLaClasse(const Cardinal* AFiltreClasse) {
-  TXiDevoir* D = TableCourante<TXiDevoir>();
-  TXiRelationDevoirService* L = TableCourante<TXiRelationDevoirService>();
-  TXiService* S = TableCourante<TXiService>();
-  const TXiRelationRessourceEleve* R = TableCourante<TXiRelationRessourceEleve>();
+  // The current base's tables and criteria, found once for every link of the test.
+  TBaseXiDor* B = BaseXiDorHelpers();
+  TXiDevoir* D = B ? B->ChercherTable<TXiDevoir>() : nullptr;
+  TXiRelationDevoirService* L = B ? B->ChercherTable<TXiRelationDevoirService>() : nullptr;
+  TXiService* S = B ? B->ChercherTable<TXiService>() : nullptr;
+  const TXiRelationRessourceEleve* R = B ? B->ChercherTable<TXiRelationRessourceEleve>() : nullptr;
   const Cardinal Devoir = D ? D->Courant().NumeroArticleCourant() : 0;
   if (!L || !S || !R || Devoir == 0) return false;
+  const TCriteresPeriodes Criteres(B);
   const TDateTime Date = D->Courant().Contenu.DateDevoir;
   // Each link of the test in its index order, the link and its service made current.
   return AvecCurseurSauve(*L, [&] {
@@ -287,8 +317,8 @@ bool DevoirCourantRetenuPourLaClasse(const Cardinal* AFiltreClasse) {
         const TypeService Service = S->Courant().Contenu;
         const TypeRelationDevoirService Lien = L->Courant().Contenu;
         if (AFiltreClasse && *AFiltreClasse != 0 && *AFiltreClasse != Service.NumeroClasse) continue;
-        const bool Retenu = PeriodeRetenueParLesCriteres(Lien.NumeroPeriodeNotationPrincipale) ||
-                            PeriodeRetenueParLesCriteres(Lien.NumeroPeriodeNotationSecondaire);
+        const bool Retenu = PeriodeRetenue(Criteres, Lien.NumeroPeriodeNotationPrincipale) ||
+                            PeriodeRetenue(Criteres, Lien.NumeroPeriodeNotationSecondaire);
         if (!Retenu || !AFiltreClasse) {
           if (Retenu) return true;
           continue;
@@ -296,7 +326,7 @@ bool DevoirCourantRetenuPourLaClasse(const Cardinal* AFiltreClasse) {
         const Cardinal C = *AFiltreClasse != 0 ? *AFiltreClasse : Service.NumeroClasse;
         const bool Present =
             Service.NumeroGroupe == 0
-                ? NombreElevesDeLaClasse(C, Date, Date) > 0
+                ? C != 0 && R->RessourceAElevesSurPeriode(C, TypeGenreRessource::Classe, Date, Date)
                 : R->ElevesDeRessourceSurPeriode(C, TypeGenreRessource::Classe, Date, Date)
                       .ContientUnDe(R->ElevesDeRessourceSurPeriode(Service.NumeroGroupe, TypeGenreRessource::Groupe, Date, Date));
         if (Present) return true;

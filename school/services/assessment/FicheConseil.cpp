@@ -423,6 +423,32 @@ bool ConvocationObligatoire(const TypeContexteFicheConseil& C, const TypeRubriqu
   return false;
 }
 
+// The findings of every place of the council's span (from its course's place, within the
+// rubric's places) for the rubric's participant, OR-ed into ACellule: unavailable, a hindering
+// lesson, another council there (locked or not, and whether the participant is obligatory in it).
+void DiagnosticDePlacement(const TypeContexteFicheConseil& C, const TypeRubriqueConseil& R, Cardinal AConseil,
+                           const TypeCours& ACours, Cardinal ANombrePlaces, TypeDiagnosticsConseil& ACellule) {
+  for (Cardinal q = ACours.Place; q < ACours.Place + ACours.Duree && q < ANombrePlaces && q < R.KRTRubrique.size(); ++q) {
+    if (BitPresent(R.VoeuxRubrique, q)) ACellule.Inclure(DIndisponible);
+    if (std::binary_search(R.CoursPrioritaires.begin(), R.CoursPrioritaires.end(), q)) ACellule.Inclure(DCoursGenant);
+    for (const Cardinal Autre : R.KRTRubrique[q]) {
+      TypeConseilDeClasse A;
+      TypeCours CA;
+      if (Autre == AConseil || !LireConseilEtCours(C, Autre, A, CA)) continue;
+      ACellule.Inclure(CA.Etat == Impose ? DConseilVerrouille : DConseil);
+      bool Obligatoire = false;
+      if (EstGenreRessource(R.GenreRubriqueConseil)) {
+        const TCardinalDynArray Liens = C.Liens->NumerosRelationsDeCoursEtRessource(
+            A.NumeroCours, GenreRessourceDeRubrique(R.GenreRubriqueConseil), R.NumeroRessource);
+        Obligatoire = !Liens.empty() && C.Liens->Relation(Liens.front()).RessourceObligatoire;
+      } else if (EstGenreConvoque(R.GenreRubriqueConseil)) {
+        Obligatoire = ConvocationObligatoire(C, R, Autre);
+      }
+      if (Obligatoire) ACellule.Inclure(DConseilObligatoire);
+    }
+  }
+}
+
 void Charger(const TypeContexteFicheConseil& C, TypeFicheConseil& F, Cardinal AConseil, TBaseXi* ABase) {
   F = TypeFicheConseil{};
   TypeConseilDeClasse K;
@@ -459,27 +485,42 @@ void Charger(const TypeContexteFicheConseil& C, TypeFicheConseil& F, Cardinal AC
       const Cardinal Jour = (Cours.Place / Session.DureeParJour) * Session.DureeParJour;
       for (Cardinal p = Jour; p < Jour + Session.DureeParJour && p < N; ++p) R.DiagnosticRubrique[p] = {};
     }
-    TypeDiagnosticsConseil& Cellule = R.DiagnosticRubrique[Cours.Place];
-    for (Cardinal q = Cours.Place; q < Cours.Place + Cours.Duree && q < N && q < R.KRTRubrique.size(); ++q) {
-      if (BitPresent(R.VoeuxRubrique, q)) Cellule.Inclure(DIndisponible);
-      if (std::binary_search(R.CoursPrioritaires.begin(), R.CoursPrioritaires.end(), q)) Cellule.Inclure(DCoursGenant);
-      for (const Cardinal Autre : R.KRTRubrique[q]) {
-        TypeConseilDeClasse A;
-        TypeCours CA;
-        if (Autre == AConseil || !LireConseilEtCours(C, Autre, A, CA)) continue;
-        Cellule.Inclure(CA.Etat == Impose ? DConseilVerrouille : DConseil);
-        bool Obligatoire = false;
-        if (EstGenreRessource(R.GenreRubriqueConseil)) {
-          const TCardinalDynArray Liens = C.Liens->NumerosRelationsDeCoursEtRessource(
-              A.NumeroCours, GenreRessourceDeRubrique(R.GenreRubriqueConseil), R.NumeroRessource);
-          Obligatoire = !Liens.empty() && C.Liens->Relation(Liens.front()).RessourceObligatoire;
-        } else if (EstGenreConvoque(R.GenreRubriqueConseil)) {
-          Obligatoire = ConvocationObligatoire(C, R, Autre);
-        }
-        if (Obligatoire) Cellule.Inclure(DConseilObligatoire);
-      }
-    }
+    DiagnosticDePlacement(C, R, AConseil, Cours, N, R.DiagnosticRubrique[Cours.Place]);
   }
+}
+
+// A teacher's cell at the council's place, as a sheet loaded for the council gives it, worked out
+// from his own rubric alone: that cell, cleared with its day before the placement findings are
+// OR-ed in, depends only on his other councils of the session, his unavailabilities and his
+// hindering lessons, so the other participants' rubrics and the sheet's recount are not built.
+// Either teacher rubric (main teacher or not) gives the same findings. The teacher is a resource
+// of the council's course (the caller sees to it).
+TypeDiagnosticsConseil DiagnosticProfesseurAuConseil(const TypeContexteFicheConseil& C, Cardinal AProfesseur,
+                                                     TypeDiagnosticsConseil AContraintes, Cardinal AConseil) {
+  TypeConseilDeClasse K;
+  TypeCours Cours;
+  if (!LireConseilEtCours(C, AConseil, K, Cours) || !EstCoursPlace(Cours)) return {};
+  TypeSessionConseil Session;
+  const bool SessionExiste = C.Sessions->LireArticle(K.NumeroSession, Session);
+  // As the sheet's loading: a session without a day's length is refused.
+  if (SessionExiste && Session.DureeParJour == 0) LeverModificationImpossible(C.Sessions);
+  TypeFicheConseil F;
+  F.NumeroSessionFiche = K.NumeroSession;
+  F.NombrePlacesSession = SessionExiste ? Session.PlacesDansSession : 0;
+  // Without a session the sheet works out no rubric; a place past the session's has no cell.
+  if (F.NumeroSessionFiche == 0 || !PlaceDansFiche(F, Cours.Place)) return {};
+  TypeRubriqueConseil R;
+  R.NumeroRessource = AProfesseur;
+  R.GenreRubriqueConseil = RubProfesseurConseil;
+  R.NombrePlacesRubrique = Integer(F.NombrePlacesSession);
+  R.NombreBitsetsRubrique = (R.NombrePlacesRubrique + 31) / 32;
+  R.KRTRubrique.assign(size_t(R.NombrePlacesRubrique), {});
+  R.VoeuxRubrique.assign(size_t(R.NombreBitsetsRubrique), 0);
+  OccupationRubrique(C, F, R);
+  RemplirCoursPrioritaires(C, F, R);
+  TypeDiagnosticsConseil Cellule;
+  DiagnosticDePlacement(C, R, AConseil, Cours, F.NombrePlacesSession, Cellule);
+  return Cellule & AContraintes;
 }
 
 // The cell at the council's place of the first rubric ATrouver accepts, restricted; the sheet
@@ -586,8 +627,11 @@ TypeDiagnosticsConseil DiagnosticRessourceAuConseil(TServicesBaseTransactionnel*
     return EstGenreRessource(R.GenreRubriqueConseil) && GenreRessourceDeRubrique(R.GenreRubriqueConseil) == AGenre &&
            R.NumeroRessource == ARessource;
   };
-  if (!C.Liens->NumerosRelationsDeCoursEtRessource(K.NumeroCours, AGenre, ARessource).empty())
-    return LireDiagnostic(Base, AConseil, AContraintes, Trouver);
+  const auto Lire = [&] {
+    return AGenre == Professeur ? DiagnosticProfesseurAuConseil(C, ARessource, AContraintes, AConseil)
+                                : LireDiagnostic(Base, AConseil, AContraintes, Trouver);
+  };
+  if (!C.Liens->NumerosRelationsDeCoursEtRessource(K.NumeroCours, AGenre, ARessource).empty()) return Lire();
   // A temporary link, in a level that is always rolled back: nothing of it stays in the base nor
   // reaches the file or another client. Without a transaction manager it is deleted instead.
   const TRef<ITransactionBase> T = AService->DebuterTransaction();
@@ -607,7 +651,7 @@ TypeDiagnosticsConseil DiagnosticRessourceAuConseil(TServicesBaseTransactionnel*
       R.DomaineRelation = DomaineAnneeComplete;
       R.RessourceObligatoire = AObligatoire;
     });
-    Resultat = LireDiagnostic(Base, AConseil, AContraintes, Trouver);
+    Resultat = Lire();
   } catch (...) {
     Defaire();
     throw;

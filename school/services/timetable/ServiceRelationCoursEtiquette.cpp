@@ -115,10 +115,16 @@ void TServiceRelationCoursEtiquette::SupprimerSiCoursNonAnnule(Cardinal ANumeroC
                                                                const TypeDomaineHebdomadaire& ADomaine) {
   const TypeCours Cours = TableDeBase<TXiCours>(BaseXi())->Lire(ANumeroCours);
   if (Cours.StatutCours != EnseignementNormal) return;
-  const TypeDomaine Semaines = (Cours.DomaineCours - DomaineIndisponible(BaseXi(), ANumeroCours)) * TypeDomaine(ADomaine);
+  // The tags on the course's weeks of the domain first: the course's unavailable weeks, which
+  // read its cancellations, substitutions and the holidays of its places, are worked out only
+  // when one of them may go (never for a course whose tags are gone already).
+  const TypeDomaine Candidates = Cours.DomaineCours * TypeDomaine(ADomaine);
   TCardinalDynArray Relations;
   for (const Cardinal R : FTable->RelationsDeCours(ANumeroCours))
-    if (Semaines.Contient(static_cast<Integer>(FTable->Lire(R).Semaine))) Relations.push_back(R);
+    if (Candidates.Contient(static_cast<Integer>(FTable->Lire(R).Semaine))) Relations.push_back(R);
+  if (Relations.empty()) return;
+  const TypeDomaine Indisponibles = DomaineIndisponible(BaseXi(), ANumeroCours);
+  std::erase_if(Relations, [&](Cardinal R) { return Indisponibles.Contient(static_cast<Integer>(FTable->Lire(R).Semaine)); });
   if (!Relations.empty()) SupprimerTableau(Relations, OOT_AnnulerSiErreur);
 }
 

@@ -1,6 +1,7 @@
 #include "school/tables/assessment/Requetes_Conseils.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/base/DateHeure.h"
 #include "school/tables/assessment/TableDor_ConseilDeClasse.h"
@@ -178,6 +179,25 @@ TypeDomaine TRequetesConseils::DomaineConflitsCoursConseils(Cardinal ACours, Typ
   const TCardinalDynArray LLiens = FLiens->NumerosRelationsDeCours(ACours);
   TypePlaceEtDuree T = FCours->GetPlacement(ACours);
   T.Domaine = T.Domaine * ADomaine * DomaineAnneeComplete;
+  // The councils in which the teacher or room of each link is obligatory, each with its session,
+  // in the order of the resource's links: found in one pass the first time a session needs them,
+  // so that a lesson facing several sessions goes through those links once.
+  struct TConseilDeSession {
+    Cardinal Session, Conseil;
+  };
+  std::vector<std::optional<std::vector<TConseilDeSession>>> ConseilsParLien(LLiens.size());
+  const auto ConseilsObligatoires = [&](const TypeRelationCoursRessource& ALien) {
+    std::vector<TConseilDeSession> Conseils;
+    for (const Cardinal L : FLiens->NumerosRelationsDeRessource(ALien.GenreRessource, ALien.NumeroRessource)) {
+      const TypeRelationCoursRessource& X = FLiens->GetArticle(L, gaException)->FContenu;
+      if (!X.RessourceObligatoire) continue;
+      const TArticle<TypeCours>* LCours = nullptr;
+      if (!FCours->ChercherArticle(X.NumeroCours, LCours) || LCours->FContenu.StatutCours != ConseilDeClasse) continue;
+      const Cardinal C = FConseils->GetNumeroConseilDeCours(X.NumeroCours);
+      if (C != 0) Conseils.push_back({FConseils->GetNumeroSessionDeConseil(C), C});
+    }
+    return Conseils;
+  };
   TypeParcoursXi P;
   FSessions->InitialiserParcours(P);
   while (FSessions->Suivant(P)) {
@@ -189,16 +209,18 @@ TypeDomaine TRequetesConseils::DomaineConflitsCoursConseils(Cardinal ACours, Typ
     TE.Domaine = FSessionsRequetes->DomaineDeSession(S) * T.Domaine * DomaineAnneeComplete;
     const TPlaceEtDureeDynArray W = FSessionsRequetes->PlacementsDansSession(S, TE);
     if (W.empty()) continue;
-    for (const Cardinal N : LLiens) {
-      const TypeRelationCoursRessource& Lien = FLiens->GetArticle(N, gaException)->FContenu;
+    for (size_t I = 0; I < LLiens.size(); ++I) {
+      const TypeRelationCoursRessource& Lien = FLiens->GetArticle(LLiens[I], gaException)->FContenu;
       if (!EstProfOuSalleConseil(Lien.GenreRessource) || (Lien.DomaineRelation * TE.Domaine).EstVide()) continue;
-      for (const Cardinal C :
-           ListeConseilsDeRessourceDansSession(S, Lien.GenreRessource, Lien.NumeroRessource, true))
+      if (!ConseilsParLien[I]) ConseilsParLien[I] = ConseilsObligatoires(Lien);
+      for (const auto& [SessionConseil, C] : *ConseilsParLien[I]) {
+        if (SessionConseil != S) continue;
         for (const TypePlaceEtDuree& Wj : W)
           if (!(Wj.Domaine * Lien.DomaineRelation).EstVide() && ConseilChevauchePlacement(Wj.Place, Wj.Duree, C)) {
             R = R + Wj.Domaine;
             AParConseil[C] = AParConseil[C] + Wj.Domaine;
           }
+      }
     }
   }
   return R;

@@ -94,9 +94,16 @@ void TRequetesEquipePedagogique::AjouterProfsDesCours(TypeGenreRessource AGenre,
     for (const Cardinal K : FLiens->CoursDeRessourceFiltres(A.Genre, A.Numero, TypeStatutsCours{EnseignementNormal},
                                                             ADomaine, TypeParentesCours{CoursPere}, false)) {
       const TypeDomaine LDomaineRessource = FLiens->DomaineDeRessourceDansCours(K, A.Genre, A.Numero, ADomaine);
-      FCoursDeRessource->RessourcesDuCoursPourRessource(K, Professeur, A.Numero, A.Genre, {}, ADomaine, false, false,
-                                                        LRessourcesDuCours);
-      for (const Cardinal P : LRessourcesDuCours[Professeur].GetTableau()) {
+      // A group, class or part widened by nothing is itself alone: the course's teachers over its
+      // weeks there are read from the weeks just found, which the general search would find again.
+      const bool LSeule = A.Genre == Groupe || A.Genre == TypeGenreRessource::Classe || A.Genre == PartieDivision;
+      if (!LSeule)
+        FCoursDeRessource->RessourcesDuCoursPourRessource(K, Professeur, A.Numero, A.Genre, {}, ADomaine, false, false,
+                                                          LRessourcesDuCours);
+      const TCardinalDynArray LProfs = LSeule
+                                           ? FLiens->RessourcesDeCoursSurDomaine(K, Professeur, ADomaine * LDomaineRessource)
+                                           : LRessourcesDuCours[Professeur].GetTableau();
+      for (const Cardinal P : LProfs) {
         // The two built-in teachers never join a team through a course.
         if (!FProfesseurs->EstProfesseurUtilisateur(P)) continue;
         AEquipe.Ajouter(P);

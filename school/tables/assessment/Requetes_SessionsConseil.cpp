@@ -144,6 +144,16 @@ bool TRequetesSessionsConseil::CoursUtiliseRessource(TypeGenreRessource AGenre, 
 bool TRequetesSessionsConseil::CoursGeneSession(Cardinal ACours, Cardinal ASession,
                                                 TPlaceEtDureeDynArray& APlacements) const {
   APlacements = PlacementsDansSession(ASession, FCours->GetPlacement(ACours));
+  if (APlacements.empty()) return false;
+  // The links of the course and of its sons, as CoursUtiliseRessource looks through them, read
+  // once for every resource of the session's councils.
+  TCardinalDynArray LCours{ACours};
+  if (FCours->EstCoursPere(ACours))
+    for (const Cardinal F : FCours->NumerosCoursFils(ACours)) LCours.push_back(F);
+  std::vector<const TypeRelationCoursRessource*> LLiens;
+  for (const Cardinal C : LCours)
+    for (const Cardinal L : FLiens->NumerosRelationsDeCours(C)) LLiens.push_back(&FLiens->Relation(L));
+  const TRequetesCoursDeRessource::TypeAssociees LAssociees{true, true, true, true};
   const TCardinalDynArray LConseils = FConseils->GetListeConseilsDeSession(ASession);
   for (const TypePlaceEtDuree& W : APlacements)
     for (const Cardinal N : LConseils) {
@@ -151,7 +161,7 @@ bool TRequetesSessionsConseil::CoursGeneSession(Cardinal ACours, Cardinal ASessi
       if (!FConseils->LireArticle(N, C)) continue;
       for (const TypeGenreRessourceEtNumero& R :
            FLiens->ListeRessourcesDeCours(C.NumeroCours, false, false, false, DomaineAnneeComplete).GetTableau())
-        if (CoursUtiliseRessource(R.Genre, R.Numero, ACours, W.Domaine)) return true;
+        if (FCoursDeRessource->LienParmiRessourcesAssociees(R.Genre, R.Numero, LLiens, W.Domaine, LAssociees)) return true;
     }
   return false;
 }

@@ -133,6 +133,19 @@ TypeEnsembleCardinal TXiRelationRessourceEleve::ElevesDeRessourceSurPeriode(Card
   return R;
 }
 
+bool TXiRelationRessourceEleve::RessourceAElevesSurPeriode(Cardinal ANumeroRessource, TypeGenreRessource AGenre,
+                                                           TDateTime ADebut, TDateTime AFin) const {
+  const TypeRelationRessourceEleve LCle = Cle(AGenre, ANumeroRessource, 0, ADebut);
+  TypeParcoursXi LParcours;
+  InitialiserParcoursSurCle(FIndexRessourceFinEleve, LCle, 3, LParcours);
+  while (Suivant(LParcours)) {
+    const TypeRelationRessourceEleve& L = ArticleParcours(LParcours)->FContenu;
+    if (!MemeRessource(L, LCle)) return false;
+    if (RelationSurPeriode(L, ADebut, AFin)) return true;
+  }
+  return false;
+}
+
 TypeEnsembleCardinal TXiRelationRessourceEleve::ElevesDeRessource(Cardinal ANumeroRessource,
                                                                   TypeGenreRessource AGenre) const {
   return ElevesDeRessourceSurPeriode(ANumeroRessource, AGenre, 0, DateSansFin);

@@ -60,6 +60,9 @@ class TXiRelationRessourceEleve : public TXiRelationRessourceEleve_Base {
   TypeEnsembleCardinal ElevesDeRessourceSurPeriode(Cardinal ANumeroRessource, TypeGenreRessource AGenre,
                                                    TDateTime ADebut, TDateTime AFin) const;
   TypeEnsembleCardinal ElevesDeRessource(Cardinal ANumeroRessource, TypeGenreRessource AGenre) const;
+  // Whether the resource has a student during the period: the walk above, stopped at the first.
+  bool RessourceAElevesSurPeriode(Cardinal ANumeroRessource, TypeGenreRessource AGenre, TDateTime ADebut,
+                                  TDateTime AFin) const;
   // The resource's relations overlapping the period (index 4).
   TCardinalDynArray NumerosRelationsDeRessourceSurPeriode(TypeGenreRessource AGenre, Cardinal ANumeroRessource,
                                                           TDateTime ADebut, TDateTime AFin) const;

@@ -133,6 +133,17 @@ bool TRequetesCoursDeRessource::TrouverRelationParmiRessourcesAssociees(
   return false;
 }
 
+bool TRequetesCoursDeRessource::LienParmiRessourcesAssociees(
+    TypeGenreRessource AGenre, Cardinal ARessource, const std::vector<const TypeRelationCoursRessource*>& ALiens,
+    TypeDomaine ADomaine, TypeAssociees AAssociees) const {
+  if (ALiens.empty()) return false;
+  for (const TypeGenreRessourceEtNumero& R : Associees(AGenre, ARessource, AAssociees).GetTableau())
+    for (const TypeRelationCoursRessource* L : ALiens)
+      if (L->GenreRessource == R.Genre && L->NumeroRessource == R.Numero && EstDomaineCommun(L->DomaineRelation, ADomaine))
+        return true;
+  return false;
+}
+
 Integer TRequetesCoursDeRessource::NombreMaxLiensParSemaine(Cardinal ACours, TypeGenreRessource AGenre,
                                                            Cardinal ARessource, TypeDomaine ADomaine,
                                                            bool AAvecLiees) const {

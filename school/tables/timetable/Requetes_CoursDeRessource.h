@@ -62,6 +62,12 @@ class TRequetesCoursDeRessource : public TRequetesXi {
                                                TypeDomaine ADomaine, const TCardinalDynArray& AExclues,
                                                TypeGenresRessource AGenresExclus, TypeAssociees AAssociees,
                                                Cardinal& ARelation) const;
+  // Whether one of the links ALiens, read beforehand, holds the resource or one of its associated
+  // resources on a week of ADomaine: the search above, none excluded, over links a caller asks
+  // about many resources.
+  bool LienParmiRessourcesAssociees(TypeGenreRessource AGenre, Cardinal ARessource,
+                                    const std::vector<const TypeRelationCoursRessource*>& ALiens, TypeDomaine ADomaine,
+                                    TypeAssociees AAssociees) const;
 
   // Counting and lists.
   Integer NombreMaxLiensParSemaine(Cardinal ACours, TypeGenreRessource AGenre, Cardinal ARessource,

@@ -19,6 +19,7 @@
 #include "school/tables/assessment/TableDor_IndisponibiliteParticipantConseil.h"
 #include "school/tables/assessment/TableDor_IndisponibiliteConseil.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
+#include "school/tables/assessment/Requetes_Conseils.h"
 #include "school/tables/assessment/Requetes_SessionsConseil.h"
 #include "school/tables/assessment/TableDor_SessionConseil.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
@@ -160,6 +161,30 @@ TEST_F(ServiceConseilDeClasse, DiagnosticDUnProfesseurAuConseil) {
   const Cardinal K = Conseil(0, 4, APoser, {{T, false}});
   Conseil(10, 2, Pose, {{T, true}});
   EXPECT_TRUE(DiagProf(K, T).EstVide());
+}
+
+// The teacher's own unavailable places count on the council's span only; a main teacher of the
+// council's class is looked at as any teacher, in his own rubric.
+TEST_F(ServiceConseilDeClasse, DiagnosticDUnProfesseurIndisponibleOuPrincipal) {
+  const Cardinal T = FProfs[0], U = FProfs[1];
+  const Cardinal K = Conseil(10, 4, Pose, {{T, false}, {U, false}});
+  const auto Indisponible = [&](Cardinal P, Cardinal ADebut, Cardinal AFin) {
+    ArticleEssai<TXiIndisponibiliteParticipantConseil>(*FBase, FIdent, [&](TypeIndisponibiliteParticipantConseil& I) {
+      I.NumeroSession = FSession, I.PlaceDebut = ADebut, I.PlaceFin = AFin;
+      I.GenreParticipant = PC_Professeur, I.NumeroParticipant = P;
+    });
+  };
+  Indisponible(T, 13, 15);  // the span's last place
+  Indisponible(U, 14, 20);  // right after it
+  EXPECT_EQ(DiagProf(K, T), TypeDiagnosticsConseil{DIndisponible});
+  EXPECT_TRUE(DiagProf(K, U).EstVide());
+
+  const Cardinal A = Classe(u"5A", 0, U);
+  Lier(CoursDe(K), qv::Classe, A);
+  ASSERT_TRUE(FBase->Requetes<TRequetesConseils>()->EstProfPrincipalDuConseil(U, K));
+  Conseil(8, 3, Impose, {{U, true}});
+  EXPECT_EQ(DiagProf(K, U), (TypeDiagnosticsConseil{DConseilVerrouille, DConseilObligatoire}));
+  EXPECT_EQ(DiagProf(K, T), TypeDiagnosticsConseil{DIndisponible});
 }
 
 // The sheet's rubrics: eight headers that stay, the council's teachers by name, and the maximum

@@ -48,6 +48,7 @@ TEST_F(RelationsRessourceEleve, PeriodesBornesComprises) {
     EXPECT_EQ(FRelations.NumerosRelationsDeRessourceSurPeriode(Classe, 7, C.FDebut, C.FFin), LAttendu);
     EXPECT_EQ(FRelations.RessourcesDElevePourGenreSurPeriode(Classe, 1, C.FDebut, C.FFin).Count(), C.FDedans ? 1 : 0);
     EXPECT_EQ(FRelations.ElevesDeRessourceSurPeriode(7, Classe, C.FDebut, C.FFin).Count(), C.FDedans ? 1 : 0);
+    EXPECT_EQ(FRelations.RessourceAElevesSurPeriode(7, Classe, C.FDebut, C.FFin), C.FDedans);
     EXPECT_EQ(FRelations.NombreRelationsDeGenreSurPeriode(Classe, C.FDebut, C.FFin), C.FDedans ? 1 : 0);
   }
   // Another genre or student shares nothing.
@@ -83,6 +84,10 @@ TEST_F(RelationsRessourceEleve, ElevePartiEtRevenuUneFois) {
   Relation(Groupe, 6, 1, Le(2026, 11, 1), Le(2027, 1, 3));
   EXPECT_EQ(FRelations.ElevesDeRessource(5, Groupe).GetTableau(), (std::vector<Cardinal>{1, 2}));
   EXPECT_EQ(FRelations.ElevesDeRessourceSurPeriode(5, Groupe, Le(2026, 11, 1), Le(2026, 12, 31)).Count(), 0);
+  // Relations on either side of the gap, none in it; the group is not empty in February.
+  EXPECT_FALSE(FRelations.RessourceAElevesSurPeriode(5, Groupe, Le(2026, 11, 1), Le(2026, 12, 31)));
+  EXPECT_TRUE(FRelations.RessourceAElevesSurPeriode(5, Groupe, Le(2027, 2, 1), Le(2027, 2, 1)));
+  EXPECT_FALSE(FRelations.RessourceAElevesSurPeriode(6, Groupe, Le(2027, 2, 1), Le(2027, 2, 1)));
   EXPECT_EQ(FRelations.RelationsDeRessourceEtEleveSurPeriode(1, Groupe, 5, 0, DateSansFin),
             (TCardinalDynArray{LAvant, LApres}));
   EXPECT_EQ(FRelations.DerniereRelationDeRessourceEtEleveSurPeriode(1, Groupe, 5, Le(2026, 10, 1), Le(2027, 3, 1)),
