@@ -16,6 +16,9 @@ class ServeurIHM : public Programme {
 };
 
 TEST_F(ServeurIHM, ClientServiPendantUneConfirmationModale) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "the confirmation hook is a developer build's";
+#endif
   const fs::path Base = Racine() / "ecole.vlt";
   ASSERT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0);
   const Word Tcp = Installer();
@@ -53,6 +56,9 @@ TEST_F(ServeurIHM, ClientServiPendantUneConfirmationModale) {
 // SIGTERM while the confirmation waits: the box's loop ends (nobody answered: mrNone) and the
 // server stops in order.
 TEST_F(ServeurIHM, ArretPendantUneConfirmation) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "the confirmation hook is a developer build's";
+#endif
   FEnvironnementEnPlus = {"QT_QPA_PLATFORM=offscreen", "QV_IHM_ESSAI_CONFIRMATION=" + (Racine() / "jamais").string()};
   const pid_t P = Lancer({}, "arret.txt");
   ASSERT_GT(P, 0);
