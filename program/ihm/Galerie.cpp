@@ -10,6 +10,7 @@
 
 #include "core/objets/DictionnaireExtensions.h"
 #include "program/ihm/GalerieControles.h"
+#include "program/ihm/GalerieEcransMenus.h"
 #include "program/ihm/GalerieMessages.h"
 #include "ui/controls/GestionSkin.h"
 #include "ui/widgets/ConversionsQt.h"
@@ -226,6 +227,7 @@ TResultatGalerie EcrireGalerie(const std::string& ADossier, const String& AJeu) 
   PageBoites(Ecrire);
   PagePatience(Ecrire);
   PageMemos(Ecrire, Gestion->GetSkinData(1));
+  PageEcransMenus(Ecrire, Gestion->GetSkinData(1));
   if (!DejaPublie) TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
   R.Reussi = R.Erreur.empty();
   return R;

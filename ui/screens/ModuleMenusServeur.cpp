@@ -27,6 +27,9 @@ namespace qv {
 
 namespace {
 
+// The owner-drawn menus draw an item without this mark as a title.
+const char* const cMarqueCommande = "qvClic";
+
 constexpr int Rang(TypeBarreMenus ABarre) { return ABarre == TypeBarreMenus::SansBase ? 0 : 1; }
 
 void ReglerBarre(TQVMainMenu& ABarre, const char* ANom) {
@@ -108,6 +111,7 @@ QAction* TModuleMenusServeur::Ajouter(TypeBarreMenus ABarre, QMenu* AMenu, const
                                       void (TModuleMenusServeur::*AHandler)(), const QKeySequence& ARaccourci) {
   auto* A = new TQVMenuItem(ACaption, AMenu);
   A->setObjectName(QString::fromUtf8(ANom));
+  A->setProperty(cMarqueCommande, true);
   if (!ARaccourci.isEmpty()) A->setShortcut(ARaccourci);
   if (AHandler) connect(A, &QAction::triggered, this, [this, AHandler] { (this->*AHandler)(); });
   AMenu->addAction(A);
@@ -394,6 +398,7 @@ void TModuleMenusServeur::RemplirMenuBases(QMenu* AMenu, TEmplacementsMenuBases&
       continue;
     }
     QAction* A = AMenu->addAction(VersQString(E.Caption));
+    A->setProperty(cMarqueCommande, true);
     A->setVisible(E.Visible);
     const Integer Tag = E.Tag;
     const auto Clic = E.OnClick;

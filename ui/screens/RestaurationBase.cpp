@@ -47,9 +47,8 @@ void DessinerTitre(TKrTCustomAbstractList* AListe, int ACol, int ARow, QRect& AR
   QString Texte;
   QRect R = ARect;
   if (ACol <= 1) {
-    Texte = ACol == 0 ? QStringLiteral("Type") : QStringLiteral("Date");
-    R.setTop(ARow == 0 ? ARect.top() : ARect.top() - AListe->RowHeights(0) - AListe->ListLineWidth());
-    R.setHeight(AListe->RowHeights(0) + AListe->RowHeights(1) + AListe->ListLineWidth());
+    // The grid draws its lines after the cells: the title stays in the first row.
+    if (ARow == 0) Texte = ACol == 0 ? QStringLiteral("Type") : QStringLiteral("Date");
   } else if (ARow == 0) {
     Texte = QStringLiteral("Données");
     int Gauche = ARect.left();

@@ -31,7 +31,8 @@ TEST(Galerie, ChaquePageDansLesDeuxJeux) {
       "menu-barre", "controles-skin", "boutons-rapides", "saisies", "calendrier", "groupes-onglets",
       "dialogue-cases", "dialogue-compactage", "boite-information", "boite-confirmation", "boite-dialogue",
       "boite-mrfiche", "boite-entrees", "boite-defilement", "patience-2", "patience-1", "patience-10",
-      "patience-32", "ecran-patience-trace", "memo-skin", "memo-barres"};
+      "patience-32", "ecran-patience-trace", "memo-skin", "memo-barres",
+      "menus-serveur-debut", "menus-serveur-charge", "restauration-base", "nombre-bases"};
   QImage FicheSouris;
   for (const QString& Jeu : {QString(), QStringLiteral("Violette")}) {
     QTemporaryDir Dossier;
