@@ -18,6 +18,7 @@
 #include "store/ListeNetBases.h"
 #include "store/NetBase.h"
 #include "ui/controls/QVMessagesAvecDelai.h"
+#include "ui/screens/ChoixAdministrationFenetre.h"
 #include "ui/screens/FenetreNombreBases.h"
 #include "ui/screens/RestaurationBase.h"
 #include "ui/widgets/ConversionsQt.h"
@@ -95,6 +96,9 @@ TModuleMenusServeur::TModuleMenusServeur(QWidget* AOwner)
     }
     FServiceProduitExiste = FServiceEnregistre;
   }
+  // The base-file administration asks its files, options and questions in this window's dialogs.
+  if (auto* G = dynamic_cast<TAdminServeurGestionBase*>(Interface<IAdministrationGestionBase>().get()))
+    G->SetChoixAdministration(TRef<IChoixAdministrationBase>(Creer<TChoixAdministrationFenetre>(AOwner).get()));
   ReconstruireMenusBases();
   MettreAJourMiseAJourAuto();
 }

@@ -18,6 +18,7 @@
 #include "program/AdministrationServeur.h"
 #include "tests/support/core/base/CheminsTestOutils.h"
 #include "ui/controls/QVMessagesAvecDelai.h"
+#include "ui/screens/ChoixAdministrationFenetre.h"
 #include "ui/screens/FenetreNombreBases.h"
 #include "ui/screens/ModuleMenusServeur.h"
 #include "ui/widgets/QVMenus.h"
@@ -173,6 +174,17 @@ TEST_F(ModuleMenusServeur, ServicesSansAuthentificationNeFontRien) {
   M.AfficherAdministrationUtilisateurs = [] { ADD_FAILURE() << "opened without a password"; };
   M.CmdAdminUtilisateursClick();
   EXPECT_TRUE(FBoites.empty());
+}
+
+TEST(ChoixAdministrationFenetre, FiltresDesDialogues) {
+  struct TCas {
+    const char16_t* Filtre;
+    const char* Attendu;
+  };
+  for (const TCas& C : {TCas{u"Fichiers VELTRAC (*.vlt)|*.vlt", "Fichiers VELTRAC (*.vlt)"},
+                        TCas{u"Fichiers SAUV|*.SAUV;*.sauv|Tous|*.*|", "Fichiers SAUV (*.SAUV *.sauv);;Tous (*.*)"},
+                        TCas{u"", ""}, TCas{u"seul", ""}})
+    EXPECT_EQ(FiltreQt(C.Filtre), QString::fromUtf8(C.Attendu)) << C.Attendu;
 }
 
 // The visible entries of a recent-bases submenu.
