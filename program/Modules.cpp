@@ -8,6 +8,7 @@
 #include "admin/OrdreTelechargementFichierExterne.h"
 #include "core/base/ApplicationPlateforme.h"
 #include "program/ApplicationServeur.h"
+#include "program/ListeArchives.h"
 #include "app/CmdLine.h"
 #include "program/OptionsApplication.h"
 #include "program/VerificationBase.h"
@@ -108,6 +109,7 @@ void AjouterModules(TListeModules& L) {
     DeclarerOrdresModuleServeur();
     DeclarerCommandesTransfertFlux();
     DeclarerOrdresFluxBase();
+    DeclarerOrdreRechercherInfosArchive();
     InstallerAccesOriginauxCopies();
     InstallerMiseAJourStagesAvant11();
     InstallerTraitementApresChargementResponsables();

@@ -11,6 +11,7 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "program/ihm/GalerieControles.h"
 #include "program/ihm/GalerieEcrans.h"
+#include "program/ihm/GalerieEcransMenus.h"
 #include "program/ihm/GalerieListes.h"
 #include "program/ihm/GalerieMessages.h"
 #include "ui/controls/GestionSkin.h"
@@ -230,6 +231,7 @@ TResultatGalerie EcrireGalerie(const std::string& ADossier, const String& AJeu) 
   PageMemos(Ecrire, Gestion->GetSkinData(1));
   PageListesSkin(Ecrire, Gestion->GetSkinData(1));
   PageEcrans(Ecrire);
+  PageEcransMenus(Ecrire, Gestion->GetSkinData(1));
   if (!DejaPublie) TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
   R.Reussi = R.Erreur.empty();
   return R;

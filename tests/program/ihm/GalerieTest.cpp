@@ -33,7 +33,8 @@ TEST(Galerie, ChaquePageDansLesDeuxJeux) {
       "boite-mrfiche", "boite-entrees", "boite-defilement", "patience-2", "patience-1", "patience-10",
       "patience-32", "ecran-patience-trace", "memo-skin", "memo-barres", "liste-skin", "selection", "puces-titre",
       "panel-biseaute", "ecran-mot-de-passe", "ecran-mise-a-jour", "ecran-mise-a-jour-a-jour",
-      "ecran-assistant-construction", "ecran-nettoyage", "ecran-parametres-internet", "ecran-profils-messagerie"};
+      "ecran-assistant-construction", "ecran-nettoyage", "ecran-parametres-internet", "ecran-profils-messagerie",
+      "menus-serveur-debut", "menus-serveur-charge", "restauration-base", "nombre-bases"};
   QImage FicheSouris;
   for (const QString& Jeu : {QString(), QStringLiteral("Violette")}) {
     QTemporaryDir Dossier;
