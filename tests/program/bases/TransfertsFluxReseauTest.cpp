@@ -97,7 +97,7 @@ TEST_F(TransfertsFluxReseau, LesMorceauxFaitsDAvanceSontCeuxDemandes) {
   const TBytes Demande = Requete<TCommandeDemanderInfosFlux>(std::make_unique<TInfosProductionFluxNetBase>());
   const auto Morceau = [](Cardinal AIdent, Cardinal K) { return Requete<TCommandeDemanderFlux>(AIdent, K * CPetit, CPetit); };
   std::vector<TBytes> EnOrdre, DepuisLaFin(Morceaux);
-  TBytes Encore, Inconnu;
+  TBytes Encore, Inconnu, Petit;
   FEnv->AvecClient([&] {
     TClientEssaiServeur Client;
     Client.Connecter(FEnv->FPort);
@@ -111,7 +111,18 @@ TEST_F(TransfertsFluxReseau, LesMorceauxFaitsDAvanceSontCeuxDemandes) {
     Envoyer(Demande, u"TCommandeDemanderInfosFlux");
     for (Cardinal K = Morceaux; K-- > 0;) DepuisLaFin[K] = Envoyer(Morceau(2, K), u"TCommandeDemanderFlux");
     Inconnu = Envoyer(Morceau(9, 0), u"TCommandeDemanderFlux");
+    Petit = Envoyer(Requete<TCommandeDemanderFlux>(2, 0, 1024), u"TCommandeDemanderFlux");
   });
+  // What precedes the count and the bytes is what the loop writes for a small chunk itself:
+  // the reply's header (but its size) and what every reply holds.
+  const size_t TailleEntete = TypeEnteteReponseOrdreReseau::TailleOctets, Avant = Petit.size() - 1024 - 4;
+  ASSERT_EQ(EnOrdre[0].size() - CPetit - 4, Avant);
+  EXPECT_EQ(TBytes(EnOrdre[0].begin(), EnOrdre[0].begin() + TailleEntete - 4),
+            TBytes(Petit.begin(), Petit.begin() + TailleEntete - 4));
+  EXPECT_EQ(TBytes(EnOrdre[0].begin() + TailleEntete, EnOrdre[0].begin() + Avant),
+            TBytes(Petit.begin() + TailleEntete, Petit.begin() + Avant));
+  EXPECT_EQ(LireCardinalLE(EnOrdre[0].data() + Avant), CPetit);
+  EXPECT_EQ(TBytes(Petit.end() - 1024, Petit.end()), TBytes(Compresse.begin(), Compresse.begin() + 1024));
   TBytes Recu;
   for (Cardinal K = 0; K < Morceaux; ++K) {
     EXPECT_EQ(EnOrdre[K], DepuisLaFin[K]) << K;
