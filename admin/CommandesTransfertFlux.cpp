@@ -30,6 +30,10 @@ TRef<IGestionnaireTransfertFluxServeur> Gestionnaire() {
   return G;
 }
 
+// Chunks from this size have their frames deflated off the loop: a smaller one's answer costs
+// less than its hand-over to a worker thread.
+constexpr Cardinal CTailleMinMorceauHorsBoucle = 4 << 10;
+
 // A run of bytes whose count was just read: refused past the frame's end or past one frame.
 void LireOctets(IFormatter* AFormatter, Cardinal ATaille, TBytes& AOctets) {
   if (ATaille > CTailleMaxOrdre) throw EReadError(Texte(STailleMorceauFluxRefusee, {IntToStr(0), IntToStr(ATaille)}));
@@ -166,6 +170,38 @@ void TCommandeDemanderFlux::Traiter(TRef<IResultat>& AResultat) {
   // One frame at most; the manager checks its own limit before anything is read.
   if (Taille > CTailleMaxOrdre)
     throw EExceptionGestionFlux(Texte(STailleMorceauFluxRefusee, {IntToStr(Position), IntToStr(Taille)}));
+  // A large chunk asked on a TCP connection of the server: its frame is deflated off the loop
+  // and sent when made, the next ones made ahead meanwhile.
+  auto* Serveur = GetSynchrone() && Taille >= CTailleMinMorceauHorsBoucle
+                      ? dynamic_cast<TQvClientServeur*>(GetServeur().get())
+                      : nullptr;
+  if (Serveur) {
+    const TRef<IInterlocuteur> Interlocuteur = GetInterlocuteur();
+    const Integer Client = Expediteur(*this);
+    IGestionnaireTransfertFluxServeur::TEnvoiMorceau Envoi;
+    Envoi.Reponse = [Interlocuteur, Ident = IdentTransfert, Nombre = Taille](Cardinal APosition, TBytes ADonnees) {
+      TObjetPossede Reponse(Construire<TCommandeDemanderFlux>(Interlocuteur, Ident, APosition, Nombre));
+      auto* R = dynamic_cast<TCommandeDemanderFlux*>(Reponse.get());
+      R->Donnees = std::move(ADonnees);
+      return TTransportOrdresReseau::RepondreOrdre(R);
+    };
+    Envoi.Trame = [Client](const TBytes& AReponse) { return TQvClientServeur::TrameReponse(Client, AReponse); };
+    Envoi.Envoyer = [Serveur, Client](const TBytes& ATrame) {
+      Serveur->EnvoyerTrameReponse(CTransportTCP, Client, ATrame);
+    };
+    Envoi.Echec = [Serveur, Interlocuteur, Client](std::exception_ptr AEchec) {
+      TObjetPossede Reponse;
+      try {
+        std::rethrow_exception(AEchec);
+      } catch (const std::exception& E) {
+        Reponse.reset(Construire<TOrdreDeclencherException>(E, Interlocuteur));
+      }
+      Serveur->RepondreOrdre(CTransportTCP, dynamic_cast<TOrdreReseau*>(Reponse.get()), Client);
+    };
+    G->DemanderFluxHorsBoucle(Client, IdentTransfert, Position, Taille, std::move(Envoi));
+    SetSynchrone(false);
+    return;
+  }
   TBytes Lus(Taille, 0);
   G->DemanderFlux(Expediteur(*this), IdentTransfert, Position, Lus.data(), Taille);
   Donnees = std::move(Lus);

@@ -23,7 +23,9 @@
 // logged-in connection. A download whose production runs off the loop is answered, on the
 // server's TCP connection it came on, when that production ends: its processing clears its
 // synchronous flag, so that the transport does not answer it at once, and the loop serves the
-// other requests meanwhile. Without a published transfer manager every order raises "Erreur interne : Pas de gestionnaire
+// other requests meanwhile. A chunk of 4 KiB or more asked on such a connection is answered
+// likewise once its frame is deflated off the loop (the manager's DemanderFluxHorsBoucle), the
+// chunks after it built ahead. Without a published transfer manager every order raises "Erreur interne : Pas de gestionnaire
 // de transfert de flux"; any refusal is the order's error.
 #pragma once
 

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <type_traits>
 
@@ -206,6 +207,88 @@ Integer TGestionnaireTransfertFluxServeur::DemanderFlux(Integer AIdentClient, Ca
   T.FDerniereActivite = Now();
   T.FFlux.Seek(APosition, TSeekOrigin::soBeginning);
   return static_cast<Integer>(T.FFlux.Read(ATampon, ANombre));
+}
+
+void TGestionnaireTransfertFluxServeur::DemanderFluxHorsBoucle(Integer AIdentClient, Cardinal AIdent, Cardinal APosition,
+                                                                Cardinal ANombre, TEnvoiMorceau AEnvoi) {
+  TBytes Lus(ANombre, 0);
+  DemanderFlux(AIdentClient, AIdent, APosition, Lus.data(), ANombre);
+  TTransfert& T = TransfertDe(AIdentClient, AIdent);
+  T.FEnvoi = std::move(AEnvoi);
+  const auto Meme = [](Cardinal APos, Cardinal ANb) {
+    return [APos, ANb](const std::shared_ptr<TMorceauPrepare>& M) { return M->Position == APos && M->Nombre == ANb; };
+  };
+  const auto It = std::find_if(T.FMorceaux.begin(), T.FMorceaux.end(), Meme(APosition, ANombre));
+  if (It == T.FMorceaux.end()) {
+    // Another run of chunks: what was built ahead goes, the results of its work are dropped.
+    T.FMorceaux.clear();
+    auto M = std::make_shared<TMorceauPrepare>();
+    M->Position = APosition;
+    M->Nombre = ANombre;
+    M->Attendu = true;
+    T.FMorceaux.push_back(M);
+    PreparerMorceau(AIdent, T, M, T.FEnvoi.Reponse(APosition, std::move(Lus)));
+  } else if ((*It)->Pret) {
+    const std::shared_ptr<TMorceauPrepare> M = *It;
+    T.FMorceaux.erase(It);
+    T.FEnvoi.Envoyer(M->Trame);
+  } else {
+    (*It)->Attendu = true;
+  }
+  // The chunks before this one are not read again in this run.
+  std::erase_if(T.FMorceaux, [APosition](const std::shared_ptr<TMorceauPrepare>& M) { return M->Position < APosition; });
+  const Int64 Taille = T.FFlux.GetSize();
+  const auto* Octets = static_cast<const Byte*>(T.FFlux.Memory());
+  for (Cardinal K = 1; K <= CMorceauxDAvance && ANombre > 0; ++K) {
+    const Int64 Position = Int64{APosition} + Int64{K} * ANombre;
+    if (Position >= Taille || Position > Int64{0xFFFFFFFF}) break;
+    if (std::any_of(T.FMorceaux.begin(), T.FMorceaux.end(), Meme(static_cast<Cardinal>(Position), ANombre))) continue;
+    TBytes Donnees(ANombre, 0);
+    std::memcpy(Donnees.data(), Octets + Position, static_cast<size_t>(std::min<Int64>(ANombre, Taille - Position)));
+    auto M = std::make_shared<TMorceauPrepare>();
+    M->Position = static_cast<Cardinal>(Position);
+    M->Nombre = ANombre;
+    T.FMorceaux.push_back(M);
+    PreparerMorceau(AIdent, T, M, T.FEnvoi.Reponse(M->Position, std::move(Donnees)));
+  }
+}
+
+void TGestionnaireTransfertFluxServeur::PreparerMorceau(Cardinal AIdent, TTransfert& ATransfert,
+                                                       const std::shared_ptr<TMorceauPrepare>& AMorceau, TBytes AReponse) {
+  if (!FTravauxMorceaux) FTravauxMorceaux = std::make_unique<TTravailArrierePlan>(CFilsMorceaux);
+  // The chunk is known by its place in its transfer's list: gone from it (the transfer ended,
+  // its connection went, another run began), its frame is dropped.
+  const auto Retrouver = [this, AIdent, Faible = std::weak_ptr<TMorceauPrepare>(AMorceau)]()
+      -> std::pair<TTransfert*, std::shared_ptr<TMorceauPrepare>> {
+    const std::shared_ptr<TMorceauPrepare> M = Faible.lock();
+    const auto It = FTransferts.find(AIdent);
+    if (!M || It == FTransferts.end()) return {nullptr, nullptr};
+    return {It->second.get(), M};
+  };
+  const auto Retirer = [](TTransfert& T, const std::shared_ptr<TMorceauPrepare>& M) {
+    std::erase(T.FMorceaux, M);
+  };
+  FTravauxMorceaux->Lancer<TBytes>(
+      [Trame = ATransfert.FEnvoi.Trame, Reponse = std::move(AReponse)](const TAvancementTravail&) {
+        return Trame(Reponse);
+      },
+      [Retrouver, Retirer](TBytes ATrame) {
+        const auto [T, M] = Retrouver();
+        if (!T) return;
+        if (!M->Attendu) {
+          M->Trame = std::move(ATrame);
+          M->Pret = true;
+          return;
+        }
+        Retirer(*T, M);
+        T->FEnvoi.Envoyer(ATrame);
+      },
+      [Retrouver, Retirer](std::exception_ptr AEchec) {
+        const auto [T, M] = Retrouver();
+        if (!T) return;
+        Retirer(*T, M);
+        if (M->Attendu) T->FEnvoi.Echec(AEchec);
+      });
 }
 
 Cardinal TGestionnaireTransfertFluxServeur::EnvoyerInfosFlux(Integer AIdentClient, std::unique_ptr<TInfosFlux> AInfosFlux,

@@ -27,6 +27,9 @@
 // A manager that offers IGestionFluxHorsBoucle produces off the loop (DemanderInfosFluxHorsBoucle):
 // what the work reads is fixed on the loop, the work reads and deflates on a worker thread of the
 // manager's background helper, and the stream is kept (its identifier given) back on the loop.
+// A chunk asked for by a TCP connection has its frame, whose deflation costs most of its answer,
+// built on worker threads of a second helper (DemanderFluxHorsBoucle), with the next chunks of
+// the same size built ahead while the client reads it.
 // Everything else runs on the loop's thread; nothing takes a lock.
 #pragma once
 
@@ -123,6 +126,22 @@ struct IGestionnaireTransfertFluxServeur : virtual IInterface {
       std::function<void(Cardinal AIdent, Int64 ATaille, TInfosFlux* AInfosProduit, std::exception_ptr AEchec)>;
   virtual bool DemanderInfosFluxHorsBoucle(Integer AIdentClient, std::unique_ptr<TInfosFlux>& AInfosFlux,
                                            TSurProduction ASurFin) = 0;
+  // How a chunk's answer is made and sent when its frame is built off the loop.
+  struct TEnvoiMorceau {
+    // On the loop: the answer's bytes for the chunk at APosition holding ADonnees.
+    std::function<TBytes(Cardinal APosition, TBytes ADonnees)> Reponse;
+    // On a worker thread: the frame of an answer's bytes (touching nothing of the loop's).
+    std::function<TBytes(const TBytes& AReponse)> Trame;
+    // On the loop: the frame sent to the client; or the failure to build it answered.
+    std::function<void(const TBytes& ATrame)> Envoyer;
+    std::function<void(std::exception_ptr AEchec)> Echec;
+  };
+  // The chunk read and checked as DemanderFlux does (its refusals raised alike, nothing sent),
+  // then answered once its frame is built on a worker thread, at once when it was built ahead;
+  // meanwhile the chunks after it, of its size, are built ahead, so that a client reading a
+  // stream in order finds the next frame made or under way.
+  virtual void DemanderFluxHorsBoucle(Integer AIdentClient, Cardinal AIdent, Cardinal APosition, Cardinal ANombre,
+                                      TEnvoiMorceau AEnvoi) = 0;
 };
 
 class TGestionnaireTransfertFluxServeur : public TObjetInterfacable, public virtual IGestionnaireTransfertFluxServeur {
@@ -157,8 +176,24 @@ class TGestionnaireTransfertFluxServeur : public TObjetInterfacable, public virt
   Int64 TailleTotaleFlux() override;
   bool DemanderInfosFluxHorsBoucle(Integer AIdentClient, std::unique_ptr<TInfosFlux>& AInfosFlux,
                                    TSurProduction ASurFin) override;
+  void DemanderFluxHorsBoucle(Integer AIdentClient, Cardinal AIdent, Cardinal APosition, Cardinal ANombre,
+                              TEnvoiMorceau AEnvoi) override;
+
+  // The chunks built ahead of the one asked for, and the worker threads that build them.
+  static constexpr Cardinal CMorceauxDAvance = 2;
+  static constexpr std::size_t CFilsMorceaux = 2;
 
  private:
+  // A chunk's frame being built off the loop, or built ahead of its request.
+  struct TMorceauPrepare {
+    Cardinal Position = 0;
+    Cardinal Nombre = 0;
+    // Its frame is built (in Trame).
+    bool Pret = false;
+    // The client asked for it: sent as soon as it is built.
+    bool Attendu = false;
+    TBytes Trame;
+  };
   struct TTransfert {
     TypeTraitementFlux FTraitement = TF_Production;
     Integer FIdentClient = 0;
@@ -171,6 +206,10 @@ class TGestionnaireTransfertFluxServeur : public TObjetInterfacable, public virt
     TDateTime FDerniereActivite = 0;
     // Uploads: the announced size, counted in the memory held.
     Int64 FTailleAnnoncee = 0;
+    // Downloads: the chunks whose frames are under way or built ahead (1 + CMorceauxDAvance at
+    // most, each one frame, beside the stream and not counted with it), and how they are sent.
+    std::vector<std::shared_ptr<TMorceauPrepare>> FMorceaux;
+    TEnvoiMorceau FEnvoi;
     Int64 MemoireTenue() const;
   };
 
@@ -187,6 +226,10 @@ class TGestionnaireTransfertFluxServeur : public TObjetInterfacable, public virt
   // A produced stream (deflated when asked) checked against the limits, then kept.
   Cardinal AjouterProduit(std::unique_ptr<TTransfert> ATransfert, const TBytes& AOctets);
   void Exploiter(TTransfert& ATransfert);
+  // Builds the frame of a chunk's answer on a worker thread; on the loop, sends it when the
+  // chunk is asked for already, else keeps it for its request.
+  void PreparerMorceau(Cardinal AIdent, TTransfert& ATransfert, const std::shared_ptr<TMorceauPrepare>& AMorceau,
+                       TBytes AReponse);
 
   TypeLimitesTransfertsFlux FLimites;
   std::vector<TRef<IGestionFlux>> FGestionsFlux;
@@ -199,8 +242,9 @@ class TGestionnaireTransfertFluxServeur : public TObjetInterfacable, public virt
     TSurProduction FSurFin;
   };
   std::map<TTransfert*, TProductionEnCours> FEnProduction;
-  // Last: freed first, its work stopped and its results dropped.
+  // Last: freed first, their work stopped and their results dropped.
   std::unique_ptr<TTravailArrierePlan> FTravaux;
+  std::unique_ptr<TTravailArrierePlan> FTravauxMorceaux;
 };
 
 // The published transfer manager; nil when none.

@@ -292,6 +292,15 @@ void TQvClientServeur::RepondreOrdre(Byte AProtocole, TOrdreReseau* AOrdre, Inte
                          Octets.size());
 }
 
+TBytes TQvClientServeur::TrameReponse(Integer AIdentConnexion, const TBytes& AReponse) {
+  return TrameReponseOrdreReseau({AIdentConnexion, GE_Unique}, NomClasseOrdre(AReponse.data(), AReponse.size()),
+                                 AReponse);
+}
+
+void TQvClientServeur::EnvoyerTrameReponse(Byte AProtocole, Integer AIdentConnexion, const TBytes& ATrameClaire) {
+  if (TCommunicationIp* T = Transport(AProtocole)) T->EmettreTrameClaire({AIdentConnexion, GE_Unique}, ATrameClaire);
+}
+
 void TQvClientServeur::TraiterOrdre(TOrdreReseau* AOrdre, Byte AProtocole, bool& AFait) {
   AvantTraitementOrdre(AOrdre);
   try {

@@ -122,6 +122,11 @@ class TQvClientServeur : public TTransportOrdresReseau,
   // Writes the order in response form (or the exception that writing raised) and answers the
   // connection with it.
   void RepondreOrdre(Byte AProtocole, TOrdreReseau* AOrdre, Integer AIdentConnexion);
+  // The clear frame RepondreOrdre sends for an answer's bytes (TTransportOrdresReseau::
+  // RepondreOrdre) to the connection, built by any thread; EExceptionTrame when it cannot be.
+  static TBytes TrameReponse(Integer AIdentConnexion, const TBytes& AReponse);
+  // Sends a frame of TrameReponse, on the loop, as RepondreOrdre sends its own.
+  void EnvoyerTrameReponse(Byte AProtocole, Integer AIdentConnexion, const TBytes& ATrameClaire);
   void EnvoyerMessage(const TypeInfosEchange& AInfos, const TypeMessageStr& AMessage);
 
   // A request received: read with the context of the interlocutor of its kind, processed, and

@@ -219,6 +219,23 @@ bool TCommunicationIp::RepondreOrdreReseau(const TypeInfosEchange& AInfos, const
   return EnvoyerOrdre(AInfos, CM_REPONDRE_OrdreReseau, Octets, sizeof Octets, ADonnees, ATaille);
 }
 
+TBytes TrameReponseOrdreReseau(const TypeInfosEchange& AInfos, const String& ANomClasse, const TBytes& AReponse) {
+  if (AReponse.size() > CTailleMaxOrdre - TypeEnteteReponseOrdreReseau::TailleOctets)
+    throw EExceptionTrame(Texte(STailleErronee));
+  TypeEnteteReponseOrdreReseau Entete;
+  Entete.NomClasse = ANomClasse;
+  Entete.TailleOrdre = static_cast<Cardinal>(AReponse.size());
+  Byte Octets[TypeEnteteReponseOrdreReseau::TailleOctets];
+  Entete.EcrireOctets(Octets);
+  return ConstruireTrameClaire(AInfos, CM_REPONDRE_OrdreReseau, Octets, sizeof Octets, AReponse.data(), AReponse.size());
+}
+
+void TCommunicationIp::EmettreTrameClaire(const TypeInfosEchange& AInfos, const TBytes& ATrameClaire) {
+  if (!AUnDestinataire(AInfos)) return;
+  ++FNombreTramesConstruites;
+  EmettreTrame(AInfos, ATrameClaire);
+}
+
 void TCommunicationIp::EnvoyerDeconnexion(const TypeInfosEchange& AInfos, TypeModeDeconnexionApplicatif AMode,
                                           TDateTime ADateLiberation) {
   Byte Donnees[TypeDeconnexionApplicatif::TailleOctets];

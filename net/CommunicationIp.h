@@ -149,6 +149,12 @@ struct TypeEnvoiHostServeur {
   void EcrireOctetsAncien(Byte* ADestination) const;
 };
 
+// The clear frame of a CM_REPONDRE_OrdreReseau of the order's bytes under its class name, the one
+// RepondreOrdreReseau builds, made by any thread (the thread's own deflate streams): a large
+// answer deflated off the loop. EExceptionTrame when the answer passes one order or the
+// compressor fails.
+TBytes TrameReponseOrdreReseau(const TypeInfosEchange& AInfos, const String& ANomClasse, const TBytes& AReponse);
+
 // The bytes of an order record inflated in one step on the event loop by the transports. A
 // frame waiting behind another one's inflation holds at most about twice that much.
 constexpr size_t CTailleEtapeDecompression = 256 << 10;
@@ -190,6 +196,10 @@ class TCommunicationIp {
                           Integer AGenreInterlocuteur, const void* ADonnees, size_t ATaille);
   bool RepondreOrdreReseau(const TypeInfosEchange& AInfos, const String& ANomClasse, const void* ADonnees,
                            size_t ATaille);
+  // A clear frame built beforehand (TrameReponseOrdreReseau, on any thread) handed to
+  // EmettreTrame as RepondreOrdreReseau hands its own; nothing when the addressing reaches no
+  // destination.
+  void EmettreTrameClaire(const TypeInfosEchange& AInfos, const TBytes& ATrameClaire);
   // CM_DECONNEXION, then a pause (FDelaiApresDeconnexionMs) so that the frame leaves before the
   // socket is closed.
   void EnvoyerDeconnexion(const TypeInfosEchange& AInfos, TypeModeDeconnexionApplicatif AMode,

@@ -54,8 +54,10 @@ void MessageJpeg(j_common_ptr AInfo, int ANiveau) {
 
 void SansSortieJpeg(j_common_ptr) {}
 
-// Fills ABitmap (already empty); false when anything was refused.
-bool DecoderJpegBrut(const Byte* AOctets, size_t ATaille, TBitmapImage* ABitmap, unsigned ADiviseur) {
+// Fills ABitmap (already empty) and the picture's own size (before scaling); false when anything
+// was refused.
+bool DecoderJpegBrut(const Byte* AOctets, size_t ATaille, TBitmapImage* ABitmap, unsigned ADiviseur,
+                     JDIMENSION* ALargeurImage, JDIMENSION* AHauteurImage) {
   jpeg_decompress_struct Info;
   TErreurJpeg Erreur;
   Info.err = jpeg_std_error(&Erreur.Gestionnaire);
@@ -81,6 +83,8 @@ bool DecoderJpegBrut(const Byte* AOctets, size_t ATaille, TBitmapImage* ABitmap,
     jpeg_destroy_decompress(&Info);
     return false;
   }
+  *ALargeurImage = Info.image_width;
+  *AHauteurImage = Info.image_height;
   ABitmap->Largeur = static_cast<Integer>(Info.output_width);
   ABitmap->Hauteur = static_cast<Integer>(Info.output_height);
   try {
@@ -173,13 +177,26 @@ void TBitmapImage::Dimensionner(Integer ALargeur, Integer AHauteur) {
   Pixels.assign(size_t(ALargeur) * size_t(AHauteur) * 3, 255);
 }
 
-bool DecoderJpeg(const Byte* AOctets, size_t ATaille, TBitmapImage& ABitmap, Integer ADiviseur) {
+namespace {
+
+bool DecoderJpegDimensions(const Byte* AOctets, size_t ATaille, TBitmapImage& ABitmap, Integer ADiviseur,
+                           Integer& ALargeurImage, Integer& AHauteurImage) {
   if (!AOctets || ATaille == 0 || ATaille > size_t(CTailleFichierImageMaximum)) return false;
   if (ADiviseur != 1 && ADiviseur != 2 && ADiviseur != 4 && ADiviseur != 8) return false;
   TBitmapImage Bitmap;
-  if (!DecoderJpegBrut(AOctets, ATaille, &Bitmap, static_cast<unsigned>(ADiviseur))) return false;
+  JDIMENSION Largeur = 0, Hauteur = 0;
+  if (!DecoderJpegBrut(AOctets, ATaille, &Bitmap, static_cast<unsigned>(ADiviseur), &Largeur, &Hauteur)) return false;
   ABitmap = std::move(Bitmap);
+  ALargeurImage = static_cast<Integer>(Largeur);
+  AHauteurImage = static_cast<Integer>(Hauteur);
   return true;
+}
+
+}  // namespace
+
+bool DecoderJpeg(const Byte* AOctets, size_t ATaille, TBitmapImage& ABitmap, Integer ADiviseur) {
+  Integer Largeur = 0, Hauteur = 0;
+  return DecoderJpegDimensions(AOctets, ATaille, ABitmap, ADiviseur, Largeur, Hauteur);
 }
 
 TBytes EncoderJpeg(const TBitmapImage& ABitmap, Integer AQualite) {
@@ -194,18 +211,64 @@ TBytes EncoderJpeg(const TBitmapImage& ABitmap, Integer AQualite) {
   return Octets;
 }
 
+// The smallest scale a picture is checked at when loaded, kept for a reduction to its bounds.
+constexpr Integer CDiviseurVerification = 8;
+
 bool TImageJpeg::ChargerJpeg(const Byte* AOctets, size_t ATaille) {
-  TBitmapImage Bitmap;
-  if (!DecoderJpeg(AOctets, ATaille, Bitmap)) return false;
-  FBitmap = std::move(Bitmap);
-  FDonnees.assign(AOctets, AOctets + ATaille);
+  // Every scale parses every coefficient of the file: the eighth refuses what the whole would.
+  TBitmapImage Reduit;
+  Integer Largeur = 0, Hauteur = 0;
+  if (!DecoderJpegDimensions(AOctets, ATaille, Reduit, CDiviseurVerification, Largeur, Hauteur)) return false;
+  TBytes Donnees(AOctets, AOctets + ATaille);
+  FDonnees = std::move(Donnees);
+  FLargeur = Largeur;
+  FHauteur = Hauteur;
+  FBitmap = TBitmapImage();
+  FBitmapDecode = false;
+  FDepuisJpeg = true;
+  FReduit = std::move(Reduit);
+  FDiviseurReduit = CDiviseurVerification;
   return true;
+}
+
+const TBitmapImage& TImageJpeg::Bitmap() const {
+  if (!FBitmapDecode) {
+    TBitmapImage Bitmap;
+    // The bytes were read whole when loaded: only memory can fail here.
+    if (!DecoderJpeg(FDonnees.data(), FDonnees.size(), Bitmap)) Bitmap.Dimensionner(FLargeur, FHauteur);
+    FBitmap = std::move(Bitmap);
+    FBitmapDecode = true;
+  }
+  return FBitmap;
+}
+
+const TBitmapImage& TImageJpeg::BitmapAuMoins(Integer ALargeur, Integer AHauteur) const {
+  if (!FDepuisJpeg) return Bitmap();
+  const auto Suffit = [&](Integer D) {
+    return (FLargeur + D - 1) / D >= ALargeur && (FHauteur + D - 1) / D >= AHauteur;
+  };
+  Integer Diviseur = 8;
+  while (Diviseur > 1 && !Suffit(Diviseur)) Diviseur /= 2;
+  if (Diviseur == 1) return Bitmap();
+  if (Diviseur != FDiviseurReduit) {
+    TBitmapImage Reduit;
+    if (!DecoderJpeg(FDonnees.data(), FDonnees.size(), Reduit, Diviseur)) return Bitmap();
+    FReduit = std::move(Reduit);
+    FDiviseurReduit = Diviseur;
+  }
+  return FReduit;
 }
 
 void TImageJpeg::Assigner(const TBitmapImage& ABitmap) {
   TBytes Donnees = EncoderJpeg(ABitmap, FQualite);
   FBitmap = ABitmap;
   FDonnees = std::move(Donnees);
+  FLargeur = ABitmap.Largeur;
+  FHauteur = ABitmap.Hauteur;
+  FBitmapDecode = true;
+  FDepuisJpeg = false;
+  FReduit = TBitmapImage();
+  FDiviseurReduit = 0;
 }
 
 void TImageJpeg::Enregistrer(TStream& AFlux) const {
@@ -404,8 +467,7 @@ void ReduirePhoto(TImageJpeg& AImage, Integer AHauteurMax, Integer ALargeurMax, 
     Integer H = AHauteurMax, W = ALargeurMax;
     // The bounds shrink each pass: once either reaches 0 no smaller picture can be made.
     while (ATaille > ATailleMax && H > 0 && W > 0) {
-      const TBitmapImage& Source = AImage.Bitmap();
-      Integer Largeur = Source.Largeur, Hauteur = Source.Hauteur;
+      Integer Largeur = AImage.Largeur(), Hauteur = AImage.Hauteur();
       if (Largeur > W) {
         const double Ratio = double(Largeur) / W;
         Largeur = W;
@@ -417,6 +479,9 @@ void ReduirePhoto(TImageJpeg& AImage, Integer AHauteurMax, Integer ALargeurMax, 
         Largeur = static_cast<Integer>(Largeur / Ratio);
       }
       if (Largeur <= 0 || Hauteur <= 0) break;
+      // A loaded picture is resampled from the decoder's scaled bitmap nearest above the target
+      // (an eighth of a camera's photo), each of its pixels the mean of a block of the file's.
+      const TBitmapImage& Source = AImage.BitmapAuMoins(Largeur, Hauteur);
       TBitmapImage Cible;
       Cible.Dimensionner(Largeur, Hauteur);
       Reechantillonner(Source, Cible);

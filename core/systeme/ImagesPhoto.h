@@ -44,28 +44,46 @@ struct TBitmapImage {
   const Byte* Pixel(Integer X, Integer Y) const { return &Pixels[(size_t(Y) * size_t(Largeur) + size_t(X)) * 3]; }
 };
 
+// A picture loaded from JPEG bytes is read whole at once (every coefficient of the file parsed,
+// so that a broken file is refused there) but kept only at an eighth of its size; its bitmap at
+// full size is decoded when first asked for, and a reduction decodes it at the scale it needs.
 class TImageJpeg {
  public:
   explicit TImageJpeg(Integer AQualite = 90) : FQualite(AQualite) {}
 
-  // The JPEG bytes decoded; false (the picture unchanged) when they are not a whole JPEG picture
-  // within the bounds. The saved form is then the bytes themselves.
+  // The JPEG bytes checked whole; false (the picture unchanged) when they are not a whole JPEG
+  // picture within the bounds. The saved form is then the bytes themselves.
   bool ChargerJpeg(const Byte* AOctets, size_t ATaille);
   // Takes the bitmap and encodes it again with the picture's quality.
   void Assigner(const TBitmapImage& ABitmap);
 
-  Integer Largeur() const noexcept { return FBitmap.Largeur; }
-  Integer Hauteur() const noexcept { return FBitmap.Hauteur; }
+  Integer Largeur() const noexcept { return FLargeur; }
+  Integer Hauteur() const noexcept { return FHauteur; }
   Integer Qualite() const noexcept { return FQualite; }
-  const TBitmapImage& Bitmap() const noexcept { return FBitmap; }
+  // The bitmap at full size (decoded from the loaded bytes on the first call); raises
+  // std::bad_alloc when memory runs out.
+  const TBitmapImage& Bitmap() const;
+  // The bitmap scaled down by the decoder by the largest of 1/8, 1/4, 1/2 that still gives at
+  // least ALargeur × AHauteur pixels (the bitmap itself when none does or when the picture was
+  // not loaded from bytes).
+  const TBitmapImage& BitmapAuMoins(Integer ALargeur, Integer AHauteur) const;
   // The picture saved as JPEG.
   const TBytes& Donnees() const noexcept { return FDonnees; }
   void Enregistrer(TStream& AFlux) const;
 
  private:
   Integer FQualite;
-  TBitmapImage FBitmap;
+  Integer FLargeur = 0;
+  Integer FHauteur = 0;
   TBytes FDonnees;
+  // The full bitmap, once decoded (always after Assigner).
+  mutable TBitmapImage FBitmap;
+  mutable bool FBitmapDecode = true;
+  // Loaded from JPEG bytes, not assigned a bitmap: the decoder can scale them.
+  bool FDepuisJpeg = false;
+  // The last scaled bitmap the decoder gave and its divisor (0: none).
+  mutable TBitmapImage FReduit;
+  mutable Integer FDiviseurReduit = 0;
 };
 
 // The 64-bit size of the picture once saved as JPEG.
@@ -83,7 +101,9 @@ std::unique_ptr<TImageJpeg> ChargerImageDepuisFlux(TStream& AFlux, const String&
 
 // Nothing when the picture is within AHauteurMax × ALargeurMax pixels and ATailleMax bytes;
 // otherwise, while its saved size exceeds ATailleMax, it is resampled into the bounds (its ratio
-// kept, never enlarged) and encoded again, the bounds shrinking by a tenth each pass. ATaille is
+// kept, never enlarged) and encoded again, the bounds shrinking by a tenth each pass. A loaded
+// picture's first pass resamples the bitmap the decoder scales down to the nearest power of two
+// above the target (BitmapAuMoins), not the full one. ATaille is
 // the last size measured. Raises EManqueRessourcesGraphiques when memory runs out.
 void ReduirePhoto(TImageJpeg& AImage, Integer AHauteurMax, Integer ALargeurMax, Int64& ATaille, Int64 ATailleMax);
 

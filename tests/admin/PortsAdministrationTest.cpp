@@ -585,6 +585,7 @@ class TTransfertsEssai : public TObjetInterfacable, public virtual IGestionnaire
   }
   Int64 TailleTotaleFlux() override { return 1234; }
   bool DemanderInfosFluxHorsBoucle(Integer, std::unique_ptr<TInfosFlux>&, TSurProduction) override { return false; }
+  void DemanderFluxHorsBoucle(Integer, Cardinal, Cardinal, Cardinal, TEnvoiMorceau) override {}
   TypeTableauInfosTransferts FTransferts;
 };
 

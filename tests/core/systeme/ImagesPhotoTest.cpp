@@ -38,12 +38,18 @@ TEST(ImagesPhoto, ChaqueFormatDonneUneImageJpegEtLesAutresRien) {
     if (!Image) continue;
     EXPECT_EQ(Image->Largeur(), 40);
     EXPECT_EQ(Image->Hauteur(), 30);
+    // The bitmap is the picture's full size, however the file was checked.
+    EXPECT_EQ(Image->Bitmap().Largeur, 40);
+    EXPECT_EQ(Image->Bitmap().Hauteur, 30);
     EXPECT_EQ(Taille, TailleJPEG(*Image));
     // Saved as JPEG whatever it was read from.
     TBitmapImage Relu;
     ASSERT_TRUE(DecoderJpeg(Image->Donnees().data(), Image->Donnees().size(), Relu));
     // The gradient's green survives the formats (the GIF keeps the red as grey).
-    if (StringVersUtf8(C.Extension) != ".gif") { EXPECT_NEAR(Relu.Pixel(20, 29)[1], B.Pixel(20, 29)[1], 8); }
+    if (StringVersUtf8(C.Extension) != ".gif") {
+      EXPECT_NEAR(Relu.Pixel(20, 29)[1], B.Pixel(20, 29)[1], 8);
+      EXPECT_NEAR(Image->Bitmap().Pixel(20, 29)[1], B.Pixel(20, 29)[1], 8);
+    }
   }
 }
 
@@ -180,6 +186,43 @@ TEST(ImagesPhoto, LaReductionSuitLesBornesQuiDiminuentDUnDixieme) {
     EXPECT_NE(Obtenu, Passes[0]);
     EXPECT_NE(std::find(std::begin(Passes), std::end(Passes), Obtenu), std::end(Passes))
         << Obtenu.first << " x " << Obtenu.second;
+  }
+}
+
+// A photo loaded from its file is reduced from the decoder's scaled bitmap (an eighth, a quarter,
+// a half or the whole, by its size): the bounds' size still comes from the photo's own, and each
+// pixel of the result is the gradient's colour at its place.
+TEST(ImagesPhoto, UnePhotoChargeeEstReduiteAuxBornesEtGardeSesCouleurs) {
+  struct Cas {
+    Integer Largeur, Hauteur;
+    std::pair<Integer, Integer> Attendu;
+  };
+  // 233 wide, the height scaled by 233 / width and truncated; 300 high when that is the bound.
+  const Cas LesCas[] = {{2000, 1500, {233, 174}}, {1000, 750, {233, 174}}, {480, 360, {233, 174}},
+                        {300, 280, {233, 217}},   {1500, 3000, {150, 300}}};
+  constexpr Int64 CTailleMax = 12000;
+  for (const Cas& C : LesCas) {
+    SCOPED_TRACE(std::to_string(C.Largeur) + " x " + std::to_string(C.Hauteur));
+    Int64 Taille = 0;
+    const auto Image = Charger(test::OctetsJpeg(test::BitmapDegrade(C.Largeur, C.Hauteur), 100), u".jpg", Taille);
+    ASSERT_TRUE(Image);
+    ASSERT_GT(Taille, CTailleMax);
+    ReduirePhoto(*Image, 300, 233, Taille, CTailleMax);
+    ASSERT_LE(Taille, CTailleMax);
+    EXPECT_EQ(Taille, TailleJPEG(*Image));
+    ASSERT_EQ(std::make_pair(Image->Largeur(), Image->Hauteur()), C.Attendu);
+    TBitmapImage Relu;
+    ASSERT_TRUE(DecoderJpeg(Image->Donnees().data(), Image->Donnees().size(), Relu));
+    ASSERT_EQ(std::make_pair(Relu.Largeur, Relu.Hauteur), C.Attendu);
+    // Red grows left to right, green top to bottom, blue stays 128: the colours of the source's
+    // pixels under each target pixel's centre.
+    for (const Integer Y : {3, C.Attendu.second / 2, C.Attendu.second - 4})
+      for (const Integer X : {3, C.Attendu.first / 3, C.Attendu.first - 4}) {
+        const Byte* P = Relu.Pixel(X, Y);
+        EXPECT_NEAR(P[0], 255.0 * (X + 0.5) / C.Attendu.first, 6) << X << ", " << Y;
+        EXPECT_NEAR(P[1], 255.0 * (Y + 0.5) / C.Attendu.second, 6) << X << ", " << Y;
+        EXPECT_NEAR(P[2], 128, 4) << X << ", " << Y;
+      }
   }
 }
 

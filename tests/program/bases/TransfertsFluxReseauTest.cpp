@@ -84,6 +84,63 @@ class TransfertsFluxReseau : public essai::EcoleServieTest {
   TRef<TGestionProductionFluxNetBase> FProduction = Creer<TGestionProductionFluxNetBase>();
 };
 
+// Chunks of 4 KiB or more have their frames made off the loop, the next ones made ahead: read in
+// order (made ahead), from the last (made when asked) and one again, each chunk's answer is the
+// same bytes; a chunk of a transfer that does not exist is still refused.
+TEST_F(TransfertsFluxReseau, LesMorceauxFaitsDAvanceSontCeuxDemandes) {
+  static constexpr Cardinal CPetit = 4096;
+  TMemoryStream Attendu;
+  EcrireFluxBase(FEnv->FBase, {}, &Attendu);
+  const TBytes Compresse = CompresserZlib(Attendu.Octets());
+  const Cardinal Morceaux = static_cast<Cardinal>((Compresse.size() + CPetit - 1) / CPetit);
+  ASSERT_GE(Morceaux, 4u);
+  const TBytes Demande = Requete<TCommandeDemanderInfosFlux>(std::make_unique<TInfosProductionFluxNetBase>());
+  const auto Morceau = [](Cardinal AIdent, Cardinal K) { return Requete<TCommandeDemanderFlux>(AIdent, K * CPetit, CPetit); };
+  std::vector<TBytes> EnOrdre, DepuisLaFin(Morceaux);
+  TBytes Encore, Inconnu, Petit;
+  FEnv->AvecClient([&] {
+    TClientEssaiServeur Client;
+    Client.Connecter(FEnv->FPort);
+    TEnvironnementServeurEssai::Loguer(Client);
+    const auto Envoyer = [&](const TBytes& ARequete, const char16_t* AClasse) {
+      return Client.Requete(AClasse, ARequete, CGenreInterlocuteurProgrammes);
+    };
+    Envoyer(Demande, u"TCommandeDemanderInfosFlux");
+    for (Cardinal K = 0; K < Morceaux; ++K) EnOrdre.push_back(Envoyer(Morceau(1, K), u"TCommandeDemanderFlux"));
+    Encore = Envoyer(Morceau(1, 1), u"TCommandeDemanderFlux");
+    Envoyer(Demande, u"TCommandeDemanderInfosFlux");
+    for (Cardinal K = Morceaux; K-- > 0;) DepuisLaFin[K] = Envoyer(Morceau(2, K), u"TCommandeDemanderFlux");
+    Inconnu = Envoyer(Morceau(9, 0), u"TCommandeDemanderFlux");
+    Petit = Envoyer(Requete<TCommandeDemanderFlux>(2, 0, 1024), u"TCommandeDemanderFlux");
+  });
+  // What precedes the count and the bytes is what the loop writes for a small chunk itself:
+  // the reply's header (but its size) and what every reply holds.
+  const size_t TailleEntete = TypeEnteteReponseOrdreReseau::TailleOctets, Avant = Petit.size() - 1024 - 4;
+  ASSERT_EQ(EnOrdre[0].size() - CPetit - 4, Avant);
+  EXPECT_EQ(TBytes(EnOrdre[0].begin(), EnOrdre[0].begin() + TailleEntete - 4),
+            TBytes(Petit.begin(), Petit.begin() + TailleEntete - 4));
+  EXPECT_EQ(TBytes(EnOrdre[0].begin() + TailleEntete, EnOrdre[0].begin() + Avant),
+            TBytes(Petit.begin() + TailleEntete, Petit.begin() + Avant));
+  EXPECT_EQ(LireCardinalLE(EnOrdre[0].data() + Avant), CPetit);
+  EXPECT_EQ(TBytes(Petit.end() - 1024, Petit.end()), TBytes(Compresse.begin(), Compresse.begin() + 1024));
+  TBytes Recu;
+  for (Cardinal K = 0; K < Morceaux; ++K) {
+    EXPECT_EQ(EnOrdre[K], DepuisLaFin[K]) << K;
+    ASSERT_GE(EnOrdre[K].size(), CPetit);
+    Recu.insert(Recu.end(), EnOrdre[K].end() - CPetit, EnOrdre[K].end());
+  }
+  EXPECT_EQ(Encore, EnOrdre[1]);
+  // The stream's bytes, zero past its end.
+  EXPECT_EQ(TBytes(Recu.begin() + static_cast<std::ptrdiff_t>(Compresse.size()), Recu.end()),
+            TBytes(Recu.size() - Compresse.size(), 0));
+  Recu.resize(Compresse.size());
+  EXPECT_EQ(Recu, Compresse);
+  TypeEnteteReponseOrdreReseau Entete;
+  ASSERT_GE(Inconnu.size(), TypeEnteteReponseOrdreReseau::TailleOctets);
+  Entete.LireOctets(Inconnu.data());
+  EXPECT_EQ(Entete.NomClasse.EnChaine(), u"TORDREDECLENCHEREXCEPTION");
+}
+
 TEST_F(TransfertsFluxReseau, LaBaseEtLesReglagesParMorceaux) {
   // What the served base's transfer holds, made as the server makes it.
   TMemoryStream Attendu;
