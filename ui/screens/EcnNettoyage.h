@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include "core/base/DateHeure.h"
+#include "core/base/ResourceString.h"
 #include "ui/widgets/FicheModale.h"
 #include "ui/widgets/QVCheckBox.h"
 #include "ui/widgets/QVbsSkinBoxCtrls.h"
