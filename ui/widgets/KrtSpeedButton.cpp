@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "ui/widgets/ConversionsQt.h"
+#include "ui/widgets/LienAction.h"
 
 namespace qv {
 
@@ -505,25 +506,9 @@ void TKrtSpeedButton::SetAction(QAction* AAction) {
 void TKrtSpeedButton::ActionChangee() {
   if (!FAction) return;
   setText(FAction->text());
-  setEnabled(FAction->isEnabled());
-  // Hidden with the action, shown again with it (within its parent) when the action hid it.
-  if (!FAction->isVisible() && !FCacheParAction) {
-    FCacheParAction = true;
-    hide();
-  } else if (FAction->isVisible() && FCacheParAction) {
-    FCacheParAction = false;
-    if (parentWidget()) show();
-  }
-  setToolTip(FAction->toolTip());
-  if (FGlyph.isNull() && !FAction->icon().isNull()) {
-    const QList<QSize> Tailles = FAction->icon().availableSizes();
-    QImage Glyphe(Tailles.isEmpty() ? QSize(16, 16) : Tailles.first(), QImage::Format_RGB32);
-    Glyphe.fill(VersQColor(clMagenta));
-    QPainter P(&Glyphe);
-    FAction->icon().paint(&P, Glyphe.rect());
-    P.end();
-    SetGlyph(Glyphe);
-  }
+  SuivreEtatAction(*this, *FAction, FCacheParAction);
+  // An empty glyph takes the action's picture.
+  if (const QImage Glyphe = FGlyph.isNull() ? GlypheAction(*FAction) : QImage(); !Glyphe.isNull()) SetGlyph(Glyphe);
 }
 
 // ---- keys ----

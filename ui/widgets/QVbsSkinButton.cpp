@@ -11,6 +11,7 @@
 
 #include "ui/controls/QVUtilitairesAffichage.h"
 #include "ui/widgets/ConversionsQt.h"
+#include "ui/widgets/LienAction.h"
 #include "ui/widgets/ImagesProgramme.h"
 
 namespace qv {
@@ -49,28 +50,9 @@ void TQVbsSkinButton::SetAction(QAction* AAction) {
 void TQVbsSkinButton::ActionChangee() {
   if (!FAction) return;
   SetCaption(FAction->text().toStdU16String());
-  setEnabled(FAction->isEnabled());
-  // Hidden with the action, and shown again with it when the action hid it (within its parent:
-  // a button alone is shown by whoever owns it).
-  if (!FAction->isVisible() && !FCacheParAction) {
-    FCacheParAction = true;
-    hide();
-  } else if (FAction->isVisible() && FCacheParAction) {
-    FCacheParAction = false;
-    if (parentWidget()) show();
-  }
-  setToolTip(FAction->toolTip());
-  // The action's picture as the glyph, drawn over the transparent colour at its own size.
-  if (FGlyph.isNull() && !FAction->icon().isNull()) {
-    const QList<QSize> Tailles = FAction->icon().availableSizes();
-    const QSize Taille = Tailles.isEmpty() ? QSize(16, 16) : Tailles.first();
-    QImage Glyphe(Taille, QImage::Format_RGB32);
-    Glyphe.fill(VersQColor(clMagenta));
-    QPainter P(&Glyphe);
-    FAction->icon().paint(&P, Glyphe.rect());
-    P.end();
-    SetGlyph(Glyphe);
-  }
+  SuivreEtatAction(*this, *FAction, FCacheParAction);
+  // An empty glyph takes the action's picture.
+  if (const QImage Glyphe = FGlyph.isNull() ? GlypheAction(*FAction) : QImage(); !Glyphe.isNull()) SetGlyph(Glyphe);
 }
 
 // ---- the skin's element ----

@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "core/base/Unicode.h"
 #include "core/config/Registre.h"
@@ -270,14 +272,29 @@ TEST_F(MAJAutomatique, UnProgrammeSurUnDisqueReseauNeVerifieJamais) {
   EXPECT_FALSE(Demande());
 }
 
+// The check runs with the user's folders inside the test's own folder, which no other test
+// program writes into while it runs: nothing appears there, and no process is started.
 TEST_F(MAJAutomatique, RienNEstEcritNiLance) {
   Repondre(MiseAJour(22, 1, 2, 3));
-  const std::set<std::string> Avant = Fichiers(FDossier.Chemin().parent_path(), FBouchon);
+  std::vector<std::pair<std::string, std::string>> Anciennes;
+  for (const char* V : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "TMPDIR"}) {
+    const char* Ancienne = std::getenv(V);
+    Anciennes.emplace_back(V, Ancienne ? Ancienne : "");
+    const fs::path D = FDossier.Chemin() / "utilisateur" / V;
+    fs::create_directories(D);
+    setenv(V, D.c_str(), 1);
+  }
+  const std::set<std::string> Avant = Fichiers(FDossier.Chemin(), FBouchon);
   const std::set<pid_t> EnfantsAvant = Enfants();
   EXPECT_FALSE(Verifier(false));
   EXPECT_TRUE(FFenetre.Montree);
-  EXPECT_EQ(Fichiers(FDossier.Chemin().parent_path(), FBouchon), Avant);
+  EXPECT_EQ(Fichiers(FDossier.Chemin(), FBouchon), Avant);
   EXPECT_EQ(Enfants(), EnfantsAvant);
+  for (const auto& [V, Ancienne] : Anciennes)
+    if (Ancienne.empty())
+      unsetenv(V.c_str());
+    else
+      setenv(V.c_str(), Ancienne.c_str(), 1);
 }
 
 TEST(MAJAutomatiqueReponse, LectureDesChamps) {
