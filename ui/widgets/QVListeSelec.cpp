@@ -2,11 +2,13 @@
 #include "ui/widgets/QVListeSelec.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <cmath>
 
+#include "ui/widgets/ConversionsQt.h"
 #include "ui/widgets/ImagesProgramme.h"
 #include "ui/widgets/TexteQt.h"
 
@@ -24,7 +26,8 @@ bool TContenuSelec::PeutValider(TListeSelec& L, const TLignesSelec&, const TLign
 
 // ---- creation and content ----
 
-TListeSelec::TListeSelec(QWidget* AOwner, IContainerListeSelec* AConteneur) : QWidget(AOwner), FConteneur(AConteneur) {
+TListeSelec::TListeSelec(QWidget* AOwner, IContainerListeSelec* AConteneur)
+    : TQVSkinFrame(AOwner), FConteneur(AConteneur) {
   PanelTri = new TKrTPanel(this);
   PanelTri->SetBevelOuter(TKrTPanel::bvNone);
   PanelTri->hide();
@@ -42,6 +45,7 @@ TListeSelec::TListeSelec(QWidget* AOwner, IContainerListeSelec* AConteneur) : QW
   ListeChoix->Liste()->SetDefaultRowHeight(18);
   ListeChoix->Liste()->ShowHint = true;
   ListeChoix->Liste()->viewport()->installEventFilter(this);
+  ListeChoix->Liste()->installEventFilter(this);
   static const char16_t* const Noms[5] = {u"CocheGrise", u"COCHEVERTE", u"CocheGriseAvecCadre",
                                           u"COCHEVERTEAVECCADRE", u"CocheVideAvecCadre"};
   for (int K = 0; K < 5; ++K) FCoches[K] = ImageTransparente(ChargerGraphiqueRessource(Noms[K]));
@@ -81,6 +85,23 @@ TListeSelec::TListeSelec(QWidget* AOwner, IContainerListeSelec* AConteneur) : QW
   ListeChoix->SurAccederInfoFantome = [this](TQVSkinListe*, int C, int R) {
     QString T;
     if (FContenu) FContenu->InfoFantome(*this, Multi() ? C - 1 : C, C, LigneGrilleVersDonnee(R), T);
+    return T;
+  };
+  // The provider's hints: on data rows with bit 11 or 15, on title rows with bit 15 alone.
+  ListeChoix->SurAccederHint = [this](TQVSkinListe*, int APosition, int ALigne, QString&, int&) {
+    QString T;
+    if (FContenu && (FOptions & (olsBulles | olsBullesPartout)))
+      FContenu->TexteBulle(*this, Multi() ? APosition - 2 : APosition - 1, ALigne - 1, T);
+    return T;
+  };
+  // A hint the provider gives is shown even where the cell's text fits.
+  ListeChoix->SurAutoriserHint = [this](TQVSkinListe*, int, const QString&) {
+    return FContenu && (FOptions & (olsBulles | olsBullesPartout));
+  };
+  ListeChoix->OnKrTHint = [this](TQVSkinListe*, int ACol, int ARow) {
+    QString T;
+    if (FContenu && (FOptions & olsBullesPartout) && ARow < ListeChoix->FixedRows())
+      FContenu->TexteBulle(*this, Multi() ? ACol - 1 : ACol, LigneGrilleVersDonnee(ARow), T);
     return T;
   };
   ListeChoix->OnBoutonCrayonClick = [this](QWidget*) { ActionModifier(); };
@@ -272,7 +293,23 @@ bool TListeSelec::SourisModeCoches(QMouseEvent* E, bool ADouble) {
   return true;
 }
 
+bool TListeSelec::ToucheGrille(QKeyEvent* AEvent) {
+  if (AEvent->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) return false;
+  if (AEvent->key() == Qt::Key_Delete && (FOptions & olsToucheSuppr) && !(FOptions & olsSuppressionListe)) {
+    ActionSupprimer();
+    return true;
+  }
+  if (AEvent->key() == Qt::Key_F2 && !ListeChoix->Liste()->EnEdition) {
+    ActionModifier();
+    return true;
+  }
+  return false;
+}
+
 bool TListeSelec::eventFilter(QObject* AObjet, QEvent* AEvent) {
+  if (AObjet == ListeChoix->Liste() && AEvent->type() == QEvent::KeyPress && FContenu &&
+      ToucheGrille(static_cast<QKeyEvent*>(AEvent)))
+    return true;
   if (AObjet == ListeChoix->Liste()->viewport() && (FOptions & olsModeCoches) && FContenu) {
     if (AEvent->type() == QEvent::MouseButtonPress) return SourisModeCoches(static_cast<QMouseEvent*>(AEvent), false);
     if (AEvent->type() == QEvent::MouseButtonDblClick)
@@ -436,6 +473,22 @@ void TListeSelec::resizeEvent(QResizeEvent*) {
     Ajuster(width(), false, 0);
     FEnRecalcul = false;
   }
+}
+
+void TListeSelec::SurInitialiseSkinData(TQVbsSkinData* ASkinData) {
+  TQVSkinFrame::SurInitialiseSkinData(ASkinData);
+  for (const TImageNommee& E : ASkinData->ImagesSkin)
+    if (E.Nom == u"ChoixFamille" && E.Image.Largeur > 0 && E.Image.Hauteur > 0) {
+      imgBtnPopupTri->SetImage(VersQImage(E.Image));
+      break;
+    }
+  const TJeuxCouleurs& J = ASkinData->GetSkinJeuxCouleurs();
+  PanelTri->SetColor(J.CouleurLight);
+  TProprietesMenu& M = popupTri->Proprietes;
+  M.Color = J.CouleurLight;
+  M.BarColor = J.CouleurMoyen1;
+  M.SelectedColor = J.CouleurMoyen2;
+  popupTri->update();
 }
 
 void TListeSelec::DefinirRecherche(bool AModeTri, int ALigneDebut, int AColonne) {

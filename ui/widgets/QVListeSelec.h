@@ -19,6 +19,7 @@
 #include "ui/widgets/KrTPanel.h"
 #include "ui/widgets/QVCheckBox.h"
 #include "ui/widgets/QVFormArrondie.h"
+#include "ui/widgets/QVFrame.h"
 #include "ui/widgets/QVSkinListe.h"
 #include "ui/widgets/QVbsSkinButton.h"
 
@@ -88,7 +89,7 @@ class IContainerListeSelec {
   virtual void Redimensionner(TListeSelec* AListe, Integer ALargeur, Integer AHauteur) = 0;
 };
 
-class TListeSelec : public QWidget {
+class TListeSelec : public TQVSkinFrame {
  public:
   TListeSelec(QWidget* AOwner, IContainerListeSelec* AConteneur);
   static constexpr int LargeurMinimum = 160;
@@ -142,9 +143,13 @@ class TListeSelec : public QWidget {
  protected:
   bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
   void resizeEvent(QResizeEvent* AEvent) override;
+  // The sort button's picture "ChoixFamille", the sort bar's and the sort menu's colours.
+  void SurInitialiseSkinData(TQVbsSkinData* ASkinData) override;
 
  private:
   void AppliquerOptions();
+  // The Delete key and F2 on the grid; true when the list took the key.
+  bool ToucheGrille(QKeyEvent* AEvent);
   void Retirer(Integer ALigne);  // unticks a row
   void Incompatibles(Integer ALigne);
   void SignalerSelection();
@@ -204,6 +209,8 @@ class TQVSelec : public TQVSkinFormArrondie, public IContainerListeSelec {
   void closeEvent(QCloseEvent* AEvent) override;
   void keyPressEvent(QKeyEvent* AEvent) override;
   void changeEvent(QEvent* AEvent) override;
+  // A resize from outside the layout (the user's): the list follows, then the window follows it.
+  void resizeEvent(QResizeEvent* AEvent) override;
 
  private:
   void Fermer(Integer AResultat);
@@ -215,6 +222,10 @@ class TQVSelec : public TQVSkinFormArrondie, public IContainerListeSelec {
   QWidget* FDeco = nullptr;
   Byte FPositionDeco = 0;
   bool FDansTouche = false;
+  // Set while the window lays itself out, so that its own resizes are not taken for the user's.
+  bool FEnDisposition = false;
+  // The resize check, attached once the window is shown.
+  bool FVerifTaille = false;
   Integer FModalResult = 0;
 };
 

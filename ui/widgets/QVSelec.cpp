@@ -89,6 +89,13 @@ void TQVSelec::Recharger(bool AConserver) {
 }
 
 void TQVSelec::Redimensionner(TListeSelec*, Integer ALargeur, Integer AHauteur) {
+  const bool Avant = FEnDisposition;
+  FEnDisposition = true;
+  struct TFin {
+    bool& F;
+    bool V;
+    ~TFin() { F = V; }
+  } Fin{FEnDisposition, Avant};
   FListe->resize(ALargeur, AHauteur);
   PanelPrincipal->resize(ALargeur, AHauteur);
   // The visible buttons side by side from the right, the window at least as wide as they are.
@@ -199,12 +206,24 @@ void TQVSelec::showEvent(QShowEvent* AEvent) {
     if (!B->isHidden()) L += B->width();
   setMinimumWidth(std::max(160, L));
   Redimensionner(FListe, FListe->width(), FListe->height());
+  FVerifTaille = true;
   BoutonValider->setEnabled(FListe->PeutValider());
   if (!FAncre.isEmpty()) {
     move(PlacementPresAncre(FAncre, size(), ZoneTravail(FAncre, this)));
     FAncre = QRect();
   }
   TQVSkinFormArrondie::showEvent(AEvent);
+}
+
+void TQVSelec::resizeEvent(QResizeEvent* AEvent) {
+  TQVSkinFormArrondie::resizeEvent(AEvent);
+  if (!FVerifTaille || FEnDisposition || !(FOptionsFenetre & ofsRetaillable) || !FListe->Contenu()) return;
+  // The room the window now gives the list, its columns fitted to it, then its height.
+  const int Largeur = ClientWidth() - FEspaceH - 6;
+  const int Hauteur = ClientHeight() - PanelBoutons->height() - FEspaceV - 9;
+  if (Largeur <= 0 || Hauteur <= 0) return;
+  FListe->Ajuster(Largeur, false, 0);
+  FListe->Recalculer(Hauteur, Hauteur != FListe->height());
 }
 
 void TQVSelec::closeEvent(QCloseEvent* AEvent) {

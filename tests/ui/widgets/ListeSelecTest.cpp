@@ -1,9 +1,11 @@
 // The selection lists: stored and fitted column widths, the natural height, the ticks and their
 // incompatibilities, the double click that validates, the search, the provider over a table
-// with a text row, and the window: its placement near an anchor and the ways it is shown.
+// with a text row, the keys, hints and skin of the list, and the window: its placement near an
+// anchor, the ways it is shown and a resize by the user.
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
+#include <QApplication>
 #include <QKeyEvent>
 
 #include <map>
@@ -12,6 +14,7 @@
 #include <QTimer>
 
 #include "tests/ui/widgets/AideListe.h"
+#include "ui/controls/QVbsSkinData.h"
 #include "ui/widgets/QVListeSelec.h"
 
 namespace qv {
@@ -191,6 +194,97 @@ TEST(ListeSelec, ContenuXiAvecUneLigneDeTexte) {
   EXPECT_TRUE(C.GetTextesChoisis().empty());
 }
 
+// Records what the actions reach: deletions, cell edits and hints.
+struct TContenuActions : TContenuNoms {
+  std::vector<TLignesSelec> Suppressions;
+  std::vector<std::pair<Integer, Integer>> Modifications;  // row, column
+  using TContenuNoms::TContenuNoms;
+  bool Supprimer(TListeSelec&, const TLignesSelec& R) override {
+    Suppressions.push_back(R);
+    return false;
+  }
+  Integer ModifierCellule(TListeSelec&, Integer R, const QRect&, Integer C) override {
+    Modifications.push_back({R, C});
+    return 0;
+  }
+  void TexteBulle(TListeSelec&, Integer C, Integer R, QString& T) override {
+    T = QStringLiteral("%1/%2").arg(C).arg(R);
+  }
+};
+
+void Touche(TListeSelec& L, int AKey) {
+  QKeyEvent E(QEvent::KeyPress, AKey, Qt::NoModifier);
+  QApplication::sendEvent(L.ListeChoix->Liste(), &E);
+}
+
+TEST(ListeSelec, ToucheSupprEtF2) {
+  struct TCas {
+    TOptionsListeSelec Options;
+    size_t Suppressions;
+  };
+  // The Delete key acts with bit 10 alone; with bit 9 the grid deletes by itself.
+  for (const TCas& C : {TCas{olsToucheSuppr, 1}, TCas{0, 0}, TCas{olsToucheSuppr | olsSuppressionListe, 0}}) {
+    TContenuActions Contenu({"a", "b", "c"});
+    TConteneur K;
+    TListeSelec L(nullptr, &K);
+    L.DefinirColonnesEditables({0});
+    ASSERT_TRUE(L.DefinirContenu(&Contenu, C.Options));
+    L.SetSelection({1}, {});
+    Touche(L, Qt::Key_Delete);
+    EXPECT_EQ(Contenu.Suppressions.size(), C.Suppressions) << C.Options;
+    if (C.Suppressions) EXPECT_EQ(Contenu.Suppressions[0], TLignesSelec{1});
+    Touche(L, Qt::Key_F2);
+    EXPECT_EQ(Contenu.Modifications, (std::vector<std::pair<Integer, Integer>>{{1, 0}})) << C.Options;
+  }
+  // F2 edits only one row.
+  TContenuActions Contenu({"a", "b", "c"});
+  TListeSelec L(nullptr, nullptr);
+  L.DefinirColonnesEditables({0});
+  ASSERT_TRUE(L.DefinirContenu(&Contenu, olsMultiSelec));
+  L.SetSelection({0, 2}, {});
+  Touche(L, Qt::Key_F2);
+  EXPECT_TRUE(Contenu.Modifications.empty());
+}
+
+TEST(ListeSelec, BullesDuContenu) {
+  struct TCas {
+    TOptionsListeSelec Options;
+    QString Donnee, Titre;  // the hint of the first data cell, of the title cell
+  };
+  // Grid positions count from 1 and data rows from 1; the tick column comes before the data.
+  for (const TCas& C : {TCas{0, {}, {}}, TCas{olsBulles, "0/1", {}}, TCas{olsBullesPartout, "0/1", "0/-1"},
+                        TCas{olsBulles | olsCoches, "0/1", {}}}) {
+    TContenuActions Contenu({"a", "b", "c"});
+    TListeSelec L(nullptr, nullptr);
+    L.DefinirHauteursTitres({0});
+    ASSERT_TRUE(L.DefinirContenu(&Contenu, C.Options));
+    const int Premiere = L.Multi() ? 2 : 1;  // the first data column's position
+    QString Nom;
+    int Sup = 0;
+    EXPECT_EQ(L.ListeChoix->SurAccederHint(L.ListeChoix, Premiere, 2, Nom, Sup), C.Donnee) << C.Options;
+    EXPECT_EQ(L.ListeChoix->SurAutoriserHint(L.ListeChoix, 2, Nom), !C.Donnee.isEmpty()) << C.Options;
+    EXPECT_EQ(L.ListeChoix->OnKrTHint(L.ListeChoix, Premiere - 1, 0), C.Titre) << C.Options;
+  }
+}
+
+TEST(ListeSelec, SkinDuTri) {
+  TJeuxCouleurs J;
+  ASSERT_TRUE(ChercherJeuCouleurs(u"Azur", J));
+  TQVbsSkinData Skin;
+  Skin.SetSkinJeuxCouleurs(J);
+  const TBitmap32 Image(12, 9, 0xFF336699);
+  Skin.ImagesSkin = {{u"Autre", TBitmap32(4, 4, 0xFF000000)}, {u"ChoixFamille", Image}};
+  TListeSelec L(nullptr, nullptr);
+  L.QVSkinInformations().SetQVSkinData(&Skin);
+  EXPECT_EQ(L.imgBtnPopupTri->Bande().size(), QSize(12, 9));
+  EXPECT_EQ(L.imgBtnPopupTri->Bande().pixelColor(3, 3), QColor(0x33, 0x66, 0x99));
+  EXPECT_EQ(L.PanelTri->Color(), J.CouleurLight);
+  EXPECT_EQ(L.popupTri->Proprietes.Color, J.CouleurLight);
+  EXPECT_EQ(L.popupTri->Proprietes.BarColor, J.CouleurMoyen1);
+  EXPECT_EQ(L.popupTri->Proprietes.SelectedColor, J.CouleurMoyen2);
+  L.QVSkinInformations().ResetSkinData(false);
+}
+
 TEST(Selec, PlacementPresDeLAncre) {
   const QRect Zone(0, 0, 1024, 768);
   struct TCas {
@@ -217,6 +311,31 @@ TEST(Selec, AfficheeContreLeCoinDeLEcran) {
   EXPECT_EQ(S.Afficher(&C, ofsNonBloquante | ofsResteOuverte, 0), 0);
   EXPECT_TRUE(Zone.contains(S.frameGeometry())) << S.frameGeometry().x() << "," << S.frameGeometry().y();
   S.setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+TEST(Selec, RetailleeParLUtilisateur) {
+  TContenuNoms C({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"});
+  TQVSelec S(nullptr, QRect(), nullptr, QStringLiteral("Choix"));
+  // 101 + 40 + two lines + the bar of 17: the least width of 160.
+  S.Liste()->DefinirLargeursColonnes({101, -40});
+  ASSERT_EQ(S.Afficher(&C, ofsNonBloquante | ofsResteOuverte | ofsRetaillable, 0), 0);
+  S.setAttribute(Qt::WA_DeleteOnClose, false);
+  const int Largeur = S.ClientWidth(), Hauteur = S.ClientHeight();
+  // 60 pixels wider and 36 higher: the stretching column takes the width, the fixed one keeps
+  // its own, the visible row count grows, and the window follows the list.
+  S.resize(S.width() + 60, S.height() + 36);
+  EXPECT_EQ(S.Liste()->LargeursColonnes(), (std::vector<int>{161, -40}));
+  EXPECT_EQ(S.ClientWidth(), Largeur + 60);
+  EXPECT_EQ(S.ClientHeight(), Hauteur + 36);
+  EXPECT_EQ(S.ClientWidth(), S.Liste()->width() + 6);
+  // The rows the grid now has room for (rows of 18 and a line of 1) are kept as the visible count.
+  EXPECT_EQ(S.Liste()->NombreLignesMax(), S.Liste()->ListeChoix->Liste()->height() / 19);
+  EXPECT_GT(S.Liste()->NombreLignesMax(), 10);
+  // Narrower than the list's least width: the columns fit that width and the window follows.
+  S.resize(60, S.height());
+  EXPECT_EQ(S.Liste()->LargeursColonnes(), (std::vector<int>{101, -40}));
+  EXPECT_EQ(S.Liste()->width(), TListeSelec::LargeurMinimum);
+  EXPECT_EQ(S.ClientWidth(), S.Liste()->width() + 6);
 }
 
 TEST(Selec, AfficherAttendLeResultat) {
