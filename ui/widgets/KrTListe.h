@@ -507,6 +507,7 @@ class TKrTCustomAbstractList : public QAbstractScrollArea {
   QPoint FPointTimer;
   TListCoord FCelluleTimer{-1, -1};
   bool FFantomeGlisse = false;    // a drag ghost is shown
+  bool FFormeActiveAuClic = false;  // the list's window was active at the press
   TListCoord FCelluleFantome{-1, -1}, FDerniereCelluleFantome{-1, -1};
   bool FHintAffiche = false;      // a title hint is shown
   bool FAidesCoupees = false, FShowHintSauve = false;

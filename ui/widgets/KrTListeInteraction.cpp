@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "ui/widgets/CurseursProgramme.h"
 #include "ui/widgets/Fantome.h"
@@ -264,6 +265,7 @@ void TKrTCustomAbstractList::mouseDoubleClickEvent(QMouseEvent* AEvent) {
 }
 
 void TKrTCustomAbstractList::Appuyer(QMouseEvent* AEvent, bool ADouble) {
+  FFormeActiveAuClic = window()->isActiveWindow();
   const bool Gauche = AEvent->button() == Qt::LeftButton;
   if (Gauche && FHintAffiche) return;
   // A press while an input runs only ends it.
@@ -451,6 +453,15 @@ void TKrTCustomAbstractList::mouseMoveEvent(QMouseEvent* AEvent) {
 
 void TKrTCustomAbstractList::mouseReleaseEvent(QMouseEvent* AEvent) {
   ArreterTimerFantome();
+  // On the way out: the list's window, active at the press and since left (a ghost shown over
+  // it takes the activation), is made active again when it can be.
+  struct TReactiver {
+    QWidget* Forme;
+    bool Active;
+    ~TReactiver() {
+      if (Active && Forme->isVisible() && Forme->isEnabled() && !Forme->isActiveWindow()) Forme->activateWindow();
+    }
+  } Reactiver{window(), std::exchange(FFormeActiveAuClic, false)};
   const QPoint P = AEvent->position().toPoint();
   if (AEvent->button() == Qt::RightButton && FHintAffiche) {
     LibererHint();

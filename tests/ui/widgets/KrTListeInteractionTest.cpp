@@ -152,6 +152,27 @@ TEST(KrTListeInteraction, GlisserPourSupprimer) {
   }
 }
 
+TEST(KrTListeInteraction, LeRelachementRendLaMainALaFenetre) {
+  QWidget Fenetre;
+  Fenetre.resize(320, 280);
+  auto* L = new TKrTStringList(&Fenetre);
+  Preparer(*L);
+  L->SetKrTOptions(AvecSuppression);
+  Fenetre.show();
+  Fenetre.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Fenetre));
+  Souris(*L, QEvent::MouseButtonPress, Ligne(2));
+  Souris(*L, QEvent::MouseMove, Ligne(2) + QPoint(0, 8));
+  ASSERT_NE(L->Fantome(), nullptr);
+  // Something else takes the activation meanwhile (the ghost does on some platforms).
+  QWidget Autre;
+  Autre.show();
+  Autre.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Autre));
+  Souris(*L, QEvent::MouseButtonRelease, Ligne(2) + QPoint(0, 8));
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&Fenetre));
+}
+
 TEST(KrTListeInteraction, AppuiBrefSansFantome) {
   TKrTStringList L;
   Preparer(L);
