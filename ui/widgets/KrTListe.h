@@ -347,6 +347,12 @@ class TKrTCustomAbstractList : public QAbstractScrollArea {
   std::function<bool(TKrTCustomAbstractList*, int ACol)> SurAutoriserTailleColonne, SurAutoriserDeplacementColonne;
   std::function<void(TKrTCustomAbstractList*, int ADecalage)> SurDecalageColonneChange;
   TSelectEvent SurSelection, OnClick, OnDblClick, OnMouseEnter, OnMouseLeave;
+  // A key pressed, before the list handles it: setting AKey to 0 takes it from the list.
+  std::function<void(TKrTCustomAbstractList*, int& AKey, Qt::KeyboardModifiers)> OnKeyDown;
+  // The mouse on the list, after the list handled it, at a point of its viewport.
+  using TMouseEvent = std::function<void(TKrTCustomAbstractList*, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)>;
+  TMouseEvent OnMouseDown, OnMouseUp;
+  std::function<void(TKrTCustomAbstractList*, Qt::KeyboardModifiers, int X, int Y)> OnMouseMove;
   std::function<void(TKrTCustomAbstractList*, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)> SurDeplacement;
   std::function<QString(TKrTCustomAbstractList*, int ACol, int ARow)> SurAccederInfoFantome, OnKrTHint;
   std::function<void(TKrTCustomAbstractList*, QColor& AFond, QColor& ATexte)> SurAccederCouleursFantome;

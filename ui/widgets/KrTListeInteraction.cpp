@@ -127,6 +127,11 @@ void TKrTCustomAbstractList::ChoisirCellule(int ACol, int ARow, bool AGarderAncr
 
 void TKrTCustomAbstractList::keyPressEvent(QKeyEvent* AEvent) {
   EtatShiftListes() = AEvent->modifiers();
+  if (OnKeyDown) {
+    int Touche = AEvent->key();
+    OnKeyDown(this, Touche, AEvent->modifiers());
+    if (Touche == 0) return;
+  }
   if (!AccepteTouche(AEvent->key(), AEvent->modifiers())) return;
   if (ToucheNavigation(AEvent->key(), AEvent->modifiers())) return;
   const int K = AEvent->key();
@@ -698,7 +703,24 @@ void TKrTCustomAbstractList::RetablirAides() {
 
 bool TKrTCustomAbstractList::viewportEvent(QEvent* AEvent) {
   if (AEvent->type() == QEvent::ToolTip && !ShowHint) return true;
-  return QAbstractScrollArea::viewportEvent(AEvent);
+  const QEvent::Type Type = AEvent->type();
+  if (Type != QEvent::MouseButtonPress && Type != QEvent::MouseButtonDblClick && Type != QEvent::MouseButtonRelease &&
+      Type != QEvent::MouseMove)
+    return QAbstractScrollArea::viewportEvent(AEvent);
+  // The mouse's own events once the list has handled it (the handler may free nothing of it).
+  auto* E = static_cast<QMouseEvent*>(AEvent);
+  const Qt::MouseButton Bouton = E->button();
+  const Qt::KeyboardModifiers Mods = E->modifiers();
+  const QPoint P = E->position().toPoint();
+  const bool Resultat = QAbstractScrollArea::viewportEvent(AEvent);
+  if (Type == QEvent::MouseMove) {
+    if (OnMouseMove) OnMouseMove(this, Mods, P.x(), P.y());
+  } else if (Type == QEvent::MouseButtonRelease) {
+    if (OnMouseUp) OnMouseUp(this, Bouton, Mods, P.x(), P.y());
+  } else if (OnMouseDown) {
+    OnMouseDown(this, Bouton, Mods, P.x(), P.y());
+  }
+  return Resultat;
 }
 
 void TKrTCustomAbstractList::SuivreHintTitre(QPoint APoint) {

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "ui/controls/I_MonsieurFiche.h"
+#include "ui/widgets/ChangementEchelle.h"
 #include "ui/widgets/ConversionsQt.h"
 
 namespace qv {
@@ -176,6 +177,7 @@ void Echelonner(QWidget* AWidget, Integer AP) {
       auto* W = static_cast<QWidget*>(O);
       const QRect G = W->geometry();
       W->setGeometry(int(G.x() * AP / 100), int(G.y() * AP / 100), int(G.width() * AP / 100), int(G.height() * AP / 100));
+      if (auto* E = dynamic_cast<IChangementEchelle*>(W)) E->ChangerEchelle(int(AP), 100);
       Echelonner(W, AP);
     }
 }

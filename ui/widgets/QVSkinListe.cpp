@@ -169,6 +169,19 @@ void TQVSkinListe::BrancherEvenements() {
     if (OnMouseEnter) OnMouseEnter(this);
     OublierHint();
   };
+  L->OnKeyDown = [this](TKrTCustomAbstractList*, int& K, Qt::KeyboardModifiers M) {
+    if (OnKeyDown) OnKeyDown(this, K, M);
+  };
+  L->OnMouseDown = [this](TKrTCustomAbstractList*, Qt::MouseButton B, Qt::KeyboardModifiers M, int X, int Y) {
+    if (OnMouseDown) OnMouseDown(this, B, M, X, Y);
+  };
+  L->OnMouseUp = [this](TKrTCustomAbstractList*, Qt::MouseButton B, Qt::KeyboardModifiers M, int X, int Y) {
+    if (OnMouseUp) OnMouseUp(this, B, M, X, Y);
+  };
+  // The hint follows the pointer first (the viewport's filter, before the grid sees the move).
+  L->OnMouseMove = [this](TKrTCustomAbstractList*, Qt::KeyboardModifiers M, int X, int Y) {
+    if (OnMouseMove) OnMouseMove(this, M, X, Y);
+  };
   L->OnDrawCell = [this](TKrTCustomAbstractList*, int C, int R, QRect& ARect, TListKrTDrawState S) {
     if (OnDrawCell) OnDrawCell(this, C, R, ARect, S);
   };

@@ -17,6 +17,7 @@
 
 #include <memory>
 
+#include "ui/widgets/ChangementEchelle.h"
 #include "ui/widgets/KrTListe.h"
 #include "ui/widgets/QVFlatBoutonImage.h"
 #include "ui/widgets/QVMenus.h"
@@ -153,7 +154,7 @@ class TCurseurTri : public QWidget {
 
 using TypeTrisChanges = Byte;  // bit n - 1 for sort n
 
-class TQVSkinListe : public TQVSkinPanelArrondi {
+class TQVSkinListe : public TQVSkinPanelArrondi, public IChangementEchelle {
  public:
   explicit TQVSkinListe(QWidget* AParent = nullptr);
   ~TQVSkinListe() override;
@@ -194,7 +195,7 @@ class TQVSkinListe : public TQVSkinPanelArrondi {
   QRect RectangleZoneLibre() const;
   static constexpr int LargeurAscenseur = 17, LargeurBordureListe = 1;
   // The scale of the screen changed by AMultiplicateur / ADiviseur: the columns and rows follow.
-  void ChangerEchelle(int AMultiplicateur, int ADiviseur);
+  void ChangerEchelle(int AMultiplicateur, int ADiviseur) override;
 
   // Counters and free zone.
   TInfosLibelle* LibelleExtraction() const { return FLibelleExtraction.get(); }
@@ -243,6 +244,12 @@ class TQVSkinListe : public TQVSkinPanelArrondi {
   // The context menu, shown over a selected data row or for the keyboard.
   QPointer<QMenu> PopupMenu;
   TQVSkinPopupMenu* GetMenuContextuel();
+  // Keeps another menu as the list's own; it does not become the popup menu.
+  void SetMenuContextuel(TQVSkinPopupMenu* AMenu) { FMenuContextuel = AMenu; }
+  int LargeurColonneGrille(int ACol) const { return FListe->ColWidths(ACol); }
+  void SetLargeurColonneGrille(int ACol, int ALargeur) { FListe->SetColWidths(ACol, ALargeur); }
+  // The grid's painter, while it paints.
+  QPainter* Canevas() const { return FListe->Canvas(); }
 
   // The grid's events, fired with the skinned list as sender.
   using TSelect = std::function<void(TQVSkinListe*)>;
@@ -250,6 +257,9 @@ class TQVSkinListe : public TQVSkinPanelArrondi {
   TSelect OnClick, OnDblClick, SurSelection, SurSuppression, SurModification, SurAfficherInfos, SurSauverPointeurs,
       SurRestaurerPointeurs, OnRowCountChanged, OnTopLeftChanged, OnColWidthsChanged, OnRowHeightsChanged,
       OnMouseEnter, OnMouseLeave;
+  std::function<void(TQVSkinListe*, int& AKey, Qt::KeyboardModifiers)> OnKeyDown;
+  std::function<void(TQVSkinListe*, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)> OnMouseDown, OnMouseUp;
+  std::function<void(TQVSkinListe*, Qt::KeyboardModifiers, int X, int Y)> OnMouseMove;
   std::function<void(TQVSkinListe*, int ACol, int ARow, QRect& ARect, TListKrTDrawState)> OnDrawCell;
   std::function<void(TQVSkinListe*, int ACol, int ARow, bool&)> OnSelectCell;
   std::function<void(TQVSkinListe*, TListCoord, TListCoord)> OnPreTopLeftChanged;

@@ -18,12 +18,35 @@ void Plume(TKrTCustomAbstractList* AListe, TColor ACouleur) {
 TKrTCustomAbstractList* GrilleDe(TQVSkinListe* ASkinListe) { return ASkinListe ? ASkinListe->Liste() : nullptr; }
 }  // namespace
 
+TQVSkinListe* TUtilitairesListe::GetSkinListeProprietaire(const TKrTCustomAbstractList* AListe) {
+  return AListe && AListe->CouleursPersonnalisees() ? dynamic_cast<TQVSkinListe*>(AListe->parentWidget()) : nullptr;
+}
+
+TJeuxCouleurs TUtilitairesListe::GetJeuCouleursListe(const TKrTCustomAbstractList* AListe) {
+  TQVSkinListe* Proprietaire = GetSkinListeProprietaire(AListe);
+  TQVbsSkinData* Skin = Proprietaire ? Proprietaire->SkinData() : nullptr;
+  return Skin ? Skin->GetSkinJeuxCouleurs() : JeuCouleursSouris();
+}
+
+TColor TUtilitairesListe::GetCouleurNiveauListe(const TKrTCustomAbstractList* AListe, int ANiveau, int ACourant) {
+  TQVSkinListe* Proprietaire = GetSkinListeProprietaire(AListe);
+  if (!Proprietaire) return clBlanc;
+  if (ACourant == -1) ACourant = Proprietaire->NiveauCourant();
+  const TJeuxCouleurs J = GetJeuCouleursListe(AListe);
+  switch (ACourant - ANiveau) {
+    case -1: case 0: return J.CouleurLight;
+    case 1: return J.CouleurClaire;
+    case 2: return J.CouleurMoyen2;
+    case 3: return J.CouleurFoncee;
+    case 4: return J.CouleurSombre;
+    default: return clBlanc;
+  }
+}
+
 TUtilitairesListe::TCouleursNommees TUtilitairesListe::CouleursNommees(const TKrTCustomAbstractList* AListe) {
-  const auto* Proprietaire = AListe && AListe->CouleursPersonnalisees()
-                                 ? dynamic_cast<TQVSkinListe*>(AListe->parentWidget())
-                                 : nullptr;
+  TQVSkinListe* Proprietaire = GetSkinListeProprietaire(AListe);
   if (!Proprietaire) return {clBlanc, clBlanc, clBlanc, clBlanc, clBlanc, clBlanc, clBlanc};
-  TQVbsSkinData* Skin = const_cast<TQVSkinListe*>(Proprietaire)->SkinData();
+  TQVbsSkinData* Skin = Proprietaire->SkinData();
   if (!Skin) return {clGray, clGray, clGray, clGray, clGray, clGray, clGray};
   const TJeuxCouleurs& J = Skin->GetSkinJeuxCouleurs();
   return {J.CouleurLegere, J.CouleurLight, J.CouleurFoncee, J.CouleurLegere, clNoir, J.CouleurMoyen2, clBlanc};

@@ -36,6 +36,15 @@ class TUtilitairesListe {
     TColor NonEditable, Titre, TexteTitre, Moyenne, TexteMoyenne, MoyenneTotale, TexteMoyenneTotale;
   };
   static TCouleursNommees CouleursNommees(const TKrTCustomAbstractList* AListe);
+
+  // The skinned list that owns the grid, when the grid has custom colours; null otherwise.
+  static TQVSkinListe* GetSkinListeProprietaire(const TKrTCustomAbstractList* AListe);
+  // The colour of a level's rows, by how far it lies below the current level (ACourant -1: the
+  // owner's current level): white without an owner or beyond four levels. An owner without skin
+  // data yet takes the default set "Souris".
+  static TColor GetCouleurNiveauListe(const TKrTCustomAbstractList* AListe, int ANiveau, int ACourant = -1);
+  // The owner's whole colour set; "Souris" without an owner or a skin.
+  static TJeuxCouleurs GetJeuCouleursListe(const TKrTCustomAbstractList* AListe);
 };
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "ui/widgets/QVFormArrondie.h"
+#include "ui/widgets/QVSkinListe.h"
 
 namespace qv {
 namespace {
@@ -90,6 +91,22 @@ TEST(FormArrondie, AjustementAuMoniteur) {
   EXPECT_EQ(Enfant->geometry(), QRect(83, 41, 166, 83));
   F.AjusterAuMoniteur({0, 0, 1000, 800});  // it fits now: left alone
   EXPECT_EQ(F.size(), QSize(996, 498));
+}
+
+TEST(FormArrondie, LesListesSuiventLEchelle) {
+  TQVSkinFormArrondie F;
+  F.resize(1200, 600);
+  auto* Liste = new TQVSkinListe(F.Client());
+  Liste->Liste()->SetColCount(2);
+  Liste->Liste()->SetRowCount(3);
+  Liste->Liste()->SetColWidths(0, 100);
+  Liste->Liste()->SetColWidths(1, 60);
+  Liste->Liste()->SetRowHeights(2, 18);
+  F.AjusterAuMoniteur({0, 0, 1000, 800});
+  // 83/100, rounded: 83, 49.8 and 14.94.
+  EXPECT_EQ(Liste->Liste()->ColWidths(0), 83);
+  EXPECT_EQ(Liste->Liste()->ColWidths(1), 50);
+  EXPECT_EQ(Liste->Liste()->RowHeights(2), 15);
 }
 
 TEST(FormArrondie, AvecTitreGardeLaHauteurCliente) {

@@ -1,10 +1,11 @@
 // The skinned list: its corner, its total width, the free zone, the cell hints, the context
-// menu and the counters; its bars' ranges and scroll requests, the sort cursors and their
+// menu, the counters and the mouse and key events it passes on; its bars' ranges and scroll requests, the sort cursors and their
 // notifications, the levels and the number of sorts.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolTip>
 
@@ -86,6 +87,37 @@ TEST(SkinListe, HintQuiTientSeulementSiAutorise) {
     EXPECT_EQ(QToolTip::isVisible() && QToolTip::text() == "ab", Autorise);
     QToolTip::hideText();
   }
+}
+
+TEST(SkinListe, EvenementsSourisEtClavierRelayes) {
+  TQVSkinListe S;
+  Preparer(S);
+  QStringList Vus;
+  S.OnMouseDown = [&](TQVSkinListe* A, Qt::MouseButton B, Qt::KeyboardModifiers, int X, int Y) {
+    Vus << QStringLiteral("down %1 %2,%3 %4").arg(int(B)).arg(X).arg(Y).arg(A == &S);
+  };
+  S.OnMouseUp = [&](TQVSkinListe*, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+    Vus << QStringLiteral("up %1,%2").arg(X).arg(Y);
+  };
+  S.OnMouseMove = [&](TQVSkinListe*, Qt::KeyboardModifiers, int X, int Y) { Vus << QStringLiteral("move %1,%2").arg(X).arg(Y); };
+  Souris(S.Liste()->viewport(), QEvent::MouseMove, QPoint(30, 50));
+  Souris(S.Liste()->viewport(), QEvent::MouseButtonPress, QPoint(30, 50));
+  Souris(S.Liste()->viewport(), QEvent::MouseButtonRelease, QPoint(31, 50));
+  EXPECT_EQ(Vus, (QStringList{"move 30,50", "down 1 30,50 1", "up 31,50"}));
+  // The press still reached the grid: its row is chosen.
+  EXPECT_EQ(S.Liste()->NombreLignesSelectionnees(), 1);
+
+  // A key taken by the handler never reaches the grid; another one does.
+  S.OnKeyDown = [](TQVSkinListe*, int& K, Qt::KeyboardModifiers) {
+    if (K == Qt::Key_Down) K = 0;
+  };
+  const int Avant = S.Liste()->Courant().Y;
+  QKeyEvent Bas(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(S.Liste(), &Bas);
+  EXPECT_EQ(S.Liste()->Courant().Y, Avant);
+  S.OnKeyDown = nullptr;
+  QApplication::sendEvent(S.Liste(), &Bas);
+  EXPECT_NE(S.Liste()->Courant().Y, Avant);
 }
 
 TEST(SkinListe, MenuSurUneLigneChoisieSeulement) {

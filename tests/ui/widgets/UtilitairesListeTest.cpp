@@ -98,5 +98,39 @@ TEST(UtilitairesListe, CouleursNommeesSelonLeProprietaire) {
   Skinnee.QVSkinInformations().SetQVSkinData(nullptr);
 }
 
+TEST(UtilitairesListe, CouleursDesNiveaux) {
+  using U = TUtilitairesListe;
+  TKrTStringList Seule;
+  Seule.SetCouleursPersonnalisees(true);
+  EXPECT_EQ(U::GetCouleurNiveauListe(&Seule, 0, 0), clBlanc);
+  EXPECT_EQ(U::GetJeuCouleursListe(&Seule), JeuCouleursSouris());
+
+  TQVSkinListe Skinnee;
+  TKrTStringList* L = Skinnee.Liste();
+  L->SetCouleursPersonnalisees(true);
+  // No skin yet: the default set.
+  EXPECT_EQ(U::GetJeuCouleursListe(L), JeuCouleursSouris());
+  EXPECT_EQ(U::GetCouleurNiveauListe(L, 2, 3), JeuCouleursSouris().CouleurClaire);
+  TQVbsSkinData Skin;
+  TJeuxCouleurs J;
+  ASSERT_TRUE(ChercherJeuCouleurs(u"Azur", J));
+  Skin.SetSkinJeuxCouleurs(J);
+  Skinnee.QVSkinInformations().SetQVSkinData(&Skin);
+  EXPECT_EQ(U::GetJeuCouleursListe(L), J);
+  struct TCas {
+    int Niveau, Courant;
+    TColor Attendue;
+  };
+  for (const TCas& C : {TCas{3, 3, J.CouleurLight}, TCas{4, 3, J.CouleurLight}, TCas{5, 3, clBlanc},
+                        TCas{2, 3, J.CouleurClaire}, TCas{1, 3, J.CouleurMoyen2}, TCas{1, 4, J.CouleurFoncee},
+                        TCas{0, 4, J.CouleurSombre}, TCas{0, 5, clBlanc}})
+    EXPECT_EQ(U::GetCouleurNiveauListe(L, C.Niveau, C.Courant), C.Attendue) << C.Niveau << " " << C.Courant;
+  // -1 reads the list's current level.
+  Skinnee.SetNombreNiveaux(5);
+  Skinnee.SetNiveauCourant(2);
+  EXPECT_EQ(U::GetCouleurNiveauListe(L, 0, -1), J.CouleurMoyen2);
+  Skinnee.QVSkinInformations().SetQVSkinData(nullptr);
+}
+
 }  // namespace
 }  // namespace qv
