@@ -52,7 +52,7 @@ constexpr char16_t CSansNom[] = u"<SANSNOM>";
 // The password column's mark of a password set: the same whatever its length.
 constexpr char16_t CMarqueMotDePasse[] = u"********";
 
-TListeProxiesServicesInvocables* ListeProxiesUTI() {
+TListeProxiesServicesInvocables* ListeProxiesAdmin() {
   const TRef<IGestionNetBaseUtilisateurs> Gestion = GetGestionNetBaseUtilisateurs();
   TNetBaseUtilisateurs* NetBase = Gestion ? Gestion->GetNetBase() : nullptr;
   return NetBase ? NetBase->GetListeProxies() : nullptr;
@@ -60,9 +60,9 @@ TListeProxiesServicesInvocables* ListeProxiesUTI() {
 
 // Runs AAppel with the service; False when there is none or anything raises.
 template <class I, class F>
-bool AppelService(TRef<I> (*AGetter)(const TListeProxiesServicesInvocables*), F&& AAppel) {
+bool AppelServiceAdmin(TRef<I> (*AGetter)(const TListeProxiesServicesInvocables*), F&& AAppel) {
   try {
-    TListeProxiesServicesInvocables* L = ListeProxiesUTI();
+    TListeProxiesServicesInvocables* L = ListeProxiesAdmin();
     if (!L) return false;
     const TRef<I> S = AGetter(L);
     if (!S) return false;
@@ -73,24 +73,24 @@ bool AppelService(TRef<I> (*AGetter)(const TListeProxiesServicesInvocables*), F&
   }
 }
 
-String Guillemets(const String& ATexte) { return u"'" + ATexte + u"'"; }
+String GuillemetsAdmin(const String& ATexte) { return u"'" + ATexte + u"'"; }
 
-Integer Question(const String& ATexte) {
+Integer QuestionAdmin(const String& ATexte) {
   return AfficherMessage(true, ATexte, u"", GBM_Confirmation, BM_Oui | BM_Non);
 }
 
-void Information(const String& ATexte) { AfficherMessage(true, ATexte, u"", GBM_Information, BM_Valider); }
+void InformationAdmin(const String& ATexte) { AfficherMessage(true, ATexte, u"", GBM_Information, BM_Valider); }
 
-bool MotDePasseCourtPermis() {
+bool MotDePasseCourtPermisAdmin() {
   return CConstructionDeveloppeur && OptionsCommunProduitsCourantes.autoriser_motdepasseadminvide;
 }
 
-TFicheAdministrationUtilisateurs*& FicheCourante() {
+TFicheAdministrationUtilisateurs*& FicheAdminCourante() {
   static TFicheAdministrationUtilisateurs* F = nullptr;
   return F;
 }
 
-TKrTPanel* PanelTitre(QWidget* AParent, const char* ANom, const QString& ACaption) {
+TKrTPanel* PanelTitreAdmin(QWidget* AParent, const char* ANom, const QString& ACaption) {
   auto* P = new TKrTPanel(AParent);
   P->setObjectName(QString::fromUtf8(ANom));
   P->SetCaption(ACaption);
@@ -101,7 +101,7 @@ TKrTPanel* PanelTitre(QWidget* AParent, const char* ANom, const QString& ACaptio
   return P;
 }
 
-QLabel* Etiquette(QWidget* AParent, const char* ANom, const QString& ATexte, bool AGras) {
+QLabel* EtiquetteAdmin(QWidget* AParent, const char* ANom, const QString& ATexte, bool AGras) {
   auto* L = new QLabel(ATexte, AParent);
   L->setObjectName(QString::fromUtf8(ANom));
   L->setWordWrap(true);
@@ -119,12 +119,12 @@ QLabel* Etiquette(QWidget* AParent, const char* ANom, const QString& ATexte, boo
 
 bool CreerGroupeUtilisateurs(const String& ANom, TypeGenreAutorisation AGenre, const TBytes& ADroits,
                              Cardinal& ANumero) {
-  return AppelService(&GetServiceGroupeUtilisateurs,
+  return AppelServiceAdmin(&GetServiceGroupeUtilisateurs,
                       [&](IServiceGroupeUtilisateurs& S) { S.Creer(AGenre, ANom, ADroits, ANumero); });
 }
 
 bool RenommerGroupeUtilisateurs(Cardinal AGroupe, const String& ANom) {
-  return AppelService(&GetServiceGroupeUtilisateurs, [&](IServiceGroupeUtilisateurs& S) { S.ModifierNom(AGroupe, ANom); });
+  return AppelServiceAdmin(&GetServiceGroupeUtilisateurs, [&](IServiceGroupeUtilisateurs& S) { S.ModifierNom(AGroupe, ANom); });
 }
 
 bool ModifierAutorisationsGroupe(Cardinal AGroupe, TypeGenreAutorisation AGenre) {
@@ -132,7 +132,7 @@ bool ModifierAutorisationsGroupe(Cardinal AGroupe, TypeGenreAutorisation AGenre)
   TypeGroupeUtilisateurs G;
   if (!Groupes || !Groupes->LireSiExiste(AGroupe, G) || G.Autorisations == AGenre || G.Autorisations == GA_Admin)
     return false;
-  return AppelService(&GetServiceGroupeUtilisateurs,
+  return AppelServiceAdmin(&GetServiceGroupeUtilisateurs,
                       [&](IServiceGroupeUtilisateurs& S) { S.ModifierAutorisations(AGroupe, AGenre); });
 }
 
@@ -148,7 +148,7 @@ bool SupprimerGroupeUtilisateurs(Cardinal AGroupe, bool AAvecUtilisateurs) {
           if (Table->EstSupprimable(U)) Utilisateurs.insert(U);
         }
     }
-    TListeProxiesServicesInvocables* L = ListeProxiesUTI();
+    TListeProxiesServicesInvocables* L = ListeProxiesAdmin();
     if (!L) return false;
     GetServiceGroupeUtilisateurs(L)->Supprimer(AGroupe);
     for (Cardinal U : Utilisateurs) GetServiceUtilisateur(L)->Supprimer(U);
@@ -159,7 +159,7 @@ bool SupprimerGroupeUtilisateurs(Cardinal AGroupe, bool AAvecUtilisateurs) {
 }
 
 bool AffecterUtilisateurAuGroupe(Cardinal AUtilisateur, Cardinal AGroupe, Cardinal AProfil) {
-  return AppelService(&GetServiceAffectationUtilisateur, [&](IServiceAffectationUtilisateur& S) {
+  return AppelServiceAdmin(&GetServiceAffectationUtilisateur, [&](IServiceAffectationUtilisateur& S) {
     TXiAffectationUtilisateur* Affectations = GetTableAffectationsUtilisateurs();
     TypeAffectationUtilisateur A;
     const Cardinal Numero = Affectations ? Affectations->ChercherAffectation(AProfil, AUtilisateur, A) : 0;
@@ -173,27 +173,27 @@ bool AffecterUtilisateurAuGroupe(Cardinal AUtilisateur, Cardinal AGroupe, Cardin
 }
 
 bool CreerUtilisateur(const String& ANom, const TypeLoginCrypte& ALogin, TypeGenreUtilisateur AGenre, Cardinal& ANumero) {
-  return AppelService(&GetServiceUtilisateur, [&](IServiceUtilisateur& S) { S.Creer(ANom, ALogin, AGenre, ANumero); });
+  return AppelServiceAdmin(&GetServiceUtilisateur, [&](IServiceUtilisateur& S) { S.Creer(ANom, ALogin, AGenre, ANumero); });
 }
 
 bool RenommerUtilisateur(Cardinal AUtilisateur, const String& ANom) {
-  return AppelService(&GetServiceUtilisateur, [&](IServiceUtilisateur& S) { S.ModifierNom(AUtilisateur, ANom); });
+  return AppelServiceAdmin(&GetServiceUtilisateur, [&](IServiceUtilisateur& S) { S.ModifierNom(AUtilisateur, ANom); });
 }
 
 bool ModifierLoginUtilisateur(Cardinal AUtilisateur, const TypeLoginCrypte& ALogin) {
-  return AppelService(&GetServiceUtilisateur, [&](IServiceUtilisateur& S) { S.ModifierLogin(AUtilisateur, ALogin); });
+  return AppelServiceAdmin(&GetServiceUtilisateur, [&](IServiceUtilisateur& S) { S.ModifierLogin(AUtilisateur, ALogin); });
 }
 
 bool ModifierMotDePasseUtilisateur(Cardinal AUtilisateur, const TypeMotDePasseCrypte& AMotDePasse, bool AForce) {
   TXiUtilisateur* Table = GetTableUtilisateurs();
   TypeUtilisateur U;
   if (!Table || !Table->LireSiExiste(AUtilisateur, U) || !(AForce || U.MDPModifiable)) return false;
-  return AppelService(&GetServiceUtilisateur,
+  return AppelServiceAdmin(&GetServiceUtilisateur,
                       [&](IServiceUtilisateur& S) { S.ModifierMotDePasse(AUtilisateur, AMotDePasse); });
 }
 
 bool SupprimerUtilisateur(Cardinal AUtilisateur) {
-  return AppelService(&GetServiceUtilisateur, [&](IServiceUtilisateur& S) { S.Supprimer(AUtilisateur); });
+  return AppelServiceAdmin(&GetServiceUtilisateur, [&](IServiceUtilisateur& S) { S.Supprimer(AUtilisateur); });
 }
 
 String MessageRecuperationUtilisateurs(Integer AGroupesCrees, Integer AGroupesModifies, Integer AUtilisateursCrees,
@@ -262,7 +262,7 @@ void TFicheAdministrationUtilisateurs::ConstruireControles() {
   for (int Tag : {1, 2}) {
     auto* P = new QWidget(FPanelGroupes);
     P->setObjectName(Tag == 1 ? QStringLiteral("PanelGroupesModif") : QStringLiteral("PanelGroupesConsult"));
-    TKrTPanel* Titre = PanelTitre(P, Tag == 1 ? "PanelTitreModif" : "PanelTitreConsult",
+    TKrTPanel* Titre = PanelTitreAdmin(P, Tag == 1 ? "PanelTitreModif" : "PanelTitreConsult",
                                   Tag == 1 ? QStringLiteral(" Modification") : QStringLiteral(" Consultation"));
     auto* Btn = new TQVbsSkinButton(Titre);
     Btn->setObjectName(Tag == 1 ? QStringLiteral("BtnGroupesModif") : QStringLiteral("BtnGroupesConsult"));
@@ -342,8 +342,8 @@ void TFicheAdministrationUtilisateurs::ConstruireControles() {
 
   FPanelAutorisations = new QWidget(C);
   FPanelAutorisations->setObjectName(QStringLiteral("PanelAutorisations"));
-  FPanelTitreAutorisations = PanelTitre(FPanelAutorisations, "PanelTitreAutorisations", {});
-  FLabelInformations = Etiquette(FPanelAutorisations, "LabelInformations", {}, false);
+  FPanelTitreAutorisations = PanelTitreAdmin(FPanelAutorisations, "PanelTitreAutorisations", {});
+  FLabelInformations = EtiquetteAdmin(FPanelAutorisations, "LabelInformations", {}, false);
   FListeCategories = new TQVSkinListe(FPanelAutorisations);
   FListeCategories->setObjectName(QStringLiteral("ListeCategories"));
   FListeCategories->SetFixedCols(0);
@@ -396,8 +396,8 @@ void TFicheAdministrationUtilisateurs::ConstruireControles() {
   int Y = 10;
   for (int I = 0; I < 4; ++I) {
     const std::string N = std::to_string(I + 1);
-    QLabel* T = Etiquette(FPanelMessage, ("Label" + N + "Titre").c_str(), VersQString(Paragraphes[I][0]), true);
-    QLabel* L = Etiquette(FPanelMessage, ("Label" + N).c_str(), VersQString(Paragraphes[I][1]), false);
+    QLabel* T = EtiquetteAdmin(FPanelMessage, ("Label" + N + "Titre").c_str(), VersQString(Paragraphes[I][0]), true);
+    QLabel* L = EtiquetteAdmin(FPanelMessage, ("Label" + N).c_str(), VersQString(Paragraphes[I][1]), false);
     T->setGeometry(10, Y, 440, 18);
     L->setGeometry(10, Y + 20, 440, 60);
     Y += 95;
@@ -706,7 +706,7 @@ void TFicheAdministrationUtilisateurs::EditerLogin(int ATag, Cardinal AUtilisate
   TypeUtilisateur U;
   if (!T || !T->LireSiExiste(AUtilisateur, U)) return;
   if (T->EstSuperviseur(AUtilisateur)) {
-    Information(u"Impossible de modifier le code de l'utilisateur " + Guillemets(U.NomUtilisateur));
+    InformationAdmin(u"Impossible de modifier le code de l'utilisateur " + GuillemetsAdmin(U.NomUtilisateur));
     return;
   }
   const String Clair = U.LoginUtilisateur.GetValeur();
@@ -725,13 +725,13 @@ void TFicheAdministrationUtilisateurs::EditerLogin(int ATag, Cardinal AUtilisate
       if (!C.isSpace()) SansBlancs += C;
     Texte = SansBlancs;
     if (Texte.size() < 2) {
-      Information(u"Le code doit comporter 2 caractères !");
+      InformationAdmin(u"Le code doit comporter 2 caractères !");
       continue;
     }
     TypeLoginCrypte Login;
     Login.SetValeur(DepuisQString(Texte));
     if (!ModifierLoginUtilisateur(AUtilisateur, Login)) {
-      Information(u"Cet identifiant existe déjà !");
+      InformationAdmin(u"Cet identifiant existe déjà !");
       continue;
     }
     break;
@@ -745,7 +745,7 @@ void TFicheAdministrationUtilisateurs::EditerNom(int ATag, Cardinal AUtilisateur
   TypeUtilisateur U;
   if (!T || !T->LireSiExiste(AUtilisateur, U)) return;
   if (T->EstSuperviseur(AUtilisateur)) {
-    Information(u"Impossible de modifier le nom de l'utilisateur " + Guillemets(U.NomUtilisateur));
+    InformationAdmin(u"Impossible de modifier le nom de l'utilisateur " + GuillemetsAdmin(U.NomUtilisateur));
     return;
   }
   QString Texte = U.NomUtilisateur == CSansNom ? QString() : VersQString(U.NomUtilisateur);
@@ -758,7 +758,7 @@ void TFicheAdministrationUtilisateurs::EditerNom(int ATag, Cardinal AUtilisateur
     Texte = Texte.trimmed();
     if (Texte.isEmpty()) continue;
     if (!RenommerUtilisateur(AUtilisateur, DepuisQString(Texte))) {
-      Information(u"Cet identifiant existe déjà !");
+      InformationAdmin(u"Cet identifiant existe déjà !");
       continue;
     }
     break;
@@ -775,13 +775,13 @@ void TFicheAdministrationUtilisateurs::EditerMotDePasse(int ATag, Cardinal AUtil
   QString Texte;
   for (;;) {
     if (!Saisir(ATag, RangDe(ATag, User, AUtilisateur), ColMdp, Texte, 12, true)) break;
-    if (Texte.size() < 8 && !MotDePasseCourtPermis()) {
-      Information(Texte.isEmpty() ? String(u"Vous devez obligatoirement saisir un mot de passe de 8 caractères minimum !")
+    if (Texte.size() < 8 && !MotDePasseCourtPermisAdmin()) {
+      InformationAdmin(Texte.isEmpty() ? String(u"Vous devez obligatoirement saisir un mot de passe de 8 caractères minimum !")
                                   : String(u"Le mot de passe doit comporter au moins 8 caractères !"));
       continue;
     }
     if (U.LoginUtilisateur.GetValeur() == u"INV") {
-      Information(u"Le mot de passe n'a pas pu être modifié !");
+      InformationAdmin(u"Le mot de passe n'a pas pu être modifié !");
       continue;
     }
     TypeMotDePasseCrypte MotDePasse;
@@ -798,7 +798,7 @@ void TFicheAdministrationUtilisateurs::EditerNomGroupe(int ATag, Cardinal AGroup
   TypeGroupeUtilisateurs Groupe;
   if (!G || !G->LireSiExiste(AGroupe, Groupe)) return;
   if (!G->EstModifiable(AGroupe)) {
-    Information(u"Impossible de modifier le nom du groupe " + Guillemets(Groupe.Nom));
+    InformationAdmin(u"Impossible de modifier le nom du groupe " + GuillemetsAdmin(Groupe.Nom));
     return;
   }
   QString Texte = VersQString(Groupe.Nom);
@@ -813,11 +813,11 @@ void TFicheAdministrationUtilisateurs::EditerNomGroupe(int ATag, Cardinal AGroup
     }
     Texte = Texte.trimmed();
     if (Texte.isEmpty()) {
-      Information(u"Le nom ne doit pas être vide !");
+      InformationAdmin(u"Le nom ne doit pas être vide !");
       continue;
     }
     if (!RenommerGroupeUtilisateurs(AGroupe, DepuisQString(Texte))) {
-      Information(u"Groupe déjà existant");
+      InformationAdmin(u"Groupe déjà existant");
       continue;
     }
     break;
@@ -898,13 +898,13 @@ void TFicheAdministrationUtilisateurs::DeposerLigne(int ATagSource, int ARangSou
     bool Supprime = false;
     if (Ligne.GenreR2 == User) {
       if (!T->EstSupprimable(Ligne.NumeroR2))
-        Information(u"Impossible de supprimer l'utilisateur " + Guillemets(NomUtilisateur));
-      else if (Question(u"Voulez-vous supprimer l'utilisateur " + Guillemets(NomUtilisateur) + u" ?") == mrYes)
+        InformationAdmin(u"Impossible de supprimer l'utilisateur " + GuillemetsAdmin(NomUtilisateur));
+      else if (QuestionAdmin(u"Voulez-vous supprimer l'utilisateur " + GuillemetsAdmin(NomUtilisateur) + u" ?") == mrYes)
         Supprime = SyncSupprimerUtilisateurNumero(Ligne.NumeroR2);
     } else {
       if (!G->EstSupprimable(Ligne.NumeroR2))
-        Information(u"Impossible de supprimer le groupe " + Guillemets(NomGroupe));
-      else if (Question(u"Voulez-vous supprimer le groupe " + Guillemets(NomGroupe) + u" ?") == mrYes)
+        InformationAdmin(u"Impossible de supprimer le groupe " + GuillemetsAdmin(NomGroupe));
+      else if (QuestionAdmin(u"Voulez-vous supprimer le groupe " + GuillemetsAdmin(NomGroupe) + u" ?") == mrYes)
         Supprime = SyncSupprimerGroupeUtilisateursNumero(Ligne.NumeroR2);
     }
     if (Supprime) {
@@ -924,16 +924,16 @@ void TFicheAdministrationUtilisateurs::DeposerLigne(int ATagSource, int ARangSou
     TypeGroupeUtilisateurs Nouveau;
     G->LireSiExiste(GroupeCible, Nouveau);
     if (T->EstSuperviseur(Ligne.NumeroR2)) {
-      Information(u"Impossible de déplacer l'utilisateur " + Guillemets(NomUtilisateur));
+      InformationAdmin(u"Impossible de déplacer l'utilisateur " + GuillemetsAdmin(NomUtilisateur));
       return;
     }
     if (G->EstGroupeAdmin(GroupeCible)) {
-      Information(u"Impossible de déplacer l'utilisateur " + Guillemets(NomUtilisateur) + u" vers le groupe " +
-                  Guillemets(Nouveau.Nom));
+      InformationAdmin(u"Impossible de déplacer l'utilisateur " + GuillemetsAdmin(NomUtilisateur) + u" vers le groupe " +
+                  GuillemetsAdmin(Nouveau.Nom));
       return;
     }
-    if (Question(u"Voulez-vous déplacer l'utilisateur " + Guillemets(NomUtilisateur) + u" du groupe " +
-                 Guillemets(NomGroupe) + u" vers le groupe " + Guillemets(Nouveau.Nom) + u" ?") != mrYes)
+    if (QuestionAdmin(u"Voulez-vous déplacer l'utilisateur " + GuillemetsAdmin(NomUtilisateur) + u" du groupe " +
+                 GuillemetsAdmin(NomGroupe) + u" vers le groupe " + GuillemetsAdmin(Nouveau.Nom) + u" ?") != mrYes)
       return;
     SyncAffecterUtilisateurAuProfilUtilPourPrfSrv(Ligne.NumeroR2, GroupeCible);
     FCreationUtilisateur = false;
@@ -943,10 +943,10 @@ void TFicheAdministrationUtilisateurs::DeposerLigne(int ATagSource, int ARangSou
   const bool VersModif = ATagCible == 1;
   if (VersModif == (Groupe.Autorisations == GA_Modif)) return;
   if (G->EstGroupeAdmin(Ligne.NumeroR2)) {
-    Information(u"Impossible de déplacer le groupe " + Guillemets(NomGroupe));
+    InformationAdmin(u"Impossible de déplacer le groupe " + GuillemetsAdmin(NomGroupe));
     return;
   }
-  if (Question(String(u"Voulez-vous affecter le groupe ") + (VersModif ? u"en modification" : u"en consultation") +
+  if (QuestionAdmin(String(u"Voulez-vous affecter le groupe ") + (VersModif ? u"en modification" : u"en consultation") +
                u" ?") != mrYes)
     return;
   ModifierAutorisationsGroupe(Ligne.NumeroR2, VersModif ? GA_Modif : GA_Consult);
@@ -972,7 +972,7 @@ void TFicheAdministrationUtilisateurs::BtnRecupereClick() {
     };
   if (!Choix(Fichier, Ajouter, MettreAJour)) return;
   Integer GC = 0, GM = 0, UC = 0, UM = 0;
-  const bool Fait = AppelService(&GetServiceImportBaseUtilisateurs, [&](IServiceImportBaseUtilisateurs& S) {
+  const bool Fait = AppelServiceAdmin(&GetServiceImportBaseUtilisateurs, [&](IServiceImportBaseUtilisateurs& S) {
     TFluxSerialisable Flux;
     if (!Fichier.empty()) Flux.Write(Fichier.data(), static_cast<Integer>(Fichier.size()));
     Flux.SetPosition(0);
@@ -989,16 +989,16 @@ void TFicheAdministrationUtilisateurs::BtnRecupereClick() {
 
 namespace {
 // Disables the form for the length of a service call.
-class TFicheDesactivee {
+class TFicheAdminDesactivee {
  public:
-  explicit TFicheDesactivee(QWidget* AFiche) : FFiche(AFiche) { FFiche->setEnabled(false); }
-  ~TFicheDesactivee() { FFiche->setEnabled(true); }
+  explicit TFicheAdminDesactivee(QWidget* AFiche) : FFiche(AFiche) { FFiche->setEnabled(false); }
+  ~TFicheAdminDesactivee() { FFiche->setEnabled(true); }
 
  private:
   QWidget* FFiche;
 };
 
-Cardinal ProfilCourant() {
+Cardinal ProfilCourantAdmin() {
   TXiProfilServeur* P = GetTableProfilsServeur();
   return P ? P->GetNumeroProfilCourant() : 0;
 }
@@ -1006,30 +1006,30 @@ Cardinal ProfilCourant() {
 
 bool TFicheAdministrationUtilisateurs::SyncCreerUtilisateur(const String& ANom, const TypeLoginCrypte& ALogin,
                                                             Cardinal& ANumero) {
-  TFicheDesactivee D(this);
+  TFicheAdminDesactivee D(this);
   return CreerUtilisateur(ANom, ALogin, GU_Standard, ANumero);
 }
 
 bool TFicheAdministrationUtilisateurs::SyncSupprimerUtilisateurNumero(Cardinal AUtilisateur) {
-  TFicheDesactivee D(this);
+  TFicheAdminDesactivee D(this);
   return SupprimerUtilisateur(AUtilisateur);
 }
 
 bool TFicheAdministrationUtilisateurs::SyncCreerGroupeUtilisateurs(const String& ANom, TypeGenreAutorisation AGenre,
                                                                    Cardinal& ANumero, const TBytes& ADroits) {
-  TFicheDesactivee D(this);
+  TFicheAdminDesactivee D(this);
   return CreerGroupeUtilisateurs(ANom, AGenre, ADroits, ANumero);
 }
 
 bool TFicheAdministrationUtilisateurs::SyncSupprimerGroupeUtilisateursNumero(Cardinal AGroupe) {
-  TFicheDesactivee D(this);
+  TFicheAdminDesactivee D(this);
   return SupprimerGroupeUtilisateurs(AGroupe, true);
 }
 
 bool TFicheAdministrationUtilisateurs::SyncAffecterUtilisateurAuProfilUtilPourPrfSrv(Cardinal AUtilisateur,
                                                                                      Cardinal AGroupe) {
-  TFicheDesactivee D(this);
-  return AffecterUtilisateurAuGroupe(AUtilisateur, AGroupe, ProfilCourant());
+  TFicheAdminDesactivee D(this);
+  return AffecterUtilisateurAuGroupe(AUtilisateur, AGroupe, ProfilCourantAdmin());
 }
 
 bool TFicheAdministrationUtilisateurs::eventFilter(QObject* AObjet, QEvent* AEvent) {
@@ -1068,7 +1068,7 @@ Integer TFicheAdministrationUtilisateurs::ShowModal() {
   return FResultat;
 }
 
-TFicheAdministrationUtilisateurs* FicheAdministrationUtilisateursCourante() { return FicheCourante(); }
+TFicheAdministrationUtilisateurs* FicheAdministrationUtilisateursCourante() { return FicheAdminCourante(); }
 
 void OuvrirAdministrationUtilisateurs(QWidget* AParent, bool ADejaConnecte) {
   if (!ADejaConnecte) {
@@ -1077,9 +1077,9 @@ void OuvrirAdministrationUtilisateurs(QWidget* AParent, bool ADejaConnecte) {
     if (!A || !A->AuthentifierAdministrateur()) return;
   }
   std::unique_ptr<TFicheAdministrationUtilisateurs> Fiche(new TFicheAdministrationUtilisateurs(AParent));
-  FicheCourante() = Fiche.get();
+  FicheAdminCourante() = Fiche.get();
   struct TEffacer {
-    ~TEffacer() { FicheCourante() = nullptr; }
+    ~TEffacer() { FicheAdminCourante() = nullptr; }
   } Effacer;
   Fiche->ShowModal();
 }
