@@ -25,6 +25,7 @@
 #include "ui/controls/GestionSkin.h"
 #include "ui/controls/QVMessagesAvecDelai.h"
 #include "ui/widgets/ConversionsQt.h"
+#include "ui/widgets/ImagesProgramme.h"
 #include "ui/widgets/KrTListe.h"
 #include "ui/widgets/KrTPanel.h"
 #include "ui/widgets/PanelNombreAvecFleches.h"
@@ -284,7 +285,7 @@ void TFicheAdministrationUtilisateurs::ConstruireControles() {
       static const char16_t* const T[] = {u"Identifiant", u"Nom", u"MDP"};
       EcrireTexteCentreEnRelief(Pe, R, VersQString(T[std::clamp(ACol, 0, 2)]), true);
     };
-    const auto Cellule = [this, Tag](TKrTStringList* S, int ACol, int ARow, QRect& R, TListKrTDrawState) {
+    const auto Cellule = [this, Tag](TKrTStringList* S, int ACol, int ARow, QRect& R, TListKrTDrawState AEtat) {
       const int Rang = ARow - S->FixedRows() + 1;
       const auto& Lignes = this->Lignes(Tag);
       if (Rang < 1 || Rang > static_cast<int>(Lignes.size())) return;
@@ -292,11 +293,11 @@ void TFicheAdministrationUtilisateurs::ConstruireControles() {
       const TypeAffichageUtilisateur& Ligne = Lignes[Rang - 1];
       QFont F = Pe.font();
       if (Ligne.GenreR2 == Grp) {
-        Pe.fillRect(R, QColor(0xE6, 0xEE, 0xF6));
+        if (!(AEtat & gdSelected)) Pe.fillRect(R, QColor(0xE6, 0xEE, 0xF6));
         if (ACol == ColCode) {
           const TRef<IGestionSkin> Skin = GetGestionSkin();
           if (TBitmap32* B = Skin ? Skin->GetImage(u"+AjoutItem", 0) : nullptr) {
-            const QImage I = VersQImage(*B);
+            const QImage I = ImageTransparente(VersQImage(*B));
             Pe.drawImage(R.left() + 2, R.top() + (R.height() - I.height()) / 2, I);
           }
           return;

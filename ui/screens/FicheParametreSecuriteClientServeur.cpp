@@ -162,6 +162,7 @@ TFicheParametreSecuriteClientServeur::TFicheParametreSecuriteClientServeur(QWidg
     FTextesNiveaux[I]->setObjectName(QString::fromUtf8(NomsTextes[I]));
     FTextesNiveaux[I]->SetCaption(VersQString(Textes[I]));
     FTextesNiveaux[I]->SetBevelOuter(TKrTPanel::bvNone);
+    FTextesNiveaux[I]->SetAlignment(TKrTPanel::taCenter);
   }
   FLabelTitreNiveau = EtiquetteSecurite(FGroupBoxNiveau, "LabelTitreTexteNiveauSecurite", {});
   QFont Gras = FLabelTitreNiveau->font();
@@ -260,28 +261,29 @@ void TFicheParametreSecuriteClientServeur::Disposer() {
   const int W = width(), H = height();
   FPanelTitre->setGeometry(0, 0, W, 28);
   FPageControl->setGeometry(0, 30, W, H - 30);
-  const int L = std::max(200, (W - 30) / 3);
-  const int HautListes = 200;
-  FGroupBoxPrivilegiees->setGeometry(5, 5, L - 40, HautListes + 30);
-  FListePrivilegiees->setGeometry(10, 22, 230, HautListes);
-  FGroupBoxControlees->setGeometry(L - 30, 5, L - 20, HautListes + 30);
-  FRadioInterdiction->setGeometry(10, 20, 240, 18);
-  FRadioAutorisation->setGeometry(10, 40, 240, 18);
-  FListeControlees->setGeometry(10, 62, 230, HautListes - 40);
-  FGroupBoxFiltrage->setGeometry(2 * L - 45, 5, W - (2 * L - 45) - 10, HautListes + 30);
+  // Three columns of range lists over the level's band.
+  const int Colonne = (W - 20) / 3;
+  const int HautGroupes = 262;
+  FGroupBoxPrivilegiees->setGeometry(5, 5, Colonne - 5, HautGroupes);
+  FListePrivilegiees->setGeometry(10, 22, Colonne - 25, HautGroupes - 32);
+  FGroupBoxControlees->setGeometry(5 + Colonne, 5, Colonne - 5, HautGroupes);
+  FRadioInterdiction->setGeometry(10, 20, Colonne - 25, 18);
+  FRadioAutorisation->setGeometry(10, 40, Colonne - 25, 18);
+  FListeControlees->setGeometry(10, 62, Colonne - 25, HautGroupes - 72);
+  FGroupBoxFiltrage->setGeometry(5 + 2 * Colonne, 5, W - 15 - 2 * Colonne, HautGroupes);
   const int Lf = FGroupBoxFiltrage->width();
   FLabelNet->setGeometry(10, 20, Lf - 20, 16);
-  FListeNet->setGeometry(10, 38, 230, 70);
-  FInterdireNet->setGeometry(10, 110, Lf - 20, 18);
-  FLabelRelais->setGeometry(10, 130, Lf - 20, 16);
-  FListeRelais->setGeometry(10, 148, 230, 60);
-  FInterdireRelais->setGeometry(10, 210, Lf - 20, 18);
-  FGroupBoxNiveau->setGeometry(5, HautListes + 40, W - 20, 200);
-  FSlider->setGeometry(20, 24, 300, 24);
-  for (int I = 0; I < 4; ++I) FTextesNiveaux[I]->setGeometry(10 + I * 95, 52, 90, 20);
-  FLabelTitreNiveau->setGeometry(400, 20, W - 440, 18);
-  for (int I = 0; I < 3; ++I) FLignesNiveau[I]->setGeometry(400, 42 + I * 40, W - 440, 38);
-  FPanneau->setGeometry(0, 0, FOngletConnexions->width() > 0 ? FOngletConnexions->width() : W, std::max(FOngletConnexions->height(), 416));
+  FListeNet->setGeometry(10, 37, Lf - 20, 82);
+  FInterdireNet->setGeometry(10, 120, Lf - 20, 18);
+  FLabelRelais->setGeometry(10, 140, Lf - 20, 16);
+  FListeRelais->setGeometry(10, 157, Lf - 20, 82);
+  FInterdireRelais->setGeometry(10, 240, Lf - 20, 18);
+  FGroupBoxNiveau->setGeometry(5, HautGroupes + 10, W - 20, 170);
+  FSlider->setGeometry(30, 26, 330, 24);
+  for (int I = 0; I < 4; ++I) FTextesNiveaux[I]->setGeometry(15 + I * 95, 54, 90, 20);
+  FLabelTitreNiveau->setGeometry(410, 20, W - 450, 18);
+  for (int I = 0; I < 3; ++I) FLignesNiveau[I]->setGeometry(410, 42 + I * 40, W - 450, 38);
+  FPanneau->setGeometry(FOngletConnexions->rect().isEmpty() ? QRect(0, 0, W - 4, H - 60) : FOngletConnexions->rect());
 }
 
 int TFicheParametreSecuriteClientServeur::Niveau() const { return FSlider->value(); }
@@ -550,7 +552,7 @@ void TFicheParametreSecuriteClientServeur::ChoisirOnglet(int AIndex) {
   FGroupBoxNiveau->setVisible(!Connexions);
   if (TQVFlatBoutonImage* B = FPanelTitre->BoutonTitre(btAide)) B->setVisible(!Connexions);
   if (Connexions) {
-    FPanneau->setGeometry(0, 0, std::max(FOngletConnexions->width(), 808), std::max(FOngletConnexions->height(), 416));
+    FPanneau->setGeometry(FOngletConnexions->rect());
     AfficherEtatPanneau();
   }
 }
