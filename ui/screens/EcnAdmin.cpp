@@ -25,6 +25,7 @@
 #include "ui/controls/GestionSkin.h"
 #include "ui/controls/QVMessagesAvecDelai.h"
 #include "ui/widgets/ConversionsQt.h"
+#include "ui/widgets/CreationFiches.h"
 #include "ui/widgets/ImagesProgramme.h"
 #include "ui/widgets/KrTListe.h"
 #include "ui/widgets/KrTPanel.h"
@@ -959,17 +960,8 @@ void TFicheAdministrationUtilisateurs::BtnRecupereClick() {
   bool Ajouter = true, MettreAJour = true;
   TChoixSource Choix = ChoisirSource;
   if (!Choix)
-    Choix = [this](TBytes& AFichier, bool&, bool&) {
-      const QString Nom = QFileDialog::getOpenFileName(this, QStringLiteral("Choisir un fichier utilisateurs (*.profils)"),
-                                                       {}, QStringLiteral("Fichier utilisateurs (*.profils)"));
-      if (Nom.isEmpty()) return false;
-      QFile F(Nom);
-      // A file that cannot be read leaves the stream as it is.
-      if (F.open(QIODevice::ReadOnly)) {
-        const QByteArray Octets = F.readAll();
-        AFichier.assign(Octets.begin(), Octets.end());
-      }
-      return true;
+    Choix = [this](TBytes& AFichier, bool& AAjouter, bool& AMettreAJour) {
+      return ChoisirSourceBaseUtilisateurs(this, AFichier, AAjouter, AMettreAJour);
     };
   if (!Choix(Fichier, Ajouter, MettreAJour)) return;
   Integer GC = 0, GM = 0, UC = 0, UM = 0;
@@ -1067,6 +1059,105 @@ Integer TFicheAdministrationUtilisateurs::ShowModal() {
   if (isVisible()) Boucle.exec();
   FBoucle = nullptr;
   return FResultat;
+}
+
+TFicheChoixSourceBaseUtilisateurs::TFicheChoixSourceBaseUtilisateurs(QWidget* AParent) : TQVSkinFormArrondie(AParent) {
+  SetCaption(u"Récupérer les utilisateurs");
+  SetAide(false);
+  SetMaximiser(false);
+  SetConfiguration(false);
+  SetClientWidth(420);
+  SetClientHeight(170);
+  QWidget* C = Client();
+  auto* Panel = new QWidget(C);
+  Panel->setObjectName(QStringLiteral("PanelFrameBAP"));
+  Panel->setGeometry(0, 0, 420, 60);
+  QLabel* Titre = EtiquetteAdmin(Panel, "LabelChoixFichierOuRepertoire",
+                                 QStringLiteral("Choisir un fichier utilisateurs (*.profils)"), false);
+  Titre->setGeometry(10, 6, 400, 18);
+  FLabelFichier = EtiquetteAdmin(Panel, "LabelFichier", {}, false);
+  FLabelFichier->setGeometry(10, 28, 360, 22);
+  FLabelFichier->setFrameShape(QFrame::StyledPanel);
+  auto* Parcourir = new TQVbsSkinButton(Panel);
+  Parcourir->setObjectName(QStringLiteral("BtnParcourir"));
+  Parcourir->SetCaption(u"...");
+  Parcourir->setGeometry(376, 28, 34, 22);
+  auto* Options = new TQVSkinGroupBox(C);
+  Options->setObjectName(QStringLiteral("GBOptions"));
+  Options->SetCaption(QStringLiteral("Options"));
+  Options->setGeometry(10, 64, 400, 60);
+  FCBAjouter = new TQVSkinCheckBox(Options);
+  FCBAjouter->setObjectName(QStringLiteral("CBAjouterUtilisateurs"));
+  FCBAjouter->SetCaption(u"Ajouter des utilisateurs");
+  FCBAjouter->setGeometry(10, 18, 380, 18);
+  FCBAjouter->CocherSansNotification(true);
+  FCBModifier = new TQVSkinCheckBox(Options);
+  FCBModifier->setObjectName(QStringLiteral("CBModifierUtilisateurs"));
+  FCBModifier->SetCaption(u"Mettre à jour des utilisateurs");
+  FCBModifier->setGeometry(10, 38, 380, 18);
+  FCBModifier->CocherSansNotification(true);
+  FBtnValider = new TQVbsSkinButton(C);
+  FBtnValider->setObjectName(QStringLiteral("BtnValider"));
+  FBtnValider->SetCaption(u"&Valider");
+  FBtnValider->setGeometry(420 - 10 - 85, 134, 85, 26);
+  FBtnValider->setEnabled(false);
+  FBtnAnnuler = new TQVbsSkinButton(C);
+  FBtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
+  FBtnAnnuler->SetCaption(u"&Annuler");
+  FBtnAnnuler->setGeometry(420 - 10 - 85 - 5 - 85, 134, 85, 26);
+  connect(Parcourir, &QAbstractButton::clicked, this, [this] {
+    const QString Nom = QFileDialog::getOpenFileName(this, QStringLiteral("Choisir un fichier utilisateurs (*.profils)"), {},
+                                                     QStringLiteral("Fichier utilisateurs (*.profils)"));
+    if (!Nom.isEmpty()) ChoisirFichier(Nom);
+  });
+  connect(FBtnValider, &QAbstractButton::clicked, this, [this] {
+    FResultat = mrOk;
+    hide();
+  });
+  connect(FBtnAnnuler, &QAbstractButton::clicked, this, [this] {
+    FResultat = mrCancel;
+    hide();
+  });
+}
+
+void TFicheChoixSourceBaseUtilisateurs::ChoisirFichier(const QString& AFichier) {
+  FFichier = AFichier;
+  FLabelFichier->setText(AFichier);
+  FBtnValider->setEnabled(!AFichier.isEmpty());
+}
+
+void TFicheChoixSourceBaseUtilisateurs::hideEvent(QHideEvent* AEvent) {
+  TQVSkinFormArrondie::hideEvent(AEvent);
+  if (FResultat == 0) FResultat = mrCancel;
+  if (FBoucle) FBoucle->quit();
+}
+
+Integer TFicheChoixSourceBaseUtilisateurs::ShowModal() {
+  FResultat = 0;
+  setWindowModality(Qt::ApplicationModal);
+  show();
+  raise();
+  activateWindow();
+  QEventLoop Boucle;
+  FBoucle = &Boucle;
+  if (isVisible()) Boucle.exec();
+  FBoucle = nullptr;
+  return FResultat;
+}
+
+bool ChoisirSourceBaseUtilisateurs(QWidget* AParent, TBytes& AFichier, bool& AAjouter, bool& AMettreAJour) {
+  std::unique_ptr<TFicheChoixSourceBaseUtilisateurs> Fiche(new TFicheChoixSourceBaseUtilisateurs(AParent));
+  AppliquerSkinFiche(*Fiche, 1);
+  if (Fiche->ShowModal() != mrOk || Fiche->Fichier().isEmpty()) return false;
+  AAjouter = Fiche->CBAjouterUtilisateurs()->Checked();
+  AMettreAJour = Fiche->CBModifierUtilisateurs()->Checked();
+  // A file that cannot be read leaves the stream as it is.
+  QFile F(Fiche->Fichier());
+  if (F.open(QIODevice::ReadOnly)) {
+    const QByteArray Octets = F.readAll();
+    AFichier.assign(Octets.begin(), Octets.end());
+  }
+  return true;
 }
 
 TFicheAdministrationUtilisateurs* FicheAdministrationUtilisateursCourante() { return FicheAdminCourante(); }

@@ -28,6 +28,7 @@ class QScrollArea;
 namespace qv {
 
 class TKrTCustomAbstractList;
+class TQVSkinCheckBox;
 class TQVSkinGroupBox;
 class TQVSkinListe;
 class TQVbsSkinButton;
@@ -186,6 +187,37 @@ class TFicheAdministrationUtilisateurs : public TQVSkinFormArrondie {
   Integer FResultat = 0;
   QEventLoop* FBoucle = nullptr;
 };
+
+// The import's source: a users file (*.profils) and the two options "Ajouter des utilisateurs"
+// and "Mettre à jour des utilisateurs", both checked at first. "&Valider" is usable once a file
+// is chosen. The sources of the previous years' bases and of the preparation archives are not
+// offered: this server keeps none.
+class TFicheChoixSourceBaseUtilisateurs : public TQVSkinFormArrondie {
+ public:
+  explicit TFicheChoixSourceBaseUtilisateurs(QWidget* AParent);
+  void ChoisirFichier(const QString& AFichier);
+  QString Fichier() const { return FFichier; }
+  TQVSkinCheckBox* CBAjouterUtilisateurs() const { return FCBAjouter; }
+  TQVSkinCheckBox* CBModifierUtilisateurs() const { return FCBModifier; }
+  TQVbsSkinButton* BtnValider() const { return FBtnValider; }
+  TQVbsSkinButton* BtnAnnuler() const { return FBtnAnnuler; }
+  Integer ShowModal();
+
+ private:
+  void hideEvent(QHideEvent* AEvent) override;
+  QString FFichier;
+  QLabel* FLabelFichier;
+  TQVSkinCheckBox* FCBAjouter;
+  TQVSkinCheckBox* FCBModifier;
+  TQVbsSkinButton* FBtnValider;
+  TQVbsSkinButton* FBtnAnnuler;
+  Integer FResultat = 0;
+  QEventLoop* FBoucle = nullptr;
+};
+
+// The source dialog shown modally: on "&Valider", True with the chosen file's bytes (left as
+// they were when it cannot be read) and the two options.
+bool ChoisirSourceBaseUtilisateurs(QWidget* AParent, TBytes& AFichier, bool& AAjouter, bool& AMettreAJour);
 
 // The screen shown modally; unless ADejaConnecte the administrator's login is asked first
 // (IAdministrationAuthentification), and a refusal shows nothing.

@@ -393,6 +393,28 @@ TEST_F(AdministrationUtilisateurs, AjoutDUnUtilisateur) {
   EXPECT_FALSE(F->CreationUtilisateur());
 }
 
+// A stream the import cannot read counts nothing; the lists are read again.
+TEST_F(AdministrationUtilisateurs, RecuperationIllisible) {
+  auto F = Fiche();
+  bool Ajouter = false, MettreAJour = false;
+  F->ChoisirSource = [&](TBytes& AFichier, bool& AAjouter, bool& AMettreAJour) {
+    Ajouter = AAjouter;
+    MettreAJour = AMettreAJour;
+    AFichier = {1, 2, 3};
+    return true;
+  };
+  F->BtnRecupereClick();
+  EXPECT_TRUE(Ajouter && MettreAJour);
+  EXPECT_EQ(FMessages, (std::vector<String>{u"Les utilisateurs déjà existants ont été mis à jour. Aucun nouvel "
+                                            u"utilisateur n'a été récupéré."}));
+  EXPECT_GT(F->RangDe(1, User, FAlice), 0);
+  // Cancelled: nothing called, nothing shown.
+  FMessages.clear();
+  F->ChoisirSource = [](TBytes&, bool&, bool&) { return false; };
+  F->BtnRecupereClick();
+  EXPECT_TRUE(FMessages.empty());
+}
+
 TEST(MessageRecuperationUtilisateurs, LignesEtSauts) {
   EXPECT_EQ(MessageRecuperationUtilisateurs(0, 0, 0, 0),
             u"Les utilisateurs déjà existants ont été mis à jour. Aucun nouvel utilisateur n'a été récupéré.");
