@@ -445,7 +445,6 @@ void TFicheParametreSecuriteClientServeur::Actualiser() {
   const bool Actif = FServeur && FServeur->EstActif();
   for (QWidget* W : ControlesDeReglage()) W->setEnabled(!Actif && FParametres);
   MettreAJourFiltrage();
-  if (!FParametres) MettreAJourFiltrage();
 }
 
 void TFicheParametreSecuriteClientServeur::Sauver(bool AReconstruire) {

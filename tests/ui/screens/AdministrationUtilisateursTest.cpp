@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTimer>
 
 #include <deque>
 
@@ -413,6 +414,23 @@ TEST_F(AdministrationUtilisateurs, RecuperationIllisible) {
   F->ChoisirSource = [](TBytes&, bool&, bool&) { return false; };
   F->BtnRecupereClick();
   EXPECT_TRUE(FMessages.empty());
+}
+
+// Opened from the menus: without the administrator's login nothing shows; already logged in,
+// the screen is the current one while it is shown and is freed when closed.
+TEST_F(AdministrationUtilisateurs, Ouverture) {
+  OuvrirAdministrationUtilisateurs(nullptr, false);
+  EXPECT_EQ(FicheAdministrationUtilisateursCourante(), nullptr);
+  bool Vue = false;
+  QTimer::singleShot(0, [&] {
+    TFicheAdministrationUtilisateurs* F = FicheAdministrationUtilisateursCourante();
+    ASSERT_NE(F, nullptr);
+    Vue = F->isVisible();
+    F->BtnFermer()->click();
+  });
+  OuvrirAdministrationUtilisateurs(nullptr, true);
+  EXPECT_TRUE(Vue);
+  EXPECT_EQ(FicheAdministrationUtilisateursCourante(), nullptr);
 }
 
 TEST(MessageRecuperationUtilisateurs, LignesEtSauts) {
