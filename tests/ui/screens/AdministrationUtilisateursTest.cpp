@@ -297,6 +297,15 @@ TEST_F(AdministrationUtilisateurs, DroitsDUnGroupe) {
   EXPECT_TRUE(D.AccesFicheEleve);
   EXPECT_FALSE(D.ModifFicheEleve);
 
+  // The nurses' group has one category: no category list, the rights from the left edge.
+  const Cardinal Infirmerie = Groupes().ChercherParNom(u"Infirmier(e)");
+  ASSERT_NE(Infirmerie, 0u);
+  F->SelectionnerLigne(1, F->RangDe(1, Grp, Infirmerie));
+  EXPECT_TRUE(F->ListeCategories()->isHidden());
+  EXPECT_EQ(F->PanelDroits()->parentWidget()->parentWidget()->parentWidget()->x(), 0);
+  F->SelectionnerLigne(1, F->RangDe(1, Grp, FSecretariat));
+  EXPECT_FALSE(F->ListeCategories()->isHidden());
+
   // A user's row shows his group's rights read-only.
   F->SelectionnerLigne(1, F->RangDe(1, User, FAlice));
   EXPECT_EQ(F->PanelTitreAutorisations()->Caption(), QStringLiteral("  Autorisations de l'utilisateur ALICE"));
