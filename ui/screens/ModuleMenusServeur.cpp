@@ -19,6 +19,7 @@
 #include "store/NetBase.h"
 #include "ui/controls/QVMessagesAvecDelai.h"
 #include "ui/screens/ChoixAdministrationFenetre.h"
+#include "ui/screens/EcnAdmin.h"
 #include "ui/screens/FenetreNombreBases.h"
 #include "ui/screens/RestaurationBase.h"
 #include "ui/widgets/ConversionsQt.h"
@@ -101,6 +102,8 @@ TModuleMenusServeur::TModuleMenusServeur(QWidget* AOwner)
     G->SetChoixAdministration(TRef<IChoixAdministrationBase>(Creer<TChoixAdministrationFenetre>(AOwner).get()));
   ReconstruireMenusBases();
   MettreAJourMiseAJourAuto();
+  // Both commands that open the users administration have asked or waived the login before.
+  AfficherAdministrationUtilisateurs = [AOwner] { OuvrirAdministrationUtilisateurs(AOwner, true); };
 }
 
 TModuleMenusServeur::~TModuleMenusServeur() = default;

@@ -103,8 +103,8 @@ TEST_F(ModuleMenusServeur, LesReglesSurLaBarreSansBase) {
   M.MettreAJourMenus();
   OptionsCommunProduitsCourantes.VerifRegistreMenuQuorvale = true;
   EXPECT_EQ(M.Item(B, "MenuSAV")->isVisible(), CConstructionDeveloppeur);
-  // Without their screens.
-  EXPECT_FALSE(M.Item(B, "cmdAdminUtilisateursDebut")->isEnabled());
+  // The users administration is the module's own screen; the others wait for theirs.
+  EXPECT_TRUE(M.Item(B, "cmdAdminUtilisateursDebut")->isEnabled());
   EXPECT_FALSE(M.Item(B, "ParametresConnexion1")->isEnabled());
   M.AfficherParametresMessagerie = [] {};
   M.MettreAJourMenus();
@@ -114,10 +114,12 @@ TEST_F(ModuleMenusServeur, LesReglesSurLaBarreSansBase) {
 }
 
 TEST_F(ModuleMenusServeur, MiseEnService) {
+  int EcransUtilisateurs = 0;
   const auto Executer = [&](String& APage) {
     FBoites.clear();
     TModuleMenusServeur M(&FFenetre);
     M.AfficherPanel = [&](const String& ANom) { APage = ANom; };
+    M.AfficherAdministrationUtilisateurs = [&] { ++EcransUtilisateurs; };
     int Rafraichis = 0;
     M.Actualiser = [&] { ++Rafraichis; };
     M.CmdActiverServeurClick();
@@ -143,6 +145,8 @@ TEST_F(ModuleMenusServeur, MiseEnService) {
     ASSERT_EQ(FBoites.size(), 1u);
     EXPECT_EQ(FBoites[0].Titre, u"Mot de passe obligatoire");
     EXPECT_NE(FBoites[0].Message.find(u"mot de passe au SPR"), String::npos);
+    // Then the users administration, to give him one.
+    EXPECT_EQ(EcransUtilisateurs, 1);
   }
   // The dialog refused: no putting in service, a refresh.
   {
