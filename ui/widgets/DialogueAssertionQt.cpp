@@ -33,35 +33,47 @@ struct TBoutonBoite {
 
 }  // namespace
 
-Integer MessageBoxBoutonsNommes(const String& ACaption, const String& ATexte, Integer ATypeBoite,
-                                const TypeNomsBoutons& ANoms) {
-  QMessageBox Boite;
-  Boite.setWindowTitle(VersQString(ACaption));
-  Boite.setText(VersQString(ATexte));
-  if (ATypeBoite & MB_ICONERROR)
-    Boite.setIcon(QMessageBox::Critical);
-  else if (ATypeBoite & MB_ICONQUESTION)
-    Boite.setIcon(QMessageBox::Question);
-  Boite.setWindowModality(Qt::ApplicationModal);
-  std::vector<TBoutonBoite> Boutons;
+namespace {
+
+std::vector<TBoutonBoite> BoutonsDuType(Integer ATypeBoite) {
   switch (ATypeBoite & 0xF) {
     case MB_YESNOCANCEL:
-      Boutons = {{IDYES, QMessageBox::Yes, &SBoiteOui}, {IDNO, QMessageBox::No, &SBoiteNon},
-                 {IDCANCEL, QMessageBox::Cancel, &SBoiteAnnuler}};
-      break;
-    case MB_YESNO: Boutons = {{IDYES, QMessageBox::Yes, &SBoiteOui}, {IDNO, QMessageBox::No, &SBoiteNon}}; break;
-    default: Boutons = {{IDOK, QMessageBox::Ok, nullptr}}; break;
+      return {{IDYES, QMessageBox::Yes, &SBoiteOui}, {IDNO, QMessageBox::No, &SBoiteNon},
+              {IDCANCEL, QMessageBox::Cancel, &SBoiteAnnuler}};
+    case MB_YESNO: return {{IDYES, QMessageBox::Yes, &SBoiteOui}, {IDNO, QMessageBox::No, &SBoiteNon}};
+    default: return {{IDOK, QMessageBox::Ok, nullptr}};
   }
-  for (const TBoutonBoite& B : Boutons) {
-    QPushButton* Bouton = Boite.addButton(B.Standard);
+}
+
+}  // namespace
+
+std::unique_ptr<QMessageBox> CreerBoiteBoutonsNommes(const String& ACaption, const String& ATexte, Integer ATypeBoite,
+                                                     const TypeNomsBoutons& ANoms) {
+  auto Boite = std::make_unique<QMessageBox>();
+  Boite->setWindowTitle(VersQString(ACaption));
+  Boite->setText(VersQString(ATexte));
+  if (ATypeBoite & MB_ICONERROR)
+    Boite->setIcon(QMessageBox::Critical);
+  else if (ATypeBoite & MB_ICONQUESTION)
+    Boite->setIcon(QMessageBox::Question);
+  Boite->setWindowModality(Qt::ApplicationModal);
+  for (const TBoutonBoite& B : BoutonsDuType(ATypeBoite)) {
+    QPushButton* Bouton = Boite->addButton(B.Standard);
     const String& Nom = ANoms.Nom[size_t(B.Identifiant - 1)];
     if (!Nom.empty())
       Bouton->setText(VersQString(Nom));
     else if (B.Texte)
       Bouton->setText(VersQString(Texte(*B.Texte)));
   }
-  Boite.exec();
-  const auto Clique = Boite.standardButton(Boite.clickedButton());
+  return Boite;
+}
+
+Integer MessageBoxBoutonsNommes(const String& ACaption, const String& ATexte, Integer ATypeBoite,
+                                const TypeNomsBoutons& ANoms) {
+  const std::unique_ptr<QMessageBox> Boite = CreerBoiteBoutonsNommes(ACaption, ATexte, ATypeBoite, ANoms);
+  Boite->exec();
+  const std::vector<TBoutonBoite> Boutons = BoutonsDuType(ATypeBoite);
+  const auto Clique = Boite->standardButton(Boite->clickedButton());
   for (const TBoutonBoite& B : Boutons)
     if (B.Standard == Clique) return B.Identifiant;
   // Closed by Escape or the title's cross: Cancel when there is one, else the last button.
@@ -70,15 +82,20 @@ Integer MessageBoxBoutonsNommes(const String& ACaption, const String& ATexte, In
   return Boutons.back().Identifiant;
 }
 
+TypeNomsBoutons NomsBoutonsAssertion() {
+  TypeNomsBoutons Noms;
+  Noms.Nom[IDYES - 1] = Texte(SAssertionArreter);
+  Noms.Nom[IDNO - 1] = Texte(SAssertionContinuer);
+  Noms.Nom[IDCANCEL - 1] = Texte(SAssertionIgnorer);
+  return Noms;
+}
+
 Integer MessageBoxSuspendue(const String& ACaption, const String& ATexte, Integer ATypeBoite) {
   return MessageBoxBoutonsNommes(ACaption, ATexte, ATypeBoite, {});
 }
 
 Integer DialogueAssertion(const String& ACaption, const String& ATexte, const String& ADetail) {
-  TypeNomsBoutons Noms;
-  Noms.Nom[IDYES - 1] = Texte(SAssertionArreter);
-  Noms.Nom[IDNO - 1] = Texte(SAssertionContinuer);
-  Noms.Nom[IDCANCEL - 1] = Texte(SAssertionIgnorer);
+  const TypeNomsBoutons Noms = NomsBoutonsAssertion();
   for (;;) {
     switch (MessageBoxBoutonsNommes(ACaption, ATexte, MB_YESNOCANCEL | MB_ICONERROR | MB_TASKMODAL, Noms)) {
       case IDCANCEL:

@@ -8,8 +8,11 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "core/base/Types.h"
+
+class QMessageBox;
 
 namespace qv {
 
@@ -24,6 +27,11 @@ struct TypeNomsBoutons {
   std::array<String, 11> Nom;
 };
 
+// The box, not shown: the buttons of the type, renamed.
+std::unique_ptr<QMessageBox> CreerBoiteBoutonsNommes(const String& ACaption, const String& ATexte, Integer ATypeBoite,
+                                                     const TypeNomsBoutons& ANoms);
+// The assertion box's names: Yes "Arrêter (INT3)", No "Continuer", Cancel "Tjs ignorer".
+TypeNomsBoutons NomsBoutonsAssertion();
 // The box's answer (IDOK ...); the box is modal to the application.
 Integer MessageBoxBoutonsNommes(const String& ACaption, const String& ATexte, Integer ATypeBoite,
                                 const TypeNomsBoutons& ANoms);
