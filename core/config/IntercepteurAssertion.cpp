@@ -104,13 +104,14 @@ void IntercepteurAssertion(const String& AMessage, const String& AFichier, Integ
         M = AMessage;
         Titre = AMessage == Texte(SAssertionMessageStandard) ? AMessage : Texte(SAssertionTitre) + AMessage;
       }
-      const String TexteDialogue = L + u"\r\n\r\n" + M;
+      const String TexteDialogue = M + u"\r\n\r\n" + L;
       const String Question = Texte(SAssertionQuestion) + u"\r\n\r\n" + AFichier + u"\r\n" +
                               Texte(SAssertionQuestionLigne) + NumeroLigne;
-      const Integer Reponse = GDialogue ? GDialogue(Titre, TexteDialogue, Question) : 0;
+      // Without a dialog, or when it cannot be shown here, the break into an attached debugger.
+      const Integer Reponse = GDialogue ? GDialogue(Titre, TexteDialogue, Question) : -1;
       if (Reponse == 2)
         AssertionsIgnorees().insert(AAdresse);
-      else if (Reponse == 1)
+      else if (Reponse == 1 || Reponse < 0)
         ArretDebogueur();
       return;
     }

@@ -10,7 +10,8 @@
 // the option's value:
 //   cAssertStd       hands the failure to the handler installed before it (the standard one);
 //   cAssertAsmInt3   breaks into the debugger when one is attached, else goes on;
-//   cAssertDialogue  shows the assertion dialog (title, text, question), unless the user chose
+//   cAssertDialogue  shows the assertion dialog (title, text: the message then the place, and
+//                    question), unless the user chose
 //                    before to ignore that assertion for good; its answer 2 ("Tjs ignorer",
 //                    confirmed) ignores it for the rest of the run, 1 breaks into an attached
 //                    debugger, anything else goes on.
@@ -48,8 +49,9 @@ void EchecAssertion(const char16_t* AMessage, const char* AFichier, int ALigne, 
   } while (false)
 
 // The assertion dialog: (title, text, question) answers 0 to go on, 1 to break, 2 to ignore the
-// assertion for good. The server has no dialog of its own: the administration window installs
-// one; without it the answer is 0 (go on).
+// assertion for good, and a negative answer when it cannot be shown (off the thread that runs
+// the windows). The server has no dialog of its own: the windowed program installs one; without
+// it, or with a negative answer, the failure takes the path of cAssertAsmInt3.
 using TDialogueAssertion = std::function<Integer(const String& ATitre, const String& ATexte, const String& AQuestion)>;
 TDialogueAssertion DefinirDialogueAssertion(TDialogueAssertion ADialogue);
 

@@ -14,6 +14,7 @@
 #include "program/ihm/GalerieEcransMenus.h"
 #include "program/ihm/GalerieListes.h"
 #include "program/ihm/GalerieMessages.h"
+#include "program/ihm/GalerieOutils.h"
 #include "program/ihm/GalerieSecurite.h"
 #include "ui/controls/GestionSkin.h"
 #include "ui/widgets/ConversionsQt.h"
@@ -234,6 +235,7 @@ TResultatGalerie EcrireGalerie(const std::string& ADossier, const String& AJeu) 
   PageEcrans(Ecrire);
   PageEcransMenus(Ecrire, Gestion->GetSkinData(1));
   PageSecurite(Ecrire);
+  PageOutils(Ecrire, Gestion->GetSkinData(1));
   if (!DejaPublie) TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
   R.Reussi = R.Erreur.empty();
   return R;

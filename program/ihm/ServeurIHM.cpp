@@ -10,6 +10,7 @@
 
 #include "app/ServiceQuorvale.h"
 #include "core/base/Unicode.h"
+#include "core/config/IntercepteurAssertion.h"
 #include "core/config/I_InformationApplication.h"
 #include "core/objets/GenerationExtensions.h"
 #include "program/AdminGestionBase.h"
@@ -19,6 +20,7 @@
 #include "ui/screens/IHMGestionFichierAppGraphique.h"
 #include "ui/widgets/DispatcheurPlateforme.h"
 #include "ui/widgets/DemarrageQt.h"
+#include "ui/widgets/DialogueAssertionQt.h"
 #include "ui/widgets/FicheSkinneeMAJAuto.h"
 #include "ui/widgets/QVMessages.h"
 
@@ -83,6 +85,7 @@ int ExecuterServeurIHM(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   DemarrerAffichageQt();
   InstallerAfficheursQt();
+  InstallerDialogueAssertionQt();
   TCreateurProgression Precedent = DefinirCreateurProgression(CreerProgressionQt);
   // The base-file manager asks and tells through the windows (the headless server keeps its
   // silent prompts).
@@ -114,6 +117,7 @@ int ExecuterServeurIHM(int argc, char** argv) {
   DefinirFabriqueIHMGestionFichier(std::move(FabriquePrecedente));
   DefinirCreateurProgression(std::move(Precedent));
   RetirerAfficheursQt();
+  DefinirDialogueAssertion(nullptr);
   ArreterAffichageQt();
   return Code;
 }

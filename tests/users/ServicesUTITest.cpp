@@ -23,6 +23,7 @@
 #include "services/ServiceGestionProxies.h"
 #include "store/InitialisationStore.h"
 #include "tests/support/core/base/CheminsTestOutils.h"
+#include "tests/support/users/RandomMot.h"
 #include "users/GestionUtilisateurConnecte.h"
 #include "users/ImplGestionBaseUtilisateurs.h"
 #include "users/ImplInstanciateurBaseUTIVLTServeur.h"
@@ -659,6 +660,148 @@ TEST_F(ServicesUTI, LesChangementsDUnAppelSuiventSonNiveau) {
       EXPECT_TRUE(FNotifies.empty());
     }
   }
+}
+
+// The random words of the test data: one letter for a length of 1; at most the length asked,
+// a longer word cut one below it; ending after a vowel group unless cut.
+TEST(RandomMot, LongueursEtFin) {
+  test::TRandomMot R;
+  const std::u16string_view Voyelles = u"aeiou", Consonnes = u"bcdfghjklmnpqrstvwxyz";
+  for (int i = 0; i < 200; ++i) {
+    const String Lettre = R.GetMot(1, 0);
+    ASSERT_EQ(Lettre.size(), 1u);
+    EXPECT_TRUE(Lettre[0] >= u'a' && Lettre[0] <= u'z');
+    const String Mot = R.GetMot(10, 0);
+    ASSERT_FALSE(Mot.empty());
+    EXPECT_LE(Mot.size(), 10u) << StringVersUtf8(Mot);
+    for (char16_t C : Mot) EXPECT_NE(Voyelles.find(C) == std::u16string_view::npos, Consonnes.find(C) == std::u16string_view::npos);
+    // "en", "in", "an", "on" end with n: a vowel group all the same.
+    const bool FinVoyelle = Voyelles.find(Mot.back()) != std::u16string_view::npos ||
+                            (Mot.back() == u'n' && Mot.size() >= 2 && std::u16string_view(u"eiao").find(Mot[Mot.size() - 2]) != std::u16string_view::npos);
+    if (!FinVoyelle) EXPECT_EQ(Mot.size(), 9u) << StringVersUtf8(Mot);  // only a cut word ends otherwise
+  }
+  test::TRandomMot A(7), B(7);
+  EXPECT_EQ(A.GetMot(10, 0), B.GetMot(10, 0));  // seeded: the same words every run
+}
+
+// The built-in tests' cases on groups, users and assignments that the rules above leave out:
+// each change read back from its table; each duplicate refused with nothing changed.
+TEST_F(ServicesUTI, CasDesTestsIntegres) {
+  test::TRandomMot R;
+  const Cardinal Profil = Profils().GetNumeroProfilCourant();
+  const auto Refuse = [&](const char* ANom, const std::function<void()>& AAction) {
+    SCOPED_TRACE(ANom);
+    const std::string Avant = ContenuFichierUTI(FNom);
+    const Cardinal NbU = Utilisateurs().NombreArticles(), NbG = Groupes().NombreArticles(),
+                   NbA = Affectations().NombreArticles();
+    EXPECT_FALSE(MessageLeve(AAction).empty());
+    EXPECT_TRUE(ContenuFichierUTI(FNom) == Avant);
+    EXPECT_EQ(Utilisateurs().NombreArticles(), NbU);
+    EXPECT_EQ(Groupes().NombreArticles(), NbG);
+    EXPECT_EQ(Affectations().NombreArticles(), NbA);
+  };
+  TypeGroupeUtilisateurs G;
+  TypeUtilisateur U;
+  TypeAffectationUtilisateur A;
+
+  // Groups.
+  Cardinal Groupe = 0, Autre = 0;
+  SG()->Creer(GA_Modif, u"GrTest", TBytes(10, 0), Groupe);
+  ASSERT_NE(Groupe, 0u);
+  SG()->Creer(GA_Modif, R.GetMot(10, 0), TBytes(10, 0), Autre);
+  ASSERT_NE(Autre, 0u);
+  Refuse("groupe de même nom", [&] {
+    Cardinal N = 0;
+    SG()->Creer(GA_Consult, u"GrTest", TBytes(10, 0), N);
+  });
+  SG()->ModifierAutorisations(Groupe, GA_Consult);
+  Groupes().Lire(Groupe, G);
+  EXPECT_EQ(G.Autorisations, GA_Consult);
+  SG()->ModifierAutorisations(Groupe, GA_Modif);
+  Groupes().Lire(Groupe, G);
+  EXPECT_EQ(G.Autorisations, GA_Modif);
+  for (Byte Valeur : {Byte(1), Byte(0)}) {
+    SG()->ModifierDroits(Groupe, TBytes(32, Valeur));
+    Groupes().Lire(Groupe, G);
+    EXPECT_EQ(G.Droits, TBytes(32, Valeur));
+  }
+  for (const char16_t* Nom : {u"GrTest00", u"GrTest01"}) {
+    SG()->ModifierNom(Groupe, Nom);
+    Groupes().Lire(Groupe, G);
+    EXPECT_EQ(G.Nom, Nom);
+  }
+  Groupes().Lire(Autre, G);
+  const String NomAutre = G.Nom;
+  Refuse("groupe renommé comme un autre", [&] { SG()->ModifierNom(Groupe, NomAutre); });
+  SG()->ModifierOptionsDeconnexionAutomatique(Groupe, false, 12);
+  Groupes().Lire(Groupe, G);
+  EXPECT_FALSE(G.DeconnexionAuto);
+  EXPECT_EQ(G.DelaiDeconnexion, 12u);
+  SG()->ModifierOptionsDeconnexionAutomatique(Groupe, true, 20);
+  Groupes().Lire(Groupe, G);
+  EXPECT_TRUE(G.DeconnexionAuto);
+  EXPECT_EQ(G.DelaiDeconnexion, 20u);
+
+  // Users.
+  Cardinal Utilisateur = 0;
+  SU()->Creer(u"UtTest", Login(u"12345678"), GU_Standard, Utilisateur);
+  ASSERT_NE(Utilisateur, 0u);
+  Refuse("même nom, autre login", [&] {
+    Cardinal N = 0;
+    SU()->Creer(u"UtTest", Login(R.GetMot(5, 0)), GU_Standard, N);
+  });
+  Refuse("autre nom, même login", [&] {
+    Cardinal N = 0;
+    SU()->Creer(R.GetMot(10, 0), Login(u"12345678"), GU_Standard, N);
+  });
+  Refuse("second superviseur", [&] {
+    Cardinal N = 0;
+    SU()->Creer(u"UTSPR2", Login(R.GetMot(5, 0)), GU_SuperUtilisateur, N);
+  });
+  SU()->ModifierLogin(Utilisateur, Login(u"a-1_b.2"));
+  EXPECT_EQ(ParLogin(u"a-1_b.2"), Utilisateur);
+  TypeMotDePasseCrypte M;
+  M.SetValeur(u"p@ss w0rd!");
+  SU()->ModifierMotDePasse(Utilisateur, M);
+  Utilisateurs().Lire(Utilisateur, U);
+  EXPECT_EQ(U.MotDePasse.GetValeur(), u"p@ss w0rd!");
+  for (bool V : {false, true}) {
+    SU()->ModifierAdminPotentiel(Utilisateur, V);
+    SU()->ModifierMDPModifiable(Utilisateur, V);
+    Utilisateurs().Lire(Utilisateur, U);
+    EXPECT_EQ(U.AdminPotentiel, V);
+    EXPECT_EQ(U.MDPModifiable, V);
+  }
+  SU()->ModifierEmail(Utilisateur, u"ut.test@exemple.fr");
+  SU()->ModifierIdentifiantLDAP(Utilisateur, u"ID_LDAP");
+  SU()->ModifierNom(Utilisateur, u"toto");
+  Utilisateurs().Lire(Utilisateur, U);
+  EXPECT_EQ(U.Email, u"ut.test@exemple.fr");
+  EXPECT_EQ(U.IdentifiantLDAP, u"ID_LDAP");
+  EXPECT_EQ(U.NomUtilisateur, u"toto");
+  TypeUtilisateur CE;
+  Utilisateurs().Lire(ParLogin(u"CE"), CE);
+  Refuse("utilisateur renommé comme un autre", [&] { SU()->ModifierNom(Utilisateur, CE.NomUtilisateur); });
+
+  // Assignments: created, moved to another group, deleted; then a group and a user taking
+  // their assignments with them.
+  Cardinal Affectation = 0;
+  SA()->Creer(Profil, Utilisateur, Groupe, Affectation);
+  ASSERT_NE(Affectation, 0u);
+  SA()->ModifierGroupe(Affectation, Autre);
+  Affectations().Lire(Affectation, A);
+  EXPECT_EQ(A.NumeroGroupeUtilisateurs, Autre);
+  SA()->Supprimer(Affectation);
+  EXPECT_FALSE(Affectations().LireSiExiste(Affectation, A));
+  SA()->Creer(Profil, Utilisateur, Groupe, Affectation);
+  const Cardinal NbAffectations = Affectations().NombreArticles();
+  SG()->Supprimer(Groupe);
+  EXPECT_FALSE(Groupes().LireSiExiste(Groupe, G));
+  EXPECT_EQ(Affectations().NombreArticles(), NbAffectations - 1);
+  SA()->Creer(Profil, Utilisateur, Autre, Affectation);
+  SU()->Supprimer(Utilisateur);
+  EXPECT_FALSE(Utilisateurs().LireSiExiste(Utilisateur, U));
+  EXPECT_EQ(Affectations().NombreArticles(), NbAffectations - 1);
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ struct TBitmap32 {
 };
 
 constexpr TColor clBlanc = 0xFFFFFF, clNoir = 0, clMagenta = 0xFF00FF;
+// No colour (a disabled panel keeps its own, an ellipse is not filled).
+constexpr TColor clNone = 0x1FFFFFFF;
 
 class TUtilitairesCouleur {
  public:

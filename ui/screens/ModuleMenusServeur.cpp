@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "app/MenuQuorvale.h"
 #include "core/base/Chaines.h"
 #include "core/config/OptionsCommunProduits.h"
 #include "core/config/Registre.h"
@@ -21,6 +22,7 @@
 #include "ui/screens/ChoixAdministrationFenetre.h"
 #include "ui/screens/EcnAdmin.h"
 #include "ui/screens/FenetreNombreBases.h"
+#include "ui/screens/OutilsDeveloppeur.h"
 #include "ui/screens/RestaurationBase.h"
 #include "ui/widgets/ConversionsQt.h"
 #include "ui/widgets/QVMenus.h"
@@ -72,9 +74,8 @@ class TConfirmationArretBoite : public TObjetInterfacable, public virtual IConfi
   bool Confirmer(const String& AQuestion) override { return Reponse(AQuestion); }
 };
 
-// The internal menu's own rule: shown unless the shared option asks for the machine's
-// permission value, which this system does not keep.
-bool MenuQuorvaleVisible() { return !OptionsCommunProduitsCourantes.VerifRegistreMenuQuorvale; }
+// The internal menu's own rule: the shared option, then the machine's permission value.
+bool MenuQuorvaleVisible() { return TMenuQuorvale::EstVisible(); }
 
 }  // namespace
 
@@ -89,6 +90,7 @@ TModuleMenusServeur::TModuleMenusServeur(QWidget* AOwner)
   ReglerBarre(*FMenuCharge, "MenuCharge");
   ConstruireMenuDebut();
   ConstruireMenuCharge();
+  BrancherOutilsDeveloppeur(*this);
   if (const TRef<IAdministrationGestionServiceNT> S = Interface<IAdministrationGestionServiceNT>()) {
     try {
       FServiceEnregistre = S->EtatServiceNT() != 0;

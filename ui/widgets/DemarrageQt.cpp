@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QScreen>
 
 #include "ui/controls/GestionSkin.h"
+#include "ui/controls/ImpressionDessin.h"
 #include "ui/controls/QVUtilitairesAffichage.h"
 #include "ui/widgets/ConversionsQt.h"
 #include "ui/widgets/CurseursProgramme.h"
@@ -36,6 +38,10 @@ void DemarrerAffichageQt() {
   QApplication::setPalette(PaletteDepuisJeu(JeuCouleursSouris()));
   QApplication::setFont(VersQFont(TPolice{}));
   ChargerCurseursProgramme();
+  // The printed pages' system colours and the screen's resolution without a printer.
+  DefinirResolveurCouleursSysteme([](TColor ACouleur) { return DepuisQColor(VersQColorSysteme(ACouleur)); });
+  if (const QScreen* Ecran = QApplication::primaryScreen())
+    TConvertisseurUnitesImp::DefinirResolutionEcran({Integer(Ecran->logicalDotsPerInchX()), Integer(Ecran->logicalDotsPerInchY())});
 }
 
 void ArreterAffichageQt() {
@@ -44,6 +50,7 @@ void ArreterAffichageQt() {
   E.Demarre = false;
   TQVRetaillageObjet::DefinirMesureTexte(std::move(E.MesurePrecedente));
   DefinirChargeurImagesProgramme(std::move(E.ChargeurPrecedent));
+  DefinirResolveurCouleursSysteme(nullptr);
 }
 
 }  // namespace qv

@@ -12,9 +12,6 @@
 
 namespace qv {
 
-// No colour: the disabled panel keeps its colour.
-constexpr TColor clNone = 0x1FFFFFFF;
-
 class TKrTCustomPanel : public QWidget {
  public:
   enum TAlignment { taLeftJustify, taRightJustify, taCenter };

@@ -145,7 +145,7 @@ TEST_F(IntercepteurAssertionTest, DialogueEtAssertionIgnoreePourDeBon) {
   Echouer(u"  ");
   ASSERT_EQ(FTitres.size(), 1u);
   EXPECT_EQ(FTitres[0].find(u"Assertion non valide : VersionTest.cpp (ligne "), 0u);
-  EXPECT_NE(FTextes[0].find(u")\r\n\r\n(Aucun message)"), String::npos);
+  EXPECT_EQ(FTextes[0].find(u"(Aucun message)\r\n\r\nVersionTest.cpp (ligne "), 0u);
   EXPECT_EQ(FQuestions[0].find(u"Etes vous certains de vouloir désactiver cette assertion ?\r\n\r\n"), 0u);
   EXPECT_NE(FQuestions[0].find(u"\r\nLigne : "), String::npos);
 

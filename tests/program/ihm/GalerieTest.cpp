@@ -35,7 +35,9 @@ TEST(Galerie, ChaquePageDansLesDeuxJeux) {
       "panel-biseaute", "ecran-mot-de-passe", "ecran-mise-a-jour", "ecran-mise-a-jour-a-jour",
       "ecran-assistant-construction", "ecran-nettoyage", "ecran-parametres-internet", "ecran-profils-messagerie",
       "menus-serveur-debut", "menus-serveur-charge", "restauration-base", "nombre-bases", "securite-adresses",
-      "securite-connexions", "administration-utilisateurs"};
+      "securite-connexions", "administration-utilisateurs",
+      "impression-dessin", "colonnes-peintres", "saisie-ensemble", "saisie-int64", "options-dynamiques",
+      "dialogue-assertion"};
   QImage FicheSouris;
   for (const QString& Jeu : {QString(), QStringLiteral("Violette")}) {
     QTemporaryDir Dossier;
