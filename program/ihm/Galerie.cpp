@@ -12,6 +12,7 @@
 #include "program/ihm/GalerieControles.h"
 #include "program/ihm/GalerieEcrans.h"
 #include "program/ihm/GalerieEcransMenus.h"
+#include "program/ihm/GaleriePeripherie.h"
 #include "program/ihm/GalerieListes.h"
 #include "program/ihm/GalerieMessages.h"
 #include "ui/controls/GestionSkin.h"
@@ -232,6 +233,7 @@ TResultatGalerie EcrireGalerie(const std::string& ADossier, const String& AJeu) 
   PageListesSkin(Ecrire, Gestion->GetSkinData(1));
   PageEcrans(Ecrire);
   PageEcransMenus(Ecrire, Gestion->GetSkinData(1));
+  PagePeripherie(Ecrire);
   if (!DejaPublie) TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
   R.Reussi = R.Erreur.empty();
   return R;

@@ -22,6 +22,15 @@ namespace qv {
 
 namespace {
 
+// The published base; none when no base is published.
+TNetBase* BasePublieeAssistance() {
+  try {
+    return GetListeBases().GetNetBasePubliee();
+  } catch (const Exception&) {
+    return nullptr;
+  }
+}
+
 constexpr const char16_t* CCleAssistanceSav = u"\\Software\\Quorvale\\Parametres Assistance";
 const String CFinLigneAssistance = u"\r\n";
 TSourceParametresAssistance GSourceAssistanceSav;
@@ -256,7 +265,7 @@ TRef<IResultat> TCourrierAssistance::EnvoyerMailAssistance() {
 // ---- The server's mail
 
 String TCourrierAssistanceVeltrac::TexteVersionLogiciel() const {
-  TNetBase* B = GetListeBases().GetNetBasePubliee();
+  TNetBase* B = BasePublieeAssistance();
   return B ? TexteVersionAssistance(B->GetVersionProgramme()) : TexteVersionAssistance(FVersionLogiciel);
 }
 
@@ -265,7 +274,7 @@ void TCourrierAssistanceVeltrac::Init() {
   const TypeParametresAssistance P = LireParametresAssistance();
   FInformationClient.NumeroClient = P.ReferenceClient;
   FEMailContact = P.AdresseAssistance;
-  TNetBase* B = GetListeBases().GetNetBasePubliee();
+  TNetBase* B = BasePublieeAssistance();
   FNomBase = B ? B->GetNomFichier() : String();
   if (B && VerificationExistenceBase(FNomBase)) {
     TBaseXiDor* X = GetBaseXiDor(B->GetNumeroBase());

@@ -29,6 +29,15 @@ namespace qv {
 
 namespace {
 
+// The published base; none when no base is published.
+TNetBase* BasePublieeInformation() {
+  try {
+    return GetListeBases().GetNetBasePubliee();
+  } catch (const Exception&) {
+    return nullptr;
+  }
+}
+
 template <class T>
 Integer NombreDe(TBaseXiDor* B) {
   T* Table = B ? B->template ChercherTable<T>() : nullptr;
@@ -82,7 +91,7 @@ TFicheInformationBase::TFicheInformationBase(QWidget* AParent) : TFicheModale(AP
   SetFermer(true);
   SetClientWidth(460);
   SetClientHeight(420);
-  TNetBase* B = GetListeBases().GetNetBasePubliee();
+  TNetBase* B = BasePublieeInformation();
   const String Fichier = B ? B->GetNomFichier() : String();
   TBaseXiDor* X = B ? GetBaseXiDor(B->GetNumeroBase()) : nullptr;
   SetCaption(u"Informations sur la base " + ChangeFileExt(ExtractFileName(Fichier), u""));
@@ -140,7 +149,7 @@ TFicheCompteur::TFicheCompteur(QWidget* AParent) : TFicheModale(AParent) {
   SetClientWidth(520);
   SetClientHeight(460);
   SetCaption(u"Information compteurs");
-  TNetBase* B = GetListeBases().GetNetBasePubliee();
+  TNetBase* B = BasePublieeInformation();
   TBaseXiDor* X = B ? GetBaseXiDor(B->GetNumeroBase()) : nullptr;
   if (X) {
     for (Integer I = 0; I < X->NombreTables(); ++I) {

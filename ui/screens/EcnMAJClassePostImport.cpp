@@ -71,6 +71,9 @@ TFicheMAJClassePostImport::TFicheMAJClassePostImport(const TContexteMAJClassePos
   ListeEleves->SetFixedCols(0);
   for (int I = 0; I < 4; ++I) ListeEleves->AjouterColonne(QString::number((I + 3) % 4), CLargeursMAJ[I], {}, {}, {}, {}, {});
   ListeEleves->Liste()->SetDefaultRowHeight(19);
+  // The counters are the pupils' and the selected pupils', not the rows'.
+  ListeEleves->LibelleExtraction()->Automatique = false;
+  ListeEleves->LibelleSelection()->Automatique = false;
   ImgCocherDecocher = new TImageCliquableMAJ(C, [this] { CocherDecocherTout(); });
   ImgCocherDecocher->setGeometry(5 + CLargeursMAJ[0] + 1 + 5, 52, 16, 16);
   ListeEleves->OnDrawCell = [this](TQVSkinListe* S, int ACol, int ARow, QRect& ARect, TListKrTDrawState) {
@@ -95,7 +98,7 @@ TFicheMAJClassePostImport::TFicheMAJClassePostImport(const TContexteMAJClassePos
       P.fillRect(ARect, QColor(0x4F, 0x6B, 0x3A));
       if (ACol == 0) {
         if (L.APrendreEnCompte) {
-          const QImage I = ChargerGraphiqueRessource(u"CocheVerte");
+          const QImage I = ImageTransparente(ChargerGraphiqueRessource(ExisteGraphiqueRessource(u"CocheVerte") ? u"CocheVerte" : u"COCHEVERTE"));
           P.drawImage(ARect.center() - QPoint(I.width() / 2, I.height() / 2), I);
         }
         return;
@@ -164,8 +167,8 @@ void TFicheMAJClassePostImport::Rafraichir() {
   FLignes = LignesMAJClassePostImport();
   ListeEleves->SetRowCount(1 + int(FLignes.size()));
   const Integer Etat = EtatSelection();
-  ImgCocherDecocher->setPixmap(QPixmap::fromImage(ChargerGraphiqueRessource(
-      Etat == 0 ? u"CocheVideAvecCadre" : Etat == 2 ? u"CocheVerteAvecCadre" : u"CocheGriseAvecCadre")));
+  ImgCocherDecocher->setPixmap(QPixmap::fromImage(ImageTransparente(ChargerGraphiqueRessource(
+      Etat == 0 ? u"CocheVideAvecCadre" : Etat == 2 ? u"CocheVerteAvecCadre" : u"CocheGriseAvecCadre"))));
   ImgCocherDecocher->setToolTip(Etat == 2 ? QStringLiteral("Tout décocher") : QStringLiteral("Tout cocher"));
   ListeEleves->LibelleExtraction()->SetCaption(QString::number(NombreElevesMAJClassePostImport()));
   ListeEleves->LibelleSelection()->SetCaption(QString::number(NombreElevesSelectionnesMAJClassePostImport()));

@@ -21,6 +21,15 @@ namespace qv {
 
 namespace {
 
+// The published base; none when no base is published.
+TNetBase* BasePublieeHebergement() {
+  try {
+    return GetListeBases().GetNetBasePubliee();
+  } catch (const Exception&) {
+    return nullptr;
+  }
+}
+
 const char16_t* const CExtensionsHebergement[5] = {u".HVLT", u".HPhotos", u".HCourriers", u".HDocJoints",
                                                    u".HDocJointEtablissement"};
 
@@ -127,7 +136,7 @@ std::vector<TypeLigneMessage> TFicheGenerationFichiersHebergement::LignesStatist
 }
 
 Integer AfficherGenerationFichiersHebergement() {
-  TNetBase* B = GetListeBases().GetNetBasePubliee();
+  TNetBase* B = BasePublieeHebergement();
   const String Nom = B ? B->GetNomFichier() : String();
   const std::unique_ptr<TFicheGenerationFichiersHebergement> Fiche(
       new TFicheGenerationFichiersHebergement(Nom, B ? IdentificateurBaseDeRang(0) : 0));
