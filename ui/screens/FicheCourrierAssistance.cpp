@@ -8,6 +8,7 @@
 #include "messaging/ClientSMTP.h"
 #include "messaging/EnvoiCourriersHtml.h"
 #include "messaging/ParametresInternet.h"
+#include "ui/admin/QVPatience.h"
 #include "ui/controls/QVMessagesAvecDelai.h"
 #include "ui/widgets/ConversionsQt.h"
 #include "ui/widgets/CreationFiches.h"
@@ -169,6 +170,17 @@ bool TFicheEnvoiCourrierAssistance::PeutEnvoyer() {
   return false;
 }
 
+String TexteResultatEnvoiAssistance(const TRef<IResultat>& AResultat) {
+  if (!AResultat) return {};
+  String T = AResultat->GetMessage();
+  if (AResultat->NbResultats() > 0) {
+    T += u"\n\nDétail :";
+    for (const TRef<IResultat>& S : AResultat->GetResultats())
+      if (S) T += u"\n" + S->GetMessage();
+  }
+  return T;
+}
+
 void JoindreBaseAssistance(TCourrierAssistance& ACourrier, const std::function<bool(const String&)>& AConfirmer) {
   ACourrier.FNomFichierZip.clear();
   if (!ACourrier.FAvecBase || !TCourrierAssistance::VerificationExistenceBase(ACourrier.FNomBase)) return;
@@ -205,8 +217,14 @@ bool GererEnvoiDUneBaseALAssistance() {
   JoindreBaseAssistance(Courrier, [](const String& AQuestion) {
     return AfficherMessage(true, AQuestion, u"", GBM_Confirmation, BM_Oui | BM_Non) == mrYes;
   });
-  const TRef<IResultat> R = Courrier.EnvoyerMailAssistance();
-  AfficherMessage(true, R ? R->GetMessage() : String(), u"", GBM_Information, 0);
+  TRef<IResultat> R;
+  {
+    const TRef<IProgressionFenetre> Attente = CreerProgression(u"Envoi de l'email en cours ...", 0);
+    Attente->Afficher();
+    R = Courrier.EnvoyerMailAssistance();
+    Attente->Terminer();
+  }
+  AfficherMessage(true, TexteResultatEnvoiAssistance(R), u"", GBM_Information, 0);
   return R && !R->EstErreur();
 }
 

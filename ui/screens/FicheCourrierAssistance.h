@@ -42,6 +42,10 @@ class TFicheEnvoiCourrierAssistance : public TFicheModale {
 // mail's private folder; nothing attached on a refusal.
 void JoindreBaseAssistance(TCourrierAssistance& ACourrier, const std::function<bool(const String& AQuestion)>& AConfirmer);
 
+// The sending's result as shown: its message, then, with sub-results, an empty line, "Détail :"
+// and one line per sub-result.
+String TexteResultatEnvoiAssistance(const TRef<IResultat>& AResultat);
+
 // The settings tested (the editor shown until they work or the operator gives up), the form,
 // then the mail; true when it was sent.
 bool GererEnvoiDUneBaseALAssistance();

@@ -9,6 +9,7 @@
 #include "core/base/Unicode.h"
 #include "core/systeme/QVDirectory.h"
 #include "core/systeme/QVFile.h"
+#include "core/serial/Erreur.h"
 #include "messaging/CourrierHtml.h"
 #include "messaging/EnvoiCourriersHtml.h"
 #include "tests/messaging/AideMessagerie.h"
@@ -127,6 +128,13 @@ TEST(CourrierAssistance, PieceJointeApresConfirmation) {
     EXPECT_TRUE(TFile::Exists(M.FNomFichierZip));
   }
   EXPECT_FALSE(TDirectory::Exists(Dossier));
+}
+
+TEST(CourrierAssistance, ResultatAvecDetail) {
+  TRef<IResultat> R(Construire<TErreur>(true, String(u"Le courrier électronique n'a pas pu être envoyé.")));
+  EXPECT_EQ(TexteResultatEnvoiAssistance(R), u"Le courrier électronique n'a pas pu être envoyé.");
+  R->AjouterResultat(Construire<TErreur>(true, String(u"550 refusé")));
+  EXPECT_EQ(TexteResultatEnvoiAssistance(R), u"Le courrier électronique n'a pas pu être envoyé.\n\nDétail :\n550 refusé");
 }
 
 TypeParametresSmtp ParametresServeur(unsigned short APort) {
