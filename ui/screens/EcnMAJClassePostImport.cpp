@@ -7,7 +7,9 @@
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Groupe.h"
+#include "ui/controls/JeuxCouleurs.h"
 #include "ui/controls/QVMessagesAvecDelai.h"
+#include "ui/controls/QVbsSkinData.h"
 #include "ui/widgets/ConversionsQt.h"
 #include "ui/widgets/CreationFiches.h"
 #include "ui/widgets/ImagesProgramme.h"
@@ -94,8 +96,10 @@ TFicheMAJClassePostImport::TFicheMAJClassePostImport(const TContexteMAJClassePos
     const Integer Rang = ARow - 1;
     if (Rang < 0 || Rang >= Integer(FLignes.size())) return;
     const TypeMAJClassePostImport L = TableMAJClassePostImport()->Lire(FLignes[size_t(Rang)]);
+    TQVbsSkinData* Skin = S->QVSkinInformations().GetQVSkinData();
+    const TJeuxCouleurs& Jeu = Skin ? Skin->GetSkinJeuxCouleurs() : JeuCouleursSouris();
     if (L.EnLigneTitre) {
-      P.fillRect(ARect, QColor(0x4F, 0x6B, 0x3A));
+      P.fillRect(ARect, VersQColor(Jeu.CouleurMoyen2));
       if (ACol == 0) {
         if (L.APrendreEnCompte) {
           const QImage I = ImageTransparente(ChargerGraphiqueRessource(ExisteGraphiqueRessource(u"CocheVerte") ? u"CocheVerte" : u"COCHEVERTE"));
@@ -117,7 +121,7 @@ TFicheMAJClassePostImport::TFicheMAJClassePostImport(const TContexteMAJClassePos
       }
       return;
     }
-    P.fillRect(ARect, QColor(0xE6, 0xEE, 0xD8));
+    P.fillRect(ARect, VersQColor(Jeu.CouleurClaire));
     if (ACol >= 2) EcrireTexteDansRectangle(P, ARect.adjusted(3, 0, -3, 0), TexteCellule(Rang, ACol), DT_VCENTER);
   };
   ListeEleves->OnMouseUp = [this](TQVSkinListe* S, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {

@@ -10,6 +10,7 @@
 
 #include "core/base/Unicode.h"
 #include "core/systeme/QVPath.h"
+#include "admin/VltZipAbrevia.h"
 #include "program/AdminGestionBase.h"
 #include "store/ListeNetBases.h"
 #include "ui/controls/QVMessagesAvecDelai.h"
@@ -134,7 +135,25 @@ TRechercheFichiers::TRechercheFichiers(bool ABases, QWidget* AParent) : TFicheMo
     TAdminServeurGestionBase Admin;
     return Admin.OuvrirBase(AFichier, {});
   };
-  RestaurerZip = [](const String&) { return String(); };
+  // The compacted base unzipped beside the zip by the checked restore (every entry checked and
+  // staged first, a replaced file kept as ".bak"); never in a folder where a loaded base lives.
+  RestaurerZip = [this](const String& AZip) {
+    TListeNetBases& Liste = GetListeBases();
+    const String Dossier = IncludeTrailingPathDelimiter(ExtractFilePath(AZip));
+    for (Integer N = 0; N <= Liste.Nombre(); ++N)
+      if (Liste.NetBaseChargee(N) && EstProtege && EstProtege(Dossier + Liste.NomFichierNetBase(N))) {
+        Signaler(u"Une base chargée se trouve dans ce dossier : la base compactée n'y est pas récupérée.");
+        return String();
+      }
+    String Base;
+    try {
+      if (!TUtilitaireZipAb::DecompresserFichierDastrel(AZip, Base)) Base.clear();
+    } catch (const Exception& E) {
+      Signaler(E.Message());
+      Base.clear();
+    }
+    return Base;
+  };
   EstProtege = &EstFichierDeBaseChargee;
   ActualiserTitre();
 }

@@ -56,7 +56,8 @@ class TRechercheFichiers : public TFicheModale {
 
   // What the dialog asks of its surroundings, replaceable (the tests, the gallery): the
   // questions, the messages, the yield to the loop, the opening of a base file and the restore
-  // of a compacted one (its restored base file, empty when none).
+  // of a compacted one (its restored base file, empty when none; by default the checked unzip
+  // beside the zip, refused in a folder holding a loaded base).
   std::function<bool(const String& AQuestion)> Confirmer;
   std::function<void(const String& AMessage)> Signaler;
   std::function<void()> Ceder;

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "admin/VltZipAbrevia.h"
+#include "core/systeme/QVPath.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "ui/screens/EcnAffInformationBase.h"
 #include "ui/screens/EcnRech.h"
@@ -166,6 +168,26 @@ TEST_F(Recherche, SupprimerRenommerOuvrir) {
   EXPECT_TRUE(R->Ouvrir(1));
   ASSERT_EQ(Ouverts.size(), 1u);
   EXPECT_EQ(Ouverts[0], D.Texte("a/b/c/trois.vlt"));
+}
+
+// A compacted base found is unzipped by the checked restore and the base opened.
+TEST_F(Recherche, BaseCompacteeRecupereePuisOuverte) {
+  D.Ecrire("z/Lycee.vlt", "la base");
+  String Zip;
+  ASSERT_TRUE(TUtilitaireZipAb::CompresserFichierDastrel(D.Texte("z/Lycee.vlt"), false, Zip));
+  fs::remove(D.Chemin() / "z/Lycee.vlt");
+  R->ChoisirType(4);
+  R->Rechercher(D.Texte("z"));
+  ASSERT_EQ(R->Lignes().size(), 1u);
+  std::vector<String> Ouverts;
+  R->OuvrirBase = [&](const String& F) {
+    Ouverts.push_back(F);
+    return true;
+  };
+  EXPECT_TRUE(R->Ouvrir(0));
+  ASSERT_EQ(Ouverts.size(), 1u);
+  EXPECT_EQ(ExtractFileName(Ouverts[0]), u"Lycee.vlt");
+  EXPECT_EQ(D.Lire("z/Lycee.vlt"), "la base");
 }
 
 }  // namespace
