@@ -148,7 +148,7 @@ struct TBilanMAJClassePostImport {
   // The text shown after a run with refusals; empty without.
   String Message() const;
 };
-// The three passes over the selected rows. AAvancer, when given, is called once per pupil done.
+// The three passes over the selected rows. AAvancer, when given, is called after each call made.
 TBilanMAJClassePostImport AppliquerMAJClassePostImport(const std::function<void()>& AAvancer = {});
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Groupe.h"
+#include "ui/admin/QVPatience.h"
 #include "ui/controls/JeuxCouleurs.h"
 #include "ui/controls/QVMessagesAvecDelai.h"
 #include "ui/controls/QVbsSkinData.h"
@@ -194,7 +195,13 @@ void TFicheMAJClassePostImport::BasculerEleve(Integer ARang) {
 }
 
 void TFicheMAJClassePostImport::Valider() {
-  Bilan = AppliquerMAJClassePostImport();
+  {
+    const TRef<IProgressionFenetre> Attente = CreerProgression(u"", 0);
+    Attente->SetMaximum(NombreLignesMAJClassePostImport());
+    Attente->Afficher();
+    Bilan = AppliquerMAJClassePostImport([&] { Attente->Avancer(1); });
+    Attente->Terminer();
+  }
   if (!Bilan.Echecs.empty()) AfficherMessage(true, Bilan.Message(), FContexte.Caption(), GBM_Information, 0);
 }
 

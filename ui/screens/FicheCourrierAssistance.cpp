@@ -189,7 +189,7 @@ void JoindreBaseAssistance(TCourrierAssistance& ACourrier, const std::function<b
 }
 
 bool GererEnvoiDUneBaseALAssistance() {
-  // The settings, tested until they work.
+  // The settings, tested until they work or the operator gives up their editor.
   TParametresInternet Parametres;
   for (;;) {
     try {
@@ -202,8 +202,11 @@ bool GererEnvoiDUneBaseALAssistance() {
                       Format(Texte(SConnexionSmtpAssistanceEchouee), {E.Message()}) + u" \n" +
                           Texte(SCompleterParametresConnexion),
                       u"", GBM_Information, 0);
+      const TDemandeParametresSmtp Editeur = DefinirDemandeParametresSmtp(nullptr);
+      DefinirDemandeParametresSmtp(Editeur);
       TypeParametresSmtp P = Parametres.LireParametresSmtp();
-      P.Confirmes = false;
+      if (!Editeur || !Editeur(P)) return false;
+      P.Confirmes = true;
       Parametres.EnregistrerParametresSmtp(P);
     }
   }

@@ -12,6 +12,7 @@
 #include "core/serial/Erreur.h"
 #include "messaging/CourrierHtml.h"
 #include "messaging/EnvoiCourriersHtml.h"
+#include "messaging/ParametresInternet.h"
 #include "tests/messaging/AideMessagerie.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "ui/screens/CourrierAssistance.h"
@@ -182,6 +183,26 @@ TEST(CourrierAssistance, EnvoiAuServeur) {
   std::string Recu = Texte.substr(Corps + 4);
   while (!Recu.empty() && (Recu.back() == '\n' || Recu.back() == '\r')) Recu.pop_back();
   EXPECT_EQ(Recu, Attendu);
+}
+
+// A server that cannot be reached: the editor is offered, and giving it up ends the command
+// before the form.
+TEST(CourrierAssistance, ConnexionEchoueeEditeurAbandonne) {
+  TypeParametresSmtp P = ParametresServeur(1);
+  P.TimeOut = 2000;
+  DefinirSourceParametresSmtp([P] { return P; });
+  int Editions = 0, Fiches = 0;
+  const TDemandeParametresSmtp Ancienne = DefinirDemandeParametresSmtp([&](TypeParametresSmtp&) {
+    ++Editions;
+    return false;
+  });
+  const TFicheModale::TPilote Pilote = TFicheModale::DefinirPilote([&](TFicheModale&) { ++Fiches; });
+  EXPECT_FALSE(GererEnvoiDUneBaseALAssistance());
+  TFicheModale::DefinirPilote(Pilote);
+  DefinirDemandeParametresSmtp(Ancienne);
+  DefinirSourceParametresSmtp(nullptr);
+  EXPECT_EQ(Editions, 1);
+  EXPECT_EQ(Fiches, 0);
 }
 
 }  // namespace
