@@ -13,6 +13,7 @@
 #include "ui/controls/QVbsSkinData.h"
 #include "ui/widgets/ConversionsQt.h"
 #include "ui/widgets/CreationFiches.h"
+#include "ui/widgets/CurseursProgramme.h"
 #include "ui/widgets/ImagesProgramme.h"
 #include "ui/widgets/TexteQt.h"
 
@@ -129,6 +130,18 @@ TFicheMAJClassePostImport::TFicheMAJClassePostImport(const TContexteMAJClassePos
     int Col = -1, Ligne = -1;
     S->Liste()->CelluleSousPointXY(X, Y, Col, Ligne);
     if (Col == 0 && Ligne >= 1) BasculerEleve(Ligne - 1);
+  };
+  // Over a pupil's tick the program's cursor 28, elsewhere the default one.
+  ListeEleves->OnMouseMove = [this](TQVSkinListe* S, Qt::KeyboardModifiers, int X, int Y) {
+    int Col = -1, Ligne = -1;
+    S->Liste()->CelluleSousPointXY(X, Y, Col, Ligne);
+    const Integer Rang = Ligne - 1;
+    const bool SurCoche = Col == 0 && Rang >= 0 && Rang < Integer(FLignes.size()) &&
+                          TableMAJClassePostImport()->Lire(FLignes[size_t(Rang)]).EnLigneTitre;
+    if (SurCoche)
+      S->Liste()->setCursor(CurseurProgramme(28));
+    else
+      S->Liste()->unsetCursor();
   };
   BtnValider = new TQVbsSkinButton(C);
   BtnValider->SetCaption(u"Valider");
