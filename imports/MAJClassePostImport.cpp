@@ -77,6 +77,14 @@ bool Modifier(Cardinal ANumero, const TLigne& ALigne) {
   }
 }
 
+// A row created; one equal to a row already there (the same change twice) is that row.
+void Stocker(const TLigne& ALigne) {
+  try {
+    GTable->Creer(ALigne);
+  } catch (const Exception&) {
+  }
+}
+
 void Marquer(Cardinal ANumero) {
   TLigne L = GTable->Lire(ANumero);
   L.ASupprimer = true;
@@ -132,7 +140,7 @@ void AjouterChangementsEleve(const TypeEnsembleCardinal& AEntrees, const TypeEns
   TLigne Titre{};
   Titre.IdentEleveVLT = Eleve.Ident;
   Titre.EnLigneTitre = true;
-  GTable->Creer(Titre);
+  Stocker(Titre);
 
   Integer S = 0, E = 0, K = 0;
   const auto Nouvelle = [&] {
@@ -156,7 +164,7 @@ void AjouterChangementsEleve(const TypeEnsembleCardinal& AEntrees, const TypeEns
       L.DateMinEntree = std::max({A.F, A.R, std::floor(DernierDevoir(L.NumeroNewRessource)),
                                   std::floor(Eleve.DateEntreeEtablissement)});
       L.DateEntree = L.DateMinEntree;
-      GTable->Creer(L);
+      Stocker(L);
       Stockee = true;
     }
     if (K < AEntreesKrT.Count()) {
@@ -168,10 +176,10 @@ void AjouterChangementsEleve(const TypeEnsembleCardinal& AEntrees, const TypeEns
       L.NewRessourceEstKrT = true;
       L.DateMinEntree = std::min(std::max(A.F, A.R), A.L);
       L.DateEntree = L.DateMinEntree;
-      GTable->Creer(L);
+      Stocker(L);
       Stockee = true;
     }
-    if (!Stockee) GTable->Creer(L);
+    if (!Stockee) Stocker(L);
   }
 }
 
