@@ -149,20 +149,52 @@ std::vector<String> GenererFichiersHebergement(const String& ADossierParent, con
   const String Nom = ChangeFileExt(ExtractFileName(ANomBase), u"");
   const String Dossier = IncludeTrailingPathDelimiter(IncludeTrailingPathDelimiter(ADossierParent) + Texte(SDossierHebergement, {Nom}));
   if (!TDirectory::Exists(Dossier) && !TDirectory::CreateDirectory(Dossier)) throw Exception(Dossier);
-  std::vector<String> Ecrits;
-  for (TypeArchiveHebergement G : {TypeArchiveHebergement::HVlt, TypeArchiveHebergement::HPhotos, TypeArchiveHebergement::HCourriers,
-                                   TypeArchiveHebergement::HDocJoints, TypeArchiveHebergement::HDocJointEtablissement}) {
-    TConstructeurArchiveHebergement C(G, ANomBase, AIdentificateurBase, ADossiers, ANumeroHebergement, ABaseServie);
-    const String Fichier = C.LancerConstruction(Dossier + Nom + ExtensionArchiveHebergement(G));
+  return GenererFichiersHebergementDans(Dossier, ANomBase, AIdentificateurBase, ANumeroHebergement, ADossiers,
+                                        [] { return true; }, {}, ABaseServie)
+      .Ecrits;
+}
+
+TBilanFichiersHebergement GenererFichiersHebergementDans(const String& ADossier, const String& ANomBase,
+                                                         Cardinal AIdentificateurBase, Cardinal ANumeroHebergement,
+                                                         const TDossiersArchivageBase& ADossiers,
+                                                         const std::function<bool()>& AConfirmerRemplacement,
+                                                         const std::function<void(const String&)>& AAnnoncer,
+                                                         TNetBase* ABaseServie) {
+  static constexpr TypeArchiveHebergement Genres[] = {TypeArchiveHebergement::HVlt, TypeArchiveHebergement::HPhotos,
+                                                      TypeArchiveHebergement::HCourriers, TypeArchiveHebergement::HDocJoints,
+                                                      TypeArchiveHebergement::HDocJointEtablissement};
+  const String Nom = ChangeFileExt(ExtractFileName(ANomBase), u"");
+  const String Dossier = IncludeTrailingPathDelimiter(ADossier);
+  TBilanFichiersHebergement Bilan;
+  bool Existant = false;
+  for (TypeArchiveHebergement G : Genres) Existant |= TFile::Exists(Dossier + Nom + ExtensionArchiveHebergement(G));
+  if (Existant && !(AConfirmerRemplacement && AConfirmerRemplacement())) {
+    Bilan.Abandonne = true;
+    return Bilan;
+  }
+  // The side archives written with no file go, whatever happens after them.
+  std::vector<String> Vides;
+  struct TNettoyage {
+    std::vector<String>& Vides;
+    ~TNettoyage() {
+      for (const String& F : Vides) TFile::Delete(F);
+    }
+  } Nettoyage{Vides};
+  for (size_t I = 0; I < std::size(Genres); ++I) {
+    const String Cible = Dossier + Nom + ExtensionArchiveHebergement(Genres[I]);
+    if (AAnnoncer) AAnnoncer(Nom + ExtensionArchiveHebergement(Genres[I]));
+    TConstructeurArchiveHebergement C(Genres[I], ANomBase, AIdentificateurBase, ADossiers, ANumeroHebergement, ABaseServie);
+    const String Fichier = C.LancerConstruction(Cible);
     // The files archived are the entries beside the table of contents.
     std::vector<TInfosEntreeZip> Entrees;
     TLecteurZip::LireEntrees(Fichier, Entrees);
-    if (Entrees.size() <= 1)
-      TFile::Delete(Fichier);
+    Bilan.NombreFichiers[I] = Entrees.empty() ? 0 : Integer(Entrees.size()) - 1;
+    if (Genres[I] != TypeArchiveHebergement::HVlt && Entrees.size() <= 1)
+      Vides.push_back(Fichier);
     else
-      Ecrits.push_back(Fichier);
+      Bilan.Ecrits.push_back(Fichier);
   }
-  return Ecrits;
+  return Bilan;
 }
 
 }  // namespace qv

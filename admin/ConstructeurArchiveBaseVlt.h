@@ -6,6 +6,7 @@
 // (TUtilitaireZipAb::ExtensionsIgnorees).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -122,5 +123,21 @@ class TConstructeurArchiveHebergement : public TConstructeurArchiveBaseVlt {
 std::vector<String> GenererFichiersHebergement(const String& ADossierParent, const String& ANomBase,
                                                Cardinal AIdentificateurBase, Cardinal ANumeroHebergement,
                                                const TDossiersArchivageBase& ADossiers, TNetBase* ABaseServie = nullptr);
+
+// The five hosting archives of the base straight into ADossier. When any of them is already
+// there, AConfirmerRemplacement is asked first (false: nothing written, Abandonne). AAnnoncer is
+// told of each archive's name before it is built. A side archive this run wrote that received no
+// file is deleted, also when a later build raises (the error then goes on).
+struct TBilanFichiersHebergement {
+  std::vector<String> Ecrits;      // in the kinds' order
+  Integer NombreFichiers[5] = {};  // files put into each archive, by kind
+  bool Abandonne = false;
+};
+TBilanFichiersHebergement GenererFichiersHebergementDans(const String& ADossier, const String& ANomBase,
+                                                         Cardinal AIdentificateurBase, Cardinal ANumeroHebergement,
+                                                         const TDossiersArchivageBase& ADossiers,
+                                                         const std::function<bool()>& AConfirmerRemplacement,
+                                                         const std::function<void(const String&)>& AAnnoncer = {},
+                                                         TNetBase* ABaseServie = nullptr);
 
 }  // namespace qv

@@ -15,6 +15,7 @@
 #include "program/ihm/GalerieListes.h"
 #include "program/ihm/GalerieMessages.h"
 #include "program/ihm/GalerieOutils.h"
+#include "program/ihm/GaleriePeripherie.h"
 #include "program/ihm/GalerieSecurite.h"
 #include "ui/controls/GestionSkin.h"
 #include "ui/widgets/ConversionsQt.h"
@@ -236,6 +237,7 @@ TResultatGalerie EcrireGalerie(const std::string& ADossier, const String& AJeu) 
   PageEcransMenus(Ecrire, Gestion->GetSkinData(1));
   PageSecurite(Ecrire);
   PageOutils(Ecrire, Gestion->GetSkinData(1));
+  PagePeripherie(Ecrire);
   if (!DejaPublie) TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
   R.Reussi = R.Erreur.empty();
   return R;

@@ -16,6 +16,7 @@
 #include "program/AdminGestionBase.h"
 #include "program/Modules.h"
 #include "program/ihm/PatienceQt.h"
+#include "ui/screens/EcnMAJClassePostImport.h"
 #include "ui/screens/FicheParametresInternetQt.h"
 #include "ui/screens/IHMGestionFichierAppGraphique.h"
 #include "ui/widgets/DispatcheurPlateforme.h"
@@ -96,6 +97,8 @@ int ExecuterServeurIHM(int argc, char** argv) {
   const TDemandeParametresSmtp DemandePrecedente = DefinirDemandeParametresSmtp(EditerParametresSmtp);
   const TFabriqueFenetreMiseAJour FenetrePrecedente = DefinirFabriqueFenetreMiseAJour(nullptr);
   InstallerFenetreMiseAJourQt();
+  // An import's class and group changes are chosen on their screen.
+  InstallerAfficheurMAJClassePostImport();
   // The update check at launch, once the application runs (nothing without the service's
   // address, or when the operator asked not to be told).
   auto* AttenteLancement = new QTimer(qApp);
@@ -113,6 +116,7 @@ int ExecuterServeurIHM(int argc, char** argv) {
 #endif
   const int Code = ExecuterProgramme(std::move(Parametres));
   DefinirFabriqueFenetreMiseAJour(FenetrePrecedente);
+  DefinirAfficheurMAJClassePostImport({});
   DefinirDemandeParametresSmtp(DemandePrecedente);
   DefinirFabriqueIHMGestionFichier(std::move(FabriquePrecedente));
   DefinirCreateurProgression(std::move(Precedent));

@@ -37,7 +37,9 @@ TEST(Galerie, ChaquePageDansLesDeuxJeux) {
       "menus-serveur-debut", "menus-serveur-charge", "restauration-base", "nombre-bases", "securite-adresses",
       "securite-connexions", "administration-utilisateurs",
       "impression-dessin", "colonnes-peintres", "saisie-ensemble", "saisie-int64", "options-dynamiques",
-      "dialogue-assertion"};
+      "dialogue-assertion",
+      "ecran-maj-classe-post-import", "ecran-hebergement", "ecran-courrier-assistance", "cadre-choix-base",
+      "ecran-information-base", "ecran-compteurs", "ecran-recherche-fichiers"};
   QImage FicheSouris;
   for (const QString& Jeu : {QString(), QStringLiteral("Violette")}) {
     QTemporaryDir Dossier;

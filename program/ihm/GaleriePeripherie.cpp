@@ -1,0 +1,110 @@
+#include "program/ihm/GaleriePeripherie.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "ui/screens/EcnAffInformationBase.h"
+#include "ui/screens/EcnMAJClassePostImport.h"
+#include "ui/screens/EcnRech.h"
+#include "ui/screens/FicheCourrierAssistance.h"
+#include "ui/screens/FicheGenerationFichiersHebergement.h"
+#include "ui/screens/Frame_ChoixBasesAnneesPrecedentes.h"
+#include "ui/widgets/ConversionsQt.h"
+#include "ui/widgets/CreationFiches.h"
+
+namespace qv {
+
+namespace {
+
+void PhotoPeripherie(const TEcrireImage& AEcrire, const char* ANom, TFicheModale& AFiche) {
+  AppliquerSkinFiche(AFiche, 1);
+  const TFicheModale::TPilote Ancien = TFicheModale::DefinirPilote([&](TFicheModale& F) {
+    QApplication::processEvents();
+    AEcrire(QString::fromUtf8(ANom), F.grab().toImage());
+  });
+  AFiche.ShowModal();
+  TFicheModale::DefinirPilote(Ancien);
+}
+
+void LignePeripherie(Cardinal AEleve, bool ATitre, bool AClasse, Cardinal AAncien, Cardinal ANouveau, bool ASelection) {
+  TypeMAJClassePostImport R{};
+  R.IdentEleveVLT = AEleve;
+  R.EnLigneTitre = ATitre;
+  R.RessourceClasse = AClasse;
+  R.NumeroOldRessource = AAncien;
+  R.NumeroNewRessource = ANouveau;
+  R.APrendreEnCompte = ASelection;
+  TableMAJClassePostImport()->Creer(R);
+}
+
+}  // namespace
+
+void PagePeripherie(const TEcrireImage& AEcrire) {
+  {
+    CreerTablesMAJClassePostImport();
+    LignePeripherie(10, true, false, 0, 0, true);
+    LignePeripherie(10, false, true, 0, 0, true);
+    LignePeripherie(10, false, false, 4, 0, true);
+    LignePeripherie(11, true, false, 0, 0, false);
+    LignePeripherie(11, false, false, 0, 0, false);
+    TContexteMAJClassePostImport C;
+    C.SourceImport = 0;
+    TFicheMAJClassePostImport F(C);
+    PhotoPeripherie(AEcrire, "ecran-maj-classe-post-import", F);
+    LibererTablesMAJClassePostImport();
+  }
+  {
+    TFicheGenerationFichiersHebergement F(u"/srv/quorvale/College.vlt", 0);
+    F.FEditNumeroHebergement->setText(QStringLiteral("4512"));
+    PhotoPeripherie(AEcrire, "ecran-hebergement", F);
+  }
+  {
+    TCourrierAssistance M;
+    M.Init();
+    M.FInformationClient.NumeroClient = u"C-4512";
+    M.FNomEtablissement = u"Collège Jean Moulin";
+    M.FNomExpediteur = u"Hélène Durand";
+    M.SetTelephone(u"0102030405");
+    M.FEMailContact = u"assistance@editeur.test";
+    M.FDescription = {u"La base ne s'ouvre plus depuis la mise à jour.", u"Message : fichier illisible."};
+    TFicheEnvoiCourrierAssistance F(M);
+    F.Montrer();
+    PhotoPeripherie(AEcrire, "ecran-courrier-assistance", F);
+  }
+  {
+    QWidget Fond;
+    Fond.resize(430, 120);
+    auto* Cadre = new TFrameChoixBasesAnneesPrecedentes(&Fond);
+    TypeConfigurationChoix Config;
+    Config.AffichageBAP = true;
+    Config.LabelChoixFichierOuRepertoire = u"Choisir une base en local";
+    Cadre->Configurer({}, Config);
+    Cadre->EditFichierOuRepertoire->setText(QStringLiteral("/srv/quorvale/College 2025.vlt"));
+    Fond.show();
+    QApplication::processEvents();
+    AEcrire(QStringLiteral("cadre-choix-base"), Fond.grab().toImage());
+  }
+  {
+    TFicheInformationBase F;
+    PhotoPeripherie(AEcrire, "ecran-information-base", F);
+  }
+  {
+    TFicheCompteur F;
+    PhotoPeripherie(AEcrire, "ecran-compteurs", F);
+  }
+  {
+    QTemporaryDir D;
+    QDir(D.path()).mkpath(QStringLiteral("2025/archives"));
+    for (const char* N : {"College.vlt", "2025/College 2025.vlt", "2025/archives/College.vlt"}) {
+      QFile F(D.filePath(QString::fromUtf8(N)));
+      F.open(QIODevice::WriteOnly);
+      F.write("x");
+    }
+    TRechercheFichiers F(true);
+    F.Ceder = [] {};
+    F.Rechercher(DepuisQString(D.path()));
+    PhotoPeripherie(AEcrire, "ecran-recherche-fichiers", F);
+  }
+}
+
+}  // namespace qv
