@@ -296,6 +296,8 @@ TFormServeurPrincipal::TFormServeurPrincipal(QWidget* AOwner)
     B->setText(VersQString(Texte(ATexte)));
     B->setFont(Police("Arial", 15, true));
     B->resize(303, 40);
+    B->Transparent = false;
+    B->CaptionAlign = TKrTButtonAlign::baRight;
     B->CaptionAlignment = Qt::AlignRight;
     B->SetCaptionHorizMargin(20);
     const TColor Vert = JeuCouleursFenetre().CouleurFoncee;
