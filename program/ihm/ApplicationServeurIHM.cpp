@@ -89,8 +89,11 @@ class TApplicationServeurIHM : public TApplicationServeur {
 
 }  // namespace
 
-std::unique_ptr<TApplicationQuorvale> CreerApplicationServeurIHM() {
-  return std::unique_ptr<TApplicationQuorvale>(CreerPossede<TApplicationServeurIHM>());
+const TFabriqueApplication& FabriqueApplicationServeurIHM() {
+  static const TFabriqueApplication Fabrique = [] {
+    return std::unique_ptr<TApplicationQuorvale>(CreerPossede<TApplicationServeurIHM>());
+  };
+  return Fabrique;
 }
 
 }  // namespace qv

@@ -4,12 +4,11 @@
 // program, and into the benchmark that runs the program in its own process.
 #pragma once
 
-#include <memory>
+#include "program/Modules.h"
 
 namespace qv {
 
-class TApplicationQuorvale;
-
-std::unique_ptr<TApplicationQuorvale> CreerApplicationServeurIHM();
+// The application's maker, for ExecuterServeurIHM.
+const TFabriqueApplication& FabriqueApplicationServeurIHM();
 
 }  // namespace qv

@@ -99,7 +99,6 @@ void InstallerFermetureBoitesEssai() {
 // those passwords in turn, then is cancelled.
 TFicheModale::TPilote InstallerConnexionEssai() {
   const char* Liste = std::getenv("QV_IHM_ESSAI_CONNEXION");
-  if (!Liste) return TFicheModale::DefinirPilote(nullptr);
   auto MotsDePasse = std::make_shared<std::vector<QString>>();
   for (const QString& M : QString::fromUtf8(Liste).split(QLatin1Char(';'))) MotsDePasse->push_back(M);
   auto Rang = std::make_shared<size_t>(0);
@@ -217,13 +216,14 @@ void PublierAuthentificationIHM() {
 
 bool ConnecterSuperviseurIHM() {
 #ifndef NDEBUG
-  const TFicheModale::TPilote Precedent = InstallerConnexionEssai();
-  const bool Connecte = ConnecterAdministrateur();
-  TFicheModale::DefinirPilote(Precedent);
-  return Connecte;
-#else
-  return ConnecterAdministrateur();
+  if (std::getenv("QV_IHM_ESSAI_CONNEXION")) {
+    const TFicheModale::TPilote Precedent = InstallerConnexionEssai();
+    const bool Connecte = ConnecterAdministrateur();
+    TFicheModale::DefinirPilote(Precedent);
+    return Connecte;
+  }
 #endif
+  return ConnecterAdministrateur();
 }
 
 TFormServeurPrincipal* CreerFenetreServeurIHM(std::function<void()> ATerminer) {
