@@ -31,6 +31,7 @@
 #include "ui/widgets/CreationFiches.h"
 #include "ui/widgets/DialoguesFichiers.h"
 #include "ui/widgets/ImagesProgramme.h"
+#include "ui/widgets/QVSkinPanel.h"
 #include "ui/widgets/DispatcheurPlateforme.h"
 #include "ui/widgets/DemarrageQt.h"
 #include "ui/widgets/FicheSkinneeMAJAuto.h"
