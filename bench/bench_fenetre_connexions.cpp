@@ -6,8 +6,9 @@
 // one after the other in a thread while the main thread runs the program's loop: each connects,
 // identifies, authenticates and logs in as the supervisor, cancels its login and closes, so that
 // each brings two changes of the connected clients to the window (its connections line, and the
-// page shown). Prints both times, the logins per second and the ratio (connected-users page /
-// home page). Small mode ("--petit"): 50 clients.
+// page shown), after as many on the home page to warm the server up. Prints both times, the
+// logins per second and the ratio (connected-users page / home page). Small mode ("--petit"): 50
+// clients.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QTimer>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -125,7 +125,7 @@ void Mesurer(Word APort, int ANombre, TMesure (&AMesures)[3]) {
     (F->*M.Bouton)->Click();
     *Fini = false;
     *Fil = std::thread([=, &M] {
-      M.Secondes = Clients(APort, *Etape == 0 ? std::max(1, ANombre / 10) : ANombre);
+      M.Secondes = Clients(APort, ANombre);
       *Fini = true;
     });
   });
@@ -155,7 +155,7 @@ int Executer(int argc, char** argv) {
                                    (Dossier / "installation.txt").string() + "' 2>&1";
   if (std::system(Installation.c_str()) != 0) Echouer("the settings were not stored");
 
-  // A tenth of the clients first, on the home page, to warm the server up (not reported).
+  // As many clients first, on the home page, to warm the server up (not reported).
   TMesure Mesures[3] = {{"mise en train", &TFormServeurPrincipal::BtnAccueil, 0, {}},
                         {"page d'accueil", &TFormServeurPrincipal::BtnAccueil, 0, {}},
                         {"utilisateurs connectés", &TFormServeurPrincipal::BtnAccesClient, 0, {}}};
