@@ -381,8 +381,8 @@ void TApplicationServeur::SurExceptionApplication(std::exception_ptr AException)
 
 void TApplicationServeur::Demarrer() {
   TApplicationVeltracBase::Demarrer();
-  if (const TRef<IInformationApplication> Info = GetInformationApplication()) Application().Title = Info->GetTitreApplication();
-  LimiterInstances(!EstEnModeService(), NomInstancesServeur(), 1, {});
+  PresenterApplication();
+  LimiterInstancesServeur();
   if (!EstEnModeService()) MiseAJourAutomatique();
   if (Application().Terminated()) return;
   // The settings, the server and its interlocutors come before the users base: publishing the
@@ -400,6 +400,12 @@ void TApplicationServeur::Demarrer() {
   DemarrerConsoleAdministration();
   AnnoncerDemarrage();
 }
+
+void TApplicationServeur::PresenterApplication() {
+  if (const TRef<IInformationApplication> Info = GetInformationApplication()) Application().Title = Info->GetTitreApplication();
+}
+
+void TApplicationServeur::LimiterInstancesServeur() { LimiterInstances(!EstEnModeService(), NomInstancesServeur(), 1, {}); }
 
 void TApplicationServeur::OuvrirBaseUtilisateurs() { OuvrirBaseUtilisateursServeur(&Evenements()); }
 

@@ -4,9 +4,10 @@
 // The server's start is a fixed sequence of steps. It creates the network server (inactive) with
 // its interlocutors, opens the users base, publishes the connected user, asks the supervisor's
 // password outside service mode, loads the start-up base and puts the server in service with
-// it, and starts the administration console when its settings ask for it; the steps not built
-// yet (the update at launch, the main window, the synchronisation verifier) are
-// virtual steps that do nothing yet; each says what it will do. The program limits itself to one instance per machine, runs its loop with the idle-time services
+// it, and starts the administration console when its settings ask for it; the window steps (the
+// program's icon, the update at launch, the main window and its idle procedure) and the
+// synchronisation verifier are virtual steps that do nothing here: the windowed program
+// (program/ihm) fills the window steps. The program limits itself to one instance per machine, runs its loop with the idle-time services
 // and scheduled tasks, and stops in order: the server stopped, the served base saved and
 // closed, the users base closed.
 #pragma once
@@ -75,7 +76,11 @@ class TApplicationServeur : public TApplicationVeltracBase {
   // The skin manager (ranks 0 and 1, the server's pictures), published as IGestionSkin; its
   // pictures come from the loader the display's start installed (none without a display).
   virtual void PublierSkin();
-  // The start-up steps of the parts not built yet (see the top of the file).
+  // The platform application's title, from the application information.
+  virtual void PresenterApplication();
+  // One instance per machine: the slot NomInstancesServeur(), its message outside service mode.
+  virtual void LimiterInstancesServeur();
+  // The start-up steps of the windows (see the top of the file).
   virtual void MiseAJourAutomatique() {}         // outside service mode, the update at launch
   // The users base: its store published under IGestionBaseUtilisateurs and
   // IGestionNetBaseUtilisateurs, its file "Vlt2011.profils" in the data folder loaded (created

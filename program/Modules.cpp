@@ -202,10 +202,13 @@ void TerminerModulesProgramme() { ModulesProgramme().Terminer(); }
 
 TApplicationQuorvale* ApplicationProgramme() { return GApplication.get(); }
 
-int ExecuterProgramme(std::vector<String> AParametres) {
+int ExecuterProgramme(std::vector<String> AParametres, const TFabriqueApplication& AFabrique) {
   TCmdLine::DefinirParametres(std::move(AParametres));
   DemarrerModulesProgramme();
-  GApplication = CreerPossede<TApplicationServeur>();
+  if (AFabrique)
+    GApplication = AFabrique();
+  else
+    GApplication = CreerPossede<TApplicationServeur>();
   EnregistrerApplicationCourante(GApplication.get());
   GApplication->Executer();
   const int Code = Application().ExitCode;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/base/Types.h"
@@ -42,10 +43,12 @@ void DemarrerModulesProgramme();
 void TerminerModulesProgramme();
 
 class TApplicationQuorvale;
-// The program entry's steps: the modules started, the server application created and registered
-// (owned by the application's module, freed by its end), run, the modules ended; answers the
-// program's exit code.
-int ExecuterProgramme(std::vector<String> AParametres);
+// The application the entry creates; empty: the server application.
+using TFabriqueApplication = std::function<std::unique_ptr<TApplicationQuorvale>()>;
+// The program entry's steps: the modules started, the server application (or AFabrique's)
+// created and registered (owned by the application's module, freed by its end), run, the
+// modules ended; answers the program's exit code.
+int ExecuterProgramme(std::vector<String> AParametres, const TFabriqueApplication& AFabrique = {});
 // The application object created by the entry (nullptr before or after).
 TApplicationQuorvale* ApplicationProgramme();
 

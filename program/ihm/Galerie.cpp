@@ -17,6 +17,7 @@
 #include "program/ihm/GalerieOutils.h"
 #include "program/ihm/GaleriePeripherie.h"
 #include "program/ihm/GalerieSecurite.h"
+#include "program/ihm/GalerieServeurPrincipal.h"
 #include "ui/controls/GestionSkin.h"
 #include "ui/widgets/ConversionsQt.h"
 #include "ui/widgets/CreationFiches.h"
@@ -238,6 +239,7 @@ TResultatGalerie EcrireGalerie(const std::string& ADossier, const String& AJeu) 
   PageSecurite(Ecrire);
   PageOutils(Ecrire, Gestion->GetSkinData(1));
   PagePeripherie(Ecrire);
+  PageServeurPrincipal(Ecrire);
   if (!DejaPublie) TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
   R.Reussi = R.Erreur.empty();
   return R;

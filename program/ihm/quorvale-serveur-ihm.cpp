@@ -1,4 +1,5 @@
-// The windowed server's entry (ServeurIHM.h).
+// The windowed server's entry (ServeurIHM.h) with its application (ApplicationServeurIHM.h).
+#include "program/ihm/ApplicationServeurIHM.h"
 #include "program/ihm/ServeurIHM.h"
 
-int main(int argc, char** argv) { return qv::ExecuterServeurIHM(argc, argv); }
+int main(int argc, char** argv) { return qv::ExecuterServeurIHM(argc, argv, qv::FabriqueApplicationServeurIHM()); }

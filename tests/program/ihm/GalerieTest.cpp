@@ -39,7 +39,8 @@ TEST(Galerie, ChaquePageDansLesDeuxJeux) {
       "impression-dessin", "colonnes-peintres", "saisie-ensemble", "saisie-int64", "options-dynamiques",
       "dialogue-assertion",
       "ecran-maj-classe-post-import", "ecran-hebergement", "ecran-courrier-assistance", "cadre-choix-base",
-      "ecran-information-base", "ecran-compteurs", "ecran-recherche-fichiers"};
+      "ecran-information-base", "ecran-compteurs", "ecran-recherche-fichiers",
+      "connexion-administrateur"};
   QImage FicheSouris;
   for (const QString& Jeu : {QString(), QStringLiteral("Violette")}) {
     QTemporaryDir Dossier;
