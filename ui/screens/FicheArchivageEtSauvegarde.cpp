@@ -1,5 +1,6 @@
 #include "ui/screens/FicheArchivageEtSauvegarde.h"
 
+#include <QPainter>
 #include <QResizeEvent>
 
 #include <cmath>
@@ -191,7 +192,15 @@ void TFicheArchivageEtSauvegarde::Construire() {
 
   PanelSauvegarde->SetCaption(VersQString(Texte(SSauvegardeAutomatique)));
   PanelArchivage->SetCaption(VersQString(Texte(SArchivageDeLaBase)));
-  for (TQVFlatBoutonImage* B : {BtnParcourir, BtnParcourirBis}) B->SetImage(ChargerGraphiqueRessource(u"Btn3Points"));
+  // The flat button takes a strip of its six states: the one picture in each.
+  const QImage Points = ChargerGraphiqueRessource(u"Btn3Points");
+  QImage Bande(Points.width() * 6, Points.height(), QImage::Format_ARGB32);
+  Bande.fill(Qt::transparent);
+  {
+    QPainter P(&Bande);
+    for (int I = 0; I < 6; ++I) P.drawImage(I * Points.width(), 0, Points);
+  }
+  for (TQVFlatBoutonImage* B : {BtnParcourir, BtnParcourirBis}) B->SetImage(Bande);
 
   BtnParcourir->OnClick = [this](QWidget*) { Parcourir(1); };
   BtnParcourirBis->OnClick = [this](QWidget*) { Parcourir(2); };
@@ -224,7 +233,7 @@ void TFicheArchivageEtSauvegarde::Disposer() {
   LabelFreq->setGeometry(372, 24, 200, 18);
   LabelRepertoireDestinationSauv->setGeometry(12, 52, 300, 18);
   KrTPanelCheminRepertoireSauv->setGeometry(12, 72, Largeur - 150, 21);
-  BtnParcourir->move(Largeur - 134, 72);
+  BtnParcourir->move(Largeur - 134, 74);
   FBoutonReinitSauvegarde->setGeometry(Largeur - 106, 70, 94, 25);
 
   PanelArchivage->setGeometry(10, PanelSauvegarde->geometry().bottom() + 8, Largeur, 160);
@@ -238,7 +247,7 @@ void TFicheArchivageEtSauvegarde::Disposer() {
   CBDocumentsJoints->move(340, 76);
   LabelRepertoireDestinationArch->setGeometry(12, 102, 300, 18);
   KrTPanelCheminRepertoireArch->setGeometry(12, 122, Largeur - 150, 21);
-  BtnParcourirBis->move(Largeur - 134, 122);
+  BtnParcourirBis->move(Largeur - 134, 124);
   FBoutonReinitaliserArchive->setGeometry(Largeur - 106, 120, 94, 25);
 
   PanelAvertissement->setGeometry(10, PanelArchivage->geometry().bottom() + 6, Largeur, 56);

@@ -1,5 +1,6 @@
 #include "ui/screens/FrameUtilisateursConnectes.h"
 
+#include <QHBoxLayout>
 #include <QLocale>
 #include <QMenu>
 #include <QPainter>
@@ -95,7 +96,10 @@ TFrameUtilisateurConnecte::TFrameUtilisateurConnecte(QWidget* AOwner) : TQVSkinF
   TQVSkinPopupMenu* Menu = FListe->GetMenuContextuel();
   QObject::connect(Menu, &QMenu::aboutToShow, this, [this, Menu] { ConstruireMenu(Menu); });
 
-  FPanel->OnPostResize = [this](QWidget*) { FListe->setGeometry(FPanel->rect()); };
+  // The list fills its panel wherever the panel goes.
+  auto* Disposition = new QHBoxLayout(FPanel);
+  Disposition->setContentsMargins(0, 0, 0, 0);
+  Disposition->addWidget(FListe);
   resize(800, 400);
   FPanel->setGeometry(rect());
   FListe->setGeometry(FPanel->rect());
