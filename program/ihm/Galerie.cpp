@@ -14,6 +14,7 @@
 #include "program/ihm/GalerieEcransMenus.h"
 #include "program/ihm/GalerieListes.h"
 #include "program/ihm/GalerieMessages.h"
+#include "program/ihm/GaleriePagesServeur.h"
 #include "ui/controls/GestionSkin.h"
 #include "ui/widgets/ConversionsQt.h"
 #include "ui/widgets/CreationFiches.h"
@@ -232,6 +233,7 @@ TResultatGalerie EcrireGalerie(const std::string& ADossier, const String& AJeu) 
   PageListesSkin(Ecrire, Gestion->GetSkinData(1));
   PageEcrans(Ecrire);
   PageEcransMenus(Ecrire, Gestion->GetSkinData(1));
+  PagePagesServeur(Ecrire);
   if (!DejaPublie) TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
   R.Reussi = R.Erreur.empty();
   return R;

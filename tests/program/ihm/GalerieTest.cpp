@@ -34,7 +34,8 @@ TEST(Galerie, ChaquePageDansLesDeuxJeux) {
       "patience-32", "ecran-patience-trace", "memo-skin", "memo-barres", "liste-skin", "selection", "puces-titre",
       "panel-biseaute", "ecran-mot-de-passe", "ecran-mise-a-jour", "ecran-mise-a-jour-a-jour",
       "ecran-assistant-construction", "ecran-nettoyage", "ecran-parametres-internet", "ecran-profils-messagerie",
-      "menus-serveur-debut", "menus-serveur-charge", "restauration-base", "nombre-bases"};
+      "menus-serveur-debut", "menus-serveur-charge", "restauration-base", "nombre-bases",
+      "page-utilisateurs-connectes", "page-archivage-sauvegarde", "page-archivage-sans-base", "page-parametres-connexion"};
   QImage FicheSouris;
   for (const QString& Jeu : {QString(), QStringLiteral("Violette")}) {
     QTemporaryDir Dossier;
