@@ -16,6 +16,7 @@
 #include "school/tables/parameters/ParametresDor_TachesAuto.h"
 #include "store/ListeNetBases.h"
 #include "store/NetBase.h"
+#include "ui/controls/GestionSkin.h"
 #include "ui/controls/QVMessagesAvecDelai.h"
 #include "ui/screens/PanelSaisiePage.h"
 #include "ui/screens/RestaurationBase.h"
@@ -192,8 +193,12 @@ void TFicheArchivageEtSauvegarde::Construire() {
 
   PanelSauvegarde->SetCaption(VersQString(Texte(SSauvegardeAutomatique)));
   PanelArchivage->SetCaption(VersQString(Texte(SArchivageDeLaBase)));
-  // The flat button takes a strip of its six states: the one picture in each.
-  const QImage Points = ChargerGraphiqueRessource(u"Btn3Points");
+  // The skin manager's picture (the program's own without one); the flat button takes a strip
+  // of its six states, the one picture in each.
+  QImage Points;
+  if (const TRef<IGestionSkin> Gestion = GetGestionSkin())
+    if (TBitmap32* Image = Gestion->GetImage(u"Btn3Points", 1)) Points = VersQImage(*Image);
+  if (Points.isNull()) Points = ChargerGraphiqueRessource(u"Btn3Points");
   QImage Bande(Points.width() * 6, Points.height(), QImage::Format_ARGB32);
   Bande.fill(Qt::transparent);
   {

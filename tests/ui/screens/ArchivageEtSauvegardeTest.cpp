@@ -6,7 +6,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include "core/base/DateHeure.h"
 #include "core/base/Exception.h"
@@ -20,6 +23,7 @@
 #include "ui/widgets/QVGroupBox.h"
 #include "ui/widgets/QVbsSkinBoxCtrls.h"
 #include "ui/widgets/QVbsSkinButton.h"
+#include "ui/widgets/Saisies.h"
 
 namespace qv {
 namespace {
@@ -147,6 +151,30 @@ TEST_F(ArchivageEtSauvegarde, NombreDArchivesConservees) {
     if (C.Messages.empty()) EXPECT_EQ(Page->PanelNbArchivesConservees->Caption(), QString::fromUtf8(C.Texte));
     Admin.Infos.Archivage.NbArchives = 15;
   }
+}
+
+// A click on the panel opens the in-place input over it, two characters long, ended by Enter.
+TEST_F(ArchivageEtSauvegarde, SaisieSurLePanneau) {
+  Page->show();
+  Page->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Page.get()));
+  // A watchdog: an input that does not end fails the test instead of waiting for ever.
+  QTimer::singleShot(3000, Page.get(), [] {
+    if (TerminerSaisieEnCours(true)) ADD_FAILURE() << "the input did not end";
+  });
+  QString Initial;
+  QTimer::singleShot(0, Page.get(), [&] {
+    auto* Champ = dynamic_cast<QLineEdit*>(ChampSaisieEnCours());
+    if (!Champ) return;
+    Initial = Champ->text();
+    Champ->selectAll();
+    QTest::keyClicks(Champ, QStringLiteral("123"));
+    QTest::keyClick(Champ, Qt::Key_Return);
+  });
+  Page->PanelNbArchivesConservees->OnClick(Page->PanelNbArchivesConservees);
+  EXPECT_EQ(Initial, QStringLiteral("15"));
+  EXPECT_EQ(Admin.Infos.Archivage.NbArchives, 12u);
+  EXPECT_TRUE(Boites.Messages.empty());
 }
 
 TEST_F(ArchivageEtSauvegarde, HeureDArchivageEtProchainArchivage) {
