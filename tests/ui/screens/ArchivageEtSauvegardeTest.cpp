@@ -148,7 +148,9 @@ TEST_F(ArchivageEtSauvegarde, NombreDArchivesConservees) {
     EXPECT_EQ(Boites.Messages, C.Messages) << C.Texte;
     EXPECT_EQ(Admin.Infos.Archivage.NbArchives, C.Garde) << C.Texte;
     EXPECT_EQ(Admin.Appels.empty(), !C.Messages.empty()) << "nothing written when refused";
-    if (C.Messages.empty()) EXPECT_EQ(Page->PanelNbArchivesConservees->Caption(), QString::fromUtf8(C.Texte));
+    if (C.Messages.empty()) {
+      EXPECT_EQ(Page->PanelNbArchivesConservees->Caption(), QString::fromUtf8(C.Texte));
+    }
     Admin.Infos.Archivage.NbArchives = 15;
   }
 }
