@@ -30,6 +30,8 @@ struct TInfosArchivage {
   bool AvecLettresTypes = false;
   bool AvecDocumentsJoints = false;
   String Destination;
+  // The moment of the next archive; 0 given to a change leaves it as it is.
+  TDateTime DateProchain = 0;
 };
 
 struct TInfosSauvegardeArchivage {
@@ -55,6 +57,20 @@ struct IAdminGestionArchivageSauvegarde : virtual IInterface {
   virtual bool LancerArchivageManuel() = 0;
   // The zip's full name; raises SConfigurationErroneeRepertoire without the folder.
   virtual String LancerArchivageSpecial() = 0;
+
+  // The settings page's operations, each raising SBaseRequiseParametresArchivage as above.
+  // The hours between two backups of the backup task.
+  virtual Cardinal GetIntervalleSauvegarde() = 0;
+  // The folders the settings' defaults name.
+  virtual String GetRepertoireSauvegardeParDefaut() = 0;
+  virtual String GetRepertoireArchivageParDefaut() = 0;
+  // One kind's settings back to their defaults; ARAJDate: the next archive tomorrow when
+  // today's time has passed.
+  virtual void ReinitialiserSauvegarde() = 0;
+  virtual void ReinitialiserArchivage(bool ARAJDate) = 0;
+  // As SetInfosSauvegarde and SetInfosArchivage, the refusal raised with its message instead.
+  virtual void ModifierSauvegarde(const TInfosSauvegarde& AInfos) = 0;
+  virtual void ModifierArchivage(const TInfosArchivage& AInfos) = 0;
 };
 
 }  // namespace qv

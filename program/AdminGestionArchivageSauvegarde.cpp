@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "admin/VltSauvegardeArchivage.h"
@@ -67,7 +68,7 @@ TInfosSauvegardeArchivage TAdminServeurGestionArchivageSauvegarde::GetInfos() {
   TInfosSauvegardeArchivage I;
   I.Sauvegarde = {S.SauvegardeActive, static_cast<Cardinal>(std::max(S.FrequenceSauvegarde, 0)), S.RepertoireSauvegarde};
   I.Archivage = {A.ArchivageActif, TimeOf(A.HeureArchivage), A.NombreArchives, A.AvecPhoto, A.AvecLettreType, A.AvecDocJoint,
-                 A.RepertoireArchivage};
+                 A.RepertoireArchivage, A.DateProchainArchivage};
   if (TSauvegardeArchivageBaseServie* Servie = SauvegardeArchivageBaseServie()) {
     I.ProblemeSauvegarde = Servie->TacheSauvegarde().Erreur();
     I.ProblemeArchivage = Servie->TacheArchivage().Erreur();
@@ -81,7 +82,22 @@ std::vector<TInfosArchiveSauvegarde> TAdminServeurGestionArchivageSauvegarde::Ge
                                      T.GetParametresArchivage().RepertoireArchivage);
 }
 
-bool TAdminServeurGestionArchivageSauvegarde::SetInfosSauvegarde(const TInfosSauvegarde& AInfos) {
+namespace {
+
+// A change the base refused: what was refused and why, journalled as such by SetInfos….
+class EChangementRefuse : public Exception {
+ public:
+  EChangementRefuse(String AMessage, String ADetail) : Exception(std::move(AMessage)), Detail(std::move(ADetail)) {}
+  String Detail;
+};
+
+[[noreturn]] void Refuser(const String& AQuoi, const String& ADetail) {
+  throw EChangementRefuse(Texte(SChangementParametresRefuse, {AQuoi, ADetail}), ADetail);
+}
+
+}  // namespace
+
+void TAdminServeurGestionArchivageSauvegarde::ModifierSauvegarde(const TInfosSauvegarde& AInfos) {
   TParametresTachesAuto& T = TachesBaseServie();
   TypeParametresSauvegarde S = T.GetParametresSauvegarde();
   S.SauvegardeActive = AInfos.Active;
@@ -90,15 +106,12 @@ bool TAdminServeurGestionArchivageSauvegarde::SetInfosSauvegarde(const TInfosSau
   try {
     T.SetParametresSauvegarde(S);
   } catch (const Exception& E) {
-    JournaliserRefus(CATEGORIE_SAUVEGARDE, u"sauvegarde", E.Message());
-    return false;
+    Refuser(u"sauvegarde", E.Message());
   }
-  if (T.GetParametresSauvegarde() == S) return true;
-  JournaliserRefus(CATEGORIE_SAUVEGARDE, u"sauvegarde", AInfos.Destination);
-  return false;
+  if (!(T.GetParametresSauvegarde() == S)) Refuser(u"sauvegarde", AInfos.Destination);
 }
 
-bool TAdminServeurGestionArchivageSauvegarde::SetInfosArchivage(const TInfosArchivage& AInfos) {
+void TAdminServeurGestionArchivageSauvegarde::ModifierArchivage(const TInfosArchivage& AInfos) {
   TParametresTachesAuto& T = TachesBaseServie();
   TypeParametresArchivageVeltrac A = T.GetParametresArchivage();
   A.ArchivageActif = AInfos.Actif;
@@ -108,15 +121,52 @@ bool TAdminServeurGestionArchivageSauvegarde::SetInfosArchivage(const TInfosArch
   A.AvecPhoto = AInfos.AvecPhotos;
   A.AvecLettreType = AInfos.AvecLettresTypes;
   A.AvecDocJoint = AInfos.AvecDocumentsJoints;
+  if (AInfos.DateProchain != 0) A.DateProchainArchivage = AInfos.DateProchain;
   try {
     T.SetParametresArchivage(A);
   } catch (const Exception& E) {
-    JournaliserRefus(CATEGORIE_ARCHIVAGE, u"archivage", E.Message());
+    Refuser(u"archivage", E.Message());
+  }
+  if (!(T.GetParametresArchivage() == A)) Refuser(u"archivage", AInfos.Destination);
+}
+
+bool TAdminServeurGestionArchivageSauvegarde::SetInfosSauvegarde(const TInfosSauvegarde& AInfos) {
+  try {
+    ModifierSauvegarde(AInfos);
+  } catch (const EChangementRefuse& E) {
+    JournaliserRefus(CATEGORIE_SAUVEGARDE, u"sauvegarde", E.Detail);
     return false;
   }
-  if (T.GetParametresArchivage() == A) return true;
-  JournaliserRefus(CATEGORIE_ARCHIVAGE, u"archivage", AInfos.Destination);
-  return false;
+  return true;
+}
+
+bool TAdminServeurGestionArchivageSauvegarde::SetInfosArchivage(const TInfosArchivage& AInfos) {
+  try {
+    ModifierArchivage(AInfos);
+  } catch (const EChangementRefuse& E) {
+    JournaliserRefus(CATEGORIE_ARCHIVAGE, u"archivage", E.Detail);
+    return false;
+  }
+  return true;
+}
+
+Cardinal TAdminServeurGestionArchivageSauvegarde::GetIntervalleSauvegarde() {
+  const Integer Frequence = TachesBaseServie().GetParametresSauvegarde().FrequenceSauvegarde;
+  return static_cast<Cardinal>(std::lround(PeriodeSauvegarde(Frequence, false) * 24));
+}
+
+String TAdminServeurGestionArchivageSauvegarde::GetRepertoireSauvegardeParDefaut() {
+  return TachesBaseServie().DossierSauvegardesParDefaut(ExtractFilePath(BaseEnServiceRequise()->GetNomFichier()));
+}
+
+String TAdminServeurGestionArchivageSauvegarde::GetRepertoireArchivageParDefaut() {
+  return TachesBaseServie().DossierArchivesParDefaut(ExtractFilePath(BaseEnServiceRequise()->GetNomFichier()));
+}
+
+void TAdminServeurGestionArchivageSauvegarde::ReinitialiserSauvegarde() { TachesBaseServie().InitialiserSauvegardeParDefaut(); }
+
+void TAdminServeurGestionArchivageSauvegarde::ReinitialiserArchivage(bool ARAJDate) {
+  TachesBaseServie().InitialiserArchivageParDefaut(ARAJDate);
 }
 
 String TAdminServeurGestionArchivageSauvegarde::VerifierRepertoireSauvegarde() {

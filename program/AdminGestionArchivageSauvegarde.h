@@ -26,6 +26,13 @@ class TAdminServeurGestionArchivageSauvegarde : public TObjetInterfacable, publi
   void LancerSauvegardeManuelle() override;
   bool LancerArchivageManuel() override;
   String LancerArchivageSpecial() override;
+  Cardinal GetIntervalleSauvegarde() override;
+  String GetRepertoireSauvegardeParDefaut() override;
+  String GetRepertoireArchivageParDefaut() override;
+  void ReinitialiserSauvegarde() override;
+  void ReinitialiserArchivage(bool ARAJDate) override;
+  void ModifierSauvegarde(const TInfosSauvegarde& AInfos) override;
+  void ModifierArchivage(const TInfosArchivage& AInfos) override;
 
   // "yyyy_mm_dd_hh_nn.zip" of the moment in the folder, "_1", "_2"… before ".zip" while a file
   // of that name exists.

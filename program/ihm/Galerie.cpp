@@ -15,6 +15,7 @@
 #include "program/ihm/GalerieListes.h"
 #include "program/ihm/GalerieMessages.h"
 #include "program/ihm/GalerieOutils.h"
+#include "program/ihm/GaleriePagesServeur.h"
 #include "program/ihm/GaleriePeripherie.h"
 #include "program/ihm/GalerieSecurite.h"
 #include "program/ihm/GalerieServeurPrincipal.h"
@@ -240,6 +241,7 @@ TResultatGalerie EcrireGalerie(const std::string& ADossier, const String& AJeu) 
   PageOutils(Ecrire, Gestion->GetSkinData(1));
   PagePeripherie(Ecrire);
   PageServeurPrincipal(Ecrire);
+  PagePagesServeur(Ecrire);
   if (!DejaPublie) TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
   R.Reussi = R.Erreur.empty();
   return R;

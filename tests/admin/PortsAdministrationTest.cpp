@@ -208,6 +208,14 @@ class TGestionArchivageEssai : public TObjetInterfacable, public virtual IAdminG
     return false;
   }
   String LancerArchivageSpecial() override { throw Exception(Texte(SConfigurationErroneeRepertoire)); }
+  // The settings page's operations, which the port does not offer.
+  Cardinal GetIntervalleSauvegarde() override { return 0; }
+  String GetRepertoireSauvegardeParDefaut() override { return {}; }
+  String GetRepertoireArchivageParDefaut() override { return {}; }
+  void ReinitialiserSauvegarde() override {}
+  void ReinitialiserArchivage(bool) override {}
+  void ModifierSauvegarde(const TInfosSauvegarde&) override {}
+  void ModifierArchivage(const TInfosArchivage&) override {}
   TInfosSauvegardeArchivage Infos;
   std::vector<TInfosArchiveSauvegarde> Liste;
   bool Accepter = true;

@@ -394,6 +394,36 @@ TEST_F(SauvegardeArchivageServie, AdministrationDeLaBaseServie) {
   EXPECT_EQ(Journal(u"Sauvegarde|Anomalie|Changement des paramètres de sauvegarde refusé").size(), 1u);
   EXPECT_EQ(Journal(u"Archivage|Anomalie|Changement des paramètres de archivage refusé").size(), 1u);
 
+  // The settings page's writes raise the refusal's message, journal nothing, change nothing.
+  TParametresTachesAuto::DefinirChangementSauvegardeInterdit([] { return true; });
+  std::string Refus;
+  try {
+    Admin.ModifierSauvegarde({true, 2, FDossier.Texte("ailleurs")});
+  } catch (const Exception& E) {
+    Refus = StringVersUtf8(E.Message());
+  }
+  TParametresTachesAuto::DefinirChangementSauvegardeInterdit({});
+  EXPECT_EQ(Refus.rfind("Changement des paramètres de sauvegarde refusé : ", 0), 0u) << Refus;
+  EXPECT_EQ(Taches().GetParametresSauvegarde().FrequenceSauvegarde, 6);
+  EXPECT_EQ(Journal(u"Sauvegarde|Anomalie|Changement des paramètres de sauvegarde refusé").size(), 1u);
+  // The interval in hours; the next archive given with a change, kept when none is given.
+  EXPECT_EQ(Admin.GetIntervalleSauvegarde(), 4u);
+  Archivage = Admin.GetInfos().Archivage;
+  Archivage.DateProchain = EncodeDateTime(2030, 5, 6, 21, 0, 0, 0);
+  Admin.ModifierArchivage(Archivage);
+  Archivage.DateProchain = 0;
+  Archivage.NbArchives = 7;
+  Admin.ModifierArchivage(Archivage);
+  EXPECT_EQ(Taches().GetParametresArchivage().NombreArchives, 7u);
+  EXPECT_DOUBLE_EQ(Admin.GetInfos().Archivage.DateProchain, EncodeDateTime(2030, 5, 6, 21, 0, 0, 0));
+  // A reset of one kind leaves the other's settings.
+  Admin.ReinitialiserArchivage(true);
+  EXPECT_EQ(Taches().GetParametresArchivage().NombreArchives, 15u);
+  EXPECT_EQ(Taches().GetParametresSauvegarde().FrequenceSauvegarde, 6);
+  Admin.ReinitialiserSauvegarde();
+  EXPECT_EQ(Taches().GetParametresSauvegarde().FrequenceSauvegarde, 24);
+  EXPECT_EQ(Admin.GetRepertoireSauvegardeParDefaut(), Taches().GetParametresSauvegarde().RepertoireSauvegarde);
+
   // An unusable folder falls back to the base's own beside its file.
   FDossier.Ecrire("fichier", "x");
   EXPECT_TRUE(Admin.SetInfosSauvegarde({true, 6, FDossier.Texte("fichier/sous")}));

@@ -40,7 +40,8 @@ TEST(Galerie, ChaquePageDansLesDeuxJeux) {
       "dialogue-assertion",
       "ecran-maj-classe-post-import", "ecran-hebergement", "ecran-courrier-assistance", "cadre-choix-base",
       "ecran-information-base", "ecran-compteurs", "ecran-recherche-fichiers",
-      "connexion-administrateur"};
+      "serveur-principal", "connexion-administrateur",
+      "page-utilisateurs-connectes", "page-archivage-sauvegarde", "page-archivage-sans-base", "page-parametres-connexion"};
   QImage FicheSouris;
   for (const QString& Jeu : {QString(), QStringLiteral("Violette")}) {
     QTemporaryDir Dossier;

@@ -1,0 +1,40 @@
+// The connected-users page of the main window: the list of the server's connections under its
+// title, bound to the server's connected and present clients (an action over the server of the
+// dictionary of extensions; without a server the list stays empty).
+#pragma once
+
+#include "ui/screens/FrameUtilisateursConnectes.h"
+#include "ui/widgets/QVFrame.h"
+#include "ui/widgets/QVSkinPanel.h"
+
+namespace qv {
+
+class TQVSkinPanelTitre;
+
+QV_RESOURCESTRING(STitreUtilisateursConnectes, u"Liste des utilisateurs connectés")
+
+// TODO(integrator): derive from IPageServeur (ui/screens/PagesServeurPrincipal.h) at the merge.
+class TFrameUtilisateursConnectesServeur : public TQVSkinFrame {
+ public:
+  explicit TFrameUtilisateursConnectesServeur(QWidget* AOwner);
+  ~TFrameUtilisateursConnectesServeur() override;
+
+  // The list refreshed.
+  void Actualiser();
+
+  TFrameUtilisateurConnecte* FrameListe() const { return FFrame; }
+  TQVSkinPanelTitre* PanelTitreConnections() const { return FTitre; }
+  QWidget* PanelListe() const { return FPanelListe; }
+
+ protected:
+  void resizeEvent(QResizeEvent* AEvent) override;
+
+ private:
+  void Disposer();
+  TQVSkinPanel* FPanel;
+  TQVSkinPanelTitre* FTitre;
+  TQVSkinPanel* FPanelListe;
+  TFrameUtilisateurConnecte* FFrame;
+};
+
+}  // namespace qv
