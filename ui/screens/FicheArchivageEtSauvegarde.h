@@ -13,6 +13,7 @@
 
 #include "admin/I_AdminGestionArchivageSauvegarde.h"
 #include "core/base/DateHeure.h"
+#include "ui/screens/PagesServeurPrincipal.h"
 #include "ui/widgets/QVFrame.h"
 
 namespace qv {
@@ -45,14 +46,13 @@ QV_RESOURCESTRING(SRechercherUnDossier, u"Rechercher un dossier")
 QV_RESOURCESTRING(SRepertoireReseauEnService, u"Un service Windows a été créé pour ce planning. Les répertoires de sauvegarde et "
                                               u"d'archivage ne peuvent donc pas être sur un lecteur réseau.")
 
-// TODO(integrator): derive from IPageServeur (ui/screens/PagesServeurPrincipal.h) at the merge.
-class TFicheArchivageEtSauvegarde : public TQVSkinFrame {
+class TFicheArchivageEtSauvegarde : public TQVSkinFrame, public IPageServeur {
  public:
   explicit TFicheArchivageEtSauvegarde(QWidget* AOwner);
   ~TFicheArchivageEtSauvegarde() override;
 
   // Shows the stored settings.
-  void Actualiser();
+  void Actualiser() override;
 
   // What the page reads of its surroundings, each set at creation from the program and
   // replaceable (then refreshed by the caller): the administration, whether the current base

@@ -18,6 +18,7 @@
 
 #include "core/base/Interface.h"
 #include "net/BlackListageClientServeur.h"
+#include "ui/screens/PagesServeurPrincipal.h"
 #include "ui/widgets/QVFrame.h"
 
 class QLabel;
@@ -47,7 +48,7 @@ struct TypeEnregistrementParametreSecuriteClientServeur {
                          const TypeEnregistrementParametreSecuriteClientServeur&) = default;
 };
 
-class TFicheParametreSecuriteClientServeur : public TQVSkinFrame {
+class TFicheParametreSecuriteClientServeur : public TQVSkinFrame, public IPageServeur {
  public:
   // A cell's text entry: the text it starts from in ATexte, the text confirmed on return; False
   // when left without confirming.
@@ -60,8 +61,7 @@ class TFicheParametreSecuriteClientServeur : public TQVSkinFrame {
 
   // Other sources than the dictionary's (then refreshes).
   void SetInterfaces(TRef<IAdminParametresSecuriteClientServeur> AParametres, TRef<IServeur> AServeur);
-  // TODO(integration): the main window's page interface (IPageServeur) once it exists.
-  void Actualiser();
+    void Actualiser();
 
   // The settings text of the controls and the table.
   String ConstruireParametres() const;

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "program/AdminPublication.h"
+#include "ui/screens/PagesServeurPrincipal.h"
 #include "ui/widgets/QVFrame.h"
 #include "ui/widgets/QVSkinPanel.h"
 
@@ -40,15 +41,14 @@ QStringList AdressesIPv4Locales();
 // then for the protocol of that number (17, 6); none when the database does not hold it.
 std::optional<int> PortDuService(const QString& ANom, bool ATcp);
 
-// TODO(integrator): derive from IPageServeur (ui/screens/PagesServeurPrincipal.h) at the merge.
-class TFicheParametresConnexion : public TQVSkinFrame {
+class TFicheParametresConnexion : public TQVSkinFrame, public IPageServeur {
  public:
   explicit TFicheParametresConnexion(QWidget* AOwner);
   // Stores the server's connection settings.
   ~TFicheParametresConnexion() override;
 
   // Shows the values.
-  void Actualiser();
+  void Actualiser() override;
 
   // The two interfaces, taken from the dictionary of extensions at creation.
   void SetServeur(TRef<IServeur> AServeur) { FServeur = std::move(AServeur); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/screens/FrameUtilisateursConnectes.h"
+#include "ui/screens/PagesServeurPrincipal.h"
 #include "ui/widgets/QVFrame.h"
 #include "ui/widgets/QVSkinPanel.h"
 
@@ -13,14 +14,13 @@ class TQVSkinPanelTitre;
 
 QV_RESOURCESTRING(STitreUtilisateursConnectes, u"Liste des utilisateurs connectés")
 
-// TODO(integrator): derive from IPageServeur (ui/screens/PagesServeurPrincipal.h) at the merge.
-class TFrameUtilisateursConnectesServeur : public TQVSkinFrame {
+class TFrameUtilisateursConnectesServeur : public TQVSkinFrame, public IPageServeur {
  public:
   explicit TFrameUtilisateursConnectesServeur(QWidget* AOwner);
   ~TFrameUtilisateursConnectesServeur() override;
 
   // The list refreshed.
-  void Actualiser();
+  void Actualiser() override;
 
   TFrameUtilisateurConnecte* FrameListe() const { return FFrame; }
   TQVSkinPanelTitre* PanelTitreConnections() const { return FTitre; }

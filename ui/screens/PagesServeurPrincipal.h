@@ -22,8 +22,8 @@ inline constexpr const char* CPageParametresConnexion = "TFicheParametresConnexi
 inline constexpr const char* CPageParametresSecurite = "TFicheParametreSecuriteClientServeur";
 inline constexpr const char* CPageArchivageEtSauvegarde = "TFicheArchivageEtSauvegarde";
 
-// The page of that class, owned by AOwner; a class without its own page gives a plain skinned
-// frame named after the class.
+// The page of that class, owned by AOwner and named after its class; another name gives a plain
+// skinned frame.
 TQVSkinFrame* CreerPageServeur(const QString& ANomClasse, QWidget* AOwner);
 
 }  // namespace qv
