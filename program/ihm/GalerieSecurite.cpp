@@ -26,7 +26,7 @@ namespace qv {
 
 namespace {
 
-void PhotoPage(const TEcrireImage& AEcrire, const char* ANom, QWidget& APage) {
+void PhotoPageSecurite(const TEcrireImage& AEcrire, const char* ANom, QWidget& APage) {
   APage.show();
   QApplication::processEvents();
   AEcrire(QString::fromUtf8(ANom), APage.grab().toImage());
@@ -64,11 +64,11 @@ void PagesParametresSecurite(const TEcrireImage& AEcrire) {
   TFicheParametreSecuriteClientServeur Page(nullptr);
   AppliquerSkinFiche(Page, 1);
   Page.SetInterfaces(TRef<IAdminParametresSecuriteClientServeur>(Source.get()), TRef<IServeur>());
-  PhotoPage(AEcrire, "securite-adresses", Page);
+  PhotoPageSecurite(AEcrire, "securite-adresses", Page);
   Page.ChoisirOnglet(1);
   QApplication::processEvents();
   Page.PanneauControle()->Trier(2);
-  PhotoPage(AEcrire, "securite-connexions", Page);
+  PhotoPageSecurite(AEcrire, "securite-connexions", Page);
   Page.hide();
 }
 
@@ -114,7 +114,7 @@ void PageAdministrationUtilisateurs(const TEcrireImage& AEcrire) {
     TFicheAdministrationUtilisateurs Fiche(nullptr);
     AppliquerSkinFiche(Fiche, 1);
     Fiche.SelectionnerLigne(1, Fiche.RangDe(1, Grp, Secretariat));
-    PhotoPage(AEcrire, "administration-utilisateurs", Fiche);
+    PhotoPageSecurite(AEcrire, "administration-utilisateurs", Fiche);
     Fiche.hide();
   }
   for (const TGUID& G : {IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID, IGestionUtilisateurConnecte::IID})

@@ -13,6 +13,7 @@
 #include "ui/screens/FicheParametresConnexion.h"
 #include "ui/screens/PanelSaisiePage.h"
 #include "ui/widgets/QVCheckBox.h"
+#include "ui/widgets/QVGroupBox.h"
 #include "ui/widgets/QVbsSkinBoxCtrls.h"
 #include "ui/widgets/QVbsSkinButton.h"
 
