@@ -787,6 +787,35 @@ Integer TIndexComparaison_::TListeTrieeParNumeros::PremierPrefixe(Integer ADebut
                  BorneInferieure(B.FItems + (D - B.FDebut), static_cast<size_t>(B.FDebut + B.FCount - D), APrefixe, AMasque, LPrefixe));
 }
 
+Integer TIndexComparaison_::TListeTrieeParNumeros::PremierPrefixeNumero(Integer ADebut, uint64_t APrefixe,
+                                                                         uint64_t AMasque, Cardinal ANumero) const {
+  const Integer C = Count();
+  if (ADebut >= C) return C;
+  const auto& S = Stockage();
+  const auto LAvant = [=](const TEntreeIndex& E) {
+    const uint64_t P = E.FPrefixe & AMasque;
+    return P < APrefixe || (P == APrefixe && E.FNumero < ANumero);
+  };
+  const auto Dernier = [&](Integer B) -> const TEntreeIndex& { return S.Bloc(B).FItems[S.Bloc(B).FCount - 1]; };
+  Integer Hi = S.NbBlocs() - 1;
+  while (Hi > 0 && S.Bloc(Hi).FCount == 0) --Hi;
+  if (LAvant(Dernier(Hi))) return C;
+  // The first block from ADebut's whose last entry is not below the bound holds it.
+  Integer Lo = S.BlocDe(ADebut);
+  while (Lo < Hi) {
+    const Integer M = Lo + (Hi - Lo) / 2;
+    if (S.Bloc(M).FCount == 0 || LAvant(Dernier(M)))
+      Lo = M + 1;
+    else
+      Hi = M;
+  }
+  const auto& B = S.Bloc(Lo);
+  S.NoterBloc(Lo);
+  const Integer D = std::max(ADebut, B.FDebut);
+  const TEntreeIndex* const E = B.FItems + (D - B.FDebut);
+  return D + static_cast<Integer>(std::partition_point(E, static_cast<const TEntreeIndex*>(B.FItems + B.FCount), LAvant) - E);
+}
+
 void TIndexComparaison_::TListeTrieeParNumeros::AjouterA(Integer ADebut, Integer AFin, std::vector<TEntreeIndex>& ADest) const {
   if (AFin <= ADebut) return;
   const size_t L = ADest.size();
@@ -832,6 +861,16 @@ Integer TIndexComparaison_::Chercher(const TCleCodee& ACle, TypeModeIndexation A
     // the key's prefix (usually one or a few). The lower bound is computed without branches, so
     // that the processor does not guess the way at each step.
     const uint64_t M = ACle.FMasque, P = ACle.FPrefixe;
+    if (AMode != modeNonIndexe && AMode == FModeConstant && ACle.FComplet && ACle.FLongueur <= 8) {
+      // An article's place looked up (a change or a deletion finding its entry, an insertion),
+      // every entry of the same mode, its key whole in its prefix: the entries of that prefix
+      // are its key's and go by number, so that one search on (prefix, number) finds the place,
+      // however many articles share the key (a reference to the same row in every one).
+      const Integer R = FListeTriee.PremierPrefixeNumero(Lo, P, M, ANumero);
+      AEgal = (R < Hi && (LItems[R].FPrefixe & M) == P) || (R > Lo && (LItems[R - 1].FPrefixe & M) == P);
+      if (AEgal) FCacheRang = R + 1;
+      return R + 1;
+    }
     Lo = FListeTriee.PremierPrefixe(Lo, P, M);
     if (AMode == modeNonIndexe && ACle.FComplet && ACle.FLongueur <= 8) {
       // A whole key of at most 8 bytes looked up: an entry with its prefix has its key, and the
