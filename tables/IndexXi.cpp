@@ -30,6 +30,9 @@ constexpr size_t CEntreesFusionGardees = 64;
 constexpr Integer CDistanceDeplacementEnPlace = 64;
 // From this many entries gathered while the table loads, their keys are found by a hash table.
 constexpr size_t CSeuilTableGroupees = 32;
+// The places either side of the last article found that a change or a deletion tries before a
+// search.
+constexpr Integer CVoisinsCacheRang = 16;
 // The key store is rebuilt only once this many of its bytes belong to no entry (and at least
 // half of it); changes and levels test this first, the usual answer.
 constexpr size_t CSeuilCompactage = 4096;
@@ -816,6 +819,17 @@ Integer TIndexComparaison_::TListeTrieeParNumeros::PremierPrefixeNumero(Integer 
   return D + static_cast<Integer>(std::partition_point(E, static_cast<const TEntreeIndex*>(B.FItems + B.FCount), LAvant) - E);
 }
 
+Integer TIndexComparaison_::TListeTrieeParNumeros::PositionProche(Integer APos, Cardinal ANumero,
+                                                                   Integer ADistance) const noexcept {
+  const auto& S = Stockage();
+  const auto& B = S.Bloc(S.BlocDe(APos));
+  const Integer LDebut = std::max(B.FDebut, APos - ADistance);
+  const Integer LFin = std::min(B.FDebut + B.FCount, APos + ADistance + 1);
+  for (Integer P = LDebut; P < LFin; ++P)
+    if (B.FItems[P - B.FDebut].FNumero == ANumero) return P;
+  return -1;
+}
+
 void TIndexComparaison_::TListeTrieeParNumeros::AjouterA(Integer ADebut, Integer AFin, std::vector<TEntreeIndex>& ADest) const {
   if (AFin <= ADebut) return;
   const size_t L = ADest.size();
@@ -1505,10 +1519,17 @@ void TIndexComparaison_::LocaliserAncien(Cardinal ANumero, const void* AContenu,
   // reaches are tried first: each article of a run along the index, or along the pending
   // numbers, is where the previous one was.
   const Integer C = FListeTriee.Count();
-  if (FCacheRang >= 1 && FCacheRang <= C && FListeTriee.Numero(FCacheRang - 1) == ANumero) {
-    FEtatAncien = eaListeTriee;
-    FPosAncien = FCacheRang - 1;
-    return;
+  if (FCacheRang >= 1 && C > 0) {
+    // Where the last one was (the last entry when that was the end), then a few places either
+    // side: a run of deletions along another order (the numbers) meets the articles of a few
+    // neighbouring keys of this one. A guess only: the number found is the article's one entry.
+    const Integer LPos = std::min(FCacheRang - 1, C - 1);
+    const Integer P = FListeTriee.Numero(LPos) == ANumero ? LPos : FListeTriee.PositionProche(LPos, ANumero, CVoisinsCacheRang);
+    if (P >= 0) {
+      FEtatAncien = eaListeTriee;
+      FPosAncien = P;
+      return;
+    }
   }
   const Integer LAttente = FCacheAttente >= 0 && FCacheAttente < FEnAttente.Count() &&
                                    FEnAttente.Item(FCacheAttente) == ANumero

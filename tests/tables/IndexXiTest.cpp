@@ -953,13 +953,15 @@ TEST_F(IndexXi, RangsEtRecherchesParCle) {
 // the searches right at once.
 // A key of 4 bytes shared by long runs of articles (a reference to the same row in each), over
 // several blocks of the sorted list: each deletion and change, in a scattered order, finds its
-// article's entry among the others of its key, in a level rolled back and in one kept.
+// article's entry among the others of its key, in a level rolled back and in one kept; then a
+// run of deletions in number order, which walks an index by descending age backwards.
 TEST_F(IndexXi, CleCourtePartageeParDesMilliersRetrouveChaqueArticle) {
   OptionsLibrairiesCourantes.xi.verifindexes = false;  // a whole check at each change: too slow here
   TXi<TypeEleveIndex> LXi;
   auto* LCodes = LXi.CreerIndex(false, {u"Code"});
   auto* LActifs = LXi.CreerIndexFiltre(false, {u"Code"}, u"Actif");
   auto* LUniques = LXi.CreerIndex(true, {u"Code", u"Age"});
+  auto* LAgesDecroissants = LXi.CreerIndex(false, {u"!Age"});
   std::map<Cardinal, TypeEleveIndex> LModele;
   for (int I = 0; I < 3000; ++I) {
     const TypeEleveIndex E = Eleve(u"E", I, I % 5 != 0, I % 3 == 0 ? 7 : 9);
@@ -983,6 +985,10 @@ TEST_F(IndexXi, CleCourtePartageeParDesMilliersRetrouveChaqueArticle) {
     ASSERT_EQ(LCodes->ListeNumeros(), LOrdre);
     ASSERT_EQ(LActifs->ListeNumeros(), Attendu(true, false));
     ASSERT_EQ(LUniques->ListeNumeros(), Attendu(false, true));
+    TCardinalDynArray LParAge;
+    for (const auto& P : LModele) LParAge.push_back(P.first);
+    std::stable_sort(LParAge.begin(), LParAge.end(), [&](Cardinal A, Cardinal B) { return LModele[A].Age > LModele[B].Age; });
+    ASSERT_EQ(LAgesDecroissants->ListeNumeros(), LParAge);
     for (size_t R = 0; R < LOrdre.size(); R += 7) ASSERT_EQ(LCodes->RangDeNumero(LOrdre[R]), static_cast<Integer>(R + 1));
   };
   Verifier("created");
@@ -1015,6 +1021,14 @@ TEST_F(IndexXi, CleCourtePartageeParDesMilliersRetrouveChaqueArticle) {
   Changer(0, 1600);
   T2.Valider();
   Verifier("kept");
+  std::vector<Cardinal> LCode7;
+  for (const auto& [N, E] : LModele)
+    if (E.Code == 7) LCode7.push_back(N);
+  for (const Cardinal N : LCode7) {
+    ASSERT_TRUE(LXi.Supprimer(N)) << N;
+    LModele.erase(N);
+  }
+  Verifier("code 7 deleted in number order");
 }
 
 TEST_F(IndexXi, LongueListeChercheeSansChangementPuisChangee) {
