@@ -30,6 +30,9 @@ constexpr size_t CEntreesFusionGardees = 64;
 constexpr Integer CDistanceDeplacementEnPlace = 64;
 // From this many entries gathered while the table loads, their keys are found by a hash table.
 constexpr size_t CSeuilTableGroupees = 32;
+// The places either side of the last article found that a change or a deletion tries before a
+// search.
+constexpr Integer CVoisinsCacheRang = 16;
 // The key store is rebuilt only once this many of its bytes belong to no entry (and at least
 // half of it); changes and levels test this first, the usual answer.
 constexpr size_t CSeuilCompactage = 4096;
@@ -787,6 +790,46 @@ Integer TIndexComparaison_::TListeTrieeParNumeros::PremierPrefixe(Integer ADebut
                  BorneInferieure(B.FItems + (D - B.FDebut), static_cast<size_t>(B.FDebut + B.FCount - D), APrefixe, AMasque, LPrefixe));
 }
 
+Integer TIndexComparaison_::TListeTrieeParNumeros::PremierPrefixeNumero(Integer ADebut, uint64_t APrefixe,
+                                                                         uint64_t AMasque, Cardinal ANumero) const {
+  const Integer C = Count();
+  if (ADebut >= C) return C;
+  const auto& S = Stockage();
+  const auto LAvant = [=](const TEntreeIndex& E) {
+    const uint64_t P = E.FPrefixe & AMasque;
+    return P < APrefixe || (P == APrefixe && E.FNumero < ANumero);
+  };
+  const auto Dernier = [&](Integer B) -> const TEntreeIndex& { return S.Bloc(B).FItems[S.Bloc(B).FCount - 1]; };
+  Integer Hi = S.NbBlocs() - 1;
+  while (Hi > 0 && S.Bloc(Hi).FCount == 0) --Hi;
+  if (LAvant(Dernier(Hi))) return C;
+  // The first block from ADebut's whose last entry is not below the bound holds it.
+  Integer Lo = S.BlocDe(ADebut);
+  while (Lo < Hi) {
+    const Integer M = Lo + (Hi - Lo) / 2;
+    if (S.Bloc(M).FCount == 0 || LAvant(Dernier(M)))
+      Lo = M + 1;
+    else
+      Hi = M;
+  }
+  const auto& B = S.Bloc(Lo);
+  S.NoterBloc(Lo);
+  const Integer D = std::max(ADebut, B.FDebut);
+  const TEntreeIndex* const E = B.FItems + (D - B.FDebut);
+  return D + static_cast<Integer>(std::partition_point(E, static_cast<const TEntreeIndex*>(B.FItems + B.FCount), LAvant) - E);
+}
+
+Integer TIndexComparaison_::TListeTrieeParNumeros::PositionProche(Integer APos, Cardinal ANumero,
+                                                                   Integer ADistance) const noexcept {
+  const auto& S = Stockage();
+  const auto& B = S.Bloc(S.BlocDe(APos));
+  const Integer LDebut = std::max(B.FDebut, APos - ADistance);
+  const Integer LFin = std::min(B.FDebut + B.FCount, APos + ADistance + 1);
+  for (Integer P = LDebut; P < LFin; ++P)
+    if (B.FItems[P - B.FDebut].FNumero == ANumero) return P;
+  return -1;
+}
+
 void TIndexComparaison_::TListeTrieeParNumeros::AjouterA(Integer ADebut, Integer AFin, std::vector<TEntreeIndex>& ADest) const {
   if (AFin <= ADebut) return;
   const size_t L = ADest.size();
@@ -832,6 +875,16 @@ Integer TIndexComparaison_::Chercher(const TCleCodee& ACle, TypeModeIndexation A
     // the key's prefix (usually one or a few). The lower bound is computed without branches, so
     // that the processor does not guess the way at each step.
     const uint64_t M = ACle.FMasque, P = ACle.FPrefixe;
+    if (AMode != modeNonIndexe && AMode == FModeConstant && ACle.FComplet && ACle.FLongueur <= 8) {
+      // An article's place looked up (a change or a deletion finding its entry, an insertion),
+      // every entry of the same mode, its key whole in its prefix: the entries of that prefix
+      // are its key's and go by number, so that one search on (prefix, number) finds the place,
+      // however many articles share the key (a reference to the same row in every one).
+      const Integer R = FListeTriee.PremierPrefixeNumero(Lo, P, M, ANumero);
+      AEgal = (R < Hi && (LItems[R].FPrefixe & M) == P) || (R > Lo && (LItems[R - 1].FPrefixe & M) == P);
+      if (AEgal) FCacheRang = R + 1;
+      return R + 1;
+    }
     Lo = FListeTriee.PremierPrefixe(Lo, P, M);
     if (AMode == modeNonIndexe && ACle.FComplet && ACle.FLongueur <= 8) {
       // A whole key of at most 8 bytes looked up: an entry with its prefix has its key, and the
@@ -1466,10 +1519,17 @@ void TIndexComparaison_::LocaliserAncien(Cardinal ANumero, const void* AContenu,
   // reaches are tried first: each article of a run along the index, or along the pending
   // numbers, is where the previous one was.
   const Integer C = FListeTriee.Count();
-  if (FCacheRang >= 1 && FCacheRang <= C && FListeTriee.Numero(FCacheRang - 1) == ANumero) {
-    FEtatAncien = eaListeTriee;
-    FPosAncien = FCacheRang - 1;
-    return;
+  if (FCacheRang >= 1 && C > 0) {
+    // Where the last one was (the last entry when that was the end), then a few places either
+    // side: a run of deletions along another order (the numbers) meets the articles of a few
+    // neighbouring keys of this one. A guess only: the number found is the article's one entry.
+    const Integer LPos = std::min(FCacheRang - 1, C - 1);
+    const Integer P = FListeTriee.Numero(LPos) == ANumero ? LPos : FListeTriee.PositionProche(LPos, ANumero, CVoisinsCacheRang);
+    if (P >= 0) {
+      FEtatAncien = eaListeTriee;
+      FPosAncien = P;
+      return;
+    }
   }
   const Integer LAttente = FCacheAttente >= 0 && FCacheAttente < FEnAttente.Count() &&
                                    FEnAttente.Item(FCacheAttente) == ANumero

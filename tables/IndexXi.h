@@ -234,6 +234,13 @@ class TIndexComparaison_ : public TIndexXi {
     // The first position from ADebut whose prefix, on the bytes of AMasque, is not below
     // APrefixe (Count() when none).
     Integer PremierPrefixe(Integer ADebut, uint64_t APrefixe, uint64_t AMasque);
+    // The first position from ADebut whose (prefix on the bytes of AMasque, number) is not below
+    // (APrefixe, ANumero) (Count() when none): the lower bound of an article whose key its prefix
+    // says whole, when every entry has the same mode (equal prefixes then go by number).
+    Integer PremierPrefixeNumero(Integer ADebut, uint64_t APrefixe, uint64_t AMasque, Cardinal ANumero) const;
+    // The position of ANumero's entry within ADistance of APos (0 <= APos < Count()), read in
+    // APos's block only; -1 when it is not there.
+    Integer PositionProche(Integer APos, Cardinal ANumero, Integer ADistance) const noexcept;
     // The key store's places rewritten, APlace(old place) giving the new one; only while no
     // level is open, since undo operations keep the places they saw.
     template <class F>

@@ -951,6 +951,86 @@ TEST_F(IndexXi, RangsEtRecherchesParCle) {
 // field (runs of equal leading fields across groups and blocks), finds what a sorted model of
 // the keys gives; a creation, a change, a deletion, and a level rolled back or kept each leave
 // the searches right at once.
+// A key of 4 bytes shared by long runs of articles (a reference to the same row in each), over
+// several blocks of the sorted list: each deletion and change, in a scattered order, finds its
+// article's entry among the others of its key, in a level rolled back and in one kept; then a
+// run of deletions in number order, which walks an index by descending age backwards.
+TEST_F(IndexXi, CleCourtePartageeParDesMilliersRetrouveChaqueArticle) {
+  OptionsLibrairiesCourantes.xi.verifindexes = false;  // a whole check at each change: too slow here
+  TXi<TypeEleveIndex> LXi;
+  auto* LCodes = LXi.CreerIndex(false, {u"Code"});
+  auto* LActifs = LXi.CreerIndexFiltre(false, {u"Code"}, u"Actif");
+  auto* LUniques = LXi.CreerIndex(true, {u"Code", u"Age"});
+  auto* LAgesDecroissants = LXi.CreerIndex(false, {u"!Age"});
+  std::map<Cardinal, TypeEleveIndex> LModele;
+  for (int I = 0; I < 3000; ++I) {
+    const TypeEleveIndex E = Eleve(u"E", I, I % 5 != 0, I % 3 == 0 ? 7 : 9);
+    const Cardinal N = LXi.Creer(E);
+    ASSERT_NE(N, 0u) << I;
+    LModele[N] = E;
+  }
+  // By code, then by number (the numbers of one code in a non-unique index), or then by age.
+  const auto Attendu = [&](bool AActifsSeuls, bool AParAge) {
+    std::vector<std::pair<std::pair<Cardinal, Integer>, Cardinal>> L;
+    for (const auto& [N, E] : LModele)
+      if (!AActifsSeuls || E.Actif) L.push_back({{E.Code, AParAge ? E.Age : 0}, N});
+    std::sort(L.begin(), L.end());
+    TCardinalDynArray R;
+    for (const auto& P : L) R.push_back(P.second);
+    return R;
+  };
+  const auto Verifier = [&](const char* AEtape) {
+    SCOPED_TRACE(AEtape);
+    const TCardinalDynArray LOrdre = Attendu(false, false);
+    ASSERT_EQ(LCodes->ListeNumeros(), LOrdre);
+    ASSERT_EQ(LActifs->ListeNumeros(), Attendu(true, false));
+    ASSERT_EQ(LUniques->ListeNumeros(), Attendu(false, true));
+    TCardinalDynArray LParAge;
+    for (const auto& P : LModele) LParAge.push_back(P.first);
+    std::stable_sort(LParAge.begin(), LParAge.end(), [&](Cardinal A, Cardinal B) { return LModele[A].Age > LModele[B].Age; });
+    ASSERT_EQ(LAgesDecroissants->ListeNumeros(), LParAge);
+    for (size_t R = 0; R < LOrdre.size(); R += 7) ASSERT_EQ(LCodes->RangDeNumero(LOrdre[R]), static_cast<Integer>(R + 1));
+  };
+  Verifier("created");
+  std::vector<Cardinal> LNumeros;
+  for (const auto& P : LModele) LNumeros.push_back(P.first);
+  std::shuffle(LNumeros.begin(), LNumeros.end(), std::mt19937(11));
+  // Every fourth changes its code (moved to the other run), the others go.
+  const auto Changer = [&](size_t ADe, size_t AA) {
+    for (size_t K = ADe; K < AA; ++K) {
+      const Cardinal N = LNumeros[K];
+      if (K % 4 == 0) {
+        TypeEleveIndex E = LModele[N];
+        E.Code = E.Code == 7 ? 9 : 7;
+        ASSERT_TRUE(LXi.Modifier(N, E)) << N;
+        LModele[N] = E;
+      } else {
+        ASSERT_TRUE(LXi.Supprimer(N)) << N;
+        LModele.erase(N);
+      }
+    }
+  };
+  const std::map<Cardinal, TypeEleveIndex> LAvant = LModele;
+  const TypeTransactionXi T1 = LXi.DebuterTransaction();
+  Changer(0, 800);
+  Verifier("changed in a level");
+  T1.Annuler();
+  LModele = LAvant;
+  Verifier("rolled back");
+  const TypeTransactionXi T2 = LXi.DebuterTransaction();
+  Changer(0, 1600);
+  T2.Valider();
+  Verifier("kept");
+  std::vector<Cardinal> LCode7;
+  for (const auto& [N, E] : LModele)
+    if (E.Code == 7) LCode7.push_back(N);
+  for (const Cardinal N : LCode7) {
+    ASSERT_TRUE(LXi.Supprimer(N)) << N;
+    LModele.erase(N);
+  }
+  Verifier("code 7 deleted in number order");
+}
+
 TEST_F(IndexXi, LongueListeChercheeSansChangementPuisChangee) {
   OptionsLibrairiesCourantes.xi.verifindexes = false;  // a whole check at each change: too slow here
   TXi<TypeEleveIndex> LXi;

@@ -255,6 +255,21 @@ void TRequetesCoursDeRessource::ChampsDeRessourceDansCours(Cardinal ACours, Type
     if (ADuCours) AListe.Ajouter(C.*AChampCours);
     return;
   }
+  if (AGenre == Professeur && C.Parente != CoursFils) {
+    // A teacher stands for himself alone: his links in the course, read once, say both whether
+    // he is in it over the weeks and which of them carry their own value.
+    bool LDansCours = false, LTrouve = false;
+    for (const Cardinal N : FLiens->NumerosRelationsDeCoursEtRessource(ACours, Professeur, ARessource)) {
+      const TypeRelationCoursRessource& R = FLiens->Relation(N);
+      if (!EstDomaineCommun(R.DomaineRelation, ADomaine)) continue;
+      LDansCours = true;
+      if (R.*AChampLien == ADefaut) continue;
+      AListe.Ajouter(R.*AChampLien);
+      LTrouve = true;
+    }
+    if (LDansCours && (ADuCours || !LTrouve)) AListe.Ajouter(C.*AChampCours);
+    return;
+  }
   Cardinal L = 0;
   if (!TrouverRelationParmiRessourcesAssociees(AGenre, ARessource, ACours, ADomaine, {}, 0, {false, false, true, true},
                                                L))

@@ -202,6 +202,35 @@ TEST_F(RessourcesDeCours, MatiereDUnProfesseurDansUnCoursCoAnime) {
   EXPECT_EQ(L.GetTableau(), (std::vector<Cardinal>{FMaths, FFrancais}));
 }
 
+// A teacher's subjects in a course follow the weeks asked: a link of his own subject over them
+// gives it, a link without one the course's, and weeks outside all his links nothing at all.
+TEST_F(RessourcesDeCours, MatieresDUnProfesseurSelonLesSemainesDeSesLiens) {
+  const Cardinal N = Cours(3, 1);
+  TypeRelationCoursRessource L = Lien(N, Professeur, FDupont, Semaines(1, 10));
+  L.NumeroMatiere = FMaths;
+  LienSansControle(L);
+  LienSansControle(Lien(N, Professeur, FDupont, Semaines(20, 30)));
+  const struct {
+    TypeDomaine Semaines;
+    bool DuCours;
+    std::vector<Cardinal> Attendu;
+  } Cas[] = {
+      {Semaines(1, 5), false, {FMaths}},
+      {Semaines(1, 5), true, {FMaths, FFrancais}},
+      {Semaines(21, 25), false, {FFrancais}},
+      {Semaines(12, 18), false, {}},
+      {Semaines(12, 18), true, {}},
+      {Semaines(1, 36), false, {FMaths}},
+  };
+  int K = 0;
+  for (const auto& C : Cas) {
+    TypeListeCardinal R;
+    FRequetes.MatieresDeRessourceDansCours(N, Professeur, FDupont, C.Semaines, C.DuCours, R);
+    EXPECT_EQ(R.GetTableau(), C.Attendu) << "case " << K++;
+  }
+  EXPECT_EQ(FRequetes.MatiereDeRessourceDansCours(N, Professeur, FDupont, Semaines(21, 25)), FFrancais);
+}
+
 TEST_F(RessourcesDeCours, AlternanceQuiRediteLaPeriodeDuCours) {
   TypeAlternance LQ1{};
   LQ1.Code = u"Q1";
