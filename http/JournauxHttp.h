@@ -23,6 +23,7 @@ class TJournalHttpCommun : public TCustomJournal {
  public:
   TJournalHttpCommun(String ANom, String APrefixeFichier, Boolean AAdministrable, Integer ATailleMaxMo,
                      String AModeleChemin);
+  ~TJournalHttpCommun() override { Vidanger(); }
 
   // The line, and the footer after it in place of the footer written before (appended when the
   // file is shorter than the footer); never raises.
@@ -35,6 +36,9 @@ class TJournalHttpCommun : public TCustomJournal {
  protected:
   String PrefixeFichier() override { return FPrefixeFichier; }
   bool EstPrefixeDuJournal(StringView APrefixe) override;
+  // The lines before the footer: the first as Journaliser says, the others after it in the same
+  // write (the footer's first two characters being a line end, as each line ends).
+  void EcrireLot(TEcritureJournal* ADebut, TEcritureJournal* AFin) override;
 
  private:
   String FPrefixeFichier;
@@ -47,6 +51,7 @@ class TJournalHttpHtml : public TJournalHttpCommun {
   // A request log: the request-log page and "<SCRIPT>" as header, the end of the script and of
   // the page as footer.
   TJournalHttpHtml(String ANom, Boolean AAdministrable, Integer ATailleMaxMo, String AModeleChemin);
+  ~TJournalHttpHtml() override { Vidanger(); }
 
   String GetEntete() override { return FEntete + u"\r\n"; }
   String GetPied() override { return u"\r\n" + FPied; }
