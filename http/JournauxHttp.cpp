@@ -1,5 +1,7 @@
 #include "http/JournauxHttp.h"
 
+#include <cmath>
+
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
 #include "core/base/Unicode.h"
@@ -62,7 +64,14 @@ String DeuxChiffres(Word AValeur) {
 String HeureJournal() {
   Word H, M, S, Ms;
   DecodeTime(Now(), H, M, S, Ms);
-  return DeuxChiffres(H) + u":" + DeuxChiffres(M) + u":" + DeuxChiffres(S);
+  if (H > 99 || M > 99 || S > 99) return DeuxChiffres(H) + u":" + DeuxChiffres(M) + u":" + DeuxChiffres(S);
+  String R(8, u':');
+  const Word Valeurs[3] = {H, M, S};
+  for (int I = 0; I < 3; ++I) {
+    R[I * 3] = static_cast<char16_t>(u'0' + Valeurs[I] / 10);
+    R[I * 3 + 1] = static_cast<char16_t>(u'0' + Valeurs[I] % 10);
+  }
+  return R;
 }
 
 // One value of the page's script, between its own quotes: nothing in it may end them.
@@ -148,6 +157,16 @@ String TJournalHttpCommun::GetCheminFichierDuJour(TDateTime ADate) {
   return GetCheminFichier(FPrefixeFichier + DateJournal(ADate));
 }
 
+String TJournalHttpCommun::GetFichierCourant() {
+  const TDateTime Maintenant = Now();
+  const double Jour = std::floor(Maintenant);
+  if (Jour != FJourFichierCourant) {
+    FFichierCourant = GetCheminFichierDuJour(Maintenant);
+    FJourFichierCourant = Jour;
+  }
+  return FFichierCourant;
+}
+
 bool TJournalHttpCommun::EstPrefixeDuJournal(StringView APrefixe) {
   return APrefixe.size() > FPrefixeFichier.size() && APrefixe.substr(0, FPrefixeFichier.size()) == FPrefixeFichier &&
          EstDateJournal(APrefixe.substr(FPrefixeFichier.size()));
@@ -173,6 +192,7 @@ void TJournalHttpCommun::EcrireLot(TEcritureJournal* ADebut, TEcritureJournal* A
   TStream* Flux = F.GetFlux();
   const bool Ensemble = Pied.size() >= 2 && Pied[0] == u'\r' && Pied[1] == u'\n' && F.GetNiveauIndentation() == 0;
   String Texte;
+  if (Ensemble) Texte.reserve(TailleTexte(ADebut, AFin) + Pied.size());
   for (TEcritureJournal* E = ADebut; E != AFin; ++E) {
     // Each line takes the place of the footer written before it: within the run, the footer's
     // line end that stays is the one the next line would have been put after.
@@ -186,7 +206,10 @@ void TJournalHttpCommun::EcrireLot(TEcritureJournal* ADebut, TEcritureJournal* A
     if (E->Composition) E->Composition->Composer(Texte);
     if (!Ensemble) F.EcrireChaine(Texte + Pied);
   }
-  if (Ensemble) F.EcrireChaine(Texte + Pied);
+  if (Ensemble) {
+    Texte += Pied;
+    F.EcrireChaine(Texte);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -271,7 +294,9 @@ class TCompositionReponseTrace : public TCompositionJournal {
       if (Car > 127) Car = u'.';
     ATexte += Corps;
   }
-  size_t Taille() const override { return FEntete.size() + FOctets.size() + FCorps.size() * 2; }
+  size_t Taille() const override {
+    return FEntete.size() + 4 + FOctets.size() + FCorps.size() * 2 + (FPartage ? FPartage->size() : 0);
+  }
 
  private:
   std::string FEntete;

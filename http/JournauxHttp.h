@@ -29,7 +29,8 @@ class TJournalHttpCommun : public TCustomJournal {
   // file is shorter than the footer); never raises.
   void Journaliser(const String& ATexte) override;
   String GetTypeMime() override { return u"text/plain"; }
-  String GetFichierCourant() override { return GetCheminFichierDuJour(Now()); }
+  // Today's file (the path kept for the day: asked at each line).
+  String GetFichierCourant() override;
   String GetCheminFichierDuJour(TDateTime ADate);
   virtual String GetPied() { return {}; }
 
@@ -42,6 +43,8 @@ class TJournalHttpCommun : public TCustomJournal {
 
  private:
   String FPrefixeFichier;
+  double FJourFichierCourant = -1e300;
+  String FFichierCourant;
 };
 
 class TJournalHttpHtml : public TJournalHttpCommun {

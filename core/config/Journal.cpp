@@ -112,9 +112,10 @@ class TEcrivainJournaux {
     for (;;) {
       FEnAttente = true;
       FReveilEcrivain.wait(V, [&] { return !FFile.empty() || FArret; });
+      // From here to the swap, a deposit wakes nobody: only a drain or the stop cuts the pause.
+      FEnAttente = false;
       if (FFile.empty()) break;
       FReveilEcrivain.wait_for(V, CRegroupement, [&] { return FArret || FVidanges > 0; });
-      FEnAttente = false;
       Lot.swap(FFile);
       FOctets = 0;
       V.unlock();
@@ -295,6 +296,12 @@ void TCustomJournal::Deposer(TEcritureJournal AEcriture) {
   }
 }
 
+size_t TCustomJournal::TailleTexte(const TEcritureJournal* ADebut, const TEcritureJournal* AFin) {
+  size_t N = 0;
+  for (const TEcritureJournal* E = ADebut; E != AFin; ++E) N += E->Texte.size() + 2 + (E->Composition ? E->Composition->Taille() : 0);
+  return N;
+}
+
 void TCustomJournal::EcrireLot(TEcritureJournal* ADebut, TEcritureJournal* AFin) {
   TFormateurTexte& F = FormateurDe(ADebut->Fichier);
   if (AFin - ADebut == 1 && !ADebut->Composition) {
@@ -304,6 +311,7 @@ void TCustomJournal::EcrireLot(TEcritureJournal* ADebut, TEcritureJournal* AFin)
   // The lines of the run as one text: the same bytes as a write each, in one system call.
   const bool Ensemble = F.GetNiveauIndentation() == 0;
   String Texte;
+  if (Ensemble) Texte.reserve(TailleTexte(ADebut, AFin));
   for (TEcritureJournal* E = ADebut; E != AFin; ++E) {
     if (!Ensemble) Texte.clear();
     else if (E != ADebut) Texte += u"\r\n";

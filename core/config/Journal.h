@@ -65,7 +65,7 @@ class TCompositionJournal {
   virtual ~TCompositionJournal() = default;
   // Appends the text.
   virtual void Composer(String& ATexte) = 0;
-  // The memory it holds, in bytes (what the queue's bound counts).
+  // The memory it holds, in bytes (what the queue's bound counts), about the characters it adds.
   virtual size_t Taille() const = 0;
 };
 
@@ -146,6 +146,8 @@ class TCustomJournal : public TObjetInterfacable, public virtual IAdministration
   virtual void EcrireLot(TEcritureJournal* ADebut, TEcritureJournal* AFin);
   // The formatter of that file (algorithm of GetFormateur).
   TFormateurTexte& FormateurDe(const String& AFichier);
+  // About the characters of the writes' texts, for a reservation.
+  static size_t TailleTexte(const TEcritureJournal* ADebut, const TEcritureJournal* AFin);
 
  private:
   friend class TEcrivainJournaux;
