@@ -266,6 +266,19 @@ Boolean TTraceHttpCommun::EstConcernePar(const TEvenementHttp& AEvenement) {
 
 namespace {
 
+// The UTF-8 bytes as text: ASCII as it is, anything else decoded.
+void AjouterTexte(String& ATexte, const char* AOctets, size_t ANombre) {
+  bool Ascii = true;
+  for (size_t I = 0; I < ANombre && Ascii; ++I) Ascii = static_cast<unsigned char>(AOctets[I]) < 128;
+  if (!Ascii) {
+    ATexte += Utf8VersString(std::string_view(AOctets, ANombre));
+    return;
+  }
+  const size_t Debut = ATexte.size();
+  ATexte.resize(Debut + ANombre);
+  for (size_t I = 0; I < ANombre; ++I) ATexte[Debut + I] = static_cast<char16_t>(static_cast<unsigned char>(AOctets[I]));
+}
+
 // A response as the trace writes it, after its first line: the header as sent, then the body
 // (none for an event without a response).
 class TCompositionReponseTrace : public TCompositionJournal {
@@ -281,7 +294,7 @@ class TCompositionReponseTrace : public TCompositionJournal {
 
   void Composer(String& ATexte) override {
     ATexte += u"\r\n";
-    ATexte += Utf8VersString(FEntete);
+    AjouterTexte(ATexte, FEntete.data(), FEntete.size());
     if (FGenre == GC_Aucun) return;
     ATexte += u"\r\n";
     if (FGenre == GC_Texte) {
@@ -289,10 +302,10 @@ class TCompositionReponseTrace : public TCompositionJournal {
       return;
     }
     const TBytes& B = FPartage ? *FPartage : FOctets;
-    String Corps = Utf8VersString(std::string_view(reinterpret_cast<const char*>(B.data()), B.size()));
-    for (auto& Car : Corps)
-      if (Car > 127) Car = u'.';
-    ATexte += Corps;
+    const size_t Debut = ATexte.size();
+    AjouterTexte(ATexte, reinterpret_cast<const char*>(B.data()), B.size());
+    for (size_t I = Debut; I < ATexte.size(); ++I)
+      if (ATexte[I] > 127) ATexte[I] = u'.';
   }
   size_t Taille() const override {
     return FEntete.size() + 4 + FOctets.size() + FCorps.size() * 2 + (FPartage ? FPartage->size() : 0);
