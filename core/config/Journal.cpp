@@ -52,6 +52,7 @@ class TEcrivainJournaux {
   }
 
   void Demarrer() {
+    std::lock_guard C(FVerrouCycle);
     std::lock_guard V(FVerrou);
     if (FUtilisateurs++ > 0) return;
     FEnMarche = true;
@@ -61,6 +62,8 @@ class TEcrivainJournaux {
   }
 
   void Arreter() {
+    // Held until the thread has ended: a start waits for the end of the stop.
+    std::lock_guard C(FVerrouCycle);
     std::unique_lock V(FVerrou);
     if (FUtilisateurs == 0 || --FUtilisateurs > 0) return;
     FArret = true;
@@ -157,6 +160,7 @@ class TEcrivainJournaux {
     }
   }
 
+  std::mutex FVerrouCycle;
   std::mutex FVerrou;
   std::condition_variable FReveilEcrivain;
   std::condition_variable FFinLot;

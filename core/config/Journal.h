@@ -124,7 +124,7 @@ class TCustomJournal : public TObjetInterfacable, public virtual IAdministration
   static void JournaliserParNom(StringView ANom, const String& ATexte);
 
   // The journals' writer, counted: each DemarrerEcrivain has its ArreterEcrivain; the last one
-  // writes what is queued, then ends the thread. Main thread.
+  // writes what is queued, then ends the thread.
   static void DemarrerEcrivain();
   static void ArreterEcrivain();
   // Returns once every write queued before the call is written (or lost); at once when the
