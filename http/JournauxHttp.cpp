@@ -135,7 +135,13 @@ String OctetsVersTexteTrace(const Byte* AOctets, size_t ANombre) {
 }
 
 String EnTete49(const TQvConnexionHttp& AConnexion, char16_t ASigne) {
-  return HeureJournal() + u" (#" + IntToStr(AConnexion.NumeroConnexion) + u"), " + String(49, ASigne);
+  String R = HeureJournal();
+  R.reserve(R.size() + 80);
+  R += u" (#";
+  R += IntToStr(AConnexion.NumeroConnexion);
+  R += u"), ";
+  R.append(49, ASigne);
+  return R;
 }
 
 String LigneDeRequete(const TQvConnexionHttp& C) {
@@ -266,17 +272,20 @@ Boolean TTraceHttpCommun::EstConcernePar(const TEvenementHttp& AEvenement) {
 
 namespace {
 
-// The UTF-8 bytes as text: ASCII as it is, anything else decoded.
-void AjouterTexte(String& ATexte, const char* AOctets, size_t ANombre) {
-  bool Ascii = true;
-  for (size_t I = 0; I < ANombre && Ascii; ++I) Ascii = static_cast<unsigned char>(AOctets[I]) < 128;
-  if (!Ascii) {
+// The UTF-8 bytes as text: ASCII as it is (false), anything else decoded (true).
+bool AjouterTexte(String& ATexte, const char* AOctets, size_t ANombre) {
+  const auto* O = reinterpret_cast<const unsigned char*>(AOctets);
+  unsigned char Bits = 0;
+  for (size_t I = 0; I < ANombre; ++I) Bits |= O[I];
+  if (Bits & 0x80) {
     ATexte += Utf8VersString(std::string_view(AOctets, ANombre));
-    return;
+    return true;
   }
   const size_t Debut = ATexte.size();
   ATexte.resize(Debut + ANombre);
-  for (size_t I = 0; I < ANombre; ++I) ATexte[Debut + I] = static_cast<char16_t>(static_cast<unsigned char>(AOctets[I]));
+  char16_t* D = ATexte.data() + Debut;
+  for (size_t I = 0; I < ANombre; ++I) D[I] = O[I];
+  return false;
 }
 
 // A response as the trace writes it, after its first line: the header as sent, then the body
@@ -303,9 +312,9 @@ class TCompositionReponseTrace : public TCompositionJournal {
     }
     const TBytes& B = FPartage ? *FPartage : FOctets;
     const size_t Debut = ATexte.size();
-    AjouterTexte(ATexte, reinterpret_cast<const char*>(B.data()), B.size());
-    for (size_t I = Debut; I < ATexte.size(); ++I)
-      if (ATexte[I] > 127) ATexte[I] = u'.';
+    if (AjouterTexte(ATexte, reinterpret_cast<const char*>(B.data()), B.size()))
+      for (size_t I = Debut; I < ATexte.size(); ++I)
+        if (ATexte[I] > 127) ATexte[I] = u'.';
   }
   size_t Taille() const override {
     return FEntete.size() + 4 + FOctets.size() + FCorps.size() * 2 + (FPartage ? FPartage->size() : 0);
