@@ -7,10 +7,13 @@
 // sockets; the main thread runs the loop of both servers. Each measure warms up for 0.3 s, then
 // counts the answers of the next 2 s (0.03 s and 0.1 s in the small mode). Prints both rates and the ratio of the console's to the
 // plain server's. Then the same server with its request log and trace written (to a temporary
-// data folder) beside the same server with its journals off, and a 1 MiB file sent by the file
+// data folder; the time the journals' writer takes after the measure to write what it still
+// holds is added to the measure's, and the lines its full queue lost are printed) beside the
+// same server with its journals off, and a 1 MiB file sent by the file
 // handler beside the plain server sending the same bytes (keep-alive, 1 and 20 clients).
 #include <stdlib.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -89,15 +92,24 @@ int main(int argc, char** argv) {
   TJournauxConsole Journaux = CreerJournauxConsole(Utf8VersString(Dossier));
   Serveur->GestionnaireJournaux().AjouterJournal(TRef<IJournalHttp>(Journaux.Evenements.get()));
   Serveur->GestionnaireJournaux().AjouterJournal(TRef<IJournalHttp>(Journaux.Traces.get()));
-  std::printf("\n%-44s %8s %12s %12s %7s\n", "measure", "clients", "journals/s", "off/s", "ratio");
+  std::printf("\n%-44s %8s %12s %12s %7s %8s\n", "measure", "clients", "journals/s", "off/s", "ratio", "lost");
   for (int Clients : {1, 20}) {
     Journaux.Evenements->SetActif(true);
     Journaux.Traces->SetActif(true);
-    const double Avec = Mesurer(PortConsole, R2, false, Clients);
+    const Int64 PerduesAvant = Journaux.Evenements->GetEcrituresPerdues() + Journaux.Traces->GetEcrituresPerdues();
+    const double Mesure = Mesurer(PortConsole, R2, false, Clients);
+    // What the journals' writer still holds is written, and its time counted with the measure's.
+    const auto DebutVidange = std::chrono::steady_clock::now();
+    TCustomJournal::Vidanger();
+    const double Vidange = std::chrono::duration<double>(std::chrono::steady_clock::now() - DebutVidange).count();
+    const double Duree = Taille(2000, 100) / 1000.0;
+    const double Avec = Mesure * Duree / (Duree + Vidange);
+    const Int64 Perdues = Journaux.Evenements->GetEcrituresPerdues() + Journaux.Traces->GetEcrituresPerdues() - PerduesAvant;
     Journaux.Evenements->SetActif(false);
     Journaux.Traces->SetActif(false);
     const double Sans = Mesurer(PortConsole, R2, false, Clients);
-    std::printf("%-44s %8d %12.0f %12.0f %7.2f\n", "keep-alive GET, 2 KiB page, log and trace", Clients, Avec, Sans, Avec / Sans);
+    std::printf("%-44s %8d %12.0f %12.0f %7.2f %8lld\n", "keep-alive GET, 2 KiB page, log and trace", Clients, Avec, Sans, Avec / Sans,
+                static_cast<long long>(Perdues));
   }
 
   // A 1 MiB file by the file handler; the plain server sends the console's answer.

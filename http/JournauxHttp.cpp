@@ -1,5 +1,7 @@
 #include "http/JournauxHttp.h"
 
+#include <cmath>
+
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
 #include "core/base/Unicode.h"
@@ -15,6 +17,44 @@ namespace qv {
 
 namespace {
 
+// Whether every character of the text passes the test. The log filters compile their pattern at
+// each call: a text that they would leave as it is does without them.
+template <class TTest>
+bool Tous(StringView ATexte, TTest ATest) {
+  for (char16_t C : ATexte)
+    if (!ATest(C)) return false;
+  return true;
+}
+
+bool EstAlphanumerique(char16_t C) {
+  return (C >= u'0' && C <= u'9') || (C >= u'a' && C <= u'z') || (C >= u'A' && C <= u'Z');
+}
+
+String AdresseIPPourLog(StringView AAdresse) {
+  if (Tous(AAdresse, [](char16_t C) { return EstAlphanumerique(C) || C == u'_' || C == u';' || C == u'-' || C == u'.'; }))
+    return String(AAdresse);
+  return TFiltreFailleXSS::FiltrerAdresseIP(AAdresse, u"?");
+}
+
+String MethodePourLog(StringView AMethode) {
+  if (Tous(AMethode, [](char16_t C) { return (C >= u'a' && C <= u'z') || (C >= u'A' && C <= u'Z'); })) return String(AMethode);
+  return TFiltreFailleXSS::AutoriserAlphabetique(AMethode, u"?");
+}
+
+// The path's "/" become two backslashes; then anything but letters, digits, "." and backslash
+// becomes "?".
+String CheminPourLog(StringView AChemin) {
+  if (!Tous(AChemin, [](char16_t C) { return EstAlphanumerique(C) || C == u'.' || C == u'/'; }))
+    return TFiltreFailleXSS::FiltrerURIPourLog(AChemin, u"?");
+  String R;
+  R.reserve(AChemin.size() + 8);
+  for (char16_t C : AChemin) {
+    if (C == u'/') R += u"\\\\";
+    else R += C;
+  }
+  return R;
+}
+
 String DeuxChiffres(Word AValeur) {
   String S = IntToStr(AValeur);
   return S.size() < 2 ? u"0" + S : S;
@@ -24,11 +64,21 @@ String DeuxChiffres(Word AValeur) {
 String HeureJournal() {
   Word H, M, S, Ms;
   DecodeTime(Now(), H, M, S, Ms);
-  return DeuxChiffres(H) + u":" + DeuxChiffres(M) + u":" + DeuxChiffres(S);
+  if (H > 99 || M > 99 || S > 99) return DeuxChiffres(H) + u":" + DeuxChiffres(M) + u":" + DeuxChiffres(S);
+  String R(8, u':');
+  const Word Valeurs[3] = {H, M, S};
+  for (int I = 0; I < 3; ++I) {
+    R[I * 3] = static_cast<char16_t>(u'0' + Valeurs[I] / 10);
+    R[I * 3 + 1] = static_cast<char16_t>(u'0' + Valeurs[I] % 10);
+  }
+  return R;
 }
 
 // One value of the page's script, between its own quotes: nothing in it may end them.
 String ValeurScript(StringView AValeur) {
+  // Letters, digits, ",", "_" and the blank pass the filter, and none of them may end the quotes.
+  if (Tous(AValeur, [](char16_t C) { return EstAlphanumerique(C) || C == u',' || C == u'_' || C == u' '; }))
+    return String(AValeur);
   String R = TFiltreFailleXSS::FiltrerSuiviConnexionPourLog(AValeur, u"?");
   for (auto& C : R)
     if (C == u'"' || C == u'\\' || C == u'\r' || C == u'\n' || C == 0x2028 || C == 0x2029) C = u'?';
@@ -38,6 +88,8 @@ String ValeurScript(StringView AValeur) {
 // The forwarded-for addresses: their white space may not hold a line end, which would end the
 // script's string.
 String ValeurTransmise(StringView AValeur) {
+  if (Tous(AValeur, [](char16_t C) { return (C >= u'0' && C <= u'9') || C == u'.' || C == u' ' || C == u'[' || C == u']'; }))
+    return String(AValeur);
   String R = TFiltreFailleXSS::FiltrerXForwardedForPourLog(AValeur, u"?");
   for (auto& C : R)
     if (C == u'\r' || C == u'\n') C = u'?';
@@ -83,7 +135,13 @@ String OctetsVersTexteTrace(const Byte* AOctets, size_t ANombre) {
 }
 
 String EnTete49(const TQvConnexionHttp& AConnexion, char16_t ASigne) {
-  return HeureJournal() + u" (#" + IntToStr(AConnexion.NumeroConnexion) + u"), " + String(49, ASigne);
+  String R = HeureJournal();
+  R.reserve(R.size() + 80);
+  R += u" (#";
+  R += IntToStr(AConnexion.NumeroConnexion);
+  R += u"), ";
+  R.append(49, ASigne);
+  return R;
 }
 
 String LigneDeRequete(const TQvConnexionHttp& C) {
@@ -105,6 +163,16 @@ String TJournalHttpCommun::GetCheminFichierDuJour(TDateTime ADate) {
   return GetCheminFichier(FPrefixeFichier + DateJournal(ADate));
 }
 
+String TJournalHttpCommun::GetFichierCourant() {
+  const TDateTime Maintenant = Now();
+  const double Jour = std::floor(Maintenant);
+  if (Jour != FJourFichierCourant) {
+    FFichierCourant = GetCheminFichierDuJour(Maintenant);
+    FJourFichierCourant = Jour;
+  }
+  return FFichierCourant;
+}
+
 bool TJournalHttpCommun::EstPrefixeDuJournal(StringView APrefixe) {
   return APrefixe.size() > FPrefixeFichier.size() && APrefixe.substr(0, FPrefixeFichier.size()) == FPrefixeFichier &&
          EstDateJournal(APrefixe.substr(FPrefixeFichier.size()));
@@ -112,20 +180,41 @@ bool TJournalHttpCommun::EstPrefixeDuJournal(StringView APrefixe) {
 
 void TJournalHttpCommun::Journaliser(const String& ATexte) {
   try {
-    TFormateurTexte& F = GetFormateur();
-    const String Pied = GetPied();
-    if (Pied.empty()) {
-      F.EcrireChaine(ATexte);
-      return;
-    }
-    std::string Octets;
-    F.GetEncodage()->VersOctets(Pied, Octets);
-    const auto Longueur = static_cast<Int64>(Octets.size());
-    TStream* Flux = F.GetFlux();
-    const Int64 Position = Flux->GetPosition();
-    if (Position > 0 && Position >= Longueur) Flux->SetPosition(Position - Longueur);
-    F.EcrireChaine(ATexte + Pied);
+    Deposer({GetFichierCourant(), ATexte, nullptr, true});
   } catch (...) {
+  }
+}
+
+void TJournalHttpCommun::EcrireLot(TEcritureJournal* ADebut, TEcritureJournal* AFin) {
+  const String Pied = ADebut->AvantPied ? GetPied() : String();
+  if (Pied.empty()) {
+    TCustomJournal::EcrireLot(ADebut, AFin);
+    return;
+  }
+  TFormateurTexte& F = FormateurDe(ADebut->Fichier);
+  std::string Octets;
+  F.GetEncodage()->VersOctets(Pied, Octets);
+  const auto Longueur = static_cast<Int64>(Octets.size());
+  TStream* Flux = F.GetFlux();
+  const bool Ensemble = Pied.size() >= 2 && Pied[0] == u'\r' && Pied[1] == u'\n' && F.GetNiveauIndentation() == 0;
+  String Texte;
+  if (Ensemble) Texte.reserve(TailleTexte(ADebut, AFin) + Pied.size());
+  for (TEcritureJournal* E = ADebut; E != AFin; ++E) {
+    // Each line takes the place of the footer written before it: within the run, the footer's
+    // line end that stays is the one the next line would have been put after.
+    if (!Ensemble || E == ADebut) {
+      const Int64 Position = Flux->GetPosition();
+      if (Position > 0 && Position >= Longueur) Flux->SetPosition(Position - Longueur);
+    }
+    if (!Ensemble) Texte.clear();
+    else if (E != ADebut) Texte += u"\r\n";
+    Texte += E->Texte;
+    if (E->Composition) E->Composition->Composer(Texte);
+    if (!Ensemble) F.EcrireChaine(Texte + Pied);
+  }
+  if (Ensemble) {
+    Texte += Pied;
+    F.EcrireChaine(Texte);
   }
 }
 
@@ -158,10 +247,10 @@ String TLogHttpCommun::LigneRequete(const TQvConnexionHttp& AConnexion, const TR
   String Chemin = AConnexion.Chemin;
   for (auto& C : Chemin)
     if (C == u'\\') C = u'?';
-  return u"AjouterEvenement (\"" + HeureJournal() + u"\", \"" + TFiltreFailleXSS::FiltrerAdresseIP(AConnexion.PeerAddr, u"?") +
+  return u"AjouterEvenement (\"" + HeureJournal() + u"\", \"" + AdresseIPPourLog(AConnexion.PeerAddr) +
          u" (#" + IntToStr(AConnexion.NumeroConnexion) + u")\", \"" +
-         TFiltreFailleXSS::AutoriserAlphabetique(AConnexion.Methode, u"?") + u"\", \"" +
-         TFiltreFailleXSS::FiltrerURIPourLog(Chemin, u"?") + u"\", \"" + IntToStr(AReponse.Statut) + u"\", " +
+         MethodePourLog(AConnexion.Methode) + u"\", \"" +
+         CheminPourLog(Chemin) + u"\", \"" + IntToStr(AReponse.Statut) + u"\", " +
          SuiviPourLog(AConnexion.SuiviConnexion) + u", \"" +
          ValeurTransmise(AConnexion.XForwardedFor) + u"\");";
 }
@@ -181,6 +270,66 @@ Boolean TTraceHttpCommun::EstConcernePar(const TEvenementHttp& AEvenement) {
          AEvenement.Genre() == GEH_Reponse;
 }
 
+namespace {
+
+// The UTF-8 bytes as text: ASCII as it is (false), anything else decoded (true).
+bool AjouterTexte(String& ATexte, const char* AOctets, size_t ANombre) {
+  const auto* O = reinterpret_cast<const unsigned char*>(AOctets);
+  unsigned char Bits = 0;
+  for (size_t I = 0; I < ANombre; ++I) Bits |= O[I];
+  if (Bits & 0x80) {
+    ATexte += Utf8VersString(std::string_view(AOctets, ANombre));
+    return true;
+  }
+  const size_t Debut = ATexte.size();
+  ATexte.resize(Debut + ANombre);
+  char16_t* D = ATexte.data() + Debut;
+  for (size_t I = 0; I < ANombre; ++I) D[I] = O[I];
+  return false;
+}
+
+// A response as the trace writes it, after its first line: the header as sent, then the body
+// (none for an event without a response).
+class TCompositionReponseTrace : public TCompositionJournal {
+ public:
+  enum TGenreCorps { GC_Aucun, GC_Octets, GC_Texte };
+  TCompositionReponseTrace(std::string AEntete, TGenreCorps AGenre, std::shared_ptr<const TBytes> APartage, TBytes AOctets,
+                           String ACorps)
+      : FEntete(std::move(AEntete)),
+        FGenre(AGenre),
+        FPartage(std::move(APartage)),
+        FOctets(std::move(AOctets)),
+        FCorps(std::move(ACorps)) {}
+
+  void Composer(String& ATexte) override {
+    ATexte += u"\r\n";
+    AjouterTexte(ATexte, FEntete.data(), FEntete.size());
+    if (FGenre == GC_Aucun) return;
+    ATexte += u"\r\n";
+    if (FGenre == GC_Texte) {
+      ATexte += FCorps;
+      return;
+    }
+    const TBytes& B = FPartage ? *FPartage : FOctets;
+    const size_t Debut = ATexte.size();
+    if (AjouterTexte(ATexte, reinterpret_cast<const char*>(B.data()), B.size()))
+      for (size_t I = Debut; I < ATexte.size(); ++I)
+        if (ATexte[I] > 127) ATexte[I] = u'.';
+  }
+  size_t Taille() const override {
+    return FEntete.size() + 4 + FOctets.size() + FCorps.size() * 2 + (FPartage ? FPartage->size() : 0);
+  }
+
+ private:
+  std::string FEntete;
+  TGenreCorps FGenre;
+  std::shared_ptr<const TBytes> FPartage;
+  TBytes FOctets;
+  String FCorps;
+};
+
+}  // namespace
+
 void TTraceHttpCommun::Enregistrer(const TEvenementHttp& AEvenement) {
   const auto* E = dynamic_cast<const TEvenementConnexion*>(&AEvenement);
   if (!E || !E->FConnexion) return;
@@ -188,50 +337,65 @@ void TTraceHttpCommun::Enregistrer(const TEvenementHttp& AEvenement) {
   StringView Chemin = C.Chemin;
   if (!Chemin.empty() && Chemin.front() == u'/') Chemin.remove_prefix(1);
   if (EgauxSansCasseAscii(Chemin, u"Trace")) return;
-  TFormateurTexte& F = GetFormateur();
+  // Each text of a block is one string of the file (a line end after it): the block's texts
+  // go as one write, joined by line ends.
+  TEcritureJournal Ecriture{GetFichierCourant(), {}, nullptr, false};
+  String& T = Ecriture.Texte;
   switch (AEvenement.Genre()) {
     case GEH_EnteteRequete: {
-      F.EcrireChaine(EnTete49(C, u'<'));
-      F.EcrireChaine(LigneDeRequete(C));
-      String Lignes;
+      T = EnTete49(C, u'<');
+      T += u"\r\n";
+      T += LigneDeRequete(C);
+      T += u"\r\n";
       for (const String& L : C.EnTetes) {
         // Credentials never reach a journal.
-        Lignes += EstEnteteMasque(L) ? L.substr(0, L.find(u':')) + u": ********" : L;
-        Lignes += u"\r\n";
+        if (EstEnteteMasque(L)) {
+          T.append(L, 0, L.find(u':'));
+          T += u": ********";
+        } else {
+          T += L;
+        }
+        T += u"\r\n";
       }
-      F.EcrireChaine(Lignes);
       break;
     }
-    case GEH_DonneesRequete:
-      if (const auto* D = dynamic_cast<const TReceptionDonneesRequeteHttp*>(&AEvenement); D && D->FPostedDataBuffer)
-        F.EcrireChaine(OctetsVersTexteTrace(D->FPostedDataBuffer->data(), D->FPostedDataBuffer->size()));
+    case GEH_DonneesRequete: {
+      const auto* D = dynamic_cast<const TReceptionDonneesRequeteHttp*>(&AEvenement);
+      if (!D || !D->FPostedDataBuffer) return;
+      T = OctetsVersTexteTrace(D->FPostedDataBuffer->data(), D->FPostedDataBuffer->size());
       break;
-    case GEH_Reponse:
-      if (const auto* R = dynamic_cast<const TEnvoiReponseHttp*>(&AEvenement)) {
-        F.EcrireChaine(EnTete49(C, u'>'));
-        F.EcrireChaine(Utf8VersString(R->FEntete));
-        const TBytes* Octets = !R->FReponse                  ? nullptr
-                               : R->FReponse->CorpsPartage ? R->FReponse->CorpsPartage->Octets().get()
-                               : R->FReponse->CorpsStream  ? &*R->FReponse->CorpsStream
-                                                           : nullptr;
-        if (Octets) {
-          const TBytes& B = *Octets;
-          String Corps = Utf8VersString(std::string_view(reinterpret_cast<const char*>(B.data()), B.size()));
-          for (auto& Car : Corps)
-            if (Car > 127) Car = u'.';
-          F.EcrireChaine(Corps);
-        } else if (R->FReponse) {
-          F.EcrireChaine(R->FReponse->Corps);
+    }
+    case GEH_Reponse: {
+      const auto* R = dynamic_cast<const TEnvoiReponseHttp*>(&AEvenement);
+      if (!R) return;
+      T = EnTete49(C, u'>');
+      // The body's bytes are kept (a shared body by reference): the writer turns them into text.
+      using TC = TCompositionReponseTrace;
+      TC::TGenreCorps Genre = TC::GC_Aucun;
+      std::shared_ptr<const TBytes> Partage;
+      TBytes Octets;
+      String Corps;
+      if (const TReponseHttp* Reponse = R->FReponse) {
+        if (Reponse->CorpsPartage) Partage = Reponse->CorpsPartage->Octets();
+        else if (Reponse->CorpsStream) Octets = *Reponse->CorpsStream;
+        if (Partage || (!Reponse->CorpsPartage && Reponse->CorpsStream)) {
+          Genre = TC::GC_Octets;
+        } else {
+          Corps = Reponse->Corps;
+          Genre = TC::GC_Texte;
         }
       }
+      Ecriture.Composition = std::make_unique<TC>(R->FEntete, Genre, std::move(Partage), std::move(Octets), std::move(Corps));
       break;
-    default: break;
+    }
+    default: return;
   }
+  Deposer(std::move(Ecriture));
 }
 
 void TTraceHttpICS::Enregistrer(const TEvenementHttp& AEvenement) {
   if (const auto* I = dynamic_cast<const TEvenementICS*>(&AEvenement))
-    GetFormateur().EcrireChaine(HeureJournal() + u" : " + I->GetMessage());
+    Deposer({GetFichierCourant(), HeureJournal() + u" : " + I->GetMessage(), nullptr, false});
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -23,21 +23,28 @@ class TJournalHttpCommun : public TCustomJournal {
  public:
   TJournalHttpCommun(String ANom, String APrefixeFichier, Boolean AAdministrable, Integer ATailleMaxMo,
                      String AModeleChemin);
+  ~TJournalHttpCommun() override { Vidanger(); }
 
   // The line, and the footer after it in place of the footer written before (appended when the
   // file is shorter than the footer); never raises.
   void Journaliser(const String& ATexte) override;
   String GetTypeMime() override { return u"text/plain"; }
-  String GetFichierCourant() override { return GetCheminFichierDuJour(Now()); }
+  // Today's file (the path kept for the day: asked at each line).
+  String GetFichierCourant() override;
   String GetCheminFichierDuJour(TDateTime ADate);
   virtual String GetPied() { return {}; }
 
  protected:
   String PrefixeFichier() override { return FPrefixeFichier; }
   bool EstPrefixeDuJournal(StringView APrefixe) override;
+  // The lines before the footer: the first as Journaliser says, the others after it in the same
+  // write (the footer's first two characters being a line end, as each line ends).
+  void EcrireLot(TEcritureJournal* ADebut, TEcritureJournal* AFin) override;
 
  private:
   String FPrefixeFichier;
+  double FJourFichierCourant = -1e300;
+  String FFichierCourant;
 };
 
 class TJournalHttpHtml : public TJournalHttpCommun {
@@ -47,6 +54,7 @@ class TJournalHttpHtml : public TJournalHttpCommun {
   // A request log: the request-log page and "<SCRIPT>" as header, the end of the script and of
   // the page as footer.
   TJournalHttpHtml(String ANom, Boolean AAdministrable, Integer ATailleMaxMo, String AModeleChemin);
+  ~TJournalHttpHtml() override { Vidanger(); }
 
   String GetEntete() override { return FEntete + u"\r\n"; }
   String GetPied() override { return u"\r\n" + FPied; }

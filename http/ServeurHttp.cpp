@@ -522,6 +522,7 @@ TQvServeurHttp::TQvServeurHttp(asio::io_context& AContexte)
 TQvServeurHttp::TQvServeurHttp() : TQvServeurHttp(Application().Contexte()) {}
 
 TQvServeurHttp::~TQvServeurHttp() {
+  LibererEcrivainJournaux();
   FTimerKeepAlive.SetEnabled(false);
   FVivant.reset();
   if (FAccepteur) {
@@ -577,6 +578,10 @@ void TQvServeurHttp::Start() {
     throw;
   }
   Actif = true;
+  if (!FEcrivainJournaux) {
+    TCustomJournal::DemarrerEcrivain();
+    FEcrivainJournaux = true;
+  }
   Journaliser(std::make_unique<TActivationHttp>(this));
   FTimerKeepAlive.SetInterval(IntervalleKeepAliveMs);
   FTimerKeepAlive.SetEnabled(true);
@@ -593,7 +598,14 @@ void TQvServeurHttp::Stop() {
   }
   Actif = false;
   Journaliser(std::make_unique<TDesactivationHttp>(this));
+  LibererEcrivainJournaux();
   if (Ecoutait) SurServeurArrete();
+}
+
+void TQvServeurHttp::LibererEcrivainJournaux() {
+  if (!FEcrivainJournaux) return;
+  FEcrivainJournaux = false;
+  TCustomJournal::ArreterEcrivain();
 }
 
 Word TQvServeurHttp::PortLie() const { return FAccepteur ? FPortLie : Port; }

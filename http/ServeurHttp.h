@@ -193,8 +193,12 @@ class TQvServeurHttp {
   void SurConnexion(asio::ip::tcp::socket ASocket);
   void VerifierKeepAlive();
   void Journaliser(std::unique_ptr<TEvenementHttp> AEvenement);
+  // Ends the server's use of the journals' writer, which writes what is queued.
+  void LibererEcrivainJournaux();
 
   asio::io_context& FContexte;
+  // While it listens, the server's journals are written by the journals' writer.
+  bool FEcrivainJournaux = false;
   std::unique_ptr<TGestionnaireJournauxHttp> FGestionnaireJournaux;
   std::unique_ptr<TGestionnaireCompresseursHttp> FGestionnaireCompresseurs;
   std::unique_ptr<TAiguilleurHttp> FAiguilleur;

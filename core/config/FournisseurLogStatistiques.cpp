@@ -2,6 +2,7 @@
 
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
+#include "core/config/Journal.h"
 #include "core/config/JournalEvenements.h"
 #include "core/systeme/QVDirectory.h"
 #include "core/systeme/QVFile.h"
@@ -43,6 +44,8 @@ TRef<IFournisseurLogStatistiques> TListeFournisseurLogStatistiques::GetFournisse
 }
 
 void TListeFournisseurLogStatistiques::TransfererLogHier(const String& ARepertoire) {
+  // The journals' lines still queued are in their files before a copy.
+  TCustomJournal::Vidanger();
   for (Integer I = 0; I < GetNombre(); ++I) {
     try {
       const TRef<IFournisseurLogStatistiques> F = GetFournisseur(I);

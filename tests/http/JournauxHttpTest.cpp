@@ -223,6 +223,43 @@ TEST_F(JournauxHttp, TraceMasqueLesSecretsEtIgnoreTrace) {
   EXPECT_EQ(D.Lire("Journaux/Serveur/Console/TracesICS/2026-03-04.txt"), "09:05:07 : connexion acceptée\r\n");
 }
 
+// While the server listens the journals' writer writes them, several lines at a time: the files
+// hold the same bytes as lines written one by one; the server's stop writes what is queued.
+TEST_F(JournauxHttp, EcrivainDuServeurMemesOctets) {
+  D.Ecrire("Journaux/Serveur/Console/Evenements/2026-03-04.log", "abc");  // shorter than the footer
+  S->Addr = u"127.0.0.1";
+  S->Start();
+  J.Evenements->SetActif(true);
+  J.Traces->SetActif(true);
+  std::string Lignes, Trace;
+  for (int I = 0; I < 300; ++I) {
+    C->NumeroConnexion = I;
+    J.Traces->Enregistrer(TReceptionEnteteRequeteHttp(C.get()));
+    Reponse(200 + I % 3);
+    const std::string N = std::to_string(I);
+    Lignes += R"x(AjouterEvenement ("09:05:07", "127.0.0.1 (#)x" + N + R"x()", "GET", "\\log.html", ")x" + std::to_string(200 + I % 3) +
+              R"x(", "", "", "", "", "");)x" "\r\n";
+    Trace += "09:05:07 (#" + N + "), " + std::string(49, '<') + "\r\nGET /log.html HTTP/1.1\r\n\r\n" + "09:05:07 (#" + N + "), " +
+             std::string(49, '>') + "\r\nHTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\n\r\ncorps é\r\n";
+  }
+  // The list waits for the queue.
+  EXPECT_EQ(J.Evenements->GetListeFichiers(), (TStringDynArray{u"2026-03-04.log"}));
+  EXPECT_EQ(Log("2026-03-04"), "abc" + Lignes + Pied);
+  EXPECT_EQ(D.Lire("Journaux/Serveur/Console/Traces/2026-03-04.txt"), Trace);
+
+  // Lines after midnight, then the stop.
+  FMaintenant = EncodeDateTime(2026, 3, 5, 0, 0, 2, 0);
+  C->NumeroConnexion = 3;
+  std::string Apres;
+  for (int I = 0; I < 50; ++I) {
+    Reponse();
+    Apres += R"x(AjouterEvenement ("00:00:02", "127.0.0.1 (#3)", "GET", "\\log.html", "200", "", "", "", "", "");)x" "\r\n";
+  }
+  S->Stop();
+  EXPECT_EQ(Log("2026-03-05"), Entete() + Apres + Pied);
+  EXPECT_EQ(Log("2026-03-04"), "abc" + Lignes + Pied);
+}
+
 TEST_F(JournauxHttp, CopieQuotidienneDuJournalDeLaVeille) {
   test::TJournauxEssaiPublies Evenements;
   D.Ecrire("Journaux/Serveur/Console/Evenements/2026-03-03.log", "hier");
