@@ -11,9 +11,11 @@
 #include "core/config/JournalEvenements.h"
 #include "core/config/Registre.h"
 #include "core/objets/DictionnaireExtensions.h"
+#include "core/objets/Version.h"
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
 #include "http/I_GestionParametresServiceWebAdmin.h"
+#include "messaging/ParametresInternet.h"
 #include "program/AdminGestionBase.h"
 #include "program/AdminPublication.h"
 #include "program/AdministrationServeur.h"
@@ -23,6 +25,7 @@
 #include "ui/controls/MAJAutomatique.h"
 #include "ui/controls/QVMessagesAvecDelai.h"
 #include "ui/screens/FicheGestionProfilsMessagerie.h"
+#include "ui/screens/FicheParametresInternetQt.h"
 #include "ui/screens/IHMGestionPublicationLocal.h"
 #include "ui/screens/ModuleMenusServeur.h"
 #include "ui/screens/PagesServeurPrincipal.h"
@@ -177,6 +180,38 @@ String TexteErreurSocket(TypeErreurSocket AErreur) {
 // ---------------------------------------------------------------------------------------------
 // The window
 
+namespace {
+
+// The server's own messaging settings, edited and saved confirmed.
+void EditerParametresMessagerieServeur() {
+  const TParametresInternet Parametres;
+  TypeParametresSmtp P = Parametres.LireParametresSmtp();
+  if (!EditerParametresSmtp(P)) return;
+  P.Confirmes = true;
+  Parametres.EnregistrerParametresSmtp(P);
+}
+
+// The event journal's page in the system's viewer; a failure said in a box.
+void OuvrirJournalEvenements() {
+  const TRef<IJournauxEvenements> Journaux = GetJournauxEvenements();
+  if (!Journaux) return;
+  try {
+    Journaux->Afficher(JOURNAL_FICHIER);
+  } catch (const Exception& E) {
+    AfficherMessage(true, E.Message(), u"", GBM_Information, BM_Valider);
+  }
+}
+
+// The program's title and version.
+void AfficherAProposServeur() {
+  const TRef<IInformationApplication> Info = GetInformationApplication();
+  if (!Info) return;
+  AfficherMessage(true, Info->GetTitreApplication() + u"\n" + Texte(SVersionAPropos) + u" " + VersionEnChaine(Info->GetVersion(), u"."),
+                  u"", GBM_Information, BM_Valider);
+}
+
+}  // namespace
+
 template <class I>
 TRef<I> TFormServeurPrincipal::Interface() const {
   return Supports<I>(TSingletonDictionnaireExtensions::GetExtension(I::IID));
@@ -199,6 +234,9 @@ TFormServeurPrincipal::TFormServeurPrincipal(QWidget* AOwner)
     FModule->MettreAJourMiseAJourAuto();
   };
   FModule->AfficherProfilsMessagerie = [] { AfficherGestionProfilsMessagerie(); };
+  FModule->AfficherParametresMessagerie = [] { EditerParametresMessagerieServeur(); };
+  FModule->OuvrirJournal = [] { OuvrirJournalEvenements(); };
+  FModule->AfficherAPropos = [] { AfficherAProposServeur(); };
   FModule->MenuDebut()->hide();
   FModule->MenuCharge()->hide();
 

@@ -42,6 +42,7 @@ struct IAdministrationGestionServiceNT;
 
 QV_RESOURCESTRING(STitreServeurVeltrac, u"SERVEUR VELTRAC")
 QV_RESOURCESTRING(STitreBase, u" Base : ")
+QV_RESOURCESTRING(SVersionAPropos, u"Version")
 QV_RESOURCESTRING(SHintAccueil, u"Accueil")
 QV_RESOURCESTRING(SHintUtilisateursConnectes, u"Utilisateurs connectés")
 QV_RESOURCESTRING(SHintParametresConnexion, u"Paramètres de connexion")

@@ -15,6 +15,7 @@
 #include "program/AdminGestionBase.h"
 #include "program/AdminPublication.h"
 #include "program/AdministrationServeur.h"
+#include "server/I_GestionBaseDemarrageServeur.h"
 #include "services/DefinitionProtocole.h"
 #include "store/ListeNetBases.h"
 #include "store/NetBase.h"
@@ -387,6 +388,10 @@ void TModuleMenusServeur::AppliquerRegles(TypeBarreMenus ABarre, const TypeEtatM
 void TModuleMenusServeur::MettreAJourMenus() {
   TNetBase* Servie = GetNetBaseParNumero(0);
   AppliquerRegles(Servie && Servie->EstChargee() ? TypeBarreMenus::AvecBase : TypeBarreMenus::SansBase, EtatCourant());
+  // The base's information item names the start-up base.
+  if (QAction* A = Item(TypeBarreMenus::AvecBase, "CmdAfficherInformationBase"))
+    if (const TRef<IGestionBaseDemarrageServeur> Demarrage = Interface<IGestionBaseDemarrageServeur>())
+      A->setText(QStringLiteral("A propos de ") + VersQString(Demarrage->GetNomBase()));
 }
 
 void TModuleMenusServeur::MettreAJourMiseAJourAuto() {

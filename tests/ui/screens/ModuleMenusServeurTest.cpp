@@ -1,7 +1,8 @@
 // The menu bars over the published interfaces: the rules applied to the bar of the state, the
 // putting in service refused before any dialog for a short supervisor password, failing closed
 // without the authentication, and showing a result's messages and the backup page; the recent
-// bases in both bars and the window choosing how many are kept.
+// bases in both bars and the window choosing how many are kept; the base information item naming
+// the start-up base.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include "core/serial/Erreur.h"
 #include "program/AdminPublication.h"
 #include "program/AdministrationServeur.h"
+#include "server/I_GestionBaseDemarrageServeur.h"
 #include "tests/support/core/base/CheminsTestOutils.h"
 #include "ui/controls/QVMessagesAvecDelai.h"
 #include "ui/screens/ChoixAdministrationFenetre.h"
@@ -111,6 +113,34 @@ TEST_F(ModuleMenusServeur, LesReglesSurLaBarreSansBase) {
   EXPECT_TRUE(M.Item(B, "ParametresConnexion1")->isEnabled());
   EXPECT_EQ(M.MenuDebut()->objectName(), QStringLiteral("MenuDebut"));
   EXPECT_EQ(M.MenuCharge()->Proprietes.MenuItemHeight, 17);
+}
+
+class TBaseDemarrageEssai : public TObjetInterfacable, public virtual IGestionBaseDemarrageServeur {
+  QV_INTERFACES(TObjetInterfacable, IGestionBaseDemarrageServeur)
+ public:
+  TBaseDemarrageEssai() : TObjetInterfacable(true) {}
+  bool GetChargementBase() override { return true; }
+  void SetChargementBase(bool) override {}
+  String GetNomBase() override { return Nom; }
+  void SetNomBase(const String& ANom) override { Nom = ANom; }
+  void Charger() override {}
+  void Enregistrer() override {}
+  String Nom = u"College 2026.vlt";
+};
+
+TEST_F(ModuleMenusServeur, InformationDeLaBaseNommeLaBaseDeDemarrage) {
+  TModuleMenusServeur M(&FFenetre);
+  QAction* A = M.Item(TypeBarreMenus::AvecBase, "CmdAfficherInformationBase");
+  ASSERT_NE(A, nullptr);
+  M.MettreAJourMenus();
+  EXPECT_EQ(A->text(), QStringLiteral("A propos de la base"));  // nothing published: unchanged
+  const TRef<TBaseDemarrageEssai> Demarrage(Creer<TBaseDemarrageEssai>());
+  Publier<IGestionBaseDemarrageServeur>(Demarrage);
+  M.MettreAJourMenus();
+  EXPECT_EQ(A->text(), QStringLiteral("A propos de College 2026.vlt"));
+  Demarrage->Nom = u"Lycee.vlt";
+  M.MettreAJourMenus();
+  EXPECT_EQ(A->text(), QStringLiteral("A propos de Lycee.vlt"));
 }
 
 TEST_F(ModuleMenusServeur, MiseEnService) {

@@ -154,6 +154,25 @@ TEST_F(ServeurPrincipal, DispositionAuDemarrage) {
   EXPECT_EQ(FServeur->NomApplication, u"VELTRAC");
 }
 
+TEST_F(ServeurPrincipal, CommandesDonneesParLaFenetre) {
+  TFormServeurPrincipal F;
+  F.show();
+  F.SurInactivite();
+  // The window gives the about box, the event journal and the messaging settings to both bars.
+  for (const auto& [Barre, Noms] :
+       {std::pair{TypeBarreMenus::SansBase, std::vector<const char*>{"AproposDebut", "CmdJournalEvenementD", "ParametresConnexion1"}},
+        std::pair{TypeBarreMenus::AvecBase, std::vector<const char*>{"Apropos1", "CmdJournalEvenement", "CmdParametresConnexion"}}})
+    for (const char* Nom : Noms) {
+      QAction* A = F.ModuleMenus()->Item(Barre, Nom);
+      ASSERT_NE(A, nullptr) << Nom;
+      EXPECT_TRUE(A->isEnabled()) << Nom;
+    }
+  FBoites.clear();
+  F.ModuleMenus()->Item(TypeBarreMenus::SansBase, "AproposDebut")->trigger();
+  ASSERT_EQ(FBoites.size(), 1u);
+  EXPECT_NE(FBoites[0].find(u"Version "), String::npos);
+}
+
 TEST_F(ServeurPrincipal, ChangementsDePage) {
   TFormServeurPrincipal F;
   F.show();
