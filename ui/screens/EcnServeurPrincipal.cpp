@@ -202,12 +202,13 @@ void OuvrirJournalEvenements() {
   }
 }
 
-// The program's title and version.
+// The program's title and version (the title alone without the application's information).
 void AfficherAProposServeur() {
   const TRef<IInformationApplication> Info = GetInformationApplication();
-  if (!Info) return;
-  AfficherMessage(true, Info->GetTitreApplication() + u"\n" + Texte(SVersionAPropos) + u" " + VersionEnChaine(Info->GetVersion(), u"."),
-                  u"", GBM_Information, BM_Valider);
+  const String Texte_ = Info ? Info->GetTitreApplication() + u"\n" + Texte(SVersionAPropos) + u" " +
+                                   VersionEnChaine(Info->GetVersion(), u".")
+                             : Texte(STitreServeurVeltrac);
+  AfficherMessage(true, Texte_, u"", GBM_Information, BM_Valider);
 }
 
 }  // namespace

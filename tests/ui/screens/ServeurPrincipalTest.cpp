@@ -170,7 +170,7 @@ TEST_F(ServeurPrincipal, CommandesDonneesParLaFenetre) {
   FBoites.clear();
   F.ModuleMenus()->Item(TypeBarreMenus::SansBase, "AproposDebut")->trigger();
   ASSERT_EQ(FBoites.size(), 1u);
-  EXPECT_NE(FBoites[0].find(u"Version "), String::npos);
+  EXPECT_NE(FBoites[0].find(u"VELTRAC"), String::npos);
 }
 
 TEST_F(ServeurPrincipal, ChangementsDePage) {
