@@ -353,7 +353,7 @@ TFormServeurPrincipal::TFormServeurPrincipal(QWidget* AOwner)
   ButtonRecherche = Bouton("ButtonRecherche", SRechercheAutomatiqueBase);
   connect(ButtonCreerUneBase, &QAbstractButton::clicked, this, [this] { FModule->NouvelleBaseClick(); });
   connect(ButtonOuvrir, &QAbstractButton::clicked, this, [this] { FModule->ChargerUneBase(); });
-  // The automatic search of bases has no window in this program: its button does nothing.
+  connect(ButtonRecherche, &QAbstractButton::clicked, this, [this] { FModule->RechercherBaseClick(); });
 
   // The connections line between its two rules.
   KrTPanelEtatOmbre = new TQVSkinPanel(PanelServeur);

@@ -22,6 +22,7 @@
 #include "ui/controls/QVMessagesAvecDelai.h"
 #include "ui/screens/ChoixAdministrationFenetre.h"
 #include "ui/screens/EcnAdmin.h"
+#include "ui/screens/EcnRech.h"
 #include "ui/screens/FenetreNombreBases.h"
 #include "ui/screens/OutilsDeveloppeur.h"
 #include "ui/screens/RestaurationBase.h"
@@ -184,9 +185,8 @@ void TModuleMenusServeur::ConstruireMenuDebut() {
           QStringLiteral("Construire une base à partir d'Zelmorantique..."));
   Ajouter(B, SousMenu(B, F, "CmdServeurDebutVELTRAC", QStringLiteral("VELTRAC")), "CmdConstruireDepuisAnneePrecedenteDebut",
           QStringLiteral("Construire une base à partir de celle de l'année précédente"));
-  // The base search window is not part of this program yet.
   Ajouter(B, SousMenu(B, F, "CmdServeurDebutUtilitaires", QStringLiteral("Utilitaires")), "RechercherBase2",
-          QStringLiteral("Re&chercher une base..."));
+          QStringLiteral("Re&chercher une base..."), &TModuleMenusServeur::RechercherBaseClick);
   Ajouter(B, F, "cmdAdminUtilisateursDebut", QStringLiteral("Administration des utilisateurs"),
           &TModuleMenusServeur::CmdAdminUtilisateursClick);
   Separateur(B, F);
@@ -282,7 +282,7 @@ void TModuleMenusServeur::ConstruireMenuCharge() {
   Ajouter(B, Export, "CmdServeurExportPhotosEleve", QStringLiteral("des élèves"))->setData(0);
   Ajouter(B, Export, "CmdServeurExportPhotosProfesseur", QStringLiteral("des professeurs"))->setData(1);
   Ajouter(B, SousMenu(B, F, "CmdServeurChargeUtilitaires", QStringLiteral("Utilitaires")), "RechercherBase",
-          QStringLiteral("Re&chercher une base..."));
+          QStringLiteral("Re&chercher une base..."), &TModuleMenusServeur::RechercherBaseClick);
   Ajouter(B, F, "cmdAdminUtilisateurs", QStringLiteral("Administration des utilisateurs"),
           &TModuleMenusServeur::CmdAdminUtilisateursClick);
   Ajouter(B, F, "CmdRecupererPhotosCompactees", QStringLiteral("Récupérer des photos compactées"));
@@ -363,6 +363,7 @@ TypeEtatMenusServeur TModuleMenusServeur::EtatCourant() const {
   E.Developpeur = CConstructionDeveloppeur;
   E.Hebergement = true;
   E.MenuQuorvaleVisible = MenuQuorvaleVisible();
+  E.RechercheBase = true;
   E.AdministrationUtilisateurs = static_cast<bool>(AfficherAdministrationUtilisateurs);
   E.ParametresMessagerie = static_cast<bool>(AfficherParametresMessagerie);
   E.ProfilsMessagerie = static_cast<bool>(AfficherProfilsMessagerie);
@@ -384,6 +385,8 @@ void TModuleMenusServeur::AppliquerRegles(TypeBarreMenus ABarre, const TypeEtatM
                                   std::pair{Sans ? "AproposDebut" : "Apropos1", &AfficherAPropos}})
     if (QAction* A = Item(ABarre, Nom); A && !*Hook) A->setEnabled(false);
 }
+
+void TModuleMenusServeur::RechercherBaseClick() { AfficherRechercheFichiers(true); }
 
 void TModuleMenusServeur::MettreAJourMenus() {
   TNetBase* Servie = GetNetBaseParNumero(0);

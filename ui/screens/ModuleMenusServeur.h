@@ -99,6 +99,8 @@ class TModuleMenusServeur : public QObject {
   void CmdDesEnregistrerLeServiceClick();
   void CmdDesenregistrerLesServicesVeltracClick();
   void CmdAdminUtilisateursClick();
+  // The base-search window, without options.
+  void RechercherBaseClick();
   void CmdTestSupportExceptionClick();
   void CmdBoucleInfinieClick();
 

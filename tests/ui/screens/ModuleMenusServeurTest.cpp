@@ -143,6 +143,26 @@ TEST_F(ModuleMenusServeur, InformationDeLaBaseNommeLaBaseDeDemarrage) {
   EXPECT_EQ(A->text(), QStringLiteral("A propos de Lycee.vlt"));
 }
 
+TEST_F(ModuleMenusServeur, RechercheDeBaseDansLesDeuxBarres) {
+  TModuleMenusServeur M(&FFenetre);
+  M.MettreAJourMenus();
+  QAction* A = M.Item(TypeBarreMenus::SansBase, "RechercherBase2");
+  ASSERT_NE(A, nullptr);
+  EXPECT_TRUE(A->isVisible());
+  EXPECT_TRUE(A->isEnabled());
+  // The search window opens, searching bases; closed by hand.
+  QString Titre;
+  QTimer::singleShot(50, [&] {
+    if (QWidget* W = QApplication::activeModalWidget()) {
+      Titre = W->windowTitle();
+      W->close();
+    }
+  });
+  A->trigger();
+  EXPECT_TRUE(Titre.startsWith(QStringLiteral("Rechercher : Bases"))) << Titre.toStdString();
+  ASSERT_NE(M.Item(TypeBarreMenus::AvecBase, "RechercherBase"), nullptr);
+}
+
 TEST_F(ModuleMenusServeur, MiseEnService) {
   int EcransUtilisateurs = 0;
   const auto Executer = [&](String& APage) {
