@@ -30,12 +30,12 @@ QV_DEFINIR_CLASSE(TOrdreDemanderEnregistrementBaseClientEtServeur, TRequeteResea
 
 namespace {
 
-std::unique_ptr<TBinaryFormatter> FormatterAvecTailles(TStream* AFlux) {
+std::unique_ptr<TBinaryFormatter> FormatterImage(TStream* AFlux) {
   return TClasseFormatterBinaire::DeBinaryFormatterWithSize().CreerFormatter(AFlux, &TEncoding::UTF8(), false);
 }
 
 // The folder exists or could be made, and a file can be created in it (that file removed again).
-bool DossierUtilisable(const String& ADossier, const String& AMachine) {
+bool DossierImageUtilisable(const String& ADossier, const String& AMachine) {
   if (ADossier.empty() || !TDirectory::CreateDirectory(ADossier)) return false;
   const std::string Essai = StringVersUtf8(TPath::Make(ADossier, u"fichierTest_" + AMachine + u".txt"));
   const int Fd = ::open(Essai.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -45,9 +45,9 @@ bool DossierUtilisable(const String& ADossier, const String& AMachine) {
   return true;
 }
 
-bool GenreConnu(const String& AGenre) { return AGenre == CGenreImageMemoire || AGenre == CGenreImageFichier; }
+bool GenreImageConnu(const String& AGenre) { return AGenre == CGenreImageMemoire || AGenre == CGenreImageFichier; }
 
-void ExecuterSansResultat(TOrdreReseau& AOrdre, const TComportementCS* AComportement, Integer AAutorisations) {
+void ExecuterOrdreSansResultat(TOrdreReseau& AOrdre, const TComportementCS* AComportement, Integer AAutorisations) {
   TRef<IResultat> Resultat;
   AOrdre.Executer(AComportement, AAutorisations, Resultat);
 }
@@ -90,7 +90,7 @@ String TCommandeEnregistrerBaseClientEtServeur::NomMachine() const { return NomM
 void TCommandeEnregistrerBaseClientEtServeur::Traiter(TRef<IResultat>& AResultat) {
   AResultat.Vider();
   // The kind is part of the file's name.
-  if (!GenreConnu(FGenre)) throw Exception(Texte(SGenreImageBaseInconnu, {FGenre}));
+  if (!GenreImageConnu(FGenre)) throw Exception(Texte(SGenreImageBaseInconnu, {FGenre}));
   if (!FEnPlace) {
     ExpediteurAdministrateurOrdreBase(*this, true);
     FDossier = DossierComparaisonBases();
@@ -100,12 +100,12 @@ void TCommandeEnregistrerBaseClientEtServeur::Traiter(TRef<IResultat>& AResultat
     if (!Base || !Base->EstChargee()) throw Exception(Texte(SBaseAEnregistrerAbsente, {FNumeroBase}));
     const String Machine = NomMachine();
     String Dossier = FDossier;
-    if (!DossierUtilisable(Dossier, Machine)) Dossier = CreerDossierTemporairePrive(u"ComparaisonBases");
+    if (!DossierImageUtilisable(Dossier, Machine)) Dossier = CreerDossierTemporairePrive(u"ComparaisonBases");
     if (Dossier.empty()) throw Exception(Texte(SAucunDossierPourImageBase));
     const String Fichier = TPath::Make(Dossier, NomImageBase(Base->GetNomFichier(), Machine, FGenre));
     TMemoryStream Flux;
     {
-      const std::unique_ptr<TBinaryFormatter> Formatter = FormatterAvecTailles(&Flux);
+      const std::unique_ptr<TBinaryFormatter> Formatter = FormatterImage(&Flux);
       Base->AjouterEtat(EB_EcritureFlux);
       const TAuFinal Fin([Base] { Base->RetirerEtat(EB_EcritureFlux); });
       TRef<IErreur> Erreur;
@@ -153,15 +153,15 @@ void TOrdreDemanderEnregistrementBaseClientEtServeur::Traiter(TRef<IResultat>& A
   {
     const std::unique_ptr<TCommandeEnregistrerBaseClientEtServeur> Memoire(
         Construire<TCommandeEnregistrerBaseClientEtServeur>(Dossier, 0, Clients, String(CGenreImageMemoire)));
-    ExecuterSansResultat(*Memoire, nullptr, CAutorisationsComparaisonClients);
-    ExecuterSansResultat(*Memoire, &TComportementLocal::Instance(), 0);
+    ExecuterOrdreSansResultat(*Memoire, nullptr, CAutorisationsComparaisonClients);
+    ExecuterOrdreSansResultat(*Memoire, &TComportementLocal::Instance(), 0);
   }
   if (!FAvecImageFichier) return;
   TNetBase* Servie = GetNetBaseParNumero(0);
   if (!Servie || !Servie->EstChargee()) return;
   TMemoryStream Flux;
   {
-    const std::unique_ptr<TBinaryFormatter> Formatter = FormatterAvecTailles(&Flux);
+    const std::unique_ptr<TBinaryFormatter> Formatter = FormatterImage(&Flux);
     Servie->EcrireFichiersDansFlux(Formatter.get(), false);
   }
   const String NomFichier = Servie->GetNomFichier();
@@ -178,13 +178,13 @@ void TOrdreDemanderEnregistrementBaseClientEtServeur::Traiter(TRef<IResultat>& A
   if (!Image) return;
   Image->SetNomFichier(NomFichier, false);
   {
-    const std::unique_ptr<TBinaryFormatter> Formatter = FormatterAvecTailles(&Flux);
+    const std::unique_ptr<TBinaryFormatter> Formatter = FormatterImage(&Flux);
     TRef<IErreur> Erreur;
     Image->LireDepuisFlux(Formatter.get(), nullptr, Erreur);
   }
   const std::unique_ptr<TCommandeEnregistrerBaseClientEtServeur> Fichier(
       Construire<TCommandeEnregistrerBaseClientEtServeur>(Dossier, Rang, Clients, String(CGenreImageFichier)));
-  ExecuterSansResultat(*Fichier, &TComportementLocal::Instance(), 0);
+  ExecuterOrdreSansResultat(*Fichier, &TComportementLocal::Instance(), 0);
 }
 
 void DeclarerOrdresVerificationBases() {
@@ -195,7 +195,7 @@ void DeclarerOrdresVerificationBases() {
 String SauvegarderBasesPourComparaison() {
   const std::unique_ptr<TOrdreDemanderEnregistrementBaseClientEtServeur> Ordre(
       Construire<TOrdreDemanderEnregistrementBaseClientEtServeur>(RacineComparaisonBases(), TRef<IInterlocuteur>(), true));
-  ExecuterSansResultat(*Ordre, &TComportementLocal::Instance(), 0);
+  ExecuterOrdreSansResultat(*Ordre, &TComportementLocal::Instance(), 0);
   return DossierComparaisonBases();
 }
 
