@@ -7,7 +7,9 @@
 #include "admin/CommandesTransfertFlux.h"
 #include "admin/OrdreTelechargementFichierExterne.h"
 #include "core/base/ApplicationPlateforme.h"
+#include "program/AdminPublication.h"
 #include "program/ApplicationServeur.h"
+#include "program/CommandeVerificationBases.h"
 #include "program/ListeArchives.h"
 #include "app/CmdLine.h"
 #include "program/OptionsApplication.h"
@@ -110,6 +112,8 @@ void AjouterModules(TListeModules& L) {
     DeclarerCommandesTransfertFlux();
     DeclarerOrdresFluxBase();
     DeclarerOrdreRechercherInfosArchive();
+    // The maker's comparison images: a released server does not take them.
+    if constexpr (CConstructionDeveloppeur) DeclarerOrdresVerificationBases();
     InstallerAccesOriginauxCopies();
     InstallerMiseAJourStagesAvant11();
     InstallerTraitementApresChargementResponsables();

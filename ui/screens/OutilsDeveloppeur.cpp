@@ -1,13 +1,17 @@
 #include "ui/screens/OutilsDeveloppeur.h"
 
 #include <QAction>
+#include <QDesktopServices>
+#include <QUrl>
 
 #include "app/MenuQuorvale.h"
 #include "program/AdminPublication.h"
+#include "program/CommandeVerificationBases.h"
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "store/ListeNetBases.h"
 #include "ui/screens/ModuleMenusServeur.h"
 #include "ui/screens/QVFicParametrageQuorvale.h"
+#include "ui/widgets/ConversionsQt.h"
 
 namespace qv {
 
@@ -37,6 +41,10 @@ void BrancherOutilsDeveloppeur(TModuleMenusServeur& AModule) {
   });
   Brancher(TypeBarreMenus::AvecBase, "CmdVerifierBase",
            [](QAction*) { TMenuQuorvale::VerifierBaseManuellement(VerificateurBaseServie().get()); });
+  // The images of the server's and the clients' bases, then their folder in the file explorer.
+  Brancher(TypeBarreMenus::AvecBase, "SauvegarderbasesPourComparaison", [](QAction*) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(VersQString(SauvegarderBasesPourComparaison())));
+  });
   Brancher(TypeBarreMenus::AvecBase, "CmdDebugCorrigerBase",
            [](QAction*) { TMenuQuorvale::CorrigerBase(VerificateurBaseServie().get()); });
 }

@@ -111,7 +111,8 @@ void BarreAvecBase(TRegles& R, const TypeEtatMenusServeur& E) {
 
   // The maker's menu: only the items whose tools this program has.
   R("MenuSAVch", E.Developpeur && E.MenuQuorvaleVisible, true);
-  for (const char* Item : {"SauvegarderbasesPourComparaison", "Activerdsactiverlavrificationdesynchronisationfichier",
+  R("SauvegarderbasesPourComparaison", E.Developpeur, E.Developpeur);
+  for (const char* Item : {"Activerdsactiverlavrificationdesynchronisationfichier",
                            "CmdOptionsDebugCh", "CmdTesterBaseUtilisateurs", "CmdAfficherTracesTestOrdresReseau",
                            "CmdVerificateurBaseActif", "CmdVerifierBase", "CmdDebugCorrigerBase"})
     R(Item, false, false);

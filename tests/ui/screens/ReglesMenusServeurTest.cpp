@@ -97,9 +97,10 @@ TEST(ReglesMenusServeur, SelonLEtatDuServeur) {
       {"réseau, sans base", TypeBarreMenus::SansBase, Distant, {{"TelechargerUneMiseAJour1", Usable}},
        {{"ActivationeMiseAJourAuto", false}}},
       {"livré: pas de menu du fabricant", TypeBarreMenus::AvecBase, Livre, {},
-       {{"MenuSAVch", false}, {"CmdDebug", false}, {"FItemRecupFichiersH", false}}},
+       {{"MenuSAVch", false}, {"CmdDebug", false}, {"FItemRecupFichiersH", false},
+        {"SauvegarderbasesPourComparaison", false}}},
       {"livré, sans base", TypeBarreMenus::SansBase, Livre, {}, {{"MenuSAV", false}, {"CmdDebugD", false}}},
-      {"développeur", TypeBarreMenus::AvecBase, Developpeur, {},
+      {"développeur", TypeBarreMenus::AvecBase, Developpeur, {{"SauvegarderbasesPourComparaison", Usable}},
        {{"MenuSAVch", true}, {"FItemRecupFichiersH", true}, {"CmdDebug", false}}},
   };
   for (const TCas& C : Cas) {
