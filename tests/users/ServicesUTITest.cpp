@@ -678,7 +678,9 @@ TEST(RandomMot, LongueursEtFin) {
     // "en", "in", "an", "on" end with n: a vowel group all the same.
     const bool FinVoyelle = Voyelles.find(Mot.back()) != std::u16string_view::npos ||
                             (Mot.back() == u'n' && Mot.size() >= 2 && std::u16string_view(u"eiao").find(Mot[Mot.size() - 2]) != std::u16string_view::npos);
-    if (!FinVoyelle) EXPECT_EQ(Mot.size(), 9u) << StringVersUtf8(Mot);  // only a cut word ends otherwise
+    if (!FinVoyelle) {
+      EXPECT_EQ(Mot.size(), 9u) << StringVersUtf8(Mot);  // only a cut word ends otherwise
+    }
   }
   test::TRandomMot A(7), B(7);
   EXPECT_EQ(A.GetMot(10, 0), B.GetMot(10, 0));  // seeded: the same words every run

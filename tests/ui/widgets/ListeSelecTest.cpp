@@ -232,7 +232,9 @@ TEST(ListeSelec, ToucheSupprEtF2) {
     L.SetSelection({1}, {});
     Touche(L, Qt::Key_Delete);
     EXPECT_EQ(Contenu.Suppressions.size(), C.Suppressions) << C.Options;
-    if (C.Suppressions) EXPECT_EQ(Contenu.Suppressions[0], TLignesSelec{1});
+    if (C.Suppressions) {
+      EXPECT_EQ(Contenu.Suppressions[0], TLignesSelec{1});
+    }
     Touche(L, Qt::Key_F2);
     EXPECT_EQ(Contenu.Modifications, (std::vector<std::pair<Integer, Integer>>{{1, 0}})) << C.Options;
   }
