@@ -11,6 +11,7 @@
 // settings item opens the window choosing how many are kept (FenetreNombreBases.h).
 #pragma once
 
+#include <QKeySequence>
 #include <QObject>
 
 #include <functional>
