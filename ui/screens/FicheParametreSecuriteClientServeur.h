@@ -61,7 +61,7 @@ class TFicheParametreSecuriteClientServeur : public TQVSkinFrame, public IPageSe
 
   // Other sources than the dictionary's (then refreshes).
   void SetInterfaces(TRef<IAdminParametresSecuriteClientServeur> AParametres, TRef<IServeur> AServeur);
-    void Actualiser();
+  void Actualiser() override;
 
   // The settings text of the controls and the table.
   String ConstruireParametres() const;
@@ -121,7 +121,6 @@ class TFicheParametreSecuriteClientServeur : public TQVSkinFrame, public IPageSe
   TRef<IServeur> FServeur;
   std::vector<TypeEnregistrementParametreSecuriteClientServeur> FTable;
   String FPremiereAdresse;
-  bool FChargement = false;
   bool FSauvegardeActive = false;
 
   TQVSkinPanelTitre* FPanelTitre;
