@@ -26,6 +26,7 @@
 #include "ui/controls/QVMessagesAvecDelai.h"
 #include "ui/widgets/ConversionsQt.h"
 #include "ui/widgets/CreationFiches.h"
+#include "ui/widgets/FicheModale.h"
 #include "ui/widgets/ImagesProgramme.h"
 #include "ui/widgets/KrTListe.h"
 #include "ui/widgets/KrTPanel.h"
@@ -1044,21 +1045,11 @@ bool TFicheAdministrationUtilisateurs::eventFilter(QObject* AObjet, QEvent* AEve
 
 void TFicheAdministrationUtilisateurs::hideEvent(QHideEvent* AEvent) {
   TQVSkinFormArrondie::hideEvent(AEvent);
-  if (FResultat == 0) FResultat = mrCancel;
-  if (FBoucle) FBoucle->quit();
+  FinAttenteModale(FResultat, FBoucle);
 }
 
 Integer TFicheAdministrationUtilisateurs::ShowModal() {
-  FResultat = 0;
-  setWindowModality(Qt::ApplicationModal);
-  show();
-  raise();
-  activateWindow();
-  QEventLoop Boucle;
-  FBoucle = &Boucle;
-  if (isVisible()) Boucle.exec();
-  FBoucle = nullptr;
-  return FResultat;
+  return AttendreFicheModale(*this, FResultat, FBoucle);
 }
 
 TFicheChoixSourceBaseUtilisateurs::TFicheChoixSourceBaseUtilisateurs(QWidget* AParent) : TQVSkinFormArrondie(AParent) {
@@ -1128,21 +1119,11 @@ void TFicheChoixSourceBaseUtilisateurs::ChoisirFichier(const QString& AFichier) 
 
 void TFicheChoixSourceBaseUtilisateurs::hideEvent(QHideEvent* AEvent) {
   TQVSkinFormArrondie::hideEvent(AEvent);
-  if (FResultat == 0) FResultat = mrCancel;
-  if (FBoucle) FBoucle->quit();
+  FinAttenteModale(FResultat, FBoucle);
 }
 
 Integer TFicheChoixSourceBaseUtilisateurs::ShowModal() {
-  FResultat = 0;
-  setWindowModality(Qt::ApplicationModal);
-  show();
-  raise();
-  activateWindow();
-  QEventLoop Boucle;
-  FBoucle = &Boucle;
-  if (isVisible()) Boucle.exec();
-  FBoucle = nullptr;
-  return FResultat;
+  return AttendreFicheModale(*this, FResultat, FBoucle);
 }
 
 bool ChoisirSourceBaseUtilisateurs(QWidget* AParent, TBytes& AFichier, bool& AAjouter, bool& AMettreAJour) {

@@ -15,6 +15,7 @@
 #include "ui/controls/QVMessagesAvecDelai.h"
 #include "ui/widgets/ConversionsQt.h"
 #include "ui/widgets/CreationFiches.h"
+#include "ui/widgets/FicheModale.h"
 #include "ui/widgets/KrTListe.h"
 #include "ui/widgets/QVbsSkinButton.h"
 #include "ui/widgets/TexteQt.h"
@@ -208,21 +209,11 @@ void TFicheRestaurationBase::Terminer(Integer AResultat) {
 
 void TFicheRestaurationBase::hideEvent(QHideEvent* AEvent) {
   TQVSkinFormArrondie::hideEvent(AEvent);
-  if (FResultat == 0) FResultat = mrCancel;
-  if (FBoucle) FBoucle->quit();
+  FinAttenteModale(FResultat, FBoucle);
 }
 
 Integer TFicheRestaurationBase::ShowModal() {
-  FResultat = 0;
-  setWindowModality(Qt::ApplicationModal);
-  show();
-  raise();
-  activateWindow();
-  QEventLoop Boucle;
-  FBoucle = &Boucle;
-  if (isVisible()) Boucle.exec();
-  FBoucle = nullptr;
-  return FResultat;
+  return AttendreFicheModale(*this, FResultat, FBoucle);
 }
 
 void TFicheRestaurationBase::Afficher(QWidget* AParent) {

@@ -44,6 +44,24 @@ Integer TFicheModale::ShowModal() {
   return FResultat == mrNone ? mrCancel : FResultat;
 }
 
+Integer AttendreFicheModale(QWidget& AFiche, Integer& AResultat, QEventLoop*& ABoucle) {
+  AResultat = 0;
+  AFiche.setWindowModality(Qt::ApplicationModal);
+  AFiche.show();
+  AFiche.raise();
+  AFiche.activateWindow();
+  QEventLoop Boucle;
+  ABoucle = &Boucle;
+  if (AFiche.isVisible()) Boucle.exec();
+  ABoucle = nullptr;
+  return AResultat;
+}
+
+void FinAttenteModale(Integer& AResultat, QEventLoop* ABoucle) {
+  if (AResultat == 0) AResultat = mrCancel;
+  if (ABoucle) ABoucle->quit();
+}
+
 void TFicheModale::FermerAvec(Integer AResultat) {
   FResultat = AResultat;
   if (FBoucle) FBoucle->quit();

@@ -34,4 +34,10 @@ class TFicheModale : public TQVSkinFormArrondie {
   QEventLoop* FBoucle = nullptr;
 };
 
+// For a form that keeps its own result and loop: shown application-modal, raised and active,
+// waiting until it is hidden; its result. Its hide handler calls FinAttenteModale.
+Integer AttendreFicheModale(QWidget& AFiche, Integer& AResultat, QEventLoop*& ABoucle);
+// Hidden without a result: mrCancel; the wait ends.
+void FinAttenteModale(Integer& AResultat, QEventLoop* ABoucle);
+
 }  // namespace qv
