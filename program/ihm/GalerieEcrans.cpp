@@ -11,9 +11,6 @@
 
 namespace qv {
 
-namespace {
-
-// The screen shown as ShowModal shows it, photographed, then hidden.
 void PhotoEcran(const TEcrireImage& AEcrire, const char* ANom, TFicheModale& AFiche) {
   AppliquerSkinFiche(AFiche, 1);
   const TFicheModale::TPilote Ancien = TFicheModale::DefinirPilote([&](TFicheModale& F) {
@@ -23,8 +20,6 @@ void PhotoEcran(const TEcrireImage& AEcrire, const char* ANom, TFicheModale& AFi
   AFiche.ShowModal();
   TFicheModale::DefinirPilote(Ancien);
 }
-
-}  // namespace
 
 void PageEcrans(const TEcrireImage& AEcrire) {
   {

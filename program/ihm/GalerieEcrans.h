@@ -7,6 +7,11 @@
 
 namespace qv {
 
+class TFicheModale;
+
 void PageEcrans(const TEcrireImage& AEcrire);
+// A modal screen shown as ShowModal shows it, with the skin, photographed under that name, then
+// hidden (the pages of other screens use it too).
+void PhotoEcran(const TEcrireImage& AEcrire, const char* ANom, TFicheModale& AFiche);
 
 }  // namespace qv

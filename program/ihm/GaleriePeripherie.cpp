@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "program/ihm/GalerieEcrans.h"
 #include "ui/screens/EcnAffInformationBase.h"
 #include "ui/screens/EcnMAJClassePostImport.h"
 #include "ui/screens/EcnRech.h"
@@ -15,16 +16,6 @@
 namespace qv {
 
 namespace {
-
-void PhotoPeripherie(const TEcrireImage& AEcrire, const char* ANom, TFicheModale& AFiche) {
-  AppliquerSkinFiche(AFiche, 1);
-  const TFicheModale::TPilote Ancien = TFicheModale::DefinirPilote([&](TFicheModale& F) {
-    QApplication::processEvents();
-    AEcrire(QString::fromUtf8(ANom), F.grab().toImage());
-  });
-  AFiche.ShowModal();
-  TFicheModale::DefinirPilote(Ancien);
-}
 
 void LignePeripherie(Cardinal AEleve, bool ATitre, bool AClasse, Cardinal AAncien, Cardinal ANouveau, bool ASelection) {
   TypeMAJClassePostImport R{};
@@ -50,13 +41,13 @@ void PagePeripherie(const TEcrireImage& AEcrire) {
     TContexteMAJClassePostImport C;
     C.SourceImport = 0;
     TFicheMAJClassePostImport F(C);
-    PhotoPeripherie(AEcrire, "ecran-maj-classe-post-import", F);
+    PhotoEcran(AEcrire, "ecran-maj-classe-post-import", F);
     LibererTablesMAJClassePostImport();
   }
   {
     TFicheGenerationFichiersHebergement F(u"/srv/quorvale/College.vlt", 0);
     F.FEditNumeroHebergement->setText(QStringLiteral("4512"));
-    PhotoPeripherie(AEcrire, "ecran-hebergement", F);
+    PhotoEcran(AEcrire, "ecran-hebergement", F);
   }
   {
     TCourrierAssistance M;
@@ -69,7 +60,7 @@ void PagePeripherie(const TEcrireImage& AEcrire) {
     M.FDescription = {u"La base ne s'ouvre plus depuis la mise à jour.", u"Message : fichier illisible."};
     TFicheEnvoiCourrierAssistance F(M);
     F.Montrer();
-    PhotoPeripherie(AEcrire, "ecran-courrier-assistance", F);
+    PhotoEcran(AEcrire, "ecran-courrier-assistance", F);
   }
   {
     QWidget Fond;
@@ -86,11 +77,11 @@ void PagePeripherie(const TEcrireImage& AEcrire) {
   }
   {
     TFicheInformationBase F;
-    PhotoPeripherie(AEcrire, "ecran-information-base", F);
+    PhotoEcran(AEcrire, "ecran-information-base", F);
   }
   {
     TFicheCompteur F;
-    PhotoPeripherie(AEcrire, "ecran-compteurs", F);
+    PhotoEcran(AEcrire, "ecran-compteurs", F);
   }
   {
     QTemporaryDir D;
@@ -103,7 +94,7 @@ void PagePeripherie(const TEcrireImage& AEcrire) {
     TRechercheFichiers F(true);
     F.Ceder = [] {};
     F.Rechercher(DepuisQString(D.path()));
-    PhotoPeripherie(AEcrire, "ecran-recherche-fichiers", F);
+    PhotoEcran(AEcrire, "ecran-recherche-fichiers", F);
   }
 }
 
