@@ -1,6 +1,7 @@
 #include "services/ServicesBase.h"
 
 #include "core/base/Verification.h"
+#include "services/DansNiveau.h"
 #include "store/NetXi.h"
 #include "store/ResultatsNetXi.h"
 #include "tables/BaseXi.h"
@@ -50,6 +51,47 @@ void TServicesBaseTransactionnel::TerminerTransaction(const TRef<ITransactionBas
     ATransaction->Annuler();
   else
     ATransaction->Valider();
+}
+
+void DansTransaction(TServicesBaseTransactionnel* AService, const std::function<void()>& ATravail) {
+  DansNiveauOuvert(AService->DebuterTransaction(), ATravail);
+}
+
+void DansTransaction(TBaseXi* ABase, const std::function<void()>& ATravail) {
+  DansNiveauOuvert(ABase ? ABase->DebuterTransaction(cModeTransactionNormal) : TRef<ITransactionBase>(), ATravail);
+}
+
+void DansTransaction(TServicesBaseTransactionnel* AService, bool ANiveauPropre, const std::function<void()>& ATravail) {
+  if (ANiveauPropre)
+    DansTransaction(AService, ATravail);
+  else
+    ATravail();
+}
+
+namespace {
+
+// ATravail in ANiveau, just opened: committed when it answers true, rolled back when it answers
+// false or raises.
+bool DansNiveauSi(const TRef<ITransactionBase>& ANiveau, const std::function<bool()>& ATravail) {
+  bool Garde = false;
+  try {
+    Garde = ATravail();
+  } catch (...) {
+    if (ANiveau) ANiveau->Annuler();
+    throw;
+  }
+  if (ANiveau) Garde ? ANiveau->Valider() : ANiveau->Annuler();
+  return Garde;
+}
+
+}  // namespace
+
+bool DansTransactionSi(TServicesBaseTransactionnel* AService, const std::function<bool()>& ATravail) {
+  return DansNiveauSi(AService->DebuterTransaction(), ATravail);
+}
+
+bool DansTransactionSi(TBaseXi* ABase, const std::function<bool()>& ATravail) {
+  return DansNiveauSi(ABase ? ABase->DebuterTransaction(cModeTransactionNormal) : TRef<ITransactionBase>(), ATravail);
 }
 
 }  // namespace qv

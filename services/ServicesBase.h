@@ -3,21 +3,13 @@
 // TServicesBase keeps the base (not owned: the base outlives its proxy list and so its
 // services) and checks, before an operation, that an article exists and may be changed or
 // deleted. TServicesBaseTransactionnel opens the nested base transactions of operations that
-// change several articles or call other services:
-//
-//   TRef<ITransactionBase> T = DebuterTransaction();
-//   TRef<IResultat> Resultat;
-//   try {
-//     ... the work, which may set Resultat ...
-//   } catch (...) {
-//     if (T) T->Annuler();
-//     throw;
-//   }
-//   TerminerTransaction(T, Resultat.get());   // rolled back for an error result, else committed
+// change several articles or call other services, through DansTransaction (below).
 //
 // The call itself already runs inside one base transaction (GestionDonneesAnnexesBaseXi.h);
 // inside a dry run every nested level is a simulation too.
 #pragma once
+
+#include <functional>
 
 #include "core/serial/Resultat.h"
 #include "core/ordres/ServiceInvocable.h"
@@ -72,5 +64,25 @@ class TServicesBaseTransactionnel : public TServicesBase {
   static bool AutoriseHorsDetenteurModeExclusif(Integer AAutorisations) { return AutorisationsContiennent(AAutorisations, 4); }
   static bool AutoriseDetenteurModeExclusif(Integer AAutorisations) { return AutorisationsContiennent(AAutorisations, 8); }
 };
+
+// The one way a feature changes the base: its work inside one new nested level of the base's
+// transactions, committed when the work returns, rolled back when it raises (the exception going
+// on); without a base or a transaction manager the work runs as it is.
+//
+//   DansTransaction(this, [&] {
+//     ... the changes, and the other services' operations they call ...
+//   });
+//
+// The base's own form serves the features that hold a base and no service.
+void DansTransaction(TServicesBaseTransactionnel* AService, const std::function<void()>& ATravail);
+void DansTransaction(TBaseXi* ABase, const std::function<void()>& ATravail);
+// The same when ANiveauPropre; otherwise ATravail is called as it is, in the caller's level (a
+// caller already in a level of its own that lets every failure through, or a work of one change).
+void DansTransaction(TServicesBaseTransactionnel* AService, bool ANiveauPropre, const std::function<void()>& ATravail);
+// The same for a work that answers whether its changes stay: the level is committed when it
+// answers true, rolled back when it answers false (a refusal answered rather than raised) or
+// raises. Gives the work's answer (true without a manager when the work answers true).
+bool DansTransactionSi(TServicesBaseTransactionnel* AService, const std::function<bool()>& ATravail);
+bool DansTransactionSi(TBaseXi* ABase, const std::function<bool()>& ATravail);
 
 }  // namespace qv

@@ -6,7 +6,6 @@
 #include "core/base/DateHeure.h"
 #include "core/config/JournalEvenements.h"
 #include "services/NotificationsUtilisateurs.h"
-#include "services/DansNiveau.h"
 #include "services/DefinitionProtocole.h"
 #include "services/ConversionsServices.h"
 #include "services/ServiceDeListe.h"
@@ -204,18 +203,10 @@ void TOperationsBaseUtilisateurs::SupprimerAffectation(Cardinal ANumero) const {
   Notifier(NotifierChangementAffectationsUtilisateurs(), GM_Suppression, A.Ident, &T);
 }
 
-namespace {
-// Runs AWork in a nested level of the base's transactions: committed, or rolled back and passed on.
-template <class F>
-void DansTransactionUTI(TBaseXi* ABase, F&& ATravail) {
-  DansNiveauOuvert(ABase->DebuterTransaction(cModeTransactionNormal), ATravail);
-}
-}  // namespace
-
 void TOperationsBaseUtilisateurs::SupprimerUtilisateur(Cardinal ANumero) const {
   TXiUtilisateur& T = Utilisateurs();
   TServicesBase::VerifierArticleSupprimable(&T, ANumero);
-  DansTransactionUTI(FBase, [&] {
+  DansTransaction(FBase, [&] {
     for (Cardinal A : Affectations().AffectationsDeUtilisateur(ANumero)) SupprimerAffectation(A);
     const Cardinal Ident = T.IdentDeNumeroExistant(ANumero);
     T.Supprimer(ANumero);
@@ -226,7 +217,7 @@ void TOperationsBaseUtilisateurs::SupprimerUtilisateur(Cardinal ANumero) const {
 void TOperationsBaseUtilisateurs::SupprimerGroupe(Cardinal ANumero) const {
   TXiGroupeUtilisateurs& T = Groupes();
   TServicesBase::VerifierArticleSupprimable(&T, ANumero);
-  DansTransactionUTI(FBase, [&] {
+  DansTransaction(FBase, [&] {
     for (Cardinal A : Affectations().AffectationsDeGroupe(ANumero)) SupprimerAffectation(A);
     const Cardinal Ident = T.IdentDeNumeroExistant(ANumero);
     T.Supprimer(ANumero);

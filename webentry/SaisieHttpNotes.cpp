@@ -191,29 +191,32 @@ void TSaisieHttpNotes::TraiterDevoir(const TypeParametresHttpSaisie& P, const TN
     default: break;
   }
 
+  // Each mark in its own guarded call; the test's average once the sheet's marks of the test are
+  // stored, when one of them changed.
   TNoeudXml Eleves;
-  if (U.GetNoeud(Eleves, D, u"ListeEleves"))
-    for (const TNoeudXml& E : ElementsVerifies(Eleves, u"Eleve")) ModifierNote(E, Devoir);
+  if (!U.GetNoeud(Eleves, D, u"ListeEleves")) return;
+  bool NoteChangee = false;
+  for (const TNoeudXml& E : ElementsVerifies(Eleves, u"Eleve")) NoteChangee = ModifierNote(E, Devoir) || NoteChangee;
+  if (NoteChangee)
+    AppelGarde(&GetServiceDevoir, [&](IServiceDevoir& X) { X.CalculerMoyenneEtEcartType(Devoir); });
 }
 
-void TSaisieHttpNotes::ModifierNote(const TNoeudXml& E, Cardinal ADevoir) const {
+bool TSaisieHttpNotes::ModifierNote(const TNoeudXml& E, Cardinal ADevoir) const {
   const Cardinal Eleve = NumeroVerifie(*FXmlDonnee->FEleve, E, u"", true);
   Word Note = 0;
-  if (ADevoir == 0 || !NoteVerifiee(Note, E, u"Note")) return;
+  if (ADevoir == 0 || !NoteVerifiee(Note, E, u"Note")) return false;
   const auto& Notes = *FBaseXi->Table<TXiNoteDEleve>();
   TypeNoteDEleve Cle{};
   Cle.NumeroDevoir = ADevoir;
   Cle.NumeroEleve = Eleve;
   const Cardinal Ligne = Notes.NumeroDeCle(Notes.FIndexDevoir, Cle);
-  if (Ligne == 0 && Note == CSansNote) return;
+  if (Ligne == 0 && Note == CSansNote) return false;
   if (Ligne == 0) {
     Cardinal Cree = 0;
-    CreerNoteDEleve(Note, Eleve, ADevoir, Cree, true);
-  } else if (Note == CSansNote) {
-    SupprimerNoteDEleve(Ligne, true);
-  } else {
-    ModifierValeurNoteDEleve(Ligne, Note, true);
+    return CreerNoteDEleve(Note, Eleve, ADevoir, Cree, false);
   }
+  if (Note == CSansNote) return SupprimerNoteDEleve(Ligne, false);
+  return ModifierValeurNoteDEleve(Ligne, Note, false);
 }
 
 }  // namespace qv

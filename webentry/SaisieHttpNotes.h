@@ -40,7 +40,8 @@ class TSaisieHttpNotes : public TSaisieHttp {
   void ModifierParametres(const TNoeudXml& AService, Cardinal ANumeroService, Cardinal APeriode) const;
   void ModifierBonus(const TNoeudXml& AEleve, Cardinal ANumeroService, Cardinal APeriode) const;
   void TraiterDevoir(const TypeParametresHttpSaisie& AParametres, const TNoeudXml& ADevoir, Cardinal ANumeroService) const;
-  void ModifierNote(const TNoeudXml& AEleve, Cardinal ADevoir) const;
+  // True when the mark was stored (created, changed or removed).
+  bool ModifierNote(const TNoeudXml& AEleve, Cardinal ADevoir) const;
 };
 
 }  // namespace qv

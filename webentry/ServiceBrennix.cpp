@@ -137,14 +137,7 @@ TRef<IResultat> TServiceBrennix::TraiterSaisiesNet(const String& AXMSaisies, TDi
     if (!Saisie) Construire<TErreurCritiqueSaisieHttp>(String(u"Type de saisie non connue !"))->Lever();
     const bool SansMembre = Genre == HttpSaisieClientLeger_Identification || Genre == HttpSaisieClientLeger_Navigation ||
                             Genre == HttpSaisieClientLeger_Deconnexion;
-    TRef<ITransactionBase> Transaction = DebuterTransaction();
-    try {
-      Saisie->LancerSaisie(Racine, ADictionnaireFlux, SansMembre, Resultat);
-    } catch (...) {
-      if (Transaction) Transaction->Annuler();
-      throw;
-    }
-    if (Transaction) Transaction->Valider();
+    DansTransaction(this, [&] { Saisie->LancerSaisie(Racine, ADictionnaireFlux, SansMembre, Resultat); });
     Terminer();
   } catch (const EResultatSaisieHttp& E) {
     Terminer();

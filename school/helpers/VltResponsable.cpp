@@ -12,7 +12,6 @@
 #include "school/services/people/I_ServiceResponsable.h"
 #include "school/tables/people/TableDor_RelationEleveResponsable.h"
 #include "school/tables/people/TableDor_Responsable.h"
-#include "services/DansNiveau.h"
 #include "services/ServicesBase.h"
 #include "store/NetBase.h"
 #include "tables/TableDor.h"
@@ -20,7 +19,7 @@
 namespace qv {
 
 void DansTransactionBase(TBaseXi* ABase, const std::function<void()>& ATravail) {
-  DansNiveauOuvert(ABase->DebuterTransaction(cModeTransactionNormal), ATravail);
+  DansTransaction(ABase, ATravail);
 }
 
 namespace {

@@ -686,15 +686,13 @@ bool CorrigerSousMatiereDuSousService(TBaseXiDor& ABase, Cardinal ANumeroService
     return true;
   const Cardinal Matiere = Services->GetNumeroMatiere(Services->GetNumeroServicePere(ANumeroService));
   Cardinal Nouvelle = SousMatieres->GetNumeroSousMatiereDeLibelle(Matiere, SousMatiere.Libelle, true);
-  TRef<ITransactionBase> Niveau;
   try {
-    Niveau = ABase.DebuterTransaction(cModeTransactionNormal);
-    if (Nouvelle == 0) GetServiceSousMatiere(ABase.Services())->Creer(Matiere, SousMatiere.Libelle, Nouvelle);
-    if (Nouvelle != 0) GetServiceService(ABase.Services())->ModifierMatiere(ANumeroService, 0, Nouvelle);
-    if (Niveau) std::exchange(Niveau, {})->Valider();
+    DansTransaction(&ABase, [&] {
+      if (Nouvelle == 0) GetServiceSousMatiere(ABase.Services())->Creer(Matiere, SousMatiere.Libelle, Nouvelle);
+      if (Nouvelle != 0) GetServiceService(ABase.Services())->ModifierMatiere(ANumeroService, 0, Nouvelle);
+    });
     return true;
   } catch (const Exception&) {
-    if (Niveau) Niveau->Annuler();
     return false;
   }
 }

@@ -108,8 +108,7 @@ class BaseCouranteSaisieHttp : public StoreTest {
     StoreTest::SetUp();
     TListeNetBases& L = GetListeBases();
     L.Vider();
-    FInstanciateur = Creer<TInstanciateurBaseCourante>();
-    L.SetInstanciateurBase(TRef<IInstanciateurBase>(FInstanciateur.get()));
+    L.SetInstanciateurBase(InstanciateurBase());
     L.SetMajGlobalesTablesXi(TRef<IMajGlobalesTablesXi>(Creer<TMajGlobalesTablesXiVeltrac>().get()));
     L.GetNetBase(1);
     SetNumeroBaseCourante(1);
@@ -132,6 +131,11 @@ class BaseCouranteSaisieHttp : public StoreTest {
     L.SetInstanciateurBase({});
     L.SetMajGlobalesTablesXi({});
     SetNumeroBaseCourante(0);
+  }
+  // The instantiator of the list's bases: a school base over a test store base by default.
+  virtual TRef<IInstanciateurBase> InstanciateurBase() {
+    FInstanciateur = Creer<TInstanciateurBaseCourante>();
+    return TRef<IInstanciateurBase>(FInstanciateur.get());
   }
   TListeProxiesServicesInvocables* Liste() { return &FEnvironnement->FListe; }
   template <class T>

@@ -1,10 +1,12 @@
 // The marks sheet over a current school base with its real services: the service's settings
 // only in modification, the bonuses, the marks, the tests' creation on the group's service and
 // their flags, the placements, the teacher's right on every service named, and the hostile
-// requests, each refused whole with nothing stored and its journal line masked.
+// requests, each refused whole with nothing stored and its journal line masked; over a stored
+// base, the commands and transaction levels of a sheet of 30 marks.
 #include "tests/webentry/AideSaisieHttp.h"
 
 #include "school/services/assessment/ServicesDevoirs.h"
+#include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
@@ -18,6 +20,8 @@
 #include "school/tables/teaching/TableDor_Matiere.h"
 #include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/teaching/TableDor_RelationRessourceEleve.h"
+#include "store/NetBaseTrans.h"
+#include "tests/support/school/stored/core/AideBaseDor.h"
 #include "webentry/OptionsSaisieHttp.h"
 
 namespace qv {
@@ -289,6 +293,96 @@ TEST_F(SaisieHttpNotes, RequetesHostiles) {
   EXPECT_NE(J.find(u" > [Erreur] "), String::npos);
   for (const char16_t* Texte : {u"beaucoup", u">2<"})
     EXPECT_EQ(J.find(Texte), String::npos) << StringVersUtf8(J);
+}
+
+// A stored school base that counts the transaction levels opened on it (a level opened again
+// counts as a new one).
+class TNetBaseNiveauxComptes : public test::TNetBaseDorEssai {
+ public:
+  using TNetBaseDorEssai::TNetBaseDorEssai;
+  TRef<ITransactionBase> DebuterTransaction(Integer AMode) override {
+    ++FNiveaux;
+    return TNetBaseDorEssai::DebuterTransaction(AMode);
+  }
+  TRef<ITransactionBase> RouvrirTransaction(TRef<ITransactionBase>& AFini, Integer AMode) override {
+    const Integer Avant = FNiveaux;
+    TRef<ITransactionBase> Niveau = TNetBaseDorEssai::RouvrirTransaction(AFini, AMode);
+    if (FNiveaux == Avant) ++FNiveaux;
+    return Niveau;
+  }
+  Integer FNiveaux = 0;
+};
+
+class TInstanciateurBaseStockee : public TCustomInstanciateurBase {
+ public:
+  TInstanciateurBaseStockee() : TCustomInstanciateurBase(false) {}
+  void Instancier(Integer ANumero, std::unique_ptr<TBaseXi>& ABaseXi, std::unique_ptr<TNetBase>& ANetBase) override {
+    std::unique_ptr<TBaseXiVlt> Xi = TBaseXi::Creer<TBaseXiVlt>(static_cast<Cardinal>(ANumero));
+    std::unique_ptr<TNetBaseNiveauxComptes> Net = CreerPossede<TNetBaseNiveauxComptes>(Xi.get());
+    FNet = Net.get();
+    ABaseXi = std::move(Xi);
+    ANetBase = std::move(Net);
+  }
+  void GetInterlocuteur(TRef<IInterlocuteur>& AInterlocuteur) override { AInterlocuteur = {}; }
+  TNetBaseNiveauxComptes* FNet = nullptr;
+};
+
+// The same sheet over a stored base of the product's current layout, whose changes make commands
+// once ProduireCommandes has put it in service.
+class SaisieHttpNotesStockee : public SaisieHttpNotes {
+ protected:
+  TRef<IInstanciateurBase> InstanciateurBase() override {
+    InitialiserSchoolStore();
+    FStockee = Creer<TInstanciateurBaseStockee>();
+    return TRef<IInstanciateurBase>(FStockee.get());
+  }
+  TNetBaseNiveauxComptes& Net() { return *FStockee->FNet; }
+  // The stored base becomes the school base's transaction manager in place of the in-memory one.
+  void ProduireCommandes() {
+    TSetupBaseXi::SetGestionnaireTransactions(FBase, static_cast<IBaseTrans*>(&Net()));
+    Net().SetProduitOrigine(PQV_VELTRAC);
+    Net().SetVersion(TypeVersion{}, true);
+    Net().SetVersion(CreerVersion({21}), true);
+    Net().AjouterEtat(EB_Chargee);
+    Net().SetGenerationCommandes(true);
+    Net().SetEcritureDirecteEtDiffusionActives(true);
+  }
+  TRef<TInstanciateurBaseStockee> FStockee;
+};
+
+// A sheet of 30 marks of one test, inside the call's own level: each mark makes its command in a
+// level of its own, the test's average is stored once, and the sheet adds its own level.
+// Reckoned: 30 marks + the test's change + the teacher's statistic (made, then set) = 33 commands
+// at most, and at most 3 levels for each mark.
+TEST_F(SaisieHttpNotesStockee, UneFeuilleDeTrenteNotesFaitUneCommandeParNote) {
+  Cardinal Devoir = 0;
+  GetServiceDevoir(Liste())->Creer(FService, cJourNotes, NoteDe(1), false, false, false, u"", NoteDe(20), false, cJourNotes,
+                                   1, {FService}, {FPeriode}, {0}, Devoir);
+  ASSERT_NE(Devoir, 0u);
+  String Eleves;
+  for (Integer I = 0; I < 30; ++I) {
+    const Cardinal E = EleveDeClasse(FIdent, FClasse, cJourNotes - 60, cJourNotes + 300,
+                                     [&](TypeEleve& R) { R.Nom = u"NOTE" + IntToStr(I); });
+    // Half the pupils 10, half 14: an average of 12.
+    Eleves += u"<Eleve N='" + IntToStr(static_cast<Int64>(Ident<TXiEleve>(E))) + u"'>" +
+              Note(u"Note", I % 2 ? u"14" : u"10") + u"</Eleve>";
+  }
+  ProduireCommandes();
+  const TRef<ITransactionBase> Appel = FBase->DebuterTransaction(cModeTransactionNormal);
+  auto* Niveau = dynamic_cast<TNetTransaction*>(Appel.get());
+  ASSERT_TRUE(Niveau);
+  const Integer Avant = Net().FNiveaux;
+  EXPECT_EQ(Feuille(FService, u"<ListeDevoirs><Devoir N='" + IntToStr(static_cast<Int64>(Ident<TXiDevoir>(Devoir))) +
+                                  u"'><ListeEleves>" + Eleves + u"</ListeEleves></Devoir></ListeDevoirs>"),
+            u"ok");
+  const Integer Niveaux = Net().FNiveaux - Avant;
+  const Integer Commandes = Niveau->NombreCommandes();
+  EXPECT_EQ(Table<TXiNoteDEleve>().NombreArticles(), 30u);
+  EXPECT_EQ(Table<TXiDevoir>().Lire(Devoir).Moyenne, NoteDe(12));
+  Appel->Annuler();
+  EXPECT_GE(Commandes, 30);
+  EXPECT_LE(Commandes, 33);
+  EXPECT_LE(Niveaux, 3 * 30);
 }
 
 }  // namespace

@@ -633,7 +633,8 @@ TypeDiagnosticsConseil DiagnosticRessourceAuConseil(TServicesBaseTransactionnel*
   };
   if (!C.Liens->NumerosRelationsDeCoursEtRessource(K.NumeroCours, AGenre, ARessource).empty()) return Lire();
   // A temporary link, in a level that is always rolled back: nothing of it stays in the base nor
-  // reaches the file or another client. Without a transaction manager it is deleted instead.
+  // reaches the file or another client. Without a transaction manager it is deleted instead,
+  // which is why the level is opened here by hand rather than through DansTransactionSi.
   const TRef<ITransactionBase> T = AService->DebuterTransaction();
   Cardinal Temporaire = 0;
   const auto Defaire = [&] {

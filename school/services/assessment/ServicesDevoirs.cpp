@@ -337,7 +337,8 @@ void TServiceNoteDEleve::Creer(Word ANote, Cardinal ANumeroEleve, Cardinal ANume
   VerifierReference<TXiEleve>(BaseXi(), ANumeroEleve, false);
   VerifierReference<TXiDevoir>(BaseXi(), ANumeroDevoir, false);
   Cardinal Cree = 0;
-  DansTransaction(this, [&] {
+  // A level of its own only around the mark and its test's average: a mark alone is one change.
+  DansTransaction(this, AMAJDevoir, [&] {
     Cree = CreerArticleVide(FTable, [&](TypeNoteDEleve& N) {
       N.Note = ANote;
       N.NumeroEleve = ANumeroEleve;
@@ -349,7 +350,7 @@ void TServiceNoteDEleve::Creer(Word ANote, Cardinal ANumeroEleve, Cardinal ANume
 }
 
 void TServiceNoteDEleve::ModifierValeur(Cardinal ANumeroNoteDEleve, Word ANote, Boolean AMAJDevoir) {
-  DansTransaction(this, [&] {
+  DansTransaction(this, AMAJDevoir, [&] {
     TypeNoteDEleve N = FTable->Lire(ANumeroNoteDEleve);
     N.Note = ANote;
     FTable->Modifier(ANumeroNoteDEleve, N);
@@ -359,7 +360,7 @@ void TServiceNoteDEleve::ModifierValeur(Cardinal ANumeroNoteDEleve, Word ANote, 
 
 void TServiceNoteDEleve::Supprimer(Cardinal ANumeroNoteDEleve, Boolean AAvecMAJDevoir) {
   TXi_::VerifierArticle(FTable, ANumeroNoteDEleve, false);
-  DansTransaction(this, [&] {
+  DansTransaction(this, AAvecMAJDevoir, [&] {
     const Cardinal Devoir = FTable->Lire(ANumeroNoteDEleve).NumeroDevoir;
     FTable->Supprimer(ANumeroNoteDEleve);
     if (AAvecMAJDevoir) ServiceRecense<IServiceDevoir>(ListeProxies())->CalculerMoyenneEtEcartType(Devoir);

@@ -25,20 +25,6 @@ QV_DEFINIR_CLASSE(TServiceCPFichierExterne, TServiceFichierExterneVlt)
 
 namespace {
 
-// One nested level of the base's transaction around AFaire: committed when it returns, rolled
-// back when it raises.
-template <class F>
-void EnTransaction(TBaseXi* ABase, F&& AFaire) {
-  const TRef<ITransactionBase> T = ABase ? ABase->DebuterTransaction(cModeTransactionNormal) : TRef<ITransactionBase>();
-  try {
-    AFaire();
-  } catch (...) {
-    if (T) T->Annuler();
-    throw;
-  }
-  if (T) T->Valider();
-}
-
 bool EstFichierOuLien(const fs::path& AChemin) {
   std::error_code E;
   const fs::file_status S = fs::symlink_status(AChemin, E);
@@ -252,7 +238,7 @@ void TServiceCPFichierExterne::CreerFichier(const String& ANomFichierRelatif, Ca
                                             Cardinal& ANumeroCree) {
   ANumeroCree = 0;
   const String Chemin = CheminDansRacine(AGenre, ANomFichierRelatif);
-  EnTransaction(FBaseXi, [&] {
+  DansTransaction(FBaseXi, [&] {
     TypeFichierExterne F;
     FTable->InitialiserContenu(F);
     F.Genre = AGenre;
@@ -287,7 +273,7 @@ void TServiceCPFichierExterne::CreerEnregistrementFichier(const String& ANomFich
   std::error_code E;
   if (!fs::is_regular_file(fs::symlink_status(detail::CheminSysteme(Chemin), E))) return;
   if (!AStream) TResultatFichierExterne::LeverErreur(CRFEX_ErreurCopieFlux);
-  EnTransaction(FBaseXi, [&] {
+  DansTransaction(FBaseXi, [&] {
     TypeFichierExterne F;
     FTable->InitialiserContenu(F);
     F.Genre = AGenre;
@@ -304,7 +290,7 @@ void TServiceCPFichierExterne::ModifierNomFichier(Cardinal ANumeroFichierExterne
   const String Ancien = CheminArticle(ANumeroFichierExterne);
   const String Nouveau = CheminDansRacine(F.Genre, ANomFichierRelatif);
   const std::optional<TBytes> Copie = ContenuAvantModification(ANumeroFichierExterne);
-  EnTransaction(FBaseXi, [&] {
+  DansTransaction(FBaseXi, [&] {
     F.CheminRelatif = ANomFichierRelatif;
     FTable->Modifier(ANumeroFichierExterne, F);
     if (Ancien == Nouveau) return;
@@ -371,7 +357,7 @@ void TServiceCPFichierExterne::SupprimerFichier(Cardinal ANumeroFichierExterne, 
   FTable->VerifierArticle(ANumeroFichierExterne, false);
   const String Chemin = CheminArticle(ANumeroFichierExterne);
   const std::optional<TBytes> Copie = ContenuAvantModification(ANumeroFichierExterne);
-  EnTransaction(FBaseXi, [&] {
+  DansTransaction(FBaseXi, [&] {
     const bool Present = EstFichierOuLien(detail::CheminSysteme(Chemin));
     if (Present) NoterAvantChangement(Chemin);
     const bool Supprime = Present && SupprimerSurDisque(Chemin);

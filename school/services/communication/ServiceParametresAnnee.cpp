@@ -129,18 +129,6 @@ TypePlacesAnnee PlacesAnnee(const TParametresAnnee& AAnnee) {
 // Read here rather than by Objet, whose template is defined in the settings services' own unit.
 TParametresAnnee& TServiceParametresAnnee::Annee() const { return *Base().Parametres<TParametresAnnee>(); }
 
-template <class F>
-void TServiceParametresAnnee::DansTransaction(F&& AOperation) {
-  TRef<ITransactionBase> T = DebuterTransaction();
-  try {
-    AOperation();
-  } catch (...) {
-    if (T) T->Annuler();
-    throw;
-  }
-  TerminerTransaction(T, nullptr);
-}
-
 void TServiceParametresAnnee::ModifierPremiereEtDerniereDate(TDateTime AValeurPremiere, TDateTime AValeurDerniere,
                                                              Boolean AForcer) {
   const TDateTime Avant = Annee().GetDerniereDate();
@@ -232,7 +220,7 @@ void TServiceParametresAnnee::ModifierDateNotationFin(TDateTime ADateNotationFin
 TRef<IResultat> TServiceParametresAnnee::AffecterPremiereDate(TDateTime APremiereDate, Boolean AffecterDerniereDate,
                                                               Boolean AForcerAnneeScolaire,
                                                               Boolean APourConstructionBaseExemple, Boolean AForcer) {
-  DansTransaction([&] {
+  DansTransaction(this, [&] {
     const TParametresAnnee& A = Annee();
     const TDateTime F0 = A.GetPremiereDate();
     const TDateTime L0 = A.GetDerniereDate();
@@ -259,7 +247,7 @@ TRef<IResultat> TServiceParametresAnnee::AffecterPremiereDate(TDateTime APremier
 }
 
 TRef<IResultat> TServiceParametresAnnee::AffecterDerniereDate(TDateTime ADerniereDate) {
-  DansTransaction([&] {
+  DansTransaction(this, [&] {
     const TParametresAnnee& A = Annee();
     const TDateTime F0 = A.GetPremiereDate();
     const TDateTime L0 = A.GetDerniereDate();

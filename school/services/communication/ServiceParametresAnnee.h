@@ -33,9 +33,6 @@ class TServiceParametresAnnee : public TServiceParametresBase, public virtual IS
   void AjusterAffectations(TDateTime APremiereAvant, TDateTime ADerniereAvant);
   void AjusterDispenses();
   void ReinitialiserDatesNotation();
-  // Both dates' moves run as one level of the call's transaction.
-  template <class F>
-  void DansTransaction(F&& AOperation);
 };
 
 }  // namespace qv

@@ -1,37 +1,31 @@
 #include "school/services/core/AppelsServicesGardes.h"
 
+#include "core/config/JournalEvenements.h"
 #include "school/stored/core/BasesXiVlt.h"
+#include "services/ServicesBase.h"
 #include "store/ListeNetBases.h"
-#include "tables/I_TransactionBase.h"
-
-#include <utility>
 
 namespace qv {
 
 TBaseXiDor* BaseXiDorAppelsGardes() { return GetBaseXiDor(GetNumeroBaseCourante()); }
 
 bool AppelGardeDansNiveau(const std::function<bool(TBaseXiDor&)>& AAppel, bool AAnnulerSiFaux) {
-  TRef<ITransactionBase> Niveau;
   try {
     TBaseXiDor* Base = BaseXiDorAppelsGardes();
     if (!Base || !Base->Services()) return false;
-    Niveau = Base->DebuterTransaction(cModeTransactionNormal);
-    const bool Reponse = AAppel(*Base);
-    if (const TRef<ITransactionBase> Fait = std::exchange(Niveau, {})) {
-      if (Reponse || !AAnnulerSiFaux)
-        Fait->Valider();
-      else
-        Fait->Annuler();
-    }
+    bool Reponse = false;
+    DansTransactionSi(Base, [&] {
+      Reponse = AAppel(*Base);
+      return Reponse || !AAnnulerSiFaux;
+    });
     return Reponse;
+  } catch (const Exception&) {
+    // The operation refused (a result raised, an article missing, a value out of its bounds):
+    // what the caller expects of a call that may fail. Its changes went with the level.
+    return false;
   } catch (...) {
-    // Whatever the operation raised stays here: its changes go with the level.
-    if (Niveau) {
-      try {
-        Niveau->Annuler();
-      } catch (...) {
-      }
-    }
+    // Anything else is a fault: said in the event journal, and the caller still gets false.
+    JournaliserExceptionIgnoree(u"AppelGarde");
     return false;
   }
 }

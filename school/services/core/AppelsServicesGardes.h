@@ -4,9 +4,12 @@
 //
 // Every call takes the school base of the current base number, fetches the service from that
 // base's list through the interface's getter, and runs the operation inside one nested
-// transaction level of that base: committed when the operation returns, rolled back when
-// anything is raised (the call then answers false), so a failing operation leaves nothing
-// half-done while the caller's own transaction goes on. The kinds of call:
+// transaction level of that base (DansTransactionSi): committed when the operation returns, rolled
+// back when anything is raised (the call then answers false), so a failing operation leaves
+// nothing half-done while the caller's own transaction goes on. A refusal (an exception of the
+// server's own classes: a result raised, an article missing, a value refused) is what such a
+// call expects; anything else is a fault, also written to the event journal ("Base",
+// "Anomalie"). The kinds of call:
 //
 //   P   AppelGarde(&GetServiceX, [&](IServiceX& S) { S.ModifierNom(N, Nom); })
 //   C   AppelGardeCreation<TXiX>(&GetServiceX, [&](IServiceX& S, Cardinal& N) { S.Creer(Nom, N); })
@@ -39,7 +42,7 @@ TBaseXiDor* BaseXiDorAppelsGardes();
 // The common steps around AAppel (given the current school base, which has a list): one nested
 // level, committed when AAppel answers, rolled back when anything is raised (or, with
 // AAnnulerSiFaux, when it answers false); false without a base or a list, or when anything is
-// raised.
+// raised (journalled unless a refusal).
 bool AppelGardeDansNiveau(const std::function<bool(TBaseXiDor&)>& AAppel, bool AAnnulerSiFaux = false);
 
 // The answer of an array operation: true without a result or with one that is not an error.

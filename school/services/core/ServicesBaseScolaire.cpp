@@ -167,17 +167,6 @@ void LeverOperationNonConstruite(const char16_t* AInterface, const char16_t* AOp
 
 void LeverMethodeNonImplementeeVeltrac() { throw EOperationNonApplicable(Texte(SNonImplementeeVeltrac)); }
 
-namespace {
-
-// DansTransaction's steps around any work: an array operation's level around each element calls
-// its work as it is, without a std::function of its own for each element.
-template <class TTravail>
-void DansNiveau(TServicesBaseTransactionnel* AService, const TTravail& ATravail) {
-  DansNiveauOuvert(AService->DebuterTransaction(), ATravail);
-}
-
-}  // namespace
-
 TRef<IResultat> OperationTableau(TServicesBaseTransactionnel* AService, TXiClientServeur_* ATable,
                                  TGenreOperationTableau AGenre, const std::vector<Cardinal>& ANumeros,
                                  TypeOptionOperationTableau AOption, const std::function<void(Cardinal)>& AOperation,
@@ -228,17 +217,6 @@ TRef<IResultat> SupprimerTableauArticles(TServicesBaseTransactionnel* AService, 
                                          TypeOptionOperationTableau AOption,
                                          const std::function<void(Cardinal)>& ASupprimer) {
   return OperationTableau(AService, ATable, TGenreOperationTableau::Suppression, ANumeros, AOption, ASupprimer);
-}
-
-void DansTransaction(TServicesBaseTransactionnel* AService, const std::function<void()>& ATravail) {
-  DansNiveau(AService, ATravail);
-}
-
-void DansTransaction(TServicesBaseTransactionnel* AService, bool ANiveauPropre, const std::function<void()>& ATravail) {
-  if (ANiveauPropre)
-    DansNiveau(AService, ATravail);
-  else
-    ATravail();
 }
 
 Integer MasqueServicesBaseScolaire() { return CMasqueServicesBaseScolaire; }

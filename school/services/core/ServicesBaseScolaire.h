@@ -232,13 +232,6 @@ QV_RESOURCESTRING(SCreationImpossible, u"Création impossible")
 // Raises the result "Cet article existe déjà" over ATable.
 [[noreturn]] void LeverCreationImpossible(TXiClientServeur_* ATable);
 
-// ATravail inside one nested transaction of AService: committed when it returns, rolled back
-// when it raises (the exception going on).
-void DansTransaction(TServicesBaseTransactionnel* AService, const std::function<void()>& ATravail);
-// The same when ANiveauPropre; otherwise ATravail is called as it is, in the caller's level (a
-// caller already in a level of its own that lets every failure through).
-void DansTransaction(TServicesBaseTransactionnel* AService, bool ANiveauPropre, const std::function<void()>& ATravail);
-
 // The client kinds that reach the school base's services (CMasqueServicesBaseScolaire).
 Integer MasqueServicesBaseScolaire();
 

@@ -101,8 +101,7 @@ void TServiceAutorisationPersonnel::DonnerConsultationAgenda(TypeRubriqueAutoris
 
 void TServiceAutorisationPersonnel::Supprimer(Cardinal ANumeroAutorisationPersonnel) {
   VerifierArticleSupprimable(FTable, ANumeroAutorisationPersonnel);
-  TRef<ITransactionBase> T = DebuterTransaction();
-  try {
+  DansTransaction(this, [&] {
     // The staff members who hold the profile take the default one ("Profil 1").
     if (auto* Personnels = BaseXi() ? BaseXi()->ChercherTable<TXiPersonnel>() : nullptr) {
       const TCardinalDynArray Detenteurs = Personnels->ListeDeAutorisation(ANumeroAutorisationPersonnel);
@@ -112,11 +111,7 @@ void TServiceAutorisationPersonnel::Supprimer(Cardinal ANumeroAutorisationPerson
       }
     }
     FTable->Supprimer(ANumeroAutorisationPersonnel);
-  } catch (...) {
-    if (T) T->Annuler();
-    throw;
-  }
-  TerminerTransaction(T, nullptr);
+  });
 }
 
 TRef<IResultat> TServiceAutorisationPersonnel::SupprimerTableau(const TCardinalDynArray& ATableauAutorisationsPersonnel,

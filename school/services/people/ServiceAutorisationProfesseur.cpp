@@ -96,8 +96,7 @@ void TServiceAutorisationProfesseur::ModifierOngletPublie(Cardinal ANumeroAutori
 
 void TServiceAutorisationProfesseur::Supprimer(Cardinal ANumeroAutorisationProfesseur) {
   VerifierArticleSupprimable(FTable, ANumeroAutorisationProfesseur);
-  TRef<ITransactionBase> T = DebuterTransaction();
-  try {
+  DansTransaction(this, [&] {
     // Its teachers take the built-in "Profil 1" through the teachers' service; without it they
     // would hold none, which the teacher table refuses, and the whole deletion is undone.
     if (FProfesseurs) {
@@ -114,11 +113,7 @@ void TServiceAutorisationProfesseur::Supprimer(Cardinal ANumeroAutorisationProfe
     if (!Precisions.empty())
       ServiceRecense<IServicePrecisionDroit>(ListeProxies())->SupprimerTableau(Precisions, OOT_AnnulerSiErreur);
     FTable->Supprimer(ANumeroAutorisationProfesseur);
-  } catch (...) {
-    if (T) T->Annuler();
-    throw;
-  }
-  TerminerTransaction(T, nullptr);
+  });
 }
 
 TRef<IResultat> TServiceAutorisationProfesseur::SupprimerTableau(

@@ -1222,8 +1222,9 @@ TypeRefus TServicePartielCoursDirect::Fractionner(Cardinal ACours, const TypeDom
   if (!TableCours()->LireArticle(ACours, C)) return TypeRefus{CODE_REFUS_COURS_INEXISTANT};
   const TypeDomaine W = Domaine(ADomaine);
   if (Elargi(W, C.NumeroCalendrier) != W) throw EArgumentInvalide(Texte(SFractionnementIncomplet));
-  TRef<ITransactionBase> T = DebuterTransaction();
-  try {
+  // A refusal answered leaves nothing of the split behind.
+  Cardinal Cree = 0;
+  const bool Fait = DansTransactionSi(this, [&] {
     if (C.Parente == CoursFils) {
       ACours = C.NumeroCoursPere;
       C = LireCours(ACours);
@@ -1251,10 +1252,10 @@ TypeRefus TServicePartielCoursDirect::Fractionner(Cardinal ACours, const TypeDom
           Refus = TypeRefus{CODE_REFUS_FRACTIONNEMENT};
           return;
         }
-        ANumeroCree = Crees.front();
+        Cree = Crees.front();
         if (ToutPlaceDansW)
           Refus = GetServiceCours(ListeProxies())
-                      ->Deposer(ANumeroCree, DomaineAnneeComplete, TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles});
+                      ->Deposer(Cree, DomaineAnneeComplete, TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles});
         if (!Refus.EstVide()) return;
         const TypeDomaine Enleves = (DomaineAnneeComplete - Annee().GetDomaineAnnee()) + X;
         Refus = RefusMultipleEnRefus(GetServicePlacementCours(ListeProxies())
@@ -1265,17 +1266,9 @@ TypeRefus TServicePartielCoursDirect::Fractionner(Cardinal ACours, const TypeDom
         }
       });
     }
-  } catch (...) {
-    ANumeroCree = 0;
-    if (T) T->Annuler();
-    throw;
-  }
-  if (Refus.EstVide()) {
-    if (T) T->Valider();
-  } else {
-    if (T) T->Annuler();
-    ANumeroCree = 0;
-  }
+    return Refus.EstVide();
+  });
+  if (Fait) ANumeroCree = Cree;
   return Refus;
 }
 

@@ -1,6 +1,6 @@
 // The specialities' stored layouts (stored name "SPECIALITE", table TXiSpecialite, in a file ".SPE"
 // of its own in this product's bases below 11 that are not teacher editions) and their
-// instantiator, written by the build from the table's schema in school/tables/contacts (the
+// instantiator, written by the build from the table's schema in school/tables/assessment (the
 // generated header of the same name lists the layouts with their sizes and offsets). The
 // table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
 //

@@ -361,6 +361,8 @@ TConvertisseurEleveHistorique* AbandonnerSiEleveHistorique(const TDictionnaireCo
   return Separation;
 }
 
+// The level is opened by hand: the stored school base sits below the service kit, whose
+// DansTransactionSi (services/ServicesBase.h) does the same but for the journal.
 void ConvertirDansSaTransaction(TBaseXi* ABase, const char16_t* ALieu, const std::function<bool()>& AFaire) {
   TRef<ITransactionBase> Niveau;
   try {

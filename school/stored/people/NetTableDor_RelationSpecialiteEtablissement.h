@@ -1,7 +1,7 @@
 // The establishments' speciality offers' stored layouts (stored name
 // "RELATIONSPECIALITEETABLISSEMENT", table TXiRelationSpecialiteEtablissement, in a file ".RSE" of
 // its own in this product's bases below 11 that are not teacher editions) and their instantiator,
-// written by the build from the table's schema in school/tables/contacts (the generated header of
+// written by the build from the table's schema in school/tables/people (the generated header of
 // the same name lists the layouts with their sizes and offsets). The table appears at 20.0.0.0 in
 // PQV_DORVAN and PQV_KRT bases, in every version otherwise.
 //

@@ -1,8 +1,8 @@
 // The login queries of one kind of person: where a person's login records are (one per kind of
 // authentication), who owns a login, and the logins and passwords made for him. They never
 // write the tables: they fill record buffers and answer numbers. One subclass per kind of person
-// (teachers here; students, staff and inspectors in their units beside; guardians and tutors in
-// school/tables/contacts) reads the person's table through the helpers at the end of this file.
+// (teachers here; students, staff and inspectors in school/tables/core; guardians and tutors in
+// school/tables/communication) reads the person's table through the helpers at the end of this file.
 //
 // Random texts come from the cryptographic source (TCustomCodage::GetRandomString). Logins and
 // passwords stay ciphered buffers: a clear or displayable password is read in-process only.

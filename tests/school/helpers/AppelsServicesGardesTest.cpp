@@ -17,6 +17,7 @@
 #include "school/stored/people/OperationsBaseCourante.h"
 #include "school/tables/lists/TableDor_Civilite.h"
 #include "tests/school/helpers/AideBaseCourante.h"
+#include "tests/support/core/config/JournauxEssai.h"
 
 namespace qv {
 namespace test {
@@ -148,6 +149,20 @@ TEST_F(AppelsServicesGardes, ChaqueGenreRendUnBooleen) {
   TSetupBaseXi::SetServices(FBase, nullptr);
   EXPECT_FALSE(SupprimerToutesEssais());
   TSetupBaseXi::SetServices(FBase, Liste());
+}
+
+// A refusal is what a guarded call expects: only what is no exception of the program reaches
+// the event journal, its change undone all the same.
+TEST_F(AppelsServicesGardes, SeuleUneFauteVaAuJournalDesEvenements) {
+  TJournauxEssaiPublies Journaux;
+  const Cardinal B = Civilite(u"B");
+  EXPECT_FALSE(ModifierEssaiNom(B, u""));
+  EXPECT_FALSE(ModifierEssaiNom(999, u"X"));
+  EXPECT_TRUE(Journaux->FEntrees.empty());
+  EXPECT_FALSE(ModifierEssaiNom(B, u"!"));
+  EXPECT_EQ(Nom(B), u"B");
+  EXPECT_EQ(Journaux->FEntrees,
+            std::vector<String>{u"Base|Anomalie|AppelGarde : exception ignorée|exception inconnue|1"});
 }
 
 TEST_F(AppelsServicesGardes, LaTransactionDeLAppelantContinue) {
