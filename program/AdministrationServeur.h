@@ -10,7 +10,7 @@
 // The supervisor's password must have at least 8 characters before the base is put in service.
 #pragma once
 
-#include "program/ParametresServeur.h"
+#include "admin/served/ParametresServeur.h"
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
 #include "core/objets/ObjetInterfacable.h"

@@ -28,7 +28,7 @@
 // places them, the base's files renamed after the target, the external files and photos below
 // the restored base's own folder (DossiersRestaurationBase), never the server's (an existing
 // base replaced only with --remplacer, the files replaced kept as ".bak", or ".bak.N" when that
-// name is taken); nettoyer-base builds a new year's base from last year's (program/NettoyageBase.h),
+// name is taken); nettoyer-base builds a new year's base from last year's (admin/cleaning/NettoyageBase.h),
 // last year's file read only and never written, the new file made whole under a name that was
 // free, never over a file. Each is refused while the server runs (its instance slot is held, and taken by the
 // command meanwhile). Messages on the standard output (errors on the error output); exit code
