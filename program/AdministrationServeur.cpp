@@ -43,12 +43,6 @@ constexpr Cardinal CLongueurMinimaleMotDePasseSuperviseur = 8;
 
 bool EstDisqueDistant(const String& AChemin) { return GTestDisqueDistant(AChemin); }
 
-TParametresTachesAuto* ParametresTachesAutoDe(TBaseXi* ABaseXi) {
-  for (Integer I = 0; ABaseXi && I < ABaseXi->NombreParametres(); ++I)
-    if (auto* Taches = dynamic_cast<TParametresTachesAuto*>(ABaseXi->GetParametres(I))) return Taches;
-  return nullptr;
-}
-
 TTestDisqueDistant DefinirTestDisqueDistant(TTestDisqueDistant ATest) {
   const TTestDisqueDistant Precedent = GTestDisqueDistant;
   GTestDisqueDistant = ATest ? ATest : &TestDisqueDistantSysteme;

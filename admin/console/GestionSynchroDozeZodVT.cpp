@@ -45,7 +45,7 @@ String TexteEnfantOuVide(const TNoeudXml& AElement, StringView ANom) {
 }
 
 // The bases of this run; raise when one is missing.
-TBaseXiUtilisateurs& BaseUtilisateurs() {
+TBaseXiUtilisateurs& BaseXiUtilisateursServie() {
   const TRef<IGestionNetBaseUtilisateurs> Gestion = GetGestionNetBaseUtilisateurs();
   TBaseXiUtilisateurs* Base = Gestion ? Gestion->GetBaseXi() : nullptr;
   if (!Base || !Base->Services()) throw Exception(Texte(SBaseUtilisateursAbsenteDozeZod));
@@ -83,7 +83,7 @@ bool LireFiche(const GestionSynchroDozeZod::TypeUtilisateur& AUtilisateur, TFich
   switch (AUtilisateur.FGenre) {
     case 0: {
       ::qv::TypeUtilisateur U;
-      if (AUtilisateur.FNumero == 0 || !BaseUtilisateurs().TableUtilisateurs()->LireSiExiste(AUtilisateur.FNumero, U))
+      if (AUtilisateur.FNumero == 0 || !BaseXiUtilisateursServie().TableUtilisateurs()->LireSiExiste(AUtilisateur.FNumero, U))
         return false;
       AFiche = {U.NomUtilisateur, String(), U.NumeroDozeZod};
       return true;
@@ -102,7 +102,7 @@ TGestionSynchroDozeZodVT::TGestionSynchroDozeZodVT(String ADossierEchange)
     : TGestionSynchroDozeZod(std::move(ADossierEchange), true, true) {}
 
 TXiDozeZod* TGestionSynchroDozeZodVT::Comptes(Cardinal AGenre) const {
-  if (AGenre == 0) return BaseUtilisateurs().TableDozeZod();
+  if (AGenre == 0) return BaseXiUtilisateursServie().TableDozeZod();
   return AGenre <= 4 ? BaseScolaire().Table<TXiDozeZod>() : nullptr;
 }
 
@@ -130,7 +130,7 @@ std::vector<Cardinal> TGestionSynchroDozeZodVT::NumerosParNom(Cardinal AGenre) {
   TCardinalDynArray N;
   switch (AGenre) {
     case 0: {
-      const TXiUtilisateur& T = *BaseUtilisateurs().TableUtilisateurs();
+      const TXiUtilisateur& T = *BaseXiUtilisateursServie().TableUtilisateurs();
       N = NumerosDansOrdreIndex(T, T.FIndexNom);
       break;
     }
@@ -193,7 +193,7 @@ void TGestionSynchroDozeZodVT::EnregistrerCompte(const TypeUtilisateur& AUtilisa
                                                  const String& AMotDePasse) {
   const Cardinal N = AUtilisateur.FNumero;
   if (AUtilisateur.FGenre == 0) {
-    TBaseXiUtilisateurs& Base = BaseUtilisateurs();
+    TBaseXiUtilisateurs& Base = BaseXiUtilisateursServie();
     DansTransactionBase(&Base, [&] {
       ServiceRecense<IServiceUtilisateur>(Base.Services())->CreerDozeZodUtilisateur(N, AEmail, AMotDePasse);
     });
@@ -224,7 +224,7 @@ void TGestionSynchroDozeZodVT::LireUtilisateurRetour(const TNoeudXml& AElement, 
   const String Email = TexteEnfantOuVide(AElement, u"email");
   const auto G = static_cast<Cardinal>(Genre);
   if (G == 0) {
-    AUtilisateur = {0, BaseUtilisateurs().TableUtilisateurs()->ChercherParNom(Nom)};
+    AUtilisateur = {0, BaseXiUtilisateursServie().TableUtilisateurs()->ChercherParNom(Nom)};
     return;
   }
   TBaseXiDor& Base = BaseScolaire();
@@ -242,7 +242,7 @@ void TGestionSynchroDozeZodVT::ChangerCompte(const TypeUtilisateur& AUtilisateur
                                              const std::function<void(IServiceDozeZod&, Cardinal)>& AChangement) {
   if (AUtilisateur.FGenre > 4) return;
   const Cardinal Compte = NumeroCompte(AUtilisateur);
-  TBaseXi* Base = AUtilisateur.FGenre == 0 ? static_cast<TBaseXi*>(&BaseUtilisateurs()) : &BaseScolaire();
+  TBaseXi* Base = AUtilisateur.FGenre == 0 ? static_cast<TBaseXi*>(&BaseXiUtilisateursServie()) : &BaseScolaire();
   DansTransactionBase(Base, [&] { AChangement(*ServiceRecense<IServiceDozeZod>(Base->Services()), Compte); });
 }
 

@@ -12,7 +12,7 @@
 #include "core/config/JournalEvenements.h"
 #include "core/systeme/ChiffrementChaine.h"
 #include "core/systeme/ClientHttp.h"
-#include "program/AdministrationServeur.h"
+#include "admin/served/ParametresTachesAutoBase.h"
 #include "core/base/DateHeure.h"
 #include "core/base/ReglageTexte.h"
 #include "core/base/Unicode.h"

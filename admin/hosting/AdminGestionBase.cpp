@@ -17,7 +17,7 @@
 #include "core/systeme/QVFactoryGUID.h"
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
-#include "program/CommandeAdministration.h"
+#include "admin/served/DossiersBasesServeur.h"
 #include "admin/hosting/ServiceFichiersHebergement.h"
 #include "school/stored/core/BasesXiVlt.h"
 #include "school/stored/people/OperationsBaseCourante.h"

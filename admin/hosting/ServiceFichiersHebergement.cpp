@@ -19,7 +19,7 @@
 #include "core/config/DonneesApplication.h"
 #include "core/config/I_PersistanceParametresApplicatif.h"
 #include "core/objets/DictionnaireExtensions.h"
-#include "program/CommandeAdministration.h"
+#include "admin/served/DossiersBasesServeur.h"
 #include "admin/served/ConfigurationFichierExterneVlt.h"
 #include "school/tables/parameters/I_LocalisationPersistancePhoto.h"
 #include "school/tables/parameters/ParametresDor_Propriete.h"

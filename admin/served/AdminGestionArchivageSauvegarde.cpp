@@ -14,7 +14,7 @@
 #include "core/systeme/QVDirectory.h"
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
-#include "program/CommandeAdministration.h"
+#include "admin/served/DossiersBasesServeur.h"
 #include "admin/served/SauvegardeArchivageBaseServie.h"
 #include "school/stored/people/OperationsBaseCourante.h"
 #include "school/tables/parameters/ParametresDor_TachesAuto.h"

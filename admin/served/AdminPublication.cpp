@@ -2,7 +2,7 @@
 
 #include "admin/ModeleSauvegardeArchivage.h"
 #include "admin/served/SauvegardeArchivageBaseServie.h"
-#include "program/AdministrationServeur.h"
+#include "admin/served/ParametresTachesAutoBase.h"
 #include "school/tables/parameters/ParametresDor_TachesAuto.h"
 
 #include "app/ApplicationQuorvale.h"

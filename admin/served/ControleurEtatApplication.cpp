@@ -6,7 +6,7 @@
 
 #include "admin/VltSauvegardeArchivage.h"
 #include "core/base/Format.h"
-#include "program/AdministrationServeur.h"
+#include "admin/served/ParametresTachesAutoBase.h"
 #include "admin/served/VltSauvegarde.h"
 #include "school/tables/parameters/ParametresDor_TachesAuto.h"
 #include "core/base/Unicode.h"

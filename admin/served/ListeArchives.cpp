@@ -11,7 +11,7 @@
 #include "core/base/Chaines.h"
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
-#include "program/CommandeAdministration.h"
+#include "admin/served/DossiersBasesServeur.h"
 #include "admin/served/VltSauvegarde.h"
 #include "school/stored/core/BasesXiVlt.h"
 #include "school/stored/people/CarteIdentiteDor.h"

@@ -4,7 +4,7 @@
 #include "app/I_ControleurEtatApplication.h"
 #include "core/config/JournalEvenements.h"
 #include "core/systeme/QVPath.h"
-#include "program/CommandeAdministration.h"
+#include "admin/served/DossiersBasesServeur.h"
 #include "admin/served/ControleurEtatApplication.h"
 #include "school/tables/parameters/ParametresDor_TachesAuto.h"
 #include "store/NetBase.h"

@@ -10,7 +10,7 @@
 #include "core/systeme/QVDirectory.h"
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
-#include "program/CommandeAdministration.h"
+#include "admin/served/DossiersBasesServeur.h"
 #include "admin/served/ControleurEtatApplication.h"
 #include "school/stored/people/OperationsBaseCourante.h"
 #include "school/tables/parameters/ParametresDor_TachesAuto.h"

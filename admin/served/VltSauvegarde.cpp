@@ -21,7 +21,7 @@
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
 #include "core/systeme/TraceSimple.h"
-#include "program/AdministrationServeur.h"
+#include "admin/served/ParametresTachesAutoBase.h"
 #include "admin/served/ControleurEtatApplication.h"
 #include "admin/served/OptionsApplication.h"
 #include "school/tables/parameters/ParametresDor_TachesAuto.h"

@@ -17,7 +17,7 @@
 #include "core/base/Format.h"
 #include "core/base/Unicode.h"
 #include "core/systeme/QVPath.h"
-#include "program/AdministrationServeur.h"
+#include "admin/served/ParametresTachesAutoBase.h"
 #include "school/tables/parameters/ParametresDor_TachesAuto.h"
 #include "services/DefinitionProtocole.h"
 #include "store/ListeNetBases.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "program/AdministrationServeur.h"
+#include "admin/served/ParametresTachesAutoBase.h"
 #include "admin/served/FichiersServeur.h"
 #include "core/base/AuFinal.h"
 #include "core/config/JournalEvenements.h"
