@@ -13,8 +13,8 @@
 #include "core/base/Types.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 
 namespace qv::banc {

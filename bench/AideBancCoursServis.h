@@ -13,8 +13,8 @@
 #include "bench/AideBancCours.h"
 #include "bench/AideBancEcole.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
 #include "school/tables/timetable/TableDor_RelationCours.h"
 
 namespace qv::banc {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bench/AideBanc.h"
-#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/people/TableDor_Authentifiant.h"
 
 namespace qv::banc {
 

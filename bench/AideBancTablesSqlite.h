@@ -17,7 +17,7 @@
 #include "bench/AideBanc.h"
 #include "core/base/Chaines.h"
 #include "core/systeme/ChiffrementChaine.h"
-#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/people/TableDor_Authentifiant.h"
 #include "tables/ChampsRTTI.h"
 #include "tables/IndexXi.h"
 

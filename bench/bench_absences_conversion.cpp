@@ -13,15 +13,15 @@
 
 #include "bench/AideBancEcole.h"
 #include "bench/ModePetit.h"
-#include "school/services/followup/ServiceAbsenceEleve.h"
-#include "school/services/followup/ServiceAbsenceRepas.h"
-#include "school/services/followup/ServiceControleDemiPension.h"
-#include "school/services/followup/ServiceSuiviAbsenceRetard.h"
+#include "school/services/life/ServiceAbsenceEleve.h"
+#include "school/services/life/ServiceAbsenceRepas.h"
+#include "school/services/life/ServiceControleDemiPension.h"
+#include "school/services/life/ServiceSuiviAbsenceRetard.h"
 #include "school/tables/life/TableDor_AbsenceEleve.h"
 #include "school/tables/life/TableDor_SuiviAbsenceRetard.h"
 #include "school/tables/core/Requetes_Places.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_JourFerie.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/timetable/TableDor_JourFerie.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"
 
 using namespace qv;

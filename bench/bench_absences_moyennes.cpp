@@ -32,7 +32,7 @@
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/parameters/ParametresDor_Libelle.h"
 #include "school/tables/parameters/ParametresDor_Notation.h"
-#include "school/tables/core/TableDor_JourFerie.h"
+#include "school/tables/timetable/TableDor_JourFerie.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 
 using namespace qv;

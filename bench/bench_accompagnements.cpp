@@ -15,10 +15,10 @@
 
 #include "bench/AideBancEcole.h"
 #include "bench/ModePetit.h"
-#include "school/tables/timetable/Requetes_AbsenceRessource.h"
-#include "school/tables/timetable/TableDor_AbsenceRessource.h"
-#include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
-#include "school/tables/timetable/TableDor_RelationAbsenceRessourceProf.h"
+#include "school/tables/life/Requetes_AbsenceRessource.h"
+#include "school/tables/life/TableDor_AbsenceRessource.h"
+#include "school/tables/life/TableDor_MotifAbsenceRessource.h"
+#include "school/tables/life/TableDor_RelationAbsenceRessourceProf.h"
 
 using namespace qv;
 using namespace qv::banc;

@@ -16,11 +16,11 @@
 #include "bench/AideBancEcole.h"
 #include "bench/AideBancEcoleServie.h"
 #include "bench/ModePetit.h"
-#include "school/services/core/ServiceCahierDeTexte.interface.h"
-#include "school/tables/core/TableDor_CahierDeTexte.h"
-#include "school/tables/core/TableDor_ContenuDeCours.h"
-#include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/core/TableDor_RelationCahierDeTexteElement.h"
+#include "school/services/teaching/ServiceCahierDeTexte.interface.h"
+#include "school/tables/teaching/TableDor_CahierDeTexte.h"
+#include "school/tables/teaching/TableDor_ContenuDeCours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_RelationCahierDeTexteElement.h"
 #include "tables/I_TransactionBase.h"
 
 using namespace qv;

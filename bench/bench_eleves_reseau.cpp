@@ -52,8 +52,8 @@
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Authentifiant.h"
-#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Authentifiant.h"
+#include "school/tables/people/TableDor_Eleve.h"
 
 namespace qv {
 namespace {

@@ -24,7 +24,7 @@
 #include "core/systeme/CryptographieMS.h"
 #include "core/base/Unicode.h"
 #include "core/systeme/QVPath.h"
-#include "school/tables/core/TableCP_FichierExterne.h"
+#include "school/tables/communication/TableCP_FichierExterne.h"
 
 namespace {
 

@@ -19,13 +19,13 @@
 #include "school/services/people/ServiceEleve.h"
 #include "school/services/people/ServiceProfesseurHistorique.h"
 #include "school/services/teaching/ServiceClasseHistorique.h"
-#include "school/tables/assessment/TableDor_ClasseHistorique.h"
+#include "school/tables/teaching/TableDor_ClasseHistorique.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
 #include "school/tables/lists/TableDor_Niveau.h"
-#include "school/tables/core/TableDor_ProfesseurHistorique.h"
+#include "school/tables/people/TableDor_ProfesseurHistorique.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"
 
 using namespace qv;

@@ -15,7 +15,7 @@
 // thread's processor time. Prints both times and the ratio (tables / SQLite).
 #include "bench/AideBancEcole.h"
 #include "bench/ModePetit.h"
-#include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
 #include "school/tables/lists/TableDor_Site.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "school/tables/timetable/TableDor_Salle.h"

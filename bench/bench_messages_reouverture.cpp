@@ -24,14 +24,14 @@
 #include "bench/AideBancTablesSqlite.h"
 #include "bench/ModePetit.h"
 #include "school/services/core/ServiceEleve.interface.h"
-#include "school/tables/contacts/TableDor_Communication.h"
-#include "school/tables/contacts/TableDor_LettreEnvoyee.h"
-#include "school/tables/contacts/TableDor_Media.h"
-#include "school/tables/contacts/TableDor_PublicationSurInternet.h"
-#include "school/tables/contacts/TableDor_SMSEnvoye.h"
-#include "school/tables/contacts/TableDor_StatsPageInternet.h"
-#include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
-#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/communication/TableDor_Communication.h"
+#include "school/tables/communication/TableDor_LettreEnvoyee.h"
+#include "school/tables/communication/TableDor_Media.h"
+#include "school/tables/communication/TableDor_PublicationSurInternet.h"
+#include "school/tables/life/TableDor_SMSEnvoye.h"
+#include "school/tables/life/TableDor_StatsPageInternet.h"
+#include "school/tables/life/TableDor_StatsUtilisateurInternet.h"
+#include "school/tables/people/TableDor_Eleve.h"
 
 namespace fs = std::filesystem;
 

@@ -50,12 +50,12 @@
 #include "admin/export/ExportIdentifiantsVeltrac.h"
 #include "admin/cleaning/NettoyageBase.h"
 #include "school/stored/people/OperationsBaseCourante.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_Etablissement.h"
-#include "school/tables/core/TableDor_EtablissementBase.h"
-#include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Cours.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Etablissement.h"
+#include "school/tables/people/TableDor_EtablissementBase.h"
+#include "school/tables/teaching/TableDor_RelationRessourceEleve.h"
 #include "store/ListeNetBases.h"
 
 namespace qv {

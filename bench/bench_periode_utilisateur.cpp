@@ -24,15 +24,15 @@
 #include "bench/AideBancEcoleServie.h"
 #include "bench/ModePetit.h"
 #include "school/services/assessment/I_ServicePeriodeNotation.h"
-#include "school/services/core/I_ServiceClasse.h"
-#include "school/services/core/ServiceMatiere.interface.h"
+#include "school/services/teaching/I_ServiceClasse.h"
+#include "school/services/teaching/ServiceMatiere.interface.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
-#include "school/tables/assessment/TableDor_Service.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_MetaMatiere.h"
+#include "school/tables/teaching/TableDor_Service.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_MetaMatiere.h"
 
 using namespace qv;
 using namespace qv::banc;

@@ -11,9 +11,9 @@
 
 #include "bench/AideBancEcole.h"
 #include "bench/ModePetit.h"
-#include "school/services/followup/ServiceAbsenceRessource.h"
-#include "school/tables/timetable/TableDor_AbsenceRessource.h"
-#include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
+#include "school/services/life/ServiceAbsenceRessource.h"
+#include "school/tables/life/TableDor_AbsenceRessource.h"
+#include "school/tables/life/TableDor_MotifAbsenceRessource.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"
 
 using namespace qv;

@@ -2,14 +2,14 @@
 # calls qv_bibliotheque() for its library and tests/ calls qv_tests() for its executable, so a
 # new folder gets the same build (unity batches, test registration) by the same call.
 #
-#   qv_bibliotheque(<cible> [EXCLURE <fichier>...] [LIENS <bibliothèque>...])
+#   qv_bibliotheque(<cible> [SOUS_DOSSIERS] [EXCLURE <fichier>...] [LIENS <bibliothèque>...])
 #     A library <cible> of the folder's *.cpp (those named in EXCLURE left out, for instance a
 #     program's main.cpp), static, or shared in a debug build (QV_PARTAGEES below), linking
 #     privately the libraries of the folders that its line of scripts/couches.txt reaches
 #     (qv_<folder>, '/' written '_') and LIENS, and handing them on to whoever links it, as a
-#     static library does, compiled in unity batches. The library
-#     of school/<part>/core also hands on those of school/<part>/<subsystem>, whose sources
-#     give its lists what they bind by name.
+#     static library does, compiled in unity batches. With SOUS_DOSSIERS (the school base's
+#     layers), the library holds the sources of each subfolder too, one subfolder per subsystem;
+#     their tests are one executable per subfolder (tests/CMakeLists.txt).
 #
 #   qv_liens_couche(<variable> <dossier>)
 #     The libraries of the folders that <dossier>'s line reaches, those that exist.
@@ -260,6 +260,26 @@ function(qv_lire_couches)
   set_property(GLOBAL PROPERTY QV_COUCHES_LUES ON)
   set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
                ${PROJECT_SOURCE_DIR}/scripts/couches.txt)
+endfunction()
+
+# Sets <variable> to the folder of scripts/couches.txt that holds the path <chemin> (from the top
+# of the tree, or of tests/ or tests/support/): the longest folder of the list that starts it.
+function(qv_dossier_couche VARIABLE CHEMIN)
+  qv_lire_couches()
+  get_property(COUCHES GLOBAL PROPERTY QV_COUCHES)
+  string(REGEX REPLACE "^tests/(support/)?" "" CHEMIN "${CHEMIN}")
+  set(R "${CHEMIN}")
+  set(LONGUEUR_R 0)
+  foreach(D IN LISTS COUCHES)
+    if("${CHEMIN}/" MATCHES "^${D}/")
+      string(LENGTH "${D}" L)
+      if(L GREATER LONGUEUR_R)
+        set(R "${D}")
+        set(LONGUEUR_R ${L})
+      endif()
+    endif()
+  endforeach()
+  set(${VARIABLE} "${R}" PARENT_SCOPE)
 endfunction()
 
 function(qv_liens_couche VARIABLE DOSSIER)
@@ -710,7 +730,8 @@ function(qv_infos_services CIBLE DOSSIER)
   set(NUMERO 0)
   foreach(LOT IN LISTS LOTS)
     string(REPLACE "," ";" EN_LOT "${LOT}")
-    set(UNITE ${CMAKE_CURRENT_BINARY_DIR}/infos/${CIBLE}_infos_services_${NUMERO}.cpp)
+    string(MAKE_C_IDENTIFIER "${DOSSIER}" ID_INFOS)
+    set(UNITE ${CMAKE_CURRENT_BINARY_DIR}/infos/${ID_INFOS}_infos_services_${NUMERO}.cpp)
     add_custom_command(OUTPUT ${UNITE}
                        COMMAND ${CMAKE_COMMAND} -DRACINE=${PROJECT_SOURCE_DIR} -DENTETES=${LOT} -DSORTIE=${UNITE}
                                -P ${PROJECT_SOURCE_DIR}/cmake/InfosServices.cmake
@@ -722,61 +743,90 @@ function(qv_infos_services CIBLE DOSSIER)
 endfunction()
 
 function(qv_bibliotheque CIBLE)
-  cmake_parse_arguments(PARSE_ARGV 1 QV "" "" "EXCLURE;LIENS")
-  file(GLOB SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  foreach(F IN LISTS QV_EXCLURE)
-    list(REMOVE_ITEM SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/${F})
-  endforeach()
+  cmake_parse_arguments(PARSE_ARGV 1 QV "SOUS_DOSSIERS" "" "EXCLURE;LIENS")
   file(RELATIVE_PATH DOSSIER ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  # A library of SOUS_DOSSIERS holds its folder's sources and those of each subfolder (one per
+  # subsystem of the layer), each subfolder's written sources written under it.
+  set(DOSSIERS "${DOSSIER}")
+  if(QV_SOUS_DOSSIERS)
+    # What the subsystems share first (parameters, lists, core), then the subsystems: the objects
+    # are linked, and their statics made, in that order, as when each was a library of its own.
+    file(GLOB ENFANTS LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+    list(SORT ENFANTS)
+    set(COMMUNS "")
+    set(AUTRES "")
+    foreach(E IN LISTS ENFANTS)
+      if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${E})
+        get_filename_component(SOUS ${E} NAME)
+        if(SOUS MATCHES "^(parameters|lists|core)$")
+          set(COMMUN_${SOUS} "${E}")
+        else()
+          list(APPEND AUTRES "${E}")
+        endif()
+      endif()
+    endforeach()
+    foreach(SOUS parameters lists core)
+      if(COMMUN_${SOUS})
+        list(APPEND DOSSIERS "${COMMUN_${SOUS}}")
+      endif()
+    endforeach()
+    list(APPEND DOSSIERS ${AUTRES})
+    string(MAKE_C_IDENTIFIER "${DOSSIER}" ID_DOSSIER)
+    set_property(GLOBAL PROPERTY QV_SOUS_DOSSIERS_${ID_DOSSIER} "${DOSSIERS}")
+  endif()
   if(QV_PARTAGEES)
     add_library(${CIBLE} SHARED)
     target_link_options(${CIBLE} PRIVATE ${QV_LIENS_PARTAGEES_LISTE})
   else()
     add_library(${CIBLE} STATIC)
   endif()
-  qv_schemas_dossier(${CIBLE} "${DOSSIER}" ECRITS)
-  qv_declarations_dossier(${CIBLE} "${DOSSIER}" SERVICES_ECRITS)
-  list(APPEND ECRITS ${SERVICES_ECRITS})
-  if(QV_UNITE AND ECRITS)
-    # Compiled within the batches, which include them.
-    set_source_files_properties(${ECRITS} PROPERTIES HEADER_FILE_ONLY ON)
-    target_sources(${CIBLE} PRIVATE ${ECRITS})
-  endif()
   if(DOSSIER IN_LIST QV_DOSSIERS_OPTIMISES AND CMAKE_BUILD_TYPE STREQUAL "Debug" AND NOT DEFINED QV_UNITE_POIDS_${CIBLE})
     set(QV_UNITE_POIDS_${CIBLE} ${QV_UNITE_POIDS_OPTIMISES})
   endif()
-  qv_sources_unite(UNITES ${CIBLE} ${SOURCES} ${ECRITS})
+  # Each folder's sources, then its written ones, in batches of that folder only: the units of
+  # two subsystems never meet in one batch.
+  set(SOURCES "")
+  set(UNITES "")
+  foreach(D IN LISTS DOSSIERS)
+    file(GLOB SOURCES_D CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${D}/*.cpp)
+    foreach(F IN LISTS QV_EXCLURE)
+      list(REMOVE_ITEM SOURCES_D ${CMAKE_CURRENT_SOURCE_DIR}/${F})
+    endforeach()
+    list(APPEND SOURCES ${SOURCES_D})
+    qv_schemas_dossier(${CIBLE} "${D}" ECRITS_D)
+    qv_declarations_dossier(${CIBLE} "${D}" SERVICES_ECRITS)
+    list(APPEND ECRITS_D ${SERVICES_ECRITS})
+    if(QV_UNITE AND ECRITS_D)
+      # Compiled within the batches, which include them.
+      set_source_files_properties(${ECRITS_D} PROPERTIES HEADER_FILE_ONLY ON)
+      target_sources(${CIBLE} PRIVATE ${ECRITS_D})
+    endif()
+    if(D STREQUAL DOSSIER)
+      set(NOM_LOTS ${CIBLE})
+    else()
+      get_filename_component(SOUS ${D} NAME)
+      set(NOM_LOTS ${CIBLE}_${SOUS})
+      if(DEFINED QV_UNITE_POIDS_${CIBLE})
+        set(QV_UNITE_POIDS_${NOM_LOTS} ${QV_UNITE_POIDS_${CIBLE}})
+      endif()
+    endif()
+    if(SOURCES_D OR ECRITS_D)
+      qv_sources_unite(UNITES_D ${NOM_LOTS} ${SOURCES_D} ${ECRITS_D})
+      list(APPEND UNITES ${UNITES_D})
+    endif()
+  endforeach()
   target_sources(${CIBLE} PRIVATE ${UNITES})
   list(LENGTH UNITES NOMBRE_UNITES)
   if(DOSSIER IN_LIST QV_DOSSIERS_OPTIMISES)
     target_compile_options(${CIBLE} PRIVATE $<$<CONFIG:Debug>:${QV_OPTIMISATION_DEBOGAGE}>)
   endif()
   qv_entetes_precompilees(${CIBLE} ${NOMBRE_UNITES} ${SOURCES})
-  qv_infos_services(${CIBLE} "${DOSSIER}")
+  foreach(D IN LISTS DOSSIERS)
+    qv_infos_services(${CIBLE} "${D}")
+  endforeach()
   target_include_directories(${CIBLE} PUBLIC ${PROJECT_SOURCE_DIR})
   qv_liens_couche(LIENS_COUCHE "${DOSSIER}")
   qv_lier_prive(${CIBLE} ${LIENS_COUCHE} ${QV_LIENS})
-  # The core folder of a school part (school/tables/core, school/stored/core) binds by name, when
-  # linked, what the folders of the part's other subsystems define for its list (the tables'
-  # factories, the stored layouts' instantiators): whoever links it links them too, but for
-  # those subsystems themselves (shared libraries may not link in a circle), whose names it binds
-  # in the program that links them.
-  if(DOSSIER MATCHES "^(school/[^/]+)/core$")
-    set(PARTIE "${CMAKE_MATCH_1}")
-    get_property(COUCHES GLOBAL PROPERTY QV_COUCHES)
-    set(SOUS_SYSTEMES "")
-    set(EST_SOUS_SYSTEME "0")
-    foreach(D IN LISTS COUCHES)
-      if(D MATCHES "^${PARTIE}/" AND NOT D STREQUAL DOSSIER)
-        string(MAKE_C_IDENTIFIER "${D}" IDD)
-        list(APPEND SOUS_SYSTEMES qv_${IDD})
-        set(EST_SOUS_SYSTEME "$<OR:${EST_SOUS_SYSTEME},$<STREQUAL:$<TARGET_PROPERTY:NAME>,qv_${IDD}>>")
-      endif()
-    endforeach()
-    foreach(S IN LISTS SOUS_SYSTEMES)
-      target_link_libraries(${CIBLE} INTERFACE "$<$<NOT:${EST_SOUS_SYSTEME}>:$<TARGET_NAME_IF_EXISTS:${S}>>")
-    endforeach()
-  endif()
 endfunction()
 
 # Links <cible> privately with the libraries given; whoever links <cible> links them too, as with

@@ -11,12 +11,12 @@
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltDevoir.h"
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/core/ServiceRelationRessourceEleve.interface.h"
+#include "school/services/teaching/ServiceRelationRessourceEleve.interface.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_Groupe.h"
-#include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
+#include "school/tables/teaching/TableDor_RelationRessourceEleve.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 
 namespace qv {

@@ -1,8 +1,8 @@
 #include "verify/VerificateurBaseVlt.h"
 
-#include "school/tables/contacts/TableDor_LettreEnvoyee.h"
-#include "school/tables/core/TableCP_Entete.h"
-#include "school/tables/contacts/TableDor_SMSEnvoye.h"
+#include "school/tables/communication/TableDor_LettreEnvoyee.h"
+#include "school/tables/communication/TableCP_Entete.h"
+#include "school/tables/life/TableDor_SMSEnvoye.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "verify/RangeesVerificateursTables.h"
 #include "verify/tables/VerificateurCP_Entete.h"

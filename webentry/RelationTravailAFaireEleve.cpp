@@ -1,7 +1,7 @@
 #include "webentry/RelationTravailAFaireEleve.h"
 
 #include "school/stored/core/BasesXiVlt.h"
-#include "school/tables/core/TableDor_RelationTravailAFaireEleve.h"
+#include "school/tables/life/TableDor_RelationTravailAFaireEleve.h"
 
 namespace qv {
 

@@ -6,7 +6,7 @@
 #include "school/tables/assessment/TableDor_Palier.h"
 #include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_PilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_PilierDeCompetence.h"
 #include "webentry/ResultatSaisieHttp.h"
 #include "webentry/XmlDonnee.h"
 

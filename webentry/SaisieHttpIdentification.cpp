@@ -2,9 +2,9 @@
 
 #include "core/base/DateHeure.h"
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/followup/ServiceStatsUtilisateurInternet.interface.h"
+#include "school/services/life/ServiceStatsUtilisateurInternet.interface.h"
 #include "school/services/people/I_ServiceProfesseur.h"
-#include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
+#include "school/tables/life/TableDor_StatsUtilisateurInternet.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "webentry/XmlDonnee.h"
 

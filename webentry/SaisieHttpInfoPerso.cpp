@@ -2,18 +2,18 @@
 
 #include "core/base/ShortString.h"
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/followup/ServiceFonctionEntreprise.interface.h"
+#include "school/services/life/ServiceFonctionEntreprise.interface.h"
 #include "school/services/people/AppelsGardesBaseCourante.h"
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
 #include "school/services/people/I_ServiceResponsable.h"
-#include "school/tables/contacts/TableDor_FonctionEntreprise.h"
-#include "school/tables/contacts/TableDor_PublicationSurInternet.h"
-#include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
+#include "school/tables/life/TableDor_FonctionEntreprise.h"
+#include "school/tables/communication/TableDor_PublicationSurInternet.h"
+#include "school/tables/people/TableDor_RelationEleveResponsable.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/lists/TableDor_FonctionPersonnel.h"
-#include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/people/TableDor_Personnel.h"
 #include "webentry/XmlDonnee.h"
 
 namespace qv {

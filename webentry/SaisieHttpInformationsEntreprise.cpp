@@ -1,7 +1,7 @@
 #include "webentry/SaisieHttpInformationsEntreprise.h"
 
 #include "school/services/people/AppelsGardesEntreprises.h"
-#include "school/tables/contacts/TableDor_MaitreDeStage.h"
+#include "school/tables/life/TableDor_MaitreDeStage.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "webentry/XmlDonnee.h"
 

@@ -15,7 +15,7 @@
 // incorrect". No password or login reaches a message.
 #pragma once
 
-#include "school/tables/core/TableDor_Authentifiant.enregistrement.h"
+#include "school/tables/people/TableDor_Authentifiant.enregistrement.h"
 #include "webentry/SaisieHttp.h"
 
 namespace qv {

@@ -3,7 +3,7 @@
 #include "core/systeme/Type_MotDePasseCrypte.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/core/ServiceEleve.interface.h"
-#include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
+#include "school/tables/people/TableDor_RelationEleveResponsable.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "webentry/ResultatSaisieHttp.h"
 #include "webentry/XmlDonnee.h"

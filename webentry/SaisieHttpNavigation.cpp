@@ -2,8 +2,8 @@
 
 #include "core/base/DateHeure.h"
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/followup/ServiceStatsPageInternet.interface.h"
-#include "school/tables/contacts/TableDor_StatsPageInternet.h"
+#include "school/services/life/ServiceStatsPageInternet.interface.h"
+#include "school/tables/life/TableDor_StatsPageInternet.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "webentry/XmlDonnee.h"
 

@@ -11,7 +11,7 @@
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
 #include "school/tables/assessment/TableDor_RelationEleveService.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
-#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/teaching/TableDor_Service.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "webentry/XmlDonnee.h"
 

@@ -1,7 +1,7 @@
 #include "webentry/SaisieHttpPunitions.h"
 
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/followup/ServiceProgrammationPunition.interface.h"
+#include "school/services/life/ServiceProgrammationPunition.interface.h"
 #include "school/tables/life/TableDor_ProgrammationPunition.h"
 #include "school/tables/life/TableDor_Punition.h"
 #include "school/tables/core/BaseXiVlt.h"

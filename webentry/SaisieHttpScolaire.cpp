@@ -1,8 +1,8 @@
 #include "webentry/SaisieHttpScolaire.h"
 
-#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/teaching/TableDor_Service.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Classe.h"
 #include "webentry/XmlDonnee.h"
 
 namespace qv {

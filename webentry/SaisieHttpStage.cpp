@@ -4,8 +4,8 @@
 #include "school/services/core/ServiceSuiviStage.interface.h"
 #include "school/services/people/AppelsGardesBaseCourante.h"
 #include "school/tables/life/TableDor_SuiviStage.h"
-#include "school/tables/contacts/TableDor_RelationStageMaitreDeStage.h"
-#include "school/tables/contacts/TableDor_RelationStageProfesseur.h"
+#include "school/tables/life/TableDor_RelationStageMaitreDeStage.h"
+#include "school/tables/life/TableDor_RelationStageProfesseur.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "webentry/XmlDonnee.h"
 

@@ -13,7 +13,7 @@
 #include "school/tables/life/TableDor_AbsenceRepas.h"
 #include "school/tables/life/TableDor_Retard.h"
 #include "school/tables/life/TableDor_SuiviAbsenceRetard.h"
-#include "school/tables/contacts/TableDor_Media.h"
+#include "school/tables/communication/TableDor_Media.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "webentry/ResultatSaisieHttp.h"
 #include "webentry/XmlDonnee.h"

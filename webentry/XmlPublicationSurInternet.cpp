@@ -1,6 +1,6 @@
 #include <map>
 
-#include "school/tables/contacts/TableDor_PublicationSurInternet.h"
+#include "school/tables/communication/TableDor_PublicationSurInternet.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "webentry/XmlDonnee.h"
 

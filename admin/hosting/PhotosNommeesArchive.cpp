@@ -3,13 +3,13 @@
 #include "core/systeme/ImagesPhoto.h"
 #include "core/systeme/QVFile.h"
 #include "school/helpers/UtilitaireDor_GestionPhotos.h"
-#include "school/tables/assessment/RequetesVisu_Eleve.h"
+#include "school/tables/people/RequetesVisu_Eleve.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/Requetes_Photo.h"
 #include "school/tables/core/RequetesVisu_Individu.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_Personnel.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Personnel.h"
+#include "school/tables/people/TableDor_Professeur.h"
 
 namespace qv {
 

@@ -17,7 +17,7 @@
 // stays in its former folder (said in the journal), so that no file is lost or left half-moved.
 #pragma once
 
-#include "school/tables/core/TableCP_FichierExterne.h"
+#include "school/tables/communication/TableCP_FichierExterne.h"
 
 namespace qv {
 

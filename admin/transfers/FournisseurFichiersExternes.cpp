@@ -9,7 +9,7 @@
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "services/DefinitionProtocole.h"
 #include "store/ListeNetBases.h"
-#include "school/tables/core/TableCP_FichierExterne.h"
+#include "school/tables/communication/TableCP_FichierExterne.h"
 #include "services/ServiceDeListe.h"
 #include "tables/BaseXi.h"
 

@@ -14,7 +14,7 @@
 #include "core/systeme/Storage.h"
 #include "services/DefinitionProtocole.h"
 #include "school/tables/parameters/ParametresDor_TachesAuto.h"
-#include "school/tables/core/TableCP_FichierExterne.h"
+#include "school/tables/communication/TableCP_FichierExterne.h"
 #include "store/ExceptionsNet.h"
 #include "store/ListeNetBases.h"
 #include "store/NetFormatter.h"

@@ -7,10 +7,10 @@
 #include "school/helpers/VltRelationEleveResponsable.h"
 #include "school/helpers/VltResponsable.h"
 #include "school/services/people/I_ServiceResponsable.h"
-#include "school/tables/contacts/Requetes_AuthentifiantResponsable.h"
-#include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
-#include "school/tables/contacts/TableDor_Responsable.h"
-#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/communication/Requetes_AuthentifiantResponsable.h"
+#include "school/tables/people/TableDor_RelationEleveResponsable.h"
+#include "school/tables/people/TableDor_Responsable.h"
+#include "school/tables/people/TableDor_Authentifiant.h"
 #include "tables/TableDor.h"
 
 namespace qv {

@@ -14,8 +14,8 @@
 
 #include "core/base/EnsembleCardinal.h"
 #include "core/base/Types.h"
-#include "school/tables/contacts/TableDor_Responsable.enregistrement.h"
-#include "school/tables/core/TableDor_Authentifiant.enregistrement.h"
+#include "school/tables/people/TableDor_Responsable.enregistrement.h"
+#include "school/tables/people/TableDor_Authentifiant.enregistrement.h"
 #include "school/tables/lists/TableDor_Coordonnees.h"
 
 namespace qv {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/base/Types.h"
-#include "school/tables/contacts/TableDor_Entreprise.enregistrement.h"
+#include "school/tables/people/TableDor_Entreprise.enregistrement.h"
 #include "school/tables/lists/TableDor_Coordonnees.h"
 
 namespace qv {

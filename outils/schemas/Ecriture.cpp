@@ -22,7 +22,9 @@ using namespace qv_generation;
 
 
 // The header of a table the schema names: given with its link or reference, else TableDor_<Name>.h
-// beside the table; a parameter object's is ParametresDor_<Name>.h in the parameters' folder.
+// beside the table, or in another subsystem's folder of the same layer (a sibling folder whose
+// TableDor_<Name> has its schema or its header); a parameter object's is ParametresDor_<Name>.h
+// in the parameters' folder.
 std::string EnteteTable(const TSchema& S, const std::string& AClasse, const std::string& ATable) {
   for (const TLien& L : S.Liens)
     if (L.Classe == AClasse && !L.Entete.empty()) return L.Entete;
@@ -30,7 +32,23 @@ std::string EnteteTable(const TSchema& S, const std::string& AClasse, const std:
     if (R.Cible == AClasse && !R.Entete.empty()) return R.Entete;
   if (AClasse.rfind("TParametres", 0) == 0)
     return "school/tables/parameters/ParametresDor_" + AClasse.substr(11) + ".h";
-  return ATable.substr(0, ATable.rfind('/') + 1) + "TableDor_" + AClasse.substr(3) + ".h";
+  const std::string Unite = "TableDor_" + AClasse.substr(3);
+  const std::string Dossier = ATable.substr(0, ATable.rfind('/') + 1);
+  const auto Present = [&](const std::string& ADossier) {
+    return std::filesystem::exists(GRacine / (ADossier + Unite + ".schema")) ||
+           std::filesystem::exists(GRacine / (ADossier + Unite + ".h"));
+  };
+  if (Dossier.size() > 1 && !Present(Dossier)) {
+    const std::string Couche = Dossier.substr(0, Dossier.rfind('/', Dossier.size() - 2) + 1);
+    std::error_code Erreur;
+    std::vector<std::string> Voisins;
+    for (const auto& E : std::filesystem::directory_iterator(GRacine / Couche, Erreur))
+      if (E.is_directory()) Voisins.push_back(Couche + E.path().filename().string() + "/");
+    std::sort(Voisins.begin(), Voisins.end());
+    for (const std::string& V : Voisins)
+      if (Present(V)) return V + Unite + ".h";
+  }
+  return Dossier + Unite + ".h";
 }
 
 bool AvecTableReferencee(const std::string& ANom, bool ASansRegles, const std::string& AUnite, const std::string& AChemin) {

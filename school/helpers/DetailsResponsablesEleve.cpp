@@ -5,7 +5,7 @@
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltRelationEleveResponsable.h"
 #include "school/helpers/VltResponsable.h"
-#include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
+#include "school/tables/people/TableDor_RelationEleveResponsable.h"
 
 namespace qv {
 

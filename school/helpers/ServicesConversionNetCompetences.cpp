@@ -18,7 +18,7 @@
 #include "school/tables/assessment/TableDor_Palier.h"
 #include "school/tables/assessment/TableDor_RelationPalierPilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_SousItem.h"
-#include "school/tables/core/TableDor_PilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_PilierDeCompetence.h"
 #include "store/ListeNetBases.h"
 #include "store/NetBase.h"
 #include "store/NetXi.h"

@@ -6,14 +6,14 @@
 #include "school/services/assessment/ServiceAvisChefDEtablissement.interface.h"
 #include "school/services/assessment/ServiceInfosBrevetEleve.interface.h"
 #include "school/services/assessment/ServiceRelationExamenScolaireMetaMatiere.interface.h"
-#include "school/services/followup/ServiceSecteurDActivite.interface.h"
+#include "school/services/life/ServiceSecteurDActivite.interface.h"
 #include "school/tables/assessment/TableDor_AvisChefDEtablissement.h"
 #include "school/tables/assessment/TableDor_RelationExamenScolaireMetaMatiere.h"
 #include "school/stored/assessment/OperationsOrientation.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/stored/assessment/NetTableDor_RelationExamenScolaireMetaMatiere.h"
-#include "school/tables/contacts/TableDor_Nature.h"
-#include "school/tables/contacts/TableDor_SecteurDActivite.h"
+#include "school/tables/assessment/TableDor_Nature.h"
+#include "school/tables/life/TableDor_SecteurDActivite.h"
 
 namespace qv {
 

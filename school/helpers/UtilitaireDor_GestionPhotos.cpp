@@ -10,11 +10,11 @@
 #include "school/helpers/AideServicesVlt.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/core/I_ServicePhotos.h"
-#include "school/tables/assessment/RequetesVisu_Eleve.h"
+#include "school/tables/people/RequetesVisu_Eleve.h"
 #include "school/tables/core/RequetesVisu_Individu.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_Personnel.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Personnel.h"
+#include "school/tables/people/TableDor_Professeur.h"
 
 namespace qv {
 

@@ -14,8 +14,8 @@
 #include "school/helpers/VltMotifAbsenceEleve.h"
 #include "school/helpers/VltSuiviAbsenceRetard.h"
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/people/I_ServiceAbsenceEleve.h"
-#include "school/services/people/I_ServiceSuiviAbsenceRetard.h"
+#include "school/services/life/I_ServiceAbsenceEleve.h"
+#include "school/services/life/I_ServiceSuiviAbsenceRetard.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/tables/life/Requetes_AbsenceEleve.h"
 #include "school/tables/life/TableDor_AbsenceEleve.h"
@@ -25,9 +25,9 @@
 #include "school/tables/parameters/ParametresDor_Libelle.h"
 #include "school/tables/life/Requetes_Dispense.h"
 #include "school/tables/core/Requetes_Places.h"
-#include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_Cours.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
 #include "store/NetBase.h"
 
 namespace qv {

@@ -10,7 +10,7 @@
 #include "school/tables/life/Requetes_AbsenceRepas.h"
 #include "school/tables/life/TableDor_AbsenceRepas.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
-#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Eleve.h"
 
 namespace qv {
 

@@ -7,10 +7,10 @@
 #include "school/helpers/AideServicesVlt.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/core/ServiceAnnulationCoursDirect.interface.h"
-#include "school/services/core/ServiceAnnulationCours.interface.h"
+#include "school/services/timetable/ServiceAnnulationCours.interface.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/Requetes_Places.h"
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
 
 namespace qv {

@@ -13,7 +13,7 @@
 #include "core/objets/Domaine.h"
 #include "core/objets/Version.h"
 #include "core/serial/AssociationCardinalCardinal.h"
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 
 namespace qv {
 

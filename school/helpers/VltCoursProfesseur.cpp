@@ -8,9 +8,9 @@
 #include "school/helpers/VltGlobaleGrilleAbsence.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/Requetes_Places.h"
-#include "school/tables/core/RequetesVisu_Professeur.h"
-#include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/people/RequetesVisu_Professeur.h"
+#include "school/tables/teaching/TableDor_Cours.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/timetable/Requetes_Substituts.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 

@@ -5,9 +5,9 @@
 #include "school/helpers/VltPunition.h"
 #include "school/tables/life/TableDor_NaturePunition.h"
 #include "school/tables/life/TableDor_ObjetDossier.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Personnel.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/people/TableDor_Personnel.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "users/VltDroitFonctionnel.h"
 
 namespace qv {

@@ -9,8 +9,8 @@
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
 #include "school/tables/assessment/TableDor_RelationDevoirService.h"
-#include "school/tables/assessment/TableDor_Service.h"
-#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/teaching/TableDor_Service.h"
+#include "school/tables/people/TableDor_Eleve.h"
 
 namespace qv {
 

@@ -3,8 +3,8 @@
 #include "school/helpers/AideServicesVlt.h"
 #include "school/tables/life/Requetes_Dispense.h"
 #include "school/tables/life/TableDor_Dispense.h"
-#include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/teaching/TableDor_Cours.h"
+#include "school/tables/people/TableDor_Eleve.h"
 #include "users/VltDroitFonctionnel.h"
 
 namespace qv {

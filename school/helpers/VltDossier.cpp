@@ -7,7 +7,7 @@
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltVieScolaire.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
-#include "school/services/people/I_ServiceDossier.h"
+#include "school/services/life/I_ServiceDossier.h"
 #include "school/tables/life/TableDor_Dossier.h"
 #include "school/tables/life/TableDor_ElementDossier.h"
 #include "school/tables/life/TableDor_Punition.h"

@@ -5,7 +5,7 @@
 #include "core/config/JournalEvenements.h"
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "school/stored/core/ServicesConversionNet.h"
-#include "school/stored/teaching/NetTableDor_EtiquetteCours.h"
+#include "school/stored/timetable/NetTableDor_EtiquetteCours.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
 

@@ -4,12 +4,12 @@
 
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltClasse.h"
-#include "school/services/core/ServiceGroupe.interface.h"
-#include "school/tables/assessment/TableDor_Service.h"
+#include "school/services/teaching/ServiceGroupe.interface.h"
+#include "school/tables/teaching/TableDor_Service.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Groupe.h"
-#include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
+#include "school/tables/teaching/TableDor_RelationRessourceEleve.h"
 
 namespace qv {
 

@@ -16,7 +16,7 @@
 
 #include "core/base/Types.h"
 #include "core/objets/Version.h"
-#include "school/tables/core/TableDor_MetaMatiere.enregistrement.h"
+#include "school/tables/teaching/TableDor_MetaMatiere.enregistrement.h"
 #include "store/NetBase.h"
 
 namespace qv {

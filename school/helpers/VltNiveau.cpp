@@ -6,7 +6,7 @@
 
 #include "school/helpers/AideServicesVlt.h"
 #include "school/tables/assessment/TableDor_Historique.h"
-#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Classe.h"
 #include "school/tables/lists/TableDor_Niveau.h"
 
 namespace qv {

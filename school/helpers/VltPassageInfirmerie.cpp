@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "school/helpers/AideServicesVlt.h"
-#include "school/services/followup/ServicePassageInfirmerie.interface.h"
+#include "school/services/life/ServicePassageInfirmerie.interface.h"
 #include "school/tables/life/TableDor_PassageInfirmerie.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/parameters/ParametresDor_Libelle.h"

@@ -5,7 +5,7 @@
 #include "core/config/JournalEvenements.h"
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "school/services/core/ServiceProgression.interface.h"
-#include "school/tables/core/TableDor_Progression.h"
+#include "school/tables/timetable/TableDor_Progression.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {

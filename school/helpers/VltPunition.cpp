@@ -13,11 +13,11 @@
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/followup/ServiceProgrammationPunition.interface.h"
+#include "school/services/life/ServiceProgrammationPunition.interface.h"
 
 #include "school/services/core/ServicePunition.interface.h"
-#include "school/services/core/ServiceSanction.interface.h"
-#include "school/services/followup/ServiceDossier.interface.h"
+#include "school/services/life/ServiceSanction.interface.h"
+#include "school/services/life/ServiceDossier.interface.h"
 #include "school/tables/life/TableDor_Dossier.h"
 #include "school/tables/life/TableDor_NaturePunition.h"
 #include "school/tables/life/TableDor_ProgrammationPunition.h"
@@ -25,7 +25,7 @@
 #include "school/tables/life/TableDor_Sanction.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "store/NetBase.h"
 #include "users/VltDroitFonctionnel.h"
 

@@ -1,7 +1,7 @@
 #include "school/helpers/VltRelationCoursEtiquette.h"
 
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/teaching/ServiceRelationCoursEtiquette.interface.h"
+#include "school/services/timetable/ServiceRelationCoursEtiquette.interface.h"
 #include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
 
 namespace qv {

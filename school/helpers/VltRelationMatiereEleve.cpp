@@ -1,10 +1,10 @@
 #include "school/helpers/VltRelationMatiereEleve.h"
 
 #include "school/helpers/AideServicesVlt.h"
-#include "school/services/core/ServiceRelationMatiereEleve.interface.h"
+#include "school/services/teaching/ServiceRelationMatiereEleve.interface.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
-#include "school/tables/assessment/TableDor_RelationMatiereEleve.h"
-#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_RelationMatiereEleve.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
 
 namespace qv {
 

@@ -8,7 +8,7 @@
 
 #include "core/base/Types.h"
 #include "core/objets/Version.h"
-#include "school/tables/assessment/TableDor_RelationMatiereEleve.enregistrement.h"
+#include "school/tables/teaching/TableDor_RelationMatiereEleve.enregistrement.h"
 
 namespace qv {
 

@@ -3,8 +3,8 @@
 #include "core/base/Collation.h"
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltEleve.h"
-#include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.h"
-#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_RelationMetaMatiereEleve.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
 
 namespace qv {
 

@@ -2,13 +2,13 @@
 
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltService.h"
-#include "school/services/core/ServiceRelationProfMetaMatiere.interface.h"
+#include "school/services/assessment/ServiceRelationProfMetaMatiere.interface.h"
 #include "school/services/teaching/ServiceMatiere.h"
 #include "school/tables/assessment/Requetes_Devoir.h"
 #include "school/tables/assessment/Requetes_ServiceNotation.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_RelationProfMetaMatiere.h"
-#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/teaching/TableDor_Service.h"
 
 namespace qv {
 

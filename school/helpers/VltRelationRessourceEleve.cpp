@@ -4,13 +4,13 @@
 
 #include "school/helpers/AideServicesVlt.h"
 #include "school/services/core/ServiceRelationRessourceEleveDor.interface.h"
-#include "school/services/core/ServiceRelationRessourceEleve.interface.h"
+#include "school/services/teaching/ServiceRelationRessourceEleve.interface.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_Groupe.h"
-#include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
+#include "school/tables/teaching/TableDor_RelationRessourceEleve.h"
 #include "store/NetBase.h"
 
 namespace qv {

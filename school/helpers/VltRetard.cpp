@@ -9,12 +9,12 @@
 #include "core/config/JournalEvenements.h"
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltSuiviAbsenceRetard.h"
-#include "school/services/followup/ServiceSMSEnvoye.interface.h"
+#include "school/services/life/ServiceSMSEnvoye.interface.h"
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/followup/ServiceAbsenceFormatGEP.interface.h"
-#include "school/services/people/I_ServiceRetard.h"
-#include "school/services/followup/ServiceSequenceAbsence.interface.h"
-#include "school/services/people/I_ServiceSuiviAbsenceRetard.h"
+#include "school/services/life/ServiceAbsenceFormatGEP.interface.h"
+#include "school/services/life/I_ServiceRetard.h"
+#include "school/services/life/ServiceSequenceAbsence.interface.h"
+#include "school/services/life/I_ServiceSuiviAbsenceRetard.h"
 #include "school/tables/life/TableDor_AbsenceFormatGEP.h"
 #include "school/tables/life/TableDor_Retard.h"
 #include "school/tables/life/TableDor_SequenceAbsence.h"
@@ -22,8 +22,8 @@
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/parameters/ParametresDor_Libelle.h"
 #include "school/tables/core/Requetes_Places.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/contacts/TableDor_SMSEnvoye.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/life/TableDor_SMSEnvoye.h"
 
 namespace qv {
 

@@ -6,8 +6,8 @@
 #include "school/tables/life/TableDor_NatureSanction.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/people/TableDor_Personnel.h"
 
 namespace qv {
 

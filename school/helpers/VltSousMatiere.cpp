@@ -2,9 +2,9 @@
 
 #include "school/helpers/AideServicesVlt.h"
 #include "school/services/teaching/I_ServicesFamillesMatieres.h"
-#include "school/tables/assessment/TableDor_Service.h"
-#include "school/tables/assessment/TableDor_SousMatiere.h"
-#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_Service.h"
+#include "school/tables/teaching/TableDor_SousMatiere.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
 
 namespace qv {
 

@@ -3,13 +3,13 @@
 #include "school/helpers/AideServicesVlt.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/people/I_ServiceSuiviAbsenceRetard.h"
+#include "school/services/life/I_ServiceSuiviAbsenceRetard.h"
 #include "school/tables/life/TableDor_AbsenceEleve.h"
 #include "school/tables/life/TableDor_AbsenceInternat.h"
 #include "school/tables/life/TableDor_AbsenceRepas.h"
 #include "school/tables/life/TableDor_Retard.h"
 #include "school/tables/life/TableDor_SuiviAbsenceRetard.h"
-#include "school/tables/contacts/TableDor_LettreType.h"
+#include "school/tables/communication/TableDor_LettreType.h"
 #include "store/NetBase.h"
 
 namespace qv {

@@ -4,7 +4,7 @@
 #include "core/objets/Version.h"
 #include "school/helpers/AideServicesVlt.h"
 #include "school/tables/life/TableDor_NaturePunition.h"
-#include "school/tables/lists/TableDor_RegimeEleve.h"
+#include "school/tables/people/TableDor_RegimeEleve.h"
 #include "store/ListeNetBases.h"
 #include "store/NetBase.h"
 

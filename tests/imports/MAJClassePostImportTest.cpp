@@ -11,9 +11,9 @@
 #include "core/base/DateHeure.h"
 #include "imports/MAJClassePostImport.h"
 #include "imports/bases/ImportEnCours.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 
 namespace qv {

@@ -8,7 +8,7 @@
 #include "school/services/people/AccesOriginauxCopies.h"
 #include "school/services/people/ServiceCopieUtilisateur.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_CopieUtilisateur.h"
+#include "school/tables/people/TableDor_CopieUtilisateur.h"
 #include "tests/program/AideBasesServeur.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "tests/support/users/AideBaseUtilisateurs.h"

@@ -9,7 +9,7 @@
 #include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/core/I_ServicePhotos.h"
 #include "school/tables/parameters/I_LocalisationPersistancePhoto.h"
-#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Eleve.h"
 #include "tests/support/core/systeme/ImagesEssai.h"
 
 namespace qv {

@@ -33,7 +33,7 @@
 #include "school/tables/parameters/ParametresDor_Calculateur.h"
 #include "school/tables/parameters/ParametresDor_Configuration.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
-#include "school/tables/core/TableDor_JourFerie.h"
+#include "school/tables/timetable/TableDor_JourFerie.h"
 
 namespace qv {
 namespace {

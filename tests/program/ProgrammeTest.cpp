@@ -2,7 +2,7 @@
 #include "tests/program/AideProgramme.h"
 #include "core/config/DonneesApplication.h"
 #include "school/tables/parameters/ParametresDor_Propriete.h"
-#include "school/tables/core/TableDor_InformationBase.h"
+#include "school/tables/teaching/TableDor_InformationBase.h"
 #include "messaging/ServiceProfilsMessagerie.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
 #include "tests/program/AideServicesReadme.h"

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableCP_Entete.h"
-#include "school/tables/core/TableDor_Etablissement.h"
-#include "school/tables/core/TableDor_EtablissementBase.h"
+#include "school/tables/communication/TableCP_Entete.h"
+#include "school/tables/people/TableDor_Etablissement.h"
+#include "school/tables/people/TableDor_EtablissementBase.h"
 
 namespace qv {
 namespace test {

@@ -6,10 +6,10 @@
 #include <set>
 
 #include "core/base/Unicode.h"
-#include "school/tables/contacts/TableDor_LettreEnvoyee.h"
-#include "school/tables/contacts/TableDor_LettreType.h"
-#include "school/tables/core/TableCP_Entete.h"
-#include "school/tables/core/TableCP_FichierExterne.h"
+#include "school/tables/communication/TableDor_LettreEnvoyee.h"
+#include "school/tables/communication/TableDor_LettreType.h"
+#include "school/tables/communication/TableCP_Entete.h"
+#include "school/tables/communication/TableCP_FichierExterne.h"
 #include "tests/school/helpers/AideBaseCourante.h"
 #include "tests/verify/AideEtablissementPrincipal.h"
 #include "tests/support/store/BaseVerificationEssai.h"

@@ -9,7 +9,7 @@
 #include "school/services/assessment/ServicesElementsCompetences.h"
 #include "school/services/assessment/ServicesExamens.h"
 #include "school/services/assessment/ServicesIndisponibilitesConseil.h"
-#include "school/tables/assessment/TableDor_ConseilDeClasse.h"
+#include "school/tables/teaching/TableDor_ConseilDeClasse.h"
 #include "school/tables/assessment/TableDor_IndisponibiliteConseil.h"
 #include "school/tables/assessment/TableDor_IndisponibiliteParticipantConseil.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"

@@ -4,9 +4,9 @@
 
 #include "core/base/Unicode.h"
 #include "school/tables/assessment/TableDor_Historique.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_MetaMatiere.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_MetaMatiere.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/parameters/ParametresDor_Notation.h"
 #include "tests/school/helpers/AideBaseCourante.h"
 #include "tests/support/store/BaseVerificationEssai.h"

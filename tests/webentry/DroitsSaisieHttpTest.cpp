@@ -3,7 +3,7 @@
 // xml", each before anything is written.
 #include "tests/webentry/AideSaisieHttp.h"
 
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 
 namespace qv {

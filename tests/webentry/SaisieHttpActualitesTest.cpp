@@ -5,11 +5,11 @@
 
 #include "core/base/DateHeure.h"
 #include "core/systeme/HttpChaine.h"
-#include "school/tables/contacts/TableDor_InternetInfosDiverses.h"
-#include "school/tables/contacts/TableDor_InternetRelationActualitePublic.h"
-#include "school/tables/contacts/TableDor_InternetReponseQuest.h"
+#include "school/tables/communication/TableDor_InternetInfosDiverses.h"
+#include "school/tables/communication/TableDor_InternetRelationActualitePublic.h"
+#include "school/tables/communication/TableDor_InternetReponseQuest.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
-#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Eleve.h"
 
 namespace qv {
 namespace test {

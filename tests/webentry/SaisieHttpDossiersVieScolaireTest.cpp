@@ -10,15 +10,15 @@
 #include "school/tables/life/TableDor_NaturePunition.h"
 #include "school/tables/life/TableDor_ObjetDossier.h"
 #include "school/tables/life/TableDor_Punition.h"
-#include "school/tables/assessment/TableDor_Service.h"
-#include "school/tables/contacts/TableDor_Communication.h"
-#include "school/tables/contacts/TableDor_Media.h"
+#include "school/tables/teaching/TableDor_Service.h"
+#include "school/tables/communication/TableDor_Communication.h"
+#include "school/tables/communication/TableDor_Media.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
-#include "school/tables/core/TableDor_AutorisationProfesseur.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "school/tables/people/TableDor_AutorisationProfesseur.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_RelationRessourceEleve.h"
 
 namespace qv {
 namespace {

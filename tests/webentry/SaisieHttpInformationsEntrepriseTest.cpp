@@ -3,13 +3,13 @@
 // cleared when named by none; another space refused.
 #include "tests/webentry/AideSaisieHttp.h"
 
-#include "school/tables/contacts/TableDor_Entreprise.h"
-#include "school/tables/contacts/TableDor_MaitreDeStage.h"
-#include "school/tables/contacts/TableDor_RelationStageMaitreDeStage.h"
-#include "school/tables/contacts/TableDor_Stage.h"
+#include "school/tables/people/TableDor_Entreprise.h"
+#include "school/tables/life/TableDor_MaitreDeStage.h"
+#include "school/tables/life/TableDor_RelationStageMaitreDeStage.h"
+#include "school/tables/life/TableDor_Stage.h"
 #include "school/tables/lists/TableDor_Civilite.h"
 #include "school/tables/lists/TableDor_Coordonnees.h"
-#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Eleve.h"
 
 namespace qv {
 namespace test {

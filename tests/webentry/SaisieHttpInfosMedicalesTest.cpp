@@ -7,15 +7,15 @@
 #include "tests/support/school/services/core/EnregistreurAppelsEssai.h"
 
 #include "school/services/people/I_ServiceDossierMedical.h"
-#include "school/tables/contacts/TableDor_Orientation.h"
+#include "school/tables/assessment/TableDor_Orientation.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
-#include "school/tables/life/TableDor_RelationDossierInfoMedical.h"
-#include "school/tables/core/TableDor_CopieGroupeUtilisateur.h"
-#include "school/tables/core/TableDor_CopieUtilisateur.h"
-#include "school/tables/core/TableDor_DossierMedical.h"
-#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_RelationDossierInfoMedical.h"
+#include "school/tables/people/TableDor_CopieGroupeUtilisateur.h"
+#include "school/tables/people/TableDor_CopieUtilisateur.h"
+#include "school/tables/people/TableDor_DossierMedical.h"
+#include "school/tables/people/TableDor_Eleve.h"
 #include "school/tables/lists/TableDor_InfoMedicale.h"
-#include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/people/TableDor_Personnel.h"
 
 namespace qv {
 namespace test {

@@ -8,12 +8,12 @@
 #include "school/tables/life/TableDor_LieuDossier.h"
 #include "school/tables/life/TableDor_ObjetDossier.h"
 #include "school/tables/life/TableDor_SuiviStage.h"
-#include "school/tables/contacts/TableDor_MaitreDeStage.h"
-#include "school/tables/contacts/TableDor_RelationStageMaitreDeStage.h"
-#include "school/tables/contacts/TableDor_RelationStageProfesseur.h"
-#include "school/tables/contacts/TableDor_Stage.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/life/TableDor_MaitreDeStage.h"
+#include "school/tables/life/TableDor_RelationStageMaitreDeStage.h"
+#include "school/tables/life/TableDor_RelationStageProfesseur.h"
+#include "school/tables/life/TableDor_Stage.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Personnel.h"
 
 namespace qv {
 namespace test {

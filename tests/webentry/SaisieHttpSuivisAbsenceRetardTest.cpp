@@ -6,12 +6,12 @@
 
 #include "school/services/core/ServiceAbsenceEleve.interface.h"
 #include "school/services/core/ServiceSuiviAbsenceRetard.interface.h"
-#include "school/services/followup/ServiceSuiviAbsenceRetard.h"
+#include "school/services/life/ServiceSuiviAbsenceRetard.h"
 #include "school/tables/life/TableDor_AbsenceEleve.h"
 #include "school/tables/life/TableDor_SuiviAbsenceRetard.h"
-#include "school/tables/contacts/TableDor_Media.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/communication/TableDor_Media.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Personnel.h"
 
 namespace qv {
 namespace {

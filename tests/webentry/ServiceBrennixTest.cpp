@@ -5,7 +5,7 @@
 
 #include "core/base/DateHeure.h"
 #include "core/base/Unicode.h"
-#include "school/tables/contacts/TableDor_MaitreDeStage.h"
+#include "school/tables/life/TableDor_MaitreDeStage.h"
 #include "tests/webentry/AideSaisieHttp.h"
 #include "webentry/DictionnaireFlux.h"
 #include "webentry/ResultatSaisieHttp.h"

@@ -277,7 +277,7 @@ void TMAJAuto::DemanderUrlMaj() {
     const TDocumentXml Enveloppe = TDocumentXml::Analyser(Reponse, CTailleMaxReponseMiseAJour);
     if (const TNoeudXml Faute = ChercherElement(Enveloppe.Racine(), u"Fault"); !Faute.EstNul()) {
       const TNoeudXml Chaine = ChercherElement(Faute, u"faultstring");
-      throw EExceptionMauvaiseConnection(Texte(SErreurMiseAJour) + CRC + CRC + Texte(SMessageDuServeur) +
+      throw EExceptionMauvaiseConnection(Texte(SErreurMiseAJour) + CRC + CRC + Texte(SMessageDuServeurMAJ) +
                                          (Chaine.EstNul() ? String() : Chaine.Texte()));
     }
     TNoeudXml N = ChercherElement(Enveloppe.Racine(), u"Reponse");

@@ -33,7 +33,7 @@ QV_EXCEPTION(EExceptionReceptionXml, Exception)
 
 QV_RESOURCESTRING(SErreurMiseAJour, u"Une erreur est survenue pendant la mise à jour du logiciel.")
 QV_RESOURCESTRING(SDemandeXmlNonCreee, u"La demande xml au service web n' pas été créée. ")
-QV_RESOURCESTRING(SMessageDuServeur, u"Message du serveur : ")
+QV_RESOURCESTRING(SMessageDuServeurMAJ, u"Message du serveur : ")
 QV_RESOURCESTRING(SReponseXmlInvalide, u"La réponse xml n'est pas valide. ")
 QV_RESOURCESTRING(SServiceIndisponible,
                   u"Ce service est momentanément indisponible.\r\nRéessayez ultérieurement ou contactez notre service "

@@ -14,7 +14,7 @@
 #include "messaging/CourrierHtml.h"
 #include "messaging/EnvoiCourriersHtml.h"
 #include "school/stored/core/BasesXiVlt.h"
-#include "school/tables/core/Requetes_EtablissementBase.h"
+#include "school/tables/people/Requetes_EtablissementBase.h"
 #include "store/ListeNetBases.h"
 #include "store/NetBase.h"
 

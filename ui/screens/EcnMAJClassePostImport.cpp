@@ -4,9 +4,9 @@
 #include <QScreen>
 
 #include "school/helpers/AideServicesVlt.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
 #include "ui/admin/QVPatience.h"
 #include "ui/controls/JeuxCouleurs.h"
 #include "ui/controls/QVMessagesAvecDelai.h"

@@ -153,9 +153,9 @@ QString TFrameUtilisateurConnecte::TexteDuree(const TypeAffUtilisateurConnecte& 
   const int Secondes = std::min(86399, static_cast<int>(std::lround(Reste * 86400)));
   QString Texte;
   if (Jours >= 2)
-    Texte = VersQString(Format(qv::Texte(SDureeJours), {Jours})) + QLatin1Char(' ');
+    Texte = VersQString(Format(qv::Texte(SDureeJoursConnexion), {Jours})) + QLatin1Char(' ');
   else if (Jours == 1)
-    Texte = VersQString(Format(qv::Texte(SDureeJour), {Jours})) + QLatin1Char(' ');
+    Texte = VersQString(Format(qv::Texte(SDureeJourConnexion), {Jours})) + QLatin1Char(' ');
   return Texte + QLocale::system().toString(QTime(0, 0).addSecs(Secondes), QLocale::ShortFormat);
 }
 

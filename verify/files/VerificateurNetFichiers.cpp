@@ -16,7 +16,7 @@
 namespace qv {
 
 QV_RESOURCESTRING(SFichierNonOuvert, u"%s : fichier non ouvert")
-QV_RESOURCESTRING(SFormatInconnu, u"TVerificateurNetFichiers.Verifier : Format de fichier inconnu")
+QV_RESOURCESTRING(SFormatFichierVerifieInconnu, u"TVerificateurNetFichiers.Verifier : Format de fichier inconnu")
 QV_RESOURCESTRING(SErreurControleBase, u"%s.Verifier : Erreur sur vérification du fichier IControleBase")
 QV_RESOURCESTRING(SErreurDonnee, u"%s.Verifier : Erreur sur vérification de la donnée '%s'")
 QV_RESOURCESTRING(SErreurEcritureFichier, u"%s : Erreur d'écriture")
@@ -37,7 +37,7 @@ TRef<IErreur> TVerificateurNetFichiers::Verifier(INetFichier* AFichier) {
   if (!Handle) return NouvelleErreur(Format(Texte(SFichierNonOuvert), {AFichier ? AFichier->GetNomComplet() : String()}));
   const TRef<IListeNetFormatterClass>& Liste = FNetBase->GetListeFormatters();
   const TNetFormatterClass Classe = Liste ? Liste->ClassePourFichier(AFichier) : nullptr;
-  if (!Classe) return NouvelleErreur(Texte(SFormatInconnu));
+  if (!Classe) return NouvelleErreur(Texte(SFormatFichierVerifieInconnu));
   // An exception while the formatter is made is not caught here.
   const std::unique_ptr<TNetFormatter> Formatter = Classe->Creer(AFichier, Handle->Flux(), false);
   TRef<IErreur> Rapport;

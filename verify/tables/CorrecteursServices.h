@@ -10,7 +10,7 @@
 
 #include "core/base/Format.h"
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/people/TableDor_Authentifiant.h"
 #include "verify/tables/VerificateurTableDor.h"
 
 namespace qv {

@@ -4,7 +4,7 @@
 #include "school/services/communication/ServiceEnteteCP.interface.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/stored/people/NetParametresBaseDor.h"
-#include "school/tables/core/TableCP_Entete.h"
+#include "school/tables/communication/TableCP_Entete.h"
 #include "tables/IndexXi.h"
 
 namespace qv {

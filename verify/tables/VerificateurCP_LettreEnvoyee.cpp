@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurCP_LettreEnvoyee.h"
 
-#include "school/tables/contacts/TableDor_LettreEnvoyee.h"
+#include "school/tables/communication/TableDor_LettreEnvoyee.h"
 #include "verify/tables/VerificationsIndividusMessage.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurCP_LettreType.h"
 
-#include "school/tables/contacts/TableDor_LettreType.h"
+#include "school/tables/communication/TableDor_LettreType.h"
 
 namespace qv {
 

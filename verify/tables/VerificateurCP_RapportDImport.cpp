@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurCP_RapportDImport.h"
 
-#include "school/tables/contacts/TableDor_RapportDImport.h"
+#include "school/tables/communication/TableDor_RapportDImport.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurCP_SMSEnvoye.h"
 
-#include "school/tables/contacts/TableDor_SMSEnvoye.h"
+#include "school/tables/life/TableDor_SMSEnvoye.h"
 #include "verify/tables/VerificationsIndividusMessage.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_AbsenceRessource.h"
 
-#include "school/tables/timetable/TableDor_AbsenceRessource.h"
+#include "school/tables/life/TableDor_AbsenceRessource.h"
 
 namespace qv {
 

@@ -1,9 +1,9 @@
 #include "verify/tables/VerificateurDor_AlignementMatierePrevisionnel.h"
 
 #include "school/tables/timetable/Requetes_Previsionnels.h"
-#include "school/tables/timetable/TableDor_AlignementMatierePrevisionnel.h"
-#include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
-#include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
+#include "school/tables/teaching/TableDor_AlignementMatierePrevisionnel.h"
+#include "school/tables/people/TableDor_ProfesseurPrevisionnel.h"
+#include "school/tables/teaching/TableDor_ServicePrevisionnel.h"
 
 namespace qv {
 

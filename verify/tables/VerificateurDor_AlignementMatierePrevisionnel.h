@@ -2,7 +2,7 @@
 // deleting, then a line no service uses deleted and a line without forecast teacher given one.
 #pragma once
 
-#include "school/services/core/ServiceProfesseurPrevisionnel.interface.h"
+#include "school/services/people/ServiceProfesseurPrevisionnel.interface.h"
 #include "school/services/teaching/ServiceAlignementMatierePrevisionnel.interface.h"
 #include "verify/tables/VerificateurTableDor.h"
 #include "verify/tables/VerificationsPrevisionnels.h"

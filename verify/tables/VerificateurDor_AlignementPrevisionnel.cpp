@@ -1,10 +1,10 @@
 #include "verify/tables/VerificateurDor_AlignementPrevisionnel.h"
 
 #include "core/base/Chaines.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/timetable/TableDor_AlignementPrevisionnel.h"
-#include "school/tables/timetable/TableDor_CoursPrevisionnel.h"
-#include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_AlignementPrevisionnel.h"
+#include "school/tables/teaching/TableDor_CoursPrevisionnel.h"
+#include "school/tables/teaching/TableDor_ServicePrevisionnel.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 
 #include "core/base/Chaines.h"
 #include "core/base/Format.h"
-#include "school/tables/core/TableDor_Alternance.h"
+#include "school/tables/timetable/TableDor_Alternance.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
 #include "school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.h"

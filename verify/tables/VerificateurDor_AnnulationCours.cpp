@@ -1,9 +1,9 @@
 #include "verify/tables/VerificateurDor_AnnulationCours.h"
 
-#include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/core/TableDor_PartieDeClasse.h"
+#include "school/tables/teaching/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_PartieDeClasse.h"
 #include "school/tables/timetable/Requetes_Substituts.h"
-#include "school/tables/timetable/TableDor_AbsenceRessource.h"
+#include "school/tables/life/TableDor_AbsenceRessource.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "verify/tables/VerificateurDor_Cours.h"

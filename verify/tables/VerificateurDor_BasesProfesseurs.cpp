@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_BasesProfesseurs.h"
 
-#include "school/tables/core/TableDor_BasesProfesseurs.h"
+#include "school/tables/assessment/TableDor_BasesProfesseurs.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "verify/tables/VerificateurDor_Bulletin.h"
 
 #include "school/tables/assessment/TableDor_Bulletin.h"
-#include "school/tables/core/TableCP_Entete.h"
+#include "school/tables/communication/TableCP_Entete.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_CahierDeTexte.h"
 
-#include "school/tables/core/TableDor_CahierDeTexte.h"
+#include "school/tables/teaching/TableDor_CahierDeTexte.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 
 #include "core/objets/InfoType.h"
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/people/ServiceCivilite.interface.h"
+#include "school/services/lists/ServiceCivilite.interface.h"
 #include "school/tables/lists/TableDor_Civilite.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_ClasseHistorique.h"
 
-#include "school/tables/assessment/TableDor_ClasseHistorique.h"
+#include "school/tables/teaching/TableDor_ClasseHistorique.h"
 #include "store/ExceptionsNet.h"
 #include "verify/tables/CorrecteursServices.h"
 

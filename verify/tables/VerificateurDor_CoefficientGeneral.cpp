@@ -1,7 +1,7 @@
 #include "verify/tables/VerificateurDor_CoefficientGeneral.h"
 
 #include "school/tables/assessment/TableDor_CoefficientGeneral.h"
-#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Classe.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_Communication.h"
 
-#include "school/tables/contacts/TableDor_Communication.h"
+#include "school/tables/communication/TableDor_Communication.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_ContenuDeCours.h"
 
-#include "school/tables/core/TableDor_ContenuDeCours.h"
+#include "school/tables/teaching/TableDor_ContenuDeCours.h"
 
 namespace qv {
 

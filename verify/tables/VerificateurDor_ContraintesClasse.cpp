@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_ContraintesClasse.h"
 
-#include "school/tables/core/TableDor_ContraintesClasse.h"
+#include "school/tables/people/TableDor_ContraintesClasse.h"
 
 namespace qv {
 

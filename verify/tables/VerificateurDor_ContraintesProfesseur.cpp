@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_ContraintesProfesseur.h"
 
-#include "school/tables/core/TableDor_ContraintesProfesseur.h"
+#include "school/tables/people/TableDor_ContraintesProfesseur.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 // The copies of the users base's groups: their original exists there and they bear its name.
 #pragma once
 
-#include "school/tables/core/TableDor_CopieGroupeUtilisateur.h"
+#include "school/tables/people/TableDor_CopieGroupeUtilisateur.h"
 #include "verify/tables/VerificationsCopiesUtilisateurs.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_CopieUtilisateur.h"
 
-#include "school/tables/core/TableDor_CopieGroupeUtilisateur.h"
+#include "school/tables/people/TableDor_CopieGroupeUtilisateur.h"
 #include "users/TableUTI_AffectationUtilisateur.h"
 #include "users/TableUTI_ProfilServeur.h"
 

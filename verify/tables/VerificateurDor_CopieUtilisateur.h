@@ -3,7 +3,7 @@
 // to in the server profile in use. Without a users base one line says so, once per run.
 #pragma once
 
-#include "school/tables/core/TableDor_CopieUtilisateur.h"
+#include "school/tables/people/TableDor_CopieUtilisateur.h"
 #include "verify/tables/VerificationsCopiesUtilisateurs.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_Correspondance.h"
 
-#include "school/tables/timetable/TableDor_Correspondance.h"
+#include "school/tables/communication/TableDor_Correspondance.h"
 
 namespace qv {
 

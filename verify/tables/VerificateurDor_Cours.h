@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/base/EnsembleCardinal.h"
-#include "school/tables/core/TableDor_Cours.enregistrement.h"
+#include "school/tables/teaching/TableDor_Cours.enregistrement.h"
 #include "school/tables/parameters/Type_EnsembleGenreRessource.h"
 #include "verify/tables/VerificateurTableDor.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/base/Format.h"
 #include "school/tables/assessment/TableDor_CoursGenantSession.h"
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 
 namespace qv {
 

@@ -4,8 +4,8 @@
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/timetable/Requetes_Previsionnels.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
-#include "school/tables/timetable/TableDor_CoursPrevisionnel.h"
-#include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
+#include "school/tables/teaching/TableDor_CoursPrevisionnel.h"
+#include "school/tables/teaching/TableDor_ServicePrevisionnel.h"
 #include "school/tables/timetable/UtilitaireDor_Duree.h"
 
 namespace qv {

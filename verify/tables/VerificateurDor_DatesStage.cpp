@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_DatesStage.h"
 
-#include "school/tables/contacts/TableDor_DatesStage.h"
+#include "school/tables/life/TableDor_DatesStage.h"
 
 namespace qv {
 

@@ -6,8 +6,8 @@
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationDevoirService.h"
-#include "school/tables/assessment/TableDor_Service.h"
-#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Service.h"
+#include "school/tables/teaching/TableDor_Classe.h"
 #include "store/ExceptionsNet.h"
 
 namespace qv {

@@ -6,7 +6,7 @@
 #include "core/base/Format.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/core/ServiceDisponibilite.interface.h"
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/timetable/TableDor_Disponibilite.h"

@@ -2,11 +2,11 @@
 
 #include "core/base/Chaines.h"
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/core/ServiceDivisionGEP.interface.h"
+#include "school/services/people/ServiceDivisionGEP.interface.h"
 #include "school/tables/core/DefautsEtablissementVlt.h"
-#include "school/tables/core/TableDor_Contrat.h"
-#include "school/tables/core/TableDor_DivisionGEP.h"
-#include "school/tables/core/TableDor_EtablissementBase.h"
+#include "school/tables/timetable/TableDor_Contrat.h"
+#include "school/tables/people/TableDor_DivisionGEP.h"
+#include "school/tables/people/TableDor_EtablissementBase.h"
 #include "school/tables/timetable/TableDor_RelationGroupeDivisionGEP.h"
 #include "verify/tables/VerificationReparationSinonSuppression.h"
 

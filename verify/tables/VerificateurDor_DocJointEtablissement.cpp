@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_DocJointEtablissement.h"
 
-#include "school/tables/core/TableDor_DocJointEtablissement.h"
+#include "school/tables/communication/TableDor_DocJointEtablissement.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_DocumentJoint.h"
 
-#include "school/tables/core/TableDor_DocumentJoint.h"
+#include "school/tables/communication/TableDor_DocumentJoint.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_DossierProgression.h"
 
-#include "school/tables/core/TableDor_DossierProgression.h"
+#include "school/tables/timetable/TableDor_DossierProgression.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_Entreprise.h"
 
-#include "school/tables/contacts/TableDor_Entreprise.h"
+#include "school/tables/people/TableDor_Entreprise.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_Etablissement.h"
 
-#include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/people/TableDor_Etablissement.h"
 
 namespace qv {
 

@@ -2,10 +2,10 @@
 
 #include "core/base/Format.h"
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/core/ServiceEtablissementBase.interface.h"
+#include "school/services/people/ServiceEtablissementBase.interface.h"
 #include "school/services/people/ServiceEtablissement.interface.h"
-#include "school/tables/core/TableCP_Entete.h"
-#include "school/tables/core/TableDor_EtablissementBase.h"
+#include "school/tables/communication/TableCP_Entete.h"
+#include "school/tables/people/TableDor_EtablissementBase.h"
 
 namespace qv {
 

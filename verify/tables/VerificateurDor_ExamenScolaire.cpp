@@ -1,7 +1,7 @@
 #include "verify/tables/VerificateurDor_ExamenScolaire.h"
 
 #include "core/objets/InfoType.h"
-#include "school/services/assessment/ServiceExamenScolaire.interface.h"
+#include "school/services/lists/ServiceExamenScolaire.interface.h"
 #include "school/tables/lists/TableDor_ExamenScolaire.h"
 #include "verify/tables/CorrecteursServices.h"
 

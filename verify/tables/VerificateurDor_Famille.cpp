@@ -1,7 +1,7 @@
 #include "verify/tables/VerificateurDor_Famille.h"
 
 #include "core/base/Chaines.h"
-#include "school/tables/core/TableDor_Famille.h"
+#include "school/tables/assessment/TableDor_Famille.h"
 #include "store/ExceptionsNet.h"
 
 namespace qv {

@@ -2,11 +2,11 @@
 
 #include "core/base/Chaines.h"
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/core/ServiceGroupeGEP.interface.h"
+#include "school/services/timetable/ServiceGroupeGEP.interface.h"
 #include "school/tables/core/DefautsEtablissementVlt.h"
-#include "school/tables/core/TableDor_Contrat.h"
-#include "school/tables/core/TableDor_EtablissementBase.h"
-#include "school/tables/core/TableDor_GroupeGEP.h"
+#include "school/tables/timetable/TableDor_Contrat.h"
+#include "school/tables/people/TableDor_EtablissementBase.h"
+#include "school/tables/timetable/TableDor_GroupeGEP.h"
 #include "verify/tables/VerificationReparationSinonSuppression.h"
 
 namespace qv {

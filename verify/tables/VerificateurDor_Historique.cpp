@@ -8,8 +8,8 @@
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/assessment/TableDor_Historique.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
 #include "school/tables/parameters/Type_Note.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 #include "verify/tables/VerificateurDor_InspecteurPedagogique.h"
 
-#include "school/services/core/ServiceInspecteurPedagogique.interface.h"
-#include "school/tables/core/TableDor_InspecteurPedagogique.h"
+#include "school/services/people/ServiceInspecteurPedagogique.interface.h"
+#include "school/tables/people/TableDor_InspecteurPedagogique.h"
 #include "verify/tables/CorrecteursServices.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_InternetCategorie.h"
 
-#include "school/tables/contacts/TableDor_InternetCategorie.h"
+#include "school/tables/communication/TableDor_InternetCategorie.h"
 
 namespace qv {
 

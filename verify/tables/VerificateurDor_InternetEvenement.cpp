@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_InternetEvenement.h"
 
-#include "school/tables/contacts/TableDor_InternetEvenement.h"
+#include "school/tables/communication/TableDor_InternetEvenement.h"
 #include "verify/tables/CorrecteurValeurIndividu.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_InternetInfosDiverses.h"
 
-#include "school/tables/contacts/TableDor_InternetInfosDiverses.h"
+#include "school/tables/communication/TableDor_InternetInfosDiverses.h"
 #include "verify/tables/CorrecteurValeurIndividu.h"
 
 namespace qv {

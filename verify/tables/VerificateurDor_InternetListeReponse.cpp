@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_InternetListeReponse.h"
 
-#include "school/tables/contacts/TableDor_InternetListeReponse.h"
+#include "school/tables/communication/TableDor_InternetListeReponse.h"
 
 namespace qv {
 

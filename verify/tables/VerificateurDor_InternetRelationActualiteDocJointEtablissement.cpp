@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_InternetRelationActualiteDocJointEtablissement.h"
 
-#include "school/tables/contacts/TableDor_InternetRelationActualiteDocJointEtablissement.h"
+#include "school/tables/communication/TableDor_InternetRelationActualiteDocJointEtablissement.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 // The school base's verifier of the table TXiInternetRelationActualitePublic is the publics' verifier of the web
 // content (its two deleting correctors and its two checks): its row's factory.
 #include "school/stored/people/VerificateursDor_InternetRelationsPublics.h"
-#include "school/tables/contacts/TableDor_InternetRelationActualitePublic.h"
+#include "school/tables/communication/TableDor_InternetRelationActualitePublic.h"
 #include "verify/tables/VerificateurTableDor.h"
 
 namespace qv {

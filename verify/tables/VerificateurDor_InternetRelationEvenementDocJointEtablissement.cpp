@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_InternetRelationEvenementDocJointEtablissement.h"
 
-#include "school/tables/contacts/TableDor_InternetRelationEvenementDocJointEtablissement.h"
+#include "school/tables/communication/TableDor_InternetRelationEvenementDocJointEtablissement.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_InternetRelationRepasAliment.h"
 
-#include "school/tables/contacts/TableDor_InternetRelationRepasAliment.h"
+#include "school/tables/communication/TableDor_InternetRelationRepasAliment.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_InternetReponseQuest.h"
 
-#include "school/tables/contacts/TableDor_InternetReponseQuest.h"
+#include "school/tables/communication/TableDor_InternetReponseQuest.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 #include "core/base/Format.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/core/ServiceJourFerie.interface.h"
-#include "school/tables/core/TableDor_JourFerie.h"
+#include "school/tables/timetable/TableDor_JourFerie.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "store/ExceptionsNet.h"
 

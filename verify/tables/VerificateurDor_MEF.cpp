@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_MEF.h"
 
-#include "school/tables/core/TableDor_MEF.h"
+#include "school/tables/teaching/TableDor_MEF.h"
 
 namespace qv {
 

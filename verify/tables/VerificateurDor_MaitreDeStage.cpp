@@ -2,8 +2,8 @@
 
 #include "core/base/Format.h"
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/core/ServiceMaitreDeStage.interface.h"
-#include "school/tables/contacts/TableDor_MaitreDeStage.h"
+#include "school/services/life/ServiceMaitreDeStage.interface.h"
+#include "school/tables/life/TableDor_MaitreDeStage.h"
 #include "store/ExceptionsNet.h"
 
 namespace qv {

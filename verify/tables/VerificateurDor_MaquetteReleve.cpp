@@ -1,7 +1,7 @@
 #include "verify/tables/VerificateurDor_MaquetteReleve.h"
 
-#include "school/tables/core/TableCP_Entete.h"
-#include "school/tables/core/TableDor_MaquetteReleve.h"
+#include "school/tables/communication/TableCP_Entete.h"
+#include "school/tables/assessment/TableDor_MaquetteReleve.h"
 
 namespace qv {
 

@@ -1,8 +1,8 @@
 #include "verify/tables/VerificateurDor_Matiere.h"
 
-#include "school/services/core/ServiceMatiere.interface.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_MetaMatiere.h"
+#include "school/services/teaching/ServiceMatiere.interface.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_MetaMatiere.h"
 #include "verify/tables/CorrecteursServices.h"
 #include "verify/tables/VerificateurDor_Eleve.h"
 

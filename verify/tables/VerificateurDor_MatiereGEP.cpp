@@ -3,8 +3,8 @@
 #include "core/base/Chaines.h"
 #include "school/services/teaching/AppelsGardesMatiereGEP.h"
 #include "school/tables/core/DefautsEtablissementVlt.h"
-#include "school/tables/core/TableDor_EtablissementBase.h"
-#include "school/tables/timetable/TableDor_MatiereGEP.h"
+#include "school/tables/people/TableDor_EtablissementBase.h"
+#include "school/tables/teaching/TableDor_MatiereGEP.h"
 #include "verify/tables/VerificationReparationSinonSuppression.h"
 
 namespace qv {

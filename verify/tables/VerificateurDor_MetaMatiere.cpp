@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_MetaMatiere.h"
 
-#include "school/tables/core/TableDor_MetaMatiere.h"
+#include "school/tables/teaching/TableDor_MetaMatiere.h"
 
 namespace qv {
 

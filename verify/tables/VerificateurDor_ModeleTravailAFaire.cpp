@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_ModeleTravailAFaire.h"
 
-#include "school/tables/core/TableDor_ModeleTravailAFaire.h"
+#include "school/tables/timetable/TableDor_ModeleTravailAFaire.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "verify/tables/VerificateurDor_MotifAbsenceRessource.h"
 
 #include "core/base/Chaines.h"
-#include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
+#include "school/tables/life/TableDor_MotifAbsenceRessource.h"
 #include "store/ExceptionsNet.h"
 
 namespace qv {

@@ -3,7 +3,7 @@
 #include "core/base/Format.h"
 #include "school/services/assessment/AppelsGardesNotesDEleve.h"
 #include "school/tables/assessment/RequetesVisu_Devoir.h"
-#include "school/tables/assessment/RequetesVisu_Eleve.h"
+#include "school/tables/people/RequetesVisu_Eleve.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
 #include "school/tables/core/RequetesVisu_CalculMoyenne.h"

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_OffreDeStage.h"
 
-#include "school/tables/contacts/TableDor_OffreDeStage.h"
+#include "school/tables/life/TableDor_OffreDeStage.h"
 
 namespace qv {
 

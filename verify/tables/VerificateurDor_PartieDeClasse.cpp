@@ -1,14 +1,14 @@
 #include "verify/tables/VerificateurDor_PartieDeClasse.h"
 
-#include "school/services/core/ServicePartieDeClasse.interface.h"
+#include "school/services/teaching/ServicePartieDeClasse.interface.h"
 #include "school/services/teaching/ServiceRelationPartiesDeClasse.interface.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_Partition.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_Partition.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_Configuration.h"
-#include "school/tables/timetable/TableDor_RelationPartiesDeClasse.h"
+#include "school/tables/teaching/TableDor_RelationPartiesDeClasse.h"
 #include "verify/tables/CorrecteursServices.h"
 
 namespace qv {

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/base/EnsembleCardinal.h"
-#include "school/tables/core/TableDor_PartieDeClasse.h"
+#include "school/tables/teaching/TableDor_PartieDeClasse.h"
 #include "verify/tables/VerificationReparationSinonSuppression.h"
 
 namespace qv {

@@ -1,8 +1,8 @@
 #include "verify/tables/VerificateurDor_Personnel.h"
 
-#include "school/services/core/ServicePersonnel.interface.h"
-#include "school/tables/core/TableDor_AutorisationPersonnel.h"
-#include "school/tables/core/TableDor_Personnel.h"
+#include "school/services/people/ServicePersonnel.interface.h"
+#include "school/tables/people/TableDor_AutorisationPersonnel.h"
+#include "school/tables/people/TableDor_Personnel.h"
 #include "verify/tables/CorrecteursServices.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_PoleDisciplinaire.h"
 
-#include "school/tables/core/TableDor_PoleDisciplinaire.h"
+#include "school/tables/people/TableDor_PoleDisciplinaire.h"
 
 namespace qv {
 

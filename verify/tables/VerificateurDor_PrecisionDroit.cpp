@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_PrecisionDroit.h"
 
-#include "school/tables/core/TableDor_PrecisionDroit.h"
+#include "school/tables/people/TableDor_PrecisionDroit.h"
 
 namespace qv {
 

@@ -4,8 +4,8 @@
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/people/ServiceProfesseurGEP.interface.h"
 #include "school/tables/core/DefautsEtablissementVlt.h"
-#include "school/tables/core/TableDor_EtablissementBase.h"
-#include "school/tables/core/TableDor_ProfesseurGEP.h"
+#include "school/tables/people/TableDor_EtablissementBase.h"
+#include "school/tables/people/TableDor_ProfesseurGEP.h"
 #include "verify/tables/VerificationReparationSinonSuppression.h"
 
 namespace qv {

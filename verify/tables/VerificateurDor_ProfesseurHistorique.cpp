@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_ProfesseurHistorique.h"
 
-#include "school/tables/core/TableDor_ProfesseurHistorique.h"
+#include "school/tables/people/TableDor_ProfesseurHistorique.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 // and a second need of one line for one wanted teacher deleted.
 #pragma once
 
-#include "school/services/core/ServiceProfesseurPrevisionnel.interface.h"
+#include "school/services/people/ServiceProfesseurPrevisionnel.interface.h"
 #include "verify/tables/VerificateurTableDor.h"
 #include "verify/tables/VerificationsPrevisionnels.h"
 

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_Progression.h"
 
-#include "school/tables/core/TableDor_Progression.h"
+#include "school/tables/timetable/TableDor_Progression.h"
 
 namespace qv {
 

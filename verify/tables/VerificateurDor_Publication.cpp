@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_Publication.h"
 
-#include "school/tables/timetable/TableDor_Publication.h"
+#include "school/tables/communication/TableDor_Publication.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_PublicationSurInternet.h"
 
-#include "school/tables/contacts/TableDor_PublicationSurInternet.h"
+#include "school/tables/communication/TableDor_PublicationSurInternet.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationAbsenceRessourceProf.h"
 
-#include "school/tables/timetable/TableDor_RelationAbsenceRessourceProf.h"
+#include "school/tables/life/TableDor_RelationAbsenceRessourceProf.h"
 
 namespace qv {
 

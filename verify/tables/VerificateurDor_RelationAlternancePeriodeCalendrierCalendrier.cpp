@@ -4,7 +4,7 @@
 #include "core/base/Format.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/timetable/ServiceRelationAlternancePeriodeCalendrierCalendrier.interface.h"
-#include "school/tables/core/TableDor_Alternance.h"
+#include "school/tables/timetable/TableDor_Alternance.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
 #include "school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "store/ExceptionsNet.h"

@@ -1,7 +1,7 @@
 #include "verify/tables/VerificateurDor_RelationAssouplissementMatiereRessource.h"
 
 #include "core/base/Chaines.h"
-#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
 #include "school/tables/timetable/Requetes_Ressource.h"
 #include "school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.h"
 #include "store/ExceptionsNet.h"

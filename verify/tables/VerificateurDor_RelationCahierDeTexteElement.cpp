@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationCahierDeTexteElement.h"
 
-#include "school/tables/core/TableDor_RelationCahierDeTexteElement.h"
+#include "school/tables/teaching/TableDor_RelationCahierDeTexteElement.h"
 
 namespace qv {
 

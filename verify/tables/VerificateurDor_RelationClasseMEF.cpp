@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationClasseMEF.h"
 
-#include "school/tables/timetable/TableDor_RelationClasseMEF.h"
+#include "school/tables/teaching/TableDor_RelationClasseMEF.h"
 
 namespace qv {
 

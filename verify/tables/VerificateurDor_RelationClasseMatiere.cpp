@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationClasseMatiere.h"
 
-#include "school/tables/timetable/TableDor_RelationClasseMatiere.h"
+#include "school/tables/teaching/TableDor_RelationClasseMatiere.h"
 
 namespace qv {
 

@@ -1,10 +1,10 @@
 #include "verify/tables/VerificateurDor_RelationClassePrevMEF.h"
 
 #include "core/base/Format.h"
-#include "school/services/core/ServiceServicePrevisionnel.interface.h"
+#include "school/services/teaching/ServiceServicePrevisionnel.interface.h"
 #include "school/tables/timetable/TableDor_RelationClassePrevMEF.h"
-#include "school/tables/timetable/TableDor_RelationServicePrevisionnelMatiereMEF.h"
-#include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
+#include "school/tables/teaching/TableDor_RelationServicePrevisionnelMatiereMEF.h"
+#include "school/tables/teaching/TableDor_ServicePrevisionnel.h"
 #include "verify/tables/VerificationsPrevisionnels.h"
 
 namespace qv {

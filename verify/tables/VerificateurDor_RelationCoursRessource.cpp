@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <tuple>
 
-#include "school/tables/core/TableDor_Alternance.h"
-#include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_PartieDeClasse.h"
-#include "school/tables/core/TableDor_Professeur.h"
-#include "school/tables/core/TableDor_RelationGroupeComposante.h"
+#include "school/tables/timetable/TableDor_Alternance.h"
+#include "school/tables/teaching/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_PartieDeClasse.h"
+#include "school/tables/people/TableDor_Professeur.h"
+#include "school/tables/teaching/TableDor_RelationGroupeComposante.h"
 #include "school/tables/timetable/Requetes_CoursDeRessource.h"
 #include "school/tables/timetable/Requetes_Domaines.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationCoursSubstitut.h"
 
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/timetable/TableDor_RelationCoursSubstitut.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationDocumentJointTAF.h"
 
-#include "school/tables/core/TableDor_RelationDocumentJointTAF.h"
+#include "school/tables/teaching/TableDor_RelationDocumentJointTAF.h"
 
 namespace qv {
 

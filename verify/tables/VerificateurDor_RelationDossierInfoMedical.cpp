@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationDossierInfoMedical.h"
 
-#include "school/tables/life/TableDor_RelationDossierInfoMedical.h"
+#include "school/tables/people/TableDor_RelationDossierInfoMedical.h"
 
 namespace qv {
 

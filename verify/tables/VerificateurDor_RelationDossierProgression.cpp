@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationDossierProgression.h"
 
-#include "school/tables/core/TableDor_RelationDossierProgression.h"
+#include "school/tables/timetable/TableDor_RelationDossierProgression.h"
 
 namespace qv {
 

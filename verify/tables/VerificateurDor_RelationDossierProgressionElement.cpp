@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationDossierProgressionElement.h"
 
-#include "school/tables/core/TableDor_RelationDossierProgressionElement.h"
+#include "school/tables/timetable/TableDor_RelationDossierProgressionElement.h"
 
 namespace qv {
 

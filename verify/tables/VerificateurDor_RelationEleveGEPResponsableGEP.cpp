@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationEleveGEPResponsableGEP.h"
 
-#include "school/tables/contacts/TableDor_RelationEleveGEPResponsableGEP.h"
+#include "school/tables/people/TableDor_RelationEleveGEPResponsableGEP.h"
 
 namespace qv {
 

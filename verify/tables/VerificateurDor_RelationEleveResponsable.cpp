@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationEleveResponsable.h"
 
-#include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
+#include "school/tables/people/TableDor_RelationEleveResponsable.h"
 
 namespace qv {
 

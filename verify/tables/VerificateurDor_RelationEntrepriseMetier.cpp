@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationEntrepriseMetier.h"
 
-#include "school/tables/contacts/TableDor_RelationEntrepriseMetier.h"
+#include "school/tables/life/TableDor_RelationEntrepriseMetier.h"
 
 namespace qv {
 

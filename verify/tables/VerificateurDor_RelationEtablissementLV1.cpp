@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationEtablissementLV1.h"
 
-#include "school/tables/contacts/TableDor_RelationEtablissementLV1.h"
+#include "school/tables/people/TableDor_RelationEtablissementLV1.h"
 
 namespace qv {
 

@@ -1,8 +1,8 @@
 #include "verify/tables/VerificateurDor_RelationFamille.h"
 
 #include "core/base/Chaines.h"
-#include "school/tables/timetable/TableDor_RelationFamille.h"
-#include "school/tables/timetable/TableDor_SousFamille.h"
+#include "school/tables/assessment/TableDor_RelationFamille.h"
+#include "school/tables/assessment/TableDor_SousFamille.h"
 #include "store/ExceptionsNet.h"
 
 namespace qv {

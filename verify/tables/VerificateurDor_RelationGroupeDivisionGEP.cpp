@@ -1,8 +1,8 @@
 #include "verify/tables/VerificateurDor_RelationGroupeDivisionGEP.h"
 
 #include "core/base/Chaines.h"
-#include "school/tables/core/TableDor_DivisionGEP.h"
-#include "school/tables/core/TableDor_GroupeGEP.h"
+#include "school/tables/people/TableDor_DivisionGEP.h"
+#include "school/tables/timetable/TableDor_GroupeGEP.h"
 #include "school/tables/timetable/TableDor_RelationGroupeDivisionGEP.h"
 
 namespace qv {

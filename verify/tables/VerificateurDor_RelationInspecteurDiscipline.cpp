@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationInspecteurDiscipline.h"
 
-#include "school/tables/core/TableDor_RelationInspecteurDiscipline.h"
+#include "school/tables/teaching/TableDor_RelationInspecteurDiscipline.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationMatiereEleve.h"
 
-#include "school/tables/assessment/TableDor_RelationMatiereEleve.h"
+#include "school/tables/teaching/TableDor_RelationMatiereEleve.h"
 
 namespace qv {
 

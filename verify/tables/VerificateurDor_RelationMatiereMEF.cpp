@@ -1,13 +1,13 @@
 #include "verify/tables/VerificateurDor_RelationMatiereMEF.h"
 
-#include "school/services/core/I_ServiceRelationMatiereMEF.h"
-#include "school/services/core/ServiceRelationStructureMatiereMEF.interface.h"
-#include "school/services/core/ServiceServicePrevisionnel.interface.h"
-#include "school/tables/core/TableDor_Ponderation.h"
+#include "school/services/timetable/I_ServiceRelationMatiereMEF.h"
+#include "school/services/timetable/ServiceRelationStructureMatiereMEF.interface.h"
+#include "school/services/teaching/ServiceServicePrevisionnel.interface.h"
+#include "school/tables/teaching/TableDor_Ponderation.h"
 #include "school/tables/timetable/Requetes_RelationMatiereMEF.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
 #include "school/tables/timetable/TableDor_RelationRelationsMatiereMEF.h"
-#include "school/tables/timetable/TableDor_RelationServicePrevisionnelMatiereMEF.h"
+#include "school/tables/teaching/TableDor_RelationServicePrevisionnelMatiereMEF.h"
 #include "school/tables/timetable/TableDor_RelationStructureMatiereMEF.h"
 #include "verify/tables/CorrecteursServices.h"
 

@@ -1,8 +1,8 @@
 #include "verify/tables/VerificateurDor_RelationMetaMatiereEleve.h"
 
-#include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_RelationMetaMatiereEleve.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "verify/tables/VerificateurDor_RelationNiveauMetaMatiere.h"
 
 #include "school/tables/assessment/Requetes_ServiceNotation.h"
-#include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
+#include "school/tables/teaching/TableDor_RelationNiveauMetaMatiere.h"
 #include "school/tables/lists/TableDor_Niveau.h"
 
 namespace qv {

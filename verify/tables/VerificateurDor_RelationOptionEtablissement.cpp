@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationOptionEtablissement.h"
 
-#include "school/tables/contacts/TableDor_RelationOptionEtablissement.h"
+#include "school/tables/people/TableDor_RelationOptionEtablissement.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationOrientationEtablissement.h"
 
-#include "school/tables/contacts/TableDor_RelationOrientationEtablissement.h"
+#include "school/tables/assessment/TableDor_RelationOrientationEtablissement.h"
 
 namespace qv {
 

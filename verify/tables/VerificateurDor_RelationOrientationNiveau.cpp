@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationOrientationNiveau.h"
 
-#include "school/tables/contacts/TableDor_RelationOrientationNiveau.h"
+#include "school/tables/assessment/TableDor_RelationOrientationNiveau.h"
 
 namespace qv {
 

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "school/services/teaching/ServiceRelationPartiesDeClasse.interface.h"
-#include "school/tables/core/TableDor_PartieDeClasse.h"
-#include "school/tables/timetable/TableDor_RelationPartiesDeClasse.h"
+#include "school/tables/teaching/TableDor_PartieDeClasse.h"
+#include "school/tables/teaching/TableDor_RelationPartiesDeClasse.h"
 #include "verify/tables/CorrecteursServices.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationPersonnelRessource.h"
 
-#include "school/tables/core/TableDor_RelationPersonnelRessource.h"
+#include "school/tables/people/TableDor_RelationPersonnelRessource.h"
 
 namespace qv {
 

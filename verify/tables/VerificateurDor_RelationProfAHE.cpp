@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationProfAHE.h"
 
-#include "school/tables/timetable/TableDor_RelationProfAHE.h"
+#include "school/tables/people/TableDor_RelationProfAHE.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationProfMatiere.h"
 
-#include "school/tables/timetable/TableDor_RelationProfMatiere.h"
+#include "school/tables/people/TableDor_RelationProfMatiere.h"
 
 namespace qv {
 

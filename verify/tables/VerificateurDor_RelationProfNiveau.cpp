@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationProfNiveau.h"
 
-#include "school/tables/timetable/TableDor_RelationProfNiveau.h"
+#include "school/tables/people/TableDor_RelationProfNiveau.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationProfPoleDisciplinaire.h"
 
-#include "school/tables/timetable/TableDor_RelationProfPoleDisciplinaire.h"
+#include "school/tables/people/TableDor_RelationProfPoleDisciplinaire.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationProfesseurPrevisionnel.h"
 
-#include "school/tables/timetable/TableDor_RelationProfesseurPrevisionnel.h"
+#include "school/tables/people/TableDor_RelationProfesseurPrevisionnel.h"
 
 namespace qv {
 

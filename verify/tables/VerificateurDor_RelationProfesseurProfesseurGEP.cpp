@@ -4,8 +4,8 @@
 #include "core/base/Format.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/people/ServiceRelationProfesseurProfesseurGEP.interface.h"
-#include "school/tables/core/TableDor_ProfesseurGEP.h"
-#include "school/tables/timetable/TableDor_RelationProfesseurProfesseurGEP.h"
+#include "school/tables/people/TableDor_ProfesseurGEP.h"
+#include "school/tables/people/TableDor_RelationProfesseurProfesseurGEP.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {

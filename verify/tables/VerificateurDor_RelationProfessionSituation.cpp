@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationProfessionSituation.h"
 
-#include "school/tables/contacts/TableDor_RelationProfessionSituation.h"
+#include "school/tables/people/TableDor_RelationProfessionSituation.h"
 
 namespace qv {
 

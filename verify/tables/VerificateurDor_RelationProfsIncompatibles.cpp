@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationProfsIncompatibles.h"
 
-#include "school/tables/timetable/TableDor_RelationProfsIncompatibles.h"
+#include "school/tables/people/TableDor_RelationProfsIncompatibles.h"
 
 namespace qv {
 

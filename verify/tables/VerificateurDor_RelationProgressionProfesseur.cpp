@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationProgressionProfesseur.h"
 
-#include "school/tables/timetable/TableDor_RelationProgressionProfesseur.h"
+#include "school/tables/people/TableDor_RelationProgressionProfesseur.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationRelationsMatiereMEF.h"
 
-#include "school/services/core/I_ServiceRelationMatiereMEF.h"
+#include "school/services/timetable/I_ServiceRelationMatiereMEF.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
 #include "school/tables/timetable/TableDor_RelationRelationsMatiereMEF.h"
 #include "verify/tables/CorrecteursServices.h"

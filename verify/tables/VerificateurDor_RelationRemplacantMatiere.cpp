@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationRemplacantMatiere.h"
 
-#include "school/tables/timetable/TableDor_RelationRemplacantMatiere.h"
+#include "school/tables/people/TableDor_RelationRemplacantMatiere.h"
 
 namespace qv {
 

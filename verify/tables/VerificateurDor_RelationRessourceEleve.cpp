@@ -1,12 +1,12 @@
 #include "verify/tables/VerificateurDor_RelationRessourceEleve.h"
 
 #include "core/base/DateHeure.h"
-#include "school/services/core/ServiceRelationRessourceEleve.interface.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_Groupe.h"
-#include "school/tables/core/TableDor_PartieDeClasse.h"
-#include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "school/services/teaching/ServiceRelationRessourceEleve.interface.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
+#include "school/tables/teaching/TableDor_PartieDeClasse.h"
+#include "school/tables/teaching/TableDor_RelationRessourceEleve.h"
 
 namespace qv {
 

@@ -3,8 +3,8 @@
 #include "core/base/Chaines.h"
 #include "school/tables/timetable/TableDor_RelationClassePrevMEF.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
-#include "school/tables/timetable/TableDor_RelationServicePrevisionnelMatiereMEF.h"
-#include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
+#include "school/tables/teaching/TableDor_RelationServicePrevisionnelMatiereMEF.h"
+#include "school/tables/teaching/TableDor_ServicePrevisionnel.h"
 
 namespace qv {
 

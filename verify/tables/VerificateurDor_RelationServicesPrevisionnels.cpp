@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationServicesPrevisionnels.h"
 
-#include "school/tables/timetable/TableDor_RelationServicesPrevisionnels.h"
+#include "school/tables/teaching/TableDor_RelationServicesPrevisionnels.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationSessionDeStageRessource.h"
 
-#include "school/tables/contacts/TableDor_RelationSessionDeStageRessource.h"
+#include "school/tables/life/TableDor_RelationSessionDeStageRessource.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationSpecialiteEtablissement.h"
 
-#include "school/tables/contacts/TableDor_RelationSpecialiteEtablissement.h"
+#include "school/tables/people/TableDor_RelationSpecialiteEtablissement.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationSpecialiteOption.h"
 
-#include "school/tables/contacts/TableDor_RelationSpecialiteOption.h"
+#include "school/tables/people/TableDor_RelationSpecialiteOption.h"
 
 namespace qv {
 

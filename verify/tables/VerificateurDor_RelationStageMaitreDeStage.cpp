@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationStageMaitreDeStage.h"
 
-#include "school/tables/contacts/TableDor_RelationStageMaitreDeStage.h"
+#include "school/tables/life/TableDor_RelationStageMaitreDeStage.h"
 
 namespace qv {
 

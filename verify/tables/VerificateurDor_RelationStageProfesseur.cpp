@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationStageProfesseur.h"
 
-#include "school/tables/contacts/TableDor_RelationStageProfesseur.h"
+#include "school/tables/life/TableDor_RelationStageProfesseur.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 
 #include "core/base/Chaines.h"
 #include "school/tables/timetable/TableDor_RelationStructureServiceClassePrev.h"
-#include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
+#include "school/tables/teaching/TableDor_ServicePrevisionnel.h"
 
 namespace qv {
 

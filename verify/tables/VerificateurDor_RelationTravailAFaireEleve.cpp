@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationTravailAFaireEleve.h"
 
-#include "school/tables/core/TableDor_RelationTravailAFaireEleve.h"
+#include "school/tables/life/TableDor_RelationTravailAFaireEleve.h"
 
 namespace qv {
 

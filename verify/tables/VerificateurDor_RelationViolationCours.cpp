@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_RelationViolationCours.h"
 
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/life/TableDor_RelationViolationCours.h"
 #include "school/tables/timetable/TableDor_RelationCours.h"
 

@@ -1,7 +1,7 @@
 #include "verify/tables/VerificateurDor_Rencontre.h"
 
 #include "core/base/Chaines.h"
-#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Classe.h"
 #include "school/tables/life/TableDor_Rencontre.h"
 #include "school/tables/life/TableDor_SessionRencontre.h"
 #include "store/ExceptionsNet.h"

@@ -4,7 +4,7 @@
 #include "core/base/Format.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/core/ServiceResponsable.interface.h"
-#include "school/tables/contacts/TableDor_Responsable.h"
+#include "school/tables/people/TableDor_Responsable.h"
 #include "school/tables/lists/TableDor_Coordonnees.h"
 #include "store/ExceptionsNet.h"
 #include "verify/tables/VerificateurDor_Eleve.h"

@@ -3,7 +3,7 @@
 #include "core/base/Chaines.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/people/ServiceResponsableGEP.interface.h"
-#include "school/tables/contacts/TableDor_ResponsableGEP.h"
+#include "school/tables/people/TableDor_ResponsableGEP.h"
 #include "verify/tables/VerificationReparationSinonSuppression.h"
 
 namespace qv {

@@ -1,9 +1,9 @@
 #include "verify/tables/VerificateurDor_SaisiePrecision.h"
 
-#include "school/tables/core/TableDor_Alternance.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_Ponderation.h"
-#include "school/tables/timetable/TableDor_SaisiePrecision.h"
+#include "school/tables/timetable/TableDor_Alternance.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_Ponderation.h"
+#include "school/tables/teaching/TableDor_SaisiePrecision.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 
 #include "core/base/Chaines.h"
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/teaching/ServiceSalle.interface.h"
+#include "school/services/timetable/ServiceSalle.interface.h"
 #include "school/tables/lists/TableDor_Site.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 #include "store/ExceptionsNet.h"

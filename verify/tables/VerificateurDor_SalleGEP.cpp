@@ -2,7 +2,7 @@
 
 #include "core/base/Chaines.h"
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/teaching/ServiceSalleGEP.interface.h"
+#include "school/services/timetable/ServiceSalleGEP.interface.h"
 #include "school/tables/timetable/TableDor_SalleGEP.h"
 #include "verify/tables/VerificationReparationSinonSuppression.h"
 

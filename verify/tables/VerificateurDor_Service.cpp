@@ -11,13 +11,13 @@
 #include "school/services/teaching/ServiceRelationNiveauMetaMatiere.interface.h"
 #include "school/services/teaching/ServiceSousMatiere.interface.h"
 #include "school/tables/assessment/Requetes_ServiceNotation.h"
-#include "school/tables/assessment/RequetesVisu_Service.h"
+#include "school/tables/teaching/RequetesVisu_Service.h"
 #include "school/tables/assessment/TableDor_RelationDevoirService.h"
-#include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
+#include "school/tables/teaching/TableDor_RelationNiveauMetaMatiere.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
-#include "school/tables/assessment/TableDor_Service.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/teaching/TableDor_Service.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "store/ExceptionsNet.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 #include "verify/tables/VerificateurDor_ServiceGEP.h"
 
-#include "school/tables/core/TableDor_EtablissementBase.h"
-#include "school/tables/timetable/TableDor_ServiceGEP.h"
+#include "school/tables/people/TableDor_EtablissementBase.h"
+#include "school/tables/teaching/TableDor_ServiceGEP.h"
 
 namespace qv {
 

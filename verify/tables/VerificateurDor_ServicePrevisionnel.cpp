@@ -2,17 +2,17 @@
 
 #include <map>
 
-#include "school/services/core/ServiceStructureClassePrev.interface.h"
+#include "school/services/timetable/ServiceStructureClassePrev.interface.h"
 #include "school/services/teaching/ServiceCoursPrevisionnel.interface.h"
 #include "school/services/teaching/ServiceRelationServicesPrevisionnels.interface.h"
-#include "school/tables/core/TableDor_Ponderation.h"
+#include "school/tables/teaching/TableDor_Ponderation.h"
 #include "school/tables/timetable/Requetes_Previsionnels.h"
-#include "school/tables/timetable/TableDor_AlignementMatierePrevisionnel.h"
-#include "school/tables/timetable/TableDor_CoursPrevisionnel.h"
-#include "school/tables/timetable/TableDor_RelationServicePrevisionnelMatiereMEF.h"
-#include "school/tables/timetable/TableDor_RelationServicesPrevisionnels.h"
+#include "school/tables/teaching/TableDor_AlignementMatierePrevisionnel.h"
+#include "school/tables/teaching/TableDor_CoursPrevisionnel.h"
+#include "school/tables/teaching/TableDor_RelationServicePrevisionnelMatiereMEF.h"
+#include "school/tables/teaching/TableDor_RelationServicesPrevisionnels.h"
 #include "school/tables/timetable/TableDor_RelationStructureServiceClassePrev.h"
-#include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
+#include "school/tables/teaching/TableDor_ServicePrevisionnel.h"
 #include "school/tables/timetable/TableDor_StructureClassePrev.h"
 
 namespace qv {

@@ -9,7 +9,7 @@
 #include <span>
 
 #include "core/base/EnsembleCardinal.h"
-#include "school/services/core/ServiceServicePrevisionnel.interface.h"
+#include "school/services/teaching/ServiceServicePrevisionnel.interface.h"
 #include "verify/tables/VerificateurTableDor.h"
 #include "verify/tables/VerificationsPrevisionnels.h"
 

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_SessionDeStage.h"
 
-#include "school/tables/contacts/TableDor_SessionDeStage.h"
+#include "school/tables/life/TableDor_SessionDeStage.h"
 
 namespace qv {
 

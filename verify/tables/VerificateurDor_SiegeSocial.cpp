@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_SiegeSocial.h"
 
-#include "school/tables/contacts/TableDor_SiegeSocial.h"
+#include "school/tables/people/TableDor_SiegeSocial.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_SousFamille.h"
 
-#include "school/tables/timetable/TableDor_SousFamille.h"
+#include "school/tables/assessment/TableDor_SousFamille.h"
 
 namespace qv {
 

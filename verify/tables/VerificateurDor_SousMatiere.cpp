@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_SousMatiere.h"
 
-#include "school/tables/assessment/TableDor_SousMatiere.h"
+#include "school/tables/teaching/TableDor_SousMatiere.h"
 
 namespace qv {
 

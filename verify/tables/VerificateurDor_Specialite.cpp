@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_Specialite.h"
 
-#include "school/tables/contacts/TableDor_Specialite.h"
+#include "school/tables/assessment/TableDor_Specialite.h"
 
 namespace qv {
 

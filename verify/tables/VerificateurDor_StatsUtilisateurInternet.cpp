@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_StatsUtilisateurInternet.h"
 
-#include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
+#include "school/tables/life/TableDor_StatsUtilisateurInternet.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 // services that cannot be grouped ungrouped.
 #pragma once
 
-#include "school/services/core/ServiceStructureClassePrev.interface.h"
+#include "school/services/timetable/ServiceStructureClassePrev.interface.h"
 #include "verify/tables/VerificateurTableDor.h"
 #include "verify/tables/VerificationsPrevisionnels.h"
 

@@ -1,9 +1,9 @@
 #include "verify/tables/VerificateurDor_StructurePRV.h"
 
-#include "school/services/core/ServiceRelationDisciplineStructurePRV.interface.h"
-#include "school/services/core/ServiceRelationStructureMatiereMEF.interface.h"
-#include "school/tables/core/TableDor_MEF.h"
-#include "school/tables/core/TableDor_Ponderation.h"
+#include "school/services/timetable/ServiceRelationDisciplineStructurePRV.interface.h"
+#include "school/services/timetable/ServiceRelationStructureMatiereMEF.interface.h"
+#include "school/tables/teaching/TableDor_MEF.h"
+#include "school/tables/teaching/TableDor_Ponderation.h"
 #include "school/tables/timetable/Requetes_Previsionnels.h"
 #include "school/tables/timetable/TableDor_RelationDisciplineStructurePRV.h"
 #include "school/tables/timetable/TableDor_RelationStructureMatiereMEF.h"

@@ -6,7 +6,7 @@
 // the structure's detached.
 #pragma once
 
-#include "school/services/core/ServiceStructurePRV.interface.h"
+#include "school/services/timetable/ServiceStructurePRV.interface.h"
 #include "verify/tables/VerificateurTableDor.h"
 #include "verify/tables/VerificationsPrevisionnels.h"
 

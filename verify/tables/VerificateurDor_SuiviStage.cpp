@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_SuiviStage.h"
 
-#include "school/tables/contacts/TableDor_LettreType.h"
+#include "school/tables/communication/TableDor_LettreType.h"
 #include "school/tables/life/TableDor_SuiviStage.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_TrajetSite.h"
 
-#include "school/tables/timetable/TableDor_TrajetSite.h"
+#include "school/tables/teaching/TableDor_TrajetSite.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "verify/tables/VerificateurDor_VisaCahierDeTexte.h"
 
-#include "school/tables/core/TableDor_VisaCahierDeTexte.h"
+#include "school/tables/life/TableDor_VisaCahierDeTexte.h"
 
 namespace qv {
 

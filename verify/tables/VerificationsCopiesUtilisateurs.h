@@ -5,8 +5,8 @@
 #pragma once
 
 #include "core/base/Chaines.h"
-#include "school/tables/core/TableDor_CopieGroupeUtilisateur.h"
-#include "school/tables/core/TableDor_CopieUtilisateur.h"
+#include "school/tables/people/TableDor_CopieGroupeUtilisateur.h"
+#include "school/tables/people/TableDor_CopieUtilisateur.h"
 #include "users/I_GestionBaseUtilisateurs.h"
 #include "users/TableUTI_GroupeUtilisateurs.h"
 #include "users/TableUTI_Utilisateur.h"

@@ -3,7 +3,7 @@
 // message is deleted.
 #pragma once
 
-#include "school/tables/contacts/IndividusMessages.h"
+#include "school/tables/communication/IndividusMessages.h"
 #include "verify/tables/VerificateurTableDor.h"
 
 namespace qv {

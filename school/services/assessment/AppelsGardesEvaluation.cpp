@@ -6,8 +6,8 @@
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/tables/assessment/TableDor_Appreciation.h"
 #include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
-#include "school/tables/assessment/TableDor_Service.h"
-#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_Service.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {

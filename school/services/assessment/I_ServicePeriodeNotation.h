@@ -1,4 +1,4 @@
 // Declared in the school services' common folder, so that the school year's service calls it too.
 #pragma once
 
-#include "school/services/core/ServicePeriodeNotation.interface.h"
+#include "school/services/assessment/ServicePeriodeNotation.interface.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "school/services/core/Types_ServicesDor.h"
-#include "school/tables/core/TableDor_PilierDeCompetence.enregistrement.h"
+#include "school/tables/assessment/TableDor_PilierDeCompetence.enregistrement.h"
 #include "services/ExceptionsServices.h"
 #include "school/services/assessment/ServicePilierDeCompetence.interface.h"
 

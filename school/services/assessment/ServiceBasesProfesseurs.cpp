@@ -1,8 +1,8 @@
 #include "school/services/assessment/ServiceBasesProfesseurs.h"
 
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/tables/core/TableDor_BasesProfesseurs.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/assessment/TableDor_BasesProfesseurs.h"
+#include "school/tables/people/TableDor_Professeur.h"
 
 namespace qv {
 

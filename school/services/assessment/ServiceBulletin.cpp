@@ -6,7 +6,7 @@
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Entete.h"
+#include "school/tables/communication/TableDor_Entete.h"
 #include "school/tables/parameters/ParametresDor_Configuration.h"
 #include "services/ServiceDeListe.h"
 #include "services/ServicesBase.h"

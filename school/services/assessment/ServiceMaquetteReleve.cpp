@@ -5,10 +5,10 @@
 
 #include "services/ExceptionsServices.h"
 #include "core/base/ResourceString.h"
-#include "school/services/core/I_ServiceClasse.h"
+#include "school/services/teaching/I_ServiceClasse.h"
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_MaquetteReleve.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/assessment/TableDor_MaquetteReleve.h"
 
 namespace qv {
 

@@ -5,9 +5,9 @@
 #include "school/services/assessment/ServiceRelationFamille.interface.h"
 #include "school/services/assessment/ServiceFamilleGenerique.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/tables/core/TableDor_Famille.h"
-#include "school/tables/timetable/TableDor_RelationFamille.h"
-#include "school/tables/timetable/TableDor_SousFamille.h"
+#include "school/tables/assessment/TableDor_Famille.h"
+#include "school/tables/assessment/TableDor_RelationFamille.h"
+#include "school/tables/assessment/TableDor_SousFamille.h"
 
 namespace qv {
 

@@ -5,7 +5,7 @@
 #include "core/base/DateHeure.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/assessment/RequetesEvaluation.h"
-#include "school/services/core/ServiceRelationProfMetaMatiere.interface.h"
+#include "school/services/assessment/ServiceRelationProfMetaMatiere.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/assessment/Requetes_CalculMoyenne.h"
 #include "school/tables/assessment/Requetes_ServiceNotation.h"
@@ -14,10 +14,10 @@
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationDevoirService.h"
 #include "school/tables/assessment/TableDor_RelationProfMetaMatiere.h"
-#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/teaching/TableDor_Service.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
-#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Eleve.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "school/services/assessment/ServiceAvisChefDEtablissement.interface.h"
-#include "school/services/assessment/ServiceExamenScolaire.interface.h"
+#include "school/services/lists/ServiceExamenScolaire.interface.h"
 #include "school/services/assessment/ServiceInfosBrevetEleve.interface.h"
 #include "school/services/assessment/ServiceNoteExamen.interface.h"
 #include "school/services/assessment/ServiceRelationExamenScolaireMetaMatiere.interface.h"

@@ -10,7 +10,7 @@
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/assessment/TableDor_AppreciationGenerique.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "services/SerialisateursArticles.h"
 #include "services/ServiceDeListe.h"
 #include "tables/ResultatBase.h"

@@ -10,9 +10,9 @@
 #include "school/services/assessment/ServiceFamilleGenerique.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/assessment/TableDor_FamilleGenerique.h"
-#include "school/tables/core/TableDor_Famille.h"
-#include "school/tables/timetable/TableDor_RelationFamille.h"
-#include "school/tables/timetable/TableDor_SousFamille.h"
+#include "school/tables/assessment/TableDor_Famille.h"
+#include "school/tables/assessment/TableDor_RelationFamille.h"
+#include "school/tables/assessment/TableDor_SousFamille.h"
 
 namespace qv {
 

@@ -8,7 +8,7 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/core/NumerosParGenre.h"
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/tables/assessment/TableDor_ConseilDeClasse.h"
+#include "school/tables/teaching/TableDor_ConseilDeClasse.h"
 #include "school/tables/assessment/TableDor_IndisponibiliteConseil.h"
 #include "school/tables/assessment/TableDor_IndisponibiliteParticipantConseil.h"
 #include "school/tables/assessment/TableDor_SessionConseil.h"

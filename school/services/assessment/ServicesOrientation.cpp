@@ -6,11 +6,11 @@
 #include "school/services/assessment/ServiceSpecialite.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
-#include "school/tables/contacts/TableDor_Nature.h"
-#include "school/tables/contacts/TableDor_Orientation.h"
-#include "school/tables/contacts/TableDor_RelationOrientationEtablissement.h"
-#include "school/tables/contacts/TableDor_RelationOrientationNiveau.h"
-#include "school/tables/contacts/TableDor_Specialite.h"
+#include "school/tables/assessment/TableDor_Nature.h"
+#include "school/tables/assessment/TableDor_Orientation.h"
+#include "school/tables/assessment/TableDor_RelationOrientationEtablissement.h"
+#include "school/tables/assessment/TableDor_RelationOrientationNiveau.h"
+#include "school/tables/assessment/TableDor_Specialite.h"
 #include "school/tables/lists/TableDor_Niveau.h"
 
 namespace qv {

@@ -4,10 +4,10 @@
 
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
-#include "school/tables/contacts/TableDor_AvisOrientation.h"
-#include "school/tables/contacts/TableDor_CommentaireOrientation.h"
-#include "school/tables/contacts/TableDor_ModeleOrientation.h"
-#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/assessment/TableDor_AvisOrientation.h"
+#include "school/tables/assessment/TableDor_CommentaireOrientation.h"
+#include "school/tables/assessment/TableDor_ModeleOrientation.h"
+#include "school/tables/people/TableDor_Eleve.h"
 
 namespace qv {
 

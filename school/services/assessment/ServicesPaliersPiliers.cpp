@@ -14,7 +14,7 @@
 #include "school/services/assessment/ServiceInfosBrevetEleve.interface.h"
 #include "school/services/assessment/OrdresReferentielCompetences.h"
 #include "school/services/assessment/ServicesEvaluationsCompetences.h"
-#include "school/services/core/ServiceMetaMatiere.interface.h"
+#include "school/services/teaching/ServiceMetaMatiere.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/assessment/Requetes_Competence.h"
 #include "school/tables/assessment/Requetes_CompetenceEleve.h"
@@ -29,9 +29,9 @@
 #include "school/tables/assessment/TableDor_SousItem.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_MetaMatiere.h"
-#include "school/tables/core/TableDor_PilierDeCompetence.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_MetaMatiere.h"
+#include "school/tables/assessment/TableDor_PilierDeCompetence.h"
 
 namespace qv {
 

@@ -10,11 +10,11 @@
 #include "school/services/assessment/ServiceCoursGenantSession.interface.h"
 #include "school/services/assessment/ServiceIndisponibiliteConseil.interface.h"
 #include "school/services/assessment/ServiceIndisponibiliteParticipantConseil.interface.h"
-#include "school/services/assessment/ServiceConseilDeClasse.interface.h"
+#include "school/services/teaching/ServiceConseilDeClasse.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/assessment/Requetes_IndisponibiliteParticipantConseil.h"
 #include "school/tables/assessment/Requetes_SessionsConseil.h"
-#include "school/tables/assessment/TableDor_ConseilDeClasse.h"
+#include "school/tables/teaching/TableDor_ConseilDeClasse.h"
 #include "school/tables/assessment/TableDor_CoursGenantSession.h"
 #include "school/tables/assessment/TableDor_HoraireSession.h"
 #include "school/tables/assessment/TableDor_IndisponibiliteConseil.h"
@@ -24,7 +24,7 @@
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 #include "services/ServicesBase.h"
 
 namespace qv {

@@ -6,8 +6,8 @@
 #include "school/services/communication/ServiceInternetRepas.interface.h"
 #include "school/services/communication/ServiceInternetReponseQuest.interface.h"
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/tables/contacts/TableDor_InternetRepas.h"
-#include "school/tables/contacts/TableDor_InternetReponseQuest.h"
+#include "school/tables/communication/TableDor_InternetRepas.h"
+#include "school/tables/communication/TableDor_InternetReponseQuest.h"
 
 namespace qv {
 

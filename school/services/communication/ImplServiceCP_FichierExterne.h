@@ -32,7 +32,7 @@
 
 #include "app/ServiceFichierExterneVlt.h"
 #include "school/services/communication/I_ServiceFichierExterne.h"
-#include "school/tables/core/TableCP_FichierExterne.h"
+#include "school/tables/communication/TableCP_FichierExterne.h"
 
 namespace qv {
 

@@ -4,8 +4,8 @@
 #include "school/services/communication/I_ServiceFichierExterne.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/tables/contacts/TableDor_RapportDImport.h"
-#include "school/tables/core/TableCP_FichierExterne.h"
+#include "school/tables/communication/TableDor_RapportDImport.h"
+#include "school/tables/communication/TableCP_FichierExterne.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {

@@ -2,10 +2,10 @@
 
 #include "common/ServiceDozeZod.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/tables/contacts/TableDor_Responsable.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_Personnel.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_Responsable.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Personnel.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {

@@ -4,7 +4,7 @@
 
 #include "school/services/core/ElementsDossierSupprimes.h"
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/tables/contacts/TableDor_Communication.h"
+#include "school/tables/communication/TableDor_Communication.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/tables/timetable/TableDor_CorrespondanceENT.h"
+#include "school/tables/communication/TableDor_CorrespondanceENT.h"
 
 namespace qv {
 

@@ -10,9 +10,9 @@
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/core/Types_ServicesPersonnesDor.h"  // CMasqueServicesBaseScolaire
-#include "school/tables/contacts/TableDor_InternetRelationActualiteDocJointEtablissement.h"
-#include "school/tables/contacts/TableDor_InternetRelationEvenementDocJointEtablissement.h"
-#include "school/tables/core/TableCP_FichierExterne.h"
+#include "school/tables/communication/TableDor_InternetRelationActualiteDocJointEtablissement.h"
+#include "school/tables/communication/TableDor_InternetRelationEvenementDocJointEtablissement.h"
+#include "school/tables/communication/TableCP_FichierExterne.h"
 #include "services/ServiceDeListe.h"
 #include "tables/BaseXi.h"
 

@@ -5,7 +5,7 @@
 
 #include "school/services/communication/ServiceDocJointEtablissement.interface.h"
 #include "school/services/communication/ServiceDocJointEtablissementServeur.interface.h"
-#include "school/tables/core/TableDor_DocJointEtablissement.h"
+#include "school/tables/communication/TableDor_DocJointEtablissement.h"
 #include "services/ServicesBase.h"
 
 namespace qv {

@@ -2,11 +2,11 @@
 // header's establishments moved to the default header before it goes.
 #include "school/services/communication/ServiceEntete.h"
 
-#include "school/services/core/ServiceEtablissementBase.interface.h"
+#include "school/services/people/ServiceEtablissementBase.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/tables/core/TableDor_Entete.h"
-#include "school/tables/core/TableDor_EtablissementBase.h"
+#include "school/tables/communication/TableDor_Entete.h"
+#include "school/tables/people/TableDor_EtablissementBase.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {

@@ -9,8 +9,8 @@
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/core/Types_ServicesPersonnesDor.h"  // CMasqueServicesBaseScolaire
-#include "school/tables/contacts/TableDor_InternetInfosDiverses.h"
-#include "school/tables/core/TableCP_FichierExterne.h"
+#include "school/tables/communication/TableDor_InternetInfosDiverses.h"
+#include "school/tables/communication/TableCP_FichierExterne.h"
 #include "services/ServiceDeListe.h"
 #include "tables/BaseXi.h"
 

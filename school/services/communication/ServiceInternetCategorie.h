@@ -4,7 +4,7 @@
 
 #include "school/services/communication/ServiceInternetCategorie.interface.h"
 #include "school/services/communication/ServiceInternetCategorieServeur.interface.h"
-#include "school/tables/contacts/TableDor_InternetCategorie.h"
+#include "school/tables/communication/TableDor_InternetCategorie.h"
 #include "services/ServicesBase.h"
 
 namespace qv {

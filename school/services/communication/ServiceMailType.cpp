@@ -4,7 +4,7 @@
 
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/tables/contacts/TableDor_MailType.h"
+#include "school/tables/communication/TableDor_MailType.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {

@@ -6,8 +6,8 @@
 #include "school/services/core/ServiceSuiviAbsenceRetard.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/life/TableDor_SuiviAbsenceRetard.h"
-#include "school/tables/contacts/TableDor_Communication.h"
-#include "school/tables/contacts/TableDor_Media.h"
+#include "school/tables/communication/TableDor_Communication.h"
+#include "school/tables/communication/TableDor_Media.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {

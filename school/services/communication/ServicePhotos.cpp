@@ -17,9 +17,9 @@
 #include "school/tables/parameters/I_LocalisationPersistancePhoto.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
 #include "school/tables/core/Requetes_Photo.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
 #include "services/ResultatsServices.h"
 #include "services/SerialisateursArticles.h"
 

@@ -6,10 +6,10 @@
 #include "school/services/communication/ServiceInternetRelationActualitePublic.interface.h"
 #include "school/services/communication/ServiceInternetRelationEvenementPublic.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/tables/contacts/TableDor_InternetEvenement.h"
-#include "school/tables/contacts/TableDor_InternetInfosDiverses.h"
-#include "school/tables/contacts/TableDor_InternetRelationActualitePublic.h"
-#include "school/tables/contacts/TableDor_InternetRelationEvenementPublic.h"
+#include "school/tables/communication/TableDor_InternetEvenement.h"
+#include "school/tables/communication/TableDor_InternetInfosDiverses.h"
+#include "school/tables/communication/TableDor_InternetRelationActualitePublic.h"
+#include "school/tables/communication/TableDor_InternetRelationEvenementPublic.h"
 #include "services/ServicesBase.h"
 
 namespace qv {

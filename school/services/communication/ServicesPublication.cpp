@@ -9,9 +9,9 @@
 #include "school/services/communication/ServicePublicationSurInternet.service.h"
 #include "school/services/core/NumerosParGenre.h"
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/tables/contacts/TableDor_PublicationSurInternet.h"
-#include "school/tables/core/TableDor_Calendrier.h"
-#include "school/tables/timetable/TableDor_Publication.h"
+#include "school/tables/communication/TableDor_PublicationSurInternet.h"
+#include "school/tables/timetable/TableDor_Calendrier.h"
+#include "school/tables/communication/TableDor_Publication.h"
 
 namespace qv {
 

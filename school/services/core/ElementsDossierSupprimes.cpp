@@ -1,6 +1,6 @@
 #include "school/services/core/ElementsDossierSupprimes.h"
 
-#include "school/services/core/ServiceElementDossier.interface.h"
+#include "school/services/life/ServiceElementDossier.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/life/TableDor_ElementDossier.h"
 #include "services/ServiceDeListe.h"

@@ -11,9 +11,9 @@
 #include "school/tables/timetable/TableDor_RelationStructureMatiereMEF.enregistrement.h"
 #include "school/tables/timetable/TableDor_StructurePRV.enregistrement.h"
 #include "tables/ResultatOperationTableau.h"
-#include "school/services/core/ServiceStructurePRV.interface.h"
-#include "school/services/core/ServiceRelationStructureMatiereMEF.interface.h"
-#include "school/services/core/ServiceRelationDisciplineStructurePRV.interface.h"
+#include "school/services/timetable/ServiceStructurePRV.interface.h"
+#include "school/services/timetable/ServiceRelationStructureMatiereMEF.interface.h"
+#include "school/services/timetable/ServiceRelationDisciplineStructurePRV.interface.h"
 
 namespace qv {
 

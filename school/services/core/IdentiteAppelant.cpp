@@ -2,7 +2,7 @@
 
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "services/ControleDroitsAppels.h"
 
 namespace qv {

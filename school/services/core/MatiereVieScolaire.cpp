@@ -2,8 +2,8 @@
 
 #include "core/base/Collation.h"
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/core/ServiceMatiere.interface.h"
-#include "school/tables/core/TableDor_Matiere.h"
+#include "school/services/teaching/ServiceMatiere.interface.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
 
 namespace qv {
 

@@ -11,7 +11,7 @@
 #include "core/ordres/ProxyGeneriqueServiceInvocable.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/core/Types_ServicesPersonnesDor.h"
-#include "school/tables/contacts/TableDor_InternetEvenement.h"
+#include "school/tables/communication/TableDor_InternetEvenement.h"
 #include "services/DansNiveau.h"
 #include "services/ExceptionsServices.h"
 #include "services/ResultatsServices.h"

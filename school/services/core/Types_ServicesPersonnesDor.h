@@ -9,7 +9,7 @@
 #include "school/tables/assessment/TableDor_OrientationEleve.enregistrement.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/tables/lists/TableDor_ModaliteAffectation.enregistrement.h"
-#include "school/tables/core/TableDor_PoleDisciplinaire.enregistrement.h"
+#include "school/tables/people/TableDor_PoleDisciplinaire.enregistrement.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {

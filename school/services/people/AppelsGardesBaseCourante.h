@@ -15,11 +15,11 @@
 #include "core/base/Types.h"
 #include "school/tables/assessment/TableDor_Competence.enregistrement.h"
 #include "school/tables/assessment/TableDor_SousItem.enregistrement.h"
-#include "school/tables/core/TableDor_Authentifiant.enregistrement.h"
-#include "school/tables/core/TableDor_AutorisationProfesseur.enregistrement.h"
+#include "school/tables/people/TableDor_Authentifiant.enregistrement.h"
+#include "school/tables/people/TableDor_AutorisationProfesseur.enregistrement.h"
 #include "school/tables/lists/TableDor_Civilite.enregistrement.h"
 #include "school/tables/lists/TableDor_Coordonnees.enregistrement.h"
-#include "school/tables/core/TableDor_Etablissement.enregistrement.h"
+#include "school/tables/people/TableDor_Etablissement.enregistrement.h"
 #include "school/tables/parameters/Type_CoordonneesEtablissement.h"
 
 namespace qv {

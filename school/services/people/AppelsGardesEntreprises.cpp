@@ -1,8 +1,8 @@
 #include "school/services/people/AppelsGardesEntreprises.h"
 
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/followup/ServiceEntreprise.interface.h"
-#include "school/tables/contacts/TableDor_Entreprise.h"
+#include "school/services/people/ServiceEntreprise.interface.h"
+#include "school/tables/people/TableDor_Entreprise.h"
 
 namespace qv {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/base/Types.h"
-#include "school/tables/contacts/TableDor_Entreprise.enregistrement.h"
+#include "school/tables/people/TableDor_Entreprise.enregistrement.h"
 
 namespace qv {
 

@@ -13,8 +13,8 @@
 #include "school/services/people/ServiceAuthentifiant.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/stored/core/ServicesConversionNet.h"
-#include "school/tables/core/Requetes_Authentifiant.h"
-#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/people/Requetes_Authentifiant.h"
+#include "school/tables/people/TableDor_Authentifiant.h"
 #include "school/tables/lists/TableDor_Coordonnees.h"
 #include "services/ServicesBase.h"
 

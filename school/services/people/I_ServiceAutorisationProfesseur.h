@@ -1,4 +1,4 @@
 // Declared in the school services' common folder, so that the settings services call it too.
 #pragma once
 
-#include "school/services/core/ServiceAutorisationProfesseur.interface.h"
+#include "school/services/people/ServiceAutorisationProfesseur.interface.h"

@@ -1,4 +1,4 @@
 // Declared in the follow-up folder, whose lists call it.
 #pragma once
 
-#include "school/services/followup/ServiceEntreprise.interface.h"
+#include "school/services/people/ServiceEntreprise.interface.h"

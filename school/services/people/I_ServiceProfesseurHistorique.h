@@ -2,4 +2,4 @@
 // history records' purge (assessment) reaches it: school/services/core/I_ServiceProfesseurHistorique.h.
 #pragma once
 
-#include "school/services/core/ServiceProfesseurHistorique.interface.h"
+#include "school/services/people/ServiceProfesseurHistorique.interface.h"

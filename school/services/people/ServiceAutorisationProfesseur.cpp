@@ -9,8 +9,8 @@
 #include "school/stored/people/DroitsKrt.h"
 #include "school/services/people/ServicePrecisionDroit.interface.h"
 #include "school/services/people/I_ServiceProfesseur.h"
-#include "school/tables/core/TableDor_PrecisionDroit.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_PrecisionDroit.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "tables/BaseXi.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 

@@ -2,9 +2,9 @@
 
 #include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/people/ServiceRelationDossierInfoMedical.interface.h"
-#include "school/tables/life/TableDor_RelationDossierInfoMedical.h"
-#include "school/tables/core/TableDor_DossierMedical.h"
-#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_RelationDossierInfoMedical.h"
+#include "school/tables/people/TableDor_DossierMedical.h"
+#include "school/tables/people/TableDor_Eleve.h"
 #include "tables/BaseXi.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 

@@ -9,11 +9,11 @@
 
 #include "services/ServicesBase.h"
 #include "school/services/core/ServiceEleve.interface.h"
-#include "school/services/people/I_ServiceCoordonnees.h"
-#include "school/services/people/I_ServiceEleveHistorique.h"
+#include "school/services/lists/I_ServiceCoordonnees.h"
+#include "school/services/assessment/I_ServiceEleveHistorique.h"
 #include "school/services/people/ServiceEleve.service.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/people/TableDor_Authentifiant.h"
 #include "school/tables/lists/TableDor_Coordonnees.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 

@@ -13,13 +13,13 @@
 
 #include "services/ServicesBase.h"
 #include "school/services/people/AuthentifiantsPersonnes.h"
-#include "school/services/people/I_ServiceCoordonnees.h"
+#include "school/services/lists/I_ServiceCoordonnees.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/PhotosExistantes.h"
 #include "school/services/people/ServiceProfesseur.service.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/tables/core/TableDor_ContraintesProfesseur.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_ContraintesProfesseur.h"
+#include "school/tables/people/TableDor_Professeur.h"
 
 namespace qv {
 

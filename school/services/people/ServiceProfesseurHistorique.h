@@ -4,7 +4,7 @@
 #pragma once
 
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
-#include "school/tables/core/TableDor_ProfesseurHistorique.h"
+#include "school/tables/people/TableDor_ProfesseurHistorique.h"
 #include "services/ServicesBase.h"
 
 namespace qv {

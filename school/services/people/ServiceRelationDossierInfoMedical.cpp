@@ -1,8 +1,8 @@
 #include "school/services/people/ServiceRelationDossierInfoMedical.h"
 
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/tables/life/TableDor_RelationDossierInfoMedical.h"
-#include "school/tables/core/TableDor_DossierMedical.h"
+#include "school/tables/people/TableDor_RelationDossierInfoMedical.h"
+#include "school/tables/people/TableDor_DossierMedical.h"
 #include "school/tables/lists/TableDor_InfoMedicale.h"
 #include "tables/BaseXi.h"
 #include "school/services/core/RangeesServicesLocaux.h"

@@ -1,9 +1,9 @@
 #include "school/services/people/ServiceRelationProfessionSituation.h"
 
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/tables/contacts/TableDor_Profession.h"
-#include "school/tables/contacts/TableDor_RelationProfessionSituation.h"
-#include "school/tables/contacts/TableDor_Situation.h"
+#include "school/tables/people/TableDor_Profession.h"
+#include "school/tables/people/TableDor_RelationProfessionSituation.h"
+#include "school/tables/people/TableDor_Situation.h"
 #include "tables/BaseXi.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 

@@ -13,7 +13,7 @@
 #include "school/services/people/AuthentifiantsPersonnes.h"
 #include "school/services/people/I_ServiceResponsable.h"
 #include "school/services/people/ServiceResponsable.service.h"
-#include "school/tables/contacts/TableDor_Responsable.h"
+#include "school/tables/people/TableDor_Responsable.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "services/ServicesBase.h"
 

@@ -7,10 +7,10 @@
 #include "school/services/people/ServiceRelationProfessionSituation.interface.h"
 #include "school/services/people/I_ServiceResponsable.h"
 #include "school/services/people/ServiceResponsableGEP.interface.h"
-#include "school/tables/contacts/TableDor_RelationProfessionSituation.h"
-#include "school/tables/contacts/TableDor_Responsable.h"
-#include "school/tables/contacts/TableDor_ResponsableGEP.h"
-#include "school/tables/contacts/TableDor_Situation.h"
+#include "school/tables/people/TableDor_RelationProfessionSituation.h"
+#include "school/tables/people/TableDor_Responsable.h"
+#include "school/tables/people/TableDor_ResponsableGEP.h"
+#include "school/tables/people/TableDor_Situation.h"
 #include "tables/BaseXi.h"
 
 namespace qv {

@@ -5,15 +5,15 @@
 // owns nothing.
 #pragma once
 
-#include "school/services/people/I_ServiceCoordonnees.h"
-#include "school/services/core/ServiceEtablissementBase.interface.h"
+#include "school/services/lists/I_ServiceCoordonnees.h"
+#include "school/services/people/ServiceEtablissementBase.interface.h"
 #include "school/services/people/ServiceEtablissement.interface.h"
 #include "school/services/people/ServiceRelationEtablissementLV1.interface.h"
 #include "school/services/people/ServiceIntegriteEtablissement.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/tables/contacts/TableDor_RelationEtablissementLV1.h"
-#include "school/tables/core/TableDor_Etablissement.h"
-#include "school/tables/core/TableDor_EtablissementBase.h"
+#include "school/tables/people/TableDor_RelationEtablissementLV1.h"
+#include "school/tables/people/TableDor_Etablissement.h"
+#include "school/tables/people/TableDor_EtablissementBase.h"
 
 namespace qv {
 

@@ -2,13 +2,13 @@
 
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/people/I_ServiceProfesseur.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_Professeur.h"
-#include "school/tables/core/TableDor_Progression.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/people/TableDor_Professeur.h"
+#include "school/tables/timetable/TableDor_Progression.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
-#include "school/tables/timetable/TableDor_RelationProfsIncompatibles.h"
-#include "school/tables/timetable/TableDor_RelationProgressionProfesseur.h"
-#include "school/tables/timetable/TableDor_RelationRemplacantMatiere.h"
+#include "school/tables/people/TableDor_RelationProfsIncompatibles.h"
+#include "school/tables/people/TableDor_RelationProgressionProfesseur.h"
+#include "school/tables/people/TableDor_RelationRemplacantMatiere.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {

@@ -9,17 +9,17 @@
 
 #include <functional>
 
-#include "school/services/people/ServiceCivilite.interface.h"
-#include "school/services/people/ServiceCompagnieAssurance.interface.h"
-#include "school/services/people/ServiceDepartement.interface.h"
-#include "school/services/people/ServiceInfoMedicale.interface.h"
+#include "school/services/lists/ServiceCivilite.interface.h"
+#include "school/services/lists/ServiceCompagnieAssurance.interface.h"
+#include "school/services/lists/ServiceDepartement.interface.h"
+#include "school/services/lists/ServiceInfoMedicale.interface.h"
 #include "school/services/people/ServiceLienParente.interface.h"
-#include "school/services/people/ServiceMotifDeSortie.interface.h"
-#include "school/services/people/ServicePays.interface.h"
+#include "school/services/lists/ServiceMotifDeSortie.interface.h"
+#include "school/services/lists/ServicePays.interface.h"
 #include "school/services/people/ServiceProfession.interface.h"
-#include "school/services/people/ServiceProvenance.interface.h"
+#include "school/services/lists/ServiceProvenance.interface.h"
 #include "school/services/people/ServiceRegimeEleve.interface.h"
-#include "school/services/people/ServiceRegimeSortie.interface.h"
+#include "school/services/lists/ServiceRegimeSortie.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "services/ServicesBase.h"
 

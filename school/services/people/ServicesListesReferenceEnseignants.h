@@ -4,12 +4,12 @@
 // rules (school/services/people/ServicesListesReference.h).
 #pragma once
 
-#include "school/services/people/ServiceDiscipline.interface.h"
+#include "school/services/lists/ServiceDiscipline.interface.h"
 #include "school/services/people/ServiceIntegriteDiscipline.interface.h"
-#include "school/services/people/ServiceFonctionProf.interface.h"
-#include "school/services/people/ServiceGrade.interface.h"
-#include "school/services/people/ServiceModaliteAffectation.interface.h"
-#include "school/services/people/ServiceNatureSupport.interface.h"
+#include "school/services/lists/ServiceFonctionProf.interface.h"
+#include "school/services/lists/ServiceGrade.interface.h"
+#include "school/services/lists/ServiceModaliteAffectation.interface.h"
+#include "school/services/lists/ServiceNatureSupport.interface.h"
 #include "school/services/people/ServicePoleDisciplinaire.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/people/ServicesListesReference.h"

@@ -1,6 +1,6 @@
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 
-#include "school/services/core/ServiceGroupe.interface.h"
+#include "school/services/teaching/ServiceGroupe.interface.h"
 
 #include <array>
 
@@ -8,7 +8,7 @@
 #include "core/base/ResourceString.h"
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/services/people/ServiceAuthentifiant.interface.h"
-#include "school/services/people/ServiceCoordonnees.h"
+#include "school/services/lists/ServiceCoordonnees.h"
 #include "school/services/people/ServiceCopieUtilisateur.h"
 #include "school/services/people/ServiceEleve.h"
 #include "school/services/people/ServiceInspecteurPedagogique.h"
@@ -22,15 +22,15 @@
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "tables/BaseXi.h"
-#include "school/tables/core/TableDor_Authentifiant.h"
-#include "school/tables/core/TableDor_ContraintesProfesseur.h"
-#include "school/tables/core/TableDor_InspecteurPedagogique.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_Authentifiant.h"
+#include "school/tables/people/TableDor_ContraintesProfesseur.h"
+#include "school/tables/people/TableDor_InspecteurPedagogique.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/parameters/TypesGenresVlt.h"
-#include "school/tables/core/TableDor_EleveGEP.h"
-#include "school/tables/core/TableDor_ProfesseurGEP.h"
+#include "school/tables/people/TableDor_EleveGEP.h"
+#include "school/tables/people/TableDor_ProfesseurGEP.h"
 #include "school/tables/lists/TableDor_Niveau.h"
-#include "school/tables/contacts/TableDor_RelationEleveGEPResponsableGEP.h"
+#include "school/tables/people/TableDor_RelationEleveGEPResponsableGEP.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {

@@ -5,7 +5,7 @@
 
 #include "school/services/people/ServiceRelationProfAHE.interface.h"
 #include "school/services/people/ServiceRelationProfMatiere.interface.h"
-#include "school/services/core/ServiceRelationProfMetaMatiere.interface.h"
+#include "school/services/assessment/ServiceRelationProfMetaMatiere.interface.h"
 #include "school/services/people/ServiceRelationProfNiveau.interface.h"
 #include "school/services/people/ServiceRelationProfPoleDisciplinaire.interface.h"
 #include "services/ServicesBase.h"

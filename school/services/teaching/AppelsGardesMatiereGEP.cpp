@@ -2,7 +2,7 @@
 
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/teaching/ServiceMatiereGEP.interface.h"
-#include "school/tables/timetable/TableDor_MatiereGEP.h"
+#include "school/tables/teaching/TableDor_MatiereGEP.h"
 
 namespace qv {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/base/Types.h"
-#include "school/tables/timetable/TableDor_MatiereGEP.enregistrement.h"
+#include "school/tables/teaching/TableDor_MatiereGEP.enregistrement.h"
 
 namespace qv {
 

@@ -7,7 +7,7 @@
 #include "core/systeme/DBase.h"
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
-#include "school/tables/core/TableDor_MetaMatiere.h"
+#include "school/tables/teaching/TableDor_MetaMatiere.h"
 
 namespace qv {
 

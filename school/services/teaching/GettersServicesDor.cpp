@@ -2,7 +2,7 @@
 // declared only, or served by the edition's course services and the stand-ins of the list.
 #include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/teaching/ServiceMatiereGEP.interface.h"
-#include "school/services/teaching/ServiceModaliteService.interface.h"
+#include "school/services/lists/ServiceModaliteService.interface.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {

@@ -2,4 +2,4 @@
 // history records' purge (assessment) reaches it: school/services/core/I_ServiceClasseHistorique.h.
 #pragma once
 
-#include "school/services/core/ServiceClasseHistorique.interface.h"
+#include "school/services/teaching/ServiceClasseHistorique.interface.h"

@@ -10,7 +10,7 @@
 #include "core/objets/Domaine.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/parameters/TypesGenresVlt.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "school/tables/timetable/Types_TraitementEmploiDuTemps.h"

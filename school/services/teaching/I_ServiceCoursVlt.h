@@ -8,7 +8,7 @@
 #include "core/objets/Domaine.h"
 #include "core/ordres/InterfaceService.h"
 #include "school/services/core/ServiceCoursVlt.interface.h"
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/parameters/TypesGenresVlt.h"
 #include "school/tables/timetable/Types_TraitementEmploiDuTemps.h"
 

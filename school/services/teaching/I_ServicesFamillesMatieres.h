@@ -3,19 +3,19 @@
 // services), each written from its declaration, with the specialities of an orientation (whose
 // interface an orientation's deletion reaches) written from the assessment's declaration, and the
 // meta-subjects' service, whose interface is written into the core's folder
-// (school/services/core/ServiceMetaMatiere.service): a pillar's deletion in the assessment
+// (school/services/teaching/ServiceMetaMatiere.service): a pillar's deletion in the assessment
 // services clears their pillar.
 #pragma once
 
 #include "core/base/Types.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
-#include "school/services/core/ServiceMetaMatiere.interface.h"
-#include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.enregistrement.h"
-#include "school/tables/assessment/TableDor_SousMatiere.enregistrement.h"
-#include "school/tables/assessment/TableDor_SurMatiere.enregistrement.h"
+#include "school/services/teaching/ServiceMetaMatiere.interface.h"
+#include "school/tables/teaching/TableDor_RelationNiveauMetaMatiere.enregistrement.h"
+#include "school/tables/teaching/TableDor_SousMatiere.enregistrement.h"
+#include "school/tables/teaching/TableDor_SurMatiere.enregistrement.h"
 #include "school/services/assessment/ServiceSpecialite.interface.h"
-#include "school/tables/core/TableDor_MetaMatiere.enregistrement.h"
+#include "school/tables/teaching/TableDor_MetaMatiere.enregistrement.h"
 #include "tables/ResultatOperationTableau.h"
 #include "school/services/teaching/ServiceRelationNiveauMetaMatiere.interface.h"
 #include "school/services/teaching/ServiceSousMatiere.interface.h"

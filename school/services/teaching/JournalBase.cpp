@@ -3,7 +3,7 @@
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/teaching/ServiceInformationBase.interface.h"
 #include "school/stored/people/OperationsBaseCourante.h"
-#include "school/tables/core/TableDor_InformationBase.h"
+#include "school/tables/teaching/TableDor_InformationBase.h"
 
 namespace qv {
 

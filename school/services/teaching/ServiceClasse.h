@@ -9,10 +9,10 @@
 #include <functional>
 #include <vector>
 
-#include "school/services/core/I_ServiceClasse.h"
+#include "school/services/teaching/I_ServiceClasse.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_ContraintesClasse.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/people/TableDor_ContraintesClasse.h"
 #include "school/tables/assessment/Type_Bulletin.h"
 
 namespace qv {

@@ -4,7 +4,7 @@
 
 #include "school/services/teaching/I_ServiceClasseHistorique.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/tables/assessment/TableDor_ClasseHistorique.h"
+#include "school/tables/teaching/TableDor_ClasseHistorique.h"
 
 namespace qv {
 

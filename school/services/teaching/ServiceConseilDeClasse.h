@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "school/services/assessment/ServiceConseilDeClasse.interface.h"
+#include "school/services/teaching/ServiceConseilDeClasse.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 
 namespace qv {

@@ -3,10 +3,10 @@
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/lists/TableDor_Niveau.h"
-#include "school/tables/timetable/TableDor_AlignementPrevisionnel.h"
+#include "school/tables/teaching/TableDor_AlignementPrevisionnel.h"
 #include "school/tables/timetable/Requetes_Previsionnels.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
-#include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
+#include "school/tables/teaching/TableDor_ServicePrevisionnel.h"
 #include "tables/BaseXi.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 

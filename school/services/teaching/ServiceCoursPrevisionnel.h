@@ -5,7 +5,7 @@
 
 #include "school/services/teaching/ServiceCoursPrevisionnel.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/tables/timetable/TableDor_CoursPrevisionnel.h"
+#include "school/tables/teaching/TableDor_CoursPrevisionnel.h"
 
 namespace qv {
 

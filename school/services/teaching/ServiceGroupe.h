@@ -4,7 +4,7 @@
 // of two groups and the deletion with everything that names the group.
 #pragma once
 
-#include "school/services/core/ServiceGroupe.interface.h"
+#include "school/services/teaching/ServiceGroupe.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 
 namespace qv {

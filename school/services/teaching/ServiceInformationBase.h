@@ -5,7 +5,7 @@
 
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/teaching/ServiceInformationBase.interface.h"
-#include "school/tables/core/TableDor_InformationBase.h"
+#include "school/tables/teaching/TableDor_InformationBase.h"
 
 namespace qv {
 

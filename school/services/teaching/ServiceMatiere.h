@@ -5,7 +5,7 @@
 // students' links; a deletion walks every table that names the subject, in one transaction.
 #pragma once
 
-#include "school/services/core/ServiceMatiere.interface.h"
+#include "school/services/teaching/ServiceMatiere.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/teaching/DictionnaireMatieres.h"
 

@@ -2,7 +2,7 @@
 // list of subjects or the timetable implies without removing or reweighting any.
 #pragma once
 
-#include "school/services/core/ServiceRelationClasseMatiere.interface.h"
+#include "school/services/teaching/ServiceRelationClasseMatiere.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 
 namespace qv {

@@ -1,8 +1,8 @@
 #include "school/services/teaching/ServiceRelationGroupeComposante.h"
 
-#include "school/services/core/ServiceGroupe.interface.h"
+#include "school/services/teaching/ServiceGroupe.interface.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
 #include "services/ServiceDeListe.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 

@@ -5,7 +5,7 @@
 
 #include "school/services/teaching/ServiceRelationGroupeComposante.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/tables/core/TableDor_RelationGroupeComposante.h"
+#include "school/tables/teaching/TableDor_RelationGroupeComposante.h"
 
 namespace qv {
 

@@ -3,9 +3,9 @@
 #include "core/objets/Instanciateur.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/people/ServiceAutorisationPersonnel.interface.h"  // CMasqueServicesBaseScolaire
-#include "school/tables/assessment/TableDor_RelationMatiereEleve.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_RelationMatiereEleve.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
 #include "tables/BaseXi.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 

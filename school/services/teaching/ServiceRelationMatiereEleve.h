@@ -3,7 +3,7 @@
 // the previous school year, with how it was chosen.
 #pragma once
 
-#include "school/services/core/ServiceRelationMatiereEleve.interface.h"
+#include "school/services/teaching/ServiceRelationMatiereEleve.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "services/ServicesBase.h"
 

@@ -1,10 +1,10 @@
 #include "school/services/teaching/ServiceRelationMetaMatiereEleve.h"
 
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_MetaMatiere.h"
+#include "school/tables/teaching/TableDor_RelationMetaMatiereEleve.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_MetaMatiere.h"
 #include "tables/BaseXi.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 

@@ -2,7 +2,7 @@
 // stands, for a student, for a meta-subject.
 #pragma once
 
-#include "school/services/core/ServiceRelationMetaMatiereEleve.interface.h"
+#include "school/services/teaching/ServiceRelationMetaMatiereEleve.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "services/ServicesBase.h"
 

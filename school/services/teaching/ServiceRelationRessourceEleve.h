@@ -7,9 +7,9 @@
 #pragma once
 
 #include "school/services/core/ServiceRelationRessourceEleveDor.interface.h"
-#include "school/services/core/ServiceRelationRessourceEleve.interface.h"
+#include "school/services/teaching/ServiceRelationRessourceEleve.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "school/tables/teaching/TableDor_RelationRessourceEleve.h"
 
 namespace qv {
 

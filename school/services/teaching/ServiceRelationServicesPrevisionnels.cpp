@@ -1,9 +1,9 @@
 #include "school/services/teaching/ServiceRelationServicesPrevisionnels.h"
 
-#include "school/services/core/ServiceServicePrevisionnel.interface.h"
+#include "school/services/teaching/ServiceServicePrevisionnel.interface.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
+#include "school/tables/teaching/TableDor_ServicePrevisionnel.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {

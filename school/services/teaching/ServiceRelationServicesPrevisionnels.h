@@ -7,7 +7,7 @@
 #include "school/services/teaching/ServiceRelationServicePrevisionnelMatiereMEF.interface.h"
 #include "school/services/teaching/ServiceRelationServicesPrevisionnels.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/tables/timetable/TableDor_RelationServicesPrevisionnels.h"
+#include "school/tables/teaching/TableDor_RelationServicesPrevisionnels.h"
 
 namespace qv {
 

@@ -8,7 +8,7 @@
 #include "core/config/JournalEvenements.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "core/serial/ResultatBaseDor.h"
-#include "school/services/core/ServiceRelationProfMetaMatiere.interface.h"
+#include "school/services/assessment/ServiceRelationProfMetaMatiere.interface.h"
 #include "school/services/teaching/I_ServicesFamillesMatieres.h"
 #include "school/services/assessment/ServiceDevoir.interface.h"
 #include "school/services/assessment/ServiceRelationDevoirService.interface.h"
@@ -18,12 +18,12 @@
 #include "school/services/assessment/ServiceConvocationConseil.interface.h"
 #include "school/services/assessment/ServiceIndisponibiliteParticipantConseil.interface.h"
 #include "school/services/core/ServiceVisaCahierDeTexte.interface.h"
-#include "school/services/followup/ServiceRelationAbsenceRessourceProf.interface.h"
-#include "school/services/followup/ServiceViolation.interface.h"
+#include "school/services/life/ServiceRelationAbsenceRessourceProf.interface.h"
+#include "school/services/life/ServiceViolation.interface.h"
 #include "school/services/assessment/ServiceAppreciation.interface.h"
 #include "school/services/assessment/ServiceAppreciationGenerique.interface.h"
 #include "school/services/assessment/ServiceCoefficientGeneral.interface.h"
-#include "school/services/assessment/ServiceConseilDeClasse.interface.h"
+#include "school/services/teaching/ServiceConseilDeClasse.interface.h"
 #include "school/services/assessment/ServiceEvaluation.interface.h"
 #include "school/services/assessment/ServiceEvaluationHistorique.interface.h"
 #include "school/services/assessment/ServiceInfosBrevetEleve.interface.h"
@@ -37,12 +37,12 @@
 #include "school/services/core/ServiceAbsenceInternat.interface.h"
 #include "school/services/core/ServiceAbsenceRepas.interface.h"
 #include "school/services/core/ServicePunition.interface.h"
-#include "school/services/core/ServiceSanction.interface.h"
-#include "school/services/followup/ServiceDossier.interface.h"
-#include "school/services/followup/ServiceProgrammationPunition.interface.h"
-#include "school/services/followup/ServiceReportPunition.interface.h"
-#include "school/services/followup/ServiceStatsUtilisateurInternet.interface.h"
-#include "school/services/followup/ServiceAbsenceRessource.interface.h"
+#include "school/services/life/ServiceSanction.interface.h"
+#include "school/services/life/ServiceDossier.interface.h"
+#include "school/services/life/ServiceProgrammationPunition.interface.h"
+#include "school/services/life/ServiceReportPunition.interface.h"
+#include "school/services/life/ServiceStatsUtilisateurInternet.interface.h"
+#include "school/services/life/ServiceAbsenceRessource.interface.h"
 #include "school/services/assessment/ServiceSousFamille.interface.h"
 #include "school/services/assessment/ServiceFamille.interface.h"
 #include "school/services/assessment/ServiceRelationFamille.interface.h"
@@ -86,20 +86,20 @@
 #include "school/tables/assessment/TableDor_Evaluation.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationDevoirService.h"
-#include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
+#include "school/tables/teaching/TableDor_RelationNiveauMetaMatiere.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
 #include "school/tables/assessment/TableDor_RelationProfMetaMatiere.h"
-#include "school/tables/assessment/TableDor_Service.h"
-#include "school/tables/assessment/TableDor_SousMatiere.h"
-#include "school/tables/assessment/TableDor_SurMatiere.h"
-#include "school/tables/core/TableDor_Groupe.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/teaching/TableDor_Service.h"
+#include "school/tables/teaching/TableDor_SousMatiere.h"
+#include "school/tables/teaching/TableDor_SurMatiere.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/ParametresDor_Configuration.h"
 #include "school/tables/core/Requetes_GroupeVlt.h"
 #include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
 #include "services/ExceptionsServices.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 
@@ -114,7 +114,7 @@ namespace {
 constexpr Word cCoefficientUn = 256;
 constexpr Cardinal cOrdreNonPlace = 4294967295u;
 
-TBaseXiDor* BaseDor(TBaseXi* ABase) { return dynamic_cast<TBaseXiDor*>(ABase); }
+TBaseXiDor* BaseScolaireDe(TBaseXi* ABase) { return dynamic_cast<TBaseXiDor*>(ABase); }
 
 // The teaching service's family: a class part names both a class and a group.
 bool EstPartie(const TypeService& S) { return S.NumeroClasse != 0 && S.NumeroGroupe != 0; }
@@ -149,7 +149,7 @@ TCardinalDynArray TServiceService::Liste(TypeListeService AListe, Cardinal ANume
 }
 
 TypeEnsembleCardinal TServiceService::ClassesDeGroupe(Cardinal ANumeroGroupe) {
-  const TBaseXiDor* Base = BaseDor(BaseXi());
+  const TBaseXiDor* Base = BaseScolaireDe(BaseXi());
   const auto* Groupes = Base ? static_cast<const TRequetesGroupe*>(Base->RequetesGroupe()) : nullptr;
   return Groupes ? Groupes->ListeSurAnneeScolaire(ANumeroGroupe) : TypeEnsembleCardinal();
 }
@@ -168,7 +168,7 @@ TypeEnsembleCardinal TServiceService::NiveauxDeService(const TypeService& AServi
 }
 
 Cardinal TServiceService::CoefficientGeneralDeService(Cardinal ANumeroService, Cardinal ANumeroPeriodeNotation) {
-  const TBaseXiDor* Base = BaseDor(BaseXi());
+  const TBaseXiDor* Base = BaseScolaireDe(BaseXi());
   return Base ? Base->Requetes<TRequetesCoefficient>()->GetNumeroCoefficientGeneral(ANumeroService, 0, 0,
                                                                                      ANumeroPeriodeNotation)
               : 0;
@@ -203,7 +203,7 @@ TCardinalDynArray TServiceService::PartiesDeClasse(Cardinal ANumeroService) cons
 // The test links the walk from the service reaches (its class parts' for a group service),
 // those of closed periods left out when asked.
 TCardinalDynArray TServiceService::RelationsDevoirs(Cardinal ANumeroService, bool AOuvertsSeulement) const {
-  const TBaseXiDor* Base = BaseDor(BaseXi());
+  const TBaseXiDor* Base = BaseScolaireDe(BaseXi());
   const TRequetesDevoir* Devoirs = Base ? Base->Requetes<TRequetesDevoir>() : nullptr;
   if (!Devoirs) return {};
   return Devoirs->GetListeRelationsDevoirsDeService(
@@ -405,7 +405,7 @@ void TServiceService::CreerSousService(Cardinal ANumeroService, Cardinal ANumero
       const TXiRelationPeriodeNotationService* Table = TableDeBase<TXiRelationPeriodeNotationService>(BaseXi());
       for (const Cardinal L : Table->GetListeRelationsDeService(N)) {
         const Cardinal P = Table->Lire(L).NumeroPeriodeNotation;
-        if (!BaseDor(BaseXi())->Requetes<TRequetesServiceNotation>()->EstNoteClotureePourService(P, N))
+        if (!BaseScolaireDe(BaseXi())->Requetes<TRequetesServiceNotation>()->EstNoteClotureePourService(P, N))
           Liens->ModifierCoefficientService(L, ACoefficient);
       }
       return N;
@@ -781,7 +781,7 @@ void TServiceService::AffecterCoefficientGeneral(Cardinal N, Word ACoefficient, 
 }
 
 void TServiceService::ModifierParametrageParDefautDesNonPersonnalises() {
-  const TBaseXiDor* Base = BaseDor(BaseXi());
+  const TBaseXiDor* Base = BaseScolaireDe(BaseXi());
   const TParametresConfiguration* Configuration = Base ? Base->Parametres<TParametresConfiguration>() : nullptr;
   const TypeParametresServiceParDefaut D = Configuration ? Configuration->GetParametresServiceParDefaut()
                                                          : TypeParametresServiceParDefaut();

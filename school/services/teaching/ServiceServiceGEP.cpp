@@ -4,9 +4,9 @@
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/lists/TableDor_DisciplineGEP.h"
-#include "school/tables/core/TableDor_EtablissementBase.h"
-#include "school/tables/core/TableDor_ProfesseurGEP.h"
-#include "school/tables/timetable/TableDor_MatiereGEP.h"
+#include "school/tables/people/TableDor_EtablissementBase.h"
+#include "school/tables/people/TableDor_ProfesseurGEP.h"
+#include "school/tables/teaching/TableDor_MatiereGEP.h"
 #include "services/ServiceDeListe.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 

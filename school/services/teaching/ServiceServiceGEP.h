@@ -4,11 +4,11 @@
 // A deletion takes the record's course links with it, in one transaction.
 #pragma once
 
-#include "school/services/core/ServiceServiceGEP.interface.h"
-#include "school/services/core/ServiceRelationCoursServiceGEP.interface.h"
+#include "school/services/teaching/ServiceServiceGEP.interface.h"
+#include "school/services/timetable/ServiceRelationCoursServiceGEP.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/timetable/TableDor_RelationCoursServiceGEP.h"
-#include "school/tables/timetable/TableDor_ServiceGEP.h"
+#include "school/tables/teaching/TableDor_ServiceGEP.h"
 
 namespace qv {
 

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "school/services/core/ServiceServicePrevisionnel.interface.h"
+#include "school/services/teaching/ServiceServicePrevisionnel.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/timetable/SignalementCycles.h"
-#include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
+#include "school/tables/teaching/TableDor_ServicePrevisionnel.h"
 
 namespace qv {
 

@@ -11,9 +11,9 @@
 #include "school/services/teaching/ServiceAlignementPrevisionnel.interface.h"
 #include "school/services/teaching/ServiceAHE.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/tables/timetable/TableDor_AHE.h"
-#include "school/tables/timetable/TableDor_AlignementMatierePrevisionnel.h"
-#include "school/tables/timetable/TableDor_AlignementPrevisionnel.h"
+#include "school/tables/teaching/TableDor_AHE.h"
+#include "school/tables/teaching/TableDor_AlignementMatierePrevisionnel.h"
+#include "school/tables/teaching/TableDor_AlignementPrevisionnel.h"
 
 namespace qv {
 

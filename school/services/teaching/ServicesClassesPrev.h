@@ -5,8 +5,8 @@
 // transaction of its own, so that the first refusal undoes it whole.
 #pragma once
 
-#include "school/services/core/ServiceClassePrev.interface.h"
-#include "school/services/core/ServiceRelationClassePrevMEF.interface.h"
+#include "school/services/timetable/ServiceClassePrev.interface.h"
+#include "school/services/timetable/ServiceRelationClassePrevMEF.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
 #include "school/tables/timetable/TableDor_RelationClassePrevMEF.h"

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "school/services/teaching/I_ServiceCoursVlt.h"
-#include "school/services/core/ServiceRelationCoursRessource.interface.h"
+#include "school/services/timetable/ServiceRelationCoursRessource.interface.h"
 #include "school/services/teaching/ServicesCoursDirect.h"
 
 namespace qv {

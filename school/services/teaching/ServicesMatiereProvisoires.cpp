@@ -1,7 +1,7 @@
 #include "school/services/teaching/ServicesMatiereProvisoires.h"
 
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/tables/timetable/TableDor_MatiereGEP.h"
+#include "school/tables/teaching/TableDor_MatiereGEP.h"
 
 namespace qv {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "school/services/core/ServicesEnregistreurs.h"
-#include "school/services/core/ServiceRelationMatiereMatiereGEP.interface.h"
+#include "school/services/timetable/ServiceRelationMatiereMatiereGEP.interface.h"
 #include "school/services/teaching/ServiceMatiereGEP.interface.h"
 
 namespace qv {

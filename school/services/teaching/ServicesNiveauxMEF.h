@@ -7,11 +7,11 @@
 
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/teaching/ServiceMEF.interface.h"
-#include "school/services/teaching/ServiceNiveau.interface.h"
+#include "school/services/lists/ServiceNiveau.interface.h"
 #include "school/services/teaching/ServiceRelationClasseMEF.interface.h"
-#include "school/tables/core/TableDor_MEF.h"
+#include "school/tables/teaching/TableDor_MEF.h"
 #include "school/tables/lists/TableDor_Niveau.h"
-#include "school/tables/timetable/TableDor_RelationClasseMEF.h"
+#include "school/tables/teaching/TableDor_RelationClasseMEF.h"
 
 namespace qv {
 

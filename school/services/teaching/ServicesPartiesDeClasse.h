@@ -5,8 +5,8 @@
 // the Gaev queries allow, relinking the parts.
 #pragma once
 
-#include "school/services/core/ServicePartieDeClasse.interface.h"
-#include "school/services/core/ServicePartition.interface.h"
+#include "school/services/teaching/ServicePartieDeClasse.interface.h"
+#include "school/services/teaching/ServicePartition.interface.h"
 #include "school/services/teaching/ServiceRelationPartiesDeClasse.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 

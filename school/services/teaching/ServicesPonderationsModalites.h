@@ -6,9 +6,9 @@
 #pragma once
 
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/teaching/ServiceModalite.interface.h"
-#include "school/services/teaching/ServiceModaliteGEP.interface.h"
-#include "school/services/teaching/ServiceModaliteService.interface.h"
+#include "school/services/lists/ServiceModalite.interface.h"
+#include "school/services/lists/ServiceModaliteGEP.interface.h"
+#include "school/services/lists/ServiceModaliteService.interface.h"
 #include "school/services/teaching/ServicePonderation.interface.h"
 
 namespace qv {

@@ -5,11 +5,11 @@
 // Operations that change several records run in a transaction of their own.
 #pragma once
 
-#include "school/services/core/ServiceProfesseurPrevisionnel.interface.h"
-#include "school/services/core/ServiceRelationProfesseurPrevisionnel.interface.h"
+#include "school/services/people/ServiceProfesseurPrevisionnel.interface.h"
+#include "school/services/people/ServiceRelationProfesseurPrevisionnel.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
-#include "school/tables/timetable/TableDor_RelationProfesseurPrevisionnel.h"
+#include "school/tables/people/TableDor_ProfesseurPrevisionnel.h"
+#include "school/tables/people/TableDor_RelationProfesseurPrevisionnel.h"
 
 namespace qv {
 

@@ -8,13 +8,13 @@
 #include <functional>
 #include <variant>
 
-#include "school/services/core/I_ServiceRelationMatiereMEF.h"
+#include "school/services/timetable/I_ServiceRelationMatiereMEF.h"
 #include "school/services/teaching/ServiceRelationServicePrevisionnelMatiereMEF.interface.h"
 #include "school/services/teaching/ServiceRelationServicesPrevisionnels.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
 #include "school/tables/timetable/TableDor_RelationRelationsMatiereMEF.h"
-#include "school/tables/timetable/TableDor_RelationServicePrevisionnelMatiereMEF.h"
+#include "school/tables/teaching/TableDor_RelationServicePrevisionnelMatiereMEF.h"
 
 namespace qv {
 

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/teaching/ServiceRelationSalles.interface.h"
-#include "school/services/teaching/ServiceSalle.interface.h"
-#include "school/services/teaching/ServiceSalleGEP.interface.h"
+#include "school/services/timetable/ServiceRelationSalles.interface.h"
+#include "school/services/timetable/ServiceSalle.interface.h"
+#include "school/services/timetable/ServiceSalleGEP.interface.h"
 
 namespace qv {
 

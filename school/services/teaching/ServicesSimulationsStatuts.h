@@ -6,9 +6,9 @@
 
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/teaching/ServiceSaisiePrecision.interface.h"
-#include "school/services/core/ServiceSimulation.interface.h"
-#include "school/services/core/ServiceRelationClasseSimulation.interface.h"
-#include "school/services/teaching/ServiceStatut.interface.h"
+#include "school/services/assessment/ServiceSimulation.interface.h"
+#include "school/services/assessment/ServiceRelationClasseSimulation.interface.h"
+#include "school/services/lists/ServiceStatut.interface.h"
 
 namespace qv {
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/teaching/ServiceSite.interface.h"
+#include "school/services/lists/ServiceSite.interface.h"
 #include "school/services/teaching/ServiceTrajetSite.interface.h"
-#include "school/services/teaching/ServiceZone.interface.h"
+#include "school/services/lists/ServiceZone.interface.h"
 
 namespace qv {
 

@@ -4,8 +4,8 @@
 // that reach other services run in a transaction of their own.
 #pragma once
 
-#include "school/services/core/ServiceStructureClassePrev.interface.h"
-#include "school/services/core/ServiceRelationStructureServiceClassePrev.interface.h"
+#include "school/services/timetable/ServiceStructureClassePrev.interface.h"
+#include "school/services/timetable/ServiceRelationStructureServiceClassePrev.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/timetable/TableDor_RelationStructureServiceClassePrev.h"
 #include "school/tables/timetable/TableDor_StructureClassePrev.h"

@@ -2,7 +2,7 @@
 
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/core/ServiceDocumentJointServeur.interface.h"
-#include "school/services/core/ServiceDocumentJoint.interface.h"
+#include "school/services/communication/ServiceDocumentJoint.interface.h"
 
 namespace qv {
 

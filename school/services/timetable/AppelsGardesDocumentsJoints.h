@@ -12,7 +12,7 @@
 #include "core/base/Types.h"
 #include "core/serial/FluxSerialisable.h"
 #include "school/services/core/Types_ServicesDor.h"
-#include "school/tables/core/TableDor_DocumentJoint.enregistrement.h"
+#include "school/tables/communication/TableDor_DocumentJoint.enregistrement.h"
 
 namespace qv {
 

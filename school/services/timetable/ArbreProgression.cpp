@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/tables/core/TableDor_DossierProgression.h"
-#include "school/tables/core/TableDor_RelationDossierProgression.h"
-#include "school/tables/timetable/TableDor_RelationProgressionProfesseur.h"
+#include "school/tables/timetable/TableDor_DossierProgression.h"
+#include "school/tables/timetable/TableDor_RelationDossierProgression.h"
+#include "school/tables/people/TableDor_RelationProgressionProfesseur.h"
 
 namespace qv {
 

@@ -4,12 +4,12 @@
 #include "school/services/teaching/I_ServiceCoursDirect.h"
 #include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/teaching/ServiceSaisiePrecision.interface.h"
-#include "school/tables/core/TableDor_Alternance.h"
+#include "school/tables/timetable/TableDor_Alternance.h"
 #include "school/services/timetable/I_ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
-#include "school/tables/timetable/TableDor_SaisiePrecision.h"
+#include "school/tables/teaching/TableDor_SaisiePrecision.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {

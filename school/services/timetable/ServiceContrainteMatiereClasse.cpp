@@ -1,10 +1,10 @@
 #include "school/services/timetable/ServiceContrainteMatiereClasse.h"
 
-#include "school/services/followup/ServiceViolation.interface.h"
+#include "school/services/life/ServiceViolation.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/life/TableDor_Violation.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
 #include "school/tables/timetable/TableDor_ContrainteMatiereClasse.h"
 #include "services/ExceptionsServices.h"
 #include "services/ServiceDeListe.h"

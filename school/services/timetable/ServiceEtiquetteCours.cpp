@@ -6,7 +6,7 @@
 #include "core/base/ResourceString.h"
 #include "school/services/core/I_NotificationChgt.h"
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/services/teaching/ServiceRelationCoursEtiquette.interface.h"
+#include "school/services/timetable/ServiceRelationCoursEtiquette.interface.h"
 #include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
 #include "services/ExceptionsServices.h"

@@ -2,8 +2,8 @@
 
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/core/Types_ServicesPersonnesDor.h"  // CMasqueServicesBaseScolaire
-#include "school/tables/contacts/TableDor_LettreEnvoyee.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/communication/TableDor_LettreEnvoyee.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
 #include "school/tables/timetable/TableDor_InfosDemandeRemplacement.h"
 #include "tables/BaseXi.h"

@@ -4,7 +4,7 @@
 // that does not exist (or 0) and a letter that is neither 0 nor a sent letter.
 #pragma once
 
-#include "school/services/core/ServiceInfosDemandeRemplacement.interface.h"
+#include "school/services/timetable/ServiceInfosDemandeRemplacement.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "services/ServicesBase.h"
 

@@ -5,7 +5,7 @@
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
-#include "school/tables/core/TableDor_JourFerie.h"
+#include "school/tables/timetable/TableDor_JourFerie.h"
 
 namespace qv {
 

@@ -6,8 +6,8 @@
 
 #include "school/services/core/IdentiteAppelant.h"
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/tables/core/TableDor_Professeur.h"
-#include "school/tables/core/TableDor_ModeleTravailAFaire.h"
+#include "school/tables/people/TableDor_Professeur.h"
+#include "school/tables/timetable/TableDor_ModeleTravailAFaire.h"
 
 namespace qv {
 

@@ -6,7 +6,7 @@
 #include "core/base/DateHeure.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "school/tables/timetable/TableDor_ModificationRessource.h"
 #include "services/SerialisateursArticles.h"

@@ -4,7 +4,7 @@
 
 #include "core/base/EnsembleCardinal.h"
 #include "core/objets/Calendrier.h"
-#include "school/services/followup/I_ServiceSessionRencontre.h"
+#include "school/services/life/I_ServiceSessionRencontre.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "services/ServiceDeListe.h"
 #include "school/services/teaching/I_ServiceCoursVlt.h"
@@ -14,7 +14,7 @@
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/life/TableDor_SessionRencontre.h"
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/timetable/Requetes_Domaines.h"
 #include "school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/services/timetable/ServicePeriodeCalendrierRoutines.h"

@@ -2,14 +2,14 @@
 #include <algorithm>
 
 #include "core/objets/Calendrier.h"
-#include "school/services/core/I_ServiceClasse.h"
+#include "school/services/teaching/I_ServiceClasse.h"
 #include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/timetable/ServiceCalendrier.h"
 #include "school/services/timetable/ServicePeriodeCalendrierRoutines.h"
 #include "school/services/timetable/UtilitaireAnneeScolaire.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
-#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Classe.h"
 
 namespace qv {
 

@@ -7,8 +7,8 @@
 #include "school/services/timetable/ServiceAlternance.h"
 #include "school/services/timetable/ServicePeriodeCalendrier.h"
 #include "school/services/timetable/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
-#include "school/tables/core/TableDor_Alternance.h"
-#include "school/tables/core/TableDor_Calendrier.h"
+#include "school/tables/timetable/TableDor_Alternance.h"
+#include "school/tables/timetable/TableDor_Calendrier.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
 #include "school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.h"
 

@@ -13,14 +13,14 @@
 #include "school/services/timetable/ArbreProgression.h"
 #include "school/services/core/I_ServicesDossiersProgression.h"
 #include "school/tables/assessment/Requetes_ServiceNotation.h"
-#include "school/tables/assessment/TableDor_Service.h"
-#include "school/tables/core/TableDor_Professeur.h"
-#include "school/tables/core/TableDor_Progression.h"
+#include "school/tables/teaching/TableDor_Service.h"
+#include "school/tables/people/TableDor_Professeur.h"
+#include "school/tables/timetable/TableDor_Progression.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
 #include "school/tables/lists/TableDor_Niveau.h"
-#include "school/tables/core/TableDor_DossierProgression.h"
-#include "school/tables/timetable/TableDor_RelationProgressionProfesseur.h"
+#include "school/tables/timetable/TableDor_DossierProgression.h"
+#include "school/tables/people/TableDor_RelationProgressionProfesseur.h"
 
 namespace qv {
 

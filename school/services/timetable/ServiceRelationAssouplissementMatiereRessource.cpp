@@ -2,7 +2,7 @@
 
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/NumerosParGenre.h"
-#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
 #include "school/tables/parameters/Type_GenreRessource.h"
 #include "school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.h"
 

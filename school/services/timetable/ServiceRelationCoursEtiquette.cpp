@@ -9,7 +9,7 @@
 #include "school/services/core/I_NotificationChgt.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/timetable/RequetesVisu_EtiquetteCours.h"
 #include "school/tables/timetable/Requetes_Substituts.h"
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
@@ -29,7 +29,7 @@ TypeDomaine DomaineSemaine(Cardinal ASemaine) {
 }
 
 // The school base whose queries tell a course's weeks.
-TBaseXiDor* BaseDor(TBaseXi* ABase) {
+TBaseXiDor* BaseScolaireDe(TBaseXi* ABase) {
   auto* Base = dynamic_cast<TBaseXiDor*>(ABase);
   if (!Base) throw Exception(u"Base scolaire attendue");
   return Base;
@@ -37,7 +37,7 @@ TBaseXiDor* BaseDor(TBaseXi* ABase) {
 
 // The weeks of the year on which the course does not run as usual, every cause together.
 TypeDomaine DomaineIndisponible(TBaseXi* ABase, Cardinal ANumeroCours) {
-  return BaseDor(ABase)->Requetes<TRequetesSubstituts>()->DomaineIndisponibiliteCours(ANumeroCours, DomaineAnneeComplete,
+  return BaseScolaireDe(ABase)->Requetes<TRequetesSubstituts>()->DomaineIndisponibiliteCours(ANumeroCours, DomaineAnneeComplete,
                                                                              ToutesCauses);
 }
 
@@ -82,7 +82,7 @@ void TServiceRelationCoursEtiquette::ChangerEtiquetteDuCours(Cardinal ANumeroCou
   TXi_::VerifierArticle(Etiquettes, ANumeroEtiquette, false);
   if (const Cardinal Ancienne = FTable->ChercherParCoursEtSemaine(ANumeroCours, ASemaine)) Supprimer(Ancienne);
   // The tag the course shows anyway on that week leaves it untagged.
-  const String Montree = BaseDor(BaseXi())->Requetes<TRequetesVisuEtiquetteCours>()->RaisonEtiquetteDeCours(
+  const String Montree = BaseScolaireDe(BaseXi())->Requetes<TRequetesVisuEtiquetteCours>()->RaisonEtiquetteDeCours(
       ANumeroCours, DomaineSemaine(ASemaine), false);
   if (Etiquettes->RaisonDe(ANumeroEtiquette) != Montree) {
     Cardinal N = 0;

@@ -5,8 +5,8 @@
 
 #include "core/base/ResourceString.h"
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/services/teaching/ServiceRelationCoursEtiquette.interface.h"
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/services/timetable/ServiceRelationCoursEtiquette.interface.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/timetable/TableDor_RelationCoursSubstitut.h"
 #include "services/ExceptionsServices.h"
 

@@ -12,7 +12,7 @@
 #pragma once
 
 #include "school/services/core/ServiceAnnulationCoursDirect.interface.h"
-#include "school/services/core/ServiceAnnulationCours.interface.h"
+#include "school/services/timetable/ServiceAnnulationCours.interface.h"
 #include "school/services/teaching/ServicesCoursDirect.h"
 #include "school/services/timetable/ServiceAnnulationCoursDirect.service.h"
 

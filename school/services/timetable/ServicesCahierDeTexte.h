@@ -6,9 +6,9 @@
 // transaction of its own; the others run in their caller's.
 #pragma once
 
-#include "school/services/core/ServiceCahierDeTexte.interface.h"
-#include "school/services/core/ServiceCategorieCahierDeTexte.interface.h"
-#include "school/services/core/ServiceRelationCahierDeTexteElement.interface.h"
+#include "school/services/teaching/ServiceCahierDeTexte.interface.h"
+#include "school/services/lists/ServiceCategorieCahierDeTexte.interface.h"
+#include "school/services/teaching/ServiceRelationCahierDeTexteElement.interface.h"
 #include "services/ServicesBase.h"
 
 namespace qv {

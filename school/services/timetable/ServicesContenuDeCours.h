@@ -7,9 +7,9 @@
 #pragma once
 
 #include "school/services/core/ServiceDocumentJointServeur.interface.h"
-#include "school/services/core/ServiceDocumentJoint.interface.h"
-#include "school/services/core/ServiceContenuDeCours.interface.h"
-#include "school/services/core/ServiceRelationDocumentJointTAF.interface.h"
+#include "school/services/communication/ServiceDocumentJoint.interface.h"
+#include "school/services/teaching/ServiceContenuDeCours.interface.h"
+#include "school/services/teaching/ServiceRelationDocumentJointTAF.interface.h"
 #include "services/ServicesBase.h"
 
 namespace qv {

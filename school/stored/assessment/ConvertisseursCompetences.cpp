@@ -20,7 +20,7 @@
 #include "school/tables/assessment/TableDor_SousItem.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
-#include "school/tables/core/TableDor_PilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_PilierDeCompetence.h"
 #include "school/stored/core/ReferencesParGenreDor.h"
 #include "school/tables/parameters/TypesGenresVlt.h"
 #include "store/NetXiDor.h"

@@ -1,23 +1,23 @@
 #include "school/stored/assessment/NetTableDor_AvisOrientation.h"
 
 #include "core/base/ResourceString.h"
-#include "school/tables/contacts/TableDor_AvisOrientation.h"
+#include "school/tables/assessment/TableDor_AvisOrientation.h"
 
 namespace qv {
 
-QV_RESOURCESTRING(SAvisOrientationTresFavorable, u"Très favorable")
-QV_RESOURCESTRING(SAvisOrientationFavorable, u"Favorable")
-QV_RESOURCESTRING(SAvisOrientationDoitFaireSesPreuves, u"Doit faire ses preuves")
-QV_RESOURCESTRING(SAvisOrientationReserve, u"Réservé")
-QV_RESOURCESTRING(SAvisOrientationTresReserve, u"Très réservé")
-QV_RESOURCESTRING(SAvisOrientationDefavorable, u"Défavorable")
+QV_RESOURCESTRING(SAvisInitialTresFavorable, u"Très favorable")
+QV_RESOURCESTRING(SAvisInitialFavorable, u"Favorable")
+QV_RESOURCESTRING(SAvisInitialDoitFaireSesPreuves, u"Doit faire ses preuves")
+QV_RESOURCESTRING(SAvisInitialReserve, u"Réservé")
+QV_RESOURCESTRING(SAvisInitialTresReserve, u"Très réservé")
+QV_RESOURCESTRING(SAvisInitialDefavorable, u"Défavorable")
 
 void TGestionnaireArticlesInitiauxAvisOrientation::CompleterArticlesInitiaux(Integer) {
   TXiAvisOrientation* Table = BaseXiDor().Table<TXiAvisOrientation>();
   if (!Table) return;
   static constexpr const TResourceString* Libelles[] = {
-      &SAvisOrientationTresFavorable, &SAvisOrientationFavorable,   &SAvisOrientationDoitFaireSesPreuves,
-      &SAvisOrientationReserve,       &SAvisOrientationTresReserve, &SAvisOrientationDefavorable};
+      &SAvisInitialTresFavorable, &SAvisInitialFavorable,   &SAvisInitialDoitFaireSesPreuves,
+      &SAvisInitialReserve,       &SAvisInitialTresReserve, &SAvisInitialDefavorable};
   for (const TResourceString* Libelle : Libelles) {
     TypeAvisOrientation Cle{};
     Cle.Libelle = Libelle->FTexte;

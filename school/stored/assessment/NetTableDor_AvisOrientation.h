@@ -1,6 +1,6 @@
 // The orientation opinions' stored layout (stored name "AVISORIENTATION", table TXiAvisOrientation,
 // always in the base's single file), its instantiator, written by the build from
-// school/tables/contacts/TableDor_AvisOrientation.schema (its generated
+// school/tables/assessment/TableDor_AvisOrientation.schema (its generated
 // NetTableDor_AvisOrientation.schema.h lists the layout with its size and offsets), and the manager
 // of its built-in opinions. The table appears at 20.0.0.0 in PQV_DORVAN bases, 16.0.0.0 in PQV_KRT
 // bases, 12.0.0.0 in PQV_VELTRAC bases, in every version otherwise (an older base's table lives in
@@ -11,7 +11,7 @@
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/contacts/TableDor_AvisOrientation.enregistrement.h"
+#include "school/tables/assessment/TableDor_AvisOrientation.enregistrement.h"
 
 namespace qv {
 

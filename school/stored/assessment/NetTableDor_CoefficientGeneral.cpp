@@ -1,6 +1,6 @@
 #include "school/stored/assessment/NetTableDor_CoefficientGeneral.h"
 
-#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Classe.h"
 
 namespace qv {
 

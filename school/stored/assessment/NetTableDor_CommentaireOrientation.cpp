@@ -1,6 +1,6 @@
 #include "school/stored/assessment/NetTableDor_CommentaireOrientation.h"
 
-#include "school/tables/contacts/TableDor_CommentaireOrientation.h"
+#include "school/tables/assessment/TableDor_CommentaireOrientation.h"
 
 namespace qv {
 

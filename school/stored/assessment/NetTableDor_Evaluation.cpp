@@ -3,7 +3,7 @@
 #include "core/base/ResourceString.h"
 #include "school/stored/core/ReferencesParGenreDor.h"
 #include "school/tables/assessment/TableDor_Evaluation.h"
-#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/teaching/TableDor_Service.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 
 #include "core/base/ResourceString.h"
 #include "school/stored/assessment/ConversionsOrientation.h"
-#include "school/tables/contacts/TableDor_ModeleOrientation.h"
+#include "school/tables/assessment/TableDor_ModeleOrientation.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 // The orientation grid models' stored layouts (stored name "MODELEORIENTATION", table
 // TXiModeleOrientation, in a file ".MOO" of its own in this product's bases below 11 that are not
 // teacher editions), their instantiator, written by the build from
-// school/tables/contacts/TableDor_ModeleOrientation.schema (its generated
+// school/tables/assessment/TableDor_ModeleOrientation.schema (its generated
 // NetTableDor_ModeleOrientation.schema.h lists the layouts with their sizes and offsets), and the
 // manager of the built-in models. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in
 // every version otherwise.
@@ -17,7 +17,7 @@
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/contacts/TableDor_ModeleOrientation.enregistrement.h"
+#include "school/tables/assessment/TableDor_ModeleOrientation.enregistrement.h"
 
 namespace qv {
 

@@ -9,12 +9,12 @@
 #include "school/stored/assessment/ConversionsOrientation.h"
 #include "school/stored/assessment/VltLiaisonOrientations.h"
 #include "school/stored/core/BasesXiVlt.h"
-#include "school/tables/contacts/TableDor_Nature.h"
-#include "school/tables/contacts/TableDor_Option.h"
-#include "school/tables/contacts/TableDor_Orientation.h"
-#include "school/tables/contacts/TableDor_RelationOrientationNiveau.h"
-#include "school/tables/contacts/TableDor_RelationSpecialiteOption.h"
-#include "school/tables/contacts/TableDor_Specialite.h"
+#include "school/tables/assessment/TableDor_Nature.h"
+#include "school/tables/people/TableDor_Option.h"
+#include "school/tables/assessment/TableDor_Orientation.h"
+#include "school/tables/assessment/TableDor_RelationOrientationNiveau.h"
+#include "school/tables/people/TableDor_RelationSpecialiteOption.h"
+#include "school/tables/assessment/TableDor_Specialite.h"
 #include "school/tables/lists/TableDor_Niveau.h"
 
 namespace qv {

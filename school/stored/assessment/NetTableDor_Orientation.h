@@ -1,6 +1,6 @@
 // The orientations' stored layouts (stored name "ORIENTATION", table TXiOrientation, in a file
 // ".ORI" of its own in this product's bases below 11 that are not teacher editions), their
-// instantiator, written by the build from school/tables/contacts/TableDor_Orientation.schema (its
+// instantiator, written by the build from school/tables/assessment/TableDor_Orientation.schema (its
 // generated NetTableDor_Orientation.schema.h lists the layouts with their sizes and offsets), and
 // the manager that brings the catalogue of "Orientations.xml" into a table that was empty. The
 // table appears at 20.0.0.0 in PQV_DORVAN bases, 16.0.0.0 in PQV_KRT bases, in every version
@@ -17,7 +17,7 @@
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/contacts/TableDor_Orientation.enregistrement.h"
+#include "school/tables/assessment/TableDor_Orientation.enregistrement.h"
 
 namespace qv {
 

@@ -3,11 +3,11 @@
 #include "school/stored/assessment/ConversionsOrientation.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
-#include "school/tables/contacts/TableDor_Option.h"
-#include "school/tables/contacts/TableDor_Orientation.h"
-#include "school/tables/contacts/TableDor_Specialite.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/people/TableDor_Option.h"
+#include "school/tables/assessment/TableDor_Orientation.h"
+#include "school/tables/assessment/TableDor_Specialite.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Etablissement.h"
 #include "school/tables/lists/TableDor_Zone.h"
 
 namespace qv {

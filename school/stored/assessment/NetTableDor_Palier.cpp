@@ -2,7 +2,7 @@
 
 #include "school/stored/assessment/ImportateurCompetences.h"
 #include "school/tables/assessment/TableDor_Palier.h"
-#include "school/tables/core/TableDor_PilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_PilierDeCompetence.h"
 
 namespace qv {
 

@@ -7,7 +7,7 @@
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/assessment/TableDor_Palier.h"
-#include "school/tables/core/TableDor_PilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_PilierDeCompetence.h"
 #include "core/config/JournalEvenements.h"
 #include "store/ExceptionsNet.h"
 #include "tables/XiObj.h"

@@ -1,6 +1,6 @@
 // The competence pillars' stored layouts (stored name "PILIERDECOMPETENCE", table
 // TXiPilierDeCompetence, in a file ".PIL" of its own in this product's older bases), written by the
-// build from school/tables/core/TableDor_PilierDeCompetence.schema (its generated
+// build from school/tables/assessment/TableDor_PilierDeCompetence.schema (its generated
 // NetTableDor_PilierDeCompetence.schema.h lists the layouts with their sizes and offsets), and
 // their instantiator.
 //
@@ -20,7 +20,7 @@
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_PilierDeCompetence.enregistrement.h"
+#include "school/tables/assessment/TableDor_PilierDeCompetence.enregistrement.h"
 #include "school/stored/assessment/NetTableDor_PilierDeCompetence.schema.h"
 
 namespace qv {

@@ -3,7 +3,7 @@
 #include "core/base/ResourceString.h"
 #include "school/stored/assessment/ConvertisseursCompetences.h"
 #include "school/tables/assessment/TableDor_RelationClassePilierDeCompetence.h"
-#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Classe.h"
 #include "store/ExceptionsNet.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 #include "school/stored/assessment/NetTableDor_RelationClasseSimulation.h"
 
 #include "school/tables/assessment/TableDor_Simulation.h"
-#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Classe.h"
 
 namespace qv {
 

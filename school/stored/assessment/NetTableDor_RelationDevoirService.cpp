@@ -5,7 +5,7 @@
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationDevoirService.h"
-#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/teaching/TableDor_Service.h"
 
 namespace qv {
 

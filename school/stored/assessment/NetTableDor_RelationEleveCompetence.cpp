@@ -11,8 +11,8 @@
 #include "school/tables/assessment/TableDor_RelationEleveCompetence.h"
 #include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
 #include "school/stored/assessment/NetTableDor_RelationElevePilierDeCompetence.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_PilierDeCompetence.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/assessment/TableDor_PilierDeCompetence.h"
 #include "store/ExceptionsNet.h"
 
 namespace qv {

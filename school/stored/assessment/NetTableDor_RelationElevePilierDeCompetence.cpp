@@ -13,12 +13,12 @@
 #include "school/tables/assessment/TableDor_Palier.h"
 #include "school/tables/assessment/TableDor_RelationClassePilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
-#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/teaching/TableDor_Service.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_PilierDeCompetence.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/assessment/TableDor_PilierDeCompetence.h"
 #include "store/NetBase.h"
 
 namespace qv {

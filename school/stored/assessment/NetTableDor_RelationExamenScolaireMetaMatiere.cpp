@@ -5,7 +5,7 @@
 #include "school/tables/assessment/TableDor_RelationExamenScolaireMetaMatiere.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/lists/TableDor_ExamenScolaire.h"
-#include "school/tables/core/TableDor_MetaMatiere.h"
+#include "school/tables/teaching/TableDor_MetaMatiere.h"
 #include "school/tables/parameters/UtilitaireDor_DefinitionBrevet.h"
 
 namespace qv {

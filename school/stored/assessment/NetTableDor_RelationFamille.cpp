@@ -2,9 +2,9 @@
 
 #include "core/base/ResourceString.h"
 #include "school/stored/core/ReferencesParGenreDor.h"
-#include "school/tables/core/TableDor_Famille.h"
-#include "school/tables/timetable/TableDor_RelationFamille.h"
-#include "school/tables/timetable/TableDor_SousFamille.h"
+#include "school/tables/assessment/TableDor_Famille.h"
+#include "school/tables/assessment/TableDor_RelationFamille.h"
+#include "school/tables/assessment/TableDor_SousFamille.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 // The memberships of families: their stored layouts (stored name "RELATIONFAMILLE", table
 // TXiRelationFamille, in a file ".RFM" of its own in this product's bases below 11 that are not
 // teacher editions) and their instantiator, written by the build from
-// school/tables/timetable/TableDor_RelationFamille.schema (its generated
+// school/tables/assessment/TableDor_RelationFamille.schema (its generated
 // NetTableDor_RelationFamille.schema.h lists the layouts with their sizes and offsets). The table
 // appears at 20.0.0.0 in PQV_DORVAN bases, in every version otherwise.
 //
@@ -18,5 +18,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/timetable/TableDor_RelationFamille.enregistrement.h"
+#include "school/tables/assessment/TableDor_RelationFamille.enregistrement.h"
 #include "school/stored/assessment/NetTableDor_RelationFamille.schema.h"

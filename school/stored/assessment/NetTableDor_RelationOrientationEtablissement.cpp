@@ -1,8 +1,8 @@
 #include "school/stored/assessment/NetTableDor_RelationOrientationEtablissement.h"
 
-#include "school/tables/contacts/TableDor_Orientation.h"
-#include "school/tables/contacts/TableDor_RelationOrientationEtablissement.h"
-#include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/assessment/TableDor_Orientation.h"
+#include "school/tables/assessment/TableDor_RelationOrientationEtablissement.h"
+#include "school/tables/people/TableDor_Etablissement.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 // "RELATIONORIENTATIONETABLISSEMENT", table TXiRelationOrientationEtablissement, in a file ".ROE"
 // of its own in this product's bases below 11 that are not teacher editions) and their
 // instantiator, written by the build from
-// school/tables/contacts/TableDor_RelationOrientationEtablissement.schema (its generated
+// school/tables/assessment/TableDor_RelationOrientationEtablissement.schema (its generated
 // NetTableDor_RelationOrientationEtablissement.schema.h lists the layouts with their sizes and
 // offsets). The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version
 // otherwise.
@@ -14,5 +14,5 @@
 
 #include "school/stored/assessment/ConversionsOrientation.h"
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/contacts/TableDor_RelationOrientationEtablissement.enregistrement.h"
+#include "school/tables/assessment/TableDor_RelationOrientationEtablissement.enregistrement.h"
 #include "school/stored/assessment/NetTableDor_RelationOrientationEtablissement.schema.h"

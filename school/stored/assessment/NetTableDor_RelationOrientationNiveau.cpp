@@ -1,8 +1,8 @@
 #include "school/stored/assessment/NetTableDor_RelationOrientationNiveau.h"
 
-#include "school/tables/contacts/TableDor_Nature.h"
-#include "school/tables/contacts/TableDor_Orientation.h"
-#include "school/tables/contacts/TableDor_RelationOrientationNiveau.h"
+#include "school/tables/assessment/TableDor_Nature.h"
+#include "school/tables/assessment/TableDor_Orientation.h"
+#include "school/tables/assessment/TableDor_RelationOrientationNiveau.h"
 #include "school/tables/lists/TableDor_Niveau.h"
 
 namespace qv {

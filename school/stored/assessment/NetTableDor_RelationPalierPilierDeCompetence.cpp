@@ -1,6 +1,6 @@
 #include "school/stored/assessment/NetTableDor_RelationPalierPilierDeCompetence.h"
 
-#include "school/tables/core/TableDor_PilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_PilierDeCompetence.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "school/stored/assessment/NetTableDor_Simulation.h"
 
 #include "school/stored/core/ChampsStockesDor.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_Professeur.h"
 
 namespace qv {
 

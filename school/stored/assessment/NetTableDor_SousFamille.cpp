@@ -1,8 +1,8 @@
 #include "school/stored/assessment/NetTableDor_SousFamille.h"
 
 #include "school/stored/core/ChampsStockesDor.h"
-#include "school/tables/core/TableDor_Famille.h"
-#include "school/tables/timetable/TableDor_SousFamille.h"
+#include "school/tables/assessment/TableDor_Famille.h"
+#include "school/tables/assessment/TableDor_SousFamille.h"
 
 namespace qv {
 

@@ -1,8 +1,8 @@
 #include "school/stored/assessment/NetTableDor_Specialite.h"
 
-#include "school/tables/contacts/TableDor_Orientation.h"
-#include "school/tables/contacts/TableDor_SecteurDActivite.h"
-#include "school/tables/contacts/TableDor_Specialite.h"
+#include "school/tables/assessment/TableDor_Orientation.h"
+#include "school/tables/life/TableDor_SecteurDActivite.h"
+#include "school/tables/assessment/TableDor_Specialite.h"
 
 namespace qv {
 

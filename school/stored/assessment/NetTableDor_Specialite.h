@@ -15,5 +15,5 @@
 
 #include "school/stored/assessment/ConversionsOrientation.h"
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/contacts/TableDor_Specialite.enregistrement.h"
+#include "school/tables/assessment/TableDor_Specialite.enregistrement.h"
 #include "school/stored/assessment/NetTableDor_Specialite.schema.h"

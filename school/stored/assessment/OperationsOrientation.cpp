@@ -2,14 +2,14 @@
 
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/assessment/TableDor_AvisChefDEtablissement.h"
-#include "school/tables/contacts/TableDor_AvisOrientation.h"
-#include "school/tables/contacts/TableDor_ModeleOrientation.h"
-#include "school/tables/contacts/TableDor_Nature.h"
-#include "school/tables/contacts/TableDor_Option.h"
-#include "school/tables/contacts/TableDor_Orientation.h"
-#include "school/tables/contacts/TableDor_RelationOrientationNiveau.h"
-#include "school/tables/contacts/TableDor_RelationSpecialiteOption.h"
-#include "school/tables/contacts/TableDor_Specialite.h"
+#include "school/tables/assessment/TableDor_AvisOrientation.h"
+#include "school/tables/assessment/TableDor_ModeleOrientation.h"
+#include "school/tables/assessment/TableDor_Nature.h"
+#include "school/tables/people/TableDor_Option.h"
+#include "school/tables/assessment/TableDor_Orientation.h"
+#include "school/tables/assessment/TableDor_RelationOrientationNiveau.h"
+#include "school/tables/people/TableDor_RelationSpecialiteOption.h"
+#include "school/tables/assessment/TableDor_Specialite.h"
 
 namespace qv {
 

@@ -27,7 +27,7 @@
 
 #include "core/base/Types.h"
 #include "core/config/LiaisonXml.h"
-#include "school/tables/contacts/TableDor_Orientation.enregistrement.h"
+#include "school/tables/assessment/TableDor_Orientation.enregistrement.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "school/stored/core/ConversionsEleveHistorique.h"
 
-#include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/people/TableDor_Personnel.h"
 
 namespace qv {
 

@@ -15,7 +15,7 @@
 
 #include "core/objets/ObjetInterfacable.h"
 #include "school/stored/core/NetTableVlt_LieuAvantDorvan.h"
-#include "school/tables/core/TableDor_Personnel.enregistrement.h"
+#include "school/tables/people/TableDor_Personnel.enregistrement.h"
 #include "store/NetBase.h"
 #include "store/NetXi.h"
 #include "tables/BaseXi.h"

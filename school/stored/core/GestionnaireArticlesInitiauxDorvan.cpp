@@ -2,7 +2,7 @@
 
 #include "core/serial/CustomParametre.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Entete.h"
+#include "school/tables/communication/TableDor_Entete.h"
 
 namespace qv {
 

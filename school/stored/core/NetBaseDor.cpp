@@ -5,7 +5,7 @@
 #include "core/base/Collation.h"
 #include "core/objets/Version.h"
 #include "store/ExceptionsNet.h"
-#include "school/tables/core/TableCP_FichierExterne.h"
+#include "school/tables/communication/TableCP_FichierExterne.h"
 #include "tables/PersistanceBidonPourIdentsAuto.h"
 
 namespace qv {

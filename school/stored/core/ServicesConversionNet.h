@@ -20,8 +20,8 @@
 #include "core/objets/TypeGenreEspace.h"
 #include "core/objets/ObjetInterfacable.h"
 #include "core/objets/TypeHttpVariable.h"
-#include "school/tables/core/TableDor_Authentifiant.h"
-#include "school/tables/core/TableDor_Alternance.enregistrement.h"
+#include "school/tables/people/TableDor_Authentifiant.h"
+#include "school/tables/timetable/TableDor_Alternance.enregistrement.h"
 #include "school/tables/lists/TableDor_Civilite.enregistrement.h"
 #include "school/tables/lists/TableDor_Coordonnees.h"
 #include "school/tables/lists/TableDor_ExamenScolaire.enregistrement.h"
@@ -30,14 +30,14 @@
 #include "school/tables/lists/TableDor_FonctionProf.enregistrement.h"
 #include "school/tables/lists/TableDor_InfoMedicale.enregistrement.h"
 #include "school/tables/lists/TableDor_Modalite.enregistrement.h"
-#include "school/tables/core/TableDor_Personnel.enregistrement.h"
+#include "school/tables/people/TableDor_Personnel.enregistrement.h"
 #include "school/tables/core/Type_TravailAFaire.h"
 #include "school/tables/lists/TableDor_Ville.h"
-#include "school/tables/core/TableDor_Professeur.enregistrement.h"
+#include "school/tables/people/TableDor_Professeur.enregistrement.h"
 #include "school/tables/lists/TableDor_Site.enregistrement.h"
 #include "school/tables/lists/TableDor_Statut.enregistrement.h"
 #include "school/tables/lists/TableDor_SymptomeMedical.enregistrement.h"
-#include "school/tables/core/TableDor_Etablissement.enregistrement.h"
+#include "school/tables/people/TableDor_Etablissement.enregistrement.h"
 #include "school/tables/parameters/Type_CoordonneesEtablissement.h"
 #include "school/tables/parameters/Type_EtablissementBase.h"
 #include "school/tables/core/Type_PrecisionDroit.h"
@@ -47,29 +47,29 @@
 
 namespace qv {
 
-// A student's link to one of its guardians (school/tables/contacts/TableDor_RelationEleveResponsable.h).
+// A student's link to one of its guardians (school/tables/people/TableDor_RelationEleveResponsable.h).
 struct TypeRelationEleveResponsable;
-// A guardian (school/tables/contacts/TableDor_Responsable.h) and an inspector
-// (school/tables/core/TableDor_InspecteurPedagogique.h).
+// A guardian (school/tables/people/TableDor_Responsable.h) and an inspector
+// (school/tables/people/TableDor_InspecteurPedagogique.h).
 struct TypeResponsable;
 struct TypeInspecteurPedagogique;
-// A letter template (school/tables/contacts/TableDor_LettreType.h).
+// A letter template (school/tables/communication/TableDor_LettreType.h).
 struct TypeLettreTypeCP;
-// An SMS template (school/tables/contacts/TableDor_SMSType.h).
+// An SMS template (school/tables/life/TableDor_SMSType.h).
 struct TypeSMSTypeCP;
 // A calendar period (school/tables/timetable/TableDor_PeriodeCalendrier.h).
 struct TypePeriodeCalendrier;
 // A subject relaxation (school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.h).
 struct TypeRelationAssouplissementMatiereRessource;
-// A national subject (school/tables/timetable/TableDor_MatiereGEP.h).
+// A national subject (school/tables/teaching/TableDor_MatiereGEP.h).
 struct TypeMatiereGEP;
 // A course label (school/tables/timetable/TableDor_EtiquetteCours.h).
 struct TypeEtiquetteCours;
-// A visa on a homework-book entry (school/tables/core/TableDor_VisaCahierDeTexte.h).
+// A visa on a homework-book entry (school/tables/life/TableDor_VisaCahierDeTexte.h).
 struct TypeVisaCahierDeTexte;
 // A reason of students' absences (school/tables/life/TableDor_MotifAbsenceEleve.h).
 struct TypeMotifAbsenceEleve;
-// A motive of resource absences (school/tables/timetable/TableDor_MotifAbsenceRessource.h).
+// A motive of resource absences (school/tables/life/TableDor_MotifAbsenceRessource.h).
 struct TypeMotifAbsenceRessource;
 // A lateness motif (school/tables/life/TableDor_MotifRetard.h).
 struct TypeMotifRetard;
@@ -83,7 +83,7 @@ struct TypeObjetDossier;
 // A grading period (school/tables/assessment/TableDor_PeriodeNotation.h).
 struct TypePeriodeNotation;
 // An acquisition level, a competence pillar, a student's sub-item result
-// (school/tables/assessment/TableDor_NiveauDAcquisition.h, school/tables/core/TableDor_PilierDeCompetence.h,
+// (school/tables/assessment/TableDor_NiveauDAcquisition.h, school/tables/assessment/TableDor_PilierDeCompetence.h,
 // school/tables/assessment/TableDor_RelationEleveSousItem.h).
 struct TypeNiveauDAcquisition;
 struct TypePilierDeCompetence;
@@ -99,8 +99,8 @@ struct TypeSousItem;
 enum TypeOrigineCreationRAPCC : Byte;
 // orientation
 // An orientation's cycle, a head teacher's opinion, a grid model
-// (school/tables/contacts/TableDor_Orientation.h, school/tables/assessment/TableDor_AvisChefDEtablissement.h,
-// school/tables/contacts/TableDor_ModeleOrientation.h).
+// (school/tables/assessment/TableDor_Orientation.h, school/tables/assessment/TableDor_AvisChefDEtablissement.h,
+// school/tables/assessment/TableDor_ModeleOrientation.h).
 enum TypeCycle : Byte;
 struct TypeAvisChefDEtablissement;
 struct TypeModeleOrientation;

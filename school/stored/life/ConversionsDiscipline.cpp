@@ -3,7 +3,7 @@
 #include "core/base/Chaines.h"
 #include "core/base/Collation.h"
 #include "school/stored/life/ArticlesPredefinisDossiers.h"
-#include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/people/TableDor_Personnel.h"
 
 namespace qv {
 

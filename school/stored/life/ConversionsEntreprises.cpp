@@ -4,7 +4,7 @@
 #include "core/config/JournalEvenements.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/stored/core/ServicesConversionNet.h"
-#include "school/tables/contacts/TableDor_FonctionEntreprise.h"
+#include "school/tables/life/TableDor_FonctionEntreprise.h"
 #include "school/tables/lists/TableDor_Coordonnees.h"
 #include "store/NetXiDor.h"
 

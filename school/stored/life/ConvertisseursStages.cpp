@@ -8,10 +8,10 @@
 #include "school/stored/core/NetBaseDor.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/assessment/TableDor_RelationExamenScolaireMetaMatiere.h"
-#include "school/tables/contacts/TableDor_SessionDeStage.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/contacts/TableDor_Stage.h"
+#include "school/tables/life/TableDor_SessionDeStage.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/life/TableDor_Stage.h"
 #include "store/NetXiDor.h"
 
 namespace qv {

@@ -4,7 +4,7 @@
 
 #include "school/stored/core/ReferencesParGenreDor.h"
 #include "school/tables/life/TableDor_AbsenceFormatGEP.h"
-#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Eleve.h"
 
 namespace qv {
 

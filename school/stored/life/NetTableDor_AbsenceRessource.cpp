@@ -2,9 +2,9 @@
 
 #include "core/base/ResourceString.h"
 #include "school/stored/core/ReferencesParGenreDor.h"
-#include "school/tables/core/TableDor_Professeur.h"
-#include "school/tables/timetable/TableDor_AbsenceRessource.h"
-#include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
+#include "school/tables/people/TableDor_Professeur.h"
+#include "school/tables/life/TableDor_AbsenceRessource.h"
+#include "school/tables/life/TableDor_MotifAbsenceRessource.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 // The resource absences' stored layouts (stored name "ABSENCERESSOURCE", table TXiAbsenceRessource,
 // in a file ".ABP" of its own in this product's bases below 11) and their instantiator, written by
-// the build from school/tables/timetable/TableDor_AbsenceRessource.schema (its generated
+// the build from school/tables/life/TableDor_AbsenceRessource.schema (its generated
 // NetTableDor_AbsenceRessource.schema.h lists the layouts with their sizes and offsets). The table
 // appears at 20.0.0.0 in PQV_DORVAN bases, in every version otherwise.
 //
@@ -15,5 +15,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/timetable/TableDor_AbsenceRessource.enregistrement.h"
+#include "school/tables/life/TableDor_AbsenceRessource.enregistrement.h"
 #include "school/stored/life/NetTableDor_AbsenceRessource.schema.h"

@@ -1,6 +1,6 @@
 #include "school/stored/life/NetTableDor_ActeMedical.h"
 
-#include "school/tables/core/TableDor_ActeMedical.h"
+#include "school/tables/life/TableDor_ActeMedical.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "school/stored/life/NetTableDor_DomaineProfessionnel.h"
 
-#include "school/tables/contacts/TableDor_DomaineProfessionnel.h"
+#include "school/tables/life/TableDor_DomaineProfessionnel.h"
 
 namespace qv {
 

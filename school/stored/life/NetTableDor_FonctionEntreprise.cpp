@@ -1,6 +1,6 @@
 #include "school/stored/life/NetTableDor_FonctionEntreprise.h"
 
-#include "school/tables/contacts/TableDor_FonctionEntreprise.h"
+#include "school/tables/life/TableDor_FonctionEntreprise.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 // The internship tutors' stored layouts (stored name "MAITREDESTAGE", table TXiMaitreDeStage, in a
 // file ".MDS" of its own in the older bases that had one), written by the build from
-// school/tables/contacts/TableDor_MaitreDeStage.schema (its generated
+// school/tables/life/TableDor_MaitreDeStage.schema (its generated
 // NetTableDor_MaitreDeStage.schema.h lists the layouts with their sizes and offsets), their
 // conversions and their instantiator. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT
 // bases, in every version otherwise.
@@ -25,6 +25,6 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/contacts/TableDor_MaitreDeStage.enregistrement.h"
+#include "school/tables/life/TableDor_MaitreDeStage.enregistrement.h"
 #include "school/stored/life/NetTableDor_MaitreDeStage.schema.h"
 

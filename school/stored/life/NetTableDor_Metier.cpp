@@ -1,6 +1,6 @@
 #include "school/stored/life/NetTableDor_Metier.h"
 
-#include "school/tables/contacts/TableDor_Metier.h"
+#include "school/tables/life/TableDor_Metier.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/OrigineCreation.h"
-#include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
+#include "school/tables/life/TableDor_MotifAbsenceRessource.h"
 
 namespace qv {
 

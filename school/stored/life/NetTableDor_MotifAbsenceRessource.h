@@ -1,7 +1,7 @@
 // The resource absences' motives' stored layouts (stored name "MOTIFABSENCERESSOURCE", table
 // TXiMotifAbsenceRessource, in a file ".MAP" of its own in this product's bases below 11), their
 // instantiator, written by the build from
-// school/tables/timetable/TableDor_MotifAbsenceRessource.schema (its generated
+// school/tables/life/TableDor_MotifAbsenceRessource.schema (its generated
 // NetTableDor_MotifAbsenceRessource.schema.h lists the layouts with their sizes and offsets), and
 // the manager of the fifteen built-in motives. The table appears at 20.0.0.0 in PQV_DORVAN bases,
 // in every version otherwise.
@@ -17,5 +17,5 @@
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/timetable/TableDor_MotifAbsenceRessource.enregistrement.h"
+#include "school/tables/life/TableDor_MotifAbsenceRessource.enregistrement.h"
 #include "school/stored/life/NetTableDor_MotifAbsenceRessource.schema.h"

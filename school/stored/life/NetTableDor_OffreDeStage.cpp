@@ -1,9 +1,9 @@
 #include "school/stored/life/NetTableDor_OffreDeStage.h"
 
 #include "school/stored/core/ChampsStockesDor.h"
-#include "school/tables/contacts/TableDor_Entreprise.h"
-#include "school/tables/contacts/TableDor_SujetDeStage.h"
-#include "school/tables/contacts/TableDor_TypeDeStage.h"
+#include "school/tables/people/TableDor_Entreprise.h"
+#include "school/tables/life/TableDor_SujetDeStage.h"
+#include "school/tables/life/TableDor_TypeDeStage.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/tables/life/TableDor_PassageInfirmerie.h"
-#include "school/tables/core/TableDor_ActeMedical.h"
+#include "school/tables/life/TableDor_ActeMedical.h"
 #include "school/tables/lists/TableDor_SymptomeMedical.h"
 
 namespace qv {

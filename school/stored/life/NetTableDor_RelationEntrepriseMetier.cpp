@@ -1,8 +1,8 @@
 #include "school/stored/life/NetTableDor_RelationEntrepriseMetier.h"
 
-#include "school/tables/contacts/TableDor_Entreprise.h"
-#include "school/tables/contacts/TableDor_Metier.h"
-#include "school/tables/contacts/TableDor_RelationEntrepriseMetier.h"
+#include "school/tables/people/TableDor_Entreprise.h"
+#include "school/tables/life/TableDor_Metier.h"
+#include "school/tables/life/TableDor_RelationEntrepriseMetier.h"
 
 namespace qv {
 

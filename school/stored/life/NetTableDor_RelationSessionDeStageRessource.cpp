@@ -3,9 +3,9 @@
 #include "core/base/ResourceString.h"
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/stored/core/ReferencesParGenreDor.h"
-#include "school/tables/contacts/TableDor_SessionDeStage.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/life/TableDor_SessionDeStage.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
 
 namespace qv {
 

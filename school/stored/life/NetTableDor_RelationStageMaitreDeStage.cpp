@@ -1,8 +1,8 @@
 #include "school/stored/life/NetTableDor_RelationStageMaitreDeStage.h"
 
 #include "school/stored/core/ChampsStockesDor.h"
-#include "school/tables/contacts/TableDor_MaitreDeStage.h"
-#include "school/tables/contacts/TableDor_Stage.h"
+#include "school/tables/life/TableDor_MaitreDeStage.h"
+#include "school/tables/life/TableDor_Stage.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 
 #include "school/tables/life/TableDor_RelationViolationCours.h"
 #include "school/tables/life/TableDor_Violation.h"
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/timetable/TableDor_RelationCours.h"
 #include "store/ConversionsReferences.h"
 

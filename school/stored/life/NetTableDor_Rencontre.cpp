@@ -5,10 +5,10 @@
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/life/TableDor_Rencontre.h"
 #include "school/tables/life/TableDor_SessionRencontre.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/people/TableDor_Professeur.h"
 
 namespace qv {
 

@@ -2,8 +2,8 @@
 
 #include "core/base/ResourceString.h"
 #include "school/stored/core/ChampsStockesDor.h"
-#include "school/tables/contacts/CodagesMessagesAnciens.h"
-#include "school/tables/contacts/TableDor_SMSType.h"
+#include "school/tables/communication/CodagesMessagesAnciens.h"
+#include "school/tables/life/TableDor_SMSType.h"
 
 namespace qv {
 

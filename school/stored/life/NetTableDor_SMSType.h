@@ -1,6 +1,6 @@
 // The SMS templates' stored layouts (stored name "SMSTYPE", table TXiSMSType, in a file ".STY" of
 // its own in the older bases that had one), written by the build from
-// school/tables/contacts/TableDor_SMSType.schema (its generated NetTableDor_SMSType.schema.h lists
+// school/tables/life/TableDor_SMSType.schema (its generated NetTableDor_SMSType.schema.h lists
 // the layouts with their sizes and offsets), their instantiator and the manager of the built-in
 // templates.
 //
@@ -22,8 +22,8 @@
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/contacts/TableDor_SMSType.enregistrement.h"
-#include "school/tables/contacts/Type_Message.h"
+#include "school/tables/life/TableDor_SMSType.enregistrement.h"
+#include "school/tables/communication/Type_Message.h"
 #include "school/stored/life/NetTableDor_SMSType.schema.h"
 
 namespace qv {

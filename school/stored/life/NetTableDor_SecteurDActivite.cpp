@@ -1,7 +1,7 @@
 #include "school/stored/life/NetTableDor_SecteurDActivite.h"
 
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/contacts/TableDor_SecteurDActivite.h"
+#include "school/tables/life/TableDor_SecteurDActivite.h"
 
 namespace qv {
 

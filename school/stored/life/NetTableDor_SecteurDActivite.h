@@ -1,6 +1,6 @@
 // The business sectors' stored layouts (stored name "SECTEURDACTIVITE", table TXiSecteurDActivite,
 // in a file ".SAC" of its own in this product's bases below 11), their instantiator, written by the
-// build from school/tables/contacts/TableDor_SecteurDActivite.schema (its generated
+// build from school/tables/life/TableDor_SecteurDActivite.schema (its generated
 // NetTableDor_SecteurDActivite.schema.h lists the layouts with their sizes and offsets), and the
 // manager of the five example sectors. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT
 // bases, in every version otherwise.
@@ -13,7 +13,7 @@
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/contacts/TableDor_SecteurDActivite.enregistrement.h"
+#include "school/tables/life/TableDor_SecteurDActivite.enregistrement.h"
 #include "school/stored/life/NetTableDor_SecteurDActivite.schema.h"
 
 namespace qv {

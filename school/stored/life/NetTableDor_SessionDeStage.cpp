@@ -2,8 +2,8 @@
 
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/stored/life/ConvertisseursStages.h"
-#include "school/tables/contacts/TableDor_SessionDeStage.h"
-#include "school/tables/contacts/TableDor_TypeDeStage.h"
+#include "school/tables/life/TableDor_SessionDeStage.h"
+#include "school/tables/life/TableDor_TypeDeStage.h"
 
 namespace qv {
 

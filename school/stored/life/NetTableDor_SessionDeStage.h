@@ -1,6 +1,6 @@
 // The internship sessions' stored layouts (stored name "SESSIONDESTAGE", table TXiSessionDeStage,
 // in a file ".SDS" of its own in the older bases that had one), written by the build from
-// school/tables/contacts/TableDor_SessionDeStage.schema (its generated
+// school/tables/life/TableDor_SessionDeStage.schema (its generated
 // NetTableDor_SessionDeStage.schema.h lists the layouts with their sizes and offsets), and their
 // instantiator. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, 10.0.0.0 in
 // PQV_VELTRAC bases, in every version otherwise.
@@ -12,7 +12,7 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/contacts/TableDor_SessionDeStage.enregistrement.h"
+#include "school/tables/life/TableDor_SessionDeStage.enregistrement.h"
 #include "school/stored/life/NetTableDor_SessionDeStage.schema.h"
 
 namespace qv {

@@ -5,13 +5,13 @@
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/stored/life/ConvertisseursStages.h"
-#include "school/tables/contacts/TableDor_Entreprise.h"
-#include "school/tables/contacts/TableDor_OffreDeStage.h"
-#include "school/tables/contacts/TableDor_SessionDeStage.h"
-#include "school/tables/contacts/TableDor_Stage.h"
-#include "school/tables/contacts/TableDor_SujetDeStage.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_Entreprise.h"
+#include "school/tables/life/TableDor_OffreDeStage.h"
+#include "school/tables/life/TableDor_SessionDeStage.h"
+#include "school/tables/life/TableDor_Stage.h"
+#include "school/tables/life/TableDor_SujetDeStage.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Professeur.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 // The internships' stored layouts (stored name "STAGE", table TXiStage, in a file ".STA" of its own
 // in the older bases that had one), written by the build from
-// school/tables/contacts/TableDor_Stage.schema (its generated NetTableDor_Stage.schema.h lists the
+// school/tables/life/TableDor_Stage.schema (its generated NetTableDor_Stage.schema.h lists the
 // layouts with their sizes and offsets), their conversions and their instantiator. The table
 // appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, 10.0.0.0 in PQV_VELTRAC bases, in every
 // version otherwise.
@@ -18,7 +18,7 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/contacts/TableDor_Stage.enregistrement.h"
+#include "school/tables/life/TableDor_Stage.enregistrement.h"
 #include "school/stored/life/NetTableDor_Stage.schema.h"
 
 namespace qv {

@@ -7,11 +7,11 @@
 #include "school/stored/core/GenreSuiviVlt.h"
 #include "school/stored/core/ReferencesParGenreDor.h"
 #include "school/tables/life/TableDor_SuiviAbsenceRetard.h"
-#include "school/tables/contacts/TableDor_LettreType.h"
-#include "school/tables/contacts/TableDor_Media.h"
-#include "school/tables/contacts/TableDor_SMSType.h"
+#include "school/tables/communication/TableDor_LettreType.h"
+#include "school/tables/communication/TableDor_Media.h"
+#include "school/tables/life/TableDor_SMSType.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
-#include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/people/TableDor_Personnel.h"
 
 namespace qv {
 

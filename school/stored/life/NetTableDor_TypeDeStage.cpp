@@ -1,7 +1,7 @@
 #include "school/stored/life/NetTableDor_TypeDeStage.h"
 
 #include "school/stored/core/ServicesConversionNet.h"
-#include "school/tables/contacts/TableDor_TypeDeStage.h"
+#include "school/tables/life/TableDor_TypeDeStage.h"
 #include "school/tables/core/BaseXiVlt.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 // The internship kinds' stored layouts (stored name "TYPEDESTAGE", table TXiTypeDeStage, in a file
 // ".TDS" of its own in the older bases that had one), written by the build from
-// school/tables/contacts/TableDor_TypeDeStage.schema (its generated
+// school/tables/life/TableDor_TypeDeStage.schema (its generated
 // NetTableDor_TypeDeStage.schema.h lists the layouts with their sizes and offsets), and the manager
 // of the three built-in kinds. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases,
 // 10.0.0.0 in PQV_VELTRAC bases, in every version otherwise.
@@ -17,5 +17,5 @@
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/contacts/TableDor_TypeDeStage.enregistrement.h"
+#include "school/tables/life/TableDor_TypeDeStage.enregistrement.h"
 #include "school/stored/life/NetTableDor_TypeDeStage.schema.h"

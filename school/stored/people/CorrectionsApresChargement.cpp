@@ -7,7 +7,7 @@
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/stored/people/CriteresStatAbsProf.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
-#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/people/TableDor_Authentifiant.h"
 #include "school/tables/lists/TableDor_Coordonnees.h"
 
 namespace qv {

@@ -1,8 +1,8 @@
 #include "school/stored/people/CriteresStatAbsProf.h"
 
 #include "school/stored/core/BasesXiVlt.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/people/TableDor_Professeur.h"
 
 namespace qv {
 

@@ -9,13 +9,13 @@
 #include "core/systeme/Codage.h"
 #include "school/stored/people/ServicesBaseClientServeur.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Authentifiant.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_InspecteurPedagogique.h"
-#include "school/tables/core/TableDor_Personnel.h"
-#include "school/tables/core/TableDor_Professeur.h"
-#include "school/tables/contacts/TableDor_MaitreDeStage.h"
-#include "school/tables/contacts/TableDor_Responsable.h"
+#include "school/tables/people/TableDor_Authentifiant.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_InspecteurPedagogique.h"
+#include "school/tables/people/TableDor_Personnel.h"
+#include "school/tables/people/TableDor_Professeur.h"
+#include "school/tables/life/TableDor_MaitreDeStage.h"
+#include "school/tables/people/TableDor_Responsable.h"
 
 namespace qv {
 

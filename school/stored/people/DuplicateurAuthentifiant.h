@@ -23,7 +23,7 @@
 
 #include "core/base/Classe.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
-#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/people/TableDor_Authentifiant.h"
 
 namespace qv {
 

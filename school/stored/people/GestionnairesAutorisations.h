@@ -9,8 +9,8 @@
 // register the managers with the base.
 #pragma once
 
-#include "school/tables/core/TableDor_AutorisationPersonnel.h"
-#include "school/tables/core/TableDor_AutorisationProfesseur.h"
+#include "school/tables/people/TableDor_AutorisationPersonnel.h"
+#include "school/tables/people/TableDor_AutorisationProfesseur.h"
 #include "tables/BaseXi.h"
 #include "tables/I_GestionnaireArticlesInitiaux.h"
 

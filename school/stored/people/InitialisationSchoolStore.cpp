@@ -5,7 +5,7 @@
 #include "school/stored/people/NetTablesAnciennesDor.h"
 #include "school/stored/people/VltColon.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableCP_FichierExterne.h"
+#include "school/tables/communication/TableCP_FichierExterne.h"
 
 namespace qv {
 

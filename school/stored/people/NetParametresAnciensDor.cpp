@@ -8,8 +8,8 @@
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/parameters/ParametresDor_TachesAuto.h"
-#include "school/tables/core/Requetes_Etablissement.h"
-#include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/people/Requetes_Etablissement.h"
+#include "school/tables/people/TableDor_Etablissement.h"
 #include "school/tables/parameters/Type_TachesAuto.h"
 #include "store/ExceptionsNet.h"
 

@@ -6,8 +6,8 @@
 #include "school/tables/parameters/ParametresDor_Contact.h"
 #include "school/tables/parameters/ParametresDor_Identite.h"
 #include "school/tables/parameters/ParametresDor_Site.h"
-#include "school/tables/core/TableDor_Entete.h"
-#include "school/tables/core/TableCP_Entete.h"
+#include "school/tables/communication/TableDor_Entete.h"
+#include "school/tables/communication/TableCP_Entete.h"
 
 namespace qv {
 

@@ -17,7 +17,7 @@
 
 #include "school/stored/people/NetParametresBaseDor.h"
 #include "school/stored/people/NetParametresEtablissement.blocs.h"
-#include "school/tables/core/TableCP_Entete.h"
+#include "school/tables/communication/TableCP_Entete.h"
 
 namespace qv {
 

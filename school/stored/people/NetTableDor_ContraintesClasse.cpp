@@ -1,7 +1,7 @@
 #include "school/stored/people/NetTableDor_ContraintesClasse.h"
 
 #include "school/stored/core/ChampsStockesDor.h"
-#include "school/tables/core/TableDor_ContraintesClasse.h"
+#include "school/tables/people/TableDor_ContraintesClasse.h"
 
 namespace qv {
 

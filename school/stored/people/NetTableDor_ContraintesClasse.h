@@ -1,6 +1,6 @@
 // The classes' timetable constraints' stored layout (stored name "CONTRAINTESCLASSE", table
 // TXiContraintesClasse, always in the single file) and its instantiator, written by the build from
-// school/tables/core/TableDor_ContraintesClasse.schema (its generated
+// school/tables/people/TableDor_ContraintesClasse.schema (its generated
 // NetTableDor_ContraintesClasse.schema.h lists the layout with its size and offsets). In
 // TypeNetContraintesClasse, JoursConcernesDemiPension is one byte, bit i for day i.
 //
@@ -9,5 +9,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_ContraintesClasse.enregistrement.h"
+#include "school/tables/people/TableDor_ContraintesClasse.enregistrement.h"
 #include "school/stored/people/NetTableDor_ContraintesClasse.schema.h"

@@ -1,7 +1,7 @@
 #include "school/stored/people/NetTableDor_ContraintesProfesseur.h"
 
 #include "school/stored/core/ChampsStockesDor.h"
-#include "school/tables/core/TableDor_ContraintesProfesseur.h"
+#include "school/tables/people/TableDor_ContraintesProfesseur.h"
 
 namespace qv {
 

@@ -1,5 +1,5 @@
 // The stored layout of the copies of the users base's groups ("COPIEGROUPEUTILISATEUR"), written by
-// the build from school/tables/core/TableDor_CopieGroupeUtilisateur.schema (its generated
+// the build from school/tables/people/TableDor_CopieGroupeUtilisateur.schema (its generated
 // NetTableDor_CopieGroupeUtilisateur.schema.h lists the layout with its size and offsets); Nom is a
 // text.
 // IdentOriginal is the ident of the group in the users base (0: none). Its conversions, and the
@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "school/stored/people/NetTableDor_CopieGroupeUtilisateur.schema.h"
-#include "school/tables/core/TableDor_CopieGroupeUtilisateur.h"
+#include "school/tables/people/TableDor_CopieGroupeUtilisateur.h"
 
 namespace qv {
 

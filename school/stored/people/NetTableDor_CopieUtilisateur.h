@@ -15,7 +15,7 @@
 
 #include "school/stored/people/NetTableDor_CopieGroupeUtilisateur.h"
 #include "school/stored/people/NetTableDor_CopieUtilisateur.schema.h"
-#include "school/tables/core/TableDor_CopieUtilisateur.h"
+#include "school/tables/people/TableDor_CopieUtilisateur.h"
 
 namespace qv {
 

@@ -1,10 +1,10 @@
 #include "school/stored/people/NetTableDor_DivisionGEP.h"
 
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
-#include "school/tables/core/TableDor_Contrat.h"
-#include "school/tables/core/TableDor_DivisionGEP.h"
-#include "school/tables/core/TableDor_EtablissementBase.h"
-#include "school/tables/core/TableDor_ProfesseurGEP.h"
+#include "school/tables/timetable/TableDor_Contrat.h"
+#include "school/tables/people/TableDor_DivisionGEP.h"
+#include "school/tables/people/TableDor_EtablissementBase.h"
+#include "school/tables/people/TableDor_ProfesseurGEP.h"
 
 namespace qv {
 

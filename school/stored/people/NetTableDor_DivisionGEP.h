@@ -1,6 +1,6 @@
 // The imported divisions' stored layouts (stored name "DIVISIONGEP", table TXiDivisionGEP, always
 // in the single file) and their instantiator, written by the build from
-// school/tables/core/TableDor_DivisionGEP.schema (its generated NetTableDor_DivisionGEP.schema.h
+// school/tables/people/TableDor_DivisionGEP.schema (its generated NetTableDor_DivisionGEP.schema.h
 // lists the layouts with their sizes and offsets).
 //
 // TypeNetDivisionGEP: IdentProfPrincipal (TXiProfesseurGEP, may be 0), IdentEtablissementBase
@@ -11,5 +11,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_DivisionGEP.enregistrement.h"
+#include "school/tables/people/TableDor_DivisionGEP.enregistrement.h"
 #include "school/stored/people/NetTableDor_DivisionGEP.schema.h"

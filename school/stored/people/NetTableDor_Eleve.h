@@ -1,7 +1,7 @@
 // The students' stored layouts (stored name "ELEVE", table TXiEleve, in a file ".ELE" of its own in
 // this product's bases below 11 that are not teacher editions), their instantiator and what each
 // older layout converts. The layouts, their records and their choice by product, version and
-// teacher edition are written by the build from school/tables/core/TableDor_Eleve.schema (its
+// teacher edition are written by the build from school/tables/people/TableDor_Eleve.schema (its
 // generated NetTableDor_Eleve.schema.h lists the layouts with their sizes and offsets), with the
 // current layout's conversions.
 //
@@ -30,7 +30,7 @@
 #include "school/stored/core/NetBaseDor.h"
 #include "school/stored/people/NetTableDor_Eleve.schema.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
-#include "school/tables/core/TableDor_Eleve.enregistrement.h"
+#include "school/tables/people/TableDor_Eleve.enregistrement.h"
 
 namespace qv {
 

@@ -3,13 +3,13 @@
 #include <type_traits>
 
 #include "school/stored/core/ChampsStockesDor.h"
-#include "school/tables/core/TableDor_DivisionGEP.h"
-#include "school/tables/core/TableDor_EtablissementBase.h"
+#include "school/tables/people/TableDor_DivisionGEP.h"
+#include "school/tables/people/TableDor_EtablissementBase.h"
 #include "school/tables/lists/TableDor_MEFGEP.h"
 #include "school/tables/lists/TableDor_MotifDeSortie.h"
 #include "school/tables/lists/TableDor_Pays.h"
 #include "school/tables/lists/TableDor_Provenance.h"
-#include "school/tables/lists/TableDor_RegimeEleve.h"
+#include "school/tables/people/TableDor_RegimeEleve.h"
 #include "school/tables/lists/TableDor_RegimeSortie.h"
 #include "school/tables/lists/TableDor_StatutEleve.h"
 #include "school/tables/lists/TableDor_Ville.h"

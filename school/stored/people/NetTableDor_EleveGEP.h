@@ -1,6 +1,6 @@
 // The stored layouts of the students read by the national student export (stored name "ELEVEGEP",
 // table TXiEleveGEP, always in the single file) and their instantiator, written by the build from
-// school/tables/core/TableDor_EleveGEP.schema (its generated NetTableDor_EleveGEP.schema.h lists
+// school/tables/people/TableDor_EleveGEP.schema (its generated NetTableDor_EleveGEP.schema.h lists
 // the layouts with their sizes and offsets).
 //
 // TypeNetEleveGEP: InfoNaissance (TypeNetInfoNaissance, 21 bytes, the students'), InfoAnneeEnCours
@@ -13,5 +13,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_EleveGEP.enregistrement.h"
+#include "school/tables/people/TableDor_EleveGEP.enregistrement.h"
 #include "school/stored/people/NetTableDor_EleveGEP.schema.h"

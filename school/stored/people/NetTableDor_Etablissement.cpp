@@ -2,7 +2,7 @@
 
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/tables/lists/TableDor_Coordonnees.h"
-#include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/people/TableDor_Etablissement.h"
 #include "school/tables/lists/TableDor_GenreEtablissement.h"
 #include "school/tables/lists/TableDor_Zone.h"
 

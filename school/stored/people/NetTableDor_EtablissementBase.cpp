@@ -4,9 +4,9 @@
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Entete.h"
-#include "school/tables/core/TableDor_Etablissement.h"
-#include "school/tables/core/TableDor_EtablissementBase.h"
+#include "school/tables/communication/TableDor_Entete.h"
+#include "school/tables/people/TableDor_Etablissement.h"
+#include "school/tables/people/TableDor_EtablissementBase.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 // The stored layouts of the establishments held by the school base (stored name
 // "ETABLISSEMENTBASE", table TXiEtablissementBase, always in the single file), written by the build
-// from school/tables/core/TableDor_EtablissementBase.schema (its generated
+// from school/tables/people/TableDor_EtablissementBase.schema (its generated
 // NetTableDor_EtablissementBase.schema.h lists the layouts with their sizes and offsets), the
 // instantiator that picks one, and the manager of the main establishment.
 //
@@ -15,7 +15,7 @@
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_EtablissementBase.enregistrement.h"
+#include "school/tables/people/TableDor_EtablissementBase.enregistrement.h"
 #include "school/stored/people/NetTableDor_EtablissementBase.schema.h"
 
 namespace qv {

@@ -5,10 +5,10 @@
 
 #include "core/config/JournalEvenements.h"
 #include "school/stored/core/ServicesConversionNet.h"
-#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/people/TableDor_Authentifiant.h"
 #include "school/tables/lists/TableDor_Civilite.h"
 #include "school/tables/lists/TableDor_Coordonnees.h"
-#include "school/tables/core/TableDor_InspecteurPedagogique.h"
+#include "school/tables/people/TableDor_InspecteurPedagogique.h"
 
 namespace qv {
 

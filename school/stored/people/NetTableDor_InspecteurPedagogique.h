@@ -11,5 +11,5 @@
 //   inspector without it.
 #pragma once
 
-#include "school/tables/core/TableDor_InspecteurPedagogique.enregistrement.h"
+#include "school/tables/people/TableDor_InspecteurPedagogique.enregistrement.h"
 #include "school/stored/people/NetTableDor_InspecteurPedagogique.schema.h"

@@ -2,8 +2,8 @@
 
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/tables/lists/TableDor_DisciplineGEP.h"
-#include "school/tables/core/TableDor_EtablissementBase.h"
-#include "school/tables/core/TableDor_ProfesseurGEP.h"
+#include "school/tables/people/TableDor_EtablissementBase.h"
+#include "school/tables/people/TableDor_ProfesseurGEP.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 // The imported teachers' stored layouts (stored name "PROFESSEURGEP", table TXiProfesseurGEP,
 // always in the single file; from 20.0.0.0 in PQV_DORVAN bases, 12.0.0.0 in PQV_VELTRAC bases) and
-// their instantiator, written by the build from school/tables/core/TableDor_ProfesseurGEP.schema
+// their instantiator, written by the build from school/tables/people/TableDor_ProfesseurGEP.schema
 // (its generated NetTableDor_ProfesseurGEP.schema.h lists the layouts with their sizes and
 // offsets).
 //
@@ -13,5 +13,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_ProfesseurGEP.enregistrement.h"
+#include "school/tables/people/TableDor_ProfesseurGEP.enregistrement.h"
 #include "school/stored/people/NetTableDor_ProfesseurGEP.schema.h"

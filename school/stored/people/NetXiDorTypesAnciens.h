@@ -45,7 +45,7 @@
 #include "school/stored/people/NetTableVlt_InternetRelationPublicVltAvant11.h"
 #include "school/stored/people/NetTableVlt_RelationEleveVltAvantDorvan.h"
 #include "school/stored/people/NetTableVlt_CommentaireOrientationVltAvantDorvan.h"
-#include "school/stored/people/NetTableDor_FamilleGenerique.h"
+#include "school/stored/assessment/NetTableDor_FamilleGenerique.h"
 #include "school/stored/people/NetTableVlt_Lieu.h"
 #include "school/stored/people/NetTableVlt_TexteVltAvant1200.h"
 

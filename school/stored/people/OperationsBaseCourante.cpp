@@ -8,7 +8,7 @@
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_Propriete.h"
-#include "school/tables/core/TableDor_InformationBase.h"
+#include "school/tables/teaching/TableDor_InformationBase.h"
 #include "school/tables/parameters/ParametresDor_Site.h"
 
 namespace qv {

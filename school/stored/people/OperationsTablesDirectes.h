@@ -10,7 +10,7 @@
 
 #include "core/base/Types.h"
 #include "core/objets/TypeHttpVariable.h"
-#include "school/tables/contacts/TableDor_LettreType.enregistrement.h"
+#include "school/tables/communication/TableDor_LettreType.enregistrement.h"
 #include "school/tables/lists/TableDor_Civilite.enregistrement.h"
 
 namespace qv {

@@ -13,7 +13,7 @@
 
 #include "core/base/Classe.h"
 #include "core/objets/ObjetInterfacable.h"
-#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/people/TableDor_Authentifiant.h"
 #include "school/tables/lists/TableDor_Coordonnees.h"
 #include "tables/BaseXi.h"
 #include "tables/ResultatOperationTableau.h"

@@ -4,10 +4,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "school/tables/contacts/TableDor_InternetEvenement.h"
-#include "school/tables/contacts/TableDor_InternetInfosDiverses.h"
-#include "school/tables/contacts/TableDor_InternetRelationActualitePublic.h"
-#include "school/tables/contacts/TableDor_InternetRelationEvenementPublic.h"
+#include "school/tables/communication/TableDor_InternetEvenement.h"
+#include "school/tables/communication/TableDor_InternetInfosDiverses.h"
+#include "school/tables/communication/TableDor_InternetRelationActualitePublic.h"
+#include "school/tables/communication/TableDor_InternetRelationEvenementPublic.h"
 
 namespace qv {
 

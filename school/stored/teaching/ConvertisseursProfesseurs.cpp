@@ -5,9 +5,9 @@
 #include "core/base/Chaines.h"
 #include "core/config/JournalEvenements.h"
 #include "school/stored/core/ServicesConversionNet.h"
-#include "school/tables/core/TableDor_InspecteurPedagogique.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_InspecteurPedagogique.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/people/TableDor_Professeur.h"
 
 namespace qv {
 

@@ -18,7 +18,7 @@
 #include <functional>
 
 #include "core/objets/ObjetInterfacable.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "store/NetXi.h"
 #include "tables/BaseXi.h"
 

@@ -6,10 +6,10 @@
 #include "core/config/JournalEvenements.h"
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/stored/core/ServicesConversionNet.h"
-#include "school/tables/core/TableDor_CahierDeTexte.h"
-#include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/core/TableDor_Personnel.h"
-#include "school/tables/core/TableDor_VisaCahierDeTexte.h"
+#include "school/tables/teaching/TableDor_CahierDeTexte.h"
+#include "school/tables/teaching/TableDor_Cours.h"
+#include "school/tables/people/TableDor_Personnel.h"
+#include "school/tables/life/TableDor_VisaCahierDeTexte.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 // The homework-book entries' stored layouts (stored name "CAHIERDETEXTE", table TXiCahierDeTexte,
 // in the file ".CDC" of this product's bases below 11, else in the single base file) and their
-// instantiator, written by the build from school/tables/core/TableDor_CahierDeTexte.schema (its
+// instantiator, written by the build from school/tables/teaching/TableDor_CahierDeTexte.schema (its
 // generated NetTableDor_CahierDeTexte.schema.h lists the layouts with their sizes and offsets). The
 // table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
 //
@@ -13,7 +13,7 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_CahierDeTexte.enregistrement.h"
+#include "school/tables/teaching/TableDor_CahierDeTexte.enregistrement.h"
 #include "school/stored/teaching/NetTableDor_CahierDeTexte.schema.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "school/stored/teaching/NetTableDor_ContenuDeCours.h"
 
-#include "school/tables/core/TableDor_ContenuDeCours.h"
+#include "school/tables/teaching/TableDor_ContenuDeCours.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 // The courses' stored layouts (stored name "COURS", table TXiCours, file ".COU" in this product's
 // bases before 11 that are not a teacher edition), written by the build from
-// school/tables/core/TableDor_Cours.schema (its generated NetTableDor_Cours.schema.h lists the
+// school/tables/teaching/TableDor_Cours.schema (its generated NetTableDor_Cours.schema.h lists the
 // layouts with their sizes and offsets).
 //
 // The table appears at 20.0.0.0 in the shared format's bases, in every version otherwise.
@@ -20,7 +20,7 @@
 #include <map>
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_Cours.enregistrement.h"
+#include "school/tables/teaching/TableDor_Cours.enregistrement.h"
 
 namespace qv {
 // The built-in alternation, site, room, weighting and modality this product's older courses

@@ -4,7 +4,7 @@
 #include "core/base/RessourcesFlux.h"
 #include "core/objets/Version.h"
 #include "core/serial/Serialisation.h"
-#include "school/tables/timetable/TableDor_CoursPrevisionnel.h"
+#include "school/tables/teaching/TableDor_CoursPrevisionnel.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 // The stored layouts of next year's forecast courses (stored name "COURSPREVISIONNEL", table
 // TXiCoursPrevisionnel, always in the single file), written by the build from
-// school/tables/timetable/TableDor_CoursPrevisionnel.schema (its generated
+// school/tables/teaching/TableDor_CoursPrevisionnel.schema (its generated
 // NetTableDor_CoursPrevisionnel.schema.h lists the layouts with their sizes and offsets), and the
 // timetabling product's layout of its bases from 16 to 20, written here.
 //
@@ -16,7 +16,7 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/timetable/TableDor_CoursPrevisionnel.enregistrement.h"
+#include "school/tables/teaching/TableDor_CoursPrevisionnel.enregistrement.h"
 #include "school/stored/teaching/NetTableDor_CoursPrevisionnel.schema.h"
 
 namespace qv {

@@ -5,7 +5,7 @@
 #include "core/objets/Version.h"
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_MEF.h"
+#include "school/tables/teaching/TableDor_MEF.h"
 #include "school/tables/lists/TableDor_MEFGEP.h"
 #include "school/tables/lists/TableDor_Niveau.h"
 

@@ -12,7 +12,7 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_MEF.enregistrement.h"
+#include "school/tables/teaching/TableDor_MEF.enregistrement.h"
 #include "school/stored/teaching/NetTableDor_MEF.schema.h"
 
 namespace qv {

@@ -14,10 +14,10 @@
 #include "school/stored/core/DisciplinesKRT.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/lists/TableDor_Discipline.h"
-#include "school/tables/core/TableDor_EtablissementBase.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_MetaMatiere.h"
-#include "school/tables/timetable/TableDor_MatiereGEP.h"
+#include "school/tables/people/TableDor_EtablissementBase.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_MetaMatiere.h"
+#include "school/tables/teaching/TableDor_MatiereGEP.h"
 #include "tables/I_TransactionBase.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 // The subjects' stored layouts (stored name "MATIERE", table TXiMatiere, file ".MAT" in this
 // product's bases below 11), their instantiator and the default subject's manager, written by the
-// build from school/tables/core/TableDor_Matiere.schema (its generated NetTableDor_Matiere.schema.h
+// build from school/tables/teaching/TableDor_Matiere.schema (its generated NetTableDor_Matiere.schema.h
 // lists the layouts with their sizes and offsets).
 //
 // TypeNetMatiere: IdentMetaMatiere and IdentDiscipline may both be 0.
@@ -19,7 +19,7 @@
 
 #include "core/objets/ObjetInterfacable.h"
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_Matiere.enregistrement.h"
+#include "school/tables/teaching/TableDor_Matiere.enregistrement.h"
 #include "school/stored/teaching/NetTableDor_Matiere.schema.h"
 #include "store/NetXi.h"
 

@@ -1,8 +1,8 @@
 #include "school/stored/teaching/NetTableDor_MatiereGEP.h"
 
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
-#include "school/tables/core/TableDor_EtablissementBase.h"
-#include "school/tables/timetable/TableDor_MatiereGEP.h"
+#include "school/tables/people/TableDor_EtablissementBase.h"
+#include "school/tables/teaching/TableDor_MatiereGEP.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 // The meta-subjects' stored layouts (stored name "METAMATIERE", table TXiMetaMatiere, file ".MTM"
 // in this product's bases below 11), their instantiator and the manager of the 29 built-in
-// meta-subjects, written by the build from school/tables/core/TableDor_MetaMatiere.schema (its
+// meta-subjects, written by the build from school/tables/teaching/TableDor_MetaMatiere.schema (its
 // generated NetTableDor_MetaMatiere.schema.h lists the layouts with their sizes and offsets).
 //
 //   PQV_KRT < 16                          none (the table appears at 16.0.0.0)
@@ -13,7 +13,7 @@
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_MetaMatiere.h"
+#include "school/tables/teaching/TableDor_MetaMatiere.h"
 #include "school/stored/teaching/NetTableDor_MetaMatiere.schema.h"
 
 namespace qv {

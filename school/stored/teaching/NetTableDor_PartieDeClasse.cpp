@@ -1,11 +1,11 @@
 #include "school/stored/teaching/NetTableDor_PartieDeClasse.h"
 
 #include "core/base/ResourceString.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_DivisionGEP.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_PartieDeClasse.h"
-#include "school/tables/core/TableDor_Partition.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/people/TableDor_DivisionGEP.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_PartieDeClasse.h"
+#include "school/tables/teaching/TableDor_Partition.h"
 
 namespace qv {
 

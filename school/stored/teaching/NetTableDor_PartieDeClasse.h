@@ -1,6 +1,6 @@
 // The class parts' stored layouts (stored name "PARTIEDECLASSE", table TXiPartieDeClasse, always in
 // the single base file), their instantiator and the manager of the empty class part, written by the
-// build from school/tables/core/TableDor_PartieDeClasse.schema (its generated
+// build from school/tables/teaching/TableDor_PartieDeClasse.schema (its generated
 // NetTableDor_PartieDeClasse.schema.h lists the layouts with their sizes and offsets). The table
 // appears at 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every version otherwise.
 //
@@ -13,5 +13,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_PartieDeClasse.enregistrement.h"
+#include "school/tables/teaching/TableDor_PartieDeClasse.enregistrement.h"
 #include "school/stored/teaching/NetTableDor_PartieDeClasse.schema.h"

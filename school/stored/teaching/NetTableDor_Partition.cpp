@@ -1,6 +1,6 @@
 #include "school/stored/teaching/NetTableDor_Partition.h"
 
-#include "school/tables/core/TableDor_Partition.h"
+#include "school/tables/teaching/TableDor_Partition.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 // The partitions' stored layouts (stored name "PARTITION", table TXiPartition, always in the single
 // base file) and their instantiator, written by the build from
-// school/tables/core/TableDor_Partition.schema (its generated NetTableDor_Partition.schema.h lists
+// school/tables/teaching/TableDor_Partition.schema (its generated NetTableDor_Partition.schema.h lists
 // the layouts with their sizes and offsets). The table appears at 20.0.0.0 in PQV_DORVAN and
 // PQV_VELTRAC bases, in every version otherwise.
 //
@@ -9,5 +9,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_Partition.enregistrement.h"
+#include "school/tables/teaching/TableDor_Partition.enregistrement.h"
 #include "school/stored/teaching/NetTableDor_Partition.schema.h"

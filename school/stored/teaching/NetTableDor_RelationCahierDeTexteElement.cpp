@@ -1,9 +1,9 @@
 #include "school/stored/teaching/NetTableDor_RelationCahierDeTexteElement.h"
 
 #include "school/stored/teaching/ElementsCahierDeTexteStockes.h"
-#include "school/tables/core/TableDor_CahierDeTexte.h"
-#include "school/tables/core/TableDor_RelationCahierDeTexteElement.h"
-#include "school/tables/core/TableDor_RelationDossierProgressionElement.h"
+#include "school/tables/teaching/TableDor_CahierDeTexte.h"
+#include "school/tables/teaching/TableDor_RelationCahierDeTexteElement.h"
+#include "school/tables/timetable/TableDor_RelationDossierProgressionElement.h"
 
 namespace qv {
 

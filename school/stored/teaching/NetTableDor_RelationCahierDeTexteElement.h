@@ -1,7 +1,7 @@
 // The homework-book entries' elements' stored layout (stored name "RELATIONCAHIERDETEXTEELEMENT",
 // table TXiRelationCahierDeTexteElement, always in the single base file, from 20.0.0.0 whatever
 // product wrote the base) and its instantiator, written by the build from
-// school/tables/core/TableDor_RelationCahierDeTexteElement.schema (its generated
+// school/tables/teaching/TableDor_RelationCahierDeTexteElement.schema (its generated
 // NetTableDor_RelationCahierDeTexteElement.schema.h lists the layout with its size and offsets).
 //
 // TypeNetRelationCahierDeTexteElement: IdentCahierDeTexte (required), GenreElementCDT (byte),
@@ -11,5 +11,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_RelationCahierDeTexteElement.enregistrement.h"
+#include "school/tables/teaching/TableDor_RelationCahierDeTexteElement.enregistrement.h"
 #include "school/stored/teaching/NetTableDor_RelationCahierDeTexteElement.schema.h"

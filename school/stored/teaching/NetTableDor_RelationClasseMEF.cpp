@@ -2,9 +2,9 @@
 
 #include "school/stored/teaching/NetTableDor_MEF.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_MEF.h"
-#include "school/tables/timetable/TableDor_RelationClasseMEF.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_MEF.h"
+#include "school/tables/teaching/TableDor_RelationClasseMEF.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "school/stored/teaching/NetTableDor_RelationClasseMatiere.h"
 
-#include "school/tables/timetable/TableDor_RelationClasseMatiere.h"
+#include "school/tables/teaching/TableDor_RelationClasseMatiere.h"
 
 namespace qv {
 

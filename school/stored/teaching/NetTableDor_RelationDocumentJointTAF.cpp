@@ -5,12 +5,12 @@
 #include "core/config/JournalEvenements.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/stored/teaching/ElementsCahierDeTexteStockes.h"
-#include "school/tables/core/TableDor_CahierDeTexte.h"
-#include "school/tables/core/TableDor_ContenuDeCours.h"
-#include "school/tables/core/TableDor_DocumentJoint.h"
-#include "school/tables/core/TableDor_RelationCahierDeTexteElement.h"
-#include "school/tables/core/TableDor_RelationDocumentJointTAF.h"
-#include "school/tables/core/TableDor_TravailAFaire.h"
+#include "school/tables/teaching/TableDor_CahierDeTexte.h"
+#include "school/tables/teaching/TableDor_ContenuDeCours.h"
+#include "school/tables/communication/TableDor_DocumentJoint.h"
+#include "school/tables/teaching/TableDor_RelationCahierDeTexteElement.h"
+#include "school/tables/teaching/TableDor_RelationDocumentJointTAF.h"
+#include "school/tables/timetable/TableDor_TravailAFaire.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 // The homework book's attached documents' stored layouts (stored name "RELATIONDOCUMENTJOINTTAF",
 // table TXiRelationDocumentJointTAF; its own file ".RDT" in this product's bases below 11; from
 // 20.0.0.0 in PQV_DORVAN and PQV_KRT bases) and its instantiator, written by the build from
-// school/tables/core/TableDor_RelationDocumentJointTAF.schema (its generated
+// school/tables/teaching/TableDor_RelationDocumentJointTAF.schema (its generated
 // NetTableDor_RelationDocumentJointTAF.schema.h lists the layouts with their sizes and offsets).
 //
 // TypeNetRelationDocumentJointTAF: IdentDocumentJoint (required), GenreElementCDT (byte),
@@ -14,5 +14,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_RelationDocumentJointTAF.enregistrement.h"
+#include "school/tables/teaching/TableDor_RelationDocumentJointTAF.enregistrement.h"
 #include "school/stored/teaching/NetTableDor_RelationDocumentJointTAF.schema.h"

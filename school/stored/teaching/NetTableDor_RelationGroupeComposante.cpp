@@ -1,9 +1,9 @@
 #include "school/stored/teaching/NetTableDor_RelationGroupeComposante.h"
 
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Groupe.h"
-#include "school/tables/core/TableDor_PartieDeClasse.h"
-#include "school/tables/core/TableDor_RelationGroupeComposante.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
+#include "school/tables/teaching/TableDor_PartieDeClasse.h"
+#include "school/tables/teaching/TableDor_RelationGroupeComposante.h"
 
 namespace qv {
 

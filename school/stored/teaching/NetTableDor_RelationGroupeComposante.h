@@ -1,7 +1,7 @@
 // The groups' components' stored layout (stored name "RELATIONGROUPECOMPOSANTE", table
 // TXiRelationGroupeComposante, in the base's single file; from 20.0.0.0 in PQV_DORVAN and
 // PQV_VELTRAC bases, in every version otherwise) and its instantiator, written by the build from
-// school/tables/core/TableDor_RelationGroupeComposante.schema (its generated
+// school/tables/teaching/TableDor_RelationGroupeComposante.schema (its generated
 // NetTableDor_RelationGroupeComposante.schema.h lists the layouts with their sizes and offsets).
 //
 // TypeNetRelationGroupeComposante: IdentGroupe (required), IdentComposante (required: a class when
@@ -9,5 +9,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_RelationGroupeComposante.enregistrement.h"
+#include "school/tables/teaching/TableDor_RelationGroupeComposante.enregistrement.h"
 #include "school/stored/teaching/NetTableDor_RelationGroupeComposante.schema.h"

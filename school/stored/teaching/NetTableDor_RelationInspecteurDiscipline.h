@@ -11,7 +11,7 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_RelationInspecteurDiscipline.enregistrement.h"
+#include "school/tables/teaching/TableDor_RelationInspecteurDiscipline.enregistrement.h"
 #include "school/stored/teaching/NetTableDor_RelationInspecteurDiscipline.schema.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 #include "school/stored/teaching/NetTableDor_RelationPartiesDeClasse.h"
 
-#include "school/tables/core/TableDor_PartieDeClasse.h"
-#include "school/tables/timetable/TableDor_RelationPartiesDeClasse.h"
+#include "school/tables/teaching/TableDor_PartieDeClasse.h"
+#include "school/tables/teaching/TableDor_RelationPartiesDeClasse.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "school/stored/teaching/NetTableDor_RelationServicesPrevisionnels.h"
 
-#include "school/tables/timetable/TableDor_RelationServicesPrevisionnels.h"
-#include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
+#include "school/tables/teaching/TableDor_RelationServicesPrevisionnels.h"
+#include "school/tables/teaching/TableDor_ServicePrevisionnel.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 // The entry precisions' stored layouts (stored name "SAISIEPRECISION", table TXiSaisiePrecision, in
 // the base's single file; from 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every version of
 // the timetabling product's, whose bases before 20 hold the same record) and its instantiator,
-// written by the build from school/tables/timetable/TableDor_SaisiePrecision.schema (its generated
+// written by the build from school/tables/teaching/TableDor_SaisiePrecision.schema (its generated
 // NetTableDor_SaisiePrecision.schema.h lists the layouts with their sizes and offsets).
 //
 // TypeNetSaisiePrecision: IdentRelationCoursRessource (required), FormePrecision (byte),
@@ -12,5 +12,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/timetable/TableDor_SaisiePrecision.enregistrement.h"
+#include "school/tables/teaching/TableDor_SaisiePrecision.enregistrement.h"
 #include "school/stored/teaching/NetTableDor_SaisiePrecision.schema.h"

@@ -1,6 +1,6 @@
 #include "school/stored/teaching/NetTableDor_Sequence.h"
 
-#include "school/tables/timetable/TableDor_Sequence.h"
+#include "school/tables/teaching/TableDor_Sequence.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 // The sequences' stored layouts (stored name "SEQUENCE", table TXiSequence, in a file ".SEQ" of its
 // own in this product's bases below 11 that are not teacher editions) and their instantiator,
-// written by the build from school/tables/timetable/TableDor_Sequence.schema (its generated
+// written by the build from school/tables/teaching/TableDor_Sequence.schema (its generated
 // NetTableDor_Sequence.schema.h lists the layouts with their sizes and offsets). The table appears
 // at 20.0.0.0 in PQV_DORVAN bases, 16.0.0.0 in PQV_KRT bases, in every version otherwise.
 //
@@ -11,5 +11,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/timetable/TableDor_Sequence.enregistrement.h"
+#include "school/tables/teaching/TableDor_Sequence.enregistrement.h"
 #include "school/stored/teaching/NetTableDor_Sequence.schema.h"

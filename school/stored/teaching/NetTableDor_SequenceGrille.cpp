@@ -1,6 +1,6 @@
 #include "school/stored/teaching/NetTableDor_SequenceGrille.h"
 
-#include "school/tables/timetable/TableDor_SequenceGrille.h"
+#include "school/tables/teaching/TableDor_SequenceGrille.h"
 
 namespace qv {
 

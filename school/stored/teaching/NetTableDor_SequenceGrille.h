@@ -1,6 +1,6 @@
 // The sequence grids' stored layouts (stored name "SEQUENCEGRILLE", table TXiSequenceGrille, in a
 // file ".SQG" of its own in this product's bases below 11 that are not teacher editions) and their
-// instantiator, written by the build from school/tables/timetable/TableDor_SequenceGrille.schema
+// instantiator, written by the build from school/tables/teaching/TableDor_SequenceGrille.schema
 // (its generated NetTableDor_SequenceGrille.schema.h lists the layouts with their sizes and
 // offsets). The table appears at 20.0.0.0 in PQV_DORVAN bases, 16.0.0.0 in PQV_KRT bases, in every
 // version otherwise.
@@ -15,5 +15,5 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/timetable/TableDor_SequenceGrille.enregistrement.h"
+#include "school/tables/teaching/TableDor_SequenceGrille.enregistrement.h"
 #include "school/stored/teaching/NetTableDor_SequenceGrille.schema.h"

@@ -2,13 +2,13 @@
 
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/tables/lists/TableDor_DisciplineGEP.h"
-#include "school/tables/core/TableDor_DivisionGEP.h"
-#include "school/tables/core/TableDor_EtablissementBase.h"
-#include "school/tables/core/TableDor_GroupeGEP.h"
+#include "school/tables/people/TableDor_DivisionGEP.h"
+#include "school/tables/people/TableDor_EtablissementBase.h"
+#include "school/tables/timetable/TableDor_GroupeGEP.h"
 #include "school/tables/lists/TableDor_ModaliteGEP.h"
-#include "school/tables/core/TableDor_ProfesseurGEP.h"
-#include "school/tables/timetable/TableDor_MatiereGEP.h"
-#include "school/tables/timetable/TableDor_ServiceGEP.h"
+#include "school/tables/people/TableDor_ProfesseurGEP.h"
+#include "school/tables/teaching/TableDor_MatiereGEP.h"
+#include "school/tables/teaching/TableDor_ServiceGEP.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 // The national services' stored layouts (stored name "SERVICEGEP", table TXiServiceGEP, in the
 // base's single file; from 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every version of the
 // timetabling product's) and their instantiator, written by the build from
-// school/tables/timetable/TableDor_ServiceGEP.schema (its generated NetTableDor_ServiceGEP.schema.h
+// school/tables/teaching/TableDor_ServiceGEP.schema (its generated NetTableDor_ServiceGEP.schema.h
 // lists the layouts with their sizes and offsets).
 //
 // TypeNetServiceGEP: TypeGroupe (True for a group), IdentModalite (required), IdentMatiere
@@ -13,7 +13,7 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/timetable/TableDor_ServiceGEP.enregistrement.h"
+#include "school/tables/teaching/TableDor_ServiceGEP.enregistrement.h"
 #include "school/stored/teaching/NetTableDor_ServiceGEP.schema.h"
 
 namespace qv {

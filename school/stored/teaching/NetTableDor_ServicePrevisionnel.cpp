@@ -1,7 +1,7 @@
 #include "school/stored/teaching/NetTableDor_ServicePrevisionnel.h"
 
 #include "school/stored/core/DisciplinesKRT.h"
-#include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
+#include "school/tables/teaching/TableDor_ServicePrevisionnel.h"
 #include "store/NetBase.h"
 
 namespace qv {

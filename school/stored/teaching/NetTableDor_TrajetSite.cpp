@@ -1,7 +1,7 @@
 #include "school/stored/teaching/NetTableDor_TrajetSite.h"
 
 #include "school/tables/lists/TableDor_Site.h"
-#include "school/tables/timetable/TableDor_TrajetSite.h"
+#include "school/tables/teaching/TableDor_TrajetSite.h"
 
 namespace qv {
 

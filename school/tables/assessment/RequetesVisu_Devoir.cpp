@@ -5,7 +5,7 @@
 #include "core/base/DateHeure.h"
 #include "core/base/Exception.h"
 #include "core/base/Format.h"
-#include "school/tables/assessment/RequetesVisu_Service.h"
+#include "school/tables/teaching/RequetesVisu_Service.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/core/BaseXiVlt.h"
 

@@ -1,10 +1,10 @@
 #include "school/tables/assessment/RequetesVisu_ServiceNotation.h"
 
-#include "school/tables/assessment/TableDor_Service.h"
-#include "school/tables/assessment/TableDor_SousMatiere.h"
+#include "school/tables/teaching/TableDor_Service.h"
+#include "school/tables/teaching/TableDor_SousMatiere.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/RequetesVisu_Professeur.h"
-#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/people/RequetesVisu_Professeur.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
 
 namespace qv {
 

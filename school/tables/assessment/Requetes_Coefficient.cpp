@@ -2,7 +2,7 @@
 
 #include "school/tables/assessment/TableDor_CoefficientGeneral.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
-#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/teaching/TableDor_Service.h"
 #include "school/tables/core/BaseXiVlt.h"
 
 namespace qv {

@@ -10,10 +10,10 @@
 #include "school/tables/assessment/TableDor_RelationEleveSousItem.h"
 #include "school/tables/assessment/TableDor_RelationEvaluationEleve.h"
 #include "school/tables/assessment/TableDor_RelationEvaluationSousItem.h"
-#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/teaching/TableDor_Service.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_PilierDeCompetence.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/assessment/TableDor_PilierDeCompetence.h"
 
 namespace qv {
 

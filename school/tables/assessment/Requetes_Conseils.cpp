@@ -4,14 +4,14 @@
 #include <optional>
 
 #include "core/base/DateHeure.h"
-#include "school/tables/assessment/TableDor_ConseilDeClasse.h"
+#include "school/tables/teaching/TableDor_ConseilDeClasse.h"
 #include "school/tables/assessment/TableDor_ConvocationConseil.h"
 #include "school/tables/assessment/TableDor_HoraireSession.h"
 #include "school/tables/assessment/TableDor_SessionConseil.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/people/TableDor_Personnel.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 
 namespace qv {

@@ -8,7 +8,7 @@
 
 #include "core/base/Types.h"
 #include "core/objets/Domaine.h"
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/parameters/Type_GenreRessource.h"
 #include "tables/BaseXi.h"
 

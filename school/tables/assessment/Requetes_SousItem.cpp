@@ -3,7 +3,7 @@
 #include "core/base/Chaines.h"
 #include "school/tables/assessment/TableDor_SousItem.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_PilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_PilierDeCompetence.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 
 #include "core/base/Chaines.h"
 #include "school/tables/assessment/TableDor_FamilleGenerique.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "tables/TableDor.h"
 
 namespace qv {

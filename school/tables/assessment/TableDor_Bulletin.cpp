@@ -1,7 +1,7 @@
 #include "school/tables/assessment/TableDor_Bulletin.h"
 
 #include "core/base/Chaines.h"
-#include "school/tables/core/TableDor_Entete.h"
+#include "school/tables/communication/TableDor_Entete.h"
 
 namespace qv {
 

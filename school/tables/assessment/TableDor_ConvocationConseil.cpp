@@ -1,9 +1,9 @@
 #include "school/tables/assessment/TableDor_ConvocationConseil.h"
 
-#include "school/tables/assessment/TableDor_ConseilDeClasse.h"
-#include "school/tables/contacts/TableDor_Responsable.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/teaching/TableDor_ConseilDeClasse.h"
+#include "school/tables/people/TableDor_Responsable.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Personnel.h"
 
 namespace qv {
 

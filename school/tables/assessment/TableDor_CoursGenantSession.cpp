@@ -1,7 +1,7 @@
 #include "school/tables/assessment/TableDor_CoursGenantSession.h"
 
 #include "school/tables/assessment/TableDor_SessionConseil.h"
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 
 #include "core/base/DateHeure.h"
 #include "core/systeme/QVFactoryGUID.h"
-#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/teaching/TableDor_Service.h"
 #include "tables/XiObj.h"
 
 namespace qv {

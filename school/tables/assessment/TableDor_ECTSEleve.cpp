@@ -1,7 +1,7 @@
 #include "school/tables/assessment/TableDor_ECTSEleve.h"
 
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
-#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Eleve.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 
 #include "core/base/Chaines.h"
 #include "school/tables/assessment/TableDor_Palier.h"
-#include "school/tables/core/TableDor_PilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_PilierDeCompetence.h"
 
 namespace qv {
 

@@ -1,11 +1,11 @@
 #include "school/tables/assessment/TableDor_EvaluationHistorique.h"
 
 #include "school/tables/assessment/RelationsDIndividu.h"
-#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
 #include "school/tables/lists/TableDor_Niveau.h"
-#include "school/tables/core/TableDor_Personnel.h"
-#include "school/tables/core/TableDor_Professeur.h"
-#include "school/tables/core/TableDor_ProfesseurHistorique.h"
+#include "school/tables/people/TableDor_Personnel.h"
+#include "school/tables/people/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_ProfesseurHistorique.h"
 
 namespace qv {
 

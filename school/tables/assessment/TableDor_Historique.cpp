@@ -1,13 +1,13 @@
 #include "school/tables/assessment/TableDor_Historique.h"
 
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_Etablissement.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_MetaMatiere.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Etablissement.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_MetaMatiere.h"
 #include "school/tables/lists/TableDor_Niveau.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_Professeur.h"
 
 namespace qv {
 

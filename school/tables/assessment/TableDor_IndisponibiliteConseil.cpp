@@ -1,6 +1,6 @@
 #include "school/tables/assessment/TableDor_IndisponibiliteConseil.h"
 
-#include "school/tables/assessment/TableDor_ConseilDeClasse.h"
+#include "school/tables/teaching/TableDor_ConseilDeClasse.h"
 
 namespace qv {
 

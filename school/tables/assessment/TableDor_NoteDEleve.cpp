@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "school/tables/assessment/TableDor_Devoir.h"
-#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Eleve.h"
 
 namespace qv {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "school/tables/assessment/TableDor_Palier.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_PilierDeCompetence.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/assessment/TableDor_PilierDeCompetence.h"
 
 namespace qv {
 

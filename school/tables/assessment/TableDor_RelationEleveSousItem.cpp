@@ -4,10 +4,10 @@
 #include "school/tables/assessment/TableDor_SousItem.h"
 #include "school/tables/assessment/TableDor_NiveauDAcquisition.h"
 #include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_Personnel.h"
-#include "school/tables/core/TableDor_Professeur.h"
-#include "school/tables/core/TableDor_ProfesseurHistorique.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Personnel.h"
+#include "school/tables/people/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_ProfesseurHistorique.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 
 #include "school/tables/assessment/TableDor_NiveauDAcquisition.h"
 #include "school/tables/assessment/TableDor_RelationEvaluationSousItem.h"
-#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Eleve.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "school/tables/lists/TableDor_ExamenScolaire.h"
-#include "school/tables/core/TableDor_MetaMatiere.h"
+#include "school/tables/teaching/TableDor_MetaMatiere.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "school/tables/assessment/TableDor_Palier.h"
-#include "school/tables/core/TableDor_PilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_PilierDeCompetence.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/teaching/TableDor_Service.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 
 namespace qv {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/objets/Enregistrement.h"
-#include "school/tables/core/TableDor_MaquetteReleve.enregistrement.h"
+#include "school/tables/assessment/TableDor_MaquetteReleve.enregistrement.h"
 
 namespace qv {
 

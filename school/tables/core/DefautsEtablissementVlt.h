@@ -2,8 +2,8 @@
 // ask for them.
 #pragma once
 
-#include "school/tables/core/TableDor_Contrat.h"
-#include "school/tables/core/TableDor_EtablissementBase.h"
+#include "school/tables/timetable/TableDor_Contrat.h"
+#include "school/tables/people/TableDor_EtablissementBase.h"
 
 namespace qv {
 

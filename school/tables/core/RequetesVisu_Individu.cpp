@@ -3,10 +3,10 @@
 #include "core/base/Chaines.h"
 #include "core/base/Collation.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/Requetes_Coordonnees.h"
-#include "school/tables/core/RequetesVisu_Civilite.h"
+#include "school/tables/lists/Requetes_Coordonnees.h"
+#include "school/tables/lists/RequetesVisu_Civilite.h"
 #include "school/tables/lists/TableDor_Coordonnees.h"
-#include "school/tables/core/TableDor_InspecteurPedagogique.h"
+#include "school/tables/people/TableDor_InspecteurPedagogique.h"
 
 namespace qv {
 

@@ -1,13 +1,13 @@
 #include "school/tables/core/RequetesVisu_TablesConservees.h"
 
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/RequetesVisu_Professeur.h"
-#include "school/tables/core/TableDor_AutorisationProfesseur.h"
-#include "school/tables/core/TableDor_CopieGroupeUtilisateur.h"
-#include "school/tables/core/TableDor_CopieUtilisateur.h"
+#include "school/tables/people/RequetesVisu_Professeur.h"
+#include "school/tables/people/TableDor_AutorisationProfesseur.h"
+#include "school/tables/people/TableDor_CopieGroupeUtilisateur.h"
+#include "school/tables/people/TableDor_CopieUtilisateur.h"
 #include "school/tables/lists/TableDor_Departement.h"
-#include "school/tables/core/TableDor_PrecisionDroit.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_PrecisionDroit.h"
+#include "school/tables/people/TableDor_Professeur.h"
 
 namespace qv {
 

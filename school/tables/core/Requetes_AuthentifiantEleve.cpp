@@ -1,6 +1,6 @@
 #include "school/tables/core/Requetes_AuthentifiantEleve.h"
 
-#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Eleve.h"
 #include "school/tables/core/BaseXiVlt.h"
 
 namespace qv {

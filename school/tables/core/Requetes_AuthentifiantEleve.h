@@ -1,7 +1,7 @@
 // The students' logins: own, digital workspace and CAS.
 #pragma once
 
-#include "school/tables/core/Requetes_Authentifiant.h"
+#include "school/tables/people/Requetes_Authentifiant.h"
 
 namespace qv {
 

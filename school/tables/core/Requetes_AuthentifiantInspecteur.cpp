@@ -1,6 +1,6 @@
 #include "school/tables/core/Requetes_AuthentifiantInspecteur.h"
 
-#include "school/tables/core/TableDor_InspecteurPedagogique.h"
+#include "school/tables/people/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/BaseXiVlt.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "school/tables/core/Requetes_AuthentifiantPersonnel.h"
 
-#include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/people/TableDor_Personnel.h"
 #include "school/tables/core/BaseXiVlt.h"
 
 namespace qv {

@@ -2,7 +2,7 @@
 // the teachers.
 #pragma once
 
-#include "school/tables/core/Requetes_Authentifiant.h"
+#include "school/tables/people/Requetes_Authentifiant.h"
 
 namespace qv {
 

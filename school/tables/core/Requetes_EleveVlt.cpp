@@ -5,10 +5,10 @@
 #include "core/base/Type_IntervalDatetime.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
-#include "school/tables/core/TableDor_Groupe.h"
-#include "school/tables/core/TableDor_PartieDeClasse.h"
-#include "school/tables/core/TableDor_RelationPersonnelRessource.h"
-#include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
+#include "school/tables/teaching/TableDor_PartieDeClasse.h"
+#include "school/tables/people/TableDor_RelationPersonnelRessource.h"
+#include "school/tables/teaching/TableDor_RelationRessourceEleve.h"
 
 namespace qv {
 

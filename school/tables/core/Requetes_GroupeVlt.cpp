@@ -3,8 +3,8 @@
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_RelationPersonnelRessource.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/people/TableDor_RelationPersonnelRessource.h"
 
 namespace qv {
 

@@ -6,9 +6,9 @@
 #include "core/systeme/QVPath.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/I_LocalisationPersistancePhoto.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_Personnel.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Personnel.h"
+#include "school/tables/people/TableDor_Professeur.h"
 
 namespace qv {
 

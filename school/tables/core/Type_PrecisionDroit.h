@@ -3,4 +3,4 @@
 // with the refinements' record (TableDor_PrecisionDroit.schema).
 #pragma once
 
-#include "school/tables/core/TableDor_PrecisionDroit.enregistrement.h"
+#include "school/tables/people/TableDor_PrecisionDroit.enregistrement.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/objets/InfoType.h"
-#include "school/tables/core/TableDor_CahierDeTexte.h"
+#include "school/tables/teaching/TableDor_CahierDeTexte.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/base/Exception.h"
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 
 namespace qv {
 

@@ -12,7 +12,7 @@
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/ParametresDor_AbsenceEleve.h"
 #include "school/tables/core/Requetes_Places.h"
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/timetable/Requetes_CoursDEleve.h"
 
 namespace qv {

@@ -3,7 +3,7 @@
 #include "school/tables/life/TableDor_RelationRencontreResponsable.h"
 #include "school/tables/life/TableDor_Rencontre.h"
 #include "school/tables/life/TableDor_SessionRencontre.h"
-#include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
+#include "school/tables/people/TableDor_RelationEleveResponsable.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
 

@@ -1,9 +1,9 @@
 #include "school/tables/life/TableDor_AbsenceEleve.h"
 
 #include "school/tables/life/TableDor_MotifAbsenceEleve.h"
-#include "school/tables/contacts/TableDor_SMSType.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/life/TableDor_SMSType.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Professeur.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 
 #include "school/tables/life/TableDor_MotifAbsenceEleve.h"
 #include "school/tables/life/TableDor_MotifRetard.h"
-#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Eleve.h"
 
 namespace qv {
 

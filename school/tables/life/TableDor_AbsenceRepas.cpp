@@ -1,7 +1,7 @@
 #include "school/tables/life/TableDor_AbsenceRepas.h"
 
-#include "school/tables/contacts/TableDor_SMSType.h"
-#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/life/TableDor_SMSType.h"
+#include "school/tables/people/TableDor_Eleve.h"
 
 namespace qv {
 

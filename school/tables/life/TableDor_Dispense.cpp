@@ -1,7 +1,7 @@
 #include "school/tables/life/TableDor_Dispense.h"
 
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/people/TableDor_Eleve.h"
 
 namespace qv {
 

@@ -4,8 +4,8 @@
 
 #include "school/tables/life/TableDor_Rencontre.h"
 #include "school/tables/life/TableDor_SessionRencontre.h"
-#include "school/tables/contacts/TableDor_Responsable.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_Responsable.h"
+#include "school/tables/people/TableDor_Professeur.h"
 
 namespace qv {
 

@@ -2,11 +2,11 @@
 
 #include "core/base/DateHeure.h"
 #include "school/tables/life/TableDor_ActeurDossier.h"
-#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Eleve.h"
 #include "school/tables/life/TableDor_LieuDossier.h"
 #include "school/tables/life/TableDor_ObjetDossier.h"
-#include "school/tables/core/TableDor_Personnel.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_Personnel.h"
+#include "school/tables/people/TableDor_Professeur.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "school/tables/life/TableDor_ElementDossier.h"
 
 #include "school/tables/life/TableDor_AbsenceEleve.h"
-#include "school/tables/contacts/TableDor_Communication.h"
+#include "school/tables/communication/TableDor_Communication.h"
 #include "school/tables/life/TableDor_Dispense.h"
 #include "school/tables/life/TableDor_Dossier.h"
 #include "school/tables/life/TableDor_Punition.h"

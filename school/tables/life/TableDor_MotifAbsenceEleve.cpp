@@ -1,7 +1,7 @@
 #include "school/tables/life/TableDor_MotifAbsenceEleve.h"
 
 #include "core/base/Collation.h"
-#include "school/tables/contacts/TableDor_SMSType.h"
+#include "school/tables/life/TableDor_SMSType.h"
 
 namespace qv {
 

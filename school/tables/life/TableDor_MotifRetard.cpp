@@ -1,8 +1,8 @@
 #include "school/tables/life/TableDor_MotifRetard.h"
 
 #include "school/tables/life/OrigineDeLibelle.h"
-#include "school/tables/contacts/TableDor_SMSType.h"
-#include "school/tables/contacts/TableDor_LettreType.h"
+#include "school/tables/life/TableDor_SMSType.h"
+#include "school/tables/communication/TableDor_LettreType.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "school/tables/life/TableDor_NaturePunition.h"
 
-#include "school/tables/contacts/TableDor_SMSType.h"
-#include "school/tables/contacts/TableDor_LettreType.h"
+#include "school/tables/life/TableDor_SMSType.h"
+#include "school/tables/communication/TableDor_LettreType.h"
 #include "school/tables/life/OrigineDeLibelle.h"
 
 namespace qv {

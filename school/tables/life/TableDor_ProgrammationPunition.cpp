@@ -1,8 +1,8 @@
 #include "school/tables/life/TableDor_ProgrammationPunition.h"
 
 #include "school/tables/life/TableDor_LieuDossier.h"
-#include "school/tables/core/TableDor_Personnel.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_Personnel.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/life/TableDor_Punition.h"
 #include "school/tables/life/TableDor_ReportPunition.h"
 

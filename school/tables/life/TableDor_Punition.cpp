@@ -2,12 +2,12 @@
 
 #include "school/tables/life/TableDor_NaturePunition.h"
 #include "school/tables/life/TableDor_ObjetDossier.h"
-#include "school/tables/contacts/TableDor_SMSType.h"
-#include "school/tables/contacts/TableDor_LettreType.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_Personnel.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/life/TableDor_SMSType.h"
+#include "school/tables/communication/TableDor_LettreType.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/people/TableDor_Personnel.h"
+#include "school/tables/people/TableDor_Professeur.h"
 
 namespace qv {
 

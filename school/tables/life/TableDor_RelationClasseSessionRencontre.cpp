@@ -1,7 +1,7 @@
 #include "school/tables/life/TableDor_RelationClasseSessionRencontre.h"
 
 #include "school/tables/life/TableDor_SessionRencontre.h"
-#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Classe.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "school/tables/life/TableDor_Rencontre.h"
-#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "school/tables/life/TableDor_RelationRencontreResponsable.h"
 
 #include "school/tables/life/TableDor_Rencontre.h"
-#include "school/tables/contacts/TableDor_Responsable.h"
+#include "school/tables/people/TableDor_Responsable.h"
 
 namespace qv {
 

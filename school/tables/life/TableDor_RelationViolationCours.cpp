@@ -1,7 +1,7 @@
 #include "school/tables/life/TableDor_RelationViolationCours.h"
 
 #include "school/tables/life/TableDor_Violation.h"
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 
 namespace qv {
 

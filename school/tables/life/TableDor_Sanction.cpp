@@ -1,11 +1,11 @@
 #include "school/tables/life/TableDor_Sanction.h"
 
 #include "school/tables/life/TableDor_NatureSanction.h"
-#include "school/tables/contacts/TableDor_SMSType.h"
-#include "school/tables/contacts/TableDor_LettreType.h"
-#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/life/TableDor_SMSType.h"
+#include "school/tables/communication/TableDor_LettreType.h"
+#include "school/tables/people/TableDor_Eleve.h"
 #include "school/tables/life/TableDor_ObjetDossier.h"
-#include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/people/TableDor_Personnel.h"
 
 namespace qv {
 

@@ -4,10 +4,10 @@
 #include "school/tables/life/TableDor_AbsenceInternat.h"
 #include "school/tables/life/TableDor_AbsenceRepas.h"
 #include "school/tables/life/TableDor_Retard.h"
-#include "school/tables/contacts/TableDor_LettreType.h"
-#include "school/tables/contacts/TableDor_Media.h"
-#include "school/tables/contacts/TableDor_SMSType.h"
-#include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/communication/TableDor_LettreType.h"
+#include "school/tables/communication/TableDor_Media.h"
+#include "school/tables/life/TableDor_SMSType.h"
+#include "school/tables/people/TableDor_Personnel.h"
 
 namespace qv {
 

@@ -2,10 +2,10 @@
 
 #include "school/tables/life/TableDor_LieuDossier.h"
 #include "school/tables/life/TableDor_ObjetDossier.h"
-#include "school/tables/contacts/TableDor_LettreType.h"
-#include "school/tables/contacts/TableDor_MaitreDeStage.h"
-#include "school/tables/contacts/TableDor_SMSType.h"
-#include "school/tables/contacts/TableDor_Stage.h"
+#include "school/tables/communication/TableDor_LettreType.h"
+#include "school/tables/life/TableDor_MaitreDeStage.h"
+#include "school/tables/life/TableDor_SMSType.h"
+#include "school/tables/life/TableDor_Stage.h"
 
 namespace qv {
 

@@ -1,8 +1,8 @@
 #include "school/tables/life/TableDor_Violation.h"
 
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_PartieDeClasse.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_PartieDeClasse.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_ContrainteMatiereClasse.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 

@@ -32,7 +32,7 @@ using TypeLibellesHoraire = std::vector<TypeInfosLibelleHoraire>;
 using TypeLibellesHoraires = std::array<TypeLibellesHoraire, 2>;  // by TypePositionPlage
 
 // One sequence label of the grid. Its own namespace: the grid sequences' table has a record of
-// the same name (school/tables/timetable/TableDor_Sequence.schema); the labels reach this one as
+// the same name (school/tables/teaching/TableDor_Sequence.schema); the labels reach this one as
 // TParametresLibelle::TypeSequence.
 namespace libelle {
 struct TypeSequence {

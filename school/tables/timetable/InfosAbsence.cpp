@@ -5,11 +5,11 @@
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/Requetes_Places.h"
-#include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/core/TableDor_JourFerie.h"
+#include "school/tables/teaching/TableDor_Cours.h"
+#include "school/tables/timetable/TableDor_JourFerie.h"
 #include "school/tables/timetable/Requetes_Ressource.h"
 #include "school/tables/timetable/Requetes_Substituts.h"
-#include "school/tables/timetable/TableDor_AbsenceRessource.h"
+#include "school/tables/life/TableDor_AbsenceRessource.h"
 
 namespace qv {
 

@@ -13,7 +13,7 @@
 #include "core/objets/Domaine.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/parameters/Type_EnsembleGenreRessource.h"
-#include "school/tables/timetable/Requetes_AbsenceRessource.h"
+#include "school/tables/life/Requetes_AbsenceRessource.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 
 namespace qv {

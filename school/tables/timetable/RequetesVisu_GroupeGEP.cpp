@@ -1,7 +1,7 @@
 #include "school/tables/timetable/RequetesVisu_GroupeGEP.h"
 
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_GroupeGEP.h"
+#include "school/tables/timetable/TableDor_GroupeGEP.h"
 
 namespace qv {
 

@@ -1,13 +1,13 @@
 #include "school/tables/timetable/RequetesVisu_Ressource.h"
 
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/RequetesVisu_Professeur.h"
+#include "school/tables/people/RequetesVisu_Professeur.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
 #include "school/tables/lists/TableDor_Niveau.h"
-#include "school/tables/core/TableDor_PartieDeClasse.h"
-#include "school/tables/core/TableDor_Partition.h"
+#include "school/tables/teaching/TableDor_PartieDeClasse.h"
+#include "school/tables/teaching/TableDor_Partition.h"
 #include "school/tables/timetable/Requetes_Ressource.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 

@@ -1,8 +1,8 @@
 #include "school/tables/timetable/Requetes_Alternance.h"
 
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Alternance.h"
-#include "school/tables/core/TableDor_Calendrier.h"
+#include "school/tables/timetable/TableDor_Alternance.h"
+#include "school/tables/timetable/TableDor_Calendrier.h"
 #include "school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.h"
 
 namespace qv {

@@ -2,11 +2,11 @@
 
 #include "core/base/EnsembleCardinal.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Contrat.h"
-#include "school/tables/core/TableDor_DivisionGEP.h"
-#include "school/tables/core/TableDor_Groupe.h"
-#include "school/tables/core/TableDor_RelationGroupeComposante.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/timetable/TableDor_Contrat.h"
+#include "school/tables/people/TableDor_DivisionGEP.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
+#include "school/tables/teaching/TableDor_RelationGroupeComposante.h"
 
 namespace qv {
 

@@ -5,11 +5,11 @@
 #include <set>
 
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Alternance.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_RelationGroupeComposante.h"
+#include "school/tables/timetable/TableDor_Alternance.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_RelationGroupeComposante.h"
 #include "school/tables/timetable/Requetes_Alternance.h"
-#include "school/tables/timetable/Requetes_Cours.h"
+#include "school/tables/teaching/Requetes_Cours.h"
 #include "school/tables/timetable/Requetes_Domaines.h"
 #include "school/tables/timetable/Requetes_Ressource.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"

@@ -9,7 +9,7 @@
 #include "core/objets/Domaine.h"
 #include "core/objets/Duree.h"
 #include "school/tables/parameters/Type_EnsembleGenreRessource.h"
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "school/tables/timetable/Type_RessourcesParGenre.h"
 #include "tables/BaseXi.h"

@@ -7,8 +7,8 @@
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_Configuration.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
-#include "school/tables/core/TableDor_Calendrier.h"
-#include "school/tables/core/TableDor_JourFerie.h"
+#include "school/tables/timetable/TableDor_Calendrier.h"
+#include "school/tables/timetable/TableDor_JourFerie.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
 #include "school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.h"
 

@@ -1,7 +1,7 @@
 #include "school/tables/timetable/Requetes_EtiquetteCours.h"
 
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/timetable/Requetes_Substituts.h"
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
 

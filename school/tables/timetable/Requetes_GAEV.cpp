@@ -3,15 +3,15 @@
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
 #include "school/tables/core/Requetes_GroupeVlt.h"
-#include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/core/TableDor_PartieDeClasse.h"
-#include "school/tables/core/TableDor_RelationGroupeComposante.h"
-#include "school/tables/timetable/Requetes_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_PartieDeClasse.h"
+#include "school/tables/teaching/TableDor_RelationGroupeComposante.h"
+#include "school/tables/teaching/Requetes_Cours.h"
 #include "school/tables/timetable/Requetes_CoursDeRessource.h"
 #include "school/tables/timetable/Requetes_PartiesDeClasse.h"
 #include "school/tables/timetable/Requetes_Ressource.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
-#include "school/tables/timetable/TableDor_RelationPartiesDeClasse.h"
+#include "school/tables/teaching/TableDor_RelationPartiesDeClasse.h"
 
 namespace qv {
 

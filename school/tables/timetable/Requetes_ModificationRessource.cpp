@@ -1,7 +1,7 @@
 #include "school/tables/timetable/Requetes_ModificationRessource.h"
 
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "school/tables/teaching/TableDor_RelationRessourceEleve.h"
 #include "school/tables/timetable/Requetes_Ressource.h"
 #include "school/tables/timetable/TableDor_ModificationRessource.h"
 

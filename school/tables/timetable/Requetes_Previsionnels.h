@@ -9,7 +9,7 @@
 
 #include "core/base/EnsembleCardinal.h"
 #include "core/base/Types.h"
-#include "school/tables/timetable/TableDor_ServicePrevisionnel.enregistrement.h"
+#include "school/tables/teaching/TableDor_ServicePrevisionnel.enregistrement.h"
 #include "school/tables/timetable/Type_ListeCompositionCoursPrev.h"
 #include "tables/BaseXi.h"
 

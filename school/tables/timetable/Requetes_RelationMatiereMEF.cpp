@@ -1,7 +1,7 @@
 #include "school/tables/timetable/Requetes_RelationMatiereMEF.h"
 
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_MEF.h"
+#include "school/tables/teaching/TableDor_MEF.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
 #include "school/tables/timetable/TableDor_RelationRelationsMatiereMEF.h"
 #include "school/tables/timetable/TableDor_StructurePRV.h"

@@ -1,8 +1,8 @@
 #include "school/tables/timetable/Requetes_StructuresGEP.h"
 
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_DivisionGEP.h"
-#include "school/tables/core/TableDor_EleveGEP.h"
+#include "school/tables/people/TableDor_DivisionGEP.h"
+#include "school/tables/people/TableDor_EleveGEP.h"
 #include "school/tables/timetable/TableDor_RelationGroupeDivisionGEP.h"
 #include "school/tables/timetable/TableDor_RelationGroupeEleveGEP.h"
 

@@ -1,7 +1,7 @@
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
 
-#include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/timetable/TableDor_AbsenceRessource.h"
+#include "school/tables/teaching/TableDor_Cours.h"
+#include "school/tables/life/TableDor_AbsenceRessource.h"
 
 namespace qv {
 

@@ -1,8 +1,8 @@
 #include "school/tables/timetable/TableDor_Disponibilite.h"
 
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Cours.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 
 namespace qv {

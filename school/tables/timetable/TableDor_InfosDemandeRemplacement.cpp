@@ -1,7 +1,7 @@
 #include "school/tables/timetable/TableDor_InfosDemandeRemplacement.h"
 
-#include "school/tables/contacts/TableDor_LettreEnvoyee.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/communication/TableDor_LettreEnvoyee.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
 
 namespace qv {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/base/EnsembleCardinal.h"
-#include "school/tables/core/TableDor_Alternance.h"
-#include "school/tables/core/TableDor_Calendrier.h"
+#include "school/tables/timetable/TableDor_Alternance.h"
+#include "school/tables/timetable/TableDor_Calendrier.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
 
 namespace qv {

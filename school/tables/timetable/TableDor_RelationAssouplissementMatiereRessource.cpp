@@ -1,7 +1,7 @@
 #include "school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.h"
 
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "school/tables/timetable/TableDor_RelationClassePrevMEF.h"
 
 #include "school/tables/timetable/ChampsArticles.h"
-#include "school/tables/core/TableDor_MEF.h"
+#include "school/tables/teaching/TableDor_MEF.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
 
 namespace qv {

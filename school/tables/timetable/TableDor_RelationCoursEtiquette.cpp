@@ -1,6 +1,6 @@
 #include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
 
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
 
 namespace qv {

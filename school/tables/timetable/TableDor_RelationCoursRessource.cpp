@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/base/EnsembleCardinal.h"
-#include "school/tables/core/TableDor_Alternance.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Groupe.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_PartieDeClasse.h"
-#include "school/tables/core/TableDor_Ponderation.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/timetable/TableDor_Alternance.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_PartieDeClasse.h"
+#include "school/tables/teaching/TableDor_Ponderation.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 
 namespace qv {

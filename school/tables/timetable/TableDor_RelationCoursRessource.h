@@ -12,7 +12,7 @@
 #include "core/base/ListesValeurs.h"
 #include "core/base/Types.h"
 #include "core/objets/Domaine.h"
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/parameters/Type_EnsembleGenreRessource.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.schema.h"
 #include "school/tables/timetable/Type_RessourcesParGenre.h"

@@ -1,7 +1,7 @@
 #include "school/tables/timetable/TableDor_RelationGroupeDivisionGEP.h"
 
-#include "school/tables/core/TableDor_DivisionGEP.h"
-#include "school/tables/core/TableDor_GroupeGEP.h"
+#include "school/tables/people/TableDor_DivisionGEP.h"
+#include "school/tables/timetable/TableDor_GroupeGEP.h"
 
 namespace qv {
 

@@ -3,9 +3,9 @@
 #include "school/tables/timetable/ChampsArticles.h"
 #include "school/tables/parameters/ParametresDor_Previsionnel.h"
 #include "school/tables/lists/TableDor_Discipline.h"
-#include "school/tables/core/TableDor_MEF.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_Ponderation.h"
+#include "school/tables/teaching/TableDor_MEF.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_Ponderation.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "school/tables/timetable/TableDor_RelationMatiereMatiereGEP.h"
 
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/timetable/TableDor_MatiereGEP.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_MatiereGEP.h"
 
 namespace qv {
 

@@ -5,7 +5,7 @@
 #include "core/base/EnsembleCardinal.h"
 #include "core/base/Types.h"
 #include "school/tables/timetable/TableDor_RelationStructureServiceClassePrev.schema.h"
-#include "school/tables/timetable/TableDor_ServicePrevisionnel.enregistrement.h"
+#include "school/tables/teaching/TableDor_ServicePrevisionnel.enregistrement.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "school/tables/timetable/Type_SubstitutionRessources.h"
 
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 
 namespace qv {

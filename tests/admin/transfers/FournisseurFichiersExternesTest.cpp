@@ -10,7 +10,7 @@
 
 #include "core/systeme/CryptographieMS.h"
 #include "core/systeme/QVPath.h"
-#include "school/tables/core/TableCP_FichierExterne.h"
+#include "school/tables/communication/TableCP_FichierExterne.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "tests/support/school/tables/core/AideConfigurationFichiersExternes.h"
 

@@ -4,9 +4,9 @@
 #include <map>
 
 #include "imports/bases/VltUtilitaireImportDonneesEleve.h"
-#include "school/tables/core/Requetes_Authentifiant.h"
-#include "school/tables/contacts/Requetes_AuthentifiantResponsable.h"
-#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/people/Requetes_Authentifiant.h"
+#include "school/tables/communication/Requetes_AuthentifiantResponsable.h"
+#include "school/tables/people/TableDor_Authentifiant.h"
 #include "school/tables/lists/TableDor_Civilite.h"
 
 namespace qv {

@@ -95,15 +95,15 @@ endforeach()
 # the students' own written unit includes them, for the class it names to the others.
 macro(inclusions FICHIER)
   file(STRINGS ${SORTIE}/noms/${FICHIER} LIGNES REGEX "^#include")
-  if(NOT "#include \"school/tables/core/TableDor_Eleve.schema.h\"" IN_LIST LIGNES
-     OR "#include \"school/tables/core/TableDor_Eleve.h\"" IN_LIST LIGNES)
+  if(NOT "#include \"school/tables/people/TableDor_Eleve.schema.h\"" IN_LIST LIGNES
+     OR "#include \"school/tables/people/TableDor_Eleve.h\"" IN_LIST LIGNES)
     list(APPEND FAUTES "${FICHIER}: the students' table by its rules' header (${LIGNES})")
   endif()
 endmacro()
 set(ABSENCES school/tables/life/TableDor_AbsenceEleve)
 foreach(ARGUMENTS IN ITEMS
         "${RACINE}/${ABSENCES}.schema;${ABSENCES}.schema;--xi;${SORTIE}/noms;${ABSENCES};--net;${SORTIE}/noms;NetTableDor_AbsenceEleve;y/NetTableDor_AbsenceEleve;${ABSENCES}.h;z/NetBaseDor.h"
-        "${RACINE}/school/tables/core/TableDor_Eleve.schema;school/tables/core/TableDor_Eleve.schema;--xi;${SORTIE}/noms;school/tables/core/TableDor_Eleve")
+        "${RACINE}/school/tables/people/TableDor_Eleve.schema;school/tables/people/TableDor_Eleve.schema;--xi;${SORTIE}/noms;school/tables/people/TableDor_Eleve")
   execute_process(COMMAND ${GENERATEUR} ${ARGUMENTS} RESULT_VARIABLE CODE ERROR_VARIABLE MESSAGE)
   if(NOT CODE EQUAL 0)
     list(APPEND FAUTES "${ARGUMENTS}: ${MESSAGE}")
@@ -112,7 +112,7 @@ endforeach()
 inclusions(TableDor_AbsenceEleve.schema.cpp)
 inclusions(NetTableDor_AbsenceEleve.schema.cpp)
 file(STRINGS ${SORTIE}/noms/TableDor_Eleve.schema.cpp LIGNES REGEX "^#include")
-if(NOT "#include \"school/tables/core/TableDor_Eleve.h\"" IN_LIST LIGNES)
+if(NOT "#include \"school/tables/people/TableDor_Eleve.h\"" IN_LIST LIGNES)
   list(APPEND FAUTES "TableDor_Eleve.schema.cpp: its rules' header not included (${LIGNES})")
 endif()
 if(FAUTES)

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "school/services/followup/ServiceAbsenceFormatGEP.interface.h"
-#include "school/services/followup/ServiceSequenceAbsence.interface.h"
+#include "school/services/life/ServiceAbsenceFormatGEP.interface.h"
+#include "school/services/life/ServiceSequenceAbsence.interface.h"
 #include "school/services/core/ServiceEleve.interface.h"
 #include "school/tables/life/TableDor_AbsenceFormatGEP.h"
 #include "school/tables/life/TableDor_SequenceAbsence.h"

@@ -6,14 +6,14 @@
 
 #include <vector>
 
-#include "school/services/followup/ServiceAbsenceRessource.interface.h"
-#include "school/services/followup/ServiceRelationAbsenceRessourceProf.interface.h"
-#include "school/services/core/I_ServiceClasse.h"
+#include "school/services/life/ServiceAbsenceRessource.interface.h"
+#include "school/services/life/ServiceRelationAbsenceRessourceProf.interface.h"
+#include "school/services/teaching/I_ServiceClasse.h"
 #include "school/services/people/I_ServiceProfesseur.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/timetable/TableDor_AbsenceRessource.h"
-#include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
-#include "school/tables/timetable/TableDor_RelationAbsenceRessourceProf.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/life/TableDor_AbsenceRessource.h"
+#include "school/tables/life/TableDor_MotifAbsenceRessource.h"
+#include "school/tables/life/TableDor_RelationAbsenceRessourceProf.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
 

@@ -16,7 +16,7 @@
 #include "net/Trame.h"
 #include "school/tables/parameters/ParametresDor_Contact.h"
 #include "school/tables/parameters/ParametresDor_TachesAuto.h"
-#include "school/tables/core/TableCP_FichierExterne.h"
+#include "school/tables/communication/TableCP_FichierExterne.h"
 
 namespace qv {
 namespace test {

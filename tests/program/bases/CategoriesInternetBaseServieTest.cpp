@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "core/systeme/QVPath.h"
-#include "school/tables/contacts/TableDor_InternetCategorie.h"
-#include "school/tables/core/TableCP_FichierExterne.h"
+#include "school/tables/communication/TableDor_InternetCategorie.h"
+#include "school/tables/communication/TableCP_FichierExterne.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 
 namespace qv {

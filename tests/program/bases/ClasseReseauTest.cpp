@@ -6,10 +6,10 @@
 
 #include "core/base/Chaines.h"
 #include "core/base/OctetsLE.h"
-#include "school/services/core/I_ServiceClasse.h"
+#include "school/services/teaching/I_ServiceClasse.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_ContraintesClasse.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/people/TableDor_ContraintesClasse.h"
 #include "school/tables/lists/TableDor_Niveau.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"

@@ -5,12 +5,12 @@
 
 #include <vector>
 
-#include "school/services/core/I_ServiceClasse.h"
+#include "school/services/teaching/I_ServiceClasse.h"
 #include "school/services/teaching/ServiceMEF.interface.h"
-#include "school/services/teaching/ServiceNiveau.interface.h"
+#include "school/services/lists/ServiceNiveau.interface.h"
 #include "school/services/teaching/ServiceRelationClasseMEF.interface.h"
-#include "school/services/core/ServiceClassePrev.interface.h"
-#include "school/services/core/ServiceRelationClassePrevMEF.interface.h"
+#include "school/services/timetable/ServiceClassePrev.interface.h"
+#include "school/services/timetable/ServiceRelationClassePrevMEF.interface.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
 #include "school/tables/timetable/TableDor_RelationClassePrevMEF.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"

@@ -10,7 +10,7 @@
 
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/people/TableDor_Personnel.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"

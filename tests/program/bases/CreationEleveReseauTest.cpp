@@ -21,8 +21,8 @@
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"
 #include "tests/support/store/AideStore.h"
-#include "school/tables/core/TableDor_Etablissement.h"
-#include "school/tables/core/TableDor_EtablissementBase.h"
+#include "school/tables/people/TableDor_Etablissement.h"
+#include "school/tables/people/TableDor_EtablissementBase.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {

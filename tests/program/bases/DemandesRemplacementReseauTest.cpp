@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "core/base/Chaines.h"
-#include "school/services/core/ServiceInfosDemandeRemplacement.interface.h"
+#include "school/services/timetable/ServiceInfosDemandeRemplacement.interface.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/teaching/TableDor_Cours.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
 #include "school/tables/timetable/TableDor_InfosDemandeRemplacement.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"

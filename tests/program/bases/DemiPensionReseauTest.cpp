@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "school/services/core/ServiceAbsenceRepas.interface.h"
-#include "school/services/followup/ServiceControleDemiPension.interface.h"
+#include "school/services/life/ServiceControleDemiPension.interface.h"
 #include "school/services/core/ServiceEleve.interface.h"
 #include "school/tables/life/TableDor_AbsenceRepas.h"
 #include "school/tables/life/TableDor_ControleDemiPension.h"

@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "core/base/Chaines.h"
-#include "school/services/core/I_ServiceRelationAssouplissementMatiereRessource.h"
+#include "school/services/timetable/I_ServiceRelationAssouplissementMatiereRessource.h"
 #include "school/services/core/ServiceContrainteMatiereClasse.interface.h"
-#include "school/services/core/I_ServiceDisponibilite.h"
+#include "school/services/timetable/I_ServiceDisponibilite.h"
 #include "school/services/core/ServicePrefsOptim.interface.h"
 #include "school/services/core/ServicePrioriteRessourceGroupeDeSalles.interface.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_ContrainteMatiereClasse.h"
 #include "school/tables/timetable/TableDor_Disponibilite.h"
 #include "school/tables/timetable/TableDor_PrefsOptim.h"

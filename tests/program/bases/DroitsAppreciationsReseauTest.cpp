@@ -18,13 +18,13 @@
 #include <vector>
 
 #include "school/services/assessment/ServiceAppreciation.interface.h"
-#include "school/services/core/I_ServiceClasse.h"
+#include "school/services/teaching/I_ServiceClasse.h"
 #include "school/services/core/ServiceEleve.interface.h"
 #include "school/tables/assessment/TableDor_Appreciation.h"
-#include "school/tables/assessment/TableDor_Service.h"
-#include "school/tables/core/TableDor_AutorisationProfesseur.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/teaching/TableDor_Service.h"
+#include "school/tables/people/TableDor_AutorisationProfesseur.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
 #include "users/TableUTI_AffectationUtilisateur.h"

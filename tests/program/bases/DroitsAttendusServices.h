@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "school/helpers/DroitsOperationsServices.h"
-#include "school/tables/core/TableDor_AutorisationPersonnel.h"
-#include "school/tables/core/TableDor_AutorisationProfesseur.h"
+#include "school/tables/people/TableDor_AutorisationPersonnel.h"
+#include "school/tables/people/TableDor_AutorisationProfesseur.h"
 #include "users/VltDroitFonctionnel.h"
 
 namespace qv::essai {

@@ -7,15 +7,15 @@
 #include <functional>
 #include <vector>
 
-#include "school/services/followup/ServiceRelationEntrepriseMetier.interface.h"
+#include "school/services/life/ServiceRelationEntrepriseMetier.interface.h"
 #include "school/services/people/I_ServiceEntreprise.h"
-#include "school/services/people/I_ServiceMaitreDeStage.h"
+#include "school/services/life/I_ServiceMaitreDeStage.h"
 #include "school/services/people/ServiceSiegeSocial.interface.h"
-#include "school/tables/contacts/TableDor_Entreprise.h"
-#include "school/tables/contacts/TableDor_MaitreDeStage.h"
-#include "school/tables/contacts/TableDor_Metier.h"
-#include "school/tables/contacts/TableDor_RelationEntrepriseMetier.h"
-#include "school/tables/contacts/TableDor_SiegeSocial.h"
+#include "school/tables/people/TableDor_Entreprise.h"
+#include "school/tables/life/TableDor_MaitreDeStage.h"
+#include "school/tables/life/TableDor_Metier.h"
+#include "school/tables/life/TableDor_RelationEntrepriseMetier.h"
+#include "school/tables/people/TableDor_SiegeSocial.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
 

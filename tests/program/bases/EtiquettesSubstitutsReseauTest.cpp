@@ -5,16 +5,16 @@
 // with him.
 #include <gtest/gtest.h>
 
-#include "school/services/core/I_ServiceModificationRessource.h"
+#include "school/services/timetable/I_ServiceModificationRessource.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/timetable/I_ServiceEtiquetteCours.h"
-#include "school/services/timetable/I_ServiceLibelleCours.h"
-#include "school/services/teaching/ServiceRelationCoursEtiquette.interface.h"
-#include "school/services/teaching/ServiceRelationCoursSubstitut.interface.h"
+#include "school/services/lists/I_ServiceLibelleCours.h"
+#include "school/services/timetable/ServiceRelationCoursEtiquette.interface.h"
+#include "school/services/timetable/ServiceRelationCoursSubstitut.interface.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/lists/TableDor_LibelleCours.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
 #include "school/tables/timetable/TableDor_ModificationRessource.h"
 #include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"

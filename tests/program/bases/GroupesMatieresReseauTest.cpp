@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "school/services/core/ServiceGroupe.interface.h"
-#include "school/services/core/ServiceMatiere.interface.h"
+#include "school/services/teaching/ServiceGroupe.interface.h"
+#include "school/services/teaching/ServiceMatiere.interface.h"
 #include "school/services/teaching/I_ServicesFamillesMatieres.h"
-#include "school/tables/assessment/TableDor_SousMatiere.h"
-#include "school/tables/core/TableDor_Groupe.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_MetaMatiere.h"
+#include "school/tables/teaching/TableDor_SousMatiere.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_MetaMatiere.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 
 namespace qv {

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "school/services/followup/ServiceSymptomeMedical.interface.h"
-#include "school/services/followup/ServiceActeMedical.interface.h"
-#include "school/tables/core/TableDor_ActeMedical.h"
+#include "school/services/lists/ServiceSymptomeMedical.interface.h"
+#include "school/services/life/ServiceActeMedical.interface.h"
+#include "school/tables/life/TableDor_ActeMedical.h"
 #include "school/tables/lists/TableDor_SymptomeMedical.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/program/bases/EntreeAppelEssai.h"

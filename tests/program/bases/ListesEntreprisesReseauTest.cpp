@@ -6,14 +6,14 @@
 
 #include <vector>
 
-#include "school/services/followup/ServiceDomaineProfessionnel.interface.h"
-#include "school/services/followup/ServiceFonctionEntreprise.interface.h"
-#include "school/services/followup/ServiceMetier.interface.h"
-#include "school/services/followup/ServiceSecteurDActivite.interface.h"
-#include "school/tables/contacts/TableDor_DomaineProfessionnel.h"
-#include "school/tables/contacts/TableDor_FonctionEntreprise.h"
-#include "school/tables/contacts/TableDor_Metier.h"
-#include "school/tables/contacts/TableDor_SecteurDActivite.h"
+#include "school/services/life/ServiceDomaineProfessionnel.interface.h"
+#include "school/services/life/ServiceFonctionEntreprise.interface.h"
+#include "school/services/life/ServiceMetier.interface.h"
+#include "school/services/life/ServiceSecteurDActivite.interface.h"
+#include "school/tables/life/TableDor_DomaineProfessionnel.h"
+#include "school/tables/life/TableDor_FonctionEntreprise.h"
+#include "school/tables/life/TableDor_Metier.h"
+#include "school/tables/life/TableDor_SecteurDActivite.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
 

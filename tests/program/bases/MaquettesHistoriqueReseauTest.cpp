@@ -13,9 +13,9 @@
 #include "school/services/assessment/I_ServiceMention.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/assessment/TableDor_Mention.h"
-#include "school/tables/contacts/TableDor_AnneePrecedente.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_MaquetteReleve.h"
+#include "school/tables/assessment/TableDor_AnneePrecedente.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/assessment/TableDor_MaquetteReleve.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
 

@@ -5,16 +5,16 @@
 // move. A "SIMULATION" move out of every class changes neither the base nor its file.
 #include <gtest/gtest.h>
 
-#include "school/services/core/I_ServiceClasse.h"
+#include "school/services/teaching/I_ServiceClasse.h"
 #include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/core/ServiceRelationRessourceEleveDor.interface.h"
-#include "school/services/core/ServiceRelationRessourceEleve.interface.h"
+#include "school/services/teaching/ServiceRelationRessourceEleve.interface.h"
 #include "school/services/core/ServiceService.interface.h"
-#include "school/tables/assessment/TableDor_Service.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_Professeur.h"
-#include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "school/tables/teaching/TableDor_Service.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/people/TableDor_Professeur.h"
+#include "school/tables/teaching/TableDor_RelationRessourceEleve.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
 #include "services/ServiceDeListe.h"

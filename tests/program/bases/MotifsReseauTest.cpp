@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "school/services/core/ServiceMotifAbsenceEleve.interface.h"
-#include "school/services/followup/ServiceMotifAbsenceRessource.interface.h"
+#include "school/services/life/ServiceMotifAbsenceRessource.interface.h"
 #include "school/services/core/ServiceMotifRetard.interface.h"
 #include "school/tables/life/TableDor_MotifAbsenceEleve.h"
 #include "school/tables/life/TableDor_MotifRetard.h"
-#include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
+#include "school/tables/life/TableDor_MotifAbsenceRessource.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
 

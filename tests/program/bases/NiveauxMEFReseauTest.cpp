@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "school/services/teaching/ServiceMEF.interface.h"
-#include "school/services/teaching/ServiceNiveau.interface.h"
-#include "school/tables/core/TableDor_MEF.h"
+#include "school/services/lists/ServiceNiveau.interface.h"
+#include "school/tables/teaching/TableDor_MEF.h"
 #include "school/tables/lists/TableDor_Niveau.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/store/AideStore.h"

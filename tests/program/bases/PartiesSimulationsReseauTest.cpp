@@ -5,18 +5,18 @@
 
 #include <vector>
 
-#include "school/services/core/I_ServiceClasse.h"
-#include "school/services/core/ServicePartieDeClasse.interface.h"
-#include "school/services/core/ServicePartition.interface.h"
+#include "school/services/teaching/I_ServiceClasse.h"
+#include "school/services/teaching/ServicePartieDeClasse.interface.h"
+#include "school/services/teaching/ServicePartition.interface.h"
 #include "school/services/teaching/ServiceRelationPartiesDeClasse.interface.h"
-#include "school/services/core/ServiceSimulation.interface.h"
-#include "school/services/core/ServiceRelationClasseSimulation.interface.h"
+#include "school/services/assessment/ServiceSimulation.interface.h"
+#include "school/services/assessment/ServiceRelationClasseSimulation.interface.h"
 #include "school/tables/assessment/TableDor_RelationClasseSimulation.h"
 #include "school/tables/assessment/TableDor_Simulation.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_PartieDeClasse.h"
-#include "school/tables/core/TableDor_Partition.h"
-#include "school/tables/timetable/TableDor_RelationPartiesDeClasse.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_PartieDeClasse.h"
+#include "school/tables/teaching/TableDor_Partition.h"
+#include "school/tables/teaching/TableDor_RelationPartiesDeClasse.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 
 namespace qv {

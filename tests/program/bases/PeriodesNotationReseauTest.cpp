@@ -13,7 +13,7 @@
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationNiveauPeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
-#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Classe.h"
 #include "school/tables/lists/TableDor_Niveau.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/program/bases/EntreeAppelEssai.h"

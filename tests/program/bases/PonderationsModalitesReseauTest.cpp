@@ -5,19 +5,19 @@
 
 #include <vector>
 
-#include "school/services/core/I_ServiceClasse.h"
-#include "school/services/core/ServiceGroupe.interface.h"
+#include "school/services/teaching/I_ServiceClasse.h"
+#include "school/services/teaching/ServiceGroupe.interface.h"
 #include "school/services/teaching/ServiceRelationGroupeComposante.interface.h"
-#include "school/services/teaching/ServiceModalite.interface.h"
-#include "school/services/teaching/ServiceModaliteGEP.interface.h"
-#include "school/services/teaching/ServiceModaliteService.interface.h"
+#include "school/services/lists/ServiceModalite.interface.h"
+#include "school/services/lists/ServiceModaliteGEP.interface.h"
+#include "school/services/lists/ServiceModaliteService.interface.h"
 #include "school/services/teaching/ServicePonderation.interface.h"
 #include "school/services/teaching/ServiceSaisiePrecision.interface.h"
-#include "school/services/teaching/ServiceStatut.interface.h"
+#include "school/services/lists/ServiceStatut.interface.h"
 #include "school/tables/lists/TableDor_Modalite.h"
 #include "school/tables/lists/TableDor_ModaliteService.h"
-#include "school/tables/core/TableDor_Ponderation.h"
-#include "school/tables/core/TableDor_RelationGroupeComposante.h"
+#include "school/tables/teaching/TableDor_Ponderation.h"
+#include "school/tables/teaching/TableDor_RelationGroupeComposante.h"
 #include "school/tables/lists/TableDor_Statut.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 

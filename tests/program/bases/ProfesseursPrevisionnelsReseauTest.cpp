@@ -5,14 +5,14 @@
 
 #include <vector>
 
-#include "school/services/core/ServiceProfesseurPrevisionnel.interface.h"
-#include "school/services/core/ServiceRelationProfesseurPrevisionnel.interface.h"
+#include "school/services/people/ServiceProfesseurPrevisionnel.interface.h"
+#include "school/services/people/ServiceRelationProfesseurPrevisionnel.interface.h"
 #include "school/services/teaching/ServiceAlignementMatierePrevisionnel.interface.h"
 #include "school/services/teaching/ServiceAlignementPrevisionnel.interface.h"
 #include "school/services/teaching/ServiceAHE.interface.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
-#include "school/tables/timetable/TableDor_RelationProfesseurPrevisionnel.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/people/TableDor_ProfesseurPrevisionnel.h"
+#include "school/tables/people/TableDor_RelationProfesseurPrevisionnel.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/store/AideStore.h"
 

@@ -6,9 +6,9 @@
 #include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/communication/ServiceInternetRelationActualitePublic.interface.h"
 #include "school/services/communication/ServiceInternetRelationEvenementPublic.interface.h"
-#include "school/tables/contacts/TableDor_InternetCategorie.h"
-#include "school/tables/contacts/TableDor_InternetInfosDiverses.h"
-#include "school/tables/contacts/TableDor_InternetRelationActualitePublic.h"
+#include "school/tables/communication/TableDor_InternetCategorie.h"
+#include "school/tables/communication/TableDor_InternetInfosDiverses.h"
+#include "school/tables/communication/TableDor_InternetRelationActualitePublic.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 
 namespace qv {

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "school/services/followup/ServiceProgrammationPunition.interface.h"
+#include "school/services/life/ServiceProgrammationPunition.interface.h"
 #include "school/services/core/ServicePunition.interface.h"
-#include "school/services/followup/ServiceReportPunition.interface.h"
+#include "school/services/life/ServiceReportPunition.interface.h"
 #include "school/services/core/ServiceNaturePunition.interface.h"
 #include "school/services/core/ServiceNatureSanction.interface.h"
 #include "school/services/core/ServiceEleve.interface.h"

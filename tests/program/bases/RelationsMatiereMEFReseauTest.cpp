@@ -7,10 +7,10 @@
 
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/teaching/ServiceMEF.interface.h"
-#include "school/services/core/I_ServiceRelationMatiereMEF.h"
+#include "school/services/timetable/I_ServiceRelationMatiereMEF.h"
 #include "school/services/people/ServicesListesReference.h"
-#include "school/tables/core/TableDor_MEF.h"
-#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_MEF.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/store/AideStore.h"

@@ -8,8 +8,8 @@
 
 #include "core/systeme/Type_MotDePasseCrypte.h"
 #include "school/services/people/I_ServiceResponsable.h"
-#include "school/tables/contacts/TableDor_Responsable.h"
-#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/people/TableDor_Responsable.h"
+#include "school/tables/people/TableDor_Authentifiant.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
 

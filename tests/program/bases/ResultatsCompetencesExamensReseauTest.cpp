@@ -9,7 +9,7 @@
 
 #include "school/services/assessment/ServiceAvisChefDEtablissement.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/assessment/ServiceExamenScolaire.interface.h"
+#include "school/services/lists/ServiceExamenScolaire.interface.h"
 #include "school/services/assessment/ServiceInfosBrevetEleve.interface.h"
 #include "school/services/assessment/ServiceNoteExamen.interface.h"
 #include "school/services/assessment/I_ServiceRelationEleveCompetence.h"
@@ -31,8 +31,8 @@
 #include "school/tables/assessment/TableDor_RelationExamenScolaireMetaMatiere.h"
 #include "school/tables/assessment/TableDor_SousItem.h"
 #include "school/tables/lists/TableDor_ExamenScolaire.h"
-#include "school/tables/core/TableDor_MetaMatiere.h"
-#include "school/tables/core/TableDor_PilierDeCompetence.h"
+#include "school/tables/teaching/TableDor_MetaMatiere.h"
+#include "school/tables/assessment/TableDor_PilierDeCompetence.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
 

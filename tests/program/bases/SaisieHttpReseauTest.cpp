@@ -11,7 +11,7 @@
 
 #include "core/base/Unicode.h"
 #include "core/config/Journal.h"
-#include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/people/TableDor_Etablissement.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/core/serial/AideSerialisation.h"
 #include "webentry/DictionnaireFlux.h"

@@ -6,18 +6,18 @@
 
 #include <vector>
 
-#include "school/services/teaching/ServiceRelationSalles.interface.h"
-#include "school/services/teaching/ServiceSalle.interface.h"
-#include "school/services/teaching/ServiceSalleGEP.interface.h"
-#include "school/services/teaching/ServiceSite.interface.h"
+#include "school/services/timetable/ServiceRelationSalles.interface.h"
+#include "school/services/timetable/ServiceSalle.interface.h"
+#include "school/services/timetable/ServiceSalleGEP.interface.h"
+#include "school/services/lists/ServiceSite.interface.h"
 #include "school/services/teaching/ServiceTrajetSite.interface.h"
-#include "school/services/teaching/ServiceZone.interface.h"
+#include "school/services/lists/ServiceZone.interface.h"
 #include "school/tables/lists/TableDor_Site.h"
 #include "school/tables/lists/TableDor_Zone.h"
 #include "school/tables/timetable/TableDor_RelationSalles.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 #include "school/tables/timetable/TableDor_SalleGEP.h"
-#include "school/tables/timetable/TableDor_TrajetSite.h"
+#include "school/tables/teaching/TableDor_TrajetSite.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/store/AideStore.h"
 

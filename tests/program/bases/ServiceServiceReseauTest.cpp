@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "school/services/core/ServiceService.interface.h"
-#include "school/tables/assessment/TableDor_Service.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/teaching/TableDor_Service.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
 

@@ -7,7 +7,7 @@
 
 #include "core/base/OctetsLE.h"
 #include "core/ordres/ServiceInvocable.h"
-#include "school/services/teaching/ServiceZone.interface.h"
+#include "school/services/lists/ServiceZone.interface.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 
 namespace qv {

@@ -6,16 +6,16 @@
 
 #include <vector>
 
-#include "school/services/core/ServiceServicePrevisionnel.interface.h"
+#include "school/services/teaching/ServiceServicePrevisionnel.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/people/ServicesListesReference.h"
-#include "school/tables/core/TableDor_MEF.h"
-#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_MEF.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
 #include "school/tables/timetable/TableDor_RelationClassePrevMEF.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
-#include "school/tables/timetable/TableDor_RelationServicesPrevisionnels.h"
-#include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
+#include "school/tables/teaching/TableDor_RelationServicesPrevisionnels.h"
+#include "school/tables/teaching/TableDor_ServicePrevisionnel.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/store/AideStore.h"
 

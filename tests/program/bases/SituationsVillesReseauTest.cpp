@@ -8,10 +8,10 @@
 
 #include "school/services/people/ServiceResponsableGEP.interface.h"
 #include "school/services/people/ServiceSituation.interface.h"
-#include "school/services/people/ServiceVille.interface.h"
+#include "school/services/lists/ServiceVille.interface.h"
 #include "school/services/people/ServiceIntegriteVille.interface.h"
-#include "school/tables/contacts/TableDor_ResponsableGEP.h"
-#include "school/tables/contacts/TableDor_Situation.h"
+#include "school/tables/people/TableDor_ResponsableGEP.h"
+#include "school/tables/people/TableDor_Situation.h"
 #include "school/tables/lists/TableDor_Ville.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 

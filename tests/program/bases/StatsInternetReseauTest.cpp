@@ -6,11 +6,11 @@
 
 #include <vector>
 
-#include "school/services/followup/ServiceStatsUtilisateurInternet.interface.h"
-#include "school/services/followup/ServiceStatsPageInternet.interface.h"
+#include "school/services/life/ServiceStatsUtilisateurInternet.interface.h"
+#include "school/services/life/ServiceStatsPageInternet.interface.h"
 #include "school/services/core/ServiceEleve.interface.h"
-#include "school/tables/contacts/TableDor_StatsPageInternet.h"
-#include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
+#include "school/tables/life/TableDor_StatsPageInternet.h"
+#include "school/tables/life/TableDor_StatsUtilisateurInternet.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
 

@@ -6,17 +6,17 @@
 
 #include <vector>
 
-#include "school/services/core/ServiceCahierDeTexte.interface.h"
+#include "school/services/teaching/ServiceCahierDeTexte.interface.h"
 #include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/core/ServiceVisaCahierDeTexte.interface.h"
-#include "school/services/people/I_ServiceRelationTravailAFaireEleve.h"
+#include "school/services/life/I_ServiceRelationTravailAFaireEleve.h"
 #include "school/services/core/ServiceTravailAFaire.interface.h"
-#include "school/tables/core/TableDor_CahierDeTexte.h"
-#include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/core/TableDor_RelationCahierDeTexteElement.h"
-#include "school/tables/core/TableDor_RelationTravailAFaireEleve.h"
-#include "school/tables/core/TableDor_TravailAFaire.h"
-#include "school/tables/core/TableDor_VisaCahierDeTexte.h"
+#include "school/tables/teaching/TableDor_CahierDeTexte.h"
+#include "school/tables/teaching/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_RelationCahierDeTexteElement.h"
+#include "school/tables/life/TableDor_RelationTravailAFaireEleve.h"
+#include "school/tables/timetable/TableDor_TravailAFaire.h"
+#include "school/tables/life/TableDor_VisaCahierDeTexte.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
 

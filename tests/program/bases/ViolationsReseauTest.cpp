@@ -6,11 +6,11 @@
 
 #include <vector>
 
-#include "school/services/followup/ServiceViolation.interface.h"
+#include "school/services/life/ServiceViolation.interface.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/tables/life/TableDor_RelationViolationCours.h"
 #include "school/tables/life/TableDor_Violation.h"
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
 

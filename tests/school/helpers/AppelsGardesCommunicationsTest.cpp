@@ -6,10 +6,10 @@
 
 #include "school/services/communication/AppelsGardesCommunications.h"
 #include "school/services/core/ServiceCommunication.interface.h"
-#include "school/services/followup/ServiceElementDossier.h"
+#include "school/services/life/ServiceElementDossier.h"
 #include "school/tables/life/TableDor_Dossier.h"
 #include "school/tables/life/TableDor_ElementDossier.h"
-#include "school/tables/contacts/TableDor_Communication.h"
+#include "school/tables/communication/TableDor_Communication.h"
 
 namespace qv {
 namespace test {

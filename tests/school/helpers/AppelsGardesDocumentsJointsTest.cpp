@@ -4,13 +4,13 @@
 #include "tests/school/helpers/AideBaseCourante.h"
 
 #include "school/services/timetable/AppelsGardesDocumentsJoints.h"
-#include "school/tables/core/TableDor_CahierDeTexte.h"
-#include "school/tables/core/TableDor_ContenuDeCours.h"
-#include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/core/TableDor_DocumentJoint.h"
-#include "school/tables/core/TableDor_Professeur.h"
-#include "school/tables/core/TableDor_RelationCahierDeTexteElement.h"
-#include "school/tables/core/TableDor_RelationDocumentJointTAF.h"
+#include "school/tables/teaching/TableDor_CahierDeTexte.h"
+#include "school/tables/teaching/TableDor_ContenuDeCours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
+#include "school/tables/communication/TableDor_DocumentJoint.h"
+#include "school/tables/people/TableDor_Professeur.h"
+#include "school/tables/teaching/TableDor_RelationCahierDeTexteElement.h"
+#include "school/tables/teaching/TableDor_RelationDocumentJointTAF.h"
 
 namespace qv {
 namespace test {

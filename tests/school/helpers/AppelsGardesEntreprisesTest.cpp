@@ -6,9 +6,9 @@
 #include <functional>
 
 #include "school/services/people/AppelsGardesEntreprises.h"
-#include "school/tables/contacts/TableDor_Entreprise.h"
-#include "school/tables/contacts/TableDor_Metier.h"
-#include "school/tables/contacts/TableDor_RelationEntrepriseMetier.h"
+#include "school/tables/people/TableDor_Entreprise.h"
+#include "school/tables/life/TableDor_Metier.h"
+#include "school/tables/life/TableDor_RelationEntrepriseMetier.h"
 #include "school/tables/lists/TableDor_Coordonnees.h"
 
 namespace qv {

@@ -10,8 +10,8 @@
 #include "school/services/communication/ServiceLettreEnvoyee.interface.h"
 #include "school/services/communication/ServiceLettreEnvoyeeServeur.interface.h"
 #include "school/services/communication/ServiceLettreEnvoyeeLocal.interface.h"
-#include "school/tables/contacts/TableDor_Communication.h"
-#include "school/tables/contacts/TableDor_LettreEnvoyee.h"
+#include "school/tables/communication/TableDor_Communication.h"
+#include "school/tables/communication/TableDor_LettreEnvoyee.h"
 #include "tests/support/school/services/people/AideJournalPersonnesStandIns.h"
 
 namespace qv {

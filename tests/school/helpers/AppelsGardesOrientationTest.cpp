@@ -7,9 +7,9 @@
 #include "school/services/assessment/ServiceBasesProfesseurs.h"
 #include "school/services/assessment/ServicesOrientationEleve.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
-#include "school/tables/core/TableDor_BasesProfesseurs.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/assessment/TableDor_BasesProfesseurs.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Professeur.h"
 
 namespace qv {
 namespace test {

@@ -5,13 +5,13 @@
 
 #include <functional>
 
-#include "school/services/followup/AppelsGardesSessionsOffresStage.h"
+#include "school/services/life/AppelsGardesSessionsOffresStage.h"
 #include "school/tables/assessment/TableDor_DatesSession.h"
-#include "school/tables/contacts/TableDor_Entreprise.h"
-#include "school/tables/contacts/TableDor_OffreDeStage.h"
-#include "school/tables/contacts/TableDor_SessionDeStage.h"
-#include "school/tables/contacts/TableDor_SujetDeStage.h"
-#include "school/tables/contacts/TableDor_TypeDeStage.h"
+#include "school/tables/people/TableDor_Entreprise.h"
+#include "school/tables/life/TableDor_OffreDeStage.h"
+#include "school/tables/life/TableDor_SessionDeStage.h"
+#include "school/tables/life/TableDor_SujetDeStage.h"
+#include "school/tables/life/TableDor_TypeDeStage.h"
 
 namespace qv {
 namespace test {

@@ -8,14 +8,14 @@
 #include <tuple>
 
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/followup/AppelsGardesStages.h"
-#include "school/tables/contacts/TableDor_DatesStage.h"
-#include "school/tables/contacts/TableDor_Entreprise.h"
-#include "school/tables/contacts/TableDor_SessionDeStage.h"
-#include "school/tables/contacts/TableDor_Stage.h"
-#include "school/tables/contacts/TableDor_SujetDeStage.h"
-#include "school/tables/contacts/TableDor_TypeDeStage.h"
-#include "school/tables/core/TableDor_Eleve.h"
+#include "school/services/life/AppelsGardesStages.h"
+#include "school/tables/life/TableDor_DatesStage.h"
+#include "school/tables/people/TableDor_Entreprise.h"
+#include "school/tables/life/TableDor_SessionDeStage.h"
+#include "school/tables/life/TableDor_Stage.h"
+#include "school/tables/life/TableDor_SujetDeStage.h"
+#include "school/tables/life/TableDor_TypeDeStage.h"
+#include "school/tables/people/TableDor_Eleve.h"
 
 namespace qv {
 namespace test {

@@ -15,7 +15,7 @@
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationClasse.h"
 #include "school/services/assessment/ServiceRelationPeriodeNotationService.interface.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
-#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/teaching/TableDor_Service.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "tests/support/services/AideInterfacesDeclarees.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"

@@ -13,10 +13,10 @@
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/helpers/ProxiesServicesLocauxVlt.h"
 #include "school/services/core/ServiceEleve.interface.h"
-#include "school/services/core/I_ServiceClasse.h"
+#include "school/services/teaching/I_ServiceClasse.h"
 #include "school/services/teaching/ServiceInformationBase.interface.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
-#include "school/tables/core/TableDor_InformationBase.h"
+#include "school/tables/teaching/TableDor_InformationBase.h"
 #include "tests/support/school/stored/core/AideBaseDor.h"
 
 namespace qv {

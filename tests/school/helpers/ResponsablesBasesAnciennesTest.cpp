@@ -13,9 +13,9 @@
 #include "tests/support/school/stored/people/AideParametresAnciensDor.h"
 #include "tests/support/store/AideStore.h"
 #include "core/base/Unicode.h"
-#include "school/stored/assessment/NetTableDor_Responsable.h"
+#include "school/stored/people/NetTableDor_Responsable.h"
 #include "school/stored/core/NetFormattersVelTrac.h"
-#include "school/tables/contacts/TableDor_Responsable.h"
+#include "school/tables/people/TableDor_Responsable.h"
 #include "school/tables/core/BaseXiVlt.h"
 
 namespace qv {

@@ -12,7 +12,7 @@
 #include "school/tables/life/TableDor_ElementDossier.h"
 #include "school/tables/life/TableDor_MotifAbsenceEleve.h"
 #include "school/tables/parameters/ParametresDor_Configuration.h"
-#include "school/tables/lists/TableDor_RegimeEleve.h"
+#include "school/tables/people/TableDor_RegimeEleve.h"
 #include "tests/school/helpers/AideAbsencesEleves.h"
 
 namespace qv {

@@ -4,11 +4,11 @@
 
 #include "core/base/DateHeure.h"
 #include "core/base/Unicode.h"
-#include "school/services/followup/ServiceAbsenceInternat.h"
+#include "school/services/life/ServiceAbsenceInternat.h"
 #include "school/tables/life/TableDor_AbsenceInternat.h"
 #include "school/tables/life/TableDor_SuiviAbsenceRetard.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
-#include "school/tables/core/TableDor_JourFerie.h"
+#include "school/tables/timetable/TableDor_JourFerie.h"
 #include "tests/support/school/services/people/AideServicesEleves.h"
 
 namespace qv {

@@ -8,13 +8,13 @@
 
 #include <tuple>
 
-#include "school/services/followup/ServiceAbsenceRessource.h"
-#include "school/services/followup/ServiceMotifAbsenceRessource.interface.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Professeur.h"
-#include "school/tables/timetable/TableDor_AbsenceRessource.h"
-#include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
-#include "school/tables/timetable/TableDor_RelationAbsenceRessourceProf.h"
+#include "school/services/life/ServiceAbsenceRessource.h"
+#include "school/services/life/ServiceMotifAbsenceRessource.interface.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/people/TableDor_Professeur.h"
+#include "school/tables/life/TableDor_AbsenceRessource.h"
+#include "school/tables/life/TableDor_MotifAbsenceRessource.h"
+#include "school/tables/life/TableDor_RelationAbsenceRessourceProf.h"
 #include "tests/school/helpers/AideAbsencesEleves.h"
 #include "tests/support/school/services/timetable/NotificationChgtEssai.h"
 

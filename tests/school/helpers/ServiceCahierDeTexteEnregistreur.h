@@ -7,9 +7,9 @@
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/core/ServicesEnregistreurs.h"
-#include "school/services/core/ServiceCahierDeTexte.interface.h"
-#include "school/tables/core/TableDor_CahierDeTexte.h"
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/services/teaching/ServiceCahierDeTexte.interface.h"
+#include "school/tables/teaching/TableDor_CahierDeTexte.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 
 namespace qv {
 namespace test {

@@ -4,11 +4,11 @@
 // violation.
 #include <gtest/gtest.h>
 
-#include "school/services/followup/ServiceViolation.h"
+#include "school/services/life/ServiceViolation.h"
 #include "school/tables/life/TableDor_RelationViolationCours.h"
 #include "school/tables/life/TableDor_Violation.h"
-#include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/teaching/TableDor_Cours.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "tables/XiCS.h"
 #include "tests/support/school/services/people/AideServicesEleves.h"
 

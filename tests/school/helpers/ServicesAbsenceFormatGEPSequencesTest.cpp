@@ -3,8 +3,8 @@
 #include "tests/support/school/services/people/AideServicesEleves.h"
 
 #include "core/base/DateHeure.h"
-#include "school/services/followup/ServiceAbsenceFormatGEP.h"
-#include "school/services/followup/ServiceSequenceAbsence.h"
+#include "school/services/life/ServiceAbsenceFormatGEP.h"
+#include "school/services/life/ServiceSequenceAbsence.h"
 #include "school/tables/life/TableDor_AbsenceFormatGEP.h"
 #include "school/tables/life/TableDor_MotifAbsenceEleve.h"
 #include "school/tables/life/TableDor_MotifRetard.h"

@@ -15,9 +15,9 @@
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
-#include "school/tables/core/TableDor_Authentifiant.h"
-#include "school/tables/contacts/TableDor_MaitreDeStage.h"
-#include "school/tables/contacts/TableDor_Responsable.h"
+#include "school/tables/people/TableDor_Authentifiant.h"
+#include "school/tables/life/TableDor_MaitreDeStage.h"
+#include "school/tables/people/TableDor_Responsable.h"
 #include "school/tables/lists/TableDor_Coordonnees.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 

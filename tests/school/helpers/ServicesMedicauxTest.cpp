@@ -7,13 +7,13 @@
 #include "core/base/Chaines.h"
 
 #include "school/services/people/ServiceDossierMedical.h"
-#include "school/services/followup/ServicePassageInfirmerie.h"
-#include "school/services/followup/ServicesMedicaux.h"
+#include "school/services/life/ServicePassageInfirmerie.h"
+#include "school/services/life/ServicesMedicaux.h"
 #include "school/services/people/ServiceRelationDossierInfoMedical.h"
 #include "school/tables/life/TableDor_PassageInfirmerie.h"
-#include "school/tables/life/TableDor_RelationDossierInfoMedical.h"
-#include "school/tables/core/TableDor_ActeMedical.h"
-#include "school/tables/core/TableDor_DossierMedical.h"
+#include "school/tables/people/TableDor_RelationDossierInfoMedical.h"
+#include "school/tables/life/TableDor_ActeMedical.h"
+#include "school/tables/people/TableDor_DossierMedical.h"
 #include "school/tables/lists/TableDor_InfoMedicale.h"
 #include "school/tables/lists/TableDor_SymptomeMedical.h"
 

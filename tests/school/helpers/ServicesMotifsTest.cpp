@@ -7,7 +7,7 @@
 
 #include "school/services/core/ServiceAbsenceEleve.interface.h"
 #include "school/services/core/ServiceMotifAbsenceEleve.interface.h"
-#include "school/services/followup/ServiceMotifAbsenceRessource.interface.h"
+#include "school/services/life/ServiceMotifAbsenceRessource.interface.h"
 #include "school/services/core/ServiceMotifRetard.interface.h"
 #include "school/services/core/ServiceRetard.interface.h"
 #include "school/tables/life/TableDor_AbsenceEleve.h"
@@ -16,9 +16,9 @@
 #include "school/tables/life/TableDor_MotifAbsenceEleve.h"
 #include "school/tables/life/TableDor_MotifRetard.h"
 #include "school/tables/life/TableDor_Retard.h"
-#include "school/tables/core/TableDor_Groupe.h"
-#include "school/tables/timetable/TableDor_AbsenceRessource.h"
-#include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
+#include "school/tables/life/TableDor_AbsenceRessource.h"
+#include "school/tables/life/TableDor_MotifAbsenceRessource.h"
 #include "tests/school/helpers/AideAbsencesEleves.h"
 #include "tests/support/core/config/JournauxEssai.h"
 

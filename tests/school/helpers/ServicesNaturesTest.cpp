@@ -4,8 +4,8 @@
 // dossier elements) or sanctions first, and a refusal among them leaves everything as it was.
 #include <gtest/gtest.h>
 
-#include "school/services/followup/ServicePunition.h"
-#include "school/services/followup/ServicesNatures.h"
+#include "school/services/life/ServicePunition.h"
+#include "school/services/life/ServicesNatures.h"
 #include "school/tables/life/TableDor_Dossier.h"
 #include "school/tables/life/TableDor_ElementDossier.h"
 #include "school/tables/life/TableDor_NaturePunition.h"
@@ -14,7 +14,7 @@
 #include "school/tables/life/TableDor_ProgrammationPunition.h"
 #include "school/tables/life/TableDor_Punition.h"
 #include "school/tables/life/TableDor_Sanction.h"
-#include "school/tables/contacts/TableDor_SMSType.h"
+#include "school/tables/life/TableDor_SMSType.h"
 #include "tests/support/school/services/people/AideServicesEleves.h"
 
 namespace qv {

@@ -3,8 +3,8 @@
 // postponement's link kept consistent by both deletions.
 #include <gtest/gtest.h>
 
-#include "school/services/followup/ServiceProgrammationPunition.interface.h"
-#include "school/services/followup/ServiceReportPunition.interface.h"
+#include "school/services/life/ServiceProgrammationPunition.interface.h"
+#include "school/services/life/ServiceReportPunition.interface.h"
 #include "school/tables/life/TableDor_LieuDossier.h"
 #include "school/tables/life/TableDor_NaturePunition.h"
 #include "school/tables/life/TableDor_ProgrammationPunition.h"

@@ -5,13 +5,13 @@
 // that named it.
 #include <gtest/gtest.h>
 
-#include "school/services/followup/ServiceSMSEnvoye.interface.h"
-#include "school/services/followup/ServiceSMSType.interface.h"
+#include "school/services/life/ServiceSMSEnvoye.interface.h"
+#include "school/services/life/ServiceSMSType.interface.h"
 #include "school/services/people/I_ServiceResponsable.h"
 #include "school/tables/life/TableDor_AbsenceEleve.h"
 #include "school/tables/life/TableDor_NaturePunition.h"
 #include "school/tables/life/TableDor_Punition.h"
-#include "school/tables/contacts/TableDor_SMSEnvoye.h"
+#include "school/tables/life/TableDor_SMSEnvoye.h"
 #include "services/ResultatsServices.h"
 #include "tests/school/helpers/AideAbsencesEleves.h"
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/base/DateHeure.h"
-#include "school/services/followup/ServicesStatsInternet.h"
-#include "school/tables/contacts/TableDor_StatsPageInternet.h"
-#include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
+#include "school/services/life/ServicesStatsInternet.h"
+#include "school/tables/life/TableDor_StatsPageInternet.h"
+#include "school/tables/life/TableDor_StatsUtilisateurInternet.h"
 #include "tests/support/school/services/people/AideServicesEleves.h"
 
 namespace qv {

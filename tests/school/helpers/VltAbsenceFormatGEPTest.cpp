@@ -8,7 +8,7 @@
 #include "tests/support/core/config/JournauxEssai.h"
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltAbsenceFormatGEP.h"
-#include "school/services/followup/ServiceAbsenceFormatGEP.h"
+#include "school/services/life/ServiceAbsenceFormatGEP.h"
 #include "school/services/teaching/ServiceCours.h"
 #include "school/services/teaching/ServicesCoursVlt.h"
 #include "school/tables/life/TableDor_AbsenceFormatGEP.h"
@@ -16,7 +16,7 @@
 #include "school/tables/life/TableDor_SequenceAbsence.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/parameters/ParametresDor_Libelle.h"
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 
 namespace qv {
 namespace {

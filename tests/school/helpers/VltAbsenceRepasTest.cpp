@@ -8,7 +8,7 @@
 #include "school/tables/life/TableDor_AbsenceRepas.h"
 #include "school/tables/life/TableDor_SuiviAbsenceRetard.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
-#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Eleve.h"
 
 namespace qv {
 namespace {

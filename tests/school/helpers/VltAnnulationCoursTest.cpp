@@ -7,7 +7,7 @@
 #include "tests/support/school/services/timetable/ServiceAnnulationCoursRefusant.h"
 #include "school/helpers/VltAnnulationCours.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
 
 namespace qv {

@@ -5,8 +5,8 @@
 
 #include "school/helpers/VltCoursProfesseur.h"
 #include "school/tables/core/Requetes_Places.h"
-#include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/teaching/TableDor_Cours.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 

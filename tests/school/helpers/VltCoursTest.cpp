@@ -14,12 +14,12 @@
 #include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
-#include "school/tables/core/TableDor_CahierDeTexte.h"
+#include "school/tables/teaching/TableDor_CahierDeTexte.h"
 #include "school/tables/life/TableDor_Dispense.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/core/TableDor_Groupe.h"
-#include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
+#include "school/tables/teaching/TableDor_RelationRessourceEleve.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 
 namespace qv {

@@ -8,7 +8,7 @@
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
-#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Classe.h"
 #include "school/tables/lists/TableDor_StatutEleve.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 

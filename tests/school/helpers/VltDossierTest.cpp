@@ -6,8 +6,8 @@
 #include "school/helpers/VltDossier.h"
 #include "school/helpers/VltVieScolaire.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
-#include "school/services/followup/ServiceDossier.h"
-#include "school/services/followup/ServiceElementDossier.h"
+#include "school/services/life/ServiceDossier.h"
+#include "school/services/life/ServiceElementDossier.h"
 
 namespace qv {
 namespace {

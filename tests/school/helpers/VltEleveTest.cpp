@@ -11,13 +11,13 @@
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_Palier.h"
 #include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
-#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/teaching/TableDor_Service.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_MetaMatiere.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_MetaMatiere.h"
 #include "school/tables/lists/TableDor_Niveau.h"
-#include "school/tables/core/TableDor_PilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_PilierDeCompetence.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {

@@ -3,7 +3,7 @@
 #include "tests/school/helpers/AideBaseCourante.h"
 
 #include "school/helpers/VltListesReference.h"
-#include "school/tables/contacts/TableDor_LienParente.h"
+#include "school/tables/people/TableDor_LienParente.h"
 #include "school/tables/lists/TableDor_Pays.h"
 
 namespace qv {

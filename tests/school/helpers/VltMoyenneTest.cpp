@@ -12,8 +12,8 @@
 #include "school/tables/assessment/TableDor_JeuCoefficient.h"
 #include "school/tables/assessment/TableDor_RelationEleveJeuCoefficient.h"
 #include "school/tables/assessment/TableDor_RelationEleveService.h"
-#include "school/tables/assessment/TableDor_SousMatiere.h"
-#include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/teaching/TableDor_SousMatiere.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
 
 namespace qv {
 namespace test {

@@ -10,7 +10,7 @@
 #include "users/VltDroitFonctionnel.h"
 #include "school/tables/lists/TableDor_Civilite.h"
 #include "school/tables/lists/TableDor_Discipline.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_Professeur.h"
 
 namespace qv {
 namespace test {

@@ -14,11 +14,11 @@
 #include "school/helpers/VltPublicationInternet.h"
 #include "school/stored/people/VerificateursDor_InternetRelationsPublics.h"
 #include "school/served/NetBaseClientServeurVLT.h"
-#include "school/tables/contacts/TableDor_InternetCategorie.h"
-#include "school/tables/contacts/TableDor_InternetEvenement.h"
-#include "school/tables/contacts/TableDor_InternetInfosDiverses.h"
-#include "school/tables/contacts/TableDor_InternetRelationActualitePublic.h"
-#include "school/tables/contacts/TableDor_InternetRelationEvenementPublic.h"
+#include "school/tables/communication/TableDor_InternetCategorie.h"
+#include "school/tables/communication/TableDor_InternetEvenement.h"
+#include "school/tables/communication/TableDor_InternetInfosDiverses.h"
+#include "school/tables/communication/TableDor_InternetRelationActualitePublic.h"
+#include "school/tables/communication/TableDor_InternetRelationEvenementPublic.h"
 
 namespace qv {
 namespace test {

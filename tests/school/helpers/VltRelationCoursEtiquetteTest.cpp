@@ -7,7 +7,7 @@
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "tests/support/core/config/JournauxEssai.h"
 #include "school/services/timetable/ServiceRelationCoursEtiquette.h"
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
 #include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
 

@@ -5,7 +5,7 @@
 
 #include "school/helpers/VltMoyenne.h"
 #include "school/helpers/VltRelationProfMetaMatiere.h"
-#include "school/services/core/ServiceMatiere.interface.h"
+#include "school/services/teaching/ServiceMatiere.interface.h"
 #include "school/services/teaching/ServiceMatiere.h"
 #include "school/tables/assessment/TableDor_RelationProfMetaMatiere.h"
 

@@ -6,14 +6,14 @@
 
 #include "tests/support/core/config/JournauxEssai.h"
 #include "school/helpers/VltRetard.h"
-#include "school/services/followup/ServiceSequenceAbsence.h"
-#include "school/services/followup/ServiceRetard.h"
-#include "school/services/followup/ServiceSuiviAbsenceRetard.h"
+#include "school/services/life/ServiceSequenceAbsence.h"
+#include "school/services/life/ServiceRetard.h"
+#include "school/services/life/ServiceSuiviAbsenceRetard.h"
 #include "school/tables/life/TableDor_Retard.h"
 #include "school/tables/life/TableDor_SequenceAbsence.h"
 #include "school/tables/life/TableDor_SuiviAbsenceRetard.h"
 #include "school/tables/core/Requetes_Places.h"
-#include "school/tables/contacts/TableDor_SMSEnvoye.h"
+#include "school/tables/life/TableDor_SMSEnvoye.h"
 
 namespace qv {
 namespace {

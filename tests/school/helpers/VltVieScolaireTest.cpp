@@ -5,7 +5,7 @@
 #include "core/objets/Version.h"
 #include "school/helpers/VltVieScolaire.h"
 #include "school/tables/life/TableDor_NaturePunition.h"
-#include "school/tables/lists/TableDor_RegimeEleve.h"
+#include "school/tables/people/TableDor_RegimeEleve.h"
 
 namespace qv {
 namespace {

@@ -15,10 +15,10 @@
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "tests/support/core/config/JournauxEssai.h"
-#include "school/tables/core/TableDor_Authentifiant.h"
-#include "school/tables/core/TableDor_ContraintesProfesseur.h"
+#include "school/tables/people/TableDor_Authentifiant.h"
+#include "school/tables/people/TableDor_ContraintesProfesseur.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/parameters/TypesGenresVlt.h"
 
 namespace qv {

@@ -3,7 +3,7 @@
 // service; the rollback information dropped after a save-as, not without services.
 #include "ServicesClientServeurEssai.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
-#include "school/stored/people/NetTableCP_FichierExterne.h"
+#include "school/stored/communication/NetTableCP_FichierExterne.h"
 #include "store/NetBase.h"
 #include "tests/support/school/stored/core/AideBaseDor.h"
 

@@ -7,7 +7,7 @@
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/stored/people/CriteresStatAbsProf.h"
-#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,8 @@
 #include "school/tables/parameters/ParametresDor_Contact.h"
 #include "school/tables/lists/TableDor_Civilite.h"
 #include "school/tables/lists/TableDor_Coordonnees.h"
-#include "school/tables/core/TableDor_MetaMatiere.h"
-#include "school/tables/core/TableDor_PilierDeCompetence.h"
+#include "school/tables/teaching/TableDor_MetaMatiere.h"
+#include "school/tables/assessment/TableDor_PilierDeCompetence.h"
 
 namespace qv {
 namespace test {

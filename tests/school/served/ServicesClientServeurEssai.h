@@ -14,11 +14,11 @@
 #include "school/stored/people/ServicesBaseClientServeur.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
-#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/people/TableDor_Authentifiant.h"
 #include "school/tables/lists/TableDor_Coordonnees.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
-#include "school/tables/core/TableDor_InspecteurPedagogique.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_InspecteurPedagogique.h"
+#include "school/tables/people/TableDor_Professeur.h"
 
 namespace qv {
 namespace test {

@@ -7,7 +7,7 @@
 #include "school/services/assessment/ServiceAppreciation.h"
 #include "school/tables/assessment/TableDor_Appreciation.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Classe.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"
 
 namespace qv {

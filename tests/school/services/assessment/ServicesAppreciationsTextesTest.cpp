@@ -8,9 +8,9 @@
 #include "school/tables/assessment/TableDor_AppreciationGenerique.h"
 #include "school/tables/assessment/TableDor_FamilleGenerique.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Eleve.h"
 #include "school/tables/lists/TableDor_Niveau.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "services/ResultatsServices.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"
 

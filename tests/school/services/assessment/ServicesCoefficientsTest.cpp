@@ -14,11 +14,11 @@
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationEleveJeuCoefficient.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
-#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/teaching/TableDor_Service.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"
 
 namespace qv {

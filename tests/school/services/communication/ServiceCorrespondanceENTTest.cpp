@@ -6,7 +6,7 @@
 #include "core/serial/Resultat.h"
 #include "school/services/communication/ServiceCorrespondanceENT.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/timetable/TableDor_CorrespondanceENT.h"
+#include "school/tables/communication/TableDor_CorrespondanceENT.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"
 
 namespace qv {

@@ -7,12 +7,12 @@
 #include "core/serial/Resultat.h"
 #include "school/services/communication/ServiceEntete.h"
 #include "school/services/communication/ServiceMailType.h"
-#include "school/services/core/ServiceEtablissementBase.interface.h"
+#include "school/services/people/ServiceEtablissementBase.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/tables/contacts/TableDor_MailType.h"
+#include "school/tables/communication/TableDor_MailType.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Entete.h"
-#include "school/tables/core/TableDor_EtablissementBase.h"
+#include "school/tables/communication/TableDor_Entete.h"
+#include "school/tables/people/TableDor_EtablissementBase.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"
 
 namespace qv {

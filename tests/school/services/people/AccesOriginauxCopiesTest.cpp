@@ -9,8 +9,8 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "tests/support/core/base/CheminsTestOutils.h"
 #include "tests/support/users/AideBaseUtilisateurs.h"
-#include "school/tables/core/TableDor_CopieGroupeUtilisateur.h"
-#include "school/tables/core/TableDor_CopieUtilisateur.h"
+#include "school/tables/people/TableDor_CopieGroupeUtilisateur.h"
+#include "school/tables/people/TableDor_CopieUtilisateur.h"
 
 namespace qv {
 namespace {

@@ -6,16 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include "school/services/followup/ServiceSanction.h"
-#include "school/services/followup/ServiceDossier.h"
+#include "school/services/life/ServiceSanction.h"
+#include "school/services/life/ServiceDossier.h"
 #include "school/services/people/ServiceAutorisationPersonnel.interface.h"
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/people/ServiceAutorisationPersonnel.h"
 #include "school/services/people/I_ServiceProfesseur.h"
-#include "school/services/followup/I_ServiceDispense.h"
+#include "school/services/life/I_ServiceDispense.h"
 #include "school/tables/life/TableDor_Dispense.h"
 #include "school/tables/life/TableDor_Dossier.h"
-#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
 #include "school/tables/life/TableDor_ElementDossier.h"
 #include "school/tables/life/TableDor_NaturePunition.h"
 #include "school/tables/life/TableDor_NatureSanction.h"
@@ -25,10 +25,10 @@
 #include "school/tables/life/TableDor_ReportPunition.h"
 #include "school/tables/life/TableDor_Retard.h"
 #include "school/tables/life/TableDor_Sanction.h"
-#include "school/tables/core/TableDor_AutorisationPersonnel.h"
-#include "school/tables/core/TableDor_AutorisationProfesseur.h"
-#include "school/tables/core/TableDor_Personnel.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_AutorisationPersonnel.h"
+#include "school/tables/people/TableDor_AutorisationProfesseur.h"
+#include "school/tables/people/TableDor_Personnel.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {

@@ -6,12 +6,12 @@
 
 #include "school/services/people/ServiceCopieGroupeUtilisateur.interface.h"
 #include "school/services/people/ServiceCopieUtilisateur.interface.h"
-#include "school/services/core/ServiceInfosDemandeRemplacement.interface.h"
-#include "school/services/people/ServiceModaliteAffectation.interface.h"
+#include "school/services/timetable/ServiceInfosDemandeRemplacement.interface.h"
+#include "school/services/lists/ServiceModaliteAffectation.interface.h"
 #include "school/services/people/ServicePoleDisciplinaire.interface.h"
 #include "school/services/people/ServicePrecisionDroit.interface.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
-#include "school/services/core/ServiceRelationMetaMatiereEleve.interface.h"
+#include "school/services/teaching/ServiceRelationMetaMatiereEleve.interface.h"
 #include "tests/support/services/AideInterfacesDeclarees.h"
 
 namespace qv {

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "school/services/followup/ServicesStatsInternet.h"
+#include "school/services/life/ServicesStatsInternet.h"
 #include "school/services/people/ServiceEleve.h"
-#include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
-#include "school/tables/core/TableDor_Professeur.h"
-#include "school/tables/timetable/TableDor_Publication.h"
+#include "school/tables/life/TableDor_StatsUtilisateurInternet.h"
+#include "school/tables/people/TableDor_Professeur.h"
+#include "school/tables/communication/TableDor_Publication.h"
 
 namespace qv {
 namespace {

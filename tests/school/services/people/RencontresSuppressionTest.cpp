@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "school/services/followup/I_ServiceRelationRencontreMatiere.h"
-#include "school/services/followup/I_ServiceSessionRencontre.h"
-#include "school/services/followup/RetraitResponsableRencontres.h"
+#include "school/services/life/I_ServiceRelationRencontreMatiere.h"
+#include "school/services/life/I_ServiceSessionRencontre.h"
+#include "school/services/life/RetraitResponsableRencontres.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
 #include "school/services/people/I_ServiceResponsable.h"
@@ -16,11 +16,11 @@
 #include "school/tables/life/TableDor_RelationRencontreResponsable.h"
 #include "school/tables/life/TableDor_Rencontre.h"
 #include "school/tables/life/TableDor_SessionRencontre.h"
-#include "school/tables/contacts/TableDor_Responsable.h"
-#include "school/tables/core/TableDor_AutorisationProfesseur.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_Responsable.h"
+#include "school/tables/people/TableDor_AutorisationProfesseur.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
 #include "services/ExceptionsServices.h"
 

@@ -19,11 +19,11 @@
 #include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_RelationEleveSousItem.h"
 #include "school/tables/assessment/TableDor_SousItem.h"
-#include "school/tables/core/TableDor_AutorisationProfesseur.h"
-#include "school/tables/core/TableDor_Personnel.h"
-#include "school/tables/core/TableDor_PilierDeCompetence.h"
-#include "school/tables/core/TableDor_Professeur.h"
-#include "school/tables/core/TableDor_ProfesseurHistorique.h"
+#include "school/tables/people/TableDor_AutorisationProfesseur.h"
+#include "school/tables/people/TableDor_Personnel.h"
+#include "school/tables/assessment/TableDor_PilierDeCompetence.h"
+#include "school/tables/people/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_ProfesseurHistorique.h"
 
 namespace qv {
 namespace {

@@ -18,7 +18,7 @@
 #include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_RelationEleveSousItem.h"
 #include "school/tables/assessment/TableDor_SousItem.h"
-#include "school/tables/core/TableDor_PilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_PilierDeCompetence.h"
 
 namespace qv {
 namespace {

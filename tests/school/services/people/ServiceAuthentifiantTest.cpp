@@ -20,10 +20,10 @@
 #include "store/ResultatsNetXi.h"
 #include "tests/support/core/config/JournauxEssai.h"
 #include "tests/support/core/serial/AideSerialisation.h"
-#include "school/tables/core/TableDor_Authentifiant.h"
-#include "school/tables/core/TableDor_ContraintesProfesseur.h"
-#include "school/tables/core/TableDor_InspecteurPedagogique.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_Authentifiant.h"
+#include "school/tables/people/TableDor_ContraintesProfesseur.h"
+#include "school/tables/people/TableDor_InspecteurPedagogique.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {

@@ -9,7 +9,7 @@
 #include "tests/support/school/services/core/AideServicesScolaires.h"
 #include "services/ResultatsServices.h"
 #include "tables/ResultatOperationTableau.h"
-#include "school/tables/core/TableDor_AutorisationPersonnel.h"
+#include "school/tables/people/TableDor_AutorisationPersonnel.h"
 
 namespace qv {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "tests/support/school/services/people/AideServicesEleves.h"
 #include "services/ExceptionsServices.h"
-#include "school/tables/core/TableDor_DivisionGEP.h"
+#include "school/tables/people/TableDor_DivisionGEP.h"
 #include "school/tables/lists/TableDor_ExamenScolaire.h"
-#include "school/tables/core/TableDor_MEF.h"
+#include "school/tables/teaching/TableDor_MEF.h"
 #include "school/tables/lists/TableDor_Pays.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 

@@ -11,7 +11,7 @@
 #include "school/tables/assessment/TableDor_Palier.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
-#include "school/tables/lists/TableDor_RegimeEleve.h"
+#include "school/tables/people/TableDor_RegimeEleve.h"
 
 namespace qv {
 namespace {

@@ -13,10 +13,10 @@
 #include "services/ServiceGestionProxies.h"
 #include "tests/support/core/serial/AideSerialisation.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
-#include "school/tables/core/TableDor_Authentifiant.h"
-#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/people/TableDor_Authentifiant.h"
+#include "school/tables/teaching/TableDor_Classe.h"
 #include "school/tables/lists/TableDor_Coordonnees.h"
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 

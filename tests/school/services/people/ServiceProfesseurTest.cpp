@@ -11,9 +11,9 @@
 #include "core/base/DateHeure.h"
 #include "core/base/Exception.h"
 #include "school/services/people/ServiceProfesseur.h"
-#include "school/tables/core/TableDor_AutorisationProfesseur.h"
-#include "school/tables/core/TableDor_ContraintesProfesseur.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_AutorisationProfesseur.h"
+#include "school/tables/people/TableDor_ContraintesProfesseur.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/lists/TableDor_Statut.h"
 

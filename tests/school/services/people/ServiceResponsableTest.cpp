@@ -12,12 +12,12 @@
 #include "school/services/people/ServiceAuthentifiant.interface.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
 #include "school/services/people/I_ServiceResponsable.h"
-#include "school/tables/assessment/TableDor_ConseilDeClasse.h"
+#include "school/tables/teaching/TableDor_ConseilDeClasse.h"
 #include "school/tables/assessment/TableDor_ConvocationConseil.h"
 #include "school/tables/assessment/TableDor_IndisponibiliteParticipantConseil.h"
-#include "school/tables/contacts/Requetes_Sconet.h"
-#include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
-#include "school/tables/contacts/TableDor_Responsable.h"
+#include "school/tables/communication/Requetes_Sconet.h"
+#include "school/tables/people/TableDor_RelationEleveResponsable.h"
+#include "school/tables/people/TableDor_Responsable.h"
 
 namespace qv {
 namespace test {

@@ -13,13 +13,13 @@
 #include "school/services/communication/ServiceInternetRelationActualitePublic.interface.h"
 #include "school/services/communication/ServiceInternetRelationEvenementPublic.interface.h"
 #include "school/services/people/ServiceAutorisationPersonnel.h"
-#include "school/tables/contacts/RelationsPublicsInternet.h"
-#include "school/tables/contacts/TableDor_InternetCategorie.h"
-#include "school/tables/contacts/TableDor_InternetEvenement.h"
-#include "school/tables/contacts/TableDor_InternetInfosDiverses.h"
-#include "school/tables/core/TableDor_AutorisationPersonnel.h"
-#include "school/tables/core/TableDor_AutorisationProfesseur.h"
-#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/communication/RelationsPublicsInternet.h"
+#include "school/tables/communication/TableDor_InternetCategorie.h"
+#include "school/tables/communication/TableDor_InternetEvenement.h"
+#include "school/tables/communication/TableDor_InternetInfosDiverses.h"
+#include "school/tables/people/TableDor_AutorisationPersonnel.h"
+#include "school/tables/people/TableDor_AutorisationProfesseur.h"
+#include "school/tables/teaching/TableDor_Classe.h"
 
 namespace qv {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
 #include "school/services/people/I_ServiceResponsable.h"
-#include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
-#include "school/tables/contacts/TableDor_Responsable.h"
+#include "school/tables/people/TableDor_RelationEleveResponsable.h"
+#include "school/tables/people/TableDor_Responsable.h"
 
 namespace qv {
 namespace test {

@@ -4,9 +4,9 @@
 #include "tests/support/school/services/teaching/AideServicesCours.h"
 
 #include "school/services/teaching/ServiceClasse.h"
-#include "school/tables/core/TableDor_ContraintesClasse.h"
-#include "school/tables/core/TableDor_EtablissementBase.h"
-#include "school/tables/core/TableDor_MaquetteReleve.h"
+#include "school/tables/people/TableDor_ContraintesClasse.h"
+#include "school/tables/people/TableDor_EtablissementBase.h"
+#include "school/tables/assessment/TableDor_MaquetteReleve.h"
 
 namespace qv {
 namespace test {

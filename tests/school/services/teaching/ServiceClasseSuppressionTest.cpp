@@ -10,21 +10,21 @@
 #include <functional>
 #include <optional>
 
-#include "school/services/core/I_ServiceModificationRessource.h"
+#include "school/services/timetable/I_ServiceModificationRessource.h"
 #include "school/services/teaching/I_ServiceClasseHistorique.h"
 #include "school/services/teaching/ServiceClasse.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
-#include "school/tables/assessment/TableDor_ClasseHistorique.h"
+#include "school/tables/teaching/TableDor_ClasseHistorique.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
 #include "school/tables/parameters/ParametresDor_Configuration.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_ContraintesClasse.h"
-#include "school/tables/core/TableDor_MaquetteReleve.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/people/TableDor_ContraintesClasse.h"
+#include "school/tables/assessment/TableDor_MaquetteReleve.h"
 #include "school/tables/lists/TableDor_Niveau.h"
-#include "school/tables/core/TableDor_Personnel.h"
-#include "school/tables/core/TableDor_RelationPersonnelRessource.h"
+#include "school/tables/people/TableDor_Personnel.h"
+#include "school/tables/people/TableDor_RelationPersonnelRessource.h"
 #include "core/base/Unicode.h"
 #include "tables/ResultatOperationTableau.h"
 

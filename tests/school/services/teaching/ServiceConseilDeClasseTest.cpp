@@ -12,7 +12,7 @@
 #include "school/services/assessment/ServicesSessionsConseil.h"
 #include "school/services/teaching/ServiceCoursConseilDeClasse.h"
 #include "school/services/teaching/ServiceConseilDeClasse.h"
-#include "school/tables/assessment/TableDor_ConseilDeClasse.h"
+#include "school/tables/teaching/TableDor_ConseilDeClasse.h"
 #include "school/tables/assessment/TableDor_ConvocationConseil.h"
 #include "school/tables/assessment/TableDor_CoursGenantSession.h"
 #include "school/tables/assessment/TableDor_HoraireSession.h"
@@ -25,10 +25,10 @@
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_JourFerie.h"
-#include "school/tables/core/TableDor_Personnel.h"
-#include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/timetable/TableDor_JourFerie.h"
+#include "school/tables/people/TableDor_Personnel.h"
+#include "school/tables/teaching/TableDor_RelationRessourceEleve.h"
 #include "tests/school/tables/timetable/AideCalendrier.h"
 
 namespace qv {

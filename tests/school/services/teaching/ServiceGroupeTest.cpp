@@ -9,9 +9,9 @@
 #include <functional>
 #include <optional>
 
-#include "school/services/core/I_ServiceModificationRessource.h"
+#include "school/services/timetable/I_ServiceModificationRessource.h"
 #include "school/services/teaching/ServiceGroupe.h"
-#include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
 #include "school/tables/lists/TableDor_Niveau.h"
 #include "services/ExceptionsServices.h"
 

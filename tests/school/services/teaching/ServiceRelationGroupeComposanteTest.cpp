@@ -7,8 +7,8 @@
 
 #include "school/services/teaching/ServiceGroupe.h"
 #include "school/services/teaching/ServiceRelationGroupeComposante.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
 
 namespace qv {
 namespace test {

@@ -6,10 +6,10 @@
 
 #include "school/services/teaching/ServiceRelationMatiereEleve.h"
 #include "school/services/teaching/ServiceRelationMetaMatiereEleve.h"
-#include "school/tables/assessment/TableDor_RelationMatiereEleve.h"
-#include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_MetaMatiere.h"
+#include "school/tables/teaching/TableDor_RelationMatiereEleve.h"
+#include "school/tables/teaching/TableDor_RelationMetaMatiereEleve.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_MetaMatiere.h"
 
 namespace qv {
 namespace test {

@@ -11,16 +11,16 @@
 
 #include "core/base/Chaines.h"
 
-#include "school/services/core/ServiceGroupe.interface.h"
+#include "school/services/teaching/ServiceGroupe.interface.h"
 #include "school/services/teaching/ServiceRelationRessourceEleve.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
-#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/teaching/TableDor_Service.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Groupe.h"
-#include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
+#include "school/tables/teaching/TableDor_RelationRessourceEleve.h"
 #include "tests/support/core/config/JournauxEssai.h"
 #include "tests/support/school/services/people/AideJournalPersonnesStandIns.h"
 

@@ -10,7 +10,7 @@
 
 #include "core/base/Exception.h"
 #include "core/base/Unicode.h"
-#include "school/tables/core/TableDor_Calendrier.h"
+#include "school/tables/timetable/TableDor_Calendrier.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 #include "tests/support/tables/HookModificationsParArticle.h"
 

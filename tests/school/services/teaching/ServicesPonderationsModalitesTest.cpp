@@ -6,19 +6,19 @@
 #include <gtest/gtest.h>
 
 #include "core/ordres/OrdreInvocationService.h"
-#include "school/services/core/I_ServiceRelationMatiereMEF.h"
+#include "school/services/timetable/I_ServiceRelationMatiereMEF.h"
 #include "school/services/core/I_ServicesStructuresPRV.h"
-#include "school/tables/timetable/TableDor_ServicePrevisionnel.enregistrement.h"
+#include "school/tables/teaching/TableDor_ServicePrevisionnel.enregistrement.h"
 #include "school/services/people/ServiceProfesseur.h"
 #include "school/services/teaching/ServiceServicePrevisionnel.h"
 #include "school/services/teaching/ServicesPonderationsModalites.h"
 #include "school/services/teaching/ServicesSimulationsStatuts.h"
-#include "school/tables/core/TableDor_Alternance.h"
+#include "school/tables/timetable/TableDor_Alternance.h"
 #include "school/tables/lists/TableDor_ModaliteGEP.h"
 #include "school/tables/lists/TableDor_ModaliteService.h"
 #include "school/tables/lists/TableDor_Statut.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
-#include "school/tables/timetable/TableDor_SaisiePrecision.h"
+#include "school/tables/teaching/TableDor_SaisiePrecision.h"
 #include "services/ResultatsServices.h"
 #include "tests/support/school/services/teaching/AideServicesCours.h"
 

@@ -5,16 +5,16 @@
 // course still uses the room), the members' priorities and availabilities.
 #include <gtest/gtest.h>
 
-#include "school/services/core/I_ServiceModificationRessource.h"
-#include "school/services/followup/I_ServiceRelationSessionRencontreProfSalle.h"
+#include "school/services/timetable/I_ServiceModificationRessource.h"
+#include "school/services/life/I_ServiceRelationSessionRencontreProfSalle.h"
 #include "school/services/communication/ServicePublication.interface.h"
 #include "school/services/assessment/ServiceSousFamille.interface.h"
 #include "school/services/assessment/ServiceFamille.interface.h"
 #include "school/services/assessment/ServiceRelationFamille.interface.h"
 #include "school/services/assessment/ServiceFamilleGenerique.interface.h"
 #include "school/tables/parameters/TypesGenresVlt.h"
-#include "school/services/followup/ServiceViolation.h"
-#include "school/services/core/I_ServiceDisponibilite.h"
+#include "school/services/life/ServiceViolation.h"
+#include "school/services/timetable/I_ServiceDisponibilite.h"
 #include "school/services/core/ServicePrioriteRessourceGroupeDeSalles.interface.h"
 #include "school/services/people/ServicePersonnel.h"
 #include "school/services/people/ServicePrecisionDroit.h"

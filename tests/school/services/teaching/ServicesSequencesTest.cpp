@@ -4,8 +4,8 @@
 
 #include "school/services/teaching/ServicesSequences.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/timetable/TableDor_Sequence.h"
-#include "school/tables/timetable/TableDor_SequenceGrille.h"
+#include "school/tables/teaching/TableDor_Sequence.h"
+#include "school/tables/teaching/TableDor_SequenceGrille.h"
 #include "tables/ResultatOperationTableau.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"
 

@@ -7,11 +7,11 @@
 #include "school/services/people/ServicesEtablissements.h"
 #include "school/services/teaching/ServicesSalles.h"
 #include "school/services/teaching/ServicesSites.h"
-#include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/people/TableDor_Etablissement.h"
 #include "school/tables/lists/TableDor_Zone.h"
 #include "school/tables/timetable/TableDor_RelationSalles.h"
 #include "school/tables/timetable/TableDor_Salle.h"
-#include "school/tables/timetable/TableDor_TrajetSite.h"
+#include "school/tables/teaching/TableDor_TrajetSite.h"
 #include "services/ResultatsServices.h"
 #include "tests/support/school/services/teaching/AideServicesCours.h"
 

@@ -10,10 +10,10 @@
 #include <tuple>
 #include <vector>
 
-#include "school/services/core/I_ServiceDisponibilite.h"
+#include "school/services/timetable/I_ServiceDisponibilite.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
-#include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/teaching/TableDor_Cours.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_Disponibilite.h"
 #include "tests/school/tables/timetable/AideCalendrier.h"
 

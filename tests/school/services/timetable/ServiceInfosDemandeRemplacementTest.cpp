@@ -4,9 +4,9 @@
 #include "tests/support/school/services/people/AideServicesEleves.h"
 
 #include "school/services/timetable/ServiceInfosDemandeRemplacement.h"
-#include "school/tables/contacts/TableDor_LettreEnvoyee.h"
-#include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/communication/TableDor_LettreEnvoyee.h"
+#include "school/tables/teaching/TableDor_Cours.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
 #include "school/tables/timetable/TableDor_InfosDemandeRemplacement.h"
 

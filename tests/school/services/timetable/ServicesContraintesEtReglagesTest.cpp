@@ -9,17 +9,17 @@
 #include <set>
 #include <vector>
 
-#include "school/services/core/I_ServiceRelationAssouplissementMatiereRessource.h"
+#include "school/services/timetable/I_ServiceRelationAssouplissementMatiereRessource.h"
 #include "school/services/core/ServiceContrainteMatiereClasse.interface.h"
 #include "school/services/core/ServicePrefsOptim.interface.h"
 #include "school/services/core/ServicePrioriteRessourceGroupeDeSalles.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/tables/life/TableDor_Violation.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_ContrainteMatiereClasse.h"
 #include "school/tables/timetable/TableDor_PrefsOptim.h"
 #include "school/tables/timetable/TableDor_PrioriteRessourceGroupeDeSalles.h"

@@ -4,7 +4,7 @@
 // leaves it untagged; tags follow the weeks of a substitution; the status refusals; one reading
 // of the clock per marking; a second change record refused; a title leaving its courses.
 #include "school/services/timetable/ServiceEtiquetteCours.h"
-#include "school/services/timetable/ServiceLibelleCours.h"
+#include "school/services/lists/ServiceLibelleCours.h"
 #include "school/services/timetable/ServiceModificationRessource.h"
 #include "school/services/timetable/ServiceRelationCoursEtiquette.h"
 #include "school/services/timetable/ServiceRelationCoursSubstitut.h"

@@ -7,11 +7,11 @@
 #include "core/objets/DictionnaireExtensions.h"
 
 #include "school/stored/assessment/NetTableDor_Bulletin.h"
-#include "school/stored/assessment/NetTableDor_ExamenScolaire.h"
+#include "school/stored/lists/NetTableDor_ExamenScolaire.h"
 #include "school/stored/assessment/NetTableDor_Mention.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_Mention.h"
-#include "school/tables/core/TableDor_Entete.h"
+#include "school/tables/communication/TableDor_Entete.h"
 #include "school/tables/lists/TableDor_ExamenScolaire.h"
 
 namespace qv {

@@ -13,13 +13,13 @@
 #include "school/tables/assessment/TableDor_EvaluationHistorique.h"
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
 #include "school/tables/assessment/TableDor_NoteExamen.h"
-#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/teaching/TableDor_Service.h"
 #include "school/tables/parameters/ParametresDor_Dastrel.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_MetaMatiere.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_MetaMatiere.h"
 #include "school/tables/lists/TableDor_Niveau.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {

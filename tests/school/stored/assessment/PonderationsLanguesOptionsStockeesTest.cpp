@@ -4,15 +4,15 @@
 // establishment through its translator, or 0 with its error), and the built-in weightings.
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 
-#include "school/stored/assessment/NetTableDor_LV1.h"
-#include "school/stored/assessment/NetTableDor_Option.h"
-#include "school/stored/assessment/NetTableDor_Ponderation.h"
-#include "school/stored/assessment/NetTableDor_RelationEtablissementLV1.h"
-#include "school/tables/contacts/TableDor_LV1.h"
-#include "school/tables/contacts/TableDor_Option.h"
-#include "school/tables/contacts/TableDor_RelationEtablissementLV1.h"
-#include "school/tables/core/TableDor_Etablissement.h"
-#include "school/tables/core/TableDor_Ponderation.h"
+#include "school/stored/people/NetTableDor_LV1.h"
+#include "school/stored/people/NetTableDor_Option.h"
+#include "school/stored/teaching/NetTableDor_Ponderation.h"
+#include "school/stored/people/NetTableDor_RelationEtablissementLV1.h"
+#include "school/tables/people/TableDor_LV1.h"
+#include "school/tables/people/TableDor_Option.h"
+#include "school/tables/people/TableDor_RelationEtablissementLV1.h"
+#include "school/tables/people/TableDor_Etablissement.h"
+#include "school/tables/teaching/TableDor_Ponderation.h"
 #include "tests/support/school/stored/core/ServicesConversionRefuses.h"
 
 namespace qv {

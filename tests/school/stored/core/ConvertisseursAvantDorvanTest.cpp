@@ -10,12 +10,12 @@
 #include "tests/support/school/stored/core/ServicesConversionRefuses.h"
 #include "core/base/Exception.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
-#include "school/tables/core/Requetes_Etablissement.h"
+#include "school/tables/people/Requetes_Etablissement.h"
 #include "school/tables/lists/TableDor_Departement.h"
-#include "school/tables/core/TableDor_Etablissement.h"
-#include "school/tables/core/TableDor_EtablissementBase.h"
+#include "school/tables/people/TableDor_Etablissement.h"
+#include "school/tables/people/TableDor_EtablissementBase.h"
 #include "school/tables/lists/TableDor_FonctionPersonnel.h"
-#include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/people/TableDor_Personnel.h"
 #include "school/tables/lists/TableDor_Ville.h"
 
 namespace qv {

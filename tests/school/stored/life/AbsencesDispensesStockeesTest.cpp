@@ -16,7 +16,7 @@
 #include "school/tables/life/TableDor_AbsenceRepas.h"
 #include "school/tables/life/TableDor_Dispense.h"
 #include "school/tables/life/TableDor_SequenceAbsence.h"
-#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {

@@ -9,10 +9,10 @@
 
 #include "school/stored/life/NetTableDor_AbsenceRessource.h"
 #include "school/stored/life/NetTableDor_MotifAbsenceRessource.h"
-#include "school/tables/core/TableDor_Professeur.h"
-#include "school/tables/timetable/TableDor_AbsenceRessource.h"
-#include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
-#include "school/tables/timetable/TableDor_RelationAbsenceRessourceProf.h"
+#include "school/tables/people/TableDor_Professeur.h"
+#include "school/tables/life/TableDor_AbsenceRessource.h"
+#include "school/tables/life/TableDor_MotifAbsenceRessource.h"
+#include "school/tables/life/TableDor_RelationAbsenceRessourceProf.h"
 
 namespace qv {
 namespace test {

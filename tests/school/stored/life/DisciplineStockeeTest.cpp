@@ -33,8 +33,8 @@
 #include "school/tables/life/TableDor_ReportPunition.h"
 #include "school/tables/life/TableDor_Sanction.h"
 #include "school/tables/parameters/OrigineCreation.h"
-#include "school/tables/core/TableDor_Authentifiant.h"
-#include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/people/TableDor_Authentifiant.h"
+#include "school/tables/people/TableDor_Personnel.h"
 #include "school/tables/lists/TableDor_RegimeSortie.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 

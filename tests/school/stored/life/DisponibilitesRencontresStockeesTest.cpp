@@ -10,8 +10,8 @@
 #include "school/tables/life/TableDor_RelationClasseSessionRencontre.h"
 #include "school/tables/life/TableDor_RelationSessionRencontreProfSalle.h"
 #include "school/tables/life/TableDor_SessionRencontre.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 
 namespace qv {

@@ -4,8 +4,8 @@
 // their labels, and the twelve built-in media.
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 
-#include "school/stored/life/NetTableDor_Media.h"
-#include "school/tables/contacts/TableDor_Media.h"
+#include "school/stored/communication/NetTableDor_Media.h"
+#include "school/tables/communication/TableDor_Media.h"
 
 namespace qv {
 namespace test {

@@ -2,8 +2,8 @@
 // bytes; a template of a real base file kept as its byte fixture and read back.
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 
-#include "school/stored/life/NetTableDor_MailType.h"
-#include "school/tables/contacts/TableDor_MailType.h"
+#include "school/stored/communication/NetTableDor_MailType.h"
+#include "school/tables/communication/TableDor_MailType.h"
 
 namespace qv {
 namespace test {

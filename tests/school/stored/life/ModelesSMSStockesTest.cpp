@@ -11,8 +11,8 @@
 
 #include "core/objets/DictionnaireExtensions.h"
 #include "school/stored/life/NetTableDor_SMSType.h"
-#include "school/tables/contacts/CodagesMessagesAnciens.h"
-#include "school/tables/contacts/TableDor_SMSType.h"
+#include "school/tables/communication/CodagesMessagesAnciens.h"
+#include "school/tables/life/TableDor_SMSType.h"
 
 namespace qv {
 namespace test {

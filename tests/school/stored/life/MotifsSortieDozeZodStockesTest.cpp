@@ -5,7 +5,7 @@
 
 #include "common/TableCP_DozeZod.h"
 #include "school/stored/life/NetTableCP_DozeZod.h"
-#include "school/stored/life/NetTableDor_MotifDeSortie.h"
+#include "school/stored/lists/NetTableDor_MotifDeSortie.h"
 #include "school/tables/lists/TableDor_MotifDeSortie.h"
 
 namespace qv {

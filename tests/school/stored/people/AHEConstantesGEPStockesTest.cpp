@@ -3,9 +3,9 @@
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 
 #include "school/stored/people/InitialisationSchoolStore.h"
-#include "school/stored/people/NetTableDor_AHE.h"
-#include "school/stored/people/NetTableDor_ConstanteGEP.h"
-#include "school/tables/timetable/TableDor_AHE.h"
+#include "school/stored/teaching/NetTableDor_AHE.h"
+#include "school/stored/timetable/NetTableDor_ConstanteGEP.h"
+#include "school/tables/teaching/TableDor_AHE.h"
 #include "school/tables/timetable/TableDor_ConstanteGEP.h"
 
 namespace qv {

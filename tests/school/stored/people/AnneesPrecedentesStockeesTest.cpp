@@ -3,8 +3,8 @@
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 
 #include "core/base/DateHeure.h"
-#include "school/stored/people/NetTableDor_AnneePrecedente.h"
-#include "school/tables/contacts/TableDor_AnneePrecedente.h"
+#include "school/stored/assessment/NetTableDor_AnneePrecedente.h"
+#include "school/tables/assessment/TableDor_AnneePrecedente.h"
 
 namespace qv {
 namespace test {

@@ -13,9 +13,9 @@
 #include "core/systeme/HttpChaine.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
-#include "school/stored/publication/NetTableDor_PublicationSurInternet.h"
+#include "school/stored/communication/NetTableDor_PublicationSurInternet.h"
 #include "school/stored/people/OperationsTablesDirectes.h"
-#include "school/tables/contacts/TableDor_PublicationSurInternet.h"
+#include "school/tables/communication/TableDor_PublicationSurInternet.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 
 namespace qv {

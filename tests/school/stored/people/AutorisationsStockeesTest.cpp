@@ -15,12 +15,12 @@
 #include "school/stored/people/NetTableDor_AutorisationPersonnel.h"
 #include "school/stored/people/NetTableDor_AutorisationProfesseur.h"
 #include "school/stored/people/NetTableDor_CopieUtilisateur.h"
-#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/people/TableDor_Authentifiant.h"
 #include "tests/support/core/base/CheminsTestOutils.h"
-#include "school/tables/core/TableDor_AutorisationPersonnel.h"
-#include "school/tables/core/TableDor_AutorisationProfesseur.h"
-#include "school/tables/core/TableDor_CopieGroupeUtilisateur.h"
-#include "school/tables/core/TableDor_CopieUtilisateur.h"
+#include "school/tables/people/TableDor_AutorisationPersonnel.h"
+#include "school/tables/people/TableDor_AutorisationProfesseur.h"
+#include "school/tables/people/TableDor_CopieGroupeUtilisateur.h"
+#include "school/tables/people/TableDor_CopieUtilisateur.h"
 
 namespace qv {
 namespace {

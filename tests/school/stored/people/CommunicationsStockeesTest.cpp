@@ -6,11 +6,11 @@
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
-#include "school/stored/publication/NetTableDor_Communication.h"
-#include "school/tables/contacts/TableDor_Communication.h"
-#include "school/tables/contacts/TableDor_LettreEnvoyee.h"
-#include "school/tables/contacts/TableDor_Media.h"
-#include "school/tables/core/TableDor_Eleve.h"
+#include "school/stored/communication/NetTableDor_Communication.h"
+#include "school/tables/communication/TableDor_Communication.h"
+#include "school/tables/communication/TableDor_LettreEnvoyee.h"
+#include "school/tables/communication/TableDor_Media.h"
+#include "school/tables/people/TableDor_Eleve.h"
 
 namespace qv {
 namespace test {

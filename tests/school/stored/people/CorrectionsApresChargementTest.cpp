@@ -8,7 +8,7 @@
 #include "tests/support/school/stored/core/AideBaseDor.h"
 #include "tests/support/school/stored/people/ServicesConversionEssai.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
-#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/people/TableDor_Authentifiant.h"
 #include "school/tables/lists/TableDor_Coordonnees.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 

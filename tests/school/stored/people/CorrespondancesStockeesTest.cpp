@@ -7,10 +7,10 @@
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 #include "core/base/Chaines.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
-#include "school/stored/people/NetTableDor_Correspondance.h"
-#include "school/stored/people/NetTableDor_CorrespondanceENT.h"
-#include "school/tables/timetable/TableDor_Correspondance.h"
-#include "school/tables/timetable/TableDor_CorrespondanceENT.h"
+#include "school/stored/communication/NetTableDor_Correspondance.h"
+#include "school/stored/communication/NetTableDor_CorrespondanceENT.h"
+#include "school/tables/communication/TableDor_Correspondance.h"
+#include "school/tables/communication/TableDor_CorrespondanceENT.h"
 
 namespace qv {
 namespace test {

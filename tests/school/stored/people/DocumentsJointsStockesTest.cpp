@@ -10,10 +10,10 @@
 #include "core/base/Chaines.h"
 #include "core/systeme/QVPath.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
-#include "school/stored/publication/NetTableDor_DocumentJoint.h"
-#include "school/tables/core/TableCP_FichierExterne.h"
-#include "school/tables/core/TableDor_DocumentJoint.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/stored/communication/NetTableDor_DocumentJoint.h"
+#include "school/tables/communication/TableCP_FichierExterne.h"
+#include "school/tables/communication/TableDor_DocumentJoint.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "tests/support/core/serial/AideSerialisation.h"
 
 namespace qv {

@@ -4,7 +4,7 @@
 #include "tests/support/school/stored/people/AideParametresBaseDor.h"
 #include "core/base/Chaines.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
-#include "school/stored/people/NetTableDor_EleveHistorique.h"
+#include "school/stored/assessment/NetTableDor_EleveHistorique.h"
 #include "tests/support/core/serial/AideSerialisation.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 

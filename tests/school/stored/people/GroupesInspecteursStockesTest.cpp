@@ -5,16 +5,16 @@
 #include "tests/support/school/stored/people/AideParametresBaseDor.h"
 #include "tests/support/school/stored/people/ServicesConversionEssai.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
-#include "school/stored/people/NetTableDor_Groupe.h"
+#include "school/stored/teaching/NetTableDor_Groupe.h"
 #include "school/stored/people/NetTableDor_InspecteurPedagogique.h"
-#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/people/TableDor_Authentifiant.h"
 #include "school/tables/lists/TableDor_Filiere.h"
 #include "school/tables/lists/TableDor_FonctionPersonnel.h"
 #include "school/tables/lists/TableDor_FonctionProf.h"
 #include "school/tables/lists/TableDor_GenreEtablissement.h"
 #include "school/tables/lists/TableDor_Grade.h"
-#include "school/tables/core/TableDor_Groupe.h"
-#include "school/tables/core/TableDor_InspecteurPedagogique.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
+#include "school/tables/people/TableDor_InspecteurPedagogique.h"
 
 namespace qv {
 namespace test {

@@ -3,9 +3,9 @@
 #include "tests/support/school/stored/core/AideLectureEleve.h"
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
-#include "school/stored/people/NetTableDor_MaquetteReleve.h"
-#include "school/tables/core/TableDor_Entete.h"
-#include "school/tables/core/TableDor_MaquetteReleve.h"
+#include "school/stored/assessment/NetTableDor_MaquetteReleve.h"
+#include "school/tables/communication/TableDor_Entete.h"
+#include "school/tables/assessment/TableDor_MaquetteReleve.h"
 #include "tests/support/school/stored/people/ServicesConversionEssai.h"
 
 namespace qv {

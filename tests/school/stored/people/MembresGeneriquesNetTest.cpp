@@ -8,7 +8,7 @@
 #include "store/NetXiDor.h"
 #include "store/Type_ChaineCourte.h"
 #include "tests/support/core/serial/AideSerialisation.h"
-#include "school/tables/contacts/TableDor_FonctionEntreprise.h"
+#include "school/tables/life/TableDor_FonctionEntreprise.h"
 #include "school/tables/lists/TableDor_ExamenScolaire.h"
 
 namespace qv {

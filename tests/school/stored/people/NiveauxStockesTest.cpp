@@ -1,7 +1,7 @@
 // The levels on a stored school base: the origins of the older levels from their labels, every
 // older record converted, and the seven built-in levels found, adopted or made.
 #include "core/objets/DictionnaireExtensions.h"
-#include "school/stored/people/NetTableDor_Niveau.h"
+#include "school/stored/lists/NetTableDor_Niveau.h"
 #include "school/tables/lists/TableDor_Niveau.h"
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 #include "tests/support/school/stored/core/ServicesConversionRefuses.h"

@@ -10,7 +10,7 @@
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_Propriete.h"
 #include "store/ListeNetBases.h"
-#include "school/tables/core/TableDor_InformationBase.h"
+#include "school/tables/teaching/TableDor_InformationBase.h"
 
 namespace qv {
 namespace test {

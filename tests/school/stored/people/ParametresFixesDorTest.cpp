@@ -18,9 +18,9 @@
 #include "school/tables/parameters/ParametresDor_Notation.h"
 #include "school/tables/parameters/ParametresDor_Propriete.h"
 #include "school/tables/parameters/ParametresDor_TachesAuto.h"
-#include "school/tables/core/TableDor_Entete.h"
-#include "school/tables/core/TableDor_Etablissement.h"
-#include "school/tables/core/TableDor_EtablissementBase.h"
+#include "school/tables/communication/TableDor_Entete.h"
+#include "school/tables/people/TableDor_Etablissement.h"
+#include "school/tables/people/TableDor_EtablissementBase.h"
 #include "school/stored/core/NetFormattersVelTrac.h"
 #include "store/ExceptionsNet.h"
 

@@ -14,7 +14,7 @@
 #include "school/tables/parameters/ParametresDor_Libelle.h"
 #include "school/tables/parameters/ParametresDor_Site.h"
 #include "school/tables/parameters/ParametresDor_Statistiques.h"
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/parameters/Type_JoursSemaine.h"
 #include "school/tables/parameters/Type_RepasEleve.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"

@@ -4,8 +4,8 @@
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/stored/people/NetTableDor_ProfesseurGEP.h"
 #include "school/tables/lists/TableDor_DisciplineGEP.h"
-#include "school/tables/core/TableDor_EtablissementBase.h"
-#include "school/tables/core/TableDor_ProfesseurGEP.h"
+#include "school/tables/people/TableDor_EtablissementBase.h"
+#include "school/tables/people/TableDor_ProfesseurGEP.h"
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 
 namespace qv {

@@ -5,12 +5,12 @@
 // fixture, and the older records converted.
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
-#include "school/stored/publication/NetTableDor_Publication.h"
-#include "school/stored/publication/NetTableDor_PublicationSurInternet.h"
-#include "school/tables/contacts/TableDor_PublicationSurInternet.h"
-#include "school/tables/core/TableDor_Calendrier.h"
-#include "school/tables/core/TableDor_Groupe.h"
-#include "school/tables/timetable/TableDor_Publication.h"
+#include "school/stored/communication/NetTableDor_Publication.h"
+#include "school/stored/communication/NetTableDor_PublicationSurInternet.h"
+#include "school/tables/communication/TableDor_PublicationSurInternet.h"
+#include "school/tables/timetable/TableDor_Calendrier.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
+#include "school/tables/communication/TableDor_Publication.h"
 
 namespace qv {
 namespace test {

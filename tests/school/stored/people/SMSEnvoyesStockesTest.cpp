@@ -7,10 +7,10 @@
 #include "tests/support/school/tables/core/AideTableEleves.h"
 #include "core/base/Chaines.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
-#include "school/stored/publication/NetTableDor_SMSEnvoye.h"
-#include "school/tables/contacts/TableDor_Responsable.h"
-#include "school/tables/contacts/TableDor_SMSEnvoye.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/stored/life/NetTableDor_SMSEnvoye.h"
+#include "school/tables/people/TableDor_Responsable.h"
+#include "school/tables/life/TableDor_SMSEnvoye.h"
+#include "school/tables/people/TableDor_Professeur.h"
 
 namespace qv {
 namespace test {

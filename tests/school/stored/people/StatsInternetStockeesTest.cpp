@@ -6,15 +6,15 @@
 // statistic at its natural alignment).
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
-#include "school/stored/publication/ConversionsPublicationInternet.h"
+#include "school/stored/communication/ConversionsPublicationInternet.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
-#include "school/stored/publication/NetTableDor_StatsPageInternet.h"
-#include "school/stored/publication/NetTableDor_StatsUtilisateurInternet.h"
-#include "school/tables/contacts/TableDor_Responsable.h"
-#include "school/tables/contacts/TableDor_StatsPageInternet.h"
-#include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
-#include "school/tables/core/TableDor_InspecteurPedagogique.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/stored/life/NetTableDor_StatsPageInternet.h"
+#include "school/stored/life/NetTableDor_StatsUtilisateurInternet.h"
+#include "school/tables/people/TableDor_Responsable.h"
+#include "school/tables/life/TableDor_StatsPageInternet.h"
+#include "school/tables/life/TableDor_StatsUtilisateurInternet.h"
+#include "school/tables/people/TableDor_InspecteurPedagogique.h"
+#include "school/tables/people/TableDor_Professeur.h"
 
 namespace qv {
 namespace test {

@@ -16,9 +16,9 @@
 #include "school/tables/parameters/ParametresDor_Monoposte.h"
 #include "school/tables/parameters/ParametresDor_Notation.h"
 #include "school/tables/parameters/ParametresDor_Site.h"
-#include "school/tables/core/TableDor_Entete.h"
+#include "school/tables/communication/TableDor_Entete.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
-#include "school/tables/core/TableCP_Entete.h"
+#include "school/tables/communication/TableCP_Entete.h"
 #include "school/tables/parameters/Type_Support.h"
 
 namespace qv {

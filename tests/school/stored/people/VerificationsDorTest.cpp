@@ -8,7 +8,7 @@
 
 #include "tests/support/store/BaseVerificationEssai.h"
 #include "core/ordres/Initialisation.h"
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 
 namespace qv {
 namespace test {

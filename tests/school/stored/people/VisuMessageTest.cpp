@@ -2,12 +2,12 @@
 // template as a Cardinal.
 #include <gtest/gtest.h>
 
-#include "school/stored/publication/Type_OptionVisibiliteMessage.h"
-#include "school/stored/publication/UtilitaireDor_Message.h"
+#include "school/stored/communication/Type_OptionVisibiliteMessage.h"
+#include "school/stored/communication/UtilitaireDor_Message.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/lists/TableDor_Civilite.h"
-#include "school/tables/core/TableDor_InspecteurPedagogique.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_InspecteurPedagogique.h"
+#include "school/tables/people/TableDor_Professeur.h"
 
 namespace qv {
 namespace {

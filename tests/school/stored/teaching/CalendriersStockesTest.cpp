@@ -5,8 +5,8 @@
 #include "tests/support/school/stored/core/AideBaseDor.h"
 #include "core/base/Chaines.h"
 #include "core/objets/Version.h"
-#include "school/stored/teaching/NetTableDor_Calendrier.h"
-#include "school/tables/core/TableDor_Calendrier.h"
+#include "school/stored/timetable/NetTableDor_Calendrier.h"
+#include "school/tables/timetable/TableDor_Calendrier.h"
 #include "tests/support/core/serial/AideSerialisation.h"
 
 namespace qv {

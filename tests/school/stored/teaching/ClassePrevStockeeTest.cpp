@@ -2,7 +2,7 @@
 // class written to a base file and read back alike, the timetabling product's older 42-byte
 // record, and the built-in forecast class, made at a base's first load only.
 #include "tests/support/school/stored/core/AideTablesStockees.h"
-#include "school/stored/teaching/NetTableDor_ClassePrev.h"
+#include "school/stored/timetable/NetTableDor_ClassePrev.h"
 #include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
 

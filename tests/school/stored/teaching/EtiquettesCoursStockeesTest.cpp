@@ -3,11 +3,11 @@
 // the standard texts and the built-in reasons.
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 
-#include "school/stored/teaching/NetTableDor_EtiquetteCours.h"
+#include "school/stored/timetable/NetTableDor_EtiquetteCours.h"
 #include "tests/support/school/stored/teaching/ServicesEnseignementEssai.h"
-#include "school/stored/teaching/NetTableDor_RelationCoursEtiquette.h"
+#include "school/stored/timetable/NetTableDor_RelationCoursEtiquette.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
 #include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
 

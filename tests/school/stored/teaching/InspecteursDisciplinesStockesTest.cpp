@@ -4,8 +4,8 @@
 #include "AideLectureStockee.h"
 #include "school/stored/teaching/NetTableDor_RelationInspecteurDiscipline.h"
 #include "school/tables/lists/TableDor_Discipline.h"
-#include "school/tables/core/TableDor_InspecteurPedagogique.h"
-#include "school/tables/core/TableDor_RelationInspecteurDiscipline.h"
+#include "school/tables/people/TableDor_InspecteurPedagogique.h"
+#include "school/tables/teaching/TableDor_RelationInspecteurDiscipline.h"
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 
 namespace qv {

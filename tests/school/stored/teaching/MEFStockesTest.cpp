@@ -3,15 +3,15 @@
 // size converted, the duplicated curricula of this product's older bases dropped and the links
 // that named them redirected.
 #include "school/stored/teaching/NetTableDor_MEF.h"
-#include "school/stored/teaching/NetTableDor_MEFGEP.h"
-#include "school/stored/teaching/NetTableDor_MEFStat4GEP.h"
+#include "school/stored/lists/NetTableDor_MEFGEP.h"
+#include "school/stored/lists/NetTableDor_MEFStat4GEP.h"
 #include "school/stored/teaching/NetTableDor_RelationClasseMEF.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_MEF.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_MEF.h"
 #include "school/tables/lists/TableDor_MEFGEP.h"
 #include "school/tables/lists/TableDor_MEFStat4GEP.h"
 #include "school/tables/lists/TableDor_Niveau.h"
-#include "school/tables/timetable/TableDor_RelationClasseMEF.h"
+#include "school/tables/teaching/TableDor_RelationClasseMEF.h"
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 
 namespace qv {

@@ -3,9 +3,9 @@
 // from their labels), and the built-in articles found, adopted or made.
 #include "core/objets/DictionnaireExtensions.h"
 #include "school/stored/teaching/NetTableDor_MetaMatiere.h"
-#include "school/tables/core/TableDor_MetaMatiere.h"
+#include "school/tables/teaching/TableDor_MetaMatiere.h"
 #include "school/tables/lists/TableDor_Niveau.h"
-#include "school/tables/core/TableDor_PilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_PilierDeCompetence.h"
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 #include "tests/support/school/stored/core/ServicesConversionRefuses.h"
 

@@ -6,10 +6,10 @@
 
 #include <optional>
 
-#include "school/stored/teaching/NetTableDor_PeriodeCalendrier.h"
-#include "school/stored/teaching/NetTableDor_RelationAlternancePeriodeCalendrierCalendrier.h"
-#include "school/tables/core/TableDor_Alternance.h"
-#include "school/tables/core/TableDor_Calendrier.h"
+#include "school/stored/timetable/NetTableDor_PeriodeCalendrier.h"
+#include "school/stored/timetable/NetTableDor_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/tables/timetable/TableDor_Alternance.h"
+#include "school/tables/timetable/TableDor_Calendrier.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
 #include "school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.h"

@@ -7,14 +7,14 @@
 
 #include <optional>
 
-#include "school/stored/teaching/NetTableDor_Personnel.h"
-#include "school/stored/teaching/NetTableDor_RelationPersonnelRessource.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_RelationPersonnelRessource.h"
+#include "school/stored/people/NetTableDor_Personnel.h"
+#include "school/stored/people/NetTableDor_RelationPersonnelRessource.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/people/TableDor_RelationPersonnelRessource.h"
 #include "tests/support/core/config/JournauxEssai.h"
-#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/people/TableDor_Authentifiant.h"
 #include "school/tables/lists/TableDor_FonctionPersonnel.h"
-#include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/people/TableDor_Personnel.h"
 #include "tests/support/school/stored/teaching/ServicesEnseignementEssai.h"
 
 namespace qv {

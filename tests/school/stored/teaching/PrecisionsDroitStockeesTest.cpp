@@ -5,12 +5,12 @@
 #include "tests/support/core/serial/AideSerialisation.h"
 #include "core/base/Chaines.h"
 #include "core/objets/Version.h"
-#include "school/stored/teaching/NetTableDor_PrecisionDroit.h"
-#include "school/tables/core/TableDor_CopieGroupeUtilisateur.h"
-#include "school/tables/core/TableDor_CopieUtilisateur.h"
-#include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/core/TableDor_PrecisionDroit.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/stored/people/NetTableDor_PrecisionDroit.h"
+#include "school/tables/people/TableDor_CopieGroupeUtilisateur.h"
+#include "school/tables/people/TableDor_CopieUtilisateur.h"
+#include "school/tables/teaching/TableDor_Cours.h"
+#include "school/tables/people/TableDor_PrecisionDroit.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 
 namespace qv {

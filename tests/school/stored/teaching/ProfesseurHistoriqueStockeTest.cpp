@@ -1,9 +1,9 @@
 // The former teachers' stored table: the bases that have it by writer kind and version, and a
 // record read from its bytes and written back alike, his civility by its ident.
 #include "tests/support/school/stored/core/AideTablesStockees.h"
-#include "school/stored/teaching/NetTableDor_ProfesseurHistorique.h"
+#include "school/stored/people/NetTableDor_ProfesseurHistorique.h"
 #include "school/tables/lists/TableDor_Civilite.h"
-#include "school/tables/core/TableDor_ProfesseurHistorique.h"
+#include "school/tables/people/TableDor_ProfesseurHistorique.h"
 
 namespace qv {
 namespace test {

@@ -3,18 +3,18 @@
 // gets, and the current
 // records through a base file written whole and opened again.
 #include "tests/support/school/stored/core/AideTablesStockees.h"
-#include "school/stored/teaching/NetTableDor_RelationProfAHE.h"
-#include "school/stored/teaching/NetTableDor_RelationProfMatiere.h"
-#include "school/stored/teaching/NetTableDor_RelationProfNiveau.h"
-#include "school/stored/teaching/NetTableDor_RelationProfsIncompatibles.h"
-#include "school/stored/teaching/NetTableDor_RelationProgressionProfesseur.h"
-#include "school/stored/teaching/NetTableDor_RelationRemplacantMatiere.h"
-#include "school/tables/core/TableDor_Matiere.h"
+#include "school/stored/people/NetTableDor_RelationProfAHE.h"
+#include "school/stored/people/NetTableDor_RelationProfMatiere.h"
+#include "school/stored/people/NetTableDor_RelationProfNiveau.h"
+#include "school/stored/people/NetTableDor_RelationProfsIncompatibles.h"
+#include "school/stored/people/NetTableDor_RelationProgressionProfesseur.h"
+#include "school/stored/people/NetTableDor_RelationRemplacantMatiere.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
 #include "school/tables/lists/TableDor_Niveau.h"
-#include "school/tables/core/TableDor_Professeur.h"
-#include "school/tables/core/TableDor_Progression.h"
-#include "school/tables/timetable/TableDor_AHE.h"
-#include "school/tables/timetable/TableDor_RelationProfNiveau.h"
+#include "school/tables/people/TableDor_Professeur.h"
+#include "school/tables/timetable/TableDor_Progression.h"
+#include "school/tables/teaching/TableDor_AHE.h"
+#include "school/tables/people/TableDor_RelationProfNiveau.h"
 
 namespace qv {
 namespace test {

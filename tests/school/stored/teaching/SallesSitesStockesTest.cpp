@@ -9,16 +9,16 @@
 #include <tuple>
 
 #include "core/objets/DictionnaireExtensions.h"
-#include "school/stored/teaching/NetTableDor_RelationSalles.h"
-#include "school/stored/teaching/NetTableDor_Salle.h"
-#include "school/stored/teaching/NetTableDor_SalleGEP.h"
-#include "school/stored/teaching/NetTableDor_Site.h"
+#include "school/stored/timetable/NetTableDor_RelationSalles.h"
+#include "school/stored/timetable/NetTableDor_Salle.h"
+#include "school/stored/timetable/NetTableDor_SalleGEP.h"
+#include "school/stored/lists/NetTableDor_Site.h"
 #include "school/stored/teaching/NetTableDor_TrajetSite.h"
 #include "school/tables/lists/TableDor_Site.h"
 #include "school/tables/timetable/TableDor_RelationSalles.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 #include "school/tables/timetable/TableDor_SalleGEP.h"
-#include "school/tables/timetable/TableDor_TrajetSite.h"
+#include "school/tables/teaching/TableDor_TrajetSite.h"
 #include "tests/support/school/stored/teaching/ServicesEnseignementEssai.h"
 
 namespace qv {

@@ -6,8 +6,8 @@
 
 #include "school/stored/teaching/NetTableDor_Sequence.h"
 #include "school/stored/teaching/NetTableDor_SequenceGrille.h"
-#include "school/tables/timetable/TableDor_Sequence.h"
-#include "school/tables/timetable/TableDor_SequenceGrille.h"
+#include "school/tables/teaching/TableDor_Sequence.h"
+#include "school/tables/teaching/TableDor_SequenceGrille.h"
 
 namespace qv {
 namespace test {

@@ -12,7 +12,7 @@
 #include "school/tables/assessment/TableDor_FamilleGenerique.h"
 #include "school/tables/assessment/TableDor_JeuCoefficient.h"
 #include "school/tables/assessment/TableDor_RelationEleveJeuCoefficient.h"
-#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/teaching/TableDor_Service.h"
 #include "school/tables/assessment/TableDor_Simulation.h"
 #include "school/tables/assessment/Type_Evolution.h"
 #include "school/tables/lists/TableDor_Niveau.h"

@@ -13,8 +13,8 @@
 #include "school/tables/life/TableDor_MotifAbsenceEleve.h"
 #include "school/tables/parameters/ParametresDor_AbsenceEleve.h"
 #include "school/tables/parameters/ParametresDor_Libelle.h"
-#include "school/tables/core/TableDor_JourFerie.h"
-#include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "school/tables/timetable/TableDor_JourFerie.h"
+#include "school/tables/teaching/TableDor_RelationRessourceEleve.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 

@@ -7,7 +7,7 @@
 #include "school/tables/life/TableDor_RelationClasseSessionRencontre.h"
 #include "school/tables/life/TableDor_RelationSessionRencontreProfSalle.h"
 #include "school/tables/life/TableDor_SessionRencontre.h"
-#include "school/tables/contacts/TableDor_Responsable.h"
+#include "school/tables/people/TableDor_Responsable.h"
 
 namespace qv {
 namespace {

@@ -5,12 +5,12 @@
 #include "../timetable/AideRelationsCours.h"
 
 #include "school/tables/assessment/Requetes_EquipePedagogique.h"
-#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/teaching/TableDor_Service.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
-#include "school/tables/core/TableDor_PartieDeClasse.h"
-#include "school/tables/core/TableDor_RelationGroupeComposante.h"
-#include "school/tables/core/TableDor_RelationRessourceEleve.h"
-#include "school/tables/timetable/Requetes_Cours.h"
+#include "school/tables/teaching/TableDor_PartieDeClasse.h"
+#include "school/tables/teaching/TableDor_RelationGroupeComposante.h"
+#include "school/tables/teaching/TableDor_RelationRessourceEleve.h"
+#include "school/tables/teaching/Requetes_Cours.h"
 #include "school/tables/timetable/Type_MatiereDuree.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 

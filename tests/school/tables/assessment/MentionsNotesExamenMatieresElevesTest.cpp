@@ -7,9 +7,9 @@
 
 #include "school/tables/assessment/TableDor_Mention.h"
 #include "school/tables/assessment/TableDor_NoteExamen.h"
-#include "school/tables/assessment/TableDor_RelationMatiereEleve.h"
+#include "school/tables/teaching/TableDor_RelationMatiereEleve.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationEleve.h"
-#include "school/tables/core/TableDor_MetaMatiere.h"
+#include "school/tables/teaching/TableDor_MetaMatiere.h"
 #include "tables/XiCS.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 

@@ -8,7 +8,7 @@
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
-#include "school/tables/core/TableDor_Entete.h"
+#include "school/tables/communication/TableDor_Entete.h"
 #include "tables/XiCS.h"
 
 namespace qv {

@@ -3,11 +3,11 @@
 #include "../timetable/AideRelationsCours.h"
 
 #include "school/tables/assessment/TableDor_RelationExamenScolaireMetaMatiere.h"
-#include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.h"
-#include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
+#include "school/tables/teaching/TableDor_RelationMetaMatiereEleve.h"
+#include "school/tables/teaching/TableDor_RelationNiveauMetaMatiere.h"
 #include "school/tables/assessment/TableDor_RelationProfMetaMatiere.h"
 #include "school/tables/lists/TableDor_ExamenScolaire.h"
-#include "school/tables/core/TableDor_MetaMatiere.h"
+#include "school/tables/teaching/TableDor_MetaMatiere.h"
 #include "school/tables/lists/TableDor_Niveau.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 

@@ -10,8 +10,8 @@
 #include "school/tables/life/TableDor_RelationRencontreResponsable.h"
 #include "school/tables/life/TableDor_Rencontre.h"
 #include "school/tables/life/TableDor_SessionRencontre.h"
-#include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
-#include "school/tables/contacts/TableDor_Responsable.h"
+#include "school/tables/people/TableDor_RelationEleveResponsable.h"
+#include "school/tables/people/TableDor_Responsable.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {

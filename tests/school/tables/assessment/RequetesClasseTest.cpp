@@ -5,7 +5,7 @@
 #include "../timetable/AideRelationsCours.h"
 #include "AidePeriodesNotation.h"
 
-#include "school/tables/assessment/Requetes_Classe.h"
+#include "school/tables/teaching/Requetes_Classe.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 

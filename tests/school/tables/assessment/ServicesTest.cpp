@@ -4,9 +4,9 @@
 // lists, the family walks, the teachers, the defaults.
 #include "../timetable/AideRelationsCours.h"
 
-#include "school/tables/assessment/TableDor_Service.h"
-#include "school/tables/assessment/TableDor_SousMatiere.h"
-#include "school/tables/assessment/TableDor_SurMatiere.h"
+#include "school/tables/teaching/TableDor_Service.h"
+#include "school/tables/teaching/TableDor_SousMatiere.h"
+#include "school/tables/teaching/TableDor_SurMatiere.h"
 #include "school/tables/parameters/ParametresDor_Configuration.h"
 
 namespace qv {

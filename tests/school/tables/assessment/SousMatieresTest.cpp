@@ -2,8 +2,8 @@
 // lookups by subject and label, the tolerant search that reads one record only.
 #include "../timetable/AideRelationsCours.h"
 
-#include "school/tables/assessment/TableDor_SousMatiere.h"
-#include "school/tables/assessment/TableDor_SurMatiere.h"
+#include "school/tables/teaching/TableDor_SousMatiere.h"
+#include "school/tables/teaching/TableDor_SurMatiere.h"
 
 namespace qv {
 namespace {

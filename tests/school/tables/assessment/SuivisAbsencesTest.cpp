@@ -10,7 +10,7 @@
 #include "school/tables/life/TableDor_MotifRetard.h"
 #include "school/tables/life/TableDor_SequenceAbsence.h"
 #include "school/tables/life/TableDor_SuiviAbsenceRetard.h"
-#include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/people/TableDor_Personnel.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {

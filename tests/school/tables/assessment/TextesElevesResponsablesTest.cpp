@@ -2,14 +2,14 @@
 // titles and address texts, over a small school base.
 #include <gtest/gtest.h>
 
-#include "school/tables/assessment/RequetesVisu_Eleve.h"
-#include "school/tables/contacts/RequetesVisu_Responsable.h"
-#include "school/tables/contacts/TableDor_Responsable.h"
+#include "school/tables/people/RequetesVisu_Eleve.h"
+#include "school/tables/people/RequetesVisu_Responsable.h"
+#include "school/tables/people/TableDor_Responsable.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/lists/TableDor_Civilite.h"
 #include "school/tables/lists/TableDor_Coordonnees.h"
 #include "school/tables/lists/TableDor_Departement.h"
-#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Eleve.h"
 #include "school/tables/lists/TableDor_Pays.h"
 #include "school/tables/lists/TableDor_Ville.h"
 

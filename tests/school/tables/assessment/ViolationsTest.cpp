@@ -5,7 +5,7 @@
 
 #include "school/tables/life/TableDor_RelationViolationCours.h"
 #include "school/tables/life/TableDor_Violation.h"
-#include "school/tables/core/TableDor_PartieDeClasse.h"
+#include "school/tables/teaching/TableDor_PartieDeClasse.h"
 
 namespace qv {
 namespace {

@@ -1,8 +1,8 @@
 // Staff rights profiles and the copies of the users base's groups and users: the unique label,
 // a new profile's rights, the protected built-in profile, and the lookups of the copies.
-#include "school/tables/core/TableDor_AutorisationPersonnel.h"
-#include "school/tables/core/TableDor_CopieUtilisateur.h"
-#include "school/tables/core/TableDor_CopieGroupeUtilisateur.h"
+#include "school/tables/people/TableDor_AutorisationPersonnel.h"
+#include "school/tables/people/TableDor_CopieUtilisateur.h"
+#include "school/tables/people/TableDor_CopieGroupeUtilisateur.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // base describes; a missing, changed, locked or misplaced file is reported by its code and
 // nothing is handed over; a path that leaves its genre's root is never read; the result that
 // reports it travels whole.
-#include "school/tables/core/TableCP_FichierExterne.h"
+#include "school/tables/communication/TableCP_FichierExterne.h"
 
 #include <filesystem>
 

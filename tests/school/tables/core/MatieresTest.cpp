@@ -5,10 +5,10 @@
 
 #include "core/base/Unicode.h"
 #include "school/tables/parameters/ParametresDor_Previsionnel.h"
-#include "school/tables/core/TableDor_MEF.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_MetaMatiere.h"
-#include "school/tables/core/TableDor_PilierDeCompetence.h"
+#include "school/tables/teaching/TableDor_MEF.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_MetaMatiere.h"
+#include "school/tables/assessment/TableDor_PilierDeCompetence.h"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@
 #include "school/tables/parameters/ParametresDor_Libelle.h"
 #include "school/tables/parameters/ParametresDor_Site.h"
 #include "school/tables/parameters/ParametresDor_GEP.h"
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 
 namespace qv {

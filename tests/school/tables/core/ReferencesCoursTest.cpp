@@ -7,7 +7,7 @@
 #include "school/tables/lists/TableDor_LibelleCours.h"
 #include "school/tables/lists/TableDor_Modalite.h"
 #include "school/tables/lists/TableDor_ModaliteGEP.h"
-#include "school/tables/core/TableDor_Ponderation.h"
+#include "school/tables/teaching/TableDor_Ponderation.h"
 #include "school/tables/lists/TableDor_Site.h"
 #include "school/tables/parameters/Type_Support.h"
 

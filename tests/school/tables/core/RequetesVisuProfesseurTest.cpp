@@ -1,9 +1,9 @@
 // A teacher's name in each name format: the civility's text trimmed and left out when empty,
 // the first name's initial in capitals, nothing for the formats a teacher has no text for.
-#include "school/tables/core/RequetesVisu_Civilite.h"
-#include "school/tables/core/RequetesVisu_Professeur.h"
+#include "school/tables/lists/RequetesVisu_Civilite.h"
+#include "school/tables/people/RequetesVisu_Professeur.h"
 #include "school/tables/lists/TableDor_Civilite.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_Professeur.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 
 #include "AideAnnulationsEtSubstituts.h"
 
-#include "school/tables/core/TableDor_JourFerie.h"
-#include "school/tables/core/TableDor_PartieDeClasse.h"
-#include "school/tables/timetable/Requetes_AbsenceRessource.h"
-#include "school/tables/timetable/TableDor_RelationAbsenceRessourceProf.h"
+#include "school/tables/timetable/TableDor_JourFerie.h"
+#include "school/tables/teaching/TableDor_PartieDeClasse.h"
+#include "school/tables/life/Requetes_AbsenceRessource.h"
+#include "school/tables/life/TableDor_RelationAbsenceRessourceProf.h"
 
 namespace qv {
 namespace {

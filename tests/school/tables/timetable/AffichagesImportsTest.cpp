@@ -2,7 +2,7 @@
 // gives an empty text.
 #include "AideRelationsCours.h"
 
-#include "school/tables/core/TableDor_GroupeGEP.h"
+#include "school/tables/timetable/TableDor_GroupeGEP.h"
 #include "school/tables/timetable/RequetesVisu_GroupeGEP.h"
 #include "school/tables/timetable/RequetesVisu_Places.h"
 #include "school/tables/timetable/RequetesVisu_Ressource.h"

@@ -6,8 +6,8 @@
 #include "AideRelationsCours.h"
 
 #include "school/tables/timetable/Requetes_Substituts.h"
-#include "school/tables/timetable/TableDor_AbsenceRessource.h"
-#include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
+#include "school/tables/life/TableDor_AbsenceRessource.h"
+#include "school/tables/life/TableDor_MotifAbsenceRessource.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
 #include "school/tables/timetable/TableDor_RelationCoursSubstitut.h"
 

@@ -3,10 +3,10 @@
 // the course it replaces and the kind that gives, the weeks a cancellation by absence removes.
 #include "AideAnnulationsEtSubstituts.h"
 
-#include "school/tables/core/TableDor_JourFerie.h"
-#include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "school/tables/timetable/TableDor_JourFerie.h"
+#include "school/tables/teaching/TableDor_RelationRessourceEleve.h"
 #include "school/tables/timetable/Requetes_Substituts.h"
-#include "school/tables/timetable/TableDor_AbsenceRessource.h"
+#include "school/tables/life/TableDor_AbsenceRessource.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
 #include "school/tables/timetable/TableDor_RelationCoursSubstitut.h"
 

@@ -3,8 +3,8 @@
 // identifier), in a school base: their keys, the reference by ident and the lookup.
 #include "AideRelationsCours.h"
 
-#include "school/tables/timetable/TableDor_Correspondance.h"
-#include "school/tables/timetable/TableDor_CorrespondanceENT.h"
+#include "school/tables/communication/TableDor_Correspondance.h"
+#include "school/tables/communication/TableDor_CorrespondanceENT.h"
 
 namespace qv {
 namespace {

@@ -3,7 +3,7 @@
 // references each checks, the lookups, and the requests kept within a set of weeks.
 #include "AideRelationsCours.h"
 
-#include "school/tables/contacts/TableDor_LettreEnvoyee.h"
+#include "school/tables/communication/TableDor_LettreEnvoyee.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
 #include "school/tables/timetable/TableDor_InfosDemandeRemplacement.h"
 

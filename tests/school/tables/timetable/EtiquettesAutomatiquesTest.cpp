@@ -3,10 +3,10 @@
 // and the replacement's text naming the teachers replaced.
 #include "AideAnnulationsEtSubstituts.h"
 
-#include "school/tables/timetable/Requetes_AbsenceRessource.h"
+#include "school/tables/life/Requetes_AbsenceRessource.h"
 #include "school/tables/timetable/RequetesVisu_EtiquetteCours.h"
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
-#include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
+#include "school/tables/life/TableDor_MotifAbsenceRessource.h"
 
 namespace qv {
 namespace {

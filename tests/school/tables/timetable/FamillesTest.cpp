@@ -2,9 +2,9 @@
 // per element and sub-family, the element checked in the table its kind designates, the lookups.
 #include "AideRelationsCours.h"
 
-#include "school/tables/core/TableDor_Famille.h"
-#include "school/tables/timetable/TableDor_RelationFamille.h"
-#include "school/tables/timetable/TableDor_SousFamille.h"
+#include "school/tables/assessment/TableDor_Famille.h"
+#include "school/tables/assessment/TableDor_RelationFamille.h"
+#include "school/tables/assessment/TableDor_SousFamille.h"
 
 namespace qv {
 namespace {

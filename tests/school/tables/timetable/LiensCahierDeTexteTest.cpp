@@ -4,17 +4,17 @@
 #include "AideAnnulationsEtSubstituts.h"
 #include "AideSemaines.h"
 
-#include "school/tables/core/Requetes_CahierDeTexte.h"
-#include "school/tables/core/TableDor_CahierDeTexte.h"
-#include "school/tables/core/TableDor_ContenuDeCours.h"
-#include "school/tables/core/TableDor_DocumentJoint.h"
-#include "school/tables/core/TableDor_DossierProgression.h"
+#include "school/tables/teaching/Requetes_CahierDeTexte.h"
+#include "school/tables/teaching/TableDor_CahierDeTexte.h"
+#include "school/tables/teaching/TableDor_ContenuDeCours.h"
+#include "school/tables/communication/TableDor_DocumentJoint.h"
+#include "school/tables/timetable/TableDor_DossierProgression.h"
 #include "school/tables/lists/TableDor_Niveau.h"
-#include "school/tables/core/TableDor_Progression.h"
-#include "school/tables/core/TableDor_RelationDocumentJointTAF.h"
-#include "school/tables/core/TableDor_RelationDossierProgression.h"
-#include "school/tables/core/TableDor_TravailAFaire.h"
-#include "school/tables/timetable/TableDor_RelationProgressionProfesseur.h"
+#include "school/tables/timetable/TableDor_Progression.h"
+#include "school/tables/teaching/TableDor_RelationDocumentJointTAF.h"
+#include "school/tables/timetable/TableDor_RelationDossierProgression.h"
+#include "school/tables/timetable/TableDor_TravailAFaire.h"
+#include "school/tables/people/TableDor_RelationProgressionProfesseur.h"
 
 namespace qv {
 namespace {

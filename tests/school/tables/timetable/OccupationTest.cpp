@@ -5,7 +5,7 @@
 #include "AideRelationsCours.h"
 
 #include "school/tables/parameters/ParametresDor_Annee.h"
-#include "school/tables/core/TableDor_PartieDeClasse.h"
+#include "school/tables/teaching/TableDor_PartieDeClasse.h"
 #include "school/tables/timetable/Requetes_CalculDisponibilite.h"
 #include "school/tables/timetable/TableDor_Disponibilite.h"
 

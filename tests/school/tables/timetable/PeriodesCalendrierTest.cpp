@@ -3,8 +3,8 @@
 // alternation of a period and the weeks of several periods.
 #include "school/tables/core/BaseXiVlt.h"
 
-#include "school/tables/core/TableDor_Alternance.h"
-#include "school/tables/core/TableDor_Calendrier.h"
+#include "school/tables/timetable/TableDor_Alternance.h"
+#include "school/tables/timetable/TableDor_Calendrier.h"
 #include "school/tables/timetable/Requetes_Alternance.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
 #include "school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.h"

@@ -3,14 +3,14 @@
 // relaxations of the resources (with their built-in empty row).
 #include "AideRelationsCours.h"
 
-#include "school/tables/core/TableDor_Partition.h"
-#include "school/tables/core/TableDor_Ponderation.h"
+#include "school/tables/teaching/TableDor_Partition.h"
+#include "school/tables/teaching/TableDor_Ponderation.h"
 #include "school/tables/lists/TableDor_Site.h"
 #include "school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.h"
-#include "school/tables/timetable/TableDor_SaisiePrecision.h"
-#include "school/tables/timetable/TableDor_Sequence.h"
-#include "school/tables/timetable/TableDor_SequenceGrille.h"
-#include "school/tables/timetable/TableDor_TrajetSite.h"
+#include "school/tables/teaching/TableDor_SaisiePrecision.h"
+#include "school/tables/teaching/TableDor_Sequence.h"
+#include "school/tables/teaching/TableDor_SequenceGrille.h"
+#include "school/tables/teaching/TableDor_TrajetSite.h"
 
 namespace qv {
 namespace {

@@ -3,7 +3,7 @@
 // course's links found through the indexes.
 #include "school/tables/core/BaseXiVlt.h"
 
-#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/timetable/TableDor_RelationCours.h"
 #include "tables/XiCS.h"
 

@@ -4,13 +4,13 @@
 #include "AideCalendrier.h"
 #include "AideRelationsCours.h"
 
-#include "school/tables/core/TableDor_PartieDeClasse.h"
-#include "school/tables/core/TableDor_RelationGroupeComposante.h"
-#include "school/tables/core/TableDor_Partition.h"
+#include "school/tables/teaching/TableDor_PartieDeClasse.h"
+#include "school/tables/teaching/TableDor_RelationGroupeComposante.h"
+#include "school/tables/teaching/TableDor_Partition.h"
 #include "school/tables/timetable/Requetes_CoursDeRessource.h"
 #include "school/tables/timetable/Requetes_PartiesDeClasse.h"
 #include "school/tables/timetable/Requetes_Ressource.h"
-#include "school/tables/timetable/TableDor_RelationPartiesDeClasse.h"
+#include "school/tables/teaching/TableDor_RelationPartiesDeClasse.h"
 #include "school/tables/timetable/TableDor_RelationSalles.h"
 
 namespace qv {

@@ -3,9 +3,9 @@
 // partial courses with and without rooms, a course beyond a week set, and the courses whose weeks
 // fit a calendar of three terms.
 #include "school/tables/core/Requetes_Places.h"
-#include "school/tables/core/TableDor_JourFerie.h"
-#include "school/tables/core/TableDor_PartieDeClasse.h"
-#include "school/tables/timetable/Requetes_Cours.h"
+#include "school/tables/timetable/TableDor_JourFerie.h"
+#include "school/tables/teaching/TableDor_PartieDeClasse.h"
+#include "school/tables/teaching/Requetes_Cours.h"
 
 #include "AideCalendrier.h"
 #include "AideRelationsCours.h"

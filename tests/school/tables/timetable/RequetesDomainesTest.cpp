@@ -3,7 +3,7 @@
 // 7 (k - 1) days later. The closed weeks follow the holidays, the open days and the dates without
 // being told, a rollback included; the weeks of the periods a week set meets; the A and B parts
 // of a week set moved onto a shifted year.
-#include "school/tables/core/TableDor_JourFerie.h"
+#include "school/tables/timetable/TableDor_JourFerie.h"
 #include "school/tables/timetable/Requetes_Domaines.h"
 #include "tables/XiCS.h"
 

@@ -6,12 +6,12 @@
 #include <functional>
 
 #include "school/tables/parameters/ParametresDor_Annee.h"
-#include "school/tables/core/TableDor_PartieDeClasse.h"
-#include "school/tables/core/TableDor_Partition.h"
-#include "school/tables/core/TableDor_RelationGroupeComposante.h"
-#include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "school/tables/teaching/TableDor_PartieDeClasse.h"
+#include "school/tables/teaching/TableDor_Partition.h"
+#include "school/tables/teaching/TableDor_RelationGroupeComposante.h"
+#include "school/tables/teaching/TableDor_RelationRessourceEleve.h"
 #include "school/tables/timetable/Requetes_GAEV.h"
-#include "school/tables/timetable/TableDor_RelationPartiesDeClasse.h"
+#include "school/tables/teaching/TableDor_RelationPartiesDeClasse.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {

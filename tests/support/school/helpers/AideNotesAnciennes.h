@@ -14,13 +14,13 @@
 #include "core/base/Chaines.h"
 #include "school/stored/assessment/NetTableDor_Devoir.h"
 #include "school/stored/assessment/NetTableDor_NoteDEleve.h"
-#include "school/stored/assessment/NetTableDor_Service.h"
-#include "school/stored/people/NetTableDor_Classe.h"
+#include "school/stored/teaching/NetTableDor_Service.h"
+#include "school/stored/teaching/NetTableDor_Classe.h"
 #include "school/stored/people/NetTableDor_Eleve.h"
-#include "school/stored/people/NetTableDor_MaquetteReleve.h"
-#include "school/stored/people/NetTableDor_Niveau.h"
+#include "school/stored/assessment/NetTableDor_MaquetteReleve.h"
+#include "school/stored/lists/NetTableDor_Niveau.h"
 #include "school/stored/teaching/NetTableDor_Matiere.h"
-#include "school/stored/teaching/NetTableDor_Professeur.h"
+#include "school/stored/people/NetTableDor_Professeur.h"
 
 namespace qv {
 namespace test {

@@ -4,8 +4,8 @@
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/tables/contacts/TableDor_Profession.h"
-#include "school/tables/contacts/TableDor_RelationProfessionSituation.h"
+#include "school/tables/people/TableDor_Profession.h"
+#include "school/tables/people/TableDor_RelationProfessionSituation.h"
 #include "tables/BaseXi.h"
 #include "tables/ResultatOperationTableau.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/tables/contacts/TableDor_Profession.h"
+#include "school/tables/people/TableDor_Profession.h"
 #include "tests/school/services/people/declares/ServiceEssaiSansTable.service.h"
 
 namespace qv {

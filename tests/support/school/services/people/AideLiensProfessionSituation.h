@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "school/tables/contacts/TableDor_Profession.h"
-#include "school/tables/contacts/TableDor_RelationProfessionSituation.h"
-#include "school/tables/contacts/TableDor_Situation.h"
+#include "school/tables/people/TableDor_Profession.h"
+#include "school/tables/people/TableDor_RelationProfessionSituation.h"
+#include "school/tables/people/TableDor_Situation.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "tables/ResultatOperationTableau.h"
 #include "tables/XiObj.h"

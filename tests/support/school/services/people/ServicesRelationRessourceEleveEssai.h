@@ -8,9 +8,9 @@
 
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/services/core/ServiceRelationRessourceEleveDor.interface.h"
-#include "school/services/core/ServiceRelationRessourceEleve.interface.h"
+#include "school/services/teaching/ServiceRelationRessourceEleve.interface.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
-#include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "school/tables/teaching/TableDor_RelationRessourceEleve.h"
 
 namespace qv {
 namespace test {

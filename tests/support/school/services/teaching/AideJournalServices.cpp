@@ -1,6 +1,6 @@
 #include "tests/support/school/services/teaching/AideJournalServices.h"
 
-#include "school/services/core/I_ServiceRelationAssouplissementMatiereRessource.h"
+#include "school/services/timetable/I_ServiceRelationAssouplissementMatiereRessource.h"
 #include "school/services/teaching/ServiceRelationGroupeComposante.interface.h"
 #include "school/services/teaching/ServiceSaisiePrecision.interface.h"
 #include "school/services/teaching/ServicesMatiereProvisoires.h"

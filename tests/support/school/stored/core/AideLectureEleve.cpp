@@ -1,6 +1,6 @@
 #include "tests/support/school/stored/core/AideLectureEleve.h"
 
-#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Eleve.h"
 
 namespace qv {
 namespace test {

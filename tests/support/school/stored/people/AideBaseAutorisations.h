@@ -11,10 +11,10 @@
 
 #include "tests/support/store/AideStore.h"
 #include "school/stored/people/InstanciateursAutorisations.h"
-#include "school/tables/core/TableDor_Authentifiant.h"
-#include "school/tables/core/TableDor_AutorisationPersonnel.h"
-#include "school/tables/core/TableDor_AutorisationProfesseur.h"
-#include "school/tables/core/TableDor_CopieUtilisateur.h"
+#include "school/tables/people/TableDor_Authentifiant.h"
+#include "school/tables/people/TableDor_AutorisationPersonnel.h"
+#include "school/tables/people/TableDor_AutorisationProfesseur.h"
+#include "school/tables/people/TableDor_CopieUtilisateur.h"
 
 namespace qv {
 namespace test {

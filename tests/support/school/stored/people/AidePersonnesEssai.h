@@ -3,7 +3,7 @@
 #pragma once
 
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Authentifiant.enregistrement.h"
+#include "school/tables/people/TableDor_Authentifiant.enregistrement.h"
 
 namespace qv {
 namespace test {

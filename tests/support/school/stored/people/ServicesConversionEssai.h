@@ -15,13 +15,13 @@
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/stored/people/OperationsTablesDirectes.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
-#include "school/tables/core/TableDor_Authentifiant.h"
-#include "school/tables/core/TableCP_FichierExterne.h"
+#include "school/tables/people/TableDor_Authentifiant.h"
+#include "school/tables/communication/TableCP_FichierExterne.h"
 #include "school/tables/lists/TableDor_Coordonnees.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
-#include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
-#include "school/tables/core/TableDor_Etablissement.h"
-#include "school/tables/core/TableDor_EtablissementBase.h"
+#include "school/tables/people/TableDor_RelationEleveResponsable.h"
+#include "school/tables/people/TableDor_Etablissement.h"
+#include "school/tables/people/TableDor_EtablissementBase.h"
 #include "school/tables/lists/TableDor_Ville.h"
 
 namespace qv {

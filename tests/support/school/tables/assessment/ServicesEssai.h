@@ -1,7 +1,7 @@
 // Teaching services made on their table for the tests, as the service layer would store them.
 #pragma once
 
-#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/teaching/TableDor_Service.h"
 
 namespace qv::test {
 

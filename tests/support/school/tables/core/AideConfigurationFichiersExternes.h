@@ -5,7 +5,7 @@
 #include <functional>
 #include <utility>
 
-#include "school/tables/core/TableCP_FichierExterne.h"
+#include "school/tables/communication/TableCP_FichierExterne.h"
 
 namespace qv::test {
 

@@ -1,7 +1,7 @@
 #include "tests/support/school/tables/core/AideTableEleves.h"
 
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/teaching/TableDor_RelationRessourceEleve.h"
 
 namespace qv {
 namespace test {

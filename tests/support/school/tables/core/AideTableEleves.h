@@ -3,7 +3,7 @@
 #pragma once
 
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Eleve.schema.h"
+#include "school/tables/people/TableDor_Eleve.schema.h"
 #include "school/tables/parameters/TypesGenresVlt.h"
 
 namespace qv {

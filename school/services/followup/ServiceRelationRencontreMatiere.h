@@ -1,5 +1,0 @@
-// The service of IServiceRelationRencontreMatiere, as its declaration (ServiceRelationRencontreMatiere.service) writes it; what
-// it does by hand is in ServiceRelationRencontreMatiere.cpp.
-#pragma once
-
-#include "school/services/followup/ServiceRelationRencontreMatiere.service.h"

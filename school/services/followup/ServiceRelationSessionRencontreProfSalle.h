@@ -1,5 +1,0 @@
-// The service of IServiceRelationSessionRencontreProfSalle, as its declaration (ServiceRelationSessionRencontreProfSalle.service) writes it; what
-// it does by hand is in ServiceRelationSessionRencontreProfSalle.cpp.
-#pragma once
-
-#include "school/services/followup/ServiceRelationSessionRencontreProfSalle.service.h"

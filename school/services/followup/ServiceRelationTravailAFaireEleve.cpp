@@ -1,9 +1,0 @@
-#include "school/services/followup/ServiceRelationTravailAFaireEleve.h"
-
-#include "school/services/core/RangeesServicesLocaux.h"
-
-namespace qv {
-
-QV_SERVICE_LOCAL(TServiceRelationTravailAFaireEleve)
-
-}  // namespace qv

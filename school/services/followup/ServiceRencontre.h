@@ -1,5 +1,0 @@
-// The service of IServiceRencontre, as its declaration (ServiceRencontre.service) writes it; what
-// it does by hand is in ServiceRencontre.cpp.
-#pragma once
-
-#include "school/services/followup/ServiceRencontre.service.h"

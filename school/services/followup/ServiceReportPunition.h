@@ -1,5 +1,0 @@
-// The postponements of the punishments' executions, as their declaration
-// (ServiceReportPunition.service) writes them: a deletion unties every execution first.
-#pragma once
-
-#include "school/services/followup/ServiceReportPunition.service.h"

@@ -1,8 +1,0 @@
-// The infirmary's reference lists: the medical acts (TServiceActeMedical) and the symptoms
-// (TServiceSymptomeMedical), as their declarations (ServiceActeMedical.service,
-// ServiceSymptomeMedical.service) write them. A deletion first takes the act or symptom off every
-// visit that names it, through the visits' service, in one level.
-#pragma once
-
-#include "school/services/followup/ServiceActeMedical.service.h"
-#include "school/services/followup/ServiceSymptomeMedical.service.h"

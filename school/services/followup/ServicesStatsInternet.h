@@ -1,8 +1,0 @@
-// The web statistics' services: the pages' (TServiceStatsPageInternet) and the users'
-// (TServiceStatsUtilisateurInternet), as their declarations (ServiceStatsPageInternet.service,
-// ServiceStatsUtilisateurInternet.service) write them. They compute nothing: a user's statistic
-// names a user of the table of his space, a space without one refused.
-#pragma once
-
-#include "school/services/followup/ServiceStatsPageInternet.service.h"
-#include "school/services/followup/ServiceStatsUtilisateurInternet.service.h"

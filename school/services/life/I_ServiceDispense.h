@@ -1,0 +1,4 @@
+// Declared in the school services' common folder, so that the school year's service calls it too.
+#pragma once
+
+#include "school/services/life/ServiceDispense.interface.h"

@@ -1,0 +1,4 @@
+// Declared with the common services, where the letter templates' deletion reaches it too.
+#pragma once
+
+#include "school/services/life/ServiceSanction.interface.h"

@@ -1,4 +1,0 @@
-// Declared in the school services' common folder, so that the settings services call it too.
-#pragma once
-
-#include "school/services/core/I_ServiceCoordonnees.h"

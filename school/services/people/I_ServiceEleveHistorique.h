@@ -1,5 +1,0 @@
-// The former students' remote service, declared with the services' common form, where the
-// history records' purge (assessment) reaches it: school/services/core/I_ServiceEleveHistorique.h.
-#pragma once
-
-#include "school/services/core/ServiceEleveHistorique.interface.h"

@@ -1,4 +1,0 @@
-// Declared in the school services' common folder, so that the communication services call it too.
-#pragma once
-
-#include "school/services/core/ServiceMaitreDeStage.interface.h"

@@ -1,4 +1,0 @@
-// The resources' absence reasons' interface, declared in the follow-up folder with its service.
-#pragma once
-
-#include "school/services/followup/ServiceMotifAbsenceRessource.interface.h"

@@ -1,4 +1,0 @@
-// Declared in the follow-up folder, whose services implement and call it.
-#pragma once
-
-#include "school/services/followup/ServiceOffreDeStage.interface.h"

@@ -1,4 +1,0 @@
-// The internships' teachers' interface, declared in the follow-up folder with its service.
-#pragma once
-
-#include "school/services/followup/ServiceRelationStageProfesseur.interface.h"

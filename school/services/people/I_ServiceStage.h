@@ -1,4 +1,0 @@
-// The internships' interface, declared in the follow-up folder with its service.
-#pragma once
-
-#include "school/services/followup/ServiceStage.interface.h"

@@ -1,5 +1,0 @@
-// The service of IServiceLibelleCours, as its declaration (ServiceLibelleCours.service) writes it; the operations
-// written by hand are in ServiceLibelleCours.cpp.
-#pragma once
-
-#include "school/services/timetable/ServiceLibelleCours.service.h"

@@ -1,9 +1,0 @@
-#include "school/stored/assessment/NetTableDor_LV1.h"
-
-#include "school/tables/contacts/TableDor_LV1.h"
-
-namespace qv {
-
-QV_INSTANCIATEUR_NET_DOR(LV1, &TInstanciateurLV1::Instancier)
-
-}  // namespace qv

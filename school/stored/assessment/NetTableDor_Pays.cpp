@@ -1,9 +1,0 @@
-#include "school/stored/assessment/NetTableDor_Pays.h"
-
-#include "school/tables/lists/TableDor_Pays.h"
-
-namespace qv {
-
-QV_INSTANCIATEUR_NET_DOR(PAYS, &TInstanciateurPays::Instancier)
-
-}  // namespace qv

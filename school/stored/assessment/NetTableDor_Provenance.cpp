@@ -1,9 +1,0 @@
-#include "school/stored/assessment/NetTableDor_Provenance.h"
-
-#include "school/tables/lists/TableDor_Provenance.h"
-
-namespace qv {
-
-QV_INSTANCIATEUR_NET_DOR(PROVENANCE, &TInstanciateurProvenance::Instancier)
-
-}  // namespace qv

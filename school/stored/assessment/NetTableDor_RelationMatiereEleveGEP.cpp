@@ -1,9 +1,0 @@
-#include "school/stored/assessment/NetTableDor_RelationMatiereEleveGEP.h"
-
-#include "school/tables/timetable/TableDor_RelationMatiereEleveGEP.h"
-
-namespace qv {
-
-QV_INSTANCIATEUR_NET_DOR(RELATIONMATIEREELEVEGEP, &TInstanciateurRelationMatiereEleveGEP::Instancier)
-
-}  // namespace qv

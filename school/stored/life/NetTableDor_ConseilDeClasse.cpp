@@ -1,7 +1,0 @@
-#include "school/stored/life/NetTableDor_ConseilDeClasse.h"
-
-namespace qv {
-
-QV_INSTANCIATEUR_NET_DOR(CONSEILDECLASSE, &TInstanciateurConseilDeClasse::Instancier)
-
-}  // namespace qv

@@ -1,7 +1,0 @@
-#include "school/stored/life/NetTableDor_HoraireSession.h"
-
-namespace qv {
-
-QV_INSTANCIATEUR_NET_DOR(HORAIRESESSION, &TInstanciateurHoraireSession::Instancier)
-
-}  // namespace qv

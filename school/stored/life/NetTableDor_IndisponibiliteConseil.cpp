@@ -1,7 +1,0 @@
-#include "school/stored/life/NetTableDor_IndisponibiliteConseil.h"
-
-namespace qv {
-
-QV_INSTANCIATEUR_NET_DOR(INDISPONIBILITECONSEIL, &TInstanciateurIndisponibiliteConseil::Instancier)
-
-}  // namespace qv

@@ -1,7 +1,0 @@
-#include "school/stored/people/NetTableDor_AHE.h"
-
-namespace qv {
-
-QV_INSTANCIATEUR_NET_DOR(AHE, &TInstanciateurAHE::Instancier)
-
-}  // namespace qv

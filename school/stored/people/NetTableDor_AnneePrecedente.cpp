@@ -1,7 +1,0 @@
-#include "school/stored/people/NetTableDor_AnneePrecedente.h"
-
-namespace qv {
-
-QV_INSTANCIATEUR_NET_DOR(ANNEEPRECEDENTE, &TInstanciateurAnneePrecedente::Instancier)
-
-}  // namespace qv

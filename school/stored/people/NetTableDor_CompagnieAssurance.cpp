@@ -1,7 +1,0 @@
-#include "school/stored/people/NetTableDor_CompagnieAssurance.h"
-
-namespace qv {
-
-QV_INSTANCIATEUR_NET_DOR(COMPAGNIEASSURANCE, &TInstanciateurCompagnieAssurance::Instancier)
-
-}  // namespace qv

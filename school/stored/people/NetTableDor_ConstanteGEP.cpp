@@ -1,7 +1,0 @@
-#include "school/stored/people/NetTableDor_ConstanteGEP.h"
-
-namespace qv {
-
-QV_INSTANCIATEUR_NET_DOR(CONSTANTEGEP, &TInstanciateurConstanteGEP::Instancier)
-
-}  // namespace qv

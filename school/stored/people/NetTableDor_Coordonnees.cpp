@@ -1,7 +1,0 @@
-#include "school/stored/people/NetTableDor_Coordonnees.h"
-
-namespace qv {
-
-QV_INSTANCIATEUR_NET_DOR(COORDONNEES, &TInstanciateurCoordonnees::Instancier)
-
-}  // namespace qv

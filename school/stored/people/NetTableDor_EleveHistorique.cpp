@@ -1,7 +1,0 @@
-#include "school/stored/people/NetTableDor_EleveHistorique.h"
-
-namespace qv {
-
-QV_INSTANCIATEUR_NET_DOR(ELEVEHISTORIQUE, &TInstanciateurEleveHistorique::Instancier)
-
-}  // namespace qv

@@ -1,7 +1,0 @@
-#include "school/stored/people/NetTableDor_RapportDImport.h"
-
-namespace qv {
-
-QV_INSTANCIATEUR_NET_DOR(RAPPORTDIMPORT, &TInstanciateurRapportDImport::Instancier)
-
-}  // namespace qv

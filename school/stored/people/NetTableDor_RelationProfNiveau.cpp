@@ -1,0 +1,7 @@
+#include "school/stored/people/NetTableDor_RelationProfNiveau.h"
+
+namespace qv {
+
+QV_INSTANCIATEUR_NET_DOR(RELATIONPROFNIVEAU, &TInstanciateurRelationProfNiveau::Instancier)
+
+}  // namespace qv

@@ -1,7 +1,0 @@
-#include "school/stored/teaching/NetTableDor_ProfesseurHistorique.h"
-
-namespace qv {
-
-QV_INSTANCIATEUR_NET_DOR(PROFESSEURHISTORIQUE, &TInstanciateurProfesseurHistorique::Instancier)
-
-}  // namespace qv

@@ -1,7 +1,0 @@
-#include "school/stored/teaching/NetTableDor_RelationClassePrevMEF.h"
-
-namespace qv {
-
-QV_INSTANCIATEUR_NET_DOR(RELATIONCLASSEPREVMEF, &TInstanciateurRelationClassePrevMEF::Instancier)
-
-}  // namespace qv

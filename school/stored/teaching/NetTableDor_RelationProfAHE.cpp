@@ -1,7 +1,0 @@
-#include "school/stored/teaching/NetTableDor_RelationProfAHE.h"
-
-namespace qv {
-
-QV_INSTANCIATEUR_NET_DOR(RELATIONPROFAHE, &TInstanciateurRelationProfAHE::Instancier)
-
-}  // namespace qv

@@ -1,7 +1,0 @@
-#include "school/stored/teaching/NetTableDor_RelationProfMatiere.h"
-
-namespace qv {
-
-QV_INSTANCIATEUR_NET_DOR(RELATIONPROFMATIERE, &TInstanciateurRelationProfMatiere::Instancier)
-
-}  // namespace qv

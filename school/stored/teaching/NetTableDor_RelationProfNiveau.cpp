@@ -1,7 +1,0 @@
-#include "school/stored/teaching/NetTableDor_RelationProfNiveau.h"
-
-namespace qv {
-
-QV_INSTANCIATEUR_NET_DOR(RELATIONPROFNIVEAU, &TInstanciateurRelationProfNiveau::Instancier)
-
-}  // namespace qv

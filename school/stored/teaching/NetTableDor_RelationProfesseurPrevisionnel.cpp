@@ -1,7 +1,0 @@
-#include "school/stored/teaching/NetTableDor_RelationProfesseurPrevisionnel.h"
-
-namespace qv {
-
-QV_INSTANCIATEUR_NET_DOR(RELATIONPROFESSEURPREVISIONNEL, &TInstanciateurRelationProfesseurPrevisionnel::Instancier)
-
-}  // namespace qv

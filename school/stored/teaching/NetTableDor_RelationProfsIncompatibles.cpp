@@ -1,7 +1,0 @@
-#include "school/stored/teaching/NetTableDor_RelationProfsIncompatibles.h"
-
-namespace qv {
-
-QV_INSTANCIATEUR_NET_DOR(RELATIONPROFSINCOMPATIBLES, &TInstanciateurRelationProfsIncompatibles::Instancier)
-
-}  // namespace qv

@@ -1,7 +1,0 @@
-#include "school/stored/teaching/NetTableDor_RelationProgressionProfesseur.h"
-
-namespace qv {
-
-QV_INSTANCIATEUR_NET_DOR(RELATIONPROGRESSIONPROFESSEUR, &TInstanciateurRelationProgressionProfesseur::Instancier)
-
-}  // namespace qv

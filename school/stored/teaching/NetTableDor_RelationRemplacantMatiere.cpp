@@ -1,7 +1,0 @@
-#include "school/stored/teaching/NetTableDor_RelationRemplacantMatiere.h"
-
-namespace qv {
-
-QV_INSTANCIATEUR_NET_DOR(RELATIONREMPLACANTMATIERE, &TInstanciateurRelationRemplacantMatiere::Instancier)
-
-}  // namespace qv

@@ -1,7 +1,0 @@
-#include "school/stored/teaching/NetTableDor_RelationStructureMatiereMEF.h"
-
-namespace qv {
-
-QV_INSTANCIATEUR_NET_DOR(RELATIONSTRUCTUREMATIEREMEF, &TInstanciateurRelationStructureMatiereMEF::Instancier)
-
-}  // namespace qv

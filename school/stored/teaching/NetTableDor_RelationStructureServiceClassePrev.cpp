@@ -1,7 +1,0 @@
-#include "school/stored/teaching/NetTableDor_RelationStructureServiceClassePrev.h"
-
-namespace qv {
-
-QV_INSTANCIATEUR_NET_DOR(RELATIONSTRUCTURESERVICECLASSEPREV, &TInstanciateurRelationStructureServiceClassePrev::Instancier)
-
-}  // namespace qv

@@ -1,7 +1,0 @@
-#include "school/stored/teaching/NetTableDor_RelationTravailAFaireEleve.h"
-
-namespace qv {
-
-QV_INSTANCIATEUR_NET_DOR(RELATIONTRAVAILAFAIREELEVE, &TInstanciateurRelationTravailAFaireEleve::Instancier)
-
-}  // namespace qv

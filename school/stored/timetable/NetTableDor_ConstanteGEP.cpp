@@ -1,0 +1,7 @@
+#include "school/stored/timetable/NetTableDor_ConstanteGEP.h"
+
+namespace qv {
+
+QV_INSTANCIATEUR_NET_DOR(CONSTANTEGEP, &TInstanciateurConstanteGEP::Instancier)
+
+}  // namespace qv

@@ -1,0 +1,7 @@
+#include "school/stored/timetable/NetTableDor_RelationClassePrevMEF.h"
+
+namespace qv {
+
+QV_INSTANCIATEUR_NET_DOR(RELATIONCLASSEPREVMEF, &TInstanciateurRelationClassePrevMEF::Instancier)
+
+}  // namespace qv

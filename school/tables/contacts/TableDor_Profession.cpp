@@ -1,9 +1,0 @@
-#include "school/tables/contacts/TableDor_Profession.h"
-
-namespace qv {
-
-Cardinal TXiProfession::GetNumeroParLibelleLong(const String& ALibelleLong) const {
-  return NumeroDeChamp(FIndexLibelleLong, &TypeProfession::LibelleLong, ALibelleLong);
-}
-
-}  // namespace qv

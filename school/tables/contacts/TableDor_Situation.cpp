@@ -1,9 +1,0 @@
-#include "school/tables/contacts/TableDor_Situation.h"
-
-namespace qv {
-
-Cardinal TXiSituation::GetNumeroParLibelleLong(const String& ALibelleLong) const {
-  return NumeroDeChamp(FIndexLibelleLong, &TypeSituation::LibelleLong, ALibelleLong);
-}
-
-}  // namespace qv
