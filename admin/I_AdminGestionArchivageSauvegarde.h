@@ -1,6 +1,6 @@
 // The backup and archive administration of the served base, as the console's port reaches it:
 // published by the program over the base's automatic-task parameters and its backup and
-// archive workers (program/AdminGestionArchivageSauvegarde.h).
+// archive workers (admin/served/AdminGestionArchivageSauvegarde.h).
 #pragma once
 
 #include <vector>

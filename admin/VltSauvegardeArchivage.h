@@ -1,6 +1,6 @@
 // The served base's rotating backups and dated archives: their names, their schedules, the
 // purges of what they leave behind, and the copy that writes one of them. Nothing here reads
-// the school base: the server's tasks (program/VltSauvegarde.h, program/VltArchivage.h) give
+// the school base: the server's tasks (admin/served/VltSauvegarde.h, admin/served/VltArchivage.h) give
 // the names, folders and settings, and run the copies and purges on a worker thread; every
 // routine below is safe from any thread.
 //

@@ -1,4 +1,4 @@
-// The interfaces of the state controller (program/ControleurEtatApplication.h), declared here so
+// The interfaces of the state controller (admin/served/ControleurEtatApplication.h), declared here so
 // that the server's services reach the published controller without the program: the checks
 // made before the base is put in service, and the messages waiting for users.
 #pragma once

@@ -1,5 +1,5 @@
 // The school year's days of a school base, published by the server under IInfosAnneeScolaire
-// (program/InfosAnneeScolaireDor.h implements it over the product's school base).
+// (admin/served/InfosAnneeScolaireDor.h implements it over the product's school base).
 #pragma once
 
 #include "core/base/DateHeure.h"

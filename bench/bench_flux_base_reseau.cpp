@@ -30,7 +30,7 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "net/Trame.h"
 #include "program/ApplicationServeur.h"
-#include "program/GestionProductionFluxNetBase.h"
+#include "admin/transfers/GestionProductionFluxNetBase.h"
 #include "school/services/teaching/I_ServiceClasse.h"
 #include "school/services/core/ServiceRelationRessourceEleveDor.interface.h"
 #include "school/services/teaching/ServiceRelationRessourceEleve.interface.h"

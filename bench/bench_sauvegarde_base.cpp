@@ -38,7 +38,7 @@
 #include "bench/AideBancEcoleServie.h"
 #include "core/base/ApplicationPlateforme.h"
 #include "core/systeme/QVPath.h"
-#include "program/SauvegardeArchivageBaseServie.h"
+#include "admin/served/SauvegardeArchivageBaseServie.h"
 #include "school/tables/parameters/ParametresDor_TachesAuto.h"
 
 namespace qv {

@@ -1,21 +1,21 @@
 #include "program/AdministrationServeur.h"
 
-#include "program/AdminGestionBase.h"
+#include "admin/hosting/AdminGestionBase.h"
 
 #include "admin/PortsAdministration.h"
 #include "admin/TraitementRequeteUploadBase.h"
-#include "program/ServiceFichiersHebergement.h"
+#include "admin/hosting/ServiceFichiersHebergement.h"
 #include "school/stored/core/BasesXiVlt.h"
-#include "program/VltServiceAdminServeurGestionFichierBase.h"
-#include "program/VltServiceAdminServeurPorts.h"
+#include "admin/console/VltServiceAdminServeurGestionFichierBase.h"
+#include "admin/console/VltServiceAdminServeurPorts.h"
 
 #include "app/ApplicationQuorvale.h"
-#include "program/FournisseurFichiersExternes.h"
-#include "program/GestionFluxBasesAnnexes.h"
-#include "program/GestionFluxNetBase.h"
-#include "program/GestionFluxParametresUtilisateur.h"
-#include "program/GestionProductionFluxNetBase.h"
-#include "program/ParametresServeur.h"
+#include "admin/transfers/FournisseurFichiersExternes.h"
+#include "admin/transfers/GestionFluxBasesAnnexes.h"
+#include "admin/transfers/GestionFluxNetBase.h"
+#include "admin/transfers/GestionFluxParametresUtilisateur.h"
+#include "admin/transfers/GestionProductionFluxNetBase.h"
+#include "admin/served/ParametresServeur.h"
 #include "core/base/Format.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/systeme/DisqueVolumeInformations.h"
@@ -42,12 +42,6 @@ constexpr Cardinal CLongueurMinimaleMotDePasseSuperviseur = 8;
 }  // namespace
 
 bool EstDisqueDistant(const String& AChemin) { return GTestDisqueDistant(AChemin); }
-
-TParametresTachesAuto* ParametresTachesAutoDe(TBaseXi* ABaseXi) {
-  for (Integer I = 0; ABaseXi && I < ABaseXi->NombreParametres(); ++I)
-    if (auto* Taches = dynamic_cast<TParametresTachesAuto*>(ABaseXi->GetParametres(I))) return Taches;
-  return nullptr;
-}
 
 TTestDisqueDistant DefinirTestDisqueDistant(TTestDisqueDistant ATest) {
   const TTestDisqueDistant Precedent = GTestDisqueDistant;

@@ -10,7 +10,8 @@
 // The supervisor's password must have at least 8 characters before the base is put in service.
 #pragma once
 
-#include "program/ParametresServeur.h"
+#include "admin/served/ParametresServeur.h"
+#include "admin/served/ParametresTachesAutoBase.h"
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
 #include "core/objets/ObjetInterfacable.h"
@@ -116,8 +117,5 @@ using TTestDisqueDistant = bool (*)(const String& AChemin);
 bool EstDisqueDistant(const String& AChemin);
 TTestDisqueDistant DefinirTestDisqueDistant(TTestDisqueDistant ATest);
 
-// The automatic-tasks parameters of a school base (its backup and archive settings); none for
-// a base without them or no base.
-TParametresTachesAuto* ParametresTachesAutoDe(TBaseXi* ABaseXi);
 
 }  // namespace qv

@@ -16,7 +16,7 @@
 
 #include "admin/AdministrationHttpVeltracServeur.h"
 #include "app/ApplicationQuorvale.h"
-#include "program/ParametresServeur.h"
+#include "admin/served/ParametresServeur.h"
 #include "verify/files/VerificateurNetFichiers.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "program/BaseServie.h"
 
-#include "program/SauvegardeArchivageBaseServie.h"
+#include "admin/served/SauvegardeArchivageBaseServie.h"
 #include "program/InstanciateurBaseServeur.h"
 
 #include <fcntl.h>

@@ -16,11 +16,11 @@
 
 #include "admin/VltZipAbrevia.h"
 #include "program/ApplicationServeur.h"
-#include "program/ConfigurationFichierExterneVlt.h"
-#include "program/FichiersServeur.h"
+#include "admin/served/ConfigurationFichierExterneVlt.h"
+#include "admin/served/FichiersServeur.h"
 #include "school/stored/people/OperationsBaseCourante.h"
 #include "program/BaseServie.h"
-#include "program/NettoyageBase.h"
+#include "admin/cleaning/NettoyageBase.h"
 #include "program/VerificationBase.h"
 #include "admin/ConstructeurArchiveAnneePrecedente.h"
 #include "admin/GestionnaireRepertoires.h"
@@ -34,7 +34,7 @@
 #include "core/base/DateHeure.h"
 #include "app/CmdLine.h"
 #include "program/Modules.h"
-#include "program/ParametresServeur.h"
+#include "admin/served/ParametresServeur.h"
 #include "app/PersistanceParametresApplicatif.h"
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
@@ -76,8 +76,6 @@ QV_RESOURCESTRING(SBaseArchivee, u"Base %s archivée dans %s (%s fichiers)")
 QV_RESOURCESTRING(SBaseRestauree, u"Base restaurée : %s")
 QV_RESOURCESTRING(SBaseArchiveeIllisible,
                   u"La base %s ne peut être lue : son identifiant nomme les dossiers de ses photos et de ses documents joints.")
-QV_RESOURCESTRING(SRestaurationDansDossiersServeur,
-                  u"La base %s ne peut être restaurée là : ses fichiers externes iraient dans le dossier %s du serveur.")
 QV_RESOURCESTRING(SEntreeIgnoree, u"Entrée ignorée (dossier de photos sans identifiant de base) : %s")
 QV_RESOURCESTRING(SServeurEnCours,
                   u"Le serveur est en cours d'exécution : la base ne se crée que serveur arrêté.")
@@ -119,83 +117,6 @@ String GenererMotDePasse(size_t AN) {
       if (O < (256 / CTaille) * CTaille && R.size() < AN) R.push_back(CAlphabetMotDePasse[O % CTaille]);
   }
   return R;
-}
-
-TDossiersArchivageBase DossiersArchivageBase(Cardinal AIdentifiant) {
-  const String Donnees = IncludeTrailingPathDelimiter(RepertoireDonneesApplication());
-  const auto Photos = Creer<TLocalisationPersistancePhoto>();
-  Photos->SetRepertoire(Donnees);
-  const TypeIdentificationBase Identification{false, static_cast<Word>(AIdentifiant & 0xFFFF), 0};
-  TDossiersArchivageBase D;
-  D.RacinePhotos = Photos->GetRepertoire(false);
-  for (TypeGenreRessourcePhoto G : {PHOTO_Eleve, PHOTO_Professeur, PHOTO_Personnel})
-    D.DossiersPhotos.push_back(Photos->GetRepertoireGenre(Identification, G));
-  D.DossierPhotosEleves = [Photos](Cardinal AIdent) {
-    return Photos->GetRepertoireGenre(TypeIdentificationBase{false, static_cast<Word>(AIdent & 0xFFFF), 0}, PHOTO_Eleve);
-  };
-  const auto Configuration = Creer<TConfigurationFichierExterneVlt>();
-  Configuration->Initialiser(nullptr, AIdentifiant);
-  const String Racine = Configuration->GetRepertoireRacinePrincipal();
-  D.RacineCourriers = D.RacineArchives = D.RacineDocJoints = D.RacineDocJointEtablissement = Racine;
-  D.SousDossierDocJoints = u"DocJoint/" + IntToStr(AIdentifiant);
-  D.SousDossierDocJointEtablissement = u"DocJointEtablissement/" + IntToStr(AIdentifiant);
-  // The event journal's text twin, one event a line.
-  if (const TRef<IJournauxEvenements> Journaux = GetJournauxEvenements())
-    D.FichierJournal = NomFichierJournalTexte(Journaux->GetNomFichier(JOURNAL_FICHIER));
-  return D;
-}
-
-namespace {
-// Whether one of the two folders is the other or holds it, links followed.
-bool DossiersSeRecouvrent(const String& A, const String& B) {
-  const auto Reel = [](const String& ADossier) {
-    std::error_code Erreur;
-    const std::filesystem::path P = std::filesystem::weakly_canonical(detail::CheminSysteme(ExpandFileName(ADossier)), Erreur);
-    return IncludeTrailingPathDelimiter(Erreur ? ExpandFileName(ADossier) : detail::DepuisCheminSysteme(P));
-  };
-  const String PA = Reel(A), PB = Reel(B);
-  return PA.rfind(PB, 0) == 0 || PB.rfind(PA, 0) == 0;
-}
-}  // namespace
-
-TDossiersArchivageBase DossiersRestaurationBase(const String& ABaseCible) {
-  const String Cible = ExpandFileName(ABaseCible);
-  const String Propre = IncludeTrailingPathDelimiter(TPath::Make(ExtractFilePath(Cible), ExtractFileName(ChangeFileExt(Cible, u""))));
-  const auto Photos = Creer<TLocalisationPersistancePhoto>();
-  Photos->SetRepertoire(Propre);
-  TDossiersArchivageBase D;
-  D.RacinePhotos = Photos->GetRepertoire(false);
-  D.DossierPhotosEleves = [Photos](Cardinal AIdent) {
-    return Photos->GetRepertoireGenre(TypeIdentificationBase{false, static_cast<Word>(AIdent & 0xFFFF), 0}, PHOTO_Eleve);
-  };
-  const auto Configuration = Creer<TConfigurationFichierExterneVlt>(nullptr, TPath::Make(Propre, u"FichiersExternes"));
-  D.RacineCourriers = D.RacineArchives = D.RacineDocJoints = D.RacineDocJointEtablissement =
-      Configuration->GetRepertoireRacinePrincipal();
-  // Never the server's own folders, which hold the files of the base in service.
-  const TDossiersArchivageBase Serveur = DossiersArchivageBase(0);
-  for (const String& Restauree : {Photos->GetRepertoire(true), D.RacineCourriers})
-    for (const String& Servie : {TPath::Make(Serveur.RacinePhotos, u"PHOTO"), Serveur.RacineCourriers})
-      if (DossiersSeRecouvrent(Restauree, Servie)) throw Exception(Texte(SRestaurationDansDossiersServeur, {Cible, Servie}));
-  return D;
-}
-
-bool AvecBaseEnLecture(const String& ANomFichier, const std::function<void(Integer)>& AFaire) {
-  if (!TFile::Exists(ANomFichier)) return false;
-  const Integer Rang = GetRangLibreNetBase();
-  struct TLiberer {
-    Integer Rang;
-    ~TLiberer() {
-      if (TNetBase* Base = GetNetBaseParNumero(Rang); Base && Base->EstChargee()) Base->Fermer(false, 0, nullptr, 0);
-      LibererNetBase(Rang);
-    }
-  } Liberer{Rang};
-  TNetBase* Base = GetListeBases().GetNetBase(Rang);
-  if (!Base) return false;
-  TRef<IErreur> Erreur;
-  Base->Ouvrir(ANomFichier, {GOF_LectureSeule}, Erreur);
-  if (Erreur && Erreur->EstErreur()) return false;
-  AFaire(Rang);
-  return true;
 }
 
 std::set<Cardinal> IdentifiantsBasesServeur(Integer ARang, const std::set<String>& AIgnorees) {

@@ -28,7 +28,7 @@
 // places them, the base's files renamed after the target, the external files and photos below
 // the restored base's own folder (DossiersRestaurationBase), never the server's (an existing
 // base replaced only with --remplacer, the files replaced kept as ".bak", or ".bak.N" when that
-// name is taken); nettoyer-base builds a new year's base from last year's (program/NettoyageBase.h),
+// name is taken); nettoyer-base builds a new year's base from last year's (admin/cleaning/NettoyageBase.h),
 // last year's file read only and never written, the new file made whole under a name that was
 // free, never over a file. Each is refused while the server runs (its instance slot is held, and taken by the
 // command meanwhile). Messages on the standard output (errors on the error output); exit code
@@ -39,7 +39,7 @@
 #include <set>
 #include <vector>
 
-#include "admin/VltZipAbrevia.h"
+#include "admin/served/DossiersBasesServeur.h"
 #include "core/base/Types.h"
 
 namespace qv {
@@ -51,20 +51,6 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres);
 inline constexpr char16_t CNomFichierMotDePasseSPR[] = u"MotDePasseSPR.txt";
 // The default base, in the data folder.
 inline constexpr char16_t CNomBaseParDefaut[] = u"Base.vlt";
-
-// The folders of the external files and photos of the base of that identifier, as the server
-// has them: the photo root and the genres' default root in the data folder, the event journal's
-// text twin.
-TDossiersArchivageBase DossiersArchivageBase(Cardinal AIdentifiant);
-// The folders a restore into the base file ABaseCible puts the external files and photos in: in
-// the restored base's own folder beside it ("<name>/", as its users' folder), "FichiersExternes"
-// and the photos' "PHOTO" there, with the layout of the server's; never the server's own folders
-// (raises when one would be, or hold, a folder of the server).
-TDossiersArchivageBase DossiersRestaurationBase(const String& ABaseCible);
-
-// Runs AFaire on the school base of ANomFichier loaded read-only into a slot of its own, which
-// is freed whatever happens (closed without writing); false when the file could not be read.
-bool AvecBaseEnLecture(const String& ANomFichier, const std::function<void(Integer ARang)>& AFaire);
 
 // The identifiers of the bases the server knows: each base file (".vlt") of the folder
 // manager's folders and their sub-folders, the start-up base, and each base of the

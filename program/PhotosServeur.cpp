@@ -3,7 +3,7 @@
 #include "core/config/DonneesApplication.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/systeme/QVPath.h"
-#include "program/FichiersServeur.h"
+#include "admin/served/FichiersServeur.h"
 #include "school/services/people/PhotosExistantes.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/Requetes_Photo.h"

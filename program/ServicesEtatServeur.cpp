@@ -1,9 +1,9 @@
 #include "program/ServicesEtatServeur.h"
 
 #include "app/AdminJournalEvenement.h"
-#include "program/AdminPublication.h"
-#include "program/ControleurEtatApplication.h"
-#include "program/GestionSynchroDozeZodVT.h"
+#include "admin/served/AdminPublication.h"
+#include "admin/served/ControleurEtatApplication.h"
+#include "admin/console/GestionSynchroDozeZodVT.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "server/GestionSSODozeZodServeur.h"
 #include "server/ImplInfosDozeZodServeur.h"

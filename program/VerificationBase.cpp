@@ -28,7 +28,7 @@
 #include "core/systeme/QVPath.h"
 #include "program/ApplicationServeur.h"
 #include "program/BaseServie.h"
-#include "program/VltSauvegarde.h"
+#include "admin/served/VltSauvegarde.h"
 #include "school/stored/core/BasesXiVlt.h"
 #include "school/tables/parameters/ParametresDor_TachesAuto.h"
 #include "store/ExceptionsNet.h"

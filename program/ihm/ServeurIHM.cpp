@@ -20,7 +20,7 @@
 #include "core/objets/GenerationExtensions.h"
 #include "core/systeme/VerrousInstances.h"
 #include "program/AdministrationServeur.h"
-#include "program/AdminGestionBase.h"
+#include "admin/hosting/AdminGestionBase.h"
 #include "program/Modules.h"
 #include "program/ihm/PatienceQt.h"
 #include "ui/screens/EcnMAJClassePostImport.h"

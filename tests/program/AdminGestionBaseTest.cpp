@@ -3,7 +3,7 @@
 // created and copied where the operator says inside the server's folders, a hosting file's load,
 // the archive and restore of a base, and the identity card of the loaded base, of a ".hvlt" file,
 // of a zip holding a base and of a missing one.
-#include "program/AdminGestionBase.h"
+#include "admin/hosting/AdminGestionBase.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +17,14 @@
 #include "app/GestionnaireFichier.h"
 #include "admin/ConstructeurArchive.h"
 #include "core/systeme/ImagesPhoto.h"
-#include "program/FichiersServeur.h"
-#include "program/PhotosNommeesArchive.h"
+#include "admin/served/FichiersServeur.h"
+#include "admin/hosting/PhotosNommeesArchive.h"
 #include "school/tables/core/Requetes_Photo.h"
 #include "school/tables/people/TableDor_Eleve.h"
 #include "school/tables/people/TableDor_Personnel.h"
 #include "school/stored/core/BasesXiVlt.h"
 #include "tests/program/AideBasesServeur.h"
-#include "tests/program/AideIHMGestionFichier.h"
+#include "tests/support/admin/served/AideIHMGestionFichier.h"
 #include "tests/support/store/AideStore.h"
 #include "core/systeme/QVPath.h"
 #include "tests/support/core/base/DossierTemporaire.h"

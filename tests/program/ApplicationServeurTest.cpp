@@ -9,11 +9,11 @@
 
 #include "admin/ModeleSauvegardeArchivage.h"
 #include "http/I_GestionStatistiquesHebergement.h"
-#include "program/AdminPublication.h"
+#include "admin/served/AdminPublication.h"
 #include "program/ApplicationServeur.h"
 #include "app/PersistanceParametresApplicatif.h"
 #include "app/CmdLine.h"
-#include "program/FichiersServeur.h"
+#include "admin/served/FichiersServeur.h"
 #include "app/ServiceNTQuorvale.h"
 #include "app/ServiceQuorvale.h"
 #include "core/base/Asio.h"

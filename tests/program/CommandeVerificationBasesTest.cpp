@@ -19,7 +19,7 @@
 #include "core/ordres/ComportementAsynchrone.h"
 #include "core/ordres/ComportementLocal.h"
 #include "core/ordres/TransportOrdresReseau.h"
-#include "program/CommandeVerificationBases.h"
+#include "verify/comparison/CommandeVerificationBases.h"
 #include "store/ListeNetBases.h"
 #include "tests/program/AideBasesServeur.h"
 #include "tests/support/core/base/DossierTemporaire.h"

@@ -13,7 +13,7 @@
 #include "core/config/Xml.h"
 #include "core/systeme/Base64.h"
 #include "program/AdministrationServeur.h"
-#include "program/ExportIdentifiantsVeltrac.h"
+#include "admin/export/ExportIdentifiantsVeltrac.h"
 #include "school/services/communication/I_ServiceGestionExportDonneesVersENT.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/people/Requetes_Authentifiant.h"

@@ -13,16 +13,16 @@
 #include <set>
 #include <string>
 
-#include "program/InfosAnneeScolaireDor.h"
+#include "admin/served/InfosAnneeScolaireDor.h"
 #include "tests/program/AideServicesReadme.h"
 #include "app/InformationApplication.h"
 #include "program/InstanciateurBaseServeur.h"
 #include "app/ServiceVerifiables.h"
 #include "users/BaseXiUtilisateurs.h"
 #include "verify/VerificateurBaseVlt.h"
-#include "program/FournisseurFichiersExternes.h"
+#include "admin/transfers/FournisseurFichiersExternes.h"
 #include "core/systeme/DisqueVolumeInformations.h"
-#include "program/ServiceFichiersHebergement.h"
+#include "admin/hosting/ServiceFichiersHebergement.h"
 #include "school/services/communication/ServiceDocJointEtablissement.interface.h"
 #include "school/services/communication/ServiceDocJointEtablissementServeur.interface.h"
 #include "school/services/communication/ServiceInternetCategorie.interface.h"

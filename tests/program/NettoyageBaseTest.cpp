@@ -8,7 +8,7 @@
 #include <fstream>
 #include <set>
 
-#include "program/NettoyageBase.h"
+#include "admin/cleaning/NettoyageBase.h"
 #include "school/helpers/VltCriteresExtraction.h"
 #include "admin/ConstructeurArchiveAnneePrecedente.h"
 #include "admin/GestionnaireRepertoires.h"

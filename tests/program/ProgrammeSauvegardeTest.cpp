@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "program/AdministrationServeur.h"
-#include "program/OptionsApplication.h"
+#include "admin/served/OptionsApplication.h"
 #include "school/tables/parameters/ParametresDor_TachesAuto.h"
 
 namespace qv {

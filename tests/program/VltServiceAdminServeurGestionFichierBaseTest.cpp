@@ -2,7 +2,7 @@
 // served base replaced (with and without a loaded base, from a backup), a failed replacement
 // undone step by step with every file as it was, the refusal of paths leaving their folders,
 // and the faults of the operations that need a loaded base.
-#include "program/VltServiceAdminServeurGestionFichierBase.h"
+#include "admin/console/VltServiceAdminServeurGestionFichierBase.h"
 
 #include <gtest/gtest.h>
 
@@ -25,12 +25,12 @@
 #include "core/base/DateHeure.h"
 #include "core/config/DonneesApplication.h"
 #include "core/objets/DictionnaireExtensions.h"
-#include "program/FichiersServeur.h"
-#include "program/InfosAnneeScolaireDor.h"
-#include "program/SauvegardeArchivageBaseServie.h"
-#include "program/ServiceFichiersHebergement.h"
+#include "admin/served/FichiersServeur.h"
+#include "admin/served/InfosAnneeScolaireDor.h"
+#include "admin/served/SauvegardeArchivageBaseServie.h"
+#include "admin/hosting/ServiceFichiersHebergement.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
-#include "tests/program/AideEtatServeur.h"
+#include "tests/support/admin/served/AideEtatServeur.h"
 #include "users/TableUTI_Utilisateur.h"
 #include "school/stored/core/BasesXiVlt.h"
 #include "services/ExceptionsServices.h"

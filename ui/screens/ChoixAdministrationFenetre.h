@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "program/AdminGestionBase.h"
+#include "admin/hosting/AdminGestionBase.h"
 
 class QWidget;
 

@@ -18,7 +18,7 @@
 #include "core/config/OptionsCommunProduits.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/serial/FluxSerialisable.h"
-#include "program/AdminPublication.h"
+#include "admin/served/AdminPublication.h"
 #include "program/AdministrationServeur.h"
 #include "services/DefinitionProtocole.h"
 #include "tables/PublishSubscribe.h"

@@ -11,7 +11,7 @@
 #include "core/base/Unicode.h"
 #include "core/systeme/QVPath.h"
 #include "admin/VltZipAbrevia.h"
-#include "program/AdminGestionBase.h"
+#include "admin/hosting/AdminGestionBase.h"
 #include "store/ListeNetBases.h"
 #include "ui/controls/QVMessagesAvecDelai.h"
 #include "ui/widgets/ConversionsQt.h"

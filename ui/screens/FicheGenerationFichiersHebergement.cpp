@@ -7,7 +7,7 @@
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
 #include "program/CommandeAdministration.h"
-#include "program/OptionsApplication.h"
+#include "admin/served/OptionsApplication.h"
 #include "school/stored/people/OperationsBaseCourante.h"
 #include "store/ListeNetBases.h"
 #include "store/NetBase.h"

@@ -12,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-#include "program/AdminPublication.h"
+#include "admin/served/AdminPublication.h"
 #include "ui/screens/PagesServeurPrincipal.h"
 #include "ui/widgets/QVFrame.h"
 #include "ui/widgets/QVSkinPanel.h"

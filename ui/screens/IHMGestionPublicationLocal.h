@@ -5,7 +5,7 @@
 
 #include "core/base/Exception.h"
 #include "core/objets/ObjetInterfacable.h"
-#include "program/AdminPublication.h"
+#include "admin/served/AdminPublication.h"
 
 namespace qv {
 

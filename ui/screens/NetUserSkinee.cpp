@@ -11,7 +11,7 @@
 #include "users/I_GestionBaseUtilisateurs.h"
 #include "users/TableUTI_Utilisateur.h"
 #include "ui/controls/QVMessagesAvecDelai.h"
-#include "program/AdminPublication.h"
+#include "admin/served/AdminPublication.h"
 #include "ui/widgets/ConversionsQt.h"
 #include "ui/widgets/CreationFiches.h"
 #include "ui/widgets/QVbsSkinBoxCtrls.h"

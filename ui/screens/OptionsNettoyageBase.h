@@ -1,8 +1,8 @@
 // The options of a cleaning started from the window: the cleaning screen (EcnNettoyage.h), its
-// answers handed to the cleaning (program/NettoyageBase.h). The command line gives its own.
+// answers handed to the cleaning (admin/cleaning/NettoyageBase.h). The command line gives its own.
 #pragma once
 
-#include "program/NettoyageBase.h"
+#include "admin/cleaning/NettoyageBase.h"
 #include "ui/screens/EcnNettoyage.h"
 
 namespace qv {

@@ -5,8 +5,8 @@
 #include <QUrl>
 
 #include "app/MenuQuorvale.h"
-#include "program/AdminPublication.h"
-#include "program/CommandeVerificationBases.h"
+#include "admin/served/AdminPublication.h"
+#include "verify/comparison/CommandeVerificationBases.h"
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "store/ListeNetBases.h"
 #include "ui/screens/ModuleMenusServeur.h"

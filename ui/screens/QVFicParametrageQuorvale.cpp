@@ -13,7 +13,7 @@
 #include "core/config/OptionsLibrairies.h"
 #include "core/config/Registre.h"
 #include "core/objets/ObjetInterfacable.h"
-#include "program/OptionsApplication.h"
+#include "admin/served/OptionsApplication.h"
 #include "ui/widgets/ConversionsQt.h"
 #include "ui/widgets/ElargissementColonne.h"
 #include "ui/widgets/FrameSaisieDiverse.h"

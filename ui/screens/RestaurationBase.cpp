@@ -6,7 +6,7 @@
 #include <QPainter>
 
 #include "core/base/DateHeure.h"
-#include "program/AdminGestionBase.h"
+#include "admin/hosting/AdminGestionBase.h"
 #include "school/stored/core/BasesXiVlt.h"
 #include "school/stored/people/CarteIdentiteDor.h"
 #include "services/DefinitionProtocole.h"

@@ -5,7 +5,7 @@
 // server is active "Ouvrir" is absent and the cancel button reads "Fermer".
 #pragma once
 
-#include "program/ListeArchives.h"
+#include "admin/served/ListeArchives.h"
 #include "ui/widgets/QVFormArrondie.h"
 
 class QEventLoop;

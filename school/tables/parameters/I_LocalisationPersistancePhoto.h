@@ -1,5 +1,5 @@
 // The photo folders, as the server publishes them in the process-wide dictionary of extensions
-// (program/FichiersServeur.h implements them): one root, its "PHOTO" folder, one folder per base
+// (admin/served/FichiersServeur.h implements them): one root, its "PHOTO" folder, one folder per base
 // below it named by the base's identifier in decimal, and one folder per kind of person below
 // that, "ELEVES", "ENSEIGNANTS" or "PERSONNEL". A person's photo is "<Ident>.jpg" in the folder
 // of the person's kind (the school base's photo queries, Requetes_Photo.h).

@@ -7,7 +7,7 @@
 #include "AideBaseServie.h"
 #include "program/AdministrationServeur.h"
 #include "app/CmdLine.h"
-#include "program/ParametresServeur.h"
+#include "admin/served/ParametresServeur.h"
 #include "app/ServiceNTQuorvale.h"
 #include "school/tables/parameters/ParametresDor_TachesAuto.h"
 

@@ -2,7 +2,7 @@
 // saved under another name, becomes the start-up base of the settings.
 #include "AideBaseServie.h"
 #include "program/BaseServie.h"
-#include "program/ParametresServeur.h"
+#include "admin/served/ParametresServeur.h"
 #include "server/ModuleServeurDonnees.h"
 
 namespace qv {

@@ -9,7 +9,7 @@
 #include <tuple>
 
 #include "AideBaseServie.h"
-#include "program/GestionFluxNetBase.h"
+#include "admin/transfers/GestionFluxNetBase.h"
 #include "core/serial/BinaryFormatter.h"
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"

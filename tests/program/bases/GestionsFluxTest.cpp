@@ -20,9 +20,9 @@
 #include "core/base/Chaines.h"
 #include "core/config/XMLUtils.h"
 #include "core/systeme/QVPath.h"
-#include "program/GestionFluxBasesAnnexes.h"
-#include "program/GestionFluxParametresUtilisateur.h"
-#include "program/GestionProductionFluxNetBase.h"
+#include "admin/transfers/GestionFluxBasesAnnexes.h"
+#include "admin/transfers/GestionFluxParametresUtilisateur.h"
+#include "admin/transfers/GestionProductionFluxNetBase.h"
 #include "school/tables/parameters/ParametresDor_TachesAuto.h"
 
 namespace qv {

@@ -7,7 +7,7 @@
 #include "admin/ModeleSauvegardeArchivage.h"
 #include "core/systeme/QVDirectory.h"
 #include "core/systeme/QVPath.h"
-#include "program/AdminPublication.h"
+#include "admin/served/AdminPublication.h"
 #include "school/tables/parameters/ParametresDor_TachesAuto.h"
 
 namespace qv {

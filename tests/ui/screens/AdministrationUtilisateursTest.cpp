@@ -13,7 +13,7 @@
 #include "core/config/OptionsCommunProduits.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/ordres/Initialisation.h"
-#include "program/AdminPublication.h"
+#include "admin/served/AdminPublication.h"
 #include "store/InitialisationStore.h"
 #include "tests/support/core/base/CheminsTestOutils.h"
 #include "ui/controls/QVMessagesAvecDelai.h"

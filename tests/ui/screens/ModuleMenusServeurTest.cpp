@@ -15,7 +15,7 @@
 #include "core/config/Registre.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/serial/Erreur.h"
-#include "program/AdminPublication.h"
+#include "admin/served/AdminPublication.h"
 #include "program/AdministrationServeur.h"
 #include "server/I_GestionBaseDemarrageServeur.h"
 #include "tests/support/core/base/CheminsTestOutils.h"

@@ -9,7 +9,7 @@
 
 #include "core/config/Registre.h"
 #include "core/objets/DictionnaireExtensions.h"
-#include "program/AdminGestionBase.h"
+#include "admin/hosting/AdminGestionBase.h"
 #include "program/AdministrationServeur.h"
 #include "tests/support/core/base/CheminsTestOutils.h"
 #include "tests/support/core/config/JournauxEssai.h"
