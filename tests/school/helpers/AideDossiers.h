@@ -2,7 +2,7 @@
 // tests of the dossiers' routines.
 #pragma once
 
-#include "AideBaseCourante.h"
+#include "tests/school/helpers/AideBaseCourante.h"
 
 #include "school/tables/life/TableDor_Dossier.h"
 #include "school/tables/life/TableDor_ElementDossier.h"

@@ -3,7 +3,7 @@
 // after a load (the copy first, each change journalled, an open absence closed rather than the
 // later ones lost), the move to a new grid (a refused move keeping the absence and its
 // follow-ups), the follow-ups' letters, the reasons and the week-grid memo of each base.
-#include "AideBaseCourante.h"
+#include "tests/school/helpers/AideBaseCourante.h"
 #include "tests/school/tables/timetable/AideCalendrier.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 // The course questions over the current base: the weeks a course takes place between two annual
 // places (bounds on open places only), a pupil's courses through his class and his group, the
 // places he spends in class less his exemptions, and where a course lands on a new grid.
-#include "AideBaseCourante.h"
+#include "tests/school/helpers/AideBaseCourante.h"
 #include "tests/school/tables/timetable/AideCalendrier.h"
 
 #include "tests/support/core/config/JournauxEssai.h"

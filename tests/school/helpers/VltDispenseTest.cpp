@@ -2,7 +2,7 @@
 // exemptions' current article given back, even when the visit raises; the student is exempted
 // from the current placed course in a week when an exemption of his subject in that course holds
 // that week's day.
-#include "AideBaseCourante.h"
+#include "tests/school/helpers/AideBaseCourante.h"
 #include "tests/school/tables/timetable/AideCalendrier.h"
 
 #include "core/base/DateHeure.h"

@@ -1,7 +1,7 @@
 // The duplicated dossiers of the punishments deleted through the dossiers' service: a punishment
 // whose elements each sit alone keeps the dossier of its highest-numbered element; one with an
 // element sharing its dossier loses every single-element dossier; one element alone is left.
-#include "AideDossiers.h"
+#include "tests/school/helpers/AideDossiers.h"
 
 #include "school/helpers/VltDossier.h"
 #include "school/helpers/VltVieScolaire.h"

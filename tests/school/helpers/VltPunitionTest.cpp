@@ -2,7 +2,7 @@
 // answer Yes (none installed: nothing changed, one journal line with the count), its edges, an
 // auxiliary base never asked; the dossiers of an older base's punishments; the sanctions' whole
 // days; the places moved to a new grid, a zero in either grid changing nothing.
-#include "AideBaseCourante.h"
+#include "tests/school/helpers/AideBaseCourante.h"
 #include "tests/school/tables/timetable/AideCalendrier.h"
 #include "tests/support/core/config/JournauxEssai.h"
 

@@ -2,7 +2,7 @@
 // start of its first week, else the second week, the punishments' within the year, else the first,
 // over the grid's open days; the deciders and natures with 0 among them; the punishments' subjects
 // of behaviour and requesters by who is logged in; emptied.
-#include "AideBaseCourante.h"
+#include "tests/school/helpers/AideBaseCourante.h"
 #include "tests/school/tables/timetable/AideCalendrier.h"
 
 #include "core/serial/TableauIndices.h"

@@ -1,6 +1,6 @@
 // The regimes found by their label, the punishment natures walked in ident order, and the older
 // dossiers' correction run by version.
-#include "AideBaseCourante.h"
+#include "tests/school/helpers/AideBaseCourante.h"
 
 #include "core/objets/Version.h"
 #include "school/helpers/VltVieScolaire.h"
