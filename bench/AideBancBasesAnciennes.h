@@ -8,7 +8,7 @@
 #pragma once
 
 #include "bench/AideBanc.h"
-#include "tests/support/school/helpers/AideBasesAnciennes.h"
+#include "tests/support/school/services/core/AideBasesAnciennes.h"
 #include "tests/support/school/stored/people/AideParametresFixesDor.h"
 #include "tests/support/store/AideStore.h"
 #include "core/ordres/Initialisation.h"

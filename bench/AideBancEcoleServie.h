@@ -12,7 +12,7 @@
 #include "core/base/DateHeure.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "program/BaseServie.h"
-#include "school/helpers/ServicesConversionNetServices.h"
+#include "school/services/core/ServicesConversionNetServices.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"

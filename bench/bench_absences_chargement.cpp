@@ -20,7 +20,7 @@
 #include "bench/AideBanc.h"
 #include "bench/AideBancEcoleServie.h"
 #include "bench/ModePetit.h"
-#include "school/helpers/VltAbsenceEleve.h"
+#include "school/services/life/VltAbsenceEleve.h"
 #include "school/tables/life/TableDor_AbsenceEleve.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/Requetes_Places.h"

@@ -16,8 +16,8 @@
 
 #include "bench/AideBancBasesAnciennes.h"
 #include "bench/ModePetit.h"
-#include "tests/support/school/helpers/AideBasesAnciennes.h"
-#include "tests/support/school/helpers/AideNotesAnciennes.h"
+#include "tests/support/school/services/core/AideBasesAnciennes.h"
+#include "tests/support/school/services/core/AideNotesAnciennes.h"
 #include "tests/support/school/stored/people/AideBaseAvant11.h"
 #include "core/base/Unicode.h"
 #include "school/tables/assessment/TableDor_Devoir.h"

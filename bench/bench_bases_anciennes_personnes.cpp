@@ -14,7 +14,7 @@
 
 #include "bench/AideBancBasesAnciennes.h"
 #include "bench/ModePetit.h"
-#include "tests/support/school/helpers/AideBasesAnciennes.h"
+#include "tests/support/school/services/core/AideBasesAnciennes.h"
 #include "tests/support/school/stored/people/AideBaseAvant11.h"
 #include "tests/support/school/stored/people/AideEnregistrementsAvant11.h"
 #include "core/base/Unicode.h"

@@ -50,7 +50,7 @@
 
 #include "bench/AideBancEcoleServie.h"
 #include "bench/AideBancPetit.h"
-#include "school/helpers/DroitsOperationsServices.h"
+#include "school/services/core/DroitsOperationsServices.h"
 #include "bench/EchoBanc.h"
 #include "core/base/TravailArrierePlan.h"
 #include "net/CommunicationTcp.h"

@@ -606,7 +606,7 @@ function(qv_services_declares)
 endfunction()
 
 # The rights of the services declared outside the school's folders and the users base's (the
-# kit's, the server's, the program's...), for the table of the rights in <cible> (school/helpers),
+# kit's, the server's, the program's...), for the table of the rights in <cible> (school/services),
 # which includes none of their interfaces: the generator writes each declaration's rights alone,
 # <Stem>.droits.h (--droits), as a source of <cible>, and QV_GENERE/ServicesDeclaresAutres.inc
 # includes them with QV_SERVICES_DECLARES_AUTRES(D), D(interface) for each.

@@ -3,7 +3,7 @@
 #include "admin/export/ExportIdentifiantsVeltrac.h"
 #include "admin/transfers/FournisseurFichiersExternes.h"
 #include "program/ApplicationServeur.h"
-#include "school/helpers/DroitsOperationsServices.h"
+#include "school/services/core/DroitsOperationsServices.h"
 
 #include "core/base/Verification.h"
 #include "core/config/JournalEvenements.h"

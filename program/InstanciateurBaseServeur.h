@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "school/helpers/ProxiesServicesLocauxVlt.h"
+#include "school/services/core/ProxiesServicesLocauxVlt.h"
 #include "store/InstanciateurBase.h"
 
 namespace qv {

@@ -51,7 +51,7 @@ def main():
     ecrits = []
     if len(sys.argv) > 1:
         ecrits = sorted(glob.glob(os.path.join(sys.argv[1], 'school', '**', '*.h'), recursive=True))
-    for f in sources('school/services/**/*.h', 'school/helpers/**/*.h', 'users/*.h') + ecrits:
+    for f in sources('school/services/**/*.h', 'users/*.h') + ecrits:
         texte = lire(f)
         for m in re.finditer(r'#define QV_METHODES_(\w+)\(M\)((?:.*\\\n)*.*)', texte):
             for nom in re.findall(r'\bM\(\s*[^,]+,\s*(\w+)', m.group(2)):

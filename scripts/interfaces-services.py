@@ -16,7 +16,7 @@ headers, whether written by hand or by the generator (outils/schemas), and
       prints the statements of a service declaration (outils/schemas/README.md) for one
       interface of a hand-written header: the interface's parent, the headers it includes, every
       operation of kind main with its parameters, the conversions and the tables they name, and
-      its rights from the string-keyed rows of school/helpers/DroitsOperationsServices.cpp.
+      its rights from the string-keyed rows of school/services/core/DroitsOperationsServices.cpp.
       Given the service's present declaration, its operations and statements are kept and only
       what it lacks is added, its 'interface <header>' line dropped; without it, the declaration
       writes the interface alone ('interface seule') until the service's class form is chosen.
@@ -244,7 +244,7 @@ def inclusions(chemin):
     return [i for i in re.findall(r'^#include "([^"]+)"', open(chemin, encoding="utf-8").read(), re.M) if i not in STANDARDS]
 
 
-DROITS = "school/helpers/DroitsOperationsServices.cpp"
+DROITS = "school/services/core/DroitsOperationsServices.cpp"
 
 
 def macros_droits(texte):

@@ -46,7 +46,7 @@ Cardinal NouvelIdentifiantBase(const TIdentifiantConnu& AConnu);
 // step's text given to AProgression (when given) as its title before the step runs, and the
 // progress ended (Terminer) however the cleaning ends. With CompleterHistorique the year's
 // averages are first recorded in the base's multi-year history
-// (school/helpers/VltConstructionHistorique.h). Raises when a step outside the guarded calls
+// (school/services/assessment/VltConstructionHistorique.h). Raises when a step outside the guarded calls
 // fails: the base is then partly cleaned and must not be saved.
 // The number of records that a service refused to delete.
 Integer NettoyerBase(TNetBase& ANetBase, const TOptionsNettoyage& AOptions, const TIdentifiantConnu& AConnu,

@@ -14,7 +14,7 @@
 #include "core/config/I_PersistanceParametresApplicatif.h"
 #include "core/systeme/QVPath.h"
 #include "admin/transfers/GestionFluxNetBase.h"
-#include "school/helpers/AideServicesVlt.h"
+#include "school/services/core/AideServicesVlt.h"
 #include "school/services/communication/ServiceDozeZodUtilisateur.interface.h"
 #include "school/tables/people/TableDor_Responsable.h"
 #include "school/tables/parameters/OutilsTablesVlt.h"

@@ -2,7 +2,7 @@
 
 #include "core/systeme/ImagesPhoto.h"
 #include "core/systeme/QVFile.h"
-#include "school/helpers/UtilitaireDor_GestionPhotos.h"
+#include "school/services/core/UtilitaireDor_GestionPhotos.h"
 #include "school/tables/people/RequetesVisu_Eleve.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/Requetes_Photo.h"

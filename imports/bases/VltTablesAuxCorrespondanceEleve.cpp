@@ -3,7 +3,7 @@
 #include "core/base/Collation.h"
 #include "core/base/Exception.h"
 #include "core/config/JournalEvenements.h"
-#include "school/helpers/ProxiesServicesLocauxVlt.h"
+#include "school/services/core/ProxiesServicesLocauxVlt.h"
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "school/services/teaching/I_ServiceClasse.h"
 #include "school/services/core/ServiceEleve.interface.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "school/helpers/AideServicesVlt.h"
-#include "school/helpers/DetailsResponsablesEleve.h"
-#include "school/helpers/VltRelationEleveResponsable.h"
-#include "school/helpers/VltResponsable.h"
+#include "school/services/core/AideServicesVlt.h"
+#include "school/services/people/DetailsResponsablesEleve.h"
+#include "school/services/people/VltRelationEleveResponsable.h"
+#include "school/services/people/VltResponsable.h"
 #include "school/services/people/I_ServiceResponsable.h"
 #include "school/tables/communication/Requetes_AuthentifiantResponsable.h"
 #include "school/tables/people/TableDor_RelationEleveResponsable.h"

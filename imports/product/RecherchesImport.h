@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/base/Types.h"
-#include "school/helpers/AideServicesVlt.h"
+#include "school/services/core/AideServicesVlt.h"
 
 namespace qv {
 

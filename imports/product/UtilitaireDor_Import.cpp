@@ -1,7 +1,7 @@
 #include "imports/product/UtilitaireDor_Import.h"
 
 #include "imports/product/RecherchesImport.h"
-#include "school/helpers/VltGroupe.h"
+#include "school/services/teaching/VltGroupe.h"
 #include "school/services/assessment/ServiceMaquetteReleve.interface.h"
 #include "school/services/assessment/ServiceRelationFamille.interface.h"
 #include "school/services/assessment/ServiceSousFamille.interface.h"
@@ -46,8 +46,8 @@
 #include "school/tables/assessment/TableDor_RelationFamille.h"
 #include "school/tables/assessment/TableDor_SousFamille.h"
 
-#include "school/helpers/AideServicesVlt.h"
-#include "school/helpers/VltProfesseur.h"
+#include "school/services/core/AideServicesVlt.h"
+#include "school/services/people/VltProfesseur.h"
 #include "school/services/assessment/ServiceFamille.interface.h"
 #include "school/services/teaching/I_ServiceClasse.h"
 #include "school/services/lists/ServiceCivilite.interface.h"

@@ -1,7 +1,7 @@
 #include "imports/product/VltImportExportChamps.h"
 
 #include "imports/product/RecherchesImport.h"
-#include "school/helpers/AideServicesVlt.h"
+#include "school/services/core/AideServicesVlt.h"
 #include "school/services/life/ServiceMaitreDeStage.interface.h"
 #include "school/services/life/ServiceDomaineProfessionnel.interface.h"
 #include "school/services/life/ServiceFonctionEntreprise.interface.h"
@@ -21,7 +21,7 @@
 #include "school/tables/life/TableDor_TypeDeStage.h"
 #include "school/tables/lists/TableDor_CompagnieAssurance.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
-#include "school/helpers/VltMatiere.h"
+#include "school/services/teaching/VltMatiere.h"
 #include "school/services/assessment/ServiceCoefficientGeneral.interface.h"
 #include "school/services/core/ServiceCoordonnees.interface.h"
 #include "school/services/people/ServiceEntreprise.interface.h"

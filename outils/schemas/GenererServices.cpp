@@ -728,7 +728,7 @@ std::string Genres(const TService& S) {
 }
 std::string Classe(const TService& S) { return "TService" + S.Nom; }
 
-// The declared rights, for the table of the rights (school/helpers/DroitsOperationsServices.cpp):
+// The declared rights, for the table of the rights (school/services/core/DroitsOperationsServices.cpp):
 // D(service, operation ("#<Name>" for a named right) or nullptr, guard, group right, parent right,
 // teacher's field, staff member's field), each right as G(<right>), P(<field>) or N(<field>),
 // nullptr for none.

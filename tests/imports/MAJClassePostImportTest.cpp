@@ -2,7 +2,7 @@
 // preparation (the timetabling product's groups turned into the base's, the changes that change
 // nothing dropped), the cases where nothing is shown, the texts, and the three passes of the
 // application with a refused call reported.
-#include "tests/school/helpers/AideBaseCourante.h"
+#include "tests/support/school/services/core/AideBaseCourante.h"
 #include "tests/support/school/services/people/ServicesRelationRessourceEleveEssai.h"
 
 #include <map>

@@ -13,7 +13,7 @@
 #include "core/serial/Erreur.h"
 #include "core/base/Unicode.h"
 #include "program/InstanciateurBaseServeur.h"
-#include "school/helpers/ServicesConversionNetServices.h"
+#include "school/services/core/ServicesConversionNetServices.h"
 #include "school/services/lists/I_ServiceCoordonnees.h"
 #include "school/services/lists/ServiceDepartement.interface.h"
 #include "school/services/core/ServiceEleve.interface.h"

@@ -9,7 +9,7 @@
 #include <set>
 
 #include "admin/cleaning/NettoyageBase.h"
-#include "school/helpers/VltCriteresExtraction.h"
+#include "school/services/core/VltCriteresExtraction.h"
 #include "admin/ConstructeurArchiveAnneePrecedente.h"
 #include "admin/GestionnaireRepertoires.h"
 #include "admin/ImplGestionBasesAnneesPrecedentes.h"

@@ -10,7 +10,7 @@
 #include "school/tables/communication/TableDor_LettreType.h"
 #include "school/tables/communication/TableCP_Entete.h"
 #include "school/tables/communication/TableCP_FichierExterne.h"
-#include "tests/school/helpers/AideBaseCourante.h"
+#include "tests/support/school/services/core/AideBaseCourante.h"
 #include "tests/verify/AideEtablissementPrincipal.h"
 #include "tests/support/store/BaseVerificationEssai.h"
 #include "verify/RangeesVerificateursTables.h"

@@ -13,7 +13,7 @@
 #include "school/tables/timetable/TableDor_JourFerie.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
 #include "school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.h"
-#include "tests/school/helpers/AideBaseCourante.h"
+#include "tests/support/school/services/core/AideBaseCourante.h"
 #include "tests/school/tables/timetable/AideCalendrier.h"
 #include "tests/support/store/BaseVerificationEssai.h"
 #include "tests/verify/AideEtablissementPrincipal.h"

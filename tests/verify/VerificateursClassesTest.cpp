@@ -20,7 +20,7 @@
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_Configuration.h"
 #include "school/tables/teaching/TableDor_RelationPartiesDeClasse.h"
-#include "tests/school/helpers/AideBaseCourante.h"
+#include "tests/support/school/services/core/AideBaseCourante.h"
 #include "tests/support/store/BaseVerificationEssai.h"
 #include "tests/verify/AideEtablissementPrincipal.h"
 #include "tests/verify/AideVerificationBase.h"

@@ -8,7 +8,7 @@
 #include "school/tables/life/TableDor_SMSEnvoye.h"
 #include "school/tables/teaching/TableDor_CahierDeTexte.h"
 #include "school/tables/life/TableDor_VisaCahierDeTexte.h"
-#include "tests/school/helpers/AideBaseCourante.h"
+#include "tests/support/school/services/core/AideBaseCourante.h"
 #include "tests/support/store/BaseVerificationEssai.h"
 #include "tests/verify/AideVerificationBase.h"
 #include "verify/VerificateurBaseVlt.h"

@@ -21,7 +21,7 @@
 #include "school/tables/assessment/TableDor_RelationEvaluationEleve.h"
 #include "school/tables/assessment/TableDor_SessionConseil.h"
 #include "school/tables/lists/TableDor_ExamenScolaire.h"
-#include "tests/school/helpers/AideBaseCourante.h"
+#include "tests/support/school/services/core/AideBaseCourante.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"
 #include "tests/support/store/BaseVerificationEssai.h"
 #include "tests/verify/AideVerificationBase.h"

@@ -34,7 +34,7 @@
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "school/tables/timetable/TableDor_RelationCoursSubstitut.h"
 #include "school/tables/timetable/TableDor_Salle.h"
-#include "tests/school/helpers/AideBaseCourante.h"
+#include "tests/support/school/services/core/AideBaseCourante.h"
 #include "tests/school/tables/timetable/AideCalendrier.h"
 #include "tests/support/store/BaseVerificationEssai.h"
 #include "tests/verify/AideEtablissementPrincipal.h"

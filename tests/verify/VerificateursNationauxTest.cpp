@@ -22,7 +22,7 @@
 #include "school/tables/timetable/TableDor_RelationGroupeDivisionGEP.h"
 #include "school/tables/people/TableDor_RelationProfesseurProfesseurGEP.h"
 #include "school/tables/timetable/TableDor_SalleGEP.h"
-#include "tests/school/helpers/AideBaseCourante.h"
+#include "tests/support/school/services/core/AideBaseCourante.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"
 #include "tests/support/store/BaseVerificationEssai.h"
 #include "tests/verify/AideVerificationBase.h"

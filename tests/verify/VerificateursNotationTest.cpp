@@ -30,7 +30,7 @@
 #include "school/tables/parameters/Type_Note.h"
 #include "tests/school/tables/timetable/AideCalendrier.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
-#include "tests/school/helpers/AideBaseCourante.h"
+#include "tests/support/school/services/core/AideBaseCourante.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"
 #include "tests/support/store/BaseVerificationEssai.h"
 #include "tests/verify/AideVerificationBase.h"

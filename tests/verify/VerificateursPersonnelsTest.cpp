@@ -8,7 +8,7 @@
 #include "school/tables/teaching/TableDor_MetaMatiere.h"
 #include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/parameters/ParametresDor_Notation.h"
-#include "tests/school/helpers/AideBaseCourante.h"
+#include "tests/support/school/services/core/AideBaseCourante.h"
 #include "tests/support/store/BaseVerificationEssai.h"
 #include "tests/verify/AideEtablissementPrincipal.h"
 #include "tests/verify/AideVerificationBase.h"

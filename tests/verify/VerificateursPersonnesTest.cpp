@@ -14,7 +14,7 @@
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/assessment/TableDor_RelationFamille.h"
 #include "school/tables/assessment/TableDor_SousFamille.h"
-#include "tests/school/helpers/AideBaseCourante.h"
+#include "tests/support/school/services/core/AideBaseCourante.h"
 #include "tests/support/store/BaseVerificationEssai.h"
 #include "tests/verify/AideVerificationBase.h"
 #include "verify/VerificateurBaseVlt.h"

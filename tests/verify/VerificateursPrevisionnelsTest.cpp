@@ -27,7 +27,7 @@
 #include "school/tables/teaching/TableDor_ServicePrevisionnel.h"
 #include "school/tables/timetable/TableDor_StructureClassePrev.h"
 #include "school/tables/timetable/TableDor_StructurePRV.h"
-#include "tests/school/helpers/AideBaseCourante.h"
+#include "tests/support/school/services/core/AideBaseCourante.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"
 #include "tests/support/store/BaseVerificationEssai.h"
 #include "tests/verify/AideVerificationBase.h"

@@ -14,7 +14,7 @@
 #include "school/tables/timetable/TableDor_ContrainteMatiereClasse.h"
 #include "school/tables/timetable/TableDor_Disponibilite.h"
 #include "school/tables/timetable/TableDor_Salle.h"
-#include "tests/school/helpers/AideBaseCourante.h"
+#include "tests/support/school/services/core/AideBaseCourante.h"
 #include "tests/school/tables/timetable/AideCalendrier.h"
 #include "tests/support/store/BaseVerificationEssai.h"
 #include "tests/verify/AideVerificationBase.h"

@@ -29,7 +29,7 @@
 #include "school/tables/life/TableDor_AbsenceRessource.h"
 #include "school/tables/life/TableDor_MotifAbsenceRessource.h"
 #include "school/tables/timetable/TableDor_Salle.h"
-#include "tests/school/helpers/AideBaseCourante.h"
+#include "tests/support/school/services/core/AideBaseCourante.h"
 #include "tests/verify/AideEtablissementPrincipal.h"
 #include "tests/support/store/BaseVerificationEssai.h"
 #include "tests/verify/AideVerificationBase.h"

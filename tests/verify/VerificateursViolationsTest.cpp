@@ -14,7 +14,7 @@
 #include "school/tables/life/TableDor_Violation.h"
 #include "school/tables/timetable/TableDor_ContrainteMatiereClasse.h"
 #include "school/tables/timetable/TableDor_RelationCours.h"
-#include "tests/school/helpers/AideBaseCourante.h"
+#include "tests/support/school/services/core/AideBaseCourante.h"
 #include "tests/support/store/BaseVerificationEssai.h"
 #include "tests/verify/AideVerificationBase.h"
 #include "verify/VerificateurBaseVlt.h"

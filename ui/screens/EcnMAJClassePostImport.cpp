@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "school/helpers/AideServicesVlt.h"
+#include "school/services/core/AideServicesVlt.h"
 #include "school/tables/teaching/TableDor_Classe.h"
 #include "school/tables/people/TableDor_Eleve.h"
 #include "school/tables/teaching/TableDor_Groupe.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/base/Format.h"
-#include "school/helpers/VltConstructionHistorique.h"
+#include "school/services/assessment/VltConstructionHistorique.h"
 #include "school/services/assessment/ServiceHistorique.interface.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"

@@ -1,7 +1,7 @@
 #include "verify/tables/VerificateurDor_Punition.h"
 
 #include "core/base/Chaines.h"
-#include "school/helpers/VltPunition.h"
+#include "school/services/life/VltPunition.h"
 #include "school/tables/life/TableDor_ProgrammationPunition.h"
 #include "school/tables/life/TableDor_Punition.h"
 #include "store/ExceptionsNet.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/base/Chaines.h"
-#include "school/helpers/VltService.h"
+#include "school/services/teaching/VltService.h"
 #include "school/services/assessment/ServiceRelationDevoirService.interface.h"
 #include "school/services/assessment/ServiceRelationPeriodeNotationService.interface.h"
 #include "school/services/core/AppelsServicesGardes.h"

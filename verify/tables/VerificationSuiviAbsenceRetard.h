@@ -3,7 +3,7 @@
 // creation that fails is reported once and the check stops on the article.
 #pragma once
 
-#include "school/helpers/VltSuiviAbsenceRetard.h"
+#include "school/services/life/VltSuiviAbsenceRetard.h"
 #include "school/tables/life/TableDor_SuiviAbsenceRetard.h"
 #include "verify/tables/VerificateurTableDor.h"
 

@@ -68,7 +68,7 @@ void AjouterUneFois(TCardinalDynArray& AListe, Cardinal AValeur) {
   if (std::find(AListe.begin(), AListe.end(), AValeur) == AListe.end()) AListe.push_back(AValeur);
 }
 
-bool Contient(const TCardinalDynArray& AListe, Cardinal AValeur) {
+bool ListeContient(const TCardinalDynArray& AListe, Cardinal AValeur) {
   return std::find(AListe.begin(), AListe.end(), AValeur) != AListe.end();
 }
 
@@ -245,7 +245,7 @@ void TServiceRelationElevePilierDeCompetence::AjouterLVESurChangementStickerLVE(
     TCardinalDynArray Libres;
     for (const Cardinal S : ServicesMatiere) {
       const Cardinal C = Services->Lire(S).NumeroClasse;
-      if (C == 0 || !Contient(Classes, C)) continue;
+      if (C == 0 || !ListeContient(Classes, C)) continue;
       const TCardinalDynArray Relations = FTable->GetListeRelationsDeService(S);
       if (std::none_of(Relations.begin(), Relations.end(),
                        [&](Cardinal R) { return FTable->EstRenseignee(R) || FTable->EstReference(R); }))
@@ -268,7 +268,7 @@ void TServiceRelationElevePilierDeCompetence::AjouterLVESurChangementStickerLVE(
         if (ClassesGroupe.empty() || ServicesDePaire(G, ClassesGroupe.front()).empty()) continue;
         bool Toutes = true;
         for (const Cardinal C : ClassesGroupe)
-          for (const Cardinal X : ServicesDePaire(G, C)) Toutes = Toutes && Contient(Libres, X);
+          for (const Cardinal X : ServicesDePaire(G, C)) Toutes = Toutes && ListeContient(Libres, X);
         if (!Toutes) continue;
       }
       for (const Cardinal R : FTable->GetListeRelationsDeService(S)) AjouterUneFois(Relations, R);
@@ -315,13 +315,13 @@ void TServiceRelationElevePilierDeCompetence::ModifierLesCompetencesDEleveNumero
   TypeRelationPalierPilierDeCompetence PalierPilier;
   const TRef<IServiceRelationClassePilierDeCompetence> ServiceClasses = GetServiceRelationClassePilierDeCompetence(ListeProxies());
   for (const Cardinal A : Anciennes)
-    if (!Contient(Nouvelles, A) && PaliersPiliers->LireArticle(A, PalierPilier)) {
+    if (!ListeContient(Nouvelles, A) && PaliersPiliers->LireArticle(A, PalierPilier)) {
       Cardinal Cree = 0;
       ServiceClasses->Creer(ANumeroNouvelleClasse, PalierPilier.NumeroPilierDeCompetence, PalierPilier.NumeroPalier, Cree);
     }
   TCardinalDynArray Donnees;
   for (const Cardinal N : Nouvelles)
-    if (!Contient(Anciennes, N)) Donnees.push_back(N);
+    if (!ListeContient(Anciennes, N)) Donnees.push_back(N);
   const Cardinal LVE = TableDeBase<TXiPilierDeCompetence>(B)->GetPilierLVEA2();
   bool AncienneAvecLVE = false;
   for (const Cardinal L : RelationsClassePilier(B, ANumeroAncienneClasse, LVE)) {
@@ -339,7 +339,7 @@ void TServiceRelationElevePilierDeCompetence::ModifierLesCompetencesDEleveNumero
       ANumeroEleve, false, Annee.GetPremiereDate(), Annee.GetDerniereDate());
   TCardinalDynArray Quittees;
   for (const Cardinal R : FTable->GetListeRelationsLVEA2DEleve(ANumeroEleve))
-    if (const Cardinal S = FTable->Lire(R).NumeroService; S != 0 && !Contient(Suivis, S)) Quittees.push_back(R);
+    if (const Cardinal S = FTable->Lire(R).NumeroService; S != 0 && !ListeContient(Suivis, S)) Quittees.push_back(R);
   if (!Quittees.empty()) SupprimerTableau(Quittees, OOT_AnnulerSiErreur);
 }
 

@@ -4,7 +4,7 @@
 // some people have one), their operations in wire order, with their getters. Each answers none
 // for a list without the service: the server's own code then reads nothing and stores nothing.
 // A photo travels as a serialisable stream; the stream of many photos is described with the
-// photos' manager (school/helpers/UtilitaireDor_GestionPhotos.h).
+// photos' manager (school/services/core/UtilitaireDor_GestionPhotos.h).
 #pragma once
 
 #include <vector>

@@ -66,7 +66,7 @@ bool EstCoursPlace(const TypeCours& ACours) { return ACours.Etat == Impose || AC
 void AjouterUnique(TCardinalDynArray& AListe, Cardinal AValeur) {
   if (std::find(AListe.begin(), AListe.end(), AValeur) == AListe.end()) AListe.push_back(AValeur);
 }
-bool Contient(const TCardinalDynArray& AListe, Cardinal AValeur) {
+bool ListeContient(const TCardinalDynArray& AListe, Cardinal AValeur) {
   return std::find(AListe.begin(), AListe.end(), AValeur) != AListe.end();
 }
 
@@ -286,12 +286,12 @@ void TServiceConseilDeClasse::AjouterClassesAuConseil(Cardinal AConseil, const T
       Cardinal Convocation = 0;
       ServiceRecense<IServiceConvocationConseil>(ListeProxies())->Creer(AConseil, GCC_Eleve, Eleve, Convocation);
     }
-    if (AAvecTouteLEquipe || (!PC.empty() && !Contient(PC, C))) {
+    if (AAvecTouteLEquipe || (!PC.empty() && !ListeContient(PC, C))) {
       for (const Cardinal T : Equipe(C, DomaineAnneeComplete)) AjouterUnique(E, T);
     } else if (ASessionPresence != 0) {
       Cardinal Presence = 0;
       for (const Cardinal Autre : FTable->GetListeConseilsDeSession(ASessionPresence))
-        if (RequetesConseils && Contient(RequetesConseils->ListeClassesDuConseil(Autre), C)) {
+        if (RequetesConseils && ListeContient(RequetesConseils->ListeClassesDuConseil(Autre), C)) {
           Presence = Autre;
           break;
         }
@@ -330,9 +330,9 @@ void TServiceConseilDeClasse::AjouterClassesAuConseil(Cardinal AConseil, const T
   };
   for (const Cardinal T : O) Lier(T, true, true);
   for (const Cardinal T : N)
-    if (!Contient(O, T)) Lier(T, false, false);
+    if (!ListeContient(O, T)) Lier(T, false, false);
   for (const Cardinal T : E)
-    if (!Contient(O, T) && !Contient(N, T)) Lier(T, Session.ProfsObligatoiresSurAjoutConseil, false);
+    if (!ListeContient(O, T) && !ListeContient(N, T)) Lier(T, Session.ProfsObligatoiresSurAjoutConseil, false);
 }
 
 void TServiceConseilDeClasse::ModifierClotureNotes(Cardinal ANumeroConseilDeClasse, TDateTime AClotureNotes) {

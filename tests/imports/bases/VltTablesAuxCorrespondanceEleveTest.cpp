@@ -1,6 +1,6 @@
 // The student matcher: its searches over the destination base, its rows, the reference articles
 // it carries between the bases, and the second and third first names of a matched student.
-#include "tests/school/helpers/AideBaseCourante.h"
+#include "tests/support/school/services/core/AideBaseCourante.h"
 
 #include "core/base/Unicode.h"
 #include "imports/bases/VltTablesAuxCorrespondanceEleve.h"

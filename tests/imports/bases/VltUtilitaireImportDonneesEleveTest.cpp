@@ -1,5 +1,5 @@
 // The guardians an import collects with its students and writes once each student is settled.
-#include "tests/school/helpers/AideBaseCourante.h"
+#include "tests/support/school/services/core/AideBaseCourante.h"
 
 #include <map>
 

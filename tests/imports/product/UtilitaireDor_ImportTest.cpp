@@ -1,9 +1,9 @@
 // The lookups of the product's table imports over the current school base.
-#include "tests/school/helpers/AideBaseCourante.h"
+#include "tests/support/school/services/core/AideBaseCourante.h"
 
 #include "core/base/Unicode.h"
 #include "imports/product/UtilitaireDor_Import.h"
-#include "school/helpers/VltProfesseur.h"
+#include "school/services/people/VltProfesseur.h"
 #include "imports/product/VltImportExportChamps.h"
 #include "school/tables/assessment/TableDor_CoefficientGeneral.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"

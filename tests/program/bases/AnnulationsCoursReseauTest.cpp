@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/base/DateHeure.h"
-#include "school/helpers/VltAnnulationCours.h"
-#include "school/helpers/VltCours.h"
+#include "school/services/timetable/VltAnnulationCours.h"
+#include "school/services/teaching/VltCours.h"
 #include "school/services/timetable/ServicesAnnulationCours.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"

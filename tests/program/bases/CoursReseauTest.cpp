@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/base/DateHeure.h"
-#include "school/helpers/VltCours.h"
+#include "school/services/teaching/VltCours.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
 #include "school/services/teaching/ServiceCours.h"
 #include "school/services/teaching/ServicesCoursVlt.h"

@@ -8,7 +8,7 @@
 // would move an appraisal from one kind to the other needs both rights, which none holds.
 //
 // The expectations come from the rights' definitions written out below, never from the table of
-// the rights (school/helpers/DroitsOperationsServices.cpp).
+// the rights (school/services/core/DroitsOperationsServices.cpp).
 #include <gtest/gtest.h>
 
 #include <array>

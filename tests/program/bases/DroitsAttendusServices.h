@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "school/helpers/DroitsOperationsServices.h"
+#include "school/services/core/DroitsOperationsServices.h"
 #include "school/tables/people/TableDor_AutorisationPersonnel.h"
 #include "school/tables/people/TableDor_AutorisationProfesseur.h"
 #include "users/VltDroitFonctionnel.h"

@@ -10,7 +10,7 @@
 // The expectations come from the definitions of the rights (the groups' functional rights and
 // their labels, the teachers' teaching-mode rights, the staff's headings), written out in the
 // list below: never from the table of the rights that guards the operations
-// (school/helpers/DroitsOperationsServices.cpp), which this test checks.
+// (school/services/core/DroitsOperationsServices.cpp), which this test checks.
 #include <gtest/gtest.h>
 
 #include <array>

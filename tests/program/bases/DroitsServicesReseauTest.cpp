@@ -5,7 +5,7 @@
 // lists offer without a row in either. A declared service's plain operations take their rows from
 // its declaration (the kind's default). The expected right of each operation is the test's own
 // (DroitsAttendusServices.h), never read from the table of the rights that guards the operations
-// (school/helpers/DroitsOperationsServices.cpp), which this test checks: each operation's guard
+// (school/services/core/DroitsOperationsServices.cpp), which this test checks: each operation's guard
 // there is compared with it, and the network answers are reckoned from it.
 //
 // The identities that log in: the supervisor, an administrator of the current profile, a
@@ -324,7 +324,7 @@
 #include "school/services/teaching/ServiceRelationServicePrevisionnelMatiereMEF.interface.h"
 #include "school/services/teaching/ServiceRelationServicesPrevisionnels.interface.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
-#include "school/helpers/DroitsOperationsServices.h"
+#include "school/services/core/DroitsOperationsServices.h"
 #include "school/tables/people/TableDor_AutorisationProfesseur.h"
 #include "users/VltDroitFonctionnel.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"

@@ -2,8 +2,8 @@
 // proxies of its service list: true when the service did the work, false when it raised; an empty
 // deletion of entries calls nothing.
 #include "core/base/DateHeure.h"
-#include "school/helpers/VltCahierDeTexte.h"
-#include "school/helpers/VltPassageInfirmerie.h"
+#include "school/services/teaching/VltCahierDeTexte.h"
+#include "school/services/life/VltPassageInfirmerie.h"
 #include "school/tables/life/TableDor_PassageInfirmerie.h"
 #include "store/ListeNetBases.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"

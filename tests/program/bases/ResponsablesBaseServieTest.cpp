@@ -8,7 +8,7 @@
 #include "core/base/Chaines.h"
 
 #include "core/objets/Version.h"
-#include "school/helpers/VltResponsable.h"
+#include "school/services/people/VltResponsable.h"
 #include "school/services/people/ServiceAuthentifiant.interface.h"
 #include "school/services/lists/I_ServiceCoordonnees.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"

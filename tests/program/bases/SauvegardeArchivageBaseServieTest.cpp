@@ -24,11 +24,11 @@
 #include "school/tables/parameters/ParametresDor_TachesAuto.h"
 #include "tests/support/core/objets/ProgressionEssai.h"
 #include "tests/support/core/config/JournauxEssai.h"
-#include "tests/support/school/helpers/AideBasesAnciennes.h"
+#include "tests/support/school/services/core/AideBasesAnciennes.h"
 #include "tests/support/school/stored/assessment/AideReferentielCompetences.h"
 #include "tests/support/school/stored/people/AideBaseAvant11.h"
 #include "core/base/AuFinal.h"
-#include "school/helpers/ServicesConversionNetServices.h"
+#include "school/services/core/ServicesConversionNetServices.h"
 #include "school/stored/assessment/ImportateurCompetences.h"
 
 namespace qv {

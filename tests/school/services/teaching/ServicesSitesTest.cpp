@@ -159,7 +159,8 @@ TEST_F(ServicesSites, LesTrajetsDUnNouveauSitePuisDeTousLesSites) {
 
 // Pauses 0 and 4 change nothing; a setting given its own value records no command.
 TEST_F(ServicesSites, LesReglagesDesSitesNEnregistrentQueDesChangements) {
-  TParametresSite& P = *FBase->Parametres<TParametresSite>();
+  // Not the store tests' own class of that name (tests/support/store/AideStore.h).
+  ::qv::TParametresSite& P = *FBase->Parametres<::qv::TParametresSite>();
   const TRef<TPersistanceSiteEssai> Persistance = Creer<TPersistanceSiteEssai>();
   P.SetPersistance(Persistance.get());
   for (const Cardinal Pause : {0u, 4u}) {

@@ -1,0 +1,231 @@
+// Guarded calls over a small service of the current base's civilities, kind by kind, and the
+// base journal's routines built on them: a Boolean for every outcome, nothing half-done left by a
+// failing operation, the caller's own transaction untouched.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "core/base/Exception.h"
+#include "core/objets/Version.h"
+#include "core/ordres/OrdreInvocationService.h"
+#include "school/services/core/AppelsServicesGardes.h"
+#include "school/services/core/ServicesBaseScolaire.h"
+#include "school/services/teaching/JournalBase.h"
+#include "school/services/teaching/ServiceInformationBase.h"
+#include "tests/school/services/core/ServiceEssaiGarde.interface.h"
+#include "school/stored/people/OperationsBaseCourante.h"
+#include "school/tables/lists/TableDor_Civilite.h"
+#include "tests/support/school/services/core/AideBaseCourante.h"
+#include "tests/support/core/config/JournauxEssai.h"
+
+namespace qv {
+namespace test {
+namespace {
+
+// Over the civilities: a name "" is written, then refused (the change already made); a name "!"
+// is written, then something that is no exception of the program is raised.
+class TServiceEssaiGarde : public TServicesBaseTransactionnel, public virtual IServiceEssaiGarde {
+  QV_INTERFACES(TServicesBaseTransactionnel, IServiceEssaiGarde)
+ public:
+  TServiceEssaiGarde(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase)
+      : TServicesBaseTransactionnel(AListe, ABase), FTable(TableDeBase<TXiCivilite>(ABase)) {
+    Recenser<IServiceEssaiGarde>(cMasqueServiceServeurSeul);
+  }
+  void Creer(const String& ANom, Cardinal& ANumeroCree) override {
+    TypeCivilite C;
+    FTable->InitialiserContenu(C);
+    C.Nom = ANom;
+    ANumeroCree = FTable->Creer(C);
+  }
+  void ModifierNom(Cardinal ANumero, const String& ANom) override {
+    ModifierArticleVerifie(FTable, ANumero, [&](TypeCivilite& C) { C.Nom = ANom; });
+    if (ANom.empty()) throw Exception(u"Nom vide");
+    if (ANom == u"!") throw 7;
+  }
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) override {
+    return SupprimerTableauArticles(this, FTable, ATableau, AOption, [this](Cardinal N) { SupprimerArticleVerifie(FTable, N); });
+  }
+  TRef<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override {
+    return SupprimerTableau(FTable->ListeNumeros(), AOption);
+  }
+
+ private:
+  TXiCivilite* FTable;
+};
+
+int GRecherches = 0;
+TRef<IServiceEssaiGarde> GetServiceEssaiGarde(const TListeProxiesServicesInvocables* AListe) {
+  ++GRecherches;
+  return ServiceRecense<IServiceEssaiGarde>(AListe);
+}
+
+// The guarded functions of the service, one per kind, as the features' own are written.
+bool ModifierEssaiNom(Cardinal ANumero, const String& ANom) {
+  return AppelGarde(&GetServiceEssaiGarde, [&](IServiceEssaiGarde& S) { S.ModifierNom(ANumero, ANom); });
+}
+bool CreerEssai(const String& ANom) {
+  return AppelGardeCreation<TXiCivilite>(&GetServiceEssaiGarde,
+                                        [&](IServiceEssaiGarde& S, Cardinal& N) { S.Creer(ANom, N); });
+}
+bool SupprimerEssaiTableau(const TCardinalDynArray& ATableau) {
+  return AppelGardeTableau(&GetServiceEssaiGarde, ATableau,
+                           [](IServiceEssaiGarde& S, const TCardinalDynArray& A, TypeOptionOperationTableau O) {
+                             return S.SupprimerTableau(A, O);
+                           });
+}
+bool SupprimerToutesEssais() {
+  return AppelGardeToutes(&GetServiceEssaiGarde,
+                          [](IServiceEssaiGarde& S, TypeOptionOperationTableau O) { return S.SupprimerToutes(O); });
+}
+
+class AppelsServicesGardes : public BaseCourante {
+ protected:
+  void SetUp() override {
+    BaseCourante::SetUp();
+    Creer<TServiceEssaiGarde>(Liste(), FBase);
+    Creer<TServiceInformationBase>(Liste(), FNetBase, FBase);
+    GRecherches = 0;
+  }
+  TXiCivilite& Civilites() { return *FBase->Table<TXiCivilite>(); }
+  TXiInformationBase& Journal() { return *FBase->Table<TXiInformationBase>(); }
+  Cardinal Civilite(const String& ANom) {
+    TypeCivilite C;
+    Civilites().InitialiserContenu(C);
+    C.Nom = ANom;
+    return Civilites().Creer(C);
+  }
+  String Nom(Cardinal N) { return Civilites().Lire(N).Nom; }
+  Cardinal Courante() { return Civilites().Courant().NumeroArticleCourant(); }
+};
+
+TEST_F(AppelsServicesGardes, ChaqueGenreRendUnBooleen) {
+  const Cardinal A = Civilite(u"A"), B = Civilite(u"B"), Defaut = Civilite(u"Défaut");
+  Civilites().AjouterCivilitePredefinie(Defaut);
+  Civilites().Courant().Acceder(A);
+  struct TCas {
+    const char* Nom;
+    std::function<bool()> Appel;
+    bool Attendu;
+    std::function<void()> Verifier;
+  };
+  const std::vector<TCas> Cas = {
+      {"P done", [&] { return ModifierEssaiNom(A, u"A2"); }, true, [&] { EXPECT_EQ(Nom(A), u"A2"); }},
+      {"P no such record", [&] { return ModifierEssaiNom(999, u"X"); }, false, [] {}},
+      {"P default record", [&] { return ModifierEssaiNom(Defaut, u"X"); }, false,
+       [&] { EXPECT_EQ(Nom(Defaut), u"Défaut"); }},
+      {"P partial write undone", [&] { return ModifierEssaiNom(B, u""); }, false, [&] { EXPECT_EQ(Nom(B), u"B"); }},
+      {"P no program exception", [&] { return ModifierEssaiNom(B, u"!"); }, false, [&] { EXPECT_EQ(Nom(B), u"B"); }},
+      {"C new record current", [&] { return CreerEssai(u"C"); }, true,
+       [&] { EXPECT_EQ(Nom(Courante()), u"C"); }},
+      {"C refused keeps the current record", [&] {
+         Civilites().Courant().Acceder(A);
+         return CreerEssai(u"C");
+       }, false, [&] { EXPECT_EQ(Courante(), A); }},
+      {"T empty, no service fetched", [&] { return SupprimerEssaiTableau({}); }, true,
+       [&] { EXPECT_EQ(GRecherches, 0); }},
+      {"T one failing, the others done", [&] { return SupprimerEssaiTableau({Defaut, B}); }, false, [&] {
+         EXPECT_TRUE(Civilites().ArticleExiste(Defaut));
+         EXPECT_FALSE(Civilites().ArticleExiste(B));
+       }},
+      {"A one failing", [&] { return SupprimerToutesEssais(); }, false, [&] {
+         EXPECT_EQ(Civilites().ListeNumeros(), TCardinalDynArray{Defaut});
+       }},
+      {"T all done", [&] {
+         Civilites().NumerosCivilitesPredefinies.Vider();
+         return SupprimerEssaiTableau({Defaut});
+       }, true, [&] { EXPECT_EQ(Civilites().NombreArticles(), 0); }},
+      {"A all done", [&] { return SupprimerToutesEssais(); }, true, [] {}},
+  };
+  for (const TCas& C : Cas) {
+    SCOPED_TRACE(C.Nom);
+    GRecherches = 0;
+    EXPECT_EQ(C.Appel(), C.Attendu);
+    C.Verifier();
+  }
+  // A list without the service, a base without a list.
+  Liste()->DefinirProxy(IServiceEssaiGarde::IID, nullptr);
+  EXPECT_FALSE(CreerEssai(u"D"));
+  TSetupBaseXi::SetServices(FBase, nullptr);
+  EXPECT_FALSE(SupprimerToutesEssais());
+  TSetupBaseXi::SetServices(FBase, Liste());
+}
+
+// A refusal is what a guarded call expects: only what is no exception of the program reaches
+// the event journal, its change undone all the same.
+TEST_F(AppelsServicesGardes, SeuleUneFauteVaAuJournalDesEvenements) {
+  TJournauxEssaiPublies Journaux;
+  const Cardinal B = Civilite(u"B");
+  EXPECT_FALSE(ModifierEssaiNom(B, u""));
+  EXPECT_FALSE(ModifierEssaiNom(999, u"X"));
+  EXPECT_TRUE(Journaux->FEntrees.empty());
+  EXPECT_FALSE(ModifierEssaiNom(B, u"!"));
+  EXPECT_EQ(Nom(B), u"B");
+  EXPECT_EQ(Journaux->FEntrees,
+            std::vector<String>{u"Base|Anomalie|AppelGarde : exception ignorée|exception inconnue|1"});
+}
+
+TEST_F(AppelsServicesGardes, LaTransactionDeLAppelantContinue) {
+  const Cardinal A = Civilite(u"A");
+  const TRef<ITransactionBase> Appelant = FBase->DebuterTransaction(cModeTransactionNormal);
+  const Cardinal Avant = Civilite(u"Avant");
+  EXPECT_FALSE(ModifierEssaiNom(A, u""));
+  EXPECT_EQ(Nom(A), u"A");
+  EXPECT_TRUE(ModifierEssaiNom(A, u"A2"));
+  Appelant->Valider();
+  EXPECT_EQ(Nom(Avant), u"Avant");
+  EXPECT_EQ(Nom(A), u"A2");
+}
+
+// A journal whose service raises at every creation and deletion.
+class TJournalEchouant : public TServiceInformationBase {
+ public:
+  using TServiceInformationBase::TServiceInformationBase;
+  void CreerSurModele(TypeInformationBase&, Boolean, Cardinal&) override { throw Exception(u"Refus"); }
+  void Creer(TypeInfoBaseOperation, Cardinal&) override { throw Exception(u"Refus"); }
+  void Supprimer(Cardinal) override { throw Exception(u"Refus"); }
+};
+
+TEST_F(AppelsServicesGardes, LesRoutinesDuJournal) {
+  const TypeVersion V20 = CreerVersion({20, 0, 0, 3, 9}, u"VLT");
+  ASSERT_TRUE(EnregistrerOperationInformationBase(IBO_ImportSTSMaj));
+  ASSERT_TRUE(EnregistrerResultatOperationInformationBase(IBO_ImportSTSMaj, false));
+  ASSERT_TRUE(EnregistrerResultatOperationInformationBase(IBO_ImportSTSNouveaux, true));
+  ASSERT_TRUE(EnregistrerConversionInformationBase(IBO_Conversion, V20));
+  std::vector<TypeInformationBase> E;
+  for (Cardinal N : Journal().ListeNumeros()) E.push_back(Journal().Lire(N));
+  ASSERT_EQ(E.size(), 4u);
+  EXPECT_EQ(E[0].Operation, IBO_ImportSTSMaj);
+  EXPECT_EQ(E[1].ResultatOperation, IBR_Ok);
+  EXPECT_EQ(E[2].Operation, IBO_ImportSTSNouveaux);
+  EXPECT_EQ(E[2].ResultatOperation, IBR_Echec);
+  EXPECT_EQ(E[3].ResultatOperation, IBR_Ok);
+  EXPECT_EQ(E[3].ComplementInfo, u"");
+  EXPECT_EQ(E[3].BaseInfo, (TypeInfoBaseVersion{u"VLT", 20, 0, 0, 3}));
+
+  // The application's hook records a conversion in the current base's journal.
+  InstallerEnregistrementConversionsBase();
+  EXPECT_TRUE(EnregistrerConversionBaseCourante(V20));
+  DefinirEnregistrementConversionBase({});
+  EXPECT_EQ(Journal().NombreArticles(), 5);
+
+  const Cardinal Dernier = Journal().ListeNumeros().back();
+  EXPECT_TRUE(SupprimerInformationBase(Dernier));
+  EXPECT_FALSE(SupprimerInformationBase(Dernier));
+
+  // Each false when the service raises, then when it is missing; nothing recorded.
+  const std::vector<std::function<bool()>> Routines = {
+      [] { return EnregistrerOperationInformationBase(IBO_Creation); },
+      [] { return EnregistrerResultatOperationInformationBase(IBO_Creation, true); },
+      [&] { return EnregistrerConversionInformationBase(IBO_Conversion, V20); },
+      [&] { return SupprimerInformationBase(Journal().ListeNumeros().front()); }};
+  Creer<TJournalEchouant>(Liste(), FNetBase, FBase);
+  for (const auto& R : Routines) EXPECT_FALSE(R());
+  Liste()->DefinirProxy(IServiceInformationBase::IID, nullptr);
+  for (const auto& R : Routines) EXPECT_FALSE(R());
+  EXPECT_EQ(Journal().NombreArticles(), 4);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
