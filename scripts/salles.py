@@ -5,7 +5,9 @@
   (TableDor_, Requetes_, RequetesVisu_ at the tables; NetTableDor_ at the stored layouts;
   Service, I_Service at the services) sits in a subfolder of the same name; the tables that are
   not are named, with their folders;
-- the files of school/helpers, and its headers that no code outside it and the tests includes;
+- the files of school/helpers (emptied into the services' folders), and the domain helpers
+  (school/services/*/Vlt*.h) that no code but their own unit, the tests and the benchmarks
+  includes;
 - the code files at the top of program/;
 - the hand-written transactions (DebuterTransaction calls) in school/, webentry/ and users/, and
   the catch-alls of the guarded calls that journal nothing;
@@ -50,19 +52,22 @@ def main():
 
     suivis = subprocess.check_output(['git', 'ls-files'], cwd=RACINE, text=True).split()
     code = [f for f in suivis if f.endswith(('.h', '.cpp', '.inc'))]
-    aides = [f for f in suivis if f.startswith('school/helpers/')]
     textes = {}
     for f in code:
         if os.path.isfile(os.path.join(RACINE, f)):
             with open(os.path.join(RACINE, f), encoding='utf-8', errors='replace') as e:
                 textes[f] = e.read()
+    aides = [f for f in suivis if f.startswith('school/helpers/')]
+    print(f'school/helpers: {len(aides)} files')
+    vlt = [f for f in suivis if re.match(r'^school/services/[^/]+/Vlt[^/]*\.h$', f)]
     seules = []
-    for h in (f for f in aides if f.endswith('.h')):
+    for h in vlt:
         inclus = f'#include "{h}"'
+        propre = h[:-2] + '.cpp'
         if not any(inclus in t for f, t in textes.items()
-                   if not f.startswith(('school/helpers/', 'tests/', 'bench/'))):
+                   if f != propre and not f.startswith(('tests/', 'bench/'))):
             seules.append(h)
-    print(f'school/helpers: {len(aides)} files, {len(seules)} headers that no code outside it includes')
+    print(f'domain helpers: {len(vlt)}, {len(seules)} that no code of the program includes')
     for h in seules:
         print('  ' + h)
     programme = [f for f in suivis if re.match(r'^program/[^/]+\.(h|cpp)$', f)]
