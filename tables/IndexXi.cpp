@@ -1609,8 +1609,7 @@ void TIndexComparaison_::ApresModification(Cardinal ANumero) {
         DeplacerEntree(ANumero);
         LPlace = true;
       } else {
-        OublierSuite(FListeTriee.Item(FPosAncien));
-        FListeTriee.Delete(FPosAncien);
+        OublierSuite(FListeTriee.Delete(FPosAncien));
       }
       break;
     default:
@@ -1656,8 +1655,8 @@ void TIndexComparaison_::ApresSuppression(Cardinal ANumero) {
       FEnAttente.Remove(ANumero);
     }
   } else if (FEtatAncien == eaListeTriee) {
-    OublierSuite(FListeTriee.Item(FPosAncien));
-    FListeTriee.Delete(FPosAncien);
+    // The entry taken out gives its stored bytes back.
+    OublierSuite(FListeTriee.Delete(FPosAncien));
     // The next article in index order now holds that rank.
     FCacheRang = FPosAncien + 1;
     if (FOctetsMorts >= CSeuilCompactage) CompacterSiUtile();
