@@ -1225,7 +1225,7 @@ void TIndexComparaison_::FusionnerGroupees() {
 }
 
 void TIndexComparaison_::FinChargement() {
-  ReprendreCleCroissante();
+  if (CleCroissante()) ReprendreCleCroissante();
   ReprendreCreations();
   FusionnerGroupees();
   FGroupees = {};
@@ -1560,7 +1560,7 @@ bool TIndexComparaison_::AvantModification(Cardinal ANumero, const void* AConten
   PrendreNiveaux();
   // A change of key or mode: the creations put off are taken first, and the change is made as
   // for any pending article.
-  ReprendreCleCroissante();
+  if (CleCroissante()) ReprendreCleCroissante();
   if (CreationsDifferees()) ReprendreCreations();
   if (FMode == modeNonUnique && FEnAttente.Contains(ANumero)) {
     // Still waiting: it is merged later with its new key (an article completed right after it
@@ -1637,7 +1637,7 @@ void TIndexComparaison_::DeplacerEntree(Cardinal ANumero) {
 
 bool TIndexComparaison_::AvantSuppression(Cardinal ANumero, const void* AContenu) {
   PrendreNiveaux();
-  ReprendreCleCroissante();
+  if (CleCroissante()) ReprendreCleCroissante();
   if (CreationsDifferees()) ReprendreCreations();
   LocaliserAncien(ANumero, AContenu, ModeIndexation(AContenu));
   return true;
@@ -1688,7 +1688,7 @@ std::unique_ptr<TObjIntf> TIndexComparaison_::InitTransaction() {
   // are put off): nothing changed since the start. A level's rollback brings back the sorted
   // list of that moment: nothing waits beside it. The creations put off are taken first, so that
   // the pending set's journal covers them.
-  ReprendreCleCroissante();
+  if (CleCroissante()) ReprendreCleCroissante();
   if (CreationsDifferees()) ReprendreCreations();
   if (!FGroupees.empty()) FusionnerGroupees();
   FEnAttente.InitTrans();
