@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <span>
@@ -735,6 +736,16 @@ size_t NombreInferieurs(const T* AValeurs, size_t AN, uint64_t APrefixe, uint64_
   for (size_t I = 0; I < AN; ++I) R += static_cast<size_t>((APrefixeDe(AValeurs[I]) & AMasque) < APrefixe);
   return R;
 }
+
+// The block of the last search of a few sorted lists of this thread, by the list's address: a
+// guess only, checked before it is used, so that a list freed and another made at its place
+// reads no wrong answer.
+struct TIndiceBloc {
+  const void* FListe = nullptr;
+  Integer FBloc = 0;
+};
+constexpr size_t CNombreIndicesBlocs = 64;
+thread_local TIndiceBloc GIndicesBlocs[CNombreIndicesBlocs];
 }  // namespace
 
 Integer TIndexComparaison_::TListeTrieeParNumeros::PremierPrefixe(Integer ADebut, uint64_t APrefixe, uint64_t AMasque) {
@@ -770,19 +781,34 @@ Integer TIndexComparaison_::TListeTrieeParNumeros::PremierPrefixe(Integer ADebut
                                 static_cast<Integer>(NombreInferieurs(E, N, APrefixe, AMasque, LPrefixe)));
   }
   const auto Dernier = [&](Integer B) { return S.Bloc(B).FItems[S.Bloc(B).FCount - 1].FPrefixe & AMasque; };
-  // A key above every entry (creations in key order) needs no search.
-  Integer Hi = S.NbBlocs() - 1;
-  while (Hi > 0 && S.Bloc(Hi).FCount == 0) --Hi;
-  if (Dernier(Hi) < APrefixe) return C;
-  // The first block from ADebut's whose last entry is not below the key holds the bound.
-  Integer Lo = S.BlocDe(ADebut);
-  while (Lo < Hi) {
-    const Integer M = Lo + (Hi - Lo) / 2;
-    if (S.Bloc(M).FCount == 0 || Dernier(M) < APrefixe)
-      Lo = M + 1;
-    else
-      Hi = M;
+  const Integer LPremier = S.BlocDe(ADebut);
+  // The block where the list's last search ended, and the one after it, are tried first: the
+  // searches between the changes of a run (the rows of one course, then of the next) end in
+  // the same block or the next. A block holds the bound when its last entry is not below the
+  // key and the one before it, from ADebut's block on, is.
+  TIndiceBloc& LIndice = GIndicesBlocs[(reinterpret_cast<uintptr_t>(this) >> 6) % CNombreIndicesBlocs];
+  Integer Lo = -1;
+  if (LIndice.FListe == this)
+    for (Integer H = LIndice.FBloc; H <= LIndice.FBloc + 1 && Lo < 0; ++H)
+      if (H >= LPremier && H < S.NbBlocs() && S.Bloc(H).FCount > 0 && Dernier(H) >= APrefixe &&
+          (H == LPremier || (S.Bloc(H - 1).FCount > 0 && Dernier(H - 1) < APrefixe)))
+        Lo = H;
+  if (Lo < 0) {
+    // A key above every entry (creations in key order) needs no search.
+    Integer Hi = S.NbBlocs() - 1;
+    while (Hi > 0 && S.Bloc(Hi).FCount == 0) --Hi;
+    if (Dernier(Hi) < APrefixe) return C;
+    // The first block from ADebut's whose last entry is not below the key holds the bound.
+    Lo = LPremier;
+    while (Lo < Hi) {
+      const Integer M = Lo + (Hi - Lo) / 2;
+      if (S.Bloc(M).FCount == 0 || Dernier(M) < APrefixe)
+        Lo = M + 1;
+      else
+        Hi = M;
+    }
   }
+  LIndice = {this, Lo};
   const auto& B = S.Bloc(Lo);
   S.NoterBloc(Lo);
   const Integer D = std::max(ADebut, B.FDebut);
