@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <span>
@@ -735,6 +736,16 @@ size_t NombreInferieurs(const T* AValeurs, size_t AN, uint64_t APrefixe, uint64_
   for (size_t I = 0; I < AN; ++I) R += static_cast<size_t>((APrefixeDe(AValeurs[I]) & AMasque) < APrefixe);
   return R;
 }
+
+// The block of the last search of a few sorted lists of this thread, by the list's address: a
+// guess only, checked before it is used, so that a list freed and another made at its place
+// reads no wrong answer.
+struct TIndiceBloc {
+  const void* FListe = nullptr;
+  Integer FBloc = 0;
+};
+constexpr size_t CNombreIndicesBlocs = 64;
+thread_local TIndiceBloc GIndicesBlocs[CNombreIndicesBlocs];
 }  // namespace
 
 Integer TIndexComparaison_::TListeTrieeParNumeros::PremierPrefixe(Integer ADebut, uint64_t APrefixe, uint64_t AMasque) {
@@ -770,19 +781,34 @@ Integer TIndexComparaison_::TListeTrieeParNumeros::PremierPrefixe(Integer ADebut
                                 static_cast<Integer>(NombreInferieurs(E, N, APrefixe, AMasque, LPrefixe)));
   }
   const auto Dernier = [&](Integer B) { return S.Bloc(B).FItems[S.Bloc(B).FCount - 1].FPrefixe & AMasque; };
-  // A key above every entry (creations in key order) needs no search.
-  Integer Hi = S.NbBlocs() - 1;
-  while (Hi > 0 && S.Bloc(Hi).FCount == 0) --Hi;
-  if (Dernier(Hi) < APrefixe) return C;
-  // The first block from ADebut's whose last entry is not below the key holds the bound.
-  Integer Lo = S.BlocDe(ADebut);
-  while (Lo < Hi) {
-    const Integer M = Lo + (Hi - Lo) / 2;
-    if (S.Bloc(M).FCount == 0 || Dernier(M) < APrefixe)
-      Lo = M + 1;
-    else
-      Hi = M;
+  const Integer LPremier = S.BlocDe(ADebut);
+  // The block where the list's last search ended, and the one after it, are tried first: the
+  // searches between the changes of a run (the rows of one course, then of the next) end in
+  // the same block or the next. A block holds the bound when its last entry is not below the
+  // key and the one before it, from ADebut's block on, is.
+  TIndiceBloc& LIndice = GIndicesBlocs[(reinterpret_cast<uintptr_t>(this) >> 6) % CNombreIndicesBlocs];
+  Integer Lo = -1;
+  if (LIndice.FListe == this)
+    for (Integer H = LIndice.FBloc; H <= LIndice.FBloc + 1 && Lo < 0; ++H)
+      if (H >= LPremier && H < S.NbBlocs() && S.Bloc(H).FCount > 0 && Dernier(H) >= APrefixe &&
+          (H == LPremier || (S.Bloc(H - 1).FCount > 0 && Dernier(H - 1) < APrefixe)))
+        Lo = H;
+  if (Lo < 0) {
+    // A key above every entry (creations in key order) needs no search.
+    Integer Hi = S.NbBlocs() - 1;
+    while (Hi > 0 && S.Bloc(Hi).FCount == 0) --Hi;
+    if (Dernier(Hi) < APrefixe) return C;
+    // The first block from ADebut's whose last entry is not below the key holds the bound.
+    Lo = LPremier;
+    while (Lo < Hi) {
+      const Integer M = Lo + (Hi - Lo) / 2;
+      if (S.Bloc(M).FCount == 0 || Dernier(M) < APrefixe)
+        Lo = M + 1;
+      else
+        Hi = M;
+    }
   }
+  LIndice = {this, Lo};
   const auto& B = S.Bloc(Lo);
   S.NoterBloc(Lo);
   const Integer D = std::max(ADebut, B.FDebut);
@@ -1225,7 +1251,7 @@ void TIndexComparaison_::FusionnerGroupees() {
 }
 
 void TIndexComparaison_::FinChargement() {
-  ReprendreCleCroissante();
+  if (CleCroissante()) ReprendreCleCroissante();
   ReprendreCreations();
   FusionnerGroupees();
   FGroupees = {};
@@ -1560,7 +1586,7 @@ bool TIndexComparaison_::AvantModification(Cardinal ANumero, const void* AConten
   PrendreNiveaux();
   // A change of key or mode: the creations put off are taken first, and the change is made as
   // for any pending article.
-  ReprendreCleCroissante();
+  if (CleCroissante()) ReprendreCleCroissante();
   if (CreationsDifferees()) ReprendreCreations();
   if (FMode == modeNonUnique && FEnAttente.Contains(ANumero)) {
     // Still waiting: it is merged later with its new key (an article completed right after it
@@ -1609,8 +1635,7 @@ void TIndexComparaison_::ApresModification(Cardinal ANumero) {
         DeplacerEntree(ANumero);
         LPlace = true;
       } else {
-        OublierSuite(FListeTriee.Item(FPosAncien));
-        FListeTriee.Delete(FPosAncien);
+        OublierSuite(FListeTriee.Delete(FPosAncien));
       }
       break;
     default:
@@ -1638,7 +1663,7 @@ void TIndexComparaison_::DeplacerEntree(Cardinal ANumero) {
 
 bool TIndexComparaison_::AvantSuppression(Cardinal ANumero, const void* AContenu) {
   PrendreNiveaux();
-  ReprendreCleCroissante();
+  if (CleCroissante()) ReprendreCleCroissante();
   if (CreationsDifferees()) ReprendreCreations();
   LocaliserAncien(ANumero, AContenu, ModeIndexation(AContenu));
   return true;
@@ -1656,8 +1681,8 @@ void TIndexComparaison_::ApresSuppression(Cardinal ANumero) {
       FEnAttente.Remove(ANumero);
     }
   } else if (FEtatAncien == eaListeTriee) {
-    OublierSuite(FListeTriee.Item(FPosAncien));
-    FListeTriee.Delete(FPosAncien);
+    // The entry taken out gives its stored bytes back.
+    OublierSuite(FListeTriee.Delete(FPosAncien));
     // The next article in index order now holds that rank.
     FCacheRang = FPosAncien + 1;
     if (FOctetsMorts >= CSeuilCompactage) CompacterSiUtile();
@@ -1689,7 +1714,7 @@ std::unique_ptr<TObjIntf> TIndexComparaison_::InitTransaction() {
   // are put off): nothing changed since the start. A level's rollback brings back the sorted
   // list of that moment: nothing waits beside it. The creations put off are taken first, so that
   // the pending set's journal covers them.
-  ReprendreCleCroissante();
+  if (CleCroissante()) ReprendreCleCroissante();
   if (CreationsDifferees()) ReprendreCreations();
   if (!FGroupees.empty()) FusionnerGroupees();
   FEnAttente.InitTrans();

@@ -1103,6 +1103,100 @@ TEST_F(IndexXi, LongueListeChercheeSansChangementPuisChangee) {
   Verifier("a level kept");
 }
 
+// A long list changed between every two searches (never searched through its summary): runs of
+// searches that go up key by key (the same block, then the next, across the blocks' bounds),
+// down, or jump about, for keys present, absent between two entries, below and above them all,
+// on the whole key and on its leading field, find what a sorted model gives.
+TEST_F(IndexXi, LongueListeChangeeEntreLesRecherchesRetrouveChaqueCle) {
+  OptionsLibrairiesCourantes.xi.verifindexes = false;  // a whole check at each change: too slow here
+  TXi<TypeEleveIndex> LXi;
+  auto* LAges = LXi.CreerIndex(true, {u"Age"});
+  auto* LCodes = LXi.CreerIndex(false, {u"Code", u"Age"});
+  std::map<Integer, Cardinal> LModele;  // age -> number
+  std::map<Cardinal, Integer> LParCode;  // code -> articles
+  constexpr int N = 6000;
+  for (int I = 0; I < N; ++I) {
+    const Cardinal LNumero = LXi.Creer(Eleve(u"E", 10 * I, true, static_cast<Cardinal>(I / 25)));
+    ASSERT_NE(LNumero, 0u) << I;
+    LModele[10 * I] = LNumero;
+    ++LParCode[static_cast<Cardinal>(I / 25)];
+  }
+  // A change of a row far from the keys searched: the lists' contents move, their summary goes.
+  Integer LCourant = -1;
+  const auto Changer = [&] {
+    const Cardinal LNumero = LXi.Creer(Eleve(u"E", LCourant, true, 100000));
+    ASSERT_NE(LNumero, 0u);
+    LModele[LCourant] = LNumero;
+    ++LParCode[100000];
+    --LCourant;
+  };
+  const auto Chercher = [&](Integer AAge) {
+    Changer();
+    const auto It = LModele.find(AAge);
+    ASSERT_EQ(LAges->NumeroDeCle(Eleve(u"", AAge)), It == LModele.end() ? 0u : It->second) << AAge;
+    bool LExiste;
+    // Below AAge: the rows of ages -M to -1 made by the changes, and the ages 0, 10, ...
+    const Integer M = -(LCourant + 1);
+    const Integer LRang = 1 + (AAge > -1 ? M : std::max(0, AAge + M)) + (AAge <= 0 ? 0 : std::min(N, (AAge + 9) / 10));
+    ASSERT_EQ(LAges->RangDeCle(Eleve(u"", AAge), 0, LExiste), LRang) << AAge;
+    const auto LCode = static_cast<Cardinal>(std::max(0, AAge) / 250);
+    const auto ItCode = LParCode.find(LCode);
+    Changer();
+    ASSERT_EQ(LCodes->NombreArticlesDeCle(Eleve(u"", 0, true, LCode), 1), ItCode == LParCode.end() ? 0 : ItCode->second)
+        << LCode;
+  };
+  std::vector<Integer> LCles;
+  for (Integer A = 0; A < 12000; A += 5) LCles.push_back(A);          // up, present and absent
+  for (Integer A = 59990; A > 48000; A -= 10) LCles.push_back(A);     // down
+  for (Integer A : {70000, -100000, 30000, 30005, 59995, 60000, 0, -3}) LCles.push_back(A);  // about
+  std::mt19937 LAlea(3);
+  for (int K = 0; K < 500; ++K) LCles.push_back(static_cast<Integer>(LAlea() % 62000) - 1000);
+  for (const Integer A : LCles) {
+    Chercher(A);
+    if (HasFatalFailure()) return;
+  }
+}
+
+// The sorted list's lower bound from a given place, the list changed before every search: runs
+// of searches from one place and from the bound just found (a merge of pending entries), up and
+// down, on the whole prefix and on its leading bytes, across the blocks' bounds, each give the
+// first place from there whose masked prefix is not below the key, as a walk of a model does.
+TEST_F(IndexXi, ListeTrieeBorneDepuisUnePlaceApresChaqueChangement) {
+  using TEntree = TIndexComparaison_::TEntreeIndex;
+  TIndexComparaison_::TListeTrieeParNumeros L;
+  std::vector<TEntree> LModele;
+  // Prefixes 0, 0, 0, 256, 256, 256, ...: runs of three, whose low byte a mask can hide.
+  for (Cardinal I = 0; I < 6000; ++I) LModele.push_back({uint64_t{I / 3} << 8 | (I % 3), I + 1, 0});
+  L.Assign(LModele);
+  const auto Attendue = [&](Integer ADebut, uint64_t APrefixe, uint64_t AMasque) {
+    Integer P = ADebut;
+    while (P < static_cast<Integer>(LModele.size()) && (LModele[static_cast<size_t>(P)].FPrefixe & AMasque) < APrefixe) ++P;
+    return P;
+  };
+  // An entry added at the end and taken away again: the list's blocks stay as they are, its
+  // summary goes.
+  const auto Changer = [&] {
+    L.Insert(L.Count(), TEntree{~uint64_t{0}, 99999, 0});
+    L.Delete(L.Count() - 1);
+  };
+  Changer();  // (the one array of Assign cut into blocks)
+  std::mt19937 LAlea(7);
+  for (const uint64_t LMasque : {~uint64_t{0}, ~uint64_t{0xFF}}) {
+    SCOPED_TRACE(LMasque);
+    Integer LDebut = 0;
+    for (int K = 0; K < 3000; ++K) {
+      // Keys up one run at a time, then down, then anywhere; the start the last bound found,
+      // else a place before it or 0.
+      const uint64_t LCle = (K < 1000 ? uint64_t(K) * 2 : K < 2000 ? uint64_t(4000 - K) * 2 : uint64_t(LAlea() % 2100)) << 8;
+      if (K % 7 == 0) LDebut = K % 2 ? 0 : static_cast<Integer>(LAlea() % 6001);
+      Changer();
+      const Integer R = L.PremierPrefixe(LDebut, LCle & LMasque, LMasque);
+      ASSERT_EQ(R, Attendue(LDebut, LCle & LMasque, LMasque)) << K << " " << LDebut << " " << LCle;
+      LDebut = std::min(R, static_cast<Integer>(LModele.size()));
+    }
+  }
+}
+
 // Deletions along an index's order, against it, and after a look-up left the rank reached on
 // another article, with a second index whose order they cross: each index keeps exactly the
 // articles left, in its order, and a rolled-back run gives them back.
