@@ -194,14 +194,14 @@ void TGestionSynchroDozeZodVT::EnregistrerCompte(const TypeUtilisateur& AUtilisa
   const Cardinal N = AUtilisateur.FNumero;
   if (AUtilisateur.FGenre == 0) {
     TBaseXiUtilisateurs& Base = BaseXiUtilisateursServie();
-    DansTransactionBase(&Base, [&] {
+    DansTransaction(&Base, [&] {
       ServiceRecense<IServiceUtilisateur>(Base.Services())->CreerDozeZodUtilisateur(N, AEmail, AMotDePasse);
     });
     return;
   }
   if (AUtilisateur.FGenre > 4) return;
   TBaseXiDor& Base = BaseScolaire();
-  DansTransactionBase(&Base, [&] {
+  DansTransaction(&Base, [&] {
     const TRef<IServiceDozeZodUtilisateur> S = ServiceRecense<IServiceDozeZodUtilisateur>(Base.Services());
     switch (AUtilisateur.FGenre) {
       case 1: S->CreerDozeZodProfesseur(N, AEmail, AMotDePasse); break;
@@ -243,7 +243,7 @@ void TGestionSynchroDozeZodVT::ChangerCompte(const TypeUtilisateur& AUtilisateur
   if (AUtilisateur.FGenre > 4) return;
   const Cardinal Compte = NumeroCompte(AUtilisateur);
   TBaseXi* Base = AUtilisateur.FGenre == 0 ? static_cast<TBaseXi*>(&BaseXiUtilisateursServie()) : &BaseScolaire();
-  DansTransactionBase(Base, [&] { AChangement(*ServiceRecense<IServiceDozeZod>(Base->Services()), Compte); });
+  DansTransaction(Base, [&] { AChangement(*ServiceRecense<IServiceDozeZod>(Base->Services()), Compte); });
 }
 
 void TGestionSynchroDozeZodVT::ModifierEmail(const TypeUtilisateur& AUtilisateur, const String& AEmail) {

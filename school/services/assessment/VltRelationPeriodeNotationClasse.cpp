@@ -364,7 +364,7 @@ void ConvertirIntituleAFPS(const TypeVersion& AVersionBase) {
     }
     // The standard card is locked against the clients, not against this conversion.
     try {
-      DansTransactionBase(BaseXiDorHelpers(), [&] { ModifierSurModeleGardantIdent(T, N, B); });
+      DansTransaction(BaseXiDorHelpers(), [&] { ModifierSurModeleGardantIdent(T, N, B); });
     } catch (const Exception&) {
       JournaliserExceptionIgnoree(u"ConvertirIntituleAFPS");
     }

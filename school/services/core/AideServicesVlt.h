@@ -13,6 +13,7 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "core/serial/Resultat.h"
 #include "school/stored/core/BasesXiVlt.h"
+#include "services/ServicesBase.h"
 #include "store/ListeNetBases.h"
 
 namespace qv {
@@ -100,8 +101,6 @@ inline bool Contient(const TCardinalDynArray& ANumeros, Cardinal ANumero) {
   return std::find(ANumeros.begin(), ANumeros.end(), ANumero) != ANumeros.end();
 }
 
-// ATravail in one base transaction of ABase: committed, or rolled back and passed on.
-void DansTransactionBase(TBaseXi* ABase, const std::function<void()>& ATravail);
 
 // Before the deletions of a load's corrections: a copy of ANetBase's file as read exists beside
 // it ("<name>.lu-<version><ext>"), made when missing; true without a file. When it cannot be
@@ -200,7 +199,7 @@ bool ModifierChampCourant(T* ATable, V R::*AChamp, const V& AValeur) {
   Article.*AChamp = AValeur;
   bool Accepte = false;
   try {
-    DansTransactionBase(B, [&] { Accepte = ATable->Modifier(N, Article); });
+    DansTransaction(B, [&] { Accepte = ATable->Modifier(N, Article); });
   } catch (const Exception&) {
     return false;
   }

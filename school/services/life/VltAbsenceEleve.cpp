@@ -327,7 +327,7 @@ void FermerAbsenceCourante(Cardinal APlace) {
   TypeAbsenceEleve A = T->Lire(N);
   if (A.PlaceFin != cOuverte || APlace < A.PlaceDebut) return;
   A.PlaceFin = APlace;
-  DansTransactionBase(B, [&] {
+  DansTransaction(B, [&] {
     T->Modifier(N, A);
     const TRequetesAbsenceEleve* R = RequetesAbsences();
     A.DemiJourneesBulletin = R ? R->GetDureeAbsenceSurAnnee(N) : 0;

@@ -18,10 +18,6 @@
 
 namespace qv {
 
-void DansTransactionBase(TBaseXi* ABase, const std::function<void()>& ATravail) {
-  DansTransaction(ABase, ATravail);
-}
-
 namespace {
 
 TXiResponsable* TableResponsables(Integer ABase = -1) { return TableCourante<TXiResponsable>(ABase); }
@@ -96,7 +92,7 @@ template <class F>
 void ChangerExtraction(F&& ATravail) {
   TBaseXiDor* B = BaseXiDorHelpers();
   TXiResponsable* T = TableResponsables();
-  if (B && T) DansTransactionBase(B, [&] { ATravail(*T); });
+  if (B && T) DansTransaction(B, [&] { ATravail(*T); });
 }
 
 }  // namespace

@@ -329,7 +329,7 @@ Integer TraitementMetaMatieresApresChargement(bool ADepuisVersionAncienne, const
   if (!ADepuisVersionAncienne || !OrdresMetaMatieresARenumeroter()) return LibellesLongs;
   const TCardinalDynArray ParLibelle = Table->FIndexLibelle->ListeNumeros();
   Integer Changees = LibellesLongs;
-  DansTransactionBase(Base, [&] {
+  DansTransaction(Base, [&] {
     for (const Cardinal N : Table->ListeNumeros()) {
       TypeMetaMatiere M = Table->Lire(N);
       const Cardinal Rang = Cardinal(std::find(ParLibelle.begin(), ParLibelle.end(), N) - ParLibelle.begin()) + 1;

@@ -402,7 +402,7 @@ TEST_F(PeriodesNotationEssai, SansECTSAucunBulletinNAfficheDeCredits) {
     T.Modifier(N, Avec);
   }
   FBase->Parametres<TParametresConfiguration>()->SetGestionECTS(true);
-  DansTransactionBase(FBase, [&] { GetServiceParametresConfiguration(Liste())->ModifierGestionECTS(false); });
+  DansTransaction(FBase, [&] { GetServiceParametresConfiguration(Liste())->ModifierGestionECTS(false); });
   EXPECT_FALSE(FBase->Parametres<TParametresConfiguration>()->GetGestionECTS());
   EXPECT_FALSE(T.Lire(A).AfficherECTS || T.Lire(B).AfficherECTS || T.Lire(C).AfficherECTS);
 }

@@ -94,7 +94,7 @@ class VltAbsenceFormatGEP : public test::BaseCourante {
   }
   template <class F>
   void Transaction(F&& ATravail) {
-    DansTransactionBase(FBase, [&] { ATravail(); });
+    DansTransaction(FBase, [&] { ATravail(); });
   }
   test::TJournalEssai FJournal;
   TRef<TAbsencesEleveEssai> FAbsences;

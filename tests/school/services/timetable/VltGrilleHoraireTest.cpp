@@ -31,7 +31,7 @@ class VltGrilleHoraire : public test::BaseCourante {
   TDateTime Fin(Integer P) { return Libelles().GetHeure(H_Fin, static_cast<Cardinal>(P)); }
   // Every place from 08:00 by places of the grid, every label hidden.
   void LibellesReguliers() {
-    DansTransactionBase(FBase, [&] {
+    DansTransaction(FBase, [&] {
       Libelles().RemplirLibellesHorairesParDefaut();  // one label per place of the grid, and one more
       for (Integer P = 0; P <= PJ; ++P) {
         const TDateTime D = 8.0 / 24 + P * Grille().MinutesParPlace() * cMinute;
@@ -43,7 +43,7 @@ class VltGrilleHoraire : public test::BaseCourante {
   }
   bool Completer() {
     bool R = false;
-    DansTransactionBase(FBase, [&] { R = CompleterHorairesGrille(); });
+    DansTransaction(FBase, [&] { R = CompleterHorairesGrille(); });
     return R;
   }
   Integer PJ = 0;
@@ -96,7 +96,7 @@ TEST_F(VltGrilleHoraire, CompletionDesHoraires) {
   const TDateTime D3 = Debut(3), D6 = Debut(6);
   // Starts 3 to 5 equal and hidden: 4 and 5 spread between start(3) and start(6); an unset end
   // takes the start plus a place; every change through the service.
-  DansTransactionBase(FBase, [&] {
+  DansTransaction(FBase, [&] {
     Libelles().SetHeureLibelleHoraire(H_Debut, 4, D3);
     Libelles().SetHeureLibelleHoraire(H_Debut, 5, D3);
     Libelles().SetHeureLibelleHoraire(H_Fin, 7, 0);
@@ -117,7 +117,7 @@ TEST_F(VltGrilleHoraire, CompletionDesHoraires) {
   EXPECT_EQ(Horaires(), Completes);
   // A shown equal start stops the walk there: it keeps its time and the inconsistency is answered;
   // the hidden one after it is spread from it.
-  DansTransactionBase(FBase, [&] {
+  DansTransaction(FBase, [&] {
     Libelles().SetHeureLibelleHoraire(H_Debut, 4, D3);
     Libelles().SetHeureLibelleHoraire(H_Debut, 5, D3);
     Libelles().SetAfficherHeureLibelleHoraire(H_Debut, 4, Ecran, true);
@@ -135,7 +135,7 @@ TEST_F(VltGrilleHoraire, UnUnsetDebutDeJourneePrendLaSequenceSuivante) {
   LibellesReguliers();
   const Integer PPS = static_cast<Integer>(Grille().GetPlacesParSequence());
   const TDateTime L = (Grille().MinutesParSequence() / PPS) * cMinute;
-  DansTransactionBase(FBase, [&] { Libelles().SetHeureLibelleHoraire(H_Debut, 0, 0); });
+  DansTransaction(FBase, [&] { Libelles().SetHeureLibelleHoraire(H_Debut, 0, 0); });
   Completer();
   EXPECT_NEAR(Debut(0), Debut(PPS) - PPS * L, 1e-9);
 }
