@@ -10,9 +10,9 @@ namespace qv {
 namespace test {
 namespace {
 
-using ListesReference = BaseCourante;
+using VltListesReference = BaseCourante;
 
-TEST_F(ListesReference, LibellesEtPays) {
+TEST_F(VltListesReference, LibellesEtPays) {
   TypeLienParente L{};
   L.LibelleLong = u"PERE";
   const Cardinal LPere = FBase->Table<TXiLienParente>()->Creer(L);

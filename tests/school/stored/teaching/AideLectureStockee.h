@@ -10,6 +10,7 @@
 #include "tests/support/core/serial/AideSerialisation.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "school/stored/core/ServicesConversionNet.h"
+#include "tests/support/school/stored/core/ServicesConversionRefuses.h"
 
 namespace qv {
 namespace test {
@@ -69,20 +70,6 @@ class TServicesConversionNonAttendus : public TObjetInterfacable, public virtual
   Cardinal CreerCivilite(TBaseXi*, const TypeCivilite&) override { NonAttendu(); }
   Cardinal CreerClasse(TBaseXi*, const String&, bool) override { NonAttendu(); }
   Cardinal CreerClasseHistorique(TBaseXi*, const String&, Cardinal) override { NonAttendu(); }
-};
-
-// Publishes a stand-in for the life of a test.
-template <class TServices>
-class TServicesConversionPublies {
- public:
-  TServicesConversionPublies() {
-    TSingletonDictionnaireExtensions::AjouterExtension(IServicesConversionNet::IID, TRef<IInterface>(FServices));
-  }
-  ~TServicesConversionPublies() { TSingletonDictionnaireExtensions::SupprimerExtension(IServicesConversionNet::IID); }
-  TServices* operator->() const { return FServices.get(); }
-
- private:
-  TRef<TServices> FServices{Construire<TServices>()};
 };
 
 }  // namespace test

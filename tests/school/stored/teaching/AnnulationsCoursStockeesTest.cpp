@@ -120,7 +120,7 @@ TEST_F(AnnulationsCoursStockees, LaCauseSigneeDesLayoutsAnciens) {
       {-1, cacPourFairePlace, cacPourFairePlace, false}, {0, cacManuelle, cacManuelle, false},
       {static_cast<Integer>(cAbsence), cacAbsence, cacAbsence, true}, {-9, cacAbsence, cacAbsence, false},
   };
-  TServicesConversionPublies<TServicesConversionEtiquettes> Services;
+  TPublicationServicesConversion<TServicesConversionEtiquettes> Services;
   Cardinal Ident = 0;
   for (const TCas& C : Cas) {
     SCOPED_TRACE(C.Cause);

@@ -278,7 +278,7 @@ TEST_F(CoursStockes, LesCoursVLTAnciensSontLiesApresLaLecture) {
   SansRessource.Ident = 7;
   SansRessource.IdentGroupe = 0;
 
-  TServicesConversionPublies<TServicesConversionCours> Services;
+  TPublicationServicesConversion<TServicesConversionCours> Services;
 
   {
     TBaseDorEssai Base;

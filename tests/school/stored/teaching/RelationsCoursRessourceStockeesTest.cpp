@@ -54,7 +54,7 @@ class TServicesConversionDroits : public TServicesConversionNonAttendus {
 };
 
 // Publishes the stand-in for the life of a test.
-using TDroitsPublies = TServicesConversionPublies<TServicesConversionDroits>;
+using TDroitsPublies = TPublicationServicesConversion<TServicesConversionDroits>;
 
 class RelationsCoursRessourceStockees : public StoreTest {
  protected:
