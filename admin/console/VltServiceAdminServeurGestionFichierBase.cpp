@@ -19,7 +19,6 @@
 #include "core/systeme/QVDirectory.h"
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
-#include "messaging/ClientSMTP.h"
 #include "admin/hosting/AdminGestionBase.h"
 #include "admin/served/InfosAnneeScolaireDor.h"
 #include "admin/hosting/ServiceFichiersHebergement.h"
