@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, everything the server needs to build, run and be tested.
 # python3 (the standard library only) runs the build's progress line (scripts/avancement.py), the
-# public headers' list (scripts/publics.py) and the tree's layout script (scripts/remanier-arbre.py).
+# public headers' list (scripts/publics.py), the rooms' counts (scripts/salles.py) and the
+# resource strings' check (scripts/verifier-ressources.py).
 # python3-selenium, chromium and chromium-driver run the console's headless-browser test.
 # python3-aiosmtpd is the SMTP server of the mail client's tests; openssl (the command) makes
 # their authority and certificates.
