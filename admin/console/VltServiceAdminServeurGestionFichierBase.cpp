@@ -15,6 +15,7 @@
 #include "core/config/JournalEvenements.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/serial/BinaryFormatter.h"
+#include "core/systeme/Base64.h"
 #include "core/systeme/I_GestionnaireRepertoire.h"
 #include "core/systeme/QVDirectory.h"
 #include "core/systeme/QVFile.h"
