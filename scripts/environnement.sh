@@ -4,6 +4,11 @@
 # machine reuses what this one compiled.
 export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/quorvale/ccache}"
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+# Room for both trees the test command builds (the sanitized one and the optimised one, about
+# 4.5 GB together, compressed): with ccache's default 5 GB, its cleanups (each of its 16 parts
+# trimmed on its own) dropped units of the first tree while the second was built, and a second
+# run missed them.
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-12G}"
 # The compiler of every build: clang where it is installed (the install step adds it), else GCC;
 # QV_COMPILATEUR=gcc builds with GCC, QV_COMPILATEUR=clang insists on clang. Clang compiles this
 # tree in about half GCC's CPU time and a little over half its memory; both build it and pass
