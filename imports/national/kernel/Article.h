@@ -1,0 +1,135 @@
+// The article classes of the staging tables and the descriptions of their published fields.
+//
+// An article class derives from TArticle and declares, once, the fields it adds to its parent's
+// in its QV_PROPRIETES_<class>(P) list, each P(position, type, name, index the references,
+// null reference allowed, deletion rule): the position is the field's number in its table (the
+// parent's fields first, numbered from 0), the type a value type with a registered field class
+// (Boolean, Integer, TRef<IInterface>...) or a pointer to an article class (a reference field,
+// which the last three settings govern; other fields give true, true, RSR_ValeurParDefaut). The
+// class then declares itself with QV_ARTICLE(TNom, TParent) in its body and
+// QV_DEFINIR_CLASSE(TNom, TParent) in its source. Its class operations, hidden by a derived
+// class's own, declare the field classes of its types (DeclarerMetaInfo) and its table's
+// indexes (DeclarerIndex).
+#pragma once
+
+#include <type_traits>
+#include <vector>
+
+#include "core/base/Collation.h"
+#include "core/objets/ObjetInterfacable.h"
+#include "core/serial/ProprietePubliee.h"
+#include "imports/national/kernel/TypesNoyau.h"
+
+namespace qv {
+
+class TTable;
+struct TDescriptionArticle;
+
+// The description of one published field of an article class.
+struct TChampPublie {
+  Integer Position = 0;
+  String Nom;
+  String NomType;  // upper-cased
+  TGenreType Genre = TGenreType::tkUnknown;
+  const TClasse* Classe = nullptr;                   // a class-typed property's class
+  const TDescriptionArticle* ClasseCible = nullptr;  // a reference's article class
+  Boolean IndexerReferences = true;
+  Boolean ReferenceNulleAutorisee = true;
+  TypeRegleSuppressionReference RegleSuppression = RSR_ValeurParDefaut;
+};
+using TListeChampsPublies = std::vector<TChampPublie>;
+
+// What the kernel knows of an article class: its class, its parent article class (nil for
+// TArticle) and its class operations.
+struct TDescriptionArticle {
+  const TClasse* Classe;
+  const TDescriptionArticle* Parent;
+  void (*ChampsAjoutes)(TListeChampsPublies& AChamps);
+  void (*DeclarerMetaInfo)();
+  void (*DeclarerIndex)(TTable* ATable);
+
+  const String& Nom() const { return Classe->NomClasse(); }
+  Boolean DescendDe(const TDescriptionArticle* AAncetre) const {
+    for (const TDescriptionArticle* D = this; D; D = D->Parent)
+      if (D == AAncetre) return true;
+    return false;
+  }
+};
+using TypeClasseArticle = const TDescriptionArticle*;
+using TypeListeClassesArticle = std::vector<TypeClasseArticle>;
+
+class TArticle;
+template <class TClasseArticle>
+const TDescriptionArticle& DescriptionArticle();
+
+// The root of the article classes: no field.
+class TArticle : public TObjetInterfacable {
+  QV_CLASSE(TArticle)
+ public:
+  TArticle() : TObjetInterfacable(false) {}
+  static void ChampsAjoutes(TListeChampsPublies& /*AChamps*/) {}
+  // Registers the field classes of the kernel's own value types.
+  static void DeclarerMetaInfo();
+  static void DeclarerIndex(TTable* /*ATable*/) {}
+};
+
+namespace detail {
+template <class T>
+struct TCibleReference {
+  static const TDescriptionArticle* Cible() { return nullptr; }
+};
+template <class U>
+  requires std::is_base_of_v<TArticle, U>
+struct TCibleReference<U*> {
+  static const TDescriptionArticle* Cible() { return &DescriptionArticle<U>(); }
+};
+}  // namespace detail
+
+template <class T>
+TChampPublie DeclarerChampPublie(Integer APosition, const char16_t* ANom, const char16_t* ANomType,
+                                 Boolean AIndexerReferences, Boolean AReferenceNulleAutorisee,
+                                 TypeRegleSuppressionReference ARegleSuppression) {
+  const TDeclarationPropriete D = DeclarerPropriete<T>(APosition, ANom, ANomType);
+  TChampPublie C;
+  C.Position = APosition;
+  C.Nom = D.FNom;
+  C.NomType = MajusculesFr(D.FNomType);
+  C.Genre = D.FGenre;
+  C.Classe = D.FClasse;
+  C.ClasseCible = detail::TCibleReference<T>::Cible();
+  if (C.ClasseCible) {
+    C.IndexerReferences = AIndexerReferences;
+    C.ReferenceNulleAutorisee = AReferenceNulleAutorisee;
+    C.RegleSuppression = ARegleSuppression;
+  }
+  return C;
+}
+
+#define QV_CHAMP_PUBLIE_(APosition, TypeChamp, Nom, AIndexer, ANulleAutorisee, ARegle)                   \
+  AChamps.push_back(::qv::DeclarerChampPublie<TypeChamp>(APosition, u"" #Nom, u"" #TypeChamp, AIndexer, \
+                                                         ANulleAutorisee, ARegle));
+
+#define QV_ARTICLE(TNom, TParent)                                    \
+  QV_CLASSE(TNom)                                                    \
+ public:                                                             \
+  using TParentArticle = TParent;                                    \
+  static void ChampsAjoutes(::qv::TListeChampsPublies& AChamps) {    \
+    QV_PROPRIETES_##TNom(QV_CHAMP_PUBLIE_)                           \
+  }
+
+template <class TClasseArticle>
+const TDescriptionArticle& DescriptionArticle() {
+  static const TDescriptionArticle LDescription = [] {
+    const TDescriptionArticle* Parent = nullptr;
+    if constexpr (!std::is_same_v<TClasseArticle, TArticle>)
+      Parent = &DescriptionArticle<typename TClasseArticle::TParentArticle>();
+    return TDescriptionArticle{&TClasseArticle::Classe(), Parent, &TClasseArticle::ChampsAjoutes,
+                               &TClasseArticle::DeclarerMetaInfo, &TClasseArticle::DeclarerIndex};
+  }();
+  return LDescription;
+}
+
+// Every field of the class, its ancestors' first, in field number order.
+TListeChampsPublies ConstruireListeChampsPublies(TypeClasseArticle AClasse);
+
+}  // namespace qv

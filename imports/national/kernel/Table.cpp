@@ -1,0 +1,174 @@
+#include "imports/national/kernel/Table.h"
+
+#include "core/base/Format.h"
+
+namespace qv {
+
+QV_DEFINIR_EXCEPTION(EReferencementExterne)
+QV_DEFINIR_EXCEPTION(EDeclarationArticle)
+QV_DEFINIR_CLASSE(TArticle, TObjetInterfacable)
+QV_DEFINIR_CLASSE(TCustomTable, TObjetInterfacable)
+
+void TArticle::DeclarerMetaInfo() {
+  DeclarerClasseChamp<TChampBooleen>(u"Boolean");
+  DeclarerClasseChamp<TChampInteger>(u"Integer");
+}
+
+TListeChampsPublies ConstruireListeChampsPublies(TypeClasseArticle AClasse) {
+  TListeChampsPublies Champs;
+  if (!AClasse) return Champs;
+  std::vector<TypeClasseArticle> Lignee;
+  for (TypeClasseArticle C = AClasse; C; C = C->Parent) Lignee.insert(Lignee.begin(), C);
+  for (TypeClasseArticle C : Lignee) {
+    TListeChampsPublies Ajoutes;
+    C->ChampsAjoutes(Ajoutes);
+    for (const TChampPublie& Champ : Ajoutes) {
+      // A field's position is its number: a class that skips or repeats one is refused.
+      const auto Attendu = static_cast<Integer>(Champs.size());
+      if (Champ.Position != Attendu)
+        throw EDeclarationArticle(Texte(SPositionChamp, {C->Nom(), Champ.Nom, Champ.Position, Attendu}));
+      Champs.push_back(Champ);
+    }
+  }
+  return Champs;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TCustomTable::TCustomTable(TypeClasseArticle AClasseArticle, TBase* ABase)
+    : TObjetInterfacable(false), FClasseArticle(AClasseArticle), FBase(ABase) {
+  // The field classes of the kernel's types, then those of the class's own types.
+  for (TypeClasseArticle C = FClasseArticle; C; C = C->Parent) C->DeclarerMetaInfo();
+  const TListeChampsPublies Champs = ConstruireListeChampsPublies(FClasseArticle);
+  if (Champs.size() > static_cast<size_t>(KNombreChampsMaximum))
+    throw EDeclarationArticle(Texte(STropDeChamps, {NomClasseArticle(), static_cast<Integer>(Champs.size())}));
+  for (const TChampPublie& Champ : Champs) {
+    std::unique_ptr<TCustomChamp> Nouveau;
+    if (Champ.Genre == TGenreType::tkClass && Champ.ClasseCible) {
+      Nouveau = std::make_unique<TChampReference>(Champ.Nom, &FGestionnaireIndices, this, Champ.ClasseCible->Classe,
+                                                  Champ.ReferenceNulleAutorisee, Champ.RegleSuppression);
+    } else if (Champ.Genre == TGenreType::tkClass) {
+      Nouveau = std::make_unique<TChampObject>(Champ.Nom, !EstTableDeTransitoires(), &FGestionnaireIndices, this);
+    } else if (Champ.Genre == TGenreType::tkInterface) {
+      Nouveau = std::make_unique<TChampInterface>(Champ.Nom, false, &FGestionnaireIndices, this);
+    } else {
+      const TCreerChamp Creer = ClasseChampDuType(Champ.NomType);
+      if (!Creer) throw EDeclarationArticle(Texte(SMetaInfoIncompletes, {Champ.NomType}));
+      Nouveau = Creer(Champ.Nom, this, false, &FGestionnaireIndices);
+    }
+    FChamps.push_back(std::move(Nouveau));
+  }
+}
+
+TCustomTable::~TCustomTable() = default;
+
+TCustomCollectable& TCustomTable::Collectable() {
+  if (!FCollectable) FCollectable = CreerPossede<TCustomCollectable>(false, static_cast<ICollectable*>(this));
+  return *FCollectable;
+}
+
+TCustomChamp* TCustomTable::GetChamp(Integer ANumeroChamp) const {
+  if (ANumeroChamp < 0 || ANumeroChamp >= NombreChamps()) LeverErreurEtendue();
+  return FChamps[static_cast<size_t>(ANumeroChamp)].get();
+}
+
+String TCustomTable::TexteCode(Integer ACode) {
+  switch (ACode) {
+    case -1: return u"Article inexistant";
+    case -2: return u"Création d'un doublon";
+    case -3: return u"Erreur sur indexation";
+    case -4: return u"Index non existant";
+    case -5: return u"Echec dans le tri des articles selon index";
+    case -6: return u"Suppression article impossible";
+    case -7: return u"Assignation impossible";
+    default: return {};
+  }
+}
+
+String TCustomTable::GetMessageErreur() const { return TexteCode(FCodeErreur); }
+
+Boolean TCustomTable::AssignerValeurs(TCustomTable* ASource, Integer AIndiceSource, Integer AIndice) {
+  for (Integer I = 0; I < NombreChamps(); ++I) GetChamp(I)->CopierValeur(ASource->GetChamp(I), AIndiceSource, AIndice);
+  return true;
+}
+
+void TCustomTable::VerifierReferencementInterne(const TypeReferenceArticle& AArticle,
+                                                const TypeNumerosChamp& AChamps) const {
+  if (!FBase || !FBase->ReferencementInterne()) return;
+  for (Integer I = 0; I < NombreChamps(); ++I) {
+    auto* Reference = dynamic_cast<TChampReference*>(GetChamp(I));
+    if (!Reference || !AChamps.test(static_cast<size_t>(I))) continue;
+    const TypeReferenceArticle Valeur =
+        static_cast<TChampReference*>(AArticle.TableArticle->GetChamp(I))->GetValeur(AArticle.IndiceArticle);
+    if (EstReferenceNulle(Valeur)) continue;
+    if (Valeur.TableArticle->Base() != FBase) throw EReferencementExterne(Texte(SReferencementExterne));
+  }
+}
+
+Boolean TCustomTable::AssignerArticle(const TypeReferenceArticle& AArticle, Integer& AIndice) {
+  TypeNumerosChamp Tous;
+  Tous.set();
+  VerifierReferencementInterne(AArticle, Tous);
+  if (AIndice == KIndiceArticleNul) {
+    AIndice = AllouerArticle();
+    if (AIndice < 0) {
+      AIndice = KIndiceArticleNul;
+      return false;
+    }
+  }
+  return AssignerValeurs(AArticle.TableArticle, AArticle.IndiceArticle, AIndice);
+}
+
+Integer TCustomTable::AllouerArticle() {
+  const Integer Indice = FGestionnaireIndices.NouvelIndice();
+  if (Indice < 0) return -1;
+  // The smallest free index is taken first: its internal position is the index itself.
+  for (auto& Champ : FChamps) Champ->InsererValeur(Indice);
+  ++FNombreArticles;
+  return Indice;
+}
+
+void TCustomTable::LibererArticle(Integer AIndiceInterne, Integer AIndiceExterne) {
+  FGestionnaireIndices.LibererIndiceExterne(AIndiceExterne);
+  for (auto& Champ : FChamps) Champ->SupprimerValeur(AIndiceInterne);
+  --FNombreArticles;
+}
+
+Boolean TCustomTable::EffacerNumero(Integer ANumero) {
+  Integer Interne = 0;
+  if (ANumero < 1 || !FGestionnaireIndices.IndiceExterneEnIndiceInterne(ANumero - 1, Interne)) {
+    FCodeErreur = -1;
+    return false;
+  }
+  LibererArticle(Interne, ANumero - 1);
+  return true;
+}
+
+Boolean TCustomTable::AffecterArticle(const TypeReferenceArticle& AArticle, Integer AIndice) {
+  if (!ArticleExiste(AIndice)) {
+    FCodeErreur = -1;
+    return false;
+  }
+  if (!AssignerArticle(AArticle, AIndice)) {
+    FCodeErreur = -7;
+    return false;
+  }
+  return true;
+}
+
+void TCustomTable::VerifierReferences(Integer AIndice, TRef<IErreur>& AErreur) {
+  AErreur = nullptr;
+  for (Integer I = 0; I < NombreChamps(); ++I) {
+    auto* Reference = dynamic_cast<TChampReference*>(GetChamp(I));
+    if (!Reference || Reference->ReferenceValide(Reference->GetValeur(AIndice))) continue;
+    TRef<IErreur> Erreur(Construire<TErreur>(true, Texte(SReferenceNulleNonAutorisee, {NomClasseArticle(), Reference->Nom()})));
+    Erreur->RattacherA(AErreur, Texte(SErreurRegleIntegrite));
+  }
+}
+
+void TCustomTable::Collecter(TypeOptionsCollecte /*AModeCollectable*/, TRef<IErreur>& /*AErreur*/) {
+  FGestionnaireIndices.Compacter();
+  for (auto& Champ : FChamps) Champ->Compacter();
+}
+
+}  // namespace qv
