@@ -8,8 +8,9 @@
 // which the last three settings govern; other fields give true, true, RSR_ValeurParDefaut). The
 // class then declares itself with QV_ARTICLE(TNom, TParent) in its body and
 // QV_DEFINIR_CLASSE(TNom, TParent) in its source. Its class operations, hidden by a derived
-// class's own, declare the field classes of its types (DeclarerMetaInfo) and its table's
-// indexes (DeclarerIndex).
+// class's own, declare the field classes of its types (DeclarerMetaInfo), its table's indexes
+// (DeclarerIndex), the article that a reference to a deleted one becomes (ArticleParDefaut)
+// and whether an article may be deleted (TesterSuppression).
 #pragma once
 
 #include <type_traits>
@@ -47,6 +48,10 @@ struct TDescriptionArticle {
   void (*ChampsAjoutes)(TListeChampsPublies& AChamps);
   void (*DeclarerMetaInfo)();
   void (*DeclarerIndex)(TTable* ATable);
+  // The article a reference to a deleted article of ATable becomes under RSR_ValeurParDefaut.
+  TypeReferenceArticle (*ArticleParDefaut)(TCustomTable* ATable);
+  // Whether the article may be deleted, before its referencing articles are looked at.
+  Boolean (*TesterSuppression)(TCustomTable* ATable, Integer AIndiceExterne);
 
   const String& Nom() const { return Classe->NomClasse(); }
   Boolean DescendDe(const TDescriptionArticle* AAncetre) const {
@@ -71,6 +76,8 @@ class TArticle : public TObjetInterfacable {
   // Registers the field classes of the kernel's own value types.
   static void DeclarerMetaInfo();
   static void DeclarerIndex(TTable* /*ATable*/) {}
+  static TypeReferenceArticle ArticleParDefaut(TCustomTable* /*ATable*/) { return ReferenceArticleNulle; }
+  static Boolean TesterSuppression(TCustomTable* /*ATable*/, Integer /*AIndiceExterne*/) { return true; }
 };
 
 namespace detail {
@@ -124,7 +131,8 @@ const TDescriptionArticle& DescriptionArticle() {
     if constexpr (!std::is_same_v<TClasseArticle, TArticle>)
       Parent = &DescriptionArticle<typename TClasseArticle::TParentArticle>();
     return TDescriptionArticle{&TClasseArticle::Classe(), Parent, &TClasseArticle::ChampsAjoutes,
-                               &TClasseArticle::DeclarerMetaInfo, &TClasseArticle::DeclarerIndex};
+                               &TClasseArticle::DeclarerMetaInfo, &TClasseArticle::DeclarerIndex,
+                               &TClasseArticle::ArticleParDefaut, &TClasseArticle::TesterSuppression};
   }();
   return LDescription;
 }

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "core/base/Collation.h"
+#include "imports/national/kernel/Referentiel.h"
 #include "imports/national/kernel/Table.h"
 
 namespace qv {
@@ -24,6 +25,9 @@ void TCustomChamp::SaveToXMLNode(TNoeudXml& AXMLNode, TypeGenreContenuExportXML 
   ANoeud = AXMLNode.AjouterElement(u"champ");
   ANoeud.DefinirAttribut(u"nom", FNom);
 }
+
+void TChampReference::Declarer() { TReferentiel::DeclarerReferencant(this, FClasseCible); }
+TChampReference::~TChampReference() { TReferentiel::EnleverReferencant(this, FClasseCible); }
 
 namespace {
 

@@ -16,6 +16,7 @@
 
 #include "core/config/Xml.h"
 #include "core/serial/ArrayOfObject.h"
+#include "imports/national/kernel/Article.h"
 #include "imports/national/kernel/ArraysNoyau.h"
 #include "imports/national/kernel/GestionnaireIndicesExternes.h"
 
@@ -172,12 +173,17 @@ class TChampObject : public TChampDe<TArrayOfObject> {
 class TChampReference : public TChampDe<TArrayOfReferenceArticle> {
  public:
   TChampReference(const String& ANom, TGestionnaireIndicesExternes* AGestionnaire, TCustomTable* ATable,
-                  const TClasse* AClasseCible, Boolean AReferenceNulleAutorisee,
+                  TypeClasseArticle AClasseCible, Boolean AReferenceNulleAutorisee,
                   TypeRegleSuppressionReference ARegleSuppression)
       : TChampDe(ANom, false, AGestionnaire, ATable),
         FClasseCible(AClasseCible),
         FReferenceNulleAutorisee(AReferenceNulleAutorisee),
-        FRegleSuppression(ARegleSuppression) {}
+        FRegleSuppression(ARegleSuppression) {
+    Declarer();
+  }
+
+  // Recorded under its target class in the referential from construction to destruction.
+  ~TChampReference() override;
 
   Boolean EstReference() const override { return true; }
   TypeReferenceArticle GetReference(Integer AIndiceExterne) const override { return GetValeur(AIndiceExterne); }
@@ -185,12 +191,24 @@ class TChampReference : public TChampDe<TArrayOfReferenceArticle> {
   Boolean ReferenceValide(const TypeReferenceArticle& AReference) const {
     return FReferenceNulleAutorisee || !EstReferenceNulle(AReference);
   }
-  const TClasse* ClasseCible() const { return FClasseCible; }
+  TypeClasseArticle ClasseCible() const { return FClasseCible; }
+  // The external indices of the articles whose value is AReference, in position order.
+  std::vector<Integer> ArticlesReferencant(const TypeReferenceArticle& AReference) const {
+    std::vector<Integer> Indices;
+    for (Integer P = 0; P < Tableau().GetNombre(); ++P) {
+      Integer Externe = 0;
+      if (Tableau().GetElement(P) == AReference && FGestionnaireIndices->IndiceInterneEnIndiceExterne(P, Externe))
+        Indices.push_back(Externe);
+    }
+    return Indices;
+  }
   Boolean ReferenceNulleAutorisee() const { return FReferenceNulleAutorisee; }
   TypeRegleSuppressionReference RegleSuppression() const { return FRegleSuppression; }
 
  private:
-  const TClasse* FClasseCible;
+  void Declarer();
+
+  TypeClasseArticle FClasseCible;
   Boolean FReferenceNulleAutorisee;
   TypeRegleSuppressionReference FRegleSuppression;
 };

@@ -1,6 +1,7 @@
 #include "imports/national/kernel/Table.h"
 
 #include "core/base/Format.h"
+#include "imports/national/kernel/Referentiel.h"
 
 namespace qv {
 
@@ -45,7 +46,7 @@ TCustomTable::TCustomTable(TypeClasseArticle AClasseArticle, TBase* ABase)
   for (const TChampPublie& Champ : Champs) {
     std::unique_ptr<TCustomChamp> Nouveau;
     if (Champ.Genre == TGenreType::tkClass && Champ.ClasseCible) {
-      Nouveau = std::make_unique<TChampReference>(Champ.Nom, &FGestionnaireIndices, this, Champ.ClasseCible->Classe,
+      Nouveau = std::make_unique<TChampReference>(Champ.Nom, &FGestionnaireIndices, this, Champ.ClasseCible,
                                                   Champ.ReferenceNulleAutorisee, Champ.RegleSuppression);
     } else if (Champ.Genre == TGenreType::tkClass) {
       Nouveau = std::make_unique<TChampObject>(Champ.Nom, !EstTableDeTransitoires(), &FGestionnaireIndices, this);
@@ -58,9 +59,10 @@ TCustomTable::TCustomTable(TypeClasseArticle AClasseArticle, TBase* ABase)
     }
     FChamps.push_back(std::move(Nouveau));
   }
+  TReferentiel::DeclarerTable(this);
 }
 
-TCustomTable::~TCustomTable() = default;
+TCustomTable::~TCustomTable() { TReferentiel::EnleverTable(this); }
 
 TCustomCollectable& TCustomTable::Collectable() {
   if (!FCollectable) FCollectable = CreerPossede<TCustomCollectable>(false, static_cast<ICollectable*>(this));

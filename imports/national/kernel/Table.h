@@ -20,6 +20,7 @@
 #include "core/objets/ObjetInterfacable.h"
 #include "core/serial/Erreur.h"
 #include "imports/national/kernel/Article.h"
+#include "imports/national/kernel/Base.h"
 #include "imports/national/kernel/Champ.h"
 #include "imports/national/kernel/Collectable.h"
 
@@ -34,22 +35,6 @@ QV_RESOURCESTRING(SPositionChamp, u"Le champ %s.%s est déclaré en position %d 
 
 QV_EXCEPTION(EReferencementExterne, Exception)
 QV_EXCEPTION(EDeclarationArticle, Exception)  // an article class whose table cannot be built
-
-// The staging base of one import: its name and whether its tables may reference articles of
-// other bases' tables.
-class TBase {
- public:
-  TBase(const String& ANom, Boolean AReferencementInterne) : FNom(ANom), FReferencementInterne(AReferencementInterne) {}
-  virtual ~TBase() = default;
-  const String& Nom() const { return FNom; }
-  Boolean ReferencementInterne() const { return FReferencementInterne; }
-  TypeEtatInstance Etat() const { return FEtat; }
-
- protected:
-  String FNom;
-  Boolean FReferencementInterne;
-  TypeEtatInstance FEtat = EI_Valide;
-};
 
 class TCustomTable : public TObjetInterfacable, public virtual ICollectable {
   QV_CLASSE(TCustomTable)

@@ -1,0 +1,45 @@
+// The staging base of one import: a name, whether its tables may reference only articles of
+// tables of the same base, and a state its tables follow. It owns no table directly: its
+// tables are those the referential records for it, and they are freed with it.
+#pragma once
+
+#include <vector>
+
+#include "imports/national/kernel/Article.h"
+#include "imports/national/kernel/TraitementInstance.h"
+
+namespace qv {
+
+class TCustomTable;
+class TTable;
+
+class TBase {
+ public:
+  TBase(const String& ANom, Boolean AReferencementInterne) : FNom(ANom), FReferencementInterne(AReferencementInterne) {}
+  // State EI_Detruite, then every table freed.
+  virtual ~TBase();
+  TBase(const TBase&) = delete;
+  TBase& operator=(const TBase&) = delete;
+
+  const String& Nom() const { return FNom; }
+  Boolean ReferencementInterne() const { return FReferencementInterne; }
+  TypeEtatInstance Etat() const { return FEtat; }
+  // Gives a changed state to every table.
+  void SetEtat(TypeEtatInstance AEtat);
+
+  // A new table of the class in this base (it declares itself to the referential). A base of
+  // another kind creates tables of its own class.
+  virtual TTable* CreerTable(TypeClasseArticle AClasseArticle);
+  TCustomTable* AssurerTable(TypeClasseArticle AClasseArticle);
+  // The table when exactly one table of the class and its descendants is in the base.
+  TCustomTable* GetTable(TypeClasseArticle AClasseArticle) const;
+  std::vector<TCustomTable*> ChercherTables(TypeClasseArticle AClasseArticle) const;
+  Boolean ParcourirTables(ITraitementInstance& ATraiterInstance);
+
+ protected:
+  String FNom;
+  Boolean FReferencementInterne;
+  TypeEtatInstance FEtat = EI_Valide;
+};
+
+}  // namespace qv

@@ -1,0 +1,114 @@
+// Typed fields over external indices, the reference comparisons and the field registry.
+#include <gtest/gtest.h>
+
+#include "imports/national/kernel/TableIndexee.h"
+
+namespace qv {
+namespace {
+
+// Indices 0..3 given, 1 freed: live 0, 2, 3 at positions 0, 1, 2.
+struct TColonnes : ::testing::Test {
+  TColonnes() {
+    for (Integer I = 0; I < 4; ++I) G.NouvelIndice();
+    G.LibererIndiceExterne(1);
+    for (TCustomChamp* C : std::initializer_list<TCustomChamp*>{&Entiers, &Booleens, &References, &Interfaces})
+      for (Integer P = 0; P < 3; ++P) C->InsererValeur(P);
+  }
+  TGestionnaireIndicesExternes G;
+  TChampInteger Entiers{u"Code", false, &G, nullptr};
+  TChampBooleen Booleens{u"Actif", false, &G, nullptr};
+  TChampReference References{u"Lien", &G, nullptr, &DescriptionArticle<TArticle>(), true, RSR_ValeurParDefaut};
+  TChampInterface Interfaces{u"Objet", false, &G, nullptr};
+};
+
+TEST_F(TColonnes, IndicesNonVivantsValeurVide) {
+  Entiers.SetValeur(2, 7);
+  Booleens.SetValeur(2, true);
+  References.SetValeur(2, {5, reinterpret_cast<TCustomTable*>(&G)});
+  for (Integer Indice : {1, 4, -1, KIndiceArticleNul}) {
+    Entiers.SetValeur(Indice, 9);  // ignored
+    EXPECT_EQ(Entiers.GetValeur(Indice), 0) << Indice;
+    EXPECT_FALSE(Booleens.GetValeur(Indice)) << Indice;
+    EXPECT_EQ(References.GetValeur(Indice), ReferenceArticleNulle) << Indice;
+    EXPECT_TRUE(References.EstValeurNulle(Indice)) << Indice;
+    EXPECT_FALSE(Interfaces.GetValeur(Indice)) << Indice;
+  }
+  EXPECT_EQ(Entiers.GetValeur(2), 7);
+  EXPECT_EQ(Entiers.Tableau().GetElement(1), 7);  // external 2 is position 1
+  EXPECT_TRUE(Booleens.GetValeur(2));
+  EXPECT_FALSE(References.EstValeurNulle(2));
+}
+
+TEST_F(TColonnes, ChercherDepuisLeDebutOuUnIndiceTrouve) {
+  Entiers.SetValeur(0, 4);
+  Entiers.SetValeur(2, 5);
+  Entiers.SetValeur(3, 5);
+  Integer Trouve = -1;
+  EXPECT_TRUE(Entiers.Chercher(5, Trouve));
+  EXPECT_EQ(Trouve, 2);
+  // The start is included: from a found article, the same article.
+  EXPECT_TRUE(Entiers.Chercher(5, Trouve, true, 2));
+  EXPECT_EQ(Trouve, 2);
+  EXPECT_TRUE(Entiers.Chercher(5, Trouve, true, 3));
+  EXPECT_EQ(Trouve, 3);
+  EXPECT_TRUE(Entiers.Chercher(5, Trouve, false));
+  EXPECT_EQ(Trouve, 3);
+  EXPECT_FALSE(Entiers.Chercher(5, Trouve, true, 1));  // a freed start
+  EXPECT_EQ(Trouve, KIndiceArticleNul);
+  EXPECT_FALSE(Entiers.Chercher(6, Trouve));
+  EXPECT_EQ(Trouve, KIndiceArticleNul);
+}
+
+TEST_F(TColonnes, TableauToujoursTrieRefuseLesEcritures) {
+  Entiers.Tableau().SetToujoursTrie(true);
+  Entiers.SetValeur(0, 3);
+  Entiers.InsererValeur(0);
+  EXPECT_EQ(Entiers.GetValeur(0), 0);
+  EXPECT_EQ(Entiers.NombreValeurs(), 3);
+}
+
+TEST_F(TColonnes, CompacterEtExport) {
+  TArrayOfInteger Tableau(false, 100, 100);
+  for (Integer I = 0; I < 3; ++I) Tableau.Ajouter(I);
+  Tableau.Compacter();
+  EXPECT_EQ(Tableau.GetTaille(), 3);
+  Tableau.Compacter();
+  EXPECT_EQ(Tableau.GetTaille(), 3);
+
+  TDocumentXml Document(u"racine");
+  TNoeudXml Racine = Document.Racine();
+  for (TypeGenreContenuExportXML Genre : {gceReferentiel, gceSchema, gceData}) {
+    TNoeudXml Champ;
+    Entiers.SaveToXMLNode(Racine, Genre, Champ);
+    EXPECT_EQ(Champ.Nom(), u"champ");
+    EXPECT_EQ(Champ.Attribut(u"nom"), u"Code");
+  }
+  EXPECT_EQ(Racine.SelectionnerElements(u"champ").size(), 3u);
+}
+
+TEST(MethodesReferenceArticle, TableParAdresseDAbordPuisIndice) {
+  auto* T1 = reinterpret_cast<TCustomTable*>(0x1000);
+  auto* T2 = reinterpret_cast<TCustomTable*>(0x2000);
+  struct Cas {
+    TypeReferenceArticle A, B;
+    Integer Mode;
+    Integer Attendu;
+  };
+  for (const Cas& C : {Cas{{9, T1}, {1, T2}, 0, -1}, Cas{{1, T2}, {9, T1}, 0, 1}, Cas{{1, T1}, {2, T1}, 0, -1},
+                       Cas{{2, T1}, {2, T1}, 0, 0}, Cas{{1, T1}, {2, T1}, 1, 1}, Cas{{9, T1}, {1, T2}, 1, 1}})
+    EXPECT_EQ(TMethodesReferenceArticle::Comparer(C.A, C.B, C.Mode), C.Attendu)
+        << C.A.IndiceArticle << " " << C.B.IndiceArticle << " mode " << C.Mode;
+  EXPECT_TRUE(TMethodesReferenceArticle::EstValeurNulle({KIndiceArticleNul, T1}));
+  EXPECT_TRUE(TMethodesReferenceArticle::EstValeurNulle({0, nullptr}));
+  EXPECT_FALSE(TMethodesReferenceArticle::EstValeurNulle({0, T1}));
+}
+
+TEST(RegistreChamps, NomDuTypeSansEgardALaCasse) {
+  TArticle::DeclarerMetaInfo();
+  EXPECT_TRUE(ClasseChampDuType(u"boolean"));
+  EXPECT_TRUE(ClasseChampDuType(u"INTEGER"));
+  EXPECT_FALSE(ClasseChampDuType(u"TypeInconnuDuNoyau"));
+}
+
+}  // namespace
+}  // namespace qv
