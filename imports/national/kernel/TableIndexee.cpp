@@ -18,8 +18,8 @@ TIndex::TIndex(const String& ANom, TypeRegleUniciteIndex ARegle, const std::vect
     FCle.push_back({Champ, AChamps[I + 1] == dtTriDecroissant ? dtTriDecroissant : dtTriCroissant, AChamps[I + 2]});
     FChampsConcernes.set(static_cast<size_t>(Champ));
   }
-  for (Integer Indice : FTable->GetIndex(0) ? FTable->GetIndex(0)->Indices() : std::vector<Integer>())
-    FArticlesATrier.insert(Indice);
+  if (FTable->NombreIndex() > 0 && FTable->GetIndex(0))
+    for (Integer Indice : FTable->GetIndex(0)->Indices()) FArticlesATrier.insert(Indice);
   if (FRegleUnicite != ruiSansRegle) Trier();
 }
 
