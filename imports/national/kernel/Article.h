@@ -121,6 +121,7 @@ TChampPublie DeclarerChampPublie(Integer APosition, const char16_t* ANom, const 
  public:                                                             \
   using TParentArticle = TParent;                                    \
   static void ChampsAjoutes(::qv::TListeChampsPublies& AChamps) {    \
+    (void)AChamps;                                                   \
     QV_PROPRIETES_##TNom(QV_CHAMP_PUBLIE_)                           \
   }
 
@@ -135,6 +136,12 @@ const TDescriptionArticle& DescriptionArticle() {
                                &TClasseArticle::ArticleParDefaut, &TClasseArticle::TesterSuppression};
   }();
   return LDescription;
+}
+
+// The article class of a C++ class.
+template <class TClasseArticle>
+TypeClasseArticle ClasseArticleDe() {
+  return &DescriptionArticle<TClasseArticle>();
 }
 
 // Every field of the class, its ancestors' first, in field number order.

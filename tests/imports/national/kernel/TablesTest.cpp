@@ -45,10 +45,6 @@ class TArticleTypeInconnu : public TArticle {
 };
 QV_DEFINIR_CLASSE(TArticleTypeInconnu, TArticle)
 
-template <class C>
-TypeClasseArticle Classe() {
-  return &DescriptionArticle<C>();
-}
 
 // A table of no base where the values of a new article are prepared, as a transient article
 // would hold them.
@@ -69,7 +65,7 @@ struct TBrouillon {
 Integer Code(TTable& T, Integer ANumero) { return static_cast<TChampInteger*>(T.GetChamp(0))->GetValeur(ANumero - 1); }
 
 Integer CreerCode(TTable& T, Integer ACode) {
-  TBrouillon B(Classe<TArticleCode>());
+  TBrouillon B(ClasseArticleDe<TArticleCode>());
   B.Valeur<TChampInteger>(0, ACode);
   return T.AjouterArticle(B.Article());
 }
@@ -86,7 +82,7 @@ TypeReferenceArticle Lien(TTable& T, Integer ANumero) {
 
 TEST(Table, ChampsConstruitsOuClasseRefusee) {
   TBase Base(u"essai", false);
-  TTable* T = Base.CreerTable(Classe<TArticleCode>());
+  TTable* T = Base.CreerTable(ClasseArticleDe<TArticleCode>());
   ASSERT_EQ(T->NombreChamps(), 2);
   EXPECT_NE(dynamic_cast<TChampInteger*>(T->GetChamp(0)), nullptr);
   EXPECT_NE(dynamic_cast<TChampBooleen*>(T->GetChamp(1)), nullptr);
@@ -96,13 +92,13 @@ TEST(Table, ChampsConstruitsOuClasseRefusee) {
   EXPECT_EQ(T->NombreIndexDeclares(), 2);
 
   try {
-    Base.CreerTable(Classe<TArticleTypeInconnu>());
+    Base.CreerTable(ClasseArticleDe<TArticleTypeInconnu>());
     FAIL() << "a type without field class";
   } catch (const EDeclarationArticle& E) {
     EXPECT_EQ(E.Message(), u"Les méta-informations de nom \"CARDINAL\" sont incomplètes ou manquantes.");
   }
   // The refused table left nothing behind.
-  EXPECT_EQ(Base.GetTable(Classe<TArticleTypeInconnu>()), nullptr);
+  EXPECT_EQ(Base.GetTable(ClasseArticleDe<TArticleTypeInconnu>()), nullptr);
 }
 
 // A class of 257 Integer fields.
@@ -118,7 +114,7 @@ QV_DEFINIR_CLASSE(TArticleLarge, TArticle)
 
 TEST(Table, PlusDe256ChampsRefuses) {
   TBase Base(u"essai", false);
-  EXPECT_THROW(Base.CreerTable(Classe<TArticleLarge>()), EDeclarationArticle);
+  EXPECT_THROW(Base.CreerTable(ClasseArticleDe<TArticleLarge>()), EDeclarationArticle);
 }
 
 // Exposes the code so that every text can be read.
@@ -129,7 +125,7 @@ struct TTableCodes : TTable {
 
 TEST(Table, TextesDesCodes) {
   TBase Base(u"essai", false);
-  auto T = CreerPossede<TTableCodes>(Classe<TArticleCode>(), true, &Base);
+  auto T = CreerPossede<TTableCodes>(ClasseArticleDe<TArticleCode>(), true, &Base);
   struct Cas {
     Integer Code;
     const char16_t* Texte;
@@ -149,7 +145,7 @@ TEST(Table, TextesDesCodes) {
 
 TEST(Table, DoublonsEcrituresInchangeesEtNumerosReutilises) {
   TBase Base(u"essai", false);
-  TTable& T = *Base.CreerTable(Classe<TArticleCode>());
+  TTable& T = *Base.CreerTable(ClasseArticleDe<TArticleCode>());
   ASSERT_EQ(CreerCode(T, 10), 1);
   ASSERT_EQ(CreerCode(T, 20), 2);
   EXPECT_EQ(CreerCode(T, 10), KIndiceArticleNul);
@@ -157,11 +153,11 @@ TEST(Table, DoublonsEcrituresInchangeesEtNumerosReutilises) {
   EXPECT_EQ(T.NombreArticles(), 2);
 
   // Writing article 1 its own values changes nothing and succeeds, in the unique index too.
-  TBrouillon Meme(Classe<TArticleCode>());
+  TBrouillon Meme(ClasseArticleDe<TArticleCode>());
   Meme.Valeur<TChampInteger>(0, 10);
   EXPECT_TRUE(T.ModifierNumero(1, Meme.Article()));
   // Taking article 2's code is a duplicate; a new code is accepted and re-sorts the index.
-  TBrouillon Autre(Classe<TArticleCode>());
+  TBrouillon Autre(ClasseArticleDe<TArticleCode>());
   Autre.Valeur<TChampInteger>(0, 20);
   EXPECT_FALSE(T.ModifierNumero(1, Autre.Article()));
   EXPECT_EQ(Code(T, 1), 10);
@@ -184,7 +180,7 @@ TEST(Table, DoublonsEcrituresInchangeesEtNumerosReutilises) {
 
 TEST(Table, DoublonAccepteEnChargementPuisTriImpossible) {
   TBase Base(u"essai", false);
-  TTable& T = *Base.CreerTable(Classe<TArticleCode>());
+  TTable& T = *Base.CreerTable(ClasseArticleDe<TArticleCode>());
   ASSERT_EQ(CreerCode(T, 10), 1);
   T.SetEtat(EI_EnChargement);
   EXPECT_EQ(CreerCode(T, 10), 2);
@@ -200,7 +196,7 @@ TEST(Table, DoublonAccepteEnChargementPuisTriImpossible) {
 
 TEST(Table, RechercheIndexSupprimeEtParcours) {
   TBase Base(u"essai", false);
-  TTable& T = *Base.CreerTable(Classe<TArticleCode>());
+  TTable& T = *Base.CreerTable(ClasseArticleDe<TArticleCode>());
   for (Integer C : {30, 10, 20}) CreerCode(T, C);
   const Integer Additionnel = T.AjouterIndex(u"Decroissant", {0, dtTriDecroissant, 0, 1}, ruiSansRegle);
   ASSERT_EQ(Additionnel, 2);
@@ -212,7 +208,7 @@ TEST(Table, RechercheIndexSupprimeEtParcours) {
   });
   EXPECT_EQ(Codes, (std::vector<Integer>{30, 20, 10}));
 
-  TBrouillon Cle(Classe<TArticleCode>());
+  TBrouillon Cle(ClasseArticleDe<TArticleCode>());
   struct Cas {
     Integer Code;
     TypeResultatRecherche Resultat;
@@ -251,9 +247,9 @@ TEST(Table, RechercheIndexSupprimeEtParcours) {
 
 TEST(Table, SuppressionEnCascadeEtValeurParDefaut) {
   TBase Base(u"essai", false);
-  TTable& Codes = *Base.CreerTable(Classe<TArticleCode>());
-  TTable& Cascades = *Base.CreerTable(Classe<TArticleCascade>());
-  TTable& Defauts = *Base.CreerTable(Classe<TArticleDefaut>());
+  TTable& Codes = *Base.CreerTable(ClasseArticleDe<TArticleCode>());
+  TTable& Cascades = *Base.CreerTable(ClasseArticleDe<TArticleCascade>());
+  TTable& Defauts = *Base.CreerTable(ClasseArticleDe<TArticleDefaut>());
   const Integer Un = CreerCode(Codes, 1), Deux = CreerCode(Codes, 2);
   CreerLien(Cascades, Codes, Un);
   CreerLien(Cascades, Codes, Deux);
@@ -278,12 +274,12 @@ TEST(Table, SuppressionEnCascadeEtValeurParDefaut) {
 
 TEST(Table, ReferenceExterieureRefuseeAvantToutEcriture) {
   TBase Interne(u"interne", true), Autre(u"autre", false);
-  TTable& Codes = *Interne.CreerTable(Classe<TArticleCode>());
-  TTable& Ailleurs = *Autre.CreerTable(Classe<TArticleCode>());
-  TTable& Liens = *Interne.CreerTable(Classe<TArticleDeuxLiens>());
+  TTable& Codes = *Interne.CreerTable(ClasseArticleDe<TArticleCode>());
+  TTable& Ailleurs = *Autre.CreerTable(ClasseArticleDe<TArticleCode>());
+  TTable& Liens = *Interne.CreerTable(ClasseArticleDe<TArticleDeuxLiens>());
   const Integer Ici = CreerCode(Codes, 1), LaBas = CreerCode(Ailleurs, 1);
 
-  TBrouillon B(Classe<TArticleDeuxLiens>());
+  TBrouillon B(ClasseArticleDe<TArticleDeuxLiens>());
   B.Valeur<TChampReference>(0, TypeReferenceArticle{Ici - 1, &Codes});
   B.Valeur<TChampReference>(1, TypeReferenceArticle{Ici - 1, &Codes});
   const Integer Numero = Liens.AjouterArticle(B.Article());
@@ -291,7 +287,7 @@ TEST(Table, ReferenceExterieureRefuseeAvantToutEcriture) {
 
   // The second field names another base's article: refused, and the first field, changed
   // too, keeps its value.
-  TBrouillon M(Classe<TArticleDeuxLiens>());
+  TBrouillon M(ClasseArticleDe<TArticleDeuxLiens>());
   M.Valeur<TChampReference>(0, ReferenceArticleNulle);
   M.Valeur<TChampReference>(1, TypeReferenceArticle{LaBas - 1, &Ailleurs});
   try {
@@ -321,7 +317,7 @@ TEST(Table, ReferenceExterieureRefuseeAvantToutEcriture) {
 
 TEST(Table, CollecteCompacte) {
   TBase Base(u"essai", false);
-  TTable& T = *Base.CreerTable(Classe<TArticleCode>());
+  TTable& T = *Base.CreerTable(ClasseArticleDe<TArticleCode>());
   for (Integer C = 1; C <= 3; ++C) CreerCode(T, C);
   EXPECT_EQ(T.GetChamp(0)->Valeurs().GetTaille(), 100);
   TRef<IErreur> Erreur;
