@@ -8,7 +8,19 @@
 
 #include "core/serial/ArrayOfObject.h"
 #include "core/serial/CustomArray.h"
+#include "core/serial/ArrayOfCardinal.h"
+#include "core/serial/ArrayOfString.h"
 #include "core/serial/MethodesBooleen.h"
+#include "core/serial/MethodesDateTime.h"
+#include "core/serial/MethodesDuree.h"
+#include "core/serial/MethodesInt64.h"
+#include "core/serial/MethodesReal.h"
+#include "core/serial/MethodesSingle.h"
+#include "core/serial/ParametreDateTime.h"
+#include "core/serial/ParametreDuree.h"
+#include "core/serial/ParametreInt64.h"
+#include "core/serial/ParametreReal.h"
+#include "core/serial/ParametreSingle.h"
 #include "core/serial/MethodesInteger.h"
 #include "core/serial/MethodesInterface.h"
 #include "core/serial/ParametreBooleen.h"
@@ -90,6 +102,22 @@ class TArrayOfBooleen : public TArrayNoyau<TBooleen, TMethodesBooleenNoyau, TPar
 
 class TArrayOfInterface : public TArrayNoyau<TRef<IInterface>, TMethodesInterface, TParametreInterface> {
   QV_ARRAY_NOYAU(TArrayOfInterface, TRef<IInterface>, TMethodesInterface, TParametreInterface)
+};
+
+class TArrayOfInt64 : public TArrayNoyau<Int64, TMethodesInt64, TParametreInt64> {
+  QV_ARRAY_NOYAU(TArrayOfInt64, Int64, TMethodesInt64, TParametreInt64)
+};
+class TArrayOfReal : public TArrayNoyau<Double, TMethodesReal, TParametreReal> {
+  QV_ARRAY_NOYAU(TArrayOfReal, Double, TMethodesReal, TParametreReal)
+};
+class TArrayOfSingle : public TArrayNoyau<Single, TMethodesSingle, TParametreSingle> {
+  QV_ARRAY_NOYAU(TArrayOfSingle, Single, TMethodesSingle, TParametreSingle)
+};
+class TArrayOfDateTime : public TArrayNoyau<TDateTime, TMethodesDateTime, TParametreDateTime> {
+  QV_ARRAY_NOYAU(TArrayOfDateTime, TDateTime, TMethodesDateTime, TParametreDateTime)
+};
+class TArrayOfDuree : public TArrayNoyau<TypeDuree, TMethodesDuree, TParametreDuree> {
+  QV_ARRAY_NOYAU(TArrayOfDuree, TypeDuree, TMethodesDuree, TParametreDuree)
 };
 
 // Value methods of article references. A reference is null when its index is 2147483647 or it

@@ -29,6 +29,13 @@ void TCustomChamp::SaveToXMLNode(TNoeudXml& AXMLNode, TypeGenreContenuExportXML 
 void TChampReference::Declarer() { TReferentiel::DeclarerReferencant(this, FClasseCible); }
 TChampReference::~TChampReference() { TReferentiel::EnleverReferencant(this, FClasseCible); }
 
+Boolean TChampReference::ReferenceValide(const TypeReferenceArticle& AReference) const {
+  if (FReferenceNulleAutorisee) return true;
+  if (!AReference.TableArticle) return false;
+  if (FRegleSuppression != RSR_ValeurParDefaut) return true;
+  return !EstReferenceNulle(FClasseCible->ArticleParDefaut(AReference.TableArticle));
+}
+
 namespace {
 
 struct TRegistreChamps {

@@ -161,6 +161,36 @@ class TChampInterface : public TChampDe<TArrayOfInterface> {
  public:
   using TChampDe::TChampDe;
 };
+class TChampCardinal : public TChampDe<TArrayOfCardinal> {
+ public:
+  using TChampDe::TChampDe;
+};
+class TChampInt64 : public TChampDe<TArrayOfInt64> {
+ public:
+  using TChampDe::TChampDe;
+};
+// Reals, singles, dates and durations compare within the tolerance of their value methods and
+// are null when NaN; strings compare without regard to case and are null when empty.
+class TChampReal : public TChampDe<TArrayOfReal> {
+ public:
+  using TChampDe::TChampDe;
+};
+class TChampSingle : public TChampDe<TArrayOfSingle> {
+ public:
+  using TChampDe::TChampDe;
+};
+class TChampString : public TChampDe<TArrayOfString> {
+ public:
+  using TChampDe::TChampDe;
+};
+class TChampTDateTime : public TChampDe<TArrayOfDateTime> {
+ public:
+  using TChampDe::TChampDe;
+};
+class TChampDuree : public TChampDe<TArrayOfDuree> {
+ public:
+  using TChampDe::TChampDe;
+};
 // Objects held by address; freed with their cell when the field owns them.
 class TChampObject : public TChampDe<TArrayOfObject> {
  public:
@@ -187,9 +217,22 @@ class TChampReference : public TChampDe<TArrayOfReferenceArticle> {
 
   Boolean EstReference() const override { return true; }
   TypeReferenceArticle GetReference(Integer AIndiceExterne) const override { return GetValeur(AIndiceExterne); }
-  // The reference's validity: a null one only when allowed.
-  Boolean ReferenceValide(const TypeReferenceArticle& AReference) const {
-    return FReferenceNulleAutorisee || !EstReferenceNulle(AReference);
+  // The integrity rule: any reference when null is allowed; otherwise one with a table, and
+  // under RSR_ValeurParDefaut one whose table has a default article to fall back to.
+  Boolean ReferenceValide(const TypeReferenceArticle& AReference) const;
+  // {AIndiceCible, ATableCible} at AIndice, null without table or index.
+  void SetReference(Integer AIndiceCible, TCustomTable* ATableCible, Integer AIndice) {
+    SetValeur(AIndice, ATableCible && AIndiceCible != KIndiceArticleNul ? TypeReferenceArticle{AIndiceCible, ATableCible}
+                                                                        : ReferenceArticleNulle);
+  }
+  // Every value equal to AReference becomes null; True when one did.
+  Boolean AnnulerReferences(const TypeReferenceArticle& AReference) {
+    Boolean Annule = false;
+    for (Integer Indice : ArticlesReferencant(AReference)) {
+      SetValeur(Indice, ReferenceArticleNulle);
+      Annule = true;
+    }
+    return Annule;
   }
   TypeClasseArticle ClasseCible() const { return FClasseCible; }
   // The external indices of the articles whose value is AReference, in position order.

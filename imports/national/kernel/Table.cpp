@@ -11,8 +11,16 @@ QV_DEFINIR_CLASSE(TArticle, TObjetInterfacable)
 QV_DEFINIR_CLASSE(TCustomTable, TObjetInterfacable)
 
 void TArticle::DeclarerMetaInfo() {
-  DeclarerClasseChamp<TChampBooleen>(u"Boolean");
-  DeclarerClasseChamp<TChampInteger>(u"Integer");
+  // Under each value type's meta-information name and its aliases.
+  DeclarerClasseChamp<TChampBooleen>(u"BOOLEAN");
+  for (const char16_t* Nom : {u"CARDINAL", u"LONGWORD", u"LONGCARD", u"UINT32"}) DeclarerClasseChamp<TChampCardinal>(Nom);
+  for (const char16_t* Nom : {u"INTEGER", u"LONGINT"}) DeclarerClasseChamp<TChampInteger>(Nom);
+  DeclarerClasseChamp<TChampInt64>(u"INT64");
+  for (const char16_t* Nom : {u"REAL", u"DOUBLE"}) DeclarerClasseChamp<TChampReal>(Nom);
+  DeclarerClasseChamp<TChampSingle>(u"SINGLE");
+  DeclarerClasseChamp<TChampString>(u"STRING");
+  DeclarerClasseChamp<TChampTDateTime>(u"TDATETIME");
+  DeclarerClasseChamp<TChampDuree>(u"TYPEDUREE");
 }
 
 TListeChampsPublies ConstruireListeChampsPublies(TypeClasseArticle AClasse) {

@@ -1,6 +1,8 @@
 // Typed fields over external indices, the reference comparisons and the field registry.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "imports/national/kernel/TableIndexee.h"
 
 namespace qv {
@@ -108,6 +110,87 @@ TEST(RegistreChamps, NomDuTypeSansEgardALaCasse) {
   EXPECT_TRUE(ClasseChampDuType(u"boolean"));
   EXPECT_TRUE(ClasseChampDuType(u"INTEGER"));
   EXPECT_FALSE(ClasseChampDuType(u"TypeInconnuDuNoyau"));
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// One key field of each kind under each uniqueness rule.
+#define QV_PROPRIETES_TArticleCles(P)                                                          \
+  P(0, String, Nom, true, true, RSR_ValeurParDefaut) P(1, Integer, Rang, true, true, RSR_ValeurParDefaut) \
+  P(2, Double, Mesure, true, true, RSR_ValeurParDefaut)
+class TArticleCles : public TArticle {
+  QV_ARTICLE(TArticleCles, TArticle)
+};
+QV_DEFINIR_CLASSE(TArticleCles, TArticle)
+
+TEST(ChampsTypes, UniciteSelonLeTypeDeCle) {
+  TBase Base(u"essai", false);
+  TTable& T = *Base.CreerTable(ClasseArticleDe<TArticleCles>());
+  EXPECT_NE(dynamic_cast<TChampString*>(T.GetChamp(0)), nullptr);
+  EXPECT_NE(dynamic_cast<TChampReal*>(T.GetChamp(2)), nullptr);
+  auto Brouillon = CreerPossede<TCustomTable>(ClasseArticleDe<TArticleCles>(), nullptr);
+  const Integer B = Brouillon->AllouerArticle();
+  auto* Nom = static_cast<TChampString*>(Brouillon->GetChamp(0));
+  auto* Rang = static_cast<TChampInteger*>(Brouillon->GetChamp(1));
+  auto* Mesure = static_cast<TChampReal*>(Brouillon->GetChamp(2));
+  auto Creer = [&](const String& ANom, Integer ARang, Double AMesure) {
+    Nom->SetValeur(B, ANom);
+    Rang->SetValeur(B, ARang);
+    Mesure->SetValeur(B, AMesure);
+    return T.AjouterArticle({B, Brouillon.get()}) != KIndiceArticleNul;
+  };
+  const Integer ParNom = T.AjouterIndex(u"Nom", {0, dtTriCroissant, 0}, ruiCleUniqueSiNonNulle);
+  const Integer ParRang = T.AjouterIndex(u"Rang", {1, dtTriCroissant, 0}, ruiCleUniqueSiNonNulle);
+  const Integer ParMesure = T.AjouterIndex(u"Mesure", {2, dtTriCroissant, 0}, ruiCleUniqueSiNonNulle);
+  const Double NaN = std::numeric_limits<Double>::quiet_NaN();
+  struct Cas {
+    const char16_t* Nom;
+    Integer Rang;
+    Double Mesure;
+    bool Accepte;
+    const char* Pourquoi;
+  };
+  for (const Cas& C : {Cas{u"abc", 1, 1.0, true, "first"},
+                       Cas{u"ABC", 2, 2.0, false, "names differing by case only are equal"},
+                       Cas{u"", 3, 3.0, true, "an empty name is null"},
+                       Cas{u"", 4, 4.0, true, "any number of null names"},
+                       Cas{u"def", 1, 5.0, false, "an integer is never null: 1 again is a duplicate"},
+                       Cas{u"ghi", 5, 1.0 + 1e-13, false, "reals within the tolerance are equal"},
+                       Cas{u"jkl", 6, NaN, true, "NaN is null"},
+                       Cas{u"mno", 7, NaN, true, "any number of NaN"}})
+    EXPECT_EQ(Creer(C.Nom, C.Rang, C.Mesure), C.Accepte) << C.Pourquoi;
+  EXPECT_EQ(T.NombreArticles(), 5);
+  EXPECT_EQ(T.NumeroParPosition(1, ParNom), 2);  // the empty names (articles 2 and 3) sort first
+  EXPECT_EQ(T.NumeroParPosition(5, ParRang), 5);
+  EXPECT_NE(ParMesure, KIndiceArticleNul);
+}
+
+#define QV_PROPRIETES_TArticleLiens(P) P(0, TArticleCles*, Cle, true, false, RSR_ValeurParDefaut)
+class TArticleLiens : public TArticle {
+  QV_ARTICLE(TArticleLiens, TArticle)
+};
+QV_DEFINIR_CLASSE(TArticleLiens, TArticle)
+
+TEST(ChampReference, AnnulerEtRegleDeLaValeurParDefaut) {
+  TBase Base(u"essai", false);
+  TTable& Cles = *Base.CreerTable(ClasseArticleDe<TArticleCles>());
+  TTable& Liens = *Base.CreerTable(ClasseArticleDe<TArticleLiens>());
+  const Integer Cle = Cles.AllouerArticle();
+  auto* Champ = static_cast<TChampReference*>(Liens.GetChamp(0));
+  for (int I = 0; I < 3; ++I) Champ->SetReference(Cle, &Cles, Liens.AllouerArticle());
+  Champ->SetReference(Cle, nullptr, Liens.AllouerArticle());
+  EXPECT_TRUE(Champ->EstValeurNulle(3));
+  // Under RSR_ValeurParDefaut without null allowed, no reference holds while the target class
+  // gives no default article.
+  EXPECT_FALSE(Champ->ReferenceValide({Cle, &Cles}));
+  EXPECT_FALSE(Champ->ReferenceValide(ReferenceArticleNulle));
+  EXPECT_TRUE(Champ->AnnulerReferences({Cle, &Cles}));
+  for (Integer I = 0; I < 3; ++I) EXPECT_TRUE(Champ->EstValeurNulle(I)) << I;
+  EXPECT_FALSE(Champ->AnnulerReferences({Cle, &Cles}));
 }
 
 }  // namespace

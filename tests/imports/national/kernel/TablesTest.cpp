@@ -32,14 +32,14 @@ class TArticleDefaut : public TArticle {
 QV_DEFINIR_CLASSE(TArticleDefaut, TArticle)
 
 #define QV_PROPRIETES_TArticleDeuxLiens(P) \
-  P(0, TArticleCode*, Premier, true, true, RSR_ValeurParDefaut) P(1, TArticleCode*, Second, true, false, RSR_ValeurParDefaut)
+  P(0, TArticleCode*, Premier, true, true, RSR_ValeurParDefaut) P(1, TArticleCode*, Second, true, false, RSR_SuppressionInterdite)
 class TArticleDeuxLiens : public TArticle {
   QV_ARTICLE(TArticleDeuxLiens, TArticle)
 };
 QV_DEFINIR_CLASSE(TArticleDeuxLiens, TArticle)
 
-// Cardinal has no field class in the kernel.
-#define QV_PROPRIETES_TArticleTypeInconnu(P) P(0, Integer, Code, true, true, RSR_ValeurParDefaut) P(1, Cardinal, Valeur, true, true, RSR_ValeurParDefaut)
+// Word has no field class in the kernel.
+#define QV_PROPRIETES_TArticleTypeInconnu(P) P(0, Integer, Code, true, true, RSR_ValeurParDefaut) P(1, Word, Valeur, true, true, RSR_ValeurParDefaut)
 class TArticleTypeInconnu : public TArticle {
   QV_ARTICLE(TArticleTypeInconnu, TArticle)
 };
@@ -95,7 +95,7 @@ TEST(Table, ChampsConstruitsOuClasseRefusee) {
     Base.CreerTable(ClasseArticleDe<TArticleTypeInconnu>());
     FAIL() << "a type without field class";
   } catch (const EDeclarationArticle& E) {
-    EXPECT_EQ(E.Message(), u"Les méta-informations de nom \"CARDINAL\" sont incomplètes ou manquantes.");
+    EXPECT_EQ(E.Message(), u"Les méta-informations de nom \"WORD\" sont incomplètes ou manquantes.");
   }
   // The refused table left nothing behind.
   EXPECT_EQ(Base.GetTable(ClasseArticleDe<TArticleTypeInconnu>()), nullptr);
