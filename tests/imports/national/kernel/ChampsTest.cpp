@@ -6,7 +6,7 @@
 #include "imports/national/kernel/TableIndexee.h"
 
 namespace qv {
-namespace {
+namespace essais_champs {
 
 // Indices 0..3 given, 1 freed: live 0, 2, 3 at positions 0, 1, 2.
 struct TColonnes : ::testing::Test {
@@ -112,11 +112,11 @@ TEST(RegistreChamps, NomDuTypeSansEgardALaCasse) {
   EXPECT_FALSE(ClasseChampDuType(u"TypeInconnuDuNoyau"));
 }
 
-}  // namespace
+}  // namespace essais_champs
 }  // namespace qv
 
 namespace qv {
-namespace {
+namespace essais_champs {
 
 // One key field of each kind under each uniqueness rule.
 #define QV_PROPRIETES_TArticleCles(P)                                                          \
@@ -193,5 +193,5 @@ TEST(ChampReference, AnnulerEtRegleDeLaValeurParDefaut) {
   EXPECT_FALSE(Champ->AnnulerReferences({Cle, &Cles}));
 }
 
-}  // namespace
+}  // namespace essais_champs
 }  // namespace qv

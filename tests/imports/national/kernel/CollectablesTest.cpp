@@ -6,7 +6,7 @@
 #include "imports/national/kernel/GestionnaireIndicesExternes.h"
 
 namespace qv {
-namespace {
+namespace essais_collectables {
 
 // Gives 0 .. ADernier.
 void Donner(TGestionnaireIndicesExternes& G, Integer ADernier) {
@@ -227,5 +227,5 @@ TEST(AssociationClasseObjet, IndexDesValeursLibereUneFois) {
   EXPECT_EQ(Liberations, 1);
 }
 
-}  // namespace
+}  // namespace essais_collectables
 }  // namespace qv

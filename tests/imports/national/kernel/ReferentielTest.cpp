@@ -5,7 +5,7 @@
 #include "imports/national/kernel/TableIndexee.h"
 
 namespace qv {
-namespace {
+namespace essais_referentiel {
 
 #define QV_PROPRIETES_TRefCible(P) P(0, Integer, Code, true, true, RSR_ValeurParDefaut)
 class TRefCible : public TArticle {
@@ -173,5 +173,5 @@ TEST(Referentiel, ReferencantsDUnArticle) {
   EXPECT_TRUE(TReferentiel::ChercherReferencants({Cible, Cibles}, [](TChampReference*, Integer) { return false; }).empty());
 }
 
-}  // namespace
+}  // namespace essais_referentiel
 }  // namespace qv

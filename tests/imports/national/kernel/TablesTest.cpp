@@ -5,7 +5,7 @@
 #include "imports/national/kernel/TableIndexee.h"
 
 namespace qv {
-namespace {
+namespace essais_tables {
 
 // A coded article: Code under a unique index.
 #define QV_PROPRIETES_TArticleCode(P) P(0, Integer, Code, true, true, RSR_ValeurParDefaut) P(1, Boolean, Actif, true, true, RSR_ValeurParDefaut)
@@ -329,5 +329,5 @@ TEST(Table, CollecteCompacte) {
   EXPECT_FALSE(Erreur);
 }
 
-}  // namespace
+}  // namespace essais_tables
 }  // namespace qv
