@@ -2,6 +2,7 @@
 
 #include "core/base/Format.h"
 #include "imports/national/kernel/Referentiel.h"
+#include "imports/national/kernel/ServiceCollectables.h"
 
 namespace qv {
 
@@ -68,9 +69,13 @@ TCustomTable::TCustomTable(TypeClasseArticle AClasseArticle, TBase* ABase)
     FChamps.push_back(std::move(Nouveau));
   }
   TReferentiel::DeclarerTable(this);
+  TSingletonCollectables::Ajouter(TRef<IInterface>(static_cast<ICollectable*>(this)));
 }
 
-TCustomTable::~TCustomTable() { TReferentiel::EnleverTable(this); }
+TCustomTable::~TCustomTable() {
+  TSingletonCollectables::Enlever(TRef<IInterface>(static_cast<ICollectable*>(this)));
+  TReferentiel::EnleverTable(this);
+}
 
 TCustomCollectable& TCustomTable::Collectable() {
   if (!FCollectable) FCollectable = CreerPossede<TCustomCollectable>(false, static_cast<ICollectable*>(this));
