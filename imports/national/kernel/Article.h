@@ -18,12 +18,15 @@
 
 #include "core/base/Collation.h"
 #include "core/objets/ObjetInterfacable.h"
+#include "core/serial/Erreur.h"
 #include "core/serial/ProprietePubliee.h"
 #include "imports/national/kernel/TypesNoyau.h"
 
 namespace qv {
 
 class TTable;
+class TCustomTable;
+class TArticle;
 struct TDescriptionArticle;
 
 // The description of one published field of an article class.
@@ -52,6 +55,8 @@ struct TDescriptionArticle {
   TypeReferenceArticle (*ArticleParDefaut)(TCustomTable* ATable);
   // Whether the article may be deleted, before its referencing articles are looked at.
   Boolean (*TesterSuppression)(TCustomTable* ATable, Integer AIndiceExterne);
+  // A new article object of the class, self-destroying.
+  TArticle* (*CreerObjet)();
 
   const String& Nom() const { return Classe->NomClasse(); }
   Boolean DescendDe(const TDescriptionArticle* AAncetre) const {
@@ -63,21 +68,76 @@ struct TDescriptionArticle {
 using TypeClasseArticle = const TDescriptionArticle*;
 using TypeListeClassesArticle = std::vector<TypeClasseArticle>;
 
-class TArticle;
 template <class TClasseArticle>
 const TDescriptionArticle& DescriptionArticle();
 
+QV_ENUMERATION(TypeGenreArticle, gaStocke, gaTransitoire)
+
 // The root of the article classes: no field.
+//
+// An article object stands for one article of a table: a stored article is its table's own
+// object for that number (its values are the table's); a transient article is a slot of the
+// transient table of its class (imports/national/kernel/Transitoires.h), a private copy of the
+// values that may be bound to an original article. Article objects are counted: a table hands
+// them out and drops them when it is compacted or the article is deleted; an object kept past
+// that is detached and answers as invalid (EstValide false), never as another article.
 class TArticle : public TObjetInterfacable {
   QV_CLASSE(TArticle)
  public:
-  TArticle() : TObjetInterfacable(false) {}
+  TArticle() : TObjetInterfacable(true) {}
+
+  // Bound by the table that makes it.
+  void Lier(TCustomTable* ATable, Integer AIndice, TypeGenreArticle AGenre) {
+    FTable = ATable;
+    FIndice = AIndice;
+    FGenre = AGenre;
+    FEtat = EI_Valide;
+  }
+  // No table any more: invalid from now on.
+  void Detacher() {
+    FTable = nullptr;
+    FIndice = KIndiceArticleNul;
+    FEtat = EI_Detruite;
+  }
+
+  TypeGenreArticle Genre() const { return FGenre; }
+  // The object's table and slot (a transient article's are its transient table's).
+  TCustomTable* TableObjet() const { return FTable; }
+  Integer Indice() const { return FIndice; }
+  Boolean EstTransitoire() const { return FGenre == gaTransitoire; }
+  Boolean EstValide() const;
+  // The article designated: a transient article's original (null when unbound).
+  TypeReferenceArticle GetReference() const;
+  TCustomTable* GetTable() const { return GetReference().TableArticle; }
+  Integer GetNumero() const {
+    const TypeReferenceArticle R = GetReference();
+    return EstReferenceNulle(R) ? KIndiceArticleNul : R.IndiceArticle + 1;
+  }
+  // The article's values in its object's table.
+  TypeReferenceArticle Valeurs() const { return {FIndice, FTable}; }
+
+  // A new article of ATable with this article's values; a transient article is then bound to
+  // it. AErreur: "<classe>.Creer : Impossible de créer l'article" with the table's message.
+  Boolean Creer(TTable* ATable, TRef<IErreur>& AErreur);
+  // A transient article writes its values through to its original.
+  Boolean Modifier(TRef<IErreur>& AErreur);
+  // The article deleted (a transient article's original); a stored article is then detached.
+  Boolean Supprimer(TRef<IErreur>& AErreur);
+  // A transient article gives its slot back for reuse.
+  void LibererTransitoire();
+
   static void ChampsAjoutes(TListeChampsPublies& /*AChamps*/) {}
   // Registers the field classes of the kernel's own value types.
   static void DeclarerMetaInfo();
   static void DeclarerIndex(TTable* /*ATable*/) {}
   static TypeReferenceArticle ArticleParDefaut(TCustomTable* /*ATable*/) { return ReferenceArticleNulle; }
   static Boolean TesterSuppression(TCustomTable* /*ATable*/, Integer /*AIndiceExterne*/) { return true; }
+
+ private:
+  TypeGenreArticle FGenre = gaStocke;
+  TCustomTable* FTable = nullptr;
+  Integer FIndice = KIndiceArticleNul;
+  TypeEtatInstance FEtat = EI_Detruite;
 };
 
 namespace detail {
@@ -133,7 +193,8 @@ const TDescriptionArticle& DescriptionArticle() {
       Parent = &DescriptionArticle<typename TClasseArticle::TParentArticle>();
     return TDescriptionArticle{&TClasseArticle::Classe(), Parent, &TClasseArticle::ChampsAjoutes,
                                &TClasseArticle::DeclarerMetaInfo, &TClasseArticle::DeclarerIndex,
-                               &TClasseArticle::ArticleParDefaut, &TClasseArticle::TesterSuppression};
+                               &TClasseArticle::ArticleParDefaut, &TClasseArticle::TesterSuppression,
+                               []() -> TArticle* { return Construire<TClasseArticle>(); }};
   }();
   return LDescription;
 }

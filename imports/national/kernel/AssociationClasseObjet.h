@@ -50,6 +50,14 @@ class TAssociationClasseObjet {
     ++FValeurs[AValeur];
     return true;
   }
+  // Takes the key out without releasing its value (the value being freed asks so).
+  void Retirer(const TClasse* AClasse) {
+    auto Entree = FEntrees.find(AClasse);
+    if (Entree == FEntrees.end()) return;
+    TValeur* Ancienne = Entree->second;
+    FEntrees.erase(Entree);
+    RetirerValeur(Ancienne);
+  }
   TValeur* Valeur(const TClasse* AClasse) const {
     const auto Entree = FEntrees.find(AClasse);
     return Entree == FEntrees.end() ? nullptr : Entree->second;

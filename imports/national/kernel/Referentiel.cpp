@@ -45,9 +45,10 @@ struct TArbre {
   }
 };
 
+// Never freed: tables freed by the classes' finalisation at exit still forget themselves here.
 TArbre& Arbre() {
-  static TArbre LArbre;
-  return LArbre;
+  static TArbre* LArbre = new TArbre;
+  return *LArbre;
 }
 
 using TVerrou = std::lock_guard<std::recursive_mutex>;
@@ -231,7 +232,7 @@ Boolean TReferentiel::SupprimerTables(TBase* ABase) {
 }
 
 TListeArticles TReferentiel::ChercherReferencants(const TypeReferenceArticle& AReference, const TFiltreArticle& AFiltre,
-                                                  TBase* ABase) {
+                                                  TBase* ABase, Boolean AIgnorerTransitoires) {
   TVerrou V(Arbre().FVerrou);
   TListeArticles Liste;
   if (!AReference.TableArticle) return Liste;
@@ -239,6 +240,7 @@ TListeArticles TReferentiel::ChercherReferencants(const TypeReferenceArticle& AR
     // A copy: a filter that resets a reference never adds a field, but stays safe if it did.
     const std::vector<TChampReference*> Champs = N->FReferencants;
     for (TChampReference* Champ : Champs) {
+      if (AIgnorerTransitoires && Champ->Table()->EstTableDeTransitoires()) continue;
       if (ABase && Champ->Table()->Base() != ABase) continue;
       for (Integer Indice : Champ->ArticlesReferencant(AReference))
         if (!AFiltre || AFiltre(Champ, Indice)) Liste.push_back({Indice, Champ->Table()});

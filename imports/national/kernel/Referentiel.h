@@ -70,9 +70,10 @@ class TReferentiel {
   static Boolean CreerTables(TBase* ABase);
   static Boolean SupprimerTables(TBase* ABase);
   // The articles whose reference fields hold AReference, over every base (or ABase's only),
-  // through the fields declared with its class or an ancestor as target.
+  // through the fields declared with its class or an ancestor as target (those of the transient
+  // tables left out unless asked).
   static TListeArticles ChercherReferencants(const TypeReferenceArticle& AReference, const TFiltreArticle& AFiltre,
-                                             TBase* ABase = nullptr);
+                                             TBase* ABase = nullptr, Boolean AIgnorerTransitoires = true);
   static TListeChampsPublies ConstruireListeChampsAjoutes(TypeClasseArticle AClasse);
 
   // The tree's checks; nil when it holds.

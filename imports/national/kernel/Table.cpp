@@ -8,7 +8,6 @@ namespace qv {
 
 QV_DEFINIR_EXCEPTION(EReferencementExterne)
 QV_DEFINIR_EXCEPTION(EDeclarationArticle)
-QV_DEFINIR_CLASSE(TArticle, TObjetInterfacable)
 QV_DEFINIR_CLASSE(TCustomTable, TObjetInterfacable)
 
 void TArticle::DeclarerMetaInfo() {
@@ -45,8 +44,8 @@ TListeChampsPublies ConstruireListeChampsPublies(TypeClasseArticle AClasse) {
 
 // ---------------------------------------------------------------------------------------------
 
-TCustomTable::TCustomTable(TypeClasseArticle AClasseArticle, TBase* ABase)
-    : TObjetInterfacable(false), FClasseArticle(AClasseArticle), FBase(ABase) {
+TCustomTable::TCustomTable(TypeClasseArticle AClasseArticle, TBase* ABase, Boolean ATransitoire)
+    : TObjetInterfacable(false), FClasseArticle(AClasseArticle), FBase(ABase), FTransitoire(ATransitoire) {
   // The field classes of the kernel's types, then those of the class's own types.
   for (TypeClasseArticle C = FClasseArticle; C; C = C->Parent) C->DeclarerMetaInfo();
   const TListeChampsPublies Champs = ConstruireListeChampsPublies(FClasseArticle);
@@ -73,8 +72,25 @@ TCustomTable::TCustomTable(TypeClasseArticle AClasseArticle, TBase* ABase)
 }
 
 TCustomTable::~TCustomTable() {
+  LibererObjetsArticles();
   TSingletonCollectables::Enlever(TRef<IInterface>(static_cast<ICollectable*>(this)));
   TReferentiel::EnleverTable(this);
+}
+
+void TCustomTable::LibererObjetsArticles() {
+  std::map<Integer, TRef<TArticle>> Objets;
+  Objets.swap(FArticles);
+  for (auto& [Indice, Objet] : Objets) Objet->Detacher();
+}
+
+TArticle* TCustomTable::GetArticleObjet(Integer AIndiceExterne) {
+  if (!ArticleExiste(AIndiceExterne)) return nullptr;
+  TRef<TArticle>& Objet = FArticles[AIndiceExterne];
+  if (!Objet) {
+    Objet = TRef<TArticle>(FClasseArticle->CreerObjet());
+    Objet->Lier(this, AIndiceExterne, FTransitoire ? gaTransitoire : gaStocke);
+  }
+  return Objet.get();
 }
 
 TCustomCollectable& TCustomTable::Collectable() {
@@ -144,6 +160,10 @@ Integer TCustomTable::AllouerArticle() {
 }
 
 void TCustomTable::LibererArticle(Integer AIndiceInterne, Integer AIndiceExterne) {
+  if (const auto Objet = FArticles.find(AIndiceExterne); Objet != FArticles.end()) {
+    Objet->second->Detacher();
+    FArticles.erase(Objet);
+  }
   FGestionnaireIndices.LibererIndiceExterne(AIndiceExterne);
   for (auto& Champ : FChamps) Champ->SupprimerValeur(AIndiceInterne);
   --FNombreArticles;
@@ -184,6 +204,7 @@ void TCustomTable::VerifierReferences(Integer AIndice, TRef<IErreur>& AErreur) {
 void TCustomTable::Collecter(TypeOptionsCollecte /*AModeCollectable*/, TRef<IErreur>& /*AErreur*/) {
   FGestionnaireIndices.Compacter();
   for (auto& Champ : FChamps) Champ->Compacter();
+  LibererObjetsArticles();
 }
 
 }  // namespace qv

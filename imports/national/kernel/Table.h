@@ -12,6 +12,7 @@
 // article impossible", -7 "Assignation impossible".
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -47,13 +48,14 @@ class TCustomTable : public TObjetInterfacable, public virtual ICollectable {
   // and otherwise the field class registered for the type's name (EDeclarationArticle with
   // "Les méta-informations de nom "%s" sont incomplètes ou manquantes." when there is none).
   // A class of more than 256 fields is refused: a change names its fields in a set of 0..255.
-  TCustomTable(TypeClasseArticle AClasseArticle, TBase* ABase);
+  TCustomTable(TypeClasseArticle AClasseArticle, TBase* ABase) : TCustomTable(AClasseArticle, ABase, false) {}
+  // Every article object it handed out is detached.
   ~TCustomTable() override;
 
   TypeClasseArticle ClasseArticle() const { return FClasseArticle; }
   const String& NomClasseArticle() const { return FClasseArticle->Nom(); }
   TBase* Base() const { return FBase; }
-  virtual Boolean EstTableDeTransitoires() const { return false; }
+  Boolean EstTableDeTransitoires() const { return FTransitoire; }
 
   Integer NombreChamps() const { return static_cast<Integer>(FChamps.size()); }
   // ERangeError outside the list.
@@ -62,7 +64,10 @@ class TCustomTable : public TObjetInterfacable, public virtual ICollectable {
   Integer NombreArticles() const { return FNombreArticles; }
   Boolean ArticleExiste(Integer AIndiceExterne) const { return FGestionnaireIndices.EstAlloue(AIndiceExterne); }
   const TGestionnaireIndicesExternes& GestionnaireIndices() const { return FGestionnaireIndices; }
-  TypeReferenceArticle GetReferenceArticle(Integer AIndice) { return {AIndice, this}; }
+  // The article designated by the slot AIndice (a transient table's: its original).
+  virtual TypeReferenceArticle GetReferenceArticle(Integer AIndice) { return {AIndice, this}; }
+  // The table's own article object for a live index, made on first access; nil otherwise.
+  TArticle* GetArticleObjet(Integer AIndiceExterne);
 
   Integer CodeErreur() const { return FCodeErreur; }
   virtual String GetMessageErreur() const;
@@ -78,11 +83,12 @@ class TCustomTable : public TObjetInterfacable, public virtual ICollectable {
   virtual void LibererArticle(Integer AIndiceInterne, Integer AIndiceExterne);
   virtual Boolean EffacerNumero(Integer ANumero);
   Boolean AffecterArticle(const TypeReferenceArticle& AArticle, Integer AIndice);
-  Boolean ModifierNumero(Integer ANumero, const TypeReferenceArticle& AArticle) {
+  virtual Boolean ModifierNumero(Integer ANumero, const TypeReferenceArticle& AArticle) {
     Integer Indice = ANumero - 1;
     return AssignerArticle(AArticle, Indice);
   }
-  virtual Boolean SupprimerNumero(Integer ANumero) { return EffacerNumero(ANumero); }
+  virtual Boolean SupprimerArticle(Integer AIndiceExterne) { return EffacerNumero(AIndiceExterne + 1); }
+  Boolean SupprimerNumero(Integer ANumero) { return SupprimerArticle(ANumero - 1); }
   // Each reference field's value at AIndice against its rule; AErreur nil when all hold.
   void VerifierReferences(Integer AIndice, TRef<IErreur>& AErreur);
 
@@ -98,6 +104,9 @@ class TCustomTable : public TObjetInterfacable, public virtual ICollectable {
   void Collecter(TypeOptionsCollecte AModeCollectable, TRef<IErreur>& AErreur) override;
 
  protected:
+  TCustomTable(TypeClasseArticle AClasseArticle, TBase* ABase, Boolean ATransitoire);
+  // Detaches and drops every article object.
+  void LibererObjetsArticles();
   TCustomCollectable& Collectable();
   // The text of a code, before a TTable wraps it.
   static String TexteCode(Integer ACode);
@@ -112,6 +121,8 @@ class TCustomTable : public TObjetInterfacable, public virtual ICollectable {
   Integer FNombreArticles = 0;
   TGestionnaireIndicesExternes FGestionnaireIndices;
   Integer FCodeErreur = 0;
+  Boolean FTransitoire;
+  std::map<Integer, TRef<TArticle>> FArticles;  // by external index
 };
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "imports/national/kernel/TableIndexee.h"
 
 #include "core/base/Format.h"
+#include "imports/national/kernel/Transitoires.h"
 
 namespace qv {
 
@@ -377,9 +378,7 @@ Boolean TTable::TesterReferencants(Integer AIndiceExterne) {
         }
       });
   const Boolean Echec = ParcourirListe(ASupprimer, [](Integer, const TypeReferenceArticle& AArticle) -> Boolean {
-    auto* Table = dynamic_cast<TTable*>(AArticle.TableArticle);
-    return Table ? !Table->SupprimerArticle(AArticle.IndiceArticle)
-                 : !AArticle.TableArticle->SupprimerNumero(AArticle.IndiceArticle + 1);
+    return !AArticle.TableArticle->SupprimerArticle(AArticle.IndiceArticle);
   });
   if (Echec) {
     FCodeErreur = -6;
@@ -406,11 +405,44 @@ Boolean TTable::SupprimerArticle(Integer AIndiceExterne) {
   for (auto& Champ : FChamps) Champ->Desindexer(AIndiceExterne, true);
   for (auto& Index : FIndex)
     if (Index) Index->Retirer(AIndiceExterne, {}, true);
+  // No transient article stays bound to the deleted article; they keep their values.
+  if (TTableDeTransitoires* Transitoires = TGestionnaireTablesTransitoires::Existante(FClasseArticle))
+    Transitoires->OublierOrigine(AIndiceExterne, this);
   if (!EffacerNumero(AIndiceExterne + 1)) {
     FCodeErreur = -6;
     return false;
   }
   return true;
+}
+
+Integer TTable::AjouterArticle(TArticle* AArticle) {
+  if (!AArticle || !AArticle->EstValide()) {
+    FCodeErreur = -1;
+    return KIndiceArticleNul;
+  }
+  auto* Transitoires = AArticle->EstTransitoire() ? static_cast<TTableDeTransitoires*>(AArticle->TableObjet()) : nullptr;
+  if (Transitoires) Transitoires->LierOrigine(KIndiceArticleNul, nullptr, false, AArticle->Indice());
+  const Integer Numero = AjouterArticle(AArticle->Valeurs());
+  if (Numero != KIndiceArticleNul && Transitoires) Transitoires->LierOrigine(Numero - 1, this, false, AArticle->Indice());
+  return Numero;
+}
+
+TRef<TArticle> TTable::GetArticle(Integer ANumero, Integer AMode) {
+  if (ANumero < 1 || !ArticleExiste(ANumero - 1)) {
+    FCodeErreur = -1;
+    return {};
+  }
+  if (AMode == 1) return TGestionnaireTablesTransitoires::TableDeTransitoires(FClasseArticle)->CreerArticle(this, ANumero);
+  return TRef<TArticle>(GetArticleObjet(ANumero - 1));
+}
+
+TRef<TArticle> TTable::GetArticleParPosition(Integer AIndex, Integer APosition, Integer AMode) {
+  const Integer Numero = NumeroParPosition(APosition, AIndex);
+  if (Numero == KIndiceArticleNul) {
+    if (FCodeErreur != -4) FCodeErreur = -1;
+    return {};
+  }
+  return GetArticle(Numero, AMode);
 }
 
 Integer TTable::Chercher(const TypeReferenceArticle& AArticle, Integer AIndex, TypeResultatRecherche& AResultat) {

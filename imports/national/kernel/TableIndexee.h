@@ -108,8 +108,15 @@ class TTable : public TCustomTable {
   Boolean AssignerArticle(const TypeReferenceArticle& AArticle, Integer& AIndice) override;
   // A new article with AArticle's values: its number, 2147483647 when refused.
   Integer AjouterArticle(const TypeReferenceArticle& AArticle);
-  Boolean SupprimerArticle(Integer AIndiceExterne);
-  Boolean SupprimerNumero(Integer ANumero) override { return SupprimerArticle(ANumero - 1); }
+  // A transient article is first unbound from its original, then bound to the new article.
+  Integer AjouterArticle(TArticle* AArticle);
+  Boolean SupprimerArticle(Integer AIndiceExterne) override;
+  // AMode 1: a new transient article bound to article ANumero, with a copy of its values;
+  // otherwise the table's own article object. Nil for a number that is not allocated.
+  TRef<TArticle> GetArticle(Integer ANumero, Integer AMode);
+  // The article at a position (from 1) of an index; nil with code -1 past the end, -4 for a
+  // removed index.
+  TRef<TArticle> GetArticleParPosition(Integer AIndex, Integer APosition, Integer AMode);
 
   Integer Chercher(const TypeReferenceArticle& AArticle, Integer AIndex, TypeResultatRecherche& AResultat);
   Integer ChercherPosition(const TypeReferenceArticle& AArticle, Integer AIndex);
