@@ -44,6 +44,24 @@ TListeChampsPublies ConstruireListeChampsPublies(TypeClasseArticle AClasse) {
 
 // ---------------------------------------------------------------------------------------------
 
+TypeOptionsCollecte TInscriptionCollecte::GetOptionsCollecte() { return FTable ? FTable->GetOptionsCollecte() : TypeOptionsCollecte{}; }
+void TInscriptionCollecte::SetOptionsCollecte(TypeOptionsCollecte AOptions) {
+  if (FTable) FTable->SetOptionsCollecte(AOptions);
+}
+Boolean TInscriptionCollecte::GetCollecteActive() { return FTable && FTable->GetCollecteActive(); }
+void TInscriptionCollecte::SetCollecteActive(Boolean AActive) {
+  if (FTable) FTable->SetCollecteActive(AActive);
+}
+void TInscriptionCollecte::ActiverOptionsCollecte(TypeOptionsCollecte AOptions) {
+  if (FTable) FTable->ActiverOptionsCollecte(AOptions);
+}
+void TInscriptionCollecte::DesactiverOptionsCollecte(TypeOptionsCollecte AOptions) {
+  if (FTable) FTable->DesactiverOptionsCollecte(AOptions);
+}
+void TInscriptionCollecte::Collecter(TypeOptionsCollecte AModeCollectable, TRef<IErreur>& AErreur) {
+  if (FTable) FTable->Collecter(AModeCollectable, AErreur);
+}
+
 TCustomTable::TCustomTable(TypeClasseArticle AClasseArticle, TBase* ABase, Boolean ATransitoire)
     : TObjetInterfacable(false), FClasseArticle(AClasseArticle), FBase(ABase), FTransitoire(ATransitoire) {
   // The field classes of the kernel's types, then those of the class's own types.
@@ -68,12 +86,14 @@ TCustomTable::TCustomTable(TypeClasseArticle AClasseArticle, TBase* ABase, Boole
     FChamps.push_back(std::move(Nouveau));
   }
   TReferentiel::DeclarerTable(this);
-  TSingletonCollectables::Ajouter(TRef<IInterface>(static_cast<ICollectable*>(this)));
+  FInscription = TRef<TInscriptionCollecte>(Construire<TInscriptionCollecte>(this));
+  TSingletonCollectables::Ajouter(TRef<IInterface>(InscriptionCollecte()));
 }
 
 TCustomTable::~TCustomTable() {
   LibererObjetsArticles();
-  TSingletonCollectables::Enlever(TRef<IInterface>(static_cast<ICollectable*>(this)));
+  FInscription->Desarmer();
+  TSingletonCollectables::Enlever(TRef<IInterface>(InscriptionCollecte()));
   TReferentiel::EnleverTable(this);
 }
 

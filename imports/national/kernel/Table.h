@@ -37,6 +37,28 @@ QV_RESOURCESTRING(SPositionChamp, u"Le champ %s.%s est déclaré en position %d 
 QV_EXCEPTION(EReferencementExterne, Exception)
 QV_EXCEPTION(EDeclarationArticle, Exception)  // an article class whose table cannot be built
 
+class TCustomTable;
+
+// What stands for a table among the collectables of its thread: the list holds it counted, the
+// table does not. A table freed while the list still holds it (at program end, after the
+// collection service) leaves it disarmed, never a freed table in the list.
+class TInscriptionCollecte : public TObjetInterfacable, public virtual ICollectable {
+  QV_INTERFACES(TObjetInterfacable, ICollectable)
+ public:
+  explicit TInscriptionCollecte(TCustomTable* ATable) : TObjetInterfacable(true), FTable(ATable) {}
+  void Desarmer() { FTable = nullptr; }
+  TypeOptionsCollecte GetOptionsCollecte() override;
+  void SetOptionsCollecte(TypeOptionsCollecte AOptions) override;
+  Boolean GetCollecteActive() override;
+  void SetCollecteActive(Boolean AActive) override;
+  void ActiverOptionsCollecte(TypeOptionsCollecte AOptions) override;
+  void DesactiverOptionsCollecte(TypeOptionsCollecte AOptions) override;
+  void Collecter(TypeOptionsCollecte AModeCollectable, TRef<IErreur>& AErreur) override;
+
+ private:
+  TCustomTable* FTable;
+};
+
 class TCustomTable : public TObjetInterfacable, public virtual ICollectable {
   QV_CLASSE(TCustomTable)
   QV_INTERFACES(TObjetInterfacable, ICollectable)
@@ -102,6 +124,8 @@ class TCustomTable : public TObjetInterfacable, public virtual ICollectable {
     Collectable().DesactiverOptionsCollecte(AOptions);
   }
   void Collecter(TypeOptionsCollecte AModeCollectable, TRef<IErreur>& AErreur) override;
+  // The table's entry among the collectables of its thread.
+  IInterface* InscriptionCollecte() const { return static_cast<ICollectable*>(FInscription.get()); }
 
  protected:
   TCustomTable(TypeClasseArticle AClasseArticle, TBase* ABase, Boolean ATransitoire);
@@ -123,6 +147,7 @@ class TCustomTable : public TObjetInterfacable, public virtual ICollectable {
   Integer FCodeErreur = 0;
   Boolean FTransitoire;
   std::map<Integer, TRef<TArticle>> FArticles;  // by external index
+  TRef<TInscriptionCollecte> FInscription;
 };
 
 }  // namespace qv

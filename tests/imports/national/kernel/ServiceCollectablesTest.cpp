@@ -18,7 +18,7 @@ TEST(ServiceCollectables, TablesDuThreadCollecteesAuRepos) {
   TTable& T = *Base.CreerTable(ClasseArticleDe<TArticleCollecte>());
   TTable* Libre = Base.CreerTable(ClasseArticleDe<TArticleCollecte>());
   for (int I = 0; I < 3; ++I) T.AllouerArticle();
-  const TRef<IInterface> Table(static_cast<ICollectable*>(&T));
+  const TRef<IInterface> Table(T.InscriptionCollecte());
 
   // A table joins at construction, once; an object that is not collectable is refused.
   EXPECT_FALSE(TSingletonCollectables::Ajouter(Table));
