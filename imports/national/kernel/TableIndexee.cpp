@@ -415,6 +415,26 @@ Boolean TTable::SupprimerArticle(Integer AIndiceExterne) {
   return true;
 }
 
+void TTable::Verifier(TRef<IErreur>& AErreur) {
+  AErreur = nullptr;
+  Parcourir(0, [&](Integer, const TypeReferenceArticle& AArticle) {
+    TRef<IErreur> Erreur;
+    VerifierReferences(AArticle.IndiceArticle, Erreur);
+    if (Erreur) Erreur->RattacherA(AErreur, u"Erreur Verification Articles");
+    return false;
+  });
+}
+
+void TTable::SaveToXMLNode(TNoeudXml& ANoeud, TypeSetGenreContenuExportXML AGenreContenu, TNoeudXml& ANoeudCree) {
+  ANoeudCree = ANoeud.AjouterElement(u"table");
+  ANoeudCree.DefinirAttribut(u"classe", NomClasseArticle());
+  if (!AGenreContenu.Contient(gceSchema)) return;
+  for (Integer I = 1; I < FNombreIndexDeclares; ++I) {
+    TNoeudXml Index;
+    if (FIndex[static_cast<size_t>(I)]) FIndex[static_cast<size_t>(I)]->SaveToXMLNode(ANoeudCree, {gceSchema}, Index);
+  }
+}
+
 Integer TTable::AjouterArticle(TArticle* AArticle) {
   if (!AArticle || !AArticle->EstValide()) {
     FCodeErreur = -1;

@@ -123,6 +123,11 @@ class TTable : public TCustomTable {
   Integer NumeroParPosition(Integer APosition, Integer AIndex);
   void ListeArticles(Integer AIndex, TListeArticles& AListe);
   Boolean Parcourir(Integer AIndex, const TTraiterArticle& ATraiter);
+  // The reference rules of every article, in number order: AErreur nil when all hold, else
+  // "Erreur Verification Articles" over each article's error.
+  void Verifier(TRef<IErreur>& AErreur);
+  // The "table" element (attribute "classe"); with gceSchema the declared indexes but index 0.
+  void SaveToXMLNode(TNoeudXml& ANoeud, TypeSetGenreContenuExportXML AGenreContenu, TNoeudXml& ANoeudCree);
 
  protected:
   Boolean TesterReferencants(Integer AIndiceExterne);

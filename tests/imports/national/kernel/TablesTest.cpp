@@ -331,3 +331,73 @@ TEST(Table, CollecteCompacte) {
 
 }  // namespace essais_tables
 }  // namespace qv
+
+namespace qv {
+namespace essais_tables {
+
+// Codes under an index without rule, with equal keys.
+#define QV_PROPRIETES_TArticleRang(P) P(0, Integer, Rang, true, true, RSR_ValeurParDefaut)
+class TArticleRang : public TArticle {
+  QV_ARTICLE(TArticleRang, TArticle)
+  static void DeclarerIndex(TTable* ATable) {
+    ATable->AjouterIndex(u"Rang", {0, dtTriDecroissant, 0}, ruiSansRegle);
+  }
+};
+QV_DEFINIR_CLASSE(TArticleRang, TArticle)
+
+TEST(Table, PremiereCleEgaleEtIndex0ApresRecreation) {
+  TBase Base(u"essai", false);
+  TTable& T = *Base.CreerTable(ClasseArticleDe<TArticleRang>());
+  TBrouillon B(ClasseArticleDe<TArticleRang>());
+  for (Integer Rang : {1, 2, 2, 3}) {
+    B.Valeur<TChampInteger>(0, Rang);
+    ASSERT_NE(T.AjouterArticle(B.Article()), KIndiceArticleNul);
+  }
+  // Descending: 3, 2, 2, 1; the first of the equal keys is found.
+  B.Valeur<TChampInteger>(0, 2);
+  TypeResultatRecherche R = rrPasTrouve;
+  EXPECT_EQ(T.Chercher(B.Article(), 1, R), 2);
+  EXPECT_EQ(R, rrExact);
+  EXPECT_EQ(T.NumeroParPosition(2, 1), 2);
+  EXPECT_EQ(T.NumeroParPosition(3, 1), 3);
+
+  // Number 2 freed and given again: index 0 stays in number order.
+  ASSERT_TRUE(T.SupprimerNumero(2));
+  B.Valeur<TChampInteger>(0, 9);
+  ASSERT_EQ(T.AjouterArticle(B.Article()), 2);
+  std::vector<Integer> Numeros;
+  for (Integer P = 1; P <= T.NombreArticles(); ++P) Numeros.push_back(T.NumeroParPosition(P, 0));
+  EXPECT_EQ(Numeros, (std::vector<Integer>{1, 2, 3, 4}));
+  EXPECT_EQ(T.NumeroParPosition(5, 0), KIndiceArticleNul);
+  EXPECT_EQ(T.NumeroParPosition(1, 1), 2);  // rank 9 first
+
+  TDocumentXml Document(u"base");
+  TNoeudXml Racine = Document.Racine(), Table;
+  T.SaveToXMLNode(Racine, {gceSchema}, Table);
+  EXPECT_EQ(Table.VersOctets(),
+            "<table classe=\"TArticleRang\"><index nom=\"Rang\" unicite=\"sans\">"
+            "<champ nom=\"Rang\" sens=\"decroissant\" mode=\"0\"/></index></table>");
+}
+
+TEST(Table, VerifierLesReferencesDeChaqueArticle) {
+  TBase Base(u"essai", false);
+  TTable& Codes = *Base.CreerTable(ClasseArticleDe<TArticleCode>());
+  TTable& Liens = *Base.CreerTable(ClasseArticleDe<TArticleDeuxLiens>());
+  const Integer Code = CreerCode(Codes, 1);
+  TBrouillon B(ClasseArticleDe<TArticleDeuxLiens>());
+  B.Valeur<TChampReference>(1, TypeReferenceArticle{Code - 1, &Codes});
+  Liens.AjouterArticle(B.Article());
+  TRef<IErreur> Erreur;
+  Liens.Verifier(Erreur);
+  EXPECT_FALSE(Erreur);
+  B.Valeur<TChampReference>(1, ReferenceArticleNulle);
+  Liens.AjouterArticle(B.Article());
+  Liens.AjouterArticle(B.Article());
+  Liens.Verifier(Erreur);
+  ASSERT_TRUE(Erreur);
+  EXPECT_EQ(Erreur->GetMessage(), u"Erreur Verification Articles");
+  EXPECT_EQ(Erreur->NbResultats(), 2);
+}
+
+}  // namespace essais_tables
+}  // namespace qv
