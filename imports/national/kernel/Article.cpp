@@ -61,6 +61,36 @@ Boolean TArticle::Supprimer(TRef<IErreur>& AErreur) {
   return false;
 }
 
+Boolean TArticle::PositionnerSurPosition(TTable* ATable, Integer AIndex, Integer APosition) {
+  if (!EstValide() || FGenre != gaTransitoire) return false;
+  const Integer Numero = ATable->NumeroParPosition(APosition, AIndex);
+  if (Numero == KIndiceArticleNul) return false;
+  static_cast<TTableDeTransitoires*>(FTable)->LierOrigine(Numero - 1, ATable, true, FIndice);
+  FPositionIndex = APosition;
+  return true;
+}
+
+TypeResultatRecherche TArticle::Chercher(TTable* ATable, Integer AIndex) {
+  if (!ATable || !EstValide() || FGenre != gaTransitoire) return rrPasTrouve;
+  TypeResultatRecherche Resultat = rrPasTrouve;
+  const Integer Position = ATable->Chercher(Valeurs(), AIndex, Resultat);
+  if (Resultat != rrPasTrouve) PositionnerSurPosition(ATable, AIndex, Position);
+  return Resultat;
+}
+
+TypeResultatRecherche TArticle::Suivant(Integer AIndex) {
+  const TypeReferenceArticle Origine = GetReference();
+  auto* Table = dynamic_cast<TTable*>(Origine.TableArticle);
+  if (!Table || FGenre != gaTransitoire) return rrPasTrouve;
+  // Its own position when it is still there, else where its key stands.
+  Integer Position = FPositionIndex;
+  if (Table->NumeroParPosition(Position, AIndex) != Origine.IndiceArticle + 1) {
+    Position = Table->ChercherPosition(Origine, AIndex);
+    if (Position == KIndiceArticleNul) return rrPasTrouve;
+  }
+  return PositionnerSurPosition(Table, AIndex, Position + 1) ? rrExact : rrPasTrouve;
+}
+
 void TArticle::LibererTransitoire() {
   if (EstValide() && FGenre == gaTransitoire) static_cast<TTableDeTransitoires*>(FTable)->Recycler(this);
 }

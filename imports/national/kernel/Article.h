@@ -126,6 +126,16 @@ class TArticle : public TObjetInterfacable {
   // A transient article gives its slot back for reuse.
   void LibererTransitoire();
 
+  // A transient article searches its key in index AIndex of ATable: unless rrPasTrouve it then
+  // holds the article found (the first equal key for rrExact, the first greater for rrSuivant),
+  // bound to it.
+  TypeResultatRecherche Chercher(TTable* ATable, Integer AIndex);
+  // The next article of its original's table in index AIndex; rrPasTrouve at the end, or
+  // without original.
+  TypeResultatRecherche Suivant(Integer AIndex);
+  // The position (from 1) at which it was last found or placed; 0 before.
+  Integer PositionIndex() const { return FPositionIndex; }
+
   static void ChampsAjoutes(TListeChampsPublies& /*AChamps*/) {}
   // Registers the field classes of the kernel's own value types.
   static void DeclarerMetaInfo();
@@ -138,6 +148,10 @@ class TArticle : public TObjetInterfacable {
   TCustomTable* FTable = nullptr;
   Integer FIndice = KIndiceArticleNul;
   TypeEtatInstance FEtat = EI_Detruite;
+  Integer FPositionIndex = 0;
+
+  // Holds the article at APosition of the index, bound to it.
+  Boolean PositionnerSurPosition(TTable* ATable, Integer AIndex, Integer APosition);
 };
 
 namespace detail {

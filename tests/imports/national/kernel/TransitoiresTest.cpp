@@ -131,3 +131,30 @@ TEST_F(TTransitoires, CollecteAvecUnArticleEnUsage) {
 
 }  // namespace essais_transitoires
 }  // namespace qv
+
+namespace qv {
+namespace essais_transitoires {
+
+TEST_F(TTransitoires, ChercherPuisSuivantJusquALaFin) {
+  TRef<IErreur> Erreur;
+  for (const char16_t* N : {u"Carla", u"Alice", u"Bruno"}) ASSERT_TRUE(Nouveau(N)->Creer(&Eleves, Erreur));
+  TRef<TArticle> Curseur = Nouveau(u"b");
+  EXPECT_EQ(Curseur->Chercher(&Eleves, 1), rrSuivant);  // "b" < "Bruno": the next key
+  EXPECT_EQ(Nom(Curseur.get()), u"Bruno");
+  EXPECT_EQ(Curseur->PositionIndex(), 2);
+  EXPECT_EQ(Curseur->Suivant(1), rrExact);
+  EXPECT_EQ(Nom(Curseur.get()), u"Carla");
+  EXPECT_EQ(Curseur->GetNumero(), 1);
+  EXPECT_EQ(Curseur->Suivant(1), rrPasTrouve);  // the end of the index
+  EXPECT_EQ(Nom(Curseur.get()), u"Carla");
+  DefinirNom(Curseur.get(), u"ALICE");
+  EXPECT_EQ(Curseur->Chercher(&Eleves, 1), rrExact);
+  EXPECT_EQ(Curseur->GetNumero(), 2);
+  DefinirNom(Curseur.get(), u"Zoe");
+  EXPECT_EQ(Curseur->Chercher(&Eleves, 1), rrPasTrouve);
+  TRef<TArticle> Libre = Nouveau(u"x");
+  EXPECT_EQ(Libre->Suivant(1), rrPasTrouve);  // no original
+}
+
+}  // namespace essais_transitoires
+}  // namespace qv
