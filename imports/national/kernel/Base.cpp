@@ -35,6 +35,32 @@ std::vector<TCustomTable*> TBase::ChercherTables(TypeClasseArticle AClasseArticl
   return TReferentiel::ChercherTables(AClasseArticle, const_cast<TBase*>(this));
 }
 
+void TBase::Assigner(const TBase& ASrc, Boolean AParametresSeulement) {
+  FNom = ASrc.FNom;
+  FReferencementInterne = ASrc.FReferencementInterne;
+  if (AParametresSeulement || &ASrc == this) return;
+  TReferentiel::SupprimerTables(this);
+  TBase* Source = const_cast<TBase*>(&ASrc);
+  const TypeClasseArticle Racine = &DescriptionArticle<TArticle>();
+  TNoeudReferentiel* N = TReferentiel::TrouverNoeud(Racine);
+  const TypeBaseEtTable* E = N ? N->Entree(Source) : nullptr;
+  if (E && E->Table) AssurerTable(Racine)->Assign(E->Table);
+}
+
+void TBase::SaveToXMLNode(TNoeudXml& ANoeud, TypeGenreContenuExportXML AGenre, TNoeudXml& ANoeudCree) {
+  if (AGenre == gceReferentiel) {
+    TReferentiel::SaveToXMLNode(ANoeud, {gceReferentiel}, this);
+    ANoeudCree = ANoeud;
+    return;
+  }
+  ANoeudCree = ANoeud.AjouterElement(u"base");
+  ANoeudCree.DefinirAttribut(u"classe", NomClasse());
+  for (TCustomTable* T : ChercherTables(&DescriptionArticle<TArticle>())) {
+    TNoeudXml Table;
+    T->SaveToXMLNode(ANoeudCree, {AGenre}, Table);
+  }
+}
+
 Boolean TBase::ParcourirTables(ITraitementInstance& ATraiterInstance) {
   return TReferentiel::ParcourirTables(ATraiterInstance, this);
 }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/config/Xml.h"
 #include "imports/national/kernel/Article.h"
 #include "imports/national/kernel/TraitementInstance.h"
 
@@ -35,6 +36,14 @@ class TBase {
   TCustomTable* GetTable(TypeClasseArticle AClasseArticle) const;
   std::vector<TCustomTable*> ChercherTables(TypeClasseArticle AClasseArticle) const;
   Boolean ParcourirTables(ITraitementInstance& ATraiterInstance);
+  // The class name its XML form gives.
+  virtual String NomClasse() const { return u"TBase"; }
+  // Nom and ReferencementInterne from ASrc; unless AParametresSeulement, this base's tables are
+  // freed, then its table of the root class takes the content of ASrc's.
+  void Assigner(const TBase& ASrc, Boolean AParametresSeulement);
+  // With gceSchema or gceData: an element "base" (attribute "classe") holding every table's
+  // element; with gceReferentiel: the referential restricted to this base, under ANoeud.
+  void SaveToXMLNode(TNoeudXml& ANoeud, TypeGenreContenuExportXML AGenre, TNoeudXml& ANoeudCree);
 
  protected:
   String FNom;

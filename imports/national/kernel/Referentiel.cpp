@@ -331,9 +331,18 @@ TRef<IErreur> TReferentiel::Verifier() {
 
 void TReferentiel::SaveToXMLNode(TNoeudXml& AXMLNode, TypeSetGenreContenuExportXML AGenresContenu, TBase* ABase) {
   TVerrou V(Arbre().FVerrou);
-  if (!AGenresContenu.Contient(gceReferentiel)) return;
-  TNoeudXml Referentiel = AXMLNode.AjouterElement(u"referentiel");
-  EcrireNoeud(Arbre().Racine(), Referentiel, ABase);
+  if (AGenresContenu.Contient(gceReferentiel)) {
+    TNoeudXml Referentiel = AXMLNode.AjouterElement(u"referentiel");
+    EcrireNoeud(Arbre().Racine(), Referentiel, ABase);
+  }
+  // The schema and the data of the base asked; no caller asks them of every base.
+  if (!ABase) return;
+  for (TypeGenreContenuExportXML Genre : {gceSchema, gceData}) {
+    if (!AGenresContenu.Contient(Genre)) continue;
+    TNoeudXml Partie = AXMLNode.AjouterElement(Genre == gceSchema ? u"schema" : u"data");
+    TNoeudXml Base;
+    ABase->SaveToXMLNode(Partie, Genre, Base);
+  }
 }
 
 }  // namespace qv

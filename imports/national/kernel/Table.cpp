@@ -211,6 +211,26 @@ Boolean TCustomTable::AffecterArticle(const TypeReferenceArticle& AArticle, Inte
   return true;
 }
 
+void TCustomTable::Assign(TCustomTable* ATable) {
+  if (ATable == this) return;
+  if (!ATable || ATable->FClasseArticle != FClasseArticle || ATable->NombreChamps() != NombreChamps())
+    throw EInvalidCast(u"TCustomTable.Assign");
+  LibererObjetsArticles();
+  FGestionnaireIndices.Assign(ATable->FGestionnaireIndices);
+  for (Integer I = 0; I < NombreChamps(); ++I) GetChamp(I)->Assign(ATable->GetChamp(I));
+  FNombreArticles = ATable->FNombreArticles;
+}
+
+void TCustomTable::SaveToXMLNode(TNoeudXml& ANoeud, TypeSetGenreContenuExportXML /*AGenreContenu*/,
+                                 TNoeudXml& ANoeudCree) {
+  ANoeudCree = ANoeud.AjouterElement(u"table");
+  ANoeudCree.DefinirAttribut(u"classe", NomClasseArticle());
+}
+
+String TCustomTable::TraceDebug() const {
+  return Format(u"Table de '%s' (%d élément(s))", {NomClasseArticle(), FNombreArticles});
+}
+
 void TCustomTable::VerifierReferences(Integer AIndice, TRef<IErreur>& AErreur) {
   AErreur = nullptr;
   for (Integer I = 0; I < NombreChamps(); ++I) {

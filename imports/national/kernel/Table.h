@@ -111,6 +111,13 @@ class TCustomTable : public TObjetInterfacable, public virtual ICollectable {
   }
   virtual Boolean SupprimerArticle(Integer AIndiceExterne) { return EffacerNumero(AIndiceExterne + 1); }
   Boolean SupprimerNumero(Integer ANumero) { return SupprimerArticle(ANumero - 1); }
+  // The external indices, every field's values (same numbers) and the count of a table of the
+  // same class; the article objects handed out are detached.
+  virtual void Assign(TCustomTable* ATable);
+  // A child element "table" with the attribute "classe", the article class's name.
+  virtual void SaveToXMLNode(TNoeudXml& ANoeud, TypeSetGenreContenuExportXML AGenreContenu, TNoeudXml& ANoeudCree);
+  // "Table de '<classe>' (<n> élément(s))".
+  String TraceDebug() const;
   // Each reference field's value at AIndice against its rule; AErreur nil when all hold.
   void VerifierReferences(Integer AIndice, TRef<IErreur>& AErreur);
 

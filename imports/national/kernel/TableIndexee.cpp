@@ -425,9 +425,17 @@ void TTable::Verifier(TRef<IErreur>& AErreur) {
   });
 }
 
+void TTable::Assign(TCustomTable* ATable) {
+  TCustomTable::Assign(ATable);
+  auto* Source = dynamic_cast<TTable*>(ATable);
+  if (!Source || Source == this) return;
+  for (Integer I = 0; I < FNombreIndexDeclares && I < Source->NombreIndex(); ++I)
+    if (FIndex[static_cast<size_t>(I)] && Source->FIndex[static_cast<size_t>(I)])
+      FIndex[static_cast<size_t>(I)]->CopierOrdre(*Source->FIndex[static_cast<size_t>(I)]);
+}
+
 void TTable::SaveToXMLNode(TNoeudXml& ANoeud, TypeSetGenreContenuExportXML AGenreContenu, TNoeudXml& ANoeudCree) {
-  ANoeudCree = ANoeud.AjouterElement(u"table");
-  ANoeudCree.DefinirAttribut(u"classe", NomClasseArticle());
+  TCustomTable::SaveToXMLNode(ANoeud, AGenreContenu, ANoeudCree);
   if (!AGenreContenu.Contient(gceSchema)) return;
   for (Integer I = 1; I < FNombreIndexDeclares; ++I) {
     TNoeudXml Index;

@@ -61,6 +61,11 @@ class TIndex {
   // The external index at a position from 1; 2147483647 outside.
   Integer IndiceParPosition(Integer APosition);
   std::vector<Integer> Indices();
+  // The order and the waiting articles of an index of a table of the same class.
+  void CopierOrdre(const TIndex& AIndex) {
+    FArticlesTries = AIndex.FArticlesTries;
+    FArticlesATrier = AIndex.FArticlesATrier;
+  }
   void SaveToXMLNode(TNoeudXml& ANoeud, TypeSetGenreContenuExportXML AGenreContenu, TNoeudXml& ANoeudCree);
 
  private:
@@ -127,7 +132,9 @@ class TTable : public TCustomTable {
   // "Erreur Verification Articles" over each article's error.
   void Verifier(TRef<IErreur>& AErreur);
   // The "table" element (attribute "classe"); with gceSchema the declared indexes but index 0.
-  void SaveToXMLNode(TNoeudXml& ANoeud, TypeSetGenreContenuExportXML AGenreContenu, TNoeudXml& ANoeudCree);
+  void SaveToXMLNode(TNoeudXml& ANoeud, TypeSetGenreContenuExportXML AGenreContenu, TNoeudXml& ANoeudCree) override;
+  // The inherited copy, then each declared index takes the order of ATable's.
+  void Assign(TCustomTable* ATable) override;
 
  protected:
   Boolean TesterReferencants(Integer AIndiceExterne);

@@ -401,3 +401,38 @@ TEST(Table, VerifierLesReferencesDeChaqueArticle) {
 
 }  // namespace essais_tables
 }  // namespace qv
+
+namespace qv {
+namespace essais_tables {
+
+TEST(Table, CopieXMLEtTexteCourt) {
+  TBase Base(u"essai", false), Autre(u"autre", true);
+  TTable& T = *Base.CreerTable(ClasseArticleDe<TArticleCode>());
+  for (Integer C : {30, 10, 20}) CreerCode(T, C);
+  ASSERT_TRUE(T.SupprimerNumero(2));
+  TTable& Copie = *Autre.CreerTable(ClasseArticleDe<TArticleCode>());
+  Copie.Assign(&T);
+  EXPECT_EQ(Copie.NombreArticles(), 2);
+  EXPECT_FALSE(Copie.ArticleExiste(1));
+  EXPECT_EQ(Code(Copie, 3), 20);
+  EXPECT_EQ(Copie.NumeroParPosition(1, 1), 3);  // the unique index's order came along
+  EXPECT_EQ(CreerCode(Copie, 40), 2);            // and the freed number
+  EXPECT_EQ(CreerCode(Copie, 30), KIndiceArticleNul);
+  EXPECT_EQ(Copie.TraceDebug(), u"Table de 'TArticleCode' (3 élément(s))");
+
+  Autre.Assigner(Base, true);
+  EXPECT_EQ(Autre.Nom(), u"essai");
+  EXPECT_FALSE(Autre.ReferencementInterne());
+  EXPECT_EQ(Autre.GetTable(ClasseArticleDe<TArticleCode>()), &Copie);  // parameters only
+
+  TDocumentXml Document(u"export");
+  TNoeudXml Racine = Document.Racine();
+  TReferentiel::SaveToXMLNode(Racine, {gceSchema, gceData}, &Base);
+  EXPECT_EQ(Racine.SelectionnerElements(u"schema/base[@classe='TBase']/table[@classe='TArticleCode']/index").size(), 1u);
+  EXPECT_EQ(Racine.SelectionnerElements(u"data/base/table[@classe='TArticleCode']").size(), 1u);
+  EXPECT_EQ(Racine.SelectionnerElements(u"data/base/table/index").size(), 0u);
+  EXPECT_TRUE(Racine.SelectionnerElement(u"referentiel").EstNul());
+}
+
+}  // namespace essais_tables
+}  // namespace qv
