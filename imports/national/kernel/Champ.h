@@ -225,6 +225,11 @@ class TChampReference : public TChampDe<TArrayOfReferenceArticle> {
     SetValeur(AIndice, ATableCible && AIndiceCible != KIndiceArticleNul ? TypeReferenceArticle{AIndiceCible, ATableCible}
                                                                         : ReferenceArticleNulle);
   }
+  // Every value that names an article of ATable becomes null (the table is being freed).
+  void AnnulerTable(const TCustomTable* ATable) {
+    for (Integer P = 0; P < Tableau().GetNombre(); ++P)
+      if (Tableau().GetElement(P).TableArticle == ATable) Tableau().SetElement(P, ReferenceArticleNulle);
+  }
   // Every value equal to AReference becomes null; True when one did.
   Boolean AnnulerReferences(const TypeReferenceArticle& AReference) {
     Boolean Annule = false;

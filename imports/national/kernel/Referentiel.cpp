@@ -158,6 +158,9 @@ Boolean TReferentiel::EnleverTable(TCustomTable* ATable) {
   TVerrou V(Arbre().FVerrou);
   TNoeudReferentiel* N = Trouver(ATable->ClasseArticle());
   if (!N) return false;
+  for (TNoeudReferentiel* P = N; P; P = P->FParent)
+    for (TChampReference* Champ : P->FReferencants)
+      if (Champ->Table() != ATable) Champ->AnnulerTable(ATable);
   TBase* Base = ATable->Base();
   TypeBaseEtTable* E = N->Entree(Base);
   if (!E || E->Table != ATable) return false;

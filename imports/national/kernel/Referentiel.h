@@ -55,6 +55,8 @@ class TReferentiel {
   static Boolean DeclarerClasseArticle(TypeClasseArticle AClasse);
   static Boolean ClasseArticleDeclaree(TypeClasseArticle AClasse);
   static Boolean DeclarerTable(TCustomTable* ATable);
+  // Forgets the table, and nulls every reference to its articles that other tables hold, so
+  // that none names a freed table.
   static Boolean EnleverTable(TCustomTable* ATable);
   static void DeclarerReferencant(TChampReference* AReference, TypeClasseArticle AClasse);
   static void EnleverReferencant(TChampReference* AReference, TypeClasseArticle AClasse);

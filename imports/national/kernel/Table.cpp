@@ -149,8 +149,9 @@ void TCustomTable::VerifierReferencementInterne(const TypeReferenceArticle& AArt
   for (Integer I = 0; I < NombreChamps(); ++I) {
     auto* Reference = dynamic_cast<TChampReference*>(GetChamp(I));
     if (!Reference || !AChamps.test(static_cast<size_t>(I))) continue;
-    const TypeReferenceArticle Valeur =
-        static_cast<TChampReference*>(AArticle.TableArticle->GetChamp(I))->GetValeur(AArticle.IndiceArticle);
+    auto* Source = dynamic_cast<TChampReference*>(AArticle.TableArticle->GetChamp(I));
+    if (!Source) LeverTranstypageIncorrect();  // a table of another class
+    const TypeReferenceArticle Valeur = Source->GetValeur(AArticle.IndiceArticle);
     if (EstReferenceNulle(Valeur)) continue;
     if (Valeur.TableArticle->Base() != FBase) throw EReferencementExterne(Texte(SReferencementExterne));
   }

@@ -175,3 +175,21 @@ TEST(Referentiel, ReferencantsDUnArticle) {
 
 }  // namespace essais_referentiel
 }  // namespace qv
+
+namespace qv {
+namespace essais_referentiel {
+
+TEST(Referentiel, TableLibereeReferencesAnnulees) {
+  TBase Base(u"essai", false);
+  TTable* Cibles = Base.CreerTable(ClasseArticleDe<TRefCible>());
+  TTable* Sources = Base.CreerTable(ClasseArticleDe<TRefSource>());
+  const Integer Cible = Cibles->AllouerArticle();
+  const Integer Source = Sources->AllouerArticle();
+  auto* Champ = static_cast<TChampReference*>(Sources->GetChamp(0));
+  Champ->SetValeur(Source, {Cible, Cibles});
+  delete Cibles;
+  EXPECT_EQ(Champ->GetValeur(Source), ReferenceArticleNulle);
+}
+
+}  // namespace essais_referentiel
+}  // namespace qv
