@@ -1,4 +1,4 @@
-// The kernel's smallest pieces: external indices, collectables, set texts, the class map.
+// The kernel's building blocks: external indices, collectables, set texts, the class map.
 #include <gtest/gtest.h>
 
 #include "imports/national/kernel/AssociationClasseObjet.h"

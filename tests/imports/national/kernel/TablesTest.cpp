@@ -19,7 +19,7 @@ QV_DEFINIR_CLASSE(TArticleCode, TArticle)
 #define QV_PROPRIETES_TArticleCascade(P) P(0, TArticleCode*, Cible, true, true, RSR_Suppression)
 class TArticleCascade : public TArticle {
   QV_ARTICLE(TArticleCascade, TArticle)
-  // An inactive-flagged test table refuses deletions of its articles.
+  // While GRefuser is set, the articles of this class refuse their deletion.
   static inline bool GRefuser = false;
   static Boolean TesterSuppression(TCustomTable*, Integer) { return !GRefuser; }
 };
