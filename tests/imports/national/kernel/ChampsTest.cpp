@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "imports/national/kernel/TableIndexee.h"
+#include "imports/national/kernel/Transitoires.h"
 
 namespace qv {
 namespace essais_champs {
@@ -191,6 +192,45 @@ TEST(ChampReference, AnnulerEtRegleDeLaValeurParDefaut) {
   EXPECT_TRUE(Champ->AnnulerReferences({Cle, &Cles}));
   for (Integer I = 0; I < 3; ++I) EXPECT_TRUE(Champ->EstValeurNulle(I)) << I;
   EXPECT_FALSE(Champ->AnnulerReferences({Cle, &Cles}));
+}
+
+}  // namespace essais_champs
+}  // namespace qv
+
+namespace qv {
+namespace essais_champs {
+
+TEST_F(TColonnes, EvenementDeModification) {
+  int Modifications = 0;
+  Entiers.SetSurModification([&](TCustomChamp* AChamp) {
+    EXPECT_EQ(AChamp, &Entiers);
+    ++Modifications;
+  });
+  TChampInteger Source(u"Source", false, &G, nullptr);
+  for (Integer P = 0; P < 3; ++P) Source.InsererValeur(P);
+  Source.SetValeur(3, 8);
+  Entiers.SetValeur(0, 1);  // no event
+  EXPECT_EQ(Modifications, 0);
+  Entiers.CopierValeur(&Source, 3, 0);
+  EXPECT_EQ(Entiers.GetValeur(0), 8);
+  EXPECT_EQ(Modifications, 1);
+  Entiers.SupprimerValeur(0);
+  EXPECT_EQ(Modifications, 2);
+  EXPECT_THROW(Entiers.CopierValeur(&Booleens, 0, 0), EInvalidCast);
+}
+
+TEST(ChampsTypes, SansEvenementDansUneTableDeTransitoires) {
+  TTableDeTransitoires* T = TGestionnaireTablesTransitoires::TableDeTransitoires(ClasseArticleDe<TArticleCles>());
+  EXPECT_TRUE(T->EstTableDeTransitoires());
+  int Modifications = 0;
+  T->GetChamp(1)->SetSurModification([&](TCustomChamp*) { ++Modifications; });
+  TRef<TArticle> A = T->CreerArticle(nullptr, KIndiceArticleNul);
+  TRef<TArticle> B = T->CreerArticle(nullptr, KIndiceArticleNul);
+  T->GetChamp(1)->CopierValeur(T->GetChamp(1), A->Indice(), B->Indice());
+  EXPECT_EQ(Modifications, 0);
+  T->GetChamp(1)->SetSurModification({});
+  TRef<IErreur> Erreur;
+  T->Collecter({OC_Globale}, Erreur);
 }
 
 }  // namespace essais_champs
