@@ -25,10 +25,10 @@ namespace {
 const std::vector<String> cColonnesClasse = {u"NOM",      u"NIVEAU",   u"PROF_PRINC1", u"PROF_PRINC2", u"FAMILLES",
                                              u"NOTATION", u"Bulletin", u"Releve",      u"Conseil"};
 
-class ImportClasses : public ImportTables {
+class ImportClasses : public ImportClassesEtMatieres {
  protected:
   void SetUp() override {
-    ImportTables::SetUp();
+    ImportClassesEtMatieres::SetUp();
     FSixieme = ArticleEssai<TXiNiveau>(*FBase, FIdentEssai, [](TypeNiveau& N) { N.Libelle = u"Sixième"; });
     // Two grading periods before any class, so that every class made links to both; the second
     // is the base's current one.
