@@ -178,6 +178,25 @@ TEST_F(ChampResponsable, RenseigneParLeNom) {
   EXPECT_TRUE(Champ.ValeurEstRenseignee());
 }
 
+// The report's list of a row names the mapped columns, the contact's among them, and shows no
+// login or password.
+TEST_F(ChampResponsable, RapportSansIdentifiants) {
+  TChampImportResponsable Champ(u"Responsable1", u"1", false, cParties);
+  Lire(Champ, {{u"NOM1", u"Dupont"}, {u"ADRESSE11", u"1 rue A"}, {u"UID1", u"jdupont"}, {u"MDP1", u"secret"}});
+  TListeChampRapport Liste;
+  Champ.RapportDefinition(FCorresp, Liste, false);
+  ASSERT_EQ(Liste.NombreElements(), 4);
+  std::vector<String> Noms;
+  for (Integer I = 0; I < Liste.NombreElements(); ++I) {
+    const TypeChampRapport E = Liste.GetElement(I);
+    Noms.push_back(E.Nom);
+    EXPECT_EQ(E.Valeur.find(u"ecret"), String::npos);
+    EXPECT_EQ(E.Valeur.find(u"dupont"), String::npos);
+  }
+  EXPECT_EQ(Noms, (std::vector<String>{u"NOM1", u"ADRESSE11", u"UID1", u"MDP1"}));
+  EXPECT_EQ(Liste.GetElement(0).Valeur, u"Dupont");
+}
+
 // Which guardian a row names: by names, title and first line ignoring case and accents; else the
 // student's of those names with the row's title; a row without first names but with a title
 // prefers the student's guardian to an unlinked namesake, a row without title the namesake.
