@@ -200,7 +200,7 @@ TEST_F(ChampResponsable, RapportSansIdentifiants) {
 // Which guardian a row names: by names, title and first line ignoring case and accents; else the
 // student's of those names with the row's title; a row without first names but with a title
 // prefers the student's guardian to an unlinked namesake, a row without title the namesake.
-TEST_F(ChampResponsable, GuardianTrouve) {
+TEST_F(ChampResponsable, ResponsableTrouve) {
   const Cardinal M = Civilite(u"M."), Mme = Civilite(u"Mme");
   const Cardinal Eleve1 = Eleve(u"ELEVE");
   const Cardinal DupontM = Responsable(u"Dupont", u"Jean", u"1 rue A", M);
