@@ -199,6 +199,26 @@ TChangementsClasseImport GChangementsClasse;
 
 // ---- TImportCustomEleve -----------------------------------------------------------------------
 
+Boolean TImportCustomEleve::LireGroupes(const TChampImportListe& AChamp, TypeEnsembleCardinal& AGroupes) {
+  AGroupes.Vider();
+  if (AChamp.NbValeurs() > cNombreMaxGroupesParLigne) {
+    AjouterEvenementSiPublie(u"Base", u"Anomalie", u"Import des élèves : groupes",
+                             Format(u"%d groupes sur une ligne (%d au plus) : aucun n'est pris",
+                                    {AChamp.NbValeurs(), cNombreMaxGroupesParLigne}),
+                             1);
+    return false;
+  }
+  for (Integer I = 0; I < AChamp.NbValeurs(); ++I) {
+    const String NomGroupe = AChamp.GetValeur(I);
+    if (NomGroupe.empty()) continue;
+    Boolean Cree = false;
+    const Cardinal G = ChercherOuCreerGroupeImport(NomGroupe, Cree);
+    if (Cree) AjouterCreationEntite(u"Groupe", false);
+    if (G != 0) AGroupes.Ajouter(G);
+  }
+  return true;
+}
+
 void TImportCustomEleve::AffecterGroupesNouvelEleve(const TypeEnsembleCardinal& AGroupes, Cardinal ANumeroEleve) {
   if (AGroupes.Count() == 0) return;
   if (AjouterEleveAuTableauGroupesParService(ANumeroEleve, AGroupes.GetTableau(), PremiereDate(FXiBase),
@@ -490,14 +510,7 @@ Boolean TImportEleve::ValiderTuple(Integer /*ANumeroLigne*/, TCorrespondanceImpo
   // 9. The groups.
   TypeEnsembleCardinal Groupes;
   if (AUneClasse && Renseigne(ACorresp, FGroupes)) {
-    for (Integer I = 0; I < FGroupes->NbValeurs(); ++I) {
-      const String NomGroupe = FGroupes->GetValeur(I);
-      if (NomGroupe.empty()) continue;
-      Boolean Cree = false;
-      const Cardinal G = ChercherOuCreerGroupeImport(NomGroupe, Cree);
-      if (Cree) AjouterCreationEntite(u"Groupe", false);
-      if (G != 0) Groupes.Ajouter(G);
-    }
+    if (!LireGroupes(*FGroupes, Groupes)) FLigneEnErreur = true;
     // Groups none of which could be found or made propose no change.
     if (Groupes.Count() > 0) {
       if (Etat == eeNouveau)
@@ -923,13 +936,9 @@ Boolean TImportGroupeEleve::ValiderTuple(Integer /*ANumeroLigne*/, TCorrespondan
   if (!Requetes || Requetes->ClassesDEleveALaDate(NumeroEleve, DateRef + 1).Count() == 0) return true;
   if (!Renseigne(ACorresp, FGroupes)) return true;
   TypeEnsembleCardinal Groupes;
-  for (Integer I = 0; I < FGroupes->NbValeurs(); ++I) {
-    const String NomGroupe = FGroupes->GetValeur(I);
-    if (NomGroupe.empty()) continue;
-    Boolean Cree = false;
-    const Cardinal G = ChercherOuCreerGroupeImport(NomGroupe, Cree);
-    if (Cree) AjouterCreationEntite(u"Groupe", false);
-    if (G != 0) Groupes.Ajouter(G);
+  if (!LireGroupes(*FGroupes, Groupes)) {
+    ++FNbLignesErreurs;
+    return true;
   }
   if (Groupes.Count() == 0) return true;
   if (Nouveau)

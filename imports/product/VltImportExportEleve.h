@@ -38,9 +38,17 @@
 
 namespace qv {
 
+// The most groups one row may name: a row naming more files its student into none of them and
+// counts as not processed correctly.
+inline constexpr Integer cNombreMaxGroupesParLigne = 100;
+
 // What the two student imports share: the group operations over a set of group numbers.
 class TImportCustomEleve : public TImportVLT {
  protected:
+  // The groups the row's list names, each found or created by name (one "Groupe" creation each);
+  // a failed lookup drops its group. False, nothing looked up and the fact journalled, when the
+  // list names more than cNombreMaxGroupesParLigne.
+  Boolean LireGroupes(const TChampImportListe& AChamp, TypeEnsembleCardinal& AGroupes);
   // The student added to every group at once for the whole school year; one "GroupeElv"
   // creation per group when the call went through.
   void AffecterGroupesNouvelEleve(const TypeEnsembleCardinal& AGroupes, Cardinal ANumeroEleve);

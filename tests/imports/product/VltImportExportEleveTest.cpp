@@ -94,6 +94,7 @@ class ImportEleves : public BaseCourante {
     String Texte;
     for (const String& L : ALignes) Texte += L + u"\r\n";
     TOptionsFormatImportExport Options;
+    Options.FSeparateurListe = u',';
     TSourceImportClipboard Source(Texte, u';', 0, &Options);
     std::unique_ptr<TCorrespondanceImport> Lue;
     Source.InitialiserCorrespondance(Lue);
@@ -311,22 +312,31 @@ TEST_F(ImportEleves, RapportFinalEtReimport) {
 }
 
 // The group import: a student of the base has his group differences proposed (one change), a
-// new one is made without class and so joins no group.
+// new one is made without class and so joins no group; a row naming more groups than allowed
+// looks none up and is counted as not processed correctly.
 TEST_F(ImportEleves, ImportGroupesEleves) {
   auto Import = TImport::Creer<TImportGroupeEleve>();
   const std::vector<String> Champs = {u"NOM", u"PRENOM", u"DATEDENAIS", u"Groupe"};
+  String Trop;
+  for (Integer I = 0; I <= cNombreMaxGroupesParLigne; ++I) Trop += (I ? u"," : u"") + (u"G" + IntToStr(I));
   const Cardinal Avant = Eleves().NombreArticles();
-  const String Rapport = Lancer(*Import, Champs,
-                                {u"Martin;Jean;" + Jour(40000) + u";Latin", u"Neuf;Ana;" + Jour(40300) + u";Grec"}, false);
+  const String Rapport =
+      Lancer(*Import, Champs,
+             {u"Martin;Jean;" + Jour(40000) + u";Latin", u"Neuf;Ana;" + Jour(40300) + u";Grec",
+              u"Petit;Luc;" + Jour(40100) + u";" + Trop},
+             false);
   EXPECT_EQ(Eleves().NombreArticles(), Avant + 1);
-  const Cardinal Latin = FBase->Table<TXiGroupe>()->ChercherParNom(u"Latin");
+  TXiGroupe& Groupes = *FBase->Table<TXiGroupe>();
+  const Cardinal Latin = Groupes.ChercherParNom(u"Latin");
   ASSERT_NE(Latin, 0u);
-  EXPECT_EQ(FBase->Table<TXiGroupe>()->ChercherParNom(u"Grec"), 0u) << "Ana has no class: no group looked up";
+  EXPECT_EQ(Groupes.ChercherParNom(u"Grec"), 0u) << "Ana has no class: no group looked up";
+  EXPECT_EQ(Groupes.ChercherParNom(u"G0"), 0u);
   const auto Entree = std::find_if(FChangements.begin(), FChangements.end(),
                                    [&](const auto& L) { return !L.EnLigneTitre && L.NumeroNewRessource == Latin; });
   EXPECT_NE(Entree, FChangements.end());
-  EXPECT_NE(StringVersUtf8(Rapport).find("Une relation groupe/élève a été modifiée"), std::string::npos)
-      << StringVersUtf8(Rapport);
+  const std::string R = StringVersUtf8(Rapport);
+  EXPECT_NE(R.find("Une relation groupe/élève a été modifiée"), std::string::npos) << R;
+  EXPECT_NE(R.find("Une ligne n'a pas été traitée correctement"), std::string::npos) << R;
 }
 
 }  // namespace
