@@ -209,6 +209,44 @@ TEST_F(ImportEleves, NouvelleClasseProposeUnChangement) {
   EXPECT_TRUE(Requetes->EleveEstDansClasseALaDate(Jean, K6A, Aujourdhui + 10)) << "not applied";
 }
 
+// A student found by his exact key takes the row's schooling of both years; that is one
+// modification of a student, and the same row again changes nothing and counts none.
+TEST_F(ImportEleves, ScolariteEtModification) {
+  const std::vector<String> Champs = {u"NOM",         u"PRENOM",          u"DATEDENAIS",      u"AEC~Formation",
+                                      u"AEC~REDOUBLANT", u"AEC~Statut",    u"AEC~ASSR1",       u"APrec~ClassePrec",
+                                      u"APrec~EtabPrec"};
+  const std::vector<String> Ligne = {u"Martin;Jean;" + Jour(40000) + u";SIXIEME;O;Scolaire;Délivrée;CM2;École Jaurès"};
+  const std::string R = StringVersUtf8(Importer(Champs, Ligne));
+  EXPECT_NE(R.find("Une modification a été réalisée sur un élève"), std::string::npos) << R;
+  EXPECT_NE(R.find("Un module d'enseignement a été ajouté"), std::string::npos) << R;
+  const TypeEleve E = LireEleve(Jean);
+  EXPECT_NE(E.ScolariteActive.NumeroMEF, 0u);
+  EXPECT_NE(E.ScolariteActive.NumeroStatutEleve, 0u);
+  EXPECT_TRUE(E.ScolariteActive.Redoublant);
+  EXPECT_EQ(E.ASSR1, ATT_Delivree);
+  EXPECT_EQ(StringVersUtf8(E.ScolaritePrecedente.NomClasse), "CM2");
+  EXPECT_NE(E.ScolaritePrecedente.NumeroEtablissement, 0u);
+  const std::string Encore = StringVersUtf8(Importer(Champs, Ligne));
+  EXPECT_EQ(Encore.find("modification"), std::string::npos) << Encore;
+}
+
+// Every field the student import declares is offered by its view under its reference name, so
+// that the screens can map it.
+TEST_F(ImportEleves, VueOffreChaqueChamp) {
+  auto Import = TImport::Creer<TImportEleve>();
+  const TListeViewImportExportChamps Vue = TImportEleve::ConstruireListeViewChamps();
+  for (Integer I = 0; I < Import->GetNbChamps(); ++I) {
+    std::vector<const TChampImportExport*> Feuilles;
+    const TChampImportExport* Champ = Import->GetChamp(I);
+    if (!Champ->EstComposite()) Feuilles.push_back(Champ);
+    for (auto It = Champ->GetIterateur(); It->MoveNext();) Feuilles.push_back(It->GetCurrent());
+    for (const TChampImportExport* F : Feuilles)
+      EXPECT_TRUE(std::any_of(Vue.begin(), Vue.end(), [&](const auto& E) { return E.NomRef == F->Nom(); }))
+          << StringVersUtf8(F->GetPath());
+  }
+  EXPECT_EQ(TImportEleve::ConstruireListeCategorie().size(), 22u);
+}
+
 // Options 1 and 4 given, 3 empty: the subjects keep the order of their columns. A contact group
 // mapped but empty gives a new student no contact record; one with an address does.
 TEST_F(ImportEleves, OptionsEtCoordonnees) {
