@@ -18,6 +18,7 @@
 #include "imports/product/UtilitaireDor_Import.h"
 #include "school/services/people/VltEleve.h"
 #include "school/services/people/VltRelationEleveResponsable.h"
+#include "school/services/teaching/VltRelationRessourceEleve.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
 #include "school/tables/teaching/TableDor_Classe.h"
 #include "school/tables/teaching/TableDor_Groupe.h"
@@ -76,7 +77,8 @@ class ImportEleves : public BaseCourante {
       X.NumeroAuthentifiant = CreerAuthentifiant(*FBase, ANom + APrenom, GAut_Dorvan, GConnex_Eleves);
       X.NumeroAuthentifiantENT = CreerAuthentifiant(*FBase, ANom + APrenom + u"E", GAut_ENT, GConnex_Eleves);
     });
-    Membre(E, Classe, AClasse, 45900, 46200);
+    // Through the relations' service, whose idents do not meet those of later memberships.
+    EXPECT_TRUE(AffecterEleveALaClasseParService(E, AClasse, 45900, 46200));
     return E;
   }
 
