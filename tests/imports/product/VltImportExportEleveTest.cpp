@@ -275,7 +275,7 @@ TEST_F(ImportEleves, OptionsEtCoordonnees) {
 }
 
 // Two contacts given the same kinship each get it on their own link; the legal guardian is linked
-// with his rank.
+// with his rank. A group a later row leaves out keeps the student's guardian of that role.
 TEST_F(ImportEleves, ResponsablesEtParentes) {
   Importer({u"NOM", u"PRENOM", u"Classe", u"Responsable1~NOM1", u"Responsable1~PRENOM1", u"Contact1~NOM3",
             u"Contact1~PARENTE3", u"Contact2~NOM4", u"Contact2~PARENTE4"},
@@ -296,6 +296,20 @@ TEST_F(ImportEleves, ResponsablesEtParentes) {
   EXPECT_EQ(Liens["Roux"].first, 1u);
   EXPECT_EQ(Liens["Vidal"], std::make_pair(Cardinal(0), Oncle));
   EXPECT_EQ(Liens["Garnier"], std::make_pair(Cardinal(0), Oncle));
+
+  // A later file giving only her second legal guardian keeps the guardians it does not name.
+  Importer({u"NOM", u"PRENOM", u"Classe", u"Responsable2~NOM2", u"Responsable2~PRENOM2"}, {u"Roux;Ines;6A;Blanc;Lea"});
+  Liens.clear();
+  for (const Cardinal N : Relations().ListeNumeros()) {
+    const TypeRelationEleveResponsable R = Relations().Lire(N);
+    if (R.NumeroEleve == Ines)
+      Liens[StringVersUtf8(Responsables().Lire(R.NumeroResponsable).Nom)] = {R.ResponsableLegal, R.NumeroLienParente};
+  }
+  EXPECT_EQ(Liens.size(), 4u);
+  EXPECT_EQ(Liens["Roux"].first, 1u);
+  EXPECT_EQ(Liens["Blanc"].first, 2u);
+  EXPECT_EQ(Liens["Vidal"].first, 0u);
+  EXPECT_EQ(Liens["Garnier"].first, 0u);
 }
 
 // A matched student's guardians wait for the screen: one the base lacks is not imported, one
