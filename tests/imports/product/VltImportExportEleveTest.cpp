@@ -31,6 +31,28 @@ namespace {
 
 constexpr TDateTime Aujourdhui = 46000;
 
+// The built-in articles that a new class points to.
+void ArticlesDesClasses(TBaseXiVlt& ABase, Cardinal& AIdent) {
+  ABase.Table<TXiMaquetteReleve>()->SetNumeroMaquetteStandard(
+      ArticleEssai<TXiMaquetteReleve>(ABase, AIdent, [](TypeMaquetteReleve&) {}));
+  ABase.Table<TXiBulletin>()->SetNumeroBulletinStandard(ArticleEssai<TXiBulletin>(ABase, AIdent, [](TypeBulletin&) {}));
+  ABase.Table<TXiEntete>()->SetNumeroEntetePrincipal(ArticleEssai<TXiEntete>(ABase, AIdent, [](TypeEnteteCP&) {}));
+}
+
+// The student import whose correspondence base (the first free number, 2) gets the built-in
+// articles a stored base's start-up makes, as the server's does.
+class TImportEleveEssai : public TImportEleve {
+ public:
+  void InitialiserImport(TCorrespondanceImport& ACorresp) override {
+    TImportEleve::InitialiserImport(ACorresp);
+    if (TBaseXiVlt* Correspondance = FEnSimulation ? nullptr : GetBaseXiVlt(2)) {
+      PreparerEleves(*Correspondance);
+      Cardinal Ident = 9000;
+      ArticlesDesClasses(*Correspondance, Ident);
+    }
+  }
+};
+
 // A base over the year [45900, 46200], today 46000: classes 6A and 6B; Martin Jean (6A, born
 // 40000, national number A1), Durand Paul (6A, no birth date), Petit Luc (6A, born 40100),
 // Moreau Anne (6B, born 40200, national number C3).
@@ -40,11 +62,7 @@ class ImportEleves : public BaseCourante {
     BaseCourante::SetUp();
     FHorloge = DefinirHorloge([] { return Aujourdhui + 0.5; });
     FBase->Parametres<TParametresAnnee>()->SetPremiereEtDerniereDate(true, 46200, 45900);
-    // The built-in articles that a new class points to.
-    FBase->Table<TXiMaquetteReleve>()->SetNumeroMaquetteStandard(
-        ArticleEssai<TXiMaquetteReleve>(*FBase, FIdent, [](TypeMaquetteReleve&) {}));
-    FBase->Table<TXiBulletin>()->SetNumeroBulletinStandard(ArticleEssai<TXiBulletin>(*FBase, FIdent, [](TypeBulletin&) {}));
-    FBase->Table<TXiEntete>()->SetNumeroEntetePrincipal(ArticleEssai<TXiEntete>(*FBase, FIdent, [](TypeEnteteCP&) {}));
+    ArticlesDesClasses(*FBase, FIdent);
     K6A = ArticleEssai<TXiClasse>(*FBase, FIdent, [](TypeClasse& X) { X.Nom = u"6A"; });
     K6B = ArticleEssai<TXiClasse>(*FBase, FIdent, [](TypeClasse& X) { X.Nom = u"6B"; });
     Jean = EleveDeClasse(u"Martin", u"Jean", 40000, u"A1", K6A);
@@ -87,7 +105,7 @@ class ImportEleves : public BaseCourante {
   String Importer(const std::vector<String>& AChamps, const std::vector<String>& ALignes, bool ASimulation = false) {
     FChangements.clear();
     FCandidats.clear();
-    FImport = TImport::Creer<TImportEleve>();
+    FImport = TImport::Creer<TImportEleveEssai>();
     return Lancer(*FImport, AChamps, ALignes, ASimulation);
   }
   String Lancer(TImportAvecRapport& AImport, const std::vector<String>& AChamps, const std::vector<String>& ALignes,
@@ -131,7 +149,7 @@ class ImportEleves : public BaseCourante {
 
   Cardinal FIdent = 7000;
   Cardinal K6A = 0, K6B = 0, Jean = 0, Paul = 0, Luc = 0, Anne = 0;
-  std::unique_ptr<TImportEleve> FImport;
+  std::unique_ptr<TImportEleveEssai> FImport;
   std::vector<TypeMAJClassePostImport> FChangements;
   std::vector<Cardinal> FCandidats;
   THorloge FHorloge;
@@ -325,6 +343,18 @@ TEST_F(ImportEleves, ResponsablesDUnEleveApparie) {
   const Cardinal Lien = TRelationEleveResponsable::GetArticleNumero(Jean, Marc);
   ASSERT_NE(Lien, 0u);
   EXPECT_EQ(Relations().Lire(Lien).ResponsableLegal, 2u);
+}
+
+// A call for a matched student that the correspondence base refuses (the same subject given as
+// two options) leaves the row going on and counts it as not processed correctly; the same row
+// without the repeat counts nothing.
+TEST_F(ImportEleves, RefusDansLaBaseDeCorrespondance) {
+  const std::vector<String> Champs = {u"NOM", u"PRENOM", u"DATEDENAIS", u"NUMERONATI", u"Classe", u"Options1", u"Options2"};
+  const std::string Bon = StringVersUtf8(Importer(Champs, {u"Lenoir;Eric;" + Jour(41000) + u";A1;6A;Latin;Grec"}));
+  EXPECT_EQ(Bon.find("traitée"), std::string::npos) << Bon;
+  const std::string Refus = StringVersUtf8(Importer(Champs, {u"Lenoir;Eric;" + Jour(41000) + u";A1;6A;Latin;Latin"}));
+  EXPECT_NE(Refus.find("Une ligne n'a pas été traitée correctement"), std::string::npos) << Refus;
+  EXPECT_EQ(FCandidats, std::vector<Cardinal>{Jean}) << "the row went on to the matching";
 }
 
 // A preview reads the rows and changes nothing: no student, class, group or guardian, an empty
