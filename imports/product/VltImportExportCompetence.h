@@ -11,7 +11,6 @@
 
 namespace qv {
 
-using TListeViewImportExportChamps = std::vector<TypeViewImportExportPRS>;
 
 class TImportCompetenceBase : public TImportVLT {
  public:

@@ -12,7 +12,6 @@
 
 namespace qv {
 
-using TListeViewImportExportChamps = std::vector<TypeViewImportExportPRS>;
 
 class TImportService : public TImportVLT {
  public:
