@@ -368,10 +368,10 @@ Cardinal TImportStage::ImporterMaitreDeStage(const TCorrespondanceImport& ACorre
   AAccepte = false;
   Boolean Cree = false;
   const Cardinal Numero = ChercherOuCreerMaitreDeStageImport(ANumeroEntreprise, FMdsNom->FVal, FMdsPrenom->FVal, Cree);
+  if (Cree) AjouterCreationEntite(u"MaitreStage", true);
   const TXiMaitreDeStage* Maitres = TableCourante<TXiMaitreDeStage>();
   TypeMaitreDeStage M;
   if (Numero == 0 || !Maitres || !Maitres->LireSiExiste(Numero, M)) return 0;
-  if (Cree) AjouterCreationEntite(u"MaitreStage", true);
 
   Boolean Change = false;
   const auto Ecrire = [&](auto&& AOperation) {

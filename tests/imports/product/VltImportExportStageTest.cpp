@@ -229,6 +229,31 @@ TEST_F(ImportStages, MaitresDeStage) {
   for (const char16_t* Secret : {u"secret", u"SECRET", u"lpetit", u"LPETIT"}) EXPECT_EQ(R.Rapport.find(Secret), String::npos);
 }
 
+// The shared view of 54 entries, each table's contact groups inserted after their entries.
+TEST(VuesImportStages, GroupesDeCoordonnees) {
+  const struct {
+    const char* Nom;
+    TListeViewImportExportChamps Vue;
+    std::vector<std::pair<const char16_t*, const char16_t*>> Reperes;
+  } Cas[] = {
+      {"companies", TImportEntreprise::ConstruireListeViewChamps(), {{u"L-Coords", u"ADRESSE1L"}, {u"S-Coords", u"ADRESSE1S"}}},
+      {"tutors", TIMportMaitreDeStage::ConstruireListeViewChamps(), {{u"M_Coords", u"ADRESSE1M"}, {u"L-Coords", u"ADRESSE1L"}}},
+      {"trainees",
+       TImportStagiaire::ConstruireListeViewChamps(),
+       {{u"M_Coords", u"ADRESSE1M"}, {u"L-Coords", u"ADRESSE1L"}, {u"S-Coords", u"ADRESSE1S"}}},
+  };
+  for (const auto& C : Cas) {
+    SCOPED_TRACE(C.Nom);
+    EXPECT_EQ(C.Vue.size(), 54 + 20 * C.Reperes.size());
+    for (const auto& [Repere, Suivant] : C.Reperes) {
+      size_t I = 0;
+      while (I < C.Vue.size() && C.Vue[I].NomRef != Repere) ++I;
+      ASSERT_LT(I + 1, C.Vue.size());
+      EXPECT_EQ(C.Vue[I + 1].NomRef, Suivant);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace qv
