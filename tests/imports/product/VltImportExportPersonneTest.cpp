@@ -199,6 +199,25 @@ TEST_F(ImportPersonnes, Professeurs) {
   EXPECT_NE(Encore.Rapport.find(u"Un professeur a été ajouté"), String::npos) << "\"DUPONT Jacques\" is another teacher";
 }
 
+// A teacher who can be neither found nor created refuses his row, and the file goes on: in a
+// base without the teachers' built-in articles the teachers' service refuses a new teacher.
+class ImportProfesseursSansDefauts : public BaseCourante {};
+
+TEST_F(ImportProfesseursSansDefauts, ProfesseurNiTrouveNiCree) {
+  Cardinal Ident = 9000;
+  const Cardinal Dupont = ArticleEssai<TXiProfesseur>(*FBase, Ident, [](TypeProfesseur& P) {
+    P.Nom = u"DUPONT";
+    P.Prenom = u"Jean";
+  });
+  auto Import = TImportExport::Creer<TImportProfesseur>();
+  const TResultatImportTexte R =
+      ImporterTexte(*Import, u"NOUVEAU\tPaul\t1111\nDUPONT\tJean\t2222\n", {{1, u"NOM"}, {2, u"PRENOM"}, {3, u"NUMEN"}});
+  EXPECT_EQ(R.Refusees, (std::vector<Integer>{1}));
+  EXPECT_EQ(R.NbAcceptees, 1);
+  EXPECT_EQ(FBase->Table<TXiProfesseur>()->Lire(Dupont).NUMEN, u"2222");
+  EXPECT_EQ(FBase->Table<TXiProfesseur>()->NombreArticles(), 1) << "nothing left of the refused creation";
+}
+
 // In a preview no person is looked up, created or changed.
 TEST_F(ImportPersonnes, ApercuSansEffet) {
   const String Ligne = u"NOIR\tEve\tMme\n";
