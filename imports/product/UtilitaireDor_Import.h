@@ -215,7 +215,8 @@ class TChampImportResponsable : public TChampImportInteger {
 
   // The group counts as given only with a surname.
   Boolean ValeurEstRenseignee() const override;
-  // As the contact field's, over the guardian's entries, COORD handing over to its contact.
+  // As the contact field's, over the guardian's entries, COORD handing over to its contact; the
+  // logins and the password are listed without their values.
   void RapportDefinition(const TCorrespondanceImport& ACorresp, TListeChampRapport& AListe, Boolean ALaDefinition) const;
   // The row's guardian for student ANoEleve (0: none): found by names, title and first address
   // line, else among the student's guardians, else prepared anew (AEstCree, ANumResponsable 0);

@@ -384,6 +384,13 @@ Boolean TChampImportResponsable::ValeurEstRenseignee() const {
   return FNomResponsable != nullptr && FNomResponsable->ValeurEstRenseignee();
 }
 
+namespace {
+// The logins and the password, whose values no report shows.
+Boolean EstIdentifiant(StringView AEntree) {
+  return AEntree == u"UID" || AEntree == u"MDP" || AEntree == u"UIDENT" || AEntree == u"CAS";
+}
+}  // namespace
+
 void TChampImportResponsable::RapportDefinition(const TCorrespondanceImport& ACorresp, TListeChampRapport& AListe,
                                                 Boolean ALaDefinition) const {
   for (const auto& E : VueResponsable())
@@ -394,7 +401,7 @@ void TChampImportResponsable::RapportDefinition(const TCorrespondanceImport& ACo
       else if (ALaDefinition)
         AListe.Ajouter(E.NomRef, LibelleEntree(VueResponsable(), E.NomRef));
       else
-        AListe.Ajouter(Champ->Nom(), Champ->StrValeur(), false);
+        AListe.Ajouter(Champ->Nom(), EstIdentifiant(Entree) ? String() : Champ->StrValeur(), false);
     }
 }
 
