@@ -96,6 +96,9 @@ String DateHeureImport(TDateTime AMoment) {
          DeuxChiffres(Secondes / 60 % 60) + u":" + DeuxChiffres(Secondes % 60);
 }
 
+// More periods than days in a year: the text is not an internship's calendar, nothing is written.
+constexpr size_t cNbMaxPeriodesStage = 366;
+
 // Every occurrence of AMot taken out of ATexte.
 String SansMot(StringView ATexte, StringView AMot) {
   String R(ATexte);
@@ -530,7 +533,7 @@ Boolean TImportStagiaire::ImporterPeriodes(Cardinal ANumeroStage, StringView ATe
     if (Fin == StringView::npos) break;
     Debut = Fin + 1;
   }
-  return !Dates.empty() && ModifierStageDates(ANumeroStage, Dates);
+  return !Dates.empty() && Dates.size() <= cNbMaxPeriodesStage && ModifierStageDates(ANumeroStage, Dates);
 }
 
 Boolean TImportStagiaire::ValiderTuple(Integer, TCorrespondanceImport& ACorresp, const TypeHandlerImportExport&) {

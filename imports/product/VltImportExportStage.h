@@ -98,7 +98,8 @@ class TImportStagiaire : public TImportStage {
   Boolean ValiderTuple(Integer ANumeroLigne, TCorrespondanceImport& ACorresp, const TypeHandlerImportExport& AHandlerErreur) override;
   static TListeViewImportExportChamps ConstruireListeViewChamps();
   // The periods of a text "du <date> au <date>;...", the pieces that read as two dates, become
-  // the internship's dates: whether they were changed.
+  // the internship's dates: whether they were changed. A text of more periods than days in a
+  // year changes nothing.
   static Boolean ImporterPeriodes(Cardinal ANumeroStage, StringView ATexte);
 
  protected:

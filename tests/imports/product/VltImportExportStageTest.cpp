@@ -158,6 +158,11 @@ TEST_F(ImportStages, Periodes) {
     EXPECT_EQ(TImportStagiaire::ImporterPeriodes(Stage, C.Texte), C.Change);
     EXPECT_EQ(Periodes(), C.Attendu);
   }
+  // A text of more periods than days in a year is no calendar: nothing written.
+  String Long;
+  for (Integer I = 0; I < 367; ++I) Long += u"du 02/03/2026 au 03/03/2026;";
+  EXPECT_FALSE(TImportStagiaire::ImporterPeriodes(Stage, Long));
+  EXPECT_EQ(Periodes(), Cas[2].Attendu);
 }
 
 // A company's contact mobile written without its fax; the insurer and head office created
