@@ -105,9 +105,12 @@ TEST_F(ImportStages, Stagiaires) {
   for (const Cardinal N : Stages.ListeNumeros()) {
     const TypeStage S = Stages.Lire(N);
     EXPECT_EQ(S.NumeroEleve, Alice);
-    if (Sujets.Lire(S.NumeroSujetDeStage).Libelle == u"Vente") Vente = N;
-    else if (Sujets.Lire(S.NumeroSujetDeStage).Libelle != u"Achat")
-      EXPECT_EQ(Sujets.Lire(S.NumeroSujetDeStage).Libelle.rfind(u"stages importés sans sujet (", 0), 0u);
+    const String Libelle = Sujets.Lire(S.NumeroSujetDeStage).Libelle;
+    if (Libelle == u"Vente") {
+      Vente = N;
+    } else if (Libelle != u"Achat") {
+      EXPECT_EQ(Libelle.rfind(u"stages importés sans sujet (", 0), 0u);
+    }
   }
   ASSERT_NE(Vente, 0u);
   EXPECT_EQ(Stages.Lire(Vente).SujetDetaille, u"second");
