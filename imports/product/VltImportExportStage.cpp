@@ -288,7 +288,8 @@ Cardinal TImportStage::ImporterEntreprise(const TCorrespondanceImport& ACorresp,
   const auto Ecrire = [&](auto&& AOperation) {
     if (AppelGarde(&GetServiceEntreprise, AOperation)) Change = true;
   };
-  const auto Texte = [&](const TChampImportString* AChamp, const String& AStocke, void (IServiceEntreprise::*AOperation)(Cardinal, const String&)) {
+  const auto Texte = [&](const TChampImportString* AChamp, const String& AStocke,
+                         void (IServiceEntreprise::*AOperation)(Cardinal, const String&)) {
     if (Renseigne(ACorresp, AChamp) && TexteDifferent(AChamp->FVal, AStocke))
       Ecrire([&](IServiceEntreprise& S) { (S.*AOperation)(Numero, AChamp->FVal); });
   };
@@ -348,13 +349,15 @@ Cardinal TImportStage::ImporterEntreprise(const TCorrespondanceImport& ACorresp,
 
   if (Renseigne(ACorresp, FRespCiv)) {
     const Cardinal C = Civilite(FRespCiv->FVal);
-    if (C != 0 && C != E.NumeroCiviliteResponsable) Ecrire([&](IServiceEntreprise& S) { S.ModifierCiviliteResponsable(Numero, C); });
+    if (C != 0 && C != E.NumeroCiviliteResponsable)
+      Ecrire([&](IServiceEntreprise& S) { S.ModifierCiviliteResponsable(Numero, C); });
   }
   Texte(FRespNom, E.NomResponsable, &IServiceEntreprise::ModifierNomResponsable);
   Texte(FRespPrenom, E.PrenomResponsable, &IServiceEntreprise::ModifierPrenomResponsable);
   if (Renseigne(ACorresp, FRespFonction)) {
     const Cardinal F = FonctionEntreprise(FRespFonction->FVal);
-    if (F != 0 && F != E.NumeroFonctionResponsable) Ecrire([&](IServiceEntreprise& S) { S.ModifierFonctionResponsable(Numero, F); });
+    if (F != 0 && F != E.NumeroFonctionResponsable)
+      Ecrire([&](IServiceEntreprise& S) { S.ModifierFonctionResponsable(Numero, F); });
   }
   Texte(FRespTel, E.TelephoneFixeResponsable, &IServiceEntreprise::ModifierTelFixeResponsable);
   Texte(FRespFax, E.FaxResponsable, &IServiceEntreprise::ModifierFaxResponsable);
@@ -415,7 +418,8 @@ Cardinal TImportStage::ImporterMaitreDeStage(const TCorrespondanceImport& ACorre
   }
   if (Renseigne(ACorresp, FMdsFonction)) {
     const Cardinal F = FonctionEntreprise(FMdsFonction->FVal);
-    if (F != 0 && F != M.NumeroFonctionEntreprise) Ecrire([&](IServiceMaitreDeStage& S) { S.ModifierFonctionEntreprise(Numero, F); });
+    if (F != 0 && F != M.NumeroFonctionEntreprise)
+      Ecrire([&](IServiceMaitreDeStage& S) { S.ModifierFonctionEntreprise(Numero, F); });
   }
   if (Change && !Cree) AjouterModificationEntite(u"MaitreStage", true);
   AAccepte = true;
@@ -560,9 +564,8 @@ Boolean TImportStagiaire::ValiderTuple(Integer, TCorrespondanceImport& ACorresp,
   LienSession.NumeroRessource = Classe;
   if (LiensSessions->NumeroDeCle(LiensSessions->FIndexSession, LienSession, 3) == 0) {
     Cardinal N = 0;
-    AppelGarde(&GetServiceRelationSessionDeStageRessource, [&](IServiceRelationSessionDeStageRessource& S) {
-      S.Creer(Session, TypeGenreRessource::Classe, Classe, N);
-    });
+    AppelGarde(&GetServiceRelationSessionDeStageRessource,
+               [&](IServiceRelationSessionDeStageRessource& S) { S.Creer(Session, TypeGenreRessource::Classe, Classe, N); });
   }
 
   Boolean Accepte = false;
@@ -609,8 +612,7 @@ Boolean TImportStagiaire::ValiderTuple(Integer, TCorrespondanceImport& ACorresp,
   const auto* Liens = TableCourante<TXiRelationStageMaitreDeStage>();
   if (Maitre != 0 && Liens && Liens->GetNumeroRelation(Stage, Maitre) == 0) {
     Cardinal N = 0;
-    AppelGarde(&GetServiceRelationStageMaitreDeStage,
-               [&](IServiceRelationStageMaitreDeStage& S) { S.Creer(Stage, Maitre, N); });
+    AppelGarde(&GetServiceRelationStageMaitreDeStage, [&](IServiceRelationStageMaitreDeStage& S) { S.Creer(Stage, Maitre, N); });
   }
   return true;
 }

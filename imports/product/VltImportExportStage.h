@@ -79,14 +79,16 @@ class TImportStage : public TImportVLT {
 class TImportEntreprise : public TImportStage {
  public:
   void DeclarerChamps() override;
-  Boolean ValiderTuple(Integer ANumeroLigne, TCorrespondanceImport& ACorresp, const TypeHandlerImportExport& AHandlerErreur) override;
+  Boolean ValiderTuple(Integer ANumeroLigne, TCorrespondanceImport& ACorresp,
+                       const TypeHandlerImportExport& AHandlerErreur) override;
   static TListeViewImportExportChamps ConstruireListeViewChamps();
 };
 
 class TIMportMaitreDeStage : public TImportStage {
  public:
   void DeclarerChamps() override;
-  Boolean ValiderTuple(Integer ANumeroLigne, TCorrespondanceImport& ACorresp, const TypeHandlerImportExport& AHandlerErreur) override;
+  Boolean ValiderTuple(Integer ANumeroLigne, TCorrespondanceImport& ACorresp,
+                       const TypeHandlerImportExport& AHandlerErreur) override;
   static TListeViewImportExportChamps ConstruireListeViewChamps();
 };
 
@@ -95,7 +97,8 @@ class TImportStagiaire : public TImportStage {
   void DeclarerChamps() override;
   // The run's default session and subject, named after the moment it started.
   void InitialiserImport(TCorrespondanceImport& ACorresp) override;
-  Boolean ValiderTuple(Integer ANumeroLigne, TCorrespondanceImport& ACorresp, const TypeHandlerImportExport& AHandlerErreur) override;
+  Boolean ValiderTuple(Integer ANumeroLigne, TCorrespondanceImport& ACorresp,
+                       const TypeHandlerImportExport& AHandlerErreur) override;
   static TListeViewImportExportChamps ConstruireListeViewChamps();
   // The periods of a text "du <date> au <date>;...", the pieces that read as two dates, become
   // the internship's dates: whether they were changed. A text of more periods than days in a

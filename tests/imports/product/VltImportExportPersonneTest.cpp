@@ -113,17 +113,13 @@ TEST_F(ImportPersonnes, Personnels) {
   Boolean Cree = false;
   const Cardinal Petit = ChercherOuCreerPersonnelImport(u"PETIT", u"Anne", Cree);
   ASSERT_NE(Petit, 0u);
-  const TResultatImportTexte R = Importer<TImportPersonnel>(
+  const String Fichier =
       u"PETIT\t\tMme\tDocumentaliste\tOui\tmotdepasse\t3 place Verte\tNANTES\n"
-      u"GRAND\tPaul\t\t\tNon\t\t\t\n",
-      {{1, u"NOM"},
-       {2, u"PRENOM"},
-       {3, u"CIVILITE"},
-       {4, u"FONCTION"},
-       {5, u"SANCTION"},
-       {6, u"MDP"},
-       {7, u"COORD~ADRESSE1"},
-       {8, u"COORD~VILLE"}});
+      u"GRAND\tPaul\t\t\tNon\t\t\t\n";
+  const std::initializer_list<std::pair<Integer, const char16_t*>> Colonnes = {
+      {1, u"NOM"},      {2, u"PRENOM"}, {3, u"CIVILITE"},       {4, u"FONCTION"},
+      {5, u"SANCTION"}, {6, u"MDP"},    {7, u"COORD~ADRESSE1"}, {8, u"COORD~VILLE"}};
+  const TResultatImportTexte R = Importer<TImportPersonnel>(Fichier, Colonnes);
   EXPECT_EQ(R.NbAcceptees, 2);
   auto& Personnels = Table<TXiPersonnel>();
   EXPECT_EQ(Personnels.NombreArticles(), 2);
@@ -141,6 +137,8 @@ TEST_F(ImportPersonnes, Personnels) {
   EXPECT_NE(R.Rapport.find(u"Un membre du personnel a été modifié"), String::npos);
   EXPECT_NE(R.Rapport.find(u"Une fonction a été ajoutée"), String::npos);
   EXPECT_NE(R.Rapport.find(u"Une ville a été ajoutée"), String::npos);
+  // The same file again: found, nothing changed.
+  EXPECT_EQ(Importer<TImportPersonnel>(Fichier, Colonnes).Rapport, u"Aucune nouvelle donnée n'a été importée");
 }
 
 // An inspector's login and password go into his own login record.

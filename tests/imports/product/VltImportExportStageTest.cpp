@@ -86,7 +86,7 @@ TEST_F(ImportStages, Stagiaires) {
   TResultatImportTexte R = Stagiaires(u"VERT\tHugo\t01/02/2010\tObservation\tDurand\tVente\t\t\t\t\n");
   EXPECT_EQ(R.Refusees, (std::vector<Integer>{1}));
   EXPECT_EQ(Table<TXiTypeDeStage>().ChercherTexteSansCasseNiAccents(Table<TXiTypeDeStage>().FIndexLibelle,
-                                                                     &TypeTypeDeStage::Libelle, u"Observation"),
+                                                                    &TypeTypeDeStage::Libelle, u"Observation"),
             0u);
   EXPECT_EQ(Table<TXiEntreprise>().NombreArticles(), 0);
 
@@ -150,9 +150,11 @@ TEST_F(ImportStages, Periodes) {
     bool Change;
     TPeriodes Attendu;
   } Cas[] = {
-      {u"du 03/11/2025 au 07/11/2025;du 01/12/2025 au 05/12/2025", true,
+      {u"du 03/11/2025 au 07/11/2025;du 01/12/2025 au 05/12/2025",
+       true,
        {{Date(u"03/11/2025"), Date(u"07/11/2025")}, {Date(u"01/12/2025"), Date(u"05/12/2025")}}},
-      {u";du 12/01/2026;du 32/13/2025 au 05/02/2026; du 02/03/2026 au 06/03/2026 ", true,
+      {u";du 12/01/2026;du 32/13/2025 au 05/02/2026; du 02/03/2026 au 06/03/2026 ",
+       true,
        {{Date(u"02/03/2026"), Date(u"06/03/2026")}}},
       {u"du 12/01/2026;au 05/02/2026;sans date", false, {{Date(u"02/03/2026"), Date(u"06/03/2026")}}},
   };
@@ -173,14 +175,14 @@ TEST_F(ImportStages, Periodes) {
 // counts two modifications.
 TEST_F(ImportStages, Entreprises) {
   const std::initializer_list<std::pair<Integer, const char16_t*>> Colonnes = {{1, u"RaisonSoc"},
-                                                                              {2, u"Resp~R-Mobile"},
-                                                                              {3, u"Resp~R-Fax"},
-                                                                              {4, u"Lieu~L-CieAss"},
-                                                                              {5, u"Siege~S-Nom"},
-                                                                              {6, u"APE"},
-                                                                              {7, u"Lieu~L-Coords~ADRESSE1L"},
-                                                                              {8, u"Lieu~L-Coords~CODEPOSTALL"},
-                                                                              {9, u"Lieu~L-Coords~VILLEL"}};
+                                                                               {2, u"Resp~R-Mobile"},
+                                                                               {3, u"Resp~R-Fax"},
+                                                                               {4, u"Lieu~L-CieAss"},
+                                                                               {5, u"Siege~S-Nom"},
+                                                                               {6, u"APE"},
+                                                                               {7, u"Lieu~L-Coords~ADRESSE1L"},
+                                                                               {8, u"Lieu~L-Coords~CODEPOSTALL"},
+                                                                               {9, u"Lieu~L-Coords~VILLEL"}};
   TResultatImportTexte R = Importer<TImportEntreprise>(u"Durand\t06 01 02 03 04\t\tMAIF\tDurand Holding\t\t\t\t\n", Colonnes);
   EXPECT_EQ(R.NbAcceptees, 1);
   auto& Entreprises = Table<TXiEntreprise>();
