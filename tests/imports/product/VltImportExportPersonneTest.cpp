@@ -155,8 +155,9 @@ TEST_F(ImportPersonnes, InspecteurIdentifiants) {
 }
 
 // A teacher named without first name is the only one of that surname; the discipline comes from
-// its code column before the code-and-label column; his families are filed and counted; one
-// named with another first name than a teacher's is another teacher.
+// its code column before the code-and-label column; his families are filed and counted, his login
+// and password stored ciphered, upper-cased, and not counted; one named with another first name
+// than a teacher's is another teacher.
 TEST_F(ImportPersonnes, Professeurs) {
   Boolean Cree = false;
   const Cardinal Dupont = ChercherOuCreerProfesseurImport(u"DUPONT", u"Jean", Cree);
@@ -164,15 +165,17 @@ TEST_F(ImportPersonnes, Professeurs) {
   ASSERT_NE(Dupont, 0u);
   ASSERT_NE(Blanc, 0u);
   const TResultatImportTexte R = Importer<TImportProfesseur>(
-      u"DUPONT\tJean\tL1300\tLettres\tM1000 Maths\t<Options> Latin\tNUM1\n"
-      u"BLANC\t\t\t\tH0100 Histoire géo\t\t\n",
+      u"DUPONT\tJean\tL1300\tLettres\tM1000 Maths\t<Options> Latin\tNUM1\tjdupont\tPasse1\n"
+      u"BLANC\t\t\t\tH0100 Histoire géo\t\t\t\t\n",
       {{1, u"NOM"},
        {2, u"PRENOM"},
        {3, u"DISCOMP~DISCCODE"},
        {4, u"DISCOMP~DISCLIB"},
        {5, u"DISCCL"},
        {6, u"FAMILLES"},
-       {7, u"NUMEN"}});
+       {7, u"NUMEN"},
+       {8, u"UID"},
+       {9, u"MDP"}});
   EXPECT_EQ(R.NbAcceptees, 2);
   auto& Professeurs = Table<TXiProfesseur>();
   auto& Disciplines = Table<TXiDiscipline>();
@@ -181,6 +184,9 @@ TEST_F(ImportPersonnes, Professeurs) {
   ASSERT_NE(D.NumeroDiscipline, 0u);
   EXPECT_EQ(Disciplines.Lire(D.NumeroDiscipline).Nom, u"L1300");
   EXPECT_EQ(D.NUMEN, u"NUM1");
+  const TypeAuthentifiant A = Authentifiant<TRequetesAuthentifiantProfesseur>(Dupont);
+  EXPECT_EQ(A.Login.GetValeur(), u"JDUPONT");
+  EXPECT_EQ(A.MotDePasse.GetValeur(), u"PASSE1");
   const TypeProfesseur B = Professeurs.Lire(Blanc);
   ASSERT_NE(B.NumeroDiscipline, 0u);
   EXPECT_EQ(Disciplines.Lire(B.NumeroDiscipline).Nom, u"H0100");
