@@ -216,6 +216,13 @@ inline const std::vector<TypeDroitAttendu>& DroitsAttendus() {
     MODIFICATION("IServiceServiceGEP", nullptr), MODIFICATION("IServiceRelationMatiereMEF", nullptr),
     MODIFICATION("IServiceRelationRelationsMatiereMEF", nullptr),
     MODIFICATION("IServicePartieDeClasse", nullptr), MODIFICATION("IServicePartition", nullptr),
+    // The national exports' staged constants, disciplines, MEFs, statistics codes and their
+    // links: as the staged services, every connection that may modify.
+    MODIFICATION("IServiceConstanteGEP", nullptr), MODIFICATION("IServiceDisciplineGEP", nullptr),
+    MODIFICATION("IServiceMEFGEP", nullptr), MODIFICATION("IServiceMEFStat4GEP", nullptr),
+    MODIFICATION("IServiceRelationDivisionMEFGEP", nullptr), MODIFICATION("IServiceRelationGroupeDivisionGEP", nullptr),
+    MODIFICATION("IServiceRelationGroupeEleveGEP", nullptr), MODIFICATION("IServiceRelationMatiereEleveGEP", nullptr),
+    MODIFICATION("IServiceRelationMatiereMEFGEP", nullptr),
     // The timetable's courses, likewise. The web front end's entries: each request's rights are its
     // web user's, which the web entry checks (a teacher's by his profile's web rights); no right of
     // the front end's own connection names them (no category of the users' rights,

@@ -276,6 +276,14 @@
 #include "school/services/people/ServiceRelationEtablissementLV1.interface.h"
 #include "school/services/people/ServiceIntegriteEtablissement.interface.h"
 #include "school/services/teaching/ServiceServiceGEP.interface.h"
+#include "school/services/teaching/ServiceConstanteGEP.interface.h"
+#include "school/services/teaching/ServiceMEFGEP.interface.h"
+#include "school/services/teaching/ServiceMEFStat4GEP.interface.h"
+#include "school/services/teaching/ServiceRelationDivisionMEFGEP.interface.h"
+#include "school/services/teaching/ServiceRelationGroupeDivisionGEP.interface.h"
+#include "school/services/teaching/ServiceRelationGroupeEleveGEP.interface.h"
+#include "school/services/teaching/ServiceRelationMatiereEleveGEP.interface.h"
+#include "school/services/teaching/ServiceRelationMatiereMEFGEP.interface.h"
 #include "school/services/timetable/ServiceRelationCoursServiceGEP.interface.h"
 #include "school/services/assessment/ServiceSousFamille.interface.h"
 #include "school/services/assessment/ServiceFamille.interface.h"
@@ -1050,6 +1058,18 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceFamilleGenerique::IID, nullptr, {P, P}, {}},
       {E, IServiceServiceGEP::IID, nullptr, {P, P}, {}},
       {E, IServiceRelationCoursServiceGEP::IID, nullptr, {I, I, I}, {}},
+      // The national exports' staged constants, MEFs, statistics codes and links: their
+      // operations written by hand (the plain ones take their declared rows); the empty inputs
+      // name no record.
+      {E, IServiceConstanteGEP::IID, "SupprimerToutes", {P, P}, {}},
+      {E, IServiceMEFGEP::IID, "Supprimer", {P, P}, {}},
+      {E, IServiceMEFStat4GEP::IID, "Supprimer", {P, P}, {}},
+      {E, IServiceRelationDivisionMEFGEP::IID, "SupprimerTableau", {P, P}, {}},
+      {E, IServiceRelationGroupeDivisionGEP::IID, "Creer", {P, P}, {}},
+      {E, IServiceRelationGroupeDivisionGEP::IID, "SupprimerTableau", {P, P}, {}},
+      {E, IServiceRelationGroupeEleveGEP::IID, "SupprimerTableau", {P, P}, {}},
+      {E, IServiceRelationMatiereEleveGEP::IID, "SupprimerTableau", {P, P}, {}},
+      {E, IServiceRelationMatiereMEFGEP::IID, "SupprimerTableau", {P, P}, {}},
       // The subject/MEF relations, their mother/daughter links, the forecast services, their links
       // to them and to one another: the empty inputs name no record. The
       // structures' stand-ins are kept for the server's own code.
