@@ -11,7 +11,7 @@
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
 #include "school/services/teaching/ServicesListesEtablissement.h"
-#include "school/services/teaching/ServicesMatiereProvisoires.h"
+#include "school/services/teaching/ServiceMatiereGEP.service.h"
 #include "school/tables/people/TableDor_ResponsableGEP.h"
 #include "school/tables/people/TableDor_DivisionGEP.h"
 #include "school/tables/people/TableDor_EleveGEP.h"
@@ -51,7 +51,7 @@ class VerificateursNationaux : public BaseCourante {
     Recenser<TServiceGroupeGEPProvisoire, IServiceGroupeGEP>();
     Recenser<TServiceEleveGEPDirectProvisoire, IServiceEleveGEPDirect>();
     Recenser<TServiceEleveGEPProvisoire, IServiceEleveGEP>();
-    Recenser<TServiceMatiereGEPProvisoire, IServiceMatiereGEP>();
+    Recenser<TServiceMatiereGEP, IServiceMatiereGEP>();
     Recenser<TServiceProfesseurGEPProvisoire, IServiceProfesseurGEP>();
     Recenser<TIServiceRelationProfesseurProfesseurGEPProvisoire, IServiceRelationProfesseurProfesseurGEP>();
   }

@@ -4,6 +4,7 @@
 // link by its kind.
 #include "school/services/teaching/ServiceConstanteGEP.service.h"
 #include "school/services/teaching/ServiceDisciplineGEP.service.h"
+#include "school/services/teaching/ServiceMatiereGEP.service.h"
 #include "school/services/teaching/ServiceMEFGEP.service.h"
 #include "school/services/teaching/ServiceMEFStat4GEP.service.h"
 #include "school/services/teaching/ServiceRelationDivisionMEFGEP.service.h"
@@ -11,20 +12,25 @@
 #include "school/services/teaching/ServiceRelationGroupeEleveGEP.service.h"
 #include "school/services/teaching/ServiceRelationMatiereEleveGEP.service.h"
 #include "school/services/teaching/ServiceRelationMatiereMEFGEP.service.h"
+#include "school/services/timetable/ServiceRelationMatiereMatiereGEP.service.h"
 
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/people/ServiceEleveGEPDirect.interface.h"
 #include "school/services/teaching/ServiceMEF.interface.h"
+#include "school/services/teaching/ServiceServiceGEP.interface.h"
 #include "school/tables/lists/TableDor_MEFGEP.h"
 #include "school/tables/lists/TableDor_MEFStat4GEP.h"
 #include "school/tables/people/TableDor_EleveGEP.h"
 #include "school/tables/teaching/TableDor_MEF.h"
+#include "school/tables/teaching/TableDor_MatiereGEP.h"
+#include "school/tables/teaching/TableDor_ServiceGEP.h"
 #include "school/tables/timetable/TableDor_ConstanteGEP.h"
 #include "school/tables/timetable/TableDor_RelationDivisionMEFGEP.h"
 #include "school/tables/timetable/TableDor_RelationGroupeDivisionGEP.h"
 #include "school/tables/timetable/TableDor_RelationGroupeEleveGEP.h"
 #include "school/tables/timetable/TableDor_RelationMatiereEleveGEP.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMEFGEP.h"
+#include "school/tables/timetable/TableDor_RelationMatiereMatiereGEP.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {
@@ -134,7 +140,58 @@ TRef<IResultat> TServiceRelationMatiereMEFGEP::SupprimerTableau(const TCardinalD
   return SupprimerTableauSansCompte(this, FTable, ATableauRelationsMatiereMEFGEP, AOption);
 }
 
+// The links to the base's subjects deleted, or given no national subject; then the students'
+// options, the MEF links and the staged teaching services of the subject.
+void TServiceMatiereGEP::Supprimer(Cardinal ANumeroMatiereGEP, Boolean ADeleteRelationGEP) {
+  const Cardinal N = ANumeroMatiereGEP;
+  TXi_::VerifierArticle(FTable, N, false);
+  DansTransaction(this, [&] {
+    if (const TCardinalDynArray Liens = TableDeBase<TXiRelationMatiereMatiereGEP>(BaseXi())->RelationsDeMatiereGEP(N);
+        !Liens.empty()) {
+      const TRef<IServiceRelationMatiereMatiereGEP> S = GetServiceRelationMatiereMatiereGEP(ListeProxies());
+      if (ADeleteRelationGEP)
+        S->SupprimerTableau(Liens, OOT_AnnulerSiErreur);
+      else
+        S->DeferencerGEPTableau(Liens, OOT_AnnulerSiErreur);
+    }
+    if (const TCardinalDynArray Options = TableDeBase<TXiRelationMatiereEleveGEP>(BaseXi())->ElevesDeMatiere(N);
+        !Options.empty())
+      GetServiceRelationMatiereEleveGEP(ListeProxies())->SupprimerTableau(Options, OOT_AnnulerSiErreur);
+    if (const TCardinalDynArray MEFs = TableDeBase<TXiRelationMatiereMEFGEP>(BaseXi())->MEFsDeMatiereGEP(N); !MEFs.empty())
+      GetServiceRelationMatiereMEFGEP(ListeProxies())->SupprimerTableau(MEFs, OOT_AnnulerSiErreur);
+    if (const TCardinalDynArray Services = TableDeBase<TXiServiceGEP>(BaseXi())->NumerosDeMatiere(N); !Services.empty())
+      GetServiceServiceGEP(ListeProxies())->SupprimerTableau(Services, OOT_AnnulerSiErreur);
+    FTable->Supprimer(N);
+  });
+}
+
+TRef<IResultat> TServiceMatiereGEP::SupprimerTableau(const TCardinalDynArray& ATableauMatieresGEP, Boolean ADeleteRelationGEP,
+                                                     TypeOptionOperationTableau AOption) {
+  return SupprimerTableauArticles(this, FTable, ATableauMatieresGEP, AOption,
+                                  [&](Cardinal N) { Supprimer(N, ADeleteRelationGEP); });
+}
+
+// A link that may be modified keeps its code and matricule, without national subject.
+void TServiceRelationMatiereMatiereGEP::DeferencerGEP(Cardinal ANumeroRelationMatiereMatiereGEP) {
+  TServicesBase::VerifierArticleModifiable(FTable, ANumeroRelationMatiereMatiereGEP);
+  ModifierArticleExistant(FTable, ANumeroRelationMatiereMatiereGEP,
+                          [](TypeRelationMatiereMatiereGEP& R) { R.NumeroMatiereGEP = 0; });
+}
+
+TRef<IResultat> TServiceRelationMatiereMatiereGEP::DeferencerGEPTableau(
+    const TCardinalDynArray& ATableauRelationMatiereMatiereGEPs, TypeOptionOperationTableau AOption) {
+  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableauRelationMatiereMatiereGEPs, AOption,
+                          [&](Cardinal N) { DeferencerGEP(N); }, false);
+}
+
+TRef<IResultat> TServiceRelationMatiereMatiereGEP::SupprimerTableau(
+    const TCardinalDynArray& ATableauRelationMatiereMatiereGEPs, TypeOptionOperationTableau AOption) {
+  return SupprimerTableauSansCompte(this, FTable, ATableauRelationMatiereMatiereGEPs, AOption);
+}
+
 QV_SERVICE_LOCAL(TServiceConstanteGEP)
+QV_SERVICE_LOCAL(TServiceMatiereGEP)
+QV_SERVICE_LOCAL(TServiceRelationMatiereMatiereGEP)
 QV_SERVICE_LOCAL(TServiceDisciplineGEP)
 QV_SERVICE_LOCAL(TServiceMEFGEP)
 QV_SERVICE_LOCAL(TServiceMEFStat4GEP)

@@ -789,7 +789,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceEleveGEP::IID, nullptr, {I, I, I}, {}},
       {E, IServiceEleveGEPDirect::IID, nullptr, {I, I, I}, {}},
       {E, IServiceProfesseurGEP::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceMatiereGEP::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationEleveGEPResponsableGEP::IID, nullptr, {I, I, I}, {}},
 #define QV_LIGNE_SUIVI_PROVISOIRE_(Interface) {E, Interface::IID, nullptr, {I, I, I}, {}},
       QV_SERVICES_SUIVI_PROVISOIRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
@@ -843,10 +842,8 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceAlignementPrevisionnel::IID, nullptr, {P, P}, {}},
       {E, IServiceAlignementMatierePrevisionnel::IID, nullptr, {P, P}, {}},
       // The subjects: the empty inputs name no subject (or the empty
-      // subject, which is refused), a whole subject as the table holds one is a duplicate. The
-      // national subject links' stand-in serves the server's own code.
+      // subject, which is refused), a whole subject as the table holds one is a duplicate.
       {E, IServiceMatiere::IID, nullptr, {P, P}, {}},
-      {E, IServiceRelationMatiereMatiereGEP::IID, nullptr, {I, I, I}, {}},
       // The base journal: the empty inputs name no entry.
       {E, IServiceInformationBase::IID, nullptr, {P, P}, {}},
       // The grid's sequences and sets of sequences: the empty inputs
@@ -1070,6 +1067,11 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationGroupeEleveGEP::IID, "SupprimerTableau", {P, P}, {}},
       {E, IServiceRelationMatiereEleveGEP::IID, "SupprimerTableau", {P, P}, {}},
       {E, IServiceRelationMatiereMEFGEP::IID, "SupprimerTableau", {P, P}, {}},
+      {E, IServiceMatiereGEP::IID, "Supprimer", {P, P}, {}},
+      {E, IServiceMatiereGEP::IID, "SupprimerTableau", {P, P}, {}},
+      {E, IServiceRelationMatiereMatiereGEP::IID, "DeferencerGEP", {P, P}, {}},
+      {E, IServiceRelationMatiereMatiereGEP::IID, "DeferencerGEPTableau", {P, P}, {}},
+      {E, IServiceRelationMatiereMatiereGEP::IID, "SupprimerTableau", {P, P}, {}},
       // The subject/MEF relations, their mother/daughter links, the forecast services, their links
       // to them and to one another: the empty inputs name no record. The
       // structures' stand-ins are kept for the server's own code.

@@ -1,5 +1,5 @@
-// The services of the national exports' staged constants, disciplines, MEFs, statistics codes and
-// links reached over the network by their wire indexes on the served base's list: one call of
+// The services of the national exports' staged constants, disciplines, subjects, MEFs, statistics
+// codes and links reached over the network by their wire indexes on the served base's list: one call of
 // each, done in the served base, the other logged-in client hearing of each.
 #include <gtest/gtest.h>
 
@@ -9,7 +9,12 @@
 #include "school/services/timetable/ServiceContrat.interface.h"
 #include "school/services/teaching/ServiceConstanteGEP.interface.h"
 #include "school/services/teaching/ServiceDisciplineGEP.interface.h"
+#include "school/services/teaching/ServiceMatiereGEP.interface.h"
 #include "school/services/teaching/ServiceMEFGEP.interface.h"
+#include "school/services/timetable/ServiceRelationMatiereMatiereGEP.interface.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_MetaMatiere.h"
+#include "school/tables/timetable/TableDor_RelationMatiereMatiereGEP.h"
 #include "school/services/teaching/ServiceMEFStat4GEP.interface.h"
 #include "school/services/teaching/ServiceRelationDivisionMEFGEP.interface.h"
 #include "school/services/teaching/ServiceRelationGroupeDivisionGEP.interface.h"
@@ -85,6 +90,14 @@ TEST_F(TablesGEPReseau, ChaqueServiceParSonIndiceVaAuxAutresClients) {
   GetServiceRelationGroupeEleveGEP(L)->Creer(Eleve, Groupe, GroupeEleve);
   GetServiceRelationMatiereEleveGEP(L)->Creer(1, Eleve, Matiere, Facultative, Option);
   GetServiceRelationMatiereMEFGEP(L)->Creer(Matiere, MEF, Obligatoire, MatiereMEF);
+  TypeMatiere Locale;
+  Xi().Table<TXiMatiere>()->InitialiserContenu(Locale);
+  Locale.Ident = 7401;
+  Locale.Code = Locale.Libelle = u"LATIN";
+  Locale.NumeroMetaMatiere = Xi().Table<TXiMetaMatiere>()->ListeNumeros().front();
+  Cardinal LienMatiere = 0;
+  GetServiceRelationMatiereMatiereGEP(L)->Creer(Xi().Table<TXiMatiere>()->CreerArticleSansControle(Locale), Matiere,
+                                                u"020700", u"M1", LienMatiere);
   Preparation->Valider();
 
   const std::vector<TBytes> Requetes = {
@@ -103,6 +116,9 @@ TEST_F(TablesGEPReseau, ChaqueServiceParSonIndiceVaAuxAutresClients) {
                                               EntreeNombresEtTextes({Ident<TXiRelationGroupeEleveGEP>(GroupeEleve)})),
       Requete<IServiceRelationMatiereEleveGEP>(u"Supprimer",
                                                EntreeNombresEtTextes({Ident<TXiRelationMatiereEleveGEP>(Option)})),
+      Requete<IServiceMatiereGEP>(u"ModifierLibelle", EntreeNombresEtTextes({Ident<TXiMatiereGEP>(Matiere)}, {"LATIN"})),
+      Requete<IServiceRelationMatiereMatiereGEP>(
+          u"DeferencerGEP", EntreeNombresEtTextes({Ident<TXiRelationMatiereMatiereGEP>(LienMatiere)})),
       // The code's MEF is given none first.
       Requete<IServiceMEFStat4GEP>(u"Supprimer", EntreeNombresEtTextes({Ident<TXiMEFStat4GEP>(Code)})),
   };
@@ -127,6 +143,9 @@ TEST_F(TablesGEPReseau, ChaqueServiceParSonIndiceVaAuxAutresClients) {
   EXPECT_FALSE(Xi().Table<TXiRelationGroupeEleveGEP>()->ArticleExiste(GroupeEleve));
   EXPECT_FALSE(Xi().Table<TXiRelationMatiereEleveGEP>()->ArticleExiste(Option));
   EXPECT_FALSE(Xi().Table<TXiMEFStat4GEP>()->ArticleExiste(Code));
+  EXPECT_EQ(Xi().Table<TXiMatiereGEP>()->Lire(Matiere).Libelle, u"LATIN");
+  EXPECT_EQ(Xi().Table<TXiRelationMatiereMatiereGEP>()->Lire(LienMatiere).NumeroMatiereGEP, 0u);
+  EXPECT_EQ(Xi().Table<TXiRelationMatiereMatiereGEP>()->Lire(LienMatiere).MatriculeMatiereGEP, u"M1");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "school/services/teaching/ServiceConstanteGEP.interface.h"
 #include "school/services/teaching/ServiceDisciplineGEP.interface.h"
+#include "school/services/teaching/ServiceMatiereGEP.interface.h"
 #include "school/services/teaching/ServiceMEFGEP.interface.h"
 #include "school/services/teaching/ServiceMEFStat4GEP.interface.h"
 #include "school/services/teaching/ServiceRelationDivisionMEFGEP.interface.h"
@@ -20,7 +21,12 @@
 #include "school/tables/people/TableDor_DivisionGEP.h"
 #include "school/tables/people/TableDor_EleveGEP.h"
 #include "school/tables/teaching/TableDor_MEF.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
 #include "school/tables/teaching/TableDor_MatiereGEP.h"
+#include "school/tables/teaching/TableDor_ServiceGEP.h"
+#include "school/tables/lists/TableDor_ModaliteGEP.h"
+#include "school/tables/timetable/TableDor_RelationMatiereMatiereGEP.h"
+#include "school/services/timetable/ServiceRelationMatiereMatiereGEP.interface.h"
 #include "school/tables/timetable/TableDor_ConstanteGEP.h"
 #include "school/tables/timetable/TableDor_GroupeGEP.h"
 #include "school/tables/timetable/TableDor_RelationDivisionMEFGEP.h"
@@ -65,7 +71,7 @@ class TablesGEP : public ServicesEleves {
   }
   Cardinal MatiereGEP(const String& ACode) {
     return Article<TXiMatiereGEP>([&](TypeMatiereGEP& M) {
-      M.Code = ACode;
+      M.Code = M.Matricule = ACode;
       M.NumeroEtablissementBase = FEtablissement;
     });
   }
@@ -110,6 +116,43 @@ TEST_F(TablesGEP, UnMEFSupprimeEstOteDesMEFDesElevesEtDeSesLiens) {
   EXPECT_TRUE(Table<TXiRelationDivisionMEFGEP>().ArticleExiste(LienDivisionAutre));
   EXPECT_FALSE(Table<TXiRelationMatiereMEFGEP>().ArticleExiste(LienMatiere));
   EXPECT_THROW(GetServiceMEFGEP(Liste())->Supprimer(M), EExceptionArticleInexistant);
+}
+
+// Deleted or only given no national subject, by ADeleteRelationGEP, the base's links go first; the
+// options, MEF links and staged teaching services of the subject go with it, the others stay.
+TEST_F(TablesGEP, UneMatiereSupprimeeEmporteOuDereferenceSesLiens) {
+  for (const bool Supprimer : {true, false}) {
+    SCOPED_TRACE(Supprimer ? "liens supprimés" : "liens déréférencés");
+    const Cardinal Mat = MatiereGEP(Supprimer ? u"M-A" : u"M-B"), Autre = MatiereGEP(Supprimer ? u"A-A" : u"A-B");
+    const Cardinal Locale = Article<TXiMatiere>([&](TypeMatiere& M) { M.Code = M.Libelle = Supprimer ? u"LA" : u"LB"; });
+    Cardinal Lien = 0, LienAutre = 0, Option = 0, MEFLien = 0, Service = 0;
+    GetServiceRelationMatiereMatiereGEP(Liste())->Creer(Locale, Mat, u"C1", u"MAT1", Lien);
+    GetServiceRelationMatiereMatiereGEP(Liste())->Creer(Locale, Autre, u"C2", u"MAT2", LienAutre);
+    GetServiceRelationMatiereEleveGEP(Liste())->Creer(1, EleveGEP(Supprimer ? u"E-A" : u"E-B", 0, 0), Mat, Facultative, Option);
+    GetServiceRelationMatiereMEFGEP(Liste())->Creer(Mat, MEFGEP(Supprimer ? u"F-A" : u"F-B"), Obligatoire, MEFLien);
+    TypeServiceGEP S{};
+    S.GenreGroupe = EstUnGroupeGEP;
+    S.Matricule = Supprimer ? u"S-A" : u"S-B";
+    S.NumeroEtablissement = FEtablissement;
+    S.NumeroMatiere = Mat;
+    S.NumeroModalite = Article<TXiModaliteGEP>([&](TypeModaliteGEP& M) { M.Code = Supprimer ? u"CG" : u"O"; });
+    S.NumeroGroupe = GroupeGEP(Supprimer ? u"G-A" : u"G-B");
+    Service = Table<TXiServiceGEP>().Creer(S);
+
+    GetServiceMatiereGEP(Liste())->Supprimer(Mat, Supprimer);
+    EXPECT_FALSE(Table<TXiMatiereGEP>().ArticleExiste(Mat));
+    EXPECT_EQ(Table<TXiRelationMatiereMatiereGEP>().ArticleExiste(Lien), !Supprimer);
+    if (!Supprimer) {
+      const TypeRelationMatiereMatiereGEP L = Table<TXiRelationMatiereMatiereGEP>().Lire(Lien);
+      EXPECT_EQ(L.NumeroMatiereGEP, 0u);
+      EXPECT_EQ(L.CodeMatiereGEP, u"C1");
+      EXPECT_EQ(L.MatriculeMatiereGEP, u"MAT1");
+    }
+    EXPECT_EQ(Table<TXiRelationMatiereMatiereGEP>().Lire(LienAutre).NumeroMatiereGEP, Autre);
+    EXPECT_FALSE(Table<TXiRelationMatiereEleveGEP>().ArticleExiste(Option));
+    EXPECT_FALSE(Table<TXiRelationMatiereMEFGEP>().ArticleExiste(MEFLien));
+    EXPECT_FALSE(Table<TXiServiceGEP>().ArticleExiste(Service));
+  }
 }
 
 TEST_F(TablesGEP, UnCodeStatistiqueSupprimeEstOteDeSesMEF) {
