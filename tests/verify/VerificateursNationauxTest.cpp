@@ -12,6 +12,7 @@
 #include "school/services/people/ServicesSuiviProvisoires.h"
 #include "school/services/teaching/ServicesListesEtablissement.h"
 #include "school/services/teaching/ServiceMatiereGEP.interface.h"
+#include "school/services/timetable/ServiceGroupeGEP.interface.h"
 #include "school/tables/people/TableDor_ResponsableGEP.h"
 #include "school/tables/people/TableDor_DivisionGEP.h"
 #include "school/tables/people/TableDor_EleveGEP.h"
@@ -48,7 +49,7 @@ class VerificateursNationaux : public BaseCourante {
     BaseCourante::SetUp();
     CompleterEtablissementPrincipal(*FBase);
     Recenser<TServiceDivisionGEPProvisoire, IServiceDivisionGEP>();
-    Recenser<TServiceGroupeGEPProvisoire, IServiceGroupeGEP>();
+    RecenserRangee(u"TServiceGroupeGEP", IServiceGroupeGEP::IID);
     Recenser<TServiceEleveGEPDirectProvisoire, IServiceEleveGEPDirect>();
     Recenser<TServiceEleveGEPProvisoire, IServiceEleveGEP>();
     RecenserRangee(u"TServiceMatiereGEP", IServiceMatiereGEP::IID);

@@ -12,19 +12,23 @@
 #include "school/services/teaching/ServiceRelationGroupeEleveGEP.service.h"
 #include "school/services/teaching/ServiceRelationMatiereEleveGEP.service.h"
 #include "school/services/teaching/ServiceRelationMatiereMEFGEP.service.h"
+#include "school/services/timetable/ServiceGroupeGEP.service.h"
 #include "school/services/timetable/ServiceRelationMatiereMatiereGEP.service.h"
 
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/people/ServiceEleveGEPDirect.interface.h"
+#include "school/services/teaching/ServiceGroupe.interface.h"
 #include "school/services/teaching/ServiceMEF.interface.h"
 #include "school/services/teaching/ServiceServiceGEP.interface.h"
 #include "school/tables/lists/TableDor_MEFGEP.h"
 #include "school/tables/lists/TableDor_MEFStat4GEP.h"
 #include "school/tables/people/TableDor_EleveGEP.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
 #include "school/tables/teaching/TableDor_MEF.h"
 #include "school/tables/teaching/TableDor_MatiereGEP.h"
 #include "school/tables/teaching/TableDor_ServiceGEP.h"
 #include "school/tables/timetable/TableDor_ConstanteGEP.h"
+#include "school/tables/timetable/TableDor_GroupeGEP.h"
 #include "school/tables/timetable/TableDor_RelationDivisionMEFGEP.h"
 #include "school/tables/timetable/TableDor_RelationGroupeDivisionGEP.h"
 #include "school/tables/timetable/TableDor_RelationGroupeEleveGEP.h"
@@ -171,6 +175,41 @@ TRef<IResultat> TServiceMatiereGEP::SupprimerTableau(const TCardinalDynArray& AT
                                   [&](Cardinal N) { Supprimer(N, ADeleteRelationGEP); });
 }
 
+// The base's groups of the group are given none; its links to the divisions it is made of, its
+// students' links and its staged teaching services are deleted; then the group.
+void TServiceGroupeGEP::Supprimer(Cardinal ANumeroGroupeGEP) {
+  const Cardinal N = ANumeroGroupeGEP;
+  TXi_::VerifierArticle(FTable, N, false);
+  DansTransaction(this, [&] {
+    auto* Groupes = TableDeBase<TXiGroupe>(BaseXi());
+    TypeGroupe CleGroupe{};
+    CleGroupe.NumeroGroupeGEP = N;
+    if (const TCardinalDynArray DuGroupe = Groupes->ListeNumerosDeCle(Groupes->FIndexGroupeGEP, CleGroupe, 1);
+        !DuGroupe.empty()) {
+      const TRef<IServiceGroupe> S = ServiceRecense<IServiceGroupe>(ListeProxies());
+      for (const Cardinal G : DuGroupe) S->ModifierGroupeGEP(G, 0);
+    }
+    auto* Liens = TableDeBase<TXiRelationGroupeDivisionGEP>(BaseXi());
+    TypeRelationGroupeDivisionGEP CleLien{};
+    CleLien.GenreRelationRessourceGEP = tgr_GroupeComposante;
+    CleLien.NumeroGroupe = N;
+    if (const TCardinalDynArray Composantes = Liens->ListeNumerosDeCle(Liens->FIndexGenreGroupeDivision, CleLien, 2);
+        !Composantes.empty())
+      GetServiceRelationGroupeDivisionGEP(ListeProxies())->SupprimerTableau(Composantes, OOT_AnnulerSiErreur);
+    if (const TCardinalDynArray Eleves = TableDeBase<TXiRelationGroupeEleveGEP>(BaseXi())->NumerosDeGroupeGEP(N);
+        !Eleves.empty())
+      GetServiceRelationGroupeEleveGEP(ListeProxies())->SupprimerTableau(Eleves, OOT_AnnulerSiErreur);
+    auto* Services = TableDeBase<TXiServiceGEP>(BaseXi());
+    TypeServiceGEP CleService{};
+    CleService.GenreGroupe = EstUnGroupeGEP;
+    CleService.NumeroGroupe = N;
+    if (const TCardinalDynArray DuGroupeGEP = Services->ListeNumerosDeCle(Services->FIndexGroupe, CleService, 2);
+        !DuGroupeGEP.empty())
+      GetServiceServiceGEP(ListeProxies())->SupprimerTableau(DuGroupeGEP, OOT_AnnulerSiErreur);
+    FTable->Supprimer(N);
+  });
+}
+
 // A link that may be modified keeps its code and matricule, without national subject.
 void TServiceRelationMatiereMatiereGEP::DeferencerGEP(Cardinal ANumeroRelationMatiereMatiereGEP) {
   TServicesBase::VerifierArticleModifiable(FTable, ANumeroRelationMatiereMatiereGEP);
@@ -190,6 +229,7 @@ TRef<IResultat> TServiceRelationMatiereMatiereGEP::SupprimerTableau(
 }
 
 QV_SERVICE_LOCAL(TServiceConstanteGEP)
+QV_SERVICE_LOCAL(TServiceGroupeGEP)
 QV_SERVICE_LOCAL(TServiceMatiereGEP)
 QV_SERVICE_LOCAL(TServiceRelationMatiereMatiereGEP)
 QV_SERVICE_LOCAL(TServiceDisciplineGEP)

@@ -151,7 +151,9 @@ TEST_F(UtilitairesSAX, FichiersHostilesRefusesAvecLaPlaceDeLaFaute) {
     EXPECT_EQ(Erreurs->ErreurFatale()->Message(), Message);
     EXPECT_EQ(Message.rfind(Chemin + u", ligne ", 0), 0u) << StringVersUtf8(Message);
     EXPECT_GE(Erreurs->ErreurFatale()->Ligne(), 1);
-    if (C.FRaison) EXPECT_NE(Message.find(C.FRaison), String::npos) << StringVersUtf8(Message);
+    if (C.FRaison) {
+      EXPECT_NE(Message.find(C.FRaison), String::npos) << StringVersUtf8(Message);
+    }
     EXPECT_EQ(Textes->FTexte.find(u"MOT-SECRET"), String::npos);
     EXPECT_EQ(Textes->FTexte.find(u"hahaha"), String::npos);
   }

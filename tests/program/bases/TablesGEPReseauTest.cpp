@@ -1,5 +1,5 @@
-// The services of the national exports' staged constants, disciplines, subjects, MEFs, statistics
-// codes and links reached over the network by their wire indexes on the served base's list: one call of
+// The services of the national exports' staged constants, disciplines, subjects, groups, MEFs,
+// statistics codes and links reached over the network by their wire indexes on the served base's list: one call of
 // each, done in the served base, the other logged-in client hearing of each.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "school/services/teaching/ServiceDisciplineGEP.interface.h"
 #include "school/services/teaching/ServiceMatiereGEP.interface.h"
 #include "school/services/teaching/ServiceMEFGEP.interface.h"
+#include "school/services/timetable/ServiceGroupeGEP.interface.h"
 #include "school/services/timetable/ServiceRelationMatiereMatiereGEP.interface.h"
 #include "school/tables/teaching/TableDor_Matiere.h"
 #include "school/tables/teaching/TableDor_MetaMatiere.h"
@@ -119,6 +120,7 @@ TEST_F(TablesGEPReseau, ChaqueServiceParSonIndiceVaAuxAutresClients) {
       Requete<IServiceMatiereGEP>(u"ModifierLibelle", EntreeNombresEtTextes({Ident<TXiMatiereGEP>(Matiere)}, {"LATIN"})),
       Requete<IServiceRelationMatiereMatiereGEP>(
           u"DeferencerGEP", EntreeNombresEtTextes({Ident<TXiRelationMatiereMatiereGEP>(LienMatiere)})),
+      Requete<IServiceGroupeGEP>(u"ModifierNom", EntreeNombresEtTextes({Ident<TXiGroupeGEP>(Groupe)}, {"2A-GREC"})),
       // The code's MEF is given none first.
       Requete<IServiceMEFStat4GEP>(u"Supprimer", EntreeNombresEtTextes({Ident<TXiMEFStat4GEP>(Code)})),
   };
@@ -144,6 +146,7 @@ TEST_F(TablesGEPReseau, ChaqueServiceParSonIndiceVaAuxAutresClients) {
   EXPECT_FALSE(Xi().Table<TXiRelationMatiereEleveGEP>()->ArticleExiste(Option));
   EXPECT_FALSE(Xi().Table<TXiMEFStat4GEP>()->ArticleExiste(Code));
   EXPECT_EQ(Xi().Table<TXiMatiereGEP>()->Lire(Matiere).Libelle, u"LATIN");
+  EXPECT_EQ(Xi().Table<TXiGroupeGEP>()->Lire(Groupe).Nom, u"2A-GREC");
   EXPECT_EQ(Xi().Table<TXiRelationMatiereMatiereGEP>()->Lire(LienMatiere).NumeroMatiereGEP, 0u);
   EXPECT_EQ(Xi().Table<TXiRelationMatiereMatiereGEP>()->Lire(LienMatiere).MatriculeMatiereGEP, u"M1");
 }

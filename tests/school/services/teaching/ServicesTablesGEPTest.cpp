@@ -8,6 +8,8 @@
 #include "school/services/teaching/ServiceConstanteGEP.interface.h"
 #include "school/services/teaching/ServiceDisciplineGEP.interface.h"
 #include "school/services/teaching/ServiceMatiereGEP.interface.h"
+#include "school/services/timetable/ServiceGroupeGEP.interface.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
 #include "school/services/teaching/ServiceMEFGEP.interface.h"
 #include "school/services/teaching/ServiceMEFStat4GEP.interface.h"
 #include "school/services/teaching/ServiceRelationDivisionMEFGEP.interface.h"
@@ -153,6 +155,39 @@ TEST_F(TablesGEP, UneMatiereSupprimeeEmporteOuDereferenceSesLiens) {
     EXPECT_FALSE(Table<TXiRelationMatiereMEFGEP>().ArticleExiste(MEFLien));
     EXPECT_FALSE(Table<TXiServiceGEP>().ArticleExiste(Service));
   }
+}
+
+// The base's group of the group is given none; the links of the divisions the group is made of,
+// its students' links and its staged teaching services go; a link naming it as a whole division
+// of another kind, and another group's, stay.
+TEST_F(TablesGEP, UnGroupeSupprimeEmporteSesLiensEtSesServices) {
+  const Cardinal G = GroupeGEP(u"G1"), Autre = GroupeGEP(u"G2"), D = DivisionGEP(u"3A");
+  const Cardinal Local = Article<TXiGroupe>([&](TypeGroupe& X) {
+    X.NomKRT = X.NomVELTRAC = u"LATIN";
+    X.NumeroGroupeGEP = G;
+  });
+  Cardinal Composante = 0, AutreComposante = 0, Eleve = 0;
+  GetServiceRelationGroupeDivisionGEP(Liste())->Creer(tgr_GroupeComposante, G, 0, D, Composante);
+  GetServiceRelationGroupeDivisionGEP(Liste())->Creer(tgr_GroupeComposante, Autre, 0, D, AutreComposante);
+  GetServiceRelationGroupeEleveGEP(Liste())->Creer(EleveGEP(u"E", 0, 0), G, Eleve);
+  TypeServiceGEP S{};
+  S.GenreGroupe = EstUnGroupeGEP;
+  S.Matricule = u"S1";
+  S.NumeroEtablissement = FEtablissement;
+  S.NumeroMatiere = MatiereGEP(u"MATHS");
+  S.NumeroModalite = Article<TXiModaliteGEP>([](TypeModaliteGEP& M) { M.Code = u"CG"; });
+  S.NumeroGroupe = G;
+  const Cardinal Service = Table<TXiServiceGEP>().Creer(S);
+
+  GetServiceGroupeGEP(Liste())->Supprimer(G);
+  EXPECT_FALSE(Table<TXiGroupeGEP>().ArticleExiste(G));
+  EXPECT_EQ(Table<TXiGroupe>().Lire(Local).NumeroGroupeGEP, 0u);
+  EXPECT_FALSE(Table<TXiRelationGroupeDivisionGEP>().ArticleExiste(Composante));
+  EXPECT_TRUE(Table<TXiRelationGroupeDivisionGEP>().ArticleExiste(AutreComposante));
+  EXPECT_FALSE(Table<TXiRelationGroupeEleveGEP>().ArticleExiste(Eleve));
+  EXPECT_FALSE(Table<TXiServiceGEP>().ArticleExiste(Service));
+  EXPECT_THROW(GetServiceGroupeGEP(Liste())->ModifierNom(G, u"X"), EExceptionArticleInexistant);
+  EXPECT_THROW(GetServiceGroupeGEP(Liste())->ModifierEtablissementBase(Autre, 0), EExceptionArticleInexistant);
 }
 
 TEST_F(TablesGEP, UnCodeStatistiqueSupprimeEstOteDeSesMEF) {
