@@ -594,6 +594,55 @@ TEST_F(Programme, ProfesseurEtPersonnelCreesParLeReseauGardesApresRedemarrage) {
   }
 }
 
+// A national export's MEF statistics code by IServiceMEFStat4GEP.Creer and a discipline by
+// IServiceDisciplineGEP.Creer (the second operation of each), created over the network on the
+// base that the program serves: kept at the stop, served after a restart (the same codes refused,
+// the file unchanged; others created).
+TEST_F(Programme, CodeMEFEtDisciplineNationauxCreesParLeReseauGardesApresRedemarrage) {
+  constexpr TGUID CGuidServiceMEFStat4GEP = GUID("{5585DEE7-B80F-4E06-9A3B-404486E60635}");
+  constexpr TGUID CGuidServiceDisciplineGEP = GUID("{6960DC87-1658-4E86-B200-B79FB3F08947}");
+  const fs::path Base = Racine() / "ecole.vlt";
+  ASSERT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0);
+  const Word Tcp = Installer();
+  const auto Creation = [&](essai::TClientEssaiServeur& AClient, const TGUID& AService, const std::string& ACode) {
+    const TGUID Liste = ListePubliee(AClient);
+    const TBytes Proxies = essai::TEnvironnementServeurEssai::RequeteProxies(Liste, 2);
+    EXPECT_FALSE(essai::ReponseException(AClient.Requete(u"TOrdreInvocationService", Proxies, CGenreInterlocuteurProgrammes)));
+    return AClient.Requete(u"TOrdreInvocationService",
+                           essai::TEnvironnementServeurEssai::RequeteAppel(Liste, AService, essai::CIndicePremiereMethode + 1,
+                                                                          essai::ChaineFormatter(ACode)),
+                           CGenreInterlocuteurProgrammes);
+  };
+  for (int Demarrage = 1; Demarrage <= 2; ++Demarrage) {
+    SCOPED_TRACE(Demarrage);
+    const pid_t Service = Lancer({"-svc"}, "service.txt");
+    ASSERT_GT(Service, 0);
+    ASSERT_TRUE(AttendreDemarrages(Demarrage)) << Lire(Racine() / "service.txt");
+    InitialiserCore();
+    {
+      essai::TClientEssaiServeur A;
+      A.Connecter(Tcp);
+      LoguerSuperviseur(A, "motdepas");
+      const TBytes Avant = LireOctets(Base);
+      if (Demarrage == 1) {
+        EXPECT_FALSE(essai::ReponseException(Creation(A, CGuidServiceMEFStat4GEP, "1001")));
+        EXPECT_TRUE(ContientTable(essai::TablesAjoutees(Avant, LireOctets(Base)), "MEFSTAT4GEP"));
+        const TBytes AvantDiscipline = LireOctets(Base);
+        EXPECT_FALSE(essai::ReponseException(Creation(A, CGuidServiceDisciplineGEP, "L0100")));
+        EXPECT_TRUE(ContientTable(essai::TablesAjoutees(AvantDiscipline, LireOctets(Base)), "DISCIPLINEGEP"));
+      } else {
+        EXPECT_TRUE(essai::ReponseException(Creation(A, CGuidServiceMEFStat4GEP, "1001")));
+        EXPECT_TRUE(essai::ReponseException(Creation(A, CGuidServiceDisciplineGEP, "L0100")));
+        EXPECT_EQ(LireOctets(Base), Avant);
+        EXPECT_FALSE(essai::ReponseException(Creation(A, CGuidServiceMEFStat4GEP, "2002")));
+        EXPECT_TRUE(ContientTable(essai::TablesAjoutees(Avant, LireOctets(Base)), "MEFSTAT4GEP"));
+      }
+    }
+    ASSERT_EQ(::kill(Service, SIGTERM), 0);
+    EXPECT_EQ(Attendre(Service), 0);
+  }
+}
+
 // A homework template and a progression of a teacher, created over the network by their services
 // (the teacher, level and subject first), on the base that the program serves: kept at the stop,
 // there after a restart (the same template refused, the progression's title changed; no other

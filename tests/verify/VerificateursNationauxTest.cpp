@@ -11,7 +11,8 @@
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
 #include "school/services/teaching/ServicesListesEtablissement.h"
-#include "school/services/teaching/ServicesMatiereProvisoires.h"
+#include "school/services/teaching/ServiceMatiereGEP.interface.h"
+#include "school/services/timetable/ServiceGroupeGEP.interface.h"
 #include "school/tables/people/TableDor_ResponsableGEP.h"
 #include "school/tables/people/TableDor_DivisionGEP.h"
 #include "school/tables/people/TableDor_EleveGEP.h"
@@ -48,12 +49,18 @@ class VerificateursNationaux : public BaseCourante {
     BaseCourante::SetUp();
     CompleterEtablissementPrincipal(*FBase);
     Recenser<TServiceDivisionGEPProvisoire, IServiceDivisionGEP>();
-    Recenser<TServiceGroupeGEPProvisoire, IServiceGroupeGEP>();
+    RecenserRangee(u"TServiceGroupeGEP", IServiceGroupeGEP::IID);
     Recenser<TServiceEleveGEPDirectProvisoire, IServiceEleveGEPDirect>();
     Recenser<TServiceEleveGEPProvisoire, IServiceEleveGEP>();
-    Recenser<TServiceMatiereGEPProvisoire, IServiceMatiereGEP>();
+    RecenserRangee(u"TServiceMatiereGEP", IServiceMatiereGEP::IID);
     Recenser<TServiceProfesseurGEPProvisoire, IServiceProfesseurGEP>();
     Recenser<TIServiceRelationProfesseurProfesseurGEPProvisoire, IServiceRelationProfesseurProfesseurGEP>();
+  }
+  // The service of the list's row that makes AClasse, unless one is registered under AIID.
+  void RecenserRangee(const String& AClasse, const TGUID& AIID) {
+    if (Liste()->ProxyRecense(AIID)) return;
+    for (const TRangeeListeServices& R : RangeesListeServicesLocaux())
+      if (R.Creation && AClasse == R.Classe) (*R.Creation)(Liste(), nullptr, FBase);
   }
   template <class K, class I>
   void Recenser() {

@@ -30,7 +30,6 @@ QV_DEFINIR_CLASSE(TServiceFiliere, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceRelationSpecialiteOption, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceRelationOptionEtablissement, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceRelationSpecialiteEtablissement, TServiceDorvan)
-QV_DEFINIR_CLASSE(TServiceGroupeGEPProvisoire, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceDivisionGEPProvisoire, TServiceDorvan)
 
 
@@ -283,22 +282,6 @@ TRef<IResultat> ModifierContratArticles(TServicesBaseTransactionnel* AService, T
 
 }  // namespace
 
-TServiceGroupeGEPProvisoire::TServiceGroupeGEPProvisoire(TListeProxiesServicesInvocables* AListeProxies,
-                                                         TNetBase* ANetBase, TBaseXiDor* ABaseXiDor)
-    : TServiceDorvan(AListeProxies, ANetBase, ABaseXiDor) {
-  Recenser<IServiceGroupeGEP>(cMasqueServiceServeurSeul);
-}
-
-void TServiceGroupeGEPProvisoire::ModifierNom(Cardinal ANumeroGroupeGEP, const String& ANom) {
-  ModifierChampVerifie(TableDeBase<TXiGroupeGEP>(BaseXi()), ANumeroGroupeGEP, &TypeGroupeGEP::Nom, ANom);
-}
-
-TRef<IResultat> TServiceGroupeGEPProvisoire::ModifierContratTableau(const TCardinalDynArray& ATableau,
-                                                                    Cardinal ANumeroContrat,
-                                                                    TypeOptionOperationTableau AOption) {
-  return ModifierContratArticles(this, TableDeBase<TXiGroupeGEP>(BaseXi()), ATableau, ANumeroContrat, AOption);
-}
-
 TServiceDivisionGEPProvisoire::TServiceDivisionGEPProvisoire(TListeProxiesServicesInvocables* AListeProxies,
                                                              TNetBase* ANetBase, TBaseXiDor* ABaseXiDor)
     : TServiceDorvan(AListeProxies, ANetBase, ABaseXiDor) {
@@ -319,7 +302,6 @@ QV_SERVICE_LOCAL(TServiceContrat)
 QV_SERVICE_LOCAL(TServiceDivisionGEPProvisoire)
 QV_SERVICE_LOCAL(TServiceFiliere)
 QV_SERVICE_LOCAL(TServiceGenreEtablissement)
-QV_SERVICE_LOCAL(TServiceGroupeGEPProvisoire)
 QV_SERVICE_LOCAL(TServiceLV1)
 QV_SERVICE_LOCAL(TServiceOption)
 QV_SERVICE_LOCAL(TServiceRelationOptionEtablissement)

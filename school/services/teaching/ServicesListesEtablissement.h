@@ -135,19 +135,9 @@ class TServiceRelationSpecialiteEtablissement
   void Supprimer(Cardinal ANumeroRelationSpecialiteEtablissement) override;
 };
 
-// Stand-ins of the national-import groups' and divisions' services, for the server's own code:
-// the name or the contract set on each article through the table's checks, the partial result
-// counting no success.
-class TServiceGroupeGEPProvisoire : public TServiceDorvan, public virtual IServiceGroupeGEP {
-  QV_CLASSE(TServiceGroupeGEPProvisoire)
-  QV_INTERFACES(TServiceDorvan, IServiceGroupeGEP)
- public:
-  TServiceGroupeGEPProvisoire(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiDor* ABaseXiDor);
-  void ModifierNom(Cardinal ANumeroGroupeGEP, const String& ANom) override;
-  TRef<IResultat> ModifierContratTableau(const TCardinalDynArray& ATableauGroupes, Cardinal ANumeroContrat,
-                                         TypeOptionOperationTableau AOption) override;
-};
-
+// Stand-in of the national-import divisions' service, for the server's own code: the name or the
+// contract set on each article through the table's checks, the partial result counting no
+// success.
 class TServiceDivisionGEPProvisoire : public TServiceDorvan, public virtual IServiceDivisionGEP {
   QV_CLASSE(TServiceDivisionGEPProvisoire)
   QV_INTERFACES(TServiceDorvan, IServiceDivisionGEP)

@@ -39,14 +39,11 @@ inline const std::vector<TypeDroitAttendu>& DroitsAttendus() {
     // The server's own services, which no right names: the national imports' staging, and the
     // letters and files of the server. Each only reads for a client; the server's code calls
     // them under no connection's rights.
-    LECTURE("IServiceRelationMatiereMatiereGEP", nullptr),
     LECTURE("IServiceRelationCoursServiceGEP", nullptr),
-    LECTURE("IServiceGroupeGEP", nullptr),
     LECTURE("IServiceDivisionGEP", nullptr),
     LECTURE("IServiceEleveGEP", nullptr),
     LECTURE("IServiceEleveGEPDirect", nullptr),
     LECTURE("IServiceProfesseurGEP", nullptr),
-    LECTURE("IServiceMatiereGEP", nullptr),
     LECTURE("IServiceRelationProfesseurProfesseurGEP", nullptr),
     LECTURE("IServiceRelationEleveGEPResponsableGEP", nullptr),
     LECTURE("IServiceModaliteGEP", nullptr),
@@ -216,6 +213,15 @@ inline const std::vector<TypeDroitAttendu>& DroitsAttendus() {
     MODIFICATION("IServiceServiceGEP", nullptr), MODIFICATION("IServiceRelationMatiereMEF", nullptr),
     MODIFICATION("IServiceRelationRelationsMatiereMEF", nullptr),
     MODIFICATION("IServicePartieDeClasse", nullptr), MODIFICATION("IServicePartition", nullptr),
+    // The national exports' staged constants, disciplines, MEFs, statistics codes and their
+    // links: as the staged services, every connection that may modify.
+    MODIFICATION("IServiceConstanteGEP", nullptr), MODIFICATION("IServiceDisciplineGEP", nullptr),
+    MODIFICATION("IServiceMEFGEP", nullptr), MODIFICATION("IServiceMEFStat4GEP", nullptr),
+    MODIFICATION("IServiceRelationDivisionMEFGEP", nullptr), MODIFICATION("IServiceRelationGroupeDivisionGEP", nullptr),
+    MODIFICATION("IServiceRelationGroupeEleveGEP", nullptr), MODIFICATION("IServiceRelationMatiereEleveGEP", nullptr),
+    MODIFICATION("IServiceRelationMatiereMEFGEP", nullptr),
+    MODIFICATION("IServiceMatiereGEP", nullptr), MODIFICATION("IServiceRelationMatiereMatiereGEP", nullptr),
+    MODIFICATION("IServiceGroupeGEP", nullptr),
     // The timetable's courses, likewise. The web front end's entries: each request's rights are its
     // web user's, which the web entry checks (a teacher's by his profile's web rights); no right of
     // the front end's own connection names them (no category of the users' rights,

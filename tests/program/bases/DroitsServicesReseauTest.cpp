@@ -276,6 +276,14 @@
 #include "school/services/people/ServiceRelationEtablissementLV1.interface.h"
 #include "school/services/people/ServiceIntegriteEtablissement.interface.h"
 #include "school/services/teaching/ServiceServiceGEP.interface.h"
+#include "school/services/teaching/ServiceConstanteGEP.interface.h"
+#include "school/services/teaching/ServiceMEFGEP.interface.h"
+#include "school/services/teaching/ServiceMEFStat4GEP.interface.h"
+#include "school/services/teaching/ServiceRelationDivisionMEFGEP.interface.h"
+#include "school/services/teaching/ServiceRelationGroupeDivisionGEP.interface.h"
+#include "school/services/teaching/ServiceRelationGroupeEleveGEP.interface.h"
+#include "school/services/teaching/ServiceRelationMatiereEleveGEP.interface.h"
+#include "school/services/teaching/ServiceRelationMatiereMEFGEP.interface.h"
 #include "school/services/timetable/ServiceRelationCoursServiceGEP.interface.h"
 #include "school/services/assessment/ServiceSousFamille.interface.h"
 #include "school/services/assessment/ServiceFamille.interface.h"
@@ -781,7 +789,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceEleveGEP::IID, nullptr, {I, I, I}, {}},
       {E, IServiceEleveGEPDirect::IID, nullptr, {I, I, I}, {}},
       {E, IServiceProfesseurGEP::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceMatiereGEP::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationEleveGEPResponsableGEP::IID, nullptr, {I, I, I}, {}},
 #define QV_LIGNE_SUIVI_PROVISOIRE_(Interface) {E, Interface::IID, nullptr, {I, I, I}, {}},
       QV_SERVICES_SUIVI_PROVISOIRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
@@ -835,10 +842,8 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceAlignementPrevisionnel::IID, nullptr, {P, P}, {}},
       {E, IServiceAlignementMatierePrevisionnel::IID, nullptr, {P, P}, {}},
       // The subjects: the empty inputs name no subject (or the empty
-      // subject, which is refused), a whole subject as the table holds one is a duplicate. The
-      // national subject links' stand-in serves the server's own code.
+      // subject, which is refused), a whole subject as the table holds one is a duplicate.
       {E, IServiceMatiere::IID, nullptr, {P, P}, {}},
-      {E, IServiceRelationMatiereMatiereGEP::IID, nullptr, {I, I, I}, {}},
       // The base journal: the empty inputs name no entry.
       {E, IServiceInformationBase::IID, nullptr, {P, P}, {}},
       // The grid's sequences and sets of sequences: the empty inputs
@@ -1043,13 +1048,30 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationSpecialiteOption::IID, nullptr, {P, P}, {}},
       {E, IServiceRelationOptionEtablissement::IID, nullptr, {P, P}, {}},
       {E, IServiceRelationSpecialiteEtablissement::IID, nullptr, {P, P}, {}},
-      {E, IServiceGroupeGEP::IID, nullptr, {I, I, I}, {}},
       {E, IServiceDivisionGEP::IID, nullptr, {I, I, I}, {}},
       {E, IServiceFamille::IID, nullptr, {P, P}, {}},
       {E, IServiceRelationFamille::IID, nullptr, {P, P}, {}},
       {E, IServiceFamilleGenerique::IID, nullptr, {P, P}, {}},
       {E, IServiceServiceGEP::IID, nullptr, {P, P}, {}},
       {E, IServiceRelationCoursServiceGEP::IID, nullptr, {I, I, I}, {}},
+      // The national exports' staged constants, MEFs, statistics codes and links: their
+      // operations written by hand (the plain ones take their declared rows); the empty inputs
+      // name no record.
+      {E, IServiceConstanteGEP::IID, "SupprimerToutes", {P, P}, {}},
+      {E, IServiceMEFGEP::IID, "Supprimer", {P, P}, {}},
+      {E, IServiceMEFStat4GEP::IID, "Supprimer", {P, P}, {}},
+      {E, IServiceRelationDivisionMEFGEP::IID, "SupprimerTableau", {P, P}, {}},
+      {E, IServiceRelationGroupeDivisionGEP::IID, "Creer", {P, P}, {}},
+      {E, IServiceRelationGroupeDivisionGEP::IID, "SupprimerTableau", {P, P}, {}},
+      {E, IServiceRelationGroupeEleveGEP::IID, "SupprimerTableau", {P, P}, {}},
+      {E, IServiceRelationMatiereEleveGEP::IID, "SupprimerTableau", {P, P}, {}},
+      {E, IServiceRelationMatiereMEFGEP::IID, "SupprimerTableau", {P, P}, {}},
+      {E, IServiceMatiereGEP::IID, "Supprimer", {P, P}, {}},
+      {E, IServiceGroupeGEP::IID, "Supprimer", {P, P}, {}},
+      {E, IServiceMatiereGEP::IID, "SupprimerTableau", {P, P}, {}},
+      {E, IServiceRelationMatiereMatiereGEP::IID, "DeferencerGEP", {P, P}, {}},
+      {E, IServiceRelationMatiereMatiereGEP::IID, "DeferencerGEPTableau", {P, P}, {}},
+      {E, IServiceRelationMatiereMatiereGEP::IID, "SupprimerTableau", {P, P}, {}},
       // The subject/MEF relations, their mother/daughter links, the forecast services, their links
       // to them and to one another: the empty inputs name no record. The
       // structures' stand-ins are kept for the server's own code.

@@ -3,7 +3,7 @@
 #include "school/services/timetable/I_ServiceRelationAssouplissementMatiereRessource.h"
 #include "school/services/teaching/ServiceRelationGroupeComposante.interface.h"
 #include "school/services/teaching/ServiceSaisiePrecision.interface.h"
-#include "school/services/teaching/ServicesMatiereProvisoires.h"
+#include "school/services/timetable/ServiceRelationMatiereMatiereGEP.interface.h"
 
 namespace qv {
 namespace test {
@@ -12,6 +12,7 @@ QV_ENREGISTREUR_ESSAI_(IServiceRelationGroupeComposante)
 QV_ENREGISTREUR_ESSAI_(IServiceSaisiePrecision)
 // The relaxations' service lives with the timetable's, above the teaching's.
 QV_ENREGISTREUR_ESSAI_(IServiceRelationAssouplissementMatiereRessource)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationMatiereMatiereGEP)
 QV_STANDIN_JOURNALISE_(IServiceRelationGroupeComposante)
 QV_STANDIN_JOURNALISE_(IServiceSaisiePrecision)
 QV_STANDIN_JOURNALISE_(IServiceRelationAssouplissementMatiereRessource)

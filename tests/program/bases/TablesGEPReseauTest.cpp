@@ -1,0 +1,155 @@
+// The services of the national exports' staged constants, disciplines, subjects, groups, MEFs,
+// statistics codes and links reached over the network by their wire indexes on the served base's list: one call of
+// each, done in the served base, the other logged-in client hearing of each.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "school/services/people/ServiceEtablissementBase.interface.h"
+#include "school/services/timetable/ServiceContrat.interface.h"
+#include "school/services/teaching/ServiceConstanteGEP.interface.h"
+#include "school/services/teaching/ServiceDisciplineGEP.interface.h"
+#include "school/services/teaching/ServiceMatiereGEP.interface.h"
+#include "school/services/teaching/ServiceMEFGEP.interface.h"
+#include "school/services/timetable/ServiceGroupeGEP.interface.h"
+#include "school/services/timetable/ServiceRelationMatiereMatiereGEP.interface.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_MetaMatiere.h"
+#include "school/tables/timetable/TableDor_RelationMatiereMatiereGEP.h"
+#include "school/services/teaching/ServiceMEFStat4GEP.interface.h"
+#include "school/services/teaching/ServiceRelationDivisionMEFGEP.interface.h"
+#include "school/services/teaching/ServiceRelationGroupeDivisionGEP.interface.h"
+#include "school/services/teaching/ServiceRelationGroupeEleveGEP.interface.h"
+#include "school/services/teaching/ServiceRelationMatiereEleveGEP.interface.h"
+#include "school/services/teaching/ServiceRelationMatiereMEFGEP.interface.h"
+#include "school/services/people/ServicesListesReference.h"
+#include "school/tables/lists/TableDor_DisciplineGEP.h"
+#include "school/tables/lists/TableDor_MEFGEP.h"
+#include "school/tables/lists/TableDor_MEFStat4GEP.h"
+#include "school/tables/people/TableDor_DivisionGEP.h"
+#include "school/tables/people/TableDor_EleveGEP.h"
+#include "school/tables/people/TableDor_EtablissementBase.h"
+#include "school/tables/teaching/TableDor_MatiereGEP.h"
+#include "school/tables/timetable/TableDor_ConstanteGEP.h"
+#include "school/tables/timetable/TableDor_Contrat.h"
+#include "school/tables/timetable/TableDor_GroupeGEP.h"
+#include "school/tables/timetable/TableDor_RelationDivisionMEFGEP.h"
+#include "school/tables/timetable/TableDor_RelationGroupeDivisionGEP.h"
+#include "school/tables/timetable/TableDor_RelationGroupeEleveGEP.h"
+#include "school/tables/timetable/TableDor_RelationMatiereEleveGEP.h"
+#include "school/tables/timetable/TableDor_RelationMatiereMEFGEP.h"
+#include "tests/program/bases/AideEcoleServieReseau.h"
+
+namespace qv {
+namespace {
+
+using essai::EntreeNombresEtTextes;
+
+class TablesGEPReseau : public essai::EcoleServieParIndiceTest {};
+
+TEST_F(TablesGEPReseau, ChaqueServiceParSonIndiceVaAuxAutresClients) {
+  TRef<ITransactionBase> Preparation = NiveauPreparation();
+  TListeProxiesServicesInvocables* L = Liste();
+  Cardinal Contrat = 0, Base = 0, Constante = 0, Discipline = 0, Code = 0, MEF = 0;
+  GetServiceContrat(L)->Creer(u"P1", Contrat);
+  GetServiceEtablissementBase(L)->Creer(Et_Secondaire, u"Annexe", u"", Base);
+  TypeConstanteGEP K;
+  Xi().Table<TXiConstanteGEP>()->InitialiserContenu(K);
+  GetServiceConstanteGEP(L)->CreerSurModele(K, Constante);
+  GetServiceDisciplineGEP(L)->Creer(u"L0100", Discipline);
+  GetServiceMEFStat4GEP(L)->Creer(u"1001", Code);
+  TypeMEFGEP M;
+  Xi().Table<TXiMEFGEP>()->InitialiserContenu(M);
+  M.Code = u"10010012110";
+  M.NumeroMEFStat4 = Code;
+  GetServiceMEFGEP(L)->CreerSurModele(M, MEF);
+  TypeDivisionGEP D;
+  Xi().Table<TXiDivisionGEP>()->InitialiserContenu(D);
+  D.Nom = u"2A";
+  D.NumeroContrat = Contrat;
+  D.NumeroEtablissementBase = Base;
+  const Cardinal Division = Xi().Table<TXiDivisionGEP>()->Creer(D);
+  TypeGroupeGEP G;
+  Xi().Table<TXiGroupeGEP>()->InitialiserContenu(G);
+  G.Nom = u"2A-LATIN";
+  G.NumeroContrat = Contrat;
+  G.NumeroEtablissementBase = Base;
+  const Cardinal Groupe = Xi().Table<TXiGroupeGEP>()->Creer(G);
+  TypeMatiereGEP S;
+  Xi().Table<TXiMatiereGEP>()->InitialiserContenu(S);
+  S.Code = u"020700";
+  S.NumeroEtablissementBase = Base;
+  const Cardinal Matiere = Xi().Table<TXiMatiereGEP>()->Creer(S);
+  TypeEleveGEP E;
+  Xi().Table<TXiEleveGEP>()->InitialiserContenu(E);
+  E.Nom = u"MARTIN";
+  E.NumeroEtablissementBase = Base;
+  const Cardinal Eleve = Xi().Table<TXiEleveGEP>()->Creer(E);
+  Cardinal DivisionMEF = 0, GroupeDivision = 0, GroupeEleve = 0, Option = 0, MatiereMEF = 0;
+  GetServiceRelationDivisionMEFGEP(L)->Creer(Division, MEF, DivisionMEF);
+  GetServiceRelationGroupeDivisionGEP(L)->Creer(tgr_GroupeComposante, Groupe, 0, Division, GroupeDivision);
+  GetServiceRelationGroupeEleveGEP(L)->Creer(Eleve, Groupe, GroupeEleve);
+  GetServiceRelationMatiereEleveGEP(L)->Creer(1, Eleve, Matiere, Facultative, Option);
+  GetServiceRelationMatiereMEFGEP(L)->Creer(Matiere, MEF, Obligatoire, MatiereMEF);
+  TypeMatiere Locale;
+  Xi().Table<TXiMatiere>()->InitialiserContenu(Locale);
+  Locale.Ident = 7401;
+  Locale.Code = Locale.Libelle = u"LATIN";
+  Locale.NumeroMetaMatiere = Xi().Table<TXiMetaMatiere>()->ListeNumeros().front();
+  Cardinal LienMatiere = 0;
+  GetServiceRelationMatiereMatiereGEP(L)->Creer(Xi().Table<TXiMatiere>()->CreerArticleSansControle(Locale), Matiere,
+                                                u"020700", u"M1", LienMatiere);
+  Preparation->Valider();
+
+  const std::vector<TBytes> Requetes = {
+      Requete<IServiceConstanteGEP>(u"ModifierNombreSemainesAnnuelles",
+                                    EntreeNombresEtTextes({Ident<TXiConstanteGEP>(Constante), 36})),
+      Requete<IServiceDisciplineGEP>(u"ModifierLibelle",
+                                     EntreeNombresEtTextes({Ident<TXiDisciplineGEP>(Discipline)}, {"LETTRES"})),
+      Requete<IServiceMEFGEP>(u"ModifierEffectif", EntreeNombresEtTextes({Ident<TXiMEFGEP>(MEF), 28})),
+      Requete<IServiceRelationMatiereMEFGEP>(u"ModifierDureeService",
+                                             EntreeNombresEtTextes({Ident<TXiRelationMatiereMEFGEP>(MatiereMEF), 3})),
+      Requete<IServiceRelationDivisionMEFGEP>(u"Supprimer",
+                                              EntreeNombresEtTextes({Ident<TXiRelationDivisionMEFGEP>(DivisionMEF)})),
+      Requete<IServiceRelationGroupeDivisionGEP>(
+          u"Supprimer", EntreeNombresEtTextes({Ident<TXiRelationGroupeDivisionGEP>(GroupeDivision)})),
+      Requete<IServiceRelationGroupeEleveGEP>(u"Supprimer",
+                                              EntreeNombresEtTextes({Ident<TXiRelationGroupeEleveGEP>(GroupeEleve)})),
+      Requete<IServiceRelationMatiereEleveGEP>(u"Supprimer",
+                                               EntreeNombresEtTextes({Ident<TXiRelationMatiereEleveGEP>(Option)})),
+      Requete<IServiceMatiereGEP>(u"ModifierLibelle", EntreeNombresEtTextes({Ident<TXiMatiereGEP>(Matiere)}, {"LATIN"})),
+      Requete<IServiceRelationMatiereMatiereGEP>(
+          u"DeferencerGEP", EntreeNombresEtTextes({Ident<TXiRelationMatiereMatiereGEP>(LienMatiere)})),
+      Requete<IServiceGroupeGEP>(u"ModifierNom", EntreeNombresEtTextes({Ident<TXiGroupeGEP>(Groupe)}, {"2A-GREC"})),
+      // The code's MEF is given none first.
+      Requete<IServiceMEFStat4GEP>(u"Supprimer", EntreeNombresEtTextes({Ident<TXiMEFStat4GEP>(Code)})),
+  };
+  std::vector<TBytes> Reponses;
+  std::vector<TypeOrdreDecode> Notifications;
+  AvecDeuxClients([&](essai::TDeuxClients& C) {
+    for (const TBytes& R : Requetes) {
+      Reponses.push_back(C.Appeler(R));
+      Notifications.push_back(C.Notification());
+    }
+  });
+  ASSERT_EQ(Reponses.size(), Requetes.size());
+  for (size_t N = 0; N < Reponses.size(); ++N) EXPECT_FALSE(essai::ReponseException(Reponses[N])) << "call " << N;
+  for (const TypeOrdreDecode& N : Notifications) EXPECT_FALSE(N.Donnees.empty());
+  EXPECT_EQ(Xi().Table<TXiConstanteGEP>()->Lire(Constante).NombreSemainesAnnuelles, 36u);
+  EXPECT_EQ(Xi().Table<TXiDisciplineGEP>()->Lire(Discipline).Libelle, u"LETTRES");
+  EXPECT_EQ(Xi().Table<TXiMEFGEP>()->Lire(MEF).Effectif, 28u);
+  EXPECT_EQ(Xi().Table<TXiMEFGEP>()->Lire(MEF).NumeroMEFStat4, 0u);
+  EXPECT_EQ(Xi().Table<TXiRelationMatiereMEFGEP>()->Lire(MatiereMEF).DureeService, 3u);
+  EXPECT_FALSE(Xi().Table<TXiRelationDivisionMEFGEP>()->ArticleExiste(DivisionMEF));
+  EXPECT_FALSE(Xi().Table<TXiRelationGroupeDivisionGEP>()->ArticleExiste(GroupeDivision));
+  EXPECT_FALSE(Xi().Table<TXiRelationGroupeEleveGEP>()->ArticleExiste(GroupeEleve));
+  EXPECT_FALSE(Xi().Table<TXiRelationMatiereEleveGEP>()->ArticleExiste(Option));
+  EXPECT_FALSE(Xi().Table<TXiMEFStat4GEP>()->ArticleExiste(Code));
+  EXPECT_EQ(Xi().Table<TXiMatiereGEP>()->Lire(Matiere).Libelle, u"LATIN");
+  EXPECT_EQ(Xi().Table<TXiGroupeGEP>()->Lire(Groupe).Nom, u"2A-GREC");
+  EXPECT_EQ(Xi().Table<TXiRelationMatiereMatiereGEP>()->Lire(LienMatiere).NumeroMatiereGEP, 0u);
+  EXPECT_EQ(Xi().Table<TXiRelationMatiereMatiereGEP>()->Lire(LienMatiere).MatriculeMatiereGEP, u"M1");
+}
+
+}  // namespace
+}  // namespace qv

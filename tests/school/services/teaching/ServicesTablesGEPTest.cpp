@@ -1,0 +1,282 @@
+// The services of the national exports' staged tables: a MEF's deletion and its cascade over the
+// base's MEFs, the staged students and the links; a statistics code's deletion; a group-division
+// link by its kind; the refused numbers; the links' array deletions, which count no success.
+#include "tests/support/school/services/people/AideServicesEleves.h"
+
+#include <gtest/gtest.h>
+
+#include "school/services/teaching/ServiceConstanteGEP.interface.h"
+#include "school/services/teaching/ServiceDisciplineGEP.interface.h"
+#include "school/services/teaching/ServiceMatiereGEP.interface.h"
+#include "school/services/timetable/ServiceGroupeGEP.interface.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
+#include "school/services/teaching/ServiceMEFGEP.interface.h"
+#include "school/services/teaching/ServiceMEFStat4GEP.interface.h"
+#include "school/services/teaching/ServiceRelationDivisionMEFGEP.interface.h"
+#include "school/services/teaching/ServiceRelationGroupeDivisionGEP.interface.h"
+#include "school/services/teaching/ServiceRelationGroupeEleveGEP.interface.h"
+#include "school/services/teaching/ServiceRelationMatiereEleveGEP.interface.h"
+#include "school/services/teaching/ServiceRelationMatiereMEFGEP.interface.h"
+#include "school/tables/lists/TableDor_DisciplineGEP.h"
+#include "school/tables/lists/TableDor_MEFGEP.h"
+#include "school/tables/lists/TableDor_MEFStat4GEP.h"
+#include "school/tables/people/TableDor_DivisionGEP.h"
+#include "school/tables/people/TableDor_EleveGEP.h"
+#include "school/tables/teaching/TableDor_MEF.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_MatiereGEP.h"
+#include "school/tables/teaching/TableDor_ServiceGEP.h"
+#include "school/tables/lists/TableDor_ModaliteGEP.h"
+#include "school/tables/timetable/TableDor_RelationMatiereMatiereGEP.h"
+#include "school/services/timetable/ServiceRelationMatiereMatiereGEP.interface.h"
+#include "school/tables/timetable/TableDor_ConstanteGEP.h"
+#include "school/tables/timetable/TableDor_GroupeGEP.h"
+#include "school/tables/timetable/TableDor_RelationDivisionMEFGEP.h"
+#include "school/tables/timetable/TableDor_RelationGroupeDivisionGEP.h"
+#include "school/tables/timetable/TableDor_RelationGroupeEleveGEP.h"
+#include "school/tables/timetable/TableDor_RelationMatiereEleveGEP.h"
+#include "school/tables/timetable/TableDor_RelationMatiereMEFGEP.h"
+#include "school/tables/people/TableDor_EtablissementBase.h"
+#include "school/tables/timetable/TableDor_Contrat.h"
+#include "services/ExceptionsServices.h"
+
+namespace qv {
+namespace test {
+namespace {
+
+class TablesGEP : public ServicesEleves {
+ protected:
+  TablesGEP() {
+    FContrat = Article<TXiContrat>([](TypeContrat&) {});
+    FEtablissement = Table<TXiEtablissementBase>().ListeNumeros().at(0);  // the one the students need
+  }
+  Cardinal GroupeGEP(const String& ANom) {
+    return Article<TXiGroupeGEP>([&](TypeGroupeGEP& G) {
+      G.Nom = ANom;
+      G.NumeroContrat = FContrat;
+      G.NumeroEtablissementBase = FEtablissement;
+    });
+  }
+  Cardinal MEFGEP(const String& ACode, Cardinal AStat4 = 0) {
+    return Article<TXiMEFGEP>([&](TypeMEFGEP& M) {
+      M.Code = ACode;
+      M.NumeroMEFStat4 = AStat4;
+    });
+  }
+  Cardinal DivisionGEP(const String& ANom, bool APartie = false) {
+    return Article<TXiDivisionGEP>([&](TypeDivisionGEP& D) {
+      D.Nom = ANom;
+      D.Partie = APartie;
+      D.NumeroContrat = FContrat;
+      D.NumeroEtablissementBase = FEtablissement;
+    });
+  }
+  Cardinal MatiereGEP(const String& ACode) {
+    return Article<TXiMatiereGEP>([&](TypeMatiereGEP& M) {
+      M.Code = M.Matricule = ACode;
+      M.NumeroEtablissementBase = FEtablissement;
+    });
+  }
+  Cardinal EleveGEP(const String& ANom, Cardinal AMEF, Cardinal AMEFPrecedent) {
+    TypeEleveGEP E;
+    Table<TXiEleveGEP>().InitialiserContenu(E);
+    E.Nom = ANom;
+    E.InfoAnneeEnCours.NumeroMEFGEP = AMEF;
+    E.InfoAnneePrecedente.NumeroMEFGEP = AMEFPrecedent;
+    E.NumeroEtablissementBase = FEtablissement;
+    return Table<TXiEleveGEP>().Creer(E);
+  }
+  Cardinal FContrat = 0, FEtablissement = 0;
+};
+
+TEST_F(TablesGEP, UnMEFSupprimeEstOteDesMEFDesElevesEtDeSesLiens) {
+  const Cardinal M = MEFGEP(u"M1"), Autre = MEFGEP(u"M2");
+  const Cardinal MEFBase = Article<TXiMEF>([&](TypeMEF& X) {
+    X.Code = u"B1";
+    X.NumeroMEFGEP = M;
+  });
+  const Cardinal MEFBaseAutre = Article<TXiMEF>([&](TypeMEF& X) {
+    X.Code = u"B2";
+    X.NumeroMEFGEP = Autre;
+  });
+  const Cardinal Cette = EleveGEP(u"CETTE", M, Autre), Passee = EleveGEP(u"PASSEE", Autre, M);
+  const Cardinal D = DivisionGEP(u"3A"), Mat = MatiereGEP(u"MATHS");
+  Cardinal LienDivision = 0, LienDivisionAutre = 0, LienMatiere = 0;
+  GetServiceRelationDivisionMEFGEP(Liste())->Creer(D, M, LienDivision);
+  GetServiceRelationDivisionMEFGEP(Liste())->Creer(D, Autre, LienDivisionAutre);
+  GetServiceRelationMatiereMEFGEP(Liste())->Creer(Mat, M, Obligatoire, LienMatiere);
+
+  GetServiceMEFGEP(Liste())->Supprimer(M);
+  EXPECT_FALSE(Table<TXiMEFGEP>().ArticleExiste(M));
+  EXPECT_EQ(Table<TXiMEF>().Lire(MEFBase).NumeroMEFGEP, 0u);
+  EXPECT_EQ(Table<TXiMEF>().Lire(MEFBaseAutre).NumeroMEFGEP, Autre);
+  EXPECT_EQ(Table<TXiEleveGEP>().Lire(Cette).InfoAnneeEnCours.NumeroMEFGEP, 0u);
+  EXPECT_EQ(Table<TXiEleveGEP>().Lire(Cette).InfoAnneePrecedente.NumeroMEFGEP, Autre);
+  EXPECT_EQ(Table<TXiEleveGEP>().Lire(Passee).InfoAnneeEnCours.NumeroMEFGEP, Autre);
+  EXPECT_EQ(Table<TXiEleveGEP>().Lire(Passee).InfoAnneePrecedente.NumeroMEFGEP, 0u);
+  EXPECT_FALSE(Table<TXiRelationDivisionMEFGEP>().ArticleExiste(LienDivision));
+  EXPECT_TRUE(Table<TXiRelationDivisionMEFGEP>().ArticleExiste(LienDivisionAutre));
+  EXPECT_FALSE(Table<TXiRelationMatiereMEFGEP>().ArticleExiste(LienMatiere));
+  EXPECT_THROW(GetServiceMEFGEP(Liste())->Supprimer(M), EExceptionArticleInexistant);
+}
+
+// Deleted or only given no national subject, by ADeleteRelationGEP, the base's links go first; the
+// options, MEF links and staged teaching services of the subject go with it, the others stay.
+TEST_F(TablesGEP, UneMatiereSupprimeeEmporteOuDereferenceSesLiens) {
+  for (const bool Supprimer : {true, false}) {
+    SCOPED_TRACE(Supprimer ? "liens supprimés" : "liens déréférencés");
+    const Cardinal Mat = MatiereGEP(Supprimer ? u"M-A" : u"M-B"), Autre = MatiereGEP(Supprimer ? u"A-A" : u"A-B");
+    const Cardinal Locale = Article<TXiMatiere>([&](TypeMatiere& M) { M.Code = M.Libelle = Supprimer ? u"LA" : u"LB"; });
+    Cardinal Lien = 0, LienAutre = 0, Option = 0, MEFLien = 0, Service = 0;
+    GetServiceRelationMatiereMatiereGEP(Liste())->Creer(Locale, Mat, u"C1", u"MAT1", Lien);
+    GetServiceRelationMatiereMatiereGEP(Liste())->Creer(Locale, Autre, u"C2", u"MAT2", LienAutre);
+    GetServiceRelationMatiereEleveGEP(Liste())->Creer(1, EleveGEP(Supprimer ? u"E-A" : u"E-B", 0, 0), Mat, Facultative, Option);
+    GetServiceRelationMatiereMEFGEP(Liste())->Creer(Mat, MEFGEP(Supprimer ? u"F-A" : u"F-B"), Obligatoire, MEFLien);
+    TypeServiceGEP S{};
+    S.GenreGroupe = EstUnGroupeGEP;
+    S.Matricule = Supprimer ? u"S-A" : u"S-B";
+    S.NumeroEtablissement = FEtablissement;
+    S.NumeroMatiere = Mat;
+    S.NumeroModalite = Article<TXiModaliteGEP>([&](TypeModaliteGEP& M) { M.Code = Supprimer ? u"CG" : u"O"; });
+    S.NumeroGroupe = GroupeGEP(Supprimer ? u"G-A" : u"G-B");
+    Service = Table<TXiServiceGEP>().Creer(S);
+
+    GetServiceMatiereGEP(Liste())->Supprimer(Mat, Supprimer);
+    EXPECT_FALSE(Table<TXiMatiereGEP>().ArticleExiste(Mat));
+    EXPECT_EQ(Table<TXiRelationMatiereMatiereGEP>().ArticleExiste(Lien), !Supprimer);
+    if (!Supprimer) {
+      const TypeRelationMatiereMatiereGEP L = Table<TXiRelationMatiereMatiereGEP>().Lire(Lien);
+      EXPECT_EQ(L.NumeroMatiereGEP, 0u);
+      EXPECT_EQ(L.CodeMatiereGEP, u"C1");
+      EXPECT_EQ(L.MatriculeMatiereGEP, u"MAT1");
+    }
+    EXPECT_EQ(Table<TXiRelationMatiereMatiereGEP>().Lire(LienAutre).NumeroMatiereGEP, Autre);
+    EXPECT_FALSE(Table<TXiRelationMatiereEleveGEP>().ArticleExiste(Option));
+    EXPECT_FALSE(Table<TXiRelationMatiereMEFGEP>().ArticleExiste(MEFLien));
+    EXPECT_FALSE(Table<TXiServiceGEP>().ArticleExiste(Service));
+  }
+}
+
+// The base's group of the group is given none; the links of the divisions the group is made of,
+// its students' links and its staged teaching services go; a link naming it as a whole division
+// of another kind, and another group's, stay.
+TEST_F(TablesGEP, UnGroupeSupprimeEmporteSesLiensEtSesServices) {
+  const Cardinal G = GroupeGEP(u"G1"), Autre = GroupeGEP(u"G2"), D = DivisionGEP(u"3A");
+  const Cardinal Local = Article<TXiGroupe>([&](TypeGroupe& X) {
+    X.NomKRT = X.NomVELTRAC = u"LATIN";
+    X.NumeroGroupeGEP = G;
+  });
+  Cardinal Composante = 0, AutreComposante = 0, Eleve = 0;
+  GetServiceRelationGroupeDivisionGEP(Liste())->Creer(tgr_GroupeComposante, G, 0, D, Composante);
+  GetServiceRelationGroupeDivisionGEP(Liste())->Creer(tgr_GroupeComposante, Autre, 0, D, AutreComposante);
+  GetServiceRelationGroupeEleveGEP(Liste())->Creer(EleveGEP(u"E", 0, 0), G, Eleve);
+  TypeServiceGEP S{};
+  S.GenreGroupe = EstUnGroupeGEP;
+  S.Matricule = u"S1";
+  S.NumeroEtablissement = FEtablissement;
+  S.NumeroMatiere = MatiereGEP(u"MATHS");
+  S.NumeroModalite = Article<TXiModaliteGEP>([](TypeModaliteGEP& M) { M.Code = u"CG"; });
+  S.NumeroGroupe = G;
+  const Cardinal Service = Table<TXiServiceGEP>().Creer(S);
+
+  GetServiceGroupeGEP(Liste())->Supprimer(G);
+  EXPECT_FALSE(Table<TXiGroupeGEP>().ArticleExiste(G));
+  EXPECT_EQ(Table<TXiGroupe>().Lire(Local).NumeroGroupeGEP, 0u);
+  EXPECT_FALSE(Table<TXiRelationGroupeDivisionGEP>().ArticleExiste(Composante));
+  EXPECT_TRUE(Table<TXiRelationGroupeDivisionGEP>().ArticleExiste(AutreComposante));
+  EXPECT_FALSE(Table<TXiRelationGroupeEleveGEP>().ArticleExiste(Eleve));
+  EXPECT_FALSE(Table<TXiServiceGEP>().ArticleExiste(Service));
+  EXPECT_THROW(GetServiceGroupeGEP(Liste())->ModifierNom(G, u"X"), EExceptionArticleInexistant);
+  EXPECT_THROW(GetServiceGroupeGEP(Liste())->ModifierEtablissementBase(Autre, 0), EExceptionArticleInexistant);
+}
+
+TEST_F(TablesGEP, UnCodeStatistiqueSupprimeEstOteDeSesMEF) {
+  Cardinal Code = 0, AutreCode = 0;
+  GetServiceMEFStat4GEP(Liste())->Creer(u"1001", Code);
+  GetServiceMEFStat4GEP(Liste())->Creer(u"2002", AutreCode);
+  const Cardinal A = MEFGEP(u"A", Code), B = MEFGEP(u"B", Code), C = MEFGEP(u"C", AutreCode);
+  GetServiceMEFStat4GEP(Liste())->Supprimer(Code);
+  EXPECT_FALSE(Table<TXiMEFStat4GEP>().ArticleExiste(Code));
+  EXPECT_EQ(Table<TXiMEFGEP>().Lire(A).NumeroMEFStat4, 0u);
+  EXPECT_EQ(Table<TXiMEFGEP>().Lire(B).NumeroMEFStat4, 0u);
+  EXPECT_EQ(Table<TXiMEFGEP>().Lire(C).NumeroMEFStat4, AutreCode);
+  EXPECT_THROW(GetServiceMEFStat4GEP(Liste())->Supprimer(Code), EExceptionArticleInexistant);
+}
+
+TEST_F(TablesGEP, LienGroupeDivisionSelonSonGenre) {
+  const Cardinal Groupe = GroupeGEP(u"G1");
+  const Cardinal Entiere = DivisionGEP(u"3A"), Partie = DivisionGEP(u"3A1", true);
+  const struct {
+    TypeGenreRelationRessourceGEP FGenre;
+    Cardinal FAttendu;
+  } Cas[] = {{tgr_GroupeComposante, Groupe}, {tgr_ClassePartie, Entiere}};
+  for (const auto& C : Cas) {
+    Cardinal N = 0;
+    GetServiceRelationGroupeDivisionGEP(Liste())->Creer(C.FGenre, Groupe, Entiere, Partie, N);
+    const TypeRelationGroupeDivisionGEP R = Table<TXiRelationGroupeDivisionGEP>().Lire(N);
+    EXPECT_EQ(R.GenreRelationRessourceGEP, C.FGenre);
+    EXPECT_EQ(R.NumeroGroupe, C.FAttendu);
+    EXPECT_EQ(R.NumeroDivision, Partie);
+  }
+}
+
+TEST_F(TablesGEP, NumerosRefuses) {
+  const Cardinal Eleve = EleveGEP(u"UN", 0, 0), Mat = MatiereGEP(u"FR"), D = DivisionGEP(u"4B");
+  Cardinal Option = 0, Discipline = 0, Constante = 0;
+  GetServiceRelationMatiereEleveGEP(Liste())->Creer(1, Eleve, Mat, Facultative, Option);
+  GetServiceDisciplineGEP(Liste())->Creer(u"L0100", Discipline);
+  TypeConstanteGEP K;
+  Table<TXiConstanteGEP>().InitialiserContenu(K);
+  GetServiceConstanteGEP(Liste())->CreerSurModele(K, Constante);
+  const struct {
+    const char* FNom;
+    std::function<void()> FAppel;
+  } Cas[] = {
+      {"matière 0", [&] { GetServiceRelationMatiereEleveGEP(Liste())->ModifierMatiereGEP(Option, 0); }},
+      {"matière absente", [&] { GetServiceRelationMatiereEleveGEP(Liste())->ModifierMatiereGEP(Option, Mat + 50); }},
+      {"MEF absent", [&] { Cardinal N = 0; GetServiceRelationDivisionMEFGEP(Liste())->Creer(D, 999, N); }},
+      {"division absente", [&] { Cardinal N = 0; GetServiceRelationDivisionMEFGEP(Liste())->Creer(999, MEFGEP(u"X"), N); }},
+      {"discipline absente", [&] { GetServiceDisciplineGEP(Liste())->ModifierLibelle(Discipline + 50, u"x"); }},
+      {"constante absente", [&] { GetServiceConstanteGEP(Liste())->ModifierNombreSemainesAnnuelles(Constante + 50, 36); }},
+  };
+  for (const auto& C : Cas) {
+    SCOPED_TRACE(C.FNom);
+    EXPECT_THROW(C.FAppel(), EExceptionArticleInexistant);
+  }
+  EXPECT_EQ(Table<TXiRelationMatiereEleveGEP>().Lire(Option).NumeroMatiereGEP, Mat);
+  EXPECT_EQ(Table<TXiRelationDivisionMEFGEP>().NombreArticles(), 0u);
+  GetServiceDisciplineGEP(Liste())->ModifierLibelle(Discipline, u"Lettres");
+  EXPECT_EQ(Table<TXiDisciplineGEP>().Lire(Discipline).Libelle, u"Lettres");
+  GetServiceConstanteGEP(Liste())->ModifierNombreSemainesAnnuelles(Constante, 36);
+  EXPECT_EQ(Table<TXiConstanteGEP>().Lire(Constante).NombreSemainesAnnuelles, 36u);
+  EXPECT_EQ(GetServiceConstanteGEP(Liste())->SupprimerToutes(OOT_AnnulerSiErreur), nullptr);
+  EXPECT_EQ(Table<TXiConstanteGEP>().NombreArticles(), 0u);
+}
+
+// A link's array deletion records the missing number and counts no success; the MEF array
+// counts its successes.
+TEST_F(TablesGEP, TableauxDesLiensSansCompteDeSucces) {
+  const Cardinal Groupe = GroupeGEP(u"G1");
+  const Cardinal A = EleveGEP(u"A", 0, 0), B = EleveGEP(u"B", 0, 0);
+  Cardinal LA = 0, LB = 0;
+  GetServiceRelationGroupeEleveGEP(Liste())->Creer(A, Groupe, LA);
+  GetServiceRelationGroupeEleveGEP(Liste())->Creer(B, Groupe, LB);
+  const TRef<IResultat> R =
+      GetServiceRelationGroupeEleveGEP(Liste())->SupprimerTableau({LA, LB + 50, LB}, OOT_ContinuerSiErreurRetourSucces);
+  const TRef<IResultatOperationTableau> T = Supports<IResultatOperationTableau>(R);
+  ASSERT_TRUE(T);
+  EXPECT_EQ(T->NbSucces(), 0);
+  EXPECT_EQ(T->NbErreurs(), 1);
+  EXPECT_FALSE(Table<TXiRelationGroupeEleveGEP>().ArticleExiste(LA));
+  EXPECT_FALSE(Table<TXiRelationGroupeEleveGEP>().ArticleExiste(LB));
+
+  const Cardinal M1 = MEFGEP(u"M1"), M2 = MEFGEP(u"M2");
+  const TRef<IResultatOperationTableau> TM =
+      Supports<IResultatOperationTableau>(GetServiceMEFGEP(Liste())->SupprimerTableau({M1, M2}, OOT_ContinuerSiErreurRetourSucces));
+  ASSERT_TRUE(TM);
+  EXPECT_EQ(TM->NbSucces(), 2);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
