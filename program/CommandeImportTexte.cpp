@@ -297,7 +297,7 @@ TBilanImportTexte ExecuterImportTexte(const TOptionsImportTexte& AOptions, const
   TBaseXiVlt* Xi = GetBaseXiVltCourante();
   if (!Xi) throw Exception(u"Base scolaire absente");
   const TIdentiteSuperviseur Superviseur;
-  std::unique_ptr<TImportAvecRapport> Import = CreerImportTexte(AOptions.Table);
+  std::unique_ptr<TImportAvecRapport> Import = AConduite.Creer ? AConduite.Creer() : CreerImportTexte(AOptions.Table);
 
   TOptionsFormatImportExport Format;
   Format.FSeparateurListe = AOptions.SeparateurListe;

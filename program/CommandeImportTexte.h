@@ -81,8 +81,10 @@ struct TConduiteImportTexte {
   std::function<bool()> Arret;
   // Told before each row: its rank (from 1) and the number of data rows.
   std::function<void(Integer ALigne, Integer ANombre)> Progression;
-  // After each row (the tests' latch).
+  // After each row, and once after the last (the tests' latch).
   std::function<void(Integer ALigne)> ApresLigne;
+  // The import, in place of the one of the table named (the tests' own imports).
+  std::function<std::unique_ptr<TImportAvecRapport>()> Creer;
 };
 
 // What one run gave.
