@@ -485,6 +485,10 @@ int ImporterTexteHorsLigne(const String& AFichier, const TOptionsImportTexte& AO
   const String Fichier = ExpandFileName(AFichier);
   if (!TFile::Exists(Fichier)) throw Exception(Texte(SBaseImporteeAbsente, {Fichier}));
   AssurerInstanciateurBases(nullptr);
+  // The school tables' globals follow the list, as in the server: the imports read the current
+  // base through them.
+  if (!GetListeBases().MajGlobalesTablesXi())
+    GetListeBases().SetMajGlobalesTablesXi(TRef<IMajGlobalesTablesXi>(Creer<TMajGlobalesTablesXiVeltrac>().get()));
   TNetBase* Base = GetListeBases().GetNetBase(CRangImport);
   if (!Base) throw Exception(u"Aucun instanciateur de bases");
 
