@@ -635,7 +635,7 @@ void TChampImportFamille::InitialiserImport(TCorrespondanceImport& ACorresp) {
   }
 }
 
-void TChampImportFamille::CreerEtAssocierFamilles(TObjetImportExport* ARessource) {
+void TChampImportFamille::CreerEtAssocierFamilles(Cardinal ARessource) {
   FNomSousChamp = FNom;
   if (!EstComposite()) {
     for (Integer I = 0; I < NbValeurs(); ++I) AssocierFamille(GetValeur(I), ARessource);

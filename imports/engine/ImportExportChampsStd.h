@@ -272,8 +272,9 @@ class TChampImportFamille : public TChampImportListe {
   Boolean AutoriseAssociationMultiple() const override { return true; }
   Boolean ValeurEstRenseignee() const override { return FVal.Count() > 0 || EstComposite(); }
   void InitialiserImport(TCorrespondanceImport& ACorresp);
-  void CreerEtAssocierFamilles(TObjetImportExport* ARessource);
-  virtual void AssocierFamille(StringView AValeur, TObjetImportExport* ARessource) = 0;
+  // ARessource: the number of the record the values file.
+  void CreerEtAssocierFamilles(Cardinal ARessource);
+  virtual void AssocierFamille(StringView AValeur, Cardinal ARessource) = 0;
   // "<Famille> Sous-famille": both trimmed (the sub-family at most 255 characters); a text not
   // starting so is a sub-family alone.
   static void DecomposerFamille(StringView AValeur, String& AFamille, String& ASousFamille);

@@ -15,6 +15,7 @@
 namespace qv {
 
 class TProprietes;
+class TStream;
 
 // ---- Declarations ----------------------------------------------------------------------------
 
@@ -31,6 +32,9 @@ struct TypeViewImportExportPRS {
   const TResourceString* NomAffichage = nullptr;
   Integer TailleFixe = 0;
 };
+
+// The view entries a product import declares for its table, in display order.
+using TListeViewImportExportChamps = std::vector<TypeViewImportExportPRS>;
 
 struct TypeViewImportExportChampCategorie {
   String NomRef;

@@ -5,11 +5,23 @@
 // record and obtained its number. The functions hold no transaction of their own: each creation
 // is committed or rolled back by its service, inside the import's level. Nothing is reported
 // here; a refused creation gives 0 and the caller decides.
+//
+// Beside them, the composite fields that several imports share: a contact record's columns
+// (TChampImportCoordonnees) and one guardian's (TChampImportResponsable), with the view entries
+// of these groups and the functions that insert them into an import's view list.
 #pragma once
 
+#include <span>
+
 #include "core/base/Types.h"
+#include "imports/engine/ImportExportChampsStd.h"
+#include "imports/engine/ImportExportView.h"
+#include "imports/engine/ListesRapport.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
 #include "school/tables/lists/TableDor_FonctionPersonnel.enregistrement.h"
 #include "school/tables/parameters/TypesGenresVlt.h"
+#include "school/tables/people/TableDor_Authentifiant.enregistrement.h"
+#include "school/tables/people/TableDor_Responsable.enregistrement.h"
 
 namespace qv {
 
@@ -108,5 +120,147 @@ Cardinal ChercherOuCreerSousFamilleImport(const String& ANom, Cardinal ANumeroFa
 // existing family; created when absent (ACree the success).
 Cardinal ChercherOuCreerRelationFamilleImport(Cardinal ANumeroFamille, Cardinal ANumeroSousFamille,
                                               Cardinal ANumeroElement, TypeGenreFamille AGenre, Boolean& ACree);
+
+
+// The guarded rewrite of a guardian with his contact record (IServiceResponsable's
+// ModifierSurModeleAvecCoordonnees): False when the service refuses.
+Boolean ModifierResponsableSurModeleAvecCoordonnees(Cardinal ANumeroResponsable, const TypeResponsable& AResponsable,
+                                                    const TypeCoordonnees& ACoordonnees);
+
+// ---- View entries of the shared groups -------------------------------------------------------
+
+// The copy of AListe into AResultat with, just after the first entry named ANomRepere, the
+// entries of ATable, each named with ASuffixe appended; AListe unchanged when no entry has that
+// name. AResultat may be AListe.
+void InsererEntreesVue(StringView ANomRepere, StringView ASuffixe, const TListeViewImportExportChamps& AListe,
+                       TListeViewImportExportChamps& AResultat, std::span<const TypeViewImportExportPRS> ATable);
+// The contact group (20 entries).
+void InsererCoordonneesVue(StringView ANomRepere, const TListeViewImportExportChamps& AListe,
+                           TListeViewImportExportChamps& AResultat);
+void InsererCoordonneesVue(StringView ANomRepere, StringView ASuffixe, const TListeViewImportExportChamps& AListe,
+                           TListeViewImportExportChamps& AResultat);
+// The guardian group (18 entries), then the contact group of the same suffix after "COORD" + suffix.
+void InsererResponsableVue(StringView ANomRepere, StringView ASuffixe, const TListeViewImportExportChamps& AListe,
+                           TListeViewImportExportChamps& AResultat);
+// The online-account group (3 entries, no suffix).
+void InsererDozeZodVue(StringView ANomRepere, const TListeViewImportExportChamps& AListe,
+                       TListeViewImportExportChamps& AResultat);
+
+// ---- Contact field ---------------------------------------------------------------------------
+
+QV_ENUMERATION(TypeChampsCoordonnees, tcoordAdresse, tcoordPays, tcoordDepartement, tcoordFixe, tcoordPortable,
+               tcoordIndicatif, tcoordPortableIndic, tcoordAccepteSMS, tcoordTelBureau, tcoordFax, tcoordEmail,
+               tcoordAccepteMail, tcoordAdrPrivee)
+using TSetChampsCoordonnees = TEnsemble<TypeChampsCoordonnees>;
+
+// The columns of a contact record, the parts AChamps chooses: ADRESSE1 to ADRESSE4, CODEPOSTAL
+// and VILLE (the address; the first line, the postcode and the town required as the field is),
+// Departement (DeptCode, DeptLib), PAYS, TEL, PORTABLE, INDIC, BUREAU, FAX, AvecSMS, EMAIL,
+// AvecMail, AdrPrivee; every sub-field named with FSuffixe appended, so that several groups live
+// in one import.
+class TChampImportCoordonnees : public TChampImportInteger {
+ public:
+  TChampImportCoordonnees(String ANom, Boolean AObligatoire, TSetChampsCoordonnees AChamps);
+  TChampImportCoordonnees(String ANom, String ASuffixe, Boolean AObligatoire, TSetChampsCoordonnees AChamps);
+
+  // The stored contact record ANoCoordonnee (a new record's defaults when 0 or absent) with the
+  // row's mapped values merged in, into ACoord: a filled text replaces its field, a town,
+  // country or department is found or created (the town's and country's creations named in
+  // AAutresCrees as "Ville" and "Pays"), the permissions always take the row's value; without
+  // AvecMail mapped, the e-mail permission follows a new or cleared address. True when ACoord
+  // differs from the stored record. Nothing is written: the caller stores ACoord.
+  Boolean MettreAJourLesCoordonnees(const TCorrespondanceImport& ACorresp, Cardinal ANoCoordonnee, TypeCoordonnees& ACoord,
+                                    TypeListeString& AAutresCrees);
+  // For each mapped sub-field in the group's order: with ALaDefinition its entry's name and
+  // label, else its name and value (not modified).
+  void RapportDefinition(const TCorrespondanceImport& ACorresp, TListeChampRapport& AListe, Boolean ALaDefinition) const;
+  // For each mapped sub-field: its name, its value and whether ACoord's field differs from the
+  // stored record's (the defaults when absent).
+  void RapportDeModification(const TCorrespondanceImport& ACorresp, Cardinal ANoCoordonnee, const TypeCoordonnees& ACoord,
+                             TListeChampRapport& AListe) const;
+  // The row's first address line; empty without that sub-field.
+  String GetAdresse1() const;
+
+  String FSuffixe;
+  TSetChampsCoordonnees FChamps;
+
+ private:
+  struct TSousChampCoordonnees {
+    StringView FEntree;  // the view entry's name, without the suffix
+    TChampImport* FChamp;
+  };
+  TChampImport* Ajouter(StringView AEntree, TChampImport* AChamp);
+  TChampImport* SousChamp(StringView AEntree) const;
+
+  std::vector<TSousChampCoordonnees> FParties;
+  TChampImportString* FDeptCode = nullptr;
+  TChampImportString* FDeptLib = nullptr;
+};
+
+// ---- Guardian field --------------------------------------------------------------------------
+
+QV_ENUMERATION(TypeChampsResponsable, trespLogin, trespCAS, trespLoginENT, trespParente, trespAvecCode, trespCivilite,
+               trespAccepteCourrier, trespCoordAccepteSMS, trespCoordPortableIndic, trespCoordAdrPrivee,
+               trespCoordDepartement)
+using TSetChampsResponsable = TEnsemble<TypeChampsResponsable>;
+
+// The columns of one guardian of a student: CIVILITE, NOM (required when the group is used),
+// PRENOM, COORD (his contact), the situation, profession and kinship by label (or label and
+// national code with trespAvecCode), COURRIER, UID and MDP, UIDENT, CAS, as Champs chooses; every
+// sub-field named with FSuffixe appended.
+class TChampImportResponsable : public TChampImportInteger {
+ public:
+  TChampImportResponsable(String ANom, Boolean AObligatoire, TSetChampsResponsable AChamps);
+  TChampImportResponsable(String ANom, String ASuffixe, Boolean AObligatoire, TSetChampsResponsable AChamps);
+
+  // The group counts as given only with a surname.
+  Boolean ValeurEstRenseignee() const override;
+  // As the contact field's, over the guardian's entries, COORD handing over to its contact; the
+  // logins and the password are listed without their values.
+  void RapportDefinition(const TCorrespondanceImport& ACorresp, TListeChampRapport& AListe, Boolean ALaDefinition) const;
+  // The row's guardian for student ANoEleve (0: none): found by names, title and first address
+  // line, else among the student's guardians, else prepared anew (AEstCree, ANumResponsable 0);
+  // his record, contact (merged with the row) and credentials (with the row's logins and
+  // password, the password upper-cased) given back, and the kinship's number. With
+  // AAutoriseCreation he is created, or written when the row changed him, and his credentials
+  // written where the row changed them; without it nothing is written. The lookups' creations
+  // are named in AAutresCrees. True when a guardian number results (and, when he was written,
+  // the write went through).
+  Boolean ChercherOuCreerUnResponsable(const TCorrespondanceImport& ACorresp, Cardinal ANoEleve, Boolean AAutoriseCreation,
+                                       Cardinal& ANumResponsable, Cardinal& ANumParente, TypeResponsable& AResponsable,
+                                       TypeCoordonnees& ACoordResp, TypeAuthentifiant& AAuthentifiant,
+                                       TypeAuthentifiant& AAuthentifiantENT, TypeAuthentifiant& AAuthentifiantCAS,
+                                       Boolean& AEstCree, TypeListeString& AAutresCrees);
+
+  String FSuffixe;
+  TSetChampsResponsable Champs;
+  // The sub-fields (nil when Champs leaves them out). With trespAvecCode, FSituation,
+  // FProfession and FLienParente are the labels and the _Code fields the national codes.
+  TChampImportString* FCivilite = nullptr;
+  TChampImportString* FNomResponsable = nullptr;
+  TChampImportString* FPrenom = nullptr;
+  TChampImportString* FLogin = nullptr;
+  TChampImportString* FLoginENT = nullptr;
+  TChampImportString* FMdp = nullptr;
+  TChampImportString* FCAS = nullptr;
+  TChampImportString* FSituation = nullptr;
+  TChampImportString* FSituation_Code = nullptr;
+  TChampImportString* FProfession = nullptr;
+  TChampImportString* FProfession_Code = nullptr;
+  TChampImportString* FLienParente = nullptr;
+  TChampImportString* FLienParente_Code = nullptr;
+  TChampImportBoolean* FCourrier = nullptr;
+  TChampImportCoordonnees* FCoordonnees = nullptr;
+
+ private:
+  // The contact merged into ACoordResp, then the profession and situation found or created:
+  // True when one of them changed.
+  Boolean MettreAJourCoordonneesProfessionSituation(const TCorrespondanceImport& ACorresp, TypeResponsable& AResponsable,
+                                                     TypeCoordonnees& ACoordResp, TypeListeString& AAutresCrees);
+  template <class T>
+  T* Ajouter(StringView AEntree, T* AChamp);
+
+  std::vector<std::pair<StringView, TChampImport*>> FParties;
+};
 
 }  // namespace qv

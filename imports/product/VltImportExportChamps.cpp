@@ -1,6 +1,8 @@
 #include "imports/product/VltImportExportChamps.h"
 
+#include "core/base/ResourceString.h"
 #include "imports/product/RecherchesImport.h"
+#include "imports/product/UtilitaireDor_Import.h"
 #include "school/services/core/AideServicesVlt.h"
 #include "school/services/life/ServiceMaitreDeStage.interface.h"
 #include "school/services/life/ServiceDomaineProfessionnel.interface.h"
@@ -33,6 +35,70 @@
 #include "tables/TableDor.h"
 
 namespace qv {
+
+// ---- Field kinds -----------------------------------------------------------------------------
+
+namespace {
+QV_RESOURCESTRING(SDisciplineCode, u"Code")
+QV_RESOURCESTRING(SDisciplineLibelle, u"Libellé")
+QV_RESOURCESTRING(SAttestationNonRenseignee, u"Non renseigné")
+QV_RESOURCESTRING(SAttestationDelivree, u"Délivrée")
+QV_RESOURCESTRING(SAttestationNonDelivree, u"Non délivrée")
+QV_RESOURCESTRING(SFamilleARenommer, u"A renommer")
+}  // namespace
+
+TChampImportDisciplineVLT::TChampImportDisciplineVLT(String ANom, Boolean AObligatoire)
+    : TChampImportMulti(std::move(ANom), AObligatoire) {
+  InitSousChamps(u' ', {Texte(SDisciplineCode), Texte(SDisciplineLibelle)}, {8, 15});
+}
+
+void TChampImportDisciplineVLT::SetFrom(String& AVal, const TOptionsFormatImportExport& AFormat, Boolean AAutoCorrection) {
+  TChampImportMulti::SetFrom(AVal, AFormat, AAutoCorrection);
+  FNomDiscipline = GetValeurSousChamp(0);
+  FLib = GetValeurSousChamp(1);
+}
+
+void TChampImportDisciplineVLT::InitialiserValeur() {
+  TChampImportMulti::InitialiserValeur();
+  FNomDiscipline.clear();
+  FLib.clear();
+}
+
+TChampImportEtatAttestationVLT::TChampImportEtatAttestationVLT(String ANom, Boolean AObligatoire)
+    : TChampImportEnumere(std::move(ANom), AObligatoire) {
+  const auto Valeur = [](const TResourceString& ALibelle, TypeEtatAttestation AEtat) {
+    return TValeurEnumeree{Texte(ALibelle), std::make_shared<TObjetEtatAttestation>(AEtat)};
+  };
+  FListeValeurs = {Valeur(SAttestationNonRenseignee, ATT_NonRempli), Valeur(SAttestationDelivree, ATT_Delivree),
+                   Valeur(SAttestationNonDelivree, ATT_NonDelivree)};
+  FAccepterChaineVide = !AObligatoire;
+  FValDefaut = Texte(SAttestationNonRenseignee);
+}
+
+TypeEtatAttestation TChampImportEtatAttestationVLT::EtatAttestation() const {
+  const auto* Objet = dynamic_cast<const TObjetEtatAttestation*>(ValeurObjet());
+  return Objet ? Objet->FEtat : ATT_NonRempli;
+}
+
+TChampImportFamillesVLT::TChampImportFamillesVLT(String ANom, Boolean AObligatoire, TypeGenreFamille AGenre)
+    : TChampImportFamille(std::move(ANom), AObligatoire), FGenre(AGenre) {}
+
+void TChampImportFamillesVLT::AssocierFamille(StringView AValeur, Cardinal ARessource) {
+  String Famille, SousFamille;
+  DecomposerFamille(AValeur, Famille, SousFamille);
+  if (SousFamille.empty()) return;
+  if (Famille.empty()) Famille = Texte(SFamilleARenommer);
+  Boolean Cree = false;
+  const Cardinal NumeroFamille = ChercherOuCreerFamilleImport(Famille, FGenre, Cree);
+  if (Cree) ++FNbCreationFamille;
+  if (NumeroFamille == 0) return;
+  const Cardinal NumeroSousFamille = ChercherOuCreerSousFamilleImport(SousFamille, NumeroFamille, Cree);
+  if (Cree) ++FNbCreationSousFamille;
+  if (NumeroSousFamille == 0) return;
+  ChercherOuCreerRelationFamilleImport(NumeroFamille, NumeroSousFamille, ARessource, FGenre, Cree);
+}
+
+// ---- Lookups ---------------------------------------------------------------------------------
 
 namespace {
 

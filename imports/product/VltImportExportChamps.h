@@ -1,12 +1,67 @@
-// The lookups of the product's table imports over subjects, coefficients and companies (the conventions of
+// The field kinds that the product adds to the standard ones (a discipline, the state of a
+// certificate, the families a record is filed into), and the lookups of the product's table
+// imports over subjects, coefficients and companies (the conventions of
 // imports/product/UtilitaireDor_Import.h).
 #pragma once
 
 #include "core/base/Types.h"
+#include "imports/engine/ImportExportChampsStd.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
+#include "school/tables/parameters/Type_EtatAttestation.h"
 #include "school/tables/people/TableDor_Entreprise.enregistrement.h"
 #include "school/tables/lists/TableDor_Coordonnees.h"
 
 namespace qv {
+
+// ---- Field kinds -----------------------------------------------------------------------------
+
+// A discipline given as its code (at most 8 characters), a space, then its label (at most 15):
+// the label is everything after the first space, its own spaces kept.
+class TChampImportDisciplineVLT : public TChampImportMulti {
+ public:
+  TChampImportDisciplineVLT(String ANom, Boolean AObligatoire);
+  using TChampImport::StrValeur;
+  void SetFrom(String& AVal, const TOptionsFormatImportExport& AFormat, Boolean AAutoCorrection) override;
+  void InitialiserValeur() override;
+
+  // The code part (the field's own name is Nom()).
+  String FNomDiscipline;
+  // The label part.
+  String FLib;
+};
+
+// The object an allowed value of the certificate field stands for.
+class TObjetEtatAttestation : public TObjetImportExport {
+ public:
+  explicit TObjetEtatAttestation(TypeEtatAttestation AEtat) : FEtat(AEtat) {}
+  TypeEtatAttestation FEtat;
+};
+
+// The state of a certificate: "Non renseigné", "Délivrée" or "Non délivrée" (without regard to
+// case). An empty value is accepted unless the field is required; the real import reads an empty
+// or unknown value as "Non renseigné".
+class TChampImportEtatAttestationVLT : public TChampImportEnumere {
+ public:
+  TChampImportEtatAttestationVLT(String ANom, Boolean AObligatoire);
+  // The state the value names; ATT_NonRempli when it names none.
+  TypeEtatAttestation EtatAttestation() const;
+};
+
+// A list of families a record is filed into, each value "<Famille> Sous-famille" or a
+// sub-family alone (filed into the family "A renommer"); the families are of the field's genre.
+// The families and sub-families created are counted (FNbCreationFamille,
+// FNbCreationSousFamille); the links are not.
+class TChampImportFamillesVLT : public TChampImportFamille {
+ public:
+  TChampImportFamillesVLT(String ANom, Boolean AObligatoire, TypeGenreFamille AGenre);
+  // Files the record of number ARessource into the family and sub-family the value names, each
+  // found or created; an empty sub-family files nothing.
+  void AssocierFamille(StringView AValeur, Cardinal ARessource) override;
+
+  TypeGenreFamille FGenre;
+};
+
+// ---- Lookups ---------------------------------------------------------------------------------
 
 // A coefficient of 256 means that the row gives none: it is looked up, never created.
 inline constexpr Word cCoefficientNonDonne = 256;

@@ -289,7 +289,7 @@ TEST_F(ChampsStd, FamilleAlimenteeParPlusieursColonnes) {
   class TFamilleEssai : public TChampImportFamille {
    public:
     using TChampImportFamille::TChampImportFamille;
-    void AssocierFamille(StringView AValeur, TObjetImportExport*) override { FAssociees.push_back(FNomSousChamp + u":" + String(AValeur)); }
+    void AssocierFamille(StringView AValeur, Cardinal) override { FAssociees.push_back(FNomSousChamp + u":" + String(AValeur)); }
     std::vector<String> FAssociees;
   };
   TFamilleEssai Familles(u"Familles", false);
@@ -302,7 +302,7 @@ TEST_F(ChampsStd, FamilleAlimenteeParPlusieursColonnes) {
   String V3 = u"Sport, Arts", V5 = u"Langues";
   C.NotifierDonneeImport(u"3", F, V3);
   C.NotifierDonneeImport(u"5", F, V5);
-  Familles.CreerEtAssocierFamilles(nullptr);
+  Familles.CreerEtAssocierFamilles(0);
   EXPECT_EQ(Familles.FAssociees, (std::vector<String>{u"3:Sport", u"3:Arts", u"5:Langues"}));
 }
 
