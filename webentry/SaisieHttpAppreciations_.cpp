@@ -3,15 +3,14 @@
 #include <cmath>
 
 #include "core/base/Chaines.h"
+#include "school/services/assessment/AppelsGardesAppreciationsGeneriques.h"
 #include "school/services/assessment/AppelsGardesEvaluation.h"
 #include "school/services/assessment/AppelsGardesNotationEleves.h"
-#include "school/services/assessment/ServiceAppreciationGenerique.interface.h"
 #include "school/services/assessment/ServiceECTSEleve.interface.h"
 #include "school/services/assessment/ServiceRelationPeriodeNotationEleve.interface.h"
 #include "school/services/assessment/ServiceSousFamille.interface.h"
 #include "school/services/assessment/ServiceFamille.interface.h"
 #include "school/services/assessment/ServiceRelationFamille.interface.h"
-#include "school/services/assessment/ServiceFamilleGenerique.interface.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/tables/assessment/Requetes_ServiceNotation.h"
 #include "school/tables/assessment/TableDor_Appreciation.h"
@@ -200,35 +199,28 @@ void TSaisieHttpAppreciations_::TraiterBanque(const TypeParametresHttpSaisie& P)
       String Libelle;
       Familles.GetLibelle(Libelle, C, u"");
       Cardinal Famille = 0;
-      using IF = IServiceFamilleGenerique;
       if (Etat == XmlEtatNoeud_Creation) {
-        AppelGardeCreation<TXiFamilleGenerique>(&GetServiceFamilleGenerique, [&](IF& S, Cardinal& ACree) {
-          S.Creer(Genre, Libelle, U, ACree);
-          Famille = ACree;
-        });
+        // The family created is the current one of its table.
+        if (CreerFamilleGeneriqueImport(Genre, Libelle, U)) Famille = TableFamilles.Courant().NumeroArticleCourant();
       } else {
         Famille = NumeroVerifie(Familles, C, u"", true);
         VerifierDroits(TableFamilles.Lire(Famille).NumeroProfesseur == U);
         if (Etat == XmlEtatNoeud_Modification)
-          AppelGarde(&GetServiceFamilleGenerique, [&](IF& S) { S.ModifierLibelle(Famille, Libelle); });
+          ModifierLibelleFamilleGeneriqueImport(Famille, Libelle);
         else if (Etat == XmlEtatNoeud_Suppression)
-          AppelGarde(&GetServiceFamilleGenerique, [&](IF& S) { S.Supprimer(Famille); });
+          SupprimerFamilleGeneriqueImport(Famille);
       }
-      using IG = IServiceAppreciationGenerique;
       for (const TNoeudXml& A : ElementsVerifies(C, u"Appreciation")) {
         TypeXmlEtatNoeud EtatA = XmlEtatNoeud_Aucun;
         Generiques.GetEtat(EtatA, A, u"");
         if (EtatA == XmlEtatNoeud_Creation && Famille != 0) {
           String Texte;
           Generiques.GetLibelle(Texte, A, u"");
-          AppelGarde(&GetServiceAppreciationGenerique, [&](IG& S) {
-            Cardinal Cree = 0;
-            S.Creer(Famille, Texte, U, Cree);
-          });
+          CreerAppreciationGeneriqueImport(Famille, Texte, U);
         } else if (EtatA == XmlEtatNoeud_Suppression) {
           const Cardinal N = NumeroVerifie(Generiques, A, u"", true);
           VerifierDroits(TableGeneriques.Lire(N).NumeroProfesseur == U);
-          AppelGarde(&GetServiceAppreciationGenerique, [&](IG& S) { S.Supprimer(N, false); });
+          SupprimerAppreciationGeneriqueImport(N, false);
         }
       }
     }
