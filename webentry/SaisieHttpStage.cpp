@@ -1,10 +1,8 @@
 #include "webentry/SaisieHttpStage.h"
 
-#include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/core/ServiceSuiviStage.interface.h"
+#include "school/services/life/VltRelationStageMaitreDeStage.h"
 #include "school/services/people/AppelsGardesBaseCourante.h"
 #include "school/tables/life/TableDor_SuiviStage.h"
-#include "school/tables/life/TableDor_RelationStageMaitreDeStage.h"
 #include "school/tables/life/TableDor_RelationStageProfesseur.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "webentry/XmlDonnee.h"
@@ -17,12 +15,11 @@ void TSaisieHttpStage::TraiterSaisie(const TypeParametresHttpSaisie& P, TRef<IRe
   if (!U.GetNoeud(Noeud, P.NoeudParametres, u"Stage")) return;
   const Cardinal Stage = NumeroVerifie(*FXmlDonnee->FStage, P.NoeudParametres, u"Stage", true);
   const auto& LiensProfesseurs = *FBaseXi->Table<TXiRelationStageProfesseur>();
-  const auto& LiensTuteurs = *FBaseXi->Table<TXiRelationStageMaitreDeStage>();
   // The link of a person of that kind to the internship, 0 when none.
   const auto Lien = [&](TypeHttpRessource AGenre, Cardinal APersonne) -> Cardinal {
     if (APersonne == 0) return 0;
     if (AGenre == HttpRessource_Enseignant) return LiensProfesseurs.GetNumeroRelation(Stage, APersonne);
-    if (AGenre == HttpRessource_MaitreDeStage) return LiensTuteurs.GetNumeroRelation(Stage, APersonne);
+    if (AGenre == HttpRessource_MaitreDeStage) return TRelationStageMaitreDeStage::GetArticleNumero(Stage, APersonne);
     return 0;
   };
   if (Lien(P.GenreUtilisateur, P.NumeroUtilisateur) == 0) LeverDroitsInsuffisants();
@@ -46,7 +43,6 @@ void TSaisieHttpStage::TraiterSaisie(const TypeParametresHttpSaisie& P, TRef<IRe
   }
 
   const TXmlUtilitaireXiVlt& Suivis = *FXmlDonnee->FSuiviStage;
-  const auto Appel = [](auto AOperation) { AppelGarde(&GetServiceSuiviStage, AOperation); };
   for (const TNoeudXml& S : ElementsVerifies(Noeud, u"SuiviStage")) {
     TypeXmlEtatNoeud Etat = XmlEtatNoeud_Aucun;
     if (!Suivis.GetEtat(Etat, S, u"") || Etat == XmlEtatNoeud_Aucun) continue;
@@ -58,25 +54,22 @@ void TSaisieHttpStage::TraiterSaisie(const TypeParametresHttpSaisie& P, TRef<IRe
     U.GetString(Commentaire, S, u"Commentaire");
     if (Etat == XmlEtatNoeud_Creation) {
       Cardinal Cree = 0;
-      if (AppelGardeCreation<TXiSuiviStage>(&GetServiceSuiviStage, [&](IServiceSuiviStage& X, Cardinal& N) {
-            X.Creer(Stage, Evenement, Jour, N);
-            Cree = N;
-          })) {
-        Appel([&](IServiceSuiviStage& X) { X.ModifierLieuDossier(Cree, Lieu); });
-        Appel([&](IServiceSuiviStage& X) { X.ModifierCommentaire(Cree, Commentaire); });
+      if (CreerSuiviStage(Stage, Evenement, Jour, Cree)) {
+        ModifierLieuDossierSuiviStage(Cree, Lieu);
+        ModifierCommentaireSuiviStage(Cree, Commentaire);
       }
       continue;
     }
     const Cardinal Suivi = NumeroVerifie(Suivis, S, u"", true);
     if (FBaseXi->Table<TXiSuiviStage>()->Lire(Suivi).NumeroStage != Stage) LeverDroitsInsuffisants();
     if (Etat == XmlEtatNoeud_Suppression) {
-      Appel([&](IServiceSuiviStage& X) { X.Supprimer(Suivi); });
+      SupprimerSuiviStage(Suivi);
       continue;
     }
-    Appel([&](IServiceSuiviStage& X) { X.ModifierDate(Suivi, Jour); });
-    Appel([&](IServiceSuiviStage& X) { X.ModifierObjetDossier(Suivi, Evenement); });
-    Appel([&](IServiceSuiviStage& X) { X.ModifierLieuDossier(Suivi, Lieu); });
-    Appel([&](IServiceSuiviStage& X) { X.ModifierCommentaire(Suivi, Commentaire); });
+    ModifierDateSuiviStage(Suivi, Jour);
+    ModifierObjetDossierSuiviStage(Suivi, Evenement);
+    ModifierLieuDossierSuiviStage(Suivi, Lieu);
+    ModifierCommentaireSuiviStage(Suivi, Commentaire);
   }
 }
 
