@@ -20,11 +20,19 @@
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
 #include "imports/MAJClassePostImport.h"
-#include "imports/bases/FicheCorrespondanceEleve.h"
 #include "imports/bases/VltTablesAuxCorrespondanceEleve.h"
 #include "imports/engine/ImportAvecRapport.h"
 #include "imports/engine/ImportExportChampsStd.h"
 #include "imports/engine/ImportExportTxt.h"
+#include "imports/product/VltImportExportAppreciation.h"
+#include "imports/product/VltImportExportClasse.h"
+#include "imports/product/VltImportExportCompetence.h"
+#include "imports/product/VltImportExportEleve.h"
+#include "imports/product/VltImportExportGroupe.h"
+#include "imports/product/VltImportExportMatiere.h"
+#include "imports/product/VltImportExportPersonne.h"
+#include "imports/product/VltImportExportProfesseur.h"
+#include "imports/product/VltImportExportServiceNote.h"
 #include "program/ApplicationServeur.h"
 #include "program/BaseServie.h"
 #include "school/stored/core/BasesXiVlt.h"
@@ -56,7 +64,6 @@ QV_RESOURCESTRING(SLigneRefuseeImport, u"refusée par l'import")
 QV_RESOURCESTRING(SCorrespondancesEnAttente,
                   u"Élèves à mettre en correspondance, non appliqués (--accepter-correspondances les applique) :")
 QV_RESOURCESTRING(SCorrespondancesAppliquees, u"Élèves mis en correspondance :")
-QV_RESOURCESTRING(SLigneCorrespondance, u"- %s %s (né(e) le %s) : élève %s")
 QV_RESOURCESTRING(SChangementsEnAttente,
                   u"Changements de classe et de groupe proposés, non appliqués (--changements-classe les applique) :")
 QV_RESOURCESTRING(SChangementsAppliques, u"Changements de classe et de groupe appliqués (%d élèves) :")
@@ -185,31 +192,21 @@ String TexteChangements(TBaseXiVlt& AXi, bool ASelectionnesSeuls) {
   return R;
 }
 
-// The pairs of the matcher, one line each.
-String TexteCorrespondances(TBaseXiVlt& AXi, TUtilitaireCorrespondanceEleve& AUtilitaire) {
-  String R;
-  for (Cardinal L = 1; L <= static_cast<Cardinal>(AUtilitaire.NombreCorrespondanceEleve()); ++L) {
-    const TypeCorrespondanceEleve C = AUtilitaire.ContenuDeLigne(L);
-    R += SautImport + Texte(SLigneCorrespondance, {C.NomEleveImport, C.PrenomEleveImport, JourTexte(C.DateNaisEleveImport),
-                                              C.Correspond ? NomEleve(AXi, C.NumeroEleveVLT) : String(u"nouveau")});
-  }
-  return R;
-}
-
 // The screens answered without a display for the time of one run, the former ones given back.
 class TEcransSansAffichage {
  public:
   TEcransSansAffichage(const TOptionsImportTexte& AOptions, TBaseXiVlt& AXi, String& ATexte) {
     FCorrespondance = DefinirAfficheurCorrespondanceEleve(
-        [&AOptions, &AXi, &ATexte](TUtilitaireCorrespondanceEleve& AUtilitaire, TAssociationCardinalCardinal& AAssociation) {
+        [&AOptions, &ATexte](TUtilitaireCorrespondanceEleve& AUtilitaire, TAssociationCardinalCardinal& AAssociation) {
+          String Lignes;
+          const TypeListeString Paires = DescriptionCorrespondancesEleve(AUtilitaire);
+          for (auto I = Paires.GetIterateur(); I.Valide();) Lignes += SautImport + u"- " + I.Suivant();
           if (!AOptions.AccepterCorrespondances) {
-            ATexte += SautImport + SautImport + Texte(SCorrespondancesEnAttente) + TexteCorrespondances(AXi, AUtilitaire);
-            return;
+            ATexte += SautImport + SautImport + Texte(SCorrespondancesEnAttente) + Lignes;
+            return Boolean(false);
           }
-          AUtilitaire.FModificationAutorisee = true;
-          AUtilitaire.FCreationAutorisee = true;
-          ATexte += SautImport + SautImport + Texte(SCorrespondancesAppliquees) + TexteCorrespondances(AXi, AUtilitaire);
-          AppliquerToutesCorrespondancesEleve(AUtilitaire, AAssociation);
+          ATexte += SautImport + SautImport + Texte(SCorrespondancesAppliquees) + Lignes;
+          return AccepterToutesCorrespondancesEleve(AUtilitaire, AAssociation);
         });
     FClasses = DefinirAfficheurMAJClassePostImport([&AOptions, &AXi, &ATexte](const TContexteMAJClassePostImport&) -> Integer {
       constexpr Integer Ok = 1, Annuler = 2;
@@ -272,14 +269,33 @@ void SurInterruptionImport(int) { GInterruptionImport.store(true); }
 
 }  // namespace
 
+namespace {
+// The import of class T, its fields declared.
+template <class T>
+std::unique_ptr<TImportAvecRapport> CreerImport() {
+  return TImport::Creer<T>();
+}
+}  // namespace
+
 const std::vector<TTableImportTexte>& TablesImportTexte() {
   // The reference names of the product's importable tables; each import is bound here as its unit
   // comes into the tree.
   static const std::vector<TTableImportTexte> Tables{
-      {u"Etudiants", nullptr},    {u"GroupeElv", nullptr},     {u"Classes", nullptr},      {u"Groupes", nullptr},
-      {u"Matieres", nullptr},     {u"Appreciation", nullptr},  {u"Responsable", nullptr},  {u"Personnel", nullptr},
-      {u"Inspecteur", nullptr},   {u"Enseignants", nullptr},   {u"MaitreDeStage", nullptr}, {u"Entreprises", nullptr},
-      {u"Stagiaires", nullptr},   {u"Service", nullptr},       {u"Competence", nullptr},
+      {u"Etudiants", &CreerImport<TImportEleve>},
+      {u"GroupeElv", &CreerImport<TImportGroupeEleve>},
+      {u"Classes", &CreerImport<TImportClasse>},
+      {u"Groupes", &CreerImport<TImportGroupe>},
+      {u"Matieres", &CreerImport<TImportMatiere>},
+      {u"Appreciation", &CreerImport<TImportAppreciation>},
+      {u"Responsable", &CreerImport<TImportResponsable>},
+      {u"Personnel", &CreerImport<TImportPersonnel>},
+      {u"Inspecteur", &CreerImport<TImportInspecteur>},
+      {u"Enseignants", &CreerImport<TImportProfesseur>},
+      {u"MaitreDeStage", nullptr},
+      {u"Entreprises", nullptr},
+      {u"Stagiaires", nullptr},
+      {u"Service", &CreerImport<TImportService>},
+      {u"Competence", &CreerImport<TImportCompetenceAscii>},
   };
   return Tables;
 }
