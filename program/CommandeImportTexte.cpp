@@ -462,6 +462,12 @@ String ConserverAncienne(const String& AFichier) {
   throw Exception(Texte(SBaseImporteeNonPlacee, {AFichier, u".bak"}));
 }
 
+// The report's line breaks as LF, as the command's other lines.
+String SautsLF(String ATexte) {
+  for (size_t P = ATexte.find(u"\r\n"); P != String::npos; P = ATexte.find(u"\r\n", P)) ATexte.erase(P, 1);
+  return ATexte;
+}
+
 // QV_POINT_ARRET_IMPORT: at the step named, the file created, then a wait until SIGINT.
 void PointArret(const char* AEtape) {
   const char* Point = std::getenv("QV_POINT_ARRET_IMPORT");
@@ -526,13 +532,18 @@ int ImporterTexteHorsLigne(const String& AFichier, const TOptionsImportTexte& AO
     }
   }
   bool Courante = false;
+  // SIGINT handled by the command until it returns.
+  struct TRetablirSIGINT {
+    struct sigaction& Avant;
+    ~TRetablirSIGINT() { ::sigaction(SIGINT, &Avant, nullptr); }
+  } RetablirSIGINT{Avant};
   const auto Liberer = [&] {
     if (std::exchange(Courante, false)) DepilerBaseCourante();
     if (std::exchange(AvecUtilisateurs, false)) FermerBaseUtilisateursServeur();
-    ::sigaction(SIGINT, &Avant, nullptr);
-    if (GetListeBases().GetNetBase(CRangImport)) {
+    // Once: the base closed without writing its file, its rank freed.
+    if (std::exchange(Base, nullptr)) {
       try {
-        if (Base->EstChargee()) Base->Fermer(false, 0, nullptr, 0);
+        if (TNetBase* B = GetListeBases().GetNetBase(CRangImport); B && B->EstChargee()) B->Fermer(false, 0, nullptr, 0);
       } catch (const Exception&) {
       }
       LibererNetBase(CRangImport);
@@ -561,7 +572,6 @@ int ImporterTexteHorsLigne(const String& AFichier, const TOptionsImportTexte& AO
       ADire(Texte(SImportInterrompu));
       return 1;
     }
-    ADire(Texte(SRapportDImport) + u"\n" + Bilan.Rapport);
 
     // The committed base written as a copy beside the file, the companions first.
     const String Copie = ExtractFilePath(Fichier) + u"." + ChangeFileExt(ExtractFileName(Fichier), u"") + u"-importee-" +
@@ -589,11 +599,13 @@ int ImporterTexteHorsLigne(const String& AFichier, const TOptionsImportTexte& AO
         throw Exception(Texte(SBaseImporteeNonPlacee, {Cible, Utf8VersString(std::strerror(errno))}));
     }
     ForcerDossierSurDisque(Fichier);
+    // Said once the base is in place.
+    ADire(SautsLF(Texte(SRapportDImport) + SautImport + Bilan.Rapport));
     ADire(Texte(SBaseImportee, {Fichier, Bilan.Lignes, Bilan.Refusees, Conservee}));
     if (!AFichierRapport.empty()) {
       const String Nom = ExpandFileName(AFichierRapport);
       std::ofstream F(StringVersUtf8(Nom), std::ios::binary | std::ios::trunc);
-      F << StringVersUtf8(Texte(SRapportDImport) + SautImport + Bilan.Rapport + SautImport);
+      F << StringVersUtf8(SautsLF(Texte(SRapportDImport) + SautImport + Bilan.Rapport + SautImport));
       F.close();
       if (!F) {
         ADire(Texte(SRapportImportNonEcrit, {Nom, Utf8VersString(std::strerror(errno))}));
