@@ -258,5 +258,27 @@ TEST_F(ImportElevesParLaCommande, LEntreeStandardCommeSource) {
   LireBase(Base, [&](TBaseXiVlt& X) { EXPECT_EQ(Classes(X, u"Lefèvre", u"Éloïse", 0, ApresReference(X)), "6A"); });
 }
 
+// On a terminal the error output shows "Ligne n sur N", one line rewritten in place.
+TEST_F(ImportElevesParLaCommande, UneLigneDeProgressionSurUnTerminal) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) { test::AjouterClasseEtEleve(*AServie.GetBaseXiVlt()); });
+  const fs::path Fichier = Racine() / "eleves.csv";
+  std::ofstream(Fichier, std::ios::binary) << "Nom;Prenom\r\nDurand;Lea;01/02/2014;6A\r\nPetit;Jean;05/06/2014;6A\r\n";
+  const int Maitre = OuvrirTerminal();
+  if (Maitre < 0) GTEST_SKIP() << "no pseudo-terminal on this machine (posix_openpt: " << std::strerror(errno) << ")";
+  FErreurSurTerminal = true;
+  const pid_t P = LancerProgramme((fs::path(FProgramme).parent_path() / "quorvale-admin").string(),
+                                  {"importer", Base.string(), "Etudiants", Fichier.string(), "--separateur", ";", "--colonne",
+                                   "1=NOM", "--colonne", "2=PRENOM", "--colonne", "3=DATEDENAIS", "--colonne", "4=Classe"},
+                                  "terminal.txt");
+  FTerminal.clear();
+  FErreurSurTerminal = false;
+  ASSERT_GT(P, 0);
+  const std::string Lu = LireTerminal(Maitre, "Ligne 2 sur 2");
+  EXPECT_NE(Lu.find("\rLigne 1 sur 2\x1b[K\rLigne 2 sur 2\x1b[K"), std::string::npos) << Lu;
+  EXPECT_EQ(Attendre(P), 0) << Lire(Racine() / "terminal.txt");
+  EXPECT_EQ(Lire(Racine() / "terminal.txt").find("Ligne 1 sur"), std::string::npos);
+  ::close(Maitre);
+}
+
 }  // namespace
 }  // namespace qv
