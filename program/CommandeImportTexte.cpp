@@ -336,8 +336,10 @@ TBilanImportTexte ExecuterImportTexte(const TOptionsImportTexte& AOptions, const
                                               AOptions.Encodage ? AOptions.Encodage : &TEncoding::ANSI(),
                                               ExtractFileName(AOptions.Fichier));
   }
+  // The header lines asked are all skipped: a file of its header alone has no data row (the text
+  // source would read its last line as one).
   const Integer NombreLignes = Source->GetNbLignes() - Source->NbLignesIgnorees();
-  if (Source->GetNbLignes() == 0 || NombreLignes <= 0) throw Exception(Texte(SSourceImportVide));
+  if (Source->GetNbLignes() <= AOptions.Entete || NombreLignes <= 0) throw Exception(Texte(SSourceImportVide));
 
   // The mapping: every column the first row has, the ones named on the command line bound.
   std::unique_ptr<TCorrespondanceImport> Corresp;

@@ -165,6 +165,7 @@ TEST_F(ImportTexteBaseServie, LesFautesDeLaCommandeSontRefuseesAvantToutChangeme
       {"obligatoire sans colonne", [](TOptionsImportTexte& O) { O.Colonnes = {{2, u"MDP"}}; },
        u"Champs obligatoires sans colonne : NOM"},
       {"aucune ligne", [](TOptionsImportTexte& O) { O.Texte.clear(); }, u"Le fichier à importer n'a aucune ligne de données."},
+      {"l'en-tête seul", [](TOptionsImportTexte& O) { O.Entete = 1; }, u"Le fichier à importer n'a aucune ligne de données."},
   };
   for (const auto& C : Cas) {
     TOptionsImportTexte O = Options(u"4A;;\r\n");
