@@ -154,9 +154,13 @@ TEST_F(ImportElevesParLaCommande, RapportReponsesDesEcransEtAncienneBaseGardee) 
   const fs::path Rapport = Racine() / "rapport1.txt";
   ASSERT_EQ(Importer(Base, Premier, {"--rapport", Rapport.string()}, "import1.txt"), 0) << Lire(Racine() / "import1.txt");
   const std::string Sortie = Lire(Racine() / "import1.txt");
-  for (const char* Ligne : {"Rapport d'import", "- 3 élèves ont été ajoutés", "- Une classe a été ajoutée",
-                            "- Un responsable a été ajouté", "Ligne 3 refusée : Le champ obligatoire \"NOM\" est vide"})
-    EXPECT_NE(Sortie.find(Ligne), std::string::npos) << Ligne << "\n" << Sortie;
+  // The students first (the import's main entity), then the others in the order first met: the
+  // guardian of the first row, the class of the last; then the row refused, at its line.
+  EXPECT_NE(Sortie.find("Rapport d'import\n\n- 3 élèves ont été ajoutés\n\nAutres données créées ou modifiées\n\n"
+                        "- Un responsable a été ajouté\n- Une classe a été ajoutée\n\nLignes refusées :\n"
+                        "Ligne 3 refusée : Le champ obligatoire \"NOM\" est vide\n"),
+            std::string::npos)
+      << Sortie;
   // The report file holds the report, UTF-8; the former base kept beside as .bak.
   const std::string Ecrit = Lire(Rapport);
   EXPECT_NE(Ecrit.find("- 3 élèves ont été ajoutés"), std::string::npos) << Ecrit;
