@@ -40,6 +40,8 @@
 #include "school/stored/core/BasesXiVlt.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
+#include "school/tables/lists/TableDor_Niveau.h"
+#include "school/tables/people/TableDor_ContraintesClasse.h"
 #include "school/tables/people/TableDor_Eleve.h"
 #include "school/tables/people/TableDor_Responsable.h"
 #include "school/tables/teaching/TableDor_Classe.h"
@@ -74,7 +76,7 @@ const std::vector<std::pair<Integer, String>> KColonnes = {
     {20, u"Responsable2~UID2"},
 };
 
-std::string Classe(int AClasse) { return std::to_string(6 - AClasse % 4) + "E" + std::to_string(AClasse / 4 + 1); }
+std::string NomClasse(int AClasse) { return std::to_string(6 - AClasse % 4) + "E" + std::to_string(AClasse / 4 + 1); }
 
 // The students' file, UTF-8 with its header line; AEleves rows over AClasses classes.
 void EcrireFichier(const fs::path& AFichier, int AEleves, int AClasses) {
@@ -86,7 +88,7 @@ void EcrireFichier(const fs::path& AFichier, int AEleves, int AClasses) {
   F << "Nom;Prénom;Né le;Classe;Groupes;Lieu;Nationalité;Adresse;CP;Ville;R1;R1p;R1a;R1v;R1l;R2;R2p;R2a;R2v;R2l\r\n";
   for (int I = 0; I < AEleves; ++I) {
     const std::string Nom = std::string(Noms[I % 16]) + std::to_string(I);
-    const std::string K = Classe(I % AClasses);
+    const std::string K = NomClasse(I % AClasses);
     const std::string Ville = "Ville" + std::to_string(I % 50);
     const std::string Adresse = std::to_string(I % 90 + 1) + " rue des Écoles";
     F << Nom << ';' << Prenoms[I % 10] << ';' << (I % 28 + 1) << '/' << (I % 12 + 1) << "/2013;" << K << ';' << K << "-a,"
@@ -111,10 +113,18 @@ int main(int argc, char** argv) {
   {
     TRef<ITransactionBase> Niveau = Base.DebuterTransaction(cModeTransactionNormal);
     banc::DefinirAnneeBanc(Base);
+    TypeNiveau N;
+    Base.Table<TXiNiveau>()->InitialiserContenu(N);
+    N.Libelle = u"Collège";
+    const Cardinal Niveau_ = Base.Table<TXiNiveau>()->Creer(N);
     for (int C = 0; C < NombreClasses; ++C) {
+      TypeContraintesClasse Contraintes;
+      Base.Table<TXiContraintesClasse>()->InitialiserContenu(Contraintes);
       TypeClasse K;
       Base.Table<TXiClasse>()->InitialiserContenu(K);
-      K.Nom = Utf8VersString(Classe(C));
+      K.Nom = Utf8VersString(NomClasse(C));
+      K.NumeroNiveau = Niveau_;
+      K.NumeroContraintes = Base.Table<TXiContraintesClasse>()->Creer(Contraintes);
       if (Base.Table<TXiClasse>()->Creer(K) == 0) banc::Echec("a class refused");
     }
     Niveau->Valider();
@@ -140,7 +150,7 @@ int main(int argc, char** argv) {
   const TBilanImportTexte Premier = ImporterTexteBaseServie(Options);
   const double Import = banc::Secondes(DebutImport);
   banc::TEcoleServieBanc::TraiterMessages();
-  const Integer Eleves = Base.Table<TXiEleve>()->NombreArticles();
+  const Integer Eleves = static_cast<Integer>(Base.Table<TXiEleve>()->NombreArticles());
   if (Premier.Refusees != 0 || Eleves != NombreEleves)
     banc::Echec("the first import gave " + std::to_string(Eleves) + " students:\n" + StringVersUtf8(Premier.Rapport));
   // The day after the import's reference date (today, or the year's first date outside the year).
@@ -153,7 +163,7 @@ int main(int argc, char** argv) {
   const TypeEnsembleCardinal Membres =
       Base.Requetes<TRequetesEleveVlt>()->ClassesDEleveALaDate(Base.Table<TXiEleve>()->ListeNumeros().back(), Reference + 1);
   if (Membres.Count() != 1) banc::Echec("a student imported is not in his class");
-  const Integer Responsables = Base.Table<TXiResponsable>()->NombreArticles();
+  const Integer Responsables = static_cast<Integer>(Base.Table<TXiResponsable>()->NombreArticles());
 
   // The rows it created, table by table.
   std::map<Integer, std::vector<Cardinal>> Crees;
@@ -172,7 +182,8 @@ int main(int argc, char** argv) {
   const TBilanImportTexte Second = ImporterTexteBaseServie(Options);
   const double Reimport = banc::Secondes(DebutSecond);
   banc::TEcoleServieBanc::TraiterMessages();
-  if (Base.Table<TXiEleve>()->NombreArticles() != Eleves || Base.Table<TXiResponsable>()->NombreArticles() != Responsables)
+  if (static_cast<Integer>(Base.Table<TXiEleve>()->NombreArticles()) != Eleves ||
+      static_cast<Integer>(Base.Table<TXiResponsable>()->NombreArticles()) != Responsables)
     banc::Echec("the second import created students or guardians:\n" + StringVersUtf8(Second.Rapport));
 
   // (3) The text alone: decoded and cut into columns.
@@ -226,6 +237,10 @@ int main(int argc, char** argv) {
               static_cast<int>(Eleves), NombreClasses, static_cast<uintmax_t>(fs::file_size(Fichier)), KColonnes.size(),
               static_cast<int>(Responsables), LignesCreees, Crees.size() - static_cast<size_t>(std::count_if(Crees.begin(), Crees.end(), [](const auto& C) { return C.second.empty(); })),
               LignesSqlite, Tables.size(), Index, HorsTable);
+  for (const auto& [Indice, Numeros] : Crees)
+    if (!Numeros.empty())
+      std::printf("  %-34s %6zu rows created\n", StringVersUtf8(Base.GetTableParIndice(Indice)->ToString()).c_str(),
+                  Numeros.size());
   std::printf("import into the served base (one level, stored)       %8.4f s  (%7.1f rows/s)\n", Import, NombreEleves / Import);
   std::printf("the same file again (every student found)             %8.4f s  (%7.1f rows/s)\n", Reimport, NombreEleves / Reimport);
   std::printf("text reading alone (decoded, cut into columns)        %8.4f s\n", Lecture);

@@ -67,7 +67,9 @@ TEST_F(ImportTexteParLaCommande, LesRefusLaissentLaBaseTelleQuelle) {
   for (const auto& R : Refus) {
     SCOPED_TRACE(R.Parametres.size());
     EXPECT_EQ(Administrer(R.Parametres, "refus.txt"), R.Code) << Lire(Racine() / "refus.txt");
-    if (R.Message) EXPECT_NE(Lire(Racine() / "refus.txt").find(R.Message), std::string::npos) << Lire(Racine() / "refus.txt");
+    if (R.Message) {
+      EXPECT_NE(Lire(Racine() / "refus.txt").find(R.Message), std::string::npos) << Lire(Racine() / "refus.txt");
+    }
     EXPECT_EQ(FichiersDuDossierImporte(FDossierBase), Avant);
   }
 
@@ -122,7 +124,8 @@ class ImportElevesParLaCommande : public Programme {
     if (E == 0) return "absent";
     std::string R;
     const TypeEnsembleCardinal C = AXi.Requetes<TRequetesEleveVlt>()->ClassesDEleveALaDate(E, ADate);
-    for (Cardinal I = 0; I < C.Count(); ++I) R += (R.empty() ? "" : ",") + StringVersUtf8(AXi.Table<TXiClasse>()->Lire(C.GetElement(I)).Nom);
+    for (Integer I = 0; I < static_cast<Integer>(C.Count()); ++I)
+      R += (R.empty() ? "" : ",") + StringVersUtf8(AXi.Table<TXiClasse>()->Lire(C.GetElement(I)).Nom);
     return R;
   }
   int Importer(const fs::path& ABase, const fs::path& AFichier, const std::vector<std::string>& AEnPlus, const std::string& ASortie) {
