@@ -63,7 +63,9 @@ TEST(MessagesRapportImportVLT, ClesUniquesEtNombres) {
     ASSERT_NE(M.Crees, nullptr);
     EXPECT_NE(Texte(*M.Crees, {7}).find(u"7 "), String::npos);
     EXPECT_EQ(M.Modif == nullptr, M.Modifs == nullptr);
-    if (M.Modifs) EXPECT_NE(Texte(*M.Modifs, {7}).find(u"7 "), String::npos);
+    if (M.Modifs) {
+      EXPECT_NE(Texte(*M.Modifs, {7}).find(u"7 "), String::npos);
+    }
   }
   EXPECT_TRUE(Cles.contains(String(C_EntiteCieAssurance)));
   EXPECT_TRUE(Cles.contains(String(C_EntiteSiegeSocial)));
