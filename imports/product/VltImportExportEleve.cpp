@@ -397,12 +397,12 @@ void TImportEleve::LibererImport() {
     FUtilitaireCorrespondanceEleve.reset();
   }
   FImportResponsableDesEleves.reset();
-  if (TableMAJClassePostImport()) LibererTablesMAJClassePostImport();
+  if (std::exchange(FTablesMAJCreees, false)) LibererTablesMAJClassePostImport();
 }
 
 void TImportEleve::TerminerImport() {
   TImportCustomEleve::TerminerImport();
-  if (!FEnSimulation) LibererImport();
+  LibererImport();
 }
 
 void TImportEleve::InitialiserImport(TCorrespondanceImport& ACorresp) {
@@ -412,6 +412,7 @@ void TImportEleve::InitialiserImport(TCorrespondanceImport& ACorresp) {
   FUtilitaireCorrespondanceEleve->OuvrirCorrespondanceEleve();
   FUtilitaireCorrespondanceEleve->SetChangementsClasse(&GChangementsClasse);
   CreerTablesMAJClassePostImport();
+  FTablesMAJCreees = true;
   if (!FImportResponsableDesEleves) FImportResponsableDesEleves = std::make_unique<TImportDataEleves>(TMID_ASCII, true);
 }
 
@@ -879,7 +880,7 @@ void TImportEleve::ValiderEtTransfererImport(const TypeHandlerImportExport& /*AH
   }
   // 3. The class and group changes.
   if (NombreLignesMAJClassePostImport() > 0) AfficherMAJClassePostImport(0, 2, true);
-  LibererTablesMAJClassePostImport();
+  if (std::exchange(FTablesMAJCreees, false)) LibererTablesMAJClassePostImport();
   // 4. The deferred guardians.
   if (FImportResponsableDesEleves) {
     FImportResponsableDesEleves->Sauvegarder();
@@ -907,12 +908,14 @@ TListeViewImportExportChamps TImportGroupeEleve::ConstruireListeViewChamps() {
 
 void TImportGroupeEleve::InitialiserImport(TCorrespondanceImport& ACorresp) {
   TImportCustomEleve::InitialiserImport(ACorresp);
-  if (!FEnSimulation) CreerTablesMAJClassePostImport();
+  if (FEnSimulation) return;
+  CreerTablesMAJClassePostImport();
+  FTablesMAJCreees = true;
 }
 
 void TImportGroupeEleve::TerminerImport() {
   TImportCustomEleve::TerminerImport();
-  if (!FEnSimulation && TableMAJClassePostImport()) LibererTablesMAJClassePostImport();
+  if (std::exchange(FTablesMAJCreees, false)) LibererTablesMAJClassePostImport();
 }
 
 Boolean TImportGroupeEleve::ValiderTuple(Integer /*ANumeroLigne*/, TCorrespondanceImport& ACorresp,
@@ -952,7 +955,7 @@ void TImportGroupeEleve::ValiderEtTransfererImport(const TypeHandlerImportExport
                                                    TCorrespondanceImport& /*ACorresp*/) {
   if (FEnSimulation) return;
   if (NombreLignesMAJClassePostImport() > 0) AfficherMAJClassePostImport(0, 2, true);
-  LibererTablesMAJClassePostImport();
+  if (std::exchange(FTablesMAJCreees, false)) LibererTablesMAJClassePostImport();
 }
 
 // ---- The matching screen ----------------------------------------------------------------------

@@ -146,6 +146,8 @@ class TImportEleve : public TImportCustomEleve {
   Boolean FAvecLoginsENT = false;
   // A call of the row into the correspondence base failed.
   Boolean FLigneEnErreur = false;
+  // This run made the class-update tables (and frees them).
+  Boolean FTablesMAJCreees = false;
 };
 
 class TImportGroupeEleve : public TImportCustomEleve {
@@ -164,6 +166,7 @@ class TImportGroupeEleve : public TImportCustomEleve {
   TChampImportString* FPrenom = nullptr;
   TChampImportDate* FDateNaiss = nullptr;
   TChampImportListe* FGroupes = nullptr;
+  Boolean FTablesMAJCreees = false;
 };
 
 // ---- The matching screen ----------------------------------------------------------------------

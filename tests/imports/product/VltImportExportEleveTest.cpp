@@ -18,6 +18,7 @@
 #include "imports/product/UtilitaireDor_Import.h"
 #include "school/services/people/VltEleve.h"
 #include "school/services/people/VltRelationEleveResponsable.h"
+#include "school/services/teaching/VltRelationRessourceEleve.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
 #include "school/tables/teaching/TableDor_Classe.h"
 #include "school/tables/teaching/TableDor_Groupe.h"
@@ -30,6 +31,28 @@ namespace {
 
 constexpr TDateTime Aujourdhui = 46000;
 
+// The built-in articles that a new class points to.
+void ArticlesDesClasses(TBaseXiVlt& ABase, Cardinal& AIdent) {
+  ABase.Table<TXiMaquetteReleve>()->SetNumeroMaquetteStandard(
+      ArticleEssai<TXiMaquetteReleve>(ABase, AIdent, [](TypeMaquetteReleve&) {}));
+  ABase.Table<TXiBulletin>()->SetNumeroBulletinStandard(ArticleEssai<TXiBulletin>(ABase, AIdent, [](TypeBulletin&) {}));
+  ABase.Table<TXiEntete>()->SetNumeroEntetePrincipal(ArticleEssai<TXiEntete>(ABase, AIdent, [](TypeEnteteCP&) {}));
+}
+
+// The student import whose correspondence base (the first free number, 2) gets the built-in
+// articles a stored base's start-up makes, as the server's does.
+class TImportEleveEssai : public TImportEleve {
+ public:
+  void InitialiserImport(TCorrespondanceImport& ACorresp) override {
+    TImportEleve::InitialiserImport(ACorresp);
+    if (TBaseXiVlt* Correspondance = FEnSimulation ? nullptr : GetBaseXiVlt(2)) {
+      PreparerEleves(*Correspondance);
+      Cardinal Ident = 9000;
+      ArticlesDesClasses(*Correspondance, Ident);
+    }
+  }
+};
+
 // A base over the year [45900, 46200], today 46000: classes 6A and 6B; Martin Jean (6A, born
 // 40000, national number A1), Durand Paul (6A, no birth date), Petit Luc (6A, born 40100),
 // Moreau Anne (6B, born 40200, national number C3).
@@ -39,11 +62,7 @@ class ImportEleves : public BaseCourante {
     BaseCourante::SetUp();
     FHorloge = DefinirHorloge([] { return Aujourdhui + 0.5; });
     FBase->Parametres<TParametresAnnee>()->SetPremiereEtDerniereDate(true, 46200, 45900);
-    // The built-in articles that a new class points to.
-    FBase->Table<TXiMaquetteReleve>()->SetNumeroMaquetteStandard(
-        ArticleEssai<TXiMaquetteReleve>(*FBase, FIdent, [](TypeMaquetteReleve&) {}));
-    FBase->Table<TXiBulletin>()->SetNumeroBulletinStandard(ArticleEssai<TXiBulletin>(*FBase, FIdent, [](TypeBulletin&) {}));
-    FBase->Table<TXiEntete>()->SetNumeroEntetePrincipal(ArticleEssai<TXiEntete>(*FBase, FIdent, [](TypeEnteteCP&) {}));
+    ArticlesDesClasses(*FBase, FIdent);
     K6A = ArticleEssai<TXiClasse>(*FBase, FIdent, [](TypeClasse& X) { X.Nom = u"6A"; });
     K6B = ArticleEssai<TXiClasse>(*FBase, FIdent, [](TypeClasse& X) { X.Nom = u"6B"; });
     Jean = EleveDeClasse(u"Martin", u"Jean", 40000, u"A1", K6A);
@@ -76,7 +95,8 @@ class ImportEleves : public BaseCourante {
       X.NumeroAuthentifiant = CreerAuthentifiant(*FBase, ANom + APrenom, GAut_Dorvan, GConnex_Eleves);
       X.NumeroAuthentifiantENT = CreerAuthentifiant(*FBase, ANom + APrenom + u"E", GAut_ENT, GConnex_Eleves);
     });
-    Membre(E, Classe, AClasse, 45900, 46200);
+    // Through the relations' service, whose idents do not meet those of later memberships.
+    EXPECT_TRUE(AffecterEleveALaClasseParService(E, AClasse, 45900, 46200));
     return E;
   }
 
@@ -85,7 +105,7 @@ class ImportEleves : public BaseCourante {
   String Importer(const std::vector<String>& AChamps, const std::vector<String>& ALignes, bool ASimulation = false) {
     FChangements.clear();
     FCandidats.clear();
-    FImport = TImport::Creer<TImportEleve>();
+    FImport = TImport::Creer<TImportEleveEssai>();
     return Lancer(*FImport, AChamps, ALignes, ASimulation);
   }
   String Lancer(TImportAvecRapport& AImport, const std::vector<String>& AChamps, const std::vector<String>& ALignes,
@@ -129,7 +149,7 @@ class ImportEleves : public BaseCourante {
 
   Cardinal FIdent = 7000;
   Cardinal K6A = 0, K6B = 0, Jean = 0, Paul = 0, Luc = 0, Anne = 0;
-  std::unique_ptr<TImportEleve> FImport;
+  std::unique_ptr<TImportEleveEssai> FImport;
   std::vector<TypeMAJClassePostImport> FChangements;
   std::vector<Cardinal> FCandidats;
   THorloge FHorloge;
@@ -273,7 +293,7 @@ TEST_F(ImportEleves, OptionsEtCoordonnees) {
 }
 
 // Two contacts given the same kinship each get it on their own link; the legal guardian is linked
-// with his rank.
+// with his rank. A group a later row leaves out keeps the student's guardian of that role.
 TEST_F(ImportEleves, ResponsablesEtParentes) {
   Importer({u"NOM", u"PRENOM", u"Classe", u"Responsable1~NOM1", u"Responsable1~PRENOM1", u"Contact1~NOM3",
             u"Contact1~PARENTE3", u"Contact2~NOM4", u"Contact2~PARENTE4"},
@@ -294,6 +314,20 @@ TEST_F(ImportEleves, ResponsablesEtParentes) {
   EXPECT_EQ(Liens["Roux"].first, 1u);
   EXPECT_EQ(Liens["Vidal"], std::make_pair(Cardinal(0), Oncle));
   EXPECT_EQ(Liens["Garnier"], std::make_pair(Cardinal(0), Oncle));
+
+  // A later file giving only her second legal guardian keeps the guardians it does not name.
+  Importer({u"NOM", u"PRENOM", u"Classe", u"Responsable2~NOM2", u"Responsable2~PRENOM2"}, {u"Roux;Ines;6A;Blanc;Lea"});
+  Liens.clear();
+  for (const Cardinal N : Relations().ListeNumeros()) {
+    const TypeRelationEleveResponsable R = Relations().Lire(N);
+    if (R.NumeroEleve == Ines)
+      Liens[StringVersUtf8(Responsables().Lire(R.NumeroResponsable).Nom)] = {R.ResponsableLegal, R.NumeroLienParente};
+  }
+  EXPECT_EQ(Liens.size(), 4u);
+  EXPECT_EQ(Liens["Roux"].first, 1u);
+  EXPECT_EQ(Liens["Blanc"].first, 2u);
+  EXPECT_EQ(Liens["Vidal"].first, 0u);
+  EXPECT_EQ(Liens["Garnier"].first, 0u);
 }
 
 // A matched student's guardians wait for the screen: one the base lacks is not imported, one
@@ -309,6 +343,18 @@ TEST_F(ImportEleves, ResponsablesDUnEleveApparie) {
   const Cardinal Lien = TRelationEleveResponsable::GetArticleNumero(Jean, Marc);
   ASSERT_NE(Lien, 0u);
   EXPECT_EQ(Relations().Lire(Lien).ResponsableLegal, 2u);
+}
+
+// A call for a matched student that the correspondence base refuses (the same subject given as
+// two options) leaves the row going on and counts it as not processed correctly; the same row
+// without the repeat counts nothing.
+TEST_F(ImportEleves, RefusDansLaBaseDeCorrespondance) {
+  const std::vector<String> Champs = {u"NOM", u"PRENOM", u"DATEDENAIS", u"NUMERONATI", u"Classe", u"Options1", u"Options2"};
+  const std::string Bon = StringVersUtf8(Importer(Champs, {u"Lenoir;Eric;" + Jour(41000) + u";A1;6A;Latin;Grec"}));
+  EXPECT_EQ(Bon.find("traitée"), std::string::npos) << Bon;
+  const std::string Refus = StringVersUtf8(Importer(Champs, {u"Lenoir;Eric;" + Jour(41000) + u";A1;6A;Latin;Latin"}));
+  EXPECT_NE(Refus.find("Une ligne n'a pas été traitée correctement"), std::string::npos) << Refus;
+  EXPECT_EQ(FCandidats, std::vector<Cardinal>{Jean}) << "the row went on to the matching";
 }
 
 // A preview reads the rows and changes nothing: no student, class, group or guardian, an empty
