@@ -19,7 +19,7 @@
 namespace qv {
 namespace test {
 
-class ImportTables : public BaseCourante {
+class ImportClassesEtMatieres : public BaseCourante {
  protected:
   void SetUp() override {
     BaseCourante::SetUp();

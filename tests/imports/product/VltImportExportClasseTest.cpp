@@ -25,10 +25,10 @@ namespace {
 const std::vector<String> cColonnesClasse = {u"NOM",      u"NIVEAU",   u"PROF_PRINC1", u"PROF_PRINC2", u"FAMILLES",
                                              u"NOTATION", u"Bulletin", u"Releve",      u"Conseil"};
 
-class ImportClasses : public ImportTables {
+class ImportClasses : public ImportClassesEtMatieres {
  protected:
   void SetUp() override {
-    ImportTables::SetUp();
+    ImportClassesEtMatieres::SetUp();
     FSixieme = ArticleEssai<TXiNiveau>(*FBase, FIdentEssai, [](TypeNiveau& N) { N.Libelle = u"Sixième"; });
     // Two grading periods before any class, so that every class made links to both; the second
     // is the base's current one.
@@ -119,7 +119,8 @@ TEST_F(ImportClasses, CreationModificationEtReimport) {
 }
 
 // The grading rhythm: an empty value keeps the class's own, each label gives its rhythm, and a
-// label outside the list reads, corrected, as "Indéterminée"; the preview reports it.
+// label outside the list reads, corrected, as "Indéterminée"; a read without correction reports
+// it. Setting it counts no change.
 TEST_F(ImportClasses, GenreDeNotation) {
   ASSERT_TRUE(ModifierGenreNotationClasse(F5B, Semestrielle));
   const struct {
@@ -133,6 +134,7 @@ TEST_F(ImportClasses, GenreDeNotation) {
     auto Import = TImport::Creer<TImportClasse>();
     EXPECT_EQ(Importer(*Import, {u"NOM", u"NOTATION"}, {u"5B\t" + Utf8VersString(C.Valeur)}), 1);
     EXPECT_EQ(Classe(F5B).GenreNotation, C.Attendu);
+    EXPECT_EQ(Rapport(*Import), "Aucune nouvelle donnée n'a été importée") << "a rhythm is not counted";
   }
   TChampImportGenreNotationVLT Champ(u"NOTATION", false);
   String Faux = u"Hebdomadaire";

@@ -18,7 +18,7 @@ namespace {
 // Subjects: created with the meta-subject found (taking its colour) or created (keeping the
 // default colour); an existing one, found whatever its case, counts one change for another long
 // label and none for the same; the same file again makes nothing.
-TEST_F(ImportTables, Matieres) {
+TEST_F(ImportClassesEtMatieres, Matieres) {
   const Cardinal Langues = ArticleEssai<TXiMetaMatiere>(*FBase, FIdentEssai, [](TypeMetaMatiere& M) {
     M.Libelle = u"Langues";
     M.CouleurMeta = 0x00FF00;
@@ -63,7 +63,7 @@ TEST_F(ImportTables, Matieres) {
 
 // The owner of a family or a text: shared for "*SPR*" or an empty first name; the teacher named
 // when found, whoever is logged in; the logged-in identity only for a row naming nobody.
-TEST_F(ImportTables, ProprietaireDesAppreciations) {
+TEST_F(ImportClassesEtMatieres, ProprietaireDesAppreciations) {
   const Cardinal Durand = CreerProfesseur(u"Durand", u"Marie");
   ASSERT_NE(Durand, 0u);
   const TypeAuthentifiantCourant Sauve = AuthentifiantCourant();
@@ -86,7 +86,7 @@ TEST_F(ImportTables, ProprietaireDesAppreciations) {
 // Appraisal texts: a family made once for two rows that name it in another case, counted once;
 // a "*SPR*" family and a text without first name shared; a text of another teacher in the
 // family; a genre outside the kinds refused; the same file again makes nothing.
-TEST_F(ImportTables, Appreciations) {
+TEST_F(ImportClassesEtMatieres, Appreciations) {
   const Cardinal Durand = CreerProfesseur(u"Durand", u"Marie");
   const Cardinal Martin = CreerProfesseur(u"Martin", u"Paul");
   ASSERT_NE(Durand, 0u);
