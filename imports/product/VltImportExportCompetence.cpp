@@ -101,9 +101,9 @@ Cardinal TImportCompetenceBase::TrouverOuCreerPilier(const String& ALibelle, con
   TXiPilierDeCompetence* Piliers = TableCourante<TXiPilierDeCompetence>();
   const auto* Relations = TableCourante<TXiRelationPalierPilierDeCompetence>();
   if (ALibelle.empty() || !Piliers || !Relations) return 0;
-  const TCardinalDynArray Candidats = ACode.empty()
-                                          ? Piliers->NumerosPiliersParOrdre()
-                                          : Piliers->ListeNumerosDeChamp(Piliers->FIndexCodeLibelle, &TypePilierDeCompetence::Code, ACode);
+  const TCardinalDynArray Candidats =
+      ACode.empty() ? Piliers->NumerosPiliersParOrdre()
+                    : Piliers->ListeNumerosDeChamp(Piliers->FIndexCodeLibelle, &TypePilierDeCompetence::Code, ACode);
   Cardinal Pilier = 0;
   for (const Cardinal N : Candidats)
     if (MemeLibelle(Piliers->Lire(N).Libelle, ALibelle)) {
@@ -157,8 +157,8 @@ Cardinal TImportCompetenceBase::TrouverOuCreerItem(const String& ALibelle, Cardi
       &GetServiceCompetence, [&](IServiceCompetence& S, Cardinal& N) { S.CreerSurModele(Item, N); }, ACree);
 }
 
-Cardinal TImportCompetenceBase::TrouverOuCreerSousItem(const String& ALibelle, Cardinal APalier, Cardinal AItem,
-                                                       Cardinal APilier, Boolean& ACree) {
+Cardinal TImportCompetenceBase::TrouverOuCreerSousItem(const String& ALibelle, Cardinal APalier, Cardinal AItem, Cardinal APilier,
+                                                       Boolean& ACree) {
   ACree = false;
   TXiSousItem* SousItems = TableCourante<TXiSousItem>();
   const auto* Relations = TableCourante<TXiRelationPalierPilierDeCompetence>();
@@ -232,8 +232,9 @@ void TImportCompetenceAscii::DeclarerChamps() {
 }
 
 TListeViewImportExportChamps TImportCompetenceAscii::ConstruireListeViewChamps() {
-  return {{u"Palier", &SVueCompetencePalier, 255},   {u"Code", &SVueCompetenceCode, 255}, {u"Libelle", &SVueCompetenceLibelle, 255},
-          {u"Domaine", &SVueCompetenceDomaine, 255}, {u"Item", &SVueCompetenceItem, 255}, {u"SousItem", &SVueCompetenceSousItem, 255}};
+  return {{u"Palier", &SVueCompetencePalier, 255},   {u"Code", &SVueCompetenceCode, 255},
+          {u"Libelle", &SVueCompetenceLibelle, 255}, {u"Domaine", &SVueCompetenceDomaine, 255},
+          {u"Item", &SVueCompetenceItem, 255},       {u"SousItem", &SVueCompetenceSousItem, 255}};
 }
 
 }  // namespace qv

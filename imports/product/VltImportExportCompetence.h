@@ -11,14 +11,14 @@
 
 namespace qv {
 
-
 class TImportCompetenceBase : public TImportVLT {
  public:
   void DeclarerChamps() override;
   void ValiderEtTransfererImport(const TypeHandlerImportExport&, TCorrespondanceImport&) override {}
   void InitialiserImport(TCorrespondanceImport& ACorresp) override;
   // Refused only when a level is known and the row gives no competence label.
-  Boolean ValiderTuple(Integer ANumeroLigne, TCorrespondanceImport& ACorresp, const TypeHandlerImportExport& AHandlerErreur) override;
+  Boolean ValiderTuple(Integer ANumeroLigne, TCorrespondanceImport& ACorresp,
+                       const TypeHandlerImportExport& AHandlerErreur) override;
 
  protected:
   TChampImportString* FPalier = nullptr;
@@ -38,8 +38,7 @@ class TImportCompetenceBase : public TImportVLT {
   Cardinal TrouverOuCreerPilier(const String& ALibelle, const String& ACode, Cardinal APalier, Boolean& ACree);
   Cardinal TrouverOuCreerDomaine(const String& ALibelle, Cardinal APalier, Cardinal APilier, Boolean& ACree);
   Cardinal TrouverOuCreerItem(const String& ALibelle, Cardinal ADomaine, Boolean& ACree);
-  Cardinal TrouverOuCreerSousItem(const String& ALibelle, Cardinal APalier, Cardinal AItem, Cardinal APilier,
-                                  Boolean& ACree);
+  Cardinal TrouverOuCreerSousItem(const String& ALibelle, Cardinal APalier, Cardinal AItem, Cardinal APilier, Boolean& ACree);
 };
 
 class TImportCompetenceAscii : public TImportCompetenceBase {

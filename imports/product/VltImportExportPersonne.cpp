@@ -37,10 +37,10 @@ QV_RESOURCESTRING(SVuePersonneCAS, u"Identifiant CAS")
 QV_RESOURCESTRING(SVuePersonneDozeZod, u"DozeZod")
 
 // The contact parts of the staff and the inspectors; the guardians' add the office telephone.
-const TSetChampsCoordonnees cCoordonneesPersonnel{tcoordAdresse,  tcoordPays,          tcoordFixe, tcoordPortable,
+const TSetChampsCoordonnees cCoordonneesPersonnel{tcoordAdresse,   tcoordPays,          tcoordFixe, tcoordPortable,
                                                   tcoordIndicatif, tcoordPortableIndic, tcoordEmail};
-const TSetChampsCoordonnees cCoordonneesResponsable{tcoordAdresse,       tcoordPays,      tcoordFixe, tcoordPortable, tcoordIndicatif,
-                                                    tcoordPortableIndic, tcoordTelBureau, tcoordEmail};
+const TSetChampsCoordonnees cCoordonneesResponsable{tcoordAdresse,   tcoordPays,          tcoordFixe,      tcoordPortable,
+                                                    tcoordIndicatif, tcoordPortableIndic, tcoordTelBureau, tcoordEmail};
 
 // The stored person's login, password and CAS login of the row, each when mapped and filled,
 // handed to AEcrire as hexadecimal text (not counted); an operation's error result is a refusal.
@@ -106,15 +106,21 @@ void TImportPersonne::InitialiserImport(TCorrespondanceImport& ACorresp) {
 }
 
 TListeViewImportExportChamps TImportPersonne::ConstruireListeViewChamps() {
-  const TListeViewImportExportChamps Liste{
-      {u"NUMERO", &SVuePersonneNumero, 10},         {u"CIVILITE", &SVuePersonneCivilite, 20},
-      {u"NOM", &SVuePersonneNom, 60},               {u"PRENOM", &SVuePersonnePrenom, 25},
-      {u"COORD", &SVuePersonneCoord, 0},            {u"SITUATION", &SVuePersonneSituation, 40},
-      {u"PROFESSION", &SVuePersonneProfession, 40}, {u"FONCTION", &SVuePersonneFonction, 30},
-      {u"SANCTION", &SVuePersonneSanction, 6},      {u"DISCIPLINE", &SVuePersonneDiscipline, 30},
-      {u"UID", &SVuePersonneUID, 32},               {u"MDP", &SVuePersonneMDP, 12},
-      {u"UIDENT", &SVuePersonneUIDENT, 32},         {u"CAS", &SVuePersonneCAS, 32},
-      {u"DozeZOD", &SVuePersonneDozeZod, 0}};
+  const TListeViewImportExportChamps Liste{{u"NUMERO", &SVuePersonneNumero, 10},
+                                           {u"CIVILITE", &SVuePersonneCivilite, 20},
+                                           {u"NOM", &SVuePersonneNom, 60},
+                                           {u"PRENOM", &SVuePersonnePrenom, 25},
+                                           {u"COORD", &SVuePersonneCoord, 0},
+                                           {u"SITUATION", &SVuePersonneSituation, 40},
+                                           {u"PROFESSION", &SVuePersonneProfession, 40},
+                                           {u"FONCTION", &SVuePersonneFonction, 30},
+                                           {u"SANCTION", &SVuePersonneSanction, 6},
+                                           {u"DISCIPLINE", &SVuePersonneDiscipline, 30},
+                                           {u"UID", &SVuePersonneUID, 32},
+                                           {u"MDP", &SVuePersonneMDP, 12},
+                                           {u"UIDENT", &SVuePersonneUIDENT, 32},
+                                           {u"CAS", &SVuePersonneCAS, 32},
+                                           {u"DozeZOD", &SVuePersonneDozeZod, 0}};
   TListeViewImportExportChamps AvecCoordonnees, Resultat;
   InsererCoordonneesVue(u"COORD", Liste, AvecCoordonnees);
   InsererDozeZodVue(u"DozeZOD", AvecCoordonnees, Resultat);
@@ -202,9 +208,8 @@ Boolean TImportResponsable::ValiderTuple(Integer, TCorrespondanceImport& ACorres
     if (!CreerResponsableParService(Responsable, Coordonnees, Numero)) Numero = 0;
     if (Numero != 0) AjouterCreationEntite(u"Responsable", true);
   } else if (Change) {
-    if (AppelGarde(&GetServiceResponsable, [&](IServiceResponsable& S) {
-          S.ModifierSurModeleAvecCoordonnees(Numero, Responsable, Coordonnees);
-        }))
+    if (AppelGarde(&GetServiceResponsable,
+                   [&](IServiceResponsable& S) { S.ModifierSurModeleAvecCoordonnees(Numero, Responsable, Coordonnees); }))
       AjouterModificationEntite(u"Responsable", true);
   }
   if (Numero == 0) return true;
@@ -314,8 +319,7 @@ Boolean TImportInspecteur::ValiderTuple(Integer, TCorrespondanceImport& ACorresp
                [&](IServiceInspecteurPedagogique& S) { S.ModifierAuthentifiant(Numero, Authentifiant, true); });
   };
   if (Renseigne(ACorresp, FLogin)) EcrireAuthentifiant([&](TypeAuthentifiant& A) { A.Login.SetValeur(FLogin->FVal); });
-  if (Renseigne(ACorresp, FMdp))
-    EcrireAuthentifiant([&](TypeAuthentifiant& A) { A.MotDePasse.SetValeurMajuscules(FMdp->FVal); });
+  if (Renseigne(ACorresp, FMdp)) EcrireAuthentifiant([&](TypeAuthentifiant& A) { A.MotDePasse.SetValeurMajuscules(FMdp->FVal); });
   if (Renseigne(ACorresp, FCAS))
     EcrireIdentifiant(&GetServiceInspecteurPedagogique, LoginImportEnHexa(FCAS->FVal),
                       [&](IServiceInspecteurPedagogique& S, const String& H) { S.ModifierLoginCAS(Numero, H); });

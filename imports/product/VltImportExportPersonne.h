@@ -49,7 +49,8 @@ class TImportResponsable : public TImportPersonne {
  public:
   void DeclarerChamps() override;
   // Always accepted.
-  Boolean ValiderTuple(Integer ANumeroLigne, TCorrespondanceImport& ACorresp, const TypeHandlerImportExport& AHandlerErreur) override;
+  Boolean ValiderTuple(Integer ANumeroLigne, TCorrespondanceImport& ACorresp,
+                       const TypeHandlerImportExport& AHandlerErreur) override;
 
  protected:
   TChampImportString* FSituation = nullptr;
@@ -61,7 +62,8 @@ class TImportPersonnel : public TImportPersonne {
  public:
   void DeclarerChamps() override;
   // Refused when the member of staff can be neither found nor created.
-  Boolean ValiderTuple(Integer ANumeroLigne, TCorrespondanceImport& ACorresp, const TypeHandlerImportExport& AHandlerErreur) override;
+  Boolean ValiderTuple(Integer ANumeroLigne, TCorrespondanceImport& ACorresp,
+                       const TypeHandlerImportExport& AHandlerErreur) override;
 
  protected:
   TChampImportString* FFonction = nullptr;
@@ -72,7 +74,8 @@ class TImportInspecteur : public TImportPersonne {
  public:
   void DeclarerChamps() override;
   // Refused when the inspector can be neither found nor created.
-  Boolean ValiderTuple(Integer ANumeroLigne, TCorrespondanceImport& ACorresp, const TypeHandlerImportExport& AHandlerErreur) override;
+  Boolean ValiderTuple(Integer ANumeroLigne, TCorrespondanceImport& ACorresp,
+                       const TypeHandlerImportExport& AHandlerErreur) override;
 };
 
 }  // namespace qv

@@ -28,8 +28,8 @@ QV_RESOURCESTRING(SVueProfDiscLib, u"Libellé")
 QV_RESOURCESTRING(SVueProfCoord, u"Coordonnées")
 QV_RESOURCESTRING(SVueProfDozeZod, u"DozeZod")
 
-const TSetChampsCoordonnees cCoordonneesProfesseur{tcoordAdresse,       tcoordPays,       tcoordFixe, tcoordPortable, tcoordIndicatif,
-                                                   tcoordPortableIndic, tcoordAccepteSMS, tcoordEmail};
+const TSetChampsCoordonnees cCoordonneesProfesseur{tcoordAdresse,   tcoordPays,          tcoordFixe,       tcoordPortable,
+                                                   tcoordIndicatif, tcoordPortableIndic, tcoordAccepteSMS, tcoordEmail};
 
 Boolean RenseigneProfesseur(const TCorrespondanceImport& ACorresp, const TChampImport* AChamp) {
   return AChamp && ACorresp.ConcerneChamp(AChamp) && AChamp->ValeurEstRenseignee();
@@ -81,12 +81,12 @@ void TImportProfesseur::ValiderEtTransfererImport(const TypeHandlerImportExport&
 
 TListeViewImportExportChamps TImportProfesseur::ConstruireListeViewChamps() {
   const TListeViewImportExportChamps Liste{
-      {u"NUMERO", &SVueProfNumero, 10},      {u"IDENT", &SVueProfIdent, 10},       {u"UID", &SVueProfUID, 32},
-      {u"MDP", &SVueProfMDP, 12},            {u"UIDENT", &SVueProfUIDENT, 32},     {u"CAS", &SVueProfCAS, 32},
-      {u"NUMEN", &SVueProfNUMEN, 16},        {u"CIVILITE", &SVueProfCivilite, 20}, {u"NOM", &SVueProfNom, 30},
-      {u"PRENOM", &SVueProfPrenom, 16},      {u"FAMILLES", &SVueProfFamilles, 255}, {u"DISC", &SVueProfDiscipline, 24},
-      {u"DISCCL", &SVueProfDiscCL, 24},      {u"DISCCODE", &SVueProfDiscCode, 8},  {u"DISCLIB", &SVueProfDiscLib, 15},
-      {u"Coord", &SVueProfCoord, 0},         {u"DozeZod", &SVueProfDozeZod, 0}};
+      {u"NUMERO", &SVueProfNumero, 10}, {u"IDENT", &SVueProfIdent, 10},        {u"UID", &SVueProfUID, 32},
+      {u"MDP", &SVueProfMDP, 12},       {u"UIDENT", &SVueProfUIDENT, 32},      {u"CAS", &SVueProfCAS, 32},
+      {u"NUMEN", &SVueProfNUMEN, 16},   {u"CIVILITE", &SVueProfCivilite, 20},  {u"NOM", &SVueProfNom, 30},
+      {u"PRENOM", &SVueProfPrenom, 16}, {u"FAMILLES", &SVueProfFamilles, 255}, {u"DISC", &SVueProfDiscipline, 24},
+      {u"DISCCL", &SVueProfDiscCL, 24}, {u"DISCCODE", &SVueProfDiscCode, 8},   {u"DISCLIB", &SVueProfDiscLib, 15},
+      {u"Coord", &SVueProfCoord, 0},    {u"DozeZod", &SVueProfDozeZod, 0}};
   TListeViewImportExportChamps AvecCoordonnees, Resultat;
   InsererCoordonneesVue(u"Coord", Liste, AvecCoordonnees);
   InsererDozeZodVue(u"DozeZod", AvecCoordonnees, Resultat);
@@ -121,7 +121,8 @@ Boolean TImportProfesseur::ValiderTuple(Integer, TCorrespondanceImport& ACorresp
       Ecrire([&](IServiceProfesseur& S) { S.ModifierCivilite(Numero, Civilite); });
   }
   if (Renseigne(FLogin))
-    Identifiant(LoginImportEnHexa(FLogin->FVal), [&](IServiceProfesseur& S, const String& H) { S.ModifierLoginInternet(Numero, H); });
+    Identifiant(LoginImportEnHexa(FLogin->FVal),
+                [&](IServiceProfesseur& S, const String& H) { S.ModifierLoginInternet(Numero, H); });
   if (Renseigne(FMdp))
     Identifiant(MotDePasseImportEnHexa(FMdp->FVal),
                 [&](IServiceProfesseur& S, const String& H) { S.ModifierMotDePasseInternet(Numero, H, false); });

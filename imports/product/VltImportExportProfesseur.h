@@ -20,7 +20,8 @@ class TImportProfesseur : public TImportVLT {
   void ValiderEtTransfererImport(const TypeHandlerImportExport& AHandlerErreur, TCorrespondanceImport& ACorresp) override;
   void InitialiserImport(TCorrespondanceImport& ACorresp) override;
   // Refused when the teacher can be neither found nor created.
-  Boolean ValiderTuple(Integer ANumeroLigne, TCorrespondanceImport& ACorresp, const TypeHandlerImportExport& AHandlerErreur) override;
+  Boolean ValiderTuple(Integer ANumeroLigne, TCorrespondanceImport& ACorresp,
+                       const TypeHandlerImportExport& AHandlerErreur) override;
   static TListeViewImportExportChamps ConstruireListeViewChamps();
 
  protected:

@@ -60,10 +60,11 @@ void TImportService::DeclarerChamps() {
 }
 
 TListeViewImportExportChamps TImportService::ConstruireListeViewChamps() {
-  return {{u"NUMERO", &SVueServiceNumero, 10},        {u"MAT", &SVueServiceMatiere, 30},       {u"CODEMAT", &SVueServiceCodeMatiere, 16},
-          {u"SOUSMAT", &SVueServiceSousMatiere, 20},  {u"CLASSE", &SVueServiceClasses, 30},    {u"GROUPE", &SVueServiceGroupes, 16},
-          {u"PROFS", &SVueServiceProfesseurs, 255},   {u"FACULT", &SVueServiceFacultatif, 6}, {u"DEVOIR", &SVueServiceDevoirs, 8},
-          {u"COEFF", &SVueServiceCoefficient, 8}};
+  return {{u"NUMERO", &SVueServiceNumero, 10},       {u"MAT", &SVueServiceMatiere, 30},
+          {u"CODEMAT", &SVueServiceCodeMatiere, 16}, {u"SOUSMAT", &SVueServiceSousMatiere, 20},
+          {u"CLASSE", &SVueServiceClasses, 30},      {u"GROUPE", &SVueServiceGroupes, 16},
+          {u"PROFS", &SVueServiceProfesseurs, 255},  {u"FACULT", &SVueServiceFacultatif, 6},
+          {u"DEVOIR", &SVueServiceDevoirs, 8},       {u"COEFF", &SVueServiceCoefficient, 8}};
 }
 
 Boolean TImportService::ServiceExiste(TypeGenreService AGenre, Cardinal AMatiere, Cardinal AClasse, Cardinal AGroupe,
@@ -73,8 +74,8 @@ Boolean TImportService::ServiceExiste(TypeGenreService AGenre, Cardinal AMatiere
 }
 
 Cardinal TImportService::TrouverOuCreerService(Cardinal AMatiere, Cardinal AClasse, const TCardinalDynArray& ACoEnseignants,
-                                               TypeGenreService AGenre, Cardinal APere, Cardinal AProfesseur,
-                                               Cardinal AGroupe, Boolean& ACree) {
+                                               TypeGenreService AGenre, Cardinal APere, Cardinal AProfesseur, Cardinal AGroupe,
+                                               Boolean& ACree) {
   ACree = false;
   TXiService* Services = TableCourante<TXiService>();
   if (!Services) return 0;
@@ -120,7 +121,8 @@ Cardinal TImportService::ServiceDeLaLigne(TCorrespondanceImport& ACorresp, Cardi
 Boolean TImportService::ValiderTuple(Integer, TCorrespondanceImport& ACorresp, const TypeHandlerImportExport&) {
   if (FEnSimulation) return true;
   Boolean Cree = false;
-  const Cardinal Matiere = ChercherOuCreerMatiereImport(FLibMat->FVal, RenseigneService(ACorresp, FCodeMat) ? FCodeMat->FVal : String(), Cree);
+  const Cardinal Matiere =
+      ChercherOuCreerMatiereImport(FLibMat->FVal, RenseigneService(ACorresp, FCodeMat) ? FCodeMat->FVal : String(), Cree);
   if (Cree) AjouterCreationEntite(u"Matiere", false);
 
   Cardinal Professeur = 0;
@@ -151,8 +153,7 @@ Boolean TImportService::ValiderTuple(Integer, TCorrespondanceImport& ACorresp, c
   }
 
   Cardinal ServiceGroupe = 0;
-  if (Matiere != 0 && Groupe != 0 &&
-      (SousMatiere == 0 || !ServiceExiste(GS_SousMatiere, SousMatiere, 0, Groupe, Professeur))) {
+  if (Matiere != 0 && Groupe != 0 && (SousMatiere == 0 || !ServiceExiste(GS_SousMatiere, SousMatiere, 0, Groupe, Professeur))) {
     ServiceGroupe = ServiceDeLaLigne(ACorresp, Matiere, 0, CoEnseignants, GS_Matiere, 0, Professeur, Groupe);
     if (ServiceGroupe != 0 && SousMatiere != 0)
       ServiceDeLaLigne(ACorresp, SousMatiere, 0, {}, GS_SousMatiere, ServiceGroupe, Professeur, Groupe);
@@ -160,10 +161,10 @@ Boolean TImportService::ValiderTuple(Integer, TCorrespondanceImport& ACorresp, c
   if (Matiere != 0 && Classe != 0 &&
       (SousMatiere == 0 || !ServiceExiste(GS_SousMatiere, SousMatiere, Classe, Groupe, Professeur))) {
     const Cardinal Pere = Groupe != 0 ? ServiceGroupe : 0;
-    const Cardinal ServiceClasse = ServiceDeLaLigne(ACorresp, Matiere, Classe, CoEnseignants, GS_Matiere, Pere, Professeur, Groupe);
+    const Cardinal ServiceClasse =
+        ServiceDeLaLigne(ACorresp, Matiere, Classe, CoEnseignants, GS_Matiere, Pere, Professeur, Groupe);
     if (ServiceClasse != 0 && SousMatiere != 0)
-      ServiceDeLaLigne(ACorresp, SousMatiere, Classe, {}, GS_SousMatiere, Groupe != 0 ? Pere : ServiceClasse, Professeur,
-                       Groupe);
+      ServiceDeLaLigne(ACorresp, SousMatiere, Classe, {}, GS_SousMatiere, Groupe != 0 ? Pere : ServiceClasse, Professeur, Groupe);
   }
 
   if (RenseigneService(ACorresp, FCoeff) && !AvecSousMatiere && Matiere != 0 && Classe != 0) {

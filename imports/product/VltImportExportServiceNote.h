@@ -12,14 +12,14 @@
 
 namespace qv {
 
-
 class TImportService : public TImportVLT {
  public:
   void DeclarerChamps() override;
   void ValiderEtTransfererImport(const TypeHandlerImportExport&, TCorrespondanceImport&) override {}
   void InitialiserImport(TCorrespondanceImport& ACorresp) override { TImportVLT::InitialiserImport(ACorresp); }
   // Always accepted.
-  Boolean ValiderTuple(Integer ANumeroLigne, TCorrespondanceImport& ACorresp, const TypeHandlerImportExport& AHandlerErreur) override;
+  Boolean ValiderTuple(Integer ANumeroLigne, TCorrespondanceImport& ACorresp,
+                       const TypeHandlerImportExport& AHandlerErreur) override;
   static TListeViewImportExportChamps ConstruireListeViewChamps();
 
  protected:

@@ -16,8 +16,7 @@ Cardinal TRelationStageMaitreDeStage::GetArticleNumero(Cardinal ANumeroStage, Ca
 bool CreerSuiviStage(Cardinal ANumeroStage, Cardinal ANumeroObjetDossier, TDateTime ADate, Cardinal& ANumeroCree) {
   ANumeroCree = 0;
   Cardinal N = 0;
-  if (!AppelGarde(&GetServiceSuiviStage,
-                  [&](IServiceSuiviStage& S) { S.Creer(ANumeroStage, ANumeroObjetDossier, ADate, N); }))
+  if (!AppelGarde(&GetServiceSuiviStage, [&](IServiceSuiviStage& S) { S.Creer(ANumeroStage, ANumeroObjetDossier, ADate, N); }))
     return false;
   ANumeroCree = N;
   const TXiSuiviStage* T = TableCourante<TXiSuiviStage>();

@@ -41,13 +41,13 @@ inline TResultatImportTexte ImporterTexte(TImportAvecRapport& AImport, StringVie
   }
   AImport.FEnSimulation = ASimulation;
   TResultatImportTexte R;
-  R.NbAcceptees = AImport.LancerImport(
-      Source, *Correspondance,
-      [&](TypeCodeValidationImportExport ACode, TObjetImportExport*, const EExceptionImportExport*, Integer ATuple,
-          const TStringDynArray&) {
-        if (ACode == CVIE_TupleRefuse || ACode == CVIE_ChampsObligatoiresTuple || ACode == CVIE_ImportTuple)
-          R.Refusees.push_back(ATuple);
-      });
+  R.NbAcceptees =
+      AImport.LancerImport(Source, *Correspondance,
+                           [&](TypeCodeValidationImportExport ACode, TObjetImportExport*, const EExceptionImportExport*,
+                               Integer ATuple, const TStringDynArray&) {
+                             if (ACode == CVIE_TupleRefuse || ACode == CVIE_ChampsObligatoiresTuple || ACode == CVIE_ImportTuple)
+                               R.Refusees.push_back(ATuple);
+                           });
   R.Rapport = AImport.RecupererRapportFinal();
   return R;
 }

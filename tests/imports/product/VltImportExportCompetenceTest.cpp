@@ -37,12 +37,11 @@ class ImportCompetences : public BaseCourante {
 
 namespace {
 
-constexpr std::initializer_list<std::pair<Integer, const char16_t*>> cSansPalier = {
-    {1, u"arbre~GrpProg~Code"},
-    {2, u"arbre~GrpProg~Libelle"},
-    {3, u"arbre~GrpDom~Domaine"},
-    {4, u"arbre~GrpDom~GrpItm~Item"},
-    {5, u"arbre~GrpDom~GrpItm~SousItem"}};
+constexpr std::initializer_list<std::pair<Integer, const char16_t*>> cSansPalier = {{1, u"arbre~GrpProg~Code"},
+                                                                                    {2, u"arbre~GrpProg~Libelle"},
+                                                                                    {3, u"arbre~GrpDom~Domaine"},
+                                                                                    {4, u"arbre~GrpDom~GrpItm~Item"},
+                                                                                    {5, u"arbre~GrpDom~GrpItm~SousItem"}};
 
 const String cFichier =
     u"LGF\tLire et écrire\tComprendre un texte\tRepérer les idées\tIdée principale\n"
@@ -127,8 +126,8 @@ TEST_F(ImportCompetences, PaliersEtBranches) {
       u"Cycle 4\tMaths\tGéométrie\tCompter\n"
       u"Cycle 4\t\tNombres\tCompter\n"
       u"Cycle 4\tFrançais\t\tLire\n";
-  const TResultatImportTexte R =
-      Importer(Texte, {{1, u"Palier"}, {2, u"arbre~GrpProg~Libelle"}, {3, u"arbre~GrpDom~Domaine"}, {4, u"arbre~GrpDom~GrpItm~Item"}});
+  const TResultatImportTexte R = Importer(
+      Texte, {{1, u"Palier"}, {2, u"arbre~GrpProg~Libelle"}, {3, u"arbre~GrpDom~Domaine"}, {4, u"arbre~GrpDom~GrpItm~Item"}});
   EXPECT_EQ(R.Refusees, (std::vector<Integer>{3}));
   auto& Paliers = Table<TXiPalier>();
   ASSERT_EQ(Paliers.NombreArticles(), 2);

@@ -113,17 +113,13 @@ TEST_F(ImportPersonnes, Personnels) {
   Boolean Cree = false;
   const Cardinal Petit = ChercherOuCreerPersonnelImport(u"PETIT", u"Anne", Cree);
   ASSERT_NE(Petit, 0u);
-  const TResultatImportTexte R = Importer<TImportPersonnel>(
+  const String Fichier =
       u"PETIT\t\tMme\tDocumentaliste\tOui\tmotdepasse\t3 place Verte\tNANTES\n"
-      u"GRAND\tPaul\t\t\tNon\t\t\t\n",
-      {{1, u"NOM"},
-       {2, u"PRENOM"},
-       {3, u"CIVILITE"},
-       {4, u"FONCTION"},
-       {5, u"SANCTION"},
-       {6, u"MDP"},
-       {7, u"COORD~ADRESSE1"},
-       {8, u"COORD~VILLE"}});
+      u"GRAND\tPaul\t\t\tNon\t\t\t\n";
+  const std::initializer_list<std::pair<Integer, const char16_t*>> Colonnes = {
+      {1, u"NOM"},      {2, u"PRENOM"}, {3, u"CIVILITE"},       {4, u"FONCTION"},
+      {5, u"SANCTION"}, {6, u"MDP"},    {7, u"COORD~ADRESSE1"}, {8, u"COORD~VILLE"}};
+  const TResultatImportTexte R = Importer<TImportPersonnel>(Fichier, Colonnes);
   EXPECT_EQ(R.NbAcceptees, 2);
   auto& Personnels = Table<TXiPersonnel>();
   EXPECT_EQ(Personnels.NombreArticles(), 2);
@@ -141,6 +137,8 @@ TEST_F(ImportPersonnes, Personnels) {
   EXPECT_NE(R.Rapport.find(u"Un membre du personnel a été modifié"), String::npos);
   EXPECT_NE(R.Rapport.find(u"Une fonction a été ajoutée"), String::npos);
   EXPECT_NE(R.Rapport.find(u"Une ville a été ajoutée"), String::npos);
+  // The same file again: found, nothing changed.
+  EXPECT_EQ(Importer<TImportPersonnel>(Fichier, Colonnes).Rapport, u"Aucune nouvelle donnée n'a été importée");
 }
 
 // An inspector's login and password go into his own login record.
@@ -157,8 +155,9 @@ TEST_F(ImportPersonnes, InspecteurIdentifiants) {
 }
 
 // A teacher named without first name is the only one of that surname; the discipline comes from
-// its code column before the code-and-label column; his families are filed and counted; one
-// named with another first name than a teacher's is another teacher.
+// its code column before the code-and-label column; his families are filed and counted, his login
+// and password stored ciphered, upper-cased, and not counted; one named with another first name
+// than a teacher's is another teacher.
 TEST_F(ImportPersonnes, Professeurs) {
   Boolean Cree = false;
   const Cardinal Dupont = ChercherOuCreerProfesseurImport(u"DUPONT", u"Jean", Cree);
@@ -166,15 +165,17 @@ TEST_F(ImportPersonnes, Professeurs) {
   ASSERT_NE(Dupont, 0u);
   ASSERT_NE(Blanc, 0u);
   const TResultatImportTexte R = Importer<TImportProfesseur>(
-      u"DUPONT\tJean\tL1300\tLettres\tM1000 Maths\t<Options> Latin\tNUM1\n"
-      u"BLANC\t\t\t\tH0100 Histoire géo\t\t\n",
+      u"DUPONT\tJean\tL1300\tLettres\tM1000 Maths\t<Options> Latin\tNUM1\tjdupont\tPasse1\n"
+      u"BLANC\t\t\t\tH0100 Histoire géo\t\t\t\t\n",
       {{1, u"NOM"},
        {2, u"PRENOM"},
        {3, u"DISCOMP~DISCCODE"},
        {4, u"DISCOMP~DISCLIB"},
        {5, u"DISCCL"},
        {6, u"FAMILLES"},
-       {7, u"NUMEN"}});
+       {7, u"NUMEN"},
+       {8, u"UID"},
+       {9, u"MDP"}});
   EXPECT_EQ(R.NbAcceptees, 2);
   auto& Professeurs = Table<TXiProfesseur>();
   auto& Disciplines = Table<TXiDiscipline>();
@@ -183,6 +184,9 @@ TEST_F(ImportPersonnes, Professeurs) {
   ASSERT_NE(D.NumeroDiscipline, 0u);
   EXPECT_EQ(Disciplines.Lire(D.NumeroDiscipline).Nom, u"L1300");
   EXPECT_EQ(D.NUMEN, u"NUM1");
+  const TypeAuthentifiant A = Authentifiant<TRequetesAuthentifiantProfesseur>(Dupont);
+  EXPECT_EQ(A.Login.GetValeur(), u"JDUPONT");
+  EXPECT_EQ(A.MotDePasse.GetValeur(), u"PASSE1");
   const TypeProfesseur B = Professeurs.Lire(Blanc);
   ASSERT_NE(B.NumeroDiscipline, 0u);
   EXPECT_EQ(Disciplines.Lire(B.NumeroDiscipline).Nom, u"H0100");
@@ -197,6 +201,25 @@ TEST_F(ImportPersonnes, Professeurs) {
   const TResultatImportTexte Encore = Importer<TImportProfesseur>(u"DUPONT\tJacques\n", {{1, u"NOM"}, {2, u"PRENOM"}});
   EXPECT_EQ(Professeurs.Lire(Dupont).Prenom, u"Jean");
   EXPECT_NE(Encore.Rapport.find(u"Un professeur a été ajouté"), String::npos) << "\"DUPONT Jacques\" is another teacher";
+}
+
+// A teacher who can be neither found nor created refuses his row, and the file goes on: in a
+// base without the teachers' built-in articles the teachers' service refuses a new teacher.
+class ImportProfesseursSansDefauts : public BaseCourante {};
+
+TEST_F(ImportProfesseursSansDefauts, ProfesseurNiTrouveNiCree) {
+  Cardinal Ident = 9000;
+  const Cardinal Dupont = ArticleEssai<TXiProfesseur>(*FBase, Ident, [](TypeProfesseur& P) {
+    P.Nom = u"DUPONT";
+    P.Prenom = u"Jean";
+  });
+  auto Import = TImportExport::Creer<TImportProfesseur>();
+  const TResultatImportTexte R =
+      ImporterTexte(*Import, u"NOUVEAU\tPaul\t1111\nDUPONT\tJean\t2222\n", {{1, u"NOM"}, {2, u"PRENOM"}, {3, u"NUMEN"}});
+  EXPECT_EQ(R.Refusees, (std::vector<Integer>{1}));
+  EXPECT_EQ(R.NbAcceptees, 1);
+  EXPECT_EQ(FBase->Table<TXiProfesseur>()->Lire(Dupont).NUMEN, u"2222");
+  EXPECT_EQ(FBase->Table<TXiProfesseur>()->NombreArticles(), 1) << "nothing left of the refused creation";
 }
 
 // In a preview no person is looked up, created or changed.

@@ -26,7 +26,8 @@ class ImportServices : public BaseCourante {
   void SetUp() override {
     BaseCourante::SetUp();
     PreparerProfesseurs(*FBase);
-    FBase->Table<TXiMaquetteReleve>()->SetNumeroMaquetteStandard(ArticleEssai<TXiMaquetteReleve>(*FBase, FIdent, [](TypeMaquetteReleve&) {}));
+    FBase->Table<TXiMaquetteReleve>()->SetNumeroMaquetteStandard(
+        ArticleEssai<TXiMaquetteReleve>(*FBase, FIdent, [](TypeMaquetteReleve&) {}));
     FBase->Table<TXiBulletin>()->SetNumeroBulletinStandard(ArticleEssai<TXiBulletin>(*FBase, FIdent, [](TypeBulletin&) {}));
     FBase->Table<TXiEntete>()->SetNumeroEntetePrincipal(ArticleEssai<TXiEntete>(*FBase, FIdent, [](TypeEnteteCP&) {}));
     ArticleEssai<TXiAutorisationProfesseur>(*FBase, FIdent, [](TypeAutorisationProfesseur& P) {
@@ -150,8 +151,8 @@ TEST_F(ImportServices, CoefficientDeLaClasse) {
 // A preview looks nothing up and makes nothing.
 TEST_F(ImportServices, ApercuSansEffet) {
   auto Import = TImportExport::Creer<TImportService>();
-  const TResultatImportTexte R = ImporterTexte(*Import, u"Maths\t6A\tDUPONT Jean\n",
-                                               {{1, u"MAT"}, {2, u"CLAGRP~CLASSE"}, {3, u"PROFS"}}, true);
+  const TResultatImportTexte R =
+      ImporterTexte(*Import, u"Maths\t6A\tDUPONT Jean\n", {{1, u"MAT"}, {2, u"CLAGRP~CLASSE"}, {3, u"PROFS"}}, true);
   EXPECT_EQ(R.NbAcceptees, 1);
   EXPECT_EQ(Services().NombreArticles(), 0);
   EXPECT_EQ(NumeroClasseImport(u"6A"), 0u);
