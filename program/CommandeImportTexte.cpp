@@ -33,6 +33,7 @@
 #include "imports/product/VltImportExportPersonne.h"
 #include "imports/product/VltImportExportProfesseur.h"
 #include "imports/product/VltImportExportServiceNote.h"
+#include "imports/product/VltImportExportStage.h"
 #include "program/ApplicationServeur.h"
 #include "program/BaseServie.h"
 #include "school/stored/core/BasesXiVlt.h"
@@ -291,9 +292,9 @@ const std::vector<TTableImportTexte>& TablesImportTexte() {
       {u"Personnel", &CreerImport<TImportPersonnel>},
       {u"Inspecteur", &CreerImport<TImportInspecteur>},
       {u"Enseignants", &CreerImport<TImportProfesseur>},
-      {u"MaitreDeStage", nullptr},
-      {u"Entreprises", nullptr},
-      {u"Stagiaires", nullptr},
+      {u"MaitreDeStage", &CreerImport<TIMportMaitreDeStage>},
+      {u"Entreprises", &CreerImport<TImportEntreprise>},
+      {u"Stagiaires", &CreerImport<TImportStagiaire>},
       {u"Service", &CreerImport<TImportService>},
       {u"Competence", &CreerImport<TImportCompetenceAscii>},
   };
