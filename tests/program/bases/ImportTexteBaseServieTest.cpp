@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/base/Chaines.h"
+#include "core/base/Unicode.h"
 #include "imports/engine/ImportAvecRapport.h"
 #include "imports/engine/ImportExportChampsStd.h"
 #include "imports/product/UtilitaireDor_Import.h"
@@ -188,6 +189,20 @@ TEST_F(ImportTexteBaseServie, LesFautesDeLaCommandeSontRefuseesAvantToutChangeme
     EXPECT_TRUE(E.Message().starts_with(u"Table d'import inconnue : Inconnue (tables : Etudiants, GroupeElv,"))
         << StringVersUtf8(E.Message());
   }
+}
+
+// Every reference name of the list gives its table's import, its fields declared over the current
+// base, whatever the case the name is written in.
+TEST_F(ImportTexteBaseServie, ChaqueTableDeLaListeDonneSonImport) {
+  EmpilerBaseCourante();
+  SetNumeroBaseCourante(0);
+  ASSERT_EQ(TablesImportTexte().size(), 15u);
+  for (const TTableImportTexte& T : TablesImportTexte()) {
+    const std::unique_ptr<TImportAvecRapport> Import = CreerImportTexte(MajusculesAscii(T.Nom));
+    ASSERT_NE(Import, nullptr) << StringVersUtf8(T.Nom);
+    EXPECT_GT(Import->GetNbChamps(), 0) << StringVersUtf8(T.Nom);
+  }
+  DepilerBaseCourante();
 }
 
 // Imported on the server's loop while two clients are logged in: the other one hears of the new
