@@ -17,6 +17,7 @@
 #include "core/base/Flux.h"
 #include "core/base/Format.h"
 #include "core/base/Unicode.h"
+#include "core/objets/DictionnaireExtensions.h"
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
 #include "imports/MAJClassePostImport.h"
@@ -44,6 +45,7 @@
 #include "store/NetBase.h"
 #include "store/NetFichier.h"
 #include "users/GestionUtilisateurConnecte.h"
+#include "users/I_GestionBaseUtilisateurs.h"
 #include "users/ImplGestionBaseUtilisateurs.h"
 
 namespace qv {
@@ -238,22 +240,33 @@ class TEcransSansAffichage {
   TAfficheurMAJClassePostImport FClasses;
 };
 
-// The operator acts as the supervisor for the run, the former identity given back.
+// The operator acts as the supervisor for the run, the former identity given back. Where no
+// connected user is published (the administration command), one is, for the run.
 class TIdentiteSuperviseur {
  public:
   TIdentiteSuperviseur() : FGestion(GetGestionUtilisateurConnecte()) {
-    if (!FGestion) return;
+    if (!FGestion) {
+      const auto Gestion = qv::Creer<TGestionUtilisateurConnecte>(true, GetGestionBaseUtilisateurs());
+      FGestion = TRef<IGestionUtilisateurConnecte>(static_cast<IGestionUtilisateurConnecte*>(Gestion.get()));
+      TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, TRef<IInterface>(FGestion.get()));
+      FPublie = true;
+    }
     FGestion->GetIdentite(FStatut, FGenre, FEtendu, FUtilisateur);
     FGestion->SetSuperviseur();
   }
   ~TIdentiteSuperviseur() {
-    if (FGestion) FGestion->SetIdentite(FStatut, FGenre, FEtendu, FUtilisateur);
+    if (FPublie) {
+      TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+      return;
+    }
+    FGestion->SetIdentite(FStatut, FGenre, FEtendu, FUtilisateur);
   }
   TIdentiteSuperviseur(const TIdentiteSuperviseur&) = delete;
   TIdentiteSuperviseur& operator=(const TIdentiteSuperviseur&) = delete;
 
  private:
   TRef<IGestionUtilisateurConnecte> FGestion;
+  bool FPublie = false;
   TypeStatutConnection FStatut{};
   Byte FGenre = 0;
   Cardinal FEtendu = 0, FUtilisateur = 0;

@@ -7,6 +7,7 @@
 
 #include "core/base/DateHeure.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Configuration.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
 #include "school/tables/people/TableDor_Eleve.h"
 #include "school/tables/teaching/TableDor_Classe.h"
@@ -63,6 +64,9 @@ TEST_F(ImportTexteParLaCommande, LesRefusLaissentLaBaseTelleQuelle) {
       {{"importer", B, "Inconnue", F, "--colonne", "1=NOM"}, 1, "Table d'import inconnue : Inconnue (tables : Etudiants, "},
       {{"importer", B, "Etudiants", (Racine() / "absent.csv").string(), "--colonne", "1=NOM"}, 1,
        "ne peut être lu"},
+      // The workspace's columns only for a base that manages a digital workspace.
+      {{"importer", B, "Etudiants", F, "--separateur", ";", "--colonne", "1=NOM", "--colonne", "2=LogENT"}, 1,
+       "Champ inconnu de la table Etudiants : LogENT"},
   };
   for (const auto& R : Refus) {
     SCOPED_TRACE(R.Parametres.size());
@@ -263,6 +267,25 @@ TEST_F(ImportElevesParLaCommande, LEntreeStandardCommeSource) {
       << Lire(Racine() / "entree.txt");
   EXPECT_NE(Lire(Racine() / "entree.txt").find("- Un élève a été ajouté"), std::string::npos) << Lire(Racine() / "entree.txt");
   LireBase(Base, [&](TBaseXiVlt& X) { EXPECT_EQ(Classes(X, u"Lefèvre", u"Éloïse", 0, ApresReference(X)), "6A"); });
+}
+
+// A base that manages a digital workspace: the operator, acting as the supervisor, imports its
+// workspace and CAS logins, which no output shows.
+TEST_F(ImportElevesParLaCommande, LesIdentifiantsDeLEspaceNumeriqueQuandLaBaseLeGere) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    test::AjouterClasseEtEleve(*AServie.GetBaseXiVlt());
+    AServie.GetBaseXiVlt()->Parametres<TParametresConfiguration>()->SetGestionENTActive(true);
+  });
+  const fs::path Fichier = Racine() / "eleves.csv";
+  std::ofstream(Fichier, std::ios::binary) << "Durand;Lea;01/02/2014;6A;lea.durand;jean.petit\r\n";
+  ASSERT_EQ(Administrer({"importer", Base.string(), "Etudiants", Fichier.string(), "--separateur", ";", "--entete", "0",
+                         "--colonne", "1=NOM", "--colonne", "2=PRENOM", "--colonne", "3=DATEDENAIS", "--colonne", "4=Classe",
+                         "--colonne", "5=LogENT", "--colonne", "6=CAS"},
+                        "ent.txt"),
+            0)
+      << Lire(Racine() / "ent.txt");
+  EXPECT_NE(Lire(Racine() / "ent.txt").find("- Un élève a été ajouté"), std::string::npos) << Lire(Racine() / "ent.txt");
+  SansSecret(Lire(Racine() / "ent.txt"), "the output");
 }
 
 // On a terminal the error output shows "Ligne n sur N", one line rewritten in place.
