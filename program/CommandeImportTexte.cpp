@@ -55,6 +55,8 @@ namespace {
 QV_RESOURCESTRING(STableImportInconnue, u"Table d'import inconnue : %s (tables : %s)")
 QV_RESOURCESTRING(STableImportAbsente, u"La table %s ne s'importe pas encore dans cette version.")
 QV_RESOURCESTRING(SChampImportInconnu, u"Champ inconnu de la table %s : %s")
+QV_RESOURCESTRING(SChampImportCompose, u"Le champ %s est composé : une colonne va à l'un de ses champs (%s~<champ>).")
+QV_RESOURCESTRING(SChampImportDouble, u"Le champ %s ne prend qu'une colonne.")
 QV_RESOURCESTRING(SColonneImportAbsente, u"La colonne %d n'existe pas : la première ligne importée en a %d.")
 QV_RESOURCESTRING(SColonneImportDouble, u"La colonne %d est associée deux fois.")
 QV_RESOURCESTRING(SAucuneColonneImport, u"Aucune colonne n'est associée à un champ (--colonne N=<champ>).")
@@ -370,7 +372,10 @@ TBilanImportTexte ExecuterImportTexte(const TOptionsImportTexte& AOptions, const
     TChampImportExport* C =
         Nom.find(u'~') != String::npos ? Import->ChercherChampParPath(Nom) : Import->ChercherChampParNomRef(Nom);
     auto* Champ = dynamic_cast<TChampImport*>(C);
-    if (!Champ || Champ->EstComposite()) throw Exception(Texte(SChampImportInconnu, {AOptions.Table, Nom}));
+    if (!Champ) throw Exception(Texte(SChampImportInconnu, {AOptions.Table, Nom}));
+    if (Champ->EstComposite()) throw Exception(Texte(SChampImportCompose, {Nom, Champ->GetPath()}));
+    if (!Champ->AutoriseAssociationMultiple() && !Corresp->ChampSourceOf(Champ).empty())
+      throw Exception(Texte(SChampImportDouble, {Nom}));
     Corresp->Associer(IntToStr(Colonne), Champ);
     if (EstChampSecret(Champ)) Secretes.push_back(Colonne);
   }

@@ -52,6 +52,7 @@ class TImportClassesEssai : public TImportAvecRapport {
     AjouterChamp(FNom = new TChampImportString(u"NOM", true, 30));
     AjouterChamp(FMdp = new TChampCitantEssai(u"MDP", false, 12));
     AjouterChamp(FLogin = new TChampCitantEssai(u"UID", false, 32));
+    AjouterChamp(new TChampImportComposite(u"COMPOSE", false, {new TChampImportString(u"PARTIE", false)}));
   }
   void InitialiserImport(TCorrespondanceImport& ACorresp) override {
     TImportAvecRapport::InitialiserImport(ACorresp);
@@ -161,6 +162,10 @@ TEST_F(ImportTexteBaseServie, LesFautesDeLaCommandeSontRefuseesAvantToutChangeme
        u"La colonne 3 est associée deux fois."},
       {"champ inconnu", [](TOptionsImportTexte& O) { O.Colonnes = {{1, u"NOM"}, {2, u"PRENOM"}}; },
        u"Champ inconnu de la table ClassesEssai : PRENOM"},
+      {"champ deux fois", [](TOptionsImportTexte& O) { O.Colonnes = {{1, u"NOM"}, {2, u"nom"}}; },
+       u"Le champ nom ne prend qu'une colonne."},
+      {"champ composé", [](TOptionsImportTexte& O) { O.Colonnes = {{1, u"NOM"}, {2, u"COMPOSE"}}; },
+       u"Le champ COMPOSE est composé : une colonne va à l'un de ses champs (COMPOSE~<champ>)."},
       {"colonne absente", [](TOptionsImportTexte& O) { O.Colonnes.push_back({9, u"NOM"}); },
        u"La colonne 9 n'existe pas : la première ligne importée en a 3."},
       {"obligatoire sans colonne", [](TOptionsImportTexte& O) { O.Colonnes = {{2, u"MDP"}}; },
