@@ -22,6 +22,10 @@
 #include "program/BaseServie.h"
 #include "admin/cleaning/NettoyageBase.h"
 #include "program/VerificationBase.h"
+#include "program/CommandeImportTexte.h"
+#include "imports/engine/StreamReader.h"
+#include "core/base/Format.h"
+#include "core/base/PagesDeCode.h"
 #include "admin/ConstructeurArchiveAnneePrecedente.h"
 #include "admin/GestionnaireRepertoires.h"
 #include "admin/ImplGestionBasesAnneesPrecedentes.h"
@@ -60,9 +64,14 @@ QV_RESOURCESTRING(SUsageAdministration,
                   u"        quorvale-admin restaurer-base <zip> <base> [--remplacer]\n"
                   u"        quorvale-admin nettoyer-base <ancienne> <nouvelle> --premier-jour AAAA-MM-JJ [--supprimer-eleves] "
                   u"[--supprimer-options] [--supprimer-services|--supprimer-sous-services] [--historique]\n"
-                  u"        quorvale-admin verifier-base <base> [--corriger]")
+                  u"        quorvale-admin verifier-base <base> [--corriger]\n"
+                  u"        quorvale-admin importer <base> <table> <fichier|-> --colonne N=<champ> ... "
+                  u"[--separateur tab|espace|<c>] [--entete N] [--encodage windows-1252|utf-8|utf-16] "
+                  u"[--separateur-liste <c>] [--rapport <fichier>] [--accepter-correspondances] [--changements-classe]")
 QV_RESOURCESTRING(SServeurEnCoursVerification,
                   u"Le serveur est en cours d'exécution : une base ne se vérifie que serveur arrêté.")
+QV_RESOURCESTRING(SServeurEnCoursImport,
+                  u"Le serveur est en cours d'exécution : une base ne s'importe que serveur arrêté.")
 QV_RESOURCESTRING(SServeurEnCoursNettoyage,
                   u"Le serveur est en cours d'exécution : une base ne se nettoie que serveur arrêté.")
 QV_RESOURCESTRING(SNettoyageMemeFichier, u"La nouvelle base doit être un autre fichier que celle de l'année précédente.")
@@ -631,6 +640,93 @@ int VerifierBaseCommande() {
   Progression->FermerLigne();
   return Code;
 }
+// One character of a separator option: "tab", "espace" or the character itself.
+bool CaractereOption(const String& AValeur, bool ANomme, WideChar& ACaractere) {
+  if (ANomme && AValeur == u"tab") ACaractere = u'\t';
+  else if (ANomme && AValeur == u"espace") ACaractere = u' ';
+  else if (AValeur.size() == 1 && AValeur[0] >= u' ') ACaractere = AValeur[0];
+  else return false;
+  return true;
+}
+
+// A whole number of at most 4 digits.
+bool EntierOption(const String& AValeur, Integer& ANombre) {
+  if (AValeur.empty() || AValeur.size() > 4 || AValeur.find_first_not_of(u"0123456789") != String::npos) return false;
+  ANombre = static_cast<Integer>(std::stoi(StringVersUtf8(AValeur)));
+  return true;
+}
+
+// The standard input whole, UTF-8 (a byte-order mark skipped), at most the text sources' bound.
+String LireEntreeStandard() {
+  const Int64 Max = TBornesLectureTexte{}.FTailleMax;
+  std::string Octets;
+  char Tampon[65536];
+  for (;;) {
+    const ssize_t N = ::read(STDIN_FILENO, Tampon, sizeof Tampon);
+    if (N < 0 && errno == EINTR) continue;
+    if (N <= 0) break;
+    Octets.append(Tampon, static_cast<size_t>(N));
+    if (static_cast<Int64>(Octets.size()) > Max)
+      throw Exception(Format(u"L'entrée standard dépasse %d octets.", {static_cast<Integer>(Max)}));
+  }
+  if (Octets.rfind("\xEF\xBB\xBF", 0) == 0) Octets.erase(0, 3);
+  return Utf8VersString(Octets);
+}
+
+// quorvale-admin importer <base> <table> <fichier|-> --colonne N=<champ> ... (program/CommandeImportTexte.h).
+int ImporterCommande() {
+  std::vector<String> Positionnels;
+  TOptionsImportTexte Options;
+  String Rapport;
+  bool Correct = true;
+  for (Integer I = 2; I <= TCmdLine::ParamCount() && Correct; ++I) {
+    const String P = TCmdLine::ParamStr(I);
+    const bool Valeur = I < TCmdLine::ParamCount();
+    const auto Suivant = [&] { return TCmdLine::ParamStr(++I); };
+    if (P == u"--colonne" && Valeur) {
+      const String C = Suivant();
+      const size_t Egal = C.find(u'=');
+      Integer N = 0;
+      Correct = Egal != String::npos && Egal + 1 < C.size() && EntierOption(C.substr(0, Egal), N) && N >= 1;
+      if (Correct) Options.Colonnes.emplace_back(N, C.substr(Egal + 1));
+    } else if (P == u"--separateur" && Valeur) {
+      Correct = CaractereOption(Suivant(), true, Options.Separateur);
+    } else if (P == u"--separateur-liste" && Valeur) {
+      Correct = CaractereOption(Suivant(), false, Options.SeparateurListe);
+    } else if (P == u"--entete" && Valeur) {
+      Correct = EntierOption(Suivant(), Options.Entete);
+    } else if (P == u"--encodage" && Valeur) {
+      const String E = Suivant();
+      if (E == u"windows-1252") Options.Encodage = &TEncoding::ANSI();
+      else if (E == u"utf-8") Options.Encodage = &TEncoding::UTF8();
+      else if (E == u"utf-16") Options.Encodage = &TEncoding::Unicode();
+      else Correct = false;
+    } else if (P == u"--rapport" && Valeur) {
+      Rapport = Suivant();
+      Correct = !Rapport.empty();
+    } else if (P == u"--accepter-correspondances") {
+      Options.AccepterCorrespondances = true;
+    } else if (P == u"--changements-classe") {
+      Options.ChangementsClasse = true;
+    } else if (P.rfind(u"--", 0) == 0) {
+      Correct = false;
+    } else {
+      Positionnels.push_back(P);
+    }
+  }
+  if (!Correct || Positionnels.size() != 3 || Options.Colonnes.empty()) {
+    std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
+    return 2;
+  }
+  if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursImport));
+  Options.Table = Positionnels[1];
+  Options.Fichier = Positionnels[2] == u"-" ? String(u"-") : ExpandFileName(Positionnels[2]);
+  if (Options.Fichier == u"-") Options.Texte = LireEntreeStandard();
+  return ImporterTexteHorsLigne(Positionnels[0], Options, Rapport, [](const String& ALigne) {
+    Dire(ALigne);
+    std::fflush(stdout);
+  });
+}
 }  // namespace
 
 int ExecuterCommandeAdministration(std::vector<String> AParametres) {
@@ -643,7 +739,8 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres) {
     DemarrerModulesProgramme();
     const String Commande = TCmdLine::ParamStr(1);
     if (Commande != u"creer-base" && Commande != u"mot-de-passe-spr" && Commande != u"archiver-base" &&
-        Commande != u"restaurer-base" && Commande != u"nettoyer-base" && Commande != u"verifier-base") {
+        Commande != u"restaurer-base" && Commande != u"nettoyer-base" && Commande != u"verifier-base" &&
+        Commande != u"importer") {
       std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
       Code = 2;
     } else {
@@ -654,6 +751,7 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres) {
                : Commande == u"restaurer-base" ? RestaurerBaseCommande()
                : Commande == u"nettoyer-base"  ? NettoyerBaseCommande()
                : Commande == u"verifier-base"  ? VerifierBaseCommande()
+               : Commande == u"importer"       ? ImporterCommande()
                                                : ChangerMotDePasseSuperviseur();
       } catch (...) {
         TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);

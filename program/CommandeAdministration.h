@@ -7,6 +7,9 @@
 //   quorvale-admin restaurer-base <zip> <base> [--remplacer]
 //   quorvale-admin nettoyer-base <ancienne> <nouvelle> --premier-jour AAAA-MM-JJ [--supprimer-eleves]
 //                  [--supprimer-options] [--supprimer-services|--supprimer-sous-services] [--historique]
+//   quorvale-admin importer <base> <table> <fichier|-> --colonne N=<champ> ... [--separateur tab|espace|<c>]
+//                  [--entete N] [--encodage windows-1252|utf-8|utf-16] [--separateur-liste <c>]
+//                  [--rapport <fichier>] [--accepter-correspondances] [--changements-classe]
 //
 // creates a base file through the server's instantiator of bases (never over a file that
 // exists), gives the supervisor "SPR" of the users base "Vlt2011.profils" a password and names
@@ -30,7 +33,9 @@
 // base replaced only with --remplacer, the files replaced kept as ".bak", or ".bak.N" when that
 // name is taken); nettoyer-base builds a new year's base from last year's (admin/cleaning/NettoyageBase.h),
 // last year's file read only and never written, the new file made whole under a name that was
-// free, never over a file. Each is refused while the server runs (its instance slot is held, and taken by the
+// free, never over a file; importer imports a delimited text into a base file, one level
+// committed at the end, the base written as a copy renamed over it with the former file kept as
+// ".bak" (program/CommandeImportTexte.h). Each is refused while the server runs (its instance slot is held, and taken by the
 // command meanwhile). Messages on the standard output (errors on the error output); exit code
 // 0 on success, 1 on failure, 2 for a wrong command line.
 #pragma once

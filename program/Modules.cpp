@@ -56,6 +56,9 @@
 #include "school/served/VltStages.h"
 #include "school/services/life/VltPunition.h"
 #include "school/services/life/VltDispense.h"
+#include "school/services/core/AideServicesVlt.h"
+#include "school/tables/parameters/ParametresDor_Configuration.h"
+#include "users/VltDroitFonctionnel.h"
 #include "school/services/life/VltAbsenceEleve.h"
 #include "school/services/life/VltDossier.h"
 #include "school/services/core/VltEtapesChargement.h"
@@ -131,6 +134,12 @@ void AjouterModules(TListeModules& L) {
     InstallerTraitementApresChargementCahierDeTexte();
     InstallerEnregistrementConversionsBase();
     InstallerAccesDispensesEleveCourant();
+    // Whether the current school base manages a digital workspace, for the users' rights.
+    DefinirGestionENTActiveBaseCourante([] {
+      const TBaseXiDor* Base = BaseXiDorHelpers();
+      const TParametresConfiguration* Configuration = Base ? Base->Parametres<TParametresConfiguration>() : nullptr;
+      return Configuration && Configuration->GetGestionENTActive();
+    });
     InstallerTraitementApresChargementEtiquettesCours();
     InstallerTraitementApresChargementProgressions();
     InstallerRecalculRelationsProfMetaMatiere();
@@ -150,6 +159,7 @@ void AjouterModules(TListeModules& L) {
     RetirerAccesOriginauxCopies();
     DefinirEnregistrementConversionBase({});
     RetirerAccesDispensesEleveCourant();
+    DefinirGestionENTActiveBaseCourante(nullptr);
     RetirerLiberationGrillesAbsences();
   });
   // The language module of Config.lng for the program, and its check among the application's

@@ -473,9 +473,15 @@ bool ProfilCourantActif() {
   return Gestion && Gestion->EstProfilActif(Profils ? Profils->GetNumeroProfilCourant() : 0);
 }
 
+namespace {
+TGestionENTActiveBaseCourante GGestionENTActiveBase = nullptr;
+}  // namespace
+
 // The configuration parameters of the current school base say whether it manages a digital
 // workspace (with ProfilCourantActif); without a loaded school base none does.
-bool GestionENTActive() { return false; }
+bool GestionENTActive() { return GGestionENTActiveBase && ProfilCourantActif() && GGestionENTActiveBase(); }
+
+void DefinirGestionENTActiveBaseCourante(TGestionENTActiveBaseCourante AGestion) { GGestionENTActiveBase = AGestion; }
 
 namespace {
 TParcoursDispensesEleveCourant GParcoursDispenses = nullptr;

@@ -379,6 +379,11 @@ bool PeutSaisirOrientation();
 bool ProfilCourantActif();
 // ProfilCourantActif, and the current school base manages a digital workspace.
 bool GestionENTActive();
+// Whether the current school base manages a digital workspace (its configuration's
+// GestionENTActive): the school's layer gives it, the users' layer not reaching the school base
+// (nullptr takes it back; then none does).
+using TGestionENTActiveBaseCourante = bool (*)();
+void DefinirGestionENTActiveBaseCourante(TGestionENTActiveBaseCourante AGestion);
 
 // The exemptions of the students table's current student: AFonction(AData) for each until one
 // answers True; the last answer (False when none). The courses table's current course in

@@ -1,0 +1,676 @@
+#include "program/CommandeImportTexte.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "core/base/Collation.h"
+#include "core/base/Exception.h"
+#include "core/base/Flux.h"
+#include "core/base/Format.h"
+#include "core/base/Unicode.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/systeme/QVFile.h"
+#include "core/systeme/QVPath.h"
+#include "imports/MAJClassePostImport.h"
+#include "imports/bases/VltTablesAuxCorrespondanceEleve.h"
+#include "imports/engine/ImportAvecRapport.h"
+#include "imports/engine/ImportExportChampsStd.h"
+#include "imports/engine/ImportExportTxt.h"
+#include "imports/product/VltImportExportAppreciation.h"
+#include "imports/product/VltImportExportClasse.h"
+#include "imports/product/VltImportExportCompetence.h"
+#include "imports/product/VltImportExportEleve.h"
+#include "imports/product/VltImportExportGroupe.h"
+#include "imports/product/VltImportExportMatiere.h"
+#include "imports/product/VltImportExportPersonne.h"
+#include "imports/product/VltImportExportProfesseur.h"
+#include "imports/product/VltImportExportServiceNote.h"
+#include "imports/product/VltImportExportStage.h"
+#include "program/ApplicationServeur.h"
+#include "program/BaseServie.h"
+#include "school/stored/core/BasesXiVlt.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
+#include "store/ListeNetBases.h"
+#include "store/NetBase.h"
+#include "store/NetFichier.h"
+#include "users/GestionUtilisateurConnecte.h"
+#include "users/I_GestionBaseUtilisateurs.h"
+#include "users/ImplGestionBaseUtilisateurs.h"
+
+namespace qv {
+
+namespace {
+
+QV_RESOURCESTRING(STableImportInconnue, u"Table d'import inconnue : %s (tables : %s)")
+QV_RESOURCESTRING(STableImportAbsente, u"La table %s ne s'importe pas encore dans cette version.")
+QV_RESOURCESTRING(SChampImportInconnu, u"Champ inconnu de la table %s : %s")
+QV_RESOURCESTRING(SChampImportCompose, u"Le champ %s est composé : une colonne va à l'un de ses champs (%s~<champ>).")
+QV_RESOURCESTRING(SChampImportDouble, u"Le champ %s ne prend qu'une colonne.")
+QV_RESOURCESTRING(SColonneImportAbsente, u"La colonne %d n'existe pas : la première ligne importée en a %d.")
+QV_RESOURCESTRING(SColonneImportDouble, u"La colonne %d est associée deux fois.")
+QV_RESOURCESTRING(SAucuneColonneImport, u"Aucune colonne n'est associée à un champ (--colonne N=<champ>).")
+QV_RESOURCESTRING(SChampsObligatoiresImport, u"Champs obligatoires sans colonne : %s")
+QV_RESOURCESTRING(SSourceImportVide, u"Le fichier à importer n'a aucune ligne de données.")
+QV_RESOURCESTRING(SLigneRefusee, u"Ligne %d refusée : %s")
+QV_RESOURCESTRING(SLignesRefuseesTitre, u"Lignes refusées :")
+QV_RESOURCESTRING(SChampsVidesLigne, u"champs obligatoires vides")
+QV_RESOURCESTRING(SLigneRefuseeImport, u"refusée par l'import")
+QV_RESOURCESTRING(SCorrespondancesEnAttente,
+                  u"Élèves à mettre en correspondance, non appliqués (--accepter-correspondances les applique) :")
+QV_RESOURCESTRING(SCorrespondancesAppliquees, u"Élèves mis en correspondance :")
+QV_RESOURCESTRING(SChangementsEnAttente,
+                  u"Changements de classe et de groupe proposés, non appliqués (--changements-classe les applique) :")
+QV_RESOURCESTRING(SChangementsAppliques, u"Changements de classe et de groupe appliqués (%d élèves) :")
+QV_RESOURCESTRING(SChangementClasse, u"  classe %s -> %s, sortie le %s, entrée le %s")
+QV_RESOURCESTRING(SChangementGroupeEntree, u"  entre dans le groupe %s le %s")
+QV_RESOURCESTRING(SChangementGroupeSortie, u"  quitte le groupe %s le %s")
+QV_RESOURCESTRING(SChangementsRefuses, u"Changements refusés :")
+QV_RESOURCESTRING(SBaseImporteeAbsente, u"La base %s n'existe pas.")
+QV_RESOURCESTRING(SBaseImporteeNonEcrite, u"La base importée n'a pu être écrite (%s) : la base n'a pas été modifiée.")
+QV_RESOURCESTRING(SBaseImporteeNonPlacee, u"La base importée n'a pu prendre la place de %s (%s).")
+QV_RESOURCESTRING(SBaseImportee, u"Base %s importée (%d lignes lues, %d refusées) ; l'ancienne conservée sous %s")
+QV_RESOURCESTRING(SRapportImportEcrit, u"Rapport : %s")
+QV_RESOURCESTRING(SRapportImportNonEcrit, u"Le rapport %s n'a pu être écrit : %s")
+QV_RESOURCESTRING(SFichierImportIllisible, u"Le fichier %s ne peut être lu : %s")
+QV_RESOURCESTRING(SMasque, u"***")
+
+const String SautImport = u"\r\n";
+
+// The interrupt that ends a run between two rows; not an import fault, so that the engine lets it
+// through.
+class EImportInterrompu : public Exception {
+ public:
+  EImportInterrompu() : Exception(Texte(SImportInterrompu)) {}
+};
+
+// A field that holds a login or a password: its value is never written anywhere by the run.
+bool EstChampSecret(const TChampImportExport* AChamp) {
+  String Feuille = MajusculesAscii(AChamp->Nom());
+  for (const char16_t* Prefixe : {u"MDP", u"UID", u"LOGIN", u"LOGENT", u"CAS", u"M_LOGIN", u"M_MDP", u"M_CAS"})
+    if (Feuille.rfind(Prefixe, 0) == 0) return true;
+  return Feuille.find(u"MOTDEPASSE") != String::npos || Feuille.find(u"LOGIN") != String::npos;
+}
+
+// ATexte with every secret value replaced by the mask.
+String Masquer(String ATexte, const std::vector<String>& ASecrets) {
+  for (const String& S : ASecrets) {
+    if (S.empty()) continue;
+    for (size_t P = ATexte.find(S); P != String::npos; P = ATexte.find(S, P + Texte(SMasque).size()))
+      ATexte.replace(P, S.size(), Texte(SMasque));
+  }
+  return ATexte;
+}
+
+// The source of one run: before each row the interrupt, the progress and the row's secret values
+// noted (so that they are masked wherever the run writes).
+template <class TBase>
+class TSourceImportCommande : public TBase {
+ public:
+  template <class... A>
+  explicit TSourceImportCommande(A&&... AArguments) : TBase(std::forward<A>(AArguments)...) {}
+
+  void ImporterTuple(TCorrespondanceImport& ACorresp) override {
+    if (FLigne > 0 && FConduite->ApresLigne) FConduite->ApresLigne(FLigne);
+    ++FLigne;
+    if (FConduite->Arret && FConduite->Arret()) throw EImportInterrompu();
+    if (FConduite->Progression) FConduite->Progression(FLigne, FNombre);
+    FSecrets.clear();
+    if (!FColonnesSecretes.empty()) {
+      const TStringDynArray Valeurs =
+          DecouperColonnes(this->Reader().Ligne(this->Reader().Curseur()), FSeparateur, this->Reader().Bornes().FNbColonnesMax);
+      for (Integer C : FColonnesSecretes)
+        if (C >= 1 && C <= static_cast<Integer>(Valeurs.size())) {
+          String V = Valeurs[static_cast<size_t>(C - 1)];
+          // Trimmed and upper-cased too: the forms in which a message may quote it.
+          while (!V.empty() && V.back() == u' ') V.pop_back();
+          while (!V.empty() && V.front() == u' ') V.erase(0, 1);
+          if (V.empty()) continue;
+          FSecrets.push_back(V);
+          FSecrets.push_back(MajusculesFr(V));
+        }
+    }
+    TBase::ImporterTuple(ACorresp);
+  }
+
+  const TConduiteImportTexte* FConduite = nullptr;
+  std::vector<Integer> FColonnesSecretes;
+  // The current row's secret values (its logins and passwords).
+  std::vector<String> FSecrets;
+  WideChar FSeparateur = u',';
+  Integer FLigne = 0;
+  Integer FNombre = 0;
+};
+
+String NomEleve(TBaseXiVlt& AXi, Cardinal ANumero) {
+  TypeEleve E{};
+  if (ANumero == 0 || !AXi.Table<TXiEleve>()->LireArticle(ANumero, E)) return u"n° " + IntToStr(ANumero);
+  return E.Nom + u" " + E.Prenom;
+}
+
+String NomRessource(TBaseXiVlt& AXi, Cardinal ANumero, bool AClasse) {
+  if (ANumero == 0) return u"-";
+  if (AClasse) {
+    TypeClasse C{};
+    return AXi.Table<TXiClasse>()->LireArticle(ANumero, C) ? C.Nom : u"n° " + IntToStr(ANumero);
+  }
+  TypeGroupe G{};
+  return AXi.Table<TXiGroupe>()->LireArticle(ANumero, G) ? G.NomVELTRAC : u"n° " + IntToStr(ANumero);
+}
+
+String JourTexte(TDateTime ADate) { return ADate > 0 ? DateEnTexteImport(ADate, TConventionsImport{}) : String(u"-"); }
+
+// The class and group changes of the work table, pupil by pupil, in the list's order.
+String TexteChangements(TBaseXiVlt& AXi, bool ASelectionnesSeuls) {
+  String R;
+  TXiMAJClassePostImport* Table = TableMAJClassePostImport();
+  if (!Table) return R;
+  bool Pris = false;
+  for (Cardinal N : LignesMAJClassePostImport()) {
+    TypeMAJClassePostImport L{};
+    if (!Table->LireArticle(N, L)) continue;
+    if (L.EnLigneTitre) {
+      Pris = !ASelectionnesSeuls || L.APrendreEnCompte;
+      if (Pris) R += SautImport + u"- " + NomEleve(AXi, AXi.Table<TXiEleve>()->NumeroDeIdent(L.IdentEleveVLT));
+      continue;
+    }
+    if (!Pris || L.ASupprimer) continue;
+    if (L.RessourceClasse)
+      R += SautImport + Texte(SChangementClasse, {NomRessource(AXi, L.NumeroOldRessource, true),
+                                             NomRessource(AXi, L.NumeroNewRessource, true), JourTexte(L.DateSortie),
+                                             JourTexte(L.DateEntree)});
+    else if (L.NumeroNewRessource != 0)
+      R += SautImport + Texte(SChangementGroupeEntree, {NomRessource(AXi, L.NumeroNewRessource, false), JourTexte(L.DateEntree)});
+    else
+      R += SautImport + Texte(SChangementGroupeSortie, {NomRessource(AXi, L.NumeroOldRessource, false), JourTexte(L.DateSortie)});
+  }
+  return R;
+}
+
+// The screens answered without a display for the time of one run, the former ones given back.
+class TEcransSansAffichage {
+ public:
+  TEcransSansAffichage(const TOptionsImportTexte& AOptions, TBaseXiVlt& AXi, String& ATexte) {
+    FCorrespondance = DefinirAfficheurCorrespondanceEleve(
+        [&AOptions, &ATexte](TUtilitaireCorrespondanceEleve& AUtilitaire, TAssociationCardinalCardinal& AAssociation) {
+          String Lignes;
+          const TypeListeString Paires = DescriptionCorrespondancesEleve(AUtilitaire);
+          for (auto I = Paires.GetIterateur(); I.Valide();) Lignes += SautImport + u"- " + I.Suivant();
+          if (!AOptions.AccepterCorrespondances) {
+            ATexte += SautImport + SautImport + Texte(SCorrespondancesEnAttente) + Lignes;
+            return Boolean(false);
+          }
+          ATexte += SautImport + SautImport + Texte(SCorrespondancesAppliquees) + Lignes;
+          return AccepterToutesCorrespondancesEleve(AUtilitaire, AAssociation);
+        });
+    FClasses = DefinirAfficheurMAJClassePostImport([&AOptions, &AXi, &ATexte](const TContexteMAJClassePostImport&) -> Integer {
+      constexpr Integer Ok = 1, Annuler = 2;
+      if (!AOptions.ChangementsClasse) {
+        ATexte += SautImport + SautImport + Texte(SChangementsEnAttente) + TexteChangements(AXi, false);
+        return Annuler;
+      }
+      SelectionnerToutMAJClassePostImport(true);
+      ATexte += SautImport + SautImport + Texte(SChangementsAppliques, {NombreElevesSelectionnesMAJClassePostImport()}) +
+                TexteChangements(AXi, true);
+      const TBilanMAJClassePostImport Bilan = AppliquerMAJClassePostImport();
+      if (!Bilan.Echecs.empty()) {
+        ATexte += SautImport + Texte(SChangementsRefuses);
+        for (const String& E : Bilan.Echecs) ATexte += SautImport + u"- " + E;
+      }
+      return Ok;
+    });
+  }
+  ~TEcransSansAffichage() {
+    DefinirAfficheurCorrespondanceEleve(std::move(FCorrespondance));
+    DefinirAfficheurMAJClassePostImport(std::move(FClasses));
+  }
+  TEcransSansAffichage(const TEcransSansAffichage&) = delete;
+  TEcransSansAffichage& operator=(const TEcransSansAffichage&) = delete;
+
+ private:
+  TAfficheurCorrespondanceEleve FCorrespondance;
+  TAfficheurMAJClassePostImport FClasses;
+};
+
+// The operator acts as the supervisor for the run, the former identity given back. Where no
+// connected user is published (the administration command), one is, for the run.
+class TIdentiteSuperviseur {
+ public:
+  TIdentiteSuperviseur() : FGestion(GetGestionUtilisateurConnecte()) {
+    if (!FGestion) {
+      const auto Gestion = qv::Creer<TGestionUtilisateurConnecte>(true, GetGestionBaseUtilisateurs());
+      FGestion = TRef<IGestionUtilisateurConnecte>(static_cast<IGestionUtilisateurConnecte*>(Gestion.get()));
+      TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, TRef<IInterface>(FGestion.get()));
+      FPublie = true;
+    }
+    FGestion->GetIdentite(FStatut, FGenre, FEtendu, FUtilisateur);
+    FGestion->SetSuperviseur();
+  }
+  ~TIdentiteSuperviseur() {
+    if (FPublie) {
+      TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+      return;
+    }
+    FGestion->SetIdentite(FStatut, FGenre, FEtendu, FUtilisateur);
+  }
+  TIdentiteSuperviseur(const TIdentiteSuperviseur&) = delete;
+  TIdentiteSuperviseur& operator=(const TIdentiteSuperviseur&) = delete;
+
+ private:
+  TRef<IGestionUtilisateurConnecte> FGestion;
+  bool FPublie = false;
+  TypeStatutConnection FStatut{};
+  Byte FGenre = 0;
+  Cardinal FEtendu = 0, FUtilisateur = 0;
+};
+
+String NomsTables() {
+  String R;
+  for (const TTableImportTexte& T : TablesImportTexte()) R += (R.empty() ? u"" : u", ") + String(T.Nom);
+  return R;
+}
+
+std::atomic<bool> GInterruptionImport{false};
+void SurInterruptionImport(int) { GInterruptionImport.store(true); }
+
+}  // namespace
+
+namespace {
+// The import of class T, its fields declared.
+template <class T>
+std::unique_ptr<TImportAvecRapport> CreerImport() {
+  return TImport::Creer<T>();
+}
+}  // namespace
+
+const std::vector<TTableImportTexte>& TablesImportTexte() {
+  // The reference names of the product's importable tables; each import is bound here as its unit
+  // comes into the tree.
+  static const std::vector<TTableImportTexte> Tables{
+      {u"Etudiants", &CreerImport<TImportEleve>},
+      {u"GroupeElv", &CreerImport<TImportGroupeEleve>},
+      {u"Classes", &CreerImport<TImportClasse>},
+      {u"Groupes", &CreerImport<TImportGroupe>},
+      {u"Matieres", &CreerImport<TImportMatiere>},
+      {u"Appreciation", &CreerImport<TImportAppreciation>},
+      {u"Responsable", &CreerImport<TImportResponsable>},
+      {u"Personnel", &CreerImport<TImportPersonnel>},
+      {u"Inspecteur", &CreerImport<TImportInspecteur>},
+      {u"Enseignants", &CreerImport<TImportProfesseur>},
+      {u"MaitreDeStage", &CreerImport<TIMportMaitreDeStage>},
+      {u"Entreprises", &CreerImport<TImportEntreprise>},
+      {u"Stagiaires", &CreerImport<TImportStagiaire>},
+      {u"Service", &CreerImport<TImportService>},
+      {u"Competence", &CreerImport<TImportCompetenceAscii>},
+  };
+  return Tables;
+}
+
+std::unique_ptr<TImportAvecRapport> CreerImportTexte(StringView ANom) {
+  for (const TTableImportTexte& T : TablesImportTexte())
+    if (MemesMajusculesFr(T.Nom, ANom)) {
+      if (!T.Creer) throw Exception(Texte(STableImportAbsente, {String(T.Nom)}));
+      return T.Creer();
+    }
+  throw Exception(Texte(STableImportInconnue, {String(ANom), NomsTables()}));
+}
+
+TBilanImportTexte ExecuterImportTexte(const TOptionsImportTexte& AOptions, const TConduiteImportTexte& AConduite) {
+  TBaseXiVlt* Xi = GetBaseXiVltCourante();
+  if (!Xi) throw Exception(u"Base scolaire absente");
+  const TIdentiteSuperviseur Superviseur;
+  std::unique_ptr<TImportAvecRapport> Import = AConduite.Creer ? AConduite.Creer() : CreerImportTexte(AOptions.Table);
+
+  TOptionsFormatImportExport Format;
+  Format.FSeparateurListe = AOptions.SeparateurListe;
+  Import->PreparerImport(&Format);
+
+  // The source, read whole and bounded before anything changes.
+  std::unique_ptr<TFileStream> Flux;
+  std::unique_ptr<TSourceImportTxt> Source;
+  using TSourceFichier = TSourceImportCommande<TSourceImportTxt>;
+  using TSourceTexte = TSourceImportCommande<TSourceImportClipboard>;
+  if (AOptions.Fichier == u"-") {
+    Source = std::make_unique<TSourceTexte>(AOptions.Texte, AOptions.Separateur, AOptions.Entete, &Format);
+  } else {
+    try {
+      Flux = std::make_unique<TFileStream>(AOptions.Fichier, fmOpenRead | fmShareDenyWrite);
+    } catch (const Exception& E) {
+      throw Exception(Texte(SFichierImportIllisible, {AOptions.Fichier, E.Message()}));
+    }
+    Source = std::make_unique<TSourceFichier>(*Flux, AOptions.Separateur, AOptions.Entete, &Format,
+                                              AOptions.Encodage ? AOptions.Encodage : &TEncoding::ANSI(),
+                                              ExtractFileName(AOptions.Fichier));
+  }
+  // The header lines asked are all skipped: a file of its header alone has no data row (the text
+  // source would read its last line as one).
+  const Integer NombreLignes = Source->GetNbLignes() - Source->NbLignesIgnorees();
+  if (Source->GetNbLignes() <= AOptions.Entete || NombreLignes <= 0) throw Exception(Texte(SSourceImportVide));
+
+  // The mapping: every column the first row has, the ones named on the command line bound.
+  std::unique_ptr<TCorrespondanceImport> Corresp;
+  Source->InitialiserCorrespondance(Corresp);
+  if (!Corresp) throw Exception(Texte(SSourceImportVide));
+  if (AOptions.Colonnes.empty()) throw Exception(Texte(SAucuneColonneImport));
+  std::vector<Integer> Secretes;
+  std::vector<Integer> Vues;
+  for (const auto& [Colonne, Nom] : AOptions.Colonnes) {
+    if (Colonne < 1 || Colonne > Source->GetNbChampsSources())
+      throw Exception(Texte(SColonneImportAbsente, {Colonne, Source->GetNbChampsSources()}));
+    if (std::find(Vues.begin(), Vues.end(), Colonne) != Vues.end()) throw Exception(Texte(SColonneImportDouble, {Colonne}));
+    Vues.push_back(Colonne);
+    TChampImportExport* C =
+        Nom.find(u'~') != String::npos ? Import->ChercherChampParPath(Nom) : Import->ChercherChampParNomRef(Nom);
+    auto* Champ = dynamic_cast<TChampImport*>(C);
+    if (!Champ) throw Exception(Texte(SChampImportInconnu, {AOptions.Table, Nom}));
+    if (Champ->EstComposite()) throw Exception(Texte(SChampImportCompose, {Nom, Champ->GetPath()}));
+    if (!Champ->AutoriseAssociationMultiple() && !Corresp->ChampSourceOf(Champ).empty())
+      throw Exception(Texte(SChampImportDouble, {Nom}));
+    Corresp->Associer(IntToStr(Colonne), Champ);
+    if (EstChampSecret(Champ)) Secretes.push_back(Colonne);
+  }
+  {
+    TStringDynArray Manquants;
+    const TypeHandlerImportExport Noter = [&](TypeCodeValidationImportExport, TObjetImportExport* AEmetteur,
+                                              const EExceptionImportExport*, Integer, const TStringDynArray&) {
+      if (auto* C = dynamic_cast<TChampImportExport*>(AEmetteur)) Manquants.push_back(C->GetPath());
+    };
+    if (!Import->ValiderCorrespondance(*Corresp, Noter)) {
+      String Liste;
+      for (const String& M : Manquants) Liste += (Liste.empty() ? u"" : u", ") + M;
+      throw Exception(Texte(SChampsObligatoiresImport, {Liste}));
+    }
+  }
+
+  TBilanImportTexte Bilan;
+  Bilan.Lignes = NombreLignes;
+  String Refus, Ecrans;
+  auto* Commande = dynamic_cast<TSourceFichier*>(Source.get());
+  auto* CommandeTexte = dynamic_cast<TSourceTexte*>(Source.get());
+  const auto Regler = [&](auto* S) {
+    if (!S) return;
+    S->FConduite = &AConduite;
+    S->FColonnesSecretes = Secretes;
+    S->FSeparateur = AOptions.Separateur;
+    S->FNombre = NombreLignes;
+  };
+  Regler(Commande);
+  Regler(CommandeTexte);
+  // The current row's secret values, masked in any text of that row.
+  const auto Secrets = [&]() -> const std::vector<String>& {
+    static const std::vector<String> Aucun;
+    return Commande ? Commande->FSecrets : CommandeTexte ? CommandeTexte->FSecrets : Aucun;
+  };
+  // Each row refused is said with its rank (the engine's numbering of data rows) and the fault.
+  const TypeHandlerImportExport Handler = [&](TypeCodeValidationImportExport ACode, TObjetImportExport*,
+                                              const EExceptionImportExport* AExcept, Integer ANumero, const TStringDynArray&) {
+    if (ACode != CVIE_ImportTuple && ACode != CVIE_ChampsObligatoiresTuple && ACode != CVIE_TupleRefuse) return;
+    ++Bilan.Refusees;
+    const String Cause = ACode == CVIE_ImportTuple && AExcept ? AExcept->Message()
+                         : ACode == CVIE_ChampsObligatoiresTuple ? Texte(SChampsVidesLigne)
+                                                                  : Texte(SLigneRefuseeImport);
+    Refus += SautImport + Masquer(Texte(SLigneRefusee, {ANumero + Source->NbLignesIgnorees(), Cause}), Secrets());
+  };
+
+  // One outer level for the whole run.
+  TRef<ITransactionBase> Niveau = Xi->DebuterTransaction(cModeTransactionNormal);
+  try {
+    {
+      const TEcransSansAffichage Sans(AOptions, *Xi, Ecrans);
+      try {
+        Import->LancerImport(*Source, *Corresp, Handler);
+      } catch (const EImportInterrompu&) {
+        throw;
+      } catch (const Exception& E) {
+        // The message of a row may quote its values: masked.
+        throw Exception(Masquer(E.Message(), Secrets()));
+      }
+    }
+    if (AConduite.ApresLigne) AConduite.ApresLigne(NombreLignes);
+    if (AConduite.Arret && AConduite.Arret()) throw EImportInterrompu();
+    std::exchange(Niveau, {})->Valider();
+  } catch (const EImportInterrompu&) {
+    if (const TRef<ITransactionBase> N = std::exchange(Niveau, {})) N->Annuler();
+    Bilan.Interrompu = true;
+    Bilan.Rapport = Texte(SImportInterrompu);
+    return Bilan;
+  } catch (...) {
+    if (const TRef<ITransactionBase> N = std::exchange(Niveau, {})) {
+      try {
+        N->Annuler();
+      } catch (...) {
+      }
+    }
+    throw;
+  }
+  String Rapport = Import->RecupererRapportFinal();
+  if (!Refus.empty()) Rapport += SautImport + SautImport + Texte(SLignesRefuseesTitre) + Refus;
+  Rapport += Ecrans;
+  Bilan.Rapport = std::move(Rapport);
+  return Bilan;
+}
+
+namespace {
+
+constexpr Integer CRangImport = 2;
+
+void ForcerFichierImporte(const String& AFichier) {
+  const int Fd = ::open(StringVersUtf8(AFichier).c_str(), O_RDONLY | O_CLOEXEC);
+  if (Fd < 0) return;
+  ::fsync(Fd);
+  ::close(Fd);
+}
+
+// A second name for AFichier: "<AFichier>.bak", or the first free "<AFichier>.bak.N"; never over a
+// name that exists (the hard link fails then). The name given.
+String ConserverAncienne(const String& AFichier) {
+  const std::string Fichier = StringVersUtf8(AFichier);
+  for (int N = 0; N <= 1000; ++N) {
+    const String Nom = AFichier + u".bak" + (N ? u"." + IntToStr(N) : String());
+    if (::link(Fichier.c_str(), StringVersUtf8(Nom).c_str()) == 0) return Nom;
+    if (errno != EEXIST) throw Exception(Texte(SBaseImporteeNonPlacee, {AFichier, Utf8VersString(std::strerror(errno))}));
+  }
+  throw Exception(Texte(SBaseImporteeNonPlacee, {AFichier, u".bak"}));
+}
+
+// The report's line breaks as LF, as the command's other lines.
+String SautsLF(String ATexte) {
+  for (size_t P = ATexte.find(u"\r\n"); P != String::npos; P = ATexte.find(u"\r\n", P)) ATexte.erase(P, 1);
+  return ATexte;
+}
+
+// QV_POINT_ARRET_IMPORT: at the step named, the file created, then a wait until SIGINT.
+void PointArret(const char* AEtape) {
+  const char* Point = std::getenv("QV_POINT_ARRET_IMPORT");
+  if (!Point || !std::strchr(Point, ':')) return;
+  const std::string Valeur(Point);
+  if (Valeur.substr(0, Valeur.find(':')) != AEtape) return;
+  const int Fd = ::open(Valeur.substr(Valeur.find(':') + 1).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  if (Fd >= 0) ::close(Fd);
+  while (!GInterruptionImport.load()) ::pause();
+}
+
+// The progress on a terminal: "Ligne n sur N" rewritten in place on the error output.
+class TProgressionImport {
+ public:
+  TProgressionImport() : FTerminal(::isatty(STDERR_FILENO) == 1) {}
+  ~TProgressionImport() { Fermer(); }
+  void Ligne(Integer ALigne, Integer ANombre) {
+    if (!FTerminal) return;
+    std::fprintf(stderr, "\r%s\x1b[K", StringVersUtf8(Format(u"Ligne %d sur %d", {ALigne, ANombre})).c_str());
+    std::fflush(stderr);
+    FOuverte = true;
+  }
+  void Fermer() {
+    if (FOuverte) std::fputs("\n", stderr);
+    FOuverte = false;
+  }
+
+ private:
+  const bool FTerminal;
+  bool FOuverte = false;
+};
+
+}  // namespace
+
+int ImporterTexteHorsLigne(const String& AFichier, const TOptionsImportTexte& AOptions, const String& AFichierRapport,
+                           const std::function<void(const String&)>& ADire) {
+  const String Fichier = ExpandFileName(AFichier);
+  if (!TFile::Exists(Fichier)) throw Exception(Texte(SBaseImporteeAbsente, {Fichier}));
+  AssurerInstanciateurBases(nullptr);
+  // The school tables' globals follow the list, as in the server: the imports read the current
+  // base through them.
+  if (!GetListeBases().MajGlobalesTablesXi())
+    GetListeBases().SetMajGlobalesTablesXi(TRef<IMajGlobalesTablesXi>(Creer<TMajGlobalesTablesXiVeltrac>().get()));
+  TNetBase* Base = GetListeBases().GetNetBase(CRangImport);
+  if (!Base) throw Exception(u"Aucun instanciateur de bases");
+
+  GInterruptionImport.store(false);
+  struct sigaction Action{}, Avant{};
+  Action.sa_handler = &SurInterruptionImport;
+  sigemptyset(&Action.sa_mask);
+  ::sigaction(SIGINT, &Action, &Avant);
+  std::vector<String> Copies;
+  // The server's users base, read only (never written here): the supervisor's identity and the
+  // users' rights that the services read; without one the run goes on without it.
+  bool AvecUtilisateurs = false;
+  if (TFile::Exists(NomFichierBaseUtilisateursServeur())) {
+    try {
+      OuvrirBaseUtilisateursServeur(nullptr, {});
+      AvecUtilisateurs = true;
+    } catch (const Exception&) {
+      FermerBaseUtilisateursServeur();
+    }
+  }
+  bool Courante = false;
+  // SIGINT handled by the command until it returns.
+  struct TRetablirSIGINT {
+    struct sigaction& Avant;
+    ~TRetablirSIGINT() { ::sigaction(SIGINT, &Avant, nullptr); }
+  } RetablirSIGINT{Avant};
+  const auto Liberer = [&] {
+    if (std::exchange(Courante, false)) DepilerBaseCourante();
+    if (std::exchange(AvecUtilisateurs, false)) FermerBaseUtilisateursServeur();
+    // Once: the base closed without writing its file, its rank freed.
+    if (std::exchange(Base, nullptr)) {
+      try {
+        if (TNetBase* B = GetListeBases().GetNetBase(CRangImport); B && B->EstChargee()) B->Fermer(false, 0, nullptr, 0);
+      } catch (const Exception&) {
+      }
+      LibererNetBase(CRangImport);
+    }
+  };
+  TProgressionImport Progression;
+  try {
+    // As the new year's cleaning opens last year's base: its own rank, its file never written.
+    TRef<IErreur> Erreur;
+    Base->Ouvrir(Fichier, {GOF_LectureSeule}, Erreur);
+    if (Erreur && Erreur->EstErreur()) Erreur->Lever();
+    EmpilerBaseCourante();
+    Courante = true;
+    SetNumeroBaseCourante(CRangImport);
+
+    TConduiteImportTexte Conduite;
+    Conduite.Arret = [] { return GInterruptionImport.load(); };
+    Conduite.Progression = [&](Integer ALigne, Integer ANombre) { Progression.Ligne(ALigne, ANombre); };
+    Conduite.ApresLigne = [Premiere = true](Integer) mutable {
+      if (std::exchange(Premiere, false)) PointArret("ligne");
+    };
+    const TBilanImportTexte Bilan = ExecuterImportTexte(AOptions, Conduite);
+    Progression.Fermer();
+    if (Bilan.Interrompu) {
+      Liberer();
+      ADire(Texte(SImportInterrompu));
+      return 1;
+    }
+
+    // The committed base written as a copy beside the file, the companions first.
+    const String Copie = ExtractFilePath(Fichier) + u"." + ChangeFileExt(ExtractFileName(Fichier), u"") + u"-importee-" +
+                         IntToStr(static_cast<Integer>(::getpid())) + ExtractFileExt(Fichier);
+    Copies.push_back(Copie);
+    for (Integer I = 1; I < Base->NombreFichiers(); ++I)
+      Copies.push_back(ChangeFileExt(Copie, u"") + ExtractFileExt(Base->GetFichier(I)->GetNomComplet()));
+    DepilerBaseCourante();
+    Courante = false;
+    Base->EnregistrerUneCopieSous(Copie, false, Erreur);
+    if (Erreur && Erreur->EstErreur()) throw Exception(Texte(SBaseImporteeNonEcrite, {Erreur->GetMessage()}));
+    for (const String& C : Copies)
+      if (TFile::Exists(C)) ForcerFichierImporte(C);
+    Liberer();
+    PointArret("copie");
+    if (GInterruptionImport.load()) throw EImportInterrompu();
+    // Each file of the base kept under ".bak", then replaced by its copy (a rename, whole or not
+    // at all), the main file last: the imported base is there once its main file is.
+    String Conservee;
+    for (auto It = Copies.rbegin(); It != Copies.rend(); ++It) {
+      if (!TFile::Exists(*It)) continue;
+      const String Cible = ChangeFileExt(Fichier, u"") + ExtractFileExt(*It);
+      if (TFile::Exists(Cible)) Conservee = ConserverAncienne(Cible);
+      if (::rename(StringVersUtf8(*It).c_str(), StringVersUtf8(Cible).c_str()) != 0)
+        throw Exception(Texte(SBaseImporteeNonPlacee, {Cible, Utf8VersString(std::strerror(errno))}));
+    }
+    ForcerDossierSurDisque(Fichier);
+    // Said once the base is in place.
+    ADire(SautsLF(Texte(SRapportDImport) + SautImport + Bilan.Rapport));
+    ADire(Texte(SBaseImportee, {Fichier, Bilan.Lignes, Bilan.Refusees, Conservee}));
+    if (!AFichierRapport.empty()) {
+      const String Nom = ExpandFileName(AFichierRapport);
+      std::ofstream F(StringVersUtf8(Nom), std::ios::binary | std::ios::trunc);
+      F << StringVersUtf8(SautsLF(Texte(SRapportDImport) + SautImport + Bilan.Rapport + SautImport));
+      F.close();
+      if (!F) {
+        ADire(Texte(SRapportImportNonEcrit, {Nom, Utf8VersString(std::strerror(errno))}));
+        return 1;
+      }
+      ADire(Texte(SRapportImportEcrit, {Nom}));
+    }
+    return 0;
+  } catch (const EImportInterrompu&) {
+    Liberer();
+    for (const String& C : Copies) ::unlink(StringVersUtf8(C).c_str());
+    ADire(Texte(SImportInterrompu));
+    return 1;
+  } catch (...) {
+    Liberer();
+    for (const String& C : Copies) ::unlink(StringVersUtf8(C).c_str());
+    throw;
+  }
+}
+
+TBilanImportTexte ImporterTexteBaseServie(const TOptionsImportTexte& AOptions, const TConduiteImportTexte& AConduite) {
+  TNetBase* Base = GetNetBaseParNumero(0);
+  if (!Base || !Base->EstChargee()) throw Exception(u"Aucune base servie");
+  EmpilerBaseCourante();
+  SetNumeroBaseCourante(0);
+  // One network processing: the level's commands are appended and flushed at its end, and the
+  // clients told of them, as a request's.
+  const bool Traitement = Base->CommencerTraitementReseau();
+  TBilanImportTexte Bilan;
+  try {
+    Bilan = ExecuterImportTexte(AOptions, AConduite);
+  } catch (...) {
+    if (Traitement) {
+      try {
+        Base->TerminerTraitementReseau();
+      } catch (...) {
+      }
+    }
+    DepilerBaseCourante();
+    throw;
+  }
+  if (Traitement) Base->TerminerTraitementReseau();
+  DepilerBaseCourante();
+  return Bilan;
+}
+
+}  // namespace qv
