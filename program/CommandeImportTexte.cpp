@@ -1,5 +1,6 @@
 #include "program/CommandeImportTexte.h"
 
+#include <sys/stat.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -483,6 +484,15 @@ String ConserverAncienne(const String& AFichier) {
   throw Exception(Texte(SBaseImporteeNonPlacee, {AFichier, u".bak"}));
 }
 
+// The copy takes the access rights of the file it replaces: it is written readable by its owner
+// alone, and a base that its group reads (a service's account) would stop being readable.
+void GarderDroits(const String& AFichier, const String& ACopie) {
+  struct stat Etat{};
+  if (::stat(StringVersUtf8(AFichier).c_str(), &Etat) != 0) return;
+  if (::chmod(StringVersUtf8(ACopie).c_str(), Etat.st_mode & 07777) != 0)
+    throw Exception(Texte(SBaseImporteeNonPlacee, {AFichier, Utf8VersString(std::strerror(errno))}));
+}
+
 // The report's line breaks as LF, as the command's other lines.
 String SautsLF(String ATexte) {
   for (size_t P = ATexte.find(u"\r\n"); P != String::npos; P = ATexte.find(u"\r\n", P)) ATexte.erase(P, 1);
@@ -615,7 +625,10 @@ int ImporterTexteHorsLigne(const String& AFichier, const TOptionsImportTexte& AO
     for (auto It = Copies.rbegin(); It != Copies.rend(); ++It) {
       if (!TFile::Exists(*It)) continue;
       const String Cible = ChangeFileExt(Fichier, u"") + ExtractFileExt(*It);
-      if (TFile::Exists(Cible)) Conservee = ConserverAncienne(Cible);
+      if (TFile::Exists(Cible)) {
+        Conservee = ConserverAncienne(Cible);
+        GarderDroits(Cible, *It);
+      }
       if (::rename(StringVersUtf8(*It).c_str(), StringVersUtf8(Cible).c_str()) != 0)
         throw Exception(Texte(SBaseImporteeNonPlacee, {Cible, Utf8VersString(std::strerror(errno))}));
     }

@@ -257,9 +257,12 @@ TEST_F(ImportElevesParLaCommande, InterrompuOuTueLaBaseResteOctetPourOctet) {
   }
 }
 
-// The standard input as the source ("-"), UTF-8.
+// The standard input as the source ("-"), UTF-8; the imported base keeps the access rights of
+// the file it replaces (a base its group reads stays so).
 TEST_F(ImportElevesParLaCommande, LEntreeStandardCommeSource) {
   const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) { test::AjouterClasseEtEleve(*AServie.GetBaseXiVlt()); });
+  const fs::perms Droits = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(Base, Droits);
   ASSERT_EQ(Administrer({"importer", Base.string(), "Etudiants", "-", "--separateur", "tab", "--entete", "0", "--colonne",
                          "1=NOM", "--colonne", "2=PRENOM", "--colonne", "3=Classe"},
                         "entree.txt", "Lefèvre\tÉloïse\t6A\n"),
@@ -267,6 +270,7 @@ TEST_F(ImportElevesParLaCommande, LEntreeStandardCommeSource) {
       << Lire(Racine() / "entree.txt");
   EXPECT_NE(Lire(Racine() / "entree.txt").find("- Un élève a été ajouté"), std::string::npos) << Lire(Racine() / "entree.txt");
   LireBase(Base, [&](TBaseXiVlt& X) { EXPECT_EQ(Classes(X, u"Lefèvre", u"Éloïse", 0, ApresReference(X)), "6A"); });
+  EXPECT_EQ(fs::status(Base).permissions() & fs::perms::all, Droits);
 }
 
 // A base that manages a digital workspace: the operator, acting as the supervisor, imports its
