@@ -169,6 +169,17 @@ TRef<TGestionBaseUtilisateurs> OuvrirBaseUtilisateursServeur(TMulticastEventsMan
   return Gestion;
 }
 
+bool OuvrirBaseUtilisateursServeurExistante() {
+  if (!TFile::Exists(NomFichierBaseUtilisateursServeur())) return false;
+  try {
+    OuvrirBaseUtilisateursServeur(nullptr, {});
+    return true;
+  } catch (const Exception&) {
+    FermerBaseUtilisateursServeur();
+    return false;
+  }
+}
+
 void FermerBaseUtilisateursServeur() {
   if (const TRef<IGestionNetBaseUtilisateurs> Gestion = GetGestionNetBaseUtilisateurs()) Gestion->LibererBases();
   for (const TGUID& G : {IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID})

@@ -186,6 +186,10 @@ TRef<TGestionBaseUtilisateurs> OuvrirBaseUtilisateursServeur(TMulticastEventsMan
                                                              const String& AFichier = {});
 String NomFichierBaseUtilisateursServeur();
 void FermerBaseUtilisateursServeur();
+// For the administration commands that work on a stopped base: the data folder's users base
+// opened when it exists (never created); false, with nothing left open, when there is none or it
+// cannot be read.
+bool OuvrirBaseUtilisateursServeurExistante();
 // The data module brings the current base's copies of the users base's users in step at each
 // change of the users base (IServiceCopieUtilisateur.Synchroniser; a failure journalled).
 void InstallerSynchronisationCopiesServeur(TModuleVLTServeurDonnees& AModule);

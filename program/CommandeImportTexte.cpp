@@ -553,15 +553,7 @@ int ImporterTexteHorsLigne(const String& AFichier, const TOptionsImportTexte& AO
   std::vector<String> Copies;
   // The server's users base, read only (never written here): the supervisor's identity and the
   // users' rights that the services read; without one the run goes on without it.
-  bool AvecUtilisateurs = false;
-  if (TFile::Exists(NomFichierBaseUtilisateursServeur())) {
-    try {
-      OuvrirBaseUtilisateursServeur(nullptr, {});
-      AvecUtilisateurs = true;
-    } catch (const Exception&) {
-      FermerBaseUtilisateursServeur();
-    }
-  }
+  bool AvecUtilisateurs = OuvrirBaseUtilisateursServeurExistante();
   bool Courante = false;
   // SIGINT handled by the command until it returns.
   struct TRetablirSIGINT {

@@ -289,15 +289,7 @@ int VerifierBaseHorsLigne(const String& AFichier, bool ACorriger, const std::fun
   std::vector<String> Copies;
   // The server's users base, read only (never written here), for the copies of its users and
   // groups; without one their checks change nothing.
-  bool AvecUtilisateurs = false;
-  if (TFile::Exists(NomFichierBaseUtilisateursServeur())) {
-    try {
-      OuvrirBaseUtilisateursServeur(nullptr, {});
-      AvecUtilisateurs = true;
-    } catch (const Exception&) {
-      FermerBaseUtilisateursServeur();
-    }
-  }
+  bool AvecUtilisateurs = OuvrirBaseUtilisateursServeurExistante();
   const auto Liberer = [&] {
     if (std::exchange(AvecUtilisateurs, false)) FermerBaseUtilisateursServeur();
     ::sigaction(SIGINT, &Avant, nullptr);
