@@ -48,7 +48,7 @@ class VerificateursNationaux : public BaseCourante {
   void SetUp() override {
     BaseCourante::SetUp();
     CompleterEtablissementPrincipal(*FBase);
-    Recenser<TServiceDivisionGEPProvisoire, IServiceDivisionGEP>();
+    RecenserRangee(u"TServiceDivisionGEP", IServiceDivisionGEP::IID);
     RecenserRangee(u"TServiceGroupeGEP", IServiceGroupeGEP::IID);
     Recenser<TServiceEleveGEPDirectProvisoire, IServiceEleveGEPDirect>();
     Recenser<TServiceEleveGEPProvisoire, IServiceEleveGEP>();

@@ -2,6 +2,7 @@
 // cascades (each in one level of its own: a failure of a cascade undoes the whole deletion), the
 // array operations of the links, which count no success, and the creation of a group-division
 // link by its kind.
+#include "school/services/people/ServiceDivisionGEP.service.h"
 #include "school/services/teaching/ServiceConstanteGEP.service.h"
 #include "school/services/teaching/ServiceDisciplineGEP.service.h"
 #include "school/services/teaching/ServiceMatiereGEP.service.h"
@@ -16,13 +17,20 @@
 #include "school/services/timetable/ServiceRelationMatiereMatiereGEP.service.h"
 
 #include "school/services/core/RangeesServicesLocaux.h"
+#include "school/services/core/ServiceEleve.interface.h"
 #include "school/services/people/ServiceEleveGEPDirect.interface.h"
+#include "school/services/teaching/I_ServiceClasse.h"
+#include "school/services/teaching/ServicePartieDeClasse.interface.h"
 #include "school/services/teaching/ServiceGroupe.interface.h"
 #include "school/services/teaching/ServiceMEF.interface.h"
 #include "school/services/teaching/ServiceServiceGEP.interface.h"
 #include "school/tables/lists/TableDor_MEFGEP.h"
 #include "school/tables/lists/TableDor_MEFStat4GEP.h"
+#include "school/tables/people/TableDor_DivisionGEP.h"
+#include "school/tables/people/TableDor_Eleve.h"
 #include "school/tables/people/TableDor_EleveGEP.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_PartieDeClasse.h"
 #include "school/tables/teaching/TableDor_Groupe.h"
 #include "school/tables/teaching/TableDor_MEF.h"
 #include "school/tables/teaching/TableDor_MatiereGEP.h"
@@ -37,6 +45,10 @@
 #include "school/tables/timetable/TableDor_RelationMatiereMatiereGEP.h"
 #include "services/ServiceDeListe.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace qv {
 
 namespace {
@@ -49,7 +61,104 @@ TRef<IResultat> SupprimerTableauSansCompte(TService* AService, TTable* ATable, c
                           [&](Cardinal N) { AService->Supprimer(N); }, false);
 }
 
+// The divisions whose deletion is under way on this thread, outermost first.
+TCardinalDynArray& DivisionsEnSuppression() {
+  thread_local TCardinalDynArray LDivisions;
+  return LDivisions;
+}
+
+bool EnSuppression(Cardinal ANumeroDivisionGEP) {
+  const TCardinalDynArray& L = DivisionsEnSuppression();
+  return std::find(L.begin(), L.end(), ANumeroDivisionGEP) != L.end();
+}
+
 }  // namespace
+
+// The base's students of the division's name lose it; the staged students, the base's classes
+// and parts of it are given none; its MEF links go; a whole division's parts are deleted, each
+// with its own cascade; then its group links, its staged teaching services and the division.
+void TServiceDivisionGEP::Supprimer(Cardinal ANumeroDivisionGEP) {
+  const Cardinal N = ANumeroDivisionGEP;
+  TXi_::VerifierArticle(FTable, N, false);
+  const TypeDivisionGEP Division = FTable->Lire(N);
+  // Links naming a whole division as a part of its own part would bring the deletion back to a
+  // division already being deleted: such a division is left to the outer deletion.
+  DivisionsEnSuppression().push_back(N);
+  struct TFin {
+    ~TFin() { DivisionsEnSuppression().pop_back(); }
+  } Fin;
+  DansTransaction(this, [&] {
+    auto* ElevesBase = TableDeBase<TXiEleve>(BaseXi());
+    TypeEleve CleEleveBase{};
+    CleEleveBase.NomDivisionGEP = Division.Nom;
+    if (const TCardinalDynArray DuNom = ElevesBase->ListeNumerosDeCle(ElevesBase->FIndexNomDivisionGEP, CleEleveBase, 1);
+        !DuNom.empty())
+      ServiceRecense<IServiceEleve>(ListeProxies())->ModifierNomDivisionGEPTableau(DuNom, String(), OOT_AnnulerSiErreur);
+    auto* Eleves = TableDeBase<TXiEleveGEP>(BaseXi());
+    TypeEleveGEP CleEleve{};
+    CleEleve.NumeroDivision = N;
+    if (const TCardinalDynArray DeDivision = Eleves->ListeNumerosDeCle(Eleves->FIndexDivision, CleEleve, 1);
+        !DeDivision.empty()) {
+      const TRef<IServiceEleveGEPDirect> ElevesDirect = ServiceRecense<IServiceEleveGEPDirect>(ListeProxies());
+      for (const Cardinal E : DeDivision) {
+        TypeEleveGEP Eleve = Eleves->Lire(E);
+        Eleve.NumeroDivision = 0;
+        ElevesDirect->ModifierSurModele(E, Eleve);
+      }
+    }
+    auto* Classes = TableDeBase<TXiClasse>(BaseXi());
+    TypeClasse CleClasse{};
+    CleClasse.NumeroDivisionGEP = N;
+    if (const TCardinalDynArray DeDivision = Classes->ListeNumerosDeCle(Classes->FIndexDivisionGEP, CleClasse, 1);
+        !DeDivision.empty()) {
+      const TRef<IServiceClasse> S = GetServiceClasse(ListeProxies());
+      for (const Cardinal C : DeDivision) S->ModifierDivisionGEP(C, 0);
+    }
+    if (const TCardinalDynArray Parties = TableDeBase<TXiPartieDeClasse>(BaseXi())->NumerosPartiesDeDivisionGEP(N);
+        !Parties.empty()) {
+      const TRef<IServicePartieDeClasse> S = GetServicePartieDeClasse(ListeProxies());
+      for (const Cardinal P : Parties) S->ModifierDivisionGEP(P, 0);
+    }
+    if (const TCardinalDynArray MEFs = TableDeBase<TXiRelationDivisionMEFGEP>(BaseXi())->MEFsDeDivision(N); !MEFs.empty())
+      GetServiceRelationDivisionMEFGEP(ListeProxies())->SupprimerTableau(MEFs, OOT_AnnulerSiErreur);
+    auto* Liens = TableDeBase<TXiRelationGroupeDivisionGEP>(BaseXi());
+    if (!Division.Partie) {
+      TypeRelationGroupeDivisionGEP CleLien{};
+      CleLien.GenreRelationRessourceGEP = tgr_ClassePartie;
+      CleLien.NumeroGroupe = N;
+      TCardinalDynArray Parts;
+      for (const Cardinal L : Liens->ListeNumerosDeCle(Liens->FIndexGenreGroupeDivision, CleLien, 2))
+        if (const Cardinal P = Liens->Lire(L).NumeroDivision; !EnSuppression(P)) Parts.push_back(P);
+      if (!Parts.empty()) SupprimerTableau(Parts, OOT_ContinuerSiErreur);
+    }
+    if (const TCardinalDynArray DeDivision = Liens->NumerosDeDivision(N); !DeDivision.empty())
+      GetServiceRelationGroupeDivisionGEP(ListeProxies())->SupprimerTableau(DeDivision, OOT_AnnulerSiErreur);
+    auto* Services = TableDeBase<TXiServiceGEP>(BaseXi());
+    TypeServiceGEP CleService{};
+    CleService.GenreGroupe = EstUneDivisionGEP;
+    CleService.NumeroGroupe = N;
+    if (const TCardinalDynArray DeDivision = Services->ListeNumerosDeCle(Services->FIndexGroupe, CleService, 2);
+        !DeDivision.empty())
+      GetServiceServiceGEP(ListeProxies())->SupprimerTableau(DeDivision, OOT_AnnulerSiErreur);
+    FTable->Supprimer(N);
+  });
+}
+
+// The existing divisions among the numbers, from the last to the first in the order of parts and
+// names: parts before whole divisions, names descending; a missing number is left out unreported.
+TRef<IResultat> TServiceDivisionGEP::SupprimerTableau(const TCardinalDynArray& ATableauDivisions,
+                                                      TypeOptionOperationTableau AOption) {
+  std::vector<std::pair<Integer, Cardinal>> Rangs;
+  for (const Cardinal N : ATableauDivisions)
+    if (FTable->ArticleExiste(N)) Rangs.emplace_back(FTable->FIndexPartieNom->RangDeNumero(N), N);
+  std::sort(Rangs.begin(), Rangs.end(), [](const auto& A, const auto& B) { return A.first > B.first; });
+  Rangs.erase(std::unique(Rangs.begin(), Rangs.end()), Rangs.end());
+  TCardinalDynArray Ordre;
+  Ordre.reserve(Rangs.size());
+  for (const auto& R : Rangs) Ordre.push_back(R.second);
+  return OperationTableau(this, FTable, TGenreOperationTableau::Suppression, Ordre, AOption,
+                          [&](Cardinal N) { Supprimer(N); });
+}
 
 TRef<IResultat> TServiceConstanteGEP::SupprimerToutes(TypeOptionOperationTableau AOption) {
   return SupprimerTableau(FTable->ListeNumeros(), AOption);
@@ -229,6 +338,7 @@ TRef<IResultat> TServiceRelationMatiereMatiereGEP::SupprimerTableau(
 }
 
 QV_SERVICE_LOCAL(TServiceConstanteGEP)
+QV_SERVICE_LOCAL(TServiceDivisionGEP)
 QV_SERVICE_LOCAL(TServiceGroupeGEP)
 QV_SERVICE_LOCAL(TServiceMatiereGEP)
 QV_SERVICE_LOCAL(TServiceRelationMatiereMatiereGEP)

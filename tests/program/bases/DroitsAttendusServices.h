@@ -40,7 +40,6 @@ inline const std::vector<TypeDroitAttendu>& DroitsAttendus() {
     // letters and files of the server. Each only reads for a client; the server's code calls
     // them under no connection's rights.
     LECTURE("IServiceRelationCoursServiceGEP", nullptr),
-    LECTURE("IServiceDivisionGEP", nullptr),
     LECTURE("IServiceEleveGEP", nullptr),
     LECTURE("IServiceEleveGEPDirect", nullptr),
     LECTURE("IServiceProfesseurGEP", nullptr),
@@ -221,7 +220,7 @@ inline const std::vector<TypeDroitAttendu>& DroitsAttendus() {
     MODIFICATION("IServiceRelationGroupeEleveGEP", nullptr), MODIFICATION("IServiceRelationMatiereEleveGEP", nullptr),
     MODIFICATION("IServiceRelationMatiereMEFGEP", nullptr),
     MODIFICATION("IServiceMatiereGEP", nullptr), MODIFICATION("IServiceRelationMatiereMatiereGEP", nullptr),
-    MODIFICATION("IServiceGroupeGEP", nullptr),
+    MODIFICATION("IServiceGroupeGEP", nullptr), MODIFICATION("IServiceDivisionGEP", nullptr),
     // The timetable's courses, likewise. The web front end's entries: each request's rights are its
     // web user's, which the web entry checks (a teacher's by his profile's web rights); no right of
     // the front end's own connection names them (no category of the users' rights,

@@ -1,6 +1,7 @@
-// The services of the national exports' staged constants, disciplines, subjects, groups, MEFs,
-// statistics codes and links reached over the network by their wire indexes on the served base's list: one call of
-// each, done in the served base, the other logged-in client hearing of each.
+// The services of the national exports' staged constants, disciplines, subjects, groups, divisions,
+// MEFs, statistics codes and links reached over the network by their wire indexes on the served
+// base's list: one call of each, done in the served base, the other logged-in client hearing of
+// each.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,6 +9,7 @@
 #include "school/services/people/ServiceEtablissementBase.interface.h"
 #include "school/services/timetable/ServiceContrat.interface.h"
 #include "school/services/teaching/ServiceConstanteGEP.interface.h"
+#include "school/services/people/ServiceDivisionGEP.interface.h"
 #include "school/services/teaching/ServiceDisciplineGEP.interface.h"
 #include "school/services/teaching/ServiceMatiereGEP.interface.h"
 #include "school/services/teaching/ServiceMEFGEP.interface.h"
@@ -121,6 +123,7 @@ TEST_F(TablesGEPReseau, ChaqueServiceParSonIndiceVaAuxAutresClients) {
       Requete<IServiceRelationMatiereMatiereGEP>(
           u"DeferencerGEP", EntreeNombresEtTextes({Ident<TXiRelationMatiereMatiereGEP>(LienMatiere)})),
       Requete<IServiceGroupeGEP>(u"ModifierNom", EntreeNombresEtTextes({Ident<TXiGroupeGEP>(Groupe)}, {"2A-GREC"})),
+      Requete<IServiceDivisionGEP>(u"ModifierEffectif", EntreeNombresEtTextes({Ident<TXiDivisionGEP>(Division), 31})),
       // The code's MEF is given none first.
       Requete<IServiceMEFStat4GEP>(u"Supprimer", EntreeNombresEtTextes({Ident<TXiMEFStat4GEP>(Code)})),
   };
@@ -147,6 +150,7 @@ TEST_F(TablesGEPReseau, ChaqueServiceParSonIndiceVaAuxAutresClients) {
   EXPECT_FALSE(Xi().Table<TXiMEFStat4GEP>()->ArticleExiste(Code));
   EXPECT_EQ(Xi().Table<TXiMatiereGEP>()->Lire(Matiere).Libelle, u"LATIN");
   EXPECT_EQ(Xi().Table<TXiGroupeGEP>()->Lire(Groupe).Nom, u"2A-GREC");
+  EXPECT_EQ(Xi().Table<TXiDivisionGEP>()->Lire(Division).Effectif, 31u);
   EXPECT_EQ(Xi().Table<TXiRelationMatiereMatiereGEP>()->Lire(LienMatiere).NumeroMatiereGEP, 0u);
   EXPECT_EQ(Xi().Table<TXiRelationMatiereMatiereGEP>()->Lire(LienMatiere).MatriculeMatiereGEP, u"M1");
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "school/services/people/ServiceDivisionGEP.interface.h"
 #include "school/services/teaching/ServiceConstanteGEP.interface.h"
 #include "school/services/teaching/ServiceDisciplineGEP.interface.h"
 #include "school/services/teaching/ServiceMatiereGEP.interface.h"
@@ -21,8 +22,14 @@
 #include "school/tables/lists/TableDor_MEFGEP.h"
 #include "school/tables/lists/TableDor_MEFStat4GEP.h"
 #include "school/tables/people/TableDor_DivisionGEP.h"
+#include "school/tables/assessment/TableDor_MaquetteReleve.h"
+#include "school/tables/people/TableDor_ContraintesClasse.h"
+#include "school/tables/people/TableDor_Eleve.h"
 #include "school/tables/people/TableDor_EleveGEP.h"
+#include "school/tables/people/TableDor_ProfesseurGEP.h"
+#include "school/tables/teaching/TableDor_Classe.h"
 #include "school/tables/teaching/TableDor_MEF.h"
+#include "school/tables/teaching/TableDor_PartieDeClasse.h"
 #include "school/tables/teaching/TableDor_Matiere.h"
 #include "school/tables/teaching/TableDor_MatiereGEP.h"
 #include "school/tables/teaching/TableDor_ServiceGEP.h"
@@ -85,6 +92,24 @@ class TablesGEP : public ServicesEleves {
     E.InfoAnneePrecedente.NumeroMEFGEP = AMEFPrecedent;
     E.NumeroEtablissementBase = FEtablissement;
     return Table<TXiEleveGEP>().Creer(E);
+  }
+  // A staged teaching service of that group or division.
+  Cardinal ServiceGEP(const String& AMatricule, TypeGenreGroupeServiceGEP AGenre, Cardinal AGroupe) {
+    TypeServiceGEP S{};
+    S.GenreGroupe = AGenre;
+    S.Matricule = AMatricule;
+    S.NumeroEtablissement = FEtablissement;
+    S.NumeroMatiere = MatiereGEP(u"M-" + AMatricule);
+    S.NumeroModalite = Article<TXiModaliteGEP>([&](TypeModaliteGEP& M) { M.Code = u"C-" + AMatricule; });
+    S.NumeroGroupe = AGroupe;
+    return Table<TXiServiceGEP>().Creer(S);
+  }
+  Cardinal EleveGEPDe(const String& ANom, Cardinal ADivision) {
+    const Cardinal E = EleveGEP(ANom, 0, 0);
+    TypeEleveGEP R = Table<TXiEleveGEP>().Lire(E);
+    R.NumeroDivision = ADivision;
+    Table<TXiEleveGEP>().Modifier(E, R);
+    return E;
   }
   Cardinal FContrat = 0, FEtablissement = 0;
 };
@@ -188,6 +213,114 @@ TEST_F(TablesGEP, UnGroupeSupprimeEmporteSesLiensEtSesServices) {
   EXPECT_FALSE(Table<TXiServiceGEP>().ArticleExiste(Service));
   EXPECT_THROW(GetServiceGroupeGEP(Liste())->ModifierNom(G, u"X"), EExceptionArticleInexistant);
   EXPECT_THROW(GetServiceGroupeGEP(Liste())->ModifierEtablissementBase(Autre, 0), EExceptionArticleInexistant);
+}
+
+// A whole division's parts go first, each with its own cascade (its staged students, its base's
+// part, its teaching service); then the whole division's base students lose its name, its staged
+// students and base class are given none, its MEF, group and part links and its service go.
+// Another division keeps all of its own.
+TEST_F(TablesGEP, UneDivisionAvecDeuxPartiesLesSupprimeAvantElle) {
+  const Cardinal W = DivisionGEP(u"3A"), P1 = DivisionGEP(u"3A1", true), P2 = DivisionGEP(u"3A2", true);
+  const Cardinal Autre = DivisionGEP(u"3B"), G = GroupeGEP(u"G1");
+  Cardinal LienP1 = 0, LienP2 = 0, LienGroupe = 0, LienMEF = 0, LienMEFAutre = 0;
+  const TRef<IServiceRelationGroupeDivisionGEP> Liens = GetServiceRelationGroupeDivisionGEP(Liste());
+  Liens->Creer(tgr_ClassePartie, 0, W, P1, LienP1);
+  Liens->Creer(tgr_ClassePartie, 0, W, P2, LienP2);
+  Liens->Creer(tgr_GroupeComposante, G, 0, W, LienGroupe);
+  const Cardinal M = MEFGEP(u"M1");
+  GetServiceRelationDivisionMEFGEP(Liste())->Creer(W, M, LienMEF);
+  GetServiceRelationDivisionMEFGEP(Liste())->Creer(Autre, M, LienMEFAutre);
+  const Cardinal EW = EleveGEPDe(u"EW", W), EP1 = EleveGEPDe(u"EP1", P1), EAutre = EleveGEPDe(u"EB", Autre);
+  const Cardinal BaseA = Eleve(u"BASEA"), BaseB = Eleve(u"BASEB");
+  ServiceDesEleves()->ModifierNomDivisionGEP(BaseA, u"3A");
+  ServiceDesEleves()->ModifierNomDivisionGEP(BaseB, u"3B");
+  CreerReleveEtBulletinStandards();
+  const Cardinal Contraintes = Article<TXiContraintesClasse>([](TypeContraintesClasse&) {});
+  const Cardinal Classe = Article<TXiClasse>([&](TypeClasse& C) {
+    C.Nom = u"3A";
+    C.NumeroContraintes = Contraintes;
+    C.NumeroDivisionGEP = W;
+  });
+  const Cardinal Partie = Article<TXiPartieDeClasse>([&](TypePartieDeClasse& P) {
+    P.NumeroClasse = Classe;
+    P.Nom = u"3A2";
+    P.NumeroDivisionGEP = P2;
+  });
+  const Cardinal SW = ServiceGEP(u"SW", EstUneDivisionGEP, W), SP1 = ServiceGEP(u"SP1", EstUneDivisionGEP, P1);
+  const Cardinal SAutre = ServiceGEP(u"SB", EstUneDivisionGEP, Autre);
+  // A group's service of the same number is not the division's.
+  const Cardinal SGroupe = ServiceGEP(u"SG", EstUnGroupeGEP, G);
+
+  GetServiceDivisionGEP(Liste())->Supprimer(W);
+  for (const Cardinal D : {W, P1, P2}) EXPECT_FALSE(Table<TXiDivisionGEP>().ArticleExiste(D)) << D;
+  for (const Cardinal L : {LienP1, LienP2, LienGroupe})
+    EXPECT_FALSE(Table<TXiRelationGroupeDivisionGEP>().ArticleExiste(L)) << L;
+  EXPECT_FALSE(Table<TXiRelationDivisionMEFGEP>().ArticleExiste(LienMEF));
+  EXPECT_EQ(Table<TXiEleveGEP>().Lire(EW).NumeroDivision, 0u);
+  EXPECT_EQ(Table<TXiEleveGEP>().Lire(EP1).NumeroDivision, 0u);
+  EXPECT_EQ(LireEleve(BaseA).NomDivisionGEP, u"");
+  EXPECT_EQ(Table<TXiClasse>().Lire(Classe).NumeroDivisionGEP, 0u);
+  EXPECT_EQ(Table<TXiPartieDeClasse>().Lire(Partie).NumeroDivisionGEP, 0u);
+  EXPECT_FALSE(Table<TXiServiceGEP>().ArticleExiste(SW));
+  EXPECT_FALSE(Table<TXiServiceGEP>().ArticleExiste(SP1));
+
+  EXPECT_TRUE(Table<TXiDivisionGEP>().ArticleExiste(Autre));
+  EXPECT_TRUE(Table<TXiRelationDivisionMEFGEP>().ArticleExiste(LienMEFAutre));
+  EXPECT_EQ(Table<TXiEleveGEP>().Lire(EAutre).NumeroDivision, Autre);
+  EXPECT_EQ(LireEleve(BaseB).NomDivisionGEP, u"3B");
+  EXPECT_TRUE(Table<TXiServiceGEP>().ArticleExiste(SAutre));
+  EXPECT_TRUE(Table<TXiServiceGEP>().ArticleExiste(SGroupe));
+}
+
+// The array deletion takes parts before whole divisions and names in descending order, so a
+// whole division named before its part finds it gone; a missing number is dropped unreported and
+// the successes are counted. A part named as a whole division of its own whole one ends without
+// looping.
+TEST_F(TablesGEP, DivisionsSupprimeesParTableau) {
+  const Cardinal A = DivisionGEP(u"4A"), A1 = DivisionGEP(u"4A1", true), B = DivisionGEP(u"4B");
+  Cardinal Lien = 0;
+  GetServiceRelationGroupeDivisionGEP(Liste())->Creer(tgr_ClassePartie, 0, A, A1, Lien);
+  const TRef<IResultatOperationTableau> R = Supports<IResultatOperationTableau>(
+      GetServiceDivisionGEP(Liste())->SupprimerTableau({A, B + 50, A1, B, A}, OOT_ContinuerSiErreurRetourSucces));
+  ASSERT_TRUE(R);
+  EXPECT_EQ(R->NbErreurs(), 0);
+  EXPECT_EQ(R->NbSucces(), 3);
+  EXPECT_EQ(Table<TXiDivisionGEP>().NombreArticles(), 0u);
+  EXPECT_EQ(GetServiceDivisionGEP(Liste())->SupprimerTableau({B + 50}, OOT_AnnulerSiErreur), nullptr);
+
+  // Two whole divisions each named a part of the other.
+  const Cardinal X = DivisionGEP(u"5X"), Y = DivisionGEP(u"5Y");
+  Cardinal XY = 0, YX = 0;
+  GetServiceRelationGroupeDivisionGEP(Liste())->Creer(tgr_ClassePartie, 0, X, Y, XY);
+  GetServiceRelationGroupeDivisionGEP(Liste())->Creer(tgr_ClassePartie, 0, Y, X, YX);
+  // Y's deletion, inside X's, leaves X to X's own and meets X's link naming Y: Y stays (its
+  // failure is recorded, not raised); X's then meets that link restored and rolls back.
+  EXPECT_THROW(GetServiceDivisionGEP(Liste())->Supprimer(X), EExceptionReferencementArticleSurSuppression);
+  EXPECT_TRUE(Table<TXiDivisionGEP>().ArticleExiste(X));
+  EXPECT_TRUE(Table<TXiDivisionGEP>().ArticleExiste(Y));
+  EXPECT_EQ(Table<TXiRelationGroupeDivisionGEP>().NombreArticles(), 2u);
+}
+
+// The principal teacher: 0 clears it, a missing staged teacher is refused and nothing changes;
+// the establishment base refuses 0; the array form counts its successes.
+TEST_F(TablesGEP, ProfesseurPrincipalDUneDivision) {
+  const Cardinal D = DivisionGEP(u"6A"), E = DivisionGEP(u"6B");
+  const Cardinal P = Article<TXiProfesseurGEP>([&](TypeProfesseurGEP& X) {
+    X.Nom = u"HUGO";
+    X.NumeroEtablissementBase = FEtablissement;
+  });
+  const TRef<IServiceDivisionGEP> S = GetServiceDivisionGEP(Liste());
+  const TRef<IResultatOperationTableau> R =
+      Supports<IResultatOperationTableau>(S->ModifierProfesseurGEPTableau({D, E}, P, OOT_ContinuerSiErreurRetourSucces));
+  ASSERT_TRUE(R);
+  EXPECT_EQ(R->NbSucces(), 2);
+  EXPECT_EQ(Table<TXiDivisionGEP>().Lire(E).NumeroProfPrincipal, P);
+  S->ModifierProfesseurGEP(D, 0);
+  EXPECT_EQ(Table<TXiDivisionGEP>().Lire(D).NumeroProfPrincipal, 0u);
+  EXPECT_THROW(S->ModifierProfesseurGEP(E, P + 50), EExceptionArticleInexistant);
+  EXPECT_EQ(Table<TXiDivisionGEP>().Lire(E).NumeroProfPrincipal, P);
+  EXPECT_ANY_THROW(S->ModifierEtablissementBase(E, 0));
+  EXPECT_EQ(Table<TXiDivisionGEP>().Lire(E).NumeroEtablissementBase, FEtablissement);
 }
 
 TEST_F(TablesGEP, UnCodeStatistiqueSupprimeEstOteDeSesMEF) {
