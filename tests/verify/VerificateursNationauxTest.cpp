@@ -53,8 +53,8 @@ class VerificateursNationaux : public BaseCourante {
     Recenser<TServiceEleveGEPDirectProvisoire, IServiceEleveGEPDirect>();
     Recenser<TServiceEleveGEPProvisoire, IServiceEleveGEP>();
     RecenserRangee(u"TServiceMatiereGEP", IServiceMatiereGEP::IID);
-    Recenser<TServiceProfesseurGEPProvisoire, IServiceProfesseurGEP>();
-    Recenser<TIServiceRelationProfesseurProfesseurGEPProvisoire, IServiceRelationProfesseurProfesseurGEP>();
+    RecenserRangee(u"TServiceProfesseurGEP", IServiceProfesseurGEP::IID);
+    RecenserRangee(u"TServiceRelationProfesseurProfesseurGEP", IServiceRelationProfesseurProfesseurGEP::IID);
   }
   // The service of the list's row that makes AClasse, unless one is registered under AIID.
   void RecenserRangee(const String& AClasse, const TGUID& AIID) {

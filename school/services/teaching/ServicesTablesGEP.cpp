@@ -3,6 +3,8 @@
 // array operations of the links, which count no success, and the creation of a group-division
 // link by its kind.
 #include "school/services/people/ServiceDivisionGEP.service.h"
+#include "school/services/people/ServiceProfesseurGEP.service.h"
+#include "school/services/people/ServiceRelationProfesseurProfesseurGEP.service.h"
 #include "school/services/teaching/ServiceConstanteGEP.service.h"
 #include "school/services/teaching/ServiceDisciplineGEP.service.h"
 #include "school/services/teaching/ServiceMatiereGEP.service.h"
@@ -29,6 +31,8 @@
 #include "school/tables/people/TableDor_DivisionGEP.h"
 #include "school/tables/people/TableDor_Eleve.h"
 #include "school/tables/people/TableDor_EleveGEP.h"
+#include "school/tables/people/TableDor_ProfesseurGEP.h"
+#include "school/tables/people/TableDor_RelationProfesseurProfesseurGEP.h"
 #include "school/tables/teaching/TableDor_Classe.h"
 #include "school/tables/teaching/TableDor_PartieDeClasse.h"
 #include "school/tables/teaching/TableDor_Groupe.h"
@@ -337,7 +341,58 @@ TRef<IResultat> TServiceRelationMatiereMatiereGEP::SupprimerTableau(
   return SupprimerTableauSansCompte(this, FTable, ATableauRelationMatiereMatiereGEPs, AOption);
 }
 
+// The staged divisions of the teacher are given no principal teacher; its links to the base's
+// teachers are deleted, or only given no national teacher; its staged teaching services go; then
+// the teacher.
+void TServiceProfesseurGEP::Supprimer(Cardinal ANumeroProfesseurGEP, Boolean ADeleteRelationsGEP) {
+  const Cardinal N = ANumeroProfesseurGEP;
+  TXi_::VerifierArticle(FTable, N, false);
+  DansTransaction(this, [&] {
+    TCardinalDynArray Divisions;
+    TableDeBase<TXiDivisionGEP>(BaseXi())->NumerosDivisionsDeProfPrincipal(N, Divisions);
+    if (!Divisions.empty()) GetServiceDivisionGEP(ListeProxies())->ModifierProfesseurGEPTableau(Divisions, 0, OOT_AnnulerSiErreur);
+    if (const TCardinalDynArray Liens =
+            TableDeBase<TXiRelationProfesseurProfesseurGEP>(BaseXi())->ProfesseursDeProfesseurGEP(N);
+        !Liens.empty()) {
+      const TRef<IServiceRelationProfesseurProfesseurGEP> S = GetServiceRelationProfesseurProfesseurGEP(ListeProxies());
+      if (ADeleteRelationsGEP)
+        S->SupprimerTableau(Liens, OOT_AnnulerSiErreur);
+      else
+        S->DeferencerGEPTableau(Liens, OOT_AnnulerSiErreur);
+    }
+    if (const TCardinalDynArray Services = TableDeBase<TXiServiceGEP>(BaseXi())->NumerosDeProfesseur(N); !Services.empty())
+      GetServiceServiceGEP(ListeProxies())->SupprimerTableau(Services, OOT_AnnulerSiErreur);
+    FTable->Supprimer(N);
+  });
+}
+
+TRef<IResultat> TServiceProfesseurGEP::SupprimerTableau(const TCardinalDynArray& ATableauProfesseursGEP,
+                                                        Boolean ADeleteRelationsGEP, TypeOptionOperationTableau AOption) {
+  return SupprimerTableauArticles(this, FTable, ATableauProfesseursGEP, AOption,
+                                  [&](Cardinal N) { Supprimer(N, ADeleteRelationsGEP); });
+}
+
+// A link that may be modified keeps its national individual, without national teacher.
+void TServiceRelationProfesseurProfesseurGEP::DeferencerGEP(Cardinal ANumeroRelationProfesseurProfesseurGEP) {
+  TServicesBase::VerifierArticleModifiable(FTable, ANumeroRelationProfesseurProfesseurGEP);
+  ModifierArticleExistant(FTable, ANumeroRelationProfesseurProfesseurGEP,
+                          [](TypeRelationProfesseurProfesseurGEP& R) { R.NumeroProfesseurGEP = 0; });
+}
+
+TRef<IResultat> TServiceRelationProfesseurProfesseurGEP::DeferencerGEPTableau(
+    const TCardinalDynArray& ATableauRelationsProfesseurProfesseurGEP, TypeOptionOperationTableau AOption) {
+  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableauRelationsProfesseurProfesseurGEP,
+                          AOption, [&](Cardinal N) { DeferencerGEP(N); }, false);
+}
+
+TRef<IResultat> TServiceRelationProfesseurProfesseurGEP::SupprimerTableau(
+    const TCardinalDynArray& ATableauRelationsProfesseurProfesseurGEP, TypeOptionOperationTableau AOption) {
+  return SupprimerTableauSansCompte(this, FTable, ATableauRelationsProfesseurProfesseurGEP, AOption);
+}
+
 QV_SERVICE_LOCAL(TServiceConstanteGEP)
+QV_SERVICE_LOCAL(TServiceProfesseurGEP)
+QV_SERVICE_LOCAL(TServiceRelationProfesseurProfesseurGEP)
 QV_SERVICE_LOCAL(TServiceDivisionGEP)
 QV_SERVICE_LOCAL(TServiceGroupeGEP)
 QV_SERVICE_LOCAL(TServiceMatiereGEP)

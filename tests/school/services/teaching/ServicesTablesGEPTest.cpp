@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "school/services/people/ServiceDivisionGEP.interface.h"
+#include "school/services/people/ServiceProfesseurGEP.interface.h"
+#include "school/services/people/ServiceRelationProfesseurProfesseurGEP.interface.h"
+#include "school/tables/people/TableDor_RelationProfesseurProfesseurGEP.h"
 #include "school/services/teaching/ServiceConstanteGEP.interface.h"
 #include "school/services/teaching/ServiceDisciplineGEP.interface.h"
 #include "school/services/teaching/ServiceMatiereGEP.interface.h"
@@ -94,7 +97,8 @@ class TablesGEP : public ServicesEleves {
     return Table<TXiEleveGEP>().Creer(E);
   }
   // A staged teaching service of that group or division.
-  Cardinal ServiceGEP(const String& AMatricule, TypeGenreGroupeServiceGEP AGenre, Cardinal AGroupe) {
+  Cardinal ServiceGEP(const String& AMatricule, TypeGenreGroupeServiceGEP AGenre, Cardinal AGroupe,
+                      Cardinal AProfesseurGEP = 0) {
     TypeServiceGEP S{};
     S.GenreGroupe = AGenre;
     S.Matricule = AMatricule;
@@ -102,6 +106,7 @@ class TablesGEP : public ServicesEleves {
     S.NumeroMatiere = MatiereGEP(u"M-" + AMatricule);
     S.NumeroModalite = Article<TXiModaliteGEP>([&](TypeModaliteGEP& M) { M.Code = u"C-" + AMatricule; });
     S.NumeroGroupe = AGroupe;
+    S.NumeroProfesseur = AProfesseurGEP;
     return Table<TXiServiceGEP>().Creer(S);
   }
   Cardinal EleveGEPDe(const String& ANom, Cardinal ADivision) {
@@ -321,6 +326,49 @@ TEST_F(TablesGEP, ProfesseurPrincipalDUneDivision) {
   EXPECT_EQ(Table<TXiDivisionGEP>().Lire(E).NumeroProfPrincipal, P);
   EXPECT_ANY_THROW(S->ModifierEtablissementBase(E, 0));
   EXPECT_EQ(Table<TXiDivisionGEP>().Lire(E).NumeroEtablissementBase, FEtablissement);
+}
+
+// Deleted or only given no national teacher, by ADeleteRelationsGEP, the base's teachers' links
+// go first (the national individual kept); the teacher's divisions lose their principal teacher,
+// its staged teaching services go; another teacher's link, division and service stay.
+TEST_F(TablesGEP, UnProfesseurSupprimeEmporteOuDereferenceSesLiens) {
+  PreparerProfesseursServis();
+  const Cardinal Local = ProfesseurServi(u"DUPONT");
+  for (const bool Supprimer : {true, false}) {
+    SCOPED_TRACE(Supprimer ? "liens supprimés" : "liens déréférencés");
+    const auto Professeur = [&](const String& ANom) {
+      return Article<TXiProfesseurGEP>([&](TypeProfesseurGEP& X) {
+        X.Nom = ANom;
+        X.NumeroIndividu = ANom;
+        X.NumeroEtablissementBase = FEtablissement;
+      });
+    };
+    const Cardinal P = Professeur(Supprimer ? u"P-A" : u"P-B"), Autre = Professeur(Supprimer ? u"Q-A" : u"Q-B");
+    const Cardinal D = DivisionGEP(Supprimer ? u"7A" : u"7B"), DAutre = DivisionGEP(Supprimer ? u"8A" : u"8B");
+    GetServiceDivisionGEP(Liste())->ModifierProfesseurGEP(D, P);
+    GetServiceDivisionGEP(Liste())->ModifierProfesseurGEP(DAutre, Autre);
+    Cardinal Lien = 0, LienAutre = 0;
+    const TRef<IServiceRelationProfesseurProfesseurGEP> Liens = GetServiceRelationProfesseurProfesseurGEP(Liste());
+    Liens->Creer(Local, P, u"IND-P", Lien);
+    Liens->Creer(Local, Autre, u"IND-Q", LienAutre);
+    const Cardinal S = ServiceGEP(Supprimer ? u"SP-A" : u"SP-B", EstUneDivisionGEP, D, P);
+    const Cardinal SAutre = ServiceGEP(Supprimer ? u"SQ-A" : u"SQ-B", EstUneDivisionGEP, DAutre, Autre);
+
+    GetServiceProfesseurGEP(Liste())->Supprimer(P, Supprimer);
+    EXPECT_FALSE(Table<TXiProfesseurGEP>().ArticleExiste(P));
+    EXPECT_EQ(Table<TXiRelationProfesseurProfesseurGEP>().ArticleExiste(Lien), !Supprimer);
+    if (!Supprimer) {
+      const TypeRelationProfesseurProfesseurGEP L = Table<TXiRelationProfesseurProfesseurGEP>().Lire(Lien);
+      EXPECT_EQ(L.NumeroProfesseurGEP, 0u);
+      EXPECT_EQ(L.NumeroIndividuGEP, u"IND-P");
+    }
+    EXPECT_EQ(Table<TXiRelationProfesseurProfesseurGEP>().Lire(LienAutre).NumeroProfesseurGEP, Autre);
+    EXPECT_EQ(Table<TXiDivisionGEP>().Lire(D).NumeroProfPrincipal, 0u);
+    EXPECT_EQ(Table<TXiDivisionGEP>().Lire(DAutre).NumeroProfPrincipal, Autre);
+    EXPECT_FALSE(Table<TXiServiceGEP>().ArticleExiste(S));
+    EXPECT_TRUE(Table<TXiServiceGEP>().ArticleExiste(SAutre));
+    EXPECT_THROW(GetServiceProfesseurGEP(Liste())->Supprimer(P, Supprimer), EExceptionArticleInexistant);
+  }
 }
 
 TEST_F(TablesGEP, UnCodeStatistiqueSupprimeEstOteDeSesMEF) {
