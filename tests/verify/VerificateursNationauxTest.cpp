@@ -50,7 +50,7 @@ class VerificateursNationaux : public BaseCourante {
     CompleterEtablissementPrincipal(*FBase);
     RecenserRangee(u"TServiceDivisionGEP", IServiceDivisionGEP::IID);
     RecenserRangee(u"TServiceGroupeGEP", IServiceGroupeGEP::IID);
-    Recenser<TServiceEleveGEPDirectProvisoire, IServiceEleveGEPDirect>();
+    RecenserRangee(u"TServiceEleveGEPDirect", IServiceEleveGEPDirect::IID);
     Recenser<TServiceEleveGEPProvisoire, IServiceEleveGEP>();
     RecenserRangee(u"TServiceMatiereGEP", IServiceMatiereGEP::IID);
     RecenserRangee(u"TServiceProfesseurGEP", IServiceProfesseurGEP::IID);

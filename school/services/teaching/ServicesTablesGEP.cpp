@@ -3,6 +3,7 @@
 // array operations of the links, which count no success, and the creation of a group-division
 // link by its kind.
 #include "school/services/people/ServiceDivisionGEP.service.h"
+#include "school/services/people/ServiceEleveGEPDirect.service.h"
 #include "school/services/people/ServiceProfesseurGEP.service.h"
 #include "school/services/people/ServiceRelationProfesseurProfesseurGEP.service.h"
 #include "school/services/teaching/ServiceConstanteGEP.service.h"
@@ -20,7 +21,6 @@
 
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ServiceEleve.interface.h"
-#include "school/services/people/ServiceEleveGEPDirect.interface.h"
 #include "school/services/teaching/I_ServiceClasse.h"
 #include "school/services/teaching/ServicePartieDeClasse.interface.h"
 #include "school/services/teaching/ServiceGroupe.interface.h"
@@ -390,7 +390,39 @@ TRef<IResultat> TServiceRelationProfesseurProfesseurGEP::SupprimerTableau(
   return SupprimerTableauSansCompte(this, FTable, ATableauRelationsProfesseurProfesseurGEP, AOption);
 }
 
+// The record is written whole under the student's own ident.
+void TServiceEleveGEPDirect::ModifierSurModele(Cardinal ANumeroEleveGEP, const TypeEleveGEP& AEleveGEP) {
+  ModifierArticleExistant(FTable, ANumeroEleveGEP, [&](TypeEleveGEP& R) {
+    const Cardinal Ident = R.Ident;
+    R = AEleveGEP;
+    R.Ident = Ident;
+  });
+}
+
+// A student that may be deleted: the base's students of it are given none, its group links and
+// its options deleted, then the student.
+void TServiceEleveGEPDirect::Supprimer(Cardinal ANumeroEleveGEP) {
+  const Cardinal N = ANumeroEleveGEP;
+  TServicesBase::VerifierArticleSupprimable(FTable, N);
+  DansTransaction(this, [&] {
+    auto* ElevesBase = TableDeBase<TXiEleve>(BaseXi());
+    TypeEleve Cle{};
+    Cle.NumeroEleveGEP = N;
+    if (const TCardinalDynArray DeEleve = ElevesBase->ListeNumerosDeCle(ElevesBase->FIndexEleveGEP, Cle, 1);
+        !DeEleve.empty())
+      ServiceRecense<IServiceEleve>(ListeProxies())->ModifierEleveGEPTableau(DeEleve, 0, OOT_AnnulerSiErreur);
+    if (const TCardinalDynArray Groupes = TableDeBase<TXiRelationGroupeEleveGEP>(BaseXi())->NumerosDeEleveGEP(N);
+        !Groupes.empty())
+      GetServiceRelationGroupeEleveGEP(ListeProxies())->SupprimerTableau(Groupes, OOT_AnnulerSiErreur);
+    if (const TCardinalDynArray Options = TableDeBase<TXiRelationMatiereEleveGEP>(BaseXi())->MatieresDEleve(N);
+        !Options.empty())
+      GetServiceRelationMatiereEleveGEP(ListeProxies())->SupprimerTableau(Options, OOT_AnnulerSiErreur);
+    FTable->Supprimer(N);
+  });
+}
+
 QV_SERVICE_LOCAL(TServiceConstanteGEP)
+QV_SERVICE_LOCAL(TServiceEleveGEPDirect)
 QV_SERVICE_LOCAL(TServiceProfesseurGEP)
 QV_SERVICE_LOCAL(TServiceRelationProfesseurProfesseurGEP)
 QV_SERVICE_LOCAL(TServiceDivisionGEP)

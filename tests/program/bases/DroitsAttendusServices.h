@@ -41,7 +41,6 @@ inline const std::vector<TypeDroitAttendu>& DroitsAttendus() {
     // them under no connection's rights.
     LECTURE("IServiceRelationCoursServiceGEP", nullptr),
     LECTURE("IServiceEleveGEP", nullptr),
-    LECTURE("IServiceEleveGEPDirect", nullptr),
     LECTURE("IServiceRelationEleveGEPResponsableGEP", nullptr),
     LECTURE("IServiceModaliteGEP", nullptr),
     LECTURE("IServiceFichierExterne", nullptr),
@@ -219,7 +218,8 @@ inline const std::vector<TypeDroitAttendu>& DroitsAttendus() {
     MODIFICATION("IServiceRelationMatiereMEFGEP", nullptr),
     MODIFICATION("IServiceMatiereGEP", nullptr), MODIFICATION("IServiceRelationMatiereMatiereGEP", nullptr),
     MODIFICATION("IServiceGroupeGEP", nullptr), MODIFICATION("IServiceDivisionGEP", nullptr),
-    MODIFICATION("IServiceProfesseurGEP", nullptr), MODIFICATION("IServiceRelationProfesseurProfesseurGEP", nullptr),
+    MODIFICATION("IServiceEleveGEPDirect", nullptr), MODIFICATION("IServiceProfesseurGEP", nullptr),
+    MODIFICATION("IServiceRelationProfesseurProfesseurGEP", nullptr),
     // The timetable's courses, likewise. The web front end's entries: each request's rights are its
     // web user's, which the web entry checks (a teacher's by his profile's web rights); no right of
     // the front end's own connection names them (no category of the users' rights,

@@ -787,7 +787,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceFichierExterne::IID, nullptr, {I, I, I}, {}},
       {E, IServiceFichierExterneServeur::IID, nullptr, {P, P}, {}},
       {E, IServiceEleveGEP::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceEleveGEPDirect::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationEleveGEPResponsableGEP::IID, nullptr, {I, I, I}, {}},
 #define QV_LIGNE_SUIVI_PROVISOIRE_(Interface) {E, Interface::IID, nullptr, {I, I, I}, {}},
       QV_SERVICES_SUIVI_PROVISOIRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
@@ -1068,6 +1067,8 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceGroupeGEP::IID, "Supprimer", {P, P}, {}},
       {E, IServiceDivisionGEP::IID, "Supprimer", {P, P}, {}},
       {E, IServiceDivisionGEP::IID, "SupprimerTableau", {P, P}, {}},
+      {E, IServiceEleveGEPDirect::IID, "ModifierSurModele", {P, P}, {}},
+      {E, IServiceEleveGEPDirect::IID, "Supprimer", {P, P}, {}},
       {E, IServiceProfesseurGEP::IID, "Supprimer", {P, P}, {}},
       {E, IServiceProfesseurGEP::IID, "SupprimerTableau", {P, P}, {}},
       {E, IServiceRelationProfesseurProfesseurGEP::IID, "DeferencerGEP", {P, P}, {}},

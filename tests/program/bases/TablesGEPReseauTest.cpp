@@ -10,6 +10,7 @@
 #include "school/services/timetable/ServiceContrat.interface.h"
 #include "school/services/teaching/ServiceConstanteGEP.interface.h"
 #include "school/services/people/ServiceDivisionGEP.interface.h"
+#include "school/services/people/ServiceEleveGEPDirect.interface.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/ServiceProfesseurGEP.interface.h"
 #include "school/services/people/ServiceRelationProfesseurProfesseurGEP.interface.h"
@@ -144,6 +145,8 @@ TEST_F(TablesGEPReseau, ChaqueServiceParSonIndiceVaAuxAutresClients) {
           u"DeferencerGEP", EntreeNombresEtTextes({Ident<TXiRelationProfesseurProfesseurGEP>(LienProfesseur)})),
       // The code's MEF is given none first.
       Requete<IServiceMEFStat4GEP>(u"Supprimer", EntreeNombresEtTextes({Ident<TXiMEFStat4GEP>(Code)})),
+      // Its group link and option are gone by then.
+      Requete<IServiceEleveGEPDirect>(u"Supprimer", EntreeNombresEtTextes({Ident<TXiEleveGEP>(Eleve)})),
   };
   std::vector<TBytes> Reponses;
   std::vector<TypeOrdreDecode> Notifications;
@@ -169,6 +172,7 @@ TEST_F(TablesGEPReseau, ChaqueServiceParSonIndiceVaAuxAutresClients) {
   EXPECT_EQ(Xi().Table<TXiMatiereGEP>()->Lire(Matiere).Libelle, u"LATIN");
   EXPECT_EQ(Xi().Table<TXiGroupeGEP>()->Lire(Groupe).Nom, u"2A-GREC");
   EXPECT_EQ(Xi().Table<TXiDivisionGEP>()->Lire(Division).Effectif, 31u);
+  EXPECT_FALSE(Xi().Table<TXiEleveGEP>()->ArticleExiste(Eleve));
   EXPECT_EQ(Xi().Table<TXiProfesseurGEP>()->Lire(ProfesseurGEP).Prenom, u"VICTOR");
   EXPECT_EQ(Xi().Table<TXiRelationProfesseurProfesseurGEP>()->Lire(LienProfesseur).NumeroProfesseurGEP, 0u);
   EXPECT_EQ(Xi().Table<TXiRelationProfesseurProfesseurGEP>()->Lire(LienProfesseur).NumeroIndividuGEP, u"I1");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "school/services/people/ServiceDivisionGEP.interface.h"
+#include "school/services/people/ServiceEleveGEPDirect.interface.h"
 #include "school/services/people/ServiceProfesseurGEP.interface.h"
 #include "school/services/people/ServiceRelationProfesseurProfesseurGEP.interface.h"
 #include "school/tables/people/TableDor_RelationProfesseurProfesseurGEP.h"
@@ -369,6 +370,47 @@ TEST_F(TablesGEP, UnProfesseurSupprimeEmporteOuDereferenceSesLiens) {
     EXPECT_TRUE(Table<TXiServiceGEP>().ArticleExiste(SAutre));
     EXPECT_THROW(GetServiceProfesseurGEP(Liste())->Supprimer(P, Supprimer), EExceptionArticleInexistant);
   }
+}
+
+// Written whole, the record keeps the student's ident. A deletion gives the base's student of it
+// none and takes its group link and option; another student keeps its own; the array form counts
+// its successes.
+TEST_F(TablesGEP, UnEleveSupprimeDirectementEmporteSesLiens) {
+  const Cardinal E = EleveGEP(u"UN", 0, 0), Autre = EleveGEP(u"DEUX", 0, 0), G = GroupeGEP(u"G1");
+  const Cardinal Mat = MatiereGEP(u"ESP");
+  const TRef<IServiceEleveGEPDirect> S = GetServiceEleveGEPDirect(Liste());
+  TypeEleveGEP R = Table<TXiEleveGEP>().Lire(E);
+  const Cardinal Ident = R.Ident;
+  R.Ident = Ident + 1000;
+  R.Prenom = u"Paul";
+  S->ModifierSurModele(E, R);
+  EXPECT_EQ(Table<TXiEleveGEP>().Lire(E).Ident, Ident);
+  EXPECT_EQ(Table<TXiEleveGEP>().Lire(E).Prenom, u"Paul");
+  EXPECT_THROW(S->ModifierSurModele(Autre + 50, R), EExceptionArticleInexistant);
+
+  const Cardinal Local = Eleve(u"LOCAL"), LocalAutre = Eleve(u"AUTRE");
+  ServiceDesEleves()->ModifierEleveGEP(Local, E);
+  ServiceDesEleves()->ModifierEleveGEP(LocalAutre, Autre);
+  Cardinal Groupe = 0, GroupeAutre = 0, Option = 0;
+  GetServiceRelationGroupeEleveGEP(Liste())->Creer(E, G, Groupe);
+  GetServiceRelationGroupeEleveGEP(Liste())->Creer(Autre, G, GroupeAutre);
+  GetServiceRelationMatiereEleveGEP(Liste())->Creer(1, E, Mat, Facultative, Option);
+
+  S->Supprimer(E);
+  EXPECT_FALSE(Table<TXiEleveGEP>().ArticleExiste(E));
+  EXPECT_EQ(LireEleve(Local).NumeroEleveGEP, 0u);
+  EXPECT_EQ(LireEleve(LocalAutre).NumeroEleveGEP, Autre);
+  EXPECT_FALSE(Table<TXiRelationGroupeEleveGEP>().ArticleExiste(Groupe));
+  EXPECT_TRUE(Table<TXiRelationGroupeEleveGEP>().ArticleExiste(GroupeAutre));
+  EXPECT_FALSE(Table<TXiRelationMatiereEleveGEP>().ArticleExiste(Option));
+  EXPECT_THROW(S->Supprimer(E), EExceptionArticleInexistant);
+
+  const TRef<IResultatOperationTableau> T =
+      Supports<IResultatOperationTableau>(S->SupprimerTableau({Autre, E}, OOT_ContinuerSiErreurRetourSucces));
+  ASSERT_TRUE(T);
+  EXPECT_EQ(T->NbSucces(), 1);
+  EXPECT_EQ(T->NbErreurs(), 1);
+  EXPECT_FALSE(Table<TXiRelationGroupeEleveGEP>().ArticleExiste(GroupeAutre));
 }
 
 TEST_F(TablesGEP, UnCodeStatistiqueSupprimeEstOteDeSesMEF) {
