@@ -2,6 +2,7 @@
 // cascades (each in one level of its own: a failure of a cascade undoes the whole deletion), the
 // array operations of the links, which count no success, and the creation of a group-division
 // link by its kind.
+#include "school/services/lists/ServiceModaliteGEP.service.h"
 #include "school/services/people/ServiceDivisionGEP.service.h"
 #include "school/services/people/ServiceEleveGEPDirect.service.h"
 #include "school/services/people/ServiceProfesseurGEP.service.h"
@@ -20,13 +21,18 @@
 #include "school/services/timetable/ServiceRelationMatiereMatiereGEP.service.h"
 
 #include "school/services/core/RangeesServicesLocaux.h"
+#include "core/base/ResourceString.h"
+#include "core/config/JournalEvenements.h"
 #include "school/services/core/ServiceEleve.interface.h"
+#include "school/services/lists/ServiceModalite.interface.h"
 #include "school/services/teaching/I_ServiceClasse.h"
 #include "school/services/teaching/ServicePartieDeClasse.interface.h"
 #include "school/services/teaching/ServiceGroupe.interface.h"
 #include "school/services/teaching/ServiceMEF.interface.h"
 #include "school/services/teaching/ServiceServiceGEP.interface.h"
 #include "school/tables/lists/TableDor_MEFGEP.h"
+#include "school/tables/lists/TableDor_Modalite.h"
+#include "school/tables/lists/TableDor_ModaliteGEP.h"
 #include "school/tables/lists/TableDor_MEFStat4GEP.h"
 #include "school/tables/people/TableDor_DivisionGEP.h"
 #include "school/tables/people/TableDor_Eleve.h"
@@ -54,6 +60,8 @@
 #include <vector>
 
 namespace qv {
+
+QV_RESOURCESTRING(SCodeModaliteGEPCG, u"CG")
 
 namespace {
 
@@ -421,7 +429,63 @@ void TServiceEleveGEPDirect::Supprimer(Cardinal ANumeroEleveGEP) {
   });
 }
 
+// The base's modalities of the staged one are given none, its staged teaching services deleted,
+// then the modality.
+void TServiceModaliteGEP::Supprimer(Cardinal ANumeroModaliteGEP) {
+  const Cardinal N = ANumeroModaliteGEP;
+  TXi_::VerifierArticle(FTable, N, false);
+  DansTransaction(this, [&] {
+    if (const TCardinalDynArray DeModalite = TableDeBase<TXiModalite>(BaseXi())->NumerosModalitesDeModaliteGEP(N);
+        !DeModalite.empty())
+      ServiceRecense<IServiceModalite>(ListeProxies())->ModifierModaliteGEPTableau(DeModalite, 0, OOT_AnnulerSiErreur);
+    if (const TCardinalDynArray Services = TableDeBase<TXiServiceGEP>(BaseXi())->NumerosDeModalite(N); !Services.empty())
+      GetServiceServiceGEP(ListeProxies())->SupprimerTableau(Services, OOT_AnnulerSiErreur);
+    FTable->Supprimer(N);
+  });
+}
+
+// Each staged modality onto the base's modality of its code ("CG" onto the built-in one), made
+// when missing; a modality whose step fails is journalled and skipped, its step undone, and is not
+// marked processed.
+void TServiceModaliteGEP::TransfererVersKrT() {
+  DansTransaction(this, [&] {
+    const TRef<IServiceModalite> Modalites = ServiceRecense<IServiceModalite>(ListeProxies());
+    auto* Base = TableDeBase<TXiModalite>(BaseXi());
+    if (Base->ChercherParCode(String()) == 0) {
+      Cardinal Vide = 0;
+      Modalites->Creer(0, OCMod_Vide, String(), String(), Vide);
+    }
+    const String CodeCG = Texte(SCodeModaliteGEPCG);
+    TCardinalDynArray Transferees;
+    for (const Cardinal G : FTable->ListeNumeros()) {
+      const String Code = FTable->Lire(G).Code;
+      try {
+        DansTransaction(this, [&] {
+          if (Code == CodeCG) {
+            Cardinal M = Base->NumeroModaliteCG();
+            if (M == 0) M = Base->ChercherParOrigine(OCMod_Pre_CG);
+            if (M == 0) Modalites->Creer(0, OCMod_Pre_CG, CodeCG, String(), M);
+            // Still none: the modification below finds no article and the step fails.
+            Modalites->ModifierModaliteGEP(M, G);
+          } else if (const Cardinal M = Base->ChercherParCode(Code); M != 0) {
+            Modalites->ModifierModaliteGEP(M, G);
+          } else {
+            Cardinal Cree = 0;
+            Modalites->Creer(G, OCMod_Utilisateur, Code, String(), Cree);
+          }
+        });
+        Transferees.push_back(G);
+      } catch (const Exception& E) {
+        AjouterEvenementSiPublie(u"Base", u"Avertissement", u"Modalité importée non transférée : " + Code, E.Message(), 1);
+      }
+    }
+    if (!Transferees.empty()) ModifierTraiteTableau(Transferees, true, OOT_ContinuerSiErreur);
+    Modalites->TraiterCorrespondances();
+  });
+}
+
 QV_SERVICE_LOCAL(TServiceConstanteGEP)
+QV_SERVICE_LOCAL(TServiceModaliteGEP)
 QV_SERVICE_LOCAL(TServiceEleveGEPDirect)
 QV_SERVICE_LOCAL(TServiceProfesseurGEP)
 QV_SERVICE_LOCAL(TServiceRelationProfesseurProfesseurGEP)

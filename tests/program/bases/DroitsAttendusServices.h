@@ -42,7 +42,6 @@ inline const std::vector<TypeDroitAttendu>& DroitsAttendus() {
     LECTURE("IServiceRelationCoursServiceGEP", nullptr),
     LECTURE("IServiceEleveGEP", nullptr),
     LECTURE("IServiceRelationEleveGEPResponsableGEP", nullptr),
-    LECTURE("IServiceModaliteGEP", nullptr),
     LECTURE("IServiceFichierExterne", nullptr),
     LECTURE("IServiceLettreEnvoyeeLocal", nullptr),
     // What only reads: every logged-in connection.
@@ -219,7 +218,7 @@ inline const std::vector<TypeDroitAttendu>& DroitsAttendus() {
     MODIFICATION("IServiceMatiereGEP", nullptr), MODIFICATION("IServiceRelationMatiereMatiereGEP", nullptr),
     MODIFICATION("IServiceGroupeGEP", nullptr), MODIFICATION("IServiceDivisionGEP", nullptr),
     MODIFICATION("IServiceEleveGEPDirect", nullptr), MODIFICATION("IServiceProfesseurGEP", nullptr),
-    MODIFICATION("IServiceRelationProfesseurProfesseurGEP", nullptr),
+    MODIFICATION("IServiceRelationProfesseurProfesseurGEP", nullptr), MODIFICATION("IServiceModaliteGEP", nullptr),
     // The timetable's courses, likewise. The web front end's entries: each request's rights are its
     // web user's, which the web entry checks (a teacher's by his profile's web rights); no right of
     // the front end's own connection names them (no category of the users' rights,

@@ -1069,6 +1069,8 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceDivisionGEP::IID, "SupprimerTableau", {P, P}, {}},
       {E, IServiceEleveGEPDirect::IID, "ModifierSurModele", {P, P}, {}},
       {E, IServiceEleveGEPDirect::IID, "Supprimer", {P, P}, {}},
+      {E, IServiceModaliteGEP::IID, "TransfererVersKrT", {P, P}, {}},
+      {E, IServiceModaliteGEP::IID, "Supprimer", {P, P}, {}},
       {E, IServiceProfesseurGEP::IID, "Supprimer", {P, P}, {}},
       {E, IServiceProfesseurGEP::IID, "SupprimerTableau", {P, P}, {}},
       {E, IServiceRelationProfesseurProfesseurGEP::IID, "DeferencerGEP", {P, P}, {}},
@@ -1094,14 +1096,12 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // The weightings, modalities, service modalities, group components, statuses and
       // precision entries: the empty inputs name no record (or a
       // built-in one, which is refused), a whole record as its table holds one is a duplicate.
-      // The staged modalities' stand-in is kept for the server's own code.
       {E, IServicePonderation::IID, nullptr, {P, P}, {}},
       {E, IServiceModalite::IID, nullptr, {P, P}, {}},
       {E, IServiceModaliteService::IID, nullptr, {P, P}, {}},
       {E, IServiceRelationGroupeComposante::IID, nullptr, {P, P}, {}},
       {E, IServiceStatut::IID, nullptr, {P, P}, {}},
       {E, IServiceSaisiePrecision::IID, nullptr, {P, P}, {}},
-      {E, IServiceModaliteGEP::IID, nullptr, {I, I, I}, {}},
       // The class parts, partitions, links between parts, simulations and their class links:
       // the empty inputs name no record.
       {E, IServicePartieDeClasse::IID, nullptr, {P, P}, {}},

@@ -1,7 +1,7 @@
 // The services of the national exports' staged constants, disciplines, subjects, groups,
-// divisions, teachers, MEFs, statistics codes and links reached over the network by their wire
-// indexes on the served base's list: one call of each, done in the served base, the other
-// logged-in client hearing of each.
+// divisions, teachers, modalities, MEFs, statistics codes and links reached over the network by
+// their wire indexes on the served base's list: one call of each, done in the served base, the
+// other logged-in client hearing of each.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -9,7 +9,9 @@
 #include "school/services/people/ServiceEtablissementBase.interface.h"
 #include "school/services/timetable/ServiceContrat.interface.h"
 #include "school/services/teaching/ServiceConstanteGEP.interface.h"
+#include "school/services/lists/ServiceModaliteGEP.interface.h"
 #include "school/services/people/ServiceDivisionGEP.interface.h"
+#include "school/tables/lists/TableDor_ModaliteGEP.h"
 #include "school/services/people/ServiceEleveGEPDirect.interface.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/ServiceProfesseurGEP.interface.h"
@@ -86,6 +88,8 @@ TEST_F(TablesGEPReseau, ChaqueServiceParSonIndiceVaAuxAutresClients) {
   Cardinal Professeur = 0, LienProfesseur = 0;
   GetServiceProfesseur(L)->Creer(u"HUGO", u"Victor", Professeur);
   GetServiceRelationProfesseurProfesseurGEP(L)->Creer(Professeur, ProfesseurGEP, u"I1", LienProfesseur);
+  Cardinal ModaliteGEP = 0;
+  GetServiceModaliteGEP(L)->Creer(u"AB", ModaliteGEP);
   TypeGroupeGEP G;
   Xi().Table<TXiGroupeGEP>()->InitialiserContenu(G);
   G.Nom = u"2A-LATIN";
@@ -139,6 +143,7 @@ TEST_F(TablesGEPReseau, ChaqueServiceParSonIndiceVaAuxAutresClients) {
           u"DeferencerGEP", EntreeNombresEtTextes({Ident<TXiRelationMatiereMatiereGEP>(LienMatiere)})),
       Requete<IServiceGroupeGEP>(u"ModifierNom", EntreeNombresEtTextes({Ident<TXiGroupeGEP>(Groupe)}, {"2A-GREC"})),
       Requete<IServiceDivisionGEP>(u"ModifierEffectif", EntreeNombresEtTextes({Ident<TXiDivisionGEP>(Division), 31})),
+      Requete<IServiceModaliteGEP>(u"ModifierCoEns", EntreeNombresEtTextes({Ident<TXiModaliteGEP>(ModaliteGEP), 1})),
       Requete<IServiceProfesseurGEP>(u"ModifierPrenom",
                                      EntreeNombresEtTextes({Ident<TXiProfesseurGEP>(ProfesseurGEP)}, {"VICTOR"})),
       Requete<IServiceRelationProfesseurProfesseurGEP>(
@@ -172,6 +177,7 @@ TEST_F(TablesGEPReseau, ChaqueServiceParSonIndiceVaAuxAutresClients) {
   EXPECT_EQ(Xi().Table<TXiMatiereGEP>()->Lire(Matiere).Libelle, u"LATIN");
   EXPECT_EQ(Xi().Table<TXiGroupeGEP>()->Lire(Groupe).Nom, u"2A-GREC");
   EXPECT_EQ(Xi().Table<TXiDivisionGEP>()->Lire(Division).Effectif, 31u);
+  EXPECT_TRUE(Xi().Table<TXiModaliteGEP>()->Lire(ModaliteGEP).CoEns);
   EXPECT_FALSE(Xi().Table<TXiEleveGEP>()->ArticleExiste(Eleve));
   EXPECT_EQ(Xi().Table<TXiProfesseurGEP>()->Lire(ProfesseurGEP).Prenom, u"VICTOR");
   EXPECT_EQ(Xi().Table<TXiRelationProfesseurProfesseurGEP>()->Lire(LienProfesseur).NumeroProfesseurGEP, 0u);

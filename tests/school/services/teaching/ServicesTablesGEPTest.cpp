@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
+#include "school/services/lists/ServiceModaliteGEP.interface.h"
 #include "school/services/people/ServiceDivisionGEP.interface.h"
+#include "school/tables/lists/TableDor_Modalite.h"
 #include "school/services/people/ServiceEleveGEPDirect.interface.h"
 #include "school/services/people/ServiceProfesseurGEP.interface.h"
 #include "school/services/people/ServiceRelationProfesseurProfesseurGEP.interface.h"
@@ -411,6 +416,48 @@ TEST_F(TablesGEP, UnEleveSupprimeDirectementEmporteSesLiens) {
   EXPECT_EQ(T->NbSucces(), 1);
   EXPECT_EQ(T->NbErreurs(), 1);
   EXPECT_FALSE(Table<TXiRelationGroupeEleveGEP>().ArticleExiste(GroupeAutre));
+}
+
+// The transfer makes the empty modality, links "CG", a base modality of the same code and a new
+// one for a code the base lacks, each staged modality marked processed; a second transfer makes
+// nothing and keeps the same links.
+TEST_F(TablesGEP, TransfertDesModalitesDeuxFoisDeSuite) {
+  const TRef<IServiceModaliteGEP> S = GetServiceModaliteGEP(Liste());
+  Cardinal CG = 0, AB = 0, X1 = 0;
+  S->Creer(u"CG", CG);
+  S->Creer(u"AB", AB);
+  S->Creer(u"X1", X1);
+  const Cardinal BaseX1 = Article<TXiModalite>([](TypeModalite& M) { M.Code = M.Libelle = u"X1"; });
+  TXiModalite& Base = Table<TXiModalite>();
+  const auto Etat = [&] {
+    std::vector<std::tuple<Cardinal, String, Cardinal>> R;
+    for (const Cardinal N : Base.ListeNumeros()) R.emplace_back(N, Base.Lire(N).Code, Base.Lire(N).NumeroModaliteGEP);
+    return R;
+  };
+  S->TransfererVersKrT();
+  const auto Premier = Etat();
+  EXPECT_NE(Base.ChercherParCode(u""), 0u);
+  ASSERT_NE(Base.ChercherParCode(u"CG"), 0u);
+  EXPECT_EQ(Base.Lire(Base.ChercherParCode(u"CG")).NumeroModaliteGEP, CG);
+  EXPECT_EQ(Base.Lire(BaseX1).NumeroModaliteGEP, X1);
+  ASSERT_NE(Base.ChercherParCode(u"AB"), 0u);
+  EXPECT_EQ(Base.Lire(Base.ChercherParCode(u"AB")).NumeroModaliteGEP, AB);
+  EXPECT_EQ(Base.Lire(Base.ChercherParCode(u"AB")).OrigineCreation, OCMod_Utilisateur);
+  for (const Cardinal G : {CG, AB, X1}) EXPECT_TRUE(Table<TXiModaliteGEP>().Lire(G).Traite) << G;
+
+  S->TransfererVersKrT();
+  EXPECT_EQ(Etat(), Premier);
+
+  // A staged modality's deletion gives the base's modality of it none and takes its service.
+  const Cardinal Service = ServiceGEP(u"SAB", EstUneDivisionGEP, DivisionGEP(u"9A"));
+  TypeServiceGEP R = Table<TXiServiceGEP>().Lire(Service);
+  R.NumeroModalite = AB;
+  Table<TXiServiceGEP>().Modifier(Service, R);
+  S->Supprimer(AB);
+  EXPECT_FALSE(Table<TXiModaliteGEP>().ArticleExiste(AB));
+  EXPECT_EQ(Base.Lire(Base.ChercherParCode(u"AB")).NumeroModaliteGEP, 0u);
+  EXPECT_FALSE(Table<TXiServiceGEP>().ArticleExiste(Service));
+  EXPECT_EQ(Base.Lire(BaseX1).NumeroModaliteGEP, X1);
 }
 
 TEST_F(TablesGEP, UnCodeStatistiqueSupprimeEstOteDeSesMEF) {
