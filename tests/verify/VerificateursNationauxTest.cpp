@@ -48,13 +48,13 @@ class VerificateursNationaux : public BaseCourante {
   void SetUp() override {
     BaseCourante::SetUp();
     CompleterEtablissementPrincipal(*FBase);
-    Recenser<TServiceDivisionGEPProvisoire, IServiceDivisionGEP>();
+    RecenserRangee(u"TServiceDivisionGEP", IServiceDivisionGEP::IID);
     RecenserRangee(u"TServiceGroupeGEP", IServiceGroupeGEP::IID);
-    Recenser<TServiceEleveGEPDirectProvisoire, IServiceEleveGEPDirect>();
+    RecenserRangee(u"TServiceEleveGEPDirect", IServiceEleveGEPDirect::IID);
     Recenser<TServiceEleveGEPProvisoire, IServiceEleveGEP>();
     RecenserRangee(u"TServiceMatiereGEP", IServiceMatiereGEP::IID);
-    Recenser<TServiceProfesseurGEPProvisoire, IServiceProfesseurGEP>();
-    Recenser<TIServiceRelationProfesseurProfesseurGEPProvisoire, IServiceRelationProfesseurProfesseurGEP>();
+    RecenserRangee(u"TServiceProfesseurGEP", IServiceProfesseurGEP::IID);
+    RecenserRangee(u"TServiceRelationProfesseurProfesseurGEP", IServiceRelationProfesseurProfesseurGEP::IID);
   }
   // The service of the list's row that makes AClasse, unless one is registered under AIID.
   void RecenserRangee(const String& AClasse, const TGUID& AIID) {

@@ -117,8 +117,7 @@ class TListeProxiesServicesInvocables;
 // edition's course resources' whose interfaces are declared below the
 // people's services and those of the stand-in lists the
 // people's services include.
-#define QV_SERVICES_PERSONNES_ENREGISTRES_(S) \
-  QV_SERVICES_PERSONNES_ENREGISTREURS_GENERES_(S) S(IServiceRelationProfesseurProfesseurGEP)
+#define QV_SERVICES_PERSONNES_ENREGISTRES_(S) QV_SERVICES_PERSONNES_ENREGISTREURS_GENERES_(S)
 // Those whose class the recording form writes.
 #define QV_SERVICES_PERSONNES_ENREGISTREURS_GENERES_(S) S(IServiceRelationCoursRessource)
 

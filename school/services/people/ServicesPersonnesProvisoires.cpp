@@ -37,8 +37,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceRelationEleveGEPResponsableGEPProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceEleveGEPProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceEleveGEPDirectProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceProfesseurGEPProvisoire, TServiceEnregistreur)
 
 TServiceEleveGEPProvisoire::TServiceEleveGEPProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServiceSuppressionProvisoire(AListeProxies, ABase, TXiEleveGEP::Classe()) {}
@@ -46,37 +44,6 @@ TServiceEleveGEPProvisoire::TServiceEleveGEPProvisoire(TListeProxiesServicesInvo
 void TServiceEleveGEPProvisoire::ModifierSurModele(Cardinal ANumeroEleveGEP, const TypeEleveGEP& AEleveGEP) {
   Enregistrer(u"ModifierSurModele", {double(ANumeroEleveGEP)});
   ServiceRecense<IServiceEleveGEPDirect>(ListeProxies())->ModifierSurModele(ANumeroEleveGEP, AEleveGEP);
-}
-
-TServiceEleveGEPDirectProvisoire::TServiceEleveGEPDirectProvisoire(TListeProxiesServicesInvocables* AListeProxies,
-                                                                   TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
-  Recenser<IServiceEleveGEPDirect>(cMasqueServiceServeurSeul);
-}
-
-void TServiceEleveGEPDirectProvisoire::ModifierSurModele(Cardinal ANumeroEleveGEP, const TypeEleveGEP& AEleveGEP) {
-  Enregistrer(u"ModifierSurModele", {double(ANumeroEleveGEP)});
-  ModifierArticleVerifie(TableDeBase<TXiEleveGEP>(BaseXi()), ANumeroEleveGEP, [&](TypeEleveGEP& E) {
-    const Cardinal Ident = E.Ident;
-    E = AEleveGEP;
-    E.Ident = Ident;
-  });
-}
-
-TServiceProfesseurGEPProvisoire::TServiceProfesseurGEPProvisoire(TListeProxiesServicesInvocables* AListeProxies,
-                                                                 TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
-  Recenser<IServiceProfesseurGEP>(cMasqueServiceServeurSeul);
-}
-
-void TServiceProfesseurGEPProvisoire::ModifierNom(Cardinal ANumeroProfesseurGEP, const String& ANom) {
-  ModifierChampEnregistre(u"ModifierNom", TableDeBase<TXiProfesseurGEP>(BaseXi()), ANumeroProfesseurGEP, &TypeProfesseurGEP::Nom,
-                          ANom);
-}
-
-void TServiceProfesseurGEPProvisoire::ModifierPrenom(Cardinal ANumeroProfesseurGEP, const String& APrenom) {
-  ModifierChampEnregistre(u"ModifierPrenom", TableDeBase<TXiProfesseurGEP>(BaseXi()), ANumeroProfesseurGEP,
-                          &TypeProfesseurGEP::Prenom, APrenom);
 }
 
 TServiceRelationEleveGEPResponsableGEPProvisoire::TServiceRelationEleveGEPResponsableGEPProvisoire(
@@ -104,8 +71,6 @@ TRef<IResultat> TServiceRelationEleveGEPResponsableGEPProvisoire::ModifierRespon
 }
 
 QV_SERVICE_LOCAL(TServiceEleveGEPProvisoire)
-QV_SERVICE_LOCAL(TServiceEleveGEPDirectProvisoire)
-QV_SERVICE_LOCAL(TServiceProfesseurGEPProvisoire)
 QV_SERVICE_LOCAL(TServiceRelationEleveGEPResponsableGEPProvisoire)
 
 }  // namespace qv

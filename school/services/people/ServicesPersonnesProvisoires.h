@@ -101,25 +101,6 @@ class TServiceEleveGEPProvisoire : public TServiceSuppressionProvisoire<IService
   void ModifierSurModele(Cardinal ANumeroEleveGEP, const TypeEleveGEP& AEleveGEP) override;
 };
 
-class TServiceEleveGEPDirectProvisoire : public TServiceEnregistreur, public virtual IServiceEleveGEPDirect {
-  QV_CLASSE(TServiceEleveGEPDirectProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceEleveGEPDirect)
- public:
-  TServiceEleveGEPDirectProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  void ModifierSurModele(Cardinal ANumeroEleveGEP, const TypeEleveGEP& AEleveGEP) override;
-};
-
-// The national teachers' stand-in, for the server's own code: each rename recorded, then the name
-// or first name set through the table's checks.
-class TServiceProfesseurGEPProvisoire : public TServiceEnregistreur, public virtual IServiceProfesseurGEP {
-  QV_CLASSE(TServiceProfesseurGEPProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceProfesseurGEP)
- public:
-  TServiceProfesseurGEPProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  void ModifierNom(Cardinal ANumeroProfesseurGEP, const String& ANom) override;
-  void ModifierPrenom(Cardinal ANumeroProfesseurGEP, const String& APrenom) override;
-};
-
 // The staged links' stand-in over their real table: each array change recorded, then each link
 // given the kinship or the guardian through the table's checks, the partial result by the option.
 class TServiceRelationEleveGEPResponsableGEPProvisoire : public TServiceEnregistreur,

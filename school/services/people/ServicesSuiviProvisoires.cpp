@@ -15,23 +15,6 @@ namespace qv {
 
 QV_DEFINIR_ENREGISTREURS_(QV_SERVICES_PERSONNES_ENREGISTRES_)
 
-TIServiceRelationProfesseurProfesseurGEPProvisoire::TIServiceRelationProfesseurProfesseurGEPProvisoire(
-    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
-  Recenser<IServiceRelationProfesseurProfesseurGEP>(cMasqueServiceServeurSeul);
-}
-
-void TIServiceRelationProfesseurProfesseurGEPProvisoire::Supprimer(Cardinal ANumeroRelationProfesseurProfesseurGEP) {
-  Enregistrer(u"Supprimer", {double(ANumeroRelationProfesseurProfesseurGEP)});
-  SupprimerArticleVerifie(TableDeBase<TXiRelationProfesseurProfesseurGEP>(BaseXi()), ANumeroRelationProfesseurProfesseurGEP);
-}
-
-TRef<IResultat> TIServiceRelationProfesseurProfesseurGEPProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
-                                                                                    TypeOptionOperationTableau AOption) {
-  EnregistrerTableau(u"SupprimerTableau", ATableauArticles, AOption);
-  return nullptr;
-}
-
 void CreerServicesSuiviProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
   QV_CREER_ENREGISTREURS_(QV_SERVICES_PERSONNES_ENREGISTRES_)
 }

@@ -80,18 +80,6 @@ namespace qv {
 
 QV_SERVICES_PERSONNES_ENREGISTREURS_GENERES_(QV_SERVICE_ENREGISTREUR_)
 
-// The national teachers' matches' stand-in, for the server's own code: each call recorded; one
-// match deleted on its table through the table's checks, the array deletion changing nothing.
-class TIServiceRelationProfesseurProfesseurGEPProvisoire : public TServiceEnregistreur,
-                                                           public virtual IServiceRelationProfesseurProfesseurGEP {
-  QV_CLASSE(TIServiceRelationProfesseurProfesseurGEPProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceRelationProfesseurProfesseurGEP)
- public:
-  TIServiceRelationProfesseurProfesseurGEPProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  void Supprimer(Cardinal ANumeroRelationProfesseurProfesseurGEP) override;
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
-};
-
 // The stand-ins, registered in AListe over ABase, each unless the list already has a service
 // under its GUID.
 void CreerServicesSuiviProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase);

@@ -30,7 +30,6 @@ QV_DEFINIR_CLASSE(TServiceFiliere, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceRelationSpecialiteOption, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceRelationOptionEtablissement, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceRelationSpecialiteEtablissement, TServiceDorvan)
-QV_DEFINIR_CLASSE(TServiceDivisionGEPProvisoire, TServiceDorvan)
 
 
 // ---- Kinds of establishment
@@ -264,42 +263,7 @@ void TServiceRelationSpecialiteEtablissement::Supprimer(Cardinal ANumeroRelation
   FTable->Supprimer(ANumeroRelationSpecialiteEtablissement);
 }
 
-// ---- Stand-ins of the national-import groups' and divisions' services
-
-namespace {
-
-template <class TTable>
-TRef<IResultat> ModifierContratArticles(TServicesBaseTransactionnel* AService, TTable* ATable,
-                                        const TCardinalDynArray& ANumeros, Cardinal AContrat,
-                                        TypeOptionOperationTableau AOption) {
-  return OperationTableau(
-      AService, ATable, TGenreOperationTableau::Modification, ANumeros, AOption,
-      [&](Cardinal N) {
-        ModifierArticleVerifie(ATable, N, [&](typename TTable::TEnregistrement& R) { R.NumeroContrat = AContrat; });
-      },
-      false);
-}
-
-}  // namespace
-
-TServiceDivisionGEPProvisoire::TServiceDivisionGEPProvisoire(TListeProxiesServicesInvocables* AListeProxies,
-                                                             TNetBase* ANetBase, TBaseXiDor* ABaseXiDor)
-    : TServiceDorvan(AListeProxies, ANetBase, ABaseXiDor) {
-  Recenser<IServiceDivisionGEP>(cMasqueServiceServeurSeul);
-}
-
-void TServiceDivisionGEPProvisoire::ModifierNom(Cardinal ANumeroDivisionGEP, const String& ANom) {
-  ModifierChampVerifie(TableDeBase<TXiDivisionGEP>(BaseXi()), ANumeroDivisionGEP, &TypeDivisionGEP::Nom, ANom);
-}
-
-TRef<IResultat> TServiceDivisionGEPProvisoire::ModifierContratTableau(const TCardinalDynArray& ATableau,
-                                                                      Cardinal ANumeroContrat,
-                                                                      TypeOptionOperationTableau AOption) {
-  return ModifierContratArticles(this, TableDeBase<TXiDivisionGEP>(BaseXi()), ATableau, ANumeroContrat, AOption);
-}
-
 QV_SERVICE_LOCAL(TServiceContrat)
-QV_SERVICE_LOCAL(TServiceDivisionGEPProvisoire)
 QV_SERVICE_LOCAL(TServiceFiliere)
 QV_SERVICE_LOCAL(TServiceGenreEtablissement)
 QV_SERVICE_LOCAL(TServiceLV1)

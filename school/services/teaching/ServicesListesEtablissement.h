@@ -135,18 +135,4 @@ class TServiceRelationSpecialiteEtablissement
   void Supprimer(Cardinal ANumeroRelationSpecialiteEtablissement) override;
 };
 
-// Stand-in of the national-import divisions' service, for the server's own code: the name or the
-// contract set on each article through the table's checks, the partial result counting no
-// success.
-class TServiceDivisionGEPProvisoire : public TServiceDorvan, public virtual IServiceDivisionGEP {
-  QV_CLASSE(TServiceDivisionGEPProvisoire)
-  QV_INTERFACES(TServiceDorvan, IServiceDivisionGEP)
- public:
-  TServiceDivisionGEPProvisoire(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase,
-                                TBaseXiDor* ABaseXiDor);
-  void ModifierNom(Cardinal ANumeroDivisionGEP, const String& ANom) override;
-  TRef<IResultat> ModifierContratTableau(const TCardinalDynArray& ATableauDivisions, Cardinal ANumeroContrat,
-                                         TypeOptionOperationTableau AOption) override;
-};
-
 }  // namespace qv

@@ -31,7 +31,6 @@ namespace qv {
 QV_DEFINIR_CLASSE(TServicePonderation, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceModalite, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceModaliteService, TServiceDorvan)
-QV_DEFINIR_CLASSE(TServiceModaliteGEPProvisoire, TServicesBaseTransactionnel)
 
 
 namespace {
@@ -255,25 +254,7 @@ void TServiceModaliteService::Supprimer(Cardinal ANumeroModaliteService) {
   });
 }
 
-// ---- Staged modalities' stand-in
-
-TServiceModaliteGEPProvisoire::TServiceModaliteGEPProvisoire(TListeProxiesServicesInvocables* AListeProxies,
-                                                             TBaseXi* ABase)
-    : TServicesBaseTransactionnel(AListeProxies, ABase) {
-  Recenser<IServiceModaliteGEP>(cMasqueServiceServeurSeul);
-}
-
-TRef<IResultat> TServiceModaliteGEPProvisoire::ModifierTraiteTableau(const TCardinalDynArray& ATableauModalitesGEP,
-                                                                     Boolean ATraite,
-                                                                     TypeOptionOperationTableau AOption) {
-  auto* Table = TableDeBase<TXiModaliteGEP>(BaseXi());
-  return OperationTableau(
-      this, Table, TGenreOperationTableau::Modification, ATableauModalitesGEP, AOption,
-      [&](Cardinal N) { ModifierArticleExistant(Table, N, [&](TypeModaliteGEP& G) { G.Traite = ATraite; }); }, false);
-}
-
 QV_SERVICE_LOCAL(TServiceModalite)
-QV_SERVICE_LOCAL(TServiceModaliteGEPProvisoire)
 QV_SERVICE_LOCAL(TServiceModaliteService)
 QV_SERVICE_LOCAL(TServicePonderation)
 

@@ -77,15 +77,4 @@ class TServiceModaliteService : public TServiceTableDorvan<IServiceModaliteServi
   void Supprimer(Cardinal ANumeroModaliteService) override;
 };
 
-// The staged modalities' server-only stand-in: ModifierTraiteTableau sets Traite of each on its
-// table, the partial result counting no success.
-class TServiceModaliteGEPProvisoire : public TServicesBaseTransactionnel, public virtual IServiceModaliteGEP {
-  QV_CLASSE(TServiceModaliteGEPProvisoire)
-  QV_INTERFACES(TServicesBaseTransactionnel, IServiceModaliteGEP)
- public:
-  TServiceModaliteGEPProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  TRef<IResultat> ModifierTraiteTableau(const TCardinalDynArray& ATableauModalitesGEP, Boolean ATraite,
-                                        TypeOptionOperationTableau AOption) override;
-};
-
 }  // namespace qv

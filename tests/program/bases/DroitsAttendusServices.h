@@ -40,13 +40,8 @@ inline const std::vector<TypeDroitAttendu>& DroitsAttendus() {
     // letters and files of the server. Each only reads for a client; the server's code calls
     // them under no connection's rights.
     LECTURE("IServiceRelationCoursServiceGEP", nullptr),
-    LECTURE("IServiceDivisionGEP", nullptr),
     LECTURE("IServiceEleveGEP", nullptr),
-    LECTURE("IServiceEleveGEPDirect", nullptr),
-    LECTURE("IServiceProfesseurGEP", nullptr),
-    LECTURE("IServiceRelationProfesseurProfesseurGEP", nullptr),
     LECTURE("IServiceRelationEleveGEPResponsableGEP", nullptr),
-    LECTURE("IServiceModaliteGEP", nullptr),
     LECTURE("IServiceFichierExterne", nullptr),
     LECTURE("IServiceLettreEnvoyeeLocal", nullptr),
     // What only reads: every logged-in connection.
@@ -221,7 +216,9 @@ inline const std::vector<TypeDroitAttendu>& DroitsAttendus() {
     MODIFICATION("IServiceRelationGroupeEleveGEP", nullptr), MODIFICATION("IServiceRelationMatiereEleveGEP", nullptr),
     MODIFICATION("IServiceRelationMatiereMEFGEP", nullptr),
     MODIFICATION("IServiceMatiereGEP", nullptr), MODIFICATION("IServiceRelationMatiereMatiereGEP", nullptr),
-    MODIFICATION("IServiceGroupeGEP", nullptr),
+    MODIFICATION("IServiceGroupeGEP", nullptr), MODIFICATION("IServiceDivisionGEP", nullptr),
+    MODIFICATION("IServiceEleveGEPDirect", nullptr), MODIFICATION("IServiceProfesseurGEP", nullptr),
+    MODIFICATION("IServiceRelationProfesseurProfesseurGEP", nullptr), MODIFICATION("IServiceModaliteGEP", nullptr),
     // The timetable's courses, likewise. The web front end's entries: each request's rights are its
     // web user's, which the web entry checks (a teacher's by his profile's web rights); no right of
     // the front end's own connection names them (no category of the users' rights,

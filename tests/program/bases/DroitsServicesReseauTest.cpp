@@ -787,8 +787,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceFichierExterne::IID, nullptr, {I, I, I}, {}},
       {E, IServiceFichierExterneServeur::IID, nullptr, {P, P}, {}},
       {E, IServiceEleveGEP::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceEleveGEPDirect::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceProfesseurGEP::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationEleveGEPResponsableGEP::IID, nullptr, {I, I, I}, {}},
 #define QV_LIGNE_SUIVI_PROVISOIRE_(Interface) {E, Interface::IID, nullptr, {I, I, I}, {}},
       QV_SERVICES_SUIVI_PROVISOIRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
@@ -1048,7 +1046,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationSpecialiteOption::IID, nullptr, {P, P}, {}},
       {E, IServiceRelationOptionEtablissement::IID, nullptr, {P, P}, {}},
       {E, IServiceRelationSpecialiteEtablissement::IID, nullptr, {P, P}, {}},
-      {E, IServiceDivisionGEP::IID, nullptr, {I, I, I}, {}},
       {E, IServiceFamille::IID, nullptr, {P, P}, {}},
       {E, IServiceRelationFamille::IID, nullptr, {P, P}, {}},
       {E, IServiceFamilleGenerique::IID, nullptr, {P, P}, {}},
@@ -1068,6 +1065,17 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationMatiereMEFGEP::IID, "SupprimerTableau", {P, P}, {}},
       {E, IServiceMatiereGEP::IID, "Supprimer", {P, P}, {}},
       {E, IServiceGroupeGEP::IID, "Supprimer", {P, P}, {}},
+      {E, IServiceDivisionGEP::IID, "Supprimer", {P, P}, {}},
+      {E, IServiceDivisionGEP::IID, "SupprimerTableau", {P, P}, {}},
+      {E, IServiceEleveGEPDirect::IID, "ModifierSurModele", {P, P}, {}},
+      {E, IServiceEleveGEPDirect::IID, "Supprimer", {P, P}, {}},
+      {E, IServiceModaliteGEP::IID, "TransfererVersKrT", {P, P}, {}},
+      {E, IServiceModaliteGEP::IID, "Supprimer", {P, P}, {}},
+      {E, IServiceProfesseurGEP::IID, "Supprimer", {P, P}, {}},
+      {E, IServiceProfesseurGEP::IID, "SupprimerTableau", {P, P}, {}},
+      {E, IServiceRelationProfesseurProfesseurGEP::IID, "DeferencerGEP", {P, P}, {}},
+      {E, IServiceRelationProfesseurProfesseurGEP::IID, "DeferencerGEPTableau", {P, P}, {}},
+      {E, IServiceRelationProfesseurProfesseurGEP::IID, "SupprimerTableau", {P, P}, {}},
       {E, IServiceMatiereGEP::IID, "SupprimerTableau", {P, P}, {}},
       {E, IServiceRelationMatiereMatiereGEP::IID, "DeferencerGEP", {P, P}, {}},
       {E, IServiceRelationMatiereMatiereGEP::IID, "DeferencerGEPTableau", {P, P}, {}},
@@ -1088,14 +1096,12 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // The weightings, modalities, service modalities, group components, statuses and
       // precision entries: the empty inputs name no record (or a
       // built-in one, which is refused), a whole record as its table holds one is a duplicate.
-      // The staged modalities' stand-in is kept for the server's own code.
       {E, IServicePonderation::IID, nullptr, {P, P}, {}},
       {E, IServiceModalite::IID, nullptr, {P, P}, {}},
       {E, IServiceModaliteService::IID, nullptr, {P, P}, {}},
       {E, IServiceRelationGroupeComposante::IID, nullptr, {P, P}, {}},
       {E, IServiceStatut::IID, nullptr, {P, P}, {}},
       {E, IServiceSaisiePrecision::IID, nullptr, {P, P}, {}},
-      {E, IServiceModaliteGEP::IID, nullptr, {I, I, I}, {}},
       // The class parts, partitions, links between parts, simulations and their class links:
       // the empty inputs name no record.
       {E, IServicePartieDeClasse::IID, nullptr, {P, P}, {}},

@@ -1,6 +1,7 @@
-// The services of the national exports' staged constants, disciplines, subjects, groups, MEFs,
-// statistics codes and links reached over the network by their wire indexes on the served base's list: one call of
-// each, done in the served base, the other logged-in client hearing of each.
+// The services of the national exports' staged constants, disciplines, subjects, groups,
+// divisions, teachers, modalities, MEFs, statistics codes and links reached over the network by
+// their wire indexes on the served base's list: one call of each, done in the served base, the
+// other logged-in client hearing of each.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,6 +9,15 @@
 #include "school/services/people/ServiceEtablissementBase.interface.h"
 #include "school/services/timetable/ServiceContrat.interface.h"
 #include "school/services/teaching/ServiceConstanteGEP.interface.h"
+#include "school/services/lists/ServiceModaliteGEP.interface.h"
+#include "school/services/people/ServiceDivisionGEP.interface.h"
+#include "school/tables/lists/TableDor_ModaliteGEP.h"
+#include "school/services/people/ServiceEleveGEPDirect.interface.h"
+#include "school/services/people/I_ServiceProfesseur.h"
+#include "school/services/people/ServiceProfesseurGEP.interface.h"
+#include "school/services/people/ServiceRelationProfesseurProfesseurGEP.interface.h"
+#include "school/tables/people/TableDor_ProfesseurGEP.h"
+#include "school/tables/people/TableDor_RelationProfesseurProfesseurGEP.h"
 #include "school/services/teaching/ServiceDisciplineGEP.interface.h"
 #include "school/services/teaching/ServiceMatiereGEP.interface.h"
 #include "school/services/teaching/ServiceMEFGEP.interface.h"
@@ -69,6 +79,17 @@ TEST_F(TablesGEPReseau, ChaqueServiceParSonIndiceVaAuxAutresClients) {
   D.NumeroContrat = Contrat;
   D.NumeroEtablissementBase = Base;
   const Cardinal Division = Xi().Table<TXiDivisionGEP>()->Creer(D);
+  TypeProfesseurGEP PG;
+  Xi().Table<TXiProfesseurGEP>()->InitialiserContenu(PG);
+  PG.Nom = u"HUGO";
+  PG.NumeroIndividu = u"I1";
+  PG.NumeroEtablissementBase = Base;
+  const Cardinal ProfesseurGEP = Xi().Table<TXiProfesseurGEP>()->Creer(PG);
+  Cardinal Professeur = 0, LienProfesseur = 0;
+  GetServiceProfesseur(L)->Creer(u"HUGO", u"Victor", Professeur);
+  GetServiceRelationProfesseurProfesseurGEP(L)->Creer(Professeur, ProfesseurGEP, u"I1", LienProfesseur);
+  Cardinal ModaliteGEP = 0;
+  GetServiceModaliteGEP(L)->Creer(u"AB", ModaliteGEP);
   TypeGroupeGEP G;
   Xi().Table<TXiGroupeGEP>()->InitialiserContenu(G);
   G.Nom = u"2A-LATIN";
@@ -121,8 +142,16 @@ TEST_F(TablesGEPReseau, ChaqueServiceParSonIndiceVaAuxAutresClients) {
       Requete<IServiceRelationMatiereMatiereGEP>(
           u"DeferencerGEP", EntreeNombresEtTextes({Ident<TXiRelationMatiereMatiereGEP>(LienMatiere)})),
       Requete<IServiceGroupeGEP>(u"ModifierNom", EntreeNombresEtTextes({Ident<TXiGroupeGEP>(Groupe)}, {"2A-GREC"})),
+      Requete<IServiceDivisionGEP>(u"ModifierEffectif", EntreeNombresEtTextes({Ident<TXiDivisionGEP>(Division), 31})),
+      Requete<IServiceModaliteGEP>(u"ModifierCoEns", EntreeNombresEtTextes({Ident<TXiModaliteGEP>(ModaliteGEP), 1})),
+      Requete<IServiceProfesseurGEP>(u"ModifierPrenom",
+                                     EntreeNombresEtTextes({Ident<TXiProfesseurGEP>(ProfesseurGEP)}, {"VICTOR"})),
+      Requete<IServiceRelationProfesseurProfesseurGEP>(
+          u"DeferencerGEP", EntreeNombresEtTextes({Ident<TXiRelationProfesseurProfesseurGEP>(LienProfesseur)})),
       // The code's MEF is given none first.
       Requete<IServiceMEFStat4GEP>(u"Supprimer", EntreeNombresEtTextes({Ident<TXiMEFStat4GEP>(Code)})),
+      // Its group link and option are gone by then.
+      Requete<IServiceEleveGEPDirect>(u"Supprimer", EntreeNombresEtTextes({Ident<TXiEleveGEP>(Eleve)})),
   };
   std::vector<TBytes> Reponses;
   std::vector<TypeOrdreDecode> Notifications;
@@ -147,6 +176,12 @@ TEST_F(TablesGEPReseau, ChaqueServiceParSonIndiceVaAuxAutresClients) {
   EXPECT_FALSE(Xi().Table<TXiMEFStat4GEP>()->ArticleExiste(Code));
   EXPECT_EQ(Xi().Table<TXiMatiereGEP>()->Lire(Matiere).Libelle, u"LATIN");
   EXPECT_EQ(Xi().Table<TXiGroupeGEP>()->Lire(Groupe).Nom, u"2A-GREC");
+  EXPECT_EQ(Xi().Table<TXiDivisionGEP>()->Lire(Division).Effectif, 31u);
+  EXPECT_TRUE(Xi().Table<TXiModaliteGEP>()->Lire(ModaliteGEP).CoEns);
+  EXPECT_FALSE(Xi().Table<TXiEleveGEP>()->ArticleExiste(Eleve));
+  EXPECT_EQ(Xi().Table<TXiProfesseurGEP>()->Lire(ProfesseurGEP).Prenom, u"VICTOR");
+  EXPECT_EQ(Xi().Table<TXiRelationProfesseurProfesseurGEP>()->Lire(LienProfesseur).NumeroProfesseurGEP, 0u);
+  EXPECT_EQ(Xi().Table<TXiRelationProfesseurProfesseurGEP>()->Lire(LienProfesseur).NumeroIndividuGEP, u"I1");
   EXPECT_EQ(Xi().Table<TXiRelationMatiereMatiereGEP>()->Lire(LienMatiere).NumeroMatiereGEP, 0u);
   EXPECT_EQ(Xi().Table<TXiRelationMatiereMatiereGEP>()->Lire(LienMatiere).MatriculeMatiereGEP, u"M1");
 }

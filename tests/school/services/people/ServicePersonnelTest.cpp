@@ -437,6 +437,7 @@ class SuppressionPersonnel : public ServicePersonnel {
   SuppressionPersonnel() {
 #define QV_JOURNALISER_(I) Creer<TJournal##I>(Liste(), FBase.get(), &FJournal);
     QV_SERVICES_SUIVI_PROVISOIRES_(QV_JOURNALISER_)
+    QV_JOURNALISER_(IServiceRelationProfesseurProfesseurGEP)
     QV_JOURNALISER_(IServiceCommunication)
     QV_JOURNALISER_(IServiceSuiviAbsenceRetard)
     QV_SERVICES_EVALUATION_ESSAI_(QV_JOURNALISER_)

@@ -12,6 +12,7 @@
 #include "school/services/people/ServiceProfesseur.h"
 #include "school/services/teaching/ServiceServicePrevisionnel.h"
 #include "school/services/teaching/ServicesPonderationsModalites.h"
+#include "school/services/lists/ServiceModaliteGEP.service.h"
 #include "school/services/teaching/ServicesSimulationsStatuts.h"
 #include "school/tables/timetable/TableDor_Alternance.h"
 #include "school/tables/lists/TableDor_ModaliteGEP.h"
@@ -92,7 +93,7 @@ class ServicesPonderationsModalites : public ServicesCoursTest {
     Creer<TServicePonderation>(Liste(), nullptr, FBase.get());
     Creer<TServiceModalite>(Liste(), nullptr, FBase.get());
     Creer<TServiceModaliteService>(Liste(), nullptr, FBase.get());
-    Creer<TServiceModaliteGEPProvisoire>(Liste(), FBase.get());
+    Creer<TServiceModaliteGEP>(Liste(), FBase.get());
     Creer<TServiceStatut>(Liste(), nullptr, FBase.get());
     Creer<TServiceSaisiePrecision>(Liste(), nullptr, FBase.get());
     Creer<TServiceProfesseur>(Liste(), FBase.get());

@@ -5,6 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
+#include "school/services/lists/ServiceModaliteGEP.interface.h"
+#include "school/services/people/ServiceDivisionGEP.interface.h"
+#include "school/tables/lists/TableDor_Modalite.h"
+#include "school/services/people/ServiceEleveGEPDirect.interface.h"
+#include "school/services/people/ServiceProfesseurGEP.interface.h"
+#include "school/services/people/ServiceRelationProfesseurProfesseurGEP.interface.h"
+#include "school/tables/people/TableDor_RelationProfesseurProfesseurGEP.h"
 #include "school/services/teaching/ServiceConstanteGEP.interface.h"
 #include "school/services/teaching/ServiceDisciplineGEP.interface.h"
 #include "school/services/teaching/ServiceMatiereGEP.interface.h"
@@ -21,8 +31,14 @@
 #include "school/tables/lists/TableDor_MEFGEP.h"
 #include "school/tables/lists/TableDor_MEFStat4GEP.h"
 #include "school/tables/people/TableDor_DivisionGEP.h"
+#include "school/tables/assessment/TableDor_MaquetteReleve.h"
+#include "school/tables/people/TableDor_ContraintesClasse.h"
+#include "school/tables/people/TableDor_Eleve.h"
 #include "school/tables/people/TableDor_EleveGEP.h"
+#include "school/tables/people/TableDor_ProfesseurGEP.h"
+#include "school/tables/teaching/TableDor_Classe.h"
 #include "school/tables/teaching/TableDor_MEF.h"
+#include "school/tables/teaching/TableDor_PartieDeClasse.h"
 #include "school/tables/teaching/TableDor_Matiere.h"
 #include "school/tables/teaching/TableDor_MatiereGEP.h"
 #include "school/tables/teaching/TableDor_ServiceGEP.h"
@@ -85,6 +101,26 @@ class TablesGEP : public ServicesEleves {
     E.InfoAnneePrecedente.NumeroMEFGEP = AMEFPrecedent;
     E.NumeroEtablissementBase = FEtablissement;
     return Table<TXiEleveGEP>().Creer(E);
+  }
+  // A staged teaching service of that group or division.
+  Cardinal ServiceGEP(const String& AMatricule, TypeGenreGroupeServiceGEP AGenre, Cardinal AGroupe,
+                      Cardinal AProfesseurGEP = 0) {
+    TypeServiceGEP S{};
+    S.GenreGroupe = AGenre;
+    S.Matricule = AMatricule;
+    S.NumeroEtablissement = FEtablissement;
+    S.NumeroMatiere = MatiereGEP(u"M-" + AMatricule);
+    S.NumeroModalite = Article<TXiModaliteGEP>([&](TypeModaliteGEP& M) { M.Code = u"C-" + AMatricule; });
+    S.NumeroGroupe = AGroupe;
+    S.NumeroProfesseur = AProfesseurGEP;
+    return Table<TXiServiceGEP>().Creer(S);
+  }
+  Cardinal EleveGEPDe(const String& ANom, Cardinal ADivision) {
+    const Cardinal E = EleveGEP(ANom, 0, 0);
+    TypeEleveGEP R = Table<TXiEleveGEP>().Lire(E);
+    R.NumeroDivision = ADivision;
+    Table<TXiEleveGEP>().Modifier(E, R);
+    return E;
   }
   Cardinal FContrat = 0, FEtablissement = 0;
 };
@@ -188,6 +224,240 @@ TEST_F(TablesGEP, UnGroupeSupprimeEmporteSesLiensEtSesServices) {
   EXPECT_FALSE(Table<TXiServiceGEP>().ArticleExiste(Service));
   EXPECT_THROW(GetServiceGroupeGEP(Liste())->ModifierNom(G, u"X"), EExceptionArticleInexistant);
   EXPECT_THROW(GetServiceGroupeGEP(Liste())->ModifierEtablissementBase(Autre, 0), EExceptionArticleInexistant);
+}
+
+// A whole division's parts go first, each with its own cascade (its staged students, its base's
+// part, its teaching service); then the whole division's base students lose its name, its staged
+// students and base class are given none, its MEF, group and part links and its service go.
+// Another division keeps all of its own.
+TEST_F(TablesGEP, UneDivisionAvecDeuxPartiesLesSupprimeAvantElle) {
+  const Cardinal W = DivisionGEP(u"3A"), P1 = DivisionGEP(u"3A1", true), P2 = DivisionGEP(u"3A2", true);
+  const Cardinal Autre = DivisionGEP(u"3B"), G = GroupeGEP(u"G1");
+  Cardinal LienP1 = 0, LienP2 = 0, LienGroupe = 0, LienMEF = 0, LienMEFAutre = 0;
+  const TRef<IServiceRelationGroupeDivisionGEP> Liens = GetServiceRelationGroupeDivisionGEP(Liste());
+  Liens->Creer(tgr_ClassePartie, 0, W, P1, LienP1);
+  Liens->Creer(tgr_ClassePartie, 0, W, P2, LienP2);
+  Liens->Creer(tgr_GroupeComposante, G, 0, W, LienGroupe);
+  const Cardinal M = MEFGEP(u"M1");
+  GetServiceRelationDivisionMEFGEP(Liste())->Creer(W, M, LienMEF);
+  GetServiceRelationDivisionMEFGEP(Liste())->Creer(Autre, M, LienMEFAutre);
+  const Cardinal EW = EleveGEPDe(u"EW", W), EP1 = EleveGEPDe(u"EP1", P1), EAutre = EleveGEPDe(u"EB", Autre);
+  const Cardinal BaseA = Eleve(u"BASEA"), BaseB = Eleve(u"BASEB");
+  ServiceDesEleves()->ModifierNomDivisionGEP(BaseA, u"3A");
+  ServiceDesEleves()->ModifierNomDivisionGEP(BaseB, u"3B");
+  CreerReleveEtBulletinStandards();
+  const Cardinal Contraintes = Article<TXiContraintesClasse>([](TypeContraintesClasse&) {});
+  const Cardinal Classe = Article<TXiClasse>([&](TypeClasse& C) {
+    C.Nom = u"3A";
+    C.NumeroContraintes = Contraintes;
+    C.NumeroDivisionGEP = W;
+  });
+  const Cardinal Partie = Article<TXiPartieDeClasse>([&](TypePartieDeClasse& P) {
+    P.NumeroClasse = Classe;
+    P.Nom = u"3A2";
+    P.NumeroDivisionGEP = P2;
+  });
+  const Cardinal SW = ServiceGEP(u"SW", EstUneDivisionGEP, W), SP1 = ServiceGEP(u"SP1", EstUneDivisionGEP, P1);
+  const Cardinal SAutre = ServiceGEP(u"SB", EstUneDivisionGEP, Autre);
+  // A group's service of the same number is not the division's.
+  const Cardinal SGroupe = ServiceGEP(u"SG", EstUnGroupeGEP, G);
+
+  GetServiceDivisionGEP(Liste())->Supprimer(W);
+  for (const Cardinal D : {W, P1, P2}) EXPECT_FALSE(Table<TXiDivisionGEP>().ArticleExiste(D)) << D;
+  for (const Cardinal L : {LienP1, LienP2, LienGroupe})
+    EXPECT_FALSE(Table<TXiRelationGroupeDivisionGEP>().ArticleExiste(L)) << L;
+  EXPECT_FALSE(Table<TXiRelationDivisionMEFGEP>().ArticleExiste(LienMEF));
+  EXPECT_EQ(Table<TXiEleveGEP>().Lire(EW).NumeroDivision, 0u);
+  EXPECT_EQ(Table<TXiEleveGEP>().Lire(EP1).NumeroDivision, 0u);
+  EXPECT_EQ(LireEleve(BaseA).NomDivisionGEP, u"");
+  EXPECT_EQ(Table<TXiClasse>().Lire(Classe).NumeroDivisionGEP, 0u);
+  EXPECT_EQ(Table<TXiPartieDeClasse>().Lire(Partie).NumeroDivisionGEP, 0u);
+  EXPECT_FALSE(Table<TXiServiceGEP>().ArticleExiste(SW));
+  EXPECT_FALSE(Table<TXiServiceGEP>().ArticleExiste(SP1));
+
+  EXPECT_TRUE(Table<TXiDivisionGEP>().ArticleExiste(Autre));
+  EXPECT_TRUE(Table<TXiRelationDivisionMEFGEP>().ArticleExiste(LienMEFAutre));
+  EXPECT_EQ(Table<TXiEleveGEP>().Lire(EAutre).NumeroDivision, Autre);
+  EXPECT_EQ(LireEleve(BaseB).NomDivisionGEP, u"3B");
+  EXPECT_TRUE(Table<TXiServiceGEP>().ArticleExiste(SAutre));
+  EXPECT_TRUE(Table<TXiServiceGEP>().ArticleExiste(SGroupe));
+}
+
+// The array deletion takes parts before whole divisions and names in descending order, so a
+// whole division named before its part finds it gone; a missing number is dropped unreported and
+// the successes are counted. A part named as a whole division of its own whole one ends without
+// looping.
+TEST_F(TablesGEP, DivisionsSupprimeesParTableau) {
+  const Cardinal A = DivisionGEP(u"4A"), A1 = DivisionGEP(u"4A1", true), B = DivisionGEP(u"4B");
+  Cardinal Lien = 0;
+  GetServiceRelationGroupeDivisionGEP(Liste())->Creer(tgr_ClassePartie, 0, A, A1, Lien);
+  const TRef<IResultatOperationTableau> R = Supports<IResultatOperationTableau>(
+      GetServiceDivisionGEP(Liste())->SupprimerTableau({A, B + 50, A1, B, A}, OOT_ContinuerSiErreurRetourSucces));
+  ASSERT_TRUE(R);
+  EXPECT_EQ(R->NbErreurs(), 0);
+  EXPECT_EQ(R->NbSucces(), 3);
+  EXPECT_EQ(Table<TXiDivisionGEP>().NombreArticles(), 0u);
+  EXPECT_EQ(GetServiceDivisionGEP(Liste())->SupprimerTableau({B + 50}, OOT_AnnulerSiErreur), nullptr);
+
+  // Two whole divisions each named a part of the other.
+  const Cardinal X = DivisionGEP(u"5X"), Y = DivisionGEP(u"5Y");
+  Cardinal XY = 0, YX = 0;
+  GetServiceRelationGroupeDivisionGEP(Liste())->Creer(tgr_ClassePartie, 0, X, Y, XY);
+  GetServiceRelationGroupeDivisionGEP(Liste())->Creer(tgr_ClassePartie, 0, Y, X, YX);
+  // Y's deletion, inside X's, leaves X to X's own and meets X's link naming Y: Y stays (its
+  // failure is recorded, not raised); X's then meets that link restored and rolls back.
+  EXPECT_THROW(GetServiceDivisionGEP(Liste())->Supprimer(X), EExceptionReferencementArticleSurSuppression);
+  EXPECT_TRUE(Table<TXiDivisionGEP>().ArticleExiste(X));
+  EXPECT_TRUE(Table<TXiDivisionGEP>().ArticleExiste(Y));
+  EXPECT_EQ(Table<TXiRelationGroupeDivisionGEP>().NombreArticles(), 2u);
+}
+
+// The principal teacher: 0 clears it, a missing staged teacher is refused and nothing changes;
+// the establishment base refuses 0; the array form counts its successes.
+TEST_F(TablesGEP, ProfesseurPrincipalDUneDivision) {
+  const Cardinal D = DivisionGEP(u"6A"), E = DivisionGEP(u"6B");
+  const Cardinal P = Article<TXiProfesseurGEP>([&](TypeProfesseurGEP& X) {
+    X.Nom = u"HUGO";
+    X.NumeroEtablissementBase = FEtablissement;
+  });
+  const TRef<IServiceDivisionGEP> S = GetServiceDivisionGEP(Liste());
+  const TRef<IResultatOperationTableau> R =
+      Supports<IResultatOperationTableau>(S->ModifierProfesseurGEPTableau({D, E}, P, OOT_ContinuerSiErreurRetourSucces));
+  ASSERT_TRUE(R);
+  EXPECT_EQ(R->NbSucces(), 2);
+  EXPECT_EQ(Table<TXiDivisionGEP>().Lire(E).NumeroProfPrincipal, P);
+  S->ModifierProfesseurGEP(D, 0);
+  EXPECT_EQ(Table<TXiDivisionGEP>().Lire(D).NumeroProfPrincipal, 0u);
+  EXPECT_THROW(S->ModifierProfesseurGEP(E, P + 50), EExceptionArticleInexistant);
+  EXPECT_EQ(Table<TXiDivisionGEP>().Lire(E).NumeroProfPrincipal, P);
+  EXPECT_ANY_THROW(S->ModifierEtablissementBase(E, 0));
+  EXPECT_EQ(Table<TXiDivisionGEP>().Lire(E).NumeroEtablissementBase, FEtablissement);
+}
+
+// Deleted or only given no national teacher, by ADeleteRelationsGEP, the base's teachers' links
+// go first (the national individual kept); the teacher's divisions lose their principal teacher,
+// its staged teaching services go; another teacher's link, division and service stay.
+TEST_F(TablesGEP, UnProfesseurSupprimeEmporteOuDereferenceSesLiens) {
+  PreparerProfesseursServis();
+  const Cardinal Local = ProfesseurServi(u"DUPONT");
+  for (const bool Supprimer : {true, false}) {
+    SCOPED_TRACE(Supprimer ? "liens supprimés" : "liens déréférencés");
+    const auto Professeur = [&](const String& ANom) {
+      return Article<TXiProfesseurGEP>([&](TypeProfesseurGEP& X) {
+        X.Nom = ANom;
+        X.NumeroIndividu = ANom;
+        X.NumeroEtablissementBase = FEtablissement;
+      });
+    };
+    const Cardinal P = Professeur(Supprimer ? u"P-A" : u"P-B"), Autre = Professeur(Supprimer ? u"Q-A" : u"Q-B");
+    const Cardinal D = DivisionGEP(Supprimer ? u"7A" : u"7B"), DAutre = DivisionGEP(Supprimer ? u"8A" : u"8B");
+    GetServiceDivisionGEP(Liste())->ModifierProfesseurGEP(D, P);
+    GetServiceDivisionGEP(Liste())->ModifierProfesseurGEP(DAutre, Autre);
+    Cardinal Lien = 0, LienAutre = 0;
+    const TRef<IServiceRelationProfesseurProfesseurGEP> Liens = GetServiceRelationProfesseurProfesseurGEP(Liste());
+    Liens->Creer(Local, P, u"IND-P", Lien);
+    Liens->Creer(Local, Autre, u"IND-Q", LienAutre);
+    const Cardinal S = ServiceGEP(Supprimer ? u"SP-A" : u"SP-B", EstUneDivisionGEP, D, P);
+    const Cardinal SAutre = ServiceGEP(Supprimer ? u"SQ-A" : u"SQ-B", EstUneDivisionGEP, DAutre, Autre);
+
+    GetServiceProfesseurGEP(Liste())->Supprimer(P, Supprimer);
+    EXPECT_FALSE(Table<TXiProfesseurGEP>().ArticleExiste(P));
+    EXPECT_EQ(Table<TXiRelationProfesseurProfesseurGEP>().ArticleExiste(Lien), !Supprimer);
+    if (!Supprimer) {
+      const TypeRelationProfesseurProfesseurGEP L = Table<TXiRelationProfesseurProfesseurGEP>().Lire(Lien);
+      EXPECT_EQ(L.NumeroProfesseurGEP, 0u);
+      EXPECT_EQ(L.NumeroIndividuGEP, u"IND-P");
+    }
+    EXPECT_EQ(Table<TXiRelationProfesseurProfesseurGEP>().Lire(LienAutre).NumeroProfesseurGEP, Autre);
+    EXPECT_EQ(Table<TXiDivisionGEP>().Lire(D).NumeroProfPrincipal, 0u);
+    EXPECT_EQ(Table<TXiDivisionGEP>().Lire(DAutre).NumeroProfPrincipal, Autre);
+    EXPECT_FALSE(Table<TXiServiceGEP>().ArticleExiste(S));
+    EXPECT_TRUE(Table<TXiServiceGEP>().ArticleExiste(SAutre));
+    EXPECT_THROW(GetServiceProfesseurGEP(Liste())->Supprimer(P, Supprimer), EExceptionArticleInexistant);
+  }
+}
+
+// Written whole, the record keeps the student's ident. A deletion gives the base's student of it
+// none and takes its group link and option; another student keeps its own; the array form counts
+// its successes.
+TEST_F(TablesGEP, UnEleveSupprimeDirectementEmporteSesLiens) {
+  const Cardinal E = EleveGEP(u"UN", 0, 0), Autre = EleveGEP(u"DEUX", 0, 0), G = GroupeGEP(u"G1");
+  const Cardinal Mat = MatiereGEP(u"ESP");
+  const TRef<IServiceEleveGEPDirect> S = GetServiceEleveGEPDirect(Liste());
+  TypeEleveGEP R = Table<TXiEleveGEP>().Lire(E);
+  const Cardinal Ident = R.Ident;
+  R.Ident = Ident + 1000;
+  R.Prenom = u"Paul";
+  S->ModifierSurModele(E, R);
+  EXPECT_EQ(Table<TXiEleveGEP>().Lire(E).Ident, Ident);
+  EXPECT_EQ(Table<TXiEleveGEP>().Lire(E).Prenom, u"Paul");
+  EXPECT_THROW(S->ModifierSurModele(Autre + 50, R), EExceptionArticleInexistant);
+
+  const Cardinal Local = Eleve(u"LOCAL"), LocalAutre = Eleve(u"AUTRE");
+  ServiceDesEleves()->ModifierEleveGEP(Local, E);
+  ServiceDesEleves()->ModifierEleveGEP(LocalAutre, Autre);
+  Cardinal Groupe = 0, GroupeAutre = 0, Option = 0;
+  GetServiceRelationGroupeEleveGEP(Liste())->Creer(E, G, Groupe);
+  GetServiceRelationGroupeEleveGEP(Liste())->Creer(Autre, G, GroupeAutre);
+  GetServiceRelationMatiereEleveGEP(Liste())->Creer(1, E, Mat, Facultative, Option);
+
+  S->Supprimer(E);
+  EXPECT_FALSE(Table<TXiEleveGEP>().ArticleExiste(E));
+  EXPECT_EQ(LireEleve(Local).NumeroEleveGEP, 0u);
+  EXPECT_EQ(LireEleve(LocalAutre).NumeroEleveGEP, Autre);
+  EXPECT_FALSE(Table<TXiRelationGroupeEleveGEP>().ArticleExiste(Groupe));
+  EXPECT_TRUE(Table<TXiRelationGroupeEleveGEP>().ArticleExiste(GroupeAutre));
+  EXPECT_FALSE(Table<TXiRelationMatiereEleveGEP>().ArticleExiste(Option));
+  EXPECT_THROW(S->Supprimer(E), EExceptionArticleInexistant);
+
+  const TRef<IResultatOperationTableau> T =
+      Supports<IResultatOperationTableau>(S->SupprimerTableau({Autre, E}, OOT_ContinuerSiErreurRetourSucces));
+  ASSERT_TRUE(T);
+  EXPECT_EQ(T->NbSucces(), 1);
+  EXPECT_EQ(T->NbErreurs(), 1);
+  EXPECT_FALSE(Table<TXiRelationGroupeEleveGEP>().ArticleExiste(GroupeAutre));
+}
+
+// The transfer makes the empty modality, links "CG", a base modality of the same code and a new
+// one for a code the base lacks, each staged modality marked processed; a second transfer makes
+// nothing and keeps the same links.
+TEST_F(TablesGEP, TransfertDesModalitesDeuxFoisDeSuite) {
+  const TRef<IServiceModaliteGEP> S = GetServiceModaliteGEP(Liste());
+  Cardinal CG = 0, AB = 0, X1 = 0;
+  S->Creer(u"CG", CG);
+  S->Creer(u"AB", AB);
+  S->Creer(u"X1", X1);
+  const Cardinal BaseX1 = Article<TXiModalite>([](TypeModalite& M) { M.Code = M.Libelle = u"X1"; });
+  TXiModalite& Base = Table<TXiModalite>();
+  const auto Etat = [&] {
+    std::vector<std::tuple<Cardinal, String, Cardinal>> R;
+    for (const Cardinal N : Base.ListeNumeros()) R.emplace_back(N, Base.Lire(N).Code, Base.Lire(N).NumeroModaliteGEP);
+    return R;
+  };
+  S->TransfererVersKrT();
+  const auto Premier = Etat();
+  EXPECT_NE(Base.ChercherParCode(u""), 0u);
+  ASSERT_NE(Base.ChercherParCode(u"CG"), 0u);
+  EXPECT_EQ(Base.Lire(Base.ChercherParCode(u"CG")).NumeroModaliteGEP, CG);
+  EXPECT_EQ(Base.Lire(BaseX1).NumeroModaliteGEP, X1);
+  ASSERT_NE(Base.ChercherParCode(u"AB"), 0u);
+  EXPECT_EQ(Base.Lire(Base.ChercherParCode(u"AB")).NumeroModaliteGEP, AB);
+  EXPECT_EQ(Base.Lire(Base.ChercherParCode(u"AB")).OrigineCreation, OCMod_Utilisateur);
+  for (const Cardinal G : {CG, AB, X1}) EXPECT_TRUE(Table<TXiModaliteGEP>().Lire(G).Traite) << G;
+
+  S->TransfererVersKrT();
+  EXPECT_EQ(Etat(), Premier);
+
+  // A staged modality's deletion gives the base's modality of it none and takes its service.
+  const Cardinal Service = ServiceGEP(u"SAB", EstUneDivisionGEP, DivisionGEP(u"9A"));
+  TypeServiceGEP R = Table<TXiServiceGEP>().Lire(Service);
+  R.NumeroModalite = AB;
+  Table<TXiServiceGEP>().Modifier(Service, R);
+  S->Supprimer(AB);
+  EXPECT_FALSE(Table<TXiModaliteGEP>().ArticleExiste(AB));
+  EXPECT_EQ(Base.Lire(Base.ChercherParCode(u"AB")).NumeroModaliteGEP, 0u);
+  EXPECT_FALSE(Table<TXiServiceGEP>().ArticleExiste(Service));
+  EXPECT_EQ(Base.Lire(BaseX1).NumeroModaliteGEP, X1);
 }
 
 TEST_F(TablesGEP, UnCodeStatistiqueSupprimeEstOteDeSesMEF) {

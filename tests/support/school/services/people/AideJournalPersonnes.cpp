@@ -10,6 +10,7 @@ void CreerEnregistreursEnseignement(TListeProxiesServicesInvocables* AListe, TBa
 void CreerServicesJournalisesPersonnes(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalEssai* AJournal) {
 #define QV_JOURNALISER_(I) Creer<TJournal##I>(AListe, ABase, AJournal);
   QV_SERVICES_SUIVI_PROVISOIRES_(QV_JOURNALISER_)
+  QV_JOURNALISER_(IServiceRelationProfesseurProfesseurGEP)
   QV_SERVICES_EVALUATION_ESSAI_(QV_JOURNALISER_)
   QV_SERVICES_EMPLOI_DU_TEMPS_ESSAI_(QV_JOURNALISER_)
   QV_JOURNALISER_(IServiceModeleTravailAFaire)

@@ -46,6 +46,7 @@
 #include "school/services/people/ServiceRelationSpecialiteEtablissement.interface.h"
 #include "school/services/timetable/ServiceGroupeGEP.interface.h"
 #include "school/services/people/ServiceDivisionGEP.interface.h"
+#include "school/services/people/ServiceRelationProfesseurProfesseurGEP.interface.h"
 #include "school/services/life/I_ServiceRelationSessionDeStageRessource.h"
 #include "school/services/people/I_ServiceEntreprise.h"
 #include "school/services/life/I_ServiceMaitreDeStage.h"
@@ -126,6 +127,9 @@ namespace qv {
 namespace test {
 
 QV_SERVICES_SUIVI_PROVISOIRES_(QV_STANDIN_JOURNALISE_)
+// The national teachers' links are real; the cascades' tests note the calls their lists give.
+QV_ENREGISTREUR_ESSAI_(IServiceRelationProfesseurProfesseurGEP)
+QV_STANDIN_JOURNALISE_(IServiceRelationProfesseurProfesseurGEP)
 // The web publics' services, the teaching services', the establishments' speciality and option
 // links, the families', the homework templates', the progressions', the classes'
 // subjects', the teachers' links', the class parts', partitions' and simulations' are real, the
