@@ -34,10 +34,6 @@ Boolean DonnerBulletinALaClasse(Cardinal AClasse, Cardinal ABulletin) {
 
 }  // namespace
 
-Boolean ChampDonneImport(const TCorrespondanceImport& ACorresp, const TChampImportExport* AChamp) {
-  return AChamp != nullptr && ACorresp.ConcerneChamp(AChamp) && AChamp->ValeurEstRenseignee();
-}
-
 // ---- The grading rhythm ------------------------------------------------------------------------
 
 TChampImportGenreNotationVLT::TChampImportGenreNotationVLT(String ANom, Boolean AObligatoire)

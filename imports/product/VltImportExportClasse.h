@@ -14,10 +14,6 @@ namespace qv {
 
 class TChampImportFamillesVLT;
 
-// The field is mapped to a column and the row gives it a value: what the class, group and
-// subject imports change.
-Boolean ChampDonneImport(const TCorrespondanceImport& ACorresp, const TChampImportExport* AChamp);
-
 // A grading rhythm chosen by its label ("Indéterminée", "Trimestrielle", "Semestrielle",
 // "Continue", "Multiple"); an empty value is accepted and gives none (the record keeps its own),
 // a label outside the list is corrected to "Indéterminée" or reported.

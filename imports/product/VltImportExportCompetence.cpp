@@ -29,10 +29,6 @@ QV_RESOURCESTRING(SVueCompetenceDomaine, u"Domaine d'une compétence")
 QV_RESOURCESTRING(SVueCompetenceItem, u"Item d'un domaine")
 QV_RESOURCESTRING(SVueCompetenceSousItem, u"Sous Item d'un item")
 
-// The field is mapped by the row's correspondence and its value given.
-Boolean RenseigneCompetence(const TCorrespondanceImport& ACorresp, const TChampImport* AChamp) {
-  return AChamp && ACorresp.ConcerneChamp(AChamp) && AChamp->ValeurEstRenseignee();
-}
 
 Boolean MemeLibelle(StringView A, StringView B) { return !ChainesDifferentesSansCasseNiAccents(A, B); }
 
@@ -192,24 +188,24 @@ Boolean TImportCompetenceBase::ValiderTuple(Integer, TCorrespondanceImport& ACor
   if (FEnSimulation) return true;
   Boolean Cree = false;
   Cardinal Palier = 0;
-  if (RenseigneCompetence(ACorresp, FPalier)) {
+  if (ChampDonneImport(ACorresp, FPalier)) {
     Palier = TrouverOuCreerPalier(FPalier->FVal, Cree);
     if (Cree) AjouterCreationEntite(u"Niveau", true);
   } else if (const TXiPalier* Paliers = TableCourante<TXiPalier>()) {
     Palier = Paliers->GetNumeroPalierPP();
   }
   if (Palier == 0) return true;
-  if (!RenseigneCompetence(ACorresp, FLibelle)) return false;
-  const String Code = RenseigneCompetence(ACorresp, FCode) ? FCode->FVal : String();
+  if (!ChampDonneImport(ACorresp, FLibelle)) return false;
+  const String Code = ChampDonneImport(ACorresp, FCode) ? FCode->FVal : String();
   const Cardinal Pilier = TrouverOuCreerPilier(FLibelle->FVal, Code, Palier, Cree);
   if (Cree) AjouterCreationEntite(u"Pilier", true);
-  if (Pilier == 0 || !RenseigneCompetence(ACorresp, FDomaine)) return true;
+  if (Pilier == 0 || !ChampDonneImport(ACorresp, FDomaine)) return true;
   const Cardinal Domaine = TrouverOuCreerDomaine(FDomaine->FVal, Palier, Pilier, Cree);
   if (Cree) AjouterCreationEntite(u"Competence", true);
-  if (Domaine == 0 || !RenseigneCompetence(ACorresp, FItems)) return true;
+  if (Domaine == 0 || !ChampDonneImport(ACorresp, FItems)) return true;
   const Cardinal Item = TrouverOuCreerItem(FItems->FVal, Domaine, Cree);
   if (Cree) AjouterCreationEntite(u"Item", true);
-  if (Item != 0 && RenseigneCompetence(ACorresp, FSousItems)) {
+  if (Item != 0 && ChampDonneImport(ACorresp, FSousItems)) {
     TrouverOuCreerSousItem(FSousItems->FVal, Palier, Item, Pilier, Cree);
     if (Cree) AjouterCreationEntite(u"SouItem", true);
   }

@@ -96,10 +96,6 @@ TAfficheurCorrespondanceEleve GAfficheurCorrespondance;
 
 String NomOption(Integer AIndice) { return u"Options" + IntToStr(AIndice); }
 
-// Mapped by the correspondence and given a value on this row.
-bool Renseigne(const TCorrespondanceImport& ACorresp, const TChampImportExport* AChamp) {
-  return AChamp != nullptr && ACorresp.ConcerneChamp(AChamp) && AChamp->ValeurEstRenseignee();
-}
 bool Associe(const TCorrespondanceImport& ACorresp, const TChampImportExport* AChamp) {
   return AChamp != nullptr && ACorresp.ConcerneChamp(AChamp);
 }
@@ -123,7 +119,7 @@ TDateTime DateReference(TBaseXiVlt* ABase) {
 
 // The row's birth date: 0 when not given, -1 or not before today.
 TDateTime DateNaissance(const TCorrespondanceImport& ACorresp, const TChampImportDate* AChamp) {
-  if (!Renseigne(ACorresp, AChamp)) return 0;
+  if (!ChampDonneImport(ACorresp, AChamp)) return 0;
   const TDateTime D = AChamp->FVal;
   if (D == -1 || D >= std::floor(Date())) return 0;
   return D;
@@ -447,14 +443,14 @@ Boolean TImportEleve::ValiderTuple(Integer /*ANumeroLigne*/, TCorrespondanceImpo
   // 1. The record, the class, the national number.
   Eleves.InitialiserContenu(FEleve);
   const String Nom = FNom->FVal;
-  const String Prenom = Renseigne(ACorresp, FPrenom) ? FPrenom->FVal : String();
+  const String Prenom = ChampDonneImport(ACorresp, FPrenom) ? FPrenom->FVal : String();
   Cardinal NumeroClasse = 0;
   Boolean ClasseCreee = false;
-  if (Renseigne(ACorresp, FClasse)) {
+  if (ChampDonneImport(ACorresp, FClasse)) {
     NumeroClasse = ChercherOuCreerClasseImport(FClasse->FVal, ClasseCreee);
     if (ClasseCreee) AjouterCreationEntite(u"Classe", false);
   }
-  const String NumeroNational = Renseigne(ACorresp, FNumNation) ? FNumNation->FVal : String();
+  const String NumeroNational = ChampDonneImport(ACorresp, FNumNation) ? FNumNation->FVal : String();
 
   // 2. The students' position, put back at the end of the row.
   TGardeEleveCourant Garde(Eleves);
@@ -510,7 +506,7 @@ Boolean TImportEleve::ValiderTuple(Integer /*ANumeroLigne*/, TCorrespondanceImpo
 
   // 9. The groups.
   TypeEnsembleCardinal Groupes;
-  if (AUneClasse && Renseigne(ACorresp, FGroupes)) {
+  if (AUneClasse && ChampDonneImport(ACorresp, FGroupes)) {
     if (!LireGroupes(*FGroupes, Groupes)) FLigneEnErreur = true;
     // Groups none of which could be found or made propose no change.
     if (Groupes.Count() > 0) {
@@ -600,31 +596,31 @@ Boolean TImportEleve::MettreAJourDetailsEleve(TCorrespondanceImport& ACorresp, B
   const TypeEleve& S = FEleveStocke;
   Boolean Cree = false;
   // 1. The other first names.
-  const Boolean Prenom2 = Renseigne(ACorresp, FPrenom2), Prenom3 = Renseigne(ACorresp, FPrenom3);
+  const Boolean Prenom2 = ChampDonneImport(ACorresp, FPrenom2), Prenom3 = ChampDonneImport(ACorresp, FPrenom3);
   if (Prenom2) FEleve.Prenom2 = FPrenom2->FVal;
   if (Prenom3) FEleve.Prenom3 = FPrenom3->FVal;
   if ((Prenom2 || Prenom3) && !AEstApparie)
     TraiterPrenomsEleveImportDonnees(FEleve.Prenom, S.Prenom2, S.Prenom3, FEleve.Prenom2, FEleve.Prenom3);
   // 2. Birth town, sex, nationality.
-  if (Renseigne(ACorresp, FLieuNaiss)) {
+  if (ChampDonneImport(ACorresp, FLieuNaiss)) {
     const Cardinal V = ChercherOuCreerVilleImport(FLieuNaiss->FVal, Cree);
     if (Cree) AjouterCreationEntite(u"Ville", false);
     if (V != 0) FEleve.InfoNaissance.NumeroVilleNaissance = V;
   }
-  if (Renseigne(ACorresp, FSexe)) FEleve.InfoNaissance.Sexe = FSexe->FVal;
-  if (Renseigne(ACorresp, FNation)) {
+  if (ChampDonneImport(ACorresp, FSexe)) FEleve.InfoNaissance.Sexe = FSexe->FVal;
+  if (ChampDonneImport(ACorresp, FNation)) {
     const Cardinal P = ChercherOuCreerPaysImport(FNation->FVal, Cree);
     if (Cree) AjouterCreationEntite(u"Pays", false);
     if (P != 0) FEleve.InfoNaissance.NumeroPaysNat = P;
   }
   // 3. Entry and leaving dates.
-  if (Renseigne(ACorresp, FDateEntree)) FEleve.DateEntreeEtablissement = FDateEntree->FVal;
-  if (Renseigne(ACorresp, FDateSortie) && FDateSortie->FVal >= 0 && FDateSortie->FVal != S.DateSortieEtablissement) {
+  if (ChampDonneImport(ACorresp, FDateEntree)) FEleve.DateEntreeEtablissement = FDateEntree->FVal;
+  if (ChampDonneImport(ACorresp, FDateSortie) && FDateSortie->FVal >= 0 && FDateSortie->FVal != S.DateSortieEtablissement) {
     if (!AEstApparie) ModifierDateSortieEleve(ANumeroEleve, FDateSortie->FVal);
     FEleve.DateSortieEtablissement = FDateSortie->FVal;
   }
   // 4. Last establishment.
-  if (Renseigne(ACorresp, FDernierEtab)) {
+  if (ChampDonneImport(ACorresp, FDernierEtab)) {
     const Cardinal E = ChercherOuCreerEtablissementImport(FDernierEtab->FVal, Cree);
     if (Cree) AjouterCreationEntite(u"Etablissement", false);
     if (E != 0) FEleve.NumeroDernierEtablissement = E;
@@ -632,35 +628,35 @@ Boolean TImportEleve::MettreAJourDetailsEleve(TCorrespondanceImport& ACorresp, B
   // 5. The current year.
   if (Associe(ACorresp, FAnneeEnCours)) {
     TypeScolariteActive& A = FEleve.ScolariteActive;
-    if (Renseigne(ACorresp, FFormation)) {
+    if (ChampDonneImport(ACorresp, FFormation)) {
       A.NumeroMEF = ChercherOuCreerMEFImport(FFormation->FVal, Cree);
       if (Cree) AjouterCreationEntite(u"MEF", false);
     }
     if (Associe(ACorresp, FRedouble)) A.Redoublant = FRedouble->FVal;
-    if (Renseigne(ACorresp, FRegimeEleve)) {
+    if (ChampDonneImport(ACorresp, FRegimeEleve)) {
       A.NumeroRegimeEleve = ChercherOuCreerRegimeEleveImport(FRegimeEleve->FVal, Cree);
       if (Cree) AjouterCreationEntite(u"RegimeElv", false);
     }
-    if (Renseigne(ACorresp, FStatutEleve)) {
+    if (ChampDonneImport(ACorresp, FStatutEleve)) {
       A.NumeroStatutEleve = ChercherOuCreerStatutEleveImport(FStatutEleve->FVal, String(), Cree);
       if (Cree) AjouterCreationEntite(u"StatutElv", false);
     }
-    if (Renseigne(ACorresp, FASSR1)) FEleve.ASSR1 = EtatDe(FASSR1);
-    if (Renseigne(ACorresp, FASSR2)) FEleve.ASSR2 = EtatDe(FASSR2);
-    if (Renseigne(ACorresp, FPSC1)) FEleve.PSC1 = EtatDe(FPSC1);
+    if (ChampDonneImport(ACorresp, FASSR1)) FEleve.ASSR1 = EtatDe(FASSR1);
+    if (ChampDonneImport(ACorresp, FASSR2)) FEleve.ASSR2 = EtatDe(FASSR2);
+    if (ChampDonneImport(ACorresp, FPSC1)) FEleve.PSC1 = EtatDe(FPSC1);
   }
   // 6. The previous year.
   if (Associe(ACorresp, FAnneePrecedente)) {
     TypeScolaritePrecedente& P = FEleve.ScolaritePrecedente;
-    if (Renseigne(ACorresp, FEtabPrec)) {
+    if (ChampDonneImport(ACorresp, FEtabPrec)) {
       P.NumeroEtablissement = ChercherOuCreerEtablissementImport(FEtabPrec->FVal, Cree);
       if (Cree) AjouterCreationEntite(u"Etablissement", false);
     }
-    if (Renseigne(ACorresp, FDernFormation)) {
+    if (ChampDonneImport(ACorresp, FDernFormation)) {
       P.NumeroMEF = ChercherOuCreerMEFImport(FDernFormation->FVal, Cree);
       if (Cree) AjouterCreationEntite(u"MEF", false);
     }
-    if (Renseigne(ACorresp, FDernClasse)) P.NomClasse = FDernClasse->FVal;
+    if (ChampDonneImport(ACorresp, FDernClasse)) P.NomClasse = FDernClasse->FVal;
   }
   // 7. The contact.
   FRecCoordonnees = CoordonneesStockees(FXiBase, FEleve.NumeroCoordonnees);
@@ -688,20 +684,20 @@ Boolean TImportEleve::MettreAJourDetailsEleve(TCorrespondanceImport& ACorresp, B
   FAuthentifiant = AuthentifiantStocke(FXiBase, FEleve.NumeroAuthentifiant);
   FAuthentifiantEnt = AuthentifiantStocke(FXiBase, FEleve.NumeroAuthentifiantENT);
   FAuthentifiantCAS = AuthentifiantStocke(FXiBase, FEleve.NumeroAuthentifiantCAS);
-  if (Renseigne(ACorresp, FLogin)) {
+  if (ChampDonneImport(ACorresp, FLogin)) {
     FAuthentifiant.Login.SetValeur(FLogin->FVal);
     if (!AEstApparie) ModifierLoginEleve(ANumeroEleve, FAuthentifiant.Login);
   }
-  if (Renseigne(ACorresp, FMdp)) {
+  if (ChampDonneImport(ACorresp, FMdp)) {
     FAuthentifiant.MotDePasse.SetValeurMajuscules(FMdp->FVal);
     if (!AEstApparie) ModifierMotDePasseEleve(ANumeroEleve, FAuthentifiant.MotDePasse, false);
   }
   if (FAvecLoginsENT && GestionENTActive()) {
-    if (Renseigne(ACorresp, FLoginENT)) {
+    if (ChampDonneImport(ACorresp, FLoginENT)) {
       FAuthentifiantEnt.Login.SetValeur(FLoginENT->FVal);
       if (!AEstApparie) ModifierLoginENTEleve(ANumeroEleve, FAuthentifiantEnt.Login);
     }
-    if (Renseigne(ACorresp, FLoginCAS)) {
+    if (ChampDonneImport(ACorresp, FLoginCAS)) {
       FAuthentifiantCAS.Login.SetValeur(FLoginCAS->FVal);
       if (!AEstApparie) ModifierLoginCASEleve(ANumeroEleve, FAuthentifiantCAS.Login);
     }
@@ -787,7 +783,7 @@ void TImportEleve::ImporterResponsables(TCorrespondanceImport& ACorresp, Boolean
 void TImportEleve::ImporterOptions(TCorrespondanceImport& ACorresp, Boolean AEstApparie, Cardinal ANumeroEleve,
                                    Cardinal ANumeroEleveCorrespondance) {
   for (Integer I = 0; I < 12; ++I) {
-    if (!Renseigne(ACorresp, FOptions[I])) continue;
+    if (!ChampDonneImport(ACorresp, FOptions[I])) continue;
     const Cardinal Ordre = Cardinal(I + 1);
     Boolean Cree = false;
     const Cardinal Matiere = ChercherOuCreerMatiereImport(FOptions[I]->FVal, String(), Cree);
@@ -937,7 +933,7 @@ Boolean TImportGroupeEleve::ValiderTuple(Integer /*ANumeroLigne*/, TCorrespondan
   }
   const TRequetesEleveVlt* Requetes = FXiBase->Requetes<TRequetesEleveVlt>();
   if (!Requetes || Requetes->ClassesDEleveALaDate(NumeroEleve, DateRef + 1).Count() == 0) return true;
-  if (!Renseigne(ACorresp, FGroupes)) return true;
+  if (!ChampDonneImport(ACorresp, FGroupes)) return true;
   TypeEnsembleCardinal Groupes;
   if (!LireGroupes(*FGroupes, Groupes)) {
     ++FNbLignesErreurs;

@@ -60,7 +60,7 @@ template <class I, class FLogin, class FMdp, class FCAS>
 void EcrireIdentifiants(const TCorrespondanceImport& ACorresp, TChampImportString* ALogin, TChampImportString* AMdp,
                         TChampImportString* ACAS, TGetterService<I> AGetter, FLogin&& AEcrireLogin, FMdp&& AEcrireMdp,
                         FCAS&& AEcrireCAS) {
-  const auto Renseigne = [&](const TChampImportString* C) { return C && ACorresp.ConcerneChamp(C) && C->ValeurEstRenseignee(); };
+  const auto Renseigne = [&](const TChampImportString* C) { return ChampDonneImport(ACorresp, C); };
   if (Renseigne(ALogin)) EcrireIdentifiant(AGetter, LoginImportEnHexa(ALogin->FVal), AEcrireLogin);
   if (Renseigne(AMdp)) EcrireIdentifiant(AGetter, MotDePasseImportEnHexa(AMdp->FVal), AEcrireMdp);
   if (Renseigne(ACAS)) EcrireIdentifiant(AGetter, LoginImportEnHexa(ACAS->FVal), AEcrireCAS);
@@ -127,12 +127,8 @@ TListeViewImportExportChamps TImportPersonne::ConstruireListeViewChamps() {
   return Resultat;
 }
 
-Boolean TImportPersonne::Renseigne(const TCorrespondanceImport& ACorresp, const TChampImport* AChamp) {
-  return AChamp && ACorresp.ConcerneChamp(AChamp) && AChamp->ValeurEstRenseignee();
-}
-
 Cardinal TImportPersonne::CiviliteDeLaLigne(const TCorrespondanceImport& ACorresp) {
-  if (!Renseigne(ACorresp, FCivil)) return 0;
+  if (!ChampDonneImport(ACorresp, FCivil)) return 0;
   Boolean Cree = false;
   const Cardinal N = ChercherOuCreerCiviliteImport(FCivil->FVal, Cree);
   if (Cree) AjouterCreationEntite(u"Civilite", false);
@@ -160,7 +156,7 @@ Boolean TImportResponsable::ValiderTuple(Integer, TCorrespondanceImport& ACorres
   TXiResponsable* Responsables = TableCourante<TXiResponsable>();
   if (!Responsables) return true;
   const Cardinal Civilite = CiviliteDeLaLigne(ACorresp);
-  const String Prenom = Renseigne(ACorresp, FPrenom) ? FPrenom->FVal : String();
+  const String Prenom = ChampDonneImport(ACorresp, FPrenom) ? FPrenom->FVal : String();
   const String Adresse1 = FCoordonnees->GetAdresse1();
   Cardinal Numero = TResponsable::GetArticleNumero(FNom->FVal, Prenom, Adresse1, Civilite);
   if (Numero == 0) Numero = TResponsable::GetArticleNumero(FNom->FVal, Prenom, Adresse1);
@@ -177,12 +173,12 @@ Boolean TImportResponsable::ValiderTuple(Integer, TCorrespondanceImport& ACorres
     Responsable.NumeroCivilite = Civilite;
     Change = true;
   }
-  if (Renseigne(ACorresp, FPrenom) && FPrenom->FVal != Responsable.Prenoms) {
+  if (ChampDonneImport(ACorresp, FPrenom) && FPrenom->FVal != Responsable.Prenoms) {
     Responsable.Prenoms = FPrenom->FVal;
     Change = true;
   }
   Boolean Cree = false;
-  if (Renseigne(ACorresp, FSituation)) {
+  if (ChampDonneImport(ACorresp, FSituation)) {
     const Cardinal Situation = ChercherOuCreerSituationImport(FSituation->FVal, String(), Cree);
     if (Cree) AjouterCreationEntite(u"Situation", false);
     if (Situation != Responsable.NumeroSituation) {
@@ -190,7 +186,7 @@ Boolean TImportResponsable::ValiderTuple(Integer, TCorrespondanceImport& ACorres
       Change = true;
     }
   }
-  if (Renseigne(ACorresp, FProfession)) {
+  if (ChampDonneImport(ACorresp, FProfession)) {
     const Cardinal Profession = ChercherOuCreerProfessionImport(FProfession->FVal, String(), Cree);
     if (Cree) AjouterCreationEntite(u"Profession", false);
     if (Profession != Responsable.NumeroProfession) {
@@ -218,7 +214,7 @@ Boolean TImportResponsable::ValiderTuple(Integer, TCorrespondanceImport& ACorres
       [&](IServiceResponsable& S, const String& H) { return S.ModifierLogin(Numero, H); },
       [&](IServiceResponsable& S, const String& H) { return S.ModifierMotDePasse(Numero, H, false); },
       [&](IServiceResponsable& S, const String& H) { return S.ModifierLoginCAS(Numero, H); });
-  if (FLoginENT && Renseigne(ACorresp, FLoginENT) && LoginsENTImportActifs())
+  if (FLoginENT && ChampDonneImport(ACorresp, FLoginENT) && LoginsENTImportActifs())
     EcrireIdentifiant(&GetServiceResponsable, LoginImportEnHexa(FLoginENT->FVal),
                       [&](IServiceResponsable& S, const String& H) { return S.ModifierLoginENT(Numero, H); });
   return true;
@@ -239,7 +235,7 @@ void TImportPersonnel::DeclarerChamps() {
 Boolean TImportPersonnel::ValiderTuple(Integer, TCorrespondanceImport& ACorresp, const TypeHandlerImportExport&) {
   if (FEnSimulation) return true;
   Boolean Cree = false;
-  const String Prenom = Renseigne(ACorresp, FPrenom) ? FPrenom->FVal : String();
+  const String Prenom = ChampDonneImport(ACorresp, FPrenom) ? FPrenom->FVal : String();
   const Cardinal Numero = ChercherOuCreerPersonnelImport(FNom->FVal, Prenom, Cree);
   if (Numero == 0) return false;
   const Boolean PersonnelCree = Cree;
@@ -253,7 +249,7 @@ Boolean TImportPersonnel::ValiderTuple(Integer, TCorrespondanceImport& ACorresp,
   };
   if (const Cardinal Civilite = CiviliteDeLaLigne(ACorresp); Civilite != 0 && Civilite != Personnel.NumeroCivilite)
     Ecrire([&](IServicePersonnel& S) { S.ModifierCivilite(Numero, Civilite); });
-  if (Renseigne(ACorresp, FFonction)) {
+  if (ChampDonneImport(ACorresp, FFonction)) {
     const Cardinal Fonction = ChercherOuCreerFonctionPersonnelImport(FFonction->FVal, Cree);
     if (Cree) AjouterCreationEntite(u"Fonction", false);
     if (Fonction != 0 && Fonction != Personnel.NumeroFonction)
@@ -287,7 +283,7 @@ void TImportInspecteur::DeclarerChamps() {
 Boolean TImportInspecteur::ValiderTuple(Integer, TCorrespondanceImport& ACorresp, const TypeHandlerImportExport&) {
   if (FEnSimulation) return true;
   Boolean Cree = false;
-  const String Prenom = Renseigne(ACorresp, FPrenom) ? FPrenom->FVal : String();
+  const String Prenom = ChampDonneImport(ACorresp, FPrenom) ? FPrenom->FVal : String();
   const Cardinal Numero = ChercherOuCreerInspecteurImport(FNom->FVal, Prenom, Cree);
   if (Numero == 0) return false;
   const Boolean InspecteurCree = Cree;
@@ -318,9 +314,9 @@ Boolean TImportInspecteur::ValiderTuple(Integer, TCorrespondanceImport& ACorresp
     AppelGarde(&GetServiceInspecteurPedagogique,
                [&](IServiceInspecteurPedagogique& S) { S.ModifierAuthentifiant(Numero, Authentifiant, true); });
   };
-  if (Renseigne(ACorresp, FLogin)) EcrireAuthentifiant([&](TypeAuthentifiant& A) { A.Login.SetValeur(FLogin->FVal); });
-  if (Renseigne(ACorresp, FMdp)) EcrireAuthentifiant([&](TypeAuthentifiant& A) { A.MotDePasse.SetValeurMajuscules(FMdp->FVal); });
-  if (Renseigne(ACorresp, FCAS))
+  if (ChampDonneImport(ACorresp, FLogin)) EcrireAuthentifiant([&](TypeAuthentifiant& A) { A.Login.SetValeur(FLogin->FVal); });
+  if (ChampDonneImport(ACorresp, FMdp)) EcrireAuthentifiant([&](TypeAuthentifiant& A) { A.MotDePasse.SetValeurMajuscules(FMdp->FVal); });
+  if (ChampDonneImport(ACorresp, FCAS))
     EcrireIdentifiant(&GetServiceInspecteurPedagogique, LoginImportEnHexa(FCAS->FVal),
                       [&](IServiceInspecteurPedagogique& S, const String& H) { S.ModifierLoginCAS(Numero, H); });
   return true;

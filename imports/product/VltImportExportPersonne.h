@@ -32,7 +32,6 @@ class TImportPersonne : public TImportVLT {
 
  protected:
   // The field is mapped by the row's correspondence and its value given.
-  static Boolean Renseigne(const TCorrespondanceImport& ACorresp, const TChampImport* AChamp);
   // The title the row names, found or created (counted); 0 when the row names none.
   Cardinal CiviliteDeLaLigne(const TCorrespondanceImport& ACorresp);
 

@@ -31,9 +31,6 @@ QV_RESOURCESTRING(SVueProfDozeZod, u"DozeZod")
 const TSetChampsCoordonnees cCoordonneesProfesseur{tcoordAdresse,   tcoordPays,          tcoordFixe,       tcoordPortable,
                                                    tcoordIndicatif, tcoordPortableIndic, tcoordAccepteSMS, tcoordEmail};
 
-Boolean RenseigneProfesseur(const TCorrespondanceImport& ACorresp, const TChampImport* AChamp) {
-  return AChamp && ACorresp.ConcerneChamp(AChamp) && AChamp->ValeurEstRenseignee();
-}
 
 }  // namespace
 
@@ -95,7 +92,7 @@ TListeViewImportExportChamps TImportProfesseur::ConstruireListeViewChamps() {
 
 Boolean TImportProfesseur::ValiderTuple(Integer, TCorrespondanceImport& ACorresp, const TypeHandlerImportExport&) {
   if (FEnSimulation) return true;
-  const auto Renseigne = [&](const TChampImport* C) { return RenseigneProfesseur(ACorresp, C); };
+  const auto Renseigne = [&](const TChampImport* C) { return ChampDonneImport(ACorresp, C); };
   Boolean Cree = false;
   const String Prenom = Renseigne(FPrenom) ? FPrenom->FVal : String();
   const Cardinal Numero = ChercherOuCreerProfesseurImport(FNom->FVal, Prenom, Cree);

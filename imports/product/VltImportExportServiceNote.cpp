@@ -23,9 +23,6 @@ QV_RESOURCESTRING(SVueServiceFacultatif, u"Facultatif")
 QV_RESOURCESTRING(SVueServiceDevoirs, u"Nombre de devoirs")
 QV_RESOURCESTRING(SVueServiceCoefficient, u"Coefficient")
 
-Boolean RenseigneService(const TCorrespondanceImport& ACorresp, const TChampImport* AChamp) {
-  return AChamp && ACorresp.ConcerneChamp(AChamp) && AChamp->ValeurEstRenseignee();
-}
 
 // The coefficient of the cell as a mark; the special mark -2 for a value no mark can hold.
 TypeNote CoefficientDeReel(double AValeur) {
@@ -122,7 +119,7 @@ Boolean TImportService::ValiderTuple(Integer, TCorrespondanceImport& ACorresp, c
   if (FEnSimulation) return true;
   Boolean Cree = false;
   const Cardinal Matiere =
-      ChercherOuCreerMatiereImport(FLibMat->FVal, RenseigneService(ACorresp, FCodeMat) ? FCodeMat->FVal : String(), Cree);
+      ChercherOuCreerMatiereImport(FLibMat->FVal, ChampDonneImport(ACorresp, FCodeMat) ? FCodeMat->FVal : String(), Cree);
   if (Cree) AjouterCreationEntite(u"Matiere", false);
 
   Cardinal Professeur = 0;
@@ -138,15 +135,15 @@ Boolean TImportService::ValiderTuple(Integer, TCorrespondanceImport& ACorresp, c
   }
 
   Cardinal Classe = 0, Groupe = 0, SousMatiere = 0;
-  if (RenseigneService(ACorresp, FClasse)) {
+  if (ChampDonneImport(ACorresp, FClasse)) {
     Classe = ChercherOuCreerClasseImport(FClasse->FVal, Cree);
     if (Cree) AjouterCreationEntite(u"Classe", false);
   }
-  if (RenseigneService(ACorresp, FGroupe)) {
+  if (ChampDonneImport(ACorresp, FGroupe)) {
     Groupe = ChercherOuCreerGroupeImport(FGroupe->FVal, Cree);
     if (Cree) AjouterCreationEntite(u"Groupe", false);
   }
-  const Boolean AvecSousMatiere = Matiere != 0 && RenseigneService(ACorresp, FSousMat);
+  const Boolean AvecSousMatiere = Matiere != 0 && ChampDonneImport(ACorresp, FSousMat);
   if (AvecSousMatiere) {
     SousMatiere = ChercherOuCreerSousMatiereImport(Matiere, FSousMat->FVal, Cree);
     if (Cree) AjouterCreationEntite(u"SousMatiere", false);
@@ -167,7 +164,7 @@ Boolean TImportService::ValiderTuple(Integer, TCorrespondanceImport& ACorresp, c
       ServiceDeLaLigne(ACorresp, SousMatiere, Classe, {}, GS_SousMatiere, Groupe != 0 ? Pere : ServiceClasse, Professeur, Groupe);
   }
 
-  if (RenseigneService(ACorresp, FCoeff) && !AvecSousMatiere && Matiere != 0 && Classe != 0) {
+  if (ChampDonneImport(ACorresp, FCoeff) && !AvecSousMatiere && Matiere != 0 && Classe != 0) {
     const TypeNote Coefficient = CoefficientDeReel(FCoeff->FVal);
     if (Coefficient != cNoteNonRenseignee) ChercherOuCreerCoefficientGeneralImport(Matiere, Classe, Coefficient, Cree);
   }

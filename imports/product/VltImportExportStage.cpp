@@ -116,10 +116,6 @@ void TImportStage::InitialiserImport(TCorrespondanceImport& ACorresp) {
   FNbLigneIgnoree = 0;
 }
 
-Boolean TImportStage::Renseigne(const TCorrespondanceImport& ACorresp, const TChampImport* AChamp) {
-  return AChamp && ACorresp.ConcerneChamp(AChamp) && AChamp->ValeurEstRenseignee();
-}
-
 Cardinal TImportStage::Civilite(const String& ANom) {
   Boolean Cree = false;
   const Cardinal N = ChercherOuCreerCiviliteImport(ANom, Cree);
@@ -290,19 +286,19 @@ Cardinal TImportStage::ImporterEntreprise(const TCorrespondanceImport& ACorresp,
   };
   const auto Texte = [&](const TChampImportString* AChamp, const String& AStocke,
                          void (IServiceEntreprise::*AOperation)(Cardinal, const String&)) {
-    if (Renseigne(ACorresp, AChamp) && TexteDifferent(AChamp->FVal, AStocke))
+    if (ChampDonneImport(ACorresp, AChamp) && TexteDifferent(AChamp->FVal, AStocke))
       Ecrire([&](IServiceEntreprise& S) { (S.*AOperation)(Numero, AChamp->FVal); });
   };
   Texte(FApe, E.NoAPE, &IServiceEntreprise::ModifierNoAPE);
   Texte(FCommentaire, E.Commentaire, &IServiceEntreprise::ModifierCommentaire);
   Boolean CreeLookup = false;
-  if (Renseigne(ACorresp, FActivite)) {
+  if (ChampDonneImport(ACorresp, FActivite)) {
     const Cardinal Domaine = ChercherOuCreerDomaineProfessionnelImport(FActivite->FVal, CreeLookup);
     if (CreeLookup) AjouterCreationEntite(u"ActiviteEnt", false);
     if (Domaine != 0 && Domaine != E.NumeroDomaineProfessionnel)
       Ecrire([&](IServiceEntreprise& S) { S.ModifierDomaineProfessionnel(Numero, Domaine); });
   }
-  if (Renseigne(ACorresp, FMetier)) {
+  if (ChampDonneImport(ACorresp, FMetier)) {
     TCardinalDynArray Metiers;
     for (Integer I = 0; I < FMetier->NbValeurs(); ++I)
       if (const Cardinal M = ChercherOuCreerMetierImport(FMetier->GetValeur(I), CreeLookup)) Metiers.push_back(M);
@@ -313,13 +309,13 @@ Cardinal TImportStage::ImporterEntreprise(const TCorrespondanceImport& ACorresp,
   Texte(FLieuSiret, E.NoSIRET, &IServiceEntreprise::ModifierNoSIRET);
   Texte(FLieuUrssaf, E.NoURSSAF, &IServiceEntreprise::ModifierNoURSSAF);
   Texte(FLieuNumAss, E.PoliceAssurance, &IServiceEntreprise::ModifierPoliceAssurance);
-  if (Renseigne(ACorresp, FLieuCieAss)) {
+  if (ChampDonneImport(ACorresp, FLieuCieAss)) {
     const Cardinal Compagnie = CompagnieAssurance(FLieuCieAss->FVal);
     if (Compagnie != 0 && Compagnie != E.NumeroCompagnieAssurance)
       Ecrire([&](IServiceEntreprise& S) { S.ModifierCompagnieAssurance(Numero, Compagnie); });
   }
 
-  if (Renseigne(ACorresp, FSiegeNom)) {
+  if (ChampDonneImport(ACorresp, FSiegeNom)) {
     const Cardinal Siege = ChercherOuCreerSiegeSocialImport(FSiegeNom->FVal, CreeLookup);
     if (CreeLookup) AjouterCreationEntite(C_EntiteSiegeSocial, false);
     if (Siege != 0 && Siege != E.NumeroSiegeSocial) Ecrire([&](IServiceEntreprise& S) { S.ModifierSiegeSocial(Numero, Siege); });
@@ -333,13 +329,13 @@ Cardinal TImportStage::ImporterEntreprise(const TCorrespondanceImport& ACorresp,
         AjouterCreationAutresEntites(AutresCrees);
         Marquer(ModifierCoordonneesSiegeSocialImport(Siege, Coordonnees));
       }
-      if (Renseigne(ACorresp, FSiegeSiret) && TexteDifferent(FSiegeSiret->FVal, SS.NoSIRET))
+      if (ChampDonneImport(ACorresp, FSiegeSiret) && TexteDifferent(FSiegeSiret->FVal, SS.NoSIRET))
         Marquer(ModifierNoSIRETSiegeSocialImport(Siege, FSiegeSiret->FVal));
-      if (Renseigne(ACorresp, FSiegeUrssaf) && TexteDifferent(FSiegeUrssaf->FVal, SS.NoURSSAF))
+      if (ChampDonneImport(ACorresp, FSiegeUrssaf) && TexteDifferent(FSiegeUrssaf->FVal, SS.NoURSSAF))
         Marquer(ModifierNoURSSAFSiegeSocialImport(Siege, FSiegeUrssaf->FVal));
-      if (Renseigne(ACorresp, FSiegeNumAss) && TexteDifferent(FSiegeNumAss->FVal, SS.PoliceAssurance))
+      if (ChampDonneImport(ACorresp, FSiegeNumAss) && TexteDifferent(FSiegeNumAss->FVal, SS.PoliceAssurance))
         Marquer(ModifierPoliceAssuranceSiegeSocialImport(Siege, FSiegeNumAss->FVal));
-      if (Renseigne(ACorresp, FSiegeCieAss)) {
+      if (ChampDonneImport(ACorresp, FSiegeCieAss)) {
         const Cardinal Compagnie = CompagnieAssurance(FSiegeCieAss->FVal);
         if (Compagnie != 0 && Compagnie != SS.NumeroCompagnieAssurance)
           Marquer(ModifierCompagnieAssuranceSiegeSocialImport(Siege, Compagnie));
@@ -347,14 +343,14 @@ Cardinal TImportStage::ImporterEntreprise(const TCorrespondanceImport& ACorresp,
     }
   }
 
-  if (Renseigne(ACorresp, FRespCiv)) {
+  if (ChampDonneImport(ACorresp, FRespCiv)) {
     const Cardinal C = Civilite(FRespCiv->FVal);
     if (C != 0 && C != E.NumeroCiviliteResponsable)
       Ecrire([&](IServiceEntreprise& S) { S.ModifierCiviliteResponsable(Numero, C); });
   }
   Texte(FRespNom, E.NomResponsable, &IServiceEntreprise::ModifierNomResponsable);
   Texte(FRespPrenom, E.PrenomResponsable, &IServiceEntreprise::ModifierPrenomResponsable);
-  if (Renseigne(ACorresp, FRespFonction)) {
+  if (ChampDonneImport(ACorresp, FRespFonction)) {
     const Cardinal F = FonctionEntreprise(FRespFonction->FVal);
     if (F != 0 && F != E.NumeroFonctionResponsable)
       Ecrire([&](IServiceEntreprise& S) { S.ModifierFonctionResponsable(Numero, F); });
@@ -383,7 +379,7 @@ Cardinal TImportStage::ImporterMaitreDeStage(const TCorrespondanceImport& ACorre
   const auto Ecrire = [&](auto&& AOperation) {
     if (AppelGarde(&GetServiceMaitreDeStage, AOperation)) Change = true;
   };
-  if (Renseigne(ACorresp, FMdsCiv)) {
+  if (ChampDonneImport(ACorresp, FMdsCiv)) {
     const Cardinal C = Civilite(FMdsCiv->FVal);
     if (C != 0 && C != M.NumeroCivilite) Ecrire([&](IServiceMaitreDeStage& S) { S.ModifierCivilite(Numero, C); });
   }
@@ -399,11 +395,11 @@ Cardinal TImportStage::ImporterMaitreDeStage(const TCorrespondanceImport& ACorre
     Appel([&](IServiceMaitreDeStage& S) { S.ModifierNumeroFax(Numero, Telephone20(Coordonnees.AutreTelephone)); });
     Appel([&](IServiceMaitreDeStage& S) { S.ModifierTelPort(Numero, Telephone20(Coordonnees.TelephonePortable.Numero)); });
   }
-  if (Renseigne(ACorresp, FMdsLogin)) {
+  if (ChampDonneImport(ACorresp, FMdsLogin)) {
     const String Hexa = LoginImportEnHexa(FMdsLogin->FVal);
     AppelGarde(&GetServiceMaitreDeStage, [&](IServiceMaitreDeStage& S) { S.ModifierLogin(Numero, Hexa); });
   }
-  if (Renseigne(ACorresp, FMdsMdp)) {
+  if (ChampDonneImport(ACorresp, FMdsMdp)) {
     TypeAuthentifiant Authentifiant;
     const auto* Requetes = RequetesCourantes<TRequetesAuthentifiantMaitreDeStage>();
     if (Requetes) Requetes->LireAuthentifiant(Numero, Authentifiant);
@@ -412,11 +408,11 @@ Cardinal TImportStage::ImporterMaitreDeStage(const TCorrespondanceImport& ACorre
       AppelGarde(&GetServiceMaitreDeStage, [&](IServiceMaitreDeStage& S) { S.ModifierMotDePasse(Numero, Hexa, false); });
     }
   }
-  if (Renseigne(ACorresp, FMdsCAS)) {
+  if (ChampDonneImport(ACorresp, FMdsCAS)) {
     const String Hexa = LoginImportEnHexa(FMdsCAS->FVal);
     AppelGarde(&GetServiceMaitreDeStage, [&](IServiceMaitreDeStage& S) { S.ModifierLoginCAS(Numero, Hexa); });
   }
-  if (Renseigne(ACorresp, FMdsFonction)) {
+  if (ChampDonneImport(ACorresp, FMdsFonction)) {
     const Cardinal F = FonctionEntreprise(FMdsFonction->FVal);
     if (F != 0 && F != M.NumeroFonctionEntreprise)
       Ecrire([&](IServiceMaitreDeStage& S) { S.ModifierFonctionEntreprise(Numero, F); });
@@ -572,7 +568,7 @@ Boolean TImportStagiaire::ValiderTuple(Integer, TCorrespondanceImport& ACorresp,
   const Cardinal Entreprise = ImporterEntreprise(ACorresp, Accepte);
   if (Entreprise == 0) return false;
   Cardinal Maitre = 0;
-  if (Renseigne(ACorresp, FMdsNom)) Maitre = ImporterMaitreDeStage(ACorresp, Entreprise, Accepte);
+  if (ChampDonneImport(ACorresp, FMdsNom)) Maitre = ImporterMaitreDeStage(ACorresp, Entreprise, Accepte);
 
   const Cardinal Sujet = ChercherOuCreerSujetDeStageImport(FSujet->FVal, Cree);
   if (Cree) AjouterCreationEntite(u"SujetStage", false);
@@ -592,7 +588,7 @@ Boolean TImportStagiaire::ValiderTuple(Integer, TCorrespondanceImport& ACorresp,
   Boolean Change = false;
   Boolean StageCree = false;
   if (Stage != 0) {
-    if (Renseigne(ACorresp, FSujetDetail) && ModifierStageSujetDetaille(Stage, FSujetDetail->FVal)) Change = true;
+    if (ChampDonneImport(ACorresp, FSujetDetail) && ModifierStageSujetDetaille(Stage, FSujetDetail->FVal)) Change = true;
   } else {
     TypeStage Nouveau;
     Stages->InitialiserContenu(Nouveau);
@@ -600,14 +596,14 @@ Boolean TImportStagiaire::ValiderTuple(Integer, TCorrespondanceImport& ACorresp,
     Nouveau.NumeroSessionDeStage = Session;
     Nouveau.NumeroEntreprise = Entreprise;
     Nouveau.NumeroSujetDeStage = Sujet;
-    if (Renseigne(ACorresp, FSujetDetail)) Nouveau.SujetDetaille = FSujetDetail->FVal;
+    if (ChampDonneImport(ACorresp, FSujetDetail)) Nouveau.SujetDetaille = FSujetDetail->FVal;
     if (!CreerStageSurModele(Nouveau)) return false;
     Stage = Stages->Courant().NumeroArticleCourant();
     if (Stage == 0) return false;
     StageCree = true;
     AjouterCreationEntite(u"Stage", true);
   }
-  if (Renseigne(ACorresp, Fperiode) && ImporterPeriodes(Stage, Fperiode->FVal)) Change = true;
+  if (ChampDonneImport(ACorresp, Fperiode) && ImporterPeriodes(Stage, Fperiode->FVal)) Change = true;
   if (Change && !StageCree) AjouterModificationEntite(u"Stage", true);
   const auto* Liens = TableCourante<TXiRelationStageMaitreDeStage>();
   if (Maitre != 0 && Liens && Liens->GetNumeroRelation(Stage, Maitre) == 0) {

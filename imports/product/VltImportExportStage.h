@@ -33,7 +33,6 @@ class TImportStage : public TImportVLT {
   // The company of RaisonSoc and L-Coords found or created (AModifiee when its address took the
   // row's); the merge's created entities counted.
   Cardinal EntrepriseDeLaLigne(const TCorrespondanceImport& ACorresp, Boolean& ACree, Boolean& AModifiee);
-  static Boolean Renseigne(const TCorrespondanceImport& ACorresp, const TChampImport* AChamp);
   // A title, company function or insurer of that name found or created, its creation counted.
   Cardinal Civilite(const String& ANom);
   Cardinal FonctionEntreprise(const String& ANom);

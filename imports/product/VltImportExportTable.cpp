@@ -204,4 +204,8 @@ void TImportVLT::InitialiserImport(TCorrespondanceImport& ACorresp) {
   InitialiserTexteRapport(MessagesRapportImportVLT());
 }
 
+Boolean ChampDonneImport(const TCorrespondanceImport& ACorresp, const TChampImportExport* AChamp) {
+  return AChamp != nullptr && ACorresp.ConcerneChamp(AChamp) && AChamp->ValeurEstRenseignee();
+}
+
 }  // namespace qv

@@ -31,4 +31,8 @@ class TImportVLT : public TImportAvecRapport {
   TBaseXiVlt* FXiBase = nullptr;
 };
 
+// The field is mapped to a column by the correspondence and the row gives it a value: what every
+// product import reads before it changes a record.
+Boolean ChampDonneImport(const TCorrespondanceImport& ACorresp, const TChampImportExport* AChamp);
+
 }  // namespace qv
