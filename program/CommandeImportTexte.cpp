@@ -465,13 +465,6 @@ namespace {
 
 constexpr Integer CRangImport = 2;
 
-void ForcerFichierImporte(const String& AFichier) {
-  const int Fd = ::open(StringVersUtf8(AFichier).c_str(), O_RDONLY | O_CLOEXEC);
-  if (Fd < 0) return;
-  ::fsync(Fd);
-  ::close(Fd);
-}
-
 // A second name for AFichier: "<AFichier>.bak", or the first free "<AFichier>.bak.N"; never over a
 // name that exists (the hard link fails then). The name given.
 String ConserverAncienne(const String& AFichier) {
@@ -607,7 +600,7 @@ int ImporterTexteHorsLigne(const String& AFichier, const TOptionsImportTexte& AO
     Base->EnregistrerUneCopieSous(Copie, false, Erreur);
     if (Erreur && Erreur->EstErreur()) throw Exception(Texte(SBaseImporteeNonEcrite, {Erreur->GetMessage()}));
     for (const String& C : Copies)
-      if (TFile::Exists(C)) ForcerFichierImporte(C);
+      if (TFile::Exists(C)) ForcerFichierSurDisque(C);
     Liberer();
     PointArret("copie");
     if (GInterruptionImport.load()) throw EImportInterrompu();

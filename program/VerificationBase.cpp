@@ -83,13 +83,6 @@ std::vector<String> ExtensionsFichiers(TNetBase& ABase) {
   return R;
 }
 
-void ForcerFichier(const String& AFichier) {
-  const int Fd = ::open(StringVersUtf8(AFichier).c_str(), O_RDONLY | O_CLOEXEC);
-  if (Fd < 0) return;
-  ::fsync(Fd);
-  ::close(Fd);
-}
-
 String DossierJournal() {
   return IncludeTrailingPathDelimiter(IncludeTrailingPathDelimiter(RepertoireDonneesApplication()) + u"JournalEvenements");
 }
@@ -169,7 +162,7 @@ String SauvegarderAvantCorrection(TNetBase& ANetBase) {
   if (Erreur && Erreur->EstErreur()) throw Exception(Texte(SSauvegardeImpossible, {Erreur->GetMessage()}));
   if (!TFile::Exists(Copie)) throw Exception(Texte(SSauvegardeImpossible, {Copie}));
   for (const String& F : FichiersDeLaCopie(Copie, Extensions))
-    if (TFile::Exists(F)) ForcerFichier(F);
+    if (TFile::Exists(F)) ForcerFichierSurDisque(F);
   ForcerDossierSurDisque(Copie);
   return Copie;
 }
@@ -367,7 +360,7 @@ int VerifierBaseHorsLigne(const String& AFichier, bool ACorriger, const std::fun
       Base->EnregistrerUneCopieSous(Copie, false, Erreur);
       if (Erreur && Erreur->EstErreur()) throw Exception(Texte(SVerificationEcritureImpossible, {Erreur->GetMessage()}));
       for (const String& C : Copies)
-        if (TFile::Exists(C)) ForcerFichier(C);
+        if (TFile::Exists(C)) ForcerFichierSurDisque(C);
       Liberer();
       // The companions first, the main file last: the corrected base is there once its main
       // file is.

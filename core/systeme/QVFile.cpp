@@ -226,6 +226,13 @@ void ForcerDossierSurDisque(const String& ANomFichier) {
   ::close(Descripteur);
 }
 
+void ForcerFichierSurDisque(const String& ANomFichier) {
+  const int Descripteur = ::open(detail::CheminSysteme(ANomFichier).c_str(), O_RDONLY | O_CLOEXEC);
+  if (Descripteur < 0) return;
+  ::fsync(Descripteur);
+  ::close(Descripteur);
+}
+
 int EcrireFichierAtomique(const String& ANomFichier, const void* AOctets, size_t ATaille, unsigned AMode) {
   const std::string Nom = detail::CheminSysteme(ANomFichier).string();
   std::string Temporaire = Nom + ".tmp-XXXXXX";

@@ -57,6 +57,8 @@ bool CopierFichier(const String& ASource, const String& ACible, bool AEcraser);
 // Forces the entries of the file's folder to disk, so that a rename or a creation there
 // survives a crash; best effort.
 void ForcerDossierSurDisque(const String& ANomFichier);
+// Forces the file's contents to disk (a copy about to be renamed over a file); best effort.
+void ForcerFichierSurDisque(const String& ANomFichier);
 // Writes the whole file or leaves it as it was: the bytes go to a new file beside it (with the
 // permissions AMode), forced to the disk and renamed over it, then the folder is forced to the
 // disk. 0, or the system's error code (the new file is then removed).
