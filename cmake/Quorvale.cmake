@@ -18,7 +18,7 @@
 #     A GoogleTest executable <cible> of <dossier>/*.cpp (default: the current folder), linking
 #     LIENS and gtest_main, compiled in unity batches, registered with CTest as ONE test that runs
 #     every case in one process, or as QV_PARTS_<cible> tests that share its cases, the cases of
-#     QV_SEULS_<cible> in a test of their own (below); its
+#     QV_SEULS_<cible> in a test of their own, those of QV_AILLEURS_<cible> in none (below); its
 #     tests' names are in <cible>_TESTS, whose ENVIRONMENT property gives them more variables.
 #     Each test writes its cases' names and results to <build>/rapports-tests/<test>.xml (JUnit
 #     form); a failing run prints its failed cases'
@@ -964,11 +964,22 @@ function(qv_tests CIBLE)
   endif()
   # The cases of QV_SEULS_<cible> (Suite.Case, a list), each longer alone than a part's share,
   # run as one more test, <cible>_seuls, and in no part.
+  # The cases of QV_AILLEURS_<cible> (GoogleTest patterns) are run by another step against other
+  # programs (scripts/tester-programmes.sh), in no test of this tree; their filter is written to
+  # <cible>.ailleurs beside the executable for that step.
+  if(DEFINED QV_AILLEURS_${CIBLE})
+    list(JOIN QV_AILLEURS_${CIBLE} ":" AILLEURS)
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${CIBLE}.ailleurs "${AILLEURS}\n")
+  endif()
   set(TESTS "")
   set(FILTRE "")
+  set(EXCLUS ${QV_SEULS_${CIBLE}} ${QV_AILLEURS_${CIBLE}})
+  if(EXCLUS)
+    list(JOIN EXCLUS ":" EXCLUS)
+    set(FILTRE --gtest_filter=-${EXCLUS})
+  endif()
   if(DEFINED QV_SEULS_${CIBLE})
     list(JOIN QV_SEULS_${CIBLE} ":" SEULS)
-    set(FILTRE --gtest_filter=-${SEULS})
     set(NOM ${CIBLE}_seuls)
     add_test(NAME ${NOM} COMMAND ${CIBLE} --gtest_filter=${SEULS} --gtest_output=xml:${RAPPORTS}/${NOM}.xml --gtest_brief=1)
     qv_environnement_tests(ENVIRONNEMENT ${NOM})

@@ -9,7 +9,10 @@
 #      presence request on UDP and the supervisor's login on TCP, stops on SIGTERM with its stop
 #      line and exit code 0), a base made by the administration command served and stopped, and
 #      the services the served base offers against the README's list;
-#   3. runs every benchmark once in its small mode (ctest -L banc, bench/CMakeLists.txt), as many
+#   3. runs the program's tests of the stored tables kept across a restart (QV_AILLEURS_program_tests
+#      of tests/CMakeLists.txt, in no test of the test tree) against the programs built there, in as
+#      many shards side by side as there are cores, each with its own folders; a failed case fails it;
+#   4. runs every benchmark once in its small mode (ctest -L banc, bench/CMakeLists.txt), as many
 #      at a time as there are cores, whose results are checked against its baseline's; no time is
 #      asserted.
 # Everything runs with HOME, the XDG folders, the shared folder and the lock folder under
@@ -43,6 +46,32 @@ else
       build-asan/tests/program_tests --gtest_brief=1 \
       --gtest_filter='Programme.LancementDuReadme:Programme.ServiceSurUneBaseCreeeParLaCommande:Programme.LeReadmeListeLesServicesOffertsParLaBaseServie' \
     || CODE=$?
+  echo "Programs of build-banc: the stored tables kept across a restart"
+  AILLEURS=$(cat build-asan/tests/program_tests.ailleurs)
+  PARTS=$(nproc)
+  PIDS=()
+  for ((I = 0; I < PARTS; I++)); do
+    PARTIE=("QV_TEST_TMP=$ESSAIS")
+    for V in HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME QV_DOSSIER_PARTAGE QV_DOSSIER_VERROUS TMPDIR; do
+      D="$ESSAIS/environnement/partie-$I/${V,,}"
+      mkdir -p "$D"
+      PARTIE+=("$V=$D")
+    done
+    env "${PARTIE[@]}" GTEST_TOTAL_SHARDS="$PARTS" GTEST_SHARD_INDEX="$I" \
+        QV_PROGRAMME_SERVEUR="$PWD/build-banc/program/quorvale-serveur" \
+        QV_BIBLIOTHEQUE_SYNCHRONISATIONS="$PWD/build-asan/tests/libqv-compteur-synchronisations.so" \
+        ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:malloc_context_size=10 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        build-asan/tests/program_tests --gtest_brief=1 --gtest_filter="$AILLEURS" \
+        >"$ESSAIS/partie-$I.txt" 2>&1 &
+    PIDS+=($!)
+  done
+  for ((I = 0; I < PARTS; I++)); do
+    if ! wait "${PIDS[$I]}"; then
+      CODE=1
+      echo "Shard $I of $PARTS failed:"
+      cat "$ESSAIS/partie-$I.txt"
+    fi
+  done
   echo "Benchmarks of build-banc, each once in its small mode"
   ctest --test-dir build-banc -L banc --output-on-failure -j "$(nproc)" || CODE=$?
 fi
