@@ -9,7 +9,7 @@
 #      presence request on UDP and the supervisor's login on TCP, stops on SIGTERM with its stop
 #      line and exit code 0), a base made by the administration command served and stopped, and
 #      the services the served base offers against the README's list;
-#   3. runs the program's tests of the stored tables kept across a restart (QV_AILLEURS_program_tests
+#   3. runs the program's tests of what was made kept across a restart (QV_AILLEURS_program_tests
 #      of tests/CMakeLists.txt, in no test of the test tree) against the programs built there, in as
 #      many shards side by side as there are cores, each with its own folders; a failed case fails it;
 #   4. runs every benchmark once in its small mode (ctest -L banc, bench/CMakeLists.txt), as many
@@ -46,7 +46,7 @@ else
       build-asan/tests/program_tests --gtest_brief=1 \
       --gtest_filter='Programme.LancementDuReadme:Programme.ServiceSurUneBaseCreeeParLaCommande:Programme.LeReadmeListeLesServicesOffertsParLaBaseServie' \
     || CODE=$?
-  echo "Programs of build-banc: the stored tables kept across a restart"
+  echo "Programs of build-banc: what was made, kept across a restart"
   AILLEURS=$(cat build-asan/tests/program_tests.ailleurs)
   PARTS=$(nproc)
   PIDS=()
@@ -59,6 +59,7 @@ else
     done
     env "${PARTIE[@]}" GTEST_TOTAL_SHARDS="$PARTS" GTEST_SHARD_INDEX="$I" \
         QV_PROGRAMME_SERVEUR="$PWD/build-banc/program/quorvale-serveur" \
+        QV_SCRIPT_LANCEMENT="$PWD/scripts/lancer.sh" QV_README="$PWD/README.md" \
         QV_BIBLIOTHEQUE_SYNCHRONISATIONS="$PWD/build-asan/tests/libqv-compteur-synchronisations.so" \
         ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:malloc_context_size=10 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         build-asan/tests/program_tests --gtest_brief=1 --gtest_filter="$AILLEURS" \
