@@ -1,6 +1,7 @@
 #include "imports/national/sconet/FichiersXMLSconet.h"
 
-#include "core/systeme/QVPath.h"
+#include <filesystem>
+
 #include "imports/national/sconet/ArticlesDbSconet.h"
 
 namespace qv {
@@ -30,7 +31,8 @@ void TFichierXMLSconet::InitialisationAssociationCleBase1erNiveau(TDbXMLReader& 
 }
 
 String TFichierXMLSconet::CheminAMemoriser() const {
-  return FCheminZIP.empty() ? TFichierXML::CheminAMemoriser() : ExtractFilePath(FCheminZIP);
+  return FCheminZIP.empty() ? TFichierXML::CheminAMemoriser()
+                            : String(std::filesystem::path(FCheminZIP).parent_path().u16string());
 }
 
 TFichierXMLSconetGeographie::TFichierXMLSconetGeographie()
