@@ -87,6 +87,12 @@ class ModeleStsWeb : public ::testing::Test {
     Base = nullptr;
     FinaliserRegistre();
   }
+  // Every case reads what the suite read: nothing when the reading failed.
+  void SetUp() override {
+    ASSERT_NE(std::getenv("QV_DONNEES_NATIONALES"), nullptr);
+    ASSERT_FALSE(Base->LignesRapport().empty());
+    ASSERT_EQ(Base->LignesRapport().back(), u"Le traitement a réussi.");
+  }
   template <class T>
   static TTableDbXML* TableDe() {
     return Base->TableDeClasse(ClasseArticleDe<T>());
