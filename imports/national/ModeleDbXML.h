@@ -75,13 +75,13 @@ struct TModeleArticleDbXML {
   Integer ChampCle = -1;              // -1: no key
   const char16_t* IndexCle = nullptr;  // the index its key is searched on
   TypeAccesCleDbXML AccesCle = ACX_LectureEcriture;
-  std::vector<TIndexDbXML> Index;
-  std::vector<TNoeudDbXML> Noeuds;
+  std::vector<TIndexDbXML> Index = {};
+  std::vector<TNoeudDbXML> Noeuds = {};
   // The text of the error of Convertir for a number that is not a field; empty: the class's
   // name followed by ".Convertir : Champ inconnu !".
   const char16_t* TexteChampInconnu = u"";
   // Filled by QV_DEFINIR_ARTICLE_DBXML from the rows.
-  std::vector<TChampDbXML> Champs;
+  std::vector<TChampDbXML> Champs = {};
 };
 
 // The class operations and conversions written once for every model class.

@@ -136,6 +136,11 @@ class ModeleSconet : public ::testing::Test {
     const auto& L = Base->LignesRapport();
     return static_cast<Integer>(std::count(L.begin(), L.end(), ALigne));
   }
+  // Whether the line went to the wait window's trace as well.
+  static Boolean Affichee(const String& ALigne) {
+    auto* Fiche = dynamic_cast<TFichePatienceSansAffichage*>(Base->GetFichePatience());
+    return Fiche && std::find(Fiche->FTrace.begin(), Fiche->FTrace.end(), ALigne + u"\r\n") != Fiche->FTrace.end();
+  }
   static Integer Position(const String& ALigne) {
     const auto& L = Base->LignesRapport();
     const auto I = std::find(L.begin(), L.end(), ALigne);
@@ -207,7 +212,9 @@ TEST_F(ModeleSconet, LesTextesGardentLesCaracteresDeLIso885915) {
 
 TEST_F(ModeleSconet, UnCodeInconnuAvertitUneFoisEtLaisseLaReferenceVide) {
   // The regime "99" of the second student.
-  EXPECT_EQ(Occurrences(u"WARNING : L'article de type TArticleDbSconetBEENomencRegime et de clé primaire 99 n'existe pas !"), 1);
+  const String Regime = u"WARNING : L'article de type TArticleDbSconetBEENomencRegime et de clé primaire 99 n'existe pas !";
+  EXPECT_EQ(Occurrences(Regime), 1);
+  EXPECT_TRUE(Affichee(Regime));
   EXPECT_EQ(Numero(Article<TArticleDbSconetBEEEleveEleve>(2)->GetRegime()), 0);
   EXPECT_EQ(Numero(Article<TArticleDbSconetBEEEleveEleve>(1)->GetRegime()), 2);  // regime "2"
   // Other references of the files resolved: the file read before holds them.
@@ -220,7 +227,9 @@ TEST_F(ModeleSconet, UnCodeInconnuAvertitUneFoisEtLaisseLaReferenceVide) {
 }
 
 TEST_F(ModeleSconet, UneMatiereInconnueDUnProgrammeEstUneErreur) {
-  EXPECT_EQ(Occurrences(u"ERREUR : L'article de type TArticleDbSconetBEENomencMatiere et de clé primaire 999999 n'existe pas !"), 1);
+  const String Matiere = u"ERREUR : L'article de type TArticleDbSconetBEENomencMatiere et de clé primaire 999999 n'existe pas !";
+  EXPECT_EQ(Occurrences(Matiere), 1);
+  EXPECT_TRUE(Affichee(Matiere));  // 132: an error, written and shown
   TRef<TArticleDbSconetBEENomencProgramme> Programme = Article<TArticleDbSconetBEENomencProgramme>(2);
   EXPECT_EQ(Numero(Programme->GetMatiere()), 0);
   EXPECT_EQ(Numero(Programme->GetMEF()), 1);
@@ -281,6 +290,7 @@ TEST_F(ModeleSconet, LesElementsImbriquesDUnEleveInconnu) {
   EXPECT_EQ(Occurrences(Option9999), 1);
   EXPECT_EQ(Occurrences(Lien), 1);
   EXPECT_LT(Position(Option9999), Position(Lien));
+  EXPECT_FALSE(Affichee(Lien));  // 68: written, not shown
   EXPECT_EQ(Numero(Article<TArticleDbSconetBEEEleveOptionEleve>(1)->GetEleve()), 1);
   EXPECT_EQ(Numero(Article<TArticleDbSconetBEEEleveOptionEleve>(1)->GetMatiere()), 2);
   // A structure: the warning alone, and no article.
