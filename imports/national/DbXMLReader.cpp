@@ -172,6 +172,9 @@ Integer TDbXMLReader::CompterNoeuds(const String& APath, TRef<IErreurStatut>& AE
     FLecteurXML->ParseURL(APath);
   } catch (const ETropDeNoeuds&) {
     AErreur = TErreurStatut::Creer(Texte(STropDeNoeuds, {APath, TexteNombre(FBaseDbXML->FBornes.FNombreMaxNoeuds)}), KStatutRefus);
+  } catch (const ESAXParseException&) {
+    // A malformed file: the count is what comes before the fault, and the reading pass reads
+    // the articles up to it, then fails at the same place.
   }
   return static_cast<Integer>(std::min<Int64>(Compteur.FNombre, std::numeric_limits<Integer>::max()));
 }

@@ -1,0 +1,274 @@
+// The run of an XML import: the file choice, the reading step with its missing and corrupt
+// files, the transfer loop, the report and its last line, the bounds and the interruption.
+#include "imports/national/BaseDbXML.h"
+
+#include <sys/stat.h>
+
+#include "tests/imports/national/ModeleEssaiDbXML.h"
+
+namespace qv {
+namespace essai_dbxml {
+namespace {
+
+class BaseDbXML : public EssaiDbXML {
+ protected:
+  const std::string FEleves = R"(<BEE_ELEVES><ELEVES><ELEVE CODE="A"/><ELEVE CODE="B"/></ELEVES></BEE_ELEVES>)";
+  const std::string FStructures = R"(<BEE_STRUCTURES><PARAMETRES ANNEE="2026"/></BEE_STRUCTURES>)";
+  const std::string FNomenclatures = R"(<BEE_NOMENCLATURES><ELEVES><ELEVE CODE="N"/></ELEVES></BEE_NOMENCLATURES>)";
+
+  // Runs the base; AAnnule on return.
+  static Boolean Executer(TBaseEssai& ABase) {
+    Boolean Annule = false;
+    TRef<IErreurStatut> Erreur = TErreurStatut::Creer(u"avant", SE_Erreur);
+    ABase.Executer(Annule, Erreur);
+    EXPECT_EQ(Erreur, nullptr);  // the run reports its errors itself
+    return Annule;
+  }
+  static Integer Nombre(TBaseDbXML& ABase, TypeClasseArticle AClasse) {
+    TTableDbXML* T = ABase.TableDeClasse(AClasse);
+    return T ? T->NombreArticles() : -1;
+  }
+};
+
+TEST_F(BaseDbXML, RunReussiTransfereChaqueTableEtFinitParLaLigneDeReussite) {
+  TBaseEssai Base;
+  Base.FAvecTraces = true;
+  Base.FCheminsDonnes = {{u"bee_eleves", Fichier("e.xml", FEleves)}, {u"BEE_STRUCTURES", Fichier("s.xml", FStructures)}};
+  EXPECT_FALSE(Executer(Base));
+  EXPECT_EQ(Nombre(Base, ClasseArticleDe<TArticleEssaiEleve>()), 2);
+  EXPECT_EQ(Nombre(Base, ClasseArticleDe<TArticleEssaiParametre>()), 1);
+  // The tables in the base's order; the kind not given was not read.
+  EXPECT_EQ(TTableEssai::GTransferees,
+            (std::vector<String>{u"TArticleEssaiEleve", u"TArticleEssaiOption", u"TArticleEssaiParametre"}));
+  ASSERT_GE(Base.LignesRapport().size(), 2u);
+  EXPECT_EQ(Base.LignesRapport().front(), u"Importation du fichier " + Dossier() + u"/e.xml");
+  EXPECT_EQ(Base.LignesRapport()[Base.LignesRapport().size() - 2], u"");
+  EXPECT_EQ(Base.LignesRapport().back(), u"Le traitement a réussi.");
+  EXPECT_EQ(Base.FMemorises, (std::vector<String>{Dossier()}));
+  EXPECT_EQ(Base.FApresLecture, 1);
+  // With a report, the window waits for the operator once, then hides.
+  EXPECT_EQ(Base.Fiche().FAttentes, 1);
+  EXPECT_FALSE(Base.Fiche().EstVisible());
+  EXPECT_EQ(Base.Fiche().FTitres.back(), u"Import terminé");
+  EXPECT_TRUE(Base.FBoites.empty());
+  EXPECT_GT(Base.FDateFichier, 0);
+}
+
+TEST_F(BaseDbXML, ChoixAnnule) {
+  TBaseEssai Base;
+  Base.FAvecTraces = true;
+  EXPECT_TRUE(Executer(Base));  // no file given: the choice is cancelled
+  EXPECT_EQ(Base.FApresLecture, 1);
+  EXPECT_TRUE(Base.FMemorises.empty());
+  EXPECT_TRUE(TTableEssai::GTransferees.empty());
+  EXPECT_TRUE(Base.FBoites.empty());
+  EXPECT_EQ(Base.Fiche().FAttentes, 0);
+}
+
+TEST_F(BaseDbXML, DeuxiemeDeTroisFichiersAbsent) {
+  for (Boolean AvecTraces : {false, true}) {
+    SCOPED_TRACE(AvecTraces);
+    TTableEssai::GTransferees.clear();
+    TBaseEssai Base;
+    Base.FAvecTraces = AvecTraces;
+    const String Absent = Dossier() + u"/absent.xml";
+    Base.FCheminsDonnes = {{u"BEE_ELEVES", Fichier("e.xml", FEleves)},
+                           {u"BEE_STRUCTURES", Absent},
+                           {u"BEE_NOMENCLATURES", Fichier("n.xml", FNomenclatures)}};
+    EXPECT_FALSE(Executer(Base));
+    EXPECT_EQ(Nombre(Base, ClasseArticleDe<TArticleEssaiEleve>()), 2);  // the first read, not the third
+    EXPECT_TRUE(Base.FMemorises.empty());
+    EXPECT_EQ(Base.FApresLecture, 0);
+    EXPECT_TRUE(TTableEssai::GTransferees.empty());
+    const String Message = u"Le fichier " + Absent + u" n'existe pas !";
+    if (AvecTraces) {
+      EXPECT_TRUE(Base.FBoites.empty());
+      EXPECT_TRUE(Contient(Base.LignesRapport(), u"ERREUR : " + Message));
+      EXPECT_EQ(Base.LignesRapport().back(), u"ERREUR : Traitement impossible !");
+      EXPECT_EQ(Base.Fiche().FAttentes, 1);
+    } else {
+      // Without report: nothing written anywhere, the message box alone, no final wait.
+      EXPECT_EQ(Base.FBoites, (std::vector<std::pair<String, String>>{{u"Traitement impossible !", Message}}));
+      EXPECT_TRUE(Base.LignesRapport().empty());
+      EXPECT_TRUE(Base.Fiche().FTrace.empty());
+      EXPECT_EQ(Base.Fiche().FAttentes, 0);
+    }
+  }
+}
+
+TEST_F(BaseDbXML, FichierCorrompu) {
+  TBaseEssai Base;
+  const String Casse = Fichier("casse.xml", "<BEE_STRUCTURES><PARAMETRES ANNEE=\"1\"/><PARAMETRES></BEE_STRUCTURES>");
+  std::filesystem::create_directories(FDossier.Chemin() / "autre");
+  Base.FCheminsDonnes = {{u"BEE_ELEVES", Fichier("autre/e.xml", FEleves)}, {u"BEE_STRUCTURES", Casse}};
+  EXPECT_FALSE(Executer(Base));
+  // Read up to the fault; the folder kept is the corrupt file's.
+  EXPECT_EQ(Nombre(Base, ClasseArticleDe<TArticleEssaiEleve>()), 2);
+  EXPECT_EQ(Nombre(Base, ClasseArticleDe<TArticleEssaiParametre>()), 2);
+  EXPECT_EQ(Base.FMemorises, (std::vector<String>{Dossier()}));
+  EXPECT_EQ(Base.FApresLecture, 1);
+  EXPECT_TRUE(TTableEssai::GTransferees.empty());
+  EXPECT_EQ(Base.FBoites, (std::vector<std::pair<String, String>>{{u"Traitement impossible !", u"casse.xml est corrompu."}}));
+}
+
+TEST_F(BaseDbXML, AvertissementDUneTableNArretePasLesSuivantes) {
+  TBaseEssai Base;
+  Base.FAvecTraces = true;
+  Base.FCheminsDonnes = {{u"BEE_ELEVES", Fichier("e.xml", FEleves)}};
+  TTableEssai::GErreurs[u"TArticleEssaiEleve"] = {u"TArticleEssaiEleve - Erreur lors du transfert", 72};
+  EXPECT_FALSE(Executer(Base));
+  EXPECT_EQ(TTableEssai::GTransferees.size(), 3u);
+  EXPECT_TRUE(Contient(Base.LignesRapport(), u"WARNING : TArticleEssaiEleve - Erreur lors du transfert"));
+  EXPECT_EQ(Base.LignesRapport().back(), u"Le traitement a réussi.");
+
+  // An error that stops (4) or a cancellation ends the loop with it.
+  for (TypeStatutErreur Statut : {TypeStatutErreur(SE_Erreur | SE_Tracer), TypeStatutErreur(SE_Annulation | SE_Tracer)}) {
+    SCOPED_TRACE(Statut);
+    TTableEssai::GTransferees.clear();
+    TTableEssai::GErreurs[u"TArticleEssaiEleve"] = {u"arrêt", Statut};
+    TBaseEssai Autre;
+    Autre.FAvecTraces = true;
+    Autre.FCheminsDonnes = Base.FCheminsDonnes;
+    EXPECT_EQ(Executer(Autre), (Statut & SE_Annulation) != 0);
+    EXPECT_EQ(TTableEssai::GTransferees, (std::vector<String>{u"TArticleEssaiEleve"}));
+    EXPECT_EQ(Autre.LignesRapport().back(), u"ERREUR : Traitement impossible !");
+  }
+}
+
+TEST_F(BaseDbXML, TablesNonTransfereesEtFichierDeNoeudRacine) {
+  TBaseEssai Base;
+  const TypeClasseTableDbXML Essai = ClasseTableDbXMLDe<TTableEssai>(), Autre = ClasseTableDbXMLDe<TTableEssaiAutre>();
+  EXPECT_FALSE(Base.TableNonTransferee(Essai));
+  Base.FClassesTablesNonTransferees = {Essai};
+  EXPECT_TRUE(Base.TableNonTransferee(Essai));
+  EXPECT_FALSE(Base.TableNonTransferee(Autre));
+  // The list of tables to transfer, when set, alone decides.
+  Base.FClassesTablesATransferer = std::make_unique<std::vector<TypeClasseTableDbXML>>(std::vector{Essai});
+  EXPECT_FALSE(Base.TableNonTransferee(Essai));
+  EXPECT_TRUE(Base.TableNonTransferee(Autre));
+
+  Base.FAvecTraces = true;
+  Base.FCheminsDonnes = {{u"BEE_ELEVES", Fichier("e.xml", FEleves)}};
+  Base.FClassesTablesATransferer = std::make_unique<std::vector<TypeClasseTableDbXML>>(std::vector{Autre});
+  Executer(Base);
+  EXPECT_EQ(TTableEssai::GTransferees, (std::vector<String>{u"TArticleEssaiOption"}));
+
+  Base.CreerFichiers();
+  ASSERT_NE(Base.FichierDeNoeudRacine(u"bee_eleves"), nullptr);
+  EXPECT_EQ(Base.FichierDeNoeudRacine(u"bee_eleves")->FNoeudRacine, u"BEE_ELEVES");
+  EXPECT_EQ(Base.FichierDeNoeudRacine(u"BEE_RESPONSABLES"), nullptr);
+}
+
+TEST_F(BaseDbXML, Rapport) {
+  TBaseEssai Base;
+  Base.TracerLigne(KGenreTraceNormal, u"rien", true);
+  EXPECT_TRUE(Base.LignesRapport().empty());  // without report nothing is written
+  EXPECT_TRUE(Base.Fiche().FTrace.empty());
+
+  Base.FAvecTraces = true;
+  Base.TracerLigne(KGenreTraceAvertissement, u"deux fois", true);
+  Base.TracerLigne(KGenreTraceAvertissement, u"deux fois", true);
+  Base.TracerLigne(KGenreTraceErreur, u"cachée", false);
+  // Status errors: written from 64, their kind from the status, shown with 128.
+  Base.TracerErreur(TErreurStatut::Creer(u"non écrite", SE_Erreur).get());
+  Base.TracerErreur(TErreurStatut::Creer(u"erreur", SE_Erreur | SE_Afficher).get());
+  Base.TracerErreur(TErreurStatut::Creer(u"avertissement", SE_Avertissement | SE_Tracer).get());
+  Base.TracerErreur(TErreurStatut::Creer(u"simple", SE_Tracer | SE_Afficher).get());
+  EXPECT_EQ(Base.LignesRapport(), (std::vector<String>{u"WARNING : deux fois", u"WARNING : deux fois", u"ERREUR : cachée",
+                                                       u"ERREUR : erreur", u"WARNING : avertissement", u"simple"}));
+  EXPECT_EQ(Base.Fiche().FTrace, (std::vector<String>{u"WARNING : deux fois\r\n", u"ERREUR : erreur\r\n", u"simple\r\n"}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bounds and interruption: each a clear message naming the file, nothing transferred.
+
+struct TCasBorne {
+  const char* FNom;
+  std::function<String(BaseDbXML&, TBaseEssai&)> FPreparer;  // the path of BEE_ELEVES
+  std::function<String(const String& AChemin)> FMessage;
+  Boolean FAnnule;
+};
+
+TEST_F(BaseDbXML, BornesEtInterruption) {
+  // 1,200 students: 2,402 elements and 1,200 attributes.
+  std::string Gros = "<BEE_ELEVES><ELEVES>";
+  for (Integer I = 0; I < 1200; ++I) Gros += "<ELEVE CODE=\"E" + std::to_string(I) + "\"><NOM>n</NOM></ELEVE>";
+  Gros += "</ELEVES></BEE_ELEVES>";
+  const std::vector<TCasBorne> Cas = {
+      {"taille", [&](BaseDbXML& T, TBaseEssai& B) { B.FBornes.FTailleMaxFichier = 100; return T.Fichier("g.xml", Gros); },
+       [](const String& C) { return u"Le fichier " + C + u" dépasse la taille admise (100 octets) : lecture refusée."; },
+       false},
+      {"dossier",
+       [](BaseDbXML& T, TBaseEssai&) {
+         std::filesystem::create_directories(T.FDossier.Chemin() / "d.xml");
+         return T.Dossier() + u"/d.xml";
+       },
+       [](const String& C) { return u"Le fichier " + C + u" n'est pas un fichier ordinaire : lecture refusée."; }, false},
+      {"fifo",
+       [](BaseDbXML& T, TBaseEssai&) {
+         const auto Chemin = T.FDossier.Chemin() / "f.xml";
+         EXPECT_EQ(mkfifo(Chemin.c_str(), 0600), 0);
+         return Utf8VersString(Chemin.string());
+       },
+       [](const String& C) { return u"Le fichier " + C + u" n'est pas un fichier ordinaire : lecture refusée."; }, false},
+      {"noeuds", [&](BaseDbXML& T, TBaseEssai& B) { B.FBornes.FNombreMaxNoeuds = 3000; return T.Fichier("g.xml", Gros); },
+       [](const String& C) { return u"Le fichier " + C + u" compte plus de 3000 éléments et attributs : lecture refusée."; },
+       false},
+      // Asked at each element end: in the counting pass (nothing read), and in the reading
+      // pass, once the gauge is past its 1,000th step (the students before kept).
+      {"interruption au comptage",
+       [&](BaseDbXML& T, TBaseEssai& B) {
+         B.Fiche().FInterrompre = [N = 0](TFichePatienceSansAffichage&) mutable { return ++N == 1000; };
+         return T.Fichier("g.xml", Gros);
+       },
+       [](const String& C) { return u"Lecture du fichier " + C + u" interrompue."; }, true},
+      {"interruption a la lecture",
+       [&](BaseDbXML& T, TBaseEssai& B) {
+         B.Fiche().FInterrompre = [](TFichePatienceSansAffichage& F) { return F.GetPosition() >= 1000; };
+         return T.Fichier("g.xml", Gros);
+       },
+       [](const String& C) { return u"Lecture du fichier " + C + u" interrompue."; }, true},
+  };
+  for (const TCasBorne& C : Cas) {
+    SCOPED_TRACE(C.FNom);
+    TTableEssai::GTransferees.clear();
+    EssaiDbXML::SetUp();
+    TBaseEssai Base;
+    const String Chemin = C.FPreparer(*this, Base);
+    Base.FCheminsDonnes = {{u"BEE_ELEVES", Chemin}};
+    EXPECT_EQ(Executer(Base), C.FAnnule);
+    EXPECT_TRUE(TTableEssai::GTransferees.empty());
+    EXPECT_EQ(Base.FBoites, (std::vector<std::pair<String, String>>{{u"Traitement impossible !", C.FMessage(Chemin)}}));
+    if (std::string(C.FNom) == "interruption a la lecture") {
+      // About a third of the students (three steps each) were read before the stop.
+      EXPECT_GE(Nombre(Base, ClasseArticleDe<TArticleEssaiEleve>()), 300);
+      EXPECT_LT(Nombre(Base, ClasseArticleDe<TArticleEssaiEleve>()), 400);
+    } else {
+      EXPECT_EQ(Nombre(Base, ClasseArticleDe<TArticleEssaiEleve>()), 0);
+    }
+    // Refused files are still remembered by folder, after the reading step.
+    EXPECT_EQ(Base.FApresLecture, 1);
+  }
+}
+
+TEST_F(BaseDbXML, BorneDuRapportEtSaLigneDeFin) {
+  // Each unknown element is one warning line.
+  std::string Xml = "<BEE_ELEVES>";
+  for (Integer I = 0; I < 30; ++I) Xml += "<X/>";
+  Xml += "</BEE_ELEVES>";
+  TBaseEssai Base;
+  Base.FAvecTraces = true;
+  Base.FBornes.FNombreMaxLignesRapport = 10;
+  Base.FCheminsDonnes = {{u"BEE_ELEVES", Fichier("e.xml", Xml)}};
+  EXPECT_FALSE(Executer(Base));
+  // "Importation du fichier" and 9 warnings kept; 21 warnings left out; then the closing lines.
+  ASSERT_EQ(Base.LignesRapport().size(), 13u);
+  EXPECT_EQ(Base.LignesRapport()[9], u"WARNING : Noeud X non connu");
+  EXPECT_EQ(Base.LignesRapport()[10], u"WARNING : Rapport limité à 10 lignes : 21 ligne(s) omise(s).");
+  EXPECT_EQ(Base.LignesRapport()[11], u"");
+  EXPECT_EQ(Base.LignesRapport()[12], u"Le traitement a réussi.");
+}
+
+}  // namespace
+}  // namespace essai_dbxml
+}  // namespace qv
