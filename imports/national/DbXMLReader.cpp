@@ -24,6 +24,7 @@ QV_RESOURCESTRING(SPasUnFichier, u"Le fichier %s n'est pas un fichier ordinaire 
 QV_RESOURCESTRING(SFichierTropGrand, u"Le fichier %s dépasse la taille admise (%s octets) : lecture refusée.")
 QV_RESOURCESTRING(STropDeNoeuds, u"Le fichier %s compte plus de %s éléments et attributs : lecture refusée.")
 QV_RESOURCESTRING(SLectureInterrompue, u"Lecture du fichier %s interrompue.")
+QV_RESOURCESTRING(STexteTropLong, u"Le fichier %s contient un texte de plus de %s caractères : lecture refusée.")
 
 constexpr TypeStatutErreur KStatutRefus = SE_Erreur | SE_Tracer | SE_Afficher;
 constexpr TypeStatutErreur KStatutInterruption = SE_Annulation | SE_Tracer | SE_Afficher;
@@ -37,6 +38,12 @@ class ELectureInterrompue : public Exception {
 class ETropDeNoeuds : public Exception {
  public:
   ETropDeNoeuds() : Exception(String()) {}
+};
+// The text gathered for one element past the bound of a text run (chunks split by comments
+// or processing instructions would otherwise join without end).
+class ETexteTropLong : public Exception {
+ public:
+  ETexteTropLong() : Exception(String()) {}
 };
 
 String NomFichier(const String& AChemin) { return String(std::filesystem::path(AChemin).filename().u16string()); }
@@ -233,6 +240,8 @@ void TDbXMLReader::LireFichier(const String& APath, TRef<IErreurStatut>& AErreur
     FLecteurXML->ParseURL(APath);
   } catch (const ELectureInterrompue&) {
     AErreur = TErreurStatut::Creer(Texte(SLectureInterrompue, {APath}), KStatutInterruption);
+  } catch (const ETexteTropLong&) {
+    AErreur = TErreurStatut::Creer(Texte(STexteTropLong, {APath, TexteNombre(Int64(CTexteMaxSax))}), KStatutRefus);
   } catch (const std::exception& E) {
     String Cause;
     if (Erreurs->ErreurFatale())
@@ -302,7 +311,9 @@ void TDbXMLReader::FinElement(const String& ANomLocal) {
 }
 
 void TDbXMLReader::TexteRecu(const String& ATexte) {
-  if (!QueDesBlancs(ATexte)) FTexteNoeud += ATexte;
+  if (QueDesBlancs(ATexte)) return;
+  if (FTexteNoeud.size() + ATexte.size() > CTexteMaxSax) throw ETexteTropLong();
+  FTexteNoeud += ATexte;
 }
 
 // ---------------------------------------------------------------------------------------------

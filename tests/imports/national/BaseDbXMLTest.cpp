@@ -133,6 +133,16 @@ TEST_F(BaseDbXML, AvertissementDUneTableNArretePasLesSuivantes) {
     EXPECT_EQ(TTableEssai::GTransferees, (std::vector<String>{u"TArticleEssaiEleve"}));
     EXPECT_EQ(Autre.LignesRapport().back(), u"ERREUR : Traitement impossible !");
   }
+
+  // A transfer that raises ends the run on its message; nothing leaves the run.
+  TTableEssai::GTransferees.clear();
+  TTableEssai::GErreurs.clear();
+  TTableEssai::GLever = u"TArticleEssaiOption";
+  TBaseEssai Panne;
+  Panne.FCheminsDonnes = Base.FCheminsDonnes;
+  EXPECT_FALSE(Executer(Panne));
+  EXPECT_EQ(TTableEssai::GTransferees.size(), 2u);
+  EXPECT_EQ(Panne.FBoites, (std::vector<std::pair<String, String>>{{u"Traitement impossible !", u"panne du transfert"}}));
 }
 
 TEST_F(BaseDbXML, TablesNonTransfereesEtFichierDeNoeudRacine) {
@@ -214,6 +224,16 @@ TEST_F(BaseDbXML, BornesEtInterruption) {
       {"noeuds", [&](BaseDbXML& T, TBaseEssai& B) { B.FBornes.FNombreMaxNoeuds = 3000; return T.Fichier("g.xml", Gros); },
        [](const String& C) { return u"Le fichier " + C + u" compte plus de 3000 éléments et attributs : lecture refusée."; },
        false},
+      // One element's text split by processing instructions (which end a text run for the
+      // parser), past the bound of a text run.
+      {"texte",
+       [](BaseDbXML& T, TBaseEssai&) {
+         std::string Xml = "<BEE_ELEVES><ELEVES><ELEVE><NOM>";
+         for (Integer I = 0; I < 1100; ++I) Xml += std::string(1000, 'a') + "<?p?>";
+         return T.Fichier("t.xml", Xml + "</NOM></ELEVE></ELEVES></BEE_ELEVES>");
+       },
+       [](const String& C) { return u"Le fichier " + C + u" contient un texte de plus de 1048576 caractères : lecture refusée."; },
+       false},
       // Asked at each element end: in the counting pass (nothing read), and in the reading
       // pass, once the gauge is past its 1,000th step (the students before kept).
       {"interruption au comptage",
@@ -243,7 +263,7 @@ TEST_F(BaseDbXML, BornesEtInterruption) {
       // About a third of the students (three steps each) were read before the stop.
       EXPECT_GE(Nombre(Base, ClasseArticleDe<TArticleEssaiEleve>()), 300);
       EXPECT_LT(Nombre(Base, ClasseArticleDe<TArticleEssaiEleve>()), 400);
-    } else {
+    } else if (std::string(C.FNom) != "texte") {
       EXPECT_EQ(Nombre(Base, ClasseArticleDe<TArticleEssaiEleve>()), 0);
     }
     // Refused files are still remembered by folder, after the reading step.

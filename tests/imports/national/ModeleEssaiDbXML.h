@@ -123,10 +123,12 @@ class TTableEssai : public TTableDbXML {
   void Transferer(TBaseDbXML* /*ABase*/, TRef<IErreurStatut>& AErreur) override {
     AErreur = nullptr;
     GTransferees.push_back(NomClasseArticle());
+    if (GLever == NomClasseArticle()) throw Exception(u"panne du transfert");
     auto Trouve = GErreurs.find(NomClasseArticle());
     if (Trouve != GErreurs.end()) AErreur = TErreurStatut::Creer(Trouve->second.first, Trouve->second.second);
   }
   static inline std::vector<String> GTransferees;
+  static inline String GLever;  // the class whose transfer raises
   static inline std::map<String, std::pair<String, TypeStatutErreur>> GErreurs;
 };
 class TTableEssaiAutre : public TTableEssai {
@@ -187,6 +189,7 @@ class EssaiDbXML : public testing::Test {
   void SetUp() override {
     TTableEssai::GTransferees.clear();
     TTableEssai::GErreurs.clear();
+    TTableEssai::GLever.clear();
     TArticleEssaiEleve::GNoeudsRacines.clear();
     TArticleEssaiParametre::GLibellesTermines.clear();
   }
