@@ -166,8 +166,15 @@ void TArticleDbXML::SetClePrimaire(const String& /*AValeur*/, Integer& AIndex) {
 
 String TArticleDbXML::TraceDebug() { return Texte(STraceArticle, {GetNumero(), GetClePrimaire()}); }
 
+TBaseDbXML* TArticleDbXML::BaseDbXML() const {
+  if (FBaseDbXML) return FBaseDbXML;
+  TCustomTable* Table = GetTable();
+  return Table ? dynamic_cast<TBaseDbXML*>(Table->Base()) : nullptr;
+}
+
 TTableDbXML* TArticleDbXML::TableDeClasse(TypeClasseArticle AClasseArticle) const {
-  return FBaseDbXML ? FBaseDbXML->TableDeClasse(AClasseArticle) : nullptr;
+  TBaseDbXML* Base = BaseDbXML();
+  return Base ? Base->TableDeClasse(AClasseArticle) : nullptr;
 }
 
 void TArticleDbXML::ErreurTransfert(TRef<IErreurStatut>& AErreur) {

@@ -292,3 +292,83 @@ TEST_F(BaseDbXML, BorneDuRapportEtSaLigneDeFin) {
 }  // namespace
 }  // namespace essai_dbxml
 }  // namespace qv
+
+namespace qv {
+namespace essai_dbxml {
+namespace {
+
+class ArticleDbXML : public EssaiDbXML {};
+
+TEST_F(ArticleDbXML, SuppressionVerifieeParLesReferencants) {
+  TBaseEssai Base;
+  ASSERT_EQ(Lire(Base, R"(<BEE_ELEVES><ELEVES>
+    <ELEVE CODE="A"><OPTIONS><OPTION><MATIERE>ANG</MATIERE></OPTION></OPTIONS></ELEVE>
+    <ELEVE CODE="B"/>
+    <ELEVE CODE="C"><OPTIONS><OPTION><MATIERE>ESP</MATIERE></OPTION></OPTIONS></ELEVE>
+  </ELEVES></BEE_ELEVES>)"),
+            nullptr);
+  TTableDbXML* Eleves = Table(Base, ClasseArticleDe<TArticleEssaiEleve>());
+  TTableDbXML* Options = Table(Base, ClasseArticleDe<TArticleEssaiOption>());
+  TTable* Bloquants = Base.CreerTable(ClasseArticleDe<TArticleEssaiBloquant>());
+  // B is named by a forbidding reference; C's option is.
+  auto Bloquer = [&](Integer AChamp, TTable* ACible, Integer ANumero) {
+    TRef<TArticle> T = TGestionnaireTablesTransitoires::TableDeTransitoires(Bloquants->ClasseArticle())
+                           ->CreerArticle(nullptr, KIndiceArticleNul);
+    TRef<IErreur> E;
+    ASSERT_TRUE(T->Creer(Bloquants, E));
+    static_cast<TChampReference*>(Bloquants->GetChamp(AChamp))->SetValeur(T->GetNumero() - 1, {ANumero - 1, ACible});
+    T->LibererTransitoire();
+  };
+  Bloquer(1, Eleves, 2);
+  Bloquer(2, Options, 2);
+  auto Verifier = [&](Integer ANumero) {
+    TRef<TArticle> A = Eleves->GetArticle(ANumero, 0);
+    TRef<IErreur> Erreur;
+    dynamic_cast<TArticleAvecChamp&>(*A).VerifierSuppression(Erreur);
+    return Erreur;
+  };
+  EXPECT_EQ(Verifier(1), nullptr);
+  const TRef<IErreur> RefusB = Verifier(2);
+  ASSERT_NE(RefusB, nullptr);
+  EXPECT_EQ(RefusB->GetMessage(), u"Suppression article Impossible : TArticleEssaiEleve");
+  EXPECT_EQ(RefusB->NbResultats(), 0);
+  // C itself is free, its option is not: the option's refusal is attached.
+  const TRef<IErreur> RefusC = Verifier(3);
+  ASSERT_NE(RefusC, nullptr);
+  ASSERT_EQ(RefusC->NbResultats(), 1);
+  EXPECT_EQ(RefusC->GetResultats()[0]->GetMessage(), u"Suppression article Impossible : TArticleEssaiOption");
+
+  // The kernel asks the same check: A goes with its option, B and C stay.
+  EXPECT_TRUE(Eleves->SupprimerNumero(1));
+  EXPECT_EQ(Options->NombreArticles(), 1);
+  EXPECT_FALSE(Eleves->SupprimerNumero(2));
+  EXPECT_FALSE(Eleves->SupprimerNumero(3));
+  EXPECT_EQ(Eleves->NombreArticles(), 2);
+}
+
+TEST_F(ArticleDbXML, ErreurDeTransfertEtIndexPartages) {
+  TBaseEssai Base;
+  ASSERT_EQ(Lire(Base, R"(<BEE_ELEVES><ELEVES><ELEVE CODE="A"/></ELEVES></BEE_ELEVES>)"), nullptr);
+  TTableDbXML* Eleves = Table(Base, ClasseArticleDe<TArticleEssaiEleve>());
+  TRef<TArticle> A = Eleves->GetArticle(1, 0);
+  TRef<IErreurStatut> Erreur;
+  dynamic_cast<TArticleDbXML&>(*A).ErreurTransfert(Erreur);
+  ASSERT_NE(Erreur, nullptr);
+  EXPECT_EQ(Erreur->Statut(), 72);
+  EXPECT_EQ(Erreur->GetMessage(), u"TArticleEssaiEleve - Erreur lors du transfert vers DadivoriZIR - n° 1, clé \"A\"");
+  // Every table of the frame has the index on field 0 under one number, index 0 coming first.
+  const Integer Numero = TArticleDbXML::IndexNumeroArticleTableXi();
+  EXPECT_EQ(Numero, 1);
+  for (TCustomTable* T : Base.ChercherTables(ClasseArticleDe<TArticle>())) {
+    SCOPED_TRACE(StringVersUtf8(T->NomClasseArticle()));
+    EXPECT_EQ(static_cast<TTable*>(T)->GetIndex(Numero)->Nom(), u"NumeroArticleTableXi");
+  }
+  EXPECT_EQ(Eleves->GetIndex(TArticleDbXML::NumeroIndexPartage(u"Code", KIndiceArticleNul))->Nom(), u"Code");
+  // A table's own article class: the base answers it, a class without table gives nil.
+  EXPECT_EQ(dynamic_cast<TArticleDbXML&>(*A).TableDeClasse(ClasseArticleDe<TArticleEssaiEleve>()), Eleves);
+  EXPECT_EQ(Base.TableDeClasse(ClasseArticleDe<TArticleEssaiAbsent>()), nullptr);
+}
+
+}  // namespace
+}  // namespace essai_dbxml
+}  // namespace qv

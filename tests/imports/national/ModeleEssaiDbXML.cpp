@@ -7,6 +7,7 @@ QV_DEFINIR_CLASSE(TArticleEssaiEleve, TArticleDbXML)
 QV_DEFINIR_CLASSE(TArticleEssaiOption, TArticleDbXML)
 QV_DEFINIR_CLASSE(TArticleEssaiParametre, TArticleDbXML)
 QV_DEFINIR_CLASSE(TArticleEssaiAbsent, TArticleDbXML)
+QV_DEFINIR_CLASSE(TArticleEssaiBloquant, TArticleDbXML)
 QV_DEFINIR_CLASSE(TTableEssai, TTableDbXML)
 QV_DEFINIR_CLASSE(TTableEssaiAutre, TTableEssai)
 

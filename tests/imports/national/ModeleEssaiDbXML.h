@@ -115,6 +115,13 @@ class TArticleEssaiAbsent : public TArticleDbXML {
   QV_ARTICLE(TArticleEssaiAbsent, TArticleDbXML)
 };
 
+// Forbids the deletion of the student and of the option it names.
+#define QV_PROPRIETES_TArticleEssaiBloquant(P) \
+  P(1, TArticleEssaiEleve*, Eleve, true, true, RSR_SuppressionInterdite) P(2, TArticleEssaiOption*, Option, true, true, RSR_SuppressionInterdite)
+class TArticleEssaiBloquant : public TArticleDbXML {
+  QV_ARTICLE(TArticleEssaiBloquant, TArticleDbXML)
+};
+
 // The tables record their transfer; a class of table may answer a given error.
 class TTableEssai : public TTableDbXML {
   QV_CLASSE(TTableEssai)
