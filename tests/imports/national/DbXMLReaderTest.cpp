@@ -80,7 +80,9 @@ TEST_F(DbXMLReader, CasLimites) {
     ASSERT_EQ(Lire(Base, C.FXml), nullptr);
     TTableDbXML* Eleves = Table(Base, ClasseArticleDe<TArticleEssaiEleve>());
     ASSERT_EQ(Eleves->NombreArticles(), C.FNombreEleves);
-    if (C.FNom1) EXPECT_EQ(Chaine(Eleves, 1, TArticleEssaiEleve::KNom), C.FNom1);
+    if (C.FNom1) {
+      EXPECT_EQ(Chaine(Eleves, 1, TArticleEssaiEleve::KNom), C.FNom1);
+    }
     EXPECT_EQ(Avertissements(Base), C.FAvertissements);
   }
 }
