@@ -4,8 +4,8 @@
 // one list come the kernel's published fields, DeclarerChamps, Convertir, the key as text and
 // the index declarations:
 //
-//   #define QV_CHAMPS_DBXML_TArticlePays(C)                                  \
-//     C(1, String, CodePays, cdxTexte, u"CODE_PAYS", KDbXMLCle, u"PaysParCode") \
+//   #define QV_CHAMPS_DBXML_TArticlePays(C)  (one row a line, each line but the last continued)
+//     C(1, String, CodePays, cdxTexte, u"CODE_PAYS", KDbXMLCle, u"PaysParCode")
 //     C(2, String, LibelleCourt, cdxTexte, u"LIBELLE_COURT", 0, u"")
 //   class TArticlePays : public TArticleDbXML {
 //     QV_ARTICLE_DBXML(TArticlePays, TArticleDbXML)
