@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include "core/base/ApplicationPlateforme.h"
+
 #include "tests/imports/national/ModeleEssaiDbXML.h"
 
 namespace qv {
@@ -94,6 +96,21 @@ TEST_F(BaseDbXML, DeuxiemeDeTroisFichiersAbsent) {
       EXPECT_EQ(Base.Fiche().FAttentes, 0);
     }
   }
+}
+
+TEST_F(BaseDbXML, SansRapportLErreurVaAuxMessagesDeLApplication) {
+  std::vector<std::pair<String, String>> Messages;
+  TAfficheurMessages Avant = DefinirAfficheurMessages([&](const String& ATitre, const String& AMessage, TypeGenreMessage AGenre) {
+    EXPECT_EQ(AGenre, TypeGenreMessage::Information);
+    Messages.push_back({ATitre, AMessage});
+  });
+  TBaseEssai Base;
+  Base.FBoitesParDefaut = true;
+  Base.FCheminsDonnes = {{u"BEE_ELEVES", Dossier() + u"/absent.xml"}};
+  Executer(Base);
+  DefinirAfficheurMessages(Avant);
+  EXPECT_EQ(Messages, (std::vector<std::pair<String, String>>{
+                          {u"Traitement impossible !", u"Le fichier " + Dossier() + u"/absent.xml n'existe pas !"}}));
 }
 
 TEST_F(BaseDbXML, FichierCorrompu) {

@@ -161,6 +161,30 @@ TEST_F(DbXMLReader, EchecAuMilieuGardeLesArticlesLus) {
   EXPECT_LT(Base.Fiche().GetPosition(), Base.Fiche().GetMaximum());
 }
 
+TEST_F(DbXMLReader, StatutsDesRefusEtDeLInterruption) {
+  const std::string Xml = "<BEE_ELEVES><ELEVES><ELEVE CODE=\"A\"/><ELEVE CODE=\"B\"/></ELEVES></BEE_ELEVES>";
+  {
+    TBaseEssai Base;
+    Base.Fiche().FInterrompre = [](TFichePatienceSansAffichage& F) { return F.GetPosition() >= 2; };
+    const auto Erreur = Lire(Base, Xml);
+    ASSERT_NE(Erreur, nullptr);
+    EXPECT_TRUE(Erreur->EstAnnulation());
+    EXPECT_FALSE(Erreur->AvecErreur());
+    EXPECT_TRUE((Erreur->Statut() & SE_Annulation) != 0);
+    // Stopped at the end of the first student: the second never started.
+    EXPECT_EQ(Table(Base, ClasseArticleDe<TArticleEssaiEleve>())->NombreArticles(), 1);
+  }
+  {
+    TBaseEssai Base;
+    Base.FBornes.FTailleMaxFichier = 10;
+    const auto Erreur = Lire(Base, Xml);
+    ASSERT_NE(Erreur, nullptr);
+    EXPECT_TRUE(Erreur->AvecErreur());
+    EXPECT_FALSE(Erreur->EstAnnulation());
+    EXPECT_EQ(Table(Base, ClasseArticleDe<TArticleEssaiEleve>())->NombreArticles(), 0);
+  }
+}
+
 TEST_F(DbXMLReader, DeclarationsEtNoeudRacine) {
   TBaseEssai Base;
   Base.OuvrirTables();

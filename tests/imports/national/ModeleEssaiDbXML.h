@@ -182,12 +182,14 @@ class TBaseEssai : public TBaseDbXML {
   void ApresLecture() override { ++FApresLecture; }
   void AfficherErreurSansRapport(const String& AMessage, const String& ATitre) override {
     FBoites.push_back({ATitre, AMessage});
+    if (FBoitesParDefaut) TBaseDbXML::AfficherErreurSansRapport(AMessage, ATitre);
   }
   TFichePatienceSansAffichage& Fiche() { return dynamic_cast<TFichePatienceSansAffichage&>(*GetFichePatience()); }
 
   std::vector<String> FMemorises;
   Integer FApresLecture = 0;
   std::vector<std::pair<String, String>> FBoites;
+  Boolean FBoitesParDefaut = false;  // also through the application's messages
 };
 
 // Temporary files, and the reading of one file into a base whose tables are open.
