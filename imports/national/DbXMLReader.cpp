@@ -249,8 +249,11 @@ void TDbXMLReader::LireFichier(const String& APath, TRef<IErreurStatut>& AErreur
     else if (auto* X = dynamic_cast<const Exception*>(&E))
       Cause = X->Message();
     // The parser's message names the file, the line and the column: it goes to the report.
-    if (!Cause.empty()) FBaseDbXML->TracerErreur(TErreurStatut::Creer(Cause, SE_Erreur | SE_Tracer).get());
+    TRef<IErreurStatut> ErreurAnalyse = TErreurStatut::Creer(Cause, SE_Erreur | SE_Tracer);
+    if (!Cause.empty()) FBaseDbXML->TracerErreur(ErreurAnalyse.get());
     AErreur = TErreurStatut::Creer(Texte(SFichierCorrompu, {Nom}), KStatutRefus);
+    // The parser's message stays attached for whoever shows the error.
+    if (!Cause.empty()) AErreur->AjouterResultat(ErreurAnalyse.get());
   }
   if (!AErreur) Fiche->SetPosition(Fiche->GetMaximum());
 }
@@ -280,9 +283,8 @@ void TDbXMLReader::DebutElement(const String& ANomLocal, IAttributes& AAttributs
   FTexteNoeud.clear();
   // The start may open a child reader, which then receives the following events; this
   // reader's depth still counts the element.
-  TDbXMLReader* Moi = this;
   TraiterNoeud(Noeud, false);
-  if (Moi->FLecteurParent) ++Moi->FProfondeurLecteur;
+  if (FLecteurParent) ++FProfondeurLecteur;
 }
 
 void TDbXMLReader::FinElement(const String& ANomLocal) {

@@ -151,6 +151,8 @@ TEST_F(DbXMLReader, EchecAuMilieuGardeLesArticlesLus) {
   ASSERT_NE(Erreur, nullptr);
   EXPECT_EQ(Erreur->GetMessage(), u"casse.xml est corrompu.");
   EXPECT_TRUE(Erreur->AvecErreur());
+  ASSERT_EQ(Erreur->NbResultats(), 1);
+  EXPECT_NE(Erreur->GetResultats()[0]->GetMessage().find(u"casse.xml"), String::npos);
   EXPECT_EQ(Table(Base, ClasseArticleDe<TArticleEssaiEleve>())->NombreArticles(), 2);
   // The parser's message, with the file and the line, is in the report.
   bool AvecLigne = false;
