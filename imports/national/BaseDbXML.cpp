@@ -9,6 +9,7 @@
 #include "core/base/Collation.h"
 #include "core/base/Format.h"
 #include "core/base/ResourceString.h"
+#include "core/base/Unicode.h"
 #include "imports/national/DbXMLReader.h"
 #include "imports/national/kernel/Referentiel.h"
 
@@ -41,6 +42,16 @@ const char16_t* PrefixeGenre(Integer AGenre) {
     default:
       return u"";
   }
+}
+
+// A step that raised ends the run as an error, written with its message.
+TRef<IErreurStatut> ErreurDeException(const std::exception& E) {
+  String Message;
+  if (auto* X = dynamic_cast<const Exception*>(&E))
+    Message = X->Message();
+  else
+    Message = Utf8VersString(E.what());
+  return TErreurStatut::Creer(Message, KStatutErreurRapportee);
 }
 
 // The deletion check of an article and of those whose deletion it would bring; AVus keeps the
@@ -155,8 +166,15 @@ void TArticleDbXML::SetClePrimaire(const String& /*AValeur*/, Integer& AIndex) {
 
 String TArticleDbXML::TraceDebug() { return Texte(STraceArticle, {GetNumero(), GetClePrimaire()}); }
 
+TBaseDbXML* TArticleDbXML::BaseDbXML() const {
+  if (FBaseDbXML) return FBaseDbXML;
+  TCustomTable* Table = GetTable();
+  return Table ? dynamic_cast<TBaseDbXML*>(Table->Base()) : nullptr;
+}
+
 TTableDbXML* TArticleDbXML::TableDeClasse(TypeClasseArticle AClasseArticle) const {
-  return FBaseDbXML ? FBaseDbXML->TableDeClasse(AClasseArticle) : nullptr;
+  TBaseDbXML* Base = BaseDbXML();
+  return Base ? Base->TableDeClasse(AClasseArticle) : nullptr;
 }
 
 void TArticleDbXML::ErreurTransfert(TRef<IErreurStatut>& AErreur) {
@@ -332,18 +350,26 @@ void TBaseDbXML::Executer(Boolean& AAnnule, TRef<IErreurStatut>& AErreur) {
   }
   if (!Erreur) {
     SetEtat(EI_EnChargement);
-    LireFichiers(AAnnule, Erreur);
+    try {
+      LireFichiers(AAnnule, Erreur);
+    } catch (const std::exception& E) {
+      Erreur = ErreurDeException(E);
+    }
     SetEtat(EI_Valide);
     if (Erreur && Erreur->EstAnnulation()) AAnnule = true;
     if (!AAnnule && !Erreur) {
       IFichePatienceDbXML* Fiche = GetFichePatience();
       if (Fiche->EstVisible()) Fiche->Masquer();
       if (AvecTransfert()) {
-        TransfererTables(Erreur);
-        if (!Erreur)
-          ApresTransfert(Erreur);
-        else if (Erreur->EstAnnulation())
-          AAnnule = true;
+        try {
+          TransfererTables(Erreur);
+          if (!Erreur)
+            ApresTransfert(Erreur);
+          else if (Erreur->EstAnnulation())
+            AAnnule = true;
+        } catch (const std::exception& E) {
+          Erreur = ErreurDeException(E);
+        }
       } else {
         AAnnule = true;
       }

@@ -244,6 +244,8 @@ class TArticleDbXML : public TArticleAvecChamp {
   // The article's text in the report: its class name, number and key.
   virtual String TraceDebug();
 
+  // The article's base: FBaseDbXML, else (a table's own article object) its table's.
+  TBaseDbXML* BaseDbXML() const;
   // The base's table of that class.
   TTableDbXML* TableDeClasse(TypeClasseArticle AClasseArticle) const;
   // Warning 72 "%s - Erreur lors du transfert vers DadivoriZIR - %s".

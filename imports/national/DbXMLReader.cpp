@@ -24,6 +24,7 @@ QV_RESOURCESTRING(SPasUnFichier, u"Le fichier %s n'est pas un fichier ordinaire 
 QV_RESOURCESTRING(SFichierTropGrand, u"Le fichier %s dépasse la taille admise (%s octets) : lecture refusée.")
 QV_RESOURCESTRING(STropDeNoeuds, u"Le fichier %s compte plus de %s éléments et attributs : lecture refusée.")
 QV_RESOURCESTRING(SLectureInterrompue, u"Lecture du fichier %s interrompue.")
+QV_RESOURCESTRING(STexteTropLong, u"Le fichier %s contient un texte de plus de %s caractères : lecture refusée.")
 
 constexpr TypeStatutErreur KStatutRefus = SE_Erreur | SE_Tracer | SE_Afficher;
 constexpr TypeStatutErreur KStatutInterruption = SE_Annulation | SE_Tracer | SE_Afficher;
@@ -37,6 +38,12 @@ class ELectureInterrompue : public Exception {
 class ETropDeNoeuds : public Exception {
  public:
   ETropDeNoeuds() : Exception(String()) {}
+};
+// The text gathered for one element past the bound of a text run (chunks split by comments
+// or processing instructions would otherwise join without end).
+class ETexteTropLong : public Exception {
+ public:
+  ETexteTropLong() : Exception(String()) {}
 };
 
 String NomFichier(const String& AChemin) { return String(std::filesystem::path(AChemin).filename().u16string()); }
@@ -172,6 +179,9 @@ Integer TDbXMLReader::CompterNoeuds(const String& APath, TRef<IErreurStatut>& AE
     FLecteurXML->ParseURL(APath);
   } catch (const ETropDeNoeuds&) {
     AErreur = TErreurStatut::Creer(Texte(STropDeNoeuds, {APath, TexteNombre(FBaseDbXML->FBornes.FNombreMaxNoeuds)}), KStatutRefus);
+  } catch (const ESAXParseException&) {
+    // A malformed file: the count is what comes before the fault, and the reading pass reads
+    // the articles up to it, then fails at the same place.
   }
   return static_cast<Integer>(std::min<Int64>(Compteur.FNombre, std::numeric_limits<Integer>::max()));
 }
@@ -230,6 +240,8 @@ void TDbXMLReader::LireFichier(const String& APath, TRef<IErreurStatut>& AErreur
     FLecteurXML->ParseURL(APath);
   } catch (const ELectureInterrompue&) {
     AErreur = TErreurStatut::Creer(Texte(SLectureInterrompue, {APath}), KStatutInterruption);
+  } catch (const ETexteTropLong&) {
+    AErreur = TErreurStatut::Creer(Texte(STexteTropLong, {APath, TexteNombre(Int64(CTexteMaxSax))}), KStatutRefus);
   } catch (const std::exception& E) {
     String Cause;
     if (Erreurs->ErreurFatale())
@@ -237,8 +249,11 @@ void TDbXMLReader::LireFichier(const String& APath, TRef<IErreurStatut>& AErreur
     else if (auto* X = dynamic_cast<const Exception*>(&E))
       Cause = X->Message();
     // The parser's message names the file, the line and the column: it goes to the report.
-    if (!Cause.empty()) FBaseDbXML->TracerErreur(TErreurStatut::Creer(Cause, SE_Erreur | SE_Tracer).get());
+    TRef<IErreurStatut> ErreurAnalyse = TErreurStatut::Creer(Cause, SE_Erreur | SE_Tracer);
+    if (!Cause.empty()) FBaseDbXML->TracerErreur(ErreurAnalyse.get());
     AErreur = TErreurStatut::Creer(Texte(SFichierCorrompu, {Nom}), KStatutRefus);
+    // The parser's message stays attached for whoever shows the error.
+    if (!Cause.empty()) AErreur->AjouterResultat(ErreurAnalyse.get());
   }
   if (!AErreur) Fiche->SetPosition(Fiche->GetMaximum());
 }
@@ -268,9 +283,8 @@ void TDbXMLReader::DebutElement(const String& ANomLocal, IAttributes& AAttributs
   FTexteNoeud.clear();
   // The start may open a child reader, which then receives the following events; this
   // reader's depth still counts the element.
-  TDbXMLReader* Moi = this;
   TraiterNoeud(Noeud, false);
-  if (Moi->FLecteurParent) ++Moi->FProfondeurLecteur;
+  if (FLecteurParent) ++FProfondeurLecteur;
 }
 
 void TDbXMLReader::FinElement(const String& ANomLocal) {
@@ -299,7 +313,9 @@ void TDbXMLReader::FinElement(const String& ANomLocal) {
 }
 
 void TDbXMLReader::TexteRecu(const String& ATexte) {
-  if (!QueDesBlancs(ATexte)) FTexteNoeud += ATexte;
+  if (QueDesBlancs(ATexte)) return;
+  if (FTexteNoeud.size() + ATexte.size() > CTexteMaxSax) throw ETexteTropLong();
+  FTexteNoeud += ATexte;
 }
 
 // ---------------------------------------------------------------------------------------------
