@@ -154,6 +154,12 @@ TBaseSconetEssai* ModeleSconet::Base = nullptr;
 TEST_F(ModeleSconet, LaLectureReussitEtChaqueTableCompteLesArticlesDeSesFichiers) {
   ASSERT_FALSE(Base->LignesRapport().empty());
   EXPECT_EQ(Base->LignesRapport().back(), u"Le traitement a réussi.");
+  // Every element and attribute of the files is bound: the only warnings and errors are those
+  // of the unknown regime, subject, two students and the option's link.
+  const auto& L = Base->LignesRapport();
+  EXPECT_EQ(std::count_if(L.begin(), L.end(),
+                          [](const String& X) { return X.starts_with(u"WARNING") || X.starts_with(u"ERREUR"); }),
+            5);
   const std::vector<std::pair<Integer, Integer>> Cas{
       {Nombre<TArticleDbSconetBEEParametres>(), 7},  // one per file
       {Nombre<TArticleDbSconetBEEGeoPaysNationalite>(), 2},

@@ -120,6 +120,12 @@ TBaseStsWebEssai* ModeleStsWeb::Base = nullptr;
 TEST_F(ModeleStsWeb, LaLectureReussitEtChaqueTableCompteSesArticles) {
   ASSERT_FALSE(Base->LignesRapport().empty());
   EXPECT_EQ(Base->LignesRapport().back(), u"Le traitement a réussi.");
+  // Every element and attribute of the files is bound: the only warnings and errors are those
+  // of the unknown civility.
+  const auto& L = Base->LignesRapport();
+  EXPECT_EQ(std::count_if(L.begin(), L.end(),
+                          [](const String& X) { return X.starts_with(u"WARNING") || X.starts_with(u"ERREUR"); }),
+            1);
   const std::vector<std::pair<Integer, Integer>> Cas{
       {Nombre<TArticleDbStsWebSTSEDTUaj>(), 1},
       {Nombre<TArticleDbStsWebSTSEDTUajAcademie>(), 1},
