@@ -159,36 +159,36 @@ struct TOperationsModeleDbXML {
 #define QV_DBXML_CIBLE_GCX_LienTexte(C) nullptr
 
 // The kernel's property of a row (the type expanded before the kernel's macro names it).
-#define QV_DBXML_PROPRIETE_2_(ANumero, AType, APropriete) \
+#define QV_DBXML_PROPRIETE_2_(ANumero, AType, APropriete)                       \
   QV_CHAMP_PUBLIE_(ANumero, AType, APropriete, true, true, RSR_ValeurParDefaut)
-#define QV_DBXML_PROPRIETE_(ANumero, APropriete, AGenre, ACible, ATag) \
+#define QV_DBXML_PROPRIETE_(ANumero, APropriete, AGenre, ACible, ATag)           \
   QV_DBXML_PROPRIETE_2_(ANumero, QV_DBXML_TYPE_GCX_##AGenre(ACible), APropriete)
 // The model's row.
-#define QV_DBXML_RANGEE_(ANumero, APropriete, AGenre, ACible, ATag) \
+#define QV_DBXML_RANGEE_(ANumero, APropriete, AGenre, ACible, ATag)                                            \
   LModele.Champs.push_back({ANumero, ATag, QV_DBXML_GENRE_GCX_##AGenre, QV_DBXML_CIBLE_GCX_##AGenre(ACible)});
 
 // A getter per row, Get<property>, in the class's body: QV_CHAMPS_<class>(QV_DBXML_ACCES_).
 #define QV_DBXML_ACCES_(ANumero, APropriete, AGenre, ACible, ATag) QV_DBXML_ACCES_GCX_##AGenre(ANumero, APropriete)
-#define QV_DBXML_ACCES_CHAINE_(N, P) \
+#define QV_DBXML_ACCES_CHAINE_(N, P)                   \
   ::qv::String Get##P() const { return GetChaine(N); }
-#define QV_DBXML_ACCES_DATE_(N, P) \
+#define QV_DBXML_ACCES_DATE_(N, P)                      \
   ::qv::TDateTime Get##P() const { return GetDate(N); }
-#define QV_DBXML_ACCES_REFERENCE_(N, P) \
+#define QV_DBXML_ACCES_REFERENCE_(N, P)                                        \
   ::qv::TRef<::qv::TArticle> Get##P() const { return GetArticleReference(N); }
-#define QV_DBXML_ACCES_CARDINAL_(N, P) \
+#define QV_DBXML_ACCES_CARDINAL_(N, P)                     \
   ::qv::Cardinal Get##P() const { return GetCardinal(N); }
-#define QV_DBXML_ACCES_BOOLEEN_(N, P) \
+#define QV_DBXML_ACCES_BOOLEEN_(N, P)                    \
   ::qv::Boolean Get##P() const { return GetBooleen(N); }
 #define QV_DBXML_ACCES_GCX_Texte(N, P) QV_DBXML_ACCES_CHAINE_(N, P)
 #define QV_DBXML_ACCES_GCX_TexteTronque(N, P) QV_DBXML_ACCES_CHAINE_(N, P)
 #define QV_DBXML_ACCES_GCX_LienTexte(N, P) QV_DBXML_ACCES_CHAINE_(N, P)
 #define QV_DBXML_ACCES_GCX_Date(N, P) QV_DBXML_ACCES_DATE_(N, P)
 #define QV_DBXML_ACCES_GCX_DateSts(N, P) QV_DBXML_ACCES_DATE_(N, P)
-#define QV_DBXML_ACCES_GCX_Reel(N, P) \
+#define QV_DBXML_ACCES_GCX_Reel(N, P)                \
   ::qv::Double Get##P() const { return GetReel(N); }
 #define QV_DBXML_ACCES_GCX_Cardinal(N, P) QV_DBXML_ACCES_CARDINAL_(N, P)
 #define QV_DBXML_ACCES_GCX_LienCardinal(N, P) QV_DBXML_ACCES_CARDINAL_(N, P)
-#define QV_DBXML_ACCES_GCX_Entier(N, P) \
+#define QV_DBXML_ACCES_GCX_Entier(N, P)                  \
   ::qv::Integer Get##P() const { return GetInteger(N); }
 #define QV_DBXML_ACCES_GCX_Booleen(N, P) QV_DBXML_ACCES_BOOLEEN_(N, P)
 #define QV_DBXML_ACCES_GCX_LienBooleen(N, P) QV_DBXML_ACCES_BOOLEEN_(N, P)
@@ -199,46 +199,46 @@ struct TOperationsModeleDbXML {
 #define QV_DBXML_ACCES_GCX_LienReference(N, P) QV_DBXML_ACCES_REFERENCE_(N, P)
 
 // In the class's body.
-#define QV_ARTICLE_MODELE_DBXML(TNom, TParent)                                                       \
-  QV_CLASSE(TNom)                                                                             \
- public:                                                                                      \
-  using TParentArticle = TParent;                                                             \
-  static void ChampsAjoutes(::qv::TListeChampsPublies& AChamps);                              \
-  static const ::qv::TModeleArticleDbXML& Modele();                                           \
-  static void DeclarerIndex(::qv::TTable* ATable) {                                           \
-    ::qv::TOperationsModeleDbXML::DeclarerIndex(Modele(), ATable);                            \
-  }                                                                                           \
-  static void DeclarerNoeuds(::qv::TDbXMLReader& AReader) {                                   \
-    ::qv::TOperationsModeleDbXML::DeclarerNoeuds(Modele(), AReader);                          \
-  }                                                                                           \
-  static void DeclarerChamps(::qv::TDbXMLReader& AReader) {                                   \
-    ::qv::TOperationsModeleDbXML::DeclarerChamps(Modele(), AReader);                          \
-  }                                                                                           \
-  void Convertir(::qv::Integer AIndice, const ::qv::String& AValeur,                          \
-                 ::qv::TRef<::qv::IErreurStatut>& AErreur) override {                         \
-    ::qv::TOperationsModeleDbXML::Convertir(Modele(), *this, AIndice, AValeur, AErreur);      \
-  }                                                                                           \
-  ::qv::String GetClePrimaire() override {                                                    \
-    return ::qv::TOperationsModeleDbXML::GetClePrimaire(Modele(), *this);                     \
-  }                                                                                           \
-  void SetClePrimaire(const ::qv::String& AValeur, ::qv::Integer& AIndex) override {          \
-    ::qv::TOperationsModeleDbXML::SetClePrimaire(Modele(), *this, AValeur, AIndex);           \
+#define QV_ARTICLE_MODELE_DBXML(TNom, TParent)                                           \
+  QV_CLASSE(TNom)                                                                        \
+ public:                                                                                 \
+  using TParentArticle = TParent;                                                        \
+  static void ChampsAjoutes(::qv::TListeChampsPublies& AChamps);                         \
+  static const ::qv::TModeleArticleDbXML& Modele();                                      \
+  static void DeclarerIndex(::qv::TTable* ATable) {                                      \
+    ::qv::TOperationsModeleDbXML::DeclarerIndex(Modele(), ATable);                       \
+  }                                                                                      \
+  static void DeclarerNoeuds(::qv::TDbXMLReader& AReader) {                              \
+    ::qv::TOperationsModeleDbXML::DeclarerNoeuds(Modele(), AReader);                     \
+  }                                                                                      \
+  static void DeclarerChamps(::qv::TDbXMLReader& AReader) {                              \
+    ::qv::TOperationsModeleDbXML::DeclarerChamps(Modele(), AReader);                     \
+  }                                                                                      \
+  void Convertir(::qv::Integer AIndice, const ::qv::String& AValeur,                     \
+                 ::qv::TRef<::qv::IErreurStatut>& AErreur) override {                    \
+    ::qv::TOperationsModeleDbXML::Convertir(Modele(), *this, AIndice, AValeur, AErreur); \
+  }                                                                                      \
+  ::qv::String GetClePrimaire() override {                                               \
+    return ::qv::TOperationsModeleDbXML::GetClePrimaire(Modele(), *this);                \
+  }                                                                                      \
+  void SetClePrimaire(const ::qv::String& AValeur, ::qv::Integer& AIndex) override {     \
+    ::qv::TOperationsModeleDbXML::SetClePrimaire(Modele(), *this, AValeur, AIndex);      \
   }
 
 // In the class's source: the class, its property list and its model (the rows added to the
 // designated fields given).
-#define QV_DEFINIR_ARTICLE_MODELE_DBXML(TNom, TParent, ...)                     \
-  QV_DEFINIR_CLASSE(TNom, TParent)                                       \
-  void TNom::ChampsAjoutes(::qv::TListeChampsPublies& AChamps) {         \
-    QV_CHAMPS_##TNom(QV_DBXML_PROPRIETE_)                                \
-  }                                                                      \
-  const ::qv::TModeleArticleDbXML& TNom::Modele() {                      \
-    static const ::qv::TModeleArticleDbXML LModeleFait = [] {            \
-      ::qv::TModeleArticleDbXML LModele __VA_ARGS__;                     \
-      QV_CHAMPS_##TNom(QV_DBXML_RANGEE_)                                 \
-      return LModele;                                                    \
-    }();                                                                 \
-    return LModeleFait;                                                  \
+#define QV_DEFINIR_ARTICLE_MODELE_DBXML(TNom, TParent, ...)      \
+  QV_DEFINIR_CLASSE(TNom, TParent)                               \
+  void TNom::ChampsAjoutes(::qv::TListeChampsPublies& AChamps) { \
+    QV_CHAMPS_##TNom(QV_DBXML_PROPRIETE_)                        \
+  }                                                              \
+  const ::qv::TModeleArticleDbXML& TNom::Modele() {              \
+    static const ::qv::TModeleArticleDbXML LModeleFait = [] {    \
+      ::qv::TModeleArticleDbXML LModele __VA_ARGS__;             \
+      QV_CHAMPS_##TNom(QV_DBXML_RANGEE_)                         \
+      return LModele;                                            \
+    }();                                                         \
+    return LModeleFait;                                          \
   }
 
 }  // namespace qv

@@ -6,8 +6,8 @@
 namespace qv {
 
 #define QV_CHAMPS_TArticleDbStsWebSTSEDTAnneeScolaire(C) \
-  C(1, Annee, Cardinal, void, u"ANNEE") \
-  C(2, DateDebut, DateSts, void, u"DATE_DEBUT") \
+  C(1, Annee, Cardinal, void, u"ANNEE")                  \
+  C(2, DateDebut, DateSts, void, u"DATE_DEBUT")          \
   C(3, DateFin, DateSts, void, u"DATE_FIN")
 class TArticleDbStsWebSTSEDTAnneeScolaire : public TArticleDbXMLStsWeb {
   QV_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTAnneeScolaire, TArticleDbXMLStsWeb)

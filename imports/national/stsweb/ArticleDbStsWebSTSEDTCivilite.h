@@ -6,7 +6,7 @@
 namespace qv {
 
 #define QV_CHAMPS_TArticleDbStsWebSTSEDTCivilite(C) \
-  C(1, Code, Texte, void, u"CODE") \
+  C(1, Code, Texte, void, u"CODE")                  \
   C(2, LibelleCourt, Texte, void, u"LIBELLE_COURT") \
   C(3, LibelleLong, Texte, void, u"LIBELLE_LONG")
 class TArticleDbStsWebSTSEDTCivilite : public TArticleDbXMLStsWeb {

@@ -5,9 +5,9 @@
 
 namespace qv {
 
-#define QV_CHAMPS_TArticleDbStsWebSTSEDTContrat(C) \
-  C(1, Code, Texte, void, u"CODE") \
-  C(2, CodeGestion, Texte, void, u"CODE_GESTION") \
+#define QV_CHAMPS_TArticleDbStsWebSTSEDTContrat(C)  \
+  C(1, Code, Texte, void, u"CODE")                  \
+  C(2, CodeGestion, Texte, void, u"CODE_GESTION")   \
   C(3, LibelleCourt, Texte, void, u"LIBELLE_COURT") \
   C(4, LibelleLong, Texte, void, u"LIBELLE_LONG")
 class TArticleDbStsWebSTSEDTContrat : public TArticleDbXMLStsWeb {

@@ -5,10 +5,10 @@
 
 namespace qv {
 
-#define QV_CHAMPS_TArticleDbStsWebSTSEDTDisciplineProfesseur(C) \
+#define QV_CHAMPS_TArticleDbStsWebSTSEDTDisciplineProfesseur(C)      \
   C(1, Individu, LienReference, TArticleDbStsWebSTSEDTIndividu, u"") \
-  C(2, CodeDiscipline, Texte, void, u"CODE") \
-  C(3, Libelle, Texte, void, u"LIBELLE_COURT") \
+  C(2, CodeDiscipline, Texte, void, u"CODE")                         \
+  C(3, Libelle, Texte, void, u"LIBELLE_COURT")                       \
   C(4, Heures, Reel, void, u"NB_HEURES")
 class TArticleDbStsWebSTSEDTDisciplineProfesseur : public TArticleDbXMLStsWeb {
   QV_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTDisciplineProfesseur, TArticleDbXMLStsWeb)

@@ -5,10 +5,10 @@
 
 namespace qv {
 
-#define QV_CHAMPS_TArticleDbStsWebSTSEDTDivisionAppartenance(C) \
+#define QV_CHAMPS_TArticleDbStsWebSTSEDTDivisionAppartenance(C)                   \
   C(1, Division, ReferenceCreeeTronquee, TArticleDbStsWebSTSEDTDivision, u"CODE") \
-  C(2, Groupe, LienReference, TArticleDbStsWebSTSEDTGroupe, u"") \
-  C(3, EffectifPrevu, Cardinal, void, u"EFFECTIF_PREVU") \
+  C(2, Groupe, LienReference, TArticleDbStsWebSTSEDTGroupe, u"")                  \
+  C(3, EffectifPrevu, Cardinal, void, u"EFFECTIF_PREVU")                          \
   C(4, EffectifCalcule, Cardinal, void, u"EFFECTIF_CALCULE")
 class TArticleDbStsWebSTSEDTDivisionAppartenance : public TArticleDbXMLStsWeb {
   QV_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTDivisionAppartenance, TArticleDbXMLStsWeb)

@@ -5,11 +5,11 @@
 
 namespace qv {
 
-#define QV_CHAMPS_TArticleDbStsWebSTSEDTEnseignant(C) \
-  C(1, Service, LienReference, TArticleDbXMLStsWeb, u"") \
-  C(2, TypeRessource, Texte, void, u"TYPE") \
+#define QV_CHAMPS_TArticleDbStsWebSTSEDTEnseignant(C)                   \
+  C(1, Service, LienReference, TArticleDbXMLStsWeb, u"")                \
+  C(2, TypeRessource, Texte, void, u"TYPE")                             \
   C(3, Individu, ReferenceCreee, TArticleDbStsWebSTSEDTIndividu, u"ID") \
-  C(4, HeuresAgent, Reel, void, u"HEURES_AGENT") \
+  C(4, HeuresAgent, Reel, void, u"HEURES_AGENT")                        \
   C(5, TauxPonderation, Reel, void, u"TAUX_PONDERATION")
 class TArticleDbStsWebSTSEDTEnseignant : public TArticleDbXMLStsWeb {
   QV_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTEnseignant, TArticleDbXMLStsWeb)

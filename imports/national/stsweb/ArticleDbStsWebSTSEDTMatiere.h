@@ -5,11 +5,11 @@
 
 namespace qv {
 
-#define QV_CHAMPS_TArticleDbStsWebSTSEDTMatiere(C) \
-  C(1, Code, Texte, void, u"CODE") \
-  C(2, CodeGestion, Texte, void, u"CODE_GESTION") \
-  C(3, LibelleCourt, Texte, void, u"LIBELLE_COURT") \
-  C(4, LibelleLong, Texte, void, u"LIBELLE_LONG") \
+#define QV_CHAMPS_TArticleDbStsWebSTSEDTMatiere(C)      \
+  C(1, Code, Texte, void, u"CODE")                      \
+  C(2, CodeGestion, Texte, void, u"CODE_GESTION")       \
+  C(3, LibelleCourt, Texte, void, u"LIBELLE_COURT")     \
+  C(4, LibelleLong, Texte, void, u"LIBELLE_LONG")       \
   C(5, LibelleEdition, Texte, void, u"LIBELLE_EDITION")
 class TArticleDbStsWebSTSEDTMatiere : public TArticleDbXMLStsWeb {
   QV_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTMatiere, TArticleDbXMLStsWeb)

@@ -5,10 +5,10 @@
 
 namespace qv {
 
-#define QV_CHAMPS_TArticleDbStsWebSTSEDTMefStat4(C) \
-  C(1, Code, Texte, void, u"CODE") \
-  C(2, LibelleCourt, Texte, void, u"LIBELLE_COURT") \
-  C(3, LibelleLong, Texte, void, u"LIBELLE_LONG") \
+#define QV_CHAMPS_TArticleDbStsWebSTSEDTMefStat4(C)           \
+  C(1, Code, Texte, void, u"CODE")                            \
+  C(2, LibelleCourt, Texte, void, u"LIBELLE_COURT")           \
+  C(3, LibelleLong, Texte, void, u"LIBELLE_LONG")             \
   C(4, IndemnitePP, Booleen, void, u"INDEMNITE_PP_AUTORISEE")
 class TArticleDbStsWebSTSEDTMefStat4 : public TArticleDbXMLStsWeb {
   QV_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTMefStat4, TArticleDbXMLStsWeb)

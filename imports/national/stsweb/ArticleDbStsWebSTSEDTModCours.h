@@ -6,9 +6,9 @@
 namespace qv {
 
 #define QV_CHAMPS_TArticleDbStsWebSTSEDTModCours(C) \
-  C(1, Code, Texte, void, u"CODE") \
+  C(1, Code, Texte, void, u"CODE")                  \
   C(2, LibelleCourt, Texte, void, u"LIBELLE_COURT") \
-  C(3, LibelleLong, Texte, void, u"LIBELLE_LONG") \
+  C(3, LibelleLong, Texte, void, u"LIBELLE_LONG")   \
   C(4, CoEnseignement, Booleen, void, u"CO_ENS")
 class TArticleDbStsWebSTSEDTModCours : public TArticleDbXMLStsWeb {
   QV_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTModCours, TArticleDbXMLStsWeb)

@@ -5,10 +5,10 @@
 
 namespace qv {
 
-#define QV_CHAMPS_TArticleDbStsWebSTSEDTProfesseurPrincipal(C) \
+#define QV_CHAMPS_TArticleDbStsWebSTSEDTProfesseurPrincipal(C)       \
   C(1, Individu, LienReference, TArticleDbStsWebSTSEDTIndividu, u"") \
-  C(2, CodeStructure, TexteTronque, void, u"CODE_STRUCTURE") \
-  C(3, DateDebut, DateSts, void, u"DATE_DEBUT") \
+  C(2, CodeStructure, TexteTronque, void, u"CODE_STRUCTURE")         \
+  C(3, DateDebut, DateSts, void, u"DATE_DEBUT")                      \
   C(4, DateFin, DateSts, void, u"DATE_FIN")
 class TArticleDbStsWebSTSEDTProfesseurPrincipal : public TArticleDbXMLStsWeb {
   QV_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTProfesseurPrincipal, TArticleDbXMLStsWeb)

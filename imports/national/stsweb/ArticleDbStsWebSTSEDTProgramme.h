@@ -5,8 +5,8 @@
 
 namespace qv {
 
-#define QV_CHAMPS_TArticleDbStsWebSTSEDTProgramme(C) \
-  C(1, MEF, ReferenceCreee, TArticleDbStsWebSTSEDTMef, u"CODE_MEF") \
+#define QV_CHAMPS_TArticleDbStsWebSTSEDTProgramme(C)                            \
+  C(1, MEF, ReferenceCreee, TArticleDbStsWebSTSEDTMef, u"CODE_MEF")             \
   C(2, Matiere, ReferenceCreee, TArticleDbStsWebSTSEDTMatiere, u"CODE_MATIERE") \
   C(3, Horaire, Reel, void, u"HORAIRE")
 class TArticleDbStsWebSTSEDTProgramme : public TArticleDbXMLStsWeb {

@@ -5,12 +5,12 @@
 
 namespace qv {
 
-#define QV_CHAMPS_TArticleDbStsWebSTSEDTService(C) \
-  C(1, Matiere, ReferenceCreee, TArticleDbStsWebSTSEDTMatiere, u"CODE_MATIERE") \
+#define QV_CHAMPS_TArticleDbStsWebSTSEDTService(C)                                  \
+  C(1, Matiere, ReferenceCreee, TArticleDbStsWebSTSEDTMatiere, u"CODE_MATIERE")     \
   C(2, ModCours, ReferenceCreee, TArticleDbStsWebSTSEDTModCours, u"CODE_MOD_COURS") \
-  C(3, Structure, LienReference, TArticleDbXMLStsWeb, u"") \
-  C(4, EstGroupe, LienBooleen, void, u"") \
-  C(5, Heure, Reel, void, u"HEURES_STRUCTURE") \
+  C(3, Structure, LienReference, TArticleDbXMLStsWeb, u"")                          \
+  C(4, EstGroupe, LienBooleen, void, u"")                                           \
+  C(5, Heure, Reel, void, u"HEURES_STRUCTURE")                                      \
   C(6, CoEnseignement, Booleen, void, u"CO_ENS")
 class TArticleDbStsWebSTSEDTService : public TArticleDbXMLStsWeb {
   QV_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTService, TArticleDbXMLStsWeb)

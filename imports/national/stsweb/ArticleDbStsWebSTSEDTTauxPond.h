@@ -6,7 +6,7 @@
 namespace qv {
 
 #define QV_CHAMPS_TArticleDbStsWebSTSEDTTauxPond(C) \
-  C(1, Taux, Reel, void, u"TAUX") \
+  C(1, Taux, Reel, void, u"TAUX")                   \
   C(2, CpgeBts, Texte, void, u"CPGE_BTS")
 class TArticleDbStsWebSTSEDTTauxPond : public TArticleDbXMLStsWeb {
   QV_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTTauxPond, TArticleDbXMLStsWeb)

@@ -5,8 +5,8 @@
 
 namespace qv {
 
-#define QV_CHAMPS_TArticleDbStsWebSTSEDTTypeAHE(C) \
-  C(1, Code, Texte, void, u"CODE") \
+#define QV_CHAMPS_TArticleDbStsWebSTSEDTTypeAHE(C)  \
+  C(1, Code, Texte, void, u"CODE")                  \
   C(2, LibelleCourt, Texte, void, u"LIBELLE_COURT") \
   C(3, LibelleLong, Texte, void, u"LIBELLE_LONG")
 class TArticleDbStsWebSTSEDTTypeAHE : public TArticleDbXMLStsWeb {

@@ -6,8 +6,8 @@
 namespace qv {
 
 #define QV_CHAMPS_TArticleDbStsWebSTSEDTUajAcademie(C) \
-  C(1, Code, Texte, void, u"CODE") \
-  C(2, Libelle, Texte, void, u"LIBELLE") \
+  C(1, Code, Texte, void, u"CODE")                     \
+  C(2, Libelle, Texte, void, u"LIBELLE")               \
   C(3, NumeroEtablissement, LienCardinal, void, u"")
 class TArticleDbStsWebSTSEDTUajAcademie : public TArticleDbXMLStsWeb {
   QV_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTUajAcademie, TArticleDbXMLStsWeb)
