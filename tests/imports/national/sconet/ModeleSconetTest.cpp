@@ -351,6 +351,38 @@ TEST(ModeleSconetClasses, UnChampInconnuEstUneErreurNommantLaClasse) {
   Mef->LibererTransitoire();
 }
 
+// A class's key set from its text names the index it is searched on, in a table of the class.
+template <class T>
+void VerifierCle(const char16_t* ACle, const char16_t* AIndex) {
+  TBaseDbXML Base(u"TBaseCles");
+  TTableDbXML* Table = Construire<TTableDbXML>(ClasseArticleDe<T>(), &Base);
+  TRef<TArticle> Objet = TGestionnaireTablesTransitoires::TableDeTransitoires(ClasseArticleDe<T>())->CreerArticle(nullptr, KIndiceArticleNul);
+  auto* A = dynamic_cast<TArticleDbXML*>(Objet.get());
+  Integer Index = KIndiceArticleNul;
+  A->SetClePrimaire(ACle, Index);
+  EXPECT_EQ(A->GetClePrimaire(), String(ACle));
+  ASSERT_NE(Index, KIndiceArticleNul) << StringVersUtf8(AIndex);
+  ASSERT_TRUE(Table->GetIndex(Index));
+  EXPECT_EQ(Table->GetIndex(Index)->Nom(), String(AIndex));
+  A->LibererTransitoire();
+}
+
+TEST(ModeleSconetClasses, LaCleDUneClasseNommeSonIndex) {
+  VerifierCle<TArticleDbSconetBEEEtabmtEtablissement>(u"0750002B", u"EtabParCode");  // its second field
+  VerifierCle<TArticleDbSconetBEEEleveEleve>(u"1001", u"EleveParCode");
+  VerifierCle<TArticleDbSconetBEERespPersonne>(u"2001", u"PersonneParCode");
+  VerifierCle<TArticleDbSconetBEENomencModaliteElection>(u"S", u"ModaliteParCodeParCode");
+  VerifierCle<TArticleDbSconetBEEEleveAdresse>(u"7001", u"AdresseElParCode");
+  // Without a key: nothing set, no index.
+  TRef<TArticle> Objet = TGestionnaireTablesTransitoires::TableDeTransitoires(
+                             ClasseArticleDe<TArticleDbSconetBEENomencProgramme>())->CreerArticle(nullptr, KIndiceArticleNul);
+  Integer Index = 0;
+  dynamic_cast<TArticleDbXML*>(Objet.get())->SetClePrimaire(u"x", Index);
+  EXPECT_EQ(Index, KIndiceArticleNul);
+  EXPECT_EQ(dynamic_cast<TArticleDbXML*>(Objet.get())->GetClePrimaire(), u"");
+  Objet->LibererTransitoire();
+}
+
 TEST(ModeleSconetClasses, LeDossierAMemoriserEstCeluiDeLArchive) {
   TFichierXMLSconetEleve Fichier;
   Fichier.FChemin = u"/tmp/extrait/ElevesSansAdresses.xml";
