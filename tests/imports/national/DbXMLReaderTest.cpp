@@ -177,6 +177,18 @@ TEST_F(DbXMLReader, StatutsDesRefusEtDeLInterruption) {
     EXPECT_EQ(Table(Base, ClasseArticleDe<TArticleEssaiEleve>())->NombreArticles(), 1);
   }
   {
+    // Without the reader's vendor: its message, nothing read.
+    TEnregistrementVendeursMsXml::Instance();
+    DesenregistrerVendeurSAX(CVendeurSaxGenerique);
+    TBaseEssai Base;
+    const auto Erreur = Lire(Base, Xml);
+    RecenserVendeurSAX(std::make_unique<TVendeurMSXMLGenerique>());
+    ASSERT_NE(Erreur, nullptr);
+    EXPECT_EQ(Erreur->GetMessage(), u"MSXML n'est pas installé");
+    EXPECT_TRUE(Erreur->AvecErreur());
+    EXPECT_EQ(Table(Base, ClasseArticleDe<TArticleEssaiEleve>())->NombreArticles(), 0);
+  }
+  {
     TBaseEssai Base;
     Base.FBornes.FTailleMaxFichier = 10;
     const auto Erreur = Lire(Base, Xml);
