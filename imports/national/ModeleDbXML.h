@@ -29,8 +29,8 @@
 // reader (DeclarerChamps) and the conversion of each text (Convertir). The class's model
 // (TModeleArticleDbXML) adds, once, its key field with its key index, its indexes and the
 // associations of the elements inside its table element (DeclarerNoeuds). A class declares
-// itself with QV_ARTICLE_MODELE_DBXML(TNom, TParent) in its body and defines everything in its
-// source with QV_DEFINIR_ARTICLE_MODELE_DBXML(TNom, TParent, {model}); what is not in the rows
+// itself with QV_ARTICLE_DBXML(TNom, TParent) in its body and defines everything in its
+// source with QV_DEFINIR_ARTICLE_DBXML(TNom, TParent, {model}); what is not in the rows
 // (the links to a parent, the address links) it writes by hand beside them.
 #pragma once
 
@@ -80,7 +80,7 @@ struct TModeleArticleDbXML {
   // The text of the error of Convertir for a number that is not a field; empty: the class's
   // name followed by ".Convertir : Champ inconnu !".
   const char16_t* TexteChampInconnu = u"";
-  // Filled by QV_DEFINIR_ARTICLE_MODELE_DBXML from the rows.
+  // Filled by QV_DEFINIR_ARTICLE_DBXML from the rows.
   std::vector<TChampDbXML> Champs = {};
 };
 
@@ -199,7 +199,7 @@ struct TOperationsModeleDbXML {
 #define QV_DBXML_ACCES_GCX_LienReference(N, P) QV_DBXML_ACCES_REFERENCE_(N, P)
 
 // In the class's body.
-#define QV_ARTICLE_MODELE_DBXML(TNom, TParent)                                           \
+#define QV_ARTICLE_DBXML(TNom, TParent)                                                  \
   QV_CLASSE(TNom)                                                                        \
  public:                                                                                 \
   using TParentArticle = TParent;                                                        \
@@ -227,7 +227,7 @@ struct TOperationsModeleDbXML {
 
 // In the class's source: the class, its property list and its model (the rows added to the
 // designated fields given).
-#define QV_DEFINIR_ARTICLE_MODELE_DBXML(TNom, TParent, ...)      \
+#define QV_DEFINIR_ARTICLE_DBXML(TNom, TParent, ...)             \
   QV_DEFINIR_CLASSE(TNom, TParent)                               \
   void TNom::ChampsAjoutes(::qv::TListeChampsPublies& AChamps) { \
     QV_CHAMPS_##TNom(QV_DBXML_PROPRIETE_)                        \

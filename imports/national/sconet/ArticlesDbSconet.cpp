@@ -8,157 +8,157 @@ QV_DEFINIR_CLASSE(TArticleDbXMLSconet, TArticleDbXML)
 
 // The models: key, indexes and the elements inside each class's table element; the fields are
 // the rows of the header.
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEGeoPaysNationalite, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEEGeoPaysNationalite, TArticleDbXMLSconet,
                          {.ChampCle = 1,
                           .IndexCle = u"PaysParCode",
                           .Index = {{u"PaysParCode", {1}}},
                           .Noeuds = {{u"PAYS_NATIONALITE", TN_NoeudArticle}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEENomencModaliteElection, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEENomencModaliteElection, TArticleDbXMLSconet,
                          {.ChampCle = 1,
                           .IndexCle = u"ModaliteParCodeParCode",
                           .Index = {{u"ModaliteParCodeParCode", {1}}},
                           .Noeuds = {{u"MODALITE_ELECTION", TN_NoeudArticle}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEENomencRegime, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEENomencRegime, TArticleDbXMLSconet,
                          {.ChampCle = 1,
                           .IndexCle = u"RegimeParCode",
                           .Index = {{u"RegimeParCode", {1}}},
                           .Noeuds = {{u"REGIME", TN_NoeudArticle}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEENomencLienParente, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEENomencLienParente, TArticleDbXMLSconet,
                          {.ChampCle = 1,
                           .IndexCle = u"ParenteParCode",
                           .Index = {{u"ParenteParCode", {1}}},
                           .Noeuds = {{u"LIEN_PARENTE", TN_NoeudArticle}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEENomencProfession, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEENomencProfession, TArticleDbXMLSconet,
                          {.ChampCle = 1,
                           .IndexCle = u"ProfessionParCode",
                           .Index = {{u"ProfessionParCode", {1}}},
                           .Noeuds = {{u"PROFESSION", TN_NoeudArticle}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEENomencProvenance, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEENomencProvenance, TArticleDbXMLSconet,
                          {.ChampCle = 1,
                           .IndexCle = u"ProvenanceParCode",
                           .Index = {{u"ProvenanceParCode", {1}}},
                           .Noeuds = {{u"PROVENANCE", TN_NoeudArticle}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEENomencMotifSortie, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEENomencMotifSortie, TArticleDbXMLSconet,
                          {.ChampCle = 1,
                           .IndexCle = u"MotifSortieParCode",
                           .Index = {{u"MotifSortieParCode", {1}}},
                           .Noeuds = {{u"MOTIF_SORTIE", TN_NoeudArticle}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEENomencStatutEleve, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEENomencStatutEleve, TArticleDbXMLSconet,
                          {.ChampCle = 1,
                           .IndexCle = u"StatutEleveParCode",
                           .Index = {{u"StatutEleveParCode", {1}}},
                           .Noeuds = {{u"STATUT_ELEVE", TN_NoeudArticle}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEENomencContrat, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEENomencContrat, TArticleDbXMLSconet,
                          {.ChampCle = 1,
                           .IndexCle = u"ContratParCode",
                           .Index = {{u"ContratParCode", {1}}},
                           .Noeuds = {{u"CONTRAT", TN_NoeudArticle}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEENomencTypeEtablissement, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEENomencTypeEtablissement, TArticleDbXMLSconet,
                          {.ChampCle = 1,
                           .IndexCle = u"TypeEtabParCode",
                           .Index = {{u"TypeEtabParCode", {1}}},
                           .Noeuds = {{u"TYPE_ETABLISSEMENT", TN_NoeudArticle}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEGeoDepartement, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEEGeoDepartement, TArticleDbXMLSconet,
                          {.ChampCle = 1,
                           .IndexCle = u"DepartementParCodeInsee",
                           .Index = {{u"DepartementParCodeInsee", {1}}},
                           .Noeuds = {{u"DEPARTEMENT", TN_NoeudArticle}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEGeoCommune, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEEGeoCommune, TArticleDbXMLSconet,
                          {.ChampCle = 1,
                           .IndexCle = u"CommuneParCodeInsee",
                           .Index = {{u"CommuneParCodeInsee", {1}}},
                           .Noeuds = {{u"COMMUNE", TN_NoeudArticle}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEECommunUAJ, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEECommunUAJ, TArticleDbXMLSconet,
                          {.Noeuds = {{u"UAJ", TN_NoeudArticle}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEECommunAnneeScolaire, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEECommunAnneeScolaire, TArticleDbXMLSconet,
                          {.Noeuds = {{u"ANNEE_SCOLAIRE", TN_NoeudArticle}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEECommunPeriodePedagogique, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEECommunPeriodePedagogique, TArticleDbXMLSconet,
                          {.Noeuds = {{u"PERIODE_PEDAGOGIQUE", TN_NoeudArticle}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEECommunCalendrierFermeture, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEECommunCalendrierFermeture, TArticleDbXMLSconet,
                          {.Noeuds = {{u"CALENDRIER_FERMETURE", TN_NoeudArticle}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEENomencMEF, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEENomencMEF, TArticleDbXMLSconet,
                          {.ChampCle = 1,
                           .IndexCle = u"MEFParCode",
                           .Index = {{u"MEFParCode", {1}}},
                           .Noeuds = {{u"MEF", TN_NoeudArticle}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEENomencMatiere, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEENomencMatiere, TArticleDbXMLSconet,
                          {.ChampCle = 1,
                           .IndexCle = u"MatiereParCode",
                           .Index = {{u"MatiereParCode", {1}}},
                           .Noeuds = {{u"MATIERE", TN_NoeudArticle}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEENomencProgramme, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEENomencProgramme, TArticleDbXMLSconet,
                          {.Noeuds = {{u"PROGRAMME", TN_NoeudArticle}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEENomencOptionObligatoire, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEENomencOptionObligatoire, TArticleDbXMLSconet,
                          {.Noeuds = {{u"OPTION_OBLIGATOIRE", TN_NoeudArticle}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEENomencBourse, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEENomencBourse, TArticleDbXMLSconet,
                          {.ChampCle = 1,
                           .IndexCle = u"BourseParCode",
                           .Index = {{u"BourseParCode", {1}}},
                           .Noeuds = {{u"BOURSE", TN_NoeudArticle}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEENomencSituationEmploi, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEENomencSituationEmploi, TArticleDbXMLSconet,
                          {.ChampCle = 1,
                           .IndexCle = u"SituationParCode",
                           .Index = {{u"SituationParCode", {1}}},
                           .Noeuds = {{u"SITUATION_EMPLOI", TN_NoeudArticle}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEENomencPCSSituation, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEENomencPCSSituation, TArticleDbXMLSconet,
                          {.Noeuds = {{u"PCS_SITUATION", TN_NoeudArticle}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEEleveEleve, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEEEleveEleve, TArticleDbXMLSconet,
                          {.ChampCle = 1,
                           .IndexCle = u"EleveParCode",
                           .Index = {{u"EleveParCode", {1}}, {u"EleveParAdresseId", {21}}},
                           .Noeuds = {{u"ELEVE", TN_NoeudArticle}, {u"SCOLARITE_AN_DERNIER", TN_NoeudTableArticle, &ClasseArticleDbXMLDe<TArticleDbSconetBEEEleveScolariteAnDernier>}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEEleveScolariteAnDernier, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEEEleveScolariteAnDernier, TArticleDbXMLSconet,
                          {.Noeuds = {{u"SCOLARITE_AN_DERNIER", TN_NoeudArticle}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEEleveOption, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEEEleveOption, TArticleDbXMLSconet,
                          {.Noeuds = {{u"OPTION", TN_NoeudArticle}, {u"OPTIONS_ELEVE", TN_NoeudTableArticle, &ClasseArticleDbXMLDe<TArticleDbSconetBEEEleveOptionEleve>}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEEleveOptionEleve, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEEEleveOptionEleve, TArticleDbXMLSconet,
                          {.Noeuds = {{u"OPTIONS_ELEVE", TN_NoeudArticle}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEEleveStructuresEleve, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEEEleveStructuresEleve, TArticleDbXMLSconet,
                          {.Noeuds = {{u"STRUCTURES_ELEVE", TN_NoeudArticle}, {u"STRUCTURE", TN_NoeudTableArticle, &ClasseArticleDbXMLDe<TArticleDbSconetBEEEleveStructures>}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEEleveStructures, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEEEleveStructures, TArticleDbXMLSconet,
                          {.Index = {{u"IndexBEEEleveStructuresParNumeroEleve", {1}}},
                           .Noeuds = {{u"STRUCTURE", TN_NoeudArticle}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEEleveBourse, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEEEleveBourse, TArticleDbXMLSconet,
                          {.Noeuds = {{u"BOURSE", TN_NoeudArticle}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEEleveAdresse, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEEEleveAdresse, TArticleDbXMLSconet,
                          {.ChampCle = 1,
                           .IndexCle = u"AdresseElParCode",
                           .Index = {{u"AdresseElParCode", {1}}},
                           .Noeuds = {{u"ADRESSE", TN_NoeudArticle}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEERespPersonne, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEERespPersonne, TArticleDbXMLSconet,
                          {.ChampCle = 1,
                           .IndexCle = u"PersonneParCode",
                           .Index = {{u"PersonneParCode", {1}}, {u"PersonneParAdresseId", {13}}},
                           .Noeuds = {{u"PERSONNE", TN_NoeudArticle}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEERespResponsableEleve, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEERespResponsableEleve, TArticleDbXMLSconet,
                          {.Noeuds = {{u"RESPONSABLE_ELEVE", TN_NoeudArticle}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEERespAdresse, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEERespAdresse, TArticleDbXMLSconet,
                          {.ChampCle = 1,
                           .IndexCle = u"AdresseParCode",
                           .Index = {{u"AdresseParCode", {1}}},
                           .Noeuds = {{u"ADRESSE", TN_NoeudArticle}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEEtabmtAcademie, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEEEtabmtAcademie, TArticleDbXMLSconet,
                          {.Noeuds = {{u"ACADEMIE", TN_NoeudArticle}, {u"ETABLISSEMENTS", TN_NoeudTable, &ClasseArticleDbXMLDe<TArticleDbSconetBEEEtabmtEtablissement>}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEEtabmtEtablissement, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEEEtabmtEtablissement, TArticleDbXMLSconet,
                          {.ChampCle = 2,
                           .IndexCle = u"EtabParCode",
                           .Index = {{u"EtabParCode", {2}}},
                           .Noeuds = {{u"ETABLISSEMENT", TN_NoeudArticle}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEStructDivision, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEEStructDivision, TArticleDbXMLSconet,
                          {.ChampCle = 1,
                           .IndexCle = u"StructureParCode",
                           .Index = {{u"StructureParCode", {1}}},
                           .Noeuds = {{u"DIVISION", TN_NoeudArticle}, {u"MEFS_APPARTENANCE", TN_NoeudTable, &ClasseArticleDbXMLDe<TArticleDbSconetBEEStructMEFAppartenace>}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEStructGroupe, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEEStructGroupe, TArticleDbXMLSconet,
                          {.ChampCle = 1,
                           .IndexCle = u"GroupeParCode",
                           .Index = {{u"GroupeParCode", {1}}},
                           .Noeuds = {{u"GROUPE", TN_NoeudArticle}, {u"MEFS_APPARTENANCE", TN_NoeudTable, &ClasseArticleDbXMLDe<TArticleDbSconetBEEStructMEFAppartenace>}, {u"DIVISIONS_APPARTENANCE", TN_NoeudTable, &ClasseArticleDbXMLDe<TArticleDbSconetBEEStructDivisionsAppartenance>}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEStructMEFAppartenace, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEEStructMEFAppartenace, TArticleDbXMLSconet,
                          {.Noeuds = {{u"MEF_APPARTENANCE", TN_NoeudArticle}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEStructDivisionsAppartenance, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEEStructDivisionsAppartenance, TArticleDbXMLSconet,
                          {.Noeuds = {{u"DIVISION_APPARTENANCE", TN_NoeudArticle}}})
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEParametres, TArticleDbXMLSconet,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbSconetBEEParametres, TArticleDbXMLSconet,
                          {.Noeuds = {{u"PARAMETRES", TN_NoeudArticle}}})
 
 namespace {

@@ -27,7 +27,7 @@ class TArticleDbXMLSconet : public TArticleDbXML {
   C(2, LibelleCourt, Texte, void, u"LIBELLE_COURT")        \
   C(3, LibelleLong, Texte, void, u"LIBELLE_LONG")
 class TArticleDbSconetBEEGeoPaysNationalite : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEGeoPaysNationalite, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEEGeoPaysNationalite, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEEGeoPaysNationalite(QV_DBXML_ACCES_)
 };
 
@@ -37,7 +37,7 @@ class TArticleDbSconetBEEGeoPaysNationalite : public TArticleDbXMLSconet {
   C(2, LibelleCourt, Texte, void, u"LIBELLE_COURT")            \
   C(3, LibelleLong, Texte, void, u"LIBELLE_LONG")
 class TArticleDbSconetBEENomencModaliteElection : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEENomencModaliteElection, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEENomencModaliteElection, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEENomencModaliteElection(QV_DBXML_ACCES_)
 };
 
@@ -47,7 +47,7 @@ class TArticleDbSconetBEENomencModaliteElection : public TArticleDbXMLSconet {
   C(2, LibelleCourt, Texte, void, u"LIBELLE_COURT")  \
   C(3, LibelleLong, Texte, void, u"LIBELLE_LONG")
 class TArticleDbSconetBEENomencRegime : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEENomencRegime, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEENomencRegime, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEENomencRegime(QV_DBXML_ACCES_)
 };
 
@@ -57,7 +57,7 @@ class TArticleDbSconetBEENomencRegime : public TArticleDbXMLSconet {
   C(2, LibelleCourt, Texte, void, u"LIBELLE_COURT")       \
   C(3, LibelleLong, Texte, void, u"LIBELLE_LONG")
 class TArticleDbSconetBEENomencLienParente : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEENomencLienParente, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEENomencLienParente, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEENomencLienParente(QV_DBXML_ACCES_)
 };
 
@@ -67,7 +67,7 @@ class TArticleDbSconetBEENomencLienParente : public TArticleDbXMLSconet {
   C(2, LibelleCourt, Texte, void, u"LIBELLE_COURT")      \
   C(3, LibelleLong, Texte, void, u"LIBELLE_LONG")
 class TArticleDbSconetBEENomencProfession : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEENomencProfession, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEENomencProfession, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEENomencProfession(QV_DBXML_ACCES_)
 };
 
@@ -77,7 +77,7 @@ class TArticleDbSconetBEENomencProfession : public TArticleDbXMLSconet {
   C(2, LibelleCourt, Texte, void, u"LIBELLE_COURT")      \
   C(3, LibelleLong, Texte, void, u"LIBELLE_LONG")
 class TArticleDbSconetBEENomencProvenance : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEENomencProvenance, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEENomencProvenance, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEENomencProvenance(QV_DBXML_ACCES_)
 };
 
@@ -87,7 +87,7 @@ class TArticleDbSconetBEENomencProvenance : public TArticleDbXMLSconet {
   C(2, LibelleCourt, Texte, void, u"LIBELLE_COURT")        \
   C(3, LibelleLong, Texte, void, u"LIBELLE_LONG")
 class TArticleDbSconetBEENomencMotifSortie : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEENomencMotifSortie, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEENomencMotifSortie, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEENomencMotifSortie(QV_DBXML_ACCES_)
 };
 
@@ -97,7 +97,7 @@ class TArticleDbSconetBEENomencMotifSortie : public TArticleDbXMLSconet {
   C(2, LibelleCourt, Texte, void, u"LIBELLE_COURT")       \
   C(3, LibelleLong, Texte, void, u"LIBELLE_LONG")
 class TArticleDbSconetBEENomencStatutEleve : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEENomencStatutEleve, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEENomencStatutEleve, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEENomencStatutEleve(QV_DBXML_ACCES_)
 };
 
@@ -107,7 +107,7 @@ class TArticleDbSconetBEENomencStatutEleve : public TArticleDbXMLSconet {
   C(2, LibelleCourt, Texte, void, u"LIBELLE_COURT")   \
   C(3, LibelleLong, Texte, void, u"LIBELLE_LONG")
 class TArticleDbSconetBEENomencContrat : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEENomencContrat, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEENomencContrat, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEENomencContrat(QV_DBXML_ACCES_)
 };
 
@@ -117,7 +117,7 @@ class TArticleDbSconetBEENomencContrat : public TArticleDbXMLSconet {
   C(2, LibelleCourt, Texte, void, u"LIBELLE_COURT")             \
   C(3, LibelleLong, Texte, void, u"LIBELLE_LONG")
 class TArticleDbSconetBEENomencTypeEtablissement : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEENomencTypeEtablissement, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEENomencTypeEtablissement, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEENomencTypeEtablissement(QV_DBXML_ACCES_)
 };
 
@@ -128,7 +128,7 @@ class TArticleDbSconetBEENomencTypeEtablissement : public TArticleDbXMLSconet {
   C(3, CodeAcademie, Texte, void, u"CODE_ACADEMIE")                  \
   C(4, LibelleLong, Texte, void, u"LIBELLE_LONG")
 class TArticleDbSconetBEEGeoDepartement : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEGeoDepartement, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEEGeoDepartement, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEEGeoDepartement(QV_DBXML_ACCES_)
 };
 
@@ -138,7 +138,7 @@ class TArticleDbSconetBEEGeoDepartement : public TArticleDbXMLSconet {
   C(2, CodeDepartementInsee, Texte, void, u"CODE_DEPARTEMENT_INSEE") \
   C(3, LibelleLong, Texte, void, u"LIBELLE_LONG")
 class TArticleDbSconetBEEGeoCommune : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEGeoCommune, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEEGeoCommune, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEEGeoCommune(QV_DBXML_ACCES_)
 };
 
@@ -166,7 +166,7 @@ class TArticleDbSconetBEEGeoCommune : public TArticleDbXMLSconet {
   C(20, CommuneInsee, Reference, TArticleDbSconetBEEGeoCommune, u"CODE_COMMUNE_INSEE") \
   C(21, Pays, Reference, TArticleDbSconetBEEGeoPaysNationalite, u"CODE_PAYS")
 class TArticleDbSconetBEECommunUAJ : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEECommunUAJ, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEECommunUAJ, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEECommunUAJ(QV_DBXML_ACCES_)
 };
 
@@ -177,7 +177,7 @@ class TArticleDbSconetBEECommunUAJ : public TArticleDbXMLSconet {
   C(3, DateDebutProf, Date, void, u"DATE_DEBUT_PROF")       \
   C(4, DateFinProf, Date, void, u"DATE_FIN_PROF")
 class TArticleDbSconetBEECommunAnneeScolaire : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEECommunAnneeScolaire, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEECommunAnneeScolaire, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEECommunAnneeScolaire(QV_DBXML_ACCES_)
 };
 
@@ -191,7 +191,7 @@ class TArticleDbSconetBEECommunAnneeScolaire : public TArticleDbXMLSconet {
   C(6, Indice, Texte, void, u"INDICE")                           \
   C(7, CodeTypePeriode, Texte, void, u"CODE_TYPE_PERIODE")
 class TArticleDbSconetBEECommunPeriodePedagogique : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEECommunPeriodePedagogique, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEECommunPeriodePedagogique, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEECommunPeriodePedagogique(QV_DBXML_ACCES_)
 };
 
@@ -203,7 +203,7 @@ class TArticleDbSconetBEECommunPeriodePedagogique : public TArticleDbXMLSconet {
   C(4, DateFin, Date, void, u"DATE_FIN")                          \
   C(5, LibelleFermeture, Texte, void, u"LL_FERMETURE")
 class TArticleDbSconetBEECommunCalendrierFermeture : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEECommunCalendrierFermeture, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEECommunCalendrierFermeture, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEECommunCalendrierFermeture(QV_DBXML_ACCES_)
 };
 
@@ -225,7 +225,7 @@ class TArticleDbSconetBEECommunCalendrierFermeture : public TArticleDbXMLSconet 
   C(14, DateOuverture, Date, void, u"DATE_OUVERTURE")              \
   C(15, DateFermeture, Date, void, u"DATE_FERMETURE")
 class TArticleDbSconetBEENomencMEF : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEENomencMEF, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEENomencMEF, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEENomencMEF(QV_DBXML_ACCES_)
 };
 
@@ -238,7 +238,7 @@ class TArticleDbSconetBEENomencMEF : public TArticleDbXMLSconet {
   C(5, LibelleEdition, Texte, void, u"LIBELLE_EDITION") \
   C(6, MatiereETP, Texte, void, u"MATIERE_ETP")
 class TArticleDbSconetBEENomencMatiere : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEENomencMatiere, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEENomencMatiere, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEENomencMatiere(QV_DBXML_ACCES_)
 };
 
@@ -249,7 +249,7 @@ class TArticleDbSconetBEENomencMatiere : public TArticleDbXMLSconet {
   C(3, CodeModaliteElection, Texte, void, u"CODE_MODALITE_ELECT")                \
   C(4, Horaire, Reel, void, u"HORAIRE")
 class TArticleDbSconetBEENomencProgramme : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEENomencProgramme, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEENomencProgramme, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEENomencProgramme(QV_DBXML_ACCES_)
 };
 
@@ -259,7 +259,7 @@ class TArticleDbSconetBEENomencProgramme : public TArticleDbXMLSconet {
   C(2, CodeMatiere, Texte, void, u"CODE_MATIERE")               \
   C(3, RangOption, Texte, void, u"RANG_OPTION")
 class TArticleDbSconetBEENomencOptionObligatoire : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEENomencOptionObligatoire, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEENomencOptionObligatoire, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEENomencOptionObligatoire(QV_DBXML_ACCES_)
 };
 
@@ -270,7 +270,7 @@ class TArticleDbSconetBEENomencOptionObligatoire : public TArticleDbXMLSconet {
   C(3, LibelleLong, Texte, void, u"LIBELLE_LONG")         \
   C(4, BourseNationale, Texte, void, u"BOURSE_NATIONALE")
 class TArticleDbSconetBEENomencBourse : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEENomencBourse, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEENomencBourse, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEENomencBourse(QV_DBXML_ACCES_)
 };
 
@@ -281,7 +281,7 @@ class TArticleDbSconetBEENomencBourse : public TArticleDbXMLSconet {
   C(3, LibelleLong, Texte, void, u"LIBELLE_LONG")             \
   C(4, TransSituation, Texte, void, u"TRANS_SITUATION")
 class TArticleDbSconetBEENomencSituationEmploi : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEENomencSituationEmploi, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEENomencSituationEmploi, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEENomencSituationEmploi(QV_DBXML_ACCES_)
 };
 
@@ -290,7 +290,7 @@ class TArticleDbSconetBEENomencSituationEmploi : public TArticleDbXMLSconet {
   C(1, Profession, ReferenceCle, TArticleDbSconetBEENomencProfession, u"CODE_PROFESSION")    \
   C(2, Situation, ReferenceCle, TArticleDbSconetBEENomencSituationEmploi, u"CODE_SITUATION")
 class TArticleDbSconetBEENomencPCSSituation : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEENomencPCSSituation, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEENomencPCSSituation, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEENomencPCSSituation(QV_DBXML_ACCES_)
 };
 
@@ -329,7 +329,7 @@ class TArticleDbSconetBEENomencPCSSituation : public TArticleDbXMLSconet {
   C(31, AdhesionTransport, Texte, void, u"ADHESION_TRANSPORT")                                     \
   C(32, Provenance, Reference, TArticleDbSconetBEENomencProvenance, u"CODE_PROVENANCE")
 class TArticleDbSconetBEEEleveEleve : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEEleveEleve, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEEEleveEleve, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEEEleveEleve(QV_DBXML_ACCES_)
 };
 
@@ -354,7 +354,7 @@ class TArticleDbSconetBEEEleveEleve : public TArticleDbXMLSconet {
   C(17, CodeCommuneInsee, Texte, void, u"CODE_COMMUNE_INSEE")     \
   C(18, LLCommuneInsee, Texte, void, u"LL_COMMUNE_INSEE")
 class TArticleDbSconetBEEEleveScolariteAnDernier : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEEleveScolariteAnDernier, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEEEleveScolariteAnDernier, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEEEleveScolariteAnDernier(QV_DBXML_ACCES_)
   // Eleve: the enclosing student.
   void LierAuParent(TRef<IErreurStatut>& AErreur) override;
@@ -365,7 +365,7 @@ class TArticleDbSconetBEEEleveScolariteAnDernier : public TArticleDbXMLSconet {
   C(1, EleveId, Texte, void, u"ELEVE_ID")           \
   C(2, Elenoet, Texte, void, u"ELENOET")
 class TArticleDbSconetBEEEleveOption : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEEleveOption, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEEEleveOption, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEEEleveOption(QV_DBXML_ACCES_)
 };
 
@@ -376,7 +376,7 @@ class TArticleDbSconetBEEEleveOption : public TArticleDbXMLSconet {
   C(3, ModaliteElect, Reference, TArticleDbSconetBEENomencModaliteElection, u"CODE_MODALITE_ELECT") \
   C(4, Matiere, Reference, TArticleDbSconetBEENomencMatiere, u"CODE_MATIERE")
 class TArticleDbSconetBEEEleveOptionEleve : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEEleveOptionEleve, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEEEleveOptionEleve, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEEEleveOptionEleve(QV_DBXML_ACCES_)
   // Eleve: the student of the enclosing option; without him the article is not added.
   void LierAuParent(TRef<IErreurStatut>& AErreur) override;
@@ -387,7 +387,7 @@ class TArticleDbSconetBEEEleveOptionEleve : public TArticleDbXMLSconet {
   C(1, EleveId, Texte, void, u"ELEVE_ID")                    \
   C(2, Elenoet, Texte, void, u"ELENOET")
 class TArticleDbSconetBEEEleveStructuresEleve : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEEleveStructuresEleve, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEEEleveStructuresEleve, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEEEleveStructuresEleve(QV_DBXML_ACCES_)
 };
 
@@ -397,7 +397,7 @@ class TArticleDbSconetBEEEleveStructuresEleve : public TArticleDbXMLSconet {
   C(2, CodeStructure, Texte, void, u"CODE_STRUCTURE")            \
   C(3, TypeStructure, Texte, void, u"TYPE_STRUCTURE")
 class TArticleDbSconetBEEEleveStructures : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEEleveStructures, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEEEleveStructures, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEEEleveStructures(QV_DBXML_ACCES_)
   // Eleve: the student of the enclosing structures; an unknown one keeps the article out.
   void LierAuParent(TRef<IErreurStatut>& AErreur) override;
@@ -409,7 +409,7 @@ class TArticleDbSconetBEEEleveStructures : public TArticleDbXMLSconet {
   C(2, Elenoet, Texte, void, u"ELENOET")                                   \
   C(3, Bourse, Reference, TArticleDbSconetBEENomencBourse, u"CODE_BOURSE")
 class TArticleDbSconetBEEEleveBourse : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEEleveBourse, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEEEleveBourse, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEEEleveBourse(QV_DBXML_ACCES_)
 };
 
@@ -429,7 +429,7 @@ class TArticleDbSconetBEEEleveBourse : public TArticleDbXMLSconet {
   C(12, CodeDepartement, Texte, void, u"CODE_DEPARTEMENT")    \
   C(13, LibellePostal, Texte, void, u"LIBELLE_POSTAL")
 class TArticleDbSconetBEEEleveAdresse : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEEleveAdresse, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEEEleveAdresse, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEEEleveAdresse(QV_DBXML_ACCES_)
   // The students read before it with its AdresseId get it as Adresse.
   void TerminerLecture(TRef<IErreurStatut>& AErreur) override;
@@ -453,7 +453,7 @@ class TArticleDbSconetBEEEleveAdresse : public TArticleDbXMLSconet {
   C(14, Adresse, LienReference, TArticleDbSconetBEERespAdresse, u"")                    \
   C(15, Profession, Reference, TArticleDbSconetBEENomencProfession, u"CODE_PROFESSION")
 class TArticleDbSconetBEERespPersonne : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEERespPersonne, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEERespPersonne, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEERespPersonne(QV_DBXML_ACCES_)
 };
 
@@ -467,7 +467,7 @@ class TArticleDbSconetBEERespPersonne : public TArticleDbXMLSconet {
   C(6, PersPaiement, Texte, void, u"PERS_PAIEMENT")                               \
   C(7, PersContact, Texte, void, u"PERS_CONTACT")
 class TArticleDbSconetBEERespResponsableEleve : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEERespResponsableEleve, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEERespResponsableEleve, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEERespResponsableEleve(QV_DBXML_ACCES_)
 };
 
@@ -487,7 +487,7 @@ class TArticleDbSconetBEERespResponsableEleve : public TArticleDbXMLSconet {
   C(12, CodeDepartement, Texte, void, u"CODE_DEPARTEMENT")    \
   C(13, LibellePostal, Texte, void, u"LIBELLE_POSTAL")
 class TArticleDbSconetBEERespAdresse : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEERespAdresse, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEERespAdresse, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEERespAdresse(QV_DBXML_ACCES_)
   // The guardians read before it with its AdresseId get it as Adresse.
   void TerminerLecture(TRef<IErreurStatut>& AErreur) override;
@@ -497,7 +497,7 @@ class TArticleDbSconetBEERespAdresse : public TArticleDbXMLSconet {
 #define QV_CHAMPS_TArticleDbSconetBEEEtabmtAcademie(C) \
   C(1, CodeAcademie, Texte, void, u"CODE_ACADEMIE")
 class TArticleDbSconetBEEEtabmtAcademie : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEEtabmtAcademie, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEEEtabmtAcademie, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEEEtabmtAcademie(QV_DBXML_ACCES_)
 };
 
@@ -526,7 +526,7 @@ class TArticleDbSconetBEEEtabmtAcademie : public TArticleDbXMLSconet {
   C(21, Mel, Texte, void, u"MEL")                             \
   C(22, Telephone, Texte, void, u"TELEPHONE")
 class TArticleDbSconetBEEEtabmtEtablissement : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEEtabmtEtablissement, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEEEtabmtEtablissement, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEEEtabmtEtablissement(QV_DBXML_ACCES_)
   // NumeroAcademie: the enclosing academy's number; 0 at the first level.
   void LierAuParent(TRef<IErreurStatut>& AErreur) override;
@@ -539,7 +539,7 @@ class TArticleDbSconetBEEEtabmtEtablissement : public TArticleDbXMLSconet {
   C(3, Contrat, Reference, TArticleDbSconetBEENomencContrat, u"CODE_CONTRAT") \
   C(4, CodeRNE, Texte, void, u"CODE_RNE")
 class TArticleDbSconetBEEStructDivision : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEStructDivision, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEEStructDivision, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEEStructDivision(QV_DBXML_ACCES_)
 };
 
@@ -550,7 +550,7 @@ class TArticleDbSconetBEEStructDivision : public TArticleDbXMLSconet {
   C(3, Contrat, Reference, TArticleDbSconetBEENomencContrat, u"CODE_CONTRAT") \
   C(4, CodeRNE, Texte, void, u"CODE_RNE")
 class TArticleDbSconetBEEStructGroupe : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEStructGroupe, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEEStructGroupe, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEEStructGroupe(QV_DBXML_ACCES_)
 };
 
@@ -560,7 +560,7 @@ class TArticleDbSconetBEEStructGroupe : public TArticleDbXMLSconet {
   C(2, Structure, LienReference, TArticleDbXMLSconet, u"")           \
   C(3, EstGroupe, LienBooleen, void, u"")
 class TArticleDbSconetBEEStructMEFAppartenace : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEStructMEFAppartenace, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEEStructMEFAppartenace, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEEStructMEFAppartenace(QV_DBXML_ACCES_)
   // Structure and EstGroupe: the enclosing division or group.
   void LierAuParent(TRef<IErreurStatut>& AErreur) override;
@@ -571,7 +571,7 @@ class TArticleDbSconetBEEStructMEFAppartenace : public TArticleDbXMLSconet {
   C(1, Structure, ReferenceCle, TArticleDbSconetBEEStructDivision, u"CODE_STRUCTURE") \
   C(2, Groupe, LienReference, TArticleDbSconetBEEStructGroupe, u"")
 class TArticleDbSconetBEEStructDivisionsAppartenance : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEStructDivisionsAppartenance, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEEStructDivisionsAppartenance, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEEStructDivisionsAppartenance(QV_DBXML_ACCES_)
   // Groupe: the enclosing group.
   void LierAuParent(TRef<IErreurStatut>& AErreur) override;
@@ -585,7 +585,7 @@ class TArticleDbSconetBEEStructDivisionsAppartenance : public TArticleDbXMLScone
   C(4, ParametresDateExport, Date, void, u"DATE_EXPORT")       \
   C(5, ParametresHorodatage, Date, void, u"HORODATAGE")
 class TArticleDbSconetBEEParametres : public TArticleDbXMLSconet {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbSconetBEEParametres, TArticleDbXMLSconet)
+  QV_ARTICLE_DBXML(TArticleDbSconetBEEParametres, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEEParametres(QV_DBXML_ACCES_)
   // NoeudRacineParam receives the document element name before the article is added.
   void SetNoeudRacine(const String& ANom) override;

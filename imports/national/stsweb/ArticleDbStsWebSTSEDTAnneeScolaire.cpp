@@ -3,7 +3,7 @@
 
 namespace qv {
 
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTAnneeScolaire, TArticleDbXMLStsWeb,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbStsWebSTSEDTAnneeScolaire, TArticleDbXMLStsWeb,
                          {.TexteChampInconnu = u"TArticleDbStsWebSTSEDTAnneeScolaire.Convertir : Champ inconnu !"})
 
 }  // namespace qv

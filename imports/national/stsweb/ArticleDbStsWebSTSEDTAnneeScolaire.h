@@ -10,7 +10,7 @@ namespace qv {
   C(2, DateDebut, DateSts, void, u"DATE_DEBUT")          \
   C(3, DateFin, DateSts, void, u"DATE_FIN")
 class TArticleDbStsWebSTSEDTAnneeScolaire : public TArticleDbXMLStsWeb {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTAnneeScolaire, TArticleDbXMLStsWeb)
+  QV_ARTICLE_DBXML(TArticleDbStsWebSTSEDTAnneeScolaire, TArticleDbXMLStsWeb)
   QV_CHAMPS_TArticleDbStsWebSTSEDTAnneeScolaire(QV_DBXML_ACCES_)
 };
 

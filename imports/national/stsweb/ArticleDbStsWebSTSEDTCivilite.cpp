@@ -3,7 +3,7 @@
 
 namespace qv {
 
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTCivilite, TArticleDbXMLStsWeb,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbStsWebSTSEDTCivilite, TArticleDbXMLStsWeb,
                          {.ChampCle = 1,
                           .IndexCle = u"CiviliteParCode",
                           .AccesCle = ACX_EcritureSeule,

@@ -10,7 +10,7 @@ namespace qv {
   C(2, LibelleCourt, Texte, void, u"LIBELLE_COURT") \
   C(3, LibelleLong, Texte, void, u"LIBELLE_LONG")
 class TArticleDbStsWebSTSEDTCivilite : public TArticleDbXMLStsWeb {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTCivilite, TArticleDbXMLStsWeb)
+  QV_ARTICLE_DBXML(TArticleDbStsWebSTSEDTCivilite, TArticleDbXMLStsWeb)
   QV_CHAMPS_TArticleDbStsWebSTSEDTCivilite(QV_DBXML_ACCES_)
 };
 

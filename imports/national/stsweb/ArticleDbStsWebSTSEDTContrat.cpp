@@ -3,7 +3,7 @@
 
 namespace qv {
 
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTContrat, TArticleDbXMLStsWeb,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbStsWebSTSEDTContrat, TArticleDbXMLStsWeb,
                          {.ChampCle = 1,
                           .IndexCle = u"ContratParCode",
                           .Index = {{u"ContratParCode", {1}, ruiCleUnique}},

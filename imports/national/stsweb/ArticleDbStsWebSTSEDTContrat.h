@@ -11,7 +11,7 @@ namespace qv {
   C(3, LibelleCourt, Texte, void, u"LIBELLE_COURT") \
   C(4, LibelleLong, Texte, void, u"LIBELLE_LONG")
 class TArticleDbStsWebSTSEDTContrat : public TArticleDbXMLStsWeb {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTContrat, TArticleDbXMLStsWeb)
+  QV_ARTICLE_DBXML(TArticleDbStsWebSTSEDTContrat, TArticleDbXMLStsWeb)
   QV_CHAMPS_TArticleDbStsWebSTSEDTContrat(QV_DBXML_ACCES_)
 };
 

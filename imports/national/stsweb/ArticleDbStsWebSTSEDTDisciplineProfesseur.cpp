@@ -4,7 +4,7 @@
 
 namespace qv {
 
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTDisciplineProfesseur, TArticleDbXMLStsWeb,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbStsWebSTSEDTDisciplineProfesseur, TArticleDbXMLStsWeb,
                          {.Index = {{u"IDX_DisciplineProfesseurParIndividu", {1}, ruiSansRegle}},
                           .Noeuds = {{u"DISCIPLINE", TN_NoeudArticle}},
                           .TexteChampInconnu = u"TArticleDisciplineProfesseur.Convertir : Champ inconnu !"})

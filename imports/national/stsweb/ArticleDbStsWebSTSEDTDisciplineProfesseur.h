@@ -11,7 +11,7 @@ namespace qv {
   C(3, Libelle, Texte, void, u"LIBELLE_COURT")                       \
   C(4, Heures, Reel, void, u"NB_HEURES")
 class TArticleDbStsWebSTSEDTDisciplineProfesseur : public TArticleDbXMLStsWeb {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTDisciplineProfesseur, TArticleDbXMLStsWeb)
+  QV_ARTICLE_DBXML(TArticleDbStsWebSTSEDTDisciplineProfesseur, TArticleDbXMLStsWeb)
   QV_CHAMPS_TArticleDbStsWebSTSEDTDisciplineProfesseur(QV_DBXML_ACCES_)
   // Individu: the enclosing element's article; without one, error 68.
   void LierAuParent(TRef<IErreurStatut>& AErreur) override;

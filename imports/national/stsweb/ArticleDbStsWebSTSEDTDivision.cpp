@@ -6,7 +6,7 @@
 
 namespace qv {
 
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTDivision, TArticleDbXMLStsWeb,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbStsWebSTSEDTDivision, TArticleDbXMLStsWeb,
                          {.ChampCle = 1,
                           .IndexCle = u"DivisionParCode",
                           .Index = {{u"DivisionParCode", {1}, ruiCleUnique}},

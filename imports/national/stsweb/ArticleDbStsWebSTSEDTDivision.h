@@ -13,7 +13,7 @@ namespace qv {
   C(5, ContratDivision, Reference, TArticleDbStsWebSTSEDTContrat, u"CODE_CONTRAT") \
   C(6, Taux, Reel, void, u"TAUX")
 class TArticleDbStsWebSTSEDTDivision : public TArticleDbXMLStsWeb {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTDivision, TArticleDbXMLStsWeb)
+  QV_ARTICLE_DBXML(TArticleDbStsWebSTSEDTDivision, TArticleDbXMLStsWeb)
   QV_CHAMPS_TArticleDbStsWebSTSEDTDivision(QV_DBXML_ACCES_)
 };
 

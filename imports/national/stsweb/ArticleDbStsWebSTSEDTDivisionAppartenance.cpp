@@ -5,7 +5,7 @@
 
 namespace qv {
 
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTDivisionAppartenance, TArticleDbXMLStsWeb,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbStsWebSTSEDTDivisionAppartenance, TArticleDbXMLStsWeb,
                          {.Index = {{u"DivisionAppartenanceParNumeroDivisionEtNumeroGroupe", {2, 1}, ruiCleUnique}},
                           .Noeuds = {{u"DIVISIONS_APPARTENANCE", TN_NoeudArticle}, {u"DIVISION_APPARTENANCE", TN_NoeudArticle}},
                           .TexteChampInconnu = u"TArticleDbStsWebSTSEDTDivisionAppartenance.Convertir : Champ inconnu !"})

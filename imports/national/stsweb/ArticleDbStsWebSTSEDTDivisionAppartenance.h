@@ -11,7 +11,7 @@ namespace qv {
   C(3, EffectifPrevu, Cardinal, void, u"EFFECTIF_PREVU")                          \
   C(4, EffectifCalcule, Cardinal, void, u"EFFECTIF_CALCULE")
 class TArticleDbStsWebSTSEDTDivisionAppartenance : public TArticleDbXMLStsWeb {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTDivisionAppartenance, TArticleDbXMLStsWeb)
+  QV_ARTICLE_DBXML(TArticleDbStsWebSTSEDTDivisionAppartenance, TArticleDbXMLStsWeb)
   QV_CHAMPS_TArticleDbStsWebSTSEDTDivisionAppartenance(QV_DBXML_ACCES_)
   // Groupe: the enclosing element's article; without one, error 68.
   void LierAuParent(TRef<IErreurStatut>& AErreur) override;

@@ -5,7 +5,7 @@
 
 namespace qv {
 
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTEnseignant, TArticleDbXMLStsWeb,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbStsWebSTSEDTEnseignant, TArticleDbXMLStsWeb,
                          {.Index = {{u"EnseignantParNumeroServiceEtNumeroIndividu", {1, 3}, ruiCleUnique}},
                           .Noeuds = {{u"ENSEIGNANT", TN_NoeudArticle}},
                           .TexteChampInconnu = u"TArticleDbStsWebSTSEDTEnseignant.Convertir : Champ inconnu !"})

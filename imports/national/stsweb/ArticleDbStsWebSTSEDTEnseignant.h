@@ -12,7 +12,7 @@ namespace qv {
   C(4, HeuresAgent, Reel, void, u"HEURES_AGENT")                        \
   C(5, TauxPonderation, Reel, void, u"TAUX_PONDERATION")
 class TArticleDbStsWebSTSEDTEnseignant : public TArticleDbXMLStsWeb {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTEnseignant, TArticleDbXMLStsWeb)
+  QV_ARTICLE_DBXML(TArticleDbStsWebSTSEDTEnseignant, TArticleDbXMLStsWeb)
   QV_CHAMPS_TArticleDbStsWebSTSEDTEnseignant(QV_DBXML_ACCES_)
   // Service: the enclosing element's article; without one, error 68.
   void LierAuParent(TRef<IErreurStatut>& AErreur) override;

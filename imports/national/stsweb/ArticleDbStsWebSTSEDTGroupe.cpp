@@ -7,7 +7,7 @@
 
 namespace qv {
 
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTGroupe, TArticleDbXMLStsWeb,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbStsWebSTSEDTGroupe, TArticleDbXMLStsWeb,
                          {.ChampCle = 1,
                           .IndexCle = u"GroupeParCode",
                           .Index = {{u"GroupeParCode", {1}, ruiCleUnique}},

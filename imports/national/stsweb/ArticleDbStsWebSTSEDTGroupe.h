@@ -13,7 +13,7 @@ namespace qv {
   C(5, EffectifMax, Cardinal, void, u"EFFECTIF_MAX_EDT")                   \
   C(6, Contrat, Reference, TArticleDbStsWebSTSEDTContrat, u"CODE_CONTRAT")
 class TArticleDbStsWebSTSEDTGroupe : public TArticleDbXMLStsWeb {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTGroupe, TArticleDbXMLStsWeb)
+  QV_ARTICLE_DBXML(TArticleDbStsWebSTSEDTGroupe, TArticleDbXMLStsWeb)
   QV_CHAMPS_TArticleDbStsWebSTSEDTGroupe(QV_DBXML_ACCES_)
 };
 

@@ -6,7 +6,7 @@
 
 namespace qv {
 
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTIndividu, TArticleDbXMLStsWeb,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbStsWebSTSEDTIndividu, TArticleDbXMLStsWeb,
                          {.ChampCle = 2,
                           .IndexCle = u"IndividuParId",
                           .Index = {{u"IndividuParId", {2}, ruiCleUnique}},

@@ -17,7 +17,7 @@ namespace qv {
   C(9, Grade, Texte, void, u"GRADE")                                     \
   C(10, Fonction, Texte, void, u"FONCTION")
 class TArticleDbStsWebSTSEDTIndividu : public TArticleDbXMLStsWeb {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTIndividu, TArticleDbXMLStsWeb)
+  QV_ARTICLE_DBXML(TArticleDbStsWebSTSEDTIndividu, TArticleDbXMLStsWeb)
   QV_CHAMPS_TArticleDbStsWebSTSEDTIndividu(QV_DBXML_ACCES_)
 };
 

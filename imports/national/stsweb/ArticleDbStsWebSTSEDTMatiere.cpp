@@ -3,7 +3,7 @@
 
 namespace qv {
 
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTMatiere, TArticleDbXMLStsWeb,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbStsWebSTSEDTMatiere, TArticleDbXMLStsWeb,
                          {.ChampCle = 1,
                           .IndexCle = u"MatiereParCode",
                           .Index = {{u"MatiereParCode", {1}, ruiCleUnique}},

@@ -12,7 +12,7 @@ namespace qv {
   C(4, LibelleLong, Texte, void, u"LIBELLE_LONG")       \
   C(5, LibelleEdition, Texte, void, u"LIBELLE_EDITION")
 class TArticleDbStsWebSTSEDTMatiere : public TArticleDbXMLStsWeb {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTMatiere, TArticleDbXMLStsWeb)
+  QV_ARTICLE_DBXML(TArticleDbStsWebSTSEDTMatiere, TArticleDbXMLStsWeb)
   QV_CHAMPS_TArticleDbStsWebSTSEDTMatiere(QV_DBXML_ACCES_)
 };
 

@@ -4,7 +4,7 @@
 
 namespace qv {
 
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTMef, TArticleDbXMLStsWeb,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbStsWebSTSEDTMef, TArticleDbXMLStsWeb,
                          {.ChampCle = 1,
                           .IndexCle = u"MEFParCode",
                           .Index = {{u"MEFParCode", {1}, ruiCleUnique}},

@@ -14,7 +14,7 @@ namespace qv {
   C(6, Mefstat11, Texte, void, u"MEFSTAT11")                             \
   C(7, Mefstat4, Reference, TArticleDbStsWebSTSEDTMefStat4, u"MEFSTAT4")
 class TArticleDbStsWebSTSEDTMef : public TArticleDbXMLStsWeb {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTMef, TArticleDbXMLStsWeb)
+  QV_ARTICLE_DBXML(TArticleDbStsWebSTSEDTMef, TArticleDbXMLStsWeb)
   QV_CHAMPS_TArticleDbStsWebSTSEDTMef(QV_DBXML_ACCES_)
 };
 

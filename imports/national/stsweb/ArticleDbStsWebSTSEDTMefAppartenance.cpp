@@ -4,7 +4,7 @@
 
 namespace qv {
 
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTMefAppartenance, TArticleDbXMLStsWeb,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbStsWebSTSEDTMefAppartenance, TArticleDbXMLStsWeb,
                          {.Noeuds = {{u"MEF_APPARTENANCE", TN_NoeudArticle}},
                           .TexteChampInconnu = u"TArticleDbStsWebSTSEDTMefAppartenance.Convertir : Champ inconnu !"})
 

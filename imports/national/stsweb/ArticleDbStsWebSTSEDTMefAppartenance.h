@@ -12,7 +12,7 @@ namespace qv {
   C(4, EffectifPrevu, Cardinal, void, u"EFFECTIF_PREVU")        \
   C(5, EffectifCalcule, Cardinal, void, u"EFFECTIF_CALCULE")
 class TArticleDbStsWebSTSEDTMefAppartenance : public TArticleDbXMLStsWeb {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTMefAppartenance, TArticleDbXMLStsWeb)
+  QV_ARTICLE_DBXML(TArticleDbStsWebSTSEDTMefAppartenance, TArticleDbXMLStsWeb)
   QV_CHAMPS_TArticleDbStsWebSTSEDTMefAppartenance(QV_DBXML_ACCES_)
 };
 

@@ -3,7 +3,7 @@
 
 namespace qv {
 
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTMefStat4, TArticleDbXMLStsWeb,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbStsWebSTSEDTMefStat4, TArticleDbXMLStsWeb,
                          {.ChampCle = 1,
                           .IndexCle = u"MEFSTAT4ParCode",
                           .Index = {{u"MEFSTAT4ParCode", {1}, ruiCleUnique}},

@@ -11,7 +11,7 @@ namespace qv {
   C(3, LibelleLong, Texte, void, u"LIBELLE_LONG")             \
   C(4, IndemnitePP, Booleen, void, u"INDEMNITE_PP_AUTORISEE")
 class TArticleDbStsWebSTSEDTMefStat4 : public TArticleDbXMLStsWeb {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTMefStat4, TArticleDbXMLStsWeb)
+  QV_ARTICLE_DBXML(TArticleDbStsWebSTSEDTMefStat4, TArticleDbXMLStsWeb)
   QV_CHAMPS_TArticleDbStsWebSTSEDTMefStat4(QV_DBXML_ACCES_)
 };
 

@@ -3,7 +3,7 @@
 
 namespace qv {
 
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTModCours, TArticleDbXMLStsWeb,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbStsWebSTSEDTModCours, TArticleDbXMLStsWeb,
                          {.ChampCle = 1,
                           .IndexCle = u"CodeModCours",
                           .Index = {{u"CodeModCours", {1}, ruiCleUnique}},

@@ -11,7 +11,7 @@ namespace qv {
   C(3, LibelleLong, Texte, void, u"LIBELLE_LONG")   \
   C(4, CoEnseignement, Booleen, void, u"CO_ENS")
 class TArticleDbStsWebSTSEDTModCours : public TArticleDbXMLStsWeb {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTModCours, TArticleDbXMLStsWeb)
+  QV_ARTICLE_DBXML(TArticleDbStsWebSTSEDTModCours, TArticleDbXMLStsWeb)
   QV_CHAMPS_TArticleDbStsWebSTSEDTModCours(QV_DBXML_ACCES_)
 };
 

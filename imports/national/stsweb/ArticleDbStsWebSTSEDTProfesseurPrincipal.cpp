@@ -4,7 +4,7 @@
 
 namespace qv {
 
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTProfesseurPrincipal, TArticleDbXMLStsWeb,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbStsWebSTSEDTProfesseurPrincipal, TArticleDbXMLStsWeb,
                          {.Index = {{u"CodeIndividuStructure", {2}, ruiCleUnique}},
                           .Noeuds = {{u"PROF_PRINC", TN_NoeudArticle}},
                           .TexteChampInconnu = u"TArticleProfesseurPrincipal.Convertir : Champ inconnu !"})

@@ -11,7 +11,7 @@ namespace qv {
   C(3, DateDebut, DateSts, void, u"DATE_DEBUT")                      \
   C(4, DateFin, DateSts, void, u"DATE_FIN")
 class TArticleDbStsWebSTSEDTProfesseurPrincipal : public TArticleDbXMLStsWeb {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTProfesseurPrincipal, TArticleDbXMLStsWeb)
+  QV_ARTICLE_DBXML(TArticleDbStsWebSTSEDTProfesseurPrincipal, TArticleDbXMLStsWeb)
   QV_CHAMPS_TArticleDbStsWebSTSEDTProfesseurPrincipal(QV_DBXML_ACCES_)
   // Individu: the enclosing element's article; without one, error 68.
   void LierAuParent(TRef<IErreurStatut>& AErreur) override;

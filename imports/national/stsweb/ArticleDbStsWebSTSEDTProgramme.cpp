@@ -5,7 +5,7 @@
 
 namespace qv {
 
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTProgramme, TArticleDbXMLStsWeb,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbStsWebSTSEDTProgramme, TArticleDbXMLStsWeb,
                          {.Noeuds = {{u"PROGRAMMES", TN_NoeudArticle}, {u"PROGRAMME", TN_NoeudTableArticle, &ClasseArticleDbXMLDe<TArticleDbStsWebSTSEDTProgramme>}},
                           .TexteChampInconnu = u"TArticleDbStsWebSTSEDTProgramme.Convertir : Champ inconnu !"})
 

@@ -10,7 +10,7 @@ namespace qv {
   C(2, Matiere, ReferenceCreee, TArticleDbStsWebSTSEDTMatiere, u"CODE_MATIERE") \
   C(3, Horaire, Reel, void, u"HORAIRE")
 class TArticleDbStsWebSTSEDTProgramme : public TArticleDbXMLStsWeb {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTProgramme, TArticleDbXMLStsWeb)
+  QV_ARTICLE_DBXML(TArticleDbStsWebSTSEDTProgramme, TArticleDbXMLStsWeb)
   QV_CHAMPS_TArticleDbStsWebSTSEDTProgramme(QV_DBXML_ACCES_)
 };
 

@@ -8,7 +8,7 @@
 
 namespace qv {
 
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTService, TArticleDbXMLStsWeb,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbStsWebSTSEDTService, TArticleDbXMLStsWeb,
                          {.Noeuds = {{u"SERVICE", TN_NoeudArticle}, {u"ENSEIGNANTS", TN_NoeudTable, &ClasseArticleDbXMLDe<TArticleDbStsWebSTSEDTEnseignant>}},
                           .TexteChampInconnu = u"TArticleDbStsWebSTSEDTService.Convertir : Champ inconnu !"})
 

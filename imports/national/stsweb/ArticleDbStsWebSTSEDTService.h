@@ -13,7 +13,7 @@ namespace qv {
   C(5, Heure, Reel, void, u"HEURES_STRUCTURE")                                      \
   C(6, CoEnseignement, Booleen, void, u"CO_ENS")
 class TArticleDbStsWebSTSEDTService : public TArticleDbXMLStsWeb {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTService, TArticleDbXMLStsWeb)
+  QV_ARTICLE_DBXML(TArticleDbStsWebSTSEDTService, TArticleDbXMLStsWeb)
   QV_CHAMPS_TArticleDbStsWebSTSEDTService(QV_DBXML_ACCES_)
   // Structure: the enclosing element's article; without one, error 68.
   void LierAuParent(TRef<IErreurStatut>& AErreur) override;

@@ -9,7 +9,7 @@ namespace qv {
   C(1, Taux, Reel, void, u"TAUX")                   \
   C(2, CpgeBts, Texte, void, u"CPGE_BTS")
 class TArticleDbStsWebSTSEDTTauxPond : public TArticleDbXMLStsWeb {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTTauxPond, TArticleDbXMLStsWeb)
+  QV_ARTICLE_DBXML(TArticleDbStsWebSTSEDTTauxPond, TArticleDbXMLStsWeb)
   QV_CHAMPS_TArticleDbStsWebSTSEDTTauxPond(QV_DBXML_ACCES_)
 };
 

@@ -3,7 +3,7 @@
 
 namespace qv {
 
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTTypeAHE, TArticleDbXMLStsWeb,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbStsWebSTSEDTTypeAHE, TArticleDbXMLStsWeb,
                          {.ChampCle = 1,
                           .IndexCle = u"TypeAHEParCode",
                           .AccesCle = ACX_LectureSeule,

@@ -10,7 +10,7 @@ namespace qv {
   C(2, LibelleCourt, Texte, void, u"LIBELLE_COURT") \
   C(3, LibelleLong, Texte, void, u"LIBELLE_LONG")
 class TArticleDbStsWebSTSEDTTypeAHE : public TArticleDbXMLStsWeb {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTTypeAHE, TArticleDbXMLStsWeb)
+  QV_ARTICLE_DBXML(TArticleDbStsWebSTSEDTTypeAHE, TArticleDbXMLStsWeb)
   QV_CHAMPS_TArticleDbStsWebSTSEDTTypeAHE(QV_DBXML_ACCES_)
 };
 

@@ -4,7 +4,7 @@
 
 namespace qv {
 
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTUaj, TArticleDbXMLStsWeb,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbStsWebSTSEDTUaj, TArticleDbXMLStsWeb,
                          {.Noeuds = {{u"UAJ", TN_NoeudTableArticle, &ClasseArticleDbXMLDe<TArticleDbStsWebSTSEDTUaj>}, {u"ACADEMIE", TN_NoeudTableArticle, &ClasseArticleDbXMLDe<TArticleDbStsWebSTSEDTUajAcademie>}},
                           .TexteChampInconnu = u"TArticleDbStsWebSTSEDTUaj.Convertir : Champ inconnu !"})
 

@@ -22,7 +22,7 @@ namespace qv {
   C(14, Statut, Texte, void, u"STATUT")                                  \
   C(15, EtablissementSensible, Booleen, void, u"ETABLISSEMENT_SENSIBLE")
 class TArticleDbStsWebSTSEDTUaj : public TArticleDbXMLStsWeb {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTUaj, TArticleDbXMLStsWeb)
+  QV_ARTICLE_DBXML(TArticleDbStsWebSTSEDTUaj, TArticleDbXMLStsWeb)
   QV_CHAMPS_TArticleDbStsWebSTSEDTUaj(QV_DBXML_ACCES_)
 };
 

@@ -3,7 +3,7 @@
 
 namespace qv {
 
-QV_DEFINIR_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTUajAcademie, TArticleDbXMLStsWeb,
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbStsWebSTSEDTUajAcademie, TArticleDbXMLStsWeb,
                          {.TexteChampInconnu = u"TArticleDbStsWebSTSEDTUajAcademie.Convertir : Champ inconnu !"})
 
 }  // namespace qv

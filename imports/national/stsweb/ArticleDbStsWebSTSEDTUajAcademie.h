@@ -10,7 +10,7 @@ namespace qv {
   C(2, Libelle, Texte, void, u"LIBELLE")               \
   C(3, NumeroEtablissement, LienCardinal, void, u"")
 class TArticleDbStsWebSTSEDTUajAcademie : public TArticleDbXMLStsWeb {
-  QV_ARTICLE_MODELE_DBXML(TArticleDbStsWebSTSEDTUajAcademie, TArticleDbXMLStsWeb)
+  QV_ARTICLE_DBXML(TArticleDbStsWebSTSEDTUajAcademie, TArticleDbXMLStsWeb)
   QV_CHAMPS_TArticleDbStsWebSTSEDTUajAcademie(QV_DBXML_ACCES_)
 };
 
