@@ -373,6 +373,28 @@ TEST(ModeleStsWebClasses, LesClesEnLectureOuEcritureSeulement) {
   Individu->LibererTransitoire();
 }
 
+TEST(ModeleStsWebClasses, LaBaseDeclareUneTableParClasseDansLOrdreDuTransfert) {
+  TBaseDbXMLStsWeb Base;
+  TListeDefinitionsTables Definitions;
+  Base.DeclarerTables(Definitions);
+  std::vector<String> Classes;
+  for (const auto& D : Definitions) {
+    EXPECT_EQ(D->FClasseTable->Nom(), u"TTableDbXMLStsWeb");
+    Classes.push_back(D->FClasseArticle->Nom());
+  }
+  std::vector<String> Attendues;
+  for (const char16_t* N : {u"Uaj", u"UajAcademie", u"AnneeScolaire", u"TypeAHE", u"Civilite", u"MefStat4", u"TauxPond",
+                            u"ModCours", u"Contrat", u"Matiere", u"Mef", u"MefAppartenance", u"Programme", u"Enseignant",
+                            u"Individu", u"ProfesseurPrincipal", u"DisciplineProfesseur", u"Division", u"Groupe",
+                            u"Service", u"DivisionAppartenance"})
+    Attendues.push_back(u"TArticleDbStsWebSTSEDT" + String(N));
+  EXPECT_EQ(Classes, Attendues);
+  std::vector<TypeClasseFichierXML> Fichiers;
+  Base.DeclarerFichiers(Fichiers);
+  ASSERT_EQ(Fichiers.size(), 1u);
+  EXPECT_EQ(Fichiers[0]()->FNoeudRacine, u"STS_EDT");
+}
+
 // --- The transfer loop of a staging table.
 
 struct TCasTransfert {
