@@ -1,0 +1,22 @@
+#include "imports/national/stsweb/ArticleDbStsWebSTSEDTEnseignant.h"
+
+#include "imports/national/stsweb/ArticleDbStsWebSTSEDTIndividu.h"
+#include "imports/national/stsweb/ArticleDbStsWebSTSEDTService.h"
+
+namespace qv {
+
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbStsWebSTSEDTEnseignant, TArticleDbXMLStsWeb,
+                         {.Index = {{u"EnseignantParNumeroServiceEtNumeroIndividu", {1, 3}, ruiCleUnique}},
+                          .Noeuds = {{u"ENSEIGNANT", TN_NoeudArticle}},
+                          .TexteChampInconnu = u"TArticleDbStsWebSTSEDTEnseignant.Convertir : Champ inconnu !"})
+
+void TArticleDbStsWebSTSEDTEnseignant::LierAuParent(TRef<IErreurStatut>& AErreur) {
+  AErreur = nullptr;
+  auto* Parent = dynamic_cast<TArticleDbStsWebSTSEDTService*>(FArticleParent);
+  if (Parent)
+    SetArticleReference(1, Parent);
+  else
+    AErreur = TOperationsModeleDbXML::ErreurLienParent(ClasseObjet().NomClasse());
+}
+
+}  // namespace qv

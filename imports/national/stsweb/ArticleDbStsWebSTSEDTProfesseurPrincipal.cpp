@@ -1,0 +1,21 @@
+#include "imports/national/stsweb/ArticleDbStsWebSTSEDTProfesseurPrincipal.h"
+
+#include "imports/national/stsweb/ArticleDbStsWebSTSEDTIndividu.h"
+
+namespace qv {
+
+QV_DEFINIR_ARTICLE_DBXML(TArticleDbStsWebSTSEDTProfesseurPrincipal, TArticleDbXMLStsWeb,
+                         {.Index = {{u"CodeIndividuStructure", {2}, ruiCleUnique}},
+                          .Noeuds = {{u"PROF_PRINC", TN_NoeudArticle}},
+                          .TexteChampInconnu = u"TArticleProfesseurPrincipal.Convertir : Champ inconnu !"})
+
+void TArticleDbStsWebSTSEDTProfesseurPrincipal::LierAuParent(TRef<IErreurStatut>& AErreur) {
+  AErreur = nullptr;
+  auto* Parent = dynamic_cast<TArticleDbStsWebSTSEDTIndividu*>(FArticleParent);
+  if (Parent)
+    SetArticleReference(1, Parent);
+  else
+    AErreur = TOperationsModeleDbXML::ErreurLienParent(ClasseObjet().NomClasse());
+}
+
+}  // namespace qv
