@@ -40,6 +40,7 @@
 #include "core/base/Types.h"
 #include "core/config/Xml.h"
 #include "core/objets/Version.h"
+#include "core/systeme/GestionCacheImages.h"
 #include "imports/engine/ImportExportChampsStd.h"
 #include "imports/engine/ListesRapport.h"
 #include "imports/report/AffichageRapport.h"
@@ -48,7 +49,6 @@ namespace qv {
 
 class TBaseXi;
 class TCorrespondanceImport;
-class TGraphique;
 class TViewImportExportTable;
 class TViewSourceImportTxt;
 
