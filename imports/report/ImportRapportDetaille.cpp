@@ -10,7 +10,6 @@
 #include "core/serial/FluxSerialisable.h"
 #include "core/serial/Resultat.h"
 #include "core/systeme/QVPath.h"
-#include "imports/engine/ImportExportGenerique.h"
 #include "imports/engine/ImportExportView.h"
 #include "imports/report/NoeudsRapport.h"
 #include "school/services/communication/ServiceRapportDImport.interface.h"

@@ -100,12 +100,12 @@ void TRapportDetaille::ConstruireAffichageAutreEntite(Boolean ACreation) {
         Ligne.NumeroLigne = N;
         Ligne.Occurence = static_cast<Integer>(K) + 1;
         // The sort key: the first level - 1 links, the sort values, then the fields' values.
-        for (Integer J = 0; J < Niveau - 1 && J < static_cast<Integer>(Liens.size()); ++J)
+        for (Integer J = 0; J + 1 < Niveau && J < static_cast<Integer>(Liens.size()); ++J)
           Ligne.ValeurTriChaine += Liens[static_cast<size_t>(J)].Texte();
         for (const TNoeudXml& Tri : Enfants(E, u"Tri")) Ligne.ValeurTriChaine += Tri.Texte();
         for (const TNoeudXml& C : Enfants(E, u"Champ")) Ligne.ValeurTriChaine += C.Attribut(u"Valeur");
         if (Niveau > 1) {
-          for (Integer J = 1; J <= Niveau - 1 && J <= static_cast<Integer>(Liens.size()); ++J) {
+          for (Integer J = 1; J < Niveau && J <= static_cast<Integer>(Liens.size()); ++J) {
             const String Texte = Liens[static_cast<size_t>(J - 1)].Texte();
             if (Texte.empty()) continue;
             TypeAffichageRapport Lien{};

@@ -312,6 +312,13 @@ TEST(RapportDetailleEcriture, FichiersRefuses) {
   }
   TRapportDetaille R;
   EXPECT_FALSE(R.RestaurerDepuisFichier(Dossier.Fichier("absent.xml")));
+
+  // The lowest level there is reads as a shown row of level 0 or less.
+  Dossier.Ecrire("bas.xml", R"(<Import><Lecture><Ligne numero="1" erreur="0"><Creation entite="A" niveau="-2147483648">)"
+                            R"(<Article>1</Article><Lien>x</Lien></Creation></Ligne></Lecture></Import>)");
+  TRapportDetaille Bas;
+  ASSERT_TRUE(Bas.RestaurerDepuisFichier(Dossier.Fichier("bas.xml")));
+  EXPECT_EQ(Bas.GetNombrePourTypeLigne(tlrCreationAutre, u"A", true), 1);
 }
 
 TEST(RapportDetailleEcriture, IdentifiantsMasques) {
@@ -330,6 +337,7 @@ TEST(RapportDetailleEcriture, IdentifiantsMasques) {
   EXPECT_EQ(Ecrit.find("jdupont"), std::string::npos) << Ecrit;
   EXPECT_NE(Ecrit.find("<Texte>Nom;\"x;y\";********;fin</Texte>"), std::string::npos) << Ecrit;
   EXPECT_NE(Ecrit.find("<Erreur>Valeur ******** trop longue</Erreur>"), std::string::npos) << Ecrit;
+  EXPECT_NE(Ecrit.find("<Corrigee>********</Corrigee>"), std::string::npos) << Ecrit;
   EXPECT_NE(Ecrit.find("<Texte>Nom;;;fin</Texte>"), std::string::npos) << Ecrit;
   EXPECT_NE(Ecrit.find(R"(<Champ nom="Login" Valeur="********"/>)"), std::string::npos) << Ecrit;
 
