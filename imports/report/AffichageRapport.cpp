@@ -1,5 +1,7 @@
 #include "imports/report/AffichageRapport.h"
 
+#include <algorithm>
+
 namespace qv {
 
 TAffichageRapport::TAffichageRapport() {
@@ -9,7 +11,9 @@ TAffichageRapport::TAffichageRapport() {
 
 Cardinal TAffichageRapport::Ajouter(const TypeAffichageRapport& AArticle) {
   if (AArticle.Niveau > 1) FAvecDeploiement = true;
-  return Creer(AArticle);
+  const Cardinal Numero = Creer(AArticle);
+  if (AArticle.EstCree) ++FNombreEntitesCreees;
+  return Numero;
 }
 
 Cardinal TAffichageRapport::ChercherElement(const String& AValeurTri, Integer ANiveau) {
@@ -26,6 +30,7 @@ void TAffichageRapport::AjouterOuIncrementer(const TypeAffichageRapport& AArticl
   const Cardinal Numero = ChercherElement(AArticle.ValeurTriChaine, AArticle.Niveau);
   if (Numero == 0) {
     Creer(AArticle);
+    if (AArticle.EstCree) ++FNombreEntitesCreees;
     return;
   }
   TypeAffichageRapport A;
@@ -41,15 +46,6 @@ Boolean TAffichageRapport::GetElementVisible(Integer ARang, TypeAffichageRapport
 }
 
 Integer TAffichageRapport::NombreVisibles() { return FIndexVisibles->NombreArticles(); }
-
-Integer TAffichageRapport::NombreEntitesCreees() const {
-  Integer N = 0;
-  for (Cardinal Numero : ListeNumeros()) {
-    TypeAffichageRapport A;
-    if (LireArticle(Numero, A) && A.EstCree) ++N;
-  }
-  return N;
-}
 
 void TAffichageRapport::Deployer(Cardinal ANumero, Boolean AValeur) {
   TypeAffichageRapport A;
@@ -78,7 +74,21 @@ void TAffichageRapport::BasculerDeploiement(Integer ARang) {
 }
 
 void TAffichageRapport::DeployerTout(Boolean AValeur) {
-  for (Cardinal Numero : FIndexTri->ListeNumeros()) Deployer(Numero, AValeur);
+  // Deployer on every row in sort order reaches a row from any row before it whose level is below
+  // the level of every row up to it: that is, when some row before it has a lower level. One pass
+  // gives the same rows, without walking the rows under each.
+  Boolean Premier = true;
+  Integer NiveauMin = 0;
+  for (Cardinal Numero : FIndexTri->ListeNumeros()) {
+    TypeAffichageRapport A;
+    if (!LireArticle(Numero, A)) continue;
+    const Integer Niveau = A.Niveau;
+    A.EstDeployee = AValeur;
+    if (!Premier && Niveau > NiveauMin) A.Visible = AValeur;
+    Modifier(Numero, A);
+    NiveauMin = Premier ? Niveau : std::min(NiveauMin, Niveau);
+    Premier = false;
+  }
 }
 
 }  // namespace qv

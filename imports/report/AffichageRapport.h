@@ -45,7 +45,7 @@ class TAffichageRapport : public TXi<TypeAffichageRapport> {
   // The shown row of that rank (from 1); false (the row empty) beyond them.
   Boolean GetElementVisible(Integer ARang, TypeAffichageRapport& AArticle);
   Integer NombreVisibles();
-  Integer NombreEntitesCreees() const;
+  Integer NombreEntitesCreees() const { return FNombreEntitesCreees; }
   // The row expanded (or collapsed), and the deeper rows that follow it in sort order shown (or
   // hidden), up to the first row of its level or less.
   void Deployer(Cardinal ANumero, Boolean AValeur);
@@ -61,6 +61,7 @@ class TAffichageRapport : public TXi<TypeAffichageRapport> {
 
  private:
   Boolean FAvecDeploiement = false;
+  Integer FNombreEntitesCreees = 0;
 };
 
 }  // namespace qv

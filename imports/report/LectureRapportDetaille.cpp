@@ -1,5 +1,8 @@
 // The reading side of the detailed report: the tabs' lines, the other entities' display tables
 // and the per-cell queries.
+#include <map>
+#include <vector>
+
 #include "core/base/Chaines.h"
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
@@ -71,24 +74,31 @@ void TRapportDetaille::ConstruireAffichageAutreEntite(Boolean ACreation) {
   const String T = ACreation ? u"Creation" : u"Modification";
   TypeListeString& Noms = ACreation ? EntitesAutre : EntitesModif;
   auto& Tables = ACreation ? LesAutresCrees : LesAutresModifies;
-  const std::vector<TNoeudXml> Lignes = Enfants(Lecture(), u"Ligne");
-  TypeListeString Collectes;
-  for (const TNoeudXml& L : Lignes)
+  // One pass over the lines: each other entity's elements, line by line, in document order.
+  struct TLigneEntite {
+    Integer Numero;
+    std::vector<TNoeudXml> Elements;
+  };
+  std::vector<String> Ordre;
+  std::map<String, std::vector<TLigneEntite>> ParEntite;
+  for (const TNoeudXml& L : Enfants(Lecture(), u"Ligne")) {
     for (const TNoeudXml& E : Enfants(L, T)) {
       const String X = E.Attribut(u"entite");
-      if (X != NomEntite && !Collectes.Contient(X)) Collectes.Ajouter(X);
+      if (X == NomEntite) continue;
+      auto [I, Nouveau] = ParEntite.try_emplace(X);
+      if (Nouveau) Ordre.push_back(X);
+      if (I->second.empty() || I->second.back().Elements.front().Parent() != L)
+        I->second.push_back({EntierRapport(L.Attribut(u"numero")), {}});
+      I->second.back().Elements.push_back(E);
     }
-  for (Integer I = 0; I < Collectes.Count(); ++I) {
-    const String X = Collectes.GetElement(I);
+  }
+  for (const String& X : Ordre) {
     if (Tables.count(X)) throw EExceptionImportExport(u"Entité déjà restaurée : " + X);
     Noms.Ajouter(X);
     auto Table = std::make_unique<TAffichageRapport>();
-    for (const TNoeudXml& L : Lignes) {
-      std::vector<TNoeudXml> Elements;
-      for (const TNoeudXml& E : Enfants(L, T))
-        if (E.Attribut(u"entite") == X) Elements.push_back(E);
-      if (Elements.empty()) continue;
-      const Integer N = EntierRapport(L.Attribut(u"numero"));
+    for (const TLigneEntite& LE : ParEntite[X]) {
+      const Integer N = LE.Numero;
+      const std::vector<TNoeudXml>& Elements = LE.Elements;
       for (size_t K = 0; K < Elements.size(); ++K) {
         const TNoeudXml& E = Elements[K];
         const Integer Niveau = E.AttributPresent(u"niveau") ? EntierRapport(E.Attribut(u"niveau")) : 0;

@@ -246,5 +246,38 @@ TEST(AffichageRapport, DeploiementDesQuUneLigneEstProfonde) {
   EXPECT_EQ(T.ChercherElement(u"Y", 1), 0u);
 }
 
+// Expanding every row: a row is reached from any row before it whose level is below that of every
+// row up to it; the rows' own visibility otherwise stays.
+TEST(AffichageRapport, DeployerTout) {
+  TAffichageRapport T;
+  struct TLigne {
+    const char16_t* Cle;
+    Integer Niveau;
+    Boolean Visible;
+  };
+  for (const TLigne& L : std::vector<TLigne>{{u"a", 1, true}, {u"b", 3, false}, {u"c", 2, false}, {u"d", 1, true},
+                                             {u"e", 0, false}, {u"f", 2, false}}) {
+    TypeAffichageRapport A{};
+    A.ValeurTriChaine = L.Cle;
+    A.Niveau = L.Niveau;
+    A.Visible = L.Visible;
+    T.Creer(A);
+  }
+  const auto Visibles = [&] {
+    String R;
+    for (Cardinal N : T.FIndexTri->ListeNumeros())
+      if (T.Lire(N).Visible) R += T.Lire(N).ValeurTriChaine;
+    return R;
+  };
+  T.DeployerTout(true);
+  EXPECT_EQ(Visibles(), u"abcdf");
+  for (Cardinal N : T.ListeNumeros()) EXPECT_TRUE(T.Lire(N).EstDeployee);
+  T.DeployerTout(false);
+  EXPECT_EQ(Visibles(), u"ad");
+  // One row: the rows under it up to the first of its level or less.
+  T.Deployer(T.ChercherElement(u"e", 0), true);
+  EXPECT_EQ(Visibles(), u"adf");
+}
+
 }  // namespace
 }  // namespace qv::essai
