@@ -79,8 +79,9 @@ class RapportDetailleLecture : public testing::Test {
 TEST_F(RapportDetailleLecture, LignesParOnglet) {
   const std::vector<std::vector<Integer>> Attendu = {{1}, {2}, {3, 4}, {7}, {5}, {6}};
   for (Integer T = tlrCreation; T <= tlrExistants; ++T) {
-    EXPECT_EQ(FRapport.LesLignes[T].VersTableau(), Attendu[static_cast<size_t>(T)]) << "tab " << T;
-    EXPECT_EQ(FRapport.GetNombrePourTypeLigne(static_cast<TypeLigneDeRapport>(T)), static_cast<Integer>(Attendu[static_cast<size_t>(T)].size()));
+    const std::vector<Integer>& Lignes = Attendu[static_cast<size_t>(T)];
+    EXPECT_EQ(FRapport.LesLignes[T].VersTableau(), Lignes) << "tab " << T;
+    EXPECT_EQ(FRapport.GetNombrePourTypeLigne(static_cast<TypeLigneDeRapport>(T)), static_cast<Integer>(Lignes.size()));
   }
   EXPECT_EQ(FRapport.GetNombrePourTypeLigne(tlrCreationAutre), 0);
   EXPECT_EQ(Liste(FRapport.EntitesAutre), (std::vector<String>{u"Classe", u"Groupe"}));
