@@ -99,6 +99,13 @@ class TRapportDetaille {
   // its text settings (none for the kinds without them).
   void DefinitionTable(Integer ATypeSource, const TViewSourceImportTxt* AViewSource, const TViewImportExportTable& AViewTable,
                        const TCorrespondanceImport& ACorresp);
+  // The same from the preview's view (TViewImportSimulation): its kind of source and its text
+  // settings.
+  template <class TVueSimulation>
+  void DefinitionTable(const TVueSimulation& AViewSimul, const TViewImportExportTable& AViewTable,
+                       const TCorrespondanceImport& ACorresp) {
+    DefinitionTable(static_cast<Integer>(AViewSimul.TypeSource()), AViewSimul.GetViewSourceTxt(), AViewTable, ACorresp);
+  }
   void DefinirEntitePrincipale(const String& AEntite, const String& ACode);
   void DefinirEntiteAutre(const String& AEntite, const String& APluriel, Boolean AMasculin);
   // The entity's fields (names and labels of AChamp) and their aliases (names of AAlias, by

@@ -244,11 +244,18 @@ TEST(RapportDetailleEcriture, ValeursProblemesEtEntites) {
   }
 }
 
+// A preview's view as the report reads it: its kind of source and its text settings.
+struct TVueApercuEssai {
+  Byte TypeSource() const { return 1; }
+  const TViewSourceImportTxt* GetViewSourceTxt() const { return FSource; }
+  const TViewSourceImportTxt* FSource;
+};
+
 TEST(RapportDetailleEcriture, SourcesSansReglagesTexte) {
   TContexteRapport C;
   {
     TRapportDetaille R;
-    R.DefinitionTable(COrigineRapportClipboard, &C.FSource, C.FVue, C.FCorresp);
+    R.DefinitionTable(TVueApercuEssai{&C.FSource}, C.FVue, C.FCorresp);
     const TDocumentXml D = Document(R);
     EXPECT_EQ(D.Racine().SelectionnerElement(u"Parametres/Fichier_source").Texte(), u"Copier/Coller");
     EXPECT_EQ(D.Racine().SelectionnerElement(u"Parametres/Nb_champs_source").Texte(), u"4");
