@@ -33,7 +33,7 @@ TRef<IResultat> TServiceRapportDImport::Creer(const String& ALibelle, TDateTime 
   if (ALibelle.empty() || !AStreamFichier) LeverContexteIncorrect();
   DansTransaction(this, [&] {
     Cardinal Fichier = 0;
-    FichiersExternes()->CreerFichier(TXiRapportDImport::NomFichierExterne(ALibelle), cGenreFichierRapportDImport,
+    FichiersExternes()->CreerFichier(FRapports->NomFichierExterneLibre(ALibelle), cGenreFichierRapportDImport,
                                      AStreamFichier, Fichier);
     ANumeroCree = CreerArticleVide(FRapports, [&](TypeRapportDImport& R) {
       R.Libelle = ALibelle;

@@ -23,7 +23,8 @@ class TServiceRapportDImport : public TServicesBaseTransactionnel, public virtua
   TServiceRapportDImport(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
 
   // A label and a stream are required ("Contexte d'appel incorrect" before any change): the stream
-  // becomes the file "<ALibelle>.xml" of genre 8, then the article.
+  // becomes the file "<ALibelle>.xml" of genre 8 (another author's report of that label holding
+  // it: the first free "<ALibelle> (n).xml"), then the article.
   TRef<IResultat> Creer(const String& ALibelle, TDateTime ADate, Cardinal ACreateur, TFluxSerialisable* AStreamFichier,
                         TypeProduitsMessage AProduitsUtilisateurs, Cardinal& ANumeroCree) override;
   // The file's content replaced, then the date and the creator (the label stays).

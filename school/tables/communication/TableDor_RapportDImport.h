@@ -23,8 +23,14 @@ class TXiRapportDImport : public TXiRapportDImport_Base {
 
   // The report's file name: the label followed by ".xml".
   static String NomFichierExterne(const String& ALibelle) { return ALibelle + u".xml"; }
+  // The name of a new report's file: NomFichierExterne, or, when another report's file holds it
+  // (two authors' reports under one label), the label followed by " (2).xml", " (3).xml" ...,
+  // the first one free.
+  String NomFichierExterneLibre(const String& ALibelle) const;
   // The first report of that label, whatever its case, so the earliest; 0 when none.
   Cardinal GetNumeroParLibelle(const String& ALibelle) const;
+  // The earliest report of that label, whatever its case, made by that author; 0 when none.
+  Cardinal GetNumeroParLibelleEtCreateur(const String& ALibelle, Cardinal ACreateur) const;
   // Whether the report exists and the external files hold, in the import reports' genre, the
   // file name of the report's file.
   bool FichierRapportExiste(Cardinal ANumero) const;
