@@ -102,6 +102,16 @@ struct TOperationsModeleDbXML {
   static String SansBlancsFinaux(const String& ATexte);
   // The error 68 "%s - Impossible de lier au parent" (the class name).
   static TRef<IErreurStatut> ErreurLienParent(const String& ANomClasse);
+  // Field AChamp of the article refers to its enclosing article when that one is a TParent;
+  // else the error above with the article's class name.
+  template <class TParent>
+  static void LierAuParentDe(TArticleDbXML& AArticle, Integer AChamp, TRef<IErreurStatut>& AErreur) {
+    AErreur = nullptr;
+    if (auto* Parent = dynamic_cast<TParent*>(AArticle.FArticleParent))
+      AArticle.SetArticleReference(AChamp, Parent);
+    else
+      AErreur = ErreurLienParent(AArticle.ClasseObjet().NomClasse());
+  }
 };
 
 // ---------------------------------------------------------------------------------------------

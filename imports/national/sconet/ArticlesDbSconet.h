@@ -413,8 +413,8 @@ class TArticleDbSconetBEEEleveBourse : public TArticleDbXMLSconet {
   QV_CHAMPS_TArticleDbSconetBEEEleveBourse(QV_DBXML_ACCES_)
 };
 
-// Table "ADRESSES", article "ADRESSE"; key field 1.
-#define QV_CHAMPS_TArticleDbSconetBEEEleveAdresse(C)          \
+// The address rows, the same in the students' file and in the guardians'.
+#define QV_CHAMPS_ADRESSE_SCONET(C)                           \
   C(1, AdresseId, Texte, void, u"ADRESSE_ID")                 \
   C(2, Ligne1Adresse, Texte, void, u"LIGNE1_ADRESSE")         \
   C(3, Ligne2Adresse, Texte, void, u"LIGNE2_ADRESSE")         \
@@ -428,6 +428,9 @@ class TArticleDbSconetBEEEleveBourse : public TArticleDbXMLSconet {
   C(11, LLPays, Texte, void, u"LL_PAYS")                      \
   C(12, CodeDepartement, Texte, void, u"CODE_DEPARTEMENT")    \
   C(13, LibellePostal, Texte, void, u"LIBELLE_POSTAL")
+
+// Table "ADRESSES", article "ADRESSE"; key field 1.
+#define QV_CHAMPS_TArticleDbSconetBEEEleveAdresse(C) QV_CHAMPS_ADRESSE_SCONET(C)
 class TArticleDbSconetBEEEleveAdresse : public TArticleDbXMLSconet {
   QV_ARTICLE_DBXML(TArticleDbSconetBEEEleveAdresse, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEEEleveAdresse(QV_DBXML_ACCES_)
@@ -472,20 +475,7 @@ class TArticleDbSconetBEERespResponsableEleve : public TArticleDbXMLSconet {
 };
 
 // Table "ADRESSES", article "ADRESSE"; key field 1.
-#define QV_CHAMPS_TArticleDbSconetBEERespAdresse(C)           \
-  C(1, AdresseId, Texte, void, u"ADRESSE_ID")                 \
-  C(2, Ligne1Adresse, Texte, void, u"LIGNE1_ADRESSE")         \
-  C(3, Ligne2Adresse, Texte, void, u"LIGNE2_ADRESSE")         \
-  C(4, Ligne3Adresse, Texte, void, u"LIGNE3_ADRESSE")         \
-  C(5, Ligne4Adresse, Texte, void, u"LIGNE4_ADRESSE")         \
-  C(6, BoitePostale, Texte, void, u"BOITE_POSTALE")           \
-  C(7, CommuneEtrangere, Texte, void, u"COMMUNE_ETRANGERE")   \
-  C(8, CodePostal, Texte, void, u"CODE_POSTAL")               \
-  C(9, CodePays, Texte, void, u"CODE_PAYS")                   \
-  C(10, CodeCommuneInsee, Texte, void, u"CODE_COMMUNE_INSEE") \
-  C(11, LLPays, Texte, void, u"LL_PAYS")                      \
-  C(12, CodeDepartement, Texte, void, u"CODE_DEPARTEMENT")    \
-  C(13, LibellePostal, Texte, void, u"LIBELLE_POSTAL")
+#define QV_CHAMPS_TArticleDbSconetBEERespAdresse(C) QV_CHAMPS_ADRESSE_SCONET(C)
 class TArticleDbSconetBEERespAdresse : public TArticleDbXMLSconet {
   QV_ARTICLE_DBXML(TArticleDbSconetBEERespAdresse, TArticleDbXMLSconet)
   QV_CHAMPS_TArticleDbSconetBEERespAdresse(QV_DBXML_ACCES_)

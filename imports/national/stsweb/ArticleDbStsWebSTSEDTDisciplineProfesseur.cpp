@@ -10,12 +10,7 @@ QV_DEFINIR_ARTICLE_DBXML(TArticleDbStsWebSTSEDTDisciplineProfesseur, TArticleDbX
                           .TexteChampInconnu = u"TArticleDisciplineProfesseur.Convertir : Champ inconnu !"})
 
 void TArticleDbStsWebSTSEDTDisciplineProfesseur::LierAuParent(TRef<IErreurStatut>& AErreur) {
-  AErreur = nullptr;
-  auto* Parent = dynamic_cast<TArticleDbStsWebSTSEDTIndividu*>(FArticleParent);
-  if (Parent)
-    SetArticleReference(1, Parent);
-  else
-    AErreur = TOperationsModeleDbXML::ErreurLienParent(ClasseObjet().NomClasse());
+  TOperationsModeleDbXML::LierAuParentDe<TArticleDbStsWebSTSEDTIndividu>(*this, 1, AErreur);
 }
 
 }  // namespace qv

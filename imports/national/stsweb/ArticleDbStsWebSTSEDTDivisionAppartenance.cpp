@@ -11,12 +11,7 @@ QV_DEFINIR_ARTICLE_DBXML(TArticleDbStsWebSTSEDTDivisionAppartenance, TArticleDbX
                           .TexteChampInconnu = u"TArticleDbStsWebSTSEDTDivisionAppartenance.Convertir : Champ inconnu !"})
 
 void TArticleDbStsWebSTSEDTDivisionAppartenance::LierAuParent(TRef<IErreurStatut>& AErreur) {
-  AErreur = nullptr;
-  auto* Parent = dynamic_cast<TArticleDbStsWebSTSEDTGroupe*>(FArticleParent);
-  if (Parent)
-    SetArticleReference(2, Parent);
-  else
-    AErreur = TOperationsModeleDbXML::ErreurLienParent(ClasseObjet().NomClasse());
+  TOperationsModeleDbXML::LierAuParentDe<TArticleDbStsWebSTSEDTGroupe>(*this, 2, AErreur);
 }
 
 }  // namespace qv

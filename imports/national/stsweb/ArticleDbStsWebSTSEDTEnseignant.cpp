@@ -11,12 +11,7 @@ QV_DEFINIR_ARTICLE_DBXML(TArticleDbStsWebSTSEDTEnseignant, TArticleDbXMLStsWeb,
                           .TexteChampInconnu = u"TArticleDbStsWebSTSEDTEnseignant.Convertir : Champ inconnu !"})
 
 void TArticleDbStsWebSTSEDTEnseignant::LierAuParent(TRef<IErreurStatut>& AErreur) {
-  AErreur = nullptr;
-  auto* Parent = dynamic_cast<TArticleDbStsWebSTSEDTService*>(FArticleParent);
-  if (Parent)
-    SetArticleReference(1, Parent);
-  else
-    AErreur = TOperationsModeleDbXML::ErreurLienParent(ClasseObjet().NomClasse());
+  TOperationsModeleDbXML::LierAuParentDe<TArticleDbStsWebSTSEDTService>(*this, 1, AErreur);
 }
 
 }  // namespace qv

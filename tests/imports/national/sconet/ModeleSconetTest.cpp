@@ -10,6 +10,7 @@
 #include "imports/national/DbXMLReader.h"
 #include "imports/national/sconet/ArticlesDbSconet.h"
 #include "imports/national/sconet/FichiersXMLSconet.h"
+#include "tests/imports/national/EssaiBaseDbXMLLue.h"
 
 namespace qv {
 namespace {
@@ -87,7 +88,7 @@ class TBaseSconetEssai : public TBaseDbXML {
   Boolean AvecTransfert() override { return false; }
 };
 
-class ModeleSconet : public ::testing::Test {
+class ModeleSconet : public TEssaiBaseDbXMLLue<TBaseSconetEssai> {
  protected:
   static void SetUpTestSuite() {
     Base = new TBaseSconetEssai;
@@ -109,33 +110,6 @@ class ModeleSconet : public ::testing::Test {
     Base = nullptr;
   }
 
-  // Every case reads what the suite read: nothing when the reading failed.
-  void SetUp() override {
-    ASSERT_NE(std::getenv("QV_DONNEES_NATIONALES"), nullptr);
-    ASSERT_FALSE(Base->LignesRapport().empty());
-    ASSERT_EQ(Base->LignesRapport().back(), u"Le traitement a réussi.");
-  }
-  template <class T>
-  static TTableDbXML* TableDe() {
-    return Base->TableDeClasse(ClasseArticleDe<T>());
-  }
-  template <class T>
-  static Integer Nombre() {
-    TTableDbXML* T_ = TableDe<T>();
-    return T_ ? T_->NombreArticles() : -1;
-  }
-  // Article ANumero of its table (its table's own object).
-  template <class T>
-  static TRef<T> Article(Integer ANumero) {
-    TRef<TArticle> A = TableDe<T>()->GetArticle(ANumero, 0);
-    return TRef<T>(dynamic_cast<T*>(A.get()));
-  }
-  // The number of the article a reference points at; 0 for an empty reference.
-  static Integer Numero(const TRef<TArticle>& AArticle) { return AArticle ? AArticle->GetNumero() : 0; }
-  static Integer Occurrences(const String& ALigne) {
-    const auto& L = Base->LignesRapport();
-    return static_cast<Integer>(std::count(L.begin(), L.end(), ALigne));
-  }
   // Whether the line went to the wait window's trace as well.
   static Boolean Affichee(const String& ALigne) {
     auto* Fiche = dynamic_cast<TFichePatienceSansAffichage*>(Base->GetFichePatience());
@@ -146,10 +120,7 @@ class ModeleSconet : public ::testing::Test {
     const auto I = std::find(L.begin(), L.end(), ALigne);
     return I == L.end() ? -1 : static_cast<Integer>(I - L.begin());
   }
-
-  static TBaseSconetEssai* Base;
 };
-TBaseSconetEssai* ModeleSconet::Base = nullptr;
 
 TEST_F(ModeleSconet, LaLectureReussitEtChaqueTableCompteLesArticlesDeSesFichiers) {
   ASSERT_FALSE(Base->LignesRapport().empty());

@@ -36,6 +36,7 @@
 #include "imports/national/stsweb/ArticleDbStsWebSTSEDTUajAcademie.h"
 #include "imports/national/stsweb/BaseDbXMLStsWeb.h"
 #include "imports/national/stsweb/TableDbXMLStsWeb.h"
+#include "tests/imports/national/EssaiBaseDbXMLLue.h"
 
 namespace qv {
 
@@ -72,7 +73,7 @@ class TBaseStsWebEssai : public TBaseDbXMLStsWeb {
   Boolean AvecTransfert() override { return false; }
 };
 
-class ModeleStsWeb : public ::testing::Test {
+class ModeleStsWeb : public TEssaiBaseDbXMLLue<TBaseStsWebEssai> {
  protected:
   static void SetUpTestSuite() {
     InitialiserRegistre(TypeVersion{{21, 0}, u"Serveur"}, 20);
@@ -87,35 +88,7 @@ class ModeleStsWeb : public ::testing::Test {
     Base = nullptr;
     FinaliserRegistre();
   }
-  // Every case reads what the suite read: nothing when the reading failed.
-  void SetUp() override {
-    ASSERT_NE(std::getenv("QV_DONNEES_NATIONALES"), nullptr);
-    ASSERT_FALSE(Base->LignesRapport().empty());
-    ASSERT_EQ(Base->LignesRapport().back(), u"Le traitement a réussi.");
-  }
-  template <class T>
-  static TTableDbXML* TableDe() {
-    return Base->TableDeClasse(ClasseArticleDe<T>());
-  }
-  template <class T>
-  static Integer Nombre() {
-    TTableDbXML* T_ = TableDe<T>();
-    return T_ ? T_->NombreArticles() : -1;
-  }
-  template <class T>
-  static TRef<T> Article(Integer ANumero) {
-    TRef<TArticle> A = TableDe<T>()->GetArticle(ANumero, 0);
-    return TRef<T>(dynamic_cast<T*>(A.get()));
-  }
-  static Integer Numero(const TRef<TArticle>& AArticle) { return AArticle ? AArticle->GetNumero() : 0; }
-  static Integer Occurrences(const String& ALigne) {
-    const auto& L = Base->LignesRapport();
-    return static_cast<Integer>(std::count(L.begin(), L.end(), ALigne));
-  }
-
-  static TBaseStsWebEssai* Base;
 };
-TBaseStsWebEssai* ModeleStsWeb::Base = nullptr;
 
 TEST_F(ModeleStsWeb, LaLectureReussitEtChaqueTableCompteSesArticles) {
   ASSERT_FALSE(Base->LignesRapport().empty());
