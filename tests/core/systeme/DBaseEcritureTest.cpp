@@ -50,7 +50,9 @@ TEST(DBaseEcriture, OctetsDUneTable) {
   T.Actif->SetValeur(true);
   T.Heures->SetValeur(7.5);
   T.Export->EcrireEnregistrement();
-  T.Export->NouvelEnregistrement();  // a record left blank but for its flag
+  T.Export->NouvelEnregistrement();  // a record all blank: a date of 0 writes blanks
+  T.Jour->SetDate(EncodeDate(2024, 1, 31));
+  T.Jour->SetDate(0);
   T.Export->EcrireEnregistrement();
   TRef<IFluxImportExport> Flux;
   T.Export->Terminer(Flux);
