@@ -104,7 +104,7 @@ String TexteDate(TDateTime AValeur, bool AAvecHeure) {
   if (!(AValeur < 2958466.0)) throw EConvertError(Texte(SDBaseDateIncorrecte, {FormaterFlottantGeneral(AValeur)}));
   Word A, M, J, H, N, S, Z;
   DecodeDateTime(AValeur, A, M, J, H, N, S, Z);
-  char Tampon[32];
+  char Tampon[64];
   if (AAvecHeure)
     std::snprintf(Tampon, sizeof Tampon, "%04u%02u%02u%02u%02u%02u%03u", unsigned{A}, unsigned{M}, unsigned{J},
                   unsigned{H}, unsigned{N}, unsigned{S}, unsigned{Z});
@@ -180,7 +180,9 @@ static String TexteFixe15(Double AValeur, int ADecimales) {
   if (!std::isfinite(AValeur)) return FormaterFlottantFixe(AValeur, ADecimales);
   char Tampon[64];
   std::snprintf(Tampon, sizeof Tampon, "%.16e", std::fabs(AValeur));  // d.dddddddddddddddde+XX
-  std::string Chiffres = std::string(1, Tampon[0]) + std::string(Tampon + 2, 16);
+  std::string Chiffres(17, '0');
+  Chiffres[0] = Tampon[0];
+  std::memcpy(Chiffres.data() + 1, Tampon + 2, 16);
   int Exposant = std::atoi(std::strchr(Tampon, 'e') + 1);
   if (AValeur != 0 && Exposant >= 15) return FormaterFlottantScientifique(AValeur, 15);
   const int Garder = std::min(15, Exposant + 1 + ADecimales);
