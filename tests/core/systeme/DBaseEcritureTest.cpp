@@ -101,11 +101,18 @@ TEST(DBaseEcriture, NomsDeChampsEtChampsRefuses) {
   EXPECT_THROW(E->AjouterChampNumerique(u"ZERO", 0, 0, u"", N), EDBError);  // unreadable width
   E->EcrireEntete();
   EXPECT_THROW(E->AjouterChampChaine(u"TARD", 3, u"", C), EDBError);  // after the header
+  // Texts cut at the width in bytes: in the ANSI code page on request, and a character that
+  // code page 850 writes as two ("œ" as "oe") cut with the rest.
+  for (const auto& [Texte, En850] : {std::pair{u"éàè", false}, std::pair{u"œuvre", true}}) {
+    E->NouvelEnregistrement();
+    C->SetValeur(Texte, En850);
+    E->EcrireEnregistrement();
+  }
   TRef<IFluxImportExport> Flux;
   E->Terminer(Flux);
   const std::string O = OctetsDuFlux(*Flux);
   EXPECT_EQ(O.substr(32, 12), std::string("ABCDEFGHIJ\0C", 12));
-  EXPECT_EQ(O.size(), 32u + 32 + 2 + 1);
+  EXPECT_EQ(O.substr(66), std::string(" \xE9\xE0\xE8 oeu\x1A"));
 }
 
 TEST(DBaseEcriture, TexteDesNombres) {
@@ -260,19 +267,27 @@ TEST(EnregistrerFlux, NomsRefuses) {
 }
 
 TEST(EnregistrerFlux, EchecEnCoursLaisseLaCibleIntacte) {
-  test::DossierTemporaire D;
-  D.Ecrire("t.dbf", "ancien");
-  // The backup's name is taken by a folder that holds a file: the copy cannot be put there.
-  D.Ecrire("t.BAK/occupe", "");
-  const String Cible = D.Texte("t.dbf");
-  try {
-    EnregistrerFlux(FluxDe(u"t.dbf", "nouveau").get(), D.Texte());
-    ADD_FAILURE();
-  } catch (const EDBError& E) {
-    EXPECT_EQ(E.Message(), u"Impossible de créer le fichier " + Cible + u".");
+  // A step that cannot be done, whoever runs the test: a name taken by a folder holding a file.
+  const struct {
+    const char* Cas;
+    const char* Occupe;
+    size_t Entrees;  // what the folder holds before, and after
+  } LCas[] = {{"the backup's name", "t.BAK/occupe", 2}, {"the target's name", "t.dbf/occupe", 1}};
+  for (const auto& C : LCas) {
+    SCOPED_TRACE(C.Cas);
+    test::DossierTemporaire D;
+    D.Ecrire(C.Occupe, "");
+    if (!std::filesystem::exists(D.Chemin() / "t.dbf")) D.Ecrire("t.dbf", "ancien");
+    try {
+      EnregistrerFlux(FluxDe(u"t.dbf", "nouveau").get(), D.Texte());
+      ADD_FAILURE();
+    } catch (const EDBError& E) {
+      EXPECT_EQ(E.Message(), u"Impossible de créer le fichier " + D.Texte("t.dbf") + u".");
+    }
+    EXPECT_EQ(D.Lire(C.Occupe), "");
+    if (std::filesystem::is_regular_file(D.Chemin() / "t.dbf")) EXPECT_EQ(D.Lire("t.dbf"), "ancien");
+    EXPECT_EQ(NombreEntrees(D.Chemin()), C.Entrees);  // no temporary left beside
   }
-  EXPECT_EQ(D.Lire("t.dbf"), "ancien");
-  EXPECT_EQ(NombreEntrees(D.Chemin()), 2u);  // no temporary left beside
 }
 
 TEST(EnregistrerFlux, DossierEnLectureSeule) {
