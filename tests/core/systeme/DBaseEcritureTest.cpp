@@ -285,7 +285,9 @@ TEST(EnregistrerFlux, EchecEnCoursLaisseLaCibleIntacte) {
       EXPECT_EQ(E.Message(), u"Impossible de créer le fichier " + D.Texte("t.dbf") + u".");
     }
     EXPECT_EQ(D.Lire(C.Occupe), "");
-    if (std::filesystem::is_regular_file(D.Chemin() / "t.dbf")) EXPECT_EQ(D.Lire("t.dbf"), "ancien");
+    if (std::filesystem::is_regular_file(D.Chemin() / "t.dbf")) {
+      EXPECT_EQ(D.Lire("t.dbf"), "ancien");
+    }
     EXPECT_EQ(NombreEntrees(D.Chemin()), C.Entrees);  // no temporary left beside
   }
 }
