@@ -6,6 +6,7 @@
 # python3-selenium, chromium and chromium-driver run the console's headless-browser test.
 # python3-aiosmtpd is the SMTP server of the mail client's tests; openssl (the command) makes
 # their authority and certificates.
+# python3-dbfread reads back, as another program would, a dBASE table the server wrote.
 # lld links the large sanitized test programs (the build falls back to gold without it); clang
 # compiles the test build (scripts/tester.sh), with its sanitizers' libraries. libmimalloc-dev is
 # the programs' allocator (QV_ALLOCATEUR). qt6-base-dev (Widgets, Gui, Test) builds the window
@@ -15,6 +16,7 @@ set -euo pipefail
 PAQUETS=(
   build-essential cmake ninja-build ccache pkg-config lld clang libclang-rt-dev
   python3 python3-selenium chromium chromium-driver python3-aiosmtpd openssl
+  python3-dbfread
   libgtest-dev libgmock-dev libbenchmark-dev
   libicu-dev libssl-dev libcurl4-openssl-dev uuid-dev
   libxml2-dev zlib1g-dev libpcre2-dev libjpeg-dev libgif-dev libzip-dev libboost1.81-dev libsqlite3-dev

@@ -1,18 +1,28 @@
-// dBASE table files (".DBF") read without any database engine: the timetabling products'
-// exports and the reference file of subjects ("Matieres.dbf").
+// dBASE table files (".DBF") read and written without any database engine: the timetabling
+// products' exports, the reference file of subjects ("Matieres.dbf"), and the base's own dBASE
+// exports.
 //
 // A file is a 32-byte header (record count at offset 4, header length at 8, record length at
 // 10, little-endian), one 32-byte descriptor per field (name in its first 11 bytes, type letter
 // at 11, width at 16, decimals at 17), a terminator, then the records: a deletion-flag byte and
 // the fields, each exactly its width. Only the five classic types are known: character (C),
-// date (D), logical (L), memo (M, never read) and numeric (N). Values are in code page 850,
-// field names in the ANSI code page.
+// date (D), logical (L), memo (M, never read nor written) and numeric (N). Values are in code
+// page 850, field names in the ANSI code page.
 //
 // A file is read record by record through one reused buffer: the caller's action is called
 // once per live record (flag below "*") and reads the fields it wants by name. Everything in
 // the file is checked before use: a header or descriptor that lies (a field past the record,
 // a width of 0, descriptors that never reach the record length) makes the file unreadable,
 // and a file shorter than its header says ends the traversal at the last whole record.
+//
+// Written (CreerExportDBase): header bytes 03 5F 04 1C (version, then the fixed date 95-04-28),
+// the record count, header length 32 x fields + 34, record length 1 + the widths, twenty zeros;
+// each descriptor: the name in the ANSI code page cut to 10 bytes and NUL-padded, the letter,
+// four zeros, width, decimals (N only), fourteen zeros; the terminator 0D 00; each record a
+// blank flag and its fields; the end byte 1A. Texts are blank-padded on the right and cut at
+// the width; D "yyyymmdd" or "yyyymmddhhnnsszzz" (blank for a date of 0 or less); L "T"/"F";
+// N fixed-point, "." as separator, 15 significant digits, blank-padded on the left and cut at
+// the width. The whole table is built in memory; EnregistrerFlux saves it into a folder.
 #pragma once
 
 #include <functional>
@@ -24,10 +34,14 @@
 #include "core/base/Exception.h"
 #include "core/base/Flux.h"
 #include "core/base/Types.h"
+#include "core/objets/ObjetInterfacable.h"
+#include "core/systeme/I_ExportTable.h"
+#include "core/systeme/I_FluxImportExport.h"
 
 namespace qv {
 
-// Every error of the dBASE files: a malformed file, a field read as another kind.
+// Every error of the dBASE files: a malformed file, a field read as another kind, a table that
+// cannot be saved.
 QV_EXCEPTION(EDBError, Exception)
 
 enum TypeGenreChampDBase : Byte { GCD_Date, GCD_Booleen, GCD_Memo, GCD_Chaine, GCD_Numerique };
@@ -40,50 +54,103 @@ using TypeActionDBase = std::function<bool(TFichierDBase& AFichier)>;
 using TypeSignalementDBase = std::function<void(const String& AMessage)>;
 
 // A field of the file: its stored descriptor and its place in the record (the flag is byte 0).
-class TInfoChampDBase {
+// Its file owns it; the references to its writing interface count on the file.
+class TInfoChampDBase : public TObjetInterfacable {
  public:
   static constexpr size_t CTailleDescripteur = 32;
 
-  TInfoChampDBase(const Byte* ADescripteur, Integer APosition);
-  virtual ~TInfoChampDBase() = default;
-  TInfoChampDBase(const TInfoChampDBase&) = delete;
-  TInfoChampDBase& operator=(const TInfoChampDBase&) = delete;
+  // A field read from a stored descriptor.
+  TInfoChampDBase(TFichierDBase& AFichier, const Byte* ADescripteur, Integer APosition);
+  // A field to write: the descriptor's name (ANSI, cut to 10 bytes), letter, width, decimals.
+  TInfoChampDBase(TFichierDBase& AFichier, const String& ANom, Byte ALargeur, Byte ADecimales, Integer APosition,
+                  const String& ADescription, Byte ALettre);
+  ~TInfoChampDBase() override = default;
 
   virtual TypeGenreChampDBase GetGenre() const = 0;
   const String& GetNom() const { return FNom; }
+  const String& GetDescription() const { return FDescription; }
   Integer GetPosition() const { return FPosition; }
   Byte GetLargeur() const { return FDescripteur[16]; }
   Byte GetDecimales() const { return FDescripteur[17]; }
+  const Byte* GetDescripteur() const { return FDescripteur; }
+
+ protected:
+  // The text into the record being built, blank-padded and cut at the width.
+  void EcrireTexte(const String& ATexte, bool AAvecCodePage850);
 
  private:
   Integer FPosition;
-  Byte FDescripteur[CTailleDescripteur];
+  Byte FDescripteur[CTailleDescripteur] = {};
   String FNom;
+  String FDescription;
+  TFichierDBase* FFichier;
 };
 
-// The field of one kind: the five field classes differ by their kind only.
-template <TypeGenreChampDBase AGenre>
-class TChampDBaseDeGenre final : public TInfoChampDBase {
+class TChampDBaseDate final : public TInfoChampDBase, public IChampExportDate {
  public:
   using TInfoChampDBase::TInfoChampDBase;
-  TypeGenreChampDBase GetGenre() const override { return AGenre; }
+  TypeGenreChampDBase GetGenre() const override { return GCD_Date; }
+  void SetDate(TDateTime ADate) override;
+  void SetDateHeure(TDateTime ADateHeure) override;
 };
-using TChampDBaseDate = TChampDBaseDeGenre<GCD_Date>;
-using TChampDBaseBool = TChampDBaseDeGenre<GCD_Booleen>;
-using TChampDBaseMemo = TChampDBaseDeGenre<GCD_Memo>;
-using TChampDBaseChaine = TChampDBaseDeGenre<GCD_Chaine>;
-using TChampDBaseNum = TChampDBaseDeGenre<GCD_Numerique>;
 
-class TFichierDBase {
+class TChampDBaseBool final : public TInfoChampDBase, public IChampExportBool {
+ public:
+  using TInfoChampDBase::TInfoChampDBase;
+  TypeGenreChampDBase GetGenre() const override { return GCD_Booleen; }
+  void SetValeur(Boolean AValeur) override { EcrireTexte(AValeur ? u"T" : u"F", false); }
+};
+
+class TChampDBaseMemo final : public TInfoChampDBase {
+ public:
+  using TInfoChampDBase::TInfoChampDBase;
+  TypeGenreChampDBase GetGenre() const override { return GCD_Memo; }
+};
+
+class TChampDBaseChaine final : public TInfoChampDBase, public IChampExportChaine {
+ public:
+  using TInfoChampDBase::TInfoChampDBase;
+  TypeGenreChampDBase GetGenre() const override { return GCD_Chaine; }
+  void SetValeur(const String& AValeur, Boolean AAvecCodePage850) override { EcrireTexte(AValeur, AAvecCodePage850); }
+};
+
+class TChampDBaseNum final : public TInfoChampDBase, public IChampExportNum {
+ public:
+  using TInfoChampDBase::TInfoChampDBase;
+  TypeGenreChampDBase GetGenre() const override { return GCD_Numerique; }
+  void SetValeur(Double AValeur) override;
+};
+
+// The text of a number in an N field: fixed-point with ADecimales decimals, "." as separator,
+// 15 significant digits, blanks on the left up to the width, cut at the width.
+String TexteNombreDBase(Double AValeur, Byte ALargeur, Byte ADecimales);
+
+// The table's name in a file name: without its extension, then, when an underscore remains,
+// without everything up to and including the first one ("KRT_COURS.DBF" -> "COURS").
+String NomTable(const String& ANomFichier);
+
+// A new table written in memory under that name (see the layout above).
+TRef<IExportTable> CreerExportDBase(const String& ANomFichier);
+
+// Saves the stream into the folder (the current folder when empty) under its name, which must be
+// a plain file name: empty, ".", or holding "/", "\\", ".." or a NUL, it is refused. A file of
+// that name is first copied to the name with the extension ".BAK" (an older ".BAK" replaced, and
+// the replacement journalled with its name); the content is then written beside the target,
+// forced to disk and renamed over it. Any failure raises EDBError "Impossible de créer le
+// fichier %s." with the full path, and leaves the target as it was. Nothing when AFlux is nil.
+void EnregistrerFlux(IFluxImportExport* AFlux, const String& ADossier);
+
+class TFichierDBase final : public TObjetInterfacable, public IFluxImportExport {
+  QV_INTERFACES(TObjetInterfacable, IFluxImportExport)
  public:
   // Read the header and the descriptors from the stream's current position; the first form
   // owns the stream, the second leaves it to the caller. Raise EDBError on a malformed or
   // short header.
   TFichierDBase(const String& ANomFichier, std::unique_ptr<TStream> AFlux);
   TFichierDBase(const String& ANomFichier, TStream& AFlux);
-  ~TFichierDBase();
-  TFichierDBase(const TFichierDBase&) = delete;
-  TFichierDBase& operator=(const TFichierDBase&) = delete;
+  // The writing form: no field, no stream yet; freed on its last release.
+  explicit TFichierDBase(const String& ANomFichier);
+  ~TFichierDBase() override;
 
   // The file opened for reading, not shared; nullptr when it cannot be opened or read.
   static std::unique_ptr<TFichierDBase> Ouvrir(const String& ANomFichier);
@@ -114,9 +181,29 @@ class TFichierDBase {
   Double LireNombre(const String& ANomChamp);
   bool ChampExiste(const String& ANomChamp) { return ChercherChamp(ANomChamp) != nullptr; }
 
-  const String& GetNom() const { return FNomFichier; }
+  // The stream: a first line "<table>; Nom; Genre; Description", then one line per field
+  // in file order, "; <name>; <kind>; <description>", each ended by CR LF.
+  String GetDescription() override;
+  String GetNom() override { return FNomFichier; }
+  TStream* GetFlux() override { return FFlux; }
+  TDateTime GetDate() override { return 0; }
+  const String& NomFichier() const { return FNomFichier; }
+  // The fields in file order.
+  const std::vector<std::unique_ptr<TInfoChampDBase>>& Champs() const { return FChamps; }
 
  private:
+  friend class TInfoChampDBase;
+  friend class TExportDBase;
+  template <class TChamp>
+  TChamp& AjouterChamp(const String& ANom, Byte ALargeur, Byte ADecimales, const String& ADescription);
+  void EcrireEntete();
+  void EcrireOctetsEntete();
+  void NouvelEnregistrement();
+  void EcrireEnregistrement();
+  void Terminer();
+  // The traversal with the files' error handling.
+  void ParcourirAvecGestionErreurs(const TypeActionDBase& AAction, const TypeSignalementDBase& ASignaler);
+
   TInfoChampDBase* ChercherChamp(const String& ANomChamp);
   TInfoChampDBase* ChercherChampDeGenre(const String& ANomChamp, TypeGenreChampDBase AGenre);
   void LireEntete();
@@ -138,6 +225,10 @@ class TFichierDBase {
   TBytes FTampon;
   size_t FDebutTampon = 0;
   size_t FFinTampon = 0;
+  // Where a traversal stands, for the report of a value that does not convert: the record's
+  // number in the file from 1 and the field last read.
+  Cardinal FNumeroEnregistrement = 0;
+  String FChampLu;
 };
 
 }  // namespace qv

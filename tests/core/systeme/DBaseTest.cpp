@@ -153,7 +153,9 @@ TEST(DBase, ErreursDeLecture) {
   const struct {
     const char* Jour;
     const char* Nombre;
-  } LCas[] = {{"20241340", ""}, {"2024", ""}, {"2024ab01", ""}, {"", "1,5"}, {"", "abc"}};
+    const char16_t* Champ;
+  } LCas[] = {{"20241340", "", u"JOUR"}, {"2024", "", u"JOUR"}, {"2024ab01", "", u"JOUR"},
+              {"", "1,5", u"N"},         {"", "abc", u"N"}};
   for (const auto& C : LCas) {
     SCOPED_TRACE(std::string(C.Jour) + "/" + C.Nombre);
     M.FMessages.clear();
@@ -165,7 +167,8 @@ TEST(DBase, ErreursDeLecture) {
                                                 return false;
                                               }),
                  EConvertError);
-    EXPECT_EQ(M.FMessages, (std::vector<String>{u"Des données du fichier d.dbf sont non conformes."}));
+    EXPECT_EQ(M.FMessages, (std::vector<String>{u"Des données du fichier d.dbf sont non conformes.\r\nEnregistrement 1; Champ = \"" +
+                                                String(C.Champ) + u"\""}));
   }
   // Any other error of the action passes through untouched, unreported.
   M.FMessages.clear();
