@@ -25,6 +25,7 @@
 namespace qv {
 
 QV_DEFINIR_EXCEPTION(EExceptionXML)
+QV_DEFINIR_EXCEPTION(EExceptionXMLMalForme)
 
 QV_RESOURCESTRING(SXmlMalForme, u"Document XML mal formé (ligne %d) : %s")
 QV_RESOURCESTRING(SXmlDoctypeRefuse, u"Document XML refusé : une déclaration DOCTYPE n'est pas acceptée")
@@ -520,12 +521,14 @@ TDocumentXml TDocumentXml::Analyser(std::string_view AOctets, size_t ATailleMax)
   const bool Doctype = GDoctypeRencontre;
   String Raison;
   int Ligne = 0;
+  int Code = 0;
   if (!Document || !Contexte->wellFormed) {
     const xmlError* E = xmlCtxtGetLastError(Contexte);
     if (E && E->message) {
       Raison = Utf8VersString(E->message);
       while (!Raison.empty() && (Raison.back() == u'\n' || Raison.back() == u' ')) Raison.pop_back();
       Ligne = E->line;
+      Code = E->code;
     }
   }
   const bool BienForme = Document && Contexte->wellFormed;
@@ -533,7 +536,7 @@ TDocumentXml TDocumentXml::Analyser(std::string_view AOctets, size_t ATailleMax)
   if (Doctype || !BienForme) {
     if (Document) xmlFreeDoc(Document);
     if (Doctype) throw EExceptionXML(Texte(SXmlDoctypeRefuse));
-    throw EExceptionXML(Texte(SXmlMalForme, {Ligne, Raison}));
+    throw EExceptionXMLMalForme(Texte(SXmlMalForme, {Ligne, Raison}), Ligne, Raison, Code);
   }
   TDocumentXml R(Document);
   if (!xmlDocGetRootElement(Document)) throw EExceptionXML(Texte(SXmlSansRacine));

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/base/Exception.h"
@@ -23,6 +24,18 @@ struct _xmlNode;
 namespace qv {
 
 QV_EXCEPTION(EExceptionXML, Exception)
+
+// A document that is not well-formed: the parser's line (0 when unknown), reason and error number,
+// the first two also in the message.
+class EExceptionXMLMalForme : public EExceptionXML {
+  QV_EXCEPTION_MEMBRES(EExceptionXMLMalForme, EExceptionXML)
+ public:
+  EExceptionXMLMalForme(String AMessage, Integer ALigne, String ARaison, Integer ACode)
+      : EExceptionXML(std::move(AMessage)), FLigne(ALigne), FRaison(std::move(ARaison)), FCode(ACode) {}
+  Integer FLigne;
+  String FRaison;
+  Integer FCode;
+};
 
 // The default bound of a document read.
 inline constexpr size_t CTailleMaxDocumentXml = 16 * 1024 * 1024;

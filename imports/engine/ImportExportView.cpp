@@ -255,8 +255,10 @@ void TViewImportBase::EcrireOptions(TProprietes& AProprietes, const TCorresponda
   if (!AProprietes.ProprieteExiste(NomRef)) AProprietes.Ajouter(NomRef, TV::DepuisProprietes(nullptr));
   TProprietes* Table = AProprietes.Get(NomRef, static_cast<TProprietes*>(nullptr));
   Table->Vider();
-  Table->Ajouter(u"DernierFichier", TV::DepuisString(FViewTable->FNomFichier));
+  // The columns first: a correspondence read back from a saved format holds "DernierFichier" as
+  // one more column, without field, which the last file then replaces.
   if (ACorresp) ACorresp->Sauvegarder(*Table);
+  Table->Affecter(u"DernierFichier", TV::DepuisString(FViewTable->FNomFichier));
 }
 
 void TViewExportBase::SetNombreDeLignes(Boolean AToutes) {
