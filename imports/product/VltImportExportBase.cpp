@@ -101,7 +101,7 @@ const TListeViewImportExportChamps VueAppreciations = {
 };
 
 template <class T>
-TClasseImportExport Classe() {
+TClasseImportExport ClasseImport() {
   return [] { return TImportExport::Creer<T>(); };
 }
 
@@ -121,38 +121,38 @@ const TSetOptionsImport AvecListeEtDurees{toiAvecListe, toiDureeEnDecimal};
 void TViewImportBaseVLT::DeclarerTables() {
   FViewOptions.clear();
   if (FModeImportation == miEleves) {
-    DeclarerTable(u"Etudiants", Texte(STableEtudiants), Classe<TImportEleve>(), Traduits(TImportEleve::ConstruireListeViewChamps()),
+    DeclarerTable(u"Etudiants", Texte(STableEtudiants), ClasseImport<TImportEleve>(), Traduits(TImportEleve::ConstruireListeViewChamps()),
                   TImportEleve::ConstruireListeCategorie(), {});
   } else {
-    DeclarerTable(u"Matieres", Texte(STableMatieres), Classe<TImportMatiere>(), VueMatieres, {});
-    DeclarerTable(u"Enseignants", Texte(STableEnseignants), Classe<TImportProfesseur>(),
+    DeclarerTable(u"Matieres", Texte(STableMatieres), ClasseImport<TImportMatiere>(), VueMatieres, {});
+    DeclarerTable(u"Enseignants", Texte(STableEnseignants), ClasseImport<TImportProfesseur>(),
                   Traduits(TImportProfesseur::ConstruireListeViewChamps()),
                   {{u"DISCCL", &SCategorieDiscipline}, {u"DISCCODE", &SCategorieDiscipline}, {u"DISCLIB", &SCategorieDiscipline}}, {});
-    DeclarerTable(u"Classes", Texte(STableClasses), Classe<TImportClasse>(), VueClasses, {});
-    DeclarerTable(u"Groupes", Texte(STableGroupes), Classe<TImportGroupe>(), VueGroupes, {});
-    DeclarerTable(u"Etudiants", Texte(STableEtudiants), Classe<TImportEleve>(), Traduits(TImportEleve::ConstruireListeViewChamps()),
+    DeclarerTable(u"Classes", Texte(STableClasses), ClasseImport<TImportClasse>(), VueClasses, {});
+    DeclarerTable(u"Groupes", Texte(STableGroupes), ClasseImport<TImportGroupe>(), VueGroupes, {});
+    DeclarerTable(u"Etudiants", Texte(STableEtudiants), ClasseImport<TImportEleve>(), Traduits(TImportEleve::ConstruireListeViewChamps()),
                   TImportEleve::ConstruireListeCategorie(), {});
-    DeclarerTable(u"GroupeElv", Texte(STableGroupeElv), Classe<TImportGroupeEleve>(), TImportGroupeEleve::ConstruireListeViewChamps(),
+    DeclarerTable(u"GroupeElv", Texte(STableGroupeElv), ClasseImport<TImportGroupeEleve>(), TImportGroupeEleve::ConstruireListeViewChamps(),
                   {});
-    DeclarerTable(u"Responsable", Texte(STableResponsable), Classe<TImportResponsable>(), TImportResponsable::ConstruireListeViewChamps(),
+    DeclarerTable(u"Responsable", Texte(STableResponsable), ClasseImport<TImportResponsable>(), TImportResponsable::ConstruireListeViewChamps(),
                   {});
-    DeclarerTable(u"Inspecteur", Texte(STableInspecteur), Classe<TImportInspecteur>(), TImportInspecteur::ConstruireListeViewChamps(),
+    DeclarerTable(u"Inspecteur", Texte(STableInspecteur), ClasseImport<TImportInspecteur>(), TImportInspecteur::ConstruireListeViewChamps(),
                   {});
-    DeclarerTable(u"Personnel", Texte(STablePersonnel), Classe<TImportPersonnel>(), TImportPersonnel::ConstruireListeViewChamps(), {});
-    DeclarerTable(u"MaitreDeStage", Texte(STableMaitreDeStage), Classe<TIMportMaitreDeStage>(),
+    DeclarerTable(u"Personnel", Texte(STablePersonnel), ClasseImport<TImportPersonnel>(), TImportPersonnel::ConstruireListeViewChamps(), {});
+    DeclarerTable(u"MaitreDeStage", Texte(STableMaitreDeStage), ClasseImport<TIMportMaitreDeStage>(),
                   TIMportMaitreDeStage::ConstruireListeViewChamps(), {});
-    DeclarerTable(u"Entreprises", Texte(STableEntreprises), Classe<TImportEntreprise>(), TImportEntreprise::ConstruireListeViewChamps(),
+    DeclarerTable(u"Entreprises", Texte(STableEntreprises), ClasseImport<TImportEntreprise>(), TImportEntreprise::ConstruireListeViewChamps(),
                   {});
-    DeclarerTable(u"Stagiaires", Texte(STableStagiaires), Classe<TImportStagiaire>(),
+    DeclarerTable(u"Stagiaires", Texte(STableStagiaires), ClasseImport<TImportStagiaire>(),
                   Traduits(TImportStagiaire::ConstruireListeViewChamps()),
                   {{u"NOMELEVE", &SCategorieEleve}, {u"PRENOMELEVE", &SCategorieEleve}, {u"DDNELEVE", &SCategorieEleve},
                    {u"CLASSE", &SCategorieEleve}},
                   {});
-    DeclarerTable(u"Service", Texte(STableService), Classe<TImportService>(), TImportService::ConstruireListeViewChamps(), {});
-    DeclarerTable(u"Appreciation", Texte(STableAppreciation), Classe<TImportAppreciation>(), VueAppreciations, {});
+    DeclarerTable(u"Service", Texte(STableService), ClasseImport<TImportService>(), TImportService::ConstruireListeViewChamps(), {});
+    DeclarerTable(u"Appreciation", Texte(STableAppreciation), ClasseImport<TImportAppreciation>(), VueAppreciations, {});
     if (DroitGestionRepas())
-      DeclarerTable(u"Menu", Texte(STableMenu), Classe<TImportMenu>(), TImportMenu::ConstruireListeViewChamps(), {});
-    DeclarerTable(u"Competence", Texte(STableCompetence), Classe<TImportCompetenceAscii>(),
+      DeclarerTable(u"Menu", Texte(STableMenu), ClasseImport<TImportMenu>(), TImportMenu::ConstruireListeViewChamps(), {});
+    DeclarerTable(u"Competence", Texte(STableCompetence), ClasseImport<TImportCompetenceAscii>(),
                   TImportCompetenceAscii::ConstruireListeViewChamps(), {});
   }
   FViewOptions = {
