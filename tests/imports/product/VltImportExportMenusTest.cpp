@@ -10,10 +10,9 @@
 #include "core/base/DateHeure.h"
 #include "school/services/communication/AppelsGardesContenuInternet.h"
 #include "school/services/core/AideServicesVlt.h"
+#include "school/services/core/RangeesServicesLocaux.h"
+#include "school/services/communication/ServiceInternetAliment.interface.h"
 #include "imports/product/VltImportExportMenus.h"
-#include "school/services/communication/ServiceInternetAliment.service.h"
-#include "school/services/communication/ServiceInternetRelationRepasAliment.service.h"
-#include "school/services/communication/ServiceInternetRepas.service.h"
 #include "school/tables/communication/TableDor_InternetAliment.h"
 #include "school/tables/communication/TableDor_InternetRelationRepasAliment.h"
 #include "school/tables/communication/TableDor_InternetRepas.h"
@@ -26,9 +25,10 @@ class ImportMenus : public BaseCourante {
  protected:
   void SetUp() override {
     BaseCourante::SetUp();
-    Creer<TServiceInternetAliment>(Liste(), FBase);
-    Creer<TServiceInternetRelationRepasAliment>(Liste(), FBase);
-    Creer<TServiceInternetRepas>(Liste(), FBase);
+    // The meals', dishes' and links' services, made by their rows of the local list.
+    for (const TRangeeListeServices& R : RangeesListeServicesLocaux())
+      for (const StringView Nom : {u"TServiceInternetAliment", u"TServiceInternetRelationRepasAliment", u"TServiceInternetRepas"})
+        if (R.Classe && StringView(R.Classe) == Nom && R.Creation && *R.Creation) (*R.Creation)(Liste(), nullptr, FBase);
   }
 
   TResultatImportTexte Importer(StringView ATexte, std::initializer_list<std::pair<Integer, const char16_t*>> AColonnes,
