@@ -23,6 +23,7 @@
 #include "admin/cleaning/NettoyageBase.h"
 #include "program/VerificationBase.h"
 #include "program/CommandeImportTexte.h"
+#include "program/FormatImportTexte.h"
 #include "imports/engine/StreamReader.h"
 #include "core/base/Format.h"
 #include "core/base/PagesDeCode.h"
@@ -68,7 +69,7 @@ QV_RESOURCESTRING(SUsageAdministration,
                   u"        quorvale-admin importer <base> <table> <fichier|-> --colonne N=<champ> ... "
                   u"[--separateur tab|espace|<c>] [--entete N] [--encodage windows-1252|utf-8|utf-16] "
                   u"[--separateur-liste <c>] [--rapport <fichier>] [--accepter-correspondances] [--changements-classe] "
-                  u"[--apercu [--tout]]")
+                  u"[--format <fichier.xml>] [--enregistrer-format <fichier.xml>] [--apercu [--tout]]")
 QV_RESOURCESTRING(SServeurEnCoursVerification,
                   u"Le serveur est en cours d'exécution : une base ne se vérifie que serveur arrêté.")
 QV_RESOURCESTRING(SServeurEnCoursImport,
@@ -679,6 +680,10 @@ int ImporterCommande() {
   std::vector<String> Positionnels;
   TOptionsImportTexte Options;
   String Rapport;
+  // A saved format (--format) gives what the command line leaves out; --enregistrer-format saves
+  // the run's settings and columns once it is imported.
+  String FichierFormat, EnregistrerFormat;
+  bool SeparateurDonne = false, EnteteDonnee = false, EncodageDonne = false, SeparateurListeDonne = false;
   bool Correct = true;
   for (Integer I = 2; I <= TCmdLine::ParamCount() && Correct; ++I) {
     const String P = TCmdLine::ParamStr(I);
@@ -692,11 +697,21 @@ int ImporterCommande() {
       if (Correct) Options.Colonnes.emplace_back(N, C.substr(Egal + 1));
     } else if (P == u"--separateur" && Valeur) {
       Correct = CaractereOption(Suivant(), true, Options.Separateur);
+      SeparateurDonne = true;
     } else if (P == u"--separateur-liste" && Valeur) {
       Correct = CaractereOption(Suivant(), false, Options.SeparateurListe);
+      SeparateurListeDonne = true;
     } else if (P == u"--entete" && Valeur) {
       Correct = EntierOption(Suivant(), Options.Entete);
+      EnteteDonnee = true;
+    } else if (P == u"--format" && Valeur) {
+      FichierFormat = Suivant();
+      Correct = !FichierFormat.empty();
+    } else if (P == u"--enregistrer-format" && Valeur) {
+      EnregistrerFormat = Suivant();
+      Correct = !EnregistrerFormat.empty();
     } else if (P == u"--encodage" && Valeur) {
+      EncodageDonne = true;
       const String E = Suivant();
       if (E == u"windows-1252") Options.Encodage = &TEncoding::ANSI();
       else if (E == u"utf-8") Options.Encodage = &TEncoding::UTF8();
@@ -719,18 +734,31 @@ int ImporterCommande() {
       Positionnels.push_back(P);
     }
   }
-  if (!Correct || Positionnels.size() != 3 || Options.Colonnes.empty() || (Options.ApercuTout && !Options.Apercu)) {
+  if (!Correct || Positionnels.size() != 3 || (Options.Colonnes.empty() && FichierFormat.empty()) ||
+      (Options.ApercuTout && !Options.Apercu)) {
     std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
     return 2;
   }
   if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursImport));
   Options.Table = Positionnels[1];
+  if (!FichierFormat.empty()) {
+    TOptionsImportTexte DuFormat = Options;
+    LireFormatImportTexte(ExpandFileName(FichierFormat), DuFormat);
+    if (!SeparateurDonne) Options.Separateur = DuFormat.Separateur;
+    if (!EnteteDonnee) Options.Entete = DuFormat.Entete;
+    if (!EncodageDonne) Options.Encodage = DuFormat.Encodage;
+    if (!SeparateurListeDonne) Options.SeparateurListe = DuFormat.SeparateurListe;
+    FusionnerColonnesImportTexte(DuFormat.Colonnes, Options.Colonnes);
+    Options.Colonnes = std::move(DuFormat.Colonnes);
+  }
   Options.Fichier = Positionnels[2] == u"-" ? String(u"-") : ExpandFileName(Positionnels[2]);
   if (Options.Fichier == u"-") Options.Texte = LireEntreeStandard();
-  return ImporterTexteHorsLigne(Positionnels[0], Options, Rapport, [](const String& ALigne) {
+  const int Code = ImporterTexteHorsLigne(Positionnels[0], Options, Rapport, [](const String& ALigne) {
     Dire(ALigne);
     std::fflush(stdout);
   });
+  if (Code == 0 && !EnregistrerFormat.empty()) EcrireFormatImportTexte(ExpandFileName(EnregistrerFormat), Options);
+  return Code;
 }
 }  // namespace
 

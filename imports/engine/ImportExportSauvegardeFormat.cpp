@@ -15,6 +15,7 @@ namespace {
 
 QV_RESOURCESTRING(STitreFormatImport, u"Format d'import")
 QV_RESOURCESTRING(SFormatNonValide, u"Le fichier de format %s n'est pas valide : %s")
+QV_RESOURCESTRING(SFormatAutreRacine, u"Le fichier %s n'est pas un format de ce genre (racine attendue : %s)")
 QV_RESOURCESTRING(SFormatValeurHorsSousArbre, u"la valeur \"%s\" de sa racine n'est pas un ensemble de paramètres")
 
 using TV = TProprietes::TypeValeurProp;
@@ -78,12 +79,13 @@ void EcrireEncodageFormat(TProprietes& AGeneral, const TEncoding* AEncodage) {
 TImportExportSauvegardeFormat::TImportExportSauvegardeFormat() : FProprietes(std::make_unique<TProprietes>()) {}
 TImportExportSauvegardeFormat::~TImportExportSauvegardeFormat() = default;
 
-void TImportExportSauvegardeFormat::Charger(const String& AFileName, StringView ARacine, Boolean AInitialisation) {
+TRef<IErreurStatut> TImportExportSauvegardeFormat::Charger(const String& AFileName, StringView ARacine, Boolean AInitialisation) {
   TDocumentXml Document(u"_");
   TRef<IErreurStatut> Erreur = TUtilitaireXML::ChargerXML(AFileName, Document, nullptr);
   if (!Erreur) {
     const TNoeudXml Racine = Document.Racine();
-    if (Racine.Nom() != ARacine) return;
+    // Another root: not a format of this side, passed over without a word.
+    if (Racine.Nom() != ARacine) return TErreurStatut::Creer(Texte(SFormatAutreRacine, {AFileName, String(ARacine)}), SE_Erreur);
     // Read aside, then taken whole: a file refused halfway leaves the tree as it was.
     auto Lu = std::make_unique<TProprietes>();
     try {
@@ -95,29 +97,32 @@ void TImportExportSauvegardeFormat::Charger(const String& AFileName, StringView 
         if (Valeur.TypeProp != TProprietes::tvProprietes) throw EExceptionSauvegardeurXML(Texte(SFormatValeurHorsSousArbre, {Nom}));
       }
       FProprietes = std::move(Lu);
-      return;
+      return nullptr;
     } catch (const EExceptionPropriete& E) {
       Erreur = TErreurStatut::Creer(Texte(SFormatNonValide, {AFileName, E.Message()}), CStatutXMLAfficher);
     }
   }
   if (!AInitialisation) Informer(Erreur->GetMessage());
+  return Erreur;
 }
 
-void TImportExportSauvegardeFormat::Enregistrer(const String& AFile, StringView ARacine) {
+TRef<IErreurStatut> TImportExportSauvegardeFormat::Enregistrer(const String& AFile, StringView ARacine) {
   try {
     TDocumentXml Document(u"_");
     const TNoeudXml Racine = TUtilitaireXML::InitialiserEnteteFichierExport(Document, ARacine, u"1.0", u"UTF-8", true);
     TSauvegardeurXML::EcrireXML(*FProprietes, Racine);
     Document.EnregistrerFichier(AFile);
+    return nullptr;
   } catch (const Exception& E) {
     Informer(E.Message());
+    return TErreurStatut::Creer(E.Message(), CStatutXMLAfficher);
   }
 }
 
-void TImportExportSauvegardeFormat::LireLesParametresDImport(const String& AFileName, TViewImportBase* AViewBase,
-                                                             TVueApercuFormat* AViewSource, TCorrespondanceImport* ACorresp,
-                                                             Boolean AInitialisation) {
-  Charger(AFileName, u"IMPORT", AInitialisation);
+TRef<IErreurStatut> TImportExportSauvegardeFormat::LireLesParametresDImport(const String& AFileName, TViewImportBase* AViewBase,
+                                                                            TVueApercuFormat* AViewSource,
+                                                                            TCorrespondanceImport* ACorresp, Boolean AInitialisation) {
+  TRef<IErreurStatut> Erreur = Charger(AFileName, u"IMPORT", AInitialisation);
   // A value of another kind than the views expect ends their reading with its message.
   try {
     if (AViewSource) {
@@ -127,8 +132,11 @@ void TImportExportSauvegardeFormat::LireLesParametresDImport(const String& AFile
     }
     LireLaCorrespondance(AViewBase, AViewSource, ACorresp);
   } catch (const EExceptionPropriete& E) {
-    if (!AInitialisation) Informer(Texte(SFormatNonValide, {AFileName, E.Message()}));
+    const String Message = Texte(SFormatNonValide, {AFileName, E.Message()});
+    if (!AInitialisation) Informer(Message);
+    if (!Erreur) Erreur = TErreurStatut::Creer(Message, CStatutXMLAfficher);
   }
+  return Erreur;
 }
 
 void TImportExportSauvegardeFormat::LireLaCorrespondance(TViewImportBase* AViewBase, TVueApercuFormat* AViewSource,
@@ -138,8 +146,9 @@ void TImportExportSauvegardeFormat::LireLaCorrespondance(TViewImportBase* AViewB
   if (AViewSource && AViewBase->ViewTable()) AViewSource->LireOptionsTable(*FProprietes, AViewBase->GetNomRefTableCourante());
 }
 
-void TImportExportSauvegardeFormat::EcrireLesParametresDImport(const String& AFile, TViewImportBase* AViewBase,
-                                                               TVueApercuFormat* AViewSource, TCorrespondanceImport* ACorresp) {
+TRef<IErreurStatut> TImportExportSauvegardeFormat::EcrireLesParametresDImport(const String& AFile, TViewImportBase* AViewBase,
+                                                                              TVueApercuFormat* AViewSource,
+                                                                              TCorrespondanceImport* ACorresp) {
   TProprietes& General = SousArbreVide(*FProprietes, CGeneral);
   if (AViewSource) {
     AViewSource->EcrireOptions(General);
@@ -147,12 +156,12 @@ void TImportExportSauvegardeFormat::EcrireLesParametresDImport(const String& AFi
   }
   if (AViewBase) AViewBase->EcrireOptions(*FProprietes, ACorresp);
   if (AViewBase && AViewSource) AViewSource->EcrireOptionsTable(*FProprietes, AViewBase->GetNomRefTableCourante());
-  Enregistrer(AFile, u"IMPORT");
+  return Enregistrer(AFile, u"IMPORT");
 }
 
 void TImportExportSauvegardeFormat::LireLesParametresDExport(const String& AFileName, TViewExportBase* AViewBase,
                                                              TViewExportCible* AViewCible, Boolean AInitialisation) {
-  Charger(AFileName, u"EXPORT", AInitialisation);
+  (void)Charger(AFileName, u"EXPORT", AInitialisation);
   try {
     if (AViewCible) AViewCible->LireOptions(SousArbre(*FProprietes, CGeneral));
     if (AViewBase && AViewBase->ViewTable()) AViewBase->LireOptions(*FProprietes);
@@ -166,7 +175,7 @@ void TImportExportSauvegardeFormat::EcrireLesParametresDExport(const String& AFi
   TProprietes& General = SousArbreVide(*FProprietes, CGeneral);
   if (AViewCible) AViewCible->EcrireOptions(General);
   if (AViewBase) AViewBase->EcrireOptions(*FProprietes);
-  Enregistrer(AFile, u"EXPORT");
+  (void)Enregistrer(AFile, u"EXPORT");
 }
 
 }  // namespace qv

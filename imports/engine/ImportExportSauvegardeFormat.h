@@ -30,6 +30,7 @@
 
 #include "core/base/PagesDeCode.h"
 #include "core/base/Types.h"
+#include "imports/engine/ErreurStatut.h"
 #include "imports/engine/ImportExportView.h"
 
 namespace qv {
@@ -94,12 +95,13 @@ class TImportExportSauvegardeFormat {
   TImportExportSauvegardeFormat& operator=(const TImportExportSauvegardeFormat&) = delete;
 
   // Every view may be nil. With AInitialisation a file that cannot be read is passed over in
-  // silence; otherwise its message is shown.
-  void LireLesParametresDImport(const String& AFileName, TViewImportBase* AViewBase, TVueApercuFormat* AViewSource,
+  // silence; otherwise its message is shown. Nil when the file was read; else why not (a file of
+  // another root, never shown, included), the views then reading the tree as it was.
+  TRef<IErreurStatut> LireLesParametresDImport(const String& AFileName, TViewImportBase* AViewBase, TVueApercuFormat* AViewSource,
                                 TCorrespondanceImport* ACorresp, Boolean AInitialisation);
   // A failure to write the file is shown and the file is left as it was; the tree holds what
-  // was to be written.
-  void EcrireLesParametresDImport(const String& AFile, TViewImportBase* AViewBase, TVueApercuFormat* AViewSource,
+  // was to be written. Nil when written, else the failure.
+  TRef<IErreurStatut> EcrireLesParametresDImport(const String& AFile, TViewImportBase* AViewBase, TVueApercuFormat* AViewSource,
                                   TCorrespondanceImport* ACorresp);
   // The active table's sub-tree of the tree in memory read again (after a save or a change of
   // table).
@@ -111,14 +113,19 @@ class TImportExportSauvegardeFormat {
   // The same with the preview's view itself.
   template <class V>
     requires(!std::derived_from<V, TVueApercuFormat>)
-  void LireLesParametresDImport(const String& AFileName, TViewImportBase* AViewBase, V* AViewSource,
-                                TCorrespondanceImport* ACorresp, Boolean AInitialisation) {
-    Avec(AViewSource, [&](TVueApercuFormat* A) { LireLesParametresDImport(AFileName, AViewBase, A, ACorresp, AInitialisation); });
+  TRef<IErreurStatut> LireLesParametresDImport(const String& AFileName, TViewImportBase* AViewBase, V* AViewSource,
+                                               TCorrespondanceImport* ACorresp, Boolean AInitialisation) {
+    TRef<IErreurStatut> R;
+    Avec(AViewSource, [&](TVueApercuFormat* A) { R = LireLesParametresDImport(AFileName, AViewBase, A, ACorresp, AInitialisation); });
+    return R;
   }
   template <class V>
     requires(!std::derived_from<V, TVueApercuFormat>)
-  void EcrireLesParametresDImport(const String& AFile, TViewImportBase* AViewBase, V* AViewSource, TCorrespondanceImport* ACorresp) {
-    Avec(AViewSource, [&](TVueApercuFormat* A) { EcrireLesParametresDImport(AFile, AViewBase, A, ACorresp); });
+  TRef<IErreurStatut> EcrireLesParametresDImport(const String& AFile, TViewImportBase* AViewBase, V* AViewSource,
+                                                 TCorrespondanceImport* ACorresp) {
+    TRef<IErreurStatut> R;
+    Avec(AViewSource, [&](TVueApercuFormat* A) { R = EcrireLesParametresDImport(AFile, AViewBase, A, ACorresp); });
+    return R;
   }
   template <class V>
     requires(!std::derived_from<V, TVueApercuFormat>)
@@ -141,10 +148,10 @@ class TImportExportSauvegardeFormat {
     TVueApercuDe<V> Vue(*AVue);
     AAction(&Vue);
   }
-  // Reads the file into the tree when its root is ARacine; false (the message shown unless
-  // AInitialisation) when it cannot be read.
-  void Charger(const String& AFileName, StringView ARacine, Boolean AInitialisation);
-  void Enregistrer(const String& AFile, StringView ARacine);
+  // Reads the file into the tree when its root is ARacine; else why not (the message shown
+  // unless AInitialisation or another root).
+  TRef<IErreurStatut> Charger(const String& AFileName, StringView ARacine, Boolean AInitialisation);
+  TRef<IErreurStatut> Enregistrer(const String& AFile, StringView ARacine);
 
   std::unique_ptr<TProprietes> FProprietes;
 };

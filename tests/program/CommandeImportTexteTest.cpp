@@ -349,5 +349,49 @@ TEST_F(ImportElevesParLaCommande, UneLigneDeProgressionSurUnTerminal) {
   ::close(Maitre);
 }
 
+// A format saved by one run (--enregistrer-format) and given alone to another (--format) imports
+// the same rows with the same report; the saved file keeps another table's columns, holds no
+// secret, and a format that cannot be read refuses the run, the base unchanged.
+TEST_F(ImportElevesParLaCommande, UnFormatEnregistrePuisDonneAUneAutreImportation) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) { test::AjouterClasseEtEleve(*AServie.GetBaseXiVlt()); });
+  const fs::path Copie = Racine() / "copie.vlt";
+  fs::copy_file(Base, Copie);
+  const fs::path Fichier = Racine() / "eleves.csv";
+  std::ofstream(Fichier, std::ios::binary)
+      << "Nom;Prénom;Né le;Classe;INE;Login;MDP;Resp;Login resp;MDP resp\r\n"
+         "Durand;Léa;01/02/2014;6A;N1;lea.durand;sEcret7;Durand;papa.durand;pApa9\r\n"
+         ";Sans;01/01/2014;6A;;;;;;\r\n"
+         "Roux;Zoé;07/08/2014;4C;;;;;;\r\n";
+  const fs::path Format = Racine() / "format.xml";
+  std::ofstream(Format, std::ios::binary)
+      << "<?xml version=\"1.0\"?>\n<IMPORT><Proprietes nom=\"Enseignants\"><String nom=\"2\">NOM</String></Proprietes></IMPORT>\n";
+  const fs::path Rapport1 = Racine() / "rapport1.txt", Rapport2 = Racine() / "rapport2.txt";
+  ASSERT_EQ(Importer(Base, Fichier, {"--rapport", Rapport1.string(), "--enregistrer-format", Format.string()}, "import1.txt"), 0)
+      << Lire(Racine() / "import1.txt");
+  const std::string Sauve = Lire(Format);
+  for (const char* Attendu : {"<Proprietes nom=\"Etudiants\">", "<String nom=\"1\">NOM</String>",
+                              "<String nom=\"8\">NOM1</String>", "<Integer nom=\"SEPARATEUR\" val=\"59\"/>",
+                              "<Integer nom=\"ENCODAGE\" val=\"0\"/>", "<Integer nom=\"LIGNESENTETE\" val=\"1\"/>",
+                              "<Proprietes nom=\"Enseignants\">\n    <String nom=\"2\">NOM</String>"})
+    EXPECT_NE(Sauve.find(Attendu), std::string::npos) << Attendu << " in\n" << Sauve;
+  SansSecret(Sauve, "the format");
+
+  ASSERT_EQ(Administrer({"importer", Copie.string(), "Etudiants", Fichier.string(), "--format", Format.string(), "--rapport",
+                         Rapport2.string()},
+                        "import2.txt"),
+            0)
+      << Lire(Racine() / "import2.txt");
+  EXPECT_EQ(Lire(Rapport2), Lire(Rapport1));
+  EXPECT_NE(Lire(Rapport2).find("- 2 élèves ont été ajoutés"), std::string::npos) << Lire(Rapport2);
+
+  const fs::path Refuse = Racine() / "refuse.xml";
+  std::ofstream(Refuse, std::ios::binary) << "<?xml version=\"1.0\"?>\n<!DOCTYPE IMPORT [<!ENTITY e \"NOM\">]>\n"
+                                             "<IMPORT><Proprietes nom=\"Etudiants\"><String nom=\"1\">&e;</String></Proprietes></IMPORT>\n";
+  const std::string Avant = Lire(Copie);
+  EXPECT_EQ(Administrer({"importer", Copie.string(), "Etudiants", Fichier.string(), "--format", Refuse.string()}, "refus.txt"), 1);
+  EXPECT_NE(Lire(Racine() / "refus.txt").find("DOCTYPE"), std::string::npos) << Lire(Racine() / "refus.txt");
+  EXPECT_EQ(Lire(Copie), Avant);
+}
+
 }  // namespace
 }  // namespace qv

@@ -132,7 +132,7 @@ TEST_F(SauvegardeFormat, DeuxTablesEnregistreesLUneApresLAutreSontGardees) {
   TImportExportSauvegardeFormat Format;
   TCorrespondanceImport Corresp(false);
   FVue->SetTableActive(0);
-  Format.LireLesParametresDImport(Nom, FVue.get(), &FApercu, &Corresp, false);
+  EXPECT_FALSE(Format.LireLesParametresDImport(Nom, FVue.get(), &FApercu, &Corresp, false));
   EXPECT_EQ(Lu(Corresp), "1=Nom;2=Prenom;");
   FVue->SetTableActive(1);
   Format.LireLaCorrespondance(FVue.get(), &FApercu, &Corresp);
@@ -274,7 +274,9 @@ TEST_F(SauvegardeFormat, UnFichierAbsentALInitialisationNeDitRienEtGardeLArbre) 
   Format.EcrireLesParametresDImport(Nom, FVue.get(), &FApercu, &Corresp);
   Associer(Corresp, {{u"7", u"Prenom"}});
 
-  Format.LireLesParametresDImport(Fichier("absent.xml"), FVue.get(), &FApercu, &Corresp, true);
+  TRef<IErreurStatut> E = Format.LireLesParametresDImport(Fichier("absent.xml"), FVue.get(), &FApercu, &Corresp, true);
+  ASSERT_TRUE(E);
+  EXPECT_EQ(E->Statut(), 132);
   EXPECT_TRUE(FMessages.empty());
   EXPECT_EQ(Lu(Corresp), "4=Nom;");
 
@@ -330,7 +332,7 @@ TEST_F(SauvegardeFormat, UneAutreRacineEstIgnoreeSansMessage) {
   Associer(Corresp, {{u"1", u"Nom"}});
   Format.EcrireLesParametresDImport(Nom, FVue.get(), &FApercu, &Corresp);
   FDossier.Ecrire("export.xml", "<EXPORT><Proprietes nom=\"Eleves\"><String nom=\"2\">Prenom</String></Proprietes></EXPORT>");
-  Format.LireLesParametresDImport(Fichier("export.xml"), FVue.get(), &FApercu, &Corresp, false);
+  EXPECT_TRUE(Format.LireLesParametresDImport(Fichier("export.xml"), FVue.get(), &FApercu, &Corresp, false));
   EXPECT_TRUE(FMessages.empty());
   EXPECT_EQ(Lu(Corresp), "1=Nom;");
 }
@@ -339,7 +341,7 @@ TEST_F(SauvegardeFormat, UnEchecDEcritureEstMontreEtNeLaisseAucunFichier) {
   const String Nom = Fichier("absent/format.xml");
   TImportExportSauvegardeFormat Format;
   TCorrespondanceImport Corresp(false);
-  Format.EcrireLesParametresDImport(Nom, FVue.get(), &FApercu, &Corresp);
+  EXPECT_TRUE(Format.EcrireLesParametresDImport(Nom, FVue.get(), &FApercu, &Corresp));
   ASSERT_EQ(FMessages.size(), 1u);
   EXPECT_NE(T(FMessages[0]).find("format.xml"), std::string::npos) << T(FMessages[0]);
   EXPECT_FALSE(std::filesystem::exists(FDossier.Chemin() / "absent"));
