@@ -69,7 +69,7 @@ QV_RESOURCESTRING(SUsageAdministration,
                   u"        quorvale-admin importer <base> <table> <fichier|-> --colonne N=<champ> ... "
                   u"[--separateur tab|espace|<c>] [--entete N] [--encodage windows-1252|utf-8|utf-16] "
                   u"[--separateur-liste <c>] [--rapport <fichier>] [--accepter-correspondances] [--changements-classe] "
-                  u"[--format <fichier.xml>] [--enregistrer-format <fichier.xml>]")
+                  u"[--format <fichier.xml>] [--enregistrer-format <fichier.xml>] [--apercu [--tout]]")
 QV_RESOURCESTRING(SServeurEnCoursVerification,
                   u"Le serveur est en cours d'exécution : une base ne se vérifie que serveur arrêté.")
 QV_RESOURCESTRING(SServeurEnCoursImport,
@@ -724,13 +724,18 @@ int ImporterCommande() {
       Options.AccepterCorrespondances = true;
     } else if (P == u"--changements-classe") {
       Options.ChangementsClasse = true;
+    } else if (P == u"--apercu") {
+      Options.Apercu = true;
+    } else if (P == u"--tout") {
+      Options.ApercuTout = true;
     } else if (P.rfind(u"--", 0) == 0) {
       Correct = false;
     } else {
       Positionnels.push_back(P);
     }
   }
-  if (!Correct || Positionnels.size() != 3 || (Options.Colonnes.empty() && FichierFormat.empty())) {
+  if (!Correct || Positionnels.size() != 3 || (Options.Colonnes.empty() && FichierFormat.empty()) ||
+      (Options.ApercuTout && !Options.Apercu)) {
     std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
     return 2;
   }

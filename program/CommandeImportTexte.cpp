@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/base/Chaines.h"
 #include "core/base/Collation.h"
 #include "core/base/Exception.h"
 #include "core/base/Flux.h"
@@ -25,8 +26,10 @@
 #include "imports/bases/VltTablesAuxCorrespondanceEleve.h"
 #include "imports/engine/ImportAvecRapport.h"
 #include "imports/engine/ImportExportChampsStd.h"
+#include "imports/engine/ImportExportSimulation.h"
 #include "imports/engine/ImportExportTxt.h"
 #include "imports/product/VltImportExportAppreciation.h"
+#include "imports/product/VltImportExportBase.h"
 #include "imports/product/VltImportExportClasse.h"
 #include "imports/product/VltImportExportCompetence.h"
 #include "imports/product/VltImportExportEleve.h"
@@ -277,7 +280,7 @@ class TIdentiteSuperviseur {
 
 String NomsTables() {
   String R;
-  for (const TTableImportTexte& T : TablesImportTexte()) R += (R.empty() ? u"" : u", ") + String(T.Nom);
+  for (const String& N : NomsTablesImportTexte()) R += (R.empty() ? u"" : u", ") + N;
   return R;
 }
 
@@ -287,44 +290,60 @@ void SurInterruptionImport(int) { GInterruptionImport.store(true); }
 }  // namespace
 
 namespace {
-// The import of class T, its fields declared.
-template <class T>
-std::unique_ptr<TImportAvecRapport> CreerImport() {
-  return TImport::Creer<T>();
+// The product's declarations of its importable tables, as the supervisor is offered them.
+std::unique_ptr<TViewImportBaseVLT> DeclarationsImport() {
+  return TViewImportExportBase::Creer<TViewImportBaseVLT>(tsiTexteAvecSeparateur, miMenuGeneral);
 }
 }  // namespace
 
-const std::vector<TTableImportTexte>& TablesImportTexte() {
-  // The reference names of the product's importable tables; each import is bound here as its unit
-  // comes into the tree.
-  static const std::vector<TTableImportTexte> Tables{
-      {u"Etudiants", &CreerImport<TImportEleve>},
-      {u"GroupeElv", &CreerImport<TImportGroupeEleve>},
-      {u"Classes", &CreerImport<TImportClasse>},
-      {u"Groupes", &CreerImport<TImportGroupe>},
-      {u"Matieres", &CreerImport<TImportMatiere>},
-      {u"Appreciation", &CreerImport<TImportAppreciation>},
-      {u"Responsable", &CreerImport<TImportResponsable>},
-      {u"Personnel", &CreerImport<TImportPersonnel>},
-      {u"Inspecteur", &CreerImport<TImportInspecteur>},
-      {u"Enseignants", &CreerImport<TImportProfesseur>},
-      {u"MaitreDeStage", &CreerImport<TIMportMaitreDeStage>},
-      {u"Entreprises", &CreerImport<TImportEntreprise>},
-      {u"Stagiaires", &CreerImport<TImportStagiaire>},
-      {u"Service", &CreerImport<TImportService>},
-      {u"Competence", &CreerImport<TImportCompetenceAscii>},
-  };
-  return Tables;
+std::vector<String> NomsTablesImportTexte() {
+  const TIdentiteSuperviseur Superviseur;
+  const std::unique_ptr<TViewImportBaseVLT> Vue = DeclarationsImport();
+  std::vector<String> Noms;
+  for (Integer I = 0; I < Vue->GetNombreTables(); ++I) Noms.push_back(Vue->GetNomRefTableParPosition(I));
+  return Noms;
 }
 
 std::unique_ptr<TImportAvecRapport> CreerImportTexte(StringView ANom) {
-  for (const TTableImportTexte& T : TablesImportTexte())
-    if (MemesMajusculesFr(T.Nom, ANom)) {
-      if (!T.Creer) throw Exception(Texte(STableImportAbsente, {String(T.Nom)}));
-      return T.Creer();
-    }
-  throw Exception(Texte(STableImportInconnue, {String(ANom), NomsTables()}));
+  const TIdentiteSuperviseur Superviseur;
+  const std::unique_ptr<TViewImportBaseVLT> Vue = DeclarationsImport();
+  const Integer Position = Vue->ChercherTable(ANom);
+  if (Position < 0) throw Exception(Texte(STableImportInconnue, {String(ANom), NomsTables()}));
+  std::unique_ptr<TImportExport> Import = Vue->CreerImportTable(Position);
+  auto* AvecRapport = dynamic_cast<TImportAvecRapport*>(Import.get());
+  if (!AvecRapport) throw Exception(Texte(STableImportAbsente, {Vue->GetNomRefTableParPosition(Position)}));
+  Import.release();
+  return std::unique_ptr<TImportAvecRapport>(AvecRapport);
 }
+
+namespace {
+// The mapping: every column the first row has, the ones named on the command line bound to their
+// fields of AImport; ASecretes the columns bound to a login or a password. Raises for a column or
+// a field that is wrong.
+std::unique_ptr<TCorrespondanceImport> CorrespondanceCommande(const TOptionsImportTexte& AOptions, TImportExport& AImport,
+                                                              TSourceImport& ASource, std::vector<Integer>& ASecretes) {
+  std::unique_ptr<TCorrespondanceImport> Corresp;
+  ASource.InitialiserCorrespondance(Corresp);
+  if (!Corresp) throw Exception(Texte(SSourceImportVide));
+  if (AOptions.Colonnes.empty()) throw Exception(Texte(SAucuneColonneImport));
+  std::vector<Integer> Vues;
+  for (const auto& [Colonne, Nom] : AOptions.Colonnes) {
+    if (Colonne < 1 || Colonne > ASource.GetNbChampsSources())
+      throw Exception(Texte(SColonneImportAbsente, {Colonne, ASource.GetNbChampsSources()}));
+    if (std::find(Vues.begin(), Vues.end(), Colonne) != Vues.end()) throw Exception(Texte(SColonneImportDouble, {Colonne}));
+    Vues.push_back(Colonne);
+    TChampImportExport* C = Nom.find(u'~') != String::npos ? AImport.ChercherChampParPath(Nom) : AImport.ChercherChampParNomRef(Nom);
+    auto* Champ = dynamic_cast<TChampImport*>(C);
+    if (!Champ) throw Exception(Texte(SChampImportInconnu, {AOptions.Table, Nom}));
+    if (Champ->EstComposite()) throw Exception(Texte(SChampImportCompose, {Nom, Champ->GetPath()}));
+    if (!Champ->AutoriseAssociationMultiple() && !Corresp->ChampSourceOf(Champ).empty())
+      throw Exception(Texte(SChampImportDouble, {Nom}));
+    Corresp->Associer(IntToStr(Colonne), Champ);
+    if (EstChampSecret(Champ)) ASecretes.push_back(Colonne);
+  }
+  return Corresp;
+}
+}  // namespace
 
 TBilanImportTexte ExecuterImportTexte(const TOptionsImportTexte& AOptions, const TConduiteImportTexte& AConduite) {
   TBaseXiVlt* Xi = GetBaseXiVltCourante();
@@ -358,28 +377,8 @@ TBilanImportTexte ExecuterImportTexte(const TOptionsImportTexte& AOptions, const
   const Integer NombreLignes = Source->GetNbLignes() - Source->NbLignesIgnorees();
   if (Source->GetNbLignes() <= AOptions.Entete || NombreLignes <= 0) throw Exception(Texte(SSourceImportVide));
 
-  // The mapping: every column the first row has, the ones named on the command line bound.
-  std::unique_ptr<TCorrespondanceImport> Corresp;
-  Source->InitialiserCorrespondance(Corresp);
-  if (!Corresp) throw Exception(Texte(SSourceImportVide));
-  if (AOptions.Colonnes.empty()) throw Exception(Texte(SAucuneColonneImport));
   std::vector<Integer> Secretes;
-  std::vector<Integer> Vues;
-  for (const auto& [Colonne, Nom] : AOptions.Colonnes) {
-    if (Colonne < 1 || Colonne > Source->GetNbChampsSources())
-      throw Exception(Texte(SColonneImportAbsente, {Colonne, Source->GetNbChampsSources()}));
-    if (std::find(Vues.begin(), Vues.end(), Colonne) != Vues.end()) throw Exception(Texte(SColonneImportDouble, {Colonne}));
-    Vues.push_back(Colonne);
-    TChampImportExport* C =
-        Nom.find(u'~') != String::npos ? Import->ChercherChampParPath(Nom) : Import->ChercherChampParNomRef(Nom);
-    auto* Champ = dynamic_cast<TChampImport*>(C);
-    if (!Champ) throw Exception(Texte(SChampImportInconnu, {AOptions.Table, Nom}));
-    if (Champ->EstComposite()) throw Exception(Texte(SChampImportCompose, {Nom, Champ->GetPath()}));
-    if (!Champ->AutoriseAssociationMultiple() && !Corresp->ChampSourceOf(Champ).empty())
-      throw Exception(Texte(SChampImportDouble, {Nom}));
-    Corresp->Associer(IntToStr(Colonne), Champ);
-    if (EstChampSecret(Champ)) Secretes.push_back(Colonne);
-  }
+  std::unique_ptr<TCorrespondanceImport> Corresp = CorrespondanceCommande(AOptions, *Import, *Source, Secretes);
   {
     TStringDynArray Manquants;
     const TypeHandlerImportExport Noter = [&](TypeCodeValidationImportExport, TObjetImportExport* AEmetteur,
@@ -459,6 +458,112 @@ TBilanImportTexte ExecuterImportTexte(const TOptionsImportTexte& AOptions, const
   Rapport += Ecrans;
   Bilan.Rapport = std::move(Rapport);
   return Bilan;
+}
+
+namespace {
+
+QV_RESOURCESTRING(SApercuLigne, u"Ligne %d")
+QV_RESOURCESTRING(SApercuSansChamp, u"-")
+QV_RESOURCESTRING(SSolutionOK, u"accepté")
+QV_RESOURCESTRING(SSolutionModification, u"modifié")
+QV_RESOURCESTRING(SSolutionAIgnorer, u"ignoré")
+QV_RESOURCESTRING(SSolutionValeurDefaut, u"valeur par défaut")
+QV_RESOURCESTRING(SSolutionPasDeSolution, u"refusé")
+QV_RESOURCESTRING(SSolutionImportImpossible, u"import impossible")
+
+String TexteSolution(TypeSolutionErreurImportation ASolution) {
+  switch (ASolution) {
+    case SEI_OK: return Texte(SSolutionOK);
+    case SEI_Modification: return Texte(SSolutionModification);
+    case SEI_AIgnorer: return Texte(SSolutionAIgnorer);
+    case SEI_ValeurDefaut: return Texte(SSolutionValeurDefaut);
+    case SEI_PasDeSolution: return Texte(SSolutionPasDeSolution);
+    default: return Texte(SSolutionImportImpossible);
+  }
+}
+
+// A solution and its message on one line (the messages' own line breaks as blanks).
+String SolutionEtMessage(TypeSolutionErreurImportation ASolution, String AMessage) {
+  for (size_t P = AMessage.find(u"\r\n"); P != String::npos; P = AMessage.find(u"\r\n", P)) AMessage.replace(P, 2, u" ");
+  return AMessage.empty() ? TexteSolution(ASolution) : TexteSolution(ASolution) + u" : " + AMessage;
+}
+
+}  // namespace
+
+String ApercuImportTexte(const TOptionsImportTexte& AOptions) {
+  if (!GetBaseXiVltCourante()) throw Exception(u"Base scolaire absente");
+  const TIdentiteSuperviseur Superviseur;
+  // The table made current as the dialog makes it: its import, and the labels of its fields.
+  const std::unique_ptr<TViewImportBaseVLT> Vue = DeclarationsImport();
+  const Integer Position = Vue->ChercherTable(AOptions.Table);
+  if (Position < 0) throw Exception(Texte(STableImportInconnue, {AOptions.Table, NomsTables()}));
+  Vue->SetTableActive(Position);
+  auto* Import = dynamic_cast<TImport*>(Vue->GetTable());
+  if (!Import) throw Exception(Texte(STableImportAbsente, {AOptions.Table}));
+
+  const Boolean Fichier = AOptions.Fichier != u"-";
+  TViewImportSimulationVLT Apercu(Fichier ? tsiTexteAvecSeparateur : tsiClipboard);
+  Apercu.FViewTable = Vue->ViewTable();
+  TViewSourceImportTxt& Reglages = *Apercu.GetViewSourceTxt();
+  Reglages.FSeparateurChamps = AOptions.Separateur;
+  Reglages.FAvecEntete = AOptions.Entete > 0;
+  Reglages.FNePasImporterXPremieresLignes = AOptions.Entete;
+  Reglages.FNombreLignesASimuler = AOptions.ApercuTout ? -1 : 10;
+  Apercu.FEncodage = AOptions.Encodage;
+  Apercu.OptionsFormat()->FSeparateurListe = AOptions.SeparateurListe;
+  Import->PreparerImport(Apercu.OptionsFormat());
+
+  std::unique_ptr<TFileStream> Flux;
+  if (Fichier) {
+    try {
+      Flux = std::make_unique<TFileStream>(AOptions.Fichier, fmOpenRead | fmShareDenyWrite);
+    } catch (const Exception& E) {
+      throw Exception(Texte(SFichierImportIllisible, {AOptions.Fichier, E.Message()}));
+    }
+    Apercu.SetFichier(Flux.get(), ExtractFileName(AOptions.Fichier));
+  } else {
+    Apercu.SetTexte(AOptions.Texte);
+  }
+  const std::unique_ptr<TSourceImport> Source = Apercu.InitSourceImport(true);
+  auto* SourceTxt = dynamic_cast<TSourceImportTxt*>(Source.get());
+  if (!SourceTxt || SourceTxt->GetNbLignes() <= AOptions.Entete) throw Exception(qv::Texte(SSourceImportVide));
+  std::vector<Integer> Secretes;
+  std::unique_ptr<TCorrespondanceImport> Corresp = CorrespondanceCommande(AOptions, *Import, *SourceTxt, Secretes);
+  LancerApercuImport(*Import, *Corresp, *SourceTxt, Apercu);
+
+  String R;
+  const Integer NbColonnes = SourceTxt->GetNbChampsSources();
+  for (Integer Ligne = 1; Ligne <= Apercu.GetNbLignes(); ++Ligne) {
+    // The line's secret values, masked wherever the line's texts may quote them.
+    std::vector<String> Secrets;
+    for (Integer C : Secretes) {
+      String V, M;
+      TypeSolutionErreurImportation S;
+      Apercu.GetInfosChamp(IntToStr(C), Ligne, V, S, nullptr);
+      const String Nette(Trim(V));
+      if (Nette.empty()) continue;
+      Secrets.push_back(Nette);
+      Secrets.push_back(MajusculesFr(Nette));
+    }
+    const TInfosVisualisationLigne* L = Apercu.GetLigne(Ligne - 1);
+    const Boolean Couverte = L && L->GetSolutionAt(0) != SEI_OK;
+    String Entete = qv::Texte(SApercuLigne, {Ligne + SourceTxt->NbLignesIgnorees()});
+    if (Couverte) Entete += u" : " + SolutionEtMessage(L->GetSolutionAt(0), L->GetMessageAt(0));
+    R += (R.empty() ? u"" : u"\n") + Masquer(Entete, Secrets);
+    for (Integer C = 1; C <= NbColonnes; ++C) {
+      const String Nom = IntToStr(C);
+      String Valeur, Message;
+      TypeSolutionErreurImportation Solution = SEI_OK;
+      Apercu.GetInfosChamp(Nom, Ligne, Valeur, Solution, &Message);
+      const TChampImport* Champ = Corresp->GetAssocie(StringView(Nom));
+      const Boolean Secret = std::find(Secretes.begin(), Secretes.end(), C) != Secretes.end();
+      String Cellule = u"  " + Nom + u" " + (Champ ? Champ->GetPath() : qv::Texte(SApercuSansChamp)) + u" \"" +
+                       (Secret && !Valeur.empty() ? qv::Texte(SMasque) : Valeur) + u"\"";
+      if (!Couverte) Cellule += u" : " + SolutionEtMessage(Solution, Message);
+      R += u"\n" + Masquer(Cellule, Secrets);
+    }
+  }
+  return R;
 }
 
 namespace {
@@ -574,6 +679,13 @@ int ImporterTexteHorsLigne(const String& AFichier, const TOptionsImportTexte& AO
     EmpilerBaseCourante();
     Courante = true;
     SetNumeroBaseCourante(CRangImport);
+    if (AOptions.Apercu) {
+      // Read only: the base is closed without its file written.
+      const String Lignes = ApercuImportTexte(AOptions);
+      Liberer();
+      ADire(Lignes);
+      return 0;
+    }
 
     TConduiteImportTexte Conduite;
     Conduite.Arret = [] { return GInterruptionImport.load(); };

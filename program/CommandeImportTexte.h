@@ -3,6 +3,7 @@
 //   quorvale-admin importer <base> <table> <fichier|-> --colonne N=<champ> ... [--separateur tab|espace|<c>]
 //                  [--entete N] [--encodage windows-1252|utf-8|utf-16] [--separateur-liste <c>]
 //                  [--rapport <fichier>] [--accepter-correspondances] [--changements-classe]
+//                  [--apercu [--tout]]
 //
 // and the same import run on the served base. One run is one outer transaction level of the base:
 // each service call of the import keeps its own nested level (a refused call is not made, the row
@@ -20,6 +21,9 @@
 // The operator acts as the supervisor. No login and no password of the file reaches the output,
 // the report or an error: the values of the columns mapped to a login or a password field are
 // masked in every text the run writes.
+//
+// With --apercu the run is a preview (ApercuImportTexte): the lines and their cells are printed,
+// the base is read and never written.
 //
 // On a stopped base (ImporterTexteHorsLigne): refused while the server runs (the caller holds its
 // instance slot); the base read at its own rank without writing its file, as the new year's
@@ -46,16 +50,11 @@ class TImportAvecRapport;
 
 QV_RESOURCESTRING(SImportInterrompu, u"Import interrompu : la base n'a pas été modifiée.")
 
-// One importable table: its reference name and the import that reads it (nil: the tree has no
-// import of that table yet, and it is refused).
-struct TTableImportTexte {
-  const char16_t* Nom;
-  std::unique_ptr<TImportAvecRapport> (*Creer)();
-};
-// The tables, in the product's order of reference names.
-const std::vector<TTableImportTexte>& TablesImportTexte();
+// The reference names of the importable tables, in the product's order of its declarations (the
+// meals included: the command acts as the supervisor).
+std::vector<String> NomsTablesImportTexte();
 // The import of the table named ANom (without regard to case), its fields declared over the
-// current base; raises with a clear message for a name unknown or a table not yet importable.
+// current base; raises with a clear message for a name unknown.
 std::unique_ptr<TImportAvecRapport> CreerImportTexte(StringView ANom);
 
 // What one run reads and answers.
@@ -73,6 +72,10 @@ struct TOptionsImportTexte {
   WideChar SeparateurListe = u',';
   bool AccepterCorrespondances = false;
   bool ChangementsClasse = false;
+  // The preview in place of the import: the first lines (every line with ApercuTout), each cell
+  // with what the import would do with it and why; nothing written.
+  bool Apercu = false;
+  bool ApercuTout = false;
 };
 
 // How the run goes beside its options.
@@ -102,6 +105,14 @@ struct TBilanImportTexte {
 // changed) or raises (raised again). Raises before any change for a wrong table, field, column or
 // source.
 TBilanImportTexte ExecuterImportTexte(const TOptionsImportTexte& AOptions, const TConduiteImportTexte& AConduite);
+
+// The preview of the import AOptions describes over the current school base, as the operator acts
+// (the supervisor): one line per source line ("Ligne N", with the line's own status when it covers
+// the line), then one per column, its field, its text and, when the line is not covered, what the
+// import would do with it and why. The values of the columns mapped to a login or a password are
+// masked. Changes nothing; raises before anything as ExecuterImportTexte does for a wrong table,
+// field, column or source.
+String ApercuImportTexte(const TOptionsImportTexte& AOptions);
 
 // quorvale-admin importer on the base file AFichier, the server stopped (see the top of the file).
 // ADire prints a line; AFichierRapport, when given, receives the report (UTF-8). 0 on success, 1

@@ -72,8 +72,8 @@ class TVueApercuCommande final : public TVueApercuFormat {
 
 // The table's name as the product declares it (the format's sub-tree), or as given.
 String NomTableFormat(const String& ATable) {
-  for (const TTableImportTexte& T : TablesImportTexte())
-    if (MemesMajusculesFr(T.Nom, ATable)) return T.Nom;
+  for (const String& Nom : NomsTablesImportTexte())
+    if (MemesMajusculesFr(Nom, ATable)) return Nom;
   return ATable;
 }
 

@@ -459,6 +459,22 @@ bool AccesAbsenceSemaineClient() { return DroitsFonctionnelsClient().AccesAbsenc
 Cardinal NbSemainesAvantClient() { return DroitsFonctionnelsClient().NbSemainesAvantConsult; }
 Cardinal NbSemainesApresClient() { return DroitsFonctionnelsClient().NbSemainesApresConsult; }
 bool PeutSaisirMenus() { return AucunProfesseurNiPersonnelConnecte() && DroitsFonctionnelsClient().SaisieMenus; }
+bool DroitGestionRepas() {
+  if (AuthentifiantCourantDefini() || !AucunProfesseurNiPersonnelConnecte()) return false;
+  const TRef<IGestionUtilisateurConnecte> Gestion = GetGestionUtilisateurConnecte();
+  if (!Gestion || Gestion->Statut() != AutoriseModif || Gestion->GenreUtilisateur() != CGenreIdentiteUtilisateurBase ||
+      Gestion->IdentEtendu() != 0)
+    return false;
+  Cardinal IdentSuperviseur = 0;
+  const TRef<IGestionBaseUtilisateurs> Base = GetGestionBaseUtilisateurs();
+  TBaseXiUtilisateurs* Xi = Base ? Base->GetBaseXi() : nullptr;
+  if (const TXiUtilisateur* Table = Xi ? Xi->TableUtilisateurs() : nullptr) {
+    TypeUtilisateur Superviseur;
+    if (Table->NumeroSuperviseur() != 0 && Table->LireArticle(Table->NumeroSuperviseur(), Superviseur)) IdentSuperviseur = Superviseur.Ident;
+  }
+  return Gestion->IdentUtilisateur() == IdentSuperviseur;
+}
+
 bool PeutModifierLoginMDPEleve() {
   return AucunProfesseurNiPersonnelConnecte() && DroitsFonctionnelsClient().ModifLoginMDPEleve;
 }

@@ -373,6 +373,11 @@ bool AccesAbsenceSemaineClient();
 Cardinal NbSemainesAvantClient();
 Cardinal NbSemainesApresClient();
 bool PeutSaisirMenus();
+// The meals right, which offers the meals among the tables to import: held by the supervisor alone
+// (the identity SetSuperviseur gives: a users-base identity allowed to change, of the users
+// table's supervisor, or of no user when the table has none), never under a logged-in identity,
+// a teacher or a staff member.
+bool DroitGestionRepas();
 bool PeutModifierLoginMDPEleve();
 bool PeutSaisirOrientation();
 // Whether the connected-user manager counts the users base's current server profile active.

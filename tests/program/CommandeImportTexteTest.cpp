@@ -60,8 +60,9 @@ TEST_F(ImportTexteParLaCommande, LesRefusLaissentLaBaseTelleQuelle) {
       {{"importer", B, "Etudiants", F, "--colonne", "1=NOM", "--encodage", "latin1"}, 2, nullptr},
       {{"importer", B, "Etudiants", F, "--colonne", "1=NOM", "--inconnu"}, 2, nullptr},
       {{"importer", B, "Etudiants", F, "--colonne", "1=NOM", "--rapport"}, 2, nullptr},
+      {{"importer", B, "Etudiants", F, "--colonne", "1=NOM", "--tout"}, 2, nullptr},
       {{"importer", (FDossierBase / "absente.vlt").string(), "Etudiants", F, "--colonne", "1=NOM"}, 1, "La base "},
-      {{"importer", B, "Inconnue", F, "--colonne", "1=NOM"}, 1, "Table d'import inconnue : Inconnue (tables : Etudiants, "},
+      {{"importer", B, "Inconnue", F, "--colonne", "1=NOM"}, 1, "Table d'import inconnue : Inconnue (tables : Matieres, Enseignants, Classes, "},
       {{"importer", B, "Etudiants", (Racine() / "absent.csv").string(), "--colonne", "1=NOM"}, 1,
        "ne peut être lu"},
       // The workspace's columns only for a base that manages a digital workspace.
@@ -86,6 +87,40 @@ TEST_F(ImportTexteParLaCommande, LesRefusLaissentLaBaseTelleQuelle) {
             std::string::npos)
       << Lire(Racine() / "refus.txt");
   ::close(Verrou);
+  EXPECT_EQ(FichiersDuDossierImporte(FDossierBase), Avant);
+}
+
+// --apercu prints each previewed line and its cells, the faults with their reasons, and leaves the
+// base's folder byte for byte; a required field without column makes every line impossible.
+TEST_F(ImportTexteParLaCommande, LApercuAfficheLesCellulesEtNEcritRien) {
+  const fs::path Matieres = Racine() / "matieres.csv";
+  std::ofstream(Matieres, std::ios::binary) << "LIBELLE;CODE\r\nFRANCAIS;FR\r\nUN LIBELLE BIEN TROP LONG POUR LE CHAMP;X\r\n";
+  const auto Avant = FichiersDuDossierImporte(FDossierBase);
+  const std::string B = FBase.string(), F = Matieres.string();
+  ASSERT_EQ(Administrer({"importer", B, "Matieres", F, "--separateur", ";", "--colonne", "1=LIBELLE", "--colonne", "2=CODE", "--apercu"},
+                        "apercu.txt"),
+            0)
+      << Lire(Racine() / "apercu.txt");
+  EXPECT_NE(Lire(Racine() / "apercu.txt")
+                .find("Ligne 2\n"
+                      "  1 LIBELLE \"FRANCAIS\" : accepté\n"
+                      "  2 CODE \"FR\" : accepté\n"
+                      "Ligne 3\n"
+                      "  1 LIBELLE \"UN LIBELLE BIEN TROP LONG POUR LE CHAMP\" : modifié : La valeur \"UN LIBELLE BIEN TROP LONG POUR LE "
+                      "CHAMP\" est trop longue (39 caractères pour 30 caractères maximum)\n"
+                      "  2 CODE \"X\" : accepté\n"),
+            std::string::npos)
+      << Lire(Racine() / "apercu.txt");
+  EXPECT_EQ(FichiersDuDossierImporte(FDossierBase), Avant);
+
+  ASSERT_EQ(Administrer({"importer", B, "Matieres", F, "--separateur", ";", "--colonne", "1=LIBELLE", "--apercu", "--tout"}, "apercu.txt"), 0)
+      << Lire(Racine() / "apercu.txt");
+  EXPECT_NE(Lire(Racine() / "apercu.txt")
+                .find("Ligne 3 : import impossible : Le champ obligatoire \"Code\" n'est pas spécifié\n"
+                      "  1 LIBELLE \"UN LIBELLE BIEN TROP LONG POUR LE CHAMP\"\n"
+                      "  2 - \"X\""),
+            std::string::npos)
+      << Lire(Racine() / "apercu.txt");
   EXPECT_EQ(FichiersDuDossierImporte(FDossierBase), Avant);
 }
 

@@ -191,21 +191,25 @@ TEST_F(ImportTexteBaseServie, LesFautesDeLaCommandeSontRefuseesAvantToutChangeme
     ImporterTexteBaseServie(O);
     ADD_FAILURE();
   } catch (const Exception& E) {
-    EXPECT_TRUE(E.Message().starts_with(u"Table d'import inconnue : Inconnue (tables : Etudiants, GroupeElv,"))
+    EXPECT_TRUE(E.Message().starts_with(u"Table d'import inconnue : Inconnue (tables : Matieres, Enseignants, Classes,"))
         << StringVersUtf8(E.Message());
   }
 }
 
-// Every reference name of the list gives its table's import, its fields declared over the current
-// base, whatever the case the name is written in.
+// The product's sixteen tables in their declared order, the meals included (the command acts as
+// the supervisor); each name gives its table's import, its fields declared over the current base,
+// whatever the case the name is written in.
 TEST_F(ImportTexteBaseServie, ChaqueTableDeLaListeDonneSonImport) {
   EmpilerBaseCourante();
   SetNumeroBaseCourante(0);
-  ASSERT_EQ(TablesImportTexte().size(), 15u);
-  for (const TTableImportTexte& T : TablesImportTexte()) {
-    const std::unique_ptr<TImportAvecRapport> Import = CreerImportTexte(MajusculesAscii(T.Nom));
-    ASSERT_NE(Import, nullptr) << StringVersUtf8(T.Nom);
-    EXPECT_GT(Import->GetNbChamps(), 0) << StringVersUtf8(T.Nom);
+  const std::vector<String> Attendu = {u"Matieres",   u"Enseignants",   u"Classes",     u"Groupes",    u"Etudiants",  u"GroupeElv",
+                                       u"Responsable", u"Inspecteur",   u"Personnel",   u"MaitreDeStage", u"Entreprises", u"Stagiaires",
+                                       u"Service",    u"Appreciation", u"Menu",        u"Competence"};
+  EXPECT_EQ(NomsTablesImportTexte(), Attendu);
+  for (const String& Nom : NomsTablesImportTexte()) {
+    const std::unique_ptr<TImportAvecRapport> Import = CreerImportTexte(MajusculesAscii(Nom));
+    ASSERT_NE(Import, nullptr) << StringVersUtf8(Nom);
+    EXPECT_GT(Import->GetNbChamps(), 0) << StringVersUtf8(Nom);
   }
   DepilerBaseCourante();
 }
