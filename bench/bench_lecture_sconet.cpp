@@ -19,9 +19,9 @@
 //       with the staging tables' indexes made before, inserted in one transaction.
 // Checked: the report ends with "Le traitement a réussi." without warning or error, each staging
 // table holds as many articles as the files hold article elements (counted by the SAX pass),
-// SQLite as many rows, and every student and guardian is linked to his address. Prints the
-// counts, the times and the ratios. In the small mode ("--petit"), 200 students and 3,500
-// communes.
+// SQLite as many rows, and every student and guardian is linked to his address (in SQLite's
+// rows too). Prints the counts, the times and the ratios. In the small mode ("--petit"), 200
+// students and 3,500 communes.
 
 #include <libxml/parser.h>
 #include <sqlite3.h>
@@ -74,10 +74,18 @@ std::string EnIso885915(const std::string& AUtf8) {
       Point = (Point << 6) | (static_cast<unsigned char>(AUtf8[I + K]) & 0x3F);
     I += Longueur;
     switch (Point) {
-      case U'€': R += '\xA4'; break;
-      case U'Œ': R += '\xBC'; break;
-      case U'œ': R += '\xBD'; break;
-      case U'Ÿ': R += '\xBE'; break;
+      case U'€':
+        R += '\xA4';
+        break;
+      case U'Œ':
+        R += '\xBC';
+        break;
+      case U'œ':
+        R += '\xBD';
+        break;
+      case U'Ÿ':
+        R += '\xBE';
+        break;
       default:
         if (Point >= 0x100) banc::Echec("a character outside ISO-8859-15 in the generated export");
         R += static_cast<char>(Point);
@@ -102,9 +110,7 @@ class TEcritureExport {
     F.write(Octets.data(), static_cast<std::streamsize>(Octets.size()));
     if (!F) banc::Echec("cannot write " + FFichier.string());
   }
-  void Ouvrir(const std::string& ANom, const std::string& AAttributs = "") {
-    FTexte += '<' + ANom + AAttributs + '>';
-  }
+  void Ouvrir(const std::string& ANom, const std::string& AAttributs = "") { FTexte += '<' + ANom + AAttributs + '>'; }
   void Fermer(const std::string& ANom) { FTexte += "</" + ANom + ">\n"; }
   void Champ(const char* ATag, const std::string& AValeur) {
     FTexte += '<';
@@ -139,10 +145,10 @@ std::string DateTexte(int AJour, int AMois, int AAnnee) {
   return std::to_string(AJour) + "/" + Nombre(AMois, 2) + "/" + std::to_string(AAnnee);
 }
 
-const char* const KNomsCommunes[] = {"SAINT-ÉTIENNE", "BŒRSCH", "L'HAŸ-LES-ROSES", "CŒUVRES-ET-VALSERY", "ÉVRY",
-                                     "MONTCŒUR",      "PÉRONNE", "FONTAINE-LÈS-DIJON"};
-const char* const KNoms[] = {"MARTIN", "BERNARD", "DUBOIS", "CŒURDEROY", "ROBERT", "RICHARD", "PETIT", "DURAND",
-                             "LEROY",  "MOREAU",  "SIMON",  "LAURENT",   "LEFÈVRE", "MICHEL", "GARCIA", "BŒUF"};
+const char* const KNomsCommunes[] = {"SAINT-ÉTIENNE", "BŒRSCH",   "L'HAŸ-LES-ROSES", "CŒUVRES-ET-VALSERY",
+                                     "ÉVRY",          "MONTCŒUR", "PÉRONNE",         "FONTAINE-LÈS-DIJON"};
+const char* const KNoms[] = {"MARTIN", "BERNARD", "DUBOIS", "CŒURDEROY", "ROBERT",  "RICHARD", "PETIT",  "DURAND",
+                             "LEROY",  "MOREAU",  "SIMON",  "LAURENT",   "LEFÈVRE", "MICHEL",  "GARCIA", "BŒUF"};
 const char* const KPrenoms[] = {"Léa", "Hugo", "Chloé", "Lucas", "Emma", "Louis", "Inès", "Gabriel", "Zoé", "Jules-€"};
 
 // The sizes of the export.
@@ -308,11 +314,13 @@ void EcrireNomenclatures(const fs::path& AFichier, const TTailles& T) {
   E.Fermer("OPTIONS_OBLIGATOIRES");
   const auto Codes = [&](const char* ATable, const char* AArticle, const char* ATag, int ANombre, int APremier) {
     E.Ouvrir(ATable);
-    for (int I = 0; I < ANombre; ++I) E.Code(AArticle, ATag, std::to_string(APremier + I), std::string(AArticle) + " " + std::to_string(I));
+    for (int I = 0; I < ANombre; ++I)
+      E.Code(AArticle, ATag, std::to_string(APremier + I), std::string(AArticle) + " " + std::to_string(I));
     E.Fermer(ATable);
   };
   E.Ouvrir("MODALITES_ELECTION");
-  for (const char* C : {"S", "O", "F"}) E.Code("MODALITE_ELECTION", "CODE_MODALITE_ELECT", C, std::string("MODALITÉ ") + C);
+  for (const char* C : {"S", "O", "F"})
+    E.Code("MODALITE_ELECTION", "CODE_MODALITE_ELECT", C, std::string("MODALITÉ ") + C);
   E.Fermer("MODALITES_ELECTION");
   Codes("REGIMES", "REGIME", "CODE_REGIME", 5, 0);
   Codes("LIENS_PARENTE", "LIEN_PARENTE", "CODE_PARENTE", 10, 10);
@@ -583,11 +591,13 @@ class TBaseSconetBanc : public TBaseDbXML {
 };
 
 // The files in their reading order: document element and file name.
-const std::pair<const char16_t*, const char*> KFichiers[] = {
-    {u"BEE_GEOGRAPHIQUE", "Geographie.xml"}, {u"BEE_ETABLISSEMENTS", "Etablissements.xml"},
-    {u"BEE_COMMUN", "Commun.xml"},           {u"BEE_NOMENCLATURES", "Nomenclature.xml"},
-    {u"BEE_STRUCTURES", "Structures.xml"},   {u"BEE_ELEVES", "Eleves.xml"},
-    {u"BEE_RESPONSABLES", "Responsables.xml"}};
+const std::pair<const char16_t*, const char*> KFichiers[] = {{u"BEE_GEOGRAPHIQUE", "Geographie.xml"},
+                                                             {u"BEE_ETABLISSEMENTS", "Etablissements.xml"},
+                                                             {u"BEE_COMMUN", "Commun.xml"},
+                                                             {u"BEE_NOMENCLATURES", "Nomenclature.xml"},
+                                                             {u"BEE_STRUCTURES", "Structures.xml"},
+                                                             {u"BEE_ELEVES", "Eleves.xml"},
+                                                             {u"BEE_RESPONSABLES", "Responsables.xml"}};
 constexpr int KNombreFichiers = 7;
 enum { FGeo, FEtab, FCommun, FNomenc, FStruct, FEleves, FResp, FTous };
 
@@ -708,44 +718,56 @@ struct TTableSqlite {
   String Nom;
   std::vector<String> Colonnes;
   std::vector<const char*> Types;
-  std::vector<std::vector<Integer>> Index;  // the field numbers of each index but index 0
-  std::vector<std::pair<int64_t, std::vector<TValeurSqlite>>> Lignes;  // article number, values
+  // The field numbers of each index but index 0 (the article's number: the row id).
+  std::vector<std::vector<Integer>> Index;
+  // The article's number and its values.
+  std::vector<std::pair<int64_t, std::vector<TValeurSqlite>>> Lignes;
 };
 
 std::string Identifiant(const String& ANom) { return "\"" + StringVersUtf8(ANom) + "\""; }
 
-// The value of field AChamp of article AIndice, with its column type.
-TValeurSqlite ValeurChamp(TCustomChamp* AChamp, Integer AIndice, const char*& AType) {
+// The column type of a staging field's kind; texts compared as the staging indexes compare them.
+const char* TypeColonne(TCustomChamp* AChamp) {
+  if (dynamic_cast<TChampString*>(AChamp)) return "TEXT COLLATE fr";
+  if (dynamic_cast<TChampReference*>(AChamp) || dynamic_cast<TChampCardinal*>(AChamp) ||
+      dynamic_cast<TChampInteger*>(AChamp) || dynamic_cast<TChampInt64*>(AChamp) ||
+      dynamic_cast<TChampBooleen*>(AChamp))
+    return "INTEGER";
+  if (dynamic_cast<TChampReal*>(AChamp) || dynamic_cast<TChampTDateTime*>(AChamp)) return "REAL";
+  banc::Echec("a staging field of a kind the benchmark does not store: " + StringVersUtf8(AChamp->Nom()));
+}
+
+// The value of field AChamp of article AIndice: an empty text, an empty reference and a date 0
+// are NULL; a reference is the referenced article's number.
+TValeurSqlite ValeurChamp(TCustomChamp* AChamp, Integer AIndice) {
   if (auto* C = dynamic_cast<TChampString*>(AChamp)) {
-    AType = "TEXT COLLATE fr";
     String V = C->GetValeur(AIndice);
     return V.empty() ? TValeurSqlite() : TValeurSqlite(std::move(V));
   }
   if (auto* C = dynamic_cast<TChampReference*>(AChamp)) {
-    AType = "INTEGER";
     const TypeReferenceArticle R = C->GetValeur(AIndice);
     return EstReferenceNulle(R) ? TValeurSqlite() : TValeurSqlite(int64_t(R.IndiceArticle) + 1);
   }
-  if (auto* C = dynamic_cast<TChampCardinal*>(AChamp)) return AType = "INTEGER", TValeurSqlite(int64_t(C->GetValeur(AIndice)));
-  if (auto* C = dynamic_cast<TChampInteger*>(AChamp)) return AType = "INTEGER", TValeurSqlite(int64_t(C->GetValeur(AIndice)));
-  if (auto* C = dynamic_cast<TChampInt64*>(AChamp)) return AType = "INTEGER", TValeurSqlite(int64_t(C->GetValeur(AIndice)));
-  if (auto* C = dynamic_cast<TChampBooleen*>(AChamp))
-    return AType = "INTEGER", TValeurSqlite(int64_t(Boolean(C->GetValeur(AIndice)) ? 1 : 0));
-  if (auto* C = dynamic_cast<TChampReal*>(AChamp)) return AType = "REAL", TValeurSqlite(double(C->GetValeur(AIndice)));
+  if (auto* C = dynamic_cast<TChampCardinal*>(AChamp)) return int64_t(C->GetValeur(AIndice));
+  if (auto* C = dynamic_cast<TChampInteger*>(AChamp)) return int64_t(C->GetValeur(AIndice));
+  if (auto* C = dynamic_cast<TChampInt64*>(AChamp)) return int64_t(C->GetValeur(AIndice));
+  if (auto* C = dynamic_cast<TChampBooleen*>(AChamp)) return int64_t(Boolean(C->GetValeur(AIndice)) ? 1 : 0);
+  if (auto* C = dynamic_cast<TChampReal*>(AChamp)) return double(C->GetValeur(AIndice));
   if (auto* C = dynamic_cast<TChampTDateTime*>(AChamp)) {
-    AType = "REAL";
     const double V = C->GetValeur(AIndice);
     return V == 0 ? TValeurSqlite() : TValeurSqlite(V);
   }
-  banc::Echec("a staging field of a kind the benchmark does not store: " + StringVersUtf8(AChamp->Nom()));
+  return {};
 }
 
 TTableSqlite LignesDeTable(TTableDbXML& ATable, const String& ANom) {
   TTableSqlite R;
   R.Nom = ANom;
   const Integer Champs = ATable.NombreChamps();
-  R.Types.assign(static_cast<size_t>(Champs), "TEXT");
-  for (Integer C = 0; C < Champs; ++C) R.Colonnes.push_back(ATable.GetChamp(C)->Nom());
+  for (Integer C = 0; C < Champs; ++C) {
+    R.Colonnes.push_back(ATable.GetChamp(C)->Nom());
+    R.Types.push_back(TypeColonne(ATable.GetChamp(C)));
+  }
   for (Integer I = 1; I < ATable.NombreIndex(); ++I)
     if (TIndex* Index = ATable.GetIndex(I)) {
       std::vector<Integer> Cle;
@@ -754,8 +776,7 @@ TTableSqlite LignesDeTable(TTableDbXML& ATable, const String& ANom) {
     }
   ATable.Parcourir(0, [&](Integer, const TypeReferenceArticle& AArticle) {
     std::vector<TValeurSqlite> Valeurs;
-    for (Integer C = 0; C < Champs; ++C)
-      Valeurs.push_back(ValeurChamp(ATable.GetChamp(C), AArticle.IndiceArticle, R.Types[static_cast<size_t>(C)]));
+    for (Integer C = 0; C < Champs; ++C) Valeurs.push_back(ValeurChamp(ATable.GetChamp(C), AArticle.IndiceArticle));
     R.Lignes.emplace_back(int64_t(AArticle.IndiceArticle) + 1, std::move(Valeurs));
     return false;
   });
@@ -827,7 +848,8 @@ int main(int argc, char** argv) {
     std::string Texte;
     int Montrees = 0;
     for (const String& L : Rapport)
-      if ((!L.starts_with(u"Lecture des donn") && !L.starts_with(u"Importation du fichier") && Montrees++ < 20) || &L == &Rapport.back())
+      if ((!L.starts_with(u"Lecture des donn") && !L.starts_with(u"Importation du fichier") && Montrees++ < 20) ||
+          &L == &Rapport.back())
         Texte += StringVersUtf8(L) + "\n";
     banc::Echec("the reading did not succeed cleanly:\n" + Texte);
   }
@@ -862,13 +884,13 @@ int main(int argc, char** argv) {
     Articles += Elements;
     TablesSqlite.push_back(LignesDeTable(*Table, A.Classe->Nom()));
   }
-  const int64_t ElevesLies =
-      CompterLies<TArticleDbSconetBEEEleveEleve>(*Base, [](TArticleDbSconetBEEEleveEleve& E) { return bool(E.GetAdresse()); });
-  const int64_t PersonnesLiees =
-      CompterLies<TArticleDbSconetBEERespPersonne>(*Base, [](TArticleDbSconetBEERespPersonne& P) { return bool(P.GetAdresse()); });
+  const int64_t ElevesLies = CompterLies<TArticleDbSconetBEEEleveEleve>(
+      *Base, [](TArticleDbSconetBEEEleveEleve& E) { return bool(E.GetAdresse()); });
+  const int64_t PersonnesLiees = CompterLies<TArticleDbSconetBEERespPersonne>(
+      *Base, [](TArticleDbSconetBEERespPersonne& P) { return bool(P.GetAdresse()); });
   if (ElevesLies != T.Eleves || PersonnesLiees != T.Personnes)
-    banc::Echec("addresses linked to " + std::to_string(ElevesLies) + " students and " + std::to_string(PersonnesLiees) +
-                " guardians");
+    banc::Echec("addresses linked to " + std::to_string(ElevesLies) + " students and " +
+                std::to_string(PersonnesLiees) + " guardians");
   const size_t LignesRapport = Rapport.size();
   Base.reset();
 
@@ -888,8 +910,10 @@ int main(int argc, char** argv) {
     }
     banc::Executer(Q, (Creation + ")").c_str());
     for (const std::vector<Integer>& Cle : S.Index) {
-      std::string Index = "CREATE INDEX i" + std::to_string(K) + "_" + std::to_string(IndexSqlite++) + " ON " + Identifiant(S.Nom) + " (";
-      for (size_t P = 0; P < Cle.size(); ++P) Index += (P ? ", " : "") + Identifiant(S.Colonnes[static_cast<size_t>(Cle[P])]);
+      std::string Index = "CREATE INDEX i" + std::to_string(K) + "_" + std::to_string(IndexSqlite++) + " ON " +
+                          Identifiant(S.Nom) + " (";
+      for (size_t P = 0; P < Cle.size(); ++P)
+        Index += (P ? ", " : "") + Identifiant(S.Colonnes[static_cast<size_t>(Cle[P])]);
       banc::Executer(Q, (Index + ")").c_str());
     }
     Insertions.push_back(banc::Preparer(Q, (Insertion + ")").c_str()));
@@ -920,19 +944,29 @@ int main(int argc, char** argv) {
   const double Sqlite = banc::Secondes(DebutSqlite);
   for (sqlite3_stmt* I : Insertions) sqlite3_finalize(I);
   int64_t Verifiees = 0;
-  for (const TTableSqlite& S : TablesSqlite) Verifiees += banc::ValeurEntiere(Q, ("SELECT COUNT(*) FROM " + Identifiant(S.Nom)).c_str());
+  for (const TTableSqlite& S : TablesSqlite)
+    Verifiees += banc::ValeurEntiere(Q, ("SELECT COUNT(*) FROM " + Identifiant(S.Nom)).c_str());
+  const int64_t ElevesLiesSqlite = banc::ValeurEntiere(
+      Q, ("SELECT COUNT(*) FROM " + Identifiant(ClasseArticleDe<TArticleDbSconetBEEEleveEleve>()->Nom()) +
+          " WHERE \"Adresse\" IS NOT NULL")
+             .c_str());
   sqlite3_close(Q);
+  if (ElevesLiesSqlite != ElevesLies) banc::Echec("SQLite's students are not those of the staging table");
   if (LignesSqlite != Articles || Verifiees != Articles)
     banc::Echec("SQLite holds " + std::to_string(Verifiees) + " rows for " + std::to_string(Articles) + " articles");
 
-  std::printf("SCONET export of %s students, %s communes: 7 files, %s bytes (ISO-8859-15), %s nodes;\n"
-              "%s articles in %zu staging tables (%zu report lines), %zu SQLite indexes\n",
-              banc::Milliers(T.Eleves).c_str(), banc::Milliers(T.Communes).c_str(), banc::Milliers(static_cast<long long>(Octets)).c_str(),
-              banc::Milliers(NoeudsSax).c_str(), banc::Milliers(Articles).c_str(), TablesSqlite.size(), LignesRapport, IndexSqlite);
+  std::printf(
+      "SCONET export of %s students, %s communes: 7 files, %s bytes (ISO-8859-15), %s nodes;\n"
+      "%s articles in %zu staging tables (%zu report lines), %zu SQLite indexes\n",
+      banc::Milliers(T.Eleves).c_str(), banc::Milliers(T.Communes).c_str(),
+      banc::Milliers(static_cast<long long>(Octets)).c_str(), banc::Milliers(NoeudsSax).c_str(),
+      banc::Milliers(Articles).c_str(), TablesSqlite.size(), LignesRapport, IndexSqlite);
   for (const TTableSqlite& S : TablesSqlite)
     if (S.Lignes.size() >= 1000)
-      std::printf("  %-48s %7s articles\n", StringVersUtf8(S.Nom).c_str(), banc::Milliers(static_cast<long long>(S.Lignes.size())).c_str());
-  std::printf("reading into staging (both passes, report, links)     %8.4f s  (%9.0f articles/s)\n", Lecture, Articles / Lecture);
+      std::printf("  %-48s %7s articles\n", StringVersUtf8(S.Nom).c_str(),
+                  banc::Milliers(static_cast<long long>(S.Lignes.size())).c_str());
+  std::printf("reading into staging (both passes, report, links)     %8.4f s  (%9.0f articles/s)\n", Lecture,
+              Articles / Lecture);
   std::printf("libxml2 SAX alone over the same files (both passes)   %8.4f s\n", Sax);
   std::printf("SQLite in memory: the same rows, one transaction      %8.4f s\n", Sqlite);
   std::printf("ratios: reading / SAX %.1f, reading / SQLite %.1f, reading / (SAX + SQLite) %.2f\n", Lecture / Sax,
