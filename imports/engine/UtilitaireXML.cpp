@@ -28,7 +28,7 @@ namespace qv {
 
 namespace {
 
-QV_RESOURCESTRING(SFichierInexistant, u"Le fichier %s n'existe pas ou ne se trouve pas dans ce répertoire.")
+QV_RESOURCESTRING(SFichierXMLInexistant, u"Le fichier %s n'existe pas ou ne se trouve pas dans ce répertoire.")
 QV_RESOURCESTRING(SErreurStatutLigne, u"ErreurStatut ligne %d")
 QV_RESOURCESTRING(SRaison, u"Raison %s")
 QV_RESOURCESTRING(SCode, u"Code %d ")
@@ -46,7 +46,7 @@ QV_RESOURCESTRING(SEmplacementDistant,
                   u"Emplacement refusé : \"%s\" n'est pas un fichier local, un schéma n'est lu que depuis un fichier local")
 QV_RESOURCESTRING(SSchemaIllisible, u"Le schéma \"%s\" ne peut pas être lu : %s")
 QV_RESOURCESTRING(SSchemaTropDeDocuments, u"Le schéma lit plus de %d documents")
-QV_RESOURCESTRING(SPasUnFichier, u"ce n'est pas un fichier ordinaire")
+QV_RESOURCESTRING(SPasUnFichierXML, u"ce n'est pas un fichier ordinaire")
 QV_RESOURCESTRING(SSchemaTropGrand, u"plus de %d octets")
 QV_RESOURCESTRING(SVersionNonPriseEnCharge, u"Version XML non prise en charge : \"%s\"")
 QV_RESOURCESTRING(SEncodageNonPrisEnCharge, u"Encodage XML non pris en charge : \"%s\"")
@@ -142,7 +142,7 @@ bool LireDocumentLocal(TLecturesSchema& ALectures, const std::string& AChemin, s
   if (F.F < 0) return Refus(Utf8VersString(std::strerror(errno)));
   struct stat Etat;
   if (::fstat(F.F, &Etat) != 0) return Refus(Utf8VersString(std::strerror(errno)));
-  if (!S_ISREG(Etat.st_mode)) return Refus(Texte(SPasUnFichier));
+  if (!S_ISREG(Etat.st_mode)) return Refus(Texte(SPasUnFichierXML));
   const auto Limite = static_cast<unsigned long long>(TUtilitaireXML::CTailleMaxSchema);
   if (static_cast<unsigned long long>(Etat.st_size) > Limite) return Refus(Texte(SSchemaTropGrand, {Limite}));
   AOctets.assign(static_cast<size_t>(Etat.st_size) + 1, '\0');
@@ -340,7 +340,7 @@ void TUtilitaireXML::Tracer(StringView ATexte, TCustomTraceur* ATraceur) {
 TRef<IErreurStatut> TUtilitaireXML::VerifierExistanceFichier(const String& AFileName) {
   std::error_code Code;
   if (!AFileName.empty() && std::filesystem::exists(std::filesystem::path(StringVersUtf8(AFileName)), Code)) return nullptr;
-  return Erreur(Texte(SFichierInexistant, {AFileName}), CStatutXMLAfficher);
+  return Erreur(Texte(SFichierXMLInexistant, {AFileName}), CStatutXMLAfficher);
 }
 
 TRef<IErreurStatut> TUtilitaireXML::ChargerXML(const String& AFileName, TDocumentXml& AXMLDocument, TCustomTraceur* ATraceur) {

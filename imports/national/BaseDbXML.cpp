@@ -20,12 +20,12 @@ QV_DEFINIR_CLASSE(TArticleDbXML, TArticleAvecChamp)
 QV_DEFINIR_CLASSE(TTableDbXML, TTable)
 
 namespace {
-QV_RESOURCESTRING(SFichierInexistant, u"Le fichier %s n'existe pas !")
+QV_RESOURCESTRING(SFichierDbXMLInexistant, u"Le fichier %s n'existe pas !")
 QV_RESOURCESTRING(SImportationFichier, u"Importation du fichier %s")
 QV_RESOURCESTRING(SImportTermine, u"Import terminé")
 QV_RESOURCESTRING(STraitementImpossible, u"Traitement impossible !")
 QV_RESOURCESTRING(STraitementReussi, u"Le traitement a réussi.")
-QV_RESOURCESTRING(SSuppressionImpossible, u"Suppression article Impossible : %s")
+QV_RESOURCESTRING(SSuppressionArticleDbXML, u"Suppression article Impossible : %s")
 QV_RESOURCESTRING(SErreurTransfert, u"%s - Erreur lors du transfert vers DadivoriZIR - %s")
 QV_RESOURCESTRING(STraceArticle, u"n° %d, clé \"%s\"")
 QV_RESOURCESTRING(SLignesOmises, u"Rapport limité à %d lignes : %d ligne(s) omise(s).")
@@ -116,7 +116,7 @@ void VerifierSuppressionArticle(TArticleAvecChamp& AArticle, std::set<std::pair<
     }
     if (!Refus) return;
   }
-  AErreur = TRef<IErreur>(Construire<TErreur>(true, Texte(SSuppressionImpossible, {AArticle.ClasseObjet().NomClasse()})));
+  AErreur = TRef<IErreur>(Construire<TErreur>(true, Texte(SSuppressionArticleDbXML, {AArticle.ClasseObjet().NomClasse()})));
   if (Refus) Refus->RattacherA(AErreur, String());
 }
 }  // namespace
@@ -319,7 +319,7 @@ void TBaseDbXML::LireFichiers(Boolean& AAnnule, TRef<IErreurStatut>& AErreur) {
     if (!F->FAImporter) continue;
     std::error_code Code;
     if (!std::filesystem::exists(std::filesystem::path(F->FChemin), Code)) {
-      AErreur = TErreurStatut::Creer(Texte(SFichierInexistant, {F->FChemin}), KStatutErreurRapportee);
+      AErreur = TErreurStatut::Creer(Texte(SFichierDbXMLInexistant, {F->FChemin}), KStatutErreurRapportee);
       return;
     }
     Fiche->SetTitre(String(std::filesystem::path(F->FChemin).filename().u16string()));

@@ -20,7 +20,7 @@ QV_RESOURCESTRING(STableNoeudNonConnu, u"Table %s = Noeud %s non connu")
 QV_RESOURCESTRING(SAttributNonGere, u"Attribut non géré %s")
 QV_RESOURCESTRING(SErreurBaseLecteur, u"Erreur base de données")
 QV_RESOURCESTRING(SFichierCorrompu, u"%s est corrompu.")
-QV_RESOURCESTRING(SPasUnFichier, u"Le fichier %s n'est pas un fichier ordinaire : lecture refusée.")
+QV_RESOURCESTRING(SPasUnFichierDbXML, u"Le fichier %s n'est pas un fichier ordinaire : lecture refusée.")
 QV_RESOURCESTRING(SFichierTropGrand, u"Le fichier %s dépasse la taille admise (%s octets) : lecture refusée.")
 QV_RESOURCESTRING(STropDeNoeuds, u"Le fichier %s compte plus de %s éléments et attributs : lecture refusée.")
 QV_RESOURCESTRING(SLectureInterrompue, u"Lecture du fichier %s interrompue.")
@@ -204,7 +204,7 @@ void TDbXMLReader::LireFichier(const String& APath, TRef<IErreurStatut>& AErreur
   std::error_code Code;
   const std::filesystem::path Chemin(APath);
   if (!std::filesystem::is_regular_file(Chemin, Code)) {
-    AErreur = TErreurStatut::Creer(Texte(SPasUnFichier, {APath}), KStatutRefus);
+    AErreur = TErreurStatut::Creer(Texte(SPasUnFichierDbXML, {APath}), KStatutRefus);
     FLecteurXML = nullptr;
     return;
   }
