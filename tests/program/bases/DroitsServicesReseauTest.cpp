@@ -1050,7 +1050,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationFamille::IID, nullptr, {P, P}, {}},
       {E, IServiceFamilleGenerique::IID, nullptr, {P, P}, {}},
       {E, IServiceServiceGEP::IID, nullptr, {P, P}, {}},
-      {E, IServiceRelationCoursServiceGEP::IID, nullptr, {I, I, I}, {}},
       // The national exports' staged constants, MEFs, statistics codes and links: their
       // operations written by hand (the plain ones take their declared rows); the empty inputs
       // name no record.
@@ -1078,6 +1077,11 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationProfesseurProfesseurGEP::IID, "SupprimerTableau", {P, P}, {}},
       {E, IServiceMatiereGEP::IID, "SupprimerTableau", {P, P}, {}},
       {E, IServiceRelationMatiereMatiereGEP::IID, "DeferencerGEP", {P, P}, {}},
+      {E, IServiceRelationCoursServiceGEP::IID, "SupprimerCorrespondancesRessource", {P, P}, {}},
+      {E, IServiceRelationCoursServiceGEP::IID, "SupprimerCorrespondancesRessourcesLieesA", {P, P}, {}},
+      {E, IServiceRelationCoursServiceGEP::IID, "EnleverCorrespondancesCoursNumero", {P, P}, {}},
+      {E, IServiceRelationCoursServiceGEP::IID, "Supprimer", {P, P}, {}},
+      {E, IServiceRelationCoursServiceGEP::IID, "SupprimerTableau", {P, P}, {}},
       {E, IServiceRelationMatiereMatiereGEP::IID, "DeferencerGEPTableau", {P, P}, {}},
       {E, IServiceRelationMatiereMatiereGEP::IID, "SupprimerTableau", {P, P}, {}},
       // The subject/MEF relations, their mother/daughter links, the forecast services, their links
