@@ -786,8 +786,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // empty inputs name no file).
       {E, IServiceFichierExterne::IID, nullptr, {I, I, I}, {}},
       {E, IServiceFichierExterneServeur::IID, nullptr, {P, P}, {}},
-      {E, IServiceEleveGEP::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceRelationEleveGEPResponsableGEP::IID, nullptr, {I, I, I}, {}},
 #define QV_LIGNE_SUIVI_PROVISOIRE_(Interface) {E, Interface::IID, nullptr, {I, I, I}, {}},
       QV_SERVICES_SUIVI_PROVISOIRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
 #undef QV_LIGNE_SUIVI_PROVISOIRE_
@@ -1770,8 +1768,11 @@ TEST_F(DroitsServicesReseau, ChaqueOperationGardeeSelonSonDroitAttendu) {
       Comparer(LigneDroitsAppel(I->Guid(), cPremiereMethodeService + N), Attendu);
     }
   }
-  // The staged guardians behind a local proxy, which describes no operation.
+  // The staged guardians, students and their guardian links behind local proxies, which describe
+  // no operation.
   Services.insert("IServiceResponsableGEP");
+  Services.insert("IServiceEleveGEP");
+  Services.insert("IServiceRelationEleveGEPResponsableGEP");
   // The "*" rows are a rule of every service, stated whether or not an offered operation has
   // their names.
   for (const essai::TypeDroitAttendu& D : essai::DroitsAttendus())
