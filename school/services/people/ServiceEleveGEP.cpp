@@ -128,16 +128,19 @@ void TServiceEleveGEP::ModifierDivisionGEP(Cardinal ANumeroEleveGEP, Cardinal AN
 
 void TServiceEleveGEP::ModifierMEFGEPAnneeEnCours(Cardinal ANumeroEleveGEP, Cardinal ANumeroMEFGEP) {
   VerifierReference<TXiMEFGEP>(BaseXi(), ANumeroMEFGEP);
-  ModifierParDirect(FTable, ListeProxies(), ANumeroEleveGEP, [&](TypeEleveGEP& E) { E.InfoAnneeEnCours.NumeroMEFGEP = ANumeroMEFGEP; });
+  ModifierParDirect(FTable, ListeProxies(), ANumeroEleveGEP,
+                    [&](TypeEleveGEP& E) { E.InfoAnneeEnCours.NumeroMEFGEP = ANumeroMEFGEP; });
 }
 
 void TServiceEleveGEP::ModifierMEFGEPAnneePrecedente(Cardinal ANumeroEleveGEP, Cardinal ANumeroMEFGEP) {
   VerifierReference<TXiMEFGEP>(BaseXi(), ANumeroMEFGEP);
-  ModifierParDirect(FTable, ListeProxies(), ANumeroEleveGEP, [&](TypeEleveGEP& E) { E.InfoAnneePrecedente.NumeroMEFGEP = ANumeroMEFGEP; });
+  ModifierParDirect(FTable, ListeProxies(), ANumeroEleveGEP,
+                    [&](TypeEleveGEP& E) { E.InfoAnneePrecedente.NumeroMEFGEP = ANumeroMEFGEP; });
 }
 
 void TServiceEleveGEP::ModifierNomClasse(Cardinal ANumeroEleveGEP, const String& ANomClasse) {
-  ModifierParDirect(FTable, ListeProxies(), ANumeroEleveGEP, [&](TypeEleveGEP& E) { E.InfoAnneePrecedente.NomClasse = ANomClasse; });
+  ModifierParDirect(FTable, ListeProxies(), ANumeroEleveGEP,
+                    [&](TypeEleveGEP& E) { E.InfoAnneePrecedente.NomClasse = ANomClasse; });
 }
 
 void TServiceEleveGEP::MarquerATraiter(Cardinal ANumeroEleveGEP, Boolean AATraiter) {
