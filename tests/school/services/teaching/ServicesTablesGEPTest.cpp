@@ -70,6 +70,7 @@
 #include "school/tables/timetable/TableDor_RelationCoursServiceGEP.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 #include "school/tables/timetable/TableDor_Alternance.h"
+#include "school/tables/teaching/TableDor_RelationGroupeComposante.h"
 #include "tests/school/tables/timetable/AideCalendrier.h"
 
 namespace qv {
@@ -836,6 +837,46 @@ TEST_F(LiensCoursServicesGEP, LesCorrespondancesDUneRessource) {
   EXPECT_EQ(Table<TXiGroupe>().Lire(Lie).NumeroGroupeGEP, 0u);
   EXPECT_FALSE(Table<TXiGroupeGEP>().Lire(FGroupeGEP).Traite);
   EXPECT_FALSE(Table<TXiRelationCoursServiceGEP>().ArticleExiste(LienAilleurs));
+}
+
+// A class of a reference group is given no staged division only when it is the group's one class
+// component: otherwise it stays linked and its courses keep their links.
+TEST_F(LiensCoursServicesGEP, UneClasseDUnGroupeDeReferenceSeuleComposante) {
+  CreerReleveEtBulletinStandards();
+  const Cardinal D = DivisionGEP(u"3A");
+  GetServiceDivisionGEP(Liste())->ModifierTraite(D, true);
+  const auto Classe = [&](const String& ANom, Cardinal ADivision) {
+    const Cardinal Contraintes = Article<TXiContraintesClasse>([](TypeContraintesClasse&) {});
+    return Article<TXiClasse>([&](TypeClasse& C) {
+      C.Nom = ANom;
+      C.NumeroContraintes = Contraintes;
+      C.NumeroDivisionGEP = ADivision;
+    });
+  };
+  const Cardinal K = Classe(u"3A", D), Autre = Classe(u"3B", 0);
+  const auto Groupe = [&](const String& ANom, std::initializer_list<Cardinal> AClasses) {
+    const Cardinal G = Article<TXiGroupe>([&](TypeGroupe& X) { X.NomKRT = X.NomVELTRAC = ANom; });
+    for (const Cardinal C : AClasses)
+      SansControle<TXiRelationGroupeComposante>([&](TypeRelationGroupeComposante& R) {
+        R.NumeroGroupe = G;
+        R.GenreComposante = TypeGenreRessource::Classe;
+        R.NumeroComposante = C;
+      });
+    return G;
+  };
+  const Cardinal Deux = Groupe(u"3AB", {K, Autre}), Seule = Groupe(u"3A-LV2", {K});
+  const Cardinal C = Cours();
+  Lier(C, TypeGenreRessource::Classe, K);
+  const Cardinal L = LienService(C);
+
+  Service()->SupprimerCorrespondancesRessource(TypeGenreRessource::Classe, K, Deux);
+  EXPECT_EQ(Table<TXiClasse>().Lire(K).NumeroDivisionGEP, D);
+  EXPECT_TRUE(Table<TXiDivisionGEP>().Lire(D).Traite);
+  EXPECT_TRUE(Table<TXiRelationCoursServiceGEP>().ArticleExiste(L));
+  Service()->SupprimerCorrespondancesRessource(TypeGenreRessource::Classe, K, Seule);
+  EXPECT_EQ(Table<TXiClasse>().Lire(K).NumeroDivisionGEP, 0u);
+  EXPECT_FALSE(Table<TXiDivisionGEP>().Lire(D).Traite);
+  EXPECT_FALSE(Table<TXiRelationCoursServiceGEP>().ArticleExiste(L));
 }
 
 }  // namespace
