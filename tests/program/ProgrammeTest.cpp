@@ -7,6 +7,10 @@
 #include "tests/program/bases/EntreeAppelEssai.h"
 #include "tests/program/AideServicesReadme.h"
 #include "tests/support/core/serial/AideSerialisation.h"
+#include "school/services/people/ServiceDivisionGEP.interface.h"
+#include "school/services/people/ServiceEtablissementBase.interface.h"
+#include "school/services/teaching/ServiceMEFGEP.interface.h"
+#include "school/services/timetable/ServiceContrat.interface.h"
 
 #include <regex>
 #include <sstream>
@@ -636,6 +640,89 @@ TEST_F(Programme, CodeMEFEtDisciplineNationauxCreesParLeReseauGardesApresRedemar
         EXPECT_EQ(LireOctets(Base), Avant);
         EXPECT_FALSE(essai::ReponseException(Creation(A, CGuidServiceMEFStat4GEP, "2002")));
         EXPECT_TRUE(ContientTable(essai::TablesAjoutees(Avant, LireOctets(Base)), "MEFSTAT4GEP"));
+      }
+    }
+    ASSERT_EQ(::kill(Service, SIGTERM), 0);
+    EXPECT_EQ(Attendre(Service), 0);
+  }
+}
+
+// A national division and a national MEF, each created whole by IServiceDivisionGEP.CreerSurModele
+// and IServiceMEFGEP.CreerSurModele (the record in its stored layout, as a client writes it: the
+// division naming the contract and the base establishment created before it, by their idents),
+// over the network on the base that the program serves: kept at the stop, served after a
+// restart (the same division refused by its name in its establishment, the file unchanged; the
+// MEF found by its ident and changed).
+TEST_F(Programme, DivisionEtMEFNationauxCreesParLeReseauGardesApresRedemarrage) {
+  const fs::path Base = Racine() / "ecole.vlt";
+  ASSERT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0);
+  const Word Tcp = Installer();
+  const auto Octets = [](std::initializer_list<TBytes> AParties) {
+    TBytes R;
+    for (const TBytes& P : AParties) R.insert(R.end(), P.begin(), P.end());
+    return R;
+  };
+  const auto Texte = [](const char* A) { return essai::ChaineFormatter(A); };
+  const auto Nombre = [](Cardinal A) { return essai::Idents({A}); };
+  Cardinal Contrat = 0, Etablissement = 0, MEF = 0;
+  // The stored division: ident, name, head-count, part, principal teacher, processed, ANFF, base
+  // establishment, contract.
+  const auto Division = [&] {
+    return Octets({Nombre(0), Texte("2B"), Nombre(24), TBytes{0}, Nombre(0), TBytes{0}, Texte(""),
+                   Nombre(Etablissement), Nombre(Contrat)});
+  };
+  for (int Demarrage = 1; Demarrage <= 2; ++Demarrage) {
+    SCOPED_TRACE(Demarrage);
+    const pid_t Service = Lancer({"-svc"}, "service.txt");
+    ASSERT_GT(Service, 0);
+    ASSERT_TRUE(AttendreDemarrages(Demarrage)) << Lire(Racine() / "service.txt");
+    InitialiserCore();
+    {
+      essai::TClientEssaiServeur A;
+      A.Connecter(Tcp);
+      LoguerSuperviseur(A, "motdepas");
+      const TGUID Liste = ListePubliee(A);
+      EXPECT_FALSE(essai::ReponseException(A.Requete(
+          u"TOrdreInvocationService", essai::TEnvironnementServeurEssai::RequeteProxies(Liste, 2), CGenreInterlocuteurProgrammes)));
+      const auto Appel = [&]<class I>(I*, const char16_t* AOperation, const TBytes& AEntree) {
+        const TInfosInterfaceService& Infos = I::InfosService();
+        Integer Indice = -1;
+        for (Integer N = 0; N < Infos.NombreMethodes(); ++N)
+          if (String(Infos.Methode(N)->FNom) == AOperation) Indice = essai::CIndicePremiereMethode + N;
+        return A.Requete(u"TOrdreInvocationService",
+                         essai::TEnvironnementServeurEssai::RequeteAppel(Liste, I::IID, Indice, AEntree),
+                         CGenreInterlocuteurProgrammes);
+      };
+      const auto Cree = [](const TBytes& AReponse) {
+        EXPECT_FALSE(essai::ReponseException(AReponse));
+        const TBytes Sortie = essai::TEnvironnementServeurEssai::SortieAppel(AReponse);
+        return Sortie.size() >= 4 ? LireCardinalLE(Sortie.data()) : 0u;
+      };
+      const TBytes Avant = LireOctets(Base);
+      if (Demarrage == 1) {
+        Contrat = Cree(Appel((IServiceContrat*)nullptr, u"Creer", Texte("P1")));
+        Etablissement = Cree(Appel((IServiceEtablissementBase*)nullptr, u"Creer",
+                                   Octets({TBytes{Byte(Et_Secondaire)}, Texte("Annexe"), Texte("")})));
+        ASSERT_TRUE(Contrat && Etablissement);
+        const TBytes AvantDivision = LireOctets(Base);
+        EXPECT_NE(Cree(Appel((IServiceDivisionGEP*)nullptr, u"CreerSurModele", Division())), 0u);
+        EXPECT_TRUE(ContientTable(essai::TablesAjoutees(AvantDivision, LireOctets(Base)), "DIVISIONGEP"));
+        // The stored MEF: ident, matricule, code, second code, label, long label, head-count,
+        // statistics code.
+        const TBytes AvantMEF = LireOctets(Base);
+        MEF = Cree(Appel((IServiceMEFGEP*)nullptr, u"CreerSurModele",
+                         Octets({Nombre(0), Texte("10010012110"), Texte("2NDE"), Texte(""), Texte("2NDE"),
+                                 Texte("SECONDE GENERALE"), Nombre(30), Nombre(0)})));
+        EXPECT_NE(MEF, 0u);
+        EXPECT_TRUE(ContientTable(essai::TablesAjoutees(AvantMEF, LireOctets(Base)), "MEFGEP"));
+      } else {
+        EXPECT_TRUE(essai::ReponseException(Appel((IServiceDivisionGEP*)nullptr, u"CreerSurModele", Division())));
+        EXPECT_EQ(LireOctets(Base), Avant);
+        EXPECT_FALSE(essai::ReponseException(
+            Appel((IServiceMEFGEP*)nullptr, u"ModifierEffectif", Octets({Nombre(MEF), Nombre(31)}))));
+        EXPECT_TRUE(ContientTable(essai::TablesAjoutees(Avant, LireOctets(Base)), "MEFGEP"));
+        EXPECT_TRUE(essai::ReponseException(
+            Appel((IServiceMEFGEP*)nullptr, u"ModifierEffectif", Octets({Nombre(MEF + 1000), Nombre(31)}))));
       }
     }
     ASSERT_EQ(::kill(Service, SIGTERM), 0);

@@ -51,7 +51,7 @@ class VerificateursNationaux : public BaseCourante {
     RecenserRangee(u"TServiceDivisionGEP", IServiceDivisionGEP::IID);
     RecenserRangee(u"TServiceGroupeGEP", IServiceGroupeGEP::IID);
     RecenserRangee(u"TServiceEleveGEPDirect", IServiceEleveGEPDirect::IID);
-    Recenser<TServiceEleveGEPProvisoire, IServiceEleveGEP>();
+    RecenserRangee(u"TServiceEleveGEP", IServiceEleveGEP::IID);
     RecenserRangee(u"TServiceMatiereGEP", IServiceMatiereGEP::IID);
     RecenserRangee(u"TServiceProfesseurGEP", IServiceProfesseurGEP::IID);
     RecenserRangee(u"TServiceRelationProfesseurProfesseurGEP", IServiceRelationProfesseurProfesseurGEP::IID);

@@ -1,6 +1,5 @@
-// The classes of the national-import staging services the students' and teachers' services call
-// (their interfaces written from their declarations), over the school base's real tables, each
-// change through the table's checked operations.
+// The interfaces of the people's services and of those they reach, gathered for the code and tests
+// that take them together; the national-import staging services it held stand-ins of are real.
 #pragma once
 
 #include <vector>
@@ -92,27 +91,5 @@ namespace qv {
 
 class TXiInspecteurPedagogique;
 class TXiProfesseur;
-
-class TServiceEleveGEPProvisoire : public TServiceSuppressionProvisoire<IServiceEleveGEP> {
-  QV_CLASSE(TServiceEleveGEPProvisoire)
- public:
-  TServiceEleveGEPProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  // Recorded, then the whole record written through the direct service.
-  void ModifierSurModele(Cardinal ANumeroEleveGEP, const TypeEleveGEP& AEleveGEP) override;
-};
-
-// The staged links' stand-in over their real table: each array change recorded, then each link
-// given the kinship or the guardian through the table's checks, the partial result by the option.
-class TServiceRelationEleveGEPResponsableGEPProvisoire : public TServiceEnregistreur,
-                                                         public virtual IServiceRelationEleveGEPResponsableGEP {
-  QV_CLASSE(TServiceRelationEleveGEPResponsableGEPProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceRelationEleveGEPResponsableGEP)
- public:
-  TServiceRelationEleveGEPResponsableGEPProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  TRef<IResultat> ModifierLienParenteTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumero,
-                                             TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> ModifierResponsableGEPTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumero,
-                                                TypeOptionOperationTableau AOption) override;
-};
 
 }  // namespace qv

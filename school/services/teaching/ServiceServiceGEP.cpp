@@ -13,8 +13,6 @@
 namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceServiceGEP, TServiceDorvan)
-QV_DEFINIR_CLASSE(TServiceRelationCoursServiceGEPProvisoire, TServiceDorvan)
-
 
 namespace {
 
@@ -95,20 +93,6 @@ TRef<IResultat> TServiceServiceGEP::SupprimerTableau(const TCardinalDynArray& AT
   return SupprimerTableauArticles(this, FTable, ATableau, AOption, [&](Cardinal N) { Supprimer(N); });
 }
 
-TServiceRelationCoursServiceGEPProvisoire::TServiceRelationCoursServiceGEPProvisoire(
-    TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiDor* ABaseXiDor)
-    : TServiceDorvan(AListeProxies, ANetBase, ABaseXiDor) {
-  Recenser<IServiceRelationCoursServiceGEP>(cMasqueServiceServeurSeul);
-}
-
-TRef<IResultat> TServiceRelationCoursServiceGEPProvisoire::SupprimerTableau(const TCardinalDynArray& ATableau,
-                                                                            TypeOptionOperationTableau AOption) {
-  auto* Table = TableDeBase<TXiRelationCoursServiceGEP>(BaseXi());
-  return SupprimerTableauArticles(this, Table, ATableau, AOption,
-                                  [&](Cardinal N) { SupprimerArticleVerifie(Table, N); });
-}
-
-QV_SERVICE_LOCAL(TServiceRelationCoursServiceGEPProvisoire)
 QV_SERVICE_LOCAL(TServiceServiceGEP)
 
 }  // namespace qv

@@ -37,17 +37,4 @@ class TServiceServiceGEP : public TServiceTableDorvan<IServiceServiceGEP, TXiSer
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauServicesGEP, TypeOptionOperationTableau AOption) override;
 };
 
-// Stand-in of the course links' service, for the server's own code.
-class TServiceRelationCoursServiceGEPProvisoire : public TServiceDorvan, public virtual IServiceRelationCoursServiceGEP {
-  QV_CLASSE(TServiceRelationCoursServiceGEPProvisoire)
-  QV_INTERFACES(TServiceDorvan, IServiceRelationCoursServiceGEP)
- public:
-  TServiceRelationCoursServiceGEPProvisoire(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase,
-                                            TBaseXiDor* ABaseXiDor);
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelationsCoursServiceGEP,
-                                   TypeOptionOperationTableau AOption) override;
-  // Nothing yet.
-  void SupprimerCorrespondancesRessourcesLieesA(TypeGenreRessource, Cardinal, Cardinal, Boolean) override {}
-};
-
 }  // namespace qv

@@ -39,7 +39,6 @@ inline const std::vector<TypeDroitAttendu>& DroitsAttendus() {
     // The server's own services, which no right names: the national imports' staging, and the
     // letters and files of the server. Each only reads for a client; the server's code calls
     // them under no connection's rights.
-    LECTURE("IServiceRelationCoursServiceGEP", nullptr),
     LECTURE("IServiceEleveGEP", nullptr),
     LECTURE("IServiceRelationEleveGEPResponsableGEP", nullptr),
     LECTURE("IServiceFichierExterne", nullptr),
@@ -219,6 +218,7 @@ inline const std::vector<TypeDroitAttendu>& DroitsAttendus() {
     MODIFICATION("IServiceGroupeGEP", nullptr), MODIFICATION("IServiceDivisionGEP", nullptr),
     MODIFICATION("IServiceEleveGEPDirect", nullptr), MODIFICATION("IServiceProfesseurGEP", nullptr),
     MODIFICATION("IServiceRelationProfesseurProfesseurGEP", nullptr), MODIFICATION("IServiceModaliteGEP", nullptr),
+    MODIFICATION("IServiceRelationCoursServiceGEP", nullptr),
     // The timetable's courses, likewise. The web front end's entries: each request's rights are its
     // web user's, which the web entry checks (a teacher's by his profile's web rights); no right of
     // the front end's own connection names them (no category of the users' rights,

@@ -786,8 +786,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // empty inputs name no file).
       {E, IServiceFichierExterne::IID, nullptr, {I, I, I}, {}},
       {E, IServiceFichierExterneServeur::IID, nullptr, {P, P}, {}},
-      {E, IServiceEleveGEP::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceRelationEleveGEPResponsableGEP::IID, nullptr, {I, I, I}, {}},
 #define QV_LIGNE_SUIVI_PROVISOIRE_(Interface) {E, Interface::IID, nullptr, {I, I, I}, {}},
       QV_SERVICES_SUIVI_PROVISOIRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
 #undef QV_LIGNE_SUIVI_PROVISOIRE_
@@ -1050,7 +1048,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationFamille::IID, nullptr, {P, P}, {}},
       {E, IServiceFamilleGenerique::IID, nullptr, {P, P}, {}},
       {E, IServiceServiceGEP::IID, nullptr, {P, P}, {}},
-      {E, IServiceRelationCoursServiceGEP::IID, nullptr, {I, I, I}, {}},
       // The national exports' staged constants, MEFs, statistics codes and links: their
       // operations written by hand (the plain ones take their declared rows); the empty inputs
       // name no record.
@@ -1078,6 +1075,11 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationProfesseurProfesseurGEP::IID, "SupprimerTableau", {P, P}, {}},
       {E, IServiceMatiereGEP::IID, "SupprimerTableau", {P, P}, {}},
       {E, IServiceRelationMatiereMatiereGEP::IID, "DeferencerGEP", {P, P}, {}},
+      {E, IServiceRelationCoursServiceGEP::IID, "SupprimerCorrespondancesRessource", {P, P}, {}},
+      {E, IServiceRelationCoursServiceGEP::IID, "SupprimerCorrespondancesRessourcesLieesA", {P, P}, {}},
+      {E, IServiceRelationCoursServiceGEP::IID, "EnleverCorrespondancesCoursNumero", {P, P}, {}},
+      {E, IServiceRelationCoursServiceGEP::IID, "Supprimer", {P, P}, {}},
+      {E, IServiceRelationCoursServiceGEP::IID, "SupprimerTableau", {P, P}, {}},
       {E, IServiceRelationMatiereMatiereGEP::IID, "DeferencerGEPTableau", {P, P}, {}},
       {E, IServiceRelationMatiereMatiereGEP::IID, "SupprimerTableau", {P, P}, {}},
       // The subject/MEF relations, their mother/daughter links, the forecast services, their links
@@ -1766,8 +1768,11 @@ TEST_F(DroitsServicesReseau, ChaqueOperationGardeeSelonSonDroitAttendu) {
       Comparer(LigneDroitsAppel(I->Guid(), cPremiereMethodeService + N), Attendu);
     }
   }
-  // The staged guardians behind a local proxy, which describes no operation.
+  // The staged guardians, students and their guardian links behind local proxies, which describe
+  // no operation.
   Services.insert("IServiceResponsableGEP");
+  Services.insert("IServiceEleveGEP");
+  Services.insert("IServiceRelationEleveGEPResponsableGEP");
   // The "*" rows are a rule of every service, stated whether or not an offered operation has
   // their names.
   for (const essai::TypeDroitAttendu& D : essai::DroitsAttendus())

@@ -1,7 +1,9 @@
 // The services of the national exports' staged constants, disciplines, subjects, groups,
 // divisions, teachers, modalities, MEFs, statistics codes and links reached over the network by
 // their wire indexes on the served base's list: one call of each, done in the served base, the
-// other logged-in client hearing of each.
+// other logged-in client hearing of each. The courses' links to the staged teaching services by
+// theirs, the staged students' and guardian links' local services refused to a client, and a
+// consultation connection that changes nothing.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -49,13 +51,70 @@
 #include "school/tables/timetable/TableDor_RelationMatiereEleveGEP.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMEFGEP.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
+#include "core/objets/Domaine.h"
+#include "school/services/people/ServiceEleveGEP.interface.h"
+#include "school/services/people/ServiceRelationEleveGEPResponsableGEP.interface.h"
+#include "school/services/teaching/ServiceServiceGEP.interface.h"
+#include "school/services/timetable/ServiceRelationCoursServiceGEP.interface.h"
+#include "school/tables/teaching/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_ServiceGEP.h"
+#include "school/tables/timetable/TableDor_RelationCoursServiceGEP.h"
+#include "services/DefinitionProtocole.h"
+#include "users/TableUTI_ProfilServeur.h"
+#include "tests/support/server/EtapesCreationEleveReseau.h"
 
 namespace qv {
 namespace {
 
 using essai::EntreeNombresEtTextes;
 
-class TablesGEPReseau : public essai::EcoleServieParIndiceTest {};
+class TablesGEPReseau : public essai::EcoleServieParIndiceTest {
+ protected:
+  // A course of the timetable linked to a staged teaching service of a staged group, and a
+  // staged student, made in a validated level; the link's number.
+  Cardinal LienCoursPrepare(Cardinal& AEleveGEP) {
+    return Preparer([&] {
+      TListeProxiesServicesInvocables* L = Liste();
+      Cardinal Contrat = 0, Base = 0, Modalite = 0, ServiceGEP = 0, Lien = 0;
+      GetServiceContrat(L)->Creer(u"P1", Contrat);
+      GetServiceEtablissementBase(L)->Creer(Et_Secondaire, u"Annexe", u"", Base);
+      GetServiceModaliteGEP(L)->Creer(u"AB", Modalite);
+      TypeGroupeGEP G;
+      Xi().Table<TXiGroupeGEP>()->InitialiserContenu(G);
+      G.Nom = u"2A-GREC";
+      G.NumeroContrat = Contrat;
+      G.NumeroEtablissementBase = Base;
+      const Cardinal Groupe = Xi().Table<TXiGroupeGEP>()->Creer(G);
+      TypeMatiereGEP M;
+      Xi().Table<TXiMatiereGEP>()->InitialiserContenu(M);
+      M.Code = M.Matricule = u"GREC";
+      M.NumeroEtablissementBase = Base;
+      const Cardinal Matiere = Xi().Table<TXiMatiereGEP>()->Creer(M);
+      TypeServiceGEP S{};
+      S.GenreGroupe = EstUnGroupeGEP;
+      S.Matricule = u"S1";
+      S.NumeroEtablissement = Base;
+      S.NumeroMatiere = Matiere;
+      S.NumeroModalite = Modalite;
+      S.NumeroGroupe = Groupe;
+      GetServiceServiceGEP(L)->CreerSurModele(S, ServiceGEP);
+      TypeCours C;
+      Xi().Table<TXiCours>()->InitialiserContenu(C);
+      C.Ident = 90001;
+      C.StatutCours = EnseignementNormal;
+      C.Duree = 2;
+      C.DomaineCours = DomaineAnneeComplete;
+      const Cardinal Cours = Xi().Table<TXiCours>()->CreerArticleSansControle(C);
+      GetServiceRelationCoursServiceGEP(L)->Creer(Cours, ServiceGEP, Lien);
+      TypeEleveGEP E;
+      Xi().Table<TXiEleveGEP>()->InitialiserContenu(E);
+      E.Nom = u"DURAND";
+      E.NumeroEtablissementBase = Base;
+      AEleveGEP = Xi().Table<TXiEleveGEP>()->Creer(E);
+      return Lien;
+    });
+  }
+};
 
 TEST_F(TablesGEPReseau, ChaqueServiceParSonIndiceVaAuxAutresClients) {
   TRef<ITransactionBase> Preparation = NiveauPreparation();
@@ -184,6 +243,62 @@ TEST_F(TablesGEPReseau, ChaqueServiceParSonIndiceVaAuxAutresClients) {
   EXPECT_EQ(Xi().Table<TXiRelationProfesseurProfesseurGEP>()->Lire(LienProfesseur).NumeroIndividuGEP, u"I1");
   EXPECT_EQ(Xi().Table<TXiRelationMatiereMatiereGEP>()->Lire(LienMatiere).NumeroMatiereGEP, 0u);
   EXPECT_EQ(Xi().Table<TXiRelationMatiereMatiereGEP>()->Lire(LienMatiere).MatriculeMatiereGEP, u"M1");
+}
+
+// The course link's deletion by its wire index, the other client hearing of it; the staged
+// students' and guardian links' services, local, refused to the same client, nothing changed.
+TEST_F(TablesGEPReseau, LienDeCoursParSonIndiceEtServicesLocauxRefuses) {
+  Cardinal Eleve = 0;
+  const Cardinal Lien = LienCoursPrepare(Eleve);
+  const TBytes Appel =
+      Requete<IServiceRelationCoursServiceGEP>(u"Supprimer", EntreeNombresEtTextes({Ident<TXiRelationCoursServiceGEP>(Lien)}));
+  const std::vector<TBytes> Refusees = {
+      Requete<IServiceEleveGEP>(u"Supprimer", EntreeNombresEtTextes({Ident<TXiEleveGEP>(Eleve)})),
+      Requete<IServiceRelationEleveGEPResponsableGEP>(u"SupprimerToutesResponsableEleveGEPResponsableGEP",
+                                                      EntreeNombresEtTextes({Cardinal(OOT_ContinuerSiErreur)})),
+  };
+  TBytes Reponse;
+  TypeOrdreDecode Notification;
+  std::vector<TBytes> Refus;
+  AvecDeuxClients([&](essai::TDeuxClients& C) {
+    Reponse = C.Appeler(Appel);
+    Notification = C.Notification();
+    for (const TBytes& Q : Refusees) Refus.push_back(C.Appeler(Q));
+  });
+  EXPECT_FALSE(essai::ReponseException(Reponse));
+  EXPECT_FALSE(Notification.Donnees.empty());
+  EXPECT_FALSE(Xi().Table<TXiRelationCoursServiceGEP>()->ArticleExiste(Lien));
+  ASSERT_EQ(Refus.size(), Refusees.size());
+  // (ASCII part of "L'invocation à distance n'est pas autorisée pour ce type de service".)
+  for (const TBytes& B : Refus) EXPECT_TRUE(essai::ReponseException(B) && essai::ReponseContient(B, "n'est pas autoris"));
+  EXPECT_TRUE(Xi().Table<TXiEleveGEP>()->ArticleExiste(Eleve));
+}
+
+// A connection logged in for consultation is refused the course link's deletion before anything
+// changes: the link stays and the base file is the same.
+TEST_F(TablesGEPReseau, UneConsultationNeSupprimeAucunLienDeCours) {
+  Cardinal Eleve = 0;
+  const Cardinal Lien = LienCoursPrepare(Eleve);
+  const TBytes Declaration = essai::TEnvironnementServeurEssai::RequeteProxies(Liste()->IdentifiantReseau(), 2);
+  const TBytes Appel =
+      Requete<IServiceRelationCoursServiceGEP>(u"Supprimer", EntreeNombresEtTextes({Ident<TXiRelationCoursServiceGEP>(Lien)}));
+  TXiProfilServeur& Profils = *FEnv->FGestionBase->GetBaseXi()->TableProfilsServeur();
+  const Cardinal IdentProfil = Profils.IdentDeNumero(Profils.GetNumeroProfilCourant());
+  const TBytes Avant = test::LireOctetsFichier(FNom);
+  TBytes Declaree, Refus;
+  FEnv->AvecClient([&] {
+    essai::TClientEssaiServeur Consultation;
+    Consultation.Connecter(FEnv->FPort);
+    if (Consultation.Identifier(u"MARTIN", u"Secret1") != 0 || Consultation.Authentifier() != 0 ||
+        Consultation.Login(IdentProfil, DemandeConsult) != std::make_pair(Byte(AutoriseConsult), Byte(LoginOk)))
+      throw std::runtime_error("consultation");
+    Declaree = Consultation.Requete(u"TOrdreInvocationService", Declaration, CGenreInterlocuteurProgrammes);
+    Refus = Consultation.Requete(u"TOrdreInvocationService", Appel, CGenreInterlocuteurProgrammes);
+  });
+  EXPECT_FALSE(essai::ReponseException(Declaree));
+  EXPECT_TRUE(essai::ReponseException(Refus) && essai::ReponseContient(Refus, "Droits insuffisants"));
+  EXPECT_TRUE(Xi().Table<TXiRelationCoursServiceGEP>()->ArticleExiste(Lien));
+  EXPECT_EQ(test::LireOctetsFichier(FNom), Avant);
 }
 
 }  // namespace

@@ -55,6 +55,23 @@
 #include "school/tables/people/TableDor_EtablissementBase.h"
 #include "school/tables/timetable/TableDor_Contrat.h"
 #include "services/ExceptionsServices.h"
+#include "school/services/lists/ServiceCoordonneesMemoire.interface.h"
+#include "school/services/people/ServiceEleveGEP.interface.h"
+#include "school/services/people/ServiceRelationEleveGEPResponsableGEP.interface.h"
+#include "school/services/teaching/ServicesCoursVlt.h"
+#include "school/services/teaching/ServiceServiceGEP.interface.h"
+#include "school/services/timetable/ServiceRelationCoursServiceGEP.interface.h"
+#include "school/tables/lists/TableDor_CoordonneesMemoire.h"
+#include "school/tables/people/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_RelationEleveGEPResponsableGEP.h"
+#include "school/tables/people/TableDor_ResponsableGEP.h"
+#include "school/tables/teaching/TableDor_Cours.h"
+#include "school/tables/timetable/TableDor_RelationCoursRessource.h"
+#include "school/tables/timetable/TableDor_RelationCoursServiceGEP.h"
+#include "school/tables/timetable/TableDor_Salle.h"
+#include "school/tables/timetable/TableDor_Alternance.h"
+#include "school/tables/teaching/TableDor_RelationGroupeComposante.h"
+#include "tests/school/tables/timetable/AideCalendrier.h"
 
 namespace qv {
 namespace test {
@@ -545,6 +562,321 @@ TEST_F(TablesGEP, TableauxDesLiensSansCompteDeSucces) {
       Supports<IResultatOperationTableau>(GetServiceMEFGEP(Liste())->SupprimerTableau({M1, M2}, OOT_ContinuerSiErreurRetourSucces));
   ASSERT_TRUE(TM);
   EXPECT_EQ(TM->NbSucces(), 2);
+}
+
+// The staged students through their local service: a student takes its division's establishment
+// and an address of its own; an address two students already share is refused to a third, with
+// nothing written; a student leaving an address another still holds keeps it in the table; a
+// deletion takes the guardian links and the address.
+TEST_F(TablesGEP, UnEleveGEPEtSonAdresse) {
+  const TRef<IServiceEleveGEP> S = GetServiceEleveGEP(Liste());
+  auto& Adresses = Table<TXiCoordonneesMemoire>();
+  const Cardinal D = DivisionGEP(u"3A");
+  const auto Modele = [&](const String& ANom, Cardinal ADivision) {
+    TypeEleveGEP E;
+    Table<TXiEleveGEP>().InitialiserContenu(E);
+    E.Nom = ANom;
+    E.NumeroDivision = ADivision;
+    E.NumeroEtablissementBase = 0;  // required: only the division can give it
+    return E;
+  };
+  const auto Adresse = [&](const String& ALigne) {
+    TypeCoordonnees C;
+    Adresses.InitialiserContenu(C);
+    C.Adresse1 = ALigne;
+    return C;
+  };
+  Cardinal Un = 0, Deux = 0, Trois = 0;
+  S->CreerSurModele(Modele(u"UN", D), Adresse(u"1 rue Haute"), Un);
+  S->CreerSurModele(Modele(u"DEUX", D), Adresse(u"2 rue Haute"), Deux);
+  S->CreerSurModele(Modele(u"TROIS", D), Adresse(u"3 rue Haute"), Trois);
+  Cardinal SansDivision = 0;
+  EXPECT_ANY_THROW(S->CreerSurModele(Modele(u"QUATRE", 0), Adresse(u"4 rue Haute"), SansDivision));
+  EXPECT_EQ(Table<TXiEleveGEP>().Lire(Un).NumeroEtablissementBase, FEtablissement);
+  const Cardinal A1 = Table<TXiEleveGEP>().Lire(Un).NumeroCoordonneesMemoire;
+  const Cardinal A3 = Table<TXiEleveGEP>().Lire(Trois).NumeroCoordonneesMemoire;
+  ASSERT_NE(A1, 0u);
+  EXPECT_EQ(Adresses.Lire(A1).Adresse1, u"1 rue Haute");
+  EXPECT_NE(A3, A1);
+
+  // The second student made to share the first one's address, behind the service's back.
+  TypeEleveGEP Partage = Table<TXiEleveGEP>().Lire(Deux);
+  const Cardinal A2 = Partage.NumeroCoordonneesMemoire;
+  Partage.NumeroCoordonneesMemoire = A1;
+  Table<TXiEleveGEP>().Modifier(Deux, Partage);
+  TypeEleveGEP E3 = Table<TXiEleveGEP>().Lire(Trois);
+  E3.NumeroCoordonneesMemoire = A1;
+  E3.Prenom = u"Paul";
+  try {
+    S->ModifierSurModele(Trois, E3);
+    FAIL();
+  } catch (const EArgumentInvalide& E) {
+    EXPECT_EQ(E.Message(), u"Modification impossible : adresse déjà référencée");
+  }
+  EXPECT_EQ(Table<TXiEleveGEP>().Lire(Trois).NumeroCoordonneesMemoire, A3);
+  EXPECT_EQ(Table<TXiEleveGEP>().Lire(Trois).Prenom, String());
+  EXPECT_TRUE(Adresses.ArticleExiste(A3));
+
+  // The first student given the second's former address: A1 stays, the second still holds it.
+  TypeEleveGEP E1 = Table<TXiEleveGEP>().Lire(Un);
+  E1.NumeroCoordonneesMemoire = A2;
+  S->ModifierSurModele(Un, E1);
+  EXPECT_EQ(Table<TXiEleveGEP>().Lire(Un).NumeroCoordonneesMemoire, A2);
+  EXPECT_TRUE(Adresses.ArticleExiste(A1));
+  // The third given a new address through its own: changed in place, then moved to the second's.
+  S->ModifierCoordonnees(Trois, Adresse(u"5 place Neuve"));
+  EXPECT_EQ(Table<TXiEleveGEP>().Lire(Trois).NumeroCoordonneesMemoire, A3);
+  EXPECT_EQ(Adresses.Lire(A3).Adresse1, u"5 place Neuve");
+  E3 = Table<TXiEleveGEP>().Lire(Trois);
+  const Cardinal Libre = CreerArticleVide(&Adresses, [](TypeCoordonnees& C) { C.Adresse1 = u"libre"; });
+  E3.NumeroCoordonneesMemoire = Libre;
+  S->ModifierSurModele(Trois, E3);
+  EXPECT_FALSE(Adresses.ArticleExiste(A3));  // left by its only student
+
+  // A deletion takes the student's guardian links and its address.
+  const Cardinal Pere = Article<TXiResponsableGEP>([](TypeResponsableGEP& R) { R.Nom = u"DURAND"; });
+  Cardinal Lien = 0, LienAutre = 0;
+  const TRef<IServiceRelationEleveGEPResponsableGEP> Liens = GetServiceRelationEleveGEPResponsableGEP(Liste());
+  Liens->Creer(Trois, Pere, 0, 1, Lien);
+  Liens->Creer(Un, Pere, 0, 1, LienAutre);
+  S->Supprimer(Trois);
+  EXPECT_FALSE(Table<TXiEleveGEP>().ArticleExiste(Trois));
+  EXPECT_FALSE(Table<TXiRelationEleveGEPResponsableGEP>().ArticleExiste(Lien));
+  EXPECT_TRUE(Table<TXiRelationEleveGEPResponsableGEP>().ArticleExiste(LienAutre));
+  EXPECT_FALSE(Adresses.ArticleExiste(Libre));
+  EXPECT_THROW(S->Supprimer(Trois), EExceptionArticleInexistant);
+}
+
+// The staged students' setters write through the direct service; a missing division or MEF is
+// refused, 0 accepted; the MEFs of every student cleared, no success counted; the processing mark.
+TEST_F(TablesGEP, ChampsDUnEleveGEP) {
+  const TRef<IServiceEleveGEP> S = GetServiceEleveGEP(Liste());
+  const Cardinal M = MEFGEP(u"M1"), Precedent = MEFGEP(u"M0"), D = DivisionGEP(u"4B");
+  const Cardinal A = EleveGEP(u"A", 0, 0), B = EleveGEP(u"B", M, Precedent);
+  S->ModifierDivisionGEP(A, D);
+  S->ModifierMEFGEPAnneeEnCours(A, M);
+  S->ModifierMEFGEPAnneePrecedente(A, Precedent);
+  S->ModifierNomClasse(A, u"5C");
+  S->ModifierIdPrv(A, 77);
+  TypeEleveGEP E = Table<TXiEleveGEP>().Lire(A);
+  EXPECT_EQ(E.NumeroDivision, D);
+  EXPECT_EQ(E.InfoAnneeEnCours.NumeroMEFGEP, M);
+  EXPECT_EQ(E.InfoAnneePrecedente.NumeroMEFGEP, Precedent);
+  EXPECT_EQ(E.InfoAnneePrecedente.NomClasse, u"5C");
+  EXPECT_EQ(E.IdPrv, 77u);
+  EXPECT_THROW(S->ModifierDivisionGEP(A, D + 50), EExceptionArticleInexistant);
+  EXPECT_THROW(S->ModifierMEFGEPAnneeEnCours(A, M + 50), EExceptionArticleInexistant);
+  EXPECT_THROW(S->ModifierIdPrv(B + 50, 1), EExceptionArticleInexistant);
+  S->ModifierDivisionGEP(A, 0);
+  EXPECT_EQ(Table<TXiEleveGEP>().Lire(A).NumeroDivision, 0u);
+
+  S->MarquerATraiter(A, true);
+  S->MarquerATraiter(B, true);
+  S->MarquerTousANePasTraiter();
+  EXPECT_FALSE(Table<TXiEleveGEP>().Lire(A).ATraiter);
+  EXPECT_FALSE(Table<TXiEleveGEP>().Lire(B).ATraiter);
+
+  EXPECT_EQ(S->ReinitialiserMEFGEPDeTous(OOT_AnnulerSiErreur), nullptr);
+  for (const Cardinal N : {A, B}) {
+    EXPECT_EQ(Table<TXiEleveGEP>().Lire(N).InfoAnneeEnCours.NumeroMEFGEP, 0u);
+    EXPECT_EQ(Table<TXiEleveGEP>().Lire(N).InfoAnneePrecedente.NumeroMEFGEP, 0u);
+  }
+  const TRef<IResultatOperationTableau> R =
+      Supports<IResultatOperationTableau>(S->ReinitialiserMEFGEPDeTous(OOT_ContinuerSiErreurRetourSucces));
+  ASSERT_TRUE(R);
+  EXPECT_EQ(R->NbSucces(), 0);
+  EXPECT_EQ(R->NbErreurs(), 0);
+}
+
+// The guardian links: created, given another kinship by array (a missing link recorded, the
+// others counted), deleted all at once.
+TEST_F(TablesGEP, LiensDesElevesGEPAuxResponsables) {
+  const TRef<IServiceRelationEleveGEPResponsableGEP> S = GetServiceRelationEleveGEPResponsableGEP(Liste());
+  const Cardinal E = EleveGEP(u"A", 0, 0);
+  const Cardinal Pere = Article<TXiResponsableGEP>([](TypeResponsableGEP& R) { R.Nom = u"DURAND"; });
+  const Cardinal Mere = Article<TXiResponsableGEP>([](TypeResponsableGEP& R) { R.Nom = u"MARTIN"; });
+  Cardinal L1 = 0, L2 = 0;
+  S->Creer(E, Pere, 0, 1, L1);
+  S->Creer(E, Mere, 0, 2, L2);
+  Cardinal Double = 0;
+  EXPECT_ANY_THROW(S->Creer(E, Pere, 0, 1, Double));
+  EXPECT_ANY_THROW(S->Creer(E + 50, Pere, 0, 1, Double));
+  EXPECT_EQ(Table<TXiRelationEleveGEPResponsableGEP>().Lire(L2).ResponsableLegal, 2u);
+  const TRef<IResultatOperationTableau> R = Supports<IResultatOperationTableau>(
+      S->ModifierResponsableGEPTableau({L1, L2 + 50}, 0, OOT_ContinuerSiErreurRetourSucces));
+  ASSERT_TRUE(R);
+  EXPECT_EQ(R->NbSucces(), 1);
+  EXPECT_EQ(R->NbErreurs(), 1);
+  EXPECT_EQ(Table<TXiRelationEleveGEPResponsableGEP>().Lire(L1).NumeroResponsableGEP, 0u);
+  S->SupprimerToutesResponsableEleveGEPResponsableGEP(OOT_AnnulerSiErreur);
+  EXPECT_EQ(Table<TXiRelationEleveGEPResponsableGEP>().NombreArticles(), 0);
+}
+
+// The courses' links to the staged teaching services, over a timetable of their own: a room, a
+// teacher, courses and their resource links written straight into the tables.
+class LiensCoursServicesGEP : public TablesGEP {
+ protected:
+  LiensCoursServicesGEP() {
+    PreparerAnnee(*FBase);  // the school year's weeks, over which a resource's courses are taken
+    Creer<TServiceRessourceCoursDirect>(Liste(), nullptr, FBase.get());
+    FProfesseur = SansControle<TXiProfesseur>([](TypeProfesseur& P) { P.Nom = u"DUPONT"; });
+    FSalle = SansControle<TXiSalle>([](TypeSalle& S) { S.Nom = u"B12"; });
+    FGroupeGEP = GroupeGEP(u"2A-GREC");
+    // What every course link names: a subject and an alternation.
+    FMatiere = SansControle<TXiMatiere>([](TypeMatiere&) {});
+    FAlternance = SansControle<TXiAlternance>([](TypeAlternance&) {});
+  }
+  template <class T, class F>
+  Cardinal SansControle(F&& AChanger) {
+    typename T::TEnregistrement R;
+    Table<T>().InitialiserContenu(R);
+    R.Ident = 9000 + FIdents++;
+    AChanger(R);
+    return Table<T>().CreerArticleSansControle(R);
+  }
+  Cardinal Cours(TypeStatutCours AStatut = EnseignementNormal, TypeParenteCours AParente = CoursSimple) {
+    return SansControle<TXiCours>([&](TypeCours& C) {
+      C.StatutCours = AStatut;
+      C.Parente = AParente;
+      C.Duree = 2;
+      C.DomaineCours = DomaineAnneeComplete;
+    });
+  }
+  Cardinal Lier(Cardinal ACours, TypeGenreRessource AGenre, Cardinal ARessource, const String& ANomGroupe = u"") {
+    return SansControle<TXiRelationCoursRessource>([&](TypeRelationCoursRessource& L) {
+      L.NumeroCours = ACours;
+      L.GenreRessource = AGenre;
+      L.NumeroRessource = ARessource;
+      L.NomGroupe = ANomGroupe;
+      L.DomaineRelation = DomaineAnneeComplete;
+      L.NumeroMatiere = FMatiere;
+      L.NumeroAlternance = FAlternance;
+    });
+  }
+  // A link of the course to a staged teaching service, of the staged group or of a division.
+  Cardinal LienService(Cardinal ACours, TypeGenreGroupeServiceGEP AGenre = EstUnGroupeGEP) {
+    const Cardinal G = AGenre == EstUnGroupeGEP ? FGroupeGEP : DivisionGEP(u"D" + IntToStr(Integer(FIdents)));
+    const Cardinal S = ServiceGEP(u"S" + IntToStr(Integer(FIdents++)), AGenre, G);
+    GetServiceServiceGEP(Liste())->ModifierTraite(S, true);
+    Cardinal N = 0;
+    GetServiceRelationCoursServiceGEP(Liste())->Creer(ACours, S, N);
+    return N;
+  }
+  String NomGroupe(Cardinal ARelation) { return Table<TXiRelationCoursRessource>().Lire(ARelation).NomGroupe; }
+  bool Traite(Cardinal ALien) {
+    return Table<TXiServiceGEP>().Lire(Table<TXiRelationCoursServiceGEP>().Lire(ALien).NumeroServiceGEP).Traite;
+  }
+  TRef<IServiceRelationCoursServiceGEP> Service() { return GetServiceRelationCoursServiceGEP(Liste()); }
+  Cardinal FProfesseur = 0, FSalle = 0, FGroupeGEP = 0, FMatiere = 0, FAlternance = 0, FIdents = 0;
+};
+
+// A link's deletion gives the course's teacher link an empty group name only for a staged
+// group's service, on a normal course that is not a child, whose one teacher link holds the
+// group's name.
+TEST_F(LiensCoursServicesGEP, UnLienSupprimeEffaceLeNomDeGroupeDuProfesseur) {
+  struct TCas {
+    const char* Nom;
+    TypeStatutCours Statut;
+    TypeParenteCours Parente;
+    TypeGenreGroupeServiceGEP Genre;
+    const char16_t* NomGroupe;
+    bool DeuxProfesseurs;
+    bool Efface;
+  };
+  const TCas Cas[] = {
+      {"normal", EnseignementNormal, CoursSimple, EstUnGroupeGEP, u"2A-GREC", false, true},
+      {"father", EnseignementNormal, CoursPere, EstUnGroupeGEP, u"2A-GREC", false, true},
+      {"child", EnseignementNormal, CoursFils, EstUnGroupeGEP, u"2A-GREC", false, false},
+      {"cancelled", EnseignementAnnule, CoursSimple, EstUnGroupeGEP, u"2A-GREC", false, false},
+      {"division", EnseignementNormal, CoursSimple, EstUneDivisionGEP, u"2A-GREC", false, false},
+      {"other name", EnseignementNormal, CoursSimple, EstUnGroupeGEP, u"2A-LATIN", false, false},
+      {"two teachers", EnseignementNormal, CoursSimple, EstUnGroupeGEP, u"2A-GREC", true, false},
+  };
+  const Cardinal Autre = SansControle<TXiProfesseur>([](TypeProfesseur& P) { P.Nom = u"MARTIN"; });
+  for (const TCas& K : Cas) {
+    SCOPED_TRACE(K.Nom);
+    const Cardinal C = Cours(K.Statut, K.Parente);
+    const Cardinal Prof = Lier(C, TypeGenreRessource::Professeur, FProfesseur, K.NomGroupe);
+    if (K.DeuxProfesseurs) Lier(C, TypeGenreRessource::Professeur, Autre, K.NomGroupe);
+    const Cardinal L = LienService(C, K.Genre);
+    Service()->Supprimer(L);
+    EXPECT_FALSE(Table<TXiRelationCoursServiceGEP>().ArticleExiste(L));
+    EXPECT_EQ(NomGroupe(Prof), K.Efface ? String() : String(K.NomGroupe));
+  }
+  EXPECT_THROW(Service()->Supprimer(0), EExceptionArticleInexistant);
+}
+
+// A room's links: only its own courses lose theirs (their services no longer processed, the
+// teacher's group name cleared); nothing national is unlinked. A group of the base linked to the
+// staged group is unlinked first, then its courses lose theirs; one without counterpart ends there.
+TEST_F(LiensCoursServicesGEP, LesCorrespondancesDUneRessource) {
+  const Cardinal DeSalle = Cours(), Ailleurs = Cours();
+  Lier(DeSalle, TypeGenreRessource::Salle, FSalle);
+  const Cardinal Prof = Lier(DeSalle, TypeGenreRessource::Professeur, FProfesseur, u"2A-GREC");
+  const Cardinal LienSalle = LienService(DeSalle), LienAilleurs = LienService(Ailleurs);
+  const Cardinal Lie = Article<TXiGroupe>([&](TypeGroupe& G) {
+    G.NomKRT = G.NomVELTRAC = u"GREC";
+    G.NumeroGroupeGEP = FGroupeGEP;
+  });
+  const Cardinal SansGEP = Article<TXiGroupe>([&](TypeGroupe& G) { G.NomKRT = G.NomVELTRAC = u"LIBRE"; });
+  GetServiceGroupeGEP(Liste())->ModifierTraite(FGroupeGEP, true);
+
+  Service()->SupprimerCorrespondancesRessource(TypeGenreRessource::Salle, FSalle, 0);
+  EXPECT_FALSE(Table<TXiRelationCoursServiceGEP>().ArticleExiste(LienSalle));
+  EXPECT_EQ(NomGroupe(Prof), String());
+  EXPECT_TRUE(Table<TXiRelationCoursServiceGEP>().ArticleExiste(LienAilleurs));
+  EXPECT_TRUE(Traite(LienAilleurs));
+  EXPECT_EQ(Table<TXiGroupe>().Lire(Lie).NumeroGroupeGEP, FGroupeGEP);
+  EXPECT_TRUE(Table<TXiGroupeGEP>().Lire(FGroupeGEP).Traite);
+
+  Lier(Ailleurs, TypeGenreRessource::Groupe, SansGEP);
+  Service()->SupprimerCorrespondancesRessource(TypeGenreRessource::Groupe, SansGEP, 0);
+  EXPECT_TRUE(Table<TXiRelationCoursServiceGEP>().ArticleExiste(LienAilleurs));
+  Lier(Ailleurs, TypeGenreRessource::Groupe, Lie);
+  Service()->SupprimerCorrespondancesRessource(TypeGenreRessource::Groupe, Lie, 0);
+  EXPECT_EQ(Table<TXiGroupe>().Lire(Lie).NumeroGroupeGEP, 0u);
+  EXPECT_FALSE(Table<TXiGroupeGEP>().Lire(FGroupeGEP).Traite);
+  EXPECT_FALSE(Table<TXiRelationCoursServiceGEP>().ArticleExiste(LienAilleurs));
+}
+
+// A class of a reference group is given no staged division only when it is the group's one class
+// component: otherwise it stays linked and its courses keep their links.
+TEST_F(LiensCoursServicesGEP, UneClasseDUnGroupeDeReferenceSeuleComposante) {
+  CreerReleveEtBulletinStandards();
+  const Cardinal D = DivisionGEP(u"3A");
+  GetServiceDivisionGEP(Liste())->ModifierTraite(D, true);
+  const auto Classe = [&](const String& ANom, Cardinal ADivision) {
+    const Cardinal Contraintes = Article<TXiContraintesClasse>([](TypeContraintesClasse&) {});
+    return Article<TXiClasse>([&](TypeClasse& C) {
+      C.Nom = ANom;
+      C.NumeroContraintes = Contraintes;
+      C.NumeroDivisionGEP = ADivision;
+    });
+  };
+  const Cardinal K = Classe(u"3A", D), Autre = Classe(u"3B", 0);
+  const auto Groupe = [&](const String& ANom, std::initializer_list<Cardinal> AClasses) {
+    const Cardinal G = Article<TXiGroupe>([&](TypeGroupe& X) { X.NomKRT = X.NomVELTRAC = ANom; });
+    for (const Cardinal C : AClasses)
+      SansControle<TXiRelationGroupeComposante>([&](TypeRelationGroupeComposante& R) {
+        R.NumeroGroupe = G;
+        R.GenreComposante = TypeGenreRessource::Classe;
+        R.NumeroComposante = C;
+      });
+    return G;
+  };
+  const Cardinal Deux = Groupe(u"3AB", {K, Autre}), Seule = Groupe(u"3A-LV2", {K});
+  const Cardinal C = Cours();
+  Lier(C, TypeGenreRessource::Classe, K);
+  const Cardinal L = LienService(C);
+
+  Service()->SupprimerCorrespondancesRessource(TypeGenreRessource::Classe, K, Deux);
+  EXPECT_EQ(Table<TXiClasse>().Lire(K).NumeroDivisionGEP, D);
+  EXPECT_TRUE(Table<TXiDivisionGEP>().Lire(D).Traite);
+  EXPECT_TRUE(Table<TXiRelationCoursServiceGEP>().ArticleExiste(L));
+  Service()->SupprimerCorrespondancesRessource(TypeGenreRessource::Classe, K, Seule);
+  EXPECT_EQ(Table<TXiClasse>().Lire(K).NumeroDivisionGEP, 0u);
+  EXPECT_FALSE(Table<TXiDivisionGEP>().Lire(D).Traite);
+  EXPECT_FALSE(Table<TXiRelationCoursServiceGEP>().ArticleExiste(L));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "tests/support/school/services/timetable/NotificationChgtEssai.h"
 #include "school/services/people/ServicePrecisionDroit.h"
 #include "school/services/teaching/ServiceServiceGEP.h"
+#include "school/services/timetable/ServiceRelationCoursServiceGEP.service.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/core/ServicesEnregistreurs.h"
 #include "school/services/timetable/ServiceRelationCoursEtiquette.interface.h"
@@ -132,7 +133,7 @@ class ServicesAnnulationCours : public ServicesCoursTest {
     Creer<TServiceDisponibilite>(Liste(), B);
     Creer<TServicePrecisionDroit>(Liste(), B);
     Creer<TServiceCoursGenantSession>(Liste(), nullptr, FBase.get());
-    Creer<TServiceRelationCoursServiceGEPProvisoire>(Liste(), nullptr, FBase.get());
+    Creer<TServiceRelationCoursServiceGEP>(Liste(), B);
     Creer<TServiceSaisiePrecision>(Liste(), nullptr, FBase.get());
     FSubstituts = Creer<TSubstitutsEssai>(Liste(), B).get();
   }

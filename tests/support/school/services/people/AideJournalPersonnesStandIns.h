@@ -108,6 +108,8 @@
 #include "school/services/people/ServiceResponsableGEP.interface.h"
 #include "school/services/people/ServiceRelationProfesseurProfesseurGEP.interface.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/services/people/ServiceEleveGEP.interface.h"
+#include "school/services/people/ServiceRelationEleveGEPResponsableGEP.interface.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
 #include "school/services/core/ServiceModeleTravailAFaire.interface.h"
 #include "school/services/core/ServiceProgression.interface.h"
@@ -280,12 +282,12 @@ QV_ENREGISTREUR_ESSAI_(IServiceEntreprise)
 QV_STANDIN_JOURNALISE_(IServiceEntreprise)
 QV_ENREGISTREUR_ESSAI_(IServiceMaitreDeStage)
 QV_STANDIN_JOURNALISE_(IServiceMaitreDeStage)
-// The national import's staged guardians' service is real, its links' stand-in acts on their
-// table: the cascades' tests note the guardians' calls through a recorder of the whole interface
-// in its place, and the links' calls before the stand-in's own.
+// The national import's staged guardians' service and their links' are real: the cascades' tests
+// note their calls through recorders of the whole interfaces in their place.
 QV_ENREGISTREUR_ESSAI_(IServiceResponsableGEP)
 QV_STANDIN_JOURNALISE_(IServiceResponsableGEP)
-QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationEleveGEPResponsableGEP, TServiceRelationEleveGEPResponsableGEPProvisoire)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationEleveGEPResponsableGEP)
+QV_STANDIN_JOURNALISE_(IServiceRelationEleveGEPResponsableGEP)
 // The web users' statistics' service is real too.
 QV_ENREGISTREUR_ESSAI_(IServiceStatsUtilisateurInternet)
 QV_STANDIN_JOURNALISE_(IServiceStatsUtilisateurInternet)
@@ -421,7 +423,9 @@ class TJournalIServiceHistorique : public TServiceHistorique {
   TRef<TAppelsJournalises> FAppels;
   TJournalEssai* FJournal;
 };
-QV_STANDIN_JOURNALISE_CLASSE_(IServiceEleveGEP, TServiceEleveGEPProvisoire)
+// The staged students' local service is real too: a recorder of its whole interface.
+QV_ENREGISTREUR_ESSAI_(IServiceEleveGEP)
+QV_STANDIN_JOURNALISE_(IServiceEleveGEP)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceMatiere, TServiceMatiereEssai)
 
 // The exam information's service acts on its table, where the cascades' lists name records that
