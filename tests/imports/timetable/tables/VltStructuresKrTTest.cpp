@@ -102,6 +102,12 @@ TEST_F(TablesKrT, UnSecondArticleDeMemeCleUniqueEstRefuseLePremierReste) {
     EXPECT_EQ(FTables.XiEleveKrT->Creer(L), 0u);
     EXPECT_EQ(FTables.XiEleveKrT->NombreArticles(), 1u);
     EXPECT_EQ(FTables.XiEleveKrT->Lire(LPremier).IdentKrT, 1u);
+    // Rows still waiting for their base student do not meet in that key.
+    L.NumEleveVLT = 0;
+    EXPECT_NE(FTables.XiEleveKrT->Creer(L), 0u);
+    L.IdentKrT = 3;
+    EXPECT_NE(FTables.XiEleveKrT->Creer(L), 0u);
+    EXPECT_EQ(FTables.XiEleveKrT->NombreArticles(), 3u);
   }
   {
     TypeRelationMatiereEleveKrT L;
