@@ -15,7 +15,8 @@
 #include "school/services/lists/ServiceVille.h"
 #include "school/services/teaching/ServiceRelationClasseMEF.interface.h"
 #include "school/services/teaching/ServiceSequenceGrille.interface.h"
-#include "school/tables/communication/TableDor_Correspondance.h"
+#include "school/services/teaching/ServicesSequences.h"
+#include "school/tables/teaching/TableDor_SequenceGrille.h"
 #include "school/tables/lists/TableDor_Ville.h"
 #include "store/ListeNetBases.h"
 #include "tests/support/core/objets/ProgressionEssai.h"
@@ -31,19 +32,21 @@ class TVillesRefusant : public TServiceVille {
   using TServiceVille::TServiceVille;
   void Creer(const String& ALibelle, Cardinal ANumeroDepartement, Cardinal& ANumeroCree) override {
     TServiceVille::Creer(ALibelle, ANumeroDepartement, ANumeroCree);
+    ++Appels;
     throw Exception(u"Refus");
   }
+  int Appels = 0;
 };
 
 class AppelsServicesImportKRT : public BaseCourante {
  protected:
-  TXiCorrespondance& Correspondances() { return *FBase->Table<TXiCorrespondance>(); }
+  TXiSequenceGrille& Sequences() { return *FBase->Table<TXiSequenceGrille>(); }
   TXiVille& Villes() { return *FBase->Table<TXiVille>(); }
-  Cardinal Correspondance(Cardinal AIdent) {
-    TypeCorrespondance C;
-    Correspondances().InitialiserContenu(C);
-    C.IdentVLT = AIdent;
-    return Correspondances().Creer(C);
+  Cardinal Sequence(const String& ANom) {
+    TypeSequenceGrille S;
+    Sequences().InitialiserContenu(S);
+    S.Nom = ANom;
+    return Sequences().Creer(S);
   }
   Cardinal Ville(const String& ALibelle) {
     TypeVille V;
@@ -71,29 +74,30 @@ TEST_F(AppelsServicesImportKRT, TableauxVidesEtPartiels) {
   };
   for (size_t I = 0; I < Vides.size(); ++I) EXPECT_TRUE(Vides[I]()) << I;
 
-  Creer<TServiceCorrespondance>(Liste(), FBase);
-  const Cardinal A = Correspondance(11), B = Correspondance(12);
-  EXPECT_FALSE(SupprimerTableauCorrespondance({A, 999}));
-  EXPECT_FALSE(Correspondances().ArticleExiste(A));  // the element that could be done stays done
-  EXPECT_TRUE(Correspondances().ArticleExiste(B));
-  EXPECT_TRUE(SupprimerTableauCorrespondance({B}));
-  EXPECT_EQ(Correspondances().NombreArticles(), 0u);
-  EXPECT_FALSE(SupprimerCorrespondance(B));
+  Creer<TServiceSequenceGrille>(Liste(), FNetBase, FBase);
+  const Cardinal A = Sequence(u"S1"), B = Sequence(u"S2");
+  EXPECT_FALSE(SupprimerTableauSequenceGrille({A, 999}));
+  EXPECT_FALSE(Sequences().ArticleExiste(A));  // the element that could be done stays done
+  EXPECT_TRUE(Sequences().ArticleExiste(B));
+  EXPECT_TRUE(SupprimerTableauSequenceGrille({B}));
+  EXPECT_FALSE(Sequences().ArticleExiste(B));
 }
 
 TEST_F(AppelsServicesImportKRT, CreationCouranteOuRefusee) {
-  Creer<TServiceCorrespondance>(Liste(), FBase);
-  const Cardinal A = Correspondance(11);
-  Correspondances().Courant().Acceder(A);
-  ASSERT_TRUE(CreerCorrespondanceCourant(42, u"6A", u"Sixième A", ClasseKrT));
-  const Cardinal Nouvelle = Correspondances().Courant().NumeroArticleCourant();
+  Creer<TServiceSequenceGrille>(Liste(), FNetBase, FBase);
+  const Cardinal A = Sequence(u"S1");
+  Sequences().Courant().Acceder(A);
+  ASSERT_TRUE(CreerSequenceGrilleCourant(u"S2", true, false));
+  const Cardinal Nouvelle = Sequences().Courant().NumeroArticleCourant();
   EXPECT_NE(Nouvelle, A);
-  EXPECT_EQ(Correspondances().Lire(Nouvelle).IdentVLT, 42u);
+  EXPECT_EQ(Sequences().Lire(Nouvelle).Nom, u"S2");
 
-  Creer<TVillesRefusant>(Liste(), FBase);
+  Liste()->DefinirProxy(IServiceVille::IID, nullptr);
+  const TVillesRefusant& Refusant = *Creer<TVillesRefusant>(Liste(), FBase);
   const Cardinal Paris = Ville(u"Paris");
   Villes().Courant().Acceder(Paris);
   EXPECT_FALSE(CreerVilleCourant(u"Lyon", 0));
+  EXPECT_EQ(Refusant.Appels, 1);
   EXPECT_EQ(Villes().Courant().NumeroArticleCourant(), Paris);
   EXPECT_EQ(Villes().NombreArticles(), 1u);  // the refused write undone
 }
@@ -166,6 +170,7 @@ TEST_F(AppelsServicesImportKRT, ChaqueMembreSansServiceRendFaux) {
   Creer<TServiceCorrespondance>(Liste(), FBase);
   Creer<TServiceVille>(Liste(), FBase);
   EXPECT_FALSE(SupprimerCorrespondance(999));
+  EXPECT_FALSE(SupprimerTableauCorrespondance({999}));
   EXPECT_FALSE(ModifierDepartementVille(999, 0));
   EXPECT_FALSE(ModifierCodeCommuneInseeVille(999, u"1"));
 }
