@@ -9,7 +9,7 @@
 
 #include "core/base/Exception.h"
 #include "imports/timetable/AppelsServicesImportKRT.h"
-#include "school/services/communication/ServiceCorrespondance.service.h"
+#include "school/services/communication/ServiceCorrespondance.interface.h"
 #include "school/services/communication/ServiceParametresAnnee.interface.h"
 #include "school/services/core/ServiceJourFerie.interface.h"
 #include "school/services/lists/ServiceVille.h"
@@ -167,10 +167,9 @@ TEST_F(AppelsServicesImportKRT, ChaqueMembreSansServiceRendFaux) {
     Liste()->DefinirProxy(IID, nullptr);
   for (const auto& [Nom, Appel] : Membres) EXPECT_FALSE(Appel()) << Nom;
   // Registered but refusing (no such record): the same answer, the creation's cursor kept.
-  Creer<TServiceCorrespondance>(Liste(), FBase);
+  Creer<TServiceSequenceGrille>(Liste(), FNetBase, FBase);
   Creer<TServiceVille>(Liste(), FBase);
-  EXPECT_FALSE(SupprimerCorrespondance(999));
-  EXPECT_FALSE(SupprimerTableauCorrespondance({999}));
+  EXPECT_FALSE(SupprimerTableauSequenceGrille({999}));
   EXPECT_FALSE(ModifierDepartementVille(999, 0));
   EXPECT_FALSE(ModifierCodeCommuneInseeVille(999, u"1"));
 }

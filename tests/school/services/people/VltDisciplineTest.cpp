@@ -3,6 +3,8 @@
 // name, and the lookups that answer a number restore the current discipline.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/base/Exception.h"
 #include "school/services/people/ServicesListesReferenceEnseignants.h"
 #include "school/services/people/VltDiscipline.h"
@@ -27,15 +29,15 @@ class VltDiscipline : public BaseCourante {
  protected:
   void SetUp() override {
     BaseCourante::SetUp();
+    Liste()->DefinirProxy(IServiceDiscipline::IID, nullptr);
     Creer<TDisciplinesRefusant>(Liste(), FBase);
   }
   TXiDiscipline& Disciplines() { return *FBase->Table<TXiDiscipline>(); }
   Cardinal Courante() { return Disciplines().Courant().NumeroArticleCourant(); }
-  Cardinal Discipline(const String& ANom, Cardinal AIdent) {
+  Cardinal Discipline(const String& ANom) {
     TypeDiscipline D;
     Disciplines().InitialiserContenu(D);
     D.Nom = ANom;
-    D.Ident = AIdent;
     D.Libelle = ANom + u" (libellé)";
     return Disciplines().Creer(D);
   }
@@ -62,25 +64,27 @@ TEST_F(VltDiscipline, CreationsEtRefus) {
 }
 
 TEST_F(VltDiscipline, RecherchesParIdentEtParNom) {
-  const Cardinal A = Discipline(u"ANGL", 501), C = Discipline(u"CHIM", 503);
+  const Cardinal A = Discipline(u"ANGL"), C = Discipline(u"CHIM");
+  // The table gives each its identifier; one past both bears none.
+  const Cardinal IdentA = Disciplines().Lire(A).Ident, Aucun = std::max(IdentA, Disciplines().Lire(C).Ident) + 1;
   Disciplines().Courant().Acceder(C);
   // Answers by number or ident: the current discipline restored, found or not.
-  EXPECT_EQ(NumeroDisciplineDIdent(501), A);
+  EXPECT_EQ(NumeroDisciplineDIdent(IdentA), A);
   EXPECT_EQ(Courante(), C);
-  EXPECT_EQ(NumeroDisciplineDIdent(502), 0u);
+  EXPECT_EQ(NumeroDisciplineDIdent(Aucun), 0u);
   EXPECT_EQ(Courante(), C);
-  EXPECT_EQ(IdentDisciplineDeNom(u"ANGL"), 501u);
+  EXPECT_EQ(IdentDisciplineDeNom(u"ANGL"), IdentA);
   EXPECT_EQ(Courante(), C);
   Disciplines().Courant().Acceder(A);
   // "BIO" is between the two: the search stops on "CHIM", which is no match.
   EXPECT_EQ(IdentDisciplineDeNom(u"BIO"), 0u);
   EXPECT_EQ(Courante(), A);
   EXPECT_FALSE(ChercherDisciplineParNom(u"BIO"));
-  EXPECT_FALSE(ChercherDisciplineParIdent(502));
+  EXPECT_FALSE(ChercherDisciplineParIdent(Aucun));
   // The searches themselves leave the found discipline current.
   EXPECT_TRUE(ChercherDisciplineParNom(u"CHIM"));
   EXPECT_EQ(Courante(), C);
-  EXPECT_TRUE(ChercherDisciplineParIdent(501));
+  EXPECT_TRUE(ChercherDisciplineParIdent(IdentA));
   EXPECT_EQ(Courante(), A);
 }
 
