@@ -4,7 +4,9 @@
 
 #include "core/base/DateHeure.h"
 #include "school/services/teaching/JournalBase.h"
+#include "school/services/teaching/ServiceInformationBase.h"
 #include "school/tables/parameters/I_InformationApplicationVT.h"
+#include "tests/support/school/services/core/AideBaseCourante.h"
 
 namespace qv {
 namespace {
@@ -82,6 +84,33 @@ TEST(JournalBaseTexte, DateEtApplication) {
   EXPECT_EQ(TexteApplicationInformationBase(A), u"");
   A.TitreApplication = u"Serveur 2011";
   EXPECT_EQ(TexteApplicationInformationBase(A), u"Effectué avec Serveur 2011");
+}
+
+// The journal's service noting the model each recording on a model is given.
+class TJournalNotant : public TServiceInformationBase {
+ public:
+  using TServiceInformationBase::TServiceInformationBase;
+  void CreerSurModele(TypeInformationBase& AModele, Boolean AVraimentSurModele, Cardinal& ANumeroCree) override {
+    Modeles.push_back(AModele);
+    TServiceInformationBase::CreerSurModele(AModele, AVraimentSurModele, ANumeroCree);
+  }
+  std::vector<TypeInformationBase> Modeles;
+};
+
+class JournalBaseModele : public test::BaseCourante {};
+
+// A failure's entry is prepared as the journal's table prepares a new one (its clock's date).
+TEST_F(JournalBaseModele, EchecDepuisLInitialisationDeLaTable) {
+  const TDateTime Instant = EncodeDateTime(2026, 11, 3, 10, 0, 0, 0);
+  const THorloge Ancienne = DefinirHorloge([Instant] { return Instant; });
+  Liste()->DefinirProxy(IServiceInformationBase::IID, nullptr);
+  TJournalNotant& Journal = *Creer<TJournalNotant>(Liste(), FNetBase, FBase);
+  EXPECT_TRUE(EnregistrerResultatOperationInformationBase(IBO_ImportKRT, true));
+  DefinirHorloge(Ancienne);
+  ASSERT_EQ(Journal.Modeles.size(), 1u);
+  EXPECT_EQ(Journal.Modeles[0].Date, Instant);
+  EXPECT_EQ(Journal.Modeles[0].Operation, IBO_ImportKRT);
+  EXPECT_EQ(Journal.Modeles[0].ResultatOperation, IBR_Echec);
 }
 
 }  // namespace
