@@ -57,7 +57,7 @@ auto SupprimerTableauDe(TGetterService<I> AGetter, const TCardinalDynArray& ATab
 
 }  // namespace
 
-bool AffecterPremiereDate(Integer ANumeroBase, TDateTime APremiereDate, bool AffecterDerniereDate,
+bool AffecterPremiereDateKrT(Integer ANumeroBase, TDateTime APremiereDate, bool AffecterDerniereDate,
                           bool AForcerAnneeScolaire, bool APourConstructionBaseExemple,
                           IProgressionEtapes* AProgression) {
   const TBaseEtProgressionDonnees Autour(ANumeroBase, AProgression);
@@ -67,7 +67,7 @@ bool AffecterPremiereDate(Integer ANumeroBase, TDateTime APremiereDate, bool Aff
   });
 }
 
-bool AffecterDerniereDate(Integer ANumeroBase, TDateTime ADerniereDate, IProgressionEtapes* AProgression) {
+bool AffecterDerniereDateKrT(Integer ANumeroBase, TDateTime ADerniereDate, IProgressionEtapes* AProgression) {
   const TBaseEtProgressionDonnees Autour(ANumeroBase, AProgression);
   return AppelGardeResultat(&GetServiceParametresAnnee,
                             [&](IServiceParametresAnnee& S) { return S.AffecterDerniereDate(ADerniereDate); });

@@ -19,10 +19,10 @@ namespace qv {
 
 // The year dates of the base of number ANumeroBase (not the current one): AProgression, when
 // given, titled "Traitement des données en cours" for the call and ended in every case.
-bool AffecterPremiereDate(Integer ANumeroBase, TDateTime APremiereDate, bool AffecterDerniereDate,
+bool AffecterPremiereDateKrT(Integer ANumeroBase, TDateTime APremiereDate, bool AffecterDerniereDate,
                           bool AForcerAnneeScolaire, bool APourConstructionBaseExemple,
                           IProgressionEtapes* AProgression = nullptr);
-bool AffecterDerniereDate(Integer ANumeroBase, TDateTime ADerniereDate, IProgressionEtapes* AProgression = nullptr);
+bool AffecterDerniereDateKrT(Integer ANumeroBase, TDateTime ADerniereDate, IProgressionEtapes* AProgression = nullptr);
 
 bool CreerRelationClasseMEFCourant(Cardinal ANumeroClasse, Cardinal ANumeroMEF);
 

@@ -107,22 +107,22 @@ TEST_F(AppelsServicesImportKRT, DatesDeLAnneeTerminentLeurProgression) {
   // No year parameters' service: refused at once, the progress titled and ended all the same,
   // the current base number put back.
   TProgressionEssai Progression;
-  EXPECT_FALSE(AffecterPremiereDate(1, EncodeDate(2026, 9, 1), true, false, false, &Progression));
-  EXPECT_FALSE(AffecterDerniereDate(1, EncodeDate(2027, 7, 4), &Progression));
+  EXPECT_FALSE(AffecterPremiereDateKrT(1, EncodeDate(2026, 9, 1), true, false, false, &Progression));
+  EXPECT_FALSE(AffecterDerniereDateKrT(1, EncodeDate(2027, 7, 4), &Progression));
   EXPECT_EQ(Progression.FTitres, (std::vector<String>{u"Traitement des données en cours", u"Traitement des données en cours"}));
   EXPECT_EQ(Progression.FTerminee, 2);
   // A base number that holds no base.
-  EXPECT_FALSE(AffecterDerniereDate(7, EncodeDate(2027, 7, 4), &Progression));
+  EXPECT_FALSE(AffecterDerniereDateKrT(7, EncodeDate(2027, 7, 4), &Progression));
   EXPECT_EQ(Progression.FTerminee, 3);
   EXPECT_EQ(GetNumeroBaseCourante(), 1);
-  EXPECT_FALSE(AffecterDerniereDate(1, EncodeDate(2027, 7, 4)));
+  EXPECT_FALSE(AffecterDerniereDateKrT(1, EncodeDate(2027, 7, 4)));
 }
 
 TEST_F(AppelsServicesImportKRT, ChaqueMembreSansServiceRendFaux) {
   const TCardinalDynArray Un{1};
   const std::vector<std::pair<const char*, std::function<bool()>>> Membres = {
-      {"AffecterPremiereDate", [] { return AffecterPremiereDate(1, 46000, false, false, false); }},
-      {"AffecterDerniereDate", [] { return AffecterDerniereDate(1, 46000); }},
+      {"AffecterPremiereDateKrT", [] { return AffecterPremiereDateKrT(1, 46000, false, false, false); }},
+      {"AffecterDerniereDateKrT", [] { return AffecterDerniereDateKrT(1, 46000); }},
       {"CreerRelationClasseMEFCourant", [] { return CreerRelationClasseMEFCourant(1, 1); }},
       {"SupprimerTableauAbsenceRessource", [&] { return SupprimerTableauAbsenceRessource(Un); }},
       {"ModifierPlaceFinAbsenceRessource", [] { return ModifierPlaceFinAbsenceRessource(1, 3); }},
