@@ -26,6 +26,11 @@
 #include "school/tables/teaching/TableDor_Matiere.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "tests/support/core/config/JournauxEssai.h"
+#include "services/ServicesBase.h"
+#include "school/services/core/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesEnregistreurs.h"
+#include "school/services/core/ServiceService.interface.h"
+#include "school/tables/core/ClassesBaseXiVlt.h"
 
 namespace qv {
 namespace test {

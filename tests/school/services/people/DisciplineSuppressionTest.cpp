@@ -30,6 +30,7 @@
 #include "school/tables/people/TableDor_Personnel.h"
 #include "school/tables/people/TableDor_Professeur.h"
 #include "services/ServiceDeListe.h"
+#include "school/services/core/ServiceRetard.interface.h"
 
 namespace qv {
 namespace {

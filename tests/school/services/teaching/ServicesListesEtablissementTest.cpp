@@ -19,7 +19,7 @@
 #include "school/services/teaching/ServicesListesEtablissement.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/services/assessment/ServicesOrientationEleve.h"
-#include "school/services/people/ServicesPersonnesProvisoires.h"
+#include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/people/TableDor_RelationEtablissementLV1.h"
 #include "school/tables/people/TableDor_Etablissement.h"

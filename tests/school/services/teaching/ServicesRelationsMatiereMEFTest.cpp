@@ -28,6 +28,10 @@
 #include "school/tables/teaching/TableDor_ServicePrevisionnel.h"
 #include "school/tables/timetable/TableDor_StructurePRV.h"
 #include "store/ResultatsNetXi.h"
+#include "school/services/core/ServicesEnregistreurs.h"
+#include "school/tables/core/ClassesBaseXiVlt.h"
+#include "school/services/timetable/ServiceRelationStructureMatiereMEF.interface.h"
+#include "school/services/timetable/ServiceStructurePRV.interface.h"
 
 namespace qv {
 namespace test {

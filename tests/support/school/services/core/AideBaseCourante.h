@@ -16,7 +16,7 @@
 #include "school/services/people/I_ServiceResponsable.h"
 #include "school/services/people/ServiceAuthentifiant.h"
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/services/people/ServicesPersonnesProvisoires.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 #include "school/stored/core/BasesXiVlt.h"
 #include "school/tables/teaching/TableDor_Service.h"
 #include "school/tables/people/TableDor_RelationEleveResponsable.h"

@@ -9,7 +9,11 @@
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/services/core/ServiceRelationRessourceEleveDor.interface.h"
 #include "school/services/teaching/ServiceRelationRessourceEleve.interface.h"
-#include "school/services/people/ServicesPersonnesProvisoires.h"
+#include "school/services/core/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesEnregistreurs.h"
+#include "school/services/core/ServiceRelationRessourceEleveDor.interface.h"
+#include "school/services/teaching/ServiceRelationRessourceEleve.interface.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 #include "school/tables/teaching/TableDor_RelationRessourceEleve.h"
 
 namespace qv {
