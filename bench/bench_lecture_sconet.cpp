@@ -43,6 +43,7 @@
 #include "imports/national/BaseDbXML.h"
 #include "imports/national/sconet/ArticlesDbSconet.h"
 #include "imports/national/sconet/FichiersXMLSconet.h"
+#include "tests/support/imports/national/sconet/BaseSconetLecture.h"
 
 namespace qv {
 namespace {
@@ -524,81 +525,9 @@ void EcrireResponsables(const fs::path& AFichier, const TTailles& T) {
 // ---------------------------------------------------------------------------------------------
 // The staging base of the reading, as the SCONET import declares its files and tables.
 
-template <class T>
-void Table(TListeDefinitionsTables& AListe, TBaseDbXML& ABase) {
-  ABase.AjouterDefinitionTable(AListe, ClasseTableDbXMLDe<TTableDbXML>(), ClasseArticleDbXMLDe<T>());
-}
+// The staging base: the SCONET import's files and tables (tests/support), without transfer.
 
-class TBaseSconetBanc : public TBaseDbXML {
- public:
-  TBaseSconetBanc() : TBaseDbXML(u"TBaseSconetBanc") {}
-  void DeclarerFichiers(std::vector<TypeClasseFichierXML>& AListe) override {
-    for (TypeClasseFichierXML C :
-         {&CreerFichierXML<TFichierXMLSconetGeographie>, &CreerFichierXML<TFichierXMLSconetEtablissement>,
-          &CreerFichierXML<TFichierXMLSconetCommun>, &CreerFichierXML<TFichierXMLSconetNomenclature>,
-          &CreerFichierXML<TFichierXMLSconetStructures>, &CreerFichierXML<TFichierXMLSconetEleve>,
-          &CreerFichierXML<TFichierXMLSconetResponsable>})
-      AjouterClasseFichier(AListe, C);
-  }
-  void DeclarerTables(TListeDefinitionsTables& L) override {
-    Table<TArticleDbSconetBEEParametres>(L, *this);
-    Table<TArticleDbSconetBEEGeoPaysNationalite>(L, *this);
-    Table<TArticleDbSconetBEEGeoDepartement>(L, *this);
-    Table<TArticleDbSconetBEEGeoCommune>(L, *this);
-    Table<TArticleDbSconetBEECommunUAJ>(L, *this);
-    Table<TArticleDbSconetBEECommunAnneeScolaire>(L, *this);
-    Table<TArticleDbSconetBEECommunPeriodePedagogique>(L, *this);
-    Table<TArticleDbSconetBEECommunCalendrierFermeture>(L, *this);
-    Table<TArticleDbSconetBEENomencMEF>(L, *this);
-    Table<TArticleDbSconetBEENomencMatiere>(L, *this);
-    Table<TArticleDbSconetBEENomencProgramme>(L, *this);
-    Table<TArticleDbSconetBEENomencOptionObligatoire>(L, *this);
-    Table<TArticleDbSconetBEENomencModaliteElection>(L, *this);
-    Table<TArticleDbSconetBEENomencRegime>(L, *this);
-    Table<TArticleDbSconetBEENomencLienParente>(L, *this);
-    Table<TArticleDbSconetBEENomencBourse>(L, *this);
-    Table<TArticleDbSconetBEENomencProfession>(L, *this);
-    Table<TArticleDbSconetBEENomencSituationEmploi>(L, *this);
-    Table<TArticleDbSconetBEENomencPCSSituation>(L, *this);
-    Table<TArticleDbSconetBEENomencProvenance>(L, *this);
-    Table<TArticleDbSconetBEENomencMotifSortie>(L, *this);
-    Table<TArticleDbSconetBEENomencStatutEleve>(L, *this);
-    Table<TArticleDbSconetBEENomencContrat>(L, *this);
-    Table<TArticleDbSconetBEENomencTypeEtablissement>(L, *this);
-    Table<TArticleDbSconetBEEStructDivision>(L, *this);
-    Table<TArticleDbSconetBEEStructMEFAppartenace>(L, *this);
-    Table<TArticleDbSconetBEEStructGroupe>(L, *this);
-    Table<TArticleDbSconetBEEStructDivisionsAppartenance>(L, *this);
-    Table<TArticleDbSconetBEEEtabmtAcademie>(L, *this);
-    Table<TArticleDbSconetBEEEtabmtEtablissement>(L, *this);
-    Table<TArticleDbSconetBEEEleveAdresse>(L, *this);
-    Table<TArticleDbSconetBEEEleveBourse>(L, *this);
-    Table<TArticleDbSconetBEEEleveEleve>(L, *this);
-    Table<TArticleDbSconetBEEEleveScolariteAnDernier>(L, *this);
-    Table<TArticleDbSconetBEEEleveOption>(L, *this);
-    Table<TArticleDbSconetBEEEleveOptionEleve>(L, *this);
-    Table<TArticleDbSconetBEEEleveStructuresEleve>(L, *this);
-    Table<TArticleDbSconetBEEEleveStructures>(L, *this);
-    Table<TArticleDbSconetBEERespPersonne>(L, *this);
-    Table<TArticleDbSconetBEERespResponsableEleve>(L, *this);
-    Table<TArticleDbSconetBEERespAdresse>(L, *this);
-  }
-  Boolean ChoisirFichiers(std::vector<std::unique_ptr<TFichierXML>>& AFichiers, const String& AChemin) override {
-    FAvecTraces = true;
-    return TBaseDbXML::ChoisirFichiers(AFichiers, AChemin);
-  }
-  Boolean AvecTransfert() override { return false; }
-};
-
-// The files in their reading order: document element and file name.
-const std::pair<const char16_t*, const char*> KFichiers[] = {{u"BEE_GEOGRAPHIQUE", "Geographie.xml"},
-                                                             {u"BEE_ETABLISSEMENTS", "Etablissements.xml"},
-                                                             {u"BEE_COMMUN", "Commun.xml"},
-                                                             {u"BEE_NOMENCLATURES", "Nomenclature.xml"},
-                                                             {u"BEE_STRUCTURES", "Structures.xml"},
-                                                             {u"BEE_ELEVES", "Eleves.xml"},
-                                                             {u"BEE_RESPONSABLES", "Responsables.xml"}};
-constexpr int KNombreFichiers = 7;
+constexpr int KNombreFichiers = static_cast<int>(std::size(KFichiersSconet));
 enum { FGeo, FEtab, FCommun, FNomenc, FStruct, FEleves, FResp, FTous };
 
 // Each staging table's class with the file (FTous: every file) and the element of its articles.
@@ -819,7 +748,7 @@ int main(int argc, char** argv) {
   std::string Modele = (fs::temp_directory_path() / "bench_lecture_sconet.XXXXXX").string();
   if (!mkdtemp(Modele.data())) banc::Echec("no temporary folder");
   const fs::path Dossier = Modele;
-  const auto Chemin = [&](int AFichier) { return Dossier / KFichiers[AFichier].second; };
+  const auto Chemin = [&](int AFichier) { return Dossier / KFichiersSconet[AFichier].second; };
   EcrireGeographie(Chemin(FGeo), T);
   EcrireEtablissements(Chemin(FEtab), T);
   EcrireCommun(Chemin(FCommun));
@@ -833,9 +762,9 @@ int main(int argc, char** argv) {
 
   // (1) The reading into staging.
   const auto DebutLecture = banc::TChrono::now();
-  auto Base = std::make_unique<TBaseSconetBanc>();
+  auto Base = std::make_unique<TBaseSconetLecture>(u"TBaseSconetBanc");
   for (int F = 0; F < KNombreFichiers; ++F)
-    Base->FCheminsDonnes.emplace_back(KFichiers[F].first, Utf8VersString(Chemin(F).string()));
+    Base->FCheminsDonnes.emplace_back(KFichiersSconet[F].first, Utf8VersString(Chemin(F).string()));
   Boolean Annule = false;  // set without transfer: the reading alone is asked
   TRef<IErreurStatut> Erreur;
   Base->Executer(Annule, Erreur);

@@ -11,6 +11,7 @@
 #include "imports/national/sconet/ArticlesDbSconet.h"
 #include "imports/national/sconet/FichiersXMLSconet.h"
 #include "tests/imports/national/EssaiBaseDbXMLLue.h"
+#include "tests/support/imports/national/sconet/BaseSconetLecture.h"
 
 namespace qv {
 namespace {
@@ -20,86 +21,16 @@ String Donnees(const char* AFichier) {
   return Utf8VersString(std::string(Dossier ? Dossier : "") + "/sconet/donnees/" + AFichier);
 }
 
-template <class T>
-void Table(TListeDefinitionsTables& AListe, TBaseDbXML& ABase) {
-  ABase.AjouterDefinitionTable(AListe, ClasseTableDbXMLDe<TTableDbXML>(), ClasseArticleDbXMLDe<T>());
-}
-
-// The SCONET staging base as the import declares it, reading the files it is given, with its
-// report and without transfer.
-class TBaseSconetEssai : public TBaseDbXML {
+class TBaseSconetEssai : public TBaseSconetLecture {
  public:
-  TBaseSconetEssai() : TBaseDbXML(u"TBaseSconetEssai") {}
-  void DeclarerFichiers(std::vector<TypeClasseFichierXML>& AListe) override {
-    for (TypeClasseFichierXML C :
-         {&CreerFichierXML<TFichierXMLSconetGeographie>, &CreerFichierXML<TFichierXMLSconetEtablissement>,
-          &CreerFichierXML<TFichierXMLSconetCommun>, &CreerFichierXML<TFichierXMLSconetNomenclature>,
-          &CreerFichierXML<TFichierXMLSconetStructures>, &CreerFichierXML<TFichierXMLSconetEleve>,
-          &CreerFichierXML<TFichierXMLSconetResponsable>})
-      AjouterClasseFichier(AListe, C);
-  }
-  void DeclarerTables(TListeDefinitionsTables& L) override {
-    Table<TArticleDbSconetBEEParametres>(L, *this);
-    Table<TArticleDbSconetBEEGeoPaysNationalite>(L, *this);
-    Table<TArticleDbSconetBEEGeoDepartement>(L, *this);
-    Table<TArticleDbSconetBEEGeoCommune>(L, *this);
-    Table<TArticleDbSconetBEECommunUAJ>(L, *this);
-    Table<TArticleDbSconetBEECommunAnneeScolaire>(L, *this);
-    Table<TArticleDbSconetBEECommunPeriodePedagogique>(L, *this);
-    Table<TArticleDbSconetBEECommunCalendrierFermeture>(L, *this);
-    Table<TArticleDbSconetBEENomencMEF>(L, *this);
-    Table<TArticleDbSconetBEENomencMatiere>(L, *this);
-    Table<TArticleDbSconetBEENomencProgramme>(L, *this);
-    Table<TArticleDbSconetBEENomencOptionObligatoire>(L, *this);
-    Table<TArticleDbSconetBEENomencModaliteElection>(L, *this);
-    Table<TArticleDbSconetBEENomencRegime>(L, *this);
-    Table<TArticleDbSconetBEENomencLienParente>(L, *this);
-    Table<TArticleDbSconetBEENomencBourse>(L, *this);
-    Table<TArticleDbSconetBEENomencProfession>(L, *this);
-    Table<TArticleDbSconetBEENomencSituationEmploi>(L, *this);
-    Table<TArticleDbSconetBEENomencPCSSituation>(L, *this);
-    Table<TArticleDbSconetBEENomencProvenance>(L, *this);
-    Table<TArticleDbSconetBEENomencMotifSortie>(L, *this);
-    Table<TArticleDbSconetBEENomencStatutEleve>(L, *this);
-    Table<TArticleDbSconetBEENomencContrat>(L, *this);
-    Table<TArticleDbSconetBEENomencTypeEtablissement>(L, *this);
-    Table<TArticleDbSconetBEEStructDivision>(L, *this);
-    Table<TArticleDbSconetBEEStructMEFAppartenace>(L, *this);
-    Table<TArticleDbSconetBEEStructGroupe>(L, *this);
-    Table<TArticleDbSconetBEEStructDivisionsAppartenance>(L, *this);
-    Table<TArticleDbSconetBEEEtabmtAcademie>(L, *this);
-    Table<TArticleDbSconetBEEEtabmtEtablissement>(L, *this);
-    Table<TArticleDbSconetBEEEleveAdresse>(L, *this);
-    Table<TArticleDbSconetBEEEleveBourse>(L, *this);
-    Table<TArticleDbSconetBEEEleveEleve>(L, *this);
-    Table<TArticleDbSconetBEEEleveScolariteAnDernier>(L, *this);
-    Table<TArticleDbSconetBEEEleveOption>(L, *this);
-    Table<TArticleDbSconetBEEEleveOptionEleve>(L, *this);
-    Table<TArticleDbSconetBEEEleveStructuresEleve>(L, *this);
-    Table<TArticleDbSconetBEEEleveStructures>(L, *this);
-    Table<TArticleDbSconetBEERespPersonne>(L, *this);
-    Table<TArticleDbSconetBEERespResponsableEleve>(L, *this);
-    Table<TArticleDbSconetBEERespAdresse>(L, *this);
-  }
-  Boolean ChoisirFichiers(std::vector<std::unique_ptr<TFichierXML>>& AFichiers, const String& AChemin) override {
-    FAvecTraces = true;
-    return TBaseDbXML::ChoisirFichiers(AFichiers, AChemin);
-  }
-  Boolean AvecTransfert() override { return false; }
+  TBaseSconetEssai() : TBaseSconetLecture(u"TBaseSconetEssai") {}
 };
 
 class ModeleSconet : public TEssaiBaseDbXMLLue<TBaseSconetEssai> {
  protected:
   static void SetUpTestSuite() {
     Base = new TBaseSconetEssai;
-    for (const auto& [Racine, Fichier] :
-         std::vector<std::pair<const char16_t*, const char*>>{{u"BEE_GEOGRAPHIQUE", "Geographie.xml"},
-                                                              {u"BEE_ETABLISSEMENTS", "Etablissements.xml"},
-                                                              {u"BEE_COMMUN", "Commun.xml"},
-                                                              {u"BEE_NOMENCLATURES", "Nomenclature.xml"},
-                                                              {u"BEE_STRUCTURES", "Structures.xml"},
-                                                              {u"BEE_ELEVES", "Eleves.xml"},
-                                                              {u"BEE_RESPONSABLES", "Responsables.xml"}})
+    for (const auto& [Racine, Fichier] : KFichiersSconet)
       Base->FCheminsDonnes.emplace_back(Racine, Donnees(Fichier));
     Boolean Annule = false;
     TRef<IErreurStatut> Erreur;
