@@ -647,6 +647,32 @@ TEST_F(Programme, CodeMEFEtDisciplineNationauxCreesParLeReseauGardesApresRedemar
   }
 }
 
+// The bytes of the parts one after the other.
+TBytes Concatenes(std::initializer_list<TBytes> AParties) {
+  TBytes R;
+  for (const TBytes& P : AParties) R.insert(R.end(), P.begin(), P.end());
+  return R;
+}
+// The call of operation AOperation of the service I through client A on the published list
+// AListe: the answer.
+template <class I>
+TBytes AppelOperation(essai::TClientEssaiServeur& A, const TGUID& AListe, const char16_t* AOperation,
+                      const TBytes& AEntree) {
+  const TInfosInterfaceService& Infos = I::InfosService();
+  Integer Indice = -1;
+  for (Integer N = 0; N < Infos.NombreMethodes(); ++N)
+    if (String(Infos.Methode(N)->FNom) == AOperation) Indice = essai::CIndicePremiereMethode + N;
+  return A.Requete(u"TOrdreInvocationService",
+                   essai::TEnvironnementServeurEssai::RequeteAppel(AListe, I::IID, Indice, AEntree),
+                   CGenreInterlocuteurProgrammes);
+}
+// The ident an answer's out number carries (the answer an exception fails the case).
+Cardinal NumeroCree(const TBytes& AReponse) {
+  EXPECT_FALSE(essai::ReponseException(AReponse));
+  const TBytes Sortie = essai::TEnvironnementServeurEssai::SortieAppel(AReponse);
+  return Sortie.size() >= 4 ? LireCardinalLE(Sortie.data()) : 0u;
+}
+
 // A national division and a national MEF, each created whole by IServiceDivisionGEP.CreerSurModele
 // and IServiceMEFGEP.CreerSurModele (the record in its stored layout, as a client writes it: the
 // division naming the contract and the base establishment created before it, by their idents),
@@ -657,11 +683,7 @@ TEST_F(Programme, DivisionEtMEFNationauxCreesParLeReseauGardesApresRedemarrage) 
   const fs::path Base = Racine() / "ecole.vlt";
   ASSERT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0);
   const Word Tcp = Installer();
-  const auto Octets = [](std::initializer_list<TBytes> AParties) {
-    TBytes R;
-    for (const TBytes& P : AParties) R.insert(R.end(), P.begin(), P.end());
-    return R;
-  };
+  const auto Octets = Concatenes;
   const auto Texte = [](const char* A) { return essai::ChaineFormatter(A); };
   const auto Nombre = [](Cardinal A) { return essai::Idents({A}); };
   Cardinal Contrat = 0, Etablissement = 0, MEF = 0;
@@ -685,19 +707,9 @@ TEST_F(Programme, DivisionEtMEFNationauxCreesParLeReseauGardesApresRedemarrage) 
       EXPECT_FALSE(essai::ReponseException(A.Requete(
           u"TOrdreInvocationService", essai::TEnvironnementServeurEssai::RequeteProxies(Liste, 2), CGenreInterlocuteurProgrammes)));
       const auto Appel = [&]<class I>(I*, const char16_t* AOperation, const TBytes& AEntree) {
-        const TInfosInterfaceService& Infos = I::InfosService();
-        Integer Indice = -1;
-        for (Integer N = 0; N < Infos.NombreMethodes(); ++N)
-          if (String(Infos.Methode(N)->FNom) == AOperation) Indice = essai::CIndicePremiereMethode + N;
-        return A.Requete(u"TOrdreInvocationService",
-                         essai::TEnvironnementServeurEssai::RequeteAppel(Liste, I::IID, Indice, AEntree),
-                         CGenreInterlocuteurProgrammes);
+        return AppelOperation<I>(A, Liste, AOperation, AEntree);
       };
-      const auto Cree = [](const TBytes& AReponse) {
-        EXPECT_FALSE(essai::ReponseException(AReponse));
-        const TBytes Sortie = essai::TEnvironnementServeurEssai::SortieAppel(AReponse);
-        return Sortie.size() >= 4 ? LireCardinalLE(Sortie.data()) : 0u;
-      };
+      const auto Cree = NumeroCree;
       const TBytes Avant = LireOctets(Base);
       if (Demarrage == 1) {
         Contrat = Cree(Appel((IServiceContrat*)nullptr, u"Creer", Texte("P1")));
@@ -738,11 +750,7 @@ TEST_F(Programme, ModeleEtProgressionCreesParLeReseauGardesApresRedemarrage) {
   const fs::path Base = Racine() / "ecole.vlt";
   ASSERT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0);
   const Word Tcp = Installer();
-  const auto Octets = [](std::initializer_list<TBytes> AParties) {
-    TBytes R;
-    for (const TBytes& P : AParties) R.insert(R.end(), P.begin(), P.end());
-    return R;
-  };
+  const auto Octets = Concatenes;
   const auto Texte = [](const char* A) { return essai::ChaineFormatter(A); };
   const auto Ident = [](Cardinal A) { return essai::Idents({A}); };
   Cardinal Professeur = 0, Progression = 0;
@@ -759,22 +767,10 @@ TEST_F(Programme, ModeleEtProgressionCreesParLeReseauGardesApresRedemarrage) {
       const TGUID Liste = ListePubliee(A);
       EXPECT_FALSE(essai::ReponseException(A.Requete(
           u"TOrdreInvocationService", essai::TEnvironnementServeurEssai::RequeteProxies(Liste, 2), CGenreInterlocuteurProgrammes)));
-      // The call of operation AOperation of I; the answer.
       const auto Appel = [&]<class I>(I*, const char16_t* AOperation, const TBytes& AEntree) {
-        const TInfosInterfaceService& Infos = I::InfosService();
-        Integer Indice = -1;
-        for (Integer N = 0; N < Infos.NombreMethodes(); ++N)
-          if (String(Infos.Methode(N)->FNom) == AOperation) Indice = essai::CIndicePremiereMethode + N;
-        return A.Requete(u"TOrdreInvocationService",
-                         essai::TEnvironnementServeurEssai::RequeteAppel(Liste, I::IID, Indice, AEntree),
-                         CGenreInterlocuteurProgrammes);
+        return AppelOperation<I>(A, Liste, AOperation, AEntree);
       };
-      // The ident an answer's out number carries.
-      const auto Cree = [](const TBytes& AReponse) {
-        EXPECT_FALSE(essai::ReponseException(AReponse));
-        const TBytes Sortie = essai::TEnvironnementServeurEssai::SortieAppel(AReponse);
-        return Sortie.size() >= 4 ? LireCardinalLE(Sortie.data()) : 0u;
-      };
+      const auto Cree = NumeroCree;
       if (Demarrage == 1) {
         Professeur = Cree(Appel((IServiceProfesseur*)nullptr, u"Creer", Octets({Texte("Curie"), Texte("Marie")})));
         const Cardinal Niveau = Cree(Appel((IServiceNiveau*)nullptr, u"Creer", Texte("Sixième")));
