@@ -1,5 +1,7 @@
 #include "imports/bases/ImportEnCours.h"
 
+#include "imports/bases/TablesAuxDBaseKrT.h"
+
 namespace qv {
 
 Byte GenreImportEnCours = cGenreImportAucun;
@@ -10,5 +12,6 @@ TImportConseilsDeClasseKRT* ImportConseilsDeClasseEnCours = nullptr;
 TypeVersion VersionImportKrT;
 TDateTime DateDebutImportKrT = 0;
 TypeDomaine DomaineImportKrT;
+TTablesAuxDBaseKrT TablesAuxDBaseKrT;
 
 }  // namespace qv

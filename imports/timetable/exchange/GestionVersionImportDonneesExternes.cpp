@@ -12,6 +12,7 @@
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
 #include "imports/bases/ImportEnCours.h"
+#include "imports/timetable/exchange/DBase2Veltrac.h"
 #include "school/stored/core/BasesXiVlt.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
@@ -158,16 +159,17 @@ void TGestionVersionImportDonneesExternes::RechercheDeLaVersionEtDeLaDateDebutIm
     ICollectionFluxImportExport* ACollection, bool ADKrt, const String& ARepertoireEchange,
     const TypeSignalementDBase& ASignaler) {
   InitialiserVersionImport(true, ADKrt);
-  if (!ACollection) return;
-  TRef<IFluxImportExport> Flux;
-  ACollection->GetFluxParNom(CNomFichierConstantesKrT, Flux);
-  if (!Flux || !Flux->GetFlux()) return;
-  const TypeActionDBase Lecteur = [&](TFichierDBase& ATable) {
+  const TypeActionDBase Lecteur = [ADKrt, ARepertoireEchange](TFichierDBase& ATable) {
     return ADKrt ? LireConstantesVersionKrT(ATable, ARepertoireEchange)
                  : LireConstantesVersionZQ(ATable, ARepertoireEchange);
   };
-  Flux->GetFlux()->SetPosition(0);
-  TFichierDBase::ParcourirFlux(*Flux->GetFlux(), Flux->GetNom(), Lecteur, ASignaler);
+  // The item table serves this lookup alone and is freed after it, whatever happens.
+  struct TLiberer {
+    ~TLiberer() { LibererTableFichiers(); }
+  } Liberer;
+  InitialiserTableFichiers();
+  const Cardinal N = DeclarerFichierOuDonnee(ACollection, true, CNomFichierConstantesKrT, {}, Lecteur, I_KRT_Tout);
+  if (N != 0 && FichierOuDonnee(N)->Actif) LireFichierDeLaCollection(N, ACollection, ASignaler);
 }
 
 }  // namespace qv

@@ -89,8 +89,9 @@ class TGestionVersionImportDonneesExternes {
   static bool LireConstantesVersionKrT(TFichierDBase& ATable, const String& ARepertoireEchange);
   static bool LireConstantesVersionZQ(TFichierDBase& ATable, const String& ARepertoireEchange);
 
-  // InitialiserVersionImport(true, ADKrt), then KRT_CONSTANTE.DBF of the collection, when it is
-  // there, read with the product's reader (the fallback date from ARepertoireEchange, the
+  // InitialiserVersionImport(true, ADKrt), then KRT_CONSTANTE.DBF declared alone in a new item
+  // table (imports/timetable/exchange/DBase2Veltrac.h, kind I_KRT_Tout) and, when the collection
+  // has it, read with the product's reader; the item table is freed after (the fallback date from ARepertoireEchange, the
   // folder the collection was read from). A dBASE error is reported by ASignaler (the message
   // display when none) and ends the reading; any other error goes on to the caller.
   static void RechercheDeLaVersionEtDeLaDateDebutImport(ICollectionFluxImportExport* ACollection, bool ADKrt,

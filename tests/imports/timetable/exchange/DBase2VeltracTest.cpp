@@ -1,0 +1,198 @@
+#include "imports/timetable/exchange/DBase2Veltrac.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/base/Unicode.h"
+#include "tests/support/core/systeme/FichiersDBaseEssai.h"
+
+namespace qv {
+namespace {
+
+using test::Enregistrement;
+using test::OctetsDBase;
+using test::TChampTest;
+
+// The export: its files by name, each one record holding its own name; every record read and
+// every post-load run is written down.
+class PiloteDBase : public testing::Test {
+ protected:
+  void SetUp() override {
+    GenreImportEnCours = cGenreImportAucun;
+    TablesAuxDBaseKrT.NombreFichiersPresents = 0;
+  }
+  void TearDown() override { GenreImportEnCours = cGenreImportAucun; }
+
+  TRef<ICollectionFluxImportExport> Collection(const std::vector<std::string>& ANoms) {
+    TRef<ICollectionFluxImportExport> C = Creer<TCollectionFluxImportExport>();
+    const std::vector<TChampTest> Champs = {{"NOM", 'C', 20}};
+    for (const std::string& Nom : ANoms) {
+      const std::string Octets = OctetsDBase(Champs, {Enregistrement(Champs, {Nom})});
+      auto* M = new TMemoryStream;
+      M->WriteBuffer(Octets.data(), static_cast<Int64>(Octets.size()));
+      C->Ajouter(Creer<TFluxImportExport>(Utf8VersString(Nom), M, true, 0, String()));
+    }
+    return C;
+  }
+  TypeActionDBase Lecteur() {
+    return [this](TFichierDBase& T) {
+      FLus.push_back("lu " + StringVersUtf8(T.LireChaine(u"NOM")));
+      return false;
+    };
+  }
+  TypeActionPostTraitementDBase Apres(const std::string& ANom) {
+    return [this, ANom] { FLus.push_back("après " + ANom); };
+  }
+  Cardinal Fichier(ICollectionFluxImportExport* C, const String& ANom) {
+    return DeclarerFichierOuDonnee(C, true, ANom, u"commentaire", Lecteur(), I_KRT_Tout, Apres(StringVersUtf8(ANom)));
+  }
+  Cardinal Donnee(const String& ANom) { return DeclarerFichierOuDonnee(nullptr, false, ANom, {}, {}, I_KRT_Tout); }
+
+  // Professeurs needs KRT_PROF and KRT_MATIERE, and Salles if it can; Cours needs KRT_COURS
+  // and Salles if it can; Salles needs KRT_SALLE; a datum without links; KRT_ORPHELIN is
+  // linked to nothing.
+  void Declarer(ICollectionFluxImportExport* C) {
+    InitialiserTableFichiers();
+    InitialiserTableLiaisons();
+    FProfs = Donnee(u"Professeurs");
+    FCours = Donnee(u"Cours");
+    FSalles = Donnee(u"Salles");
+    FSeule = Donnee(u"Seule");
+    FFProf = Fichier(C, u"KRT_PROF.DBF");
+    FFMatiere = Fichier(C, u"KRT_MATIERE.DBF");
+    FFCours = Fichier(C, u"KRT_COURS.DBF");
+    FFSalle = Fichier(C, u"KRT_SALLE.DBF");
+    FFOrphelin = Fichier(C, u"KRT_ORPHELIN.DBF");
+    DeclarerLiaison(true, u"Professeurs", u"KRT_PROF.DBF", I_KRT_Tout);
+    DeclarerLiaison(true, u"Professeurs", u"KRT_MATIERE.DBF", I_KRT_Tout);
+    DeclarerLiaison(false, u"Professeurs", u"Salles", I_KRT_Tout);
+    DeclarerLiaison(true, u"Cours", u"KRT_COURS.DBF", I_KRT_Tout);
+    DeclarerLiaison(false, u"Cours", u"Salles", I_KRT_Tout);
+    DeclarerLiaison(true, u"Salles", u"KRT_SALLE.DBF", I_KRT_Tout);
+    // Not made: an undeclared end, another kind, a repeat.
+    DeclarerLiaison(true, u"Salles", u"KRT_ABSENT.DBF", I_KRT_Tout);
+    DeclarerLiaison(true, u"Salles", u"KRT_PROF.DBF", I_KRT_Cours);
+    DeclarerLiaison(true, u"Salles", u"KRT_SALLE.DBF", I_KRT_Tout);
+  }
+
+  std::vector<std::string> FLus;
+  Cardinal FProfs = 0, FCours = 0, FSalles = 0, FSeule = 0;
+  Cardinal FFProf = 0, FFMatiere = 0, FFCours = 0, FFSalle = 0, FFOrphelin = 0;
+};
+
+TEST_F(PiloteDBase, LectureDansLOrdreDesDependances) {
+  // KRT_COURS is absent; the others are present, one in small letters.
+  const auto C = Collection({"KRT_ORPHELIN.DBF", "krt_salle.dbf", "KRT_MATIERE.DBF", "KRT_PROF.DBF"});
+  Declarer(C.get());
+  EXPECT_EQ(TablesAuxDBaseKrT.NombreFichiersPresents, 4u);
+  EXPECT_TRUE(FichierOuDonnee(FFSalle)->Actif);
+  EXPECT_FALSE(FichierOuDonnee(FFCours)->Actif);
+
+  struct TCas {
+    const char* Nom;
+    Cardinal Numero;
+    bool Manquant, Obligatoire, Disponible;
+  };
+  for (const TCas& K : std::vector<TCas>{{"Professeurs", FProfs, false, true, true},
+                                         // Its required file is absent; its optional Salles is chosen.
+                                         {"Cours", FCours, true, true, true},
+                                         {"Salles", FSalles, false, true, true},
+                                         {"Seule", FSeule, false, false, false},
+                                         {"KRT_COURS", FFCours, true, true, false},
+                                         {"KRT_SALLE", FFSalle, false, true, true},
+                                         {"KRT_ORPHELIN", FFOrphelin, false, false, true},
+                                         {"aucun", 0, false, false, false},
+                                         {"au-delà", 99, false, false, false}}) {
+    EXPECT_EQ(EstManquant(K.Numero), K.Manquant) << K.Nom;
+    EXPECT_EQ(EstObligatoire(K.Numero), K.Obligatoire) << K.Nom;
+    EXPECT_EQ(EstDisponible(K.Numero), K.Disponible) << K.Nom;
+  }
+  EXPECT_FALSE(FichiersObligatoiresPresents());
+  EXPECT_EQ(NombreDonnees(), 4u);
+  EXPECT_EQ(CollecterFichiers(FProfs), (std::vector<Cardinal>{FFProf, FFMatiere, FFSalle}));
+  EXPECT_EQ(CollecterFichiers(FCours), (std::vector<Cardinal>{FFSalle}));
+  RepartirDependances(FCours);
+  EXPECT_EQ(TablesAuxDBaseKrT.DependancesObligatoires, (std::vector<Cardinal>{FFCours}));
+  EXPECT_EQ(TablesAuxDBaseKrT.DependancesFacultatives, (std::vector<Cardinal>{FSalles}));
+  RepartirDependances(FFSalle);
+  EXPECT_TRUE(TablesAuxDBaseKrT.DependancesObligatoires.empty());
+
+  // Cours is skipped, its optional Salles read once through Professeurs; KRT_ORPHELIN, present
+  // but needed by no datum, is never read.
+  LireLesFichiersKrTDBase(C.get());
+  EXPECT_EQ(FLus, (std::vector<std::string>{"lu KRT_PROF.DBF", "après KRT_PROF.DBF", "lu KRT_MATIERE.DBF",
+                                            "après KRT_MATIERE.DBF", "lu krt_salle.dbf", "après KRT_SALLE.DBF"}));
+  EXPECT_EQ(TablesAuxDBaseKrT.NumeroFichierEnCours, FFSalle);
+
+  // Salles unticked: Professeurs still reads its own files, not the rooms.
+  FLus.clear();
+  (*TablesAuxDBaseKrT.Fichiers)[FSalles - 1].Actif = false;
+  LireLesFichiersKrTDBase(C.get());
+  EXPECT_EQ(FLus, (std::vector<std::string>{"lu KRT_PROF.DBF", "après KRT_PROF.DBF", "lu KRT_MATIERE.DBF",
+                                            "après KRT_MATIERE.DBF"}));
+  EXPECT_FALSE(EstDisponible(FCours));
+}
+
+TEST_F(PiloteDBase, CollectionVideRienNEstLu) {
+  const auto C = Collection({});
+  Declarer(C.get());
+  EXPECT_EQ(TablesAuxDBaseKrT.NombreFichiersPresents, 0u);
+  for (Cardinal F : {FFProf, FFMatiere, FFCours, FFSalle, FFOrphelin}) EXPECT_TRUE(EstManquant(F));
+  for (Cardinal D : {FProfs, FCours, FSalles}) EXPECT_TRUE(EstManquant(D));
+  EXPECT_FALSE(EstManquant(FSeule));
+  LireLesFichiersKrTDBase(C.get());
+  EXPECT_TRUE(FLus.empty());
+}
+
+TEST_F(PiloteDBase, DeclarationsRepeteesEtRangs) {
+  InitialiserTableFichiers();
+  EXPECT_EQ(Donnee(u"Élèves"), 1u);
+  EXPECT_EQ(FichierOuDonnee(1)->RangCreation, 1u);
+  // The same kind and name in other letters is refused, the counter unchanged.
+  EXPECT_EQ(Donnee(u"éLÈVES"), 0u);
+  EXPECT_EQ(Fichier(nullptr, u"KRT_ELEVE.DBF"), 2u);
+  EXPECT_EQ(FichierOuDonnee(2)->RangCreation, 2002u);
+  EXPECT_EQ(FichierOuDonnee(2)->NomComplet, u"KRT_ELEVE.DBF");
+  EXPECT_EQ(FichierOuDonnee(2)->Commentaire, u"commentaire");
+  // Another kind takes the same name.
+  EXPECT_EQ(DeclarerFichierOuDonnee(nullptr, false, u"Élèves", {}, {}, I_KRT_Eleve), 3u);
+  EXPECT_EQ(FichierOuDonnee(3)->RangCreation, 3u);
+  InitialiserTableFichiers();
+  EXPECT_EQ(Donnee(u"Cours"), 1u);
+  EXPECT_EQ(FichierOuDonnee(1)->RangCreation, 1u);
+}
+
+TEST_F(PiloteDBase, HauteurDesLignes) {
+  const auto C = Collection({"KRT_PROF.DBF"});
+  Declarer(C.get());
+  // Outside a build from the timetabling product no item is detailed.
+  for (Integer Rang = -1; Rang <= 10; ++Rang) EXPECT_EQ(HauteurDetail(Rang), 20) << Rang;
+
+  GenreImportEnCours = cGenreImportConstructionKRT;
+  Declarer(C.get());
+  // By rank: the data in their order, then the files.
+  const std::vector<Integer> Attendu = {40, 20, 20, 0, 0, 0, 0, 0, 0, 20};
+  for (Integer Rang = 0; Rang < static_cast<Integer>(Attendu.size()); ++Rang)
+    EXPECT_EQ(HauteurDetail(Rang), Attendu[static_cast<size_t>(Rang)]) << Rang;
+}
+
+TEST_F(PiloteDBase, UnCycleDeDonneesNeBouclePas) {
+  const auto C = Collection({"A.DBF"});
+  InitialiserTableFichiers();
+  InitialiserTableLiaisons();
+  const Cardinal X = Donnee(u"X"), Y = Donnee(u"Y");
+  const Cardinal A = Fichier(C.get(), u"A.DBF");
+  DeclarerLiaison(true, u"X", u"Y", I_KRT_Tout);
+  DeclarerLiaison(true, u"Y", u"X", I_KRT_Tout);
+  DeclarerLiaison(true, u"Y", u"A.DBF", I_KRT_Tout);
+  EXPECT_FALSE(EstManquant(X));
+  EXPECT_TRUE(EstDisponible(Y));
+  EXPECT_EQ(CollecterFichiers(X), (std::vector<Cardinal>{A}));
+  LireLesFichiersKrTDBase(C.get());
+  EXPECT_EQ(FLus, (std::vector<std::string>{"lu A.DBF", "après A.DBF"}));
+}
+
+}  // namespace
+}  // namespace qv
