@@ -72,7 +72,7 @@ TDateTime TGestionVersionImportDonneesExternes::DateDebutImportDesCours() { retu
 String TGestionVersionImportDonneesExternes::DateDebutImportDesCoursEnChaine() {
   Word A = 0, M = 0, J = 0;
   DecodeDate(DateDebutImportKrT, A, M, J);
-  char Tampon[16];
+  char Tampon[32];
   std::snprintf(Tampon, sizeof Tampon, "%.2d/%.2d/%.4d", int(J), int(M), int(A));
   return Utf8VersString(Tampon);
 }

@@ -239,11 +239,15 @@ void DechiffrerFichierEchange(TStream* AFlux, const TypeInfosDestinataireExport&
 void ChargerFichierEchangeChiffre(const String& AFichier, const TypeInfosDestinataireExport& ADestinataire,
                                   TRef<ICollectionFluxImportExport>& ACollection) {
   const TDateTime Date = DateDerniereEcriture(AFichier);
+  // Only a regular file is opened: a pipe or a device of that name would never end.
+  struct stat Etat {};
   std::unique_ptr<TFileStream> Flux;
-  try {
-    Flux = std::make_unique<TFileStream>(AFichier, fmOpenRead);
-  } catch (const Exception&) {
-    Flux.reset();
+  if (::stat(StringVersUtf8(AFichier).c_str(), &Etat) == 0 && S_ISREG(Etat.st_mode)) {
+    try {
+      Flux = std::make_unique<TFileStream>(AFichier, fmOpenRead);
+    } catch (const Exception&) {
+      Flux.reset();
+    }
   }
   DechiffrerFichierEchange(Flux.get(), ADestinataire, ACollection, Date);
 }

@@ -95,7 +95,8 @@ void ChargerRepertoireEchange(const String& ARepertoire, TRef<ICollectionFluxImp
 void ChargerFichiersDBaseDuRepertoire(const String& ARepertoire, TRef<ICollectionFluxImportExport>& ACollection);
 // The exchange file for the recipient "VELTRAC": the key is read before the file.
 void ChargerFichierEchangeVeltrac(const String& AFichier, TRef<ICollectionFluxImportExport>& ACollection);
-// The exchange file for the recipient: a file that cannot be opened gives the empty collection.
+// The exchange file for the recipient: a file that cannot be opened, or is no regular file, gives
+// the empty collection.
 void ChargerFichierEchangeChiffre(const String& AFichier, const TypeInfosDestinataireExport& ADestinataire,
                                   TRef<ICollectionFluxImportExport>& ACollection);
 // The document of the stream deciphered for the recipient and its archive's entries added, in

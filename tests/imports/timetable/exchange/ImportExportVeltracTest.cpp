@@ -388,6 +388,16 @@ TEST_F(EchangeKrT, ArchiveHorsLimitesRefuseeEnEntier) {
   EXPECT_EQ(C->Nombre(), 500);
 }
 
+// An exchange file that is a pipe is never opened (its reading would never end): nothing read.
+TEST_F(EchangeKrT, FichierDEchangeQuiNEstPasUnFichierOrdinaire) {
+  ASSERT_EQ(::mkfifo((FDossier.Chemin() / "echange/KRT_VELTRAC.xml").c_str(), 0600), 0);
+  Poser("echange/KRT_COURS.DBF", "cours", 1'600'000'000);
+  TRef<ICollectionFluxImportExport> C;
+  ChargerRepertoireEchange(FEchange, C);
+  ASSERT_TRUE(C);
+  EXPECT_EQ(C->Nombre(), 0);
+}
+
 TEST_F(EchangeKrT, CleAbsenteOuMalProtegeeRienNEstLu) {
   PoserEchange(Document(Zip({{"KRT_COURS.DBF", "cours"}})));
   const String Ouverte = FDossier.Fichier("ouverte.pem");
