@@ -95,9 +95,10 @@ TDateTime DateDerniereEcriture(const String& AFichier) {
 
 TRef<ICollectionFluxImportExport> NouvelleCollection() { return Creer<TCollectionFluxImportExport>(); }
 
-TRef<IFluxImportExport> FluxPossede(const String& ANom, std::unique_ptr<TMemoryStream> AFlux, TDateTime ADate) {
+TRef<IFluxImportExport> FluxPossede(const String& ANom, std::unique_ptr<TMemoryStream> AFlux, TDateTime ADate,
+                                    const String& ADescription = {}) {
   AFlux->SetPosition(0);
-  return Creer<TFluxImportExport>(ANom, AFlux.release(), true, ADate, String());
+  return Creer<TFluxImportExport>(ANom, AFlux.release(), true, ADate, ADescription);
 }
 
 bool EntierPositif(const TNoeudXml& ASection, StringView ANom, Int64& AValeur) {
@@ -231,7 +232,7 @@ void DechiffrerFichierEchange(TStream* AFlux, const TypeInfosDestinataireExport&
     const std::string Octets = Archive.Lire(E);
     auto Flux = std::make_unique<TMemoryStream>();
     Flux->Adopter(TBytes(Octets.begin(), Octets.end()));
-    Collection->Ajouter(FluxPossede(E.Nom, std::move(Flux), ADate));
+    Collection->Ajouter(FluxPossede(E.Nom, std::move(Flux), ADate, CDescriptionFluxFichierEchange));
   }
   ACollection = Collection;
 }
@@ -296,6 +297,12 @@ void ChargerFichiersDBaseDuRepertoire(const String& ARepertoire, TRef<ICollectio
     Collection->Ajouter(FluxPossede(Nom, std::move(Flux), DateDerniereEcriture(Chemin)));
   }
   ACollection = Collection;
+}
+
+bool CollectionDeFichierEchange(ICollectionFluxImportExport* ACollection) {
+  TRef<IFluxImportExport> Premier;
+  if (ACollection && ACollection->Nombre() > 0) ACollection->GetElement(0, Premier);
+  return Premier && Premier->GetDescription() == CDescriptionFluxFichierEchange;
 }
 
 void ChargerRepertoireEchange(const String& ARepertoire, TRef<ICollectionFluxImportExport>& ACollection) {

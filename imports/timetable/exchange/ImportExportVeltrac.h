@@ -40,6 +40,11 @@ QV_RESOURCESTRING(SEchangeTableLaisseeDeCote, u"Table dBASE du dossier d'échang
 QV_RESOURCESTRING(SEchangeTableTropGrande, u"plus de %d octets")
 
 inline constexpr char16_t CNomFichierEchangeVeltrac[] = u"KRT_VELTRAC.xml";
+// The description of every stream taken from an exchange file (loose tables have none): the
+// collection tells where it came from, for the constructions that ask before building from one.
+inline constexpr char16_t CDescriptionFluxFichierEchange[] = u"KRT_VELTRAC.xml";
+// Whether the collection's streams come from an exchange file.
+bool CollectionDeFichierEchange(ICollectionFluxImportExport* ACollection);
 // The recipient's element under CLES.
 inline constexpr char16_t CNomDestinataireVeltrac[] = u"VELTRAC";
 
@@ -100,7 +105,8 @@ void ChargerFichierEchangeVeltrac(const String& AFichier, TRef<ICollectionFluxIm
 void ChargerFichierEchangeChiffre(const String& AFichier, const TypeInfosDestinataireExport& ADestinataire,
                                   TRef<ICollectionFluxImportExport>& ACollection);
 // The document of the stream deciphered for the recipient and its archive's entries added, in
-// archive order, each dated ADate (an entry name met twice keeps the first). No stream: the
+// archive order, each dated ADate and described by CDescriptionFluxFichierEchange (an entry
+// name met twice keeps the first). No stream: the
 // empty collection. A document that does not parse fails as one without the recipient
 // ("Destinataire introuvable"); any other failure (deciphering, archive, caps) goes to the
 // caller with the collection empty.

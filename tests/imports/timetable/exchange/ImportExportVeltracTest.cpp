@@ -226,6 +226,17 @@ TEST_F(EchangeKrT, LaCleDuFichierPEMEstCelleDeLaPaire) {
   EXPECT_EQ(N, CleEssai().N);
 }
 
+TEST_F(EchangeKrT, ArchiveEnMemoire) {
+  TImportZip Zip(this->Zip({{"dossier/", ""}, {"KRT_COURS.DBF", "premier"}, {"krt_cours.dbf", "second"}}),
+                 ReglagesEchangeKrT().Limites);
+  EXPECT_EQ(Zip.ListeFichiers(), (std::vector<String>{u"KRT_COURS.DBF", u"krt_cours.dbf"}));
+  // Of two entries of one name, the later.
+  const auto F = Zip.LireDonnee(u"Krt_Cours.DBF");
+  ASSERT_TRUE(F);
+  EXPECT_EQ(Chaine(F->Octets()), "second");
+  EXPECT_FALSE(Zip.LireDonnee(u"KRT_SALLE.DBF"));
+}
+
 TEST_F(EchangeKrT, FichierDEchangeSeulLuDateDeLuiMeme) {
   PoserEchange(Document(Zip({{"KRT_COURS.DBF", "cours"}, {"krt_salle.dbf", "salles"}, {"KRT_Cours.dbf", "double"}})));
   // Loose tables beside the exchange file are not read.
@@ -238,6 +249,7 @@ TEST_F(EchangeKrT, FichierDEchangeSeulLuDateDeLuiMeme) {
   EXPECT_EQ(Texte(*C, u"krt_cours.dbf"), "cours");
   EXPECT_EQ(Texte(*C, u"KRT_SALLE.DBF"), "salles");
   EXPECT_FALSE(C->Contient(u"KRT_ELEVE.DBF"));
+  EXPECT_TRUE(CollectionDeFichierEchange(C.get()));
   const TDateTime DateEchange = detail::DateHeureLocale(1'700'000'000, 0);
   for (Integer I = 0; I < C->Nombre(); ++I) {
     TRef<IFluxImportExport> F;
@@ -264,6 +276,7 @@ TEST_F(EchangeKrT, TablesLibresEnMinusculesAvecLeursDates) {
   EXPECT_DOUBLE_EQ(F->GetDate(), detail::DateHeureLocale(1'600'000'000, 0));
   C->GetFluxParNom(u"KRT_SALLE.DBF", F);
   EXPECT_DOUBLE_EQ(F->GetDate(), detail::DateHeureLocale(1'650'000'000, 0));
+  EXPECT_FALSE(CollectionDeFichierEchange(C.get()));
 
   // An empty folder, and one that does not exist: nothing, no error.
   fs::create_directories(FDossier.Chemin() / "vide");
