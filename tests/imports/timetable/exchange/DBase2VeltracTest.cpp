@@ -178,6 +178,25 @@ TEST_F(PiloteDBase, HauteurDesLignes) {
     EXPECT_EQ(HauteurDetail(Rang), Attendu[static_cast<size_t>(Rang)]) << Rang;
 }
 
+// A table that is no dBASE file is reported and ends its own reading only.
+TEST_F(PiloteDBase, TableIllisibleSignaleeLesAutresLues) {
+  auto C = Collection({"B.DBF"});
+  auto* M = new TMemoryStream;
+  M->WriteBuffer("pas une table", 13);
+  C->Ajouter(Creer<TFluxImportExport>(u"A.DBF", M, true, 0, String()));
+  InitialiserTableFichiers();
+  InitialiserTableLiaisons();
+  Donnee(u"X");
+  Fichier(C.get(), u"A.DBF");
+  Fichier(C.get(), u"B.DBF");
+  DeclarerLiaison(true, u"X", u"A.DBF", I_KRT_Tout);
+  DeclarerLiaison(true, u"X", u"B.DBF", I_KRT_Tout);
+  std::vector<String> Signales;
+  LireLesFichiersKrTDBase(C.get(), [&](const String& AMessage) { Signales.push_back(AMessage); });
+  EXPECT_EQ(Signales.size(), 1u);
+  EXPECT_EQ(FLus, (std::vector<std::string>{"après A.DBF", "lu B.DBF", "après B.DBF"}));
+}
+
 TEST_F(PiloteDBase, UnCycleDeDonneesNeBouclePas) {
   const auto C = Collection({"A.DBF"});
   InitialiserTableFichiers();
