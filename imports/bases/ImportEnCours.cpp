@@ -1,7 +1,5 @@
 #include "imports/bases/ImportEnCours.h"
 
-#include "imports/bases/TablesAuxDBaseKrT.h"
-
 namespace qv {
 
 Byte GenreImportEnCours = cGenreImportAucun;
@@ -12,6 +10,5 @@ TImportConseilsDeClasseKRT* ImportConseilsDeClasseEnCours = nullptr;
 TypeVersion VersionImportKrT;
 TDateTime DateDebutImportKrT = 0;
 TypeDomaine DomaineImportKrT;
-TTablesAuxDBaseKrT TablesAuxDBaseKrT;
 
 }  // namespace qv

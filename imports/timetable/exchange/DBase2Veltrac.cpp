@@ -1,62 +1,82 @@
 #include "imports/timetable/exchange/DBase2Veltrac.h"
 
 #include <algorithm>
+#include <memory>
 
-#include "core/base/Collation.h"
 #include "core/config/JournalEvenements.h"
 
 namespace qv {
+
+TEtatLectureDBaseKrT EtatLectureDBaseKrT;
 
 namespace {
 
 constexpr Integer CHauteurLigne = 20;
 
-std::vector<TypeFichierOuDonneeKrTDBase>& Fichiers() {
-  if (!TablesAuxDBaseKrT.Fichiers) TablesAuxDBaseKrT.Fichiers.emplace();
-  return *TablesAuxDBaseKrT.Fichiers;
+std::unique_ptr<TXiFichierOuDonneeKrTDBase>& TableFichiers() {
+  static std::unique_ptr<TXiFichierOuDonneeKrTDBase> LTable;
+  return LTable;
 }
 
-std::vector<TypeLiaisonKrTDBase>& Liaisons() {
-  if (!TablesAuxDBaseKrT.Liaisons) TablesAuxDBaseKrT.Liaisons.emplace();
-  return *TablesAuxDBaseKrT.Liaisons;
+std::unique_ptr<TXiLiaisonKrTDBase>& TableLiaisons() {
+  static std::unique_ptr<TXiLiaisonKrTDBase> LTable;
+  return LTable;
 }
 
-const TypeFichierOuDonneeKrTDBase* Item(Cardinal ANumero) {
-  const auto& T = TablesAuxDBaseKrT.Fichiers;
-  return T && ANumero >= 1 && ANumero <= T->size() ? &(*T)[ANumero - 1] : nullptr;
+bool Item(Cardinal ANumero, TypeFichierOuDonneeKrTDBase& AItem) {
+  return ANumero != 0 && TableFichiers() && TableFichiers()->LireArticle(ANumero, AItem);
+}
+bool Existe(Cardinal ANumero) {
+  TypeFichierOuDonneeKrTDBase I;
+  return Item(ANumero, I);
 }
 
 // The links whose parent is the item, in the order of their declaration.
-std::vector<const TypeLiaisonKrTDBase*> LiaisonsDe(Cardinal APere) {
-  std::vector<const TypeLiaisonKrTDBase*> R;
-  if (!TablesAuxDBaseKrT.Liaisons) return R;
-  for (const TypeLiaisonKrTDBase& L : *TablesAuxDBaseKrT.Liaisons)
-    if (L.NumFichierPereDonnee == APere) R.push_back(&L);
+std::vector<TypeLiaisonKrTDBase> LiaisonsDe(Cardinal APere) {
+  std::vector<TypeLiaisonKrTDBase> R;
+  if (!TableFichiers() || !TableLiaisons()) return R;
+  TypeListeCardinal Numeros;
+  TableLiaisons()->ListeLiaisonsDuPere(*TableFichiers(), APere, Numeros);
+  for (Integer I = 0; I < Numeros.Count(); ++I) {
+    TypeLiaisonKrTDBase L;
+    if (TableLiaisons()->LireArticle(Numeros.GetElement(I), L)) R.push_back(L);
+  }
+  return R;
+}
+
+// Every item's record number, in ascending order.
+std::vector<Cardinal> NumerosDesItems() {
+  std::vector<Cardinal> R;
+  if (!TableFichiers()) return R;
+  TypeParcoursXi P;
+  TableFichiers()->InitialiserParcours(P);
+  while (TableFichiers()->Suivant(P)) R.push_back(P.FNumero);
+  std::sort(R.begin(), R.end());
   return R;
 }
 
 // The walks go down at most as many levels as there are items: a cycle among data ends there.
-size_t ProfondeurMax() { return TablesAuxDBaseKrT.Fichiers ? TablesAuxDBaseKrT.Fichiers->size() + 1 : 1; }
+size_t ProfondeurMax() { return TableFichiers() ? TableFichiers()->NombreArticles() + 1 : 1; }
 
 bool Manquant(Cardinal ANumero, size_t AProfondeur) {
-  const TypeFichierOuDonneeKrTDBase* I = Item(ANumero);
-  if (!I) return false;
-  if (!I->Actif) return true;
-  if (I->EstFichier || AProfondeur > ProfondeurMax()) return false;
-  for (const TypeLiaisonKrTDBase* L : LiaisonsDe(ANumero))
-    if (L->Obligatoire && Item(L->NumFichierFils) && Manquant(L->NumFichierFils, AProfondeur + 1)) return true;
+  TypeFichierOuDonneeKrTDBase I;
+  if (!Item(ANumero, I)) return false;
+  if (!I.Actif) return true;
+  if (I.EstFichier || AProfondeur > ProfondeurMax()) return false;
+  for (const TypeLiaisonKrTDBase& L : LiaisonsDe(ANumero))
+    if (L.Obligatoire && Existe(L.NumFichierFils) && Manquant(L.NumFichierFils, AProfondeur + 1)) return true;
   return false;
 }
 
 bool Disponible(Cardinal ANumero, size_t AProfondeur) {
-  const TypeFichierOuDonneeKrTDBase* I = Item(ANumero);
-  if (!I || !I->Actif) return false;
-  if (I->EstFichier) return true;
+  TypeFichierOuDonneeKrTDBase I;
+  if (!Item(ANumero, I) || !I.Actif) return false;
+  if (I.EstFichier) return true;
   if (AProfondeur > ProfondeurMax()) return false;
-  for (const TypeLiaisonKrTDBase* L : LiaisonsDe(ANumero)) {
-    const TypeFichierOuDonneeKrTDBase* Fils = Item(L->NumFichierFils);
-    if (!Fils) continue;
-    const bool R = L->Obligatoire && !Fils->EstFichier ? Disponible(L->NumFichierFils, AProfondeur + 1) : Fils->Actif;
+  for (const TypeLiaisonKrTDBase& L : LiaisonsDe(ANumero)) {
+    TypeFichierOuDonneeKrTDBase Fils;
+    if (!Item(L.NumFichierFils, Fils)) continue;
+    const bool R = L.Obligatoire && !Fils.EstFichier ? Disponible(L.NumFichierFils, AProfondeur + 1) : Fils.Actif;
     if (R) return true;
   }
   return false;
@@ -67,64 +87,75 @@ void AjouterUneFois(std::vector<Cardinal>& AListe, Cardinal ANumero) {
 }
 
 void Collecter(Cardinal ANumero, size_t AProfondeur, std::vector<Cardinal>& AResultat) {
-  if (!Item(ANumero) || AProfondeur > ProfondeurMax()) return;
-  for (const TypeLiaisonKrTDBase* L : LiaisonsDe(ANumero)) {
-    const TypeFichierOuDonneeKrTDBase* Fils = Item(L->NumFichierFils);
-    if (!Fils) continue;
-    if (Fils->EstFichier && Fils->Actif)
-      AjouterUneFois(AResultat, L->NumFichierFils);
-    else if (!Manquant(L->NumFichierFils, 0))
-      Collecter(L->NumFichierFils, AProfondeur + 1, AResultat);
+  if (!Existe(ANumero) || AProfondeur > ProfondeurMax()) return;
+  for (const TypeLiaisonKrTDBase& L : LiaisonsDe(ANumero)) {
+    TypeFichierOuDonneeKrTDBase Fils;
+    if (!Item(L.NumFichierFils, Fils)) continue;
+    if (Fils.EstFichier && Fils.Actif)
+      AjouterUneFois(AResultat, L.NumFichierFils);
+    else if (!Manquant(L.NumFichierFils, 0))
+      Collecter(L.NumFichierFils, AProfondeur + 1, AResultat);
   }
 }
 
 }  // namespace
 
-void InitialiserTableFichiers() {
-  TablesAuxDBaseKrT.CompteurRangCreation = 1;
-  Fichiers().clear();
+TXiFichierOuDonneeKrTDBase& TableFichiersKrTDBase() {
+  if (!TableFichiers()) TableFichiers() = std::make_unique<TXiFichierOuDonneeKrTDBase>();
+  return *TableFichiers();
 }
 
-void InitialiserTableLiaisons() { Liaisons().clear(); }
+TXiLiaisonKrTDBase& TableLiaisonsKrTDBase() {
+  if (!TableLiaisons()) TableLiaisons() = std::make_unique<TXiLiaisonKrTDBase>();
+  return *TableLiaisons();
+}
 
-void LibererTableFichiers() { TablesAuxDBaseKrT.Fichiers.reset(); }
+void InitialiserTableFichiers() {
+  EtatLectureDBaseKrT.CompteurRangCreation = 1;
+  TableFichiersKrTDBase().Vider();
+}
 
-const TypeFichierOuDonneeKrTDBase* FichierOuDonnee(Cardinal ANumero) { return Item(ANumero); }
+void InitialiserTableLiaisons() { TableLiaisonsKrTDBase().Vider(); }
+
+void LibererTableFichiers() { TableFichiers().reset(); }
+
+bool LireFichierOuDonnee(Cardinal ANumero, TypeFichierOuDonneeKrTDBase& AItem) { return Item(ANumero, AItem); }
 
 Cardinal ChercherFichierOuDonnee(TypeDonneeImportKRT AType, const String& ANom) {
-  if (!TablesAuxDBaseKrT.Fichiers) return 0;
-  const auto& T = *TablesAuxDBaseKrT.Fichiers;
-  for (size_t I = 0; I < T.size(); ++I)
-    if (T[I].TypeDImport == AType && TextesEgaux(T[I].NomfichierOuDonnee, ANom, STX_SansCasse))
-      return static_cast<Cardinal>(I + 1);
-  return 0;
+  if (!TableFichiers()) return 0;
+  TypeFichierOuDonneeKrTDBase Cle;
+  Cle.TypeDImport = AType;
+  Cle.NomfichierOuDonnee = ANom;
+  return TableFichiers()->NumeroDeCle(TableFichiers()->FIndexNom, Cle);
 }
 
 Cardinal DeclarerFichierOuDonnee(ICollectionFluxImportExport* ACollection, bool AEstFichier, const String& ANom,
                                  const String& ACommentaire, const TypeActionDBase& AConversion,
                                  TypeDonneeImportKRT AType, const TypeActionPostTraitementDBase& APostChargement) {
-  auto& T = Fichiers();
-  if (ChercherFichierOuDonnee(AType, ANom) != 0) return 0;
+  TXiFichierOuDonneeKrTDBase& T = TableFichiersKrTDBase();
   TypeFichierOuDonneeKrTDBase I;
   I.EstFichier = AEstFichier;
   I.EstDeploye = GenreImportEnCours == cGenreImportConstructionKRT;
   I.NomfichierOuDonnee = ANom;
   I.TypeDImport = AType;
-  I.Conversion = AConversion;
-  I.ProcPostChargementFichier = APostChargement;
+  I.Conversion.FAction = AConversion;
+  I.ProcPostChargementFichier.FAction = APostChargement;
+  bool Present = false;
   if (AEstFichier) {
     I.NomComplet = ANom;
     I.Commentaire = ACommentaire;
-    I.Actif = ACollection && ACollection->Contient(ANom);
-    if (I.Actif) ++TablesAuxDBaseKrT.NombreFichiersPresents;
-    I.RangCreation = TablesAuxDBaseKrT.CompteurRangCreation + 2000;
+    Present = ACollection && ACollection->Contient(ANom);
+    I.Actif = Present;
+    I.RangCreation = EtatLectureDBaseKrT.CompteurRangCreation + 2000;
   } else {
     I.Actif = true;
-    I.RangCreation = TablesAuxDBaseKrT.CompteurRangCreation;
+    I.RangCreation = EtatLectureDBaseKrT.CompteurRangCreation;
   }
-  T.push_back(std::move(I));
-  ++TablesAuxDBaseKrT.CompteurRangCreation;
-  return static_cast<Cardinal>(T.size());
+  const Cardinal N = T.Creer(I);
+  if (N == 0) return 0;
+  if (Present) ++EtatLectureDBaseKrT.NombreFichiersPresents;
+  ++EtatLectureDBaseKrT.CompteurRangCreation;
+  return N;
 }
 
 void DeclarerLiaison(bool AObligatoire, const String& ANomPere, const String& ANomFils, TypeDonneeImportKRT AType) {
@@ -132,10 +163,13 @@ void DeclarerLiaison(bool AObligatoire, const String& ANomPere, const String& AN
   if (Pere == 0) return;
   const Cardinal Fils = ChercherFichierOuDonnee(AType, ANomFils);
   if (Fils == 0) return;
-  auto& L = Liaisons();
-  for (const TypeLiaisonKrTDBase& E : L)
-    if (E.TypeDImport == AType && E.NumFichierPereDonnee == Pere && E.NumFichierFils == Fils) return;
-  L.push_back({AObligatoire, Pere, Fils, AType});
+  TypeLiaisonKrTDBase L;
+  L.Obligatoire = AObligatoire;
+  L.NumFichierPereDonnee = Pere;
+  L.NumFichierFils = Fils;
+  L.TypeDImport = AType;
+  // The unique index refuses a link made already.
+  TableLiaisonsKrTDBase().Creer(L);
 }
 
 std::vector<Cardinal> CollecterFichiers(Cardinal ANumero) {
@@ -148,79 +182,85 @@ bool EstManquant(Cardinal ANumero) { return Manquant(ANumero, 0); }
 bool EstDisponible(Cardinal ANumero) { return Disponible(ANumero, 0); }
 
 bool EstObligatoire(Cardinal ANumero) {
-  const TypeFichierOuDonneeKrTDBase* I = Item(ANumero);
-  if (!I || !TablesAuxDBaseKrT.Liaisons) return false;
-  for (const TypeLiaisonKrTDBase& L : *TablesAuxDBaseKrT.Liaisons)
-    if (L.Obligatoire && L.TypeDImport == I->TypeDImport &&
+  TypeFichierOuDonneeKrTDBase I;
+  if (!Item(ANumero, I) || !TableLiaisons()) return false;
+  TypeParcoursXi P;
+  TableLiaisons()->InitialiserParcours(P);
+  TypeLiaisonKrTDBase L;
+  while (TableLiaisons()->SuivantEtLire(P, L))
+    if (L.Obligatoire && L.TypeDImport == I.TypeDImport &&
         (L.NumFichierPereDonnee == ANumero || L.NumFichierFils == ANumero))
       return true;
   return false;
 }
 
 bool FichiersObligatoiresPresents() {
-  if (!TablesAuxDBaseKrT.Fichiers) return true;
-  for (Cardinal N = 1; N <= TablesAuxDBaseKrT.Fichiers->size(); ++N) {
-    const TypeFichierOuDonneeKrTDBase& I = (*TablesAuxDBaseKrT.Fichiers)[N - 1];
-    if (I.EstFichier && !I.Actif && EstObligatoire(N)) return false;
+  for (Cardinal N : NumerosDesItems()) {
+    TypeFichierOuDonneeKrTDBase I;
+    if (Item(N, I) && I.EstFichier && !I.Actif && EstObligatoire(N)) return false;
   }
   return true;
 }
 
 void RepartirDependances(Cardinal ANumero) {
-  TablesAuxDBaseKrT.DependancesObligatoires.clear();
-  TablesAuxDBaseKrT.DependancesFacultatives.clear();
-  const TypeFichierOuDonneeKrTDBase* I = Item(ANumero);
-  if (!I || I->EstFichier) return;
-  for (const TypeLiaisonKrTDBase* L : LiaisonsDe(ANumero))
-    if (Item(L->NumFichierFils))
-      (L->Obligatoire ? TablesAuxDBaseKrT.DependancesObligatoires : TablesAuxDBaseKrT.DependancesFacultatives)
-          .push_back(L->NumFichierFils);
+  EtatLectureDBaseKrT.DependancesObligatoires.clear();
+  EtatLectureDBaseKrT.DependancesFacultatives.clear();
+  TypeFichierOuDonneeKrTDBase I;
+  if (!Item(ANumero, I) || I.EstFichier) return;
+  for (const TypeLiaisonKrTDBase& L : LiaisonsDe(ANumero))
+    if (Existe(L.NumFichierFils))
+      (L.Obligatoire ? EtatLectureDBaseKrT.DependancesObligatoires : EtatLectureDBaseKrT.DependancesFacultatives)
+          .push_back(L.NumFichierFils);
 }
 
 Cardinal NombreDonnees() {
-  if (!TablesAuxDBaseKrT.Fichiers) return 0;
-  return static_cast<Cardinal>(std::count_if(TablesAuxDBaseKrT.Fichiers->begin(), TablesAuxDBaseKrT.Fichiers->end(),
-                                             [](const TypeFichierOuDonneeKrTDBase& I) { return !I.EstFichier; }));
+  Cardinal R = 0;
+  for (Cardinal N : NumerosDesItems()) {
+    TypeFichierOuDonneeKrTDBase I;
+    if (Item(N, I) && !I.EstFichier) ++R;
+  }
+  return R;
 }
 
 Integer HauteurDetail(Integer ARang) {
-  if (!TablesAuxDBaseKrT.Fichiers || ARang < 0 || static_cast<size_t>(ARang) >= TablesAuxDBaseKrT.Fichiers->size())
-    return CHauteurLigne;
-  std::vector<Cardinal> Ordre(TablesAuxDBaseKrT.Fichiers->size());
-  for (size_t I = 0; I < Ordre.size(); ++I) Ordre[I] = static_cast<Cardinal>(I + 1);
-  std::stable_sort(Ordre.begin(), Ordre.end(),
-                   [](Cardinal A, Cardinal B) { return Item(A)->RangCreation < Item(B)->RangCreation; });
-  const Cardinal N = Ordre[static_cast<size_t>(ARang)];
-  if (!Item(N)->EstDeploye) return CHauteurLigne;
-  Integer Obligatoires = 0, Facultatifs = 0;
-  for (const TypeLiaisonKrTDBase* L : LiaisonsDe(N))
-    if (Item(L->NumFichierFils)) ++(L->Obligatoire ? Obligatoires : Facultatifs);
-  return CHauteurLigne * std::max(Obligatoires, Facultatifs);
+  if (!TableFichiers() || ARang < 0) return CHauteurLigne;
+  TypeParcoursXi P;
+  TableFichiers()->InitialiserParcoursIndex(TableFichiers()->FIndexRangCreation, P);
+  Integer Rang = 0;
+  while (TableFichiers()->Suivant(P)) {
+    if (Rang++ != ARang) continue;
+    TypeFichierOuDonneeKrTDBase I;
+    if (!Item(P.FNumero, I) || !I.EstDeploye) return CHauteurLigne;
+    Integer Obligatoires = 0, Facultatifs = 0;
+    for (const TypeLiaisonKrTDBase& L : LiaisonsDe(P.FNumero))
+      if (Existe(L.NumFichierFils)) ++(L.Obligatoire ? Obligatoires : Facultatifs);
+    return CHauteurLigne * std::max(Obligatoires, Facultatifs);
+  }
+  return CHauteurLigne;
 }
 
 void LireFichierDeLaCollection(Cardinal ANumero, ICollectionFluxImportExport* ACollection,
                                const TypeSignalementDBase& ASignaler) {
-  const TypeFichierOuDonneeKrTDBase* I = Item(ANumero);
-  if (!I) return;
-  // The item is copied: a reader may declare nothing, but the table must not move under it.
-  const TypeFichierOuDonneeKrTDBase Copie = *I;
+  TypeFichierOuDonneeKrTDBase I;
+  if (!Item(ANumero, I)) return;
   TRef<IFluxImportExport> Flux;
-  if (ACollection) ACollection->GetFluxParNom(Copie.NomfichierOuDonnee, Flux);
-  if (Flux && Flux->GetFlux() && Copie.Conversion) {
-    TablesAuxDBaseKrT.NumeroFichierEnCours = ANumero;
+  if (ACollection) ACollection->GetFluxParNom(I.NomfichierOuDonnee, Flux);
+  if (Flux && Flux->GetFlux() && I.Conversion) {
+    EtatLectureDBaseKrT.NumeroFichierEnCours = ANumero;
     Flux->GetFlux()->SetPosition(0);
-    TFichierDBase::ParcourirFlux(*Flux->GetFlux(), Flux->GetNom(), Copie.Conversion, ASignaler);
+    TFichierDBase::ParcourirFlux(*Flux->GetFlux(), Flux->GetNom(), I.Conversion.FAction, ASignaler);
   }
-  if (Copie.ProcPostChargementFichier) Copie.ProcPostChargementFichier();
+  if (I.ProcPostChargementFichier) I.ProcPostChargementFichier.FAction();
 }
 
 void LireLesFichiersKrTDBase(ICollectionFluxImportExport* ACollection, const TypeSignalementDBase& ASignaler) {
   AjouterEvenementSiPublie(u"Base", Texte(SPrioriteInformations), u"Appel LireLesFichiersKrTDBase", u"Import KRT", 1);
   std::vector<Cardinal> Liste;
-  if (TablesAuxDBaseKrT.Fichiers)
-    for (Cardinal N = 1; N <= TablesAuxDBaseKrT.Fichiers->size(); ++N)
-      if (!(*TablesAuxDBaseKrT.Fichiers)[N - 1].EstFichier && !EstManquant(N))
-        for (Cardinal F : CollecterFichiers(N)) AjouterUneFois(Liste, F);
+  for (Cardinal N : NumerosDesItems()) {
+    TypeFichierOuDonneeKrTDBase I;
+    if (Item(N, I) && !I.EstFichier && !EstManquant(N))
+      for (Cardinal F : CollecterFichiers(N)) AjouterUneFois(Liste, F);
+  }
   for (Cardinal F : Liste) LireFichierDeLaCollection(F, ACollection, ASignaler);
 }
 

@@ -1,6 +1,7 @@
 // The dBASE import driver: an import declares its items (dBASE files with their readers, and
 // data, the named parts of the import) and the links from each datum to what it needs, required
-// or optional (imports/bases/TablesAuxDBaseKrT.h); the reading then walks them to read the
+// or optional, in the two process-wide tables of imports/timetable/tables
+// (TXiFichierOuDonneeKrTDBase, TXiLiaisonKrTDBase); the reading then walks them to read the
 // present files in dependency order. A datum not chosen, or one of whose required files or data
 // (recursively) is missing, is skipped with its own files, while its optional dependencies that
 // are complete are still read through the data that need them; a file that no datum links to is
@@ -16,9 +17,28 @@
 
 #include "core/systeme/DBase.h"
 #include "core/systeme/I_FluxImportExport.h"
-#include "imports/bases/TablesAuxDBaseKrT.h"
+#include "imports/timetable/tables/TableKrT_FichierOuDonneeKrTDBase.h"
+#include "imports/timetable/tables/TableKrT_LiaisonKrTDBase.h"
 
 namespace qv {
+
+// The counters and lists of the reading under way, beside its two tables. One import at a time:
+// process-wide, the main thread only.
+struct TEtatLectureDBaseKrT {
+  Cardinal CompteurRangCreation = 1;
+  // The declared files found present; the construction screen copies and resets it.
+  Cardinal NombreFichiersPresents = 0;
+  // The file being read.
+  Cardinal NumeroFichierEnCours = 0;
+  std::vector<Cardinal> DependancesObligatoires;
+  std::vector<Cardinal> DependancesFacultatives;
+};
+extern TEtatLectureDBaseKrT EtatLectureDBaseKrT;
+
+// The two tables (created on first use; the item table none after LibererTableFichiers until
+// the next InitialiserTableFichiers or declaration).
+TXiFichierOuDonneeKrTDBase& TableFichiersKrTDBase();
+TXiLiaisonKrTDBase& TableLiaisonsKrTDBase();
 
 // Counter to 1; the item table emptied, or created.
 void InitialiserTableFichiers();
@@ -54,7 +74,8 @@ bool EstObligatoire(Cardinal ANumero);
 bool EstDisponible(Cardinal ANumero);
 // False when a file that is not present is required.
 bool FichiersObligatoiresPresents();
-// The children of the datum's links into DependancesObligatoires or DependancesFacultatives.
+// The children of the datum's links into EtatLectureDBaseKrT's DependancesObligatoires or
+// DependancesFacultatives.
 void RepartirDependances(Cardinal ANumero);
 Cardinal NombreDonnees();
 // The height in pixels of the construction screen's row (items in RangCreation order from 0):
@@ -62,8 +83,8 @@ Cardinal NombreDonnees();
 // required and optional children.
 Integer HauteurDetail(Integer ARang);
 
-// The item of that record number; nullptr when there is none.
-const TypeFichierOuDonneeKrTDBase* FichierOuDonnee(Cardinal ANumero);
+// The item of that record number; false when there is none.
+bool LireFichierOuDonnee(Cardinal ANumero, TypeFichierOuDonneeKrTDBase& AItem);
 // The record number of the item of that kind and name; 0 when none.
 Cardinal ChercherFichierOuDonnee(TypeDonneeImportKRT AType, const String& ANom);
 

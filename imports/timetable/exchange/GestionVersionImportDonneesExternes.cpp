@@ -169,7 +169,8 @@ void TGestionVersionImportDonneesExternes::RechercheDeLaVersionEtDeLaDateDebutIm
   } Liberer;
   InitialiserTableFichiers();
   const Cardinal N = DeclarerFichierOuDonnee(ACollection, true, CNomFichierConstantesKrT, {}, Lecteur, I_KRT_Tout);
-  if (N != 0 && FichierOuDonnee(N)->Actif) LireFichierDeLaCollection(N, ACollection, ASignaler);
+  TypeFichierOuDonneeKrTDBase Item;
+  if (N != 0 && LireFichierOuDonnee(N, Item) && Item.Actif) LireFichierDeLaCollection(N, ACollection, ASignaler);
 }
 
 }  // namespace qv

@@ -15,15 +15,34 @@ using test::Enregistrement;
 using test::OctetsDBase;
 using test::TChampTest;
 
+std::vector<std::string>* GLus = nullptr;
+
+TypeFichierOuDonneeKrTDBase Lire(Cardinal ANumero) {
+  TypeFichierOuDonneeKrTDBase I;
+  EXPECT_TRUE(LireFichierOuDonnee(ANumero, I)) << ANumero;
+  return I;
+}
+
+// A post-load procedure: the name of the file just read.
+void Apres() {
+  TypeFichierOuDonneeKrTDBase I;
+  LireFichierOuDonnee(EtatLectureDBaseKrT.NumeroFichierEnCours, I);
+  GLus->push_back("après " + StringVersUtf8(I.NomfichierOuDonnee));
+}
+
 // The export: its files by name, each one record holding its own name; every record read and
 // every post-load run is written down.
 class PiloteDBase : public testing::Test {
  protected:
   void SetUp() override {
     GenreImportEnCours = cGenreImportAucun;
-    TablesAuxDBaseKrT.NombreFichiersPresents = 0;
+    EtatLectureDBaseKrT.NombreFichiersPresents = 0;
+    GLus = &FLus;
   }
-  void TearDown() override { GenreImportEnCours = cGenreImportAucun; }
+  void TearDown() override {
+    GenreImportEnCours = cGenreImportAucun;
+    GLus = nullptr;
+  }
 
   TRef<ICollectionFluxImportExport> Collection(const std::vector<std::string>& ANoms) {
     TRef<ICollectionFluxImportExport> C = Creer<TCollectionFluxImportExport>();
@@ -42,11 +61,8 @@ class PiloteDBase : public testing::Test {
       return false;
     };
   }
-  TypeActionPostTraitementDBase Apres(const std::string& ANom) {
-    return [this, ANom] { FLus.push_back("après " + ANom); };
-  }
   Cardinal Fichier(ICollectionFluxImportExport* C, const String& ANom) {
-    return DeclarerFichierOuDonnee(C, true, ANom, u"commentaire", Lecteur(), I_KRT_Tout, Apres(StringVersUtf8(ANom)));
+    return DeclarerFichierOuDonnee(C, true, ANom, u"commentaire", Lecteur(), I_KRT_Tout, Apres);
   }
   Cardinal Donnee(const String& ANom) { return DeclarerFichierOuDonnee(nullptr, false, ANom, {}, {}, I_KRT_Tout); }
 
@@ -86,9 +102,9 @@ TEST_F(PiloteDBase, LectureDansLOrdreDesDependances) {
   // KRT_COURS is absent; the others are present, one in small letters.
   const auto C = Collection({"KRT_ORPHELIN.DBF", "krt_salle.dbf", "KRT_MATIERE.DBF", "KRT_PROF.DBF"});
   Declarer(C.get());
-  EXPECT_EQ(TablesAuxDBaseKrT.NombreFichiersPresents, 4u);
-  EXPECT_TRUE(FichierOuDonnee(FFSalle)->Actif);
-  EXPECT_FALSE(FichierOuDonnee(FFCours)->Actif);
+  EXPECT_EQ(EtatLectureDBaseKrT.NombreFichiersPresents, 4u);
+  EXPECT_TRUE(Lire(FFSalle).Actif);
+  EXPECT_FALSE(Lire(FFCours).Actif);
 
   struct TCas {
     const char* Nom;
@@ -114,21 +130,23 @@ TEST_F(PiloteDBase, LectureDansLOrdreDesDependances) {
   EXPECT_EQ(CollecterFichiers(FProfs), (std::vector<Cardinal>{FFProf, FFMatiere, FFSalle}));
   EXPECT_EQ(CollecterFichiers(FCours), (std::vector<Cardinal>{FFSalle}));
   RepartirDependances(FCours);
-  EXPECT_EQ(TablesAuxDBaseKrT.DependancesObligatoires, (std::vector<Cardinal>{FFCours}));
-  EXPECT_EQ(TablesAuxDBaseKrT.DependancesFacultatives, (std::vector<Cardinal>{FSalles}));
+  EXPECT_EQ(EtatLectureDBaseKrT.DependancesObligatoires, (std::vector<Cardinal>{FFCours}));
+  EXPECT_EQ(EtatLectureDBaseKrT.DependancesFacultatives, (std::vector<Cardinal>{FSalles}));
   RepartirDependances(FFSalle);
-  EXPECT_TRUE(TablesAuxDBaseKrT.DependancesObligatoires.empty());
+  EXPECT_TRUE(EtatLectureDBaseKrT.DependancesObligatoires.empty());
 
   // Cours is skipped, its optional Salles read once through Professeurs; KRT_ORPHELIN, present
   // but needed by no datum, is never read.
   LireLesFichiersKrTDBase(C.get());
   EXPECT_EQ(FLus, (std::vector<std::string>{"lu KRT_PROF.DBF", "après KRT_PROF.DBF", "lu KRT_MATIERE.DBF",
                                             "après KRT_MATIERE.DBF", "lu krt_salle.dbf", "après KRT_SALLE.DBF"}));
-  EXPECT_EQ(TablesAuxDBaseKrT.NumeroFichierEnCours, FFSalle);
+  EXPECT_EQ(EtatLectureDBaseKrT.NumeroFichierEnCours, FFSalle);
 
   // Salles unticked: Professeurs still reads its own files, not the rooms.
   FLus.clear();
-  (*TablesAuxDBaseKrT.Fichiers)[FSalles - 1].Actif = false;
+  TypeFichierOuDonneeKrTDBase Salles = Lire(FSalles);
+  Salles.Actif = false;
+  ASSERT_TRUE(TableFichiersKrTDBase().Modifier(FSalles, Salles));
   LireLesFichiersKrTDBase(C.get());
   EXPECT_EQ(FLus, (std::vector<std::string>{"lu KRT_PROF.DBF", "après KRT_PROF.DBF", "lu KRT_MATIERE.DBF",
                                             "après KRT_MATIERE.DBF"}));
@@ -138,7 +156,7 @@ TEST_F(PiloteDBase, LectureDansLOrdreDesDependances) {
 TEST_F(PiloteDBase, CollectionVideRienNEstLu) {
   const auto C = Collection({});
   Declarer(C.get());
-  EXPECT_EQ(TablesAuxDBaseKrT.NombreFichiersPresents, 0u);
+  EXPECT_EQ(EtatLectureDBaseKrT.NombreFichiersPresents, 0u);
   for (Cardinal F : {FFProf, FFMatiere, FFCours, FFSalle, FFOrphelin}) EXPECT_TRUE(EstManquant(F));
   for (Cardinal D : {FProfs, FCours, FSalles}) EXPECT_TRUE(EstManquant(D));
   EXPECT_FALSE(EstManquant(FSeule));
@@ -148,20 +166,26 @@ TEST_F(PiloteDBase, CollectionVideRienNEstLu) {
 
 TEST_F(PiloteDBase, DeclarationsRepeteesEtRangs) {
   InitialiserTableFichiers();
-  EXPECT_EQ(Donnee(u"Élèves"), 1u);
-  EXPECT_EQ(FichierOuDonnee(1)->RangCreation, 1u);
+  const Cardinal Eleves = Donnee(u"Élèves");
+  ASSERT_NE(Eleves, 0u);
+  EXPECT_EQ(Lire(Eleves).RangCreation, 1u);
+  EXPECT_TRUE(Lire(Eleves).Actif);
   // The same kind and name in other letters is refused, the counter unchanged.
   EXPECT_EQ(Donnee(u"éLÈVES"), 0u);
-  EXPECT_EQ(Fichier(nullptr, u"KRT_ELEVE.DBF"), 2u);
-  EXPECT_EQ(FichierOuDonnee(2)->RangCreation, 2002u);
-  EXPECT_EQ(FichierOuDonnee(2)->NomComplet, u"KRT_ELEVE.DBF");
-  EXPECT_EQ(FichierOuDonnee(2)->Commentaire, u"commentaire");
+  const Cardinal Fichier1 = Fichier(nullptr, u"KRT_ELEVE.DBF");
+  ASSERT_NE(Fichier1, 0u);
+  EXPECT_EQ(Lire(Fichier1).RangCreation, 2002u);
+  EXPECT_EQ(Lire(Fichier1).NomComplet, u"KRT_ELEVE.DBF");
+  EXPECT_EQ(Lire(Fichier1).Commentaire, u"commentaire");
+  EXPECT_FALSE(Lire(Fichier1).Actif);
+  EXPECT_EQ(ChercherFichierOuDonnee(I_KRT_Tout, u"krt_eleve.dbf"), Fichier1);
   // Another kind takes the same name.
-  EXPECT_EQ(DeclarerFichierOuDonnee(nullptr, false, u"Élèves", {}, {}, I_KRT_Eleve), 3u);
-  EXPECT_EQ(FichierOuDonnee(3)->RangCreation, 3u);
+  const Cardinal Autre = DeclarerFichierOuDonnee(nullptr, false, u"Élèves", {}, {}, I_KRT_Eleve);
+  ASSERT_NE(Autre, 0u);
+  EXPECT_EQ(Lire(Autre).RangCreation, 3u);
   InitialiserTableFichiers();
-  EXPECT_EQ(Donnee(u"Cours"), 1u);
-  EXPECT_EQ(FichierOuDonnee(1)->RangCreation, 1u);
+  EXPECT_EQ(ChercherFichierOuDonnee(I_KRT_Tout, u"Élèves"), 0u);
+  EXPECT_EQ(Lire(Donnee(u"Cours")).RangCreation, 1u);
 }
 
 TEST_F(PiloteDBase, HauteurDesLignes) {
