@@ -24,14 +24,16 @@ namespace {
 
 constexpr char16_t CRacine[] = u"EXPORT_QUORVALE";
 constexpr char16_t CCles[] = u"CLES";
-// The salt of the hashed identifiers: the same for every writer of this format.
-constexpr char16_t CSelIdentifiants[] = u"5d3b9e07c41a86f2e0b7d59a13c8f64e2a907bd1";
+String& SelIdentifiants() {
+  static String LSel = CSelIdentifiantsParDefaut;
+  return LSel;
+}
 
 String TexteOctets(const TBytes& AOctets) { return EncoderBase64(AOctets, false); }
 
 String EmpreinteSalee(const String& ATexte) {
   TypeEmpreinteSHA256 E;
-  CalculerSHA256Chaine(String(CSelIdentifiants) + ATexte, E);
+  CalculerSHA256Chaine(SelIdentifiants() + ATexte, E);
   return EmpreinteSHA256VersHexa(E);
 }
 
@@ -67,6 +69,11 @@ TNoeudXml Element(const TDocumentXml& ADocument, StringView ANom) {
 }
 
 }  // namespace
+
+const String& SelIdentifiantsFluxCrypte() { return SelIdentifiants(); }
+void DefinirSelIdentifiantsFluxCrypte(const String& ASel) {
+  SelIdentifiants() = ASel.empty() ? String(CSelIdentifiantsParDefaut) : ASel;
+}
 
 TFluxCrypteExport::TFluxCrypteExport(String ANumeroClient, String ALoginUtilisateur, String ARNE,
                                      String AIdentifiantMachine, String ANomEtablissement, String ACodePostalVille) {

@@ -52,6 +52,13 @@ struct TypeInfosDestinataireExport {
   TypeEntierRsa2048 Modulo{};
 };
 
+// The salt of the hashed identifiers (IDENTIFIANTMACHINE, IDENTIFIANTCLIENT): a setting, the same
+// for every writer of the format unless the server's settings give another; an empty text puts
+// the default back. Read on the loop's thread only.
+inline constexpr char16_t CSelIdentifiantsParDefaut[] = u"5d3b9e07c41a86f2e0b7d59a13c8f64e2a907bd1";
+const String& SelIdentifiantsFluxCrypte();
+void DefinirSelIdentifiantsFluxCrypte(const String& ASel);
+
 // The largest exchange file read.
 inline constexpr size_t CTailleMaxFluxCrypte = 64u * 1024 * 1024;
 

@@ -1,6 +1,7 @@
 #include "webentry/OptionsSaisieHttp.h"
 #include "admin/ImplGestionnaireTransfertFluxServeur.h"
 #include "admin/export/ExportIdentifiantsVeltrac.h"
+#include "imports/timetable/exchange/ImportExportVeltrac.h"
 #include "admin/transfers/FournisseurFichiersExternes.h"
 #include "program/ApplicationServeur.h"
 #include "school/services/core/DroitsOperationsServices.h"
@@ -736,6 +737,7 @@ void TApplicationServeur::PublierServices() {
   Publier(IStockageParametresConnexionServeur::IID, TRef<IInterface>(Connexion.get()));
   Connexion->Lire(FParametresConnexion);
   LireReglagesExportIdentifiants(Persistance.get());
+  LireReglagesEchangeKrT(Persistance.get());
   auto BaseDemarrage = Creer<TImplGestionBaseDemarrageServeur>(true, Persistance);
   BaseDemarrage->Charger();
   Publier(IGestionBaseDemarrageServeur::IID, TRef<IInterface>(BaseDemarrage.get()));

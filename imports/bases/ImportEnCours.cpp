@@ -7,5 +7,8 @@ TypeSetDonneeImportKRT DonneesImportSelectionnees;
 bool FicheImportOuverte = false;
 TUtilitaireCorrespondanceEleve* UtilitaireCorrespondanceEleveEnCours = nullptr;
 TImportConseilsDeClasseKRT* ImportConseilsDeClasseEnCours = nullptr;
+TypeVersion VersionImportKrT;
+TDateTime DateDebutImportKrT = 0;
+TypeDomaine DomaineImportKrT;
 
 }  // namespace qv

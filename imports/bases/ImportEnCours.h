@@ -5,7 +5,9 @@
 #pragma once
 
 #include "core/base/Types.h"
+#include "core/objets/Domaine.h"
 #include "core/objets/InfoType.h"
+#include "core/objets/Version.h"
 
 namespace qv {
 
@@ -50,5 +52,13 @@ extern TUtilitaireCorrespondanceEleve* UtilitaireCorrespondanceEleveEnCours;
 // The class-council importer of a timetable import's run, or none; the council readers drop
 // their records when there is none.
 extern TImportConseilsDeClasseKRT* ImportConseilsDeClasseEnCours;
+
+// The export of the timetable product looked at last (imports/timetable/exchange's
+// TGestionVersionImportDonneesExternes writes them): the exporting product's version with its
+// name, the first day from which its courses are imported (whole days) and the weeks concerned.
+// Empty at start-up; nothing clears them at the end of an import.
+extern TypeVersion VersionImportKrT;
+extern TDateTime DateDebutImportKrT;
+extern TypeDomaine DomaineImportKrT;
 
 }  // namespace qv
