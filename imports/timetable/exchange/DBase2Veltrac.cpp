@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/config/JournalEvenements.h"
+#include "imports/timetable/tables/VltTablesAuxDBase2Veltrac.h"
 
 namespace qv {
 
@@ -13,15 +14,13 @@ namespace {
 
 constexpr Integer CHauteurLigne = 20;
 
-std::unique_ptr<TXiFichierOuDonneeKrTDBase>& TableFichiers() {
-  static std::unique_ptr<TXiFichierOuDonneeKrTDBase> LTable;
-  return LTable;
+// The two tables, held for the whole process (one import at a time).
+TTablesAuxDBaseKrT& TablesAux() {
+  static TTablesAuxDBaseKrT LTables;
+  return LTables;
 }
-
-std::unique_ptr<TXiLiaisonKrTDBase>& TableLiaisons() {
-  static std::unique_ptr<TXiLiaisonKrTDBase> LTable;
-  return LTable;
-}
+TXiFichierOuDonneeKrTDBase* TableFichiers() { return TablesAux().FichierOuDonnee(); }
+TXiLiaisonKrTDBase* TableLiaisons() { return TablesAux().Liaison(); }
 
 bool Item(Cardinal ANumero, TypeFichierOuDonneeKrTDBase& AItem) {
   return ANumero != 0 && TableFichiers() && TableFichiers()->LireArticle(ANumero, AItem);
@@ -101,13 +100,11 @@ void Collecter(Cardinal ANumero, size_t AProfondeur, std::vector<Cardinal>& ARes
 }  // namespace
 
 TXiFichierOuDonneeKrTDBase& TableFichiersKrTDBase() {
-  if (!TableFichiers()) TableFichiers() = std::make_unique<TXiFichierOuDonneeKrTDBase>();
-  return *TableFichiers();
+  return TablesAux().FichiersOuDonnees();
 }
 
 TXiLiaisonKrTDBase& TableLiaisonsKrTDBase() {
-  if (!TableLiaisons()) TableLiaisons() = std::make_unique<TXiLiaisonKrTDBase>();
-  return *TableLiaisons();
+  return TablesAux().Liaisons();
 }
 
 void InitialiserTableFichiers() {
@@ -117,7 +114,7 @@ void InitialiserTableFichiers() {
 
 void InitialiserTableLiaisons() { TableLiaisonsKrTDBase().Vider(); }
 
-void LibererTableFichiers() { TableFichiers().reset(); }
+void LibererTableFichiers() { TablesAux().LibererFichiersOuDonnees(); }
 
 bool LireFichierOuDonnee(Cardinal ANumero, TypeFichierOuDonneeKrTDBase& AItem) { return Item(ANumero, AItem); }
 

@@ -7,15 +7,19 @@ TTablesAuxDBaseKrT::~TTablesAuxDBaseKrT() {
   XiFichierOuDonneeKrTDBase.reset();
 }
 
+TXiFichierOuDonneeKrTDBase& TTablesAuxDBaseKrT::FichiersOuDonnees() {
+  if (!XiFichierOuDonneeKrTDBase) XiFichierOuDonneeKrTDBase = std::make_unique<TXiFichierOuDonneeKrTDBase>();
+  return *XiFichierOuDonneeKrTDBase;
+}
+
+TXiLiaisonKrTDBase& TTablesAuxDBaseKrT::Liaisons() {
+  if (!XiLiaisonKrTDBase) XiLiaisonKrTDBase = std::make_unique<TXiLiaisonKrTDBase>();
+  return *XiLiaisonKrTDBase;
+}
+
 void TTablesAuxDBaseKrT::Preparer() {
-  if (XiFichierOuDonneeKrTDBase)
-    XiFichierOuDonneeKrTDBase->Vider();
-  else
-    XiFichierOuDonneeKrTDBase = std::make_unique<TXiFichierOuDonneeKrTDBase>();
-  if (XiLiaisonKrTDBase)
-    XiLiaisonKrTDBase->Vider();
-  else
-    XiLiaisonKrTDBase = std::make_unique<TXiLiaisonKrTDBase>();
+  FichiersOuDonnees().Vider();
+  Liaisons().Vider();
 }
 
 }  // namespace qv
