@@ -43,14 +43,6 @@ class TSourceInterruptible : public TBase {
   IProgressionFenetre& FPatience;
 };
 
-void Informer(const String& AMessage, const String& ATitre = {}) {
-  AfficherMessage(true, AMessage, ATitre, GBM_InformationOk, BM_Valider);
-}
-
-Boolean Demander(const String& AQuestion) {
-  return AfficherMessage(true, AQuestion, {}, GBM_Confirmation, BM_Oui | BM_Non) == mrYes;
-}
-
 // The lines of a text handed over whole (a last line without break counted).
 Integer CompterLignes(StringView ATexte) {
   if (ATexte.empty()) return 0;
@@ -63,6 +55,12 @@ Integer CompterLignes(StringView ATexte) {
 }
 
 }  // namespace
+
+Boolean MessagerImportParDefaut(const String& AMessage, const String& ATitre, Boolean AQuestion) {
+  if (AQuestion) return AfficherMessage(true, AMessage, ATitre, GBM_Confirmation, BM_Oui | BM_Non) == mrYes;
+  AfficherMessage(true, AMessage, ATitre, GBM_InformationOk, BM_Valider);
+  return true;
+}
 
 TEtatImportDonnees::TEtatImportDonnees(Boolean AClipboard, TypeModeImportation AMode) : FClipboard(AClipboard), FMode(AMode) {}
 

@@ -11,6 +11,7 @@
 // operator interrupts it or an exception ends it. Everything but Importer works on the preview.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "core/base/Flux.h"
@@ -54,6 +55,12 @@ struct TBilanImportFiche {
   Boolean Fermer = false;     // the dialog closes
   String Rapport;
 };
+
+// How the dialog tells (AQuestion false: an information box) and asks (a yes-or-no question; the
+// answer true for yes).
+using TMessagerImport = std::function<Boolean(const String& AMessage, const String& ATitre, Boolean AQuestion)>;
+// Through AfficherMessage.
+Boolean MessagerImportParDefaut(const String& AMessage, const String& ATitre, Boolean AQuestion);
 
 class TEtatImportDonnees {
  public:
@@ -117,6 +124,7 @@ class TEtatImportDonnees {
   TEtatFrameImportSelectionChamps& Frame() { return FFrame; }
   TCorrespondanceImport& CorrespondanceFormat() const { return *FCorrespondanceFormat; }
   TImportExportSauvegardeFormat& Format() { return FFormat; }
+  void SetMessager(TMessagerImport AMessager) { FMessager = std::move(AMessager); }
 
  private:
   void AjusterLignesIgnorees();
@@ -126,8 +134,12 @@ class TEtatImportDonnees {
     MettreAJourVisualisation(true);
   }
 
+  void Informer(const String& AMessage, const String& ATitre = {}) const { FMessager(AMessage, ATitre, false); }
+  Boolean Demander(const String& AQuestion) const { return FMessager(AQuestion, {}, true); }
+
   Boolean FClipboard;
   TypeModeImportation FMode;
+  TMessagerImport FMessager = MessagerImportParDefaut;
   std::unique_ptr<TViewImportBaseVLT> FVue;
   std::unique_ptr<TViewImportSimulationVLT> FApercu;
   std::unique_ptr<TCorrespondanceImport> FCorrespondanceFormat;
