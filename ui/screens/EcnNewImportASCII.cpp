@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHideEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include "core/base/Exception.h"
+#include "core/config/Registre.h"
 #include "core/systeme/QVPath.h"
 #include "ui/widgets/ConversionsQt.h"
 #include "ui/widgets/DialoguesFichiers.h"
@@ -20,6 +23,34 @@ QString Q(const String& A) { return VersQString(A); }
 
 // The grid's two title rows: the source field, then the field it feeds.
 constexpr int CRangsTitre = 2;
+
+// The window's placement in the registry, under its class, through the form's geometry.
+class TPlacementImport : public TFenetrePlacable {
+ public:
+  explicit TPlacementImport(QWidget& AFenetre) : FFenetre(AFenetre) {}
+  String NomClasse() const override { return u"TFicheNewImport"; }
+  bool LirePlacement(TPlacementFenetre& APlacement) const override {
+    APlacement.Maximisee = FFenetre.isMaximized();
+    APlacement.Normale = Limites();
+    return true;
+  }
+  void AppliquerPlacement(const TPlacementFenetre& APlacement) override {
+    const TRectangleFenetre& R = APlacement.Normale;
+    FFenetre.setGeometry(R.Left, R.Top, R.Largeur(), R.Hauteur());
+    if (APlacement.Maximisee) FFenetre.showMaximized();
+  }
+  TRectangleFenetre Limites() const override { return Rect(FFenetre.geometry()); }
+  void Deplacer(Integer ALeft, Integer ATop) override { FFenetre.move(ALeft, ATop); }
+  TRectangleFenetre Bureau() const override { return Rect(Ecran() ? Ecran()->virtualGeometry() : QRect()); }
+  TRectangleFenetre EcranPrincipal() const override { return Rect(Ecran() ? Ecran()->availableGeometry() : QRect()); }
+  const TFenetrePlacable* FenetrePrincipale() const override { return nullptr; }
+  const TFenetrePlacable* Proprietaire() const override { return nullptr; }
+
+ private:
+  static QScreen* Ecran() { return QGuiApplication::primaryScreen(); }
+  static TRectangleFenetre Rect(const QRect& R) { return {R.left(), R.top(), R.left() + R.width(), R.top() + R.height()}; }
+  QWidget& FFenetre;
+};
 
 }  // namespace
 
@@ -197,6 +228,8 @@ void TFicheNewImport::Preparer() {
   QString Texte;
   if (FEtat->Clipboard())
     if (const QClipboard* P = QApplication::clipboard()) Texte = P->text();
+  TPlacementImport Placement(*this);
+  RestaurerPlacementFenetre(Placement, poScreenCenter, {}, {});
   FEtat->Afficher(DepuisQString(Texte));
   AfficherOptions();
   AfficherGrille();
@@ -319,6 +352,7 @@ void TFicheNewImport::Importer() {
 }
 
 void TFicheNewImport::hideEvent(QHideEvent* AEvent) {
+  SauverPlacementFenetre(TPlacementImport(*this), {}, {});
   if (FEtat->DemanderEnregistrement(ModalResult() == mrCancel)) EnregistrerFormat();
   TFicheModale::hideEvent(AEvent);
 }
