@@ -275,19 +275,26 @@ TBilanImportFiche TEtatImportDonnees::Importer() {
         Corresp->Associer(Nom, Grille->GetAssocie(StringView(Nom)));
       }
     Source->FProgression = Patience.get();
-    if (TBaseXiVlt* Xi = GetBaseXiVltCourante()) Niveau = Xi->DebuterTransaction(cModeTransactionNormal);
     Bilan.Lance = true;
-    Import->LancerImport(*Source, *Corresp, {});
-    if (Patience->EstInterrompu()) throw EImportInterrompuFiche();
-    if (const TRef<ITransactionBase> N = std::exchange(Niveau, {})) N->Valider();
+    const auto Executer = [&] {
+      try {
+        if (TBaseXiVlt* Xi = GetBaseXiVltCourante()) Niveau = Xi->DebuterTransaction(cModeTransactionNormal);
+        Import->LancerImport(*Source, *Corresp, {});
+        if (Patience->EstInterrompu()) throw EImportInterrompuFiche();
+        if (const TRef<ITransactionBase> N = std::exchange(Niveau, {})) N->Valider();
+      } catch (...) {
+        Annuler();
+        throw;
+      }
+    };
+    if (FEnveloppe)
+      FEnveloppe(Executer);
+    else
+      Executer();
     Bilan.Rapport = Import->RecupererRapportFinal();
   } catch (const EImportInterrompuFiche&) {
-    Annuler();
     Bilan.Interrompu = true;
     Bilan.Rapport = Texte(SImpImportInterrompu);
-  } catch (...) {
-    Annuler();
-    throw;
   }
   Informer(Bilan.Rapport, Texte(SImpTitreRapport));
   return Bilan;

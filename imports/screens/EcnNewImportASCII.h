@@ -62,6 +62,11 @@ using TMessagerImport = std::function<Boolean(const String& AMessage, const Stri
 // Through AfficherMessage.
 Boolean MessagerImportParDefaut(const String& AMessage, const String& ATitre, Boolean AQuestion);
 
+// What surrounds the run of an import (its transaction level begun, the rows, the commit or the
+// rollback): the window of the served base runs it inside one network processing, so that its
+// changes are stored and sent to the connected clients at the commit, as a request's.
+using TEnveloppeImport = std::function<void(const std::function<void()>& AImport)>;
+
 class TEtatImportDonnees {
  public:
   TEtatImportDonnees(Boolean AClipboard, TypeModeImportation AMode);
@@ -125,6 +130,7 @@ class TEtatImportDonnees {
   TCorrespondanceImport& CorrespondanceFormat() const { return *FCorrespondanceFormat; }
   TImportExportSauvegardeFormat& Format() { return FFormat; }
   void SetMessager(TMessagerImport AMessager) { FMessager = std::move(AMessager); }
+  void SetEnveloppe(TEnveloppeImport AEnveloppe) { FEnveloppe = std::move(AEnveloppe); }
 
  private:
   void AjusterLignesIgnorees();
@@ -140,6 +146,7 @@ class TEtatImportDonnees {
   Boolean FClipboard;
   TypeModeImportation FMode;
   TMessagerImport FMessager = MessagerImportParDefaut;
+  TEnveloppeImport FEnveloppe;
   std::unique_ptr<TViewImportBaseVLT> FVue;
   std::unique_ptr<TViewImportSimulationVLT> FApercu;
   std::unique_ptr<TCorrespondanceImport> FCorrespondanceFormat;

@@ -11,6 +11,8 @@
 #include "core/base/Exception.h"
 #include "core/config/Registre.h"
 #include "core/systeme/QVPath.h"
+#include "store/ListeNetBases.h"
+#include "store/NetBase.h"
 #include "ui/widgets/ConversionsQt.h"
 #include "ui/widgets/DialoguesFichiers.h"
 #include "ui/widgets/TexteQt.h"
@@ -87,10 +89,10 @@ TFicheNewImport::TFicheNewImport(Boolean AClipboard, TypeModeImportation AMode, 
   Libelle(QStringLiteral("Type de données à importer :"), 10, 8, 180);
   CBChoixDonnees = new QComboBox(C);
   CBChoixDonnees->setGeometry(190, 6, 260, 24);
-  Libelle(QStringLiteral("Format d'import :"), 470, 8, 100);
-  LabelNomFormat = Libelle({}, 570, 8, 100);
-  BtnLoadFormat = Bouton(u"Charger", 670, 6, 45);
-  BtnSaveFormat = Bouton(u"Enregistrer", 718, 6, 50);
+  Libelle(QStringLiteral("Format d'import :"), 465, 8, 100);
+  LabelNomFormat = Libelle({}, 565, 8, 70);
+  BtnLoadFormat = Bouton(u"Charger", 638, 6, 60);
+  BtnSaveFormat = Bouton(u"Enregistrer", 700, 6, 68);
   // The file and its separator.
   Libelle(QStringLiteral("Localisation du fichier à importer :"), 10, 38, 220);
   BtnChangerSource = Bouton(u"Parcourir ...", 230, 36, 90);
@@ -218,6 +220,23 @@ TFicheNewImport::TFicheNewImport(Boolean AClipboard, TypeModeImportation AMode, 
     AfficherGrille();
   });
 
+  // On the served base the run is one network processing, as a request's.
+  FEtat->SetEnveloppe([](const std::function<void()>& AImport) {
+    TNetBase* Base = GetNetBaseParNumero(0);
+    const bool Traitement = Base && Base->EstChargee() && Base->CommencerTraitementReseau();
+    try {
+      AImport();
+    } catch (...) {
+      if (Traitement) {
+        try {
+          Base->TerminerTraitementReseau();
+        } catch (...) {
+        }
+      }
+      throw;
+    }
+    if (Traitement) Base->TerminerTraitementReseau();
+  });
   FEtat->InitialiserFiche(ANomFichierBase);
   for (Integer I = 0; I < FEtat->Vue().GetNombreTables(); ++I) CBChoixDonnees->addItem(Q(FEtat->Vue().GetLibelleTableParPosition(I)));
 }
