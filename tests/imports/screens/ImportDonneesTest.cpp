@@ -297,6 +297,19 @@ TEST_F(ImportDonnees, FormatsEnregistresEtCharges) {
   EXPECT_FALSE(Encore->Modifie());
 }
 
+TEST_F(ImportDonnees, FormatDeSessionAbsent) {
+  // The session names a format file that is gone: the dialog opens in silence with its defaults
+  // and works.
+  MemoriserFichierFormatImport(FDossier.Texte("disparu.xml"));
+  auto D = Dialogue();
+  EXPECT_EQ(U(D->NomFormat()), "disparu");
+  EXPECT_TRUE(FMessages.empty());
+  EXPECT_EQ(D->Options().Separateur, saTab);
+  D->ChangerSource(Fichier("matieres.txt", "Francais\tFR\n"));
+  EXPECT_TRUE(D->Frame().GrilleVisible());
+  EXPECT_EQ(U(D->Frame().MessageErreur()), "2 champ(s) manquant(s).");
+}
+
 TEST_F(ImportDonnees, ImportEtRapport) {
   auto D = Dialogue();
   D->ChangerSource(Fichier("matieres.txt", "LIB\tCODE\nFrancais\tFR\nAnglais\tAGL\n"));
