@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "core/base/Exception.h"
+#include "core/base/Unicode.h"
 #include "core/config/Registre.h"
 #include "core/systeme/QVPath.h"
 #include "store/ListeNetBases.h"
@@ -22,6 +23,18 @@ namespace qv {
 namespace {
 
 QString Q(const String& A) { return VersQString(A); }
+
+// A handler's exception said in an information box, as the program's other screens say theirs:
+// the dialog stays usable (an import that raised was rolled back whole).
+void Proteger(const std::function<void()>& AAction) {
+  try {
+    AAction();
+  } catch (const Exception& E) {
+    AfficherMessage(true, E.Message(), u"", GBM_Information, 0);
+  } catch (const std::exception& E) {
+    AfficherMessage(true, Utf8VersString(E.what()), u"", GBM_Information, 0);
+  }
+}
 
 // The grid's two title rows: the source field, then the field it feeds.
 constexpr int CRangsTitre = 2;
@@ -319,7 +332,7 @@ QMenu* TFicheNewImport::MenuColonne(const String& AChampSource) {
           A->setFont(F);
           const String Chemin = E.Chemin;
           connect(A, &QAction::triggered, this, [this, AChampSource, Chemin] {
-            FEtat->Frame().ChoisirChampColonne(AChampSource, Chemin);
+            Proteger([&] { FEtat->Frame().ChoisirChampColonne(AChampSource, Chemin); });
             AfficherGrille();
           });
         }
@@ -329,7 +342,7 @@ QMenu* TFicheNewImport::MenuColonne(const String& AChampSource) {
 }
 
 void TFicheNewImport::Separateur(Integer ATag) {
-  FEtat->ChoixSeparateur(ATag, DepuisQString(EditAutre->text()));
+  Proteger([&] { FEtat->ChoixSeparateur(ATag, DepuisQString(EditAutre->text())); });
   AfficherOptions();
   AfficherGrille();
 }
@@ -340,7 +353,7 @@ void TFicheNewImport::ChangerSource(const QString& ANom) {
     const String Filtre = FEtat->Apercu().GetFiltreSource();
     Nom = ChoixFichier()(Q(Texte(SImpTitreChoixFichier)), Q(ExtractFilePath(FEtat->Fichier())), Q(Filtre), false);
   }
-  FEtat->ChangerSource(DepuisQString(Nom));
+  Proteger([&] { FEtat->ChangerSource(DepuisQString(Nom)); });
   AfficherOptions();
   AfficherGrille();
 }
@@ -351,7 +364,7 @@ void TFicheNewImport::EnregistrerFormat(const QString& ANom) {
     Nom = ChoixFichier()(Q(FEtat->NomFormat()), Q(ExtractFilePath(FEtat->FichierFormat())), Q(TEtatImportDonnees::FiltreFormat()), true);
   if (Nom.isEmpty()) return;
   if (!Nom.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive) && !Nom.contains(QLatin1Char('.'))) Nom += QStringLiteral(".xml");
-  FEtat->EnregistrerFormat(DepuisQString(Nom));
+  Proteger([&] { FEtat->EnregistrerFormat(DepuisQString(Nom)); });
   AfficherOptions();
 }
 
@@ -360,13 +373,14 @@ void TFicheNewImport::ChargerFormat(const QString& ANom) {
   if (Nom.isEmpty())
     Nom = ChoixFichier()(Q(FEtat->NomFormat()), Q(ExtractFilePath(FEtat->FichierFormat())), Q(TEtatImportDonnees::FiltreFormat()), false);
   if (Nom.isEmpty()) return;
-  FEtat->ChargerFormat(DepuisQString(Nom));
+  Proteger([&] { FEtat->ChargerFormat(DepuisQString(Nom)); });
   AfficherOptions();
   AfficherGrille();
 }
 
 void TFicheNewImport::Importer() {
-  const TBilanImportFiche B = FEtat->Importer();
+  TBilanImportFiche B;
+  Proteger([&] { B = FEtat->Importer(); });
   if (B.Fermer) FermerAvec(mrOk);
 }
 
