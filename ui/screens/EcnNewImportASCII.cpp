@@ -13,6 +13,7 @@
 #include "core/config/Registre.h"
 #include "core/systeme/QVPath.h"
 #include "store/ListeNetBases.h"
+#include "ui/screens/FicheImportSelectionChamps.h"
 #include "store/NetBase.h"
 #include "ui/widgets/ConversionsQt.h"
 #include "ui/widgets/DialoguesFichiers.h"
@@ -382,6 +383,18 @@ void TFicheNewImport::Importer() {
   TBilanImportFiche B;
   Proteger([&] { B = FEtat->Importer(); });
   if (B.Fermer) FermerAvec(mrOk);
+}
+
+void TFicheNewImport::ChoisirColonnes(const QPoint& APosition) {
+  TSourceImportAvecSelection* Source = FEtat->Frame().SourceAvecSelection();
+  if (!Source) return;
+  TFicheImportSelectionChamps Fiche(this);
+  Fiche.InitialiserSelection(FEtat->Apercu().TypeSource(), Source);
+  Fiche.SetAncre(QRect(APosition, QSize(10, 20)));
+  Fiche.Disposer();
+  if (Fiche.ShowModal() != mrOk) return;
+  Proteger([&] { FEtat->Frame().ApresSelectionChamps(); });
+  AfficherGrille();
 }
 
 void TFicheNewImport::hideEvent(QHideEvent* AEvent) {

@@ -37,6 +37,9 @@ class TFicheNewImport : public TFicheModale {
   void EnregistrerFormat(const QString& ANom = {});
   void ChargerFormat(const QString& ANom = {});
   void Importer();
+  // The corner button's click (the button stays hidden for a text source): the field-selection
+  // screen of a structured source, anchored at APosition; OK rebuilds the grid.
+  void ChoisirColonnes(const QPoint& APosition);
   // The column menu of a source field, built from the frame's menu; its actions map the column.
   QMenu* MenuColonne(const String& AChampSource);
 

@@ -10,6 +10,7 @@
 
 #include "core/config/Registre.h"
 #include "ui/screens/EcnNewImportASCII.h"
+#include "ui/screens/FicheImportSelectionChamps.h"
 
 namespace qv {
 namespace {
@@ -99,6 +100,45 @@ TEST_F(FicheImportTexte, LePremierChoixAnnuleFermeSansMontrer) {
   TFicheModale::DefinirPilote([&](TFicheModale&) { Montree = true; });
   EXPECT_EQ(OuvrirImportFichierTexte(false, Utf8VersString((FDossier.Chemin() / "college.vlt").string())), mrCancel);
   EXPECT_FALSE(Montree);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+class TSourceAnnuaire : public TSourceImportAvecSelection {
+ public:
+  TSourceAnnuaire() : TSourceImportAvecSelection(nullptr) {}
+  void InitialiserSource() override {}
+  Boolean ProchainTupleImport() override { return false; }
+  void ImporterTuple(TCorrespondanceImport&) override {}
+  TStringDynArray GetEntreeCourante() override { return {}; }
+  Integer GetNumeroEntreeCourante() const override { return 0; }
+};
+
+TEST(FicheSelectionChamps, CasesEtValidation) {
+  TSourceAnnuaire S;
+  S.FTousChampsSource = {{u"people", u"cn"}, {u"people", u"mail"}, {u"groups", u"gid"}};
+  TypeListeString Choix;
+  Choix.Ajouter(u"cn");
+  S.SetListeChamps(Choix);
+  TFicheImportSelectionChamps F;
+  F.InitialiserSelection(tsiLDAP, &S);
+  F.Disposer();
+  EXPECT_EQ(F.ListeSelection->RowCount(), 6);
+  // Fewer than five lines would be 150 high; five lines keep the form's own height.
+  EXPECT_EQ(F.ListeSelection->geometry(), QRect(13, 7, F.ClientWidth() - 30, 397 - 40 - 43));
+  EXPECT_EQ(F.Etat().ImageTitre(), String(CImageCertainesCochees));
+  F.Cliquer(0, 0);  // the title's box: everything
+  EXPECT_EQ(F.Etat().ImageTitre(), String(CImageToutesCochees));
+  F.Cliquer(0, 5);  // gid off
+  F.Cliquer(1, 2);  // the names' column: no change
+  F.ButtonOK->OnClick(F.ButtonOK);
+  EXPECT_EQ(F.ModalResult(), mrOk);
+  ASSERT_EQ(S.GetListeChamps().Count(), 2);
+  EXPECT_EQ(S.GetListeChamps().GetElement(1), u"mail");
 }
 
 }  // namespace
