@@ -27,20 +27,36 @@ class EImportInterrompuFiche : public Exception {
   EImportInterrompuFiche() : Exception(Texte(SImpImportInterrompu)) {}
 };
 
-// A text source that asks the wait window before each row.
+// The columns mapped to a login or a password, and their values in the row being imported.
+struct TSecretsLigne {
+  std::vector<size_t> Colonnes;
+  std::vector<String> Valeurs;
+  WideChar Separateur = u',';
+};
+
+// A text source that asks the wait window before each row and notes the row's secret values, so
+// that no message of the run quotes them.
 template <class TBase>
 class TSourceInterruptible : public TBase {
  public:
   template <class... A>
-  explicit TSourceInterruptible(IProgressionFenetre& APatience, A&&... AArguments)
-      : TBase(std::forward<A>(AArguments)...), FPatience(APatience) {}
+  explicit TSourceInterruptible(IProgressionFenetre& APatience, TSecretsLigne& ASecrets, A&&... AArguments)
+      : TBase(std::forward<A>(AArguments)...), FPatience(APatience), FSecrets(ASecrets) {}
   void ImporterTuple(TCorrespondanceImport& ACorresp) override {
     if (FPatience.EstInterrompu()) throw EImportInterrompuFiche();
+    FSecrets.Valeurs.clear();
+    if (!FSecrets.Colonnes.empty()) {
+      const TStringDynArray Valeurs = DecouperColonnes(this->Reader().Ligne(this->Reader().Curseur()), FSecrets.Separateur,
+                                                       this->Reader().Bornes().FNbColonnesMax);
+      for (size_t C : FSecrets.Colonnes)
+        if (C < Valeurs.size()) FSecrets.Valeurs.push_back(Valeurs[C]);
+    }
     TBase::ImporterTuple(ACorresp);
   }
 
  private:
   IProgressionFenetre& FPatience;
+  TSecretsLigne& FSecrets;
 };
 
 // The lines of a text handed over whole (a last line without break counted).
@@ -236,6 +252,7 @@ TBilanImportFiche TEtatImportDonnees::Importer() {
   TRef<ITransactionBase> Niveau;
   std::unique_ptr<TSourceImportTxt> Source;
   std::unique_ptr<TCorrespondanceImport> Corresp;
+  TSecretsLigne Secrets;
   struct TFin {
     IProgressionFenetre& Patience;
     ~TFin() { Patience.Masquer(); }
@@ -258,21 +275,25 @@ TBilanImportFiche TEtatImportDonnees::Importer() {
     // window before each row.
     const TViewSourceImportTxt& V = Reglages();
     const Integer AIgnorer = V.FAvecEntete ? V.FNePasImporterXPremieresLignes : 0;
+    Secrets.Separateur = V.FSeparateurChamps;
     if (FFlux) {
       FFlux->SetPosition(0);
       Source = std::make_unique<TSourceInterruptible<TSourceImportTxt>>(
-          *Patience, *FFlux, V.FSeparateurChamps, AIgnorer, FApercu->OptionsFormat(),
+          *Patience, Secrets, *FFlux, V.FSeparateurChamps, AIgnorer, FApercu->OptionsFormat(),
           FApercu->FEncodage ? FApercu->FEncodage : &TEncoding::ANSI(), ExtractFileName(FFichier));
     } else {
-      Source = std::make_unique<TSourceInterruptible<TSourceImportClipboard>>(*Patience, FTexteClipboard, V.FSeparateurChamps,
+      Source = std::make_unique<TSourceInterruptible<TSourceImportClipboard>>(*Patience, Secrets, FTexteClipboard, V.FSeparateurChamps,
                                                                               AIgnorer, FApercu->OptionsFormat());
     }
     Source->InitialiserCorrespondance(Corresp);
     if (!Corresp) return Bilan;
     if (const TCorrespondanceImport* Grille = FFrame.GetCorrespondance())
-      for (Integer I = 0; I < Corresp->NbChampsSources(); ++I) {
-        const String Nom = Corresp->GetChampSource(I);
-        Corresp->Associer(Nom, Grille->GetAssocie(StringView(Nom)));
+      // The source's columns in their order (the correspondence keeps its names sorted).
+      for (Integer I = 0; I < Source->GetNbChampsSources(); ++I) {
+        const String Nom = Source->GetChampSource(I);
+        TChampImport* Champ = Grille->GetAssocie(StringView(Nom));
+        Corresp->Associer(Nom, Champ);
+        if (EstChampSecretImport(Champ)) Secrets.Colonnes.push_back(static_cast<size_t>(I));
       }
     Source->FProgression = Patience.get();
     Bilan.Lance = true;
@@ -282,6 +303,13 @@ TBilanImportFiche TEtatImportDonnees::Importer() {
         Import->LancerImport(*Source, *Corresp, {});
         if (Patience->EstInterrompu()) throw EImportInterrompuFiche();
         if (const TRef<ITransactionBase> N = std::exchange(Niveau, {})) N->Valider();
+      } catch (const EImportInterrompuFiche&) {
+        Annuler();
+        throw;
+      } catch (const Exception& E) {
+        Annuler();
+        // The message of a row may quote its values.
+        throw Exception(MasquerSecretsImport(E.Message(), Secrets.Valeurs));
       } catch (...) {
         Annuler();
         throw;

@@ -2,9 +2,32 @@
 
 #include <algorithm>
 
+#include "core/base/Chaines.h"
+#include "core/base/Collation.h"
+#include "core/base/Unicode.h"
 #include "core/base/Format.h"
 
 namespace qv {
+
+Boolean EstChampSecretImport(const TChampImportExport* AChamp) {
+  if (!AChamp) return false;
+  const String Feuille = MajusculesAscii(AChamp->Nom());
+  for (const char16_t* Prefixe : {u"MDP", u"UID", u"LOGIN", u"LOGENT", u"CAS", u"M_LOGIN", u"M_MDP", u"M_CAS"})
+    if (Feuille.rfind(Prefixe, 0) == 0) return true;
+  return Feuille.find(u"MOTDEPASSE") != String::npos || Feuille.find(u"LOGIN") != String::npos;
+}
+
+String MasquerSecretsImport(String ATexte, const std::vector<String>& AValeurs) {
+  const String Masque = Texte(SSelMasque);
+  for (const String& V : AValeurs) {
+    const String Nette(Trim(V));
+    for (const String& S : {V, Nette, MajusculesFr(Nette)}) {
+      if (S.empty()) continue;
+      for (size_t P = ATexte.find(S); P != String::npos; P = ATexte.find(S, P + Masque.size())) ATexte.replace(P, S.size(), Masque);
+    }
+  }
+  return ATexte;
+}
 
 // ---- TSourceImportAvecSelection ----------------------------------------------------------------
 
@@ -240,14 +263,29 @@ String TEtatFrameImportSelectionChamps::Bulle(TypeSolutionErreurImportation ASol
   return Ligne + u"\n" + String(AMessage);
 }
 
+std::vector<String> TEtatFrameImportSelectionChamps::SecretsLigne(Integer ARow) const {
+  std::vector<String> R;
+  if (!FView || !FCorrespondance) return R;
+  for (const String& C : FColonnes) {
+    if (!EstChampSecretImport(FCorrespondance->GetAssocie(StringView(C)))) continue;
+    String Valeur;
+    TypeSolutionErreurImportation S;
+    FView->GetInfosChamp(C, ARow, Valeur, S, nullptr);
+    if (!Valeur.empty()) R.push_back(Valeur);
+  }
+  return R;
+}
+
 TypeCelluleApercu TEtatFrameImportSelectionChamps::Cellule(StringView AChampSource, Integer ARow) const {
   TypeCelluleApercu R;
+  const TChampImport* Champ = FCorrespondance ? FCorrespondance->GetAssocie(AChampSource) : nullptr;
   if (FView) {
     String Valeur;
     FView->GetInfosChamp(AChampSource, ARow, Valeur, R.Solution, &R.Message);
-    R.Texte = Valeur.empty() ? Texte(SSelValeurVide) : Valeur;
+    R.Texte = Valeur.empty() ? Texte(SSelValeurVide) : EstChampSecretImport(Champ) ? Texte(SSelMasque) : Valeur;
+    R.Message = MasquerSecretsImport(R.Message, SecretsLigne(ARow));
   }
-  R.SansChamp = !FCorrespondance || !FCorrespondance->GetAssocie(AChampSource);
+  R.SansChamp = !Champ;
   R.Rouge = R.Solution != SEI_OK;
   R.Gras = R.Solution == SEI_PasDeSolution || R.Solution == SEI_ImportImpossible;
   R.Italique = R.Rouge && !R.Gras;

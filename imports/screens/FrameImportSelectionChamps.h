@@ -31,6 +31,12 @@ QV_RESOURCESTRING(SSelTitreFiche, u"Sélection des champs à importer")
 QV_RESOURCESTRING(SSelAnnuler, u"Annuler")
 QV_RESOURCESTRING(SSelValider, u"Valider")
 QV_RESOURCESTRING(SSelTitreChamps, u"Champs à importer")
+QV_RESOURCESTRING(SSelMasque, u"***")
+
+// A field that holds a login or a password: its values are never shown, in a cell or a message.
+Boolean EstChampSecretImport(const TChampImportExport* AChamp);
+// ATexte with each of the values (and their trimmed and upper-cased forms) replaced by the mask.
+String MasquerSecretsImport(String ATexte, const std::vector<String>& AValeurs);
 
 // ---- The source whose fields are chosen ------------------------------------------------------
 
@@ -172,7 +178,8 @@ class TEtatFrameImportSelectionChamps {
 
   // The title of a column on title row ARang of ANbRangs.
   String TitreColonne(StringView AChampSource, Integer ARang, Integer ANbRangs) const;
-  // The cell of a column in data row ARow (from 1).
+  // The cell of a column in data row ARow (from 1); a login's or a password's value masked, and
+  // the values of the line's logins and passwords masked in every message.
   TypeCelluleApercu Cellule(StringView AChampSource, Integer ARow) const;
   // The hint of a solution and its message (empty for SEI_OK).
   static String Bulle(TypeSolutionErreurImportation ASolution, StringView AMessage);
@@ -207,6 +214,7 @@ class TEtatFrameImportSelectionChamps {
 
  private:
   TChampImport* ChampDeChemin(StringView AChemin) const;
+  std::vector<String> SecretsLigne(Integer ARow) const;
   void ReconstruireCorrespondance();
   void Modifie() {
     if (FSurModification) FSurModification();

@@ -126,6 +126,23 @@ TEST_F(ImportDonnees, GrilleTitresCellulesMenuEtManquants) {
   EXPECT_EQ(TMatiere::GetArticleNumero(u"Francais", u"FR"), 0u);
 }
 
+TEST_F(ImportDonnees, MotsDePasseMasquesDansLaGrille) {
+  auto D = Dialogue();
+  D->ChoixTypeDonnees(D->Vue().ChercherTable(u"Enseignants"));
+  D->ChangerSource(Fichier("profs.txt", "DURAND\tSecretTropLong2027\n"));
+  TEtatFrameImportSelectionChamps& G = D->Frame();
+  G.ChoisirChampColonne(u"2", u"MDP");
+  const TypeCelluleApercu C = G.Cellule(u"2", 1);
+  EXPECT_EQ(U(C.Texte), "***");
+  EXPECT_NE(C.Solution, SEI_OK);
+  for (const std::string& T : {U(C.Message), U(C.Bulle), U(G.Cellule(u"1", 1).Message)}) {
+    EXPECT_EQ(T.find("SecretTropLong2027"), std::string::npos) << T;
+    EXPECT_EQ(T.find("SECRETTROPLONG2027"), std::string::npos) << T;
+  }
+  // The other columns show their values.
+  EXPECT_EQ(U(G.Cellule(u"1", 1).Texte), "DURAND");
+}
+
 TEST_F(ImportDonnees, BullesDesSolutions) {
   const std::vector<std::pair<TypeSolutionErreurImportation, std::string>> Cas = {
       {SEI_OK, ""},
