@@ -6,6 +6,7 @@
 #include "program/ihm/GalerieEcrans.h"
 #include "ui/screens/EcnAffInformationBase.h"
 #include "ui/screens/EcnMAJClassePostImport.h"
+#include "ui/screens/EcnNewImportASCII.h"
 #include "ui/screens/EcnRech.h"
 #include "ui/screens/FicheCourrierAssistance.h"
 #include "ui/screens/FicheGenerationFichiersHebergement.h"
@@ -95,6 +96,22 @@ void PagePeripherie(const TEcrireImage& AEcrire) {
     F.Ceder = [] {};
     F.Rechercher(DepuisQString(D.path()));
     PhotoEcran(AEcrire, "ecran-recherche-fichiers", F);
+  }
+  {
+    // The text-import dialog on a small file of subjects, its two columns mapped.
+    QTemporaryDir D;
+    QFile Fichier(D.filePath(QStringLiteral("matieres.txt")));
+    Fichier.open(QIODevice::WriteOnly);
+    Fichier.write("Francais\tFR\nAnglais\tUN CODE BEAUCOUP TROP LONG\n");
+    Fichier.close();
+    TFicheNewImport F(false, miMenuGeneral, DepuisQString(D.filePath(QStringLiteral("College.vlt"))));
+    F.Etat().SetMessager([](const String&, const String&, Boolean) { return false; });
+    F.Etat().ChoisirFichier(DepuisQString(Fichier.fileName()));
+    F.Preparer();
+    F.Etat().Frame().ChoisirChampColonne(u"1", u"LIBELLE");
+    F.Etat().Frame().ChoisirChampColonne(u"2", u"CODE");
+    F.AfficherGrille();
+    PhotoEcran(AEcrire, "ecran-import-texte", F);
   }
 }
 
