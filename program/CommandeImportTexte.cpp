@@ -24,6 +24,7 @@
 #include "core/systeme/QVPath.h"
 #include "imports/MAJClassePostImport.h"
 #include "imports/bases/VltTablesAuxCorrespondanceEleve.h"
+#include "imports/engine/ChampsSecretsImport.h"
 #include "imports/engine/ImportAvecRapport.h"
 #include "imports/engine/ImportExportChampsStd.h"
 #include "imports/engine/ImportExportSimulation.h"
@@ -97,24 +98,6 @@ class EImportInterrompu : public Exception {
  public:
   EImportInterrompu() : Exception(Texte(SImportInterrompu)) {}
 };
-
-// A field that holds a login or a password: its value is never written anywhere by the run.
-bool EstChampSecret(const TChampImportExport* AChamp) {
-  String Feuille = MajusculesAscii(AChamp->Nom());
-  for (const char16_t* Prefixe : {u"MDP", u"UID", u"LOGIN", u"LOGENT", u"CAS", u"M_LOGIN", u"M_MDP", u"M_CAS"})
-    if (Feuille.rfind(Prefixe, 0) == 0) return true;
-  return Feuille.find(u"MOTDEPASSE") != String::npos || Feuille.find(u"LOGIN") != String::npos;
-}
-
-// ATexte with every secret value replaced by the mask.
-String Masquer(String ATexte, const std::vector<String>& ASecrets) {
-  for (const String& S : ASecrets) {
-    if (S.empty()) continue;
-    for (size_t P = ATexte.find(S); P != String::npos; P = ATexte.find(S, P + Texte(SMasque).size()))
-      ATexte.replace(P, S.size(), Texte(SMasque));
-  }
-  return ATexte;
-}
 
 // The source of one run: before each row the interrupt, the progress and the row's secret values
 // noted (so that they are masked wherever the run writes).
@@ -339,7 +322,7 @@ std::unique_ptr<TCorrespondanceImport> CorrespondanceCommande(const TOptionsImpo
     if (!Champ->AutoriseAssociationMultiple() && !Corresp->ChampSourceOf(Champ).empty())
       throw Exception(Texte(SChampImportDouble, {Nom}));
     Corresp->Associer(IntToStr(Colonne), Champ);
-    if (EstChampSecret(Champ)) ASecretes.push_back(Colonne);
+    if (EstChampSecretImport(Champ)) ASecretes.push_back(Colonne);
   }
   return Corresp;
 }
@@ -419,7 +402,7 @@ TBilanImportTexte ExecuterImportTexte(const TOptionsImportTexte& AOptions, const
     const String Cause = ACode == CVIE_ImportTuple && AExcept ? AExcept->Message()
                          : ACode == CVIE_ChampsObligatoiresTuple ? Texte(SChampsVidesLigne)
                                                                   : Texte(SLigneRefuseeImport);
-    Refus += SautImport + Masquer(Texte(SLigneRefusee, {ANumero + Source->NbLignesIgnorees(), Cause}), Secrets());
+    Refus += SautImport + MasquerSecretsImport(Texte(SLigneRefusee, {ANumero + Source->NbLignesIgnorees(), Cause}), Secrets());
   };
 
   // One outer level for the whole run.
@@ -433,7 +416,7 @@ TBilanImportTexte ExecuterImportTexte(const TOptionsImportTexte& AOptions, const
         throw;
       } catch (const Exception& E) {
         // The message of a row may quote its values: masked.
-        throw Exception(Masquer(E.Message(), Secrets()));
+        throw Exception(MasquerSecretsImport(E.Message(), Secrets()));
       }
     }
     if (AConduite.ApresLigne) AConduite.ApresLigne(NombreLignes);
@@ -549,7 +532,7 @@ String ApercuImportTexte(const TOptionsImportTexte& AOptions) {
     const Boolean Couverte = L && L->GetSolutionAt(0) != SEI_OK;
     String Entete = qv::Texte(SApercuLigne, {Ligne + SourceTxt->NbLignesIgnorees()});
     if (Couverte) Entete += u" : " + SolutionEtMessage(L->GetSolutionAt(0), L->GetMessageAt(0));
-    R += (R.empty() ? u"" : u"\n") + Masquer(Entete, Secrets);
+    R += (R.empty() ? u"" : u"\n") + MasquerSecretsImport(Entete, Secrets);
     for (Integer C = 1; C <= NbColonnes; ++C) {
       const String Nom = IntToStr(C);
       String Valeur, Message;
@@ -558,9 +541,9 @@ String ApercuImportTexte(const TOptionsImportTexte& AOptions) {
       const TChampImport* Champ = Corresp->GetAssocie(StringView(Nom));
       const Boolean Secret = std::find(Secretes.begin(), Secretes.end(), C) != Secretes.end();
       String Cellule = u"  " + Nom + u" " + (Champ ? Champ->GetPath() : qv::Texte(SApercuSansChamp)) + u" \"" +
-                       (Secret && !Valeur.empty() ? qv::Texte(SMasque) : Valeur) + u"\"";
+                       (Secret && !Valeur.empty() ? qv::Texte(SMasqueSecretImport) : Valeur) + u"\"";
       if (!Couverte) Cellule += u" : " + SolutionEtMessage(Solution, Message);
-      R += u"\n" + Masquer(Cellule, Secrets);
+      R += u"\n" + MasquerSecretsImport(Cellule, Secrets);
     }
   }
   return R;

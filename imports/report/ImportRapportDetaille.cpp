@@ -1,5 +1,7 @@
 #include "imports/report/ImportRapportDetaille.h"
 
+#include "imports/engine/ChampsSecretsImport.h"
+
 #include <fstream>
 #include <iterator>
 
@@ -26,13 +28,6 @@ QV_RESOURCESTRING(SRapportCopierColler, u"Copier/Coller")
 
 const String CValeurMasqueeRapport = u"********";
 
-Boolean EstChampIdentifiantRapport(StringView ANomChamp) {
-  const size_t Tilde = ANomChamp.rfind(u'~');
-  const StringView Nom = Tilde == StringView::npos ? ANomChamp : ANomChamp.substr(Tilde + 1);
-  for (StringView Identifiant : {u"UID", u"MDP", u"UIDENT", u"CAS", u"Login", u"LogENT", u"MotDePasse"})
-    if (ComparerChainesSansCasse(Nom, Identifiant) == 0) return true;
-  return false;
-}
 
 namespace {
 
@@ -166,7 +161,7 @@ void TRapportDetaille::DefinitionTable(Integer ATypeSource, const TViewSourceImp
     DefinirAttribut(Champ, u"numero", IntToStr(I));
     AjouterTexte(Champ, u"Nom", C->Nom());
     AjouterTexte(Champ, u"Libelle", AViewTable.GetLibelleChampParNom(C->GetPath(), true));
-    if (EstChampIdentifiantRapport(C->Nom())) FColonnesMasquees.insert(I - 1);
+    if (EstChampSecretImport(C->Nom())) FColonnesMasquees.insert(I - 1);
   }
   R.AjouterElement(u"Lecture");
 }
@@ -278,7 +273,7 @@ void TRapportDetaille::AjouterValeurLigneLue(TNoeudXml ANoeudLigneLue, const Str
   TNoeudXml L = ANoeudLigneLue;
   if (L.EstNul() || Lecture().EstNul() || L.Nom() != u"Ligne") return;
   String Valeur = AValeurlue.Texte, Corrigee = AValeurCorrigee, Message = AMsgErreur;
-  if (EstChampIdentifiantRapport(ANomChamp)) {
+  if (EstChampSecretImport(ANomChamp)) {
     Message = MessageMasque(Message, {Valeur, Corrigee});
     if (!Valeur.empty()) Valeur = CValeurMasqueeRapport;
     if (!EstBlanc(Corrigee)) Corrigee = CValeurMasqueeRapport;
@@ -341,7 +336,7 @@ void TRapportDetaille::AjouterEntite(const String& ANomElement, const String& AE
     TNoeudXml C = T.AjouterElement(u"Champ");
     DefinirAttribut(C, u"nom", E.Nom);
     if (E.Modifie) DefinirAttribut(C, u"modif", u"1");
-    if (EstChampIdentifiantRapport(E.Nom)) {
+    if (EstChampSecretImport(E.Nom)) {
       DefinirAttribut(C, u"Valeur", E.Valeur.empty() ? String() : CValeurMasqueeRapport);
       continue;
     }

@@ -76,8 +76,6 @@ enum TypeLigneDeRapport : Byte {
 
 // The mask that stands for a credential's value in the report.
 extern const String CValeurMasqueeRapport;
-// Whether the field (a name or a path, its last part counted) holds a login or a password.
-Boolean EstChampIdentifiantRapport(StringView ANomChamp);
 
 class TRapportDetaille {
  public:

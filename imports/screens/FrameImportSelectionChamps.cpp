@@ -9,26 +9,6 @@
 
 namespace qv {
 
-Boolean EstChampSecretImport(const TChampImportExport* AChamp) {
-  if (!AChamp) return false;
-  const String Feuille = MajusculesAscii(AChamp->Nom());
-  for (const char16_t* Prefixe : {u"MDP", u"UID", u"LOGIN", u"LOGENT", u"CAS", u"M_LOGIN", u"M_MDP", u"M_CAS"})
-    if (Feuille.rfind(Prefixe, 0) == 0) return true;
-  return Feuille.find(u"MOTDEPASSE") != String::npos || Feuille.find(u"LOGIN") != String::npos;
-}
-
-String MasquerSecretsImport(String ATexte, const std::vector<String>& AValeurs) {
-  const String Masque = Texte(SSelMasque);
-  for (const String& V : AValeurs) {
-    const String Nette(Trim(V));
-    for (const String& S : {V, Nette, MajusculesFr(Nette)}) {
-      if (S.empty()) continue;
-      for (size_t P = ATexte.find(S); P != String::npos; P = ATexte.find(S, P + Masque.size())) ATexte.replace(P, S.size(), Masque);
-    }
-  }
-  return ATexte;
-}
-
 // ---- TSourceImportAvecSelection ----------------------------------------------------------------
 
 void TSourceImportAvecSelection::SetListeChamps(const TypeListeString& AListe) {
@@ -282,7 +262,7 @@ TypeCelluleApercu TEtatFrameImportSelectionChamps::Cellule(StringView AChampSour
   if (FView) {
     String Valeur;
     FView->GetInfosChamp(AChampSource, ARow, Valeur, R.Solution, &R.Message);
-    R.Texte = Valeur.empty() ? Texte(SSelValeurVide) : EstChampSecretImport(Champ) ? Texte(SSelMasque) : Valeur;
+    R.Texte = Valeur.empty() ? Texte(SSelValeurVide) : EstChampSecretImport(Champ) ? Texte(SMasqueSecretImport) : Valeur;
     R.Message = MasquerSecretsImport(R.Message, SecretsLigne(ARow));
   }
   R.SansChamp = !Champ;

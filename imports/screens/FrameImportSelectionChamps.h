@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/base/ResourceString.h"
+#include "imports/engine/ChampsSecretsImport.h"
 #include "imports/engine/ImportExportSimulation.h"
 #include "ui/admin/QVPatience.h"
 
@@ -31,12 +32,6 @@ QV_RESOURCESTRING(SSelTitreFiche, u"Sélection des champs à importer")
 QV_RESOURCESTRING(SSelAnnuler, u"Annuler")
 QV_RESOURCESTRING(SSelValider, u"Valider")
 QV_RESOURCESTRING(SSelTitreChamps, u"Champs à importer")
-QV_RESOURCESTRING(SSelMasque, u"***")
-
-// A field that holds a login or a password: its values are never shown, in a cell or a message.
-Boolean EstChampSecretImport(const TChampImportExport* AChamp);
-// ATexte with each of the values (and their trimmed and upper-cased forms) replaced by the mask.
-String MasquerSecretsImport(String ATexte, const std::vector<String>& AValeurs);
 
 // ---- The source whose fields are chosen ------------------------------------------------------
 
