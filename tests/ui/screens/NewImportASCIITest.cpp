@@ -1,6 +1,7 @@
 // The text-import dialog's window under the offscreen platform: opened on a small file of
 // subjects, the columns mapped through the grid's menu, the import run, its report shown under
-// "Rapport d'import"; cancelling the first chooser closes it unseen.
+// "Rapport d'import", the format it saved read by the administration command; cancelling the
+// first chooser closes it unseen.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -9,6 +10,8 @@
 #include "tests/support/ui/screens/BaseImportEcran.h"
 
 #include "core/config/Registre.h"
+#include "program/CommandeImportTexte.h"
+#include "program/FormatImportTexte.h"
 #include "ui/screens/EcnNewImportASCII.h"
 #include "ui/screens/FicheImportSelectionChamps.h"
 
@@ -81,6 +84,7 @@ TEST_F(FicheImportTexte, ImporteUnPetitFichierEtMontreLeRapport) {
     Choisir(u"2", QStringLiteral("* Code"));
     EXPECT_EQ(F.LabelMessageErreur->text(), QString());
     F.grab().toImage().save(QString::fromStdString((FDossier.Chemin() / "import.png").string()));
+    F.EnregistrerFormat(QString::fromStdString((FDossier.Chemin() / "matieres.xml").string()));
     FMessages.clear();
     F.Importer();
     F.FermerAvec(mrOk);
@@ -92,6 +96,21 @@ TEST_F(FicheImportTexte, ImporteUnPetitFichierEtMontreLeRapport) {
   EXPECT_TRUE(FMessages[0].second.contains(QStringLiteral("2 matières ont été ajoutées"))) << FMessages[0].second.toStdString();
   EXPECT_NE(test::TBaseImportEcran::Matiere(u"Francais", u"FR"), 0u);
   EXPECT_TRUE(std::filesystem::exists(FDossier.Chemin() / "import.png"));
+
+  // The format the dialog saved, given to the administration command: the same table's columns
+  // and settings, and another file's rows previewed through them.
+  TOptionsImportTexte Options;
+  Options.Table = u"Matieres";
+  LireFormatImportTexte(Utf8VersString((FDossier.Chemin() / "matieres.xml").string()), Options);
+  EXPECT_EQ(Options.Colonnes, (std::vector<std::pair<Integer, String>>{{1, u"LIBELLE"}, {2, u"CODE"}}));
+  EXPECT_EQ(Options.Separateur, u'\t');
+  EXPECT_EQ(Options.Entete, 0);
+  FDossier.Ecrire("autres.txt", "Histoire\tHG\nMusique\tMU\n");
+  Options.Fichier = Utf8VersString((FDossier.Chemin() / "autres.txt").string());
+  EXPECT_EQ(StringVersUtf8(ApercuImportTexte(Options)),
+            "Ligne 1\n  1 LIBELLE \"Histoire\" : accepté\n  2 CODE \"HG\" : accepté\n"
+            "Ligne 2\n  1 LIBELLE \"Musique\" : accepté\n  2 CODE \"MU\" : accepté");
+  EXPECT_EQ(test::TBaseImportEcran::Matiere(u"Histoire", u"HG"), 0u);
 }
 
 TEST_F(FicheImportTexte, LePremierChoixAnnuleFermeSansMontrer) {
