@@ -442,12 +442,12 @@ int main(int argc, char** argv) {
       banc::Milliers(Enregistrements).c_str(), banc::Milliers(OctetsTables).c_str(),
       banc::Milliers(static_cast<long long>(Archive.size())).c_str(),
       banc::Milliers(static_cast<long long>(OctetsEchange)).c_str());
-  std::printf("exchange file read (key, document, deciphering, archive)  %8.4f s\n", Echange);
-  std::printf("driver: declarations and every record read by field       %8.4f s  (%9.0f records/s)\n", Lecture,
+  std::printf("exchange file read (key, document, deciphering, archive)  %9.3f ms\n", Echange * 1e3);
+  std::printf("driver: declarations and every record read by field       %9.3f ms  (%9.0f records/s)\n", Lecture * 1e3,
               Enregistrements / Lecture);
-  std::printf("OpenSSL AES-128-CBC alone over the archive                %8.4f s\n", Aes);
-  std::printf("libzip extraction alone                                   %8.4f s\n", Zip);
-  std::printf("plain loop over the same record bytes                     %8.4f s\n", Boucle);
+  std::printf("OpenSSL AES-128-CBC alone over the archive                %9.3f ms\n", Aes * 1e3);
+  std::printf("libzip extraction alone                                   %9.3f ms\n", Zip * 1e3);
+  std::printf("plain loop over the same record bytes                     %9.3f ms\n", Boucle * 1e3);
   std::printf("ratios: exchange file / (AES + libzip) %.1f, driver / plain loop %.1f, whole / (AES + libzip + loop) %.1f\n",
               Echange / (Aes + Zip), Lecture / Boucle, (Echange + Lecture) / (Aes + Zip + Boucle));
   DefinirReglagesEchangeKrT({});
