@@ -16,6 +16,7 @@
 //       build (subjects, teachers, rooms, classes, students, courses, constants), the links from
 //       each datum to its files and to the data it needs, and LireLesFichiersKrTDBase reading the
 //       present files in dependency order, each record's every field read by name and kind;
+//       (the unwrapping of one key block by the same routine is timed apart, for scale);
 //   (2) OpenSSL's AES-128-CBC alone deciphering the same archive bytes (enciphered by it with a
 //       key of its own beforehand);
 //   (3) libzip alone extracting every entry of the same archive from memory;
@@ -49,6 +50,7 @@
 #include "core/systeme/DBase.h"
 #include "imports/timetable/exchange/DBase2Veltrac.h"
 #include "imports/timetable/exchange/ImportExportVeltrac.h"
+#include "net/ChiffreurAES128.h"
 #include "net/FluxCrypteImportExport.h"
 #include "tests/support/net/ClesRsaEssai.h"
 
@@ -404,6 +406,21 @@ int main(int argc, char** argv) {
   InitialiserTableLiaisons();
   Collection = nullptr;
 
+  // Of the exchange file's reading, the unwrapping of one key block alone (RSA-2048 with the
+  // private exponent), as the reader does it.
+  double Desenveloppe = 0;
+  {
+    TypeCleAES128 CleBloc{}, CleLue{};
+    TypeVecteurAES128 VecteurBloc{}, VecteurLu{};
+    for (size_t I = 0; I < 16; ++I) CleBloc[I] = VecteurBloc[I] = static_cast<Byte>(0x41 + I);
+    TypeBlocRsa2048 Bloc;
+    EnvelopperCleRsa(CleBloc, VecteurBloc, Cles.E, Cles.N, Bloc);
+    const auto Debut = banc::TChrono::now();
+    const bool Lu = DesenvelopperCleRsa(Bloc, Cles.D, Cles.N, CleLue, VecteurLu);
+    Desenveloppe = banc::Secondes(Debut);
+    if (!Lu || CleLue != CleBloc || VecteurLu != VecteurBloc) banc::Echec("the key block did not unwrap");
+  }
+
   // (2) OpenSSL's AES-128-CBC alone over the archive's bytes.
   unsigned char Cle[16], Vecteur[16];
   RAND_bytes(Cle, 16);
@@ -443,6 +460,7 @@ int main(int argc, char** argv) {
       banc::Milliers(static_cast<long long>(Archive.size())).c_str(),
       banc::Milliers(static_cast<long long>(OctetsEchange)).c_str());
   std::printf("exchange file read (key, document, deciphering, archive)  %9.3f ms\n", Echange * 1e3);
+  std::printf("  of which one key block unwrapped (RSA-2048, private)     %9.3f ms\n", Desenveloppe * 1e3);
   std::printf("driver: declarations and every record read by field       %9.3f ms  (%9.0f records/s)\n", Lecture * 1e3,
               Enregistrements / Lecture);
   std::printf("OpenSSL AES-128-CBC alone over the archive                %9.3f ms\n", Aes * 1e3);
