@@ -5,7 +5,10 @@
 #include <openssl/bn.h>
 #include <openssl/core_names.h>
 #include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <openssl/rsa.h>
+
+#include <string>
 
 #include "net/ChiffreurAES128.h"
 
@@ -15,10 +18,9 @@ struct TClesRsa {
   TypeEntierRsa2048 E{}, D{}, N{};
 };
 
-// A new pair.
-inline TClesRsa CreerClesRsa() {
+// The pair of an OpenSSL key.
+inline TClesRsa ClesDeCle(EVP_PKEY* Cle) {
   TClesRsa R;
-  EVP_PKEY* Cle = EVP_RSA_gen(2048);
   auto Lire = [&](const char* ANom, TypeEntierRsa2048& AEntier) {
     BIGNUM* Valeur = nullptr;
     EVP_PKEY_get_bn_param(Cle, ANom, &Valeur);
@@ -30,6 +32,31 @@ inline TClesRsa CreerClesRsa() {
   Lire(OSSL_PKEY_PARAM_RSA_E, R.E);
   Lire(OSSL_PKEY_PARAM_RSA_D, R.D);
   Lire(OSSL_PKEY_PARAM_RSA_N, R.N);
+  return R;
+}
+
+// A new pair.
+inline TClesRsa CreerClesRsa() {
+  EVP_PKEY* Cle = EVP_RSA_gen(2048);
+  TClesRsa R = ClesDeCle(Cle);
+  EVP_PKEY_free(Cle);
+  return R;
+}
+
+// A new pair with the PEM text of its private key (unencrypted), for the readers of a key file.
+struct TClesRsaPem : TClesRsa {
+  std::string Pem;
+};
+inline TClesRsaPem CreerClesRsaPem() {
+  EVP_PKEY* Cle = EVP_RSA_gen(2048);
+  TClesRsaPem R;
+  static_cast<TClesRsa&>(R) = ClesDeCle(Cle);
+  BIO* Bio = BIO_new(BIO_s_mem());
+  PEM_write_bio_PrivateKey(Bio, Cle, nullptr, nullptr, 0, nullptr, nullptr);
+  char* Donnees = nullptr;
+  const long Taille = BIO_get_mem_data(Bio, &Donnees);
+  R.Pem.assign(Donnees, static_cast<size_t>(Taille));
+  BIO_free(Bio);
   EVP_PKEY_free(Cle);
   return R;
 }
