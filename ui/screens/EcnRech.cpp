@@ -8,6 +8,7 @@
 #include <fnmatch.h>
 #include <sys/stat.h>
 
+#include "core/base/Chaines.h"
 #include "core/base/Unicode.h"
 #include "core/systeme/QVPath.h"
 #include "admin/VltZipAbrevia.h"

@@ -9,6 +9,8 @@
 
 #include "core/base/Collation.h"
 #include "core/base/DateHeure.h"
+#include "core/base/ResourceString.h"
+#include "core/base/Unicode.h"
 #include "core/config/OptionsCommunProduits.h"
 #include "core/config/OptionsLibrairies.h"
 #include "core/config/Registre.h"
