@@ -33,17 +33,23 @@ else
   # The program's tests of the test tree, the programs of build-banc in their environment.
   ESSAIS="$PWD/build-banc/tests/tmp/programmes"
   rm -rf "$ESSAIS"
-  ENVIRONNEMENT=(QV_TEST_TMP="$ESSAIS")
-  for V in HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME QV_DOSSIER_PARTAGE QV_DOSSIER_VERROUS TMPDIR; do
-    D="$ESSAIS/environnement/${V,,}"
-    mkdir -p "$D"
-    ENVIRONNEMENT+=("$V=$D")
-  done
+  # ENVIRONNEMENT: the scratch root, and HOME, the XDG folders, the shared, lock and temporary
+  # folders made under $1.
+  environnement_essais() {
+    ENVIRONNEMENT=(QV_TEST_TMP="$ESSAIS")
+    for V in HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME QV_DOSSIER_PARTAGE QV_DOSSIER_VERROUS TMPDIR; do
+      D="$1/${V,,}"
+      mkdir -p "$D"
+      ENVIRONNEMENT+=("$V=$D")
+    done
+  }
+  PROGRAMMES=(QV_PROGRAMME_SERVEUR="$PWD/build-banc/program/quorvale-serveur"
+              QV_SCRIPT_LANCEMENT="$PWD/scripts/lancer.sh" QV_README="$PWD/README.md"
+              ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:malloc_context_size=10
+              UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
   echo "Programs of build-banc: start, stop and services offered"
-  env "${ENVIRONNEMENT[@]}" QV_PROGRAMME_SERVEUR="$PWD/build-banc/program/quorvale-serveur" \
-      QV_SCRIPT_LANCEMENT="$PWD/scripts/lancer.sh" QV_README="$PWD/README.md" \
-      ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:malloc_context_size=10 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-      build-asan/tests/program_tests --gtest_brief=1 \
+  environnement_essais "$ESSAIS/environnement"
+  env "${ENVIRONNEMENT[@]}" "${PROGRAMMES[@]}" build-asan/tests/program_tests --gtest_brief=1 \
       --gtest_filter='Programme.LancementDuReadme:Programme.ServiceSurUneBaseCreeeParLaCommande:Programme.LeReadmeListeLesServicesOffertsParLaBaseServie' \
     || CODE=$?
   echo "Programs of build-banc: what was made, kept across a restart"
@@ -51,17 +57,9 @@ else
   PARTS=$(nproc)
   PIDS=()
   for ((I = 0; I < PARTS; I++)); do
-    PARTIE=("QV_TEST_TMP=$ESSAIS")
-    for V in HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME QV_DOSSIER_PARTAGE QV_DOSSIER_VERROUS TMPDIR; do
-      D="$ESSAIS/environnement/partie-$I/${V,,}"
-      mkdir -p "$D"
-      PARTIE+=("$V=$D")
-    done
-    env "${PARTIE[@]}" GTEST_TOTAL_SHARDS="$PARTS" GTEST_SHARD_INDEX="$I" \
-        QV_PROGRAMME_SERVEUR="$PWD/build-banc/program/quorvale-serveur" \
-        QV_SCRIPT_LANCEMENT="$PWD/scripts/lancer.sh" QV_README="$PWD/README.md" \
+    environnement_essais "$ESSAIS/environnement/partie-$I"
+    env "${ENVIRONNEMENT[@]}" "${PROGRAMMES[@]}" GTEST_TOTAL_SHARDS="$PARTS" GTEST_SHARD_INDEX="$I" \
         QV_BIBLIOTHEQUE_SYNCHRONISATIONS="$PWD/build-asan/tests/libqv-compteur-synchronisations.so" \
-        ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:malloc_context_size=10 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         build-asan/tests/program_tests --gtest_brief=1 --gtest_filter="$AILLEURS" \
         >"$ESSAIS/partie-$I.txt" 2>&1 &
     PIDS+=($!)
