@@ -8,6 +8,7 @@
 #include "admin/QVAbUnZipper.h"
 #include "core/base/AuFinal.h"
 #include "core/base/Unicode.h"
+#include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
 
 namespace qv {
@@ -47,24 +48,13 @@ TypeEnsembleString TDossierPhysique::ListerFichiers(const String& AMasque) {
 }
 
 std::unique_ptr<TMemoryStream> TDossierPhysique::OuvrirFichier(const String& ANom) {
-  if (!NomSimple(ANom)) return nullptr;
-  const std::string Chemin = (detail::CheminSysteme(FDossier) / detail::CheminSysteme(ANom)).string();
-  const int Fd = ::open(Chemin.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-  if (Fd < 0) return nullptr;
-  TAuFinal Fermeture([&] { ::close(Fd); });
-  struct stat Etat;
-  if (::fstat(Fd, &Etat) != 0 || !S_ISREG(Etat.st_mode) || Etat.st_size > FMaxOctets) return nullptr;
+  if (!NomSimple(ANom) || FMaxOctets < 0) return nullptr;
+  TBytes Octets;
+  if (LireFichierOrdinaire(FDossier.empty() ? ANom : IncludeTrailingPathDelimiter(FDossier) + ANom, static_cast<size_t>(FMaxOctets), false,
+                           Octets) != TypeEchecLectureFichier::Aucun)
+    return nullptr;
   auto Flux = std::make_unique<TMemoryStream>();
-  char Tampon[65536];
-  Int64 Total = 0;
-  for (;;) {
-    const ssize_t Lus = ::read(Fd, Tampon, sizeof Tampon);
-    if (Lus < 0) return nullptr;
-    if (Lus == 0) break;
-    // A file that grows while it is read stops at the bound all the same.
-    if ((Total += Lus) > FMaxOctets) return nullptr;
-    Flux->WriteBuffer(Tampon, Lus);
-  }
+  Flux->Adopter(std::move(Octets));
   Flux->SetPosition(0);
   return Flux;
 }

@@ -1,11 +1,10 @@
 #include "core/systeme/CertificatsClient.h"
 
 #include <openssl/bio.h>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -13,14 +12,16 @@
 #include <memory>
 #include <vector>
 
+#include "core/base/AuFinal.h"
 #include "core/base/Unicode.h"
 #include "core/systeme/ChiffrementChaine.h"
+#include "core/systeme/QVFile.h"
 
 namespace qv {
 
 namespace {
 
-constexpr std::uintmax_t CTailleMaxFichierCertificat = 1024 * 1024;
+constexpr size_t CTailleMaxFichierCertificat = 1024 * 1024;
 
 struct TLibererX509 {
   void operator()(X509* A) const { X509_free(A); }
@@ -32,21 +33,20 @@ struct TLibererBio {
   void operator()(BIO* A) const { BIO_free(A); }
 };
 
-// A private regular file of the process's user, of a bounded size.
-bool EstFichierPrive(const std::string& AChemin) {
-  struct stat Etat;
-  return ::lstat(AChemin.c_str(), &Etat) == 0 && S_ISREG(Etat.st_mode) && Etat.st_uid == ::geteuid() &&
-         (Etat.st_mode & 077) == 0 && static_cast<std::uintmax_t>(Etat.st_size) <= CTailleMaxFichierCertificat;
-}
-
 struct TypeCertificatLu {
   std::array<unsigned char, 20> Empreinte{};
   std::string Sujet;
 };
 
-// The file's first certificate, when the file also holds a private key matching it.
+// The file's first certificate, when the file is a private regular file of the process's user,
+// of a bounded size, that also holds a private key matching it.
 bool LireCertificat(const std::string& AChemin, TypeCertificatLu& ALu) {
-  std::unique_ptr<BIO, TLibererBio> Fichier(BIO_new_file(AChemin.c_str(), "r"));
+  TBytes Octets;
+  if (LireFichierOrdinaire(Utf8VersString(AChemin), CTailleMaxFichierCertificat, true, Octets) !=
+      TypeEchecLectureFichier::Aucun)
+    return false;
+  const TAuFinal Effacement([&] { OPENSSL_cleanse(Octets.data(), Octets.size()); });
+  std::unique_ptr<BIO, TLibererBio> Fichier(BIO_new_mem_buf(Octets.data(), static_cast<int>(Octets.size())));
   if (!Fichier) return false;
   std::unique_ptr<X509, TLibererX509> Certificat(PEM_read_bio_X509(Fichier.get(), nullptr, nullptr, nullptr));
   if (!Certificat) return false;
@@ -95,7 +95,7 @@ bool ChercherCertificatClient(const String& ADossier, StringView AEmpreinteSha1,
   std::vector<std::pair<std::string, TypeCertificatLu>> Lus;
   for (const std::string& F : Fichiers) {
     TypeCertificatLu Lu;
-    if (EstFichierPrive(F) && LireCertificat(F, Lu)) Lus.emplace_back(F, std::move(Lu));
+    if (LireCertificat(F, Lu)) Lus.emplace_back(F, std::move(Lu));
   }
   const auto Trouve = [&](const std::string& AChemin) {
     ACertificat = {};

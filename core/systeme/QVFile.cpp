@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <openssl/crypto.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -286,6 +288,43 @@ bool RemplacerParCopie(const String& ASource, const String& ACible) {
   }
   ForcerDossierSurDisque(ACible);
   return true;
+}
+
+TypeEchecLectureFichier LireFichierOrdinaire(const String& AFichier, size_t AMax, bool AProprietaireSeul,
+                                             TBytes& AOctets, String* ARaison) {
+  AOctets.clear();
+  const auto Echec = [&](TypeEchecLectureFichier AEchec, String ATexte) {
+    if (AProprietaireSeul && !AOctets.empty()) OPENSSL_cleanse(AOctets.data(), AOctets.size());
+    AOctets.clear();
+    if (ARaison) *ARaison = std::move(ATexte);
+    return AEchec;
+  };
+  const auto MessageSysteme = [] { return Utf8VersString(std::strerror(errno)); };
+  const int Descripteur =
+      ::open(detail::CheminSysteme(AFichier).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  if (Descripteur < 0) return Echec(TypeEchecLectureFichier::Ouverture, MessageSysteme());
+  struct TFermeture {
+    int F;
+    ~TFermeture() { ::close(F); }
+  } Fermeture{Descripteur};
+  struct stat Etat {};
+  if (::fstat(Descripteur, &Etat) != 0) return Echec(TypeEchecLectureFichier::Ouverture, MessageSysteme());
+  if (!S_ISREG(Etat.st_mode)) return Echec(TypeEchecLectureFichier::PasOrdinaire, u"pas un fichier ordinaire");
+  if (AProprietaireSeul && (Etat.st_uid != ::geteuid() || (Etat.st_mode & 077) != 0))
+    return Echec(TypeEchecLectureFichier::Proprietaire, u"propriétaire ou droits d'accès");
+  if (Etat.st_size < 0 || static_cast<unsigned long long>(Etat.st_size) > AMax)
+    return Echec(TypeEchecLectureFichier::TropGrand, u"fichier trop grand");
+  AOctets.resize(static_cast<size_t>(Etat.st_size));
+  size_t Lus = 0;
+  while (Lus < AOctets.size()) {
+    const ssize_t N = ::read(Descripteur, AOctets.data() + Lus, AOctets.size() - Lus);
+    if (N < 0 && errno == EINTR) continue;
+    if (N < 0) return Echec(TypeEchecLectureFichier::Lecture, MessageSysteme());
+    if (N == 0) return Echec(TypeEchecLectureFichier::Lecture, u"fichier tronqué pendant la lecture");
+    Lus += static_cast<size_t>(N);
+  }
+  if (ARaison) ARaison->clear();
+  return TypeEchecLectureFichier::Aucun;
 }
 
 }  // namespace qv

@@ -74,6 +74,17 @@ bool RemplacerParCopie(const String& ASource, const String& ACible);
 // when it exists already or cannot be created.
 bool CreerFichierPrive(const String& ANom);
 
+// Why a file could not be read whole (LireFichierOrdinaire).
+enum class TypeEchecLectureFichier { Aucun, Ouverture, PasOrdinaire, Proprietaire, TropGrand, Lecture };
+
+// The whole of a regular file, opened without following a link, when it holds at most AMax
+// bytes; with AProprietaireSeul only when it belongs to the process's user and is closed to the
+// others (a key, a certificate). The bytes are those the file holds when it is opened: one that
+// grows meanwhile is read up to that size, one that shrinks is a failure. On failure AOctets is
+// empty (wiped first with AProprietaireSeul) and ARaison, when given, says why in words.
+TypeEchecLectureFichier LireFichierOrdinaire(const String& AFichier, size_t AMax, bool AProprietaireSeul,
+                                             TBytes& AOctets, String* ARaison = nullptr);
+
 namespace detail {
 // A system time (seconds and nanoseconds since 1970 UTC) as a local date-time.
 TDateTime DateHeureLocale(Int64 ASecondes, Int64 ANanosecondes);

@@ -36,57 +36,6 @@ TypeReglagesEchangeKrT& Reglages() {
 
 constexpr size_t CTailleMaxFichierCle = 64 * 1024;
 
-struct TFermerDescripteur {
-  int F;
-  ~TFermerDescripteur() {
-    if (F >= 0) ::close(F);
-  }
-};
-
-// The whole file, not through a link, when it is a regular file of at most AMax bytes (and,
-// with AProprietaireSeul, the server user's and closed to others). False with the reason.
-bool LireFichierRegulier(const String& AFichier, size_t AMax, bool AProprietaireSeul, std::string& AOctets,
-                         String& ARaison) {
-  AOctets.clear();
-  const std::string Chemin = StringVersUtf8(AFichier);
-  const TFermerDescripteur F{::open(Chemin.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK)};
-  if (F.F < 0) {
-    ARaison = MessageErreurSysteme();
-    return false;
-  }
-  struct stat Etat {};
-  if (::fstat(F.F, &Etat) != 0) {
-    ARaison = MessageErreurSysteme();
-    return false;
-  }
-  if (!S_ISREG(Etat.st_mode)) {
-    ARaison = u"pas un fichier ordinaire";
-    return false;
-  }
-  if (AProprietaireSeul && (Etat.st_uid != ::geteuid() || (Etat.st_mode & 077) != 0)) {
-    ARaison = u"propriétaire ou droits d'accès";
-    return false;
-  }
-  if (Etat.st_size < 0 || static_cast<unsigned long long>(Etat.st_size) > AMax) {
-    ARaison = Texte(SEchangeTableTropGrande, {static_cast<Int64>(AMax)});
-    return false;
-  }
-  AOctets.resize(static_cast<size_t>(Etat.st_size));
-  size_t Lus = 0;
-  while (Lus < AOctets.size()) {
-    const ssize_t N = ::read(F.F, AOctets.data() + Lus, AOctets.size() - Lus);
-    if (N < 0 && errno == EINTR) continue;
-    if (N <= 0) {
-      ARaison = N < 0 ? MessageErreurSysteme() : String(u"fichier tronqué pendant la lecture");
-      if (AProprietaireSeul) OPENSSL_cleanse(AOctets.data(), AOctets.size());
-      AOctets.clear();
-      return false;
-    }
-    Lus += static_cast<size_t>(N);
-  }
-  return true;
-}
-
 TDateTime DateDerniereEcriture(const String& AFichier) {
   struct stat Etat {};
   if (::stat(StringVersUtf8(AFichier).c_str(), &Etat) != 0) return 0;
@@ -140,9 +89,8 @@ void LireCleDechiffrementEchange(const String& AFichierPEM, TypeEntierRsa2048& A
     throw ExceptionCryptageFluxImportExport(Texte(SCleEchangeAbsenteOuMalProtegee, {AFichierPEM}));
   };
   if (AFichierPEM.empty()) Refuser();
-  std::string Pem;
-  String Raison;
-  if (!LireFichierRegulier(AFichierPEM, CTailleMaxFichierCle, true, Pem, Raison)) Refuser();
+  TBytes Pem;
+  if (LireFichierOrdinaire(AFichierPEM, CTailleMaxFichierCle, true, Pem) != TypeEchecLectureFichier::Aucun) Refuser();
   EVP_PKEY* Cle = nullptr;
   {
     BIO* Bio = BIO_new_mem_buf(Pem.data(), static_cast<int>(Pem.size()));
@@ -282,10 +230,12 @@ void ChargerFichiersDBaseDuRepertoire(const String& ARepertoire, TRef<ICollectio
   const String Dossier = IncludeTrailingPathDelimiter(ARepertoire);
   for (const String& Nom : Noms) {
     const String Chemin = Dossier + Nom;
-    std::string Octets;
+    TBytes Octets;
     String Raison;
-    if (!LireFichierRegulier(Chemin, static_cast<size_t>(std::max<Int64>(Limites.FMaxOctetsEntree, 0)), false,
-                             Octets, Raison)) {
+    const TypeEchecLectureFichier Echec = LireFichierOrdinaire(
+        Chemin, static_cast<size_t>(std::max<Int64>(Limites.FMaxOctetsEntree, 0)), false, Octets, &Raison);
+    if (Echec == TypeEchecLectureFichier::TropGrand) Raison = Texte(SEchangeTableTropGrande, {std::max<Int64>(Limites.FMaxOctetsEntree, 0)});
+    if (Echec != TypeEchecLectureFichier::Aucun) {
       AjouterEvenementSiPublie(u"Base", Texte(SPrioriteAvertissement), Texte(SEchangeTableLaisseeDeCote, {Nom, Raison}),
                                u"Import KRT", 1);
       continue;
@@ -293,7 +243,7 @@ void ChargerFichiersDBaseDuRepertoire(const String& ARepertoire, TRef<ICollectio
     Total += static_cast<Int64>(Octets.size());
     if (Total > Limites.FMaxOctetsTotal) throw Exception(Texte(SEchangeTablesTropVolumineuses, {Limites.FMaxOctetsTotal}));
     auto Flux = std::make_unique<TMemoryStream>();
-    Flux->Adopter(TBytes(Octets.begin(), Octets.end()));
+    Flux->Adopter(std::move(Octets));
     Collection->Ajouter(FluxPossede(Nom, std::move(Flux), DateDerniereEcriture(Chemin)));
   }
   ACollection = Collection;

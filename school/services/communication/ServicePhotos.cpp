@@ -1,7 +1,6 @@
 #include "school/services/communication/ServicePhotos.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "core/base/ResourceString.h"
 #include "core/objets/DictionnaireExtensions.h"
@@ -38,14 +37,9 @@ namespace {
 }
 
 // A regular file (a link not followed) of at most the pictures' bound, read whole; empty otherwise.
-TBytes LireFichierRegulier(const fs::path& AChemin) {
-  std::error_code E;
-  if (!fs::is_regular_file(fs::symlink_status(AChemin, E))) return {};
-  const std::uintmax_t Taille = fs::file_size(AChemin, E);
-  if (E || Taille == 0 || Taille > std::uintmax_t(CTailleFichierImageMaximum)) return {};
-  std::ifstream Flux(AChemin, std::ios::binary);
-  TBytes Octets(static_cast<size_t>(Taille));
-  if (!Flux.read(reinterpret_cast<char*>(Octets.data()), static_cast<std::streamsize>(Octets.size()))) return {};
+TBytes LireFichierPhoto(const String& AChemin) {
+  TBytes Octets;
+  LireFichierOrdinaire(AChemin, static_cast<size_t>(CTailleFichierImageMaximum), false, Octets);
   return Octets;
 }
 
@@ -119,7 +113,7 @@ void TServicePhotos::SupprimerPhotosTableauRessourcePhoto(TypeGenreRessourcePhot
 
 TBytes TServicePhotos::PhotoLue(TypeGenreRessourcePhoto AGenre, Cardinal ANumeroArticle) const {
   try {
-    const TBytes Octets = LireFichierRegulier(detail::CheminSysteme(RequetesPhoto().GetCheminPhoto(AGenre, ANumeroArticle)));
+    const TBytes Octets = LireFichierPhoto(RequetesPhoto().GetCheminPhoto(AGenre, ANumeroArticle));
     TImageJpeg Image;
     if (Octets.empty() || !Image.ChargerJpeg(Octets.data(), Octets.size())) return {};
     return Image.Donnees();

@@ -165,5 +165,44 @@ TEST_F(QVFile, CopierFichierRespecteLeDrapeau) {
   EXPECT_FALSE(CopierFichier(D.Texte("absente"), D.Texte("x"), true));
 }
 
+TEST_F(QVFile, LireFichierOrdinaireNePrendQuUnFichierOrdinaireBorne) {
+  D.Ecrire("f", "abcd");
+  D.Ecrire("vide", "");
+  fs::create_directory(D.Chemin() / "dossier");
+  fs::create_symlink(D.Chemin() / "f", D.Chemin() / "lien");
+  ASSERT_EQ(::mkfifo((D.Chemin() / "tube").c_str(), 0600), 0);
+  D.Ecrire("cle", "secret");
+  fs::permissions(D.Chemin() / "cle", fs::perms::owner_read | fs::perms::owner_write);
+  D.Ecrire("cle-ouverte", "secret");
+  fs::permissions(D.Chemin() / "cle-ouverte", fs::perms::owner_read | fs::perms::group_read);
+  struct TypeCas {
+    const char* Nom;
+    size_t Max;
+    bool ProprietaireSeul;
+    TypeEchecLectureFichier Attendu;
+    const char* Octets;
+  };
+  const TypeCas Cas[] = {
+      {"f", 4, false, TypeEchecLectureFichier::Aucun, "abcd"},
+      {"f", 3, false, TypeEchecLectureFichier::TropGrand, ""},
+      {"vide", 0, false, TypeEchecLectureFichier::Aucun, ""},
+      {"lien", 100, false, TypeEchecLectureFichier::Ouverture, ""},  // never through a link
+      {"dossier", 100, false, TypeEchecLectureFichier::PasOrdinaire, ""},
+      {"tube", 100, false, TypeEchecLectureFichier::PasOrdinaire, ""},  // and no wait for a writer
+      {"absent", 100, false, TypeEchecLectureFichier::Ouverture, ""},
+      {"cle", 100, true, TypeEchecLectureFichier::Aucun, "secret"},
+      {"cle-ouverte", 100, true, TypeEchecLectureFichier::Proprietaire, ""},
+      {"cle-ouverte", 100, false, TypeEchecLectureFichier::Aucun, "secret"},
+  };
+  for (const TypeCas& C : Cas) {
+    SCOPED_TRACE(C.Nom);
+    TBytes Octets{1, 2, 3};
+    String Raison = u"ancienne";
+    EXPECT_EQ(LireFichierOrdinaire(D.Texte(C.Nom), C.Max, C.ProprietaireSeul, Octets, &Raison), C.Attendu);
+    EXPECT_EQ(std::string(Octets.begin(), Octets.end()), C.Octets);
+    EXPECT_EQ(Raison.empty(), C.Attendu == TypeEchecLectureFichier::Aucun);
+  }
+}
+
 }  // namespace
 }  // namespace qv
