@@ -399,20 +399,8 @@ void CorrigerBaseServie(IVerifiable* AVerificateur, IProgressionEtapes* AProgres
   const TRef<IVerifiable> Garde(AVerificateur);
   // One network processing: the level's commands are appended and flushed at its end, and the
   // clients told of them, as a request's.
-  const bool Traitement = Base->CommencerTraitementReseau();
   TBilanVerification Bilan;
-  try {
-    Bilan = ExecuterVerificationBase(*Base, *Verificateur, Conduite);
-  } catch (...) {
-    if (Traitement) {
-      try {
-        Base->TerminerTraitementReseau();
-      } catch (...) {
-      }
-    }
-    throw;
-  }
-  if (Traitement) Base->TerminerTraitementReseau();
+  DansTraitementReseau(Base, [&] { Bilan = ExecuterVerificationBase(*Base, *Verificateur, Conduite); });
   if (Bilan.Interrompue) throw Exception(Texte(SVerificationInterrompue));
   if (Bilan.Rapport) JournaliserCorrectionBase(Base->GetNomFichier(), Bilan.Sauvegarde, Bilan.Lignes());
   AErreur = Bilan.Rapport;
