@@ -15,6 +15,7 @@
 
 #include "core/base/Exception.h"
 #include "core/base/Unicode.h"
+#include "core/objets/DictionnaireExtensions.h"
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
 #include "program/ApplicationServeur.h"
@@ -57,6 +58,25 @@ void GarderDroits(const String& AFichier, const String& ACopie, const TTexteBase
 }
 
 }  // namespace
+
+TIdentiteSuperviseur::TIdentiteSuperviseur() : FGestion(GetGestionUtilisateurConnecte()) {
+  if (!FGestion) {
+    const auto Gestion = qv::Creer<TGestionUtilisateurConnecte>(true, GetGestionBaseUtilisateurs());
+    FGestion = TRef<IGestionUtilisateurConnecte>(static_cast<IGestionUtilisateurConnecte*>(Gestion.get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, TRef<IInterface>(FGestion.get()));
+    FPublie = true;
+  }
+  FGestion->GetIdentite(FStatut, FGenre, FEtendu, FUtilisateur);
+  FGestion->SetSuperviseur();
+}
+
+TIdentiteSuperviseur::~TIdentiteSuperviseur() {
+  if (FPublie) {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+    return;
+  }
+  FGestion->SetIdentite(FStatut, FGenre, FEtendu, FUtilisateur);
+}
 
 bool InterruptionHorsLigne() { return GInterruption.load(); }
 

@@ -11,6 +11,7 @@
 
 #include "core/base/ResourceString.h"
 #include "core/base/Types.h"
+#include "users/GestionUtilisateurConnecte.h"
 
 namespace qv {
 
@@ -43,6 +44,23 @@ struct TTexteBaseHorsLigne {
 TypeIssueBaseHorsLigne ModifierBaseHorsLigne(const String& AFichier, const String& ASuffixe,
                                              const std::function<bool(TNetBase&)>& ATravail, String& AConservee,
                                              const TTexteBaseHorsLigne& ATextes = {});
+
+// The operator acts as the supervisor while the object lives, the former identity given back.
+// Where no connected user is published (the administration command), one is, for that time.
+class TIdentiteSuperviseur {
+ public:
+  TIdentiteSuperviseur();
+  ~TIdentiteSuperviseur();
+  TIdentiteSuperviseur(const TIdentiteSuperviseur&) = delete;
+  TIdentiteSuperviseur& operator=(const TIdentiteSuperviseur&) = delete;
+
+ private:
+  TRef<IGestionUtilisateurConnecte> FGestion;
+  bool FPublie = false;
+  TypeStatutConnection FStatut{};
+  Byte FGenre = 0;
+  Cardinal FEtendu = 0, FUtilisateur = 0;
+};
 
 // SIGINT came during the current ModifierBaseHorsLigne.
 bool InterruptionHorsLigne();

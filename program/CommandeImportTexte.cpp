@@ -230,37 +230,6 @@ class TEcransSansAffichage {
   TAfficheurMAJClassePostImport FClasses;
 };
 
-// The operator acts as the supervisor for the run, the former identity given back. Where no
-// connected user is published (the administration command), one is, for the run.
-class TIdentiteSuperviseur {
- public:
-  TIdentiteSuperviseur() : FGestion(GetGestionUtilisateurConnecte()) {
-    if (!FGestion) {
-      const auto Gestion = qv::Creer<TGestionUtilisateurConnecte>(true, GetGestionBaseUtilisateurs());
-      FGestion = TRef<IGestionUtilisateurConnecte>(static_cast<IGestionUtilisateurConnecte*>(Gestion.get()));
-      TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, TRef<IInterface>(FGestion.get()));
-      FPublie = true;
-    }
-    FGestion->GetIdentite(FStatut, FGenre, FEtendu, FUtilisateur);
-    FGestion->SetSuperviseur();
-  }
-  ~TIdentiteSuperviseur() {
-    if (FPublie) {
-      TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
-      return;
-    }
-    FGestion->SetIdentite(FStatut, FGenre, FEtendu, FUtilisateur);
-  }
-  TIdentiteSuperviseur(const TIdentiteSuperviseur&) = delete;
-  TIdentiteSuperviseur& operator=(const TIdentiteSuperviseur&) = delete;
-
- private:
-  TRef<IGestionUtilisateurConnecte> FGestion;
-  bool FPublie = false;
-  TypeStatutConnection FStatut{};
-  Byte FGenre = 0;
-  Cardinal FEtendu = 0, FUtilisateur = 0;
-};
 
 String NomsTables() {
   String R;
