@@ -70,7 +70,9 @@ class TContenuArchive {
     struct stat Etat {};
     if (::lstat(detail::CheminSysteme(AFichier).c_str(), &Etat) != 0 || !S_ISREG(Etat.st_mode)) return;
     Compter(static_cast<Int64>(Etat.st_size));
-    if (!FZip.AjouterFichierOrdinaire(ANomStocke, AFichier)) --FEntrees;
+    if (FZip.AjouterFichierOrdinaire(ANomStocke, AFichier)) return;
+    --FEntrees;
+    FOctets -= static_cast<Int64>(Etat.st_size);
   }
   void AjouterDescripteur(const String& ANomStocke, int ADescripteur, Int64 ALongueur) {
     Compter(ALongueur);
