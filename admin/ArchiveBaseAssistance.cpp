@@ -23,8 +23,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A real folder (not a link) of this user, closed to the others.
-bool EstDossierPrive(const String& ADossier) {
+// A real folder (not a link, even written with a final delimiter) of this user, closed to the
+// others.
+bool EstDossierPrive(String ADossier) {
+  while (ADossier.size() > 1 && ADossier.back() == PathDelim) ADossier.pop_back();
   struct stat Etat {};
   return !ADossier.empty() && ::lstat(detail::CheminSysteme(ADossier).c_str(), &Etat) == 0 && S_ISDIR(Etat.st_mode) &&
          Etat.st_uid == ::geteuid() && (Etat.st_mode & 077) == 0;
@@ -136,6 +138,8 @@ void TGestionCourrierAssistanceVT::CompresserBase(TNetBase* ABaseCourante, const
                                                   String& ANomFichierZip, const TLimitesArchiveZip& ALimites) {
   if (!EstDossierPrive(ARepertoireTemp)) throw EArchiveZipRefusee(Texte(SDossierTemporaireAssistanceRefuse, {ARepertoireTemp}));
   const String Base = ExpandFileName(ANomBase);
+  // Another base's open files never stand for this one's.
+  if (ABaseCourante && ExpandFileName(ABaseCourante->GetNomFichier()) != Base) ABaseCourante = nullptr;
   const String Zip = NomArchiveBase(Base, ARepertoireTemp);
   const String Dossier = ExtractFilePath(Base);
   const String NomSeul = ExtractFileName(ChangeFileExt(Base, u""));

@@ -153,6 +153,7 @@ TEST_F(ArchiveBaseAssistance, RefusSansArchive) {
   EXPECT_EQ(NomApresRefus(true, {}, FDossier.Texte("tmp")), u"avant");
   fs::create_directory_symlink(FDossier.Chemin() / "tmp", FDossier.Chemin() / "lien-tmp");
   EXPECT_EQ(NomApresRefus(false, {}, FDossier.Texte("lien-tmp")), u"avant");
+  EXPECT_EQ(NomApresRefus(false, {}, FDossier.Texte("lien-tmp") + u"/"), u"avant");
   TLimitesArchiveZip PeuDeFichiers;
   PeuDeFichiers.FMaxEntrees = 4;
   EXPECT_EQ(NomApresRefus(false, PeuDeFichiers, FDossier.Texte("tmp")), u"avant");
