@@ -38,23 +38,23 @@ void SurInterruption(int) { GInterruption.store(true); }
 
 // A second name for AFichier: "<AFichier>.bak", or the first free "<AFichier>.bak.N"; never over a
 // name that exists (the hard link fails then). The name given.
-String ConserverAncienne(const String& AFichier, const TTexteBaseHorsLigne& ATextes) {
+String ConserverAncienne(const String& AFichier, const TReglesBaseHorsLigne& ARegles) {
   const std::string Fichier = StringVersUtf8(AFichier);
   for (int N = 0; N <= 1000; ++N) {
     const String Nom = AFichier + u".bak" + (N ? u"." + IntToStr(N) : String());
     if (::link(Fichier.c_str(), StringVersUtf8(Nom).c_str()) == 0) return Nom;
-    if (errno != EEXIST) throw Exception(Texte(*ATextes.NonPlacee, {AFichier, Utf8VersString(std::strerror(errno))}));
+    if (errno != EEXIST) throw Exception(Texte(*ARegles.NonPlacee, {AFichier, Utf8VersString(std::strerror(errno))}));
   }
-  throw Exception(Texte(*ATextes.NonPlacee, {AFichier, u".bak"}));
+  throw Exception(Texte(*ARegles.NonPlacee, {AFichier, u".bak"}));
 }
 
 // The copy takes the access rights of the file it replaces: it is written readable by its owner
 // alone, and a base that its group reads (a service's account) would stop being readable.
-void GarderDroits(const String& AFichier, const String& ACopie, const TTexteBaseHorsLigne& ATextes) {
+void GarderDroits(const String& AFichier, const String& ACopie, const TReglesBaseHorsLigne& ARegles) {
   struct stat Etat{};
   if (::stat(StringVersUtf8(AFichier).c_str(), &Etat) != 0) return;
   if (::chmod(StringVersUtf8(ACopie).c_str(), Etat.st_mode & 07777) != 0)
-    throw Exception(Texte(*ATextes.NonPlacee, {AFichier, Utf8VersString(std::strerror(errno))}));
+    throw Exception(Texte(*ARegles.NonPlacee, {AFichier, Utf8VersString(std::strerror(errno))}));
 }
 
 }  // namespace
@@ -92,10 +92,10 @@ void PointArretHorsLigne(const char* AEtape) {
 
 TypeIssueBaseHorsLigne ModifierBaseHorsLigne(const String& AFichier, const String& ASuffixe,
                                              const std::function<bool(TNetBase&)>& ATravail, String& AConservee,
-                                             const TTexteBaseHorsLigne& ATextes) {
+                                             const TReglesBaseHorsLigne& ARegles) {
   AConservee.clear();
   const String Fichier = ExpandFileName(AFichier);
-  if (!TFile::Exists(Fichier)) throw Exception(Texte(*ATextes.Absente, {Fichier}));
+  if (!TFile::Exists(Fichier)) throw Exception(Texte(*ARegles.Absente, {Fichier}));
   AssurerInstanciateurBases(nullptr);
   // The school tables' globals follow the list, as in the server: the work reads the current
   // base through them.
@@ -157,7 +157,7 @@ TypeIssueBaseHorsLigne ModifierBaseHorsLigne(const String& AFichier, const Strin
     DepilerBaseCourante();
     Courante = false;
     Base->EnregistrerUneCopieSous(Copie, false, Erreur);
-    if (Erreur && Erreur->EstErreur()) throw Exception(Texte(*ATextes.NonEcrite, {Erreur->GetMessage()}));
+    if (Erreur && Erreur->EstErreur()) throw Exception(Texte(*ARegles.NonEcrite, {Erreur->GetMessage()}));
     for (const String& C : Copies)
       if (TFile::Exists(C)) ForcerFichierSurDisque(C);
     Liberer();
@@ -172,11 +172,11 @@ TypeIssueBaseHorsLigne ModifierBaseHorsLigne(const String& AFichier, const Strin
       if (!TFile::Exists(*It)) continue;
       const String Cible = ChangeFileExt(Fichier, u"") + ExtractFileExt(*It);
       if (TFile::Exists(Cible)) {
-        AConservee = ConserverAncienne(Cible, ATextes);
-        GarderDroits(Cible, *It, ATextes);
+        if (ARegles.ConserverAnciens) AConservee = ConserverAncienne(Cible, ARegles);
+        GarderDroits(Cible, *It, ARegles);
       }
       if (::rename(StringVersUtf8(*It).c_str(), StringVersUtf8(Cible).c_str()) != 0)
-        throw Exception(Texte(*ATextes.NonPlacee, {Cible, Utf8VersString(std::strerror(errno))}));
+        throw Exception(Texte(*ARegles.NonPlacee, {Cible, Utf8VersString(std::strerror(errno))}));
     }
     ForcerDossierSurDisque(Fichier);
     return TypeIssueBaseHorsLigne::Ecrite;

@@ -2,7 +2,7 @@
 // the commands' own rank (never written in place), the server's users base beside it read only,
 // the base made the current one, and SIGINT noted until the work ends. When the work asks for it,
 // the base is written whole as a copy beside its file, then each file of the base, kept first
-// under ".bak", is replaced by its copy (a rename), the companions first and the main file last:
+// under ".bak" (unless the caller backed it up itself), is replaced by its copy (a rename), the companions first and the main file last:
 // the changed base is there once its main file is, and a crash or a kill at any moment leaves the
 // old base or the new one.
 #pragma once
@@ -28,11 +28,14 @@ enum class TypeIssueBaseHorsLigne {
   Interrompue  // SIGINT came before the base was put in place: the file is as it was
 };
 
-struct TTexteBaseHorsLigne {
-  // Formats of one %s (the base's file) and of two (the file or the copy, the reason).
+struct TReglesBaseHorsLigne {
+  // Formats of one %s (the base's file, the reason) and of two (the file, the reason).
   const TResourceString* Absente = &SBaseHorsLigneAbsente;
   const TResourceString* NonEcrite = &SBaseHorsLigneNonEcrite;
   const TResourceString* NonPlacee = &SBaseHorsLigneNonPlacee;
+  // Each former file kept under ".bak" before its copy replaces it (false: the caller kept its
+  // own backup first).
+  bool ConserverAnciens = true;
 };
 
 // Opens the base file AFichier (raises Absente when it is none), runs ATravail on it as the
@@ -43,7 +46,7 @@ struct TTexteBaseHorsLigne {
 // (PointArretHorsLigne) comes between the copy and its placing.
 TypeIssueBaseHorsLigne ModifierBaseHorsLigne(const String& AFichier, const String& ASuffixe,
                                              const std::function<bool(TNetBase&)>& ATravail, String& AConservee,
-                                             const TTexteBaseHorsLigne& ATextes = {});
+                                             const TReglesBaseHorsLigne& ARegles = {});
 
 // The operator acts as the supervisor while the object lives, the former identity given back.
 // Where no connected user is published (the administration command), one is, for that time.

@@ -550,7 +550,7 @@ class TProgressionImport {
 int ImporterTexteHorsLigne(const String& AFichier, const TOptionsImportTexte& AOptions, const String& AFichierRapport,
                            const std::function<void(const String&)>& ADire) {
   const String Fichier = ExpandFileName(AFichier);
-  TTexteBaseHorsLigne Textes;
+  TReglesBaseHorsLigne Textes;
   Textes.Absente = &SBaseImporteeAbsente;
   Textes.NonEcrite = &SBaseImporteeNonEcrite;
   Textes.NonPlacee = &SBaseImporteeNonPlacee;
