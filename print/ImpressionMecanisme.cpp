@@ -406,14 +406,16 @@ void TRapport::Generer(bool AGabaritSeul) {
         }
       }
     }
+    // The last page is filed under the orientation it was made in, before the report's comes back.
+    if (Resultat && !FListePages.empty() && !Etat.DernierePageSupprimee &&
+        (!Etat.PageVierge || Etat.DernierBlocImprime))
+      TerminerPage();
   } catch (...) {
     Remettre();
     throw;
   }
   Remettre();
   if (!Resultat) throw EExceptionImpressionAucuneDonnee();
-  if (!FListePages.empty() && !Etat.DernierePageSupprimee && (!Etat.PageVierge || Etat.DernierBlocImprime))
-    TerminerPage();
   ImprimerNumerosPages();
   FReservationRectsNumeroPage.Vider();
 }
