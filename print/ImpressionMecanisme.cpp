@@ -592,6 +592,8 @@ void TRapport::CalculerZonePage() {
                                                    (O.AvecCopyright ? O.PolicePied.TailleSouhaiteeEnPixels() : 0));
   FOriginePage = {Origine.X, Origine.Y + HauteurEntete};
   FTaillePage.cy -= HauteurEntete + FHauteurReelPiedPage;
+  // Margins, header and footer that leave no room: no block could ever be placed.
+  if (FTaillePage.cx <= 0 || FTaillePage.cy <= 0) throw EExceptionImpressionImpossibleEspace(u"");
   FOriginePourNouvellePage = FOriginePage;
   FTaillePourNouvellePage = FTaillePage;
   InitialiserPositions();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/base/Chaines.h"
 
@@ -11,7 +12,17 @@ namespace {
 
 constexpr double PouceParCm = 0.39370078740157480316;
 
-Integer Arrondi(double AValeur) { return Integer(std::nearbyint(AValeur)); }
+// To the nearest, halves to even, within the range of Integer.
+Integer Arrondi(double AValeur) {
+  return Integer(std::clamp(std::nearbyint(AValeur), double(std::numeric_limits<Integer>::min()),
+                            double(std::numeric_limits<Integer>::max())));
+}
+
+// What a tree may hold, as the printer's drivers accept it: a font of 1 to 1638 points, a length
+// of at most 1000 cm (or as many pixels or inches) either way. A stored value outside is brought
+// back within, so that no conversion to pixels leaves the range of Integer.
+constexpr TypePica TaillePoliceMax = 1638;
+constexpr double LongueurMax = 1000;
 
 // The sub-tree under the path, or none; a value of another kind raises the tree's mismatch.
 const TProprietes* SousArbre(const TProprietes& AProps, StringView APath) {
@@ -37,11 +48,12 @@ void LireBooleen(const TProprietes& AProps, StringView APath, bool& AVariable) {
   AVariable = B;
 }
 
+// An enumeration stored as an integer; a value beyond AMaximum is not one of it and is left.
 template <class E>
-void LireEnumEntier(const TProprietes& AProps, StringView APath, E& AVariable) {
+void LireEnumEntier(const TProprietes& AProps, StringView APath, E& AVariable, E AMaximum) {
   Integer V = Integer(AVariable);
   LireSi(AProps, APath, V);
-  AVariable = E(V);
+  if (V >= 0 && V <= Integer(AMaximum)) AVariable = E(V);
 }
 
 void Ajouter(TProprietes& AProps, StringView APath, Integer AValeur) {
@@ -71,6 +83,8 @@ void TPoliceImpression::LireProps(const TProprietes& AProps) {
   LireSi(AProps, u"TailleSouhaitee", TailleSouhaitee);
   LireSi(AProps, u"TailleMin", TailleMin);
   LireSi(AProps, u"Nom", Nom);
+  TailleSouhaitee = std::clamp(TailleSouhaitee, 1, TaillePoliceMax);
+  TailleMin = std::clamp(TailleMin, 1, TaillePoliceMax);
 }
 
 void TPoliceImpression::EcrireProps(TProprietes& AProps) const {
@@ -93,7 +107,8 @@ Integer TMargesBase::EnPixels(Integer AIndex) const {
     case impPixel:
       break;
   }
-  return Integer(std::floor(V + 0.5));
+  return Integer(std::clamp(std::floor(V + 0.5), double(std::numeric_limits<Integer>::min()),
+                            double(std::numeric_limits<Integer>::max())));
 }
 
 TypeMillimetres TMarges::EnMillimetres(Integer AIndex) const {
@@ -232,13 +247,13 @@ void TOptionsCibleImage::LireProps(const TProprietes& AProps) {
   TOptionsCible::LireProps(AProps);
   const TProprietes* Image = SousArbre(AProps, u"ImageHTML");
   const TProprietes& P = Image ? *Image : AProps;
-  LireEnumEntier(P, u"FormatDocument", RenduImage.FormatDocument);
+  LireEnumEntier(P, u"FormatDocument", RenduImage.FormatDocument, impPersonnalise);
   Integer X = RenduImage.TailleDocumentPersonnaliseX(), Y = RenduImage.TailleDocumentPersonnaliseY();
   LireSi(P, u"TailleDocumentPersonnaliseX", X);
   LireSi(P, u"TailleDocumentPersonnaliseY", Y);
   RenduImage.SetTailleDocumentPersonnaliseX(X);
   RenduImage.SetTailleDocumentPersonnaliseY(Y);
-  LireEnumEntier(P, u"UniteDocumentPersonnalise", RenduImage.UniteDocumentPersonnalise);
+  LireEnumEntier(P, u"UniteDocumentPersonnalise", RenduImage.UniteDocumentPersonnalise, imgPixel);
 }
 
 void TOptionsCibleImage::EcrireProps(TProprietes& AProps) const {
@@ -288,7 +303,7 @@ bool TOptionsRapport::EnTetePagePresente() const {
 }
 
 void TOptionsRapport::LireProps(const TProprietes& AProps) {
-  LireEnumEntier(AProps, u"Orientation", Orientation);
+  LireEnumEntier(AProps, u"Orientation", Orientation, poLandscape);
   LireBooleen(AProps, u"Page.AvecPied", AvecPied);
   if (AProps.ProprieteExiste(u"Page.Pied")) {
     const String Texte = AProps.GetAvecException(u"Page.Pied").VersString();
@@ -314,7 +329,7 @@ void TOptionsRapport::LireProps(const TProprietes& AProps) {
   for (Integer I = 0; I < 4; ++I) {
     long double V = MargesPage.Valeur(I);
     LireSi(AProps, Marges[I], V);
-    MargesPage.SetValeur(I, double(V));
+    MargesPage.SetValeur(I, std::isfinite(double(V)) ? std::clamp(double(V), -LongueurMax, LongueurMax) : 0.0);
   }
   if (const TProprietes* P = SousArbre(AProps, u"PolicePied")) PolicePied.LireProps(*P);
 }
@@ -359,7 +374,7 @@ Integer TOptionsImprimable::MiniMargeTexteEnPixels() const {
 }
 
 void TOptionsImprimable::LireProps(const TProprietes& AProps) {
-  LireEnumEntier(AProps, u"GestionRenvois", GestionRenvois);
+  LireEnumEntier(AProps, u"GestionRenvois", GestionRenvois, impRenvoisCumulesALaFin);
   if (const TProprietes* P = SousArbre(AProps, u"Police")) Police.LireProps(*P);
   LireBooleen(AProps, u"EstRenvoisParBloc", EstRenvoisParBloc);
   if (const TProprietes* P = SousArbre(AProps, u"RenduTitre.Police")) RenduTitre.Police.LireProps(*P);

@@ -296,6 +296,22 @@ TEST_F(OptionsImpression, OptionsDesCiblesDansLArbre) {
   EXPECT_TRUE(LuC.PublipostageAvecEtiquettes);
 }
 
+TEST_F(OptionsImpression, ValeursHorsBornesDUnArbre) {
+  // A stored tree is outside input: values no driver takes are brought back, unknown kinds left.
+  TProprietes Arbre;
+  Arbre.Ajouter(u"Orientation", V::DepuisInteger(7));
+  Arbre.Ajouter(u"Page.Marges.Gauche", V::DepuisExtended(1e300L));
+  Arbre.Ajouter(u"PolicePied.TailleSouhaitee", V::DepuisInteger(2147483647));
+  Arbre.Ajouter(u"PolicePied.TailleMin", V::DepuisInteger(-4));
+  TOptionsRapport O;
+  O.LireProps(Arbre);
+  EXPECT_EQ(O.Orientation, poLandscape);
+  EXPECT_DOUBLE_EQ(O.MargesPage.Gauche(), 1000);
+  EXPECT_EQ(O.PolicePied.TailleSouhaitee, 1638);
+  EXPECT_EQ(O.PolicePied.TailleMin, 1);
+  EXPECT_GT(O.PolicePied.TailleSouhaiteeEnPixels(), 0);
+}
+
 TEST(OptionsApplicationImpression, CinqOptionsDeveloppeurFaussesParDefaut) {
   const TypeOptionsApplicationImpression O{};
   EXPECT_FALSE(O.TraceCadre || O.ExportICal || O.AvecLoginMDP || O.Parametres.InfosLecture ||

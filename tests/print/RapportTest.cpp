@@ -339,5 +339,76 @@ TEST_F(Rapport, OptionsDuRapportEtDesImprimables) {
   EXPECT_FALSE(R.EcrireOptions(Arbre));
 }
 
+TEST_F(Rapport, ActionsDePlacement) {
+  struct TCas {
+    const char* Nom;
+    TypePositionnementBloc Actions;
+    Integer Pages;
+    std::vector<TRectImp> Blocs;
+  } Cas[] = {
+      // Blocks of 500 × 100 follow each other on a row, a gutter of 100 between them.
+      {"à la suite", {}, 1, {{100, 128, 600, 228}, {700, 128, 1200, 228}, {1300, 128, 1800, 228}}},
+      {"nouvelle ligne à gauche", {impActionForcerAGauche}, 1,
+       {{100, 128, 600, 228}, {100, 328, 600, 428}, {100, 528, 600, 628}}},
+      // A page break unless the page is blank: one block a page.
+      {"saut de page", {impActionSautPageForcer}, 3,
+       {{100, 128, 600, 228}, {100, 128, 600, 228}, {100, 128, 600, 228}}},
+  };
+  for (const TCas& C : Cas) {
+    SCOPED_TRACE(C.Nom);
+    TRapport Rap;
+    TCibleEssai Cib(Rap);
+    Rap.SetCibleRapport(&Cib, impCibleImprimante);
+    Rap.Options().Orientation = poPortrait;
+    TImprimableEssai& A = Rap.CreerImprimable<TImprimableEssai>(Lignes(3));
+    A.TailleBloc = TTailleImp{500, 100};
+    A.Actions = C.Actions;
+    Rap.LancerApercu();
+    EXPECT_EQ(Rap.NumeroDernierePage(), C.Pages);
+    EXPECT_EQ(A.Blocs, C.Blocs);
+    Rap.LibererPages();
+  }
+}
+
+TEST_F(Rapport, MargesNonImprimablesEtPlaceInsuffisante) {
+  // The canvas's origin is the corner of the printable area: a margin of 1 cm lands 0.5 cm in.
+  Cible.Options().MargesNonImprimable = TMarges(0.5, 0.5, 0.5, 0.5);
+  TImprimableEssai& A = Imprimable(Lignes(2));
+  R.LancerApercu();
+  EXPECT_EQ(A.Blocs.front(), (TRectImp{50, 50 + 28, 50 + 1900, 50 + 28 + 200}));
+  R.LibererPages();
+
+  // Margins that leave no room are refused before any block, no page kept.
+  R.Options().MargesPage = TMarges(1, 15, 1, 15);
+  EXPECT_THROW(R.LancerApercu(), EExceptionImpressionImpossibleEspace);
+  EXPECT_EQ(R.NumeroDernierePage(), 0);
+}
+
+TEST_F(Rapport, RenvoisDus) {
+  struct {
+    bool EnAttente, Delegues;
+    TypeGestionRenvoisImp Mode;
+    bool Epuise, Dus, Reste;
+  } Cas[] = {
+      {false, false, impRenvoisSousBloc, false, false, true},
+      {true, true, impRenvoisSousBloc, false, false, true},
+      {true, false, impRenvoisSousBloc, false, true, true},
+      {true, false, impRenvoisApresPage, false, true, true},
+      {true, false, impRenvoisCumulesALaFin, false, false, true},
+      {true, false, impRenvoisCumulesALaFin, true, true, true},
+      {true, false, impRenvoisAucun, true, false, true},
+      {true, true, impRenvoisCumulesALaFin, true, false, false},
+      {false, false, impRenvoisCumulesALaFin, true, false, false},
+  };
+  for (const auto& C : Cas) {
+    TImprimableEssai& I = Imprimable(C.Epuise ? std::vector<String>{} : Lignes(1));
+    I.RenvoisEnAttente = C.EnAttente;
+    I.Options().RenvoisSontDelegues = C.Delegues;
+    I.Options().GestionRenvois = C.Mode;
+    EXPECT_EQ(I.DoitImprimerRenvois(), C.Dus) << int(C.Mode) << C.EnAttente << C.Delegues << C.Epuise;
+    EXPECT_EQ(I.ResteAImprimer(), C.Reste) << int(C.Mode) << C.EnAttente << C.Delegues << C.Epuise;
+  }
+}
+
 }  // namespace
 }  // namespace qv

@@ -55,11 +55,13 @@ class TImprimableEssai : public TImprimable {
                         TTailleImp& ATailleBloc) override;
   bool NouveauDocument(Cardinal ANumeroPage, String& ANomDocument) override;
   TPrinterOrientation GetOrientationCourante() override;
+  bool AvecRenvoisEnAttente() override { return RenvoisEnAttente; }
 
   // Set by the test.
   std::optional<TTailleImp> TailleBloc;                 // the size of every block asked
   std::optional<TypePositionnementBloc> Actions;        // the actions returned with it
   std::optional<TPrinterOrientation> Orientation;       // the printable's own orientation
+  bool RenvoisEnAttente = false;                        // footnotes said to wait (never printed)
   bool ReserverNumeroPage = false;                      // a rectangle at each page's first block's top right
   std::function<String(Cardinal)> NomDocument;          // the document of each page
   std::function<void(TImprimableEssai&, TBlocImpression&)> AChaqueBloc;  // run before each block prints
