@@ -67,8 +67,10 @@ void AjouterBooleen(TProprietes& AProps, StringView APath, bool AValeur) {
 
 const TConvertisseurUnitesImp& ConvertisseurImpression() {
   if (const TConvertisseurUnitesImp* C = ConvertisseurUnitesCourant()) return *C;
+  // Made again only when the screen's resolution changed, so that a reference stays valid.
   thread_local std::unique_ptr<TConvertisseurUnitesImp> Ecran;
-  Ecran = std::make_unique<TConvertisseurUnitesImp>();
+  if (!Ecran || Ecran->PixelsPerInchPrinter() != TConvertisseurUnitesImp::PixelsPerInchScreen())
+    Ecran = std::make_unique<TConvertisseurUnitesImp>();
   return *Ecran;
 }
 

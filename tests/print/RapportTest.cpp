@@ -122,7 +122,9 @@ TEST_F(Rapport, SautsDePageAvecEtSansSources) {
     EXPECT_EQ(Rap.NumeroDernierePage(), C.Pages);
     EXPECT_EQ(A.NbInitialisations, std::max(C.NbSources, 1));
     EXPECT_EQ(A.NbTerminaisons, A.NbInitialisations);
-    if (C.NbSources > 0) EXPECT_EQ(A.Sources.front(), Rap.SourcesImprimable().front().get());
+    if (C.NbSources > 0) {
+      EXPECT_EQ(A.Sources.front(), Rap.SourcesImprimable().front().get());
+    }
     // Every page is filed once; the report's orientation comes back after the run.
     EXPECT_EQ(Cib.ListeDocuments().DocumentUnique().Pages().Count(), C.Pages);
     EXPECT_EQ(Rap.Options().Orientation, poPortrait);
