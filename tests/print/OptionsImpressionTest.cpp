@@ -121,6 +121,9 @@ TEST_F(OptionsImpression, FormatsDePageBornes) {
   R.SetTailleDocumentPersonnaliseY(480);
   EXPECT_EQ(R.TailleDocumentPixel(), (TTailleImp{960, 480}));
   EXPECT_EQ(R.TailleDocumentMM(), (TTailleImp{2540, 1270}));
+  // 254 mm is 10 inches: 960 screen pixels, and back.
+  EXPECT_EQ(TOptionsCibleImage::ConvertirTaille(254, MillimetreEnPixel, impOrdonnee), 960);
+  EXPECT_EQ(TOptionsCibleImage::ConvertirTaille(960, PixelEnMillimetre, impAbscisse), 254);
   EXPECT_EQ(TOptionsCiblePDF().RenduImage.FormatDocument, impA4);
   EXPECT_EQ(TOptionsCibleImage().RenduImage.FormatDocument, impPersonnalise);
 

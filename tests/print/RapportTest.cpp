@@ -221,6 +221,23 @@ TEST_F(Rapport, NumerosDePageParDocument) {
   }
 }
 
+TEST_F(Rapport, TracesDeMiseAuPoint) {
+  R.Options().DebugTrace = true;
+  Imprimable(Lignes(2)).ReserverNumeroPage = true;
+  R.ReservationRectsNumeroPage().SetAvecPageDeDocumentUnique(true);
+  R.LancerApercu();
+  const TPageEnregistree& P = Page(1);
+  EXPECT_NE(P.ChercherTexte(u"debug entete"), nullptr);
+  EXPECT_NE(P.ChercherTexte(u"debug no page"), nullptr);
+  // The header's frame: a dash-dot rectangle over the band, (100, 100) to (2000, 128).
+  bool Cadre = false;
+  for (const essai::TOperationDessin& Op : P.Operations)
+    if (Op.Genre == essai::TOperationDessin::Trait && Op.Pinceau.Style == psDashDot && Op.Points.size() == 5 &&
+        Op.Points[0] == TPointImp{100, 100} && Op.Points[2] == TPointImp{2000, 128})
+      Cadre = true;
+  EXPECT_TRUE(Cadre);
+}
+
 TEST_F(Rapport, PlacementDesBlocs) {
   // One page laid out, nothing printed.
   R.ConfigurerCible();
