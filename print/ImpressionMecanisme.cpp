@@ -586,10 +586,12 @@ void TRapport::CalculerZonePage() {
   Hauteur -= NonImprimable.HautEnPixels() + Origine.Y;
 
   FTaillePage = {std::min(TaillePageCible.cx, Largeur), std::min(TaillePageCible.cy, Hauteur)};
-  const Integer LignesPied = O.AvecPied ? Integer(O.Pied.size()) : 0;
-  FHauteurReelPiedPage = std::max(HauteurPied, O.MargePiedPage.VerticalEnPixels() +
-                                                   O.PolicePied.TailleSouhaiteeEnPixels() * LignesPied +
-                                                   (O.AvecCopyright ? O.PolicePied.TailleSouhaiteeEnPixels() : 0));
+  // The copyright line takes a footer line's height.
+  const Int64 LignesPied = O.AvecPied ? Int64(O.Pied.size()) : 0;
+  const Int64 HauteurLignesPied = Int64(O.MargePiedPage.VerticalEnPixels()) +
+                                  Int64(O.PolicePied.TailleSouhaiteeEnPixels()) * LignesPied +
+                                  (O.AvecCopyright ? O.PolicePied.TailleSouhaiteeEnPixels() : 0);
+  FHauteurReelPiedPage = Integer(std::clamp<Int64>(std::max<Int64>(HauteurPied, HauteurLignesPied), 0, 1 << 30));
   FOriginePage = {Origine.X, Origine.Y + HauteurEntete};
   FTaillePage.cy -= HauteurEntete + FHauteurReelPiedPage;
   // Margins, header and footer that leave no room: no block could ever be placed.

@@ -23,6 +23,8 @@ Integer Arrondi(double AValeur) {
 // back within, so that no conversion to pixels leaves the range of Integer.
 constexpr TypePica TaillePoliceMax = 1638;
 constexpr double LongueurMax = 1000;
+// A footer of more lines than this fits no page: the lines after it are not read.
+constexpr size_t NbLignesPiedMax = 1000;
 
 // The sub-tree under the path, or none; a value of another kind raises the tree's mismatch.
 const TProprietes* SousArbre(const TProprietes& AProps, StringView APath) {
@@ -311,7 +313,7 @@ void TOptionsRapport::LireProps(const TProprietes& AProps) {
     const String Texte = AProps.GetAvecException(u"Page.Pied").VersString();
     Pied.clear();
     size_t Debut = 0;
-    while (Debut < Texte.size()) {
+    while (Debut < Texte.size() && Pied.size() < NbLignesPiedMax) {
       size_t Fin = Texte.find_first_of(u"\r\n", Debut);
       if (Fin == String::npos) Fin = Texte.size();
       Pied.push_back(Texte.substr(Debut, Fin - Debut));

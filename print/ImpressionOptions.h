@@ -305,7 +305,7 @@ class TOptionsRapport {
   // A date, a page number or a logo, or a base name or an establishment that is not blank.
   bool EnTetePagePresente() const;
 
-  // "Orientation"; "Page.AvecPied", "Page.Pied" (the lines, each ended by CR LF);
+  // "Orientation"; "Page.AvecPied", "Page.Pied" (the lines, each ended by CR LF; at most 1000 read);
   // "Page.Entete.NomBase", ".Logo", ".LogoIdent", ".NomEtablissement", ".NumPage", ".Date";
   // "Page.Marges.Haut", ".Bas", ".Gauche", ".Droite" (extended); "PolicePied" (a font).
   virtual void LireProps(const TProprietes& AProps);

@@ -306,6 +306,9 @@ TEST_F(OptionsImpression, ValeursHorsBornesDUnArbre) {
   Arbre.Ajouter(u"Page.Marges.Gauche", V::DepuisExtended(1e300L));
   Arbre.Ajouter(u"PolicePied.TailleSouhaitee", V::DepuisInteger(2147483647));
   Arbre.Ajouter(u"PolicePied.TailleMin", V::DepuisInteger(-4));
+  String Pied;
+  for (Integer I = 0; I < 1500; ++I) Pied += u"ligne\r\n";
+  Arbre.Ajouter(u"Page.Pied", V::DepuisString(Pied));
   TOptionsRapport O;
   O.LireProps(Arbre);
   EXPECT_EQ(O.Orientation, poLandscape);
@@ -313,6 +316,7 @@ TEST_F(OptionsImpression, ValeursHorsBornesDUnArbre) {
   EXPECT_EQ(O.PolicePied.TailleSouhaitee, 1638);
   EXPECT_EQ(O.PolicePied.TailleMin, 1);
   EXPECT_GT(O.PolicePied.TailleSouhaiteeEnPixels(), 0);
+  EXPECT_EQ(O.Pied.size(), 1000u);
 }
 
 TEST(OptionsApplicationImpression, CinqOptionsDeveloppeurFaussesParDefaut) {
