@@ -97,12 +97,13 @@ TEST_F(Rapport, SautsDePageAvecEtSansSources) {
     bool SecondeSourceForcee;
     bool SecondEnPaysage;
     Integer Pages;
+    Integer HautSecond;  // the top of the second printable's first block
   } Cas[] = {
-      {"sans source, chaque imprimable sur une page", 0, true, false, 2},
-      {"une source: le second imprimable continue", 1, true, false, 1},
-      {"deux sources forcées", 2, true, false, 2},
-      {"la seconde source ne force pas", 2, false, false, 1},
-      {"orientation différente: nouvelle page", 1, true, true, 2},
+      {"sans source, chaque imprimable sur une page", 0, true, false, 2, 128},
+      {"une source: le second imprimable continue", 1, true, false, 1, 528},
+      {"deux sources forcées", 2, true, false, 2, 528},
+      {"la seconde source ne force pas", 2, false, false, 1, 528},
+      {"orientation différente: nouvelle page", 1, true, true, 2, 128},
   };
   for (const TCas& C : Cas) {
     SCOPED_TRACE(C.Nom);
@@ -128,6 +129,9 @@ TEST_F(Rapport, SautsDePageAvecEtSansSources) {
     // Every page is filed once; the report's orientation comes back after the run.
     EXPECT_EQ(Cib.ListeDocuments().DocumentUnique().Pages().Count(), C.Pages);
     EXPECT_EQ(Rap.Options().Orientation, poPortrait);
+    // On its own page the second printable starts at the content's origin; continuing, under
+    // the first one's three lines and a gutter.
+    EXPECT_EQ(B.Blocs.front().Top, C.HautSecond);
     if (C.SecondEnPaysage) {
       EXPECT_EQ(Cib.ListeDocuments().DocumentUnique().Pages()[1].Orientation, poLandscape);
       // Laid out again for the landscape sheet: 2970 − 200 wide.
