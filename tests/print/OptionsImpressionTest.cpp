@@ -1,10 +1,12 @@
 // The print options: defaults, the lengths on the output, the bounded page sizes and the
 // property-tree round trips of the report's, the printables' and the targets' options.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include "print/ImpressionOptions.h"
 #include "print/ImpressionOptionsCommun.h"
 #include "print/VltOptionsApplicationImpression.h"
+#include "tests/support/core/base/DossierTemporaire.h"
 
 namespace qv {
 namespace {
@@ -319,10 +321,29 @@ TEST_F(OptionsImpression, ValeursHorsBornesDUnArbre) {
   EXPECT_EQ(O.Pied.size(), 1000u);
 }
 
-TEST(OptionsApplicationImpression, CinqOptionsDeveloppeurFaussesParDefaut) {
-  const TypeOptionsApplicationImpression O{};
+TEST(OptionsApplicationImpression, CheminsDescriptionsEtFichierRelu) {
+  DossierTemporaire Dossier;
+  setenv("QV_DOSSIER_OPTIONS", Dossier.Chemin().c_str(), 1);
+  InitialiserOptionsApplicationImpression();  // no file: the defaults, all false
+  const TypeOptionsApplicationImpression& O = OptionsApplicationImpression;
   EXPECT_FALSE(O.TraceCadre || O.ExportICal || O.AvecLoginMDP || O.Parametres.InfosLecture ||
                O.Parametres.Reinitialisation);
+  {
+    TOptionsWrapperImpressionVELTRAC W;
+    EXPECT_EQ(W.NomOptions(), u"Options VELTRAC Impression");
+    ASSERT_EQ(W.Options().size(), 5u);
+    EXPECT_EQ(W.Options()[3].Name, u"Parametres.InfosLecture");
+    EXPECT_EQ(W.Options()[3].Descr, u"Informations de lecture des parametres d'impression utilisateurs");
+    OptionsApplicationImpression.Parametres.Reinitialisation = true;
+    W.Initialiser();
+    W.ToFile();
+  }
+  OptionsApplicationImpression = OptionsApplicationImpressionParDefaut;
+  InitialiserOptionsApplicationImpression();
+  EXPECT_TRUE(OptionsApplicationImpression.Parametres.Reinitialisation);
+  EXPECT_FALSE(OptionsApplicationImpression.TraceCadre);
+  OptionsApplicationImpression = OptionsApplicationImpressionParDefaut;
+  unsetenv("QV_DOSSIER_OPTIONS");
 }
 
 }  // namespace
