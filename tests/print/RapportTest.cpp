@@ -407,6 +407,37 @@ TEST_F(Rapport, MargesNonImprimablesEtPlaceInsuffisante) {
   EXPECT_EQ(R.NumeroDernierePage(), 0);
 }
 
+TEST_F(Rapport, OutilsDesImprimables) {
+  // Text margins of 0.04 cm (4 pixels) left and right, 0.05 cm (5) top and bottom.
+  const TTailleImp Resolution{254, 254};
+  DefinirConvertisseurUnitesCourant(std::make_unique<TConvertisseurUnitesImp>(&Resolution));
+  TImprimableEssai& I = Imprimable({});
+  TPageEnregistree Page({1000, 1000});
+  essai::TCanevasEnregistreur Canevas(Page, Resolution);
+  TBlocImpression B;
+  B.Reset(&Canevas, {0, 0, 500, 500});
+  I.AffecterPoliceParDefaut(B);
+  EXPECT_EQ(Canevas.Police().Hauteur, -28);
+  I.AjusterHauteurCellule(B, 1.5);  // floor(1.5 × (5 + 28 + 5) + 0.5)
+  EXPECT_EQ(B.HauteurCellule(), 57);
+  I.AjusterHauteurCellule(B, 0.5);  // at least once the line
+  EXPECT_EQ(B.HauteurCellule(), 38);
+
+  EXPECT_EQ(I.RectReduitDesMarges({0, 0, 100, 50}, true, true), (TRectImp{4, 5, 96, 45}));
+  EXPECT_EQ(I.RectReduitDesMarges({0, 0, 100, 50}, false, true), (TRectImp{0, 5, 100, 45}));
+  EXPECT_EQ(I.RectReduitDesMarges({0, 0, 6, 8}, true, true), (TRectImp{4, 5, 4, 5}));
+  TRectImp R{0, 0, 100, 50};
+  TImprimable::ReduireRect(R, 0.5);  // 25 each side across, 12.5 rounded to 12 down
+  EXPECT_EQ(R, (TRectImp{25, 12, 75, 38}));
+  // Nothing is written in a rectangle the margins leave empty.
+  I.EcrireTexteAvecMarges(B, {0, 0, 6, 8}, u"x", 0, 0, false);
+  I.EcrireTexteAjusteAvecMarges(B, {0, 0, 6, 8}, u"x", 0, 0, 0, false);
+  EXPECT_TRUE(Page.Textes().empty());
+  I.EcrireTexteAvecMarges(B, {0, 0, 100, 50}, u"x", 0, 0, false);
+  EXPECT_EQ(Page.Textes(), std::vector<String>{u"x"});
+  DefinirConvertisseurUnitesCourant(nullptr);
+}
+
 TEST_F(Rapport, RenvoisDus) {
   struct {
     bool EnAttente, Delegues;
