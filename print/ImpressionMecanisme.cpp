@@ -572,14 +572,14 @@ void TRapport::CalculerZonePage() {
 
   const TTailleImp Grille = FRepartiteurBloc->RepartirBlocs(O.NbRepetitionsPourMassicotage, O.Orientation);
   const Integer Colonnes = std::max(Grille.cx, 1), Lignes = std::max(Grille.cy, 1);
-  const TTailleImp Part{Papier.cx / Colonnes, Papier.cy / Lignes};
+  const TTailleImp ParCopie{Papier.cx / Colonnes, Papier.cy / Lignes};
   const Integer Gauche = O.MargesPage.GaucheEnPixels() / Colonnes, Droite = O.MargesPage.DroiteEnPixels() / Colonnes;
   const Integer Haut = O.MargesPage.HautEnPixels() / Lignes, Bas = O.MargesPage.BasEnPixels() / Lignes;
 
   TMarges NonImprimable;
   if (FCibleCourante) NonImprimable.Assign(FCibleCourante->Options().MargesNonImprimable);
-  Integer Largeur = Part.cx - std::max(Droite, NonImprimable.DroiteEnPixels());
-  Integer Hauteur = Part.cy - std::max(Bas, NonImprimable.BasEnPixels());
+  Integer Largeur = ParCopie.cx - std::max(Droite, NonImprimable.DroiteEnPixels());
+  Integer Hauteur = ParCopie.cy - std::max(Bas, NonImprimable.BasEnPixels());
   const TPointImp Origine{std::max(0, Gauche - NonImprimable.GaucheEnPixels()),
                           std::max(0, Haut - NonImprimable.HautEnPixels())};
   Largeur -= NonImprimable.GaucheEnPixels() + Origine.X;
