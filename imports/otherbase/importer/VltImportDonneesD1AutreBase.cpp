@@ -19,6 +19,8 @@
 
 namespace qv {
 
+QV_DEFINIR_EXCEPTION(EExceptionArticleAutreBaseRefuse)
+
 namespace {
 
 const String CFinLigneRapport = u"\r\n";
@@ -42,6 +44,14 @@ bool EstFichierBaseOuverte(const String& ANomFichier, TNetBase* AServie) {
     if (TNetFichier* Fichier = AServie->GetFichier(F); Fichier && MemeFichier(ANomFichier, Fichier->GetNomComplet()))
       return true;
   return false;
+}
+
+// The in-memory school base of a stored base (the list's, for a stored base that holds none).
+TBaseXiDor* BaseXiDorDe(TNetBase* ANetBase) {
+  if (!ANetBase) return nullptr;
+  if (auto* Base = dynamic_cast<TBaseXiDor*>(ANetBase->GetBaseXi())) return Base;
+  const Integer Rang = GetListeBases().RangNetBase(ANetBase);
+  return Rang >= 0 ? dynamic_cast<TBaseXiDor*>(GetBaseXiParNumero(Rang)) : nullptr;
 }
 
 // The other base given up: unloaded, its number freed.
@@ -256,17 +266,19 @@ bool TImportateurDonneesAutreBase_Base::Importer(const String& ANomFichier) {
     ExecuterImportation();
   } catch (...) {
     FNetBaseSrc = nullptr;
+    FBaseXiSrc = nullptr;
     LibererBaseSource(Rang);
     throw;
   }
   FNetBaseSrc = nullptr;
+  FBaseXiSrc = nullptr;
   LibererBaseSource(Rang);
   return true;
 }
 
 void TImportateurDonneesAutreBase_Base::ImporterDonnees() {
-  FBaseXiSrc = FNetBaseSrc ? dynamic_cast<TBaseXiDor*>(FNetBaseSrc->GetBaseXi()) : nullptr;
-  FBaseXiDest = FNetBaseDest ? dynamic_cast<TBaseXiDor*>(FNetBaseDest->GetBaseXi()) : nullptr;
+  FBaseXiSrc = BaseXiDorDe(FNetBaseSrc);
+  FBaseXiDest = BaseXiDorDe(FNetBaseDest);
   if (!FBaseXiSrc || !FBaseXiDest) return;
   DeclarerDonneesAImporter();
   if (!VerifierCompatibiliteBases()) {
