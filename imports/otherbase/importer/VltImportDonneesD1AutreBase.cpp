@@ -230,7 +230,7 @@ TImportateurDonneesAutreBase_Base::TImportateurDonneesAutreBase_Base()
 TImportateurDonneesAutreBase_Base::~TImportateurDonneesAutreBase_Base() = default;
 
 bool TImportateurDonneesAutreBase_Base::LireBaseSource(const String& ANomFichier, TNetBase* ASource) {
-  TGestionnaireFichierBaseAuxiliaire Gestionnaire(ANomFichier, ASource, {});
+  TGestionnaireFichierBaseAuxiliaire Gestionnaire(ANomFichier, ASource, FIHMGestionFichier);
   return Gestionnaire.LireLaBase(false, {});
 }
 

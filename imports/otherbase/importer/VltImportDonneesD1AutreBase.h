@@ -33,6 +33,7 @@
 #include "core/objets/InfoType.h"
 #include "imports/otherbase/TranslateurCle.h"
 #include "imports/otherbase/importer/Type_ErreursImportAutreBase.h"
+#include "store/I_IHMGestionFichier.h"
 
 namespace qv {
 
@@ -213,6 +214,9 @@ class TImportateurDonneesAutreBase_Base {
   void SetProgression(const TRef<IProgressionEtapes>& AProgression) { FProgression = AProgression; }
   void SetOption(TypeOptionImportDonneesD1AutreBase AOption) { FOptionImportation = AOption; }
   void SetTitreMessage(const String& ATitre) { FInformationsImportations.SetTitreMessageImportation(ATitre); }
+  // The prompts through which the other base's file manager says why the file could not be read
+  // (ui/admin's headless prompts on a server); none: nothing is said.
+  void SetIHMGestionFichier(const TRef<IIHMGestionFichier>& AIHM) { FIHMGestionFichier = AIHM; }
 
   // The translator of the run under way; none outside ImporterDonnees' tables.
   TTranslateurCle* Translateur() const noexcept { return FTranslateur.get(); }
@@ -253,6 +257,7 @@ class TImportateurDonneesAutreBase_Base {
   TDictionnaireContexteImportation FDictionnaireContexte;
   std::map<String, TIndexComparaison_*> FDictionnaireIndexNonUnique;
   TRef<IProgressionEtapes> FProgression;
+  TRef<IIHMGestionFichier> FIHMGestionFichier;
   TypeEnsembleString FTablesAImporter;
   std::map<String, TInfosImportationDonneeTable> FAssocNomDonneeInfos;
   TBaseXiDor* FBaseXiSrc = nullptr;

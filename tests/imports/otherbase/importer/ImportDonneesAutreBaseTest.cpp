@@ -53,6 +53,24 @@ class TInstanciateurBasesLisibles : public TInstanciateurBaseCourante {
   }
 };
 
+// The prompts of a read: the errors shown.
+class TIHMLectureEssai : public TObjetInterfacable, public virtual IIHMGestionFichier {
+  QV_INTERFACES(TObjetInterfacable, IIHMGestionFichier)
+ public:
+  TIHMLectureEssai() : TObjetInterfacable(true) {}
+  TRef<IProgression> CreerProgression(const String&, Byte) override { return {}; }
+  bool TraiterException(Exception& AException) override {
+    FErreurs.push_back(U8(AException.Message()));
+    return true;
+  }
+  void AfficherErreur(const String& AMessage, const String&) override { FErreurs.push_back(U8(AMessage)); }
+  bool DemanderNomNouvelleBase(String&, const String&, const String&) override { return false; }
+  bool ConfirmerRemplacement() override { return false; }
+  std::unique_ptr<TInfosFichierEnregistrerSous> GetInfosEnregistrerSous(const String&) override { return {}; }
+  TypeReponseQuestionFichier PoserQuestion(const String&, const String&, bool) override { return RQF_Non; }
+  std::vector<std::string> FErreurs;
+};
+
 // The importer of the tests: its tables, its check and what it saw.
 class TImportateurEssai : public TImportateurDonneesAutreBase_Base {
  public:
@@ -377,6 +395,8 @@ TEST_F(ImportDonneesAutreBase, UnFichierIlliblePourLeGestionnaireNImporteRien) {
   TImportateurEssai I;
   DeclarerTout(I);
   I.FLectureParLeGestionnaire = true;
+  const TRef<TIHMLectureEssai> IHM = Creer<TIHMLectureEssai>();
+  I.SetIHMGestionFichier(TRef<IIHMGestionFichier>(IHM.get()));
   const std::string Avant = Contenu(FAutre);
   const Integer Libre = GetRangLibreNetBase();
   EXPECT_FALSE(I.Importer(FAutre));
@@ -385,6 +405,15 @@ TEST_F(ImportDonneesAutreBase, UnFichierIlliblePourLeGestionnaireNImporteRien) {
   EXPECT_EQ(GetNumeroBaseCourante(), 1);
   EXPECT_FALSE(EstNetBaseAssignee(Libre));
   EXPECT_EQ(Contenu(FAutre), Avant);
+  // Said through the prompts given: that format without a word (no later version wrote it), a
+  // missing file with its message.
+  EXPECT_TRUE(IHM->FErreurs.empty());
+  TImportateurEssai Absente;
+  Absente.FLectureParLeGestionnaire = true;
+  Absente.SetIHMGestionFichier(TRef<IIHMGestionFichier>(IHM.get()));
+  EXPECT_FALSE(Absente.Importer(FDossier.Fichier("absente.vlt")));
+  EXPECT_EQ(IHM->FErreurs, std::vector<std::string>{"Le fichier n'existe pas !"});
+  EXPECT_EQ(GetNumeroBaseCourante(), 1);
 }
 
 }  // namespace
