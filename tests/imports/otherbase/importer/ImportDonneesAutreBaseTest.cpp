@@ -13,6 +13,7 @@
 
 #include "core/base/Unicode.h"
 #include "imports/otherbase/importer/VltImportDonneesD1AutreBase.h"
+#include "school/tables/communication/TableDor_PublicationSurInternet.h"
 #include "school/tables/lists/TableDor_Coordonnees.h"
 #include "school/tables/lists/TableDor_Departement.h"
 #include "school/tables/lists/TableDor_Ville.h"
@@ -252,6 +253,42 @@ TEST_F(ImportDonneesAutreBase, LesTablesViennentDansLOrdreDeLaBaseAvecLeursRefer
   EXPECT_EQ(Contenu(FAutre), Avant);
   EXPECT_EQ(I.Translateur(), nullptr);
   EXPECT_EQ(I.FApres, 1);
+}
+
+// A reference held as an ident receives the ident of the served article, not its number.
+TEST_F(ImportDonneesAutreBase, UneReferenceParIdentRecoitLIdentDeLArticleServi) {
+  TXiPublicationSurInternet& Publications = *FBase->Table<TXiPublicationSurInternet>();
+  TypePublicationSurInternet Existante{};
+  Existante.Ident = 900;
+  Existante.Nom = u"existante";
+  Publications.CreerArticleSansControle(Existante);
+  Publications.SetCompteurIdent(900);  // served idents from 901, numbers from 2
+  TImportateurEssai I;
+  I.FDeclarer = [this](TImportateurEssai& A) {
+    A.AjouterDonneeAImporter(TXiPublicationSurInternet::Classe(), false,
+                             Procedure<TXiPublicationSurInternet, TypePublicationSurInternet>(A, "publication"),
+                             IABCI_CreationSeul, nullptr);
+  };
+  I.FRemplirSource = [](TBaseXiDor& S) {
+    TXiPublicationSurInternet& T = *S.Table<TXiPublicationSurInternet>();
+    TypePublicationSurInternet P{};
+    P.Ident = 500;
+    P.Nom = u"pere";
+    T.CreerArticleSansControle(P);
+    P.Ident = 501;
+    P.IdentPere = 500;
+    P.Nom = u"fils";
+    T.CreerArticleSansControle(P);
+  };
+  ASSERT_TRUE(I.Importer(FAutre));
+  ASSERT_EQ(Publications.NombreArticles(), 3u);
+  TypePublicationSurInternet Pere, Fils;
+  const TCardinalDynArray Numeros = Publications.ListeNumeros();
+  Publications.LireArticleExistant(Numeros[1], Pere);
+  Publications.LireArticleExistant(Numeros[2], Fils);
+  EXPECT_EQ(U8(Fils.Nom), "fils");
+  EXPECT_EQ(Pere.Ident, 901u);
+  EXPECT_EQ(Fils.IdentPere, 901u);
 }
 
 TEST_F(ImportDonneesAutreBase, UnArticleDontLesReferencesNeTiennentPasEstRefuseEtJournalise) {
