@@ -258,8 +258,10 @@ bool TImportateurDonneesAutreBase_Base::Importer(const String& ANomFichier) {
   }
   DepilerBaseCourante();
   if (!Lue) {
-    // The reader has unloaded the base and freed its number.
+    // The file manager has unloaded the base and freed its number; a reader that did not is
+    // made up for.
     FNetBaseSrc = nullptr;
+    LibererBaseSource(Rang);
     return false;
   }
   try {
