@@ -5,11 +5,15 @@
 // importer does nothing).
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "core/base/DateHeure.h"
 #include "core/base/Types.h"
 #include "imports/bases/ImportEnCours.h"
+#include "tables/Xi.h"
 
 namespace qv {
 
@@ -59,5 +63,32 @@ class TContexteImportKrT {
  private:
   TTablesKrT& FTables;
 };
+
+// The table's numbers in ascending order of the product's Ident.
+template <class T>
+TCardinalDynArray NumerosParIdent(const T& ATable) {
+  std::vector<std::pair<Cardinal, Cardinal>> Paires;
+  TypeParcoursXi Parcours;
+  ATable.InitialiserParcours(Parcours);
+  typename T::TEnregistrement R;
+  while (ATable.SuivantEtLire(Parcours, R)) Paires.emplace_back(R.Ident, Parcours.FNumero);
+  std::sort(Paires.begin(), Paires.end());
+  TCardinalDynArray Numeros;
+  Numeros.reserve(Paires.size());
+  for (const auto& [Ident, Numero] : Paires) Numeros.push_back(Numero);
+  return Numeros;
+}
+
+// The number of the row of that Ident in a product table of either shape; 0 when none.
+template <class T>
+Cardinal NumeroKrTDIdent(const T& ATable, Cardinal AIdent) {
+  if (AIdent == 0) return 0;
+  TypeParcoursXi Parcours;
+  ATable.InitialiserParcours(Parcours);
+  typename T::TEnregistrement R;
+  while (ATable.SuivantEtLire(Parcours, R))
+    if (R.Ident == AIdent) return Parcours.FNumero;
+  return 0;
+}
 
 }  // namespace qv

@@ -31,33 +31,6 @@ namespace qv {
 
 namespace {
 
-// The table's numbers in ascending order of the product's Ident.
-template <class T>
-TCardinalDynArray NumerosParIdent(const T& ATable) {
-  std::vector<std::pair<Cardinal, Cardinal>> Paires;
-  TypeParcoursXi Parcours;
-  ATable.InitialiserParcours(Parcours);
-  typename T::TEnregistrement R;
-  while (ATable.SuivantEtLire(Parcours, R)) Paires.emplace_back(R.Ident, Parcours.FNumero);
-  std::sort(Paires.begin(), Paires.end());
-  TCardinalDynArray Numeros;
-  Numeros.reserve(Paires.size());
-  for (const auto& [Ident, Numero] : Paires) Numeros.push_back(Numero);
-  return Numeros;
-}
-
-// The number of the row of that Ident in a product table of either shape; 0 when none.
-template <class T>
-Cardinal NumeroKrTDIdent(const T& ATable, Cardinal AIdent) {
-  if (AIdent == 0) return 0;
-  TypeParcoursXi Parcours;
-  ATable.InitialiserParcours(Parcours);
-  typename T::TEnregistrement R;
-  while (ATable.SuivantEtLire(Parcours, R))
-    if (R.Ident == AIdent) return Parcours.FNumero;
-  return 0;
-}
-
 // The base record of that ident in the current base's table T; 0 when none.
 template <class T>
 Cardinal NumeroBase(Cardinal AIdent) {
