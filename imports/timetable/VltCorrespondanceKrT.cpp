@@ -96,8 +96,10 @@ Cardinal TCorrespondance::GetArticleNumero(TypeCorrespondanceRessourceKrT AGenre
   const TXiCorrespondance* T = TableBase<TXiCorrespondance>();
   if (!T) return 0;
   TypeCorrespondance Cle{};
-  Cle.Libelle1KrT = ALibelle1Krt;
-  Cle.Libelle2KrT = ALibelle2Krt;
+  // The key trimmed as the comparison below is, so that a blank the product left does not place
+  // the search past the stored texts.
+  Cle.Libelle1KrT = String(Trim(ALibelle1Krt));
+  Cle.Libelle2KrT = String(Trim(ALibelle2Krt));
   Cle.Genre = AGenre;
   TypeParcoursXi Parcours;
   T->InitialiserParcoursSurCle(T->FIndexLibelles, Cle, 0, Parcours);
