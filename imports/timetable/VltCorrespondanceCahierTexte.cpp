@@ -8,6 +8,7 @@
 #include "core/base/Unicode.h"
 #include "school/services/core/AideServicesVlt.h"
 #include "school/services/core/AppelsServicesGardes.h"
+#include "school/services/core/Types_ServicesDor.h"
 #include "school/services/core/ServiceTravailAFaire.interface.h"
 #include "school/services/teaching/ServiceContenuDeCours.interface.h"
 #include "school/services/teaching/ServiceRelationDocumentJointTAF.interface.h"

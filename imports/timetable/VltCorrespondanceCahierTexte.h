@@ -19,7 +19,6 @@
 #include "core/base/Types.h"
 #include "core/objets/Domaine.h"
 #include "core/objets/Enregistrement.h"
-#include "school/services/core/Types_ServicesDor.h"
 #include "school/tables/teaching/TableDor_ContenuDeCours.enregistrement.h"
 #include "school/tables/teaching/TableDor_Cours.enregistrement.h"
 #include "school/tables/teaching/TableDor_RelationDocumentJointTAF.enregistrement.h"
