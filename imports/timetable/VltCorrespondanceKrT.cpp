@@ -188,7 +188,8 @@ void ApparierProfesseursKrTParNom(TContexteImportKrT& AContexte) {
   };
   for (const Cardinal N : Numeros) {
     TypeProfesseurKrT P;
-    if (!Produit->LireSiExiste(N, P) || P.IdentProfesseurVLT != 0) continue;
+    // A product teacher standing for several people is never matched.
+    if (!Produit->LireSiExiste(N, P) || P.IdentProfesseurVLT != 0 || P.NombreDOccurences != 1) continue;
     TypeProfesseur Cle{};
     Cle.Nom = P.NomKrT;
     TypeParcoursXi Parcours;

@@ -118,6 +118,10 @@ TEST_F(CorrespondanceKrT, AppariementParNom) {
   // LEFEBVRE stands for other texts by a stored correspondence.
   Stockee(ProfKrT, u"LEFEBVRE", u"Pierre", IdentDe(Stocke));
   const Cardinal Lefebvre = ProfesseurKrT(6, u"LEFEBVRE", u"Paul");
+  // A product teacher standing for several people is never matched.
+  ProfesseurBase(u"DUMAS", u"Rose");
+  const Cardinal Equipe = ProfesseurKrT(7, u"DUMAS", u"R");
+  ChangerProfesseurKrT(Equipe, [](TypeProfesseurKrT& P) { P.NombreDOccurences = 2; });
 
   ApparierProfesseursKrTParNom(*FContexte);
 
@@ -128,6 +132,7 @@ TEST_F(CorrespondanceKrT, AppariementParNom) {
   EXPECT_EQ(IdentVLTProfesseurKrT(Moreau1), IdentDe(Pris));
   EXPECT_EQ(IdentVLTProfesseurKrT(Moreau2), 0u);
   EXPECT_EQ(IdentVLTProfesseurKrT(Lefebvre), 0u);
+  EXPECT_EQ(IdentVLTProfesseurKrT(Equipe), 0u);
 }
 
 TEST_F(CorrespondanceKrT, AppariementEnregistreEtRepointe) {
