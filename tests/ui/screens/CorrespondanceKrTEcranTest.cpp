@@ -105,10 +105,8 @@ TEST_F(EcranCorrespondanceKrT, DoubleClicChoisitPuisValide) {
 
   const TFicheModale::TPilote Ancien = TFicheModale::DefinirPilote([](TFicheModale& AFiche) {
     auto& Fiche = dynamic_cast<TFicheCorrespondanceKrT&>(AFiche);
-    if (Fiche.BoutonAnnuler->isVisible())
-      QTest::mouseClick(Fiche.BoutonAnnuler, Qt::LeftButton);
-    else
-      QTest::mouseClick(Fiche.BtnValider, Qt::LeftButton);
+    ASSERT_TRUE(Fiche.BoutonAnnuler->isHidden());
+    Fiche.BtnValider->DeclencherClic();
   });
   TChoixCorrespondanceKrTFenetre Fenetre;
   EXPECT_EQ(Fenetre.Choisir(Ecran), cCorrespondanceValidee);
@@ -124,7 +122,7 @@ TEST_F(EcranCorrespondanceKrT, AnnulerLImportationNEnregistreRien) {
     ASSERT_FALSE(Fiche.BoutonAnnuler->isHidden());
     FChoix = FMartin;
     Fiche.ModifierLigne(1);
-    QTest::mouseClick(Fiche.BoutonAnnuler, Qt::LeftButton);
+    Fiche.BoutonAnnuler->DeclencherClic();
   });
   TChoixCorrespondanceKrTFenetre Fenetre;
   const Cardinal Avant = FBase->Table<TXiProfesseur>()->NombreArticles();
