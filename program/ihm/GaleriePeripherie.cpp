@@ -49,7 +49,7 @@ void PagePeripherie(const TEcrireImage& AEcrire) {
     LibererTablesMAJClassePostImport();
   }
   {
-    // The timetable import's teachers without correspondent, one of them paired.
+    // The timetable import's teachers without correspondent, a course import under way.
     TTablesKrT Tables;
     CreerTablesKrT(Tables);
     const char16_t* Noms[][2] = {{u"VIDAL", u"Marc"}, {u"ARNAUD", u"Ida"}, {u"LEROY", u"Anne"}};
