@@ -271,6 +271,17 @@ bool TrouverOuCreerVille(const String& AVille, const String& ACodeDepartement) {
   return Ville != 0 && Villes->Courant().Acceder(Ville);
 }
 
+bool TrouverVilleDepuisLieu(const String& ALieu) {
+  // "town (code)": the label before the first "(", the code up to the ")" after it; no code
+  // without both.
+  const size_t Ouvrante = ALieu.find(u'(');
+  const size_t Fermante = Ouvrante == String::npos ? String::npos : ALieu.find(u')', Ouvrante + 1);
+  const String Ville(Trim(StringView(ALieu).substr(0, Ouvrante)));
+  const String Code = Fermante == String::npos ? String()
+                                                : String(Trim(StringView(ALieu).substr(Ouvrante + 1, Fermante - Ouvrante - 1)));
+  return TrouverOuCreerVille(Ville, Code);
+}
+
 namespace {
 
 // Creates the product reason in the base and links it; the base reason's number, 0 when refused.

@@ -34,5 +34,8 @@ void ImporterAbsencesRessourcesKrT(TContexteImportKrT& AContexte);
 // The town of that name in that departement (either may be empty), found or created; whether the
 // base's town cursor now stands on it. An empty name finds nothing and creates nothing.
 bool TrouverOuCreerVille(const String& AVille, const String& ACodeDepartement);
+// The town of a place written "town (departement code)" (the code may be missing), found or
+// created by TrouverOuCreerVille; whether the base's town cursor now stands on it.
+bool TrouverVilleDepuisLieu(const String& ALieu);
 
 }  // namespace qv

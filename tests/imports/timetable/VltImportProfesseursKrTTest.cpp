@@ -246,6 +246,15 @@ TEST_F(ImportProfesseursKrT, VillesTrouveesCreeesOuDepartementDonne) {
 
   EXPECT_FALSE(TrouverOuCreerVille(u" \t", u"29"));
   EXPECT_EQ(Villes.NombreArticles(), Avant + 1);
+
+  // From a place "town (code)".
+  EXPECT_TRUE(TrouverVilleDepuisLieu(u"Lyon (69)"));
+  EXPECT_EQ(Villes.Courant().NumeroArticleCourant(), Lyon);
+  EXPECT_TRUE(TrouverVilleDepuisLieu(u"Quimper (29)"));
+  const TypeVille Quimper = Villes.Lire(Villes.Courant().NumeroArticleCourant());
+  EXPECT_EQ(Quimper.Libelle, u"Quimper");
+  EXPECT_EQ(Quimper.NumeroDepartement, Departements.ChercherParCode(u"29"));
+  EXPECT_FALSE(TrouverVilleDepuisLieu(u" (29)"));
 }
 
 }  // namespace
