@@ -633,6 +633,21 @@ void TCorrespondanceKrT::Valider() {
   }
 }
 
+TCardinalDynArray LignesSelectionGroupe(const TXiGroupe* AGroupes, bool AAvecAucun, bool ANonGAEV, bool AExtraitsSeuls) {
+  TCardinalDynArray Lignes;
+  if (!AGroupes) return Lignes;
+  if (AAvecAucun) Lignes.push_back(0);
+  for (const Cardinal N : NumerosDIndex(*AGroupes, AGroupes->FIndexNomVELTRAC)) {
+    if (N == AGroupes->NumeroGroupeVide()) continue;
+    const TypeGroupe G = AGroupes->Lire(N);
+    if ((ANonGAEV && G.MAJAutoDepuisKRT) || (AExtraitsSeuls && !G.EstExtrait)) continue;
+    Lignes.push_back(N);
+  }
+  return Lignes;
+}
+
+bool BaseAvecGroupes(const TXiGroupe* AGroupes) { return AGroupes && AGroupes->NombreGroupes() > 0; }
+
 // ---------------------------------------------------------------------------------------------
 // The headless choices.
 

@@ -173,6 +173,16 @@ class TChoixCorrespondanceKrTAnnule : public IChoixCorrespondanceKrT {
   TSortieCorrespondanceKrT FSortie;
 };
 
+// The group chooser's lines over the base's groups: 0 first for the line "Aucune" when asked, then
+// the groups in the order of the index of group names, never the base's default group, under
+// ANonGAEV no group that the timetabling product updates (MAJAutoDepuisKRT), with AExtraitsSeuls
+// only the extracted ones. Empty without the table.
+class TXiGroupe;
+TCardinalDynArray LignesSelectionGroupe(const TXiGroupe* AGroupes, bool AAvecAucun, bool ANonGAEV, bool AExtraitsSeuls);
+// Whether the base has a group besides its default one; the chooser says otherwise:
+bool BaseAvecGroupes(const TXiGroupe* AGroupes);
+inline constexpr const char16_t* cAucunGroupeDansLaBase = u"Aucun groupe n'existe dans la base.";
+
 // Prepares the rows of that list kind and origin, lets AChoix choose, and validates when it says so;
 // its answer.
 Integer AfficherCorrespondanceKrT(TContexteImportKrT& AContexte, Integer AListe, Integer AOrigine,

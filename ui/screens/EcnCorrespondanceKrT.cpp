@@ -3,7 +3,9 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "school/services/core/AideServicesVlt.h"
 #include "ui/screens/VltAffSelection.h"
+#include "ui/screens/VltAffSelectionGroupe.h"
 #include "ui/widgets/ConversionsQt.h"
 #include "ui/widgets/CreationFiches.h"
 #include "ui/widgets/TexteQt.h"
@@ -139,8 +141,19 @@ void TFicheCorrespondanceKrT::ModifierLigne(Integer ARang) {
   const auto Pointeur = [this](bool AExtraitsSeuls) { return FEcran.PointeurInitialCorrespondanceKrT(AExtraitsSeuls); };
   Cardinal Choisi = 0;
   const int Genre = static_cast<int>(FEcran.Genre());
-  const bool Valide = Selectionneur() ? Selectionneur()(ListeKrT, Genre, Pointeur, Choisi)
-                                      : SelectionnerRessourceDeLaBase(ListeKrT, Genre, Pointeur, Choisi);
+  bool Valide = false;
+  if (Selectionneur()) {
+    Valide = Selectionneur()(ListeKrT, Genre, Pointeur, Choisi);
+  } else if (FEcran.Liste() == cListeKrTGroupes) {
+    // The group chooser, from the group first offered; a variable-membership product group may
+    // take a group the timetabling product updates.
+    Choisi = Pointeur(false);
+    Valide = FEcran.Lignes()[FEcran.Courant()].EstGAEV
+                 ? TUtilitaireAffichageSelectionGroupe::Afficher(BaseXiDorHelpers(), true, Choisi)
+                 : TUtilitaireAffichageSelectionGroupe::AfficherNonGAEV(BaseXiDorHelpers(), true, Choisi);
+  } else {
+    Valide = SelectionnerRessourceDeLaBase(ListeKrT, Genre, Pointeur, Choisi);
+  }
   if (!Valide) return;
   if (Choisi != 0)
     FEcran.AffecterCorrespondantKrT(Choisi);

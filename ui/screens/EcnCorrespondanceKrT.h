@@ -2,7 +2,7 @@
 // subject, teacher, class or group with a base record, or leaves it to be created. It draws the
 // rows and texts of imports/timetable/VltCorrespondanceKrT.h and forwards its edits to them; a
 // double click on a row opens the selection list of base records (SelectionnerRessourceDeLaBase),
-// whose first line stands for none. TChoixCorrespondanceKrTFenetre is the windowed program's
+// whose first line stands for none, or for a group the group chooser (VltAffSelectionGroupe.h). TChoixCorrespondanceKrTFenetre is the windowed program's
 // choice: the screen shown modally, its answer that of its buttons.
 #pragma once
 
@@ -28,8 +28,8 @@ class TFicheCorrespondanceKrT : public TFicheModale {
   void ModifierLigne(Integer ARang);
 
   // The chooser of a base record: AGenre the kind of the stored correspondences (0 subjects,
-  // 1 teachers, 2 classes, 3 groups). SelectionnerRessourceDeLaBase unless another is installed;
-  // the one replaced.
+  // 1 teachers, 2 classes, 3 groups). SelectionnerRessourceDeLaBase, or the group chooser, unless
+  // another is installed; the one replaced.
   using TSelectionneur = std::function<bool(QWidget* AControle, int AGenre,
                                             const std::function<Cardinal(bool AExtraitsSeuls)>& APointeurInitial,
                                             Cardinal& ANumeroChoisi)>;

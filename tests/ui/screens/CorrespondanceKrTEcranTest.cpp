@@ -4,14 +4,19 @@
 // validation (the pairing stored) or the cancellation (nothing stored).
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include "imports/timetable/ContexteImportKrT.h"
 #include "imports/timetable/tables/VltStructuresKrT.h"
 #include "school/services/core/ServiceProfesseur.interface.h"
 #include "school/tables/people/TableDor_AutorisationProfesseur.h"
 #include "school/tables/people/TableDor_Professeur.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
 #include "ui/screens/EcnCorrespondanceKrT.h"
+#include "ui/screens/VltAffSelectionGroupe.h"
+#include "ui/widgets/QVListeSelec.h"
 #include "ui/widgets/ConversionsQt.h"
 #include "tests/support/school/services/core/AideBaseCourante.h"
 
@@ -130,6 +135,59 @@ TEST_F(EcranCorrespondanceKrT, AnnulerLImportationNEnregistreRien) {
   TFicheModale::DefinirPilote(Ancien);
   EXPECT_EQ(TCorrespondance::GetIdentVLT(ProfKrT, u"VIDAL", u"Marc"), 0u);
   EXPECT_EQ(FBase->Table<TXiProfesseur>()->NombreArticles(), Avant);
+}
+
+// The group chooser shown: ARang selected (or the window closed when negative), once it is up.
+void ChoisirGroupePlusTard(Integer ARang, Integer* ANombreLignes) {
+  QTimer::singleShot(20, [=] {
+    for (QWidget* W : QApplication::topLevelWidgets())
+      if (auto* S = dynamic_cast<TQVSelec*>(W); S && S->isVisible() && S->objectName() == QStringLiteral("SelectionGroupe")) {
+        *ANombreLignes = S->Liste()->NombreLignes();
+        if (ARang < 0) return S->BoutonFermer->DeclencherClic();
+        S->Liste()->SetSelection({ARang}, {});
+        return S->BoutonValider->DeclencherClic();
+      }
+  });
+}
+
+TEST_F(EcranCorrespondanceKrT, ChoixDUnGroupe) {
+  Cardinal Groupe = 0;
+  EXPECT_FALSE(TUtilitaireAffichageSelectionGroupe::Afficher(FBase, true, Groupe));  // none in the base
+
+  TXiGroupe& Groupes = *FBase->Table<TXiGroupe>();
+  Cardinal Ident = 9000;
+  auto Creer = [&](const String& ANom, bool AExtrait, bool AMAJAuto) {
+    return ArticleEssai<TXiGroupe>(*FBase, Ident, [&](TypeGroupe& G) {
+      G.NomVELTRAC = ANom;
+      G.NomKRT = ANom;
+      G.EstExtrait = AExtrait;
+      G.MAJAutoDepuisKRT = AMAJAuto;
+    });
+  };
+  const Cardinal Vide = Creer(u"", false, false);
+  Groupes.SetNumeroGroupeVide(Vide);
+  const Cardinal TD1 = Creer(u"TD1", true, false);
+  const Cardinal TD2 = Creer(u"TD2", false, true);
+  const Cardinal Latin = Creer(u"Latin", false, false);
+  EXPECT_EQ(LignesSelectionGroupe(&Groupes, true, false, false), (TCardinalDynArray{0, Latin, TD1, TD2}));
+  EXPECT_EQ(LignesSelectionGroupe(&Groupes, false, false, true), TCardinalDynArray{TD1});
+
+  // Without the groups the product updates: "Aucune", Latin, TD1.
+  Integer Lignes = 0;
+  ChoisirGroupePlusTard(2, &Lignes);
+  ASSERT_TRUE(TUtilitaireAffichageSelectionGroupe::AfficherNonGAEV(FBase, true, Groupe));
+  EXPECT_EQ(Lignes, 3);
+  EXPECT_EQ(Groupe, TD1);
+  // "Aucune" validated: no group.
+  ChoisirGroupePlusTard(0, &Lignes);
+  ASSERT_TRUE(TUtilitaireAffichageSelectionGroupe::Afficher(FBase, true, Groupe));
+  EXPECT_EQ(Lignes, 4);
+  EXPECT_EQ(Groupe, 0u);
+  // Left without validating: unchanged.
+  Groupe = Latin;
+  ChoisirGroupePlusTard(-1, &Lignes);
+  EXPECT_FALSE(TUtilitaireAffichageSelectionGroupe::Afficher(FBase, true, Groupe));
+  EXPECT_EQ(Groupe, Latin);
 }
 
 }  // namespace
