@@ -39,7 +39,7 @@ TEST(Galerie, ChaquePageDansLesDeuxJeux) {
       "impression-dessin", "colonnes-peintres", "saisie-ensemble", "saisie-int64", "options-dynamiques",
       "dialogue-assertion",
       "ecran-maj-classe-post-import", "ecran-hebergement", "ecran-courrier-assistance", "cadre-choix-base",
-      "ecran-information-base", "ecran-compteurs", "ecran-recherche-fichiers", "ecran-import-texte",
+      "ecran-information-base", "ecran-compteurs", "ecran-recherche-fichiers", "ecran-import-texte", "ecran-correspondance-krt",
       "serveur-principal", "connexion-administrateur",
       "page-utilisateurs-connectes", "page-archivage-sauvegarde", "page-archivage-sans-base", "page-parametres-connexion"};
   QImage FicheSouris;
