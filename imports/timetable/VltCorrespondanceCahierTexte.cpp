@@ -198,6 +198,8 @@ void ConstruireCorrespondanceCahierTexte(const TCardinalDynArray& ACahiers) {
     const Cardinal Ancien = Cahier.NumeroCours;
     TLigneCDT Base;
     Base.TableauProfs = R.ProfesseursDeCours(Ancien);
+    std::sort(Base.TableauProfs.begin(), Base.TableauProfs.end());
+    Base.TableauProfs.erase(std::unique(Base.TableauProfs.begin(), Base.TableauProfs.end()), Base.TableauProfs.end());
     for (const Cardinal P : Base.TableauProfs) {
       if (!Base.NomsProfesseur.empty()) Base.NomsProfesseur += u"/";
       Base.NomsProfesseur += R.NomProfesseur(P);
