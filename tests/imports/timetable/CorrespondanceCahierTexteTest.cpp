@@ -33,7 +33,7 @@ TypeDomaine SemainesDe(std::initializer_list<Integer> ASemaines) {
 }
 
 // The timetable's answers: each course's teachers, class and group as the test sets them.
-class TRequetesEssai : public IRequetesCorrespondanceCahierTexte {
+class TRequetesCahiersEssai : public IRequetesCorrespondanceCahierTexte {
  public:
   TCardinalDynArray ProfesseursDeCours(Cardinal ACours) override { return Professeurs[ACours]; }
   Cardinal ClasseDeCours(Cardinal ACours) override { return Classes[ACours]; }
@@ -47,7 +47,7 @@ class TRequetesEssai : public IRequetesCorrespondanceCahierTexte {
 };
 
 // A choice of the test: each entry's course from the map, then validated or not.
-class TChoixEssai : public IChoixCahiersDeTextes {
+class TChoixCahiersEssai : public IChoixCahiersDeTextes {
  public:
   bool Choisir(TXiCorrespondanceCahierTexte& ATable) override {
     ++Appels;
@@ -154,13 +154,13 @@ class CorrespondanceCahierTexte : public BaseCourante {
     return R;
   }
 
-  std::shared_ptr<TRequetesEssai> FRequetes = std::make_shared<TRequetesEssai>();
+  std::shared_ptr<TRequetesCahiersEssai> FRequetes = std::make_shared<TRequetesCahiersEssai>();
   Cardinal FIdent = 8000;
 };
 
 TEST_F(CorrespondanceCahierTexte, LignesConstruitesEtDeploiement) {
   // No entry left without course: nothing asked, true.
-  TChoixEssai Choix;
+  TChoixCahiersEssai Choix;
   EXPECT_TRUE(AssocierCahiersDeTexteAuxNouveauxCours({}, &Choix));
   EXPECT_EQ(Choix.Appels, 0);
 
@@ -202,7 +202,7 @@ TEST_F(CorrespondanceCahierTexte, ChoixAppliques) {
   Contenu(B, u"déjà là");
   const Cardinal E4 = Cahier(A3, SemainesDe({6}));
 
-  TChoixEssai Choix;
+  TChoixCahiersEssai Choix;
   // Two entries to one course and the same weeks: the lower moved, the other merged into it.
   Choix.Cours = {{E1, K}, {E2, K}, {E3, K}, {E4, 0}};
   EXPECT_TRUE(AssocierCahiersDeTexteAuxNouveauxCours({E1, E2, E3, E4}, &Choix));
@@ -254,7 +254,7 @@ TEST_F(CorrespondanceCahierTexte, QuestionsDuChoixEtAnnulation) {
   EXPECT_FALSE(ChoisirNouveauCours(T.LigneDeRang(1), K, Question));  // a header row
 
   // Cancelled: false and nothing changed.
-  TChoixEssai Choix;
+  TChoixCahiersEssai Choix;
   Choix.Cours = {{E1, 0}, {E2, K}};
   Choix.Valider = false;
   const Integer Avant = Integer(Table<TXiCahierDeTexte>().NombreArticles());
