@@ -131,7 +131,6 @@ void TFicheSelection::Valider() {
 }
 
 void TFicheSelection::PreparerSelection(TypeGenreSelection AGenre, bool AModale, bool AAvecNouveau, bool AAvecAucun) {
-  EnregistrerListesSelection();
   EtatSel().PreparerSelection(AGenre, AModale, AAvecNouveau, AAvecAucun);
   const TTextesFiltresSelection Textes = TextesFiltresSelection(AGenre);
   CheckBoxExtrait->SetCaption(Textes.Extrait);
@@ -273,6 +272,7 @@ Integer TFicheSelection::ExecuterSelection(Integer ANombreLignes, bool AGarderSe
   Dimensionner();
   if (QScreen* Ecran = screen()) move(Ecran->availableGeometry().center() - rect().center());
   S.ResultatModal = 0;
+  FActive = false;
   const Integer R = ShowModal();
   if (S.ResultatModal == 0) S.ResultatModal = R == mrOk ? cResultatSelectionOK : cResultatSelectionAnnuler;
   return S.ResultatModal;
@@ -294,8 +294,12 @@ void TFicheSelection::showEvent(QShowEvent* AEvent) {
 
 void TFicheSelection::changeEvent(QEvent* AEvent) {
   TFicheModale::changeEvent(AEvent);
-  // Clicking outside the screen cancels it.
-  if (AEvent->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow() && EnAttente()) {
+  // Clicking outside the screen, once it was active, cancels it.
+  if (AEvent->type() != QEvent::ActivationChange || !isVisible()) return;
+  if (isActiveWindow()) {
+    FActive = true;
+  } else if (FActive) {
+    FActive = false;
     EtatSel().SurDesactivation(QApplication::keyboardModifiers() & Qt::ControlModifier);
     FermerAvec(EtatSel().ResultatModal);
   }
