@@ -298,10 +298,9 @@ int ExecuterServeurIHM(int argc, char** argv, const TFabriqueApplication& AFabri
   InstallerFenetreMiseAJourQt();
   // An import's class and group changes are chosen on their screen.
   InstallerAfficheurMAJClassePostImport();
-  // The homework-book entries left without course are attached on their screen; the selection
-  // screen is made once for the program.
+  // The homework-book entries left without course are attached on their screen (the selection
+  // screen is made at its first use, once for the program).
   InstallerChoixCahiersDeTextesFenetre();
-  FicheSelection();
 #ifndef NDEBUG
   InstallerConfirmationEssai();
   InstallerFermetureBoitesEssai();

@@ -1,7 +1,9 @@
 #include "ui/screens/EcnCorrespondanceCahierTexte.h"
 
 #include <QPainter>
+#include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <memory>
 
 #include "imports/timetable/ListesSelection.h"
@@ -48,7 +50,12 @@ constexpr TColonneCDT CColonnesCDT[13] = {
     {80, "Cours associé après import", "Place"},
     {38, "Cours associé après import", "Durée"},
 };
-constexpr int CLargeurListeCDT = 1000;
+// The list's width: 1000 pixels, within the screen's width.
+int LargeurListeCDT() {
+  const QScreen* Ecran = QGuiApplication::primaryScreen();
+  const int Disponible = Ecran ? Ecran->availableGeometry().width() - 40 : 1000;
+  return std::max(400, std::min(1000, Disponible));
+}
 
 template <class T>
 T* TableCDT() {
@@ -86,6 +93,7 @@ QString SalleCours(Cardinal ACours) {
 }  // namespace
 
 TFicheCorrespondanceCahierTexte::TFicheCorrespondanceCahierTexte(QWidget* AParent) : TFicheModale(AParent) {
+  const int CLargeurListeCDT = LargeurListeCDT();
   setObjectName(QStringLiteral("FicheCorrespondanceCahierTexte"));
   SetAide(false);
   SetConfiguration(false);
@@ -118,7 +126,8 @@ TFicheCorrespondanceCahierTexte::TFicheCorrespondanceCahierTexte(QWidget* AParen
   // The title column takes what the twelve others, their grid lines, the bar and 1 pixel leave.
   int Autres = 0;
   for (int I = 1; I < 13; ++I) Autres += CColonnesCDT[I].Largeur;
-  const int LargeurTitre = CLargeurListeCDT - Autres - 12 - TQVSkinListe::LargeurAscenseur - 1;
+  // On a narrow screen the title keeps 120 pixels and the list scrolls.
+  const int LargeurTitre = std::max(120, CLargeurListeCDT - Autres - 12 - TQVSkinListe::LargeurAscenseur - 1);
   for (int I = 0; I < 13; ++I)
     ListeCorrespondanceCDT->AjouterColonne(QString::number(I), I == 0 ? LargeurTitre : CColonnesCDT[I].Largeur, {}, {}, {},
                                            {}, {});
@@ -129,11 +138,25 @@ TFicheCorrespondanceCahierTexte::TFicheCorrespondanceCahierTexte(QWidget* AParen
     TQVbsSkinData* Skin = S->QVSkinInformations().GetQVSkinData();
     const TJeuxCouleurs& Jeu = Skin ? Skin->GetSkinJeuxCouleurs() : JeuCouleursSouris();
     QFont F = P.font();
+    // A text across the columns ADebut..AFin, drawn in each of their cells clipped to it.
+    const auto TexteFusionne = [&](int ADebut, int AFin, const QString& ATexte, int AFormat, int AMarge) {
+      int Gauche = ARect.left(), Largeur = 0;
+      for (int I = ADebut; I < ACol; ++I) Gauche -= S->Liste()->ColWidths(I) + 1;
+      for (int I = ADebut; I <= AFin; ++I) Largeur += S->Liste()->ColWidths(I) + 1;
+      P.save();
+      P.setClipRect(ARect);
+      EcrireTexteDansRectangle(P, QRect(Gauche + AMarge, ARect.top(), Largeur - AMarge, ARect.height()), ATexte, AFormat);
+      P.restore();
+    };
     if (ARow < 2) {
       F.setBold(true);
       P.setFont(F);
-      const QString T = ARow == 0 ? QString::fromUtf8(CColonnesCDT[ACol].Groupe) : QString::fromUtf8(CColonnesCDT[ACol].Titre);
-      EcrireTexteDansRectangle(P, ARect, T, DT_CENTER | DT_VCENTER);
+      if (ARow == 1) {
+        EcrireTexteDansRectangle(P, ARect, QString::fromUtf8(CColonnesCDT[ACol].Titre), DT_CENTER | DT_VCENTER);
+        return;
+      }
+      const int Debut = ACol < 4 ? 0 : ACol < 9 ? 4 : 9, Fin = ACol < 4 ? 3 : ACol < 9 ? 8 : 12;
+      TexteFusionne(Debut, Fin, QString::fromUtf8(CColonnesCDT[ACol].Groupe), DT_CENTER | DT_VCENTER, 0);
       return;
     }
     const Integer Rang = ARow - 1;
@@ -142,28 +165,24 @@ TFicheCorrespondanceCahierTexte::TFicheCorrespondanceCahierTexte(QWidget* AParen
     const TypeCorrespondanceCahierTexte L = TableCorrespondanceCahierTexte()->Lire(N);
     if (L.LigneDeCumul) {
       P.fillRect(ARect, VersQColor(Jeu.CouleurMoyen2));
-      if (ACol == 0) {
-        F.setBold(true);
-        P.setFont(F);
-        P.setClipping(false);
-        EcrireTexteDansRectangle(P, QRect(ARect.left() + 4, ARect.top(), CLargeurListeCDT, ARect.height()),
-                                 TexteCellule(Rang, 0), DT_VCENTER);
-      }
+      F.setBold(true);
+      P.setFont(F);
+      TexteFusionne(0, 12, TexteCellule(Rang, 0), DT_VCENTER, 4);
       return;
     }
     const bool ChoixDuCours = L.LigneCoursCumul && ACol >= 9;
     if (!S->Liste()->LigneEstSelectionnee(Cardinal(Rang)) && !ChoixDuCours) P.fillRect(ARect, VersQColor(Jeu.CouleurClaire));
     F.setItalic(ACol == 0 && !L.LigneCoursCumul);
     P.setFont(F);
-    if (L.LigneCoursCumul && ACol == 0 && !TableCorrespondanceCahierTexte()->LignesCahiersDeCours(L.NumeroAncienCours).empty()) {
+    if (L.LigneCoursCumul && ACol < 4) {
+      // The four first columns make one cell: the fold picture, then the count of entries.
+      if (TableCorrespondanceCahierTexte()->LignesCahiersDeCours(L.NumeroAncienCours).empty()) return;
       const QImage I = ImageTransparente(
           ChargerGraphiqueRessource(L.CDTDeployer ? u"DeployerDetailLigneOuvert" : u"DeployerDetailLigneFerme"));
-      P.drawImage(ARect.left() + 2, ARect.top() + 4, I);
-      P.setClipping(false);
-      EcrireTexteDansRectangle(P, ARect.adjusted(10 + I.width(), 0, 200, 0), TexteCellule(Rang, 0), DT_VCENTER);
+      if (ACol == 0) P.drawImage(ARect.left() + 2, ARect.top() + 4, I);
+      TexteFusionne(0, 3, TexteCellule(Rang, 0), DT_VCENTER, 10 + I.width());
       return;
     }
-    if (L.LigneCoursCumul && ACol < 4) return;
     if (ACol == 2 && TexteCellule(Rang, 2) == QStringLiteral("CocheVerte")) {
       const QImage I = ImageTransparente(ChargerGraphiqueRessource(u"CocheVerte"));
       P.drawImage(ARect.center() - QPoint(I.width() / 2, I.height() / 2), I);
@@ -187,6 +206,7 @@ TFicheCorrespondanceCahierTexte::TFicheCorrespondanceCahierTexte(QWidget* AParen
   BtnAnnuler->setGeometry(CLargeurListeCDT + 5 - 170, 446, 85, 25);
   BtnAnnuler->OnClick = [this](TQVbsSkinButton*) { Annuler(); };
   Rafraichir();
+  ListeCorrespondanceCDT->Disposer();
 }
 
 Cardinal TFicheCorrespondanceCahierTexte::LigneDeRang(Integer ARang) const {

@@ -312,20 +312,27 @@ QString TFicheSelection::TexteCellule(Integer ARang, int AColonne) const {
 }
 
 namespace {
-std::unique_ptr<TFicheSelection>& Fiche() {
-  static std::unique_ptr<TFicheSelection> L;
+// Kept as a plain pointer: the screen goes with the program's stop or the application's end,
+// never in the static destructors, after the application.
+TFicheSelection*& Fiche() {
+  static TFicheSelection* L = nullptr;
   return L;
 }
 }  // namespace
 
 TFicheSelection* FicheSelection() {
-  if (!Fiche() && qobject_cast<QApplication*>(QCoreApplication::instance())) {
-    Fiche() = std::make_unique<TFicheSelection>();
+  QApplication* Application = qobject_cast<QApplication*>(QCoreApplication::instance());
+  if (!Fiche() && Application) {
+    Fiche() = new TFicheSelection();
     AppliquerSkinFiche(*Fiche(), 1);
+    QObject::connect(Application, &QCoreApplication::aboutToQuit, [] { LibererFicheSelection(); });
   }
-  return Fiche().get();
+  return Fiche();
 }
 
-void LibererFicheSelection() { Fiche().reset(); }
+void LibererFicheSelection() {
+  delete Fiche();
+  Fiche() = nullptr;
+}
 
 }  // namespace qv
