@@ -382,6 +382,14 @@ String LibellePlaceDeCours(Cardinal ACours) {
   return Deux(J) + u"/" + Deux(M) + u"/" + Deux(A % 100) + u" " + Heure;
 }
 
+String BulleSelection(Cardinal ALigne, StringView AColonne) {
+  TypeSelection L;
+  if (Selection().Genre() != SelectionCorrespondanceCahierTexte || !Lignes().LireArticle(ALigne, L) ||
+      L.NumeroPointeur == 0 || (AColonne != u"1" && AColonne != u"2"))
+    return {};
+  return CelluleSelection(ALigne, AColonne).Texte;
+}
+
 TCelluleSelection CelluleSelection(Cardinal ALigne, StringView AColonne) {
   TCelluleSelection R;
   TypeSelection L;

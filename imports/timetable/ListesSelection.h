@@ -60,6 +60,10 @@ struct TCelluleSelection {
 // The cell of a line (of TXiSelection) in the named column of the kind shown.
 TCelluleSelection CelluleSelection(Cardinal ALigne, StringView AColonne);
 
+// The hint of a cell: for the course list, the class (else group) of the line's course over the
+// column "1", its subject's label over "2"; empty otherwise.
+String BulleSelection(Cardinal ALigne, StringView AColonne);
+
 // The text of a course's place for the correspondence's current row: the day's name, "-" and the
 // start of its place on a course row; else its date and time "dd/mm/yy h:nn"; empty when the
 // course or the row's entry cannot be read.

@@ -195,6 +195,10 @@ TFicheCorrespondanceCahierTexte::TFicheCorrespondanceCahierTexte(QWidget* AParen
     S->Liste()->CelluleSousPointXY(X, Y, Col, Ligne);
     if (Ligne >= 2) CliquerCellule(Ligne - 1, Col);
   };
+  // The class (or group) of the emptied course, the class and subject of the chosen one.
+  ListeCorrespondanceCDT->SurAccederHint = [this](TQVSkinListe*, int AColonne, int ALigne, QString&, int&) {
+    return AColonne == 4 || AColonne == 9 || AColonne == 10 ? TexteCellule(ALigne - 1, AColonne) : QString();
+  };
   ChoisirCoursDuProfesseur = [](Cardinal& ACours) { return SelectionnerCoursDuProfesseur(nullptr, ACours); };
 
   BtnValider = new TQVbsSkinButton(C);

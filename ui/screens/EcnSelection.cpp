@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <memory>
 
+#include "ui/admin/QVPatience.h"
 #include "ui/controls/JeuxCouleurs.h"
 #include "ui/controls/QVMessagesAvecDelai.h"
 #include "ui/controls/QVbsSkinData.h"
@@ -108,6 +109,22 @@ TFicheSelection::TFicheSelection(QWidget* AParent) : TFicheModale(AParent) {
   ListeSelection->SurParseur = [](TQVSkinListe*, const QString& ATexte) {
     const Integer R = EtatSel().SurParseur(DepuisQString(ATexte));
     return R < 0 ? -1 : int(R);
+  };
+
+  ListeSelection->SurAccederHint = [this](TQVSkinListe* S, int AColonne, int ALigne, QString&, int&) {
+    const Cardinal Ligne = EtatSel().LigneDeRang(ALigne - S->FixedRows() + 1);
+    if (Ligne == 0 || AColonne < 0 || AColonne >= int(FColonnes.size())) return QString();
+    return VersQString(BulleSelection(Ligne, FColonnes[size_t(AColonne)].Nom));
+  };
+  // The filling runs under the wait window "Sélection en cours".
+  EtatSel().AttenteRemplissage = [](const std::function<void()>& ARemplir) {
+    const TRef<IProgressionFenetre> Attente = CreerProgression(cMessageSelectionEnCours, 0);
+    Attente->Afficher();
+    struct TFin {
+      const TRef<IProgressionFenetre>& A;
+      ~TFin() { A->Terminer(); }
+    } Fin{Attente};
+    ARemplir();
   };
 
   PanelBoutons = new QWidget(C);
@@ -331,6 +348,7 @@ TFicheSelection* FicheSelection() {
 }
 
 void LibererFicheSelection() {
+  if (Fiche()) Selection().AttenteRemplissage = nullptr;
   delete Fiche();
   Fiche() = nullptr;
 }
