@@ -382,6 +382,22 @@ String LibellePlaceDeCours(Cardinal ACours) {
   return Deux(J) + u"/" + Deux(M) + u"/" + Deux(A % 100) + u" " + Heure;
 }
 
+Integer NombreArticlesDeGenre(TypeGenreSelection AGenre) {
+  const auto Nombre = [](const auto* T) { return T ? static_cast<Integer>(T->NombreArticles()) : 0; };
+  switch (AGenre) {
+    case SelectionMatieres:
+      return Nombre(TableCourante<TXiMatiere>());
+    case SelectionProfesseurs:
+      return Nombre(TableCourante<TXiProfesseur>());
+    case SelectionGroupes:
+      return Nombre(TableCourante<TXiGroupe>());
+    case SelectionClasses:
+      return Nombre(TableCourante<TXiClasse>());
+    default:
+      return 0;
+  }
+}
+
 String BulleSelection(Cardinal ALigne, StringView AColonne) {
   TypeSelection L;
   if (Selection().Genre() != SelectionCorrespondanceCahierTexte || !Lignes().LireArticle(ALigne, L) ||

@@ -60,6 +60,9 @@ struct TCelluleSelection {
 // The cell of a line (of TXiSelection) in the named column of the kind shown.
 TCelluleSelection CelluleSelection(Cardinal ALigne, StringView AColonne);
 
+// The number of records of the kind's table (subjects, teachers, groups, classes); 0 otherwise.
+Integer NombreArticlesDeGenre(TypeGenreSelection AGenre);
+
 // The hint of a cell: for the course list, the class (else group) of the line's course over the
 // column "1", its subject's label over "2"; empty otherwise.
 String BulleSelection(Cardinal ALigne, StringView AColonne);

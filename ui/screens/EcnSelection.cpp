@@ -272,11 +272,7 @@ void TFicheSelection::Dimensionner() {
 
 Integer TFicheSelection::ExecuterSelection(Integer ANombreLignes, bool AGarderSelection, bool AAfficherSiVide) {
   TSelection& S = EtatSel();
-  Integer EnTable = 2;
-  if (S.Genre() == SelectionMatieres || S.Genre() == SelectionProfesseurs || S.Genre() == SelectionGroupes ||
-      S.Genre() == SelectionClasses)
-    EnTable = S.ListeVide ? 0 : 2;
-  if (!AAfficherSiVide && ANombreLignes == 0 && S.ListeAbsente(EnTable)) {
+  if (!AAfficherSiVide && ANombreLignes == 0 && S.ListeAbsente(NombreArticlesDeGenre(S.Genre()))) {
     AfficherMessage(true, cMessageSelectionVide, u"", GBM_Information, 0);
     hide();
     return 0;
