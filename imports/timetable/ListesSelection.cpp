@@ -6,6 +6,7 @@
 #include "core/base/Unicode.h"
 #include "imports/timetable/VltCorrespondanceCahierTexte.h"
 #include "school/services/core/AideServicesVlt.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/teaching/TableDor_CahierDeTexte.h"
 #include "school/tables/teaching/TableDor_Classe.h"
@@ -13,6 +14,7 @@
 #include "school/tables/teaching/TableDor_Groupe.h"
 #include "school/tables/teaching/TableDor_Matiere.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
+#include "school/tables/timetable/UtilitaireDor_Duree.h"
 
 namespace qv {
 
@@ -209,6 +211,16 @@ String Deux(Integer V) {
 }
 
 }  // namespace
+
+String LibelleDureeCours(Cardinal ACours) {
+  TXiCours* T = TableCourante<TXiCours>();
+  TypeCours C;
+  if (!T || !T->LireArticle(ACours, C) || C.Duree == 0) return {};
+  TBaseXiDor* B = BaseXiDorHelpers();
+  const TParametresGrille* G = B ? B->Parametres<TParametresGrille>() : nullptr;
+  if (!G || G->DureePlace() <= 0) return Utf8VersString(std::to_string(C.Duree));
+  return TOutilDuree::DureePlacesEnChaine(C.Duree, TypeDuree::Creer(G->DureePlace()));
+}
 
 Int64 CleTriCours(Cardinal AGroupe, Cardinal AClasse, Cardinal APlace) {
   const Int64 Groupe = static_cast<Int64>(AGroupe % (1u << 24));
@@ -477,7 +489,7 @@ TCelluleSelection CelluleSelection(Cardinal ALigne, StringView AColonne) {
       } else if (AColonne == u"Place") {
         R.Texte = LibellePlaceDeCours(N);
       } else if (AColonne == u"Duree") {
-        R.Texte = C.Duree == 0 ? String() : Utf8VersString(std::to_string(C.Duree));
+        R.Texte = LibelleDureeCours(N);
       } else if (AColonne == u"Statut") {
         R.Texte = LibelleStatutCours(N, u" - ");
       } else if (AColonne == u"Salle") {

@@ -75,6 +75,10 @@ String LibellePlaceDeCours(Cardinal ACours);
 // "Permanence".
 String LibelleStatutCours(Cardinal ACours, const String& ANormal);
 
+// A course's duration as the base's durations read (its places times the grid's place), empty
+// for 0.
+String LibelleDureeCours(Cardinal ACours);
+
 // The sort key of a course line: group x 2^39 + class x 2^15 + place mod 2^15, group and class
 // taken modulo 2^24.
 Int64 CleTriCours(Cardinal AGroupe, Cardinal AClasse, Cardinal APlace);

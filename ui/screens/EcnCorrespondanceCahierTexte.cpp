@@ -78,12 +78,7 @@ QString LibelleMatiereCDT(Cardinal AMatiere) {
   return T && AMatiere != 0 && T->LireArticle(AMatiere, M) ? VersQString(M.Libelle) : QString();
 }
 
-QString DureeCours(Cardinal ACours) {
-  TypeCours C;
-  TXiCours* T = TableCDT<TXiCours>();
-  if (!T || !T->LireArticle(ACours, C) || C.Duree == 0) return {};
-  return QString::number(C.Duree);
-}
+QString DureeCours(Cardinal ACours) { return VersQString(LibelleDureeCours(ACours)); }
 
 QString SalleCours(Cardinal ACours) {
   const auto* R = TableCDT<TXiRelationCoursRessource>();
