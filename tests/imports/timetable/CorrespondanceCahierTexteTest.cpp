@@ -290,6 +290,7 @@ TEST_F(CorrespondanceCahierTexte, FichierDesChoix) {
       {"négatif", "12;-1\n", -1, 1},
       {"deux fois", "12;30\n12;31\n", -1, 2},
       {"trop longue", "12;" + std::string(400, '1') + "\n", -1, 1},
+      {"trop de lignes, vides comprises", std::string(100000, '\n') + "12;30\n", -1, 100001},
   };
   for (const TCas& C : Cas) {
     SCOPED_TRACE(C.Nom);
@@ -306,9 +307,20 @@ TEST_F(CorrespondanceCahierTexte, FichierDesChoix) {
     }
   }
   {
+    // Missing, a link to a good file, a folder: refused, naming the file.
+    const String Bon = Fichier("lien-cible.txt", "12;30\n");
+    const std::filesystem::path Lien = Dossier.Chemin() / "lien.txt";
+    std::filesystem::create_symlink(Dossier.Chemin() / "lien-cible.txt", Lien);
+    for (const String& Chemin : {Fichier("x", "") + u"-absent", Utf8VersString(Lien.string()),
+                                 Utf8VersString(Dossier.Chemin().string())}) {
+      std::vector<TChoixCahierFichier> Lus;
+      String Erreur;
+      EXPECT_FALSE(LireFichierCahiersDeTextes(Chemin, Lus, Erreur)) << StringVersUtf8(Chemin);
+      EXPECT_EQ(Erreur.rfind(Chemin + u" : ", 0), 0u) << StringVersUtf8(Erreur);
+    }
     std::vector<TChoixCahierFichier> Lus;
     String Erreur;
-    EXPECT_FALSE(LireFichierCahiersDeTextes(Fichier("x", "") + u"-absent", Lus, Erreur));
+    EXPECT_TRUE(LireFichierCahiersDeTextes(Bon, Lus, Erreur));
   }
 
   // The file pairs and applies: E1 to K, E2 deleted.
