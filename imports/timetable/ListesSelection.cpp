@@ -320,7 +320,6 @@ bool RessourceSelection(Integer AGenre, TRessourceSelection& R) {
 }
 
 Integer PreparerSelectionRessourceDeLaBase(Integer AGenre, const std::function<Cardinal(bool)>& APointeurInitial) {
-  EnregistrerListesSelection();
   TRessourceSelection R;
   if (!RessourceSelection(AGenre, R)) return 0;
   TSelection& S = Selection();
@@ -336,7 +335,6 @@ Integer PreparerSelectionRessourceDeLaBase(Integer AGenre, const std::function<C
 }
 
 Integer PreparerSelectionCoursDuProfesseur(std::vector<TColonneSelection>& AColonnes) {
-  EnregistrerListesSelection();
   TSelection& S = Selection();
   S.PreparerSelection(SelectionCorrespondanceCahierTexte, false, false, true);
   AColonnes = {{u"1", 130, u"Classe"}, {u"2", 130, u"Matière"}};

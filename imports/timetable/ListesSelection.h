@@ -16,7 +16,8 @@
 
 namespace qv {
 
-// Registers the providers as the screen's hooks (done when the unit starts; again is harmless).
+// Registers the providers as the screen's hooks (done when the unit starts; again is harmless;
+// a test may put its own hooks afterwards).
 void EnregistrerListesSelection();
 
 // The two hooks.

@@ -98,6 +98,15 @@ TFicheSelection::TFicheSelection(QWidget* AParent) : TFicheModale(AParent) {
     if (Permis) Fermer(mrOk);
     return false;
   };
+  // In modification mode the release of a click over a line validates it.
+  ListeSelection->OnMouseUp = [this](TQVSkinListe* S, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int X, int Y) {
+    if (ABouton != Qt::LeftButton || !(S->KrTOptions() & AvecModification)) return;
+    int Col = -1, Ligne = -1;
+    S->Liste()->CelluleSousPointXY(X, Y, Col, Ligne);
+    const Integer Rang = RangDeLigneGrille(Ligne);
+    if (Ligne < S->FixedRows() || !S->Liste()->LigneEstSelectionnee(Cardinal(Rang))) return;
+    if (EtatSel().SurRequeteModification()) Fermer(mrOk);
+  };
   ListeSelection->OnDblClick = [this](TQVSkinListe*) {
     if (EtatSel().SurRequeteModification()) Fermer(mrOk);
   };
@@ -167,7 +176,14 @@ void TFicheSelection::ViderColonnes() {
 
 void TFicheSelection::AjouterColonne(const TColonneSelection& AColonne) {
   FColonnes.push_back(AColonne);
-  ListeSelection->AjouterColonne(VersQString(AColonne.Nom), int(AColonne.Largeur), {}, {}, {}, {}, {});
+  // The edit routine of every column validates the line and stops the edit.
+  ListeSelection->AjouterColonne(VersQString(AColonne.Nom), int(AColonne.Largeur), {},
+                                 [this](TKrTStringList*, int, int ARow, TypeToucheDeValidation&, bool& AContinuer) {
+                                   AContinuer = false;
+                                   SelectionnerRang(RangDeLigneGrille(ARow));
+                                   Valider();
+                                 },
+                                 {}, {}, {});
 }
 
 void TFicheSelection::DisposerFiltres() {
@@ -210,7 +226,8 @@ void TFicheSelection::SelectionnerRang(Integer ARang) {
   TypeEnsembleCardinal E;
   E.Ajouter(Cardinal(ARang));
   ListeSelection->Liste()->ChangerSelection(E);
-  ListeSelection->Liste()->RendreSelectionVisible();
+  // A hidden list has no rows shown yet: the selection is scrolled into view when it shows.
+  if (isVisible()) ListeSelection->Liste()->RendreSelectionVisible();
   SurSelectionListe();
 }
 
@@ -301,6 +318,7 @@ void TFicheSelection::showEvent(QShowEvent* AEvent) {
     EtatSel().ValiderActif = false;
   }
   MettreAJourValider();
+  if (ListeSelection->Liste()->NombreLignesSelectionnees() > 0) ListeSelection->Liste()->RendreSelectionVisible();
   ListeSelection->update();
   ListeSelection->Liste()->setFocus();
 }

@@ -57,6 +57,12 @@ void RemplirCoursEssai(TypeGenreSelection) {
   }
 }
 
+// The middle of a grid row's first cell (rows of 17 pixels from the first row shown).
+QPoint PointDeLigne(TFicheSelection& S, int ALigneGrille) {
+  QApplication::processEvents();
+  return QPoint(20, (ALigneGrille - S.ListeSelection->Liste()->TopLeft().Y) * 17 + 8);
+}
+
 class EcranSelection : public testing::Test {
  protected:
   void SetUp() override {
@@ -120,12 +126,13 @@ TEST_F(EcranSelection, ListeDesCoursBoitesEtValidation) {
     // Enter without a selected line does nothing; a double click on a line validates it.
     QTest::keyClick(S.ListeSelection->Liste(), Qt::Key_Return);
     EXPECT_EQ(S.ModalResult(), mrNone);
-    const QRect Ligne = S.ListeSelection->Liste()->RectangleCellule(0, 1);
-    QTest::mouseClick(S.ListeSelection->Liste()->viewport(), Qt::LeftButton, {}, Ligne.center());
-    QTest::mouseDClick(S.ListeSelection->Liste()->viewport(), Qt::LeftButton, {}, Ligne.center());
+    const QPoint Ligne = PointDeLigne(S, 1);
+    QTest::mouseClick(S.ListeSelection->Liste()->viewport(), Qt::LeftButton, {}, Ligne);
+    QTest::mouseDClick(S.ListeSelection->Liste()->viewport(), Qt::LeftButton, {}, Ligne);
     EXPECT_EQ(S.ModalResult(), mrOk);
   });
   EXPECT_EQ(R, cResultatSelectionOK);
+  EXPECT_EQ(Selection().Table()->Lire(Selection().Table()->Courant().NumeroArticleCourant()).NumeroPointeur, 11u);
 
   // Losing the focus cancels.
   R = Executer(*F, [](TFicheSelection& S) {
@@ -139,6 +146,26 @@ TEST_F(EcranSelection, ListeDesCoursBoitesEtValidation) {
     EXPECT_EQ(S.ModalResult(), mrCancel);
   });
   EXPECT_EQ(R, cResultatSelectionAnnuler);
+}
+
+TEST_F(EcranSelection, RessourceDeLaBase) {
+  // The teachers' entry: the preselected item's line selected; in modification mode a click on a
+  // line validates it.
+  Cardinal Choisi = 0;
+  bool Preselectionne = false;
+  PiloteSelection P([&](TFicheModale& AFiche) {
+    auto& S = static_cast<TFicheSelection&>(AFiche);
+    QApplication::processEvents();
+    EXPECT_FALSE(S.CheckBoxExtrait->isVisibleTo(&S));
+    EXPECT_EQ(S.ListeSelection->RowCount(), 4);
+    Preselectionne = S.ListeSelection->Liste()->LigneEstSelectionnee(3) && S.BoutonValider->isEnabled();
+    const QPoint Ligne = PointDeLigne(S, 1);
+    QTest::mouseClick(S.ListeSelection->Liste()->viewport(), Qt::LeftButton, {}, Ligne);
+  });
+  EXPECT_TRUE(SelectionnerRessourceDeLaBase(nullptr, 1, [](bool) { return Cardinal(12); }, Choisi));
+  EXPECT_TRUE(Preselectionne);
+  EXPECT_EQ(Choisi, 11u);
+  EXPECT_FALSE(Selection().GarderValider);
 }
 
 TEST_F(EcranSelection, ListeVide) {
