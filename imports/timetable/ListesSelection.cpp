@@ -7,6 +7,7 @@
 #include "imports/timetable/VltCorrespondanceCahierTexte.h"
 #include "school/services/core/AideServicesVlt.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Libelle.h"
 #include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/teaching/TableDor_CahierDeTexte.h"
 #include "school/tables/teaching/TableDor_Classe.h"
@@ -384,10 +385,19 @@ String LibellePlaceDeCours(Cardinal ACours) {
   const bool LigneCours = Table && Table->LireArticle(Table->Courant().NumeroArticleCourant(), L) && L.LigneCoursCumul;
   const String Heure = Utf8VersString(std::to_string(H)) + u":" + Deux(Mi);
   if (LigneCours) {
+    // The start label of the place within the day, else its time.
+    String Debut = Heure;
+    TBaseXiDor* B = BaseXiDorHelpers();
+    const TParametresGrille* G = B ? B->Parametres<TParametresGrille>() : nullptr;
+    const TParametresLibelle* Libelles = B ? B->Parametres<TParametresLibelle>() : nullptr;
+    if (G && Libelles && G->PlacesParJour() > 0) {
+      const String Libelle = Libelles->GetLibelleBornePlace(C.Place % static_cast<Cardinal>(G->PlacesParJour()));
+      if (!Libelle.empty()) Debut = Libelle;
+    }
     static const char16_t* const Jours[] = {u"dimanche", u"lundi", u"mardi", u"mercredi", u"jeudi", u"vendredi", u"samedi"};
     // Day 0 (30 December 1899) was a Saturday.
     const Int64 Jour = ((static_cast<Int64>(std::floor(D)) % 7) + 13) % 7;
-    return String(Jours[Jour]) + u"-" + Heure;
+    return String(Jours[Jour]) + u"-" + Debut;
   }
   return Deux(J) + u"/" + Deux(M) + u"/" + Deux(A % 100) + u" " + Heure;
 }

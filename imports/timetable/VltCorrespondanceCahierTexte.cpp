@@ -116,7 +116,7 @@ class TRequetesCorrespondanceBase : public IRequetesCorrespondanceCahierTexte {
     TRequetesPlaces* P = B ? B->Requetes<TRequetesPlaces>() : nullptr;
     if (!P || ASemaine <= 0) return 0;
     try {
-      return P->DateDePlace(P->PlaceAnnuelleDePlaceEtSemaine(static_cast<Integer>(ACours.Place), ASemaine));
+      return P->DateHeureDePlace(P->PlaceAnnuelleDePlaceEtSemaine(static_cast<Integer>(ACours.Place), ASemaine), false);
     } catch (const Exception&) {
       return 0;
     }

@@ -80,7 +80,7 @@ class IRequetesCorrespondanceCahierTexte {
   // The courses of the class (else of the group) with the course's subject, duration, place and status.
   virtual TCardinalDynArray CoursSimilairesDeClasseOuGroupe(const TypeCours& ACours, Cardinal AClasse,
                                                             Cardinal AGroupe) = 0;
-  // The date of the course's place in that week; 0 when it cannot be had.
+  // The date and start time of the course's place in that week; 0 when it cannot be had.
   virtual TDateTime DateDuCoursEnSemaine(const TypeCours& ACours, Integer ASemaine) = 0;
 };
 IRequetesCorrespondanceCahierTexte& RequetesCorrespondanceCahierTexte();

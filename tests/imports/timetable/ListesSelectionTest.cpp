@@ -257,6 +257,14 @@ TEST_F(ListesDeLaBase, CoursDuProfesseur) {
   Selection().ChangerFiltre(1, true);
   EXPECT_EQ(Pointeurs(), (std::vector<Cardinal>{0, AutreClasse, PlusTot, MemePlace1, MemePlace2, AutreMatiere,
                                                 AutreJour, AutreGroupe}));
+  // The place of a course: the day and the start on a course row; date and time on an entry row
+  // (day 45002 is Friday 17 March 2023, a quarter of a day 6:00).
+  EXPECT_EQ(LibellePlaceDeCours(MemePlace1).rfind(u"vendredi-", 0), 0u);
+  DeployerLigne(T.LigneDeRang(2));
+  T.Courant().Acceder(T.LigneDeRang(3));
+  EXPECT_EQ(LibellePlaceDeCours(MemePlace1), u"17/03/23 6:00");
+  EXPECT_EQ(LibellePlaceDeCours(99999), u"");
+  T.Courant().Acceder(T.LigneDeRang(2));
   // The course proposed by default is preselected.
   FRequetes->Similaires = {SansSemaines, MemePlace2};
   const Integer Rang = PreparerSelectionCoursDuProfesseur(Colonnes);
