@@ -450,6 +450,139 @@ void TEcrivainZip::AjouterOctets(const String& ANomStocke, std::string AOctets) 
   AjouterSource(FEtat->Zip, ANomStocke, Source);
 }
 
+namespace {
+
+// The bytes of an entry read from a file when libzip writes the archive: through the
+// descriptor given (kept open till then), or through the file opened again without following a
+// link, which must be the one noted (device, inode) and hold at least the length noted.
+struct TSourceFichierZip {
+  int Descripteur = -1;   // held, or opened for the reading
+  bool Tenu = false;      // the descriptor is held from the start
+  std::string Chemin;
+  dev_t Peripherique = 0;
+  ino_t Inode = 0;
+  zip_uint64_t Longueur = 0;
+  zip_uint64_t Position = 0;
+  time_t Date = 0;
+  zip_error_t Erreur;
+
+  TSourceFichierZip() { zip_error_init(&Erreur); }
+  TSourceFichierZip(const TSourceFichierZip&) = delete;
+  TSourceFichierZip& operator=(const TSourceFichierZip&) = delete;
+  zip_int64_t Echouer(int AErreurZip, int AErreurSysteme) {
+    zip_error_set(&Erreur, AErreurZip, AErreurSysteme);
+    return -1;
+  }
+  zip_int64_t Ouvrir() {
+    Position = 0;
+    if (Tenu) return 0;
+    Descripteur = ::open(Chemin.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (Descripteur < 0) return Echouer(ZIP_ER_OPEN, errno);
+    struct stat Etat {};
+    if (::fstat(Descripteur, &Etat) != 0 || !S_ISREG(Etat.st_mode) || Etat.st_dev != Peripherique ||
+        Etat.st_ino != Inode || static_cast<zip_uint64_t>(Etat.st_size) < Longueur) {
+      ::close(Descripteur);
+      Descripteur = -1;
+      return Echouer(ZIP_ER_CHANGED, 0);
+    }
+    return 0;
+  }
+  zip_int64_t Lire(void* AData, zip_uint64_t ATaille) {
+    const zip_uint64_t Voulus = std::min(ATaille, Longueur - Position);
+    zip_uint64_t Lus = 0;
+    while (Lus < Voulus) {
+      const ssize_t N = ::pread(Descripteur, static_cast<char*>(AData) + Lus, static_cast<size_t>(Voulus - Lus),
+                                static_cast<off_t>(Position + Lus));
+      if (N < 0 && errno == EINTR) continue;
+      if (N < 0) return Echouer(ZIP_ER_READ, errno);
+      if (N == 0) return Echouer(ZIP_ER_READ, EIO);  // shorter than noted
+      Lus += static_cast<zip_uint64_t>(N);
+    }
+    Position += Lus;
+    return static_cast<zip_int64_t>(Lus);
+  }
+  void Fermer() {
+    if (!Tenu && Descripteur >= 0) ::close(Descripteur);
+    if (!Tenu) Descripteur = -1;
+  }
+  ~TSourceFichierZip() {
+    if (Descripteur >= 0) ::close(Descripteur);
+    zip_error_fini(&Erreur);
+  }
+};
+
+zip_int64_t RappelSourceFichierZip(void* AEtat, void* AData, zip_uint64_t ATaille, zip_source_cmd_t ACommande) {
+  auto* S = static_cast<TSourceFichierZip*>(AEtat);
+  switch (ACommande) {
+    case ZIP_SOURCE_OPEN:
+      return S->Ouvrir();
+    case ZIP_SOURCE_READ:
+      return S->Lire(AData, ATaille);
+    case ZIP_SOURCE_CLOSE:
+      S->Fermer();
+      return 0;
+    case ZIP_SOURCE_STAT: {
+      if (ATaille < sizeof(zip_stat_t)) return S->Echouer(ZIP_ER_INVAL, 0);
+      auto* Stat = static_cast<zip_stat_t*>(AData);
+      zip_stat_init(Stat);
+      Stat->size = S->Longueur;
+      Stat->mtime = S->Date;
+      Stat->valid |= ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+      return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR:
+      return zip_error_to_data(&S->Erreur, AData, ATaille);
+    case ZIP_SOURCE_FREE:
+      delete S;
+      return 0;
+    case ZIP_SOURCE_SUPPORTS:
+      return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                            ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default:
+      return S->Echouer(ZIP_ER_OPNOTSUPP, 0);
+  }
+}
+
+void AjouterSourceFichier(zip_t* AZip, const String& ANomStocke, std::unique_ptr<TSourceFichierZip> AEtat,
+                          const String& AFichierMessage) {
+  zip_source_t* Source = zip_source_function(AZip, RappelSourceFichierZip, AEtat.get());
+  if (!Source) throw EArchiveZipRefusee(Texte(SArchiveFichierIlisible, {AFichierMessage}));
+  AEtat.release();  // the source's now: freed with it
+  AjouterSource(AZip, ANomStocke, Source);
+}
+
+}  // namespace
+
+void TEcrivainZip::AjouterDescripteur(const String& ANomStocke, int ADescripteur, Int64 ALongueur) {
+  auto Etat = std::make_unique<TSourceFichierZip>();
+  Etat->Descripteur = ADescripteur < 0 ? -1 : ::fcntl(ADescripteur, F_DUPFD_CLOEXEC, 0);
+  struct stat Fichier {};
+  if (Etat->Descripteur < 0 || ALongueur < 0 || ::fstat(Etat->Descripteur, &Fichier) != 0)
+    throw EArchiveZipRefusee(Texte(SArchiveFichierIlisible, {ANomStocke}));
+  Etat->Tenu = true;
+  Etat->Longueur = static_cast<zip_uint64_t>(ALongueur);
+  Etat->Date = Fichier.st_mtime;
+  AjouterSourceFichier(FEtat->Zip, ANomStocke, std::move(Etat), ANomStocke);
+}
+
+bool TEcrivainZip::AjouterFichierOrdinaire(const String& ANomStocke, const String& AFichier) {
+  const std::string Chemin = detail::CheminSysteme(AFichier).string();
+  const int Descripteur = ::open(Chemin.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (Descripteur < 0) return false;
+  struct stat Etat {};
+  const bool Ordinaire = ::fstat(Descripteur, &Etat) == 0 && S_ISREG(Etat.st_mode);
+  ::close(Descripteur);
+  if (!Ordinaire) return false;
+  auto Source = std::make_unique<TSourceFichierZip>();
+  Source->Chemin = Chemin;
+  Source->Peripherique = Etat.st_dev;
+  Source->Inode = Etat.st_ino;
+  Source->Longueur = static_cast<zip_uint64_t>(Etat.st_size);
+  Source->Date = Etat.st_mtime;
+  AjouterSourceFichier(FEtat->Zip, ANomStocke, std::move(Source), AFichier);
+  return true;
+}
+
 void TEcrivainZip::Terminer() {
   // An archive without entries is still a file: libzip writes none, so its end record is.
   const bool Vide = zip_get_num_entries(FEtat->Zip, 0) == 0;

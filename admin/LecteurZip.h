@@ -144,6 +144,16 @@ class TEcrivainZip {
   // TArchiveZipLue).
   void AjouterFichier(const String& ANomStocke, const String& AFichierDisque);
   void AjouterOctets(const String& ANomStocke, std::string AOctets);
+  // The first ALongueur bytes of the open file ADescripteur, read at their offsets (its position
+  // untouched) when the archive is written, through a duplicate the writer holds until then: an
+  // open base file as far as it is committed. Raises EArchiveZipRefusee when the descriptor
+  // cannot be duplicated or the name is refused.
+  void AjouterDescripteur(const String& ANomStocke, int ADescripteur, Int64 ALongueur);
+  // A regular file, never read through a link: AFichier's last component is not followed, now
+  // nor when the archive is written, when it is opened again and must still be the same file
+  // (device and inode) holding at least the bytes it holds now, which are those stored; else the
+  // writing fails. False, nothing added, when it is no regular file now or cannot be opened.
+  bool AjouterFichierOrdinaire(const String& ANomStocke, const String& AFichier);
   Integer NombreEntrees() const;
   // Writes the archive over the target; raises EArchiveZipRefusee on a write error.
   void Terminer();

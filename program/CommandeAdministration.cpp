@@ -38,6 +38,7 @@
 #include "store/NetFichier.h"
 #include "core/base/DateHeure.h"
 #include "app/CmdLine.h"
+#include "program/CommandeImportAutomatique.h"
 #include "program/Modules.h"
 #include "admin/served/ParametresServeur.h"
 #include "app/PersistanceParametresApplicatif.h"
@@ -69,7 +70,11 @@ QV_RESOURCESTRING(SUsageAdministration,
                   u"        quorvale-admin importer <base> <table> <fichier|-> --colonne N=<champ> ... "
                   u"[--separateur tab|espace|<c>] [--entete N] [--encodage windows-1252|utf-8|utf-16] "
                   u"[--separateur-liste <c>] [--rapport <fichier>] [--accepter-correspondances] [--changements-classe] "
-                  u"[--format <fichier.xml>] [--enregistrer-format <fichier.xml>] [--apercu [--tout]]")
+                  u"[--format <fichier.xml>] [--enregistrer-format <fichier.xml>] [--apercu [--tout]]\n"
+                  u"        quorvale-admin import-automatique <base> krt|zq (--aucun | --quotidien HH:MM | --toutes-les N "
+                  u"| --permanent) [--dossier <dossier>] [--remplacer]")
+QV_RESOURCESTRING(SServeurEnCoursImportAutomatique,
+                  u"Le serveur est en cours d'exécution : l'import automatique d'une base ne se règle que serveur arrêté.")
 QV_RESOURCESTRING(SServeurEnCoursVerification,
                   u"Le serveur est en cours d'exécution : une base ne se vérifie que serveur arrêté.")
 QV_RESOURCESTRING(SServeurEnCoursImport,
@@ -760,6 +765,19 @@ int ImporterCommande() {
   if (Code == 0 && !EnregistrerFormat.empty()) EcrireFormatImportTexte(ExpandFileName(EnregistrerFormat), Options);
   return Code;
 }
+
+// quorvale-admin import-automatique <base> krt|zq ... (program/CommandeImportAutomatique.h).
+int ImportAutomatiqueCommande() {
+  std::vector<String> Parametres;
+  for (Integer I = 3; I <= TCmdLine::ParamCount(); ++I) Parametres.push_back(TCmdLine::ParamStr(I));
+  TOptionsImportAutomatique Options;
+  if (TCmdLine::ParamCount() < 4 || !LireOptionsImportAutomatique(Parametres, Options)) {
+    std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
+    return 2;
+  }
+  if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursImportAutomatique));
+  return ReglerImportAutomatiqueHorsLigne(TCmdLine::ParamStr(2), Options, [](const String& ALigne) { Dire(ALigne); });
+}
 }  // namespace
 
 int ExecuterCommandeAdministration(std::vector<String> AParametres) {
@@ -773,7 +791,7 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres) {
     const String Commande = TCmdLine::ParamStr(1);
     if (Commande != u"creer-base" && Commande != u"mot-de-passe-spr" && Commande != u"archiver-base" &&
         Commande != u"restaurer-base" && Commande != u"nettoyer-base" && Commande != u"verifier-base" &&
-        Commande != u"importer") {
+        Commande != u"importer" && Commande != u"import-automatique") {
       std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
       Code = 2;
     } else {
@@ -785,6 +803,7 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres) {
                : Commande == u"nettoyer-base"  ? NettoyerBaseCommande()
                : Commande == u"verifier-base"  ? VerifierBaseCommande()
                : Commande == u"importer"       ? ImporterCommande()
+               : Commande == u"import-automatique" ? ImportAutomatiqueCommande()
                                                : ChangerMotDePasseSuperviseur();
       } catch (...) {
         TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);

@@ -41,6 +41,7 @@
 #include "imports/product/VltImportExportServiceNote.h"
 #include "imports/product/VltImportExportStage.h"
 #include "program/ApplicationServeur.h"
+#include "program/BaseHorsLigne.h"
 #include "program/BaseServie.h"
 #include "school/stored/core/BasesXiVlt.h"
 #include "school/tables/people/TableDor_Eleve.h"
@@ -229,46 +230,12 @@ class TEcransSansAffichage {
   TAfficheurMAJClassePostImport FClasses;
 };
 
-// The operator acts as the supervisor for the run, the former identity given back. Where no
-// connected user is published (the administration command), one is, for the run.
-class TIdentiteSuperviseur {
- public:
-  TIdentiteSuperviseur() : FGestion(GetGestionUtilisateurConnecte()) {
-    if (!FGestion) {
-      const auto Gestion = qv::Creer<TGestionUtilisateurConnecte>(true, GetGestionBaseUtilisateurs());
-      FGestion = TRef<IGestionUtilisateurConnecte>(static_cast<IGestionUtilisateurConnecte*>(Gestion.get()));
-      TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, TRef<IInterface>(FGestion.get()));
-      FPublie = true;
-    }
-    FGestion->GetIdentite(FStatut, FGenre, FEtendu, FUtilisateur);
-    FGestion->SetSuperviseur();
-  }
-  ~TIdentiteSuperviseur() {
-    if (FPublie) {
-      TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
-      return;
-    }
-    FGestion->SetIdentite(FStatut, FGenre, FEtendu, FUtilisateur);
-  }
-  TIdentiteSuperviseur(const TIdentiteSuperviseur&) = delete;
-  TIdentiteSuperviseur& operator=(const TIdentiteSuperviseur&) = delete;
-
- private:
-  TRef<IGestionUtilisateurConnecte> FGestion;
-  bool FPublie = false;
-  TypeStatutConnection FStatut{};
-  Byte FGenre = 0;
-  Cardinal FEtendu = 0, FUtilisateur = 0;
-};
 
 String NomsTables() {
   String R;
   for (const String& N : NomsTablesImportTexte()) R += (R.empty() ? u"" : u", ") + N;
   return R;
 }
-
-std::atomic<bool> GInterruptionImport{false};
-void SurInterruptionImport(int) { GInterruptionImport.store(true); }
 
 }  // namespace
 
@@ -551,44 +518,10 @@ String ApercuImportTexte(const TOptionsImportTexte& AOptions) {
 
 namespace {
 
-constexpr Integer CRangImport = 2;
-
-// A second name for AFichier: "<AFichier>.bak", or the first free "<AFichier>.bak.N"; never over a
-// name that exists (the hard link fails then). The name given.
-String ConserverAncienne(const String& AFichier) {
-  const std::string Fichier = StringVersUtf8(AFichier);
-  for (int N = 0; N <= 1000; ++N) {
-    const String Nom = AFichier + u".bak" + (N ? u"." + IntToStr(N) : String());
-    if (::link(Fichier.c_str(), StringVersUtf8(Nom).c_str()) == 0) return Nom;
-    if (errno != EEXIST) throw Exception(Texte(SBaseImporteeNonPlacee, {AFichier, Utf8VersString(std::strerror(errno))}));
-  }
-  throw Exception(Texte(SBaseImporteeNonPlacee, {AFichier, u".bak"}));
-}
-
-// The copy takes the access rights of the file it replaces: it is written readable by its owner
-// alone, and a base that its group reads (a service's account) would stop being readable.
-void GarderDroits(const String& AFichier, const String& ACopie) {
-  struct stat Etat{};
-  if (::stat(StringVersUtf8(AFichier).c_str(), &Etat) != 0) return;
-  if (::chmod(StringVersUtf8(ACopie).c_str(), Etat.st_mode & 07777) != 0)
-    throw Exception(Texte(SBaseImporteeNonPlacee, {AFichier, Utf8VersString(std::strerror(errno))}));
-}
-
 // The report's line breaks as LF, as the command's other lines.
 String SautsLF(String ATexte) {
   for (size_t P = ATexte.find(u"\r\n"); P != String::npos; P = ATexte.find(u"\r\n", P)) ATexte.erase(P, 1);
   return ATexte;
-}
-
-// QV_POINT_ARRET_IMPORT: at the step named, the file created, then a wait until SIGINT.
-void PointArret(const char* AEtape) {
-  const char* Point = std::getenv("QV_POINT_ARRET_IMPORT");
-  if (!Point || !std::strchr(Point, ':')) return;
-  const std::string Valeur(Point);
-  if (Valeur.substr(0, Valeur.find(':')) != AEtape) return;
-  const int Fd = ::open(Valeur.substr(Valeur.find(':') + 1).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-  if (Fd >= 0) ::close(Fd);
-  while (!GInterruptionImport.load()) ::pause();
 }
 
 // The progress on a terminal: "Ligne n sur N" rewritten in place on the error output.
@@ -617,127 +550,57 @@ class TProgressionImport {
 int ImporterTexteHorsLigne(const String& AFichier, const TOptionsImportTexte& AOptions, const String& AFichierRapport,
                            const std::function<void(const String&)>& ADire) {
   const String Fichier = ExpandFileName(AFichier);
-  if (!TFile::Exists(Fichier)) throw Exception(Texte(SBaseImporteeAbsente, {Fichier}));
-  AssurerInstanciateurBases(nullptr);
-  // The school tables' globals follow the list, as in the server: the imports read the current
-  // base through them.
-  if (!GetListeBases().MajGlobalesTablesXi())
-    GetListeBases().SetMajGlobalesTablesXi(TRef<IMajGlobalesTablesXi>(Creer<TMajGlobalesTablesXiVeltrac>().get()));
-  TNetBase* Base = GetListeBases().GetNetBase(CRangImport);
-  if (!Base) throw Exception(u"Aucun instanciateur de bases");
-
-  GInterruptionImport.store(false);
-  struct sigaction Action{}, Avant{};
-  Action.sa_handler = &SurInterruptionImport;
-  sigemptyset(&Action.sa_mask);
-  ::sigaction(SIGINT, &Action, &Avant);
-  std::vector<String> Copies;
-  // The server's users base, read only (never written here): the supervisor's identity and the
-  // users' rights that the services read; without one the run goes on without it.
-  bool AvecUtilisateurs = OuvrirBaseUtilisateursServeurExistante();
-  bool Courante = false;
-  // SIGINT handled by the command until it returns.
-  struct TRetablirSIGINT {
-    struct sigaction& Avant;
-    ~TRetablirSIGINT() { ::sigaction(SIGINT, &Avant, nullptr); }
-  } RetablirSIGINT{Avant};
-  const auto Liberer = [&] {
-    if (std::exchange(Courante, false)) DepilerBaseCourante();
-    if (std::exchange(AvecUtilisateurs, false)) FermerBaseUtilisateursServeur();
-    // Once: the base closed without writing its file, its rank freed.
-    if (std::exchange(Base, nullptr)) {
-      try {
-        if (TNetBase* B = GetListeBases().GetNetBase(CRangImport); B && B->EstChargee()) B->Fermer(false, 0, nullptr, 0);
-      } catch (const Exception&) {
-      }
-      LibererNetBase(CRangImport);
-    }
-  };
+  TReglesBaseHorsLigne Textes;
+  Textes.Absente = &SBaseImporteeAbsente;
+  Textes.NonEcrite = &SBaseImporteeNonEcrite;
+  Textes.NonPlacee = &SBaseImporteeNonPlacee;
   TProgressionImport Progression;
-  try {
-    // As the new year's cleaning opens last year's base: its own rank, its file never written.
-    TRef<IErreur> Erreur;
-    Base->Ouvrir(Fichier, {GOF_LectureSeule}, Erreur);
-    if (Erreur && Erreur->EstErreur()) Erreur->Lever();
-    EmpilerBaseCourante();
-    Courante = true;
-    SetNumeroBaseCourante(CRangImport);
-    if (AOptions.Apercu) {
-      // Read only: the base is closed without its file written.
-      const String Lignes = ApercuImportTexte(AOptions);
-      Liberer();
-      ADire(Lignes);
-      return 0;
-    }
-
-    TConduiteImportTexte Conduite;
-    Conduite.Arret = [] { return GInterruptionImport.load(); };
-    Conduite.Progression = [&](Integer ALigne, Integer ANombre) { Progression.Ligne(ALigne, ANombre); };
-    Conduite.ApresLigne = [Premiere = true](Integer) mutable {
-      if (std::exchange(Premiere, false)) PointArret("ligne");
-    };
-    const TBilanImportTexte Bilan = ExecuterImportTexte(AOptions, Conduite);
-    Progression.Fermer();
-    if (Bilan.Interrompu) {
-      Liberer();
-      ADire(Texte(SImportInterrompu));
-      return 1;
-    }
-
-    // The committed base written as a copy beside the file, the companions first.
-    const String Copie = ExtractFilePath(Fichier) + u"." + ChangeFileExt(ExtractFileName(Fichier), u"") + u"-importee-" +
-                         IntToStr(static_cast<Integer>(::getpid())) + ExtractFileExt(Fichier);
-    Copies.push_back(Copie);
-    for (Integer I = 1; I < Base->NombreFichiers(); ++I)
-      Copies.push_back(ChangeFileExt(Copie, u"") + ExtractFileExt(Base->GetFichier(I)->GetNomComplet()));
-    DepilerBaseCourante();
-    Courante = false;
-    Base->EnregistrerUneCopieSous(Copie, false, Erreur);
-    if (Erreur && Erreur->EstErreur()) throw Exception(Texte(SBaseImporteeNonEcrite, {Erreur->GetMessage()}));
-    for (const String& C : Copies)
-      if (TFile::Exists(C)) ForcerFichierSurDisque(C);
-    Liberer();
-    PointArret("copie");
-    if (GInterruptionImport.load()) throw EImportInterrompu();
-    // Each file of the base kept under ".bak", then replaced by its copy (a rename, whole or not
-    // at all), the main file last: the imported base is there once its main file is.
-    String Conservee;
-    for (auto It = Copies.rbegin(); It != Copies.rend(); ++It) {
-      if (!TFile::Exists(*It)) continue;
-      const String Cible = ChangeFileExt(Fichier, u"") + ExtractFileExt(*It);
-      if (TFile::Exists(Cible)) {
-        Conservee = ConserverAncienne(Cible);
-        GarderDroits(Cible, *It);
-      }
-      if (::rename(StringVersUtf8(*It).c_str(), StringVersUtf8(Cible).c_str()) != 0)
-        throw Exception(Texte(SBaseImporteeNonPlacee, {Cible, Utf8VersString(std::strerror(errno))}));
-    }
-    ForcerDossierSurDisque(Fichier);
-    // Said once the base is in place.
-    ADire(SautsLF(Texte(SRapportDImport) + SautImport + Bilan.Rapport));
-    ADire(Texte(SBaseImportee, {Fichier, Bilan.Lignes, Bilan.Refusees, Conservee}));
-    if (!AFichierRapport.empty()) {
-      const String Nom = ExpandFileName(AFichierRapport);
-      std::ofstream F(StringVersUtf8(Nom), std::ios::binary | std::ios::trunc);
-      F << StringVersUtf8(SautsLF(Texte(SRapportDImport) + SautImport + Bilan.Rapport + SautImport));
-      F.close();
-      if (!F) {
-        ADire(Texte(SRapportImportNonEcrit, {Nom, Utf8VersString(std::strerror(errno))}));
-        return 1;
-      }
-      ADire(Texte(SRapportImportEcrit, {Nom}));
-    }
+  TBilanImportTexte Bilan;
+  String Apercu, Conservee;
+  bool Interrompu = false;
+  const TypeIssueBaseHorsLigne Issue = ModifierBaseHorsLigne(
+      Fichier, u"importee",
+      [&](TNetBase&) {
+        // Read only: the base is closed without its file written.
+        if (AOptions.Apercu) {
+          Apercu = ApercuImportTexte(AOptions);
+          return false;
+        }
+        TConduiteImportTexte Conduite;
+        Conduite.Arret = [] { return InterruptionHorsLigne(); };
+        Conduite.Progression = [&](Integer ALigne, Integer ANombre) { Progression.Ligne(ALigne, ANombre); };
+        Conduite.ApresLigne = [Premiere = true](Integer) mutable {
+          if (std::exchange(Premiere, false)) PointArretHorsLigne("ligne");
+        };
+        Bilan = ExecuterImportTexte(AOptions, Conduite);
+        Progression.Fermer();
+        Interrompu = Bilan.Interrompu;
+        return !Interrompu;
+      },
+      Conservee, Textes);
+  if (AOptions.Apercu) {
+    ADire(Apercu);
     return 0;
-  } catch (const EImportInterrompu&) {
-    Liberer();
-    for (const String& C : Copies) ::unlink(StringVersUtf8(C).c_str());
+  }
+  if (Interrompu || Issue == TypeIssueBaseHorsLigne::Interrompue) {
     ADire(Texte(SImportInterrompu));
     return 1;
-  } catch (...) {
-    Liberer();
-    for (const String& C : Copies) ::unlink(StringVersUtf8(C).c_str());
-    throw;
   }
+  // Said once the base is in place.
+  ADire(SautsLF(Texte(SRapportDImport) + SautImport + Bilan.Rapport));
+  ADire(Texte(SBaseImportee, {Fichier, Bilan.Lignes, Bilan.Refusees, Conservee}));
+  if (!AFichierRapport.empty()) {
+    const String Nom = ExpandFileName(AFichierRapport);
+    std::ofstream F(StringVersUtf8(Nom), std::ios::binary | std::ios::trunc);
+    F << StringVersUtf8(SautsLF(Texte(SRapportDImport) + SautImport + Bilan.Rapport + SautImport));
+    F.close();
+    if (!F) {
+      ADire(Texte(SRapportImportNonEcrit, {Nom, Utf8VersString(std::strerror(errno))}));
+      return 1;
+    }
+    ADire(Texte(SRapportImportEcrit, {Nom}));
+  }
+  return 0;
 }
 
 TBilanImportTexte ImporterTexteBaseServie(const TOptionsImportTexte& AOptions, const TConduiteImportTexte& AConduite) {
@@ -747,21 +610,13 @@ TBilanImportTexte ImporterTexteBaseServie(const TOptionsImportTexte& AOptions, c
   SetNumeroBaseCourante(0);
   // One network processing: the level's commands are appended and flushed at its end, and the
   // clients told of them, as a request's.
-  const bool Traitement = Base->CommencerTraitementReseau();
   TBilanImportTexte Bilan;
   try {
-    Bilan = ExecuterImportTexte(AOptions, AConduite);
+    DansTraitementReseau(Base, [&] { Bilan = ExecuterImportTexte(AOptions, AConduite); });
   } catch (...) {
-    if (Traitement) {
-      try {
-        Base->TerminerTraitementReseau();
-      } catch (...) {
-      }
-    }
     DepilerBaseCourante();
     throw;
   }
-  if (Traitement) Base->TerminerTraitementReseau();
   DepilerBaseCourante();
   return Bilan;
 }

@@ -13,6 +13,7 @@
 #include "admin/served/ListeArchives.h"
 #include "app/CmdLine.h"
 #include "admin/served/OptionsApplication.h"
+#include "print/VltOptionsApplicationImpression.h"
 #include "program/VerificationBase.h"
 #include "app/ServiceNTQuorvale.h"
 #include "app/ServiceQuorvale.h"
@@ -178,6 +179,8 @@ void AjouterModules(TListeModules& L) {
   L.Ajouter(u"TachePlanifiee", [] { InstallerInscriptionTachesParService(); }, [] { RetirerInscriptionTachesParService(); });
   L.Ajouter(u"IntercepteurAssertion", [] { AssertionsIgnorees().clear(); }, [] { AssertionsIgnorees().clear(); });
   L.Ajouter(u"OptionsApplication", [] { InitialiserOptionsApplication(); }, nullptr);
+  // The developer options of printing, from their option file when there is one.
+  L.Ajouter(u"OptionsApplicationImpression", [] { InitialiserOptionsApplicationImpression(); }, nullptr);
   // The services the older stored layouts call while a base is read: the services layer's.
   L.Ajouter(u"ServicesConversionNet", [] { PublierServicesConversionNet(); }, [] { RetirerServicesConversionNet(); });
   L.Ajouter(u"ServicesBaseClientServeur", [] { PublierServicesBaseClientServeur(); }, [] { RetirerServicesBaseClientServeur(); });

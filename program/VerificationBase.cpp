@@ -27,6 +27,7 @@
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
 #include "program/ApplicationServeur.h"
+#include "program/BaseHorsLigne.h"
 #include "program/BaseServie.h"
 #include "admin/served/VltSauvegarde.h"
 #include "school/stored/core/BasesXiVlt.h"
@@ -47,18 +48,13 @@ QV_RESOURCESTRING(SVerificationFichiers, u"Vérification des fichiers de la base
 QV_RESOURCESTRING(SSauvegardeAvantCorrection, u"Sauvegarde de la base avant correction : %s")
 QV_RESOURCESTRING(SVerificationBaseAbsente, u"La base %s n'existe pas.")
 QV_RESOURCESTRING(SVerificationEcritureImpossible, u"La base corrigée n'a pu être écrite (%s) : la base n'a pas été modifiée.")
+QV_RESOURCESTRING(SVerificationNonPlacee, u"La base corrigée n'a pu prendre la place de %s (%s).")
 QV_RESOURCESTRING(SVerificationRapportDans, u"Rapport : %s")
 QV_RESOURCESTRING(SJournalCorrectionTitre, u"Correction de la base")
 QV_RESOURCESTRING(SJournalCorrectionDetail, u"Base %s corrigée, sauvegarde préalable %s, %d lignes de rapport")
 QV_RESOURCESTRING(SVerificateurAutreBase, u"Le vérificateur n'est pas celui de la base servie")
 
 namespace {
-
-constexpr Integer CRangVerification = 2;
-
-std::atomic<bool> GInterruption{false};
-
-void SurInterruption(int) { GInterruption.store(true); }
 
 String Deux(Word AValeur) { return AValeur < 10 ? u"0" + IntToStr(AValeur) : IntToStr(AValeur); }
 
@@ -268,119 +264,72 @@ void JournaliserCorrectionBase(const String& ABase, const String& ASauvegarde, I
 int VerifierBaseHorsLigne(const String& AFichier, bool ACorriger, const std::function<void(const String&)>& ADire,
                           IProgressionEtapes* AProgression) {
   const String Fichier = ExpandFileName(AFichier);
-  if (!TFile::Exists(Fichier)) throw Exception(Texte(SVerificationBaseAbsente, {Fichier}));
-  AssurerInstanciateurBases(nullptr);
-  TNetBase* Base = GetListeBases().GetNetBase(CRangVerification);
-  if (!Base) throw Exception(u"Aucun instanciateur de bases");
-
-  GInterruption.store(false);
-  struct sigaction Action{}, Avant{};
-  Action.sa_handler = &SurInterruption;
-  sigemptyset(&Action.sa_mask);
-  ::sigaction(SIGINT, &Action, &Avant);
   const char* PointArret = std::getenv("QV_POINT_ARRET_VERIFICATION");
-  std::vector<String> Copies;
-  // The server's users base, read only (never written here), for the copies of its users and
-  // groups; without one their checks change nothing.
-  bool AvecUtilisateurs = OuvrirBaseUtilisateursServeurExistante();
-  const auto Liberer = [&] {
-    if (std::exchange(AvecUtilisateurs, false)) FermerBaseUtilisateursServeur();
-    ::sigaction(SIGINT, &Avant, nullptr);
-    if (GetListeBases().GetNetBase(CRangVerification)) {
-      try {
-        if (Base->EstChargee()) Base->Fermer(false, 0, nullptr, 0);
-      } catch (const Exception&) {
-      }
-      LibererNetBase(CRangVerification);
-    }
-  };
-  try {
-    TRef<IErreur> Erreur;
-    Base->Ouvrir(Fichier, {GOF_LectureSeule}, Erreur);
-    if (Erreur && Erreur->EstErreur()) Erreur->Lever();
-    auto* Xi = dynamic_cast<TBaseXiVlt*>(Base->GetBaseXi());
-    if (!Xi) throw Exception(u"Base scolaire absente");
-
-    // The base's files first: their report printed as the trace writes it.
-    bool FichiersSains = true;
-    {
-      TTraceurTexte Traceur;
-      String Trace;
-      Traceur.SetOnTraceChangeEvent([&](TCustomTraceur*, const String& ALigne) { Trace += ALigne; });
-      EmpilerBaseCourante();
-      SetNumeroBaseCourante(CRangVerification);
-      FichiersSains = TVerificateurNetFichiers(Base, &Traceur).VerifierFichiers(Texte(SVerificationFichiers));
-      DepilerBaseCourante();
-      if (!FichiersSains) {
-        String Lignes;
-        for (char16_t C : Trace)
-          if (C != u'\r') Lignes += C;
-        while (!Lignes.empty() && Lignes.back() == u'\n') Lignes.pop_back();
-        ADire(Lignes);
-      }
-    }
-
-    TConduiteVerification Conduite;
-    Conduite.Corriger = ACorriger;
-    Conduite.Sauvegarder = &SauvegarderAvantCorrection;
-    Conduite.Progression = AProgression;
-    Conduite.Arret = [] { return GInterruption.load(); };
-    Conduite.Dire = ADire;
-    // The tests' latch: the references pass done, the domain checks about to start.
-    if (PointArret && *PointArret)
-      Conduite.AvantTable = [PointArret](Integer APasse, Integer ARang) {
-        if (APasse != 2 || ARang != 1) return;
-        const int Fd = ::open(PointArret, O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-        if (Fd >= 0) ::close(Fd);
-        while (!GInterruption.load()) ::pause();
-      };
-    TBilanVerification Bilan;
-    {
-      // The verifier holds the base's tables: it goes before the base.
-      TRef<TVerificateurBaseVlt> Verificateur = CreerVerificateurBaseVlt(Xi);
-      Bilan = ExecuterVerificationBase(*Base, *Verificateur, Conduite);
-    }
-    if (Bilan.Interrompue) {
-      Liberer();
-      ADire(Texte(SVerificationInterrompue));
-      return 1;
-    }
-    if (!Bilan.Rapport)
-      ADire(ACorriger ? Texte(SVerificationSansCorrection) : Texte(SVerificationSansErreur, {Bilan.Duree}));
-    else
-      ADire((ACorriger ? Texte(SVerificationTitreCorrection) : Texte(SVerificationTitreErreur, {Bilan.Duree})) + u"\n" +
-            Bilan.Texte);
-    if (!Bilan.FichierRapport.empty()) ADire(Texte(SVerificationRapportDans, {Bilan.FichierRapport}));
-    const int Code = Bilan.Rapport || !FichiersSains ? 3 : 0;
-
-    if (ACorriger && Bilan.Rapport) {
-      const String Copie = ExtractFilePath(Fichier) + u"." + ChangeFileExt(ExtractFileName(Fichier), u"") + u"-corrigee-" +
-                           IntToStr(static_cast<Integer>(::getpid())) + ExtractFileExt(Fichier);
-      Copies = FichiersDeLaCopie(Copie, ExtensionsFichiers(*Base));
-      Base->EnregistrerUneCopieSous(Copie, false, Erreur);
-      if (Erreur && Erreur->EstErreur()) throw Exception(Texte(SVerificationEcritureImpossible, {Erreur->GetMessage()}));
-      for (const String& C : Copies)
-        if (TFile::Exists(C)) ForcerFichierSurDisque(C);
-      Liberer();
-      // The companions first, the main file last: the corrected base is there once its main
-      // file is.
-      for (auto It = Copies.rbegin(); It != Copies.rend(); ++It) {
-        if (!TFile::Exists(*It)) continue;
-        const String Cible = ChangeFileExt(Fichier, u"") + ExtractFileExt(*It);
-        if (::rename(StringVersUtf8(*It).c_str(), StringVersUtf8(Cible).c_str()) != 0)
-          throw Exception(Texte(SVerificationEcritureImpossible, {Utf8VersString(std::strerror(errno))}));
-      }
-      ForcerDossierSurDisque(Fichier);
-      JournaliserCorrectionBase(Fichier, Bilan.Sauvegarde, Bilan.Lignes());
-      return Code;
-    }
-    Liberer();
-    return Code;
-  } catch (...) {
-    Liberer();
-    for (const String& C : Copies) ::unlink(StringVersUtf8(C).c_str());
-    throw;
+  TReglesBaseHorsLigne Regles;
+  Regles.Absente = &SVerificationBaseAbsente;
+  Regles.NonEcrite = &SVerificationEcritureImpossible;
+  Regles.NonPlacee = &SVerificationNonPlacee;
+  // The corrections' own backup is made before anything is corrected.
+  Regles.ConserverAnciens = false;
+  TBilanVerification Bilan;
+  bool FichiersSains = true;
+  String Conservee;
+  // The server's users base is read beside the base (never written), for the copies of its users
+  // and groups; without one their checks change nothing.
+  const TypeIssueBaseHorsLigne Issue = ModifierBaseHorsLigne(
+      Fichier, u"corrigee",
+      [&](TNetBase& ABase) {
+        auto* Xi = dynamic_cast<TBaseXiVlt*>(ABase.GetBaseXi());
+        if (!Xi) throw Exception(u"Base scolaire absente");
+        // The base's files first: their report printed as the trace writes it.
+        {
+          TTraceurTexte Traceur;
+          String Trace;
+          Traceur.SetOnTraceChangeEvent([&](TCustomTraceur*, const String& ALigne) { Trace += ALigne; });
+          FichiersSains = TVerificateurNetFichiers(&ABase, &Traceur).VerifierFichiers(Texte(SVerificationFichiers));
+          if (!FichiersSains) {
+            String Lignes;
+            for (char16_t C : Trace)
+              if (C != u'\r') Lignes += C;
+            while (!Lignes.empty() && Lignes.back() == u'\n') Lignes.pop_back();
+            ADire(Lignes);
+          }
+        }
+        TConduiteVerification Conduite;
+        Conduite.Corriger = ACorriger;
+        Conduite.Sauvegarder = &SauvegarderAvantCorrection;
+        Conduite.Progression = AProgression;
+        Conduite.Arret = [] { return InterruptionHorsLigne(); };
+        Conduite.Dire = ADire;
+        // The tests' latch: the references pass done, the domain checks about to start.
+        if (PointArret && *PointArret)
+          Conduite.AvantTable = [PointArret](Integer APasse, Integer ARang) {
+            if (APasse != 2 || ARang != 1) return;
+            const int Fd = ::open(PointArret, O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+            if (Fd >= 0) ::close(Fd);
+            while (!InterruptionHorsLigne()) ::pause();
+          };
+        {
+          // The verifier holds the base's tables: it goes before the base.
+          TRef<TVerificateurBaseVlt> Verificateur = CreerVerificateurBaseVlt(Xi);
+          Bilan = ExecuterVerificationBase(ABase, *Verificateur, Conduite);
+        }
+        // Written only when corrections were made.
+        return !Bilan.Interrompue && ACorriger && Bilan.Rapport;
+      },
+      Conservee, Regles);
+  if (Bilan.Interrompue || Issue == TypeIssueBaseHorsLigne::Interrompue) {
+    ADire(Texte(SVerificationInterrompue));
+    return 1;
   }
+  if (!Bilan.Rapport)
+    ADire(ACorriger ? Texte(SVerificationSansCorrection) : Texte(SVerificationSansErreur, {Bilan.Duree}));
+  else
+    ADire((ACorriger ? Texte(SVerificationTitreCorrection) : Texte(SVerificationTitreErreur, {Bilan.Duree})) + u"\n" +
+          Bilan.Texte);
+  if (!Bilan.FichierRapport.empty()) ADire(Texte(SVerificationRapportDans, {Bilan.FichierRapport}));
+  if (Issue == TypeIssueBaseHorsLigne::Ecrite) JournaliserCorrectionBase(Fichier, Bilan.Sauvegarde, Bilan.Lignes());
+  return Bilan.Rapport || !FichiersSains ? 3 : 0;
 }
 
 void CorrigerBaseServie(IVerifiable* AVerificateur, IProgressionEtapes* AProgression, TRef<IErreur>& AErreur) {
@@ -399,20 +348,8 @@ void CorrigerBaseServie(IVerifiable* AVerificateur, IProgressionEtapes* AProgres
   const TRef<IVerifiable> Garde(AVerificateur);
   // One network processing: the level's commands are appended and flushed at its end, and the
   // clients told of them, as a request's.
-  const bool Traitement = Base->CommencerTraitementReseau();
   TBilanVerification Bilan;
-  try {
-    Bilan = ExecuterVerificationBase(*Base, *Verificateur, Conduite);
-  } catch (...) {
-    if (Traitement) {
-      try {
-        Base->TerminerTraitementReseau();
-      } catch (...) {
-      }
-    }
-    throw;
-  }
-  if (Traitement) Base->TerminerTraitementReseau();
+  DansTraitementReseau(Base, [&] { Bilan = ExecuterVerificationBase(*Base, *Verificateur, Conduite); });
   if (Bilan.Interrompue) throw Exception(Texte(SVerificationInterrompue));
   if (Bilan.Rapport) JournaliserCorrectionBase(Base->GetNomFichier(), Bilan.Sauvegarde, Bilan.Lignes());
   AErreur = Bilan.Rapport;

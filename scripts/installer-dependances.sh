@@ -12,6 +12,8 @@
 # the programs' allocator (QV_ALLOCATEUR). qt6-base-dev (Widgets, Gui, Test) builds the window
 # folders (QV_IHM_GRAPHIQUE); fonts-liberation2 gives "Arial", which fontconfig maps to it, its
 # metrics.
+# libqpdf-dev encrypts the PDF reports and sets their information (print/qt); qpdf and
+# poppler-utils (pdfinfo, pdftotext, pdftoppm) read them back in the tests.
 set -euo pipefail
 PAQUETS=(
   build-essential cmake ninja-build ccache pkg-config lld clang libclang-rt-dev
@@ -22,6 +24,7 @@ PAQUETS=(
   libxml2-dev zlib1g-dev libpcre2-dev libjpeg-dev libgif-dev libzip-dev libboost1.81-dev libsqlite3-dev
   libmimalloc-dev
   qt6-base-dev fonts-liberation2
+  libqpdf-dev qpdf poppler-utils
 )
 manquants=()
 for p in "${PAQUETS[@]}"; do

@@ -126,6 +126,22 @@ bool TNetBase::InscrireFlushPasse() {
   return true;
 }
 
+void DansTraitementReseau(TNetBase* ABase, const std::function<void()>& AAction) {
+  const bool Traitement = ABase && ABase->EstChargee() && ABase->CommencerTraitementReseau();
+  try {
+    AAction();
+  } catch (...) {
+    if (Traitement) {
+      try {
+        ABase->TerminerTraitementReseau();
+      } catch (...) {
+      }
+    }
+    throw;
+  }
+  if (Traitement) ABase->TerminerTraitementReseau();
+}
+
 void TNetBase::TerminerTraitementReseau() {
   FTraitementReseau = false;
   if (FNotifiant) FNotifiant->TerminerTraitementReseau();

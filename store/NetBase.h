@@ -590,4 +590,9 @@ class TNetBase : public TObjetInterfacable,
   std::unique_ptr<TDictionnaireConvertisseurs> FConvertisseurs;
 };
 
+// AAction as one network processing of ABase when it is loaded: the level's commands appended and
+// flushed at its end and the clients told of them, as a request's. After a failure of AAction the
+// processing still ends (a failure of its own then dropped) and AAction's goes on.
+void DansTraitementReseau(TNetBase* ABase, const std::function<void()>& AAction);
+
 }  // namespace qv

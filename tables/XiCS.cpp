@@ -720,6 +720,13 @@ void TXiClientServeur_::RemplacerReferences(void* ARecord, bool AVerifier,
   for (TReferencement* R : FReferencementsDeclares) R->RemplacerReference(ARecord, AFonction);
 }
 
+void TXiClientServeur_::TraduireReferences(void* ARecord, bool AVerifier,
+                                           const TFonctionRemplacementReference& AFonction) const {
+  if (AVerifier) VerifierReferencements(ARecord);
+  for (TReferencement* R : FReferencementsDeclares)
+    if (R->TableDest(ARecord)) R->RemplacerReference(ARecord, AFonction);
+}
+
 std::vector<const TInfoChamp*> TXiClientServeur_::ChampsAutoReferences() const {
   std::vector<const TInfoChamp*> R;
   for (TReferencement* L : FReferencementsDeclares)

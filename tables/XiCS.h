@@ -407,10 +407,22 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
   // The destination of the reference declared on that field for that record.
   TXiClientServeur_* TableReferencee(StringView AChamp, const void* ARecord, bool& AExiste) const;
   void RemplacerReferences(void* ARecord, bool AVerifier, const TFonctionRemplacementReference& AFonction) const;
+  // The references of a record of this table written in another base's terms: with AVerifier
+  // the record's references are checked first (EExceptionReferencementInvalide, nothing
+  // written); then, for each declared reference in declaration order whose field designates a
+  // table (a genre field chooses it; a genre without table is left as it is), AFonction
+  // receives that table, the designated article's number (for a field holding an ident, the
+  // number of that ident, 0 when unknown) and whether the field holds an ident, and its answer
+  // is written into the field.
+  void TraduireReferences(void* ARecord, bool AVerifier, const TFonctionRemplacementReference& AFonction) const;
   std::vector<const TInfoChamp*> ChampsAutoReferences() const;
   // The first unique comparison index other than the ident index none of whose key fields is a
   // self-reference field.
   TIndexComparaison_* IndexUniqueSansReference() const;
+  // The table's natural key, by which an article of another base finds its own here: the first
+  // index in the order of declaration that is unique, is not the ident index, and holds no field
+  // of a reference able to point into this table; none when there is no such index.
+  TIndexComparaison_* ChercherIndexCleNaturelle() const { return IndexUniqueSansReference(); }
   // A new empty table of the same class (its virtual constructor); none when the class has none.
   std::unique_ptr<TXiClientServeur_> CreerTableVide() const;
   // A new empty table to hold copies of this table's articles, detached from any base: of the same

@@ -25,7 +25,7 @@
 #include "users/ServiceProfilServeur.service.h"
 #include "users/ServiceUtilisateur.service.h"
 #include "users/SuiteValidationUTI.h"
-#include "users/TranslateurCle.h"
+#include "imports/otherbase/TranslateurCle.h"
 
 namespace qv {
 
@@ -502,7 +502,7 @@ void RecupererDepuisBase(const TOperationsBaseUtilisateurs& Ici, const TBaseXiUt
   const TClasse* ClasseGroupes = &TXiGroupeUtilisateurs::Classe();
   const TClasse* ClasseUtilisateurs = &TXiUtilisateur::Classe();
   TTranslateurCle Translateur;
-  Translateur.AjouterTraduction(ClasseProfils, ASource.TableProfilsServeur()->GetNumeroProfilCourant(),
+  Translateur.AjouterCorrespondance(*ClasseProfils, ASource.TableProfilsServeur()->GetNumeroProfilCourant(),
                                 Ici.Profils().GetNumeroProfilCourant());
 
   for (Cardinal N : SourceGroupes.ListeNumeros())
@@ -523,13 +523,13 @@ void RecupererDepuisBase(const TOperationsBaseUtilisateurs& Ici, const TBaseXiUt
         if (!Creer) return;
         Numero = Ici.CreerGroupe(Source.Autorisations, Source.Nom, Source.Droits);
         ++ANbGroupesUtilisateursCrees;
-        Translateur.AjouterTraduction(ClasseGroupes, N, Numero);
+        Translateur.AjouterCorrespondance(*ClasseGroupes, N, Numero);
         Ici.ModifierGroupe(Numero, [&](TypeGroupeUtilisateurs& G) {
           ReprendreChamps(G, Source);
           G.NumeroDozeZod = 0;
         });
       } else if (AMettreAJour) {
-        Translateur.AjouterTraduction(ClasseGroupes, N, Numero);
+        Translateur.AjouterCorrespondance(*ClasseGroupes, N, Numero);
         TypeGroupeUtilisateurs Present;
         Ici.Groupes().LireArticleExistant(Numero, Present);
         if (Present.Autorisations == GA_Admin) return;
@@ -545,13 +545,13 @@ void RecupererDepuisBase(const TOperationsBaseUtilisateurs& Ici, const TBaseXiUt
       Cardinal Numero = Ici.Utilisateurs().ChercherParLogin(Source.LoginUtilisateur);
       if (Numero != 0) {
         if (!AMettreAJour || Ici.Utilisateurs().EstSuperviseur(Numero)) return;
-        Translateur.AjouterTraduction(ClasseUtilisateurs, N, Numero);
+        Translateur.AjouterCorrespondance(*ClasseUtilisateurs, N, Numero);
         Ici.ModifierUtilisateur(Numero, [&](TypeUtilisateur& U) { ReprendreChamps(U, Source); });
         ++ANbUtilisateursModifies;
       } else if (ACreer) {
         Numero = Ici.CreerUtilisateur(Source.NomUtilisateur, Source.LoginUtilisateur, Source.GenreUtilisateur);
         ++ANbUtilisateursCrees;
-        Translateur.AjouterTraduction(ClasseUtilisateurs, N, Numero);
+        Translateur.AjouterCorrespondance(*ClasseUtilisateurs, N, Numero);
         Ici.ModifierUtilisateur(Numero, [&](TypeUtilisateur& U) {
           ReprendreChamps(U, Source);
           U.NumeroDozeZod = 0;
@@ -565,8 +565,8 @@ void RecupererDepuisBase(const TOperationsBaseUtilisateurs& Ici, const TBaseXiUt
       SourceAffectations.LireArticleExistant(N, Source);
       Cardinal Profil = Source.NumeroProfilServeur, Utilisateur = Source.NumeroUtilisateur,
                Groupe = Source.NumeroGroupeUtilisateurs;
-      if (!Translateur.Traduire(ClasseProfils, Profil) || !Translateur.Traduire(ClasseUtilisateurs, Utilisateur) ||
-          !Translateur.Traduire(ClasseGroupes, Groupe))
+      if (!Translateur.TraduireCle(*ClasseProfils, Profil) || !Translateur.TraduireCle(*ClasseUtilisateurs, Utilisateur) ||
+          !Translateur.TraduireCle(*ClasseGroupes, Groupe))
         return;
       TypeAffectationUtilisateur Presente;
       const Cardinal Numero = Ici.Affectations().ChercherAffectation(Profil, Utilisateur, Presente);

@@ -25,20 +25,25 @@ namespace {
 // A + one delimiter + B.
 String Joindre(const String& A, const String& B) { return IncludeTrailingPathDelimiter(A) + B; }
 
+// The base's files were opened for reading only: the base is never written back to them.
+bool OuverteEnLectureSeule(const TNetBase* ANetBase) {
+  return ANetBase->GetModeOuverture() == GOF_LectureSeule || ANetBase->GetModeOuverture() == GOF_LectureSeuleExclusive;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // TGestionnaireFichierServeur
 
 bool TGestionnaireFichierServeur::ConfirmerFermeture(bool) {
-  if (FNetBase->EstOuverte()) EnregistrerLaBaseCourante();
+  if (FNetBase->EstOuverte() && !OuverteEnLectureSeule(FNetBase)) EnregistrerLaBaseCourante();
   return true;
 }
 
 void TGestionnaireFichierServeur::AvantViderFermeture() {
   // The served base's backup or archive ends first: it reads the base's file and holds the base.
   if (FNetBase == GetNetBaseParNumero(0)) ArreterSauvegardeArchivageBaseServie();
-  EnregistrerLaBaseCourante();
+  if (!OuverteEnLectureSeule(FNetBase)) EnregistrerLaBaseCourante();
 }
 
 TModeOuvertureFichierDynArray TGestionnaireFichierServeur::ModesLecture(bool AAvecNettoyage) {

@@ -43,9 +43,11 @@ class TGestionnaireFichierServeur : public TGestionnaireFichier {
   using TGestionnaireFichier::TGestionnaireFichier;
 
   // Saves in place when the base has unsaved changes (its work session is open); always true.
+  // A base opened read-only (another base read for an import, last year's base being cleaned)
+  // is never written to its file, here or below.
   bool ConfirmerFermeture(bool AQuitter) override;
   void TraiterApresLecture(bool ANettoyage, const String& ACible) override;
-  // Saves in place, changed or not.
+  // Saves in place, changed or not (a base opened read-only excepted).
   void AvantViderFermeture() override;
 
   // The folder a base file is moved into (see above), created with its parents; the data folder

@@ -9,6 +9,7 @@
 #include "core/objets/Domaine.h"
 #include "core/objets/InfoType.h"
 #include "core/objets/ObjetInterfacable.h"
+#include "core/objets/StylesTexte.h"
 #include "core/base/Type_HttpVariable.h"
 
 namespace qv {
@@ -20,10 +21,6 @@ using TypeEnsembleHttp = TEnsemble<TypeElementEnsembleHttp>;
 
 // A colour: red in the lowest byte, then green, then blue.
 using TColor = Integer;
-// Text alignment and font styles of the pages.
-QV_ENUMERATION(TAlignment, taLeftJustify, taRightJustify, taCenter)
-QV_ENUMERATION(TFontStyle, fsBold, fsItalic, fsUnderline, fsStrikeOut)
-using TFontStyles = TEnsemble<TFontStyle>;
 
 class THttpChaine : public TClasseNonInstanciable {
  public:

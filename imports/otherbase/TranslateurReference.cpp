@@ -3,28 +3,23 @@
 namespace qv {
 
 Boolean TAssociationReferences::Ajouter(Cardinal ARefSrc, Cardinal ARefDest) {
-  if (FDictDirect.count(ARefSrc) != 0) return false;
+  if (FDictDirect.Contient(ARefSrc)) return false;
   if (FDictReverse) {
-    if (FDictReverse->count(ARefDest) != 0) return false;
-    FDictReverse->emplace(ARefDest, ARefSrc);
+    if (FDictReverse->Contient(ARefDest)) return false;
+    FDictReverse->Definir(ARefDest, ARefSrc);
   }
-  FDictDirect.emplace(ARefSrc, ARefDest);
+  FDictDirect.Definir(ARefSrc, ARefDest);
   return true;
 }
 
 Boolean TAssociationReferences::Trouver(Cardinal ARefSrc, Cardinal& ARefDest) const {
-  const auto It = FDictDirect.find(ARefSrc);
-  ARefDest = It == FDictDirect.end() ? 0 : It->second;
-  return It != FDictDirect.end();
+  ARefDest = 0;
+  return FDictDirect.Trouver(ARefSrc, ARefDest);
 }
 
 Boolean TAssociationReferences::TrouverSource(Cardinal ARefDest, Cardinal& ARefSrc) const {
   ARefSrc = 0;
-  if (!FDictReverse) return false;
-  const auto It = FDictReverse->find(ARefDest);
-  if (It == FDictReverse->end()) return false;
-  ARefSrc = It->second;
-  return true;
+  return FDictReverse && FDictReverse->Trouver(ARefDest, ARefSrc);
 }
 
 Boolean TTranslateurReference::AjouterReference(const TClasse& AClass, Cardinal ARefSrc, Cardinal ARefDest) {

@@ -1,7 +1,9 @@
-// The correspondence of article numbers between two bases, per table class: which number of a
-// source base stands for which number of a destination base. A first pair is never replaced;
-// with bijection a destination number also takes one source only. Numbers are taken as they
-// are: 0 is a number like the others here.
+// The correspondence of article numbers between two bases, per table: which number of a source
+// base stands for which number of a destination base. The pairs of one table
+// (TCorrespondancesTable) are shared with the key translator (TranslateurCle.h), whose rules
+// differ; here (TTranslateurReference, by table class) a first pair is never replaced, with
+// bijection a destination number also takes one source only, and numbers are taken as they are
+// (0 is a number like the others).
 #pragma once
 
 #include <map>
@@ -13,7 +15,27 @@
 
 namespace qv {
 
-// The pairs of one table.
+// The pairs of one table: a source number and its destination number.
+class TCorrespondancesTable {
+ public:
+  // Whether ACleSrc has a destination, given in ACleDest (untouched when not).
+  Boolean Trouver(Cardinal ACleSrc, Cardinal& ACleDest) const {
+    const auto It = FPaires.find(ACleSrc);
+    if (It == FPaires.end()) return false;
+    ACleDest = It->second;
+    return true;
+  }
+  Boolean Contient(Cardinal ACleSrc) const { return FPaires.count(ACleSrc) != 0; }
+  // Sets ACleSrc to ACleDest, replacing an earlier destination.
+  void Definir(Cardinal ACleSrc, Cardinal ACleDest) { FPaires[ACleSrc] = ACleDest; }
+  void Retirer(Cardinal ACleSrc) { FPaires.erase(ACleSrc); }
+  size_t Nombre() const { return FPaires.size(); }
+
+ private:
+  std::map<Cardinal, Cardinal> FPaires;
+};
+
+// The pairs of one table under the first-pair rule.
 class TAssociationReferences {
  public:
   explicit TAssociationReferences(Boolean AAvecBijection) : FAvecBijection(AAvecBijection) {
@@ -30,9 +52,9 @@ class TAssociationReferences {
   Boolean TrouverSource(Cardinal ARefDest, Cardinal& ARefSrc) const;
 
  private:
-  std::map<Cardinal, Cardinal> FDictDirect;
+  TCorrespondancesTable FDictDirect;
   // With bijection only: it refuses a second source for one destination.
-  std::optional<std::map<Cardinal, Cardinal>> FDictReverse;
+  std::optional<TCorrespondancesTable> FDictReverse;
   Boolean FAvecBijection;
 };
 

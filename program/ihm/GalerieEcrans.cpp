@@ -5,9 +5,12 @@
 #include "ui/screens/FicheGestionProfilsMessagerie.h"
 #include "ui/widgets/CreationFiches.h"
 #include "ui/screens/EcnAssistantConstructionBase.h"
+#include "ui/screens/EcnImportAutoKrT.h"
 #include "ui/screens/EcnMotDePasse.h"
 #include "ui/screens/EcnNettoyage.h"
 #include "ui/widgets/FicheSkinneeMAJAuto.h"
+#include "ui/widgets/QVCheckBox.h"
+#include "ui/widgets/QVGroupBox.h"
 
 namespace qv {
 
@@ -25,6 +28,12 @@ void PageEcrans(const TEcrireImage& AEcrire) {
   {
     TFicheMotDePasse F;
     PhotoEcran(AEcrire, "ecran-mot-de-passe", F);
+  }
+  {
+    TFicheImportAutoKrT F(TI_KRT);
+    F.Preparer();
+    F.GBParametreImportAutoKRT->CaseACocher()->Click();
+    PhotoEcran(AEcrire, "ecran-import-automatique", F);
   }
   {
     TFicheSkinMAJAuto F;

@@ -401,6 +401,68 @@ TEST_F(XiCS, ReferencesParGenreEtParElement) {
   EXPECT_EQ(F.Options[pcTrimestre2], 100u);
 }
 
+TEST_F(XiCS, TraductionDesReferencesVersUneAutreBase) {
+  // Classes 1 to 3 (idents 1 to 3); the student names class 2, class 3 by ident, no table
+  // through its genre, and class 1 for one period.
+  for (const char16_t* N : {u"6A", u"6B", u"6C"}) FClasses.Creer(Classe(N));
+  TypeEleveCS E = EleveCS(u"Alice", 2);
+  E.IdentClasseOrigine = 3;
+  E.Genre = gcAucun;
+  E.NumeroCible = 9;
+  E.Options[pcTrimestre1] = 1;
+  std::vector<std::string> Appels;
+  const auto Traduire = [&](TXiClientServeur_* ATable, Cardinal ANumero, bool AParIdent) {
+    Appels.push_back(StringVersUtf8(ATable->ToString()) + " " + std::to_string(ANumero) + (AParIdent ? " ident" : ""));
+    return ANumero == 0 ? 0u : ANumero + 10;
+  };
+  FEleves.TraduireReferences(&E, true, Traduire);
+  // Declaration order; the genre without table is neither handed over nor changed; a null
+  // period reference is handed over as 0.
+  EXPECT_EQ(Appels, (std::vector<std::string>{"TXiClassesCS 2", "TXiClassesCS 3 ident", "TXiClassesCS 1", "TXiClassesCS 0"}));
+  EXPECT_EQ(E.NumeroClasse, 12u);
+  EXPECT_EQ(E.IdentClasseOrigine, 13u);
+  EXPECT_EQ(E.NumeroCible, 9u);
+  EXPECT_EQ(E.Options[pcTrimestre1], 11u);
+  EXPECT_EQ(E.Options[pcTrimestre2], 0u);
+
+  // A reference that does not hold: the check raises before any field is written.
+  TypeEleveCS F = EleveCS(u"Bob", 7);
+  F.Options[pcTrimestre1] = 1;
+  Appels.clear();
+  EXPECT_THROW(FEleves.TraduireReferences(&F, true, Traduire), EExceptionReferencementInvalide);
+  EXPECT_TRUE(Appels.empty());
+  EXPECT_EQ(F.NumeroClasse, 7u);
+  EXPECT_EQ(F.Options[pcTrimestre1], 1u);
+  // Unchecked, an ident no article holds is handed over as number 0.
+  F.IdentClasseOrigine = 99;
+  FEleves.TraduireReferences(&F, false, Traduire);
+  EXPECT_EQ(Appels[1], "TXiClassesCS 0 ident");
+}
+
+// The natural key skips the ident index, a non-unique index and a unique one that holds a
+// self-reference field; a table with none of them has none.
+class TXiClassesClesCS : public TXiClientServeur<TypeClasseCS> {
+ public:
+  TXiClassesClesCS() {
+    CreerIndex(false, {u"Nom"});
+    FParParente = CreerIndex(true, {u"NumeroClasseParente", u"Nom"});
+    FNom = CreerIndex(true, {u"Nom", u"Ident"});
+    CreerIndex(true, {u"Ident", u"Nom"});
+  }
+  void DeclarerReferences() override { DeclarerReferencement(u"NumeroClasseParente", this, true); }
+  TIndexComparaison<TypeClasseCS>* FParParente;
+  TIndexComparaison<TypeClasseCS>* FNom;
+};
+
+TEST(XiCSCleNaturelle, PremierIndexUniqueSansAutoReference) {
+  TXiClassesClesCS Classes;
+  EXPECT_EQ(Classes.ChercherIndexCleNaturelle(), Classes.FParParente);  // no reference declared yet
+  Classes.DeclarerReferences();
+  EXPECT_EQ(Classes.ChercherIndexCleNaturelle(), Classes.FNom);
+  TXiElevesCS SansCle;
+  EXPECT_EQ(SansCle.ChercherIndexCleNaturelle(), nullptr);
+}
+
 TEST_F(XiCS, IndexDeRechercheDesReferences) {
   // A declared index whose first key field is the reference's field is used.
   const auto* LNumeroClasse = static_cast<TImplReferencement*>(FEleves.ReferencementsDeclares()[0]);

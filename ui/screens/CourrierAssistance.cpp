@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "admin/LecteurZip.h"
+#include "admin/ArchiveBaseAssistance.h"
 #include "core/base/Chaines.h"
 #include "core/base/Flux.h"
 #include "core/base/Format.h"
@@ -129,6 +129,7 @@ void TCourrierAssistance::Init() {
   FAvecVersionBase = false;
   FVersionBase = FVersionLogiciel = {};
   FAvecBase = true;
+  FAvecUtilisateurs = false;
   FNomBase.clear();
   FNomFichierZip.clear();
   FDescription.clear();
@@ -222,27 +223,14 @@ String TCourrierAssistance::CorpsHtml() const {
 }
 
 bool TCourrierAssistance::CompresserBase() {
-  FNomFichierZip.clear();
   if (FRepertoireTemp.empty() || !VerificationExistenceBase(FNomBase)) return false;
-  static const char16_t* const Ignorees[] = {u".sem",  u".bak",        u".tmp",        u".zip",       u".sav",
-                                             u".ivb",  u".arch",       u".cfg",        u".sauv",      u".hvlt",
-                                             u".hphotos", u".hcourriers", u".hdocjoints", u".hdocjointetablissement"};
-  const String Nom = ChangeFileExt(ExtractFileName(FNomBase), u"");
-  const String Zip = IncludeTrailingPathDelimiter(FRepertoireTemp) + NomFichierValide(ChangeFileExt(ExtractFileName(FNomBase), u".zip"));
+  TNetBase* Courante = BasePublieeAssistance();
+  if (Courante && Courante->GetNomFichier() != FNomBase) Courante = nullptr;
   try {
-    if (TFile::Exists(Zip)) TFile::Delete(Zip);
-    TEcrivainZip E(Zip);
-    const String Dossier = IncludeTrailingPathDelimiter(ExtractFilePath(FNomBase));
-    for (const String& F : TDirectory::GetFiles(Dossier, Nom + u".*", true)) {
-      const String Ext = MinusculesAscii(ExtractFileExt(F));
-      if (std::any_of(std::begin(Ignorees), std::end(Ignorees), [&](const char16_t* I) { return Ext == I; })) continue;
-      E.AjouterFichier(ExtractFileName(F), Dossier + ExtractFileName(F));
-    }
-    E.Terminer();
+    TGestionCourrierAssistanceVT::CompresserBase(Courante, FNomBase, FRepertoireTemp, FAvecUtilisateurs, FNomFichierZip);
   } catch (const Exception&) {
     return false;
   }
-  FNomFichierZip = Zip;
   return true;
 }
 

@@ -21,6 +21,8 @@ QV_RESOURCESTRING(SConnexionSmtpAssistanceEchouee, u"La connexion avec le serveu
 QV_RESOURCESTRING(SCompleterParametresConnexion, u"Veuillez compléter vos paramètres de connexion.")
 QV_RESOURCESTRING(SBaseEnvoyeeNonChiffree,
                   u"La base %s va être envoyée non chiffrée au service d'assistance. Voulez-vous continuer ?")
+QV_RESOURCESTRING(SJoindreUtilisateursAssistance,
+                  u"Voulez-vous joindre aussi les paramètres des utilisateurs de la base (dossier UTILISATEURS) ?")
 QV_RESOURCESTRING(SEnregistrerAvantEnvoi, u"Voulez-vous enregistrer les modifications de la base avant de l'envoyer ?")
 
 // The support settings of the current user's registry ("\Software\Quorvale\Parametres
@@ -74,8 +76,10 @@ class TCourrierAssistance {
   // The text cut so that no line is longer than 998 characters.
   static String Couper998(const String& ATexte);
 
-  // The base named compressed into the working folder (FNomFichierZip then names it); false
-  // when it could not be.
+  // The base named compressed into the working folder (TGestionCourrierAssistanceVT,
+  // admin/ArchiveBaseAssistance.h), its users' folder only with FAvecUtilisateurs, the server's
+  // current base through its open files when FNomBase is exactly its file; FNomFichierZip then
+  // names it. False, FNomFichierZip as it was, when it could not be.
   bool CompresserBase();
   // The mail sent to FEMailContact (refused unless it is one valid address), with the compressed
   // base when there is one; the sending's result.
@@ -85,6 +89,7 @@ class TCourrierAssistance {
   bool FAvecVersionBase = false;
   TypeVersion FVersionBase, FVersionLogiciel;
   bool FAvecBase = true;
+  bool FAvecUtilisateurs = false;  // the base's users' folder packed with it
   String FNomBase;
   String FNomFichierZip;
   std::vector<String> FDescription;

@@ -235,22 +235,8 @@ TFicheNewImport::TFicheNewImport(Boolean AClipboard, TypeModeImportation AMode, 
   });
 
   // On the served base the run is one network processing, as a request's.
-  FEtat->SetEnveloppe([](const std::function<void()>& AImport) {
-    TNetBase* Base = GetNetBaseParNumero(0);
-    const bool Traitement = Base && Base->EstChargee() && Base->CommencerTraitementReseau();
-    try {
-      AImport();
-    } catch (...) {
-      if (Traitement) {
-        try {
-          Base->TerminerTraitementReseau();
-        } catch (...) {
-        }
-      }
-      throw;
-    }
-    if (Traitement) Base->TerminerTraitementReseau();
-  });
+  FEtat->SetEnveloppe(
+      [](const std::function<void()>& AImport) { DansTraitementReseau(GetNetBaseParNumero(0), AImport); });
   FEtat->InitialiserFiche(ANomFichierBase);
   for (Integer I = 0; I < FEtat->Vue().GetNombreTables(); ++I) CBChoixDonnees->addItem(Q(FEtat->Vue().GetLibelleTableParPosition(I)));
 }

@@ -193,19 +193,7 @@ void TFicheArchivageEtSauvegarde::Construire() {
 
   PanelSauvegarde->SetCaption(VersQString(Texte(SSauvegardeAutomatique)));
   PanelArchivage->SetCaption(VersQString(Texte(SArchivageDeLaBase)));
-  // The skin manager's picture (the program's own without one); the flat button takes a strip
-  // of its six states, the one picture in each.
-  QImage Points;
-  if (const TRef<IGestionSkin> Gestion = GetGestionSkin())
-    if (TBitmap32* Image = Gestion->GetImage(u"Btn3Points", 1)) Points = VersQImage(*Image);
-  if (Points.isNull()) Points = ChargerGraphiqueRessource(u"Btn3Points");
-  QImage Bande(Points.width() * 6, Points.height(), QImage::Format_ARGB32);
-  Bande.fill(Qt::transparent);
-  {
-    QPainter P(&Bande);
-    for (int I = 0; I < 6; ++I) P.drawImage(I * Points.width(), 0, Points);
-  }
-  for (TQVFlatBoutonImage* B : {BtnParcourir, BtnParcourirBis}) B->SetImage(Bande);
+  for (TQVFlatBoutonImage* B : {BtnParcourir, BtnParcourirBis}) B->ChargerImageSkinSixEtats(u"Btn3Points");
 
   BtnParcourir->OnClick = [this](QWidget*) { Parcourir(1); };
   BtnParcourirBis->OnClick = [this](QWidget*) { Parcourir(2); };

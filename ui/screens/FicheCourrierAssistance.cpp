@@ -3,7 +3,10 @@
 #include <QFileDialog>
 #include <QScreen>
 
+#include "admin/ArchiveBaseAssistance.h"
+#include "core/base/Chaines.h"
 #include "core/base/Format.h"
+#include "core/systeme/QVDirectory.h"
 #include "core/systeme/QVPath.h"
 #include "messaging/ClientSMTP.h"
 #include "messaging/EnvoiCourriersHtml.h"
@@ -185,7 +188,14 @@ void JoindreBaseAssistance(TCourrierAssistance& ACourrier, const std::function<b
   ACourrier.FNomFichierZip.clear();
   if (!ACourrier.FAvecBase || !TCourrierAssistance::VerificationExistenceBase(ACourrier.FNomBase)) return;
   if (!AConfirmer(Format(Texte(SBaseEnvoyeeNonChiffree), {ExtractFileName(ACourrier.FNomBase)}))) return;
+  // The users' settings go only when the sender says so.
+  const String Utilisateurs = ExtractFilePath(ACourrier.FNomBase) + String(Trim(ChangeFileExt(ExtractFileName(ACourrier.FNomBase), u""))) +
+                              PathDelim + u"UTILISATEURS";
+  ACourrier.FAvecUtilisateurs = TDirectory::Exists(Utilisateurs) && AConfirmer(Texte(SJoindreUtilisateursAssistance));
+  const TRef<IProgressionFenetre> Attente = CreerProgression(Texte(SCompactageBaseEnCours), 0);
+  Attente->Afficher();
   ACourrier.CompresserBase();
+  Attente->Terminer();
 }
 
 bool GererEnvoiDUneBaseALAssistance() {

@@ -22,6 +22,7 @@
 #include "ui/controls/QVMessagesAvecDelai.h"
 #include "ui/screens/ChoixAdministrationFenetre.h"
 #include "ui/screens/EcnAdmin.h"
+#include "ui/screens/EcnImportAutoKrT.h"
 #include "ui/screens/EcnRech.h"
 #include "ui/screens/FenetreNombreBases.h"
 #include "ui/screens/OutilsDeveloppeur.h"
@@ -256,12 +257,13 @@ void TModuleMenusServeur::ConstruireMenuCharge() {
   TQVPopupMenu* Krt = SousMenu(B, F, "CmdServeurChargeKRT", QStringLiteral("KRT"));
   Ajouter(B, Krt, "CmdServeurChargeCreerDepuisKRT", QStringLiteral("Construire une base à partir de KRT..."));
   Ajouter(B, Krt, "CmdServeurImporterDonneesKrT", QStringLiteral("Récupérer des données depuis KRT"));
-  // The automatic imports' settings come with the timetable products' import.
-  Ajouter(B, Krt, "CmdImportAutoKrT", QStringLiteral("Récupération automatique de données"));
+  Ajouter(B, Krt, "CmdImportAutoKrT", QStringLiteral("Récupération automatique de données"),
+          &TModuleMenusServeur::CmdImportAutoKrTClick);
   TQVPopupMenu* Zq = SousMenu(B, F, "CmdServeurChargeZQ", QStringLiteral("ZELMORANTIQUE"));
   Ajouter(B, Zq, "CmdServeurChargeCreerDepuisZQ", QStringLiteral("Construire une base à partir d'Zelmorantique..."));
   Ajouter(B, Zq, "CmdServeurImporterDonneesZQ", QStringLiteral("Récupérer des données depuis Zelmorantique"));
-  Ajouter(B, Zq, "CmdImportAutoZQ", QStringLiteral("Récupération automatique de données"));
+  Ajouter(B, Zq, "CmdImportAutoZQ", QStringLiteral("Récupération automatique de données"),
+          &TModuleMenusServeur::CmdImportAutoZQClick);
   Ajouter(B, SousMenu(B, F, "CmdServeurChargeVELTRAC", QStringLiteral("VELTRAC")), "CmdConstruireDepuisAnneePrecedenteCharge",
           QStringLiteral("Construire une base à partir de celle de l'année précédente"));
   TQVPopupMenu* Coba = SousMenu(B, F, "CmdServeurChargeCOBA", QStringLiteral("COBA"));
@@ -387,6 +389,23 @@ void TModuleMenusServeur::AppliquerRegles(TypeBarreMenus ABarre, const TypeEtatM
 }
 
 void TModuleMenusServeur::RechercherBaseClick() { AfficherRechercheFichiers(true); }
+
+namespace {
+
+void OuvrirImportAutomatique(TypeImportAutomatique AProduit) {
+  const auto Nom = [](TypeImportAutomatique A) { return String(A == TI_ZQ ? u"ZELMORANTIQUE" : u"KRT"); };
+  const TypeParametresLectureAutoKrT Stockes = ParametresImportAutoKrTCourants();
+  if (ImportAutoAutreProduitActif(Stockes, AProduit) &&
+      !Reponse(Texte(SImportAutoDejaActive, {Nom(Stockes.ImportAutomatiqueDe)}) + u"\n" +
+               Texte(SRemplacerImportAuto, {Nom(AProduit)})))
+    return;
+  OuvrirFicheImportAutoKrT(AProduit == TI_KRT);
+}
+
+}  // namespace
+
+void TModuleMenusServeur::CmdImportAutoKrTClick() { OuvrirImportAutomatique(TI_KRT); }
+void TModuleMenusServeur::CmdImportAutoZQClick() { OuvrirImportAutomatique(TI_ZQ); }
 
 void TModuleMenusServeur::MettreAJourMenus() {
   TNetBase* Servie = GetNetBaseParNumero(0);

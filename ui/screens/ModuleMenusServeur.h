@@ -100,6 +100,10 @@ class TModuleMenusServeur : public QObject {
   void CmdDesEnregistrerLeServiceClick();
   void CmdDesenregistrerLesServicesVeltracClick();
   void CmdAdminUtilisateursClick();
+  // The automatic import's settings screen of each product, after the question when the other
+  // product's import is active.
+  void CmdImportAutoKrTClick();
+  void CmdImportAutoZQClick();
   // The base-search window, without options.
   void RechercherBaseClick();
   void CmdTestSupportExceptionClick();

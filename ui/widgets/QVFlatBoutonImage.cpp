@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "ui/controls/GestionSkin.h"
 #include "ui/widgets/AffichageQt.h"
 #include "ui/widgets/ConversionsQt.h"
 #include "ui/widgets/ImagesProgramme.h"
@@ -40,6 +41,20 @@ void TQVFlatBoutonImage::SetImage(const QImage& AImage) {
 }
 
 void TQVFlatBoutonImage::ChargerImagePng(const String& ANom) { SetImage(ChargerGraphiqueRessource(ANom)); }
+
+void TQVFlatBoutonImage::ChargerImageSkinSixEtats(const String& ANom) {
+  QImage Image;
+  if (const TRef<IGestionSkin> Gestion = GetGestionSkin())
+    if (TBitmap32* Skin = Gestion->GetImage(ANom, 1)) Image = VersQImage(*Skin);
+  if (Image.isNull()) Image = ChargerGraphiqueRessource(ANom);
+  QImage Bande(Image.width() * 6, Image.height(), QImage::Format_ARGB32);
+  Bande.fill(Qt::transparent);
+  {
+    QPainter P(&Bande);
+    for (int I = 0; I < 6; ++I) P.drawImage(I * Image.width(), 0, Image);
+  }
+  SetImage(Bande);
+}
 
 void TQVFlatBoutonImage::Dessiner() {
   if (FBande.isNull()) return;

@@ -22,6 +22,9 @@ class TQVFlatBoutonImage : public QWidget, public TControleQt {
   // With Transparent, a picture with an alpha channel is laid over TransparentColor first.
   void SetImage(const QImage& AImage);
   void ChargerImagePng(const String& ANom);
+  // The skin manager's picture of that name (the program's own without one), the same in each
+  // of the six states.
+  void ChargerImageSkinSixEtats(const String& ANom);
   void RechargerImage() { SetImage(FBande); }
   const QImage& Bande() const { return FBande; }
   void SetEnfonce(bool AEnfonce);

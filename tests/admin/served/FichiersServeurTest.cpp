@@ -162,6 +162,34 @@ TEST_F(GestionnaireFichierServeur, LaFermetureEnregistreSansDemander) {
   EXPECT_TRUE(EnregistreSurPlace());
 }
 
+// A base read read-only (another base read for an import) is never written at closing.
+TEST_F(GestionnaireFichierServeur, UneBaseOuverteEnLectureSeuleNEstJamaisEnregistree) {
+  struct TBaseLisible : TBaseEssai {
+    using TBaseEssai::TBaseEssai;
+    Integer VerifierLisible(Integer ACode, TNetFormatterClass AClasse, TRef<IErreur>& AErreur,
+                            const TypeVersion& AVersion) override {
+      const Integer Verdict = TBaseEssai::VerifierLisible(ACode, AClasse, AErreur, AVersion);
+      return Verdict == 0 && ACode == 1 ? 1 : Verdict;
+    }
+  };
+  FNom = FDossier.Fichier("Autre.vlt");
+  BaseEcrite(FNom)->Fermer(false, 0, nullptr, 0);
+  FOctets = LireOctetsFichier(FNom);
+  auto Base = CreerPossede<TBaseLisible>(Construire<TInstanciateurEssai>(), CreerVersion({21, 0, 0, 15}, u"VELTRAC"), 3);
+  Base->SetListeFormatters(TRef<IListeNetFormatterClass>(Construire<TListeFormattersEssai>()));
+  TRef<IErreur> Erreur;
+  Base->Ouvrir(FNom, {GOF_LectureSeule}, Erreur);
+  ASSERT_FALSE(Erreur);
+  ASSERT_EQ(Base->GetModeOuverture(), GOF_LectureSeule);
+  Base->Parametres()->FAnnee = 2099;
+  TGestionnaireFichierServeur Gestionnaire(FNom, Base.get(), TRef<IIHMGestionFichier>(FIHM));
+  EXPECT_TRUE(Gestionnaire.ConfirmerFermeture(true));
+  Gestionnaire.AvantViderFermeture();
+  EXPECT_FALSE(EnregistreSurPlace());
+  EXPECT_TRUE(FIHM->FMessages.empty()) << "no write tried, so no write error";
+  Base->Fermer(false, 0, nullptr, 0);
+}
+
 // ---------------------------------------------------------------------------------------------
 
 TEST(SessionDeTravailVlt, LaSessionMonoposteNeSOuvrePasEnEcritureDirecte) {

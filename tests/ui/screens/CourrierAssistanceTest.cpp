@@ -3,8 +3,11 @@
 // checks, the attachment only after its confirmation, and the body that aiosmtpd receives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 
+#include "admin/LecteurZip.h"
 #include "core/base/DateHeure.h"
 #include "core/base/Unicode.h"
 #include "core/systeme/QVDirectory.h"
@@ -129,6 +132,38 @@ TEST(CourrierAssistance, PieceJointeApresConfirmation) {
     EXPECT_TRUE(TFile::Exists(M.FNomFichierZip));
   }
   EXPECT_FALSE(TDirectory::Exists(Dossier));
+}
+
+// With a users' folder beside the base, its files go only when the sender says yes to the
+// second question; the base's other companions follow their extensions.
+TEST(CourrierAssistance, UtilisateursSeulementSurDemande) {
+  test::DossierTemporaire D;
+  std::filesystem::create_directories(D.Chemin() / "College/UTILISATEURS");
+  std::ofstream(D.Chemin() / "College.vlt") << "base";
+  std::ofstream(D.Chemin() / "College.sav") << "ancienne";
+  std::ofstream(D.Chemin() / "College/UTILISATEURS/01_00000001.util") << "u";
+  for (const bool Oui : {false, true}) {
+    TCourrierAssistance M;
+    Remplir(M);
+    M.FNomBase = D.Texte("College.vlt");
+    std::vector<String> Questions;
+    JoindreBaseAssistance(M, [&](const String& Q) {
+      Questions.push_back(Q);
+      return Questions.size() == 1 || Oui;
+    });
+    ASSERT_EQ(Questions.size(), 2u);
+    EXPECT_NE(Questions[1].find(u"UTILISATEURS"), String::npos);
+    EXPECT_EQ(M.FAvecUtilisateurs, Oui);
+    ASSERT_EQ(M.FNomFichierZip, M.FRepertoireTemp + u"College.zip");
+    TArchiveZipLue Lue;
+    Lue.Ouvrir(M.FNomFichierZip);
+    std::vector<String> Noms;
+    for (const TEntreeZipLue& E : Lue.Entrees()) Noms.push_back(E.Nom);
+    std::sort(Noms.begin(), Noms.end());
+    const std::vector<String> Attendus = Oui ? std::vector<String>{u"College.vlt", u"College/UTILISATEURS/01_00000001.util"}
+                                             : std::vector<String>{u"College.vlt"};
+    EXPECT_EQ(Noms, Attendus);
+  }
 }
 
 TEST(CourrierAssistance, ResultatAvecDetail) {

@@ -19,6 +19,8 @@ class TBaseImportEcran {
 
   // The subject of that label and code (0: none).
   static Cardinal Matiere(const String& ALibelle, const String& ACode);
+  // The automatic import's settings service put in the base's list.
+  void AjouterServiceParametresImportKrt();
 
  private:
   struct TBase;
