@@ -6,6 +6,8 @@
 #include "core/base/Unicode.h"
 #include "imports/timetable/VltCorrespondanceCahierTexte.h"
 #include "school/services/core/AideServicesVlt.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Libelle.h"
 #include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/teaching/TableDor_CahierDeTexte.h"
 #include "school/tables/teaching/TableDor_Classe.h"
@@ -13,6 +15,7 @@
 #include "school/tables/teaching/TableDor_Groupe.h"
 #include "school/tables/teaching/TableDor_Matiere.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
+#include "school/tables/timetable/UtilitaireDor_Duree.h"
 
 namespace qv {
 
@@ -210,6 +213,16 @@ String Deux(Integer V) {
 
 }  // namespace
 
+String LibelleDureeCours(Cardinal ACours) {
+  TXiCours* T = TableCourante<TXiCours>();
+  TypeCours C;
+  if (!T || !T->LireArticle(ACours, C) || C.Duree == 0) return {};
+  TBaseXiDor* B = BaseXiDorHelpers();
+  const TParametresGrille* G = B ? B->Parametres<TParametresGrille>() : nullptr;
+  if (!G || G->DureePlace() <= 0) return Utf8VersString(std::to_string(C.Duree));
+  return TOutilDuree::DureePlacesEnChaine(C.Duree, TypeDuree::Creer(G->DureePlace()));
+}
+
 Int64 CleTriCours(Cardinal AGroupe, Cardinal AClasse, Cardinal APlace) {
   const Int64 Groupe = static_cast<Int64>(AGroupe % (1u << 24));
   const Int64 Classe = static_cast<Int64>(AClasse % (1u << 24));
@@ -308,7 +321,6 @@ bool RessourceSelection(Integer AGenre, TRessourceSelection& R) {
 }
 
 Integer PreparerSelectionRessourceDeLaBase(Integer AGenre, const std::function<Cardinal(bool)>& APointeurInitial) {
-  EnregistrerListesSelection();
   TRessourceSelection R;
   if (!RessourceSelection(AGenre, R)) return 0;
   TSelection& S = Selection();
@@ -324,7 +336,6 @@ Integer PreparerSelectionRessourceDeLaBase(Integer AGenre, const std::function<C
 }
 
 Integer PreparerSelectionCoursDuProfesseur(std::vector<TColonneSelection>& AColonnes) {
-  EnregistrerListesSelection();
   TSelection& S = Selection();
   S.PreparerSelection(SelectionCorrespondanceCahierTexte, false, false, true);
   AColonnes = {{u"1", 130, u"Classe"}, {u"2", 130, u"Matière"}};
@@ -374,12 +385,45 @@ String LibellePlaceDeCours(Cardinal ACours) {
   const bool LigneCours = Table && Table->LireArticle(Table->Courant().NumeroArticleCourant(), L) && L.LigneCoursCumul;
   const String Heure = Utf8VersString(std::to_string(H)) + u":" + Deux(Mi);
   if (LigneCours) {
+    // The start label of the place within the day, else its time.
+    String Debut = Heure;
+    TBaseXiDor* B = BaseXiDorHelpers();
+    const TParametresGrille* G = B ? B->Parametres<TParametresGrille>() : nullptr;
+    const TParametresLibelle* Libelles = B ? B->Parametres<TParametresLibelle>() : nullptr;
+    if (G && Libelles && G->PlacesParJour() > 0) {
+      const String Libelle = Libelles->GetLibelleBornePlace(C.Place % static_cast<Cardinal>(G->PlacesParJour()));
+      if (!Libelle.empty()) Debut = Libelle;
+    }
     static const char16_t* const Jours[] = {u"dimanche", u"lundi", u"mardi", u"mercredi", u"jeudi", u"vendredi", u"samedi"};
     // Day 0 (30 December 1899) was a Saturday.
     const Int64 Jour = ((static_cast<Int64>(std::floor(D)) % 7) + 13) % 7;
-    return String(Jours[Jour]) + u"-" + Heure;
+    return String(Jours[Jour]) + u"-" + Debut;
   }
   return Deux(J) + u"/" + Deux(M) + u"/" + Deux(A % 100) + u" " + Heure;
+}
+
+Integer NombreArticlesDeGenre(TypeGenreSelection AGenre) {
+  const auto Nombre = [](const auto* T) { return T ? static_cast<Integer>(T->NombreArticles()) : 0; };
+  switch (AGenre) {
+    case SelectionMatieres:
+      return Nombre(TableCourante<TXiMatiere>());
+    case SelectionProfesseurs:
+      return Nombre(TableCourante<TXiProfesseur>());
+    case SelectionGroupes:
+      return Nombre(TableCourante<TXiGroupe>());
+    case SelectionClasses:
+      return Nombre(TableCourante<TXiClasse>());
+    default:
+      return 0;
+  }
+}
+
+String BulleSelection(Cardinal ALigne, StringView AColonne) {
+  TypeSelection L;
+  if (Selection().Genre() != SelectionCorrespondanceCahierTexte || !Lignes().LireArticle(ALigne, L) ||
+      L.NumeroPointeur == 0 || (AColonne != u"1" && AColonne != u"2"))
+    return {};
+  return CelluleSelection(ALigne, AColonne).Texte;
 }
 
 TCelluleSelection CelluleSelection(Cardinal ALigne, StringView AColonne) {
@@ -453,7 +497,7 @@ TCelluleSelection CelluleSelection(Cardinal ALigne, StringView AColonne) {
       } else if (AColonne == u"Place") {
         R.Texte = LibellePlaceDeCours(N);
       } else if (AColonne == u"Duree") {
-        R.Texte = C.Duree == 0 ? String() : Utf8VersString(std::to_string(C.Duree));
+        R.Texte = LibelleDureeCours(N);
       } else if (AColonne == u"Statut") {
         R.Texte = LibelleStatutCours(N, u" - ");
       } else if (AColonne == u"Salle") {

@@ -16,7 +16,8 @@
 
 namespace qv {
 
-// Registers the providers as the screen's hooks (done when the unit starts; again is harmless).
+// Registers the providers as the screen's hooks (done when the unit starts; again is harmless;
+// a test may put its own hooks afterwards).
 void EnregistrerListesSelection();
 
 // The two hooks.
@@ -60,6 +61,13 @@ struct TCelluleSelection {
 // The cell of a line (of TXiSelection) in the named column of the kind shown.
 TCelluleSelection CelluleSelection(Cardinal ALigne, StringView AColonne);
 
+// The number of records of the kind's table (subjects, teachers, groups, classes); 0 otherwise.
+Integer NombreArticlesDeGenre(TypeGenreSelection AGenre);
+
+// The hint of a cell: for the course list, the class (else group) of the line's course over the
+// column "1", its subject's label over "2"; empty otherwise.
+String BulleSelection(Cardinal ALigne, StringView AColonne);
+
 // The text of a course's place for the correspondence's current row: the day's name, "-" and the
 // start of its place on a course row; else its date and time "dd/mm/yy h:nn"; empty when the
 // course or the row's entry cannot be read.
@@ -67,6 +75,10 @@ String LibellePlaceDeCours(Cardinal ACours);
 // "Normal" (empty when AVideSiNormal... the course list shows " - "), "Remplacement", "Annulé",
 // "Permanence".
 String LibelleStatutCours(Cardinal ACours, const String& ANormal);
+
+// A course's duration as the base's durations read (its places times the grid's place), empty
+// for 0.
+String LibelleDureeCours(Cardinal ACours);
 
 // The sort key of a course line: group x 2^39 + class x 2^15 + place mod 2^15, group and class
 // taken modulo 2^24.

@@ -1,11 +1,11 @@
 #include "imports/timetable/VltCorrespondanceCahierTexte.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 
 #include "core/base/Chaines.h"
 #include "core/base/Unicode.h"
+#include "core/systeme/QVFile.h"
 #include "school/services/core/AideServicesVlt.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/core/Types_ServicesDor.h"
@@ -116,7 +116,7 @@ class TRequetesCorrespondanceBase : public IRequetesCorrespondanceCahierTexte {
     TRequetesPlaces* P = B ? B->Requetes<TRequetesPlaces>() : nullptr;
     if (!P || ASemaine <= 0) return 0;
     try {
-      return P->DateDePlace(P->PlaceAnnuelleDePlaceEtSemaine(static_cast<Integer>(ACours.Place), ASemaine));
+      return P->DateHeureDePlace(P->PlaceAnnuelleDePlaceEtSemaine(static_cast<Integer>(ACours.Place), ASemaine), false);
     } catch (const Exception&) {
       return 0;
     }
@@ -198,6 +198,8 @@ void ConstruireCorrespondanceCahierTexte(const TCardinalDynArray& ACahiers) {
     const Cardinal Ancien = Cahier.NumeroCours;
     TLigneCDT Base;
     Base.TableauProfs = R.ProfesseursDeCours(Ancien);
+    std::sort(Base.TableauProfs.begin(), Base.TableauProfs.end());
+    Base.TableauProfs.erase(std::unique(Base.TableauProfs.begin(), Base.TableauProfs.end()), Base.TableauProfs.end());
     for (const Cardinal P : Base.TableauProfs) {
       if (!Base.NomsProfesseur.empty()) Base.NomsProfesseur += u"/";
       Base.NomsProfesseur += R.NomProfesseur(P);
@@ -455,35 +457,25 @@ bool LireFichierCahiersDeTextes(const String& AChemin, std::vector<TChoixCahierF
     AErreur = AChemin + (ALigne > 0 ? u", ligne " + Nombre(static_cast<Cardinal>(ALigne)) : String()) + u" : " + ATexte;
     return false;
   };
-  std::ifstream F(StringVersUtf8(AChemin), std::ios::binary);
-  if (!F) return Refus(0, u"fichier illisible");
+  // A regular file, never through a link, of a bounded size, read at once.
+  TBytes Octets;
+  String Raison;
+  if (LireFichierOrdinaire(AChemin, cTailleMaxFichierCahiers, false, Octets, &Raison) != TypeEchecLectureFichier::Aucun)
+    return Refus(0, Raison.empty() ? String(u"fichier illisible") : Raison);
   std::set<Cardinal> Vus;
-  std::string Ligne;
+  size_t Debut = 0;
   Integer Numero = 0;
-  char Car;
-  bool Fin = false;
-  while (!Fin) {
-    Ligne.clear();
-    bool TropLongue = false;
-    while (true) {
-      if (!F.get(Car)) {
-        Fin = true;
-        break;
-      }
-      if (Car == '\n') break;
-      if (static_cast<Integer>(Ligne.size()) >= cLongueurMaxLigneFichierCahiers) {
-        TropLongue = true;
-        break;
-      }
-      Ligne.push_back(Car);
-    }
-    if (Fin && Ligne.empty()) break;
+  if (Octets.size() >= 3 && Octets[0] == 0xEF && Octets[1] == 0xBB && Octets[2] == 0xBF) Debut = 3;
+  while (Debut < Octets.size()) {
+    size_t Fin = Debut;
+    while (Fin < Octets.size() && Octets[Fin] != '\n') ++Fin;
     ++Numero;
-    if (TropLongue) return Refus(Numero, u"ligne trop longue");
+    if (Numero > cNombreMaxLignesFichierCahiers) return Refus(Numero, u"trop de lignes");
+    std::string Ligne(reinterpret_cast<const char*>(Octets.data()) + Debut, Fin - Debut);
+    Debut = Fin + 1;
     if (!Ligne.empty() && Ligne.back() == '\r') Ligne.pop_back();
-    if (Numero == 1 && Ligne.rfind("\xEF\xBB\xBF", 0) == 0) Ligne.erase(0, 3);
+    if (static_cast<Integer>(Ligne.size()) > cLongueurMaxLigneFichierCahiers) return Refus(Numero, u"ligne trop longue");
     if (Ligne.find_first_not_of(" \t") == std::string::npos) continue;
-    if (static_cast<Integer>(AChoix.size()) >= cNombreMaxLignesFichierCahiers) return Refus(Numero, u"trop de lignes");
     const String Texte = Utf8VersString(Ligne);
     const size_t Separateur = Texte.find(u';');
     TChoixCahierFichier C;

@@ -80,7 +80,7 @@ class IRequetesCorrespondanceCahierTexte {
   // The courses of the class (else of the group) with the course's subject, duration, place and status.
   virtual TCardinalDynArray CoursSimilairesDeClasseOuGroupe(const TypeCours& ACours, Cardinal AClasse,
                                                             Cardinal AGroupe) = 0;
-  // The date of the course's place in that week; 0 when it cannot be had.
+  // The date and start time of the course's place in that week; 0 when it cannot be had.
   virtual TDateTime DateDuCoursEnSemaine(const TypeCours& ACours, Integer ASemaine) = 0;
 };
 IRequetesCorrespondanceCahierTexte& RequetesCorrespondanceCahierTexte();
@@ -116,9 +116,11 @@ struct TChoixCahierFichier {
 };
 inline constexpr Integer cLongueurMaxLigneFichierCahiers = 256;
 inline constexpr Integer cNombreMaxLignesFichierCahiers = 100000;
+inline constexpr size_t cTailleMaxFichierCahiers = 4 * 1024 * 1024;
 // The file read whole: false with AErreur naming the file and the line at the first fault (a
-// line too long, not two numbers, an entry twice, too many lines, a file that cannot be read).
-// Blank lines are skipped.
+// line too long, not two numbers, an entry twice, too many lines, blank ones included) or the
+// file alone when it cannot be read (missing, a link, not a regular file, over 4 MB). Blank lines
+// are skipped.
 bool LireFichierCahiersDeTextes(const String& AChemin, std::vector<TChoixCahierFichier>& AChoix, String& AErreur);
 
 // The choice read from a file: every entry of the table must have its line and every line name an

@@ -8,6 +8,8 @@
 #include "imports/timetable/tables/VltStructuresKrT.h"
 #include "ui/screens/EcnCorrespondanceKrT.h"
 #include "ui/screens/EcnAffInformationBase.h"
+#include "ui/screens/EcnCorrespondanceCahierTexte.h"
+#include "ui/screens/EcnSelection.h"
 #include "ui/screens/EcnMAJClassePostImport.h"
 #include "ui/screens/EcnNewImportASCII.h"
 #include "ui/screens/EcnRech.h"
@@ -70,6 +72,43 @@ void PagePeripherie(const TEcrireImage& AEcrire) {
     TFicheCorrespondanceKrT F(Ecran);
     PhotoEcran(AEcrire, "ecran-correspondance-krt", F);
     LibererTablesKrT(Tables);
+  }
+  {
+    // The course list of the homework-book correspondence, its three boxes shown.
+    TFicheSelection F;
+    F.PreparerSelection(SelectionCorrespondanceCahierTexte, false, false, true);
+    F.SetCaption(u"Liste des Cours du professeur");
+    F.SetLignesFixes(0);
+    for (const TColonneSelection& C : std::vector<TColonneSelection>{
+             {u"1", 130, u"Classe"}, {u"2", 130, u"Matière"}, {u"Place", 110, u"Place"}, {u"Duree", 50, u"Durée"}})
+      F.AjouterColonne(C);
+    F.ListeSelection->SetRowCount(1 + int(Selection().NombreLignesExtraites()));
+    F.SetLignesFixes(1);
+    F.SelectionnerRang(1);
+    F.Dimensionner();
+    PhotoEcran(AEcrire, "ecran-selection", F);
+  }
+  {
+    ConstruireCorrespondanceCahierTexte({});
+    const auto Ligne = [](bool AEntete, bool ACours, Cardinal ACahier, bool AVisible, bool ADeploye) {
+      TypeCorrespondanceCahierTexte L;
+      L.NomsProfesseur = u"DURAND Hélène";
+      L.NumeroMatiere = 1;
+      L.LigneDeCumul = AEntete;
+      L.LigneCoursCumul = ACours;
+      L.NumeroAncienCours = AEntete ? 0 : 7;
+      L.NumeroCahierTexte = ACahier;
+      L.Visible = AVisible;
+      L.CDTDeployer = ADeploye;
+      TableCorrespondanceCahierTexte()->Creer(L);
+    };
+    Ligne(true, false, 0, true, false);
+    Ligne(false, true, 21, true, true);
+    Ligne(false, false, 21, true, false);
+    Ligne(false, false, 22, true, false);
+    TFicheCorrespondanceCahierTexte F;
+    PhotoEcran(AEcrire, "ecran-correspondance-cahiers-de-textes", F);
+    LibererCorrespondanceCahierTexte();
   }
   {
     TFicheGenerationFichiersHebergement F(u"/srv/quorvale/College.vlt", 0);

@@ -24,6 +24,8 @@
 #include "program/Modules.h"
 #include "program/ihm/PatienceQt.h"
 #include "ui/screens/EcnMAJClassePostImport.h"
+#include "ui/screens/EcnCorrespondanceCahierTexte.h"
+#include "ui/screens/EcnSelection.h"
 #include "ui/screens/EcnServeurPrincipal.h"
 #include "ui/screens/FicheParametresInternetQt.h"
 #include "ui/screens/IHMGestionFichierAppGraphique.h"
@@ -296,6 +298,9 @@ int ExecuterServeurIHM(int argc, char** argv, const TFabriqueApplication& AFabri
   InstallerFenetreMiseAJourQt();
   // An import's class and group changes are chosen on their screen.
   InstallerAfficheurMAJClassePostImport();
+  // The homework-book entries left without course are attached on their screen (the selection
+  // screen is made at its first use, once for the program).
+  InstallerChoixCahiersDeTextesFenetre();
 #ifndef NDEBUG
   InstallerConfirmationEssai();
   InstallerFermetureBoitesEssai();
@@ -303,6 +308,8 @@ int ExecuterServeurIHM(int argc, char** argv, const TFabriqueApplication& AFabri
   const int Code = ExecuterProgramme(std::move(Parametres), AFabrique);
   DefinirFabriqueFenetreMiseAJour(FenetrePrecedente);
   DefinirAfficheurMAJClassePostImport({});
+  DefinirChoixCahiersDeTextes(nullptr);
+  LibererFicheSelection();
   DefinirDemandeParametresSmtp(DemandePrecedente);
   DefinirFabriqueIHMGestionFichier(std::move(FabriquePrecedente));
   DefinirCreateurProgression(std::move(Precedent));

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <memory>
 
+#include "ui/admin/QVPatience.h"
 #include "ui/controls/JeuxCouleurs.h"
 #include "ui/controls/QVMessagesAvecDelai.h"
 #include "ui/controls/QVbsSkinData.h"
@@ -97,6 +98,15 @@ TFicheSelection::TFicheSelection(QWidget* AParent) : TFicheModale(AParent) {
     if (Permis) Fermer(mrOk);
     return false;
   };
+  // In modification mode the release of a click over a line validates it.
+  ListeSelection->OnMouseUp = [this](TQVSkinListe* S, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int X, int Y) {
+    if (ABouton != Qt::LeftButton || !(S->KrTOptions() & AvecModification)) return;
+    int Col = -1, Ligne = -1;
+    S->Liste()->CelluleSousPointXY(X, Y, Col, Ligne);
+    const Integer Rang = RangDeLigneGrille(Ligne);
+    if (Ligne < S->FixedRows() || !S->Liste()->LigneEstSelectionnee(Cardinal(Rang))) return;
+    if (EtatSel().SurRequeteModification()) Fermer(mrOk);
+  };
   ListeSelection->OnDblClick = [this](TQVSkinListe*) {
     if (EtatSel().SurRequeteModification()) Fermer(mrOk);
   };
@@ -108,6 +118,22 @@ TFicheSelection::TFicheSelection(QWidget* AParent) : TFicheModale(AParent) {
   ListeSelection->SurParseur = [](TQVSkinListe*, const QString& ATexte) {
     const Integer R = EtatSel().SurParseur(DepuisQString(ATexte));
     return R < 0 ? -1 : int(R);
+  };
+
+  ListeSelection->SurAccederHint = [this](TQVSkinListe* S, int AColonne, int ALigne, QString&, int&) {
+    const Cardinal Ligne = EtatSel().LigneDeRang(ALigne - S->FixedRows() + 1);
+    if (Ligne == 0 || AColonne < 0 || AColonne >= int(FColonnes.size())) return QString();
+    return VersQString(BulleSelection(Ligne, FColonnes[size_t(AColonne)].Nom));
+  };
+  // The filling runs under the wait window "Sélection en cours".
+  EtatSel().AttenteRemplissage = [](const std::function<void()>& ARemplir) {
+    const TRef<IProgressionFenetre> Attente = CreerProgression(cMessageSelectionEnCours, 0);
+    Attente->Afficher();
+    struct TFin {
+      const TRef<IProgressionFenetre>& A;
+      ~TFin() { A->Terminer(); }
+    } Fin{Attente};
+    ARemplir();
   };
 
   PanelBoutons = new QWidget(C);
@@ -131,7 +157,6 @@ void TFicheSelection::Valider() {
 }
 
 void TFicheSelection::PreparerSelection(TypeGenreSelection AGenre, bool AModale, bool AAvecNouveau, bool AAvecAucun) {
-  EnregistrerListesSelection();
   EtatSel().PreparerSelection(AGenre, AModale, AAvecNouveau, AAvecAucun);
   const TTextesFiltresSelection Textes = TextesFiltresSelection(AGenre);
   CheckBoxExtrait->SetCaption(Textes.Extrait);
@@ -151,7 +176,14 @@ void TFicheSelection::ViderColonnes() {
 
 void TFicheSelection::AjouterColonne(const TColonneSelection& AColonne) {
   FColonnes.push_back(AColonne);
-  ListeSelection->AjouterColonne(VersQString(AColonne.Nom), int(AColonne.Largeur), {}, {}, {}, {}, {});
+  // The edit routine of every column validates the line and stops the edit.
+  ListeSelection->AjouterColonne(VersQString(AColonne.Nom), int(AColonne.Largeur), {},
+                                 [this](TKrTStringList*, int, int ARow, TypeToucheDeValidation&, bool& AContinuer) {
+                                   AContinuer = false;
+                                   SelectionnerRang(RangDeLigneGrille(ARow));
+                                   Valider();
+                                 },
+                                 {}, {}, {});
 }
 
 void TFicheSelection::DisposerFiltres() {
@@ -194,7 +226,8 @@ void TFicheSelection::SelectionnerRang(Integer ARang) {
   TypeEnsembleCardinal E;
   E.Ajouter(Cardinal(ARang));
   ListeSelection->Liste()->ChangerSelection(E);
-  ListeSelection->Liste()->RendreSelectionVisible();
+  // A hidden list has no rows shown yet: the selection is scrolled into view when it shows.
+  if (isVisible()) ListeSelection->Liste()->RendreSelectionVisible();
   SurSelectionListe();
 }
 
@@ -256,11 +289,7 @@ void TFicheSelection::Dimensionner() {
 
 Integer TFicheSelection::ExecuterSelection(Integer ANombreLignes, bool AGarderSelection, bool AAfficherSiVide) {
   TSelection& S = EtatSel();
-  Integer EnTable = 2;
-  if (S.Genre() == SelectionMatieres || S.Genre() == SelectionProfesseurs || S.Genre() == SelectionGroupes ||
-      S.Genre() == SelectionClasses)
-    EnTable = S.ListeVide ? 0 : 2;
-  if (!AAfficherSiVide && ANombreLignes == 0 && S.ListeAbsente(EnTable)) {
+  if (!AAfficherSiVide && ANombreLignes == 0 && S.ListeAbsente(NombreArticlesDeGenre(S.Genre()))) {
     AfficherMessage(true, cMessageSelectionVide, u"", GBM_Information, 0);
     hide();
     return 0;
@@ -273,6 +302,7 @@ Integer TFicheSelection::ExecuterSelection(Integer ANombreLignes, bool AGarderSe
   Dimensionner();
   if (QScreen* Ecran = screen()) move(Ecran->availableGeometry().center() - rect().center());
   S.ResultatModal = 0;
+  FActive = false;
   const Integer R = ShowModal();
   if (S.ResultatModal == 0) S.ResultatModal = R == mrOk ? cResultatSelectionOK : cResultatSelectionAnnuler;
   return S.ResultatModal;
@@ -288,14 +318,19 @@ void TFicheSelection::showEvent(QShowEvent* AEvent) {
     EtatSel().ValiderActif = false;
   }
   MettreAJourValider();
+  if (ListeSelection->Liste()->NombreLignesSelectionnees() > 0) ListeSelection->Liste()->RendreSelectionVisible();
   ListeSelection->update();
   ListeSelection->Liste()->setFocus();
 }
 
 void TFicheSelection::changeEvent(QEvent* AEvent) {
   TFicheModale::changeEvent(AEvent);
-  // Clicking outside the screen cancels it.
-  if (AEvent->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow() && EnAttente()) {
+  // Clicking outside the screen, once it was active, cancels it.
+  if (AEvent->type() != QEvent::ActivationChange || !isVisible()) return;
+  if (isActiveWindow()) {
+    FActive = true;
+  } else if (FActive) {
+    FActive = false;
     EtatSel().SurDesactivation(QApplication::keyboardModifiers() & Qt::ControlModifier);
     FermerAvec(EtatSel().ResultatModal);
   }
@@ -308,20 +343,28 @@ QString TFicheSelection::TexteCellule(Integer ARang, int AColonne) const {
 }
 
 namespace {
-std::unique_ptr<TFicheSelection>& Fiche() {
-  static std::unique_ptr<TFicheSelection> L;
+// Kept as a plain pointer: the screen goes with the program's stop or the application's end,
+// never in the static destructors, after the application.
+TFicheSelection*& Fiche() {
+  static TFicheSelection* L = nullptr;
   return L;
 }
 }  // namespace
 
 TFicheSelection* FicheSelection() {
-  if (!Fiche() && qobject_cast<QApplication*>(QCoreApplication::instance())) {
-    Fiche() = std::make_unique<TFicheSelection>();
+  QApplication* Application = qobject_cast<QApplication*>(QCoreApplication::instance());
+  if (!Fiche() && Application) {
+    Fiche() = new TFicheSelection();
     AppliquerSkinFiche(*Fiche(), 1);
+    QObject::connect(Application, &QCoreApplication::aboutToQuit, [] { LibererFicheSelection(); });
   }
-  return Fiche().get();
+  return Fiche();
 }
 
-void LibererFicheSelection() { Fiche().reset(); }
+void LibererFicheSelection() {
+  if (Fiche()) Selection().AttenteRemplissage = nullptr;
+  delete Fiche();
+  Fiche() = nullptr;
+}
 
 }  // namespace qv

@@ -59,7 +59,7 @@ class TFicheSelection : public TFicheModale {
   Integer RangDeLigneGrille(int ALigneGrille) const { return ALigneGrille - ListeSelection->FixedRows() + 1; }
 
   std::vector<TColonneSelection> FColonnes;
-  bool FEnCours = false;
+  bool FActive = false;
 };
 
 // The screen of the windowed program, made at the first use when a display exists; nil otherwise.
