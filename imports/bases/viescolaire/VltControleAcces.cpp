@@ -190,6 +190,7 @@ void TImportMouvementsControleAcces::AppliquerMouvements() {
     M.TRAITE = 1;
     FMouvements.push_back(M);
     if (Valide) MarquerAppel(M.IDPROF, Place);
+    if (FProgression) FProgression(static_cast<Cardinal>(FMouvements.size()));
     return false;
   });
 }

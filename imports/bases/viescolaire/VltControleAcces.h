@@ -12,6 +12,7 @@
 // the folder it was read from.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -94,6 +95,9 @@ class TImportMouvementsControleAcces {
   // The copy renamed over the file, the former one first kept under ".BAK"; false with the reason.
   bool PlacerReecriture(String& ARaison);
 
+  // Called with the number of movements read after each one.
+  void SetProgression(std::function<void(Cardinal)> AProgression) { FProgression = std::move(AProgression); }
+
   const TCompteursMouvements& Compteurs() const noexcept { return FCompteurs; }
   const std::vector<TypeRegenerationFichier>& Mouvements() const noexcept { return FMouvements; }
   String NomFichier() const;
@@ -113,6 +117,7 @@ class TImportMouvementsControleAcces {
   bool FPlacee = false;
   TCompteursMouvements FCompteurs;
   std::vector<TypeRegenerationFichier> FMouvements;
+  std::function<void(Cardinal)> FProgression;
 };
 
 // What became of an import run by ImporterMouvementsControleAcces.

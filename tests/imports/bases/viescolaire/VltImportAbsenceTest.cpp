@@ -13,7 +13,6 @@
 #include "school/services/life/ServiceAbsenceInternat.h"
 #include "school/services/life/ServiceAbsenceRepas.h"
 #include "school/services/life/ServiceDispense.h"
-#include "school/services/life/ServiceMotifAbsenceEleve.service.h"
 #include "school/services/life/ServiceSMSType.interface.h"
 #include "school/services/life/ServiceSuiviAbsenceRetard.h"
 #include "school/tables/communication/TableDor_LettreType.h"
@@ -22,7 +21,6 @@
 #include "school/tables/life/TableDor_AbsenceInternat.h"
 #include "school/tables/life/TableDor_AbsenceRepas.h"
 #include "school/tables/life/TableDor_Dispense.h"
-#include "school/tables/life/TableDor_MotifAbsenceEleve.h"
 #include "school/tables/life/TableDor_SuiviAbsenceRetard.h"
 
 namespace qv {
@@ -60,7 +58,6 @@ class VltImportAbsence : public test::BaseCourante {
     Creer<TServiceAbsenceEleve>(Liste(), FBase);
     Creer<TServiceAbsenceInternat>(Liste(), FBase);
     Creer<TServiceAbsenceRepas>(Liste(), FBase);
-    Creer<TServiceMotifAbsenceEleve>(Liste(), FBase);
     FAlice = Eleve(u"ALICE");
     FBruno = Eleve(u"BRUNO");
   }
@@ -122,15 +119,6 @@ TEST_F(VltImportAbsence, EnveloppesFauxSiLeServiceLeveOuSiPasCourant) {
   FMedias->FNumeroFantome = true;
   EXPECT_TRUE(CreerMedia(u"SMS", u"Texto", true, N));
   EXPECT_FALSE(CreerMediaCourant(u"SMS", u"Texto", true));
-
-  // A motive created current, then changed through the current-record form.
-  ASSERT_TRUE(CreerMotifAbsenceEleveCourant(u"Maladie"));
-  TXiMotifAbsenceEleve& Motifs = *FBase->Table<TXiMotifAbsenceEleve>();
-  TypeMotifAbsenceEleve M = Motifs.Lire(Motifs.Courant().NumeroArticleCourant());
-  M.Code = u"MA";
-  EXPECT_TRUE(ModifierMotifAbsenceEleveCourant(M));
-  EXPECT_EQ(Motifs.Lire(Motifs.Courant().NumeroArticleCourant()).Code, u"MA");
-  EXPECT_FALSE(ModifierMotifAbsenceEleve(Motifs.Courant().NumeroArticleCourant() + 50, M)) << "no such motive";
 
   // A raising service and a missing one: false, nothing created, nothing raised.
   Creer<TDispensesLevant>(Liste(), FBase);

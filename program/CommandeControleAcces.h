@@ -1,0 +1,23 @@
+// quorvale-admin importer-mouvements: the movement file of a gate or canteen system imported into
+// a stopped server's base (imports/bases/viescolaire/VltControleAcces.h), the operator acting as
+// the supervisor:
+//   quorvale-admin importer-mouvements <base> <dossier> --systeme COBA|AES|GEDEP|TURBOSELF|CONTROLABS
+// The movements are applied in one level of the base; the movement file marked processed is
+// written beside the original first, and when it cannot be nothing is imported and the base file
+// is not written. Otherwise the base is written as the other commands write it
+// (program/BaseHorsLigne.h) and only then does the marked file replace the original (kept as
+// ".BAK"). The summary is printed; on a terminal a progress line too.
+#pragma once
+
+#include <functional>
+
+#include "core/base/Types.h"
+
+namespace qv {
+
+// 0 when the movements are imported (or there were none to import), 1 when nothing was.
+int ImporterMouvementsHorsLigne(const String& AFichier, const String& ADossier, const String& ASysteme,
+                                const std::function<void(const String&)>& ADire,
+                                const std::function<void(Cardinal)>& AProgression = {});
+
+}  // namespace qv
