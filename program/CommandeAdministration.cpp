@@ -75,12 +75,15 @@ QV_RESOURCESTRING(SUsageAdministration,
                   u"[--format <fichier.xml>] [--enregistrer-format <fichier.xml>] [--apercu [--tout]]\n"
                   u"        quorvale-admin import-automatique <base> krt|zq (--aucun | --quotidien HH:MM | --toutes-les N "
                   u"| --permanent) [--dossier <dossier>] [--remplacer]\n"
-                  u"        quorvale-admin importer-mouvements <base> <dossier> --systeme COBA|AES|GEDEP|TURBOSELF|CONTROLABS")
+                  u"        quorvale-admin importer-mouvements <base> <dossier> --systeme COBA|AES|GEDEP|TURBOSELF|CONTROLABS\n"
+                  u"        quorvale-admin exporter-controle-acces <base> <dossier> [--remplacer]")
 QV_RESOURCESTRING(SServeurEnCoursImportAutomatique,
                   u"Le serveur est en cours d'exécution : l'import automatique d'une base ne se règle que serveur arrêté.")
 QV_RESOURCESTRING(SServeurEnCoursMouvements,
                   u"Le serveur est en cours d'exécution : des mouvements ne s'importent que serveur arrêté.")
 QV_RESOURCESTRING(SMouvementsLus, u"Mouvements lus : %d")
+QV_RESOURCESTRING(SServeurEnCoursExportControleAcces,
+                  u"Le serveur est en cours d'exécution : les fichiers d'export ne s'écrivent que serveur arrêté.")
 QV_RESOURCESTRING(SServeurEnCoursVerification,
                   u"Le serveur est en cours d'exécution : une base ne se vérifie que serveur arrêté.")
 QV_RESOURCESTRING(SServeurEnCoursImport,
@@ -821,6 +824,24 @@ int ImporterMouvementsCommande() {
   if (Ecrit) std::printf("\n");
   return Code;
 }
+
+// quorvale-admin exporter-controle-acces <base> <dossier> [--remplacer] (program/CommandeControleAcces.h).
+int ExporterControleAccesCommande() {
+  std::vector<String> Positionnels;
+  bool Remplacer = false, Correct = true;
+  for (Integer I = 2; I <= TCmdLine::ParamCount() && Correct; ++I) {
+    const String P = TCmdLine::ParamStr(I);
+    if (P == u"--remplacer") Remplacer = true;
+    else if (P.rfind(u"--", 0) == 0) Correct = false;
+    else Positionnels.push_back(P);
+  }
+  if (!Correct || Positionnels.size() != 2) {
+    std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
+    return 2;
+  }
+  if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursExportControleAcces));
+  return ExporterControleAccesHorsLigne(Positionnels[0], Positionnels[1], Remplacer, [](const String& ALigne) { Dire(ALigne); });
+}
 }  // namespace
 
 int ExecuterCommandeAdministration(std::vector<String> AParametres) {
@@ -834,7 +855,8 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres) {
     const String Commande = TCmdLine::ParamStr(1);
     if (Commande != u"creer-base" && Commande != u"mot-de-passe-spr" && Commande != u"archiver-base" &&
         Commande != u"restaurer-base" && Commande != u"nettoyer-base" && Commande != u"verifier-base" &&
-        Commande != u"importer" && Commande != u"import-automatique" && Commande != u"importer-mouvements") {
+        Commande != u"importer" && Commande != u"import-automatique" && Commande != u"importer-mouvements" &&
+        Commande != u"exporter-controle-acces") {
       std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
       Code = 2;
     } else {
@@ -848,6 +870,7 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres) {
                : Commande == u"importer"       ? ImporterCommande()
                : Commande == u"import-automatique" ? ImportAutomatiqueCommande()
                : Commande == u"importer-mouvements" ? ImporterMouvementsCommande()
+               : Commande == u"exporter-controle-acces" ? ExporterControleAccesCommande()
                                                : ChangerMotDePasseSuperviseur();
       } catch (...) {
         TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);

@@ -5,6 +5,7 @@
 #include "core/systeme/QVDirectory.h"
 #include "core/systeme/QVPath.h"
 #include "imports/bases/viescolaire/VltControleAcces.h"
+#include "imports/bases/viescolaire/VltExportControleAcces.h"
 #include "program/BaseHorsLigne.h"
 
 namespace qv {
@@ -52,6 +53,25 @@ int ImporterMouvementsHorsLigne(const String& AFichier, const String& ADossier, 
   }
   ADire(Texte(SMouvementsBaseEcrite, {Fichier, Conservee}));
   return 0;
+}
+
+int ExporterControleAccesHorsLigne(const String& AFichier, const String& ADossier, bool ARemplacer,
+                                   const std::function<void(const String&)>& ADire) {
+  String Dossier = ExpandFileName(ADossier);
+  while (Dossier.size() > 1 && Dossier.back() == u'/') Dossier.pop_back();
+  if (!TDirectory::Exists(Dossier)) throw Exception(Texte(SControleAccesDossierAbsent, {Dossier}));
+  TResultatExportControleAcces Resultat;
+  String Conservee;
+  ModifierBaseHorsLigne(
+      ExpandFileName(AFichier), u"export",
+      [&](TNetBase&) {
+        const TIdentiteSuperviseur Superviseur;
+        Resultat = ExporterFichiersControleAcces(Dossier, ARemplacer, Date());
+        return false;
+      },
+      Conservee);
+  for (const String& M : Resultat.Messages) ADire(M);
+  return Resultat.Ecrit && Resultat.Messages.size() == 1 ? 0 : 1;
 }
 
 }  // namespace qv

@@ -7,6 +7,10 @@
 // is not written. Otherwise the base is written as the other commands write it
 // (program/BaseHorsLigne.h) and only then does the marked file replace the original (kept as
 // ".BAK"). The summary is printed; on a terminal a progress line too.
+//   quorvale-admin exporter-controle-acces <base> <dossier> [--remplacer]
+// writes the EXP_*.txt files of the base into the folder (imports/bases/viescolaire/
+// VltExportControleAcces.h); files already there are replaced only with --remplacer. The base is
+// read, never written.
 #pragma once
 
 #include <functional>
@@ -19,5 +23,9 @@ namespace qv {
 int ImporterMouvementsHorsLigne(const String& AFichier, const String& ADossier, const String& ASysteme,
                                 const std::function<void(const String&)>& ADire,
                                 const std::function<void(Cardinal)>& AProgression = {});
+
+// 0 when the files are written, 1 when cancelled or a file could not be written.
+int ExporterControleAccesHorsLigne(const String& AFichier, const String& ADossier, bool ARemplacer,
+                                   const std::function<void(const String&)>& ADire);
 
 }  // namespace qv

@@ -1,4 +1,4 @@
-// quorvale-admin importer-mouvements as the README writes it: a lateness and an unknown student's
+// quorvale-admin importer-mouvements and exporter-controle-acces as the README writes them: a lateness and an unknown student's
 // absence imported from a COBA file, the file written back processed with the former kept as
 // .BAK, then read again with nothing imported; interrupted at its latch (SIGINT) the base and the
 // movement file stay byte for byte; wrong command lines are refused.
@@ -148,6 +148,29 @@ TEST_F(MouvementsParLaCommande, InterrompuLaBaseEtLeFichierRestentOctetPourOctet
   EXPECT_EQ(Lire(FDossier / "COBA_MVT.DBF"), Fichier);
   EXPECT_FALSE(fs::exists(FDossier / "COBA_MVT.BAK"));
   for (const auto& E : fs::directory_iterator(FDossier)) EXPECT_EQ(E.path().filename(), "COBA_MVT.DBF");
+}
+
+// exporter-controle-acces: the files written, the base read only; again without --remplacer the
+// export is cancelled, with it the files are written anew.
+TEST_F(MouvementsParLaCommande, ExportDesFichiersDeControleDAcces) {
+  const fs::path Export = Racine() / "export";
+  fs::create_directories(Export);
+  const std::string Base = Lire(FBase);
+  ASSERT_EQ(Administrer({"exporter-controle-acces", FBase.string(), Export.string()}, "exp.txt"), 0)
+      << Lire(Racine() / "exp.txt");
+  EXPECT_NE(Lire(Racine() / "exp.txt").find("Les données ont été exportées avec succès"), std::string::npos);
+  for (const char* Nom : {"EXP_ELEV.txt", "EXP_PROF.txt", "EXP_HEU.txt", "EXP_CLA.txt", "EXP_GRP.txt", "EXP_MAT.txt",
+                          "EXP_SRV.txt"})
+    EXPECT_TRUE(fs::exists(Export / Nom)) << Nom;
+  EXPECT_EQ(Lire(Export / "EXP_ELEV.txt").rfind(std::to_string(FIdentEleve) + ",Martin,", 0), 0u) << Lire(Export / "EXP_ELEV.txt");
+  EXPECT_EQ(Lire(Export / "EXP_CLA.txt").find(",6A\r\n"), Lire(Export / "EXP_CLA.txt").find(',')) << "one class";
+
+  EXPECT_EQ(Administrer({"exporter-controle-acces", FBase.string(), Export.string()}, "encore.txt"), 1);
+  EXPECT_NE(Lire(Racine() / "encore.txt").find("L'export est annulé !"), std::string::npos) << Lire(Racine() / "encore.txt");
+  EXPECT_EQ(Administrer({"exporter-controle-acces", FBase.string(), Export.string(), "--remplacer"}, "encore.txt"), 0)
+      << Lire(Racine() / "encore.txt");
+  EXPECT_EQ(Lire(FBase), Base);
+  EXPECT_EQ(Administrer({"exporter-controle-acces", FBase.string()}, "refus.txt"), 2);
 }
 
 TEST_F(MouvementsParLaCommande, LignesDeCommandeRefusees) {
