@@ -76,7 +76,8 @@ QV_RESOURCESTRING(SUsageAdministration,
                   u"        quorvale-admin import-automatique <base> krt|zq (--aucun | --quotidien HH:MM | --toutes-les N "
                   u"| --permanent) [--dossier <dossier>] [--remplacer]\n"
                   u"        quorvale-admin importer-mouvements <base> <dossier> --systeme COBA|AES|GEDEP|TURBOSELF|CONTROLABS\n"
-                  u"        quorvale-admin exporter-controle-acces <base> <dossier> [--remplacer]")
+                  u"        quorvale-admin exporter-controle-acces <base> <dossier> [--remplacer]\n"
+                  u"        quorvale-admin exporter-absences-dbf <base> <dossier>")
 QV_RESOURCESTRING(SServeurEnCoursImportAutomatique,
                   u"Le serveur est en cours d'exécution : l'import automatique d'une base ne se règle que serveur arrêté.")
 QV_RESOURCESTRING(SServeurEnCoursMouvements,
@@ -842,6 +843,17 @@ int ExporterControleAccesCommande() {
   if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursExportControleAcces));
   return ExporterControleAccesHorsLigne(Positionnels[0], Positionnels[1], Remplacer, [](const String& ALigne) { Dire(ALigne); });
 }
+
+// quorvale-admin exporter-absences-dbf <base> <dossier> (program/CommandeControleAcces.h).
+int ExporterAbsencesDBFCommande() {
+  if (TCmdLine::ParamCount() != 3 || TCmdLine::ParamStr(2).rfind(u"--", 0) == 0 ||
+      TCmdLine::ParamStr(3).rfind(u"--", 0) == 0) {
+    std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
+    return 2;
+  }
+  if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursExportControleAcces));
+  return ExporterAbsencesDBFHorsLigne(TCmdLine::ParamStr(2), TCmdLine::ParamStr(3), [](const String& ALigne) { Dire(ALigne); });
+}
 }  // namespace
 
 int ExecuterCommandeAdministration(std::vector<String> AParametres) {
@@ -856,7 +868,7 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres) {
     if (Commande != u"creer-base" && Commande != u"mot-de-passe-spr" && Commande != u"archiver-base" &&
         Commande != u"restaurer-base" && Commande != u"nettoyer-base" && Commande != u"verifier-base" &&
         Commande != u"importer" && Commande != u"import-automatique" && Commande != u"importer-mouvements" &&
-        Commande != u"exporter-controle-acces") {
+        Commande != u"exporter-controle-acces" && Commande != u"exporter-absences-dbf") {
       std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
       Code = 2;
     } else {
@@ -871,6 +883,7 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres) {
                : Commande == u"import-automatique" ? ImportAutomatiqueCommande()
                : Commande == u"importer-mouvements" ? ImporterMouvementsCommande()
                : Commande == u"exporter-controle-acces" ? ExporterControleAccesCommande()
+               : Commande == u"exporter-absences-dbf" ? ExporterAbsencesDBFCommande()
                                                : ChangerMotDePasseSuperviseur();
       } catch (...) {
         TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);

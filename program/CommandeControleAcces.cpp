@@ -5,6 +5,7 @@
 #include "core/systeme/QVDirectory.h"
 #include "core/systeme/QVPath.h"
 #include "imports/bases/viescolaire/VltControleAcces.h"
+#include "imports/bases/viescolaire/VltExportAbsences.h"
 #include "imports/bases/viescolaire/VltExportControleAcces.h"
 #include "program/BaseHorsLigne.h"
 
@@ -72,6 +73,25 @@ int ExporterControleAccesHorsLigne(const String& AFichier, const String& ADossie
       Conservee);
   for (const String& M : Resultat.Messages) ADire(M);
   return Resultat.Ecrit && Resultat.Messages.size() == 1 ? 0 : 1;
+}
+
+int ExporterAbsencesDBFHorsLigne(const String& AFichier, const String& ADossier,
+                                 const std::function<void(const String&)>& ADire) {
+  String Dossier = ExpandFileName(ADossier);
+  while (Dossier.size() > 1 && Dossier.back() == u'/') Dossier.pop_back();
+  if (!TDirectory::Exists(Dossier)) throw Exception(Texte(SControleAccesDossierAbsent, {Dossier}));
+  TResultatExportAbsences Resultat;
+  String Conservee;
+  ModifierBaseHorsLigne(
+      ExpandFileName(AFichier), u"export",
+      [&](TNetBase&) {
+        const TIdentiteSuperviseur Superviseur;
+        Resultat = EcrireFichiersAbsencesDBF(Dossier);
+        return false;
+      },
+      Conservee);
+  for (const String& M : MessagesExportAbsences(Resultat)) ADire(M);
+  return Resultat.Complet() ? 0 : 1;
 }
 
 }  // namespace qv

@@ -11,6 +11,9 @@
 // writes the EXP_*.txt files of the base into the folder (imports/bases/viescolaire/
 // VltExportControleAcces.h); files already there are replaced only with --remplacer. The base is
 // read, never written.
+//   quorvale-admin exporter-absences-dbf <base> <dossier>
+// writes the twelve VLT_*.DBF files of the absence export (imports/bases/viescolaire/
+// VltExportAbsences.h), the base read only.
 #pragma once
 
 #include <functional>
@@ -27,5 +30,9 @@ int ImporterMouvementsHorsLigne(const String& AFichier, const String& ADossier, 
 // 0 when the files are written, 1 when cancelled or a file could not be written.
 int ExporterControleAccesHorsLigne(const String& AFichier, const String& ADossier, bool ARemplacer,
                                    const std::function<void(const String&)>& ADire);
+
+// 0 when all twelve files are written, 1 otherwise.
+int ExporterAbsencesDBFHorsLigne(const String& AFichier, const String& ADossier,
+                                 const std::function<void(const String&)>& ADire);
 
 }  // namespace qv

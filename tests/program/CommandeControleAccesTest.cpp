@@ -1,8 +1,10 @@
-// quorvale-admin importer-mouvements and exporter-controle-acces as the README writes them: a lateness and an unknown student's
+// quorvale-admin importer-mouvements, exporter-controle-acces and exporter-absences-dbf as the
+// README writes them: a lateness and an unknown student's
 // absence imported from a COBA file, the file written back processed with the former kept as
 // .BAK, then read again with nothing imported; interrupted at its latch (SIGINT) the base and the
 // movement file stay byte for byte; wrong command lines are refused.
 #include <csignal>
+#include <fstream>
 
 #include "core/base/DateHeure.h"
 #include "core/systeme/DBase.h"
@@ -171,6 +173,25 @@ TEST_F(MouvementsParLaCommande, ExportDesFichiersDeControleDAcces) {
       << Lire(Racine() / "encore.txt");
   EXPECT_EQ(Lire(FBase), Base);
   EXPECT_EQ(Administrer({"exporter-controle-acces", FBase.string()}, "refus.txt"), 2);
+}
+
+// exporter-absences-dbf: the twelve files written, the base read only, an existing file kept as
+// .BAK.
+TEST_F(MouvementsParLaCommande, ExportDesAbsencesEnDBase) {
+  const fs::path Export = Racine() / "vlt";
+  fs::create_directories(Export);
+  { std::ofstream(Export / "VLT_SMS.DBF", std::ios::binary) << "ancien"; }
+  const std::string Base = Lire(FBase);
+  ASSERT_EQ(Administrer({"exporter-absences-dbf", FBase.string(), Export.string()}, "dbf.txt"), 0)
+      << Lire(Racine() / "dbf.txt");
+  EXPECT_NE(Lire(Racine() / "dbf.txt").find("Export terminé"), std::string::npos) << Lire(Racine() / "dbf.txt");
+  for (const char* Nom : {"VLT_ABSENCE.DBF", "VLT_ABSENCE_INTERNAT.DBF", "VLT_ABSENCE_REPAS.DBF", "VLT_RETARD.DBF",
+                          "VLT_MOTIFABS.DBF", "VLT_MOTIFRET.DBF", "VLT_CONSTANTE.DBF", "VLT_JOURFERIE.DBF",
+                          "VLT_LETTRE.DBF", "VLT_SMS.DBF", "VLT_SUIVIS.DBF", "VLT_DISPENSE.DBF"})
+    EXPECT_TRUE(fs::exists(Export / Nom)) << Nom;
+  EXPECT_EQ(Lire(Export / "VLT_SMS.BAK"), "ancien");
+  EXPECT_EQ(Lire(FBase), Base);
+  EXPECT_EQ(Administrer({"exporter-absences-dbf", FBase.string()}, "refus.txt"), 2);
 }
 
 TEST_F(MouvementsParLaCommande, LignesDeCommandeRefusees) {
