@@ -162,7 +162,7 @@ TEST_F(MouvementsParLaCommande, ExportDesFichiersDeControleDAcces) {
       << Lire(Racine() / "exp.txt");
   EXPECT_NE(Lire(Racine() / "exp.txt").find("Les données ont été exportées avec succès"), std::string::npos);
   for (const char* Nom : {"EXP_ELEV.txt", "EXP_PROF.txt", "EXP_HEU.txt", "EXP_CLA.txt", "EXP_GRP.txt", "EXP_MAT.txt",
-                          "EXP_SRV.txt"})
+                          "EXP_SRV.txt", "EXP_COU.txt"})
     EXPECT_TRUE(fs::exists(Export / Nom)) << Nom;
   EXPECT_EQ(Lire(Export / "EXP_ELEV.txt").rfind(std::to_string(FIdentEleve) + ",Martin,", 0), 0u) << Lire(Export / "EXP_ELEV.txt");
   EXPECT_EQ(Lire(Export / "EXP_CLA.txt").find(",6A\r\n"), Lire(Export / "EXP_CLA.txt").find(',')) << "one class";

@@ -1,6 +1,8 @@
 #include "imports/bases/viescolaire/VltExportControleAcces.h"
 
+#include <algorithm>
 #include <functional>
+#include <set>
 
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
@@ -9,7 +11,9 @@
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
 #include "school/services/core/AppelsServicesGardes.h"
+#include "school/services/teaching/VltCours.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
+#include "school/tables/core/Requetes_Places.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/parameters/ParametresDor_Libelle.h"
@@ -17,6 +21,8 @@
 #include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/people/TableDor_RegimeEleve.h"
 #include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Cours.h"
+#include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "school/tables/teaching/TableDor_Groupe.h"
 #include "school/tables/teaching/TableDor_Matiere.h"
 #include "school/tables/teaching/TableDor_Service.h"
@@ -138,6 +144,52 @@ TypeLignes LignesServices(TBaseXiDor& ABase) {
   return L;
 }
 
+// Each course of the classes and then of the groups, once: its ident, its first class and first
+// group, the boundaries of its places within the day, then one date "dd/mm/yy" per week it is
+// given in the school year.
+TypeLignes LignesCours(TBaseXiDor& ABase) {
+  TypeLignes L;
+  const TParametresAnnee& Annee = *ABase.Parametres<TParametresAnnee>();
+  const TRequetesPlaces& Places = *ABase.Requetes<TRequetesPlaces>();
+  const TParametresLibelle& Libelles = *ABase.Parametres<TParametresLibelle>();
+  const Integer P = ABase.Parametres<TParametresGrille>()->PlacesParJour();
+  if (P <= 0) return L;
+  const Integer Debut = Places.PremierePlaceDeDate(Annee.GetPremiereDate());
+  const Integer Fin = Places.PremierePlaceDeDate(Annee.GetDerniereDate()) + P - 1;
+  const TXiCours& Cours = *ABase.Table<TXiCours>();
+  const TXiRelationCoursRessource& Liens = *ABase.Table<TXiRelationCoursRessource>();
+  const TXiClasse& Classes = *ABase.Table<TXiClasse>();
+  const TXiGroupe& Groupes = *ABase.Table<TXiGroupe>();
+  std::set<Cardinal> Ecrits;
+  const auto Ecrire = [&](const TypeDomainesParCours& ADomaines) {
+    for (const auto& [N, Semaines] : ADomaines) {
+      if (!Ecrits.insert(N).second || !Cours.ArticleExiste(N)) continue;
+      const TypeCours& C = Cours.Lire(N);
+      const TCardinalDynArray LesClasses = Liens.RessourcesDeGenreDeCours(N, qv::Classe);
+      const TCardinalDynArray LesGroupes = Liens.RessourcesDeGenreDeCours(N, qv::Groupe);
+      const Cardinal Place = Cours.PlaceReelle(C);
+      const Cardinal DansJour = Place % static_cast<Cardinal>(P);
+      const Cardinal Apres = std::min<Cardinal>(DansJour + C.Duree, static_cast<Cardinal>(P));
+      String Ligne = LigneExportControleAcces(
+          {TexteIdent(C.Ident), TexteIdent(LesClasses.empty() ? 0 : Classes.IdentDeNumero(LesClasses.front())),
+           TexteIdent(LesGroupes.empty() ? 0 : Groupes.IdentDeNumero(LesGroupes.front())),
+           Libelles.GetLibelleBornePlace(DansJour), Libelles.GetLibelleBornePlace(Apres)});
+      for (Integer S = 1; S <= 55; ++S) {
+        if (!Semaines.Contient(S)) continue;
+        Word A = 0, M = 0, J = 0;
+        DecodeDate(Places.DateDePlace(Places.PlaceAnnuelleDePlaceEtSemaine(static_cast<Integer>(Place), S)), A, M, J);
+        Ligne += u"," + DeuxChiffres(J) + u"/" + DeuxChiffres(M) + u"/" + DeuxChiffres(A % 100);
+      }
+      L.push_back(std::move(Ligne));
+    }
+  };
+  for (Cardinal K : Classes.ListeNumerosParIdent())
+    if (K != Classes.NumeroClasseVide()) Ecrire(TCours::GetListeArticleDomaineDeClasseSurLaPeriode(K, Debut, Fin, false));
+  for (Cardinal G : Groupes.ListeNumerosParIdent())
+    if (G != Groupes.NumeroGroupeVide()) Ecrire(TCours::GetListeArticleDomaineDeGroupeSurLaPeriode(G, Debut, Fin, false));
+  return L;
+}
+
 // The lines in Windows-1252 with CR LF, written beside the file and renamed over it.
 bool EcrireLignes(const String& AFichier, const TypeLignes& ALignes) {
   std::string Octets;
@@ -171,7 +223,7 @@ String LigneExportControleAcces(const std::vector<String>& AChamps) {
 
 const std::vector<String>& FichiersExportControleAcces() {
   static const std::vector<String> Noms = {u"EXP_ELEV.txt", u"EXP_PROF.txt", u"EXP_HEU.txt", u"EXP_CLA.txt",
-                                           u"EXP_GRP.txt",  u"EXP_MAT.txt",  u"EXP_SRV.txt"};
+                                           u"EXP_GRP.txt",  u"EXP_MAT.txt",  u"EXP_SRV.txt", u"EXP_COU.txt"};
   return Noms;
 }
 
@@ -193,7 +245,7 @@ TResultatExportControleAcces ExporterFichiersControleAcces(const String& ADossie
       [&] { return LignesEleves(*Base, AAujourdhui); }, [&] { return LignesProfesseurs(*Base); },
       [&] { return LignesHeures(*Base); },              [&] { return LignesClasses(*Base); },
       [&] { return LignesGroupes(*Base); },             [&] { return LignesMatieres(*Base); },
-      [&] { return LignesServices(*Base); }};
+      [&] { return LignesServices(*Base); },            [&] { return LignesCours(*Base); }};
   for (size_t I = 0; I < Ecrivains.size(); ++I) {
     const String& Nom = FichiersExportControleAcces()[I];
     TypeLignes Lignes;

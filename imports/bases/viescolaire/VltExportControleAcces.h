@@ -3,7 +3,7 @@
 // their records: "EXP_*.txt", comma-separated, one record a line ended by CR LF, in Windows-1252
 // (a character it lacks by its best fit, else "?"), no byte-order mark. A field holding ",", a
 // double quote, CR or LF is written between double quotes with its own quotes doubled; every
-// other field as it is. Birth dates are "dd/mm/yyyy". Each file is written beside its name under
+// other field as it is. Birth dates are "dd/mm/yyyy", the courses' dates "dd/mm/yy". Each file is written beside its name under
 // a temporary one and renamed over it whole.
 #pragma once
 

@@ -16,6 +16,8 @@
 #include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/people/TableDor_RegimeEleve.h"
 #include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Cours.h"
+#include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "school/tables/teaching/TableDor_Groupe.h"
 #include "school/tables/teaching/TableDor_Matiere.h"
 
@@ -91,6 +93,27 @@ class VltExportControleAcces : public test::BaseCourante {
     Service(GS_Matiere, Maths, 0, LeGroupe, 0);
     Service(GS_Matiere, Maths, LaClasse, LeGroupe, Prof);
     Service(GS_SousMatiere, Francais, LaClasse, 0, Prof, PremierService);
+
+    // A course of the class and the group on Tuesdays from the day's first place, two places
+    // long, in the year's first two weeks (the year starts on Tuesday 1 September 2026).
+    TypeCours K{};
+    FBase->Table<TXiCours>()->InitialiserContenu(K);
+    K.Ident = 601;
+    K.Place = 20;
+    K.Duree = 2;
+    K.DomaineCours.InclureIntervalle(1, 2);
+    const Cardinal Cours = FBase->Table<TXiCours>()->CreerArticleSansControle(K);
+    Cardinal IdentLien = 610;
+    for (const auto& [Genre, Ressource] : {std::pair{qv::Classe, LaClasse}, std::pair{qv::Groupe, LeGroupe}}) {
+      TypeRelationCoursRessource L{};
+      FBase->Table<TXiRelationCoursRessource>()->InitialiserContenu(L);
+      L.Ident = ++IdentLien;
+      L.NumeroCours = Cours;
+      L.GenreRessource = Genre;
+      L.NumeroRessource = Ressource;
+      L.DomaineRelation = DomaineAnneeComplete;
+      FBase->Table<TXiRelationCoursRessource>()->CreerArticleSansControle(L);
+    }
   }
   Cardinal EleveDe(const String& ANom, const String& APrenom, TDateTime ANaissance, Cardinal AIdent, Cardinal ARegime) {
     const Cardinal N = Eleve(ANom);
@@ -127,6 +150,8 @@ TEST_F(VltExportControleAcces, FichiersOctetPourOctet) {
     ASSERT_TRUE(fs::exists(Attendus() / Nom));
     EXPECT_EQ(OctetsDe(FDossier.Chemin() / Nom), OctetsDe(Attendus() / Nom));
   }
+  // The course once, though reached through its class and its group.
+  EXPECT_EQ(OctetsDe(FDossier.Chemin() / "EXP_COU.txt"), "601,301,401,08:00,09:00,01/09/26,08/09/26\r\n");
   // After the year, the reference day is its last: Martin, without class then, has no groups.
   ASSERT_TRUE(ExporterFichiersControleAcces(Dossier(), true, EncodeDate(2027, 8, 1)).Ecrit);
   EXPECT_NE(OctetsDe(FDossier.Chemin() / "EXP_ELEV.txt").find("15/11/2012,,,\r\n"), std::string::npos);
