@@ -26,6 +26,7 @@
 #include "school/tables/life/TableDor_Retard.h"
 #include "school/tables/parameters/ParametresDor_Libelle.h"
 #include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_RegimeEleve.h"
 
 namespace qv {
 namespace {
@@ -216,6 +217,35 @@ TEST_F(VltControleAcces, RetardParHeureDArriveeEtRelectureSansEffet) {
   ASSERT_TRUE(Encore.Reussi);
   EXPECT_EQ(Encore.Message, u"Aucune donnée importée");
   EXPECT_EQ(T.NombreArticles(), 3u);
+}
+
+// Meals: a student whose regime takes both meals every day. A midday movement creates a validated
+// meal absence; an evening one adds its meal to it; a second midday one changes nothing.
+TEST_F(VltControleAcces, AbsencesAuxRepas) {
+  TypeRegimeEleve R{};
+  FBase->Table<TXiRegimeEleve>()->InitialiserContenu(R);
+  R.Ident = 901;
+  R.LibelleLong = u"Demi-pensionnaire";
+  R.GenreRegime = {RepasMidi, RepasSoir};
+  TXiEleve& Eleves = *FBase->Table<TXiEleve>();
+  TypeEleve E = Eleves.Lire(FAlice);
+  E.ScolariteActive.NumeroRegimeEleve = FBase->Table<TXiRegimeEleve>()->CreerArticleSansControle(R);
+  for (Byte J = 0; J < 7; ++J) E.RegimeHebdomadaire[static_cast<TypeJourGrille>(J)] = {RepasMidi, RepasSoir};
+  ASSERT_TRUE(Eleves.ModifierArticleSansControle(FAlice, E));
+
+  Ecrire(SCA_AES, {{1, FIdentAlice, 0, 0, u"M"}, {2, FIdentAlice, 0, 0, u"S"}, {3, FIdentAlice, 0, 0, u"M"}});
+  const TResultatImportMouvements Import = Importer(SCA_AES);
+  ASSERT_TRUE(Import.Reussi) << StringVersUtf8(Import.Message);
+  EXPECT_EQ(Import.Compteurs.RepasMidi, 1);
+  EXPECT_EQ(Import.Compteurs.RepasSoir, 1);
+  TXiAbsenceRepas& Repas = *FBase->Table<TXiAbsenceRepas>();
+  const Cardinal N = Repas.GetNumeroAbsenceRepas(FAlice, FJour);
+  ASSERT_NE(N, 0u);
+  EXPECT_EQ(Repas.NombreArticles(), 1u);
+  EXPECT_EQ(Repas.Lire(N).GenreAbsenceRepas[RepasMidi], TypeSetEtatAbsenceRepas{EAR_Validee});
+  EXPECT_EQ(Repas.Lire(N).GenreAbsenceRepas[RepasSoir], TypeSetEtatAbsenceRepas{EAR_Validee});
+  EXPECT_EQ(Import.Message, u"1 absence au repas de midi à été récupérée dans la base\r\n"
+                            u"1 absence au repas du soir a été récupérée dans la base");
 }
 
 TEST_F(VltControleAcces, TextesDuBilan) {
