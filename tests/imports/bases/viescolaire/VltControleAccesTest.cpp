@@ -20,12 +20,16 @@
 #include "school/services/life/ServiceControleDemiPension.h"
 #include "school/services/life/ServiceRetard.h"
 #include "school/services/life/ServiceSuiviAbsenceRetard.h"
+#include "school/services/teaching/ServicesCoursVlt.h"
 #include "school/tables/core/Requetes_Places.h"
 #include "school/tables/life/TableDor_AbsenceEleve.h"
 #include "school/tables/life/TableDor_AbsenceRepas.h"
 #include "school/tables/life/TableDor_Retard.h"
 #include "school/tables/parameters/ParametresDor_Libelle.h"
 #include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Professeur.h"
+#include "school/tables/teaching/TableDor_Cours.h"
+#include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "school/tables/people/TableDor_RegimeEleve.h"
 
 namespace qv {
@@ -40,6 +44,7 @@ struct Mouvement {
   const char16_t* Genre;
   const char16_t* HeureRetour = u"";
   Cardinal Traite = 0;
+  Cardinal Professeur = 0;  // the teacher's ident
 };
 
 std::string LireOctets(const fs::path& AChemin) {
@@ -104,7 +109,7 @@ class VltControleAcces : public test::BaseCourante {
       Id->SetValeur(M.Identifiant);
       Jour->SetDate(FJour);
       Heure->SetValeur(u"08:01", true);
-      Prof->SetValeur(0);
+      Prof->SetValeur(M.Professeur);
       Eleve->SetValeur(M.Eleve);
       SDeb->SetValeur(M.Debut);
       SFin->SetValeur(M.Fin);
@@ -246,6 +251,40 @@ TEST_F(VltControleAcces, AbsencesAuxRepas) {
   EXPECT_EQ(Repas.Lire(N).GenreAbsenceRepas[RepasSoir], TypeSetEtatAbsenceRepas{EAR_Validee});
   EXPECT_EQ(Import.Message, u"1 absence au repas de midi à été récupérée dans la base\r\n"
                             u"1 absence au repas du soir a été récupérée dans la base");
+}
+
+// The roll call of the teacher's course held at the movement's place is marked for its week,
+// whatever became of the movement (here an unknown student); a place outside the course marks
+// nothing.
+TEST_F(VltControleAcces, AppelDuCoursMarque) {
+  Creer<TServiceCoursVlt>(Liste(), nullptr, FBase);
+  TypeProfesseur P{};
+  FBase->Table<TXiProfesseur>()->InitialiserContenu(P);
+  P.Ident = 501;
+  P.Nom = u"Lefèvre";
+  const Cardinal Prof = FBase->Table<TXiProfesseur>()->CreerArticleSansControle(P);
+  TypeCours C{};
+  FBase->Table<TXiCours>()->InitialiserContenu(C);
+  C.Ident = 601;
+  C.Place = 20;  // Tuesdays, the day's first two places
+  C.Duree = 2;
+  C.DomaineCours.InclureIntervalle(1, 10);
+  const Cardinal Cours = FBase->Table<TXiCours>()->CreerArticleSansControle(C);
+  TypeRelationCoursRessource L{};
+  FBase->Table<TXiRelationCoursRessource>()->InitialiserContenu(L);
+  L.Ident = 611;
+  L.NumeroCours = Cours;
+  L.GenreRessource = qv::Professeur;
+  L.NumeroRessource = Prof;
+  L.DomaineRelation = DomaineAnneeComplete;
+  FBase->Table<TXiRelationCoursRessource>()->CreerArticleSansControle(L);
+
+  // Tuesday 15 September 2026 is in the year's third week.
+  Ecrire(SCA_CONTROLABS, {{1, 999999, 2, 2, u"A", u"", 0, 501}, {2, 999999, 5, 5, u"A", u"", 0, 501}});
+  ASSERT_TRUE(Importer(SCA_CONTROLABS).Reussi);
+  TypeDomaine Attendu;
+  Attendu.Inclure(3);
+  EXPECT_EQ(FBase->Table<TXiCours>()->Lire(Cours).DomaineAppel, Attendu);
 }
 
 TEST_F(VltControleAcces, TextesDuBilan) {
