@@ -23,6 +23,7 @@
 #include "school/tables/life/TableDor_MotifAbsenceEleve.h"
 #include "school/tables/life/TableDor_Retard.h"
 #include "school/tables/life/TableDor_SuiviAbsenceRetard.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/people/TableDor_Eleve.h"
 
 namespace qv {
@@ -190,6 +191,16 @@ TEST_F(VltExportAbsences, DouzeFichiersRelusParUnAutreLecteur) {
         "IDENT=82|IDELE=" + std::to_string(FIdentAlice) + "|PLDEB=300|ENVOI=0|ABS=0|" + Eleve +
             "|NATIO=0123456789A|LET=Convocation|CATLET=Abs/Ret > Retards|ENVOIR=0"}},
   };
+  // The grid of 20 half-hour places a day from Monday to Friday, the year from 1 September, its
+  // Wednesday afternoon free (the third open day's).
+  ASSERT_TRUE(FBase->Parametres<TParametresGrille>()->GetJoursLibres()[ApresMidi][2]);
+  const std::string Constantes = Fichier("VLT_CONSTANTE.DBF");
+  EXPECT_EQ(Constantes.rfind("PREMDATE=2026-09-01|HEUREPJ=10|PLACEPH=2|", 0), 0u) << Constantes;
+  EXPECT_NE(Constantes.find("JOUROUV0=1|JOUROUV1=1|JOUROUV2=1|JOUROUV3=1|JOUROUV4=1|JOUROUV5=0|JOUROUV6=0|"
+                            "DEMIJ0M=1|DEMIJ1M=1|DEMIJ2M=1|DEMIJ3M=1|DEMIJ4M=1|DEMIJ5M=0|DEMIJ6M=0|"
+                            "DEMIJ0AM=1|DEMIJ1AM=1|DEMIJ2AM=0|DEMIJ3AM=1|DEMIJ4AM=1|DEMIJ5AM=0|DEMIJ6AM=0\n"),
+            std::string::npos)
+      << Constantes;
   for (const auto& C : Cas) {
     SCOPED_TRACE(C.Fichier);
     std::string Attendu;
