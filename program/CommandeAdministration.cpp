@@ -83,6 +83,7 @@ QV_RESOURCESTRING(SServeurEnCoursImportAutomatique,
 QV_RESOURCESTRING(SServeurEnCoursMouvements,
                   u"Le serveur est en cours d'exécution : des mouvements ne s'importent que serveur arrêté.")
 QV_RESOURCESTRING(SMouvementsLus, u"Mouvements lus : %d")
+QV_RESOURCESTRING(SFichierEnCours, u"Fichier %d/%d : %s")
 QV_RESOURCESTRING(SServeurEnCoursExportControleAcces,
                   u"Le serveur est en cours d'exécution : les fichiers d'export ne s'écrivent que serveur arrêté.")
 QV_RESOURCESTRING(SServeurEnCoursVerification,
@@ -789,6 +790,36 @@ int ImportAutomatiqueCommande() {
   return ReglerImportAutomatiqueHorsLigne(TCmdLine::ParamStr(2), Options, [](const String& ALigne) { Dire(ALigne); });
 }
 
+// The files of an export, on a terminal only, on one line rewritten ("Fichier 3/12 : ..."); the
+// summary's lines after it.
+class TProgressionFichiersTerminal {
+ public:
+  explicit TProgressionFichiersTerminal(Integer ANombre) : FNombre(ANombre), FTerminal(::isatty(STDOUT_FILENO) != 0) {}
+  ~TProgressionFichiersTerminal() {
+    if (FEcrit) std::printf("\n");
+  }
+  std::function<void(const String&)> Dire() {
+    return [this](const String& ALigne) {
+      if (FEcrit) std::printf("\n");
+      FEcrit = false;
+      qv::Dire(ALigne);
+    };
+  }
+  std::function<void(Integer, const String&)> Fichier() {
+    return [this](Integer ARang, const String& ANom) {
+      if (!FTerminal) return;
+      std::printf("\r\033[K%s", StringVersUtf8(Texte(SFichierEnCours, {ARang, FNombre, ANom})).c_str());
+      std::fflush(stdout);
+      FEcrit = true;
+    };
+  }
+
+ private:
+  Integer FNombre;
+  bool FTerminal;
+  bool FEcrit = false;
+};
+
 // quorvale-admin importer-mouvements <base> <dossier> --systeme ... (program/CommandeControleAcces.h).
 int ImporterMouvementsCommande() {
   String Systeme;
@@ -841,7 +872,9 @@ int ExporterControleAccesCommande() {
     return 2;
   }
   if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursExportControleAcces));
-  return ExporterControleAccesHorsLigne(Positionnels[0], Positionnels[1], Remplacer, [](const String& ALigne) { Dire(ALigne); });
+  TProgressionFichiersTerminal Progression(8);
+  return ExporterControleAccesHorsLigne(Positionnels[0], Positionnels[1], Remplacer, Progression.Dire(),
+                                        Progression.Fichier());
 }
 
 // quorvale-admin exporter-absences-dbf <base> <dossier> (program/CommandeControleAcces.h).
@@ -852,7 +885,9 @@ int ExporterAbsencesDBFCommande() {
     return 2;
   }
   if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursExportControleAcces));
-  return ExporterAbsencesDBFHorsLigne(TCmdLine::ParamStr(2), TCmdLine::ParamStr(3), [](const String& ALigne) { Dire(ALigne); });
+  TProgressionFichiersTerminal Progression(12);
+  return ExporterAbsencesDBFHorsLigne(TCmdLine::ParamStr(2), TCmdLine::ParamStr(3), Progression.Dire(),
+                                      Progression.Fichier());
 }
 }  // namespace
 

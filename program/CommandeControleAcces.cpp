@@ -57,7 +57,8 @@ int ImporterMouvementsHorsLigne(const String& AFichier, const String& ADossier, 
 }
 
 int ExporterControleAccesHorsLigne(const String& AFichier, const String& ADossier, bool ARemplacer,
-                                   const std::function<void(const String&)>& ADire) {
+                                   const std::function<void(const String&)>& ADire,
+                                   const std::function<void(Integer, const String&)>& AProgression) {
   String Dossier = ExpandFileName(ADossier);
   while (Dossier.size() > 1 && Dossier.back() == u'/') Dossier.pop_back();
   if (!TDirectory::Exists(Dossier)) throw Exception(Texte(SControleAccesDossierAbsent, {Dossier}));
@@ -67,7 +68,7 @@ int ExporterControleAccesHorsLigne(const String& AFichier, const String& ADossie
       ExpandFileName(AFichier), u"export",
       [&](TNetBase&) {
         const TIdentiteSuperviseur Superviseur;
-        Resultat = ExporterFichiersControleAcces(Dossier, ARemplacer, Date());
+        Resultat = ExporterFichiersControleAcces(Dossier, ARemplacer, Date(), AProgression);
         return false;
       },
       Conservee);
@@ -76,7 +77,8 @@ int ExporterControleAccesHorsLigne(const String& AFichier, const String& ADossie
 }
 
 int ExporterAbsencesDBFHorsLigne(const String& AFichier, const String& ADossier,
-                                 const std::function<void(const String&)>& ADire) {
+                                 const std::function<void(const String&)>& ADire,
+                                 const std::function<void(Integer, const String&)>& AProgression) {
   String Dossier = ExpandFileName(ADossier);
   while (Dossier.size() > 1 && Dossier.back() == u'/') Dossier.pop_back();
   if (!TDirectory::Exists(Dossier)) throw Exception(Texte(SControleAccesDossierAbsent, {Dossier}));
@@ -86,7 +88,7 @@ int ExporterAbsencesDBFHorsLigne(const String& AFichier, const String& ADossier,
       ExpandFileName(AFichier), u"export",
       [&](TNetBase&) {
         const TIdentiteSuperviseur Superviseur;
-        Resultat = EcrireFichiersAbsencesDBF(Dossier);
+        Resultat = EcrireFichiersAbsencesDBF(Dossier, AProgression);
         return false;
       },
       Conservee);

@@ -28,11 +28,14 @@ int ImporterMouvementsHorsLigne(const String& AFichier, const String& ADossier, 
                                 const std::function<void(Cardinal)>& AProgression = {});
 
 // 0 when the files are written, 1 when cancelled or a file could not be written.
+// AProgression, when given, is called with each file's rank and name before it is written.
 int ExporterControleAccesHorsLigne(const String& AFichier, const String& ADossier, bool ARemplacer,
-                                   const std::function<void(const String&)>& ADire);
+                                   const std::function<void(const String&)>& ADire,
+                                   const std::function<void(Integer, const String&)>& AProgression = {});
 
 // 0 when all twelve files are written, 1 otherwise.
 int ExporterAbsencesDBFHorsLigne(const String& AFichier, const String& ADossier,
-                                 const std::function<void(const String&)>& ADire);
+                                 const std::function<void(const String&)>& ADire,
+                                 const std::function<void(Integer, const String&)>& AProgression = {});
 
 }  // namespace qv

@@ -548,7 +548,8 @@ String TexteCategorieLettreExport(Integer ACategorie, Integer AGenreDestinataire
   }
 }
 
-TResultatExportAbsences EcrireFichiersAbsencesDBF(const String& ARepertoire) {
+TResultatExportAbsences EcrireFichiersAbsencesDBF(const String& ARepertoire,
+                                                  const std::function<void(Integer, const String&)>& AProgression) {
   TBaseXiDor* Base = BaseXiDorAppelsGardes();
   if (!Base) throw Exception(u"Base scolaire absente");
   TEcrivains E(*Base);
@@ -559,6 +560,7 @@ TResultatExportAbsences EcrireFichiersAbsencesDBF(const String& ARepertoire) {
                                  &TEcrivains::SMS,           &TEcrivains::Suivis,           &TEcrivains::Dispenses};
   TResultatExportAbsences R;
   for (size_t I = 0; I < std::size(Ecrivains); ++I) {
+    if (AProgression) AProgression(static_cast<Integer>(I + 1), FichiersExportAbsences()[I]);
     try {
       (E.*Ecrivains[I])(ARepertoire);
     } catch (const EDBError& Erreur) {

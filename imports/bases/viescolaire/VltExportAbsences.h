@@ -8,6 +8,7 @@
 // and national number, follow-ups included.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/base/ResourceString.h"
@@ -35,7 +36,9 @@ String TexteCategorieLettreExport(Integer ACategorie, Integer AGenreDestinataire
 
 // Writes the twelve files of the current base into the folder. Raises only on a fault of another
 // kind than a file that cannot be saved.
-TResultatExportAbsences EcrireFichiersAbsencesDBF(const String& ARepertoire);
+// AProgression, when given, is called with each file's rank from 1 and name before it is written.
+TResultatExportAbsences EcrireFichiersAbsencesDBF(const String& ARepertoire,
+                                                  const std::function<void(Integer, const String&)>& AProgression = {});
 
 // The messages of the export's end: the follow-ups left out, then "Export terminé" when all twelve
 // were written, else the file that was not.

@@ -227,8 +227,9 @@ const std::vector<String>& FichiersExportControleAcces() {
   return Noms;
 }
 
-TResultatExportControleAcces ExporterFichiersControleAcces(const String& ADossier, bool AEcraser,
-                                                           TDateTime AAujourdhui) {
+TResultatExportControleAcces ExporterFichiersControleAcces(
+    const String& ADossier, bool AEcraser, TDateTime AAujourdhui,
+    const std::function<void(Integer, const String&)>& AProgression) {
   TResultatExportControleAcces R;
   TBaseXiDor* Base = BaseXiDorAppelsGardes();
   if (!Base) throw Exception(u"Base scolaire absente");
@@ -248,6 +249,7 @@ TResultatExportControleAcces ExporterFichiersControleAcces(const String& ADossie
       [&] { return LignesServices(*Base); },            [&] { return LignesCours(*Base); }};
   for (size_t I = 0; I < Ecrivains.size(); ++I) {
     const String& Nom = FichiersExportControleAcces()[I];
+    if (AProgression) AProgression(static_cast<Integer>(I + 1), Nom);
     TypeLignes Lignes;
     try {
       Lignes = Ecrivains[I]();

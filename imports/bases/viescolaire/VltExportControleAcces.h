@@ -7,6 +7,7 @@
 // a temporary one and renamed over it whole.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/base/ResourceString.h"
@@ -36,8 +37,10 @@ struct TResultatExportControleAcces {
 // The export of the current base into the folder. When one of the six files the systems read
 // first (EXP_ELEV, EXP_PROF, EXP_HEU, EXP_CLA, EXP_GRP, EXP_SRV) exists, AEcraser answers the
 // question: false cancels ("L'export est annulé !"). A file that cannot be written is named and
-// the next one is still written; the success message ends the export.
-TResultatExportControleAcces ExporterFichiersControleAcces(const String& ADossier, bool AEcraser,
-                                                           TDateTime AAujourdhui);
+// the next one is still written; the success message ends the export. AProgression, when given,
+// is called with each file's rank from 1 and name before it is written.
+TResultatExportControleAcces ExporterFichiersControleAcces(
+    const String& ADossier, bool AEcraser, TDateTime AAujourdhui,
+    const std::function<void(Integer, const String&)>& AProgression = {});
 
 }  // namespace qv
