@@ -38,6 +38,8 @@
 #include "store/NetFichier.h"
 #include "core/base/DateHeure.h"
 #include "app/CmdLine.h"
+#include "imports/bases/viescolaire/VltControleAcces.h"
+#include "program/CommandeControleAcces.h"
 #include "program/CommandeImportAutomatique.h"
 #include "program/Modules.h"
 #include "admin/served/ParametresServeur.h"
@@ -72,9 +74,18 @@ QV_RESOURCESTRING(SUsageAdministration,
                   u"[--separateur-liste <c>] [--rapport <fichier>] [--accepter-correspondances] [--changements-classe] "
                   u"[--format <fichier.xml>] [--enregistrer-format <fichier.xml>] [--apercu [--tout]]\n"
                   u"        quorvale-admin import-automatique <base> krt|zq (--aucun | --quotidien HH:MM | --toutes-les N "
-                  u"| --permanent) [--dossier <dossier>] [--remplacer]")
+                  u"| --permanent) [--dossier <dossier>] [--remplacer]\n"
+                  u"        quorvale-admin importer-mouvements <base> <dossier> --systeme COBA|AES|GEDEP|TURBOSELF|CONTROLABS\n"
+                  u"        quorvale-admin exporter-controle-acces <base> <dossier> [--remplacer]\n"
+                  u"        quorvale-admin exporter-absences-dbf <base> <dossier>")
 QV_RESOURCESTRING(SServeurEnCoursImportAutomatique,
                   u"Le serveur est en cours d'exécution : l'import automatique d'une base ne se règle que serveur arrêté.")
+QV_RESOURCESTRING(SServeurEnCoursMouvements,
+                  u"Le serveur est en cours d'exécution : des mouvements ne s'importent que serveur arrêté.")
+QV_RESOURCESTRING(SMouvementsLus, u"Mouvements lus : %d")
+QV_RESOURCESTRING(SFichierEnCours, u"Fichier %d/%d : %s")
+QV_RESOURCESTRING(SServeurEnCoursExportControleAcces,
+                  u"Le serveur est en cours d'exécution : les fichiers d'export ne s'écrivent que serveur arrêté.")
 QV_RESOURCESTRING(SServeurEnCoursVerification,
                   u"Le serveur est en cours d'exécution : une base ne se vérifie que serveur arrêté.")
 QV_RESOURCESTRING(SServeurEnCoursImport,
@@ -778,6 +789,106 @@ int ImportAutomatiqueCommande() {
   if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursImportAutomatique));
   return ReglerImportAutomatiqueHorsLigne(TCmdLine::ParamStr(2), Options, [](const String& ALigne) { Dire(ALigne); });
 }
+
+// The files of an export, on a terminal only, on one line rewritten ("Fichier 3/12 : ..."); the
+// summary's lines after it.
+class TProgressionFichiersTerminal {
+ public:
+  explicit TProgressionFichiersTerminal(Integer ANombre) : FNombre(ANombre), FTerminal(::isatty(STDOUT_FILENO) != 0) {}
+  ~TProgressionFichiersTerminal() {
+    if (FEcrit) std::printf("\n");
+  }
+  std::function<void(const String&)> Dire() {
+    return [this](const String& ALigne) {
+      if (FEcrit) std::printf("\n");
+      FEcrit = false;
+      qv::Dire(ALigne);
+    };
+  }
+  std::function<void(Integer, const String&)> Fichier() {
+    return [this](Integer ARang, const String& ANom) {
+      if (!FTerminal) return;
+      std::printf("\r\033[K%s", StringVersUtf8(Texte(SFichierEnCours, {ARang, FNombre, ANom})).c_str());
+      std::fflush(stdout);
+      FEcrit = true;
+    };
+  }
+
+ private:
+  Integer FNombre;
+  bool FTerminal;
+  bool FEcrit = false;
+};
+
+// quorvale-admin importer-mouvements <base> <dossier> --systeme ... (program/CommandeControleAcces.h).
+int ImporterMouvementsCommande() {
+  String Systeme;
+  std::vector<String> Positionnels;
+  bool Correct = true;
+  for (Integer I = 2; I <= TCmdLine::ParamCount() && Correct; ++I) {
+    const String P = TCmdLine::ParamStr(I);
+    if (P == u"--systeme" && I < TCmdLine::ParamCount() && Systeme.empty()) Systeme = TCmdLine::ParamStr(++I);
+    else if (P.rfind(u"--", 0) == 0) Correct = false;
+    else Positionnels.push_back(P);
+  }
+  TypeSystemeControleAcces Connu = SCA_COBA;
+  if (!Correct || Positionnels.size() != 2 || !SystemeControleAccesDeNom(Systeme, Connu)) {
+    std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
+    return 2;
+  }
+  if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursMouvements));
+  // The progress on a terminal only, on one line rewritten.
+  const bool Terminal = ::isatty(STDOUT_FILENO) != 0;
+  bool Ecrit = false;
+  const int Code = ImporterMouvementsHorsLigne(
+      Positionnels[0], Positionnels[1], Systeme,
+      [&](const String& ALigne) {
+        if (Ecrit) std::printf("\n");
+        Ecrit = false;
+        Dire(ALigne);
+      },
+      [&](Cardinal ANombre) {
+        if (!Terminal) return;
+        std::printf("\r%s", StringVersUtf8(Texte(SMouvementsLus, {static_cast<Integer>(ANombre)})).c_str());
+        std::fflush(stdout);
+        Ecrit = true;
+      });
+  if (Ecrit) std::printf("\n");
+  return Code;
+}
+
+// quorvale-admin exporter-controle-acces <base> <dossier> [--remplacer] (program/CommandeControleAcces.h).
+int ExporterControleAccesCommande() {
+  std::vector<String> Positionnels;
+  bool Remplacer = false, Correct = true;
+  for (Integer I = 2; I <= TCmdLine::ParamCount() && Correct; ++I) {
+    const String P = TCmdLine::ParamStr(I);
+    if (P == u"--remplacer") Remplacer = true;
+    else if (P.rfind(u"--", 0) == 0) Correct = false;
+    else Positionnels.push_back(P);
+  }
+  if (!Correct || Positionnels.size() != 2) {
+    std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
+    return 2;
+  }
+  if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursExportControleAcces));
+  TProgressionFichiersTerminal Progression(8);
+  return ExporterControleAccesHorsLigne(Positionnels[0], Positionnels[1], Remplacer, Progression.Dire(),
+                                        Progression.Fichier());
+}
+
+// quorvale-admin exporter-absences-dbf <base> <dossier> (program/CommandeControleAcces.h).
+int ExporterAbsencesDBFCommande() {
+  if (TCmdLine::ParamCount() != 3 || TCmdLine::ParamStr(2).rfind(u"--", 0) == 0 ||
+      TCmdLine::ParamStr(3).rfind(u"--", 0) == 0) {
+    std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
+    return 2;
+  }
+  if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursExportControleAcces));
+  TProgressionFichiersTerminal Progression(12);
+  return ExporterAbsencesDBFHorsLigne(TCmdLine::ParamStr(2), TCmdLine::ParamStr(3), Progression.Dire(),
+                                      Progression.Fichier());
+}
 }  // namespace
 
 int ExecuterCommandeAdministration(std::vector<String> AParametres) {
@@ -791,7 +902,8 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres) {
     const String Commande = TCmdLine::ParamStr(1);
     if (Commande != u"creer-base" && Commande != u"mot-de-passe-spr" && Commande != u"archiver-base" &&
         Commande != u"restaurer-base" && Commande != u"nettoyer-base" && Commande != u"verifier-base" &&
-        Commande != u"importer" && Commande != u"import-automatique") {
+        Commande != u"importer" && Commande != u"import-automatique" && Commande != u"importer-mouvements" &&
+        Commande != u"exporter-controle-acces" && Commande != u"exporter-absences-dbf") {
       std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
       Code = 2;
     } else {
@@ -804,6 +916,9 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres) {
                : Commande == u"verifier-base"  ? VerifierBaseCommande()
                : Commande == u"importer"       ? ImporterCommande()
                : Commande == u"import-automatique" ? ImportAutomatiqueCommande()
+               : Commande == u"importer-mouvements" ? ImporterMouvementsCommande()
+               : Commande == u"exporter-controle-acces" ? ExporterControleAccesCommande()
+               : Commande == u"exporter-absences-dbf" ? ExporterAbsencesDBFCommande()
                                                : ChangerMotDePasseSuperviseur();
       } catch (...) {
         TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);

@@ -1,0 +1,41 @@
+// quorvale-admin importer-mouvements: the movement file of a gate or canteen system imported into
+// a stopped server's base (imports/bases/viescolaire/VltControleAcces.h), the operator acting as
+// the supervisor:
+//   quorvale-admin importer-mouvements <base> <dossier> --systeme COBA|AES|GEDEP|TURBOSELF|CONTROLABS
+// The movements are applied in one level of the base; the movement file marked processed is
+// written beside the original first, and when it cannot be nothing is imported and the base file
+// is not written. Otherwise the base is written as the other commands write it
+// (program/BaseHorsLigne.h) and only then does the marked file replace the original (kept as
+// ".BAK"). The summary is printed; on a terminal a progress line too.
+//   quorvale-admin exporter-controle-acces <base> <dossier> [--remplacer]
+// writes the EXP_*.txt files of the base into the folder (imports/bases/viescolaire/
+// VltExportControleAcces.h); files already there are replaced only with --remplacer. The base is
+// read, never written.
+//   quorvale-admin exporter-absences-dbf <base> <dossier>
+// writes the twelve VLT_*.DBF files of the absence export (imports/bases/viescolaire/
+// VltExportAbsences.h), the base read only.
+#pragma once
+
+#include <functional>
+
+#include "core/base/Types.h"
+
+namespace qv {
+
+// 0 when the movements are imported (or there were none to import), 1 when nothing was.
+int ImporterMouvementsHorsLigne(const String& AFichier, const String& ADossier, const String& ASysteme,
+                                const std::function<void(const String&)>& ADire,
+                                const std::function<void(Cardinal)>& AProgression = {});
+
+// 0 when the files are written, 1 when cancelled or a file could not be written.
+// AProgression, when given, is called with each file's rank and name before it is written.
+int ExporterControleAccesHorsLigne(const String& AFichier, const String& ADossier, bool ARemplacer,
+                                   const std::function<void(const String&)>& ADire,
+                                   const std::function<void(Integer, const String&)>& AProgression = {});
+
+// 0 when all twelve files are written, 1 otherwise.
+int ExporterAbsencesDBFHorsLigne(const String& AFichier, const String& ADossier,
+                                 const std::function<void(const String&)>& ADire,
+                                 const std::function<void(Integer, const String&)>& AProgression = {});
+
+}  // namespace qv
