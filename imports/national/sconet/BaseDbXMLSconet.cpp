@@ -190,6 +190,11 @@ Boolean TBaseDbXMLSconet::LireInfosFichier(const String& AFichier, const std::ve
 // ---------------------------------------------------------------------------------------------
 
 Boolean TTableDbXMLSconet::TTransfertArticle::Traiter(TArticleDbXML& AArticle) {
+  // The operator's interruption cancels the run between two articles.
+  if (FBaseDbXML && FBaseDbXML->GetFichePatience()->EstInterrompu()) {
+    FErreur = TErreurStatut::Creer(String(), SE_Annulation);
+    return true;
+  }
   AArticle.FBaseDbXML = FBaseDbXML;
   TRef<IErreurStatut> E;
   AArticle.Transferer(E);

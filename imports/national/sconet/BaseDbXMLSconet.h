@@ -90,7 +90,8 @@ class TTableDbXMLSconet : public TTableDbXML {
   class TTransfertArticle {
    public:
     explicit TTransfertArticle(TBaseDbXML* ABase) : FBaseDbXML(ABase) {}
-    // The transfer of the current article; True stops the walk (an error of status 4).
+    // The transfer of the current article; True stops the walk: an error of status 4, or the
+    // operator's interruption (asked of the wait window before each article), a cancellation.
     Boolean Traiter(TArticleDbXML& AArticle);
 
     TRef<IErreurStatut> FErreur;
