@@ -1,0 +1,282 @@
+#include "imports/national/transferts/ServicesSconetEcole.h"
+
+#include <utility>
+
+#include "imports/timetable/AppelsServicesImportKRT.h"
+#include "imports/timetable/ContexteImportKrT.h"
+#include "imports/timetable/ReferencesImport.h"
+#include "imports/timetable/VltCorrespondanceKrT.h"
+#include "imports/timetable/tables/VltStructuresKrT.h"
+#include "school/services/core/AppelsServicesGardes.h"
+#include "school/services/core/ServiceEleve.interface.h"
+#include "school/services/lists/VltListesReference.h"
+#include "school/services/people/ServiceEtablissement.interface.h"
+#include "school/services/teaching/ServiceGroupe.interface.h"
+#include "school/services/teaching/ServiceMEFGEP.interface.h"
+#include "school/tables/lists/TableDor_MEFGEP.h"
+#include "school/tables/lists/TableDor_MotifDeSortie.h"
+#include "school/tables/lists/TableDor_Provenance.h"
+#include "school/tables/lists/TableDor_StatutEleve.h"
+#include "school/tables/people/TableDor_Etablissement.h"
+#include "school/tables/people/TableDor_EtablissementBase.h"
+#include "school/tables/people/TableDor_LienParente.h"
+#include "school/tables/people/TableDor_Profession.h"
+#include "school/tables/people/TableDor_RegimeEleve.h"
+#include "school/tables/people/TableDor_RelationProfessionSituation.h"
+#include "school/tables/people/TableDor_Situation.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
+#include "school/tables/teaching/TableDor_MEF.h"
+#include "school/tables/teaching/TableDor_RelationClasseMEF.h"
+
+namespace qv {
+
+namespace {
+
+TBaseXiDor* Xi() { return BaseXiDorAppelsGardes(); }
+
+// The current record of a school table, after a guarded creation.
+template <class T>
+Cardinal Courant(TBaseXiDor& AXi) {
+  TGestionCourant_* G = AXi.Table<T>()->GetGestionCourant();
+  return G ? G->NumeroArticleCourant() : 0;
+}
+
+}  // namespace
+
+TServicesSconetEcole::TServicesSconetEcole(IChoixCorrespondanceKrT* AChoix) : FChoix(AChoix) {}
+
+TServicesSconetEcole::~TServicesSconetEcole() { TerminerRun(); }
+
+void TServicesSconetEcole::DebuterRun() {
+  TerminerRun();
+  FTables = std::make_unique<TTablesKrT>();
+  CreerTablesKrT(*FTables);
+  FContexte = std::make_unique<TContexteImportKrT>(*FTables);
+}
+
+void TServicesSconetEcole::TerminerRun() {
+  FContexte.reset();
+  if (FTables) LibererTablesKrT(*FTables);
+  FTables.reset();
+}
+
+void TServicesSconetEcole::DonnerRNEPrincipal(const String& AUAJ) {
+  TBaseXiDor* Base = Xi();
+  if (!Base || AUAJ.empty()) return;
+  TXiEtablissementBase& Bases = *Base->Table<TXiEtablissementBase>();
+  const Cardinal NumeroBase = Bases.GetNumeroEtablissementPrincipal();
+  if (!NumeroBase) return;
+  const Cardinal Principal = Bases.Lire(NumeroBase).NumeroEtablissement;
+  TXiEtablissement& Etablissements = *Base->Table<TXiEtablissement>();
+  if (!Principal || !Etablissements.ArticleExiste(Principal) || !Etablissements.Lire(Principal).NumeroRNE.empty()) return;
+  AppelGarde(&GetServiceEtablissement, [&](IServiceEtablissement& S) { S.ModifierNumeroRNE(Principal, AUAJ); });
+}
+
+void TServicesSconetEcole::ModifierCodePays(const String& ALibelle, const String& ACode) {
+  if (!Xi()) return;
+  Cardinal Pays = TPays::GetArticleNumeroDeNom(ALibelle);
+  if (!Pays) Pays = TPays::GetArticleNumeroDeNationalite(ALibelle);
+  if (Pays) qv::ModifierCodePays(Pays, ACode);
+}
+
+Cardinal TServicesSconetEcole::TransfererMEF(const TMEFSconet& AMEF) {
+  TBaseXiDor* Base = Xi();
+  if (!Base || AMEF.LibelleLong.empty()) return 0;
+  TXiMEFGEP& MEFsGEP = *Base->Table<TXiMEFGEP>();
+  TypeMEFGEP M;
+  MEFsGEP.InitialiserContenu(M);
+  M.Matricule = AMEF.Matricule;
+  M.Code = AMEF.Code;
+  M.Code2 = AMEF.Code2;
+  M.Libelle = AMEF.Libelle;
+  M.LibelleLong = AMEF.LibelleLong;
+  // The national MEF of those codes brought up to date, else created.
+  Cardinal NumeroGEP = MEFsGEP.ChercherParCodes(M.Code, M.Code2);
+  const Boolean AJour =
+      NumeroGEP != 0 &&
+      AppelGarde(&GetServiceMEFGEP, [&](IServiceMEFGEP& S) { S.ModifierMatricule(NumeroGEP, M.Matricule); }) &&
+      AppelGarde(&GetServiceMEFGEP, [&](IServiceMEFGEP& S) { S.ModifierLibelle(NumeroGEP, M.Libelle); }) &&
+      AppelGarde(&GetServiceMEFGEP, [&](IServiceMEFGEP& S) { S.ModifierLibelleLong(NumeroGEP, M.LibelleLong); });
+  if (!AJour) {
+    NumeroGEP = AppelGardeCreation<TXiMEFGEP>(&GetServiceMEFGEP, [&](IServiceMEFGEP& S, Cardinal& N) { S.CreerSurModele(M, N); })
+                    ? Courant<TXiMEFGEP>(*Base)
+                    : 0;
+    if (!NumeroGEP) return 0;
+  }
+  // The school MEF of the same codes, made when there is none, linked to it.
+  Cardinal MEF = Base->Table<TXiMEF>()->ChercherParCodes(M.Code, M.Code2);
+  if (!MEF && CreerMEFCourant(M.Code, M.Code2, M.Libelle, M.LibelleLong, false)) MEF = Courant<TXiMEF>(*Base);
+  if (!MEF || !ModifierMEFGEPMEF(MEF, NumeroGEP)) return 0;
+  ModifierLibelleLongMEF(MEF, M.LibelleLong);
+  ModifierMatriculeMEF(MEF, M.Matricule);
+  return MEF;
+}
+
+Cardinal TServicesSconetEcole::TransfererNomenclature(TypeNomenclatureSconet AGenre, const String& ACode,
+                                                      const String& ALibelleCourt, const String& ALibelleLong) {
+  TBaseXiDor* Base = Xi();
+  if (!Base || ALibelleLong.empty()) return 0;
+  Cardinal N = 0;
+  switch (AGenre) {
+    case TypeNomenclatureSconet::Regime:
+      N = Base->Table<TXiRegimeEleve>()->ChercherParLibelleLong(ALibelleLong);
+      if (!N && CreerRegimeEleveCourant(ALibelleLong, TypeRepasEleve{}, false)) N = Courant<TXiRegimeEleve>(*Base);
+      if (N) ModifierCodeSconetRegimeEleve(N, ACode);
+      break;
+    case TypeNomenclatureSconet::LienParente:
+      N = TLienParente::GetArticleNumero(ALibelleLong);
+      if (!N && CreerLienParenteCourant(ALibelleLong)) N = Courant<TXiLienParente>(*Base);
+      if (N) {
+        ModifierLibelleCourtLienParente(N, ALibelleCourt);
+        ModifierCodeSconetLienParente(N, ACode);
+      }
+      break;
+    case TypeNomenclatureSconet::Profession:
+      // Created with the short label as its code, which the code then replaces.
+      N = TProfession::GetArticleNumero(ALibelleLong);
+      if (!N && CreerProfessionCourant(ALibelleLong, ALibelleCourt)) N = Courant<TXiProfession>(*Base);
+      if (N) ModifierCodeSconetProfession(N, ACode);
+      break;
+    case TypeNomenclatureSconet::Situation:
+      N = TSituation::GetArticleNumero(ALibelleLong);
+      if (!N && CreerSituationCourant(ALibelleLong, ALibelleCourt)) N = Courant<TXiSituation>(*Base);
+      if (N) ModifierCodeSconetSituation(N, ACode);
+      break;
+    case TypeNomenclatureSconet::Provenance:
+      N = Base->Table<TXiProvenance>()->ChercherParLibelleLong(ALibelleLong);
+      if (!N && CreerProvenanceCourant(ALibelleLong)) N = Courant<TXiProvenance>(*Base);
+      if (N) {
+        ModifierCodeSconetProvenance(N, ACode);
+        ModifierLibelleCourtProvenance(N, ALibelleCourt);
+      }
+      break;
+    case TypeNomenclatureSconet::MotifSortie:
+      N = Base->Table<TXiMotifDeSortie>()->ChercherParLibelleLong(ALibelleLong);
+      if (!N && CreerMotifDeSortieCourant(ALibelleLong)) N = Courant<TXiMotifDeSortie>(*Base);
+      if (N) {
+        ModifierLibelleCourtMotifDeSortie(N, ALibelleCourt);
+        ModifierCodeSconetMotifDeSortie(N, ACode);
+      }
+      break;
+    case TypeNomenclatureSconet::StatutEleve:
+      N = TStatutEleve::GetArticleNumero(ALibelleLong);
+      if (!N && CreerStatutEleveCourant(ALibelleLong)) N = Courant<TXiStatutEleve>(*Base);
+      if (N) ModifierCodeSconetStatutEleve(N, ACode);
+      break;
+  }
+  return N;
+}
+
+Cardinal TRelationProfessionSituation::GetArticleNumero(Cardinal ANoProfession, Cardinal ANoSituation) {
+  TBaseXiDor* Base = Xi();
+  if (!Base || !ANoProfession || !ANoSituation) return 0;
+  TXiRelationProfessionSituation& Liens = *Base->Table<TXiRelationProfessionSituation>();
+  const Cardinal N = Liens.GetNumeroRelation(ANoProfession, ANoSituation);
+  if (!N || !Liens.ArticleExiste(N)) return 0;
+  const TypeRelationProfessionSituation L = Liens.Lire(N);
+  return L.NumeroProfession == ANoProfession && L.NumeroSituation == ANoSituation ? N : 0;
+}
+
+Cardinal TServicesSconetEcole::LienProfessionSituation(Cardinal AProfession, Cardinal ASituation) {
+  TBaseXiDor* Base = Xi();
+  if (!Base) return 0;
+  Cardinal N = TRelationProfessionSituation::GetArticleNumero(AProfession, ASituation);
+  if (!N && CreerRelationProfessionSituationCourant(AProfession, ASituation)) N = Courant<TXiRelationProfessionSituation>(*Base);
+  return N;
+}
+
+Cardinal TServicesSconetEcole::ClasseDeNom(const String& ANom) {
+  TBaseXiDor* Base = Xi();
+  return Base ? Base->Table<TXiClasse>()->ChercherParNomExact(ANom) : 0;
+}
+
+Boolean TServicesSconetEcole::LierClasseMEF(Cardinal AClasse, Cardinal AMEF) {
+  TBaseXiDor* Base = Xi();
+  if (!Base) return false;
+  return Base->Table<TXiRelationClasseMEF>()->ChercherRelation(AClasse, AMEF) != 0 || CreerRelationClasseMEFCourant(AClasse, AMEF);
+}
+
+void TServicesSconetEcole::ReinitialiserNomsGroupeGEP() {
+  AppelGardeSpecial(&GetServiceGroupe,
+                    [](IServiceGroupe& S) { return ResultatSansErreur(S.ReinitialiserNomsGroupeGEP(OOT_ContinuerSiErreur)); });
+}
+
+Cardinal TServicesSconetEcole::GroupeDeCode(const String& ACode) {
+  TBaseXiDor* Base = Xi();
+  if (!Base) return 0;
+  TXiGroupe& Groupes = *Base->Table<TXiGroupe>();
+  Cardinal N = ACode.empty() ? Groupes.ChercherParOrigine(OCGr_Vide) : 0;
+  if (!N) N = Groupes.ChercherParNom(ACode);
+  return N;
+}
+
+void TServicesSconetEcole::ModifierNomGroupeGEP(Cardinal AGroupe, const String& ANom) {
+  AppelGarde(&GetServiceGroupe, [&](IServiceGroupe& S) { S.ModifierNomGroupeGEP(AGroupe, ANom); });
+}
+
+Boolean TServicesSconetEcole::AjouterClasseKrT(Cardinal AIdent, const String& ACode, const String& ANumeroRNE) {
+  if (!FTables || !FTables->XiClasseKrT) return false;
+  TypeClasseKrT C;
+  FTables->XiClasseKrT->InitialiserContenu(C);
+  C.Ident = AIdent;
+  C.CodeKrT = ACode;
+  C.NumeroRNE = ANumeroRNE;
+  return FTables->XiClasseKrT->Creer(C) != 0;
+}
+
+Boolean TServicesSconetEcole::AjouterGroupeKrT(Cardinal AIdent, const String& ANom, const String& ACodeSconet) {
+  if (!FTables || !FTables->XiGroupeKrT) return false;
+  TypeGroupeKrT G;
+  FTables->XiGroupeKrT->InitialiserContenu(G);
+  G.Ident = AIdent;
+  G.NOM = ANom;
+  G.CodeSCONET = ACodeSconet;
+  return FTables->XiGroupeKrT->Creer(G) != 0;
+}
+
+Cardinal TServicesSconetEcole::NombreClassesKrT() {
+  return FTables && FTables->XiClasseKrT ? FTables->XiClasseKrT->NombreArticles() : 0;
+}
+
+Cardinal TServicesSconetEcole::NombreGroupesKrT() {
+  return FTables && FTables->XiGroupeKrT ? FTables->XiGroupeKrT->NombreArticles() : 0;
+}
+
+Integer TServicesSconetEcole::AfficherCorrespondance(Integer AListe, const std::function<void(const String&)>& ASortie) {
+  if (!FContexte) return cCorrespondanceSconetAnnulee;
+  FContexte->Donnees = TypeSetDonneeImportKRT{I_KRT_MAJEleve};
+  const Integer Liste = AListe == cListeSconetGroupes ? cListeKrTGroupes : cListeKrTClasses;
+  if (FChoix) return AfficherCorrespondanceKrT(*FContexte, Liste, cOrigineKrTSconet, *FChoix);
+  TChoixCorrespondanceKrTAnnule Annule(ASortie);
+  return AfficherCorrespondanceKrT(*FContexte, Liste, cOrigineKrTSconet, Annule);
+}
+
+void TServicesSconetEcole::SupprimerEleves(const TCardinalDynArray& ANumeros) {
+  AppelGardeTableau(&GetServiceEleve, ANumeros, [](IServiceEleve& S, const TCardinalDynArray& A, TypeOptionOperationTableau O) {
+    return S.SupprimerTableau(A, true, false, O);
+  });
+}
+
+TBilanImportSconet ImporterSconet(TBaseXiDor& AXi, const TOptionsImportSconet& AOptions, IChoixCorrespondanceKrT* AChoix) {
+  TRef<ITransactionBase> Niveau = AXi.DebuterTransaction(cModeTransactionNormal);
+  try {
+    TServicesSconetEcole Services(AChoix);
+    TBilanImportSconet Bilan = ExecuterImportSconet(Services, AOptions);
+    if (Bilan.Reussi)
+      std::exchange(Niveau, {})->Valider();
+    else
+      std::exchange(Niveau, {})->Annuler();
+    return Bilan;
+  } catch (...) {
+    if (const TRef<ITransactionBase> N = std::exchange(Niveau, {})) {
+      try {
+        N->Annuler();
+      } catch (...) {
+      }
+    }
+    throw;
+  }
+}
+
+}  // namespace qv

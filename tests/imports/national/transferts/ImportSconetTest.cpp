@@ -1,0 +1,216 @@
+// The SCONET transfer of the reference data and structures into a school base, run inside one
+// transaction of that base over small export files written by the test: countries, MEFs, a
+// regime, divisions and the correspondence screen of the classes (whose cancel, or a headless run
+// without choices, rolls the whole run back), MEF memberships of classes and groups.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "core/base/Format.h"
+#include "core/base/Unicode.h"
+#include "imports/national/transferts/ServicesSconetEcole.h"
+#include "imports/timetable/VltCorrespondanceKrT.h"
+#include "school/tables/lists/TableDor_MEFGEP.h"
+#include "school/tables/lists/TableDor_Pays.h"
+#include "school/tables/people/TableDor_RegimeEleve.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_MEF.h"
+#include "school/tables/teaching/TableDor_RelationClasseMEF.h"
+#include "tests/support/school/services/core/AideBaseCourante.h"
+
+namespace qv {
+namespace test {
+namespace {
+
+const char* KParametres =
+    "<PARAMETRES><UAJ>0750001A</UAJ><ANNEE_SCOLAIRE>2026</ANNEE_SCOLAIRE><DATE_EXPORT>05/09/2026</DATE_EXPORT>"
+    "</PARAMETRES>";
+
+std::string Fichier(const char* ARacine, const std::string& ADonnees) {
+  return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><") + ARacine + ">" + KParametres + "<DONNEES>" + ADonnees +
+         "</DONNEES></" + ARacine + ">";
+}
+
+const std::string KGeographie = Fichier(
+    "BEE_GEOGRAPHIQUE",
+    "<PAYS_NATIONALITES>"
+    "<PAYS_NATIONALITE CODE_PAYS=\"100\"><LIBELLE_COURT>FRANCE</LIBELLE_COURT><LIBELLE_LONG>FRANCE</LIBELLE_LONG></PAYS_NATIONALITE>"
+    "<PAYS_NATIONALITE CODE_PAYS=\"999\"><LIBELLE_LONG>ATLANTIDE</LIBELLE_LONG></PAYS_NATIONALITE>"
+    "</PAYS_NATIONALITES>");
+
+const std::string KNomenclatures = Fichier(
+    "BEE_NOMENCLATURES",
+    "<MEFS>"
+    "<MEF CODE_MEF=\"10010012110\"><FORMATION>3EME </FORMATION><LIBELLE_LONG>TROISIEME</LIBELLE_LONG></MEF>"
+    "<MEF CODE_MEF=\"10110001110\"><FORMATION>6EME</FORMATION><LIBELLE_EDITION>SIXIEME</LIBELLE_EDITION></MEF>"
+    "<MEF CODE_MEF=\"99999999999\"><FORMATION>VIDE</FORMATION></MEF>"
+    "</MEFS>"
+    "<REGIMES><REGIME CODE_REGIME=\"0\"><LIBELLE_COURT>EXTERN</LIBELLE_COURT><LIBELLE_LONG>EXTERNE LIBRE</LIBELLE_LONG>"
+    "</REGIME><REGIME CODE_REGIME=\"2\"><LIBELLE_COURT>DP DAN</LIBELLE_COURT></REGIME></REGIMES>");
+
+const std::string KStructures = Fichier(
+    "BEE_STRUCTURES",
+    "<DIVISIONS>"
+    "<DIVISION CODE_STRUCTURE=\"3A\"><LIBELLE_LONG>TROISIEME A</LIBELLE_LONG><MEFS_APPARTENANCE>"
+    "<MEF_APPARTENANCE><CODE_MEF>10010012110</CODE_MEF></MEF_APPARTENANCE></MEFS_APPARTENANCE></DIVISION>"
+    "<DIVISION CODE_STRUCTURE=\"5C\"><LIBELLE_LONG>CINQUIEME C</LIBELLE_LONG><CODE_RNE>0750001A</CODE_RNE></DIVISION>"
+    "<DIVISION CODE_STRUCTURE=\"6B\"><LIBELLE_LONG>SIXIEME B</LIBELLE_LONG></DIVISION>"
+    "</DIVISIONS>"
+    "<GROUPES><GROUPE CODE_STRUCTURE=\"G_ESP\"><LIBELLE_LONG>ESPAGNOL</LIBELLE_LONG><MEFS_APPARTENANCE>"
+    "<MEF_APPARTENANCE><CODE_MEF>10110001110</CODE_MEF></MEF_APPARTENANCE></MEFS_APPARTENANCE></GROUPE></GROUPES>");
+
+// The correspondence screen's choice of a test: it keeps the rows of each list shown and gives
+// its answer.
+class TChoixEssai : public IChoixCorrespondanceKrT {
+ public:
+  explicit TChoixEssai(Integer AReponse) : FReponse(AReponse) {}
+  Integer Choisir(TCorrespondanceKrT& AEcran) override {
+    for (const TypeCorrespondanceKrT& L : AEcran.Lignes()) FLignes.push_back({AEcran.Liste(), L.IdentKrT, L.Libelle});
+    return FReponse;
+  }
+  struct TLigne {
+    Integer Liste;
+    Cardinal Ident;
+    String Libelle;
+    bool operator==(const TLigne&) const = default;
+  };
+  Integer FReponse;
+  std::vector<TLigne> FLignes;
+};
+
+class ImportSconet : public BaseCourante {
+ protected:
+  void SetUp() override {
+    BaseCourante::SetUp();
+    std::ofstream(FDossier.Chemin() / "Geographie.xml") << KGeographie;
+    std::ofstream(FDossier.Chemin() / "Nomenclature.xml") << KNomenclatures;
+    std::ofstream(FDossier.Chemin() / "Structures.xml") << KStructures;
+    FOptions.Fichiers = {{u"BEE_GEOGRAPHIQUE", FDossier.Fichier("Geographie.xml")},
+                         {u"BEE_NOMENCLATURES", FDossier.Fichier("Nomenclature.xml")},
+                         {u"BEE_STRUCTURES", FDossier.Fichier("Structures.xml")}};
+    FFrance = ArticleEssai<TXiPays>(*FBase, FIdent, [](TypePays& P) { P.Nom = u"FRANCE"; });
+    F3A = ArticleEssai<TXiClasse>(*FBase, FIdent, [](TypeClasse& C) { C.Nom = u"3A"; });
+    // A national MEF without its school MEF.
+    F6emeGEP = ArticleEssai<TXiMEFGEP>(*FBase, FIdent, [](TypeMEFGEP& M) {
+      M.Code = u"6EME";
+      M.LibelleLong = u"ancien";
+    });
+  }
+
+  // What a run may change, as text, to compare the base before and after.
+  String Etat() {
+    String E;
+    for (Cardinal N : FBase->Table<TXiPays>()->ListeNumeros()) E += FBase->Table<TXiPays>()->Lire(N).Code + u";";
+    E += u"|";
+    for (Cardinal N : FBase->Table<TXiMEFGEP>()->ListeNumeros()) {
+      const TypeMEFGEP M = FBase->Table<TXiMEFGEP>()->Lire(N);
+      E += M.Code + u"," + M.Matricule + u"," + M.LibelleLong + u";";
+    }
+    E += u"|";
+    for (Cardinal N : FBase->Table<TXiMEF>()->ListeNumeros()) E += FBase->Table<TXiMEF>()->Lire(N).Code + u";";
+    E += Format(u"|%d|%d", {Integer(FBase->Table<TXiRelationClasseMEF>()->NombreArticles()),
+                            Integer(FBase->Table<TXiRegimeEleve>()->NombreArticles())});
+    return E;
+  }
+  Integer Lignes(const TBilanImportSconet& ABilan, const String& ADebut) {
+    return static_cast<Integer>(std::count_if(ABilan.Rapport.begin(), ABilan.Rapport.end(),
+                                              [&](const String& L) { return L.starts_with(ADebut); }));
+  }
+
+  DossierTemporaire FDossier;
+  TOptionsImportSconet FOptions;
+  Cardinal FIdent = 9000;
+  Cardinal FFrance = 0, F3A = 0, F6emeGEP = 0;
+};
+
+TEST_F(ImportSconet, LesDonneesDeReferenceEtLesDivisionsValidees) {
+  TChoixEssai Choix(cCorrespondanceValidee);
+  const TBilanImportSconet Bilan = ImporterSconet(*FBase, FOptions, &Choix);
+  ASSERT_TRUE(Bilan.Reussi) << (Bilan.Rapport.empty() ? std::string() : StringVersUtf8(Bilan.Rapport.back()));
+  EXPECT_EQ(Bilan.Rapport.back(), u"Le traitement a réussi.");
+
+  // The known country takes its code; the unknown one is neither created nor reported.
+  TXiPays& Pays = *FBase->Table<TXiPays>();
+  EXPECT_EQ(Pays.Lire(FFrance).Code, u"100");
+  EXPECT_EQ(Pays.NombreArticles(), 1u);
+
+  // MEFs: the first made with its national MEF; the second's existing national MEF updated and
+  // given a school MEF of the same codes; the third, without any label, is a transfer warning.
+  TXiMEF& MEFs = *FBase->Table<TXiMEF>();
+  TXiMEFGEP& GEP = *FBase->Table<TXiMEFGEP>();
+  const Cardinal Troisieme = MEFs.ChercherParCodes(u"3EME", u"");
+  const Cardinal Sixieme = MEFs.ChercherParCodes(u"6EME", u"");
+  ASSERT_NE(Troisieme, 0u);
+  ASSERT_NE(Sixieme, 0u);
+  EXPECT_EQ(MEFs.Lire(Sixieme).NumeroMEFGEP, F6emeGEP);
+  EXPECT_EQ(GEP.Lire(F6emeGEP).LibelleLong, u"SIXIEME");
+  EXPECT_EQ(GEP.Lire(F6emeGEP).Matricule, u"10110001110");
+  EXPECT_EQ(GEP.Lire(MEFs.Lire(Troisieme).NumeroMEFGEP).Matricule, u"10010012110");
+  EXPECT_EQ(MEFs.Lire(Troisieme).Matricule, u"10010012110");
+  EXPECT_EQ(MEFs.ChercherParCodes(u"VIDE", u""), 0u);
+  EXPECT_EQ(GEP.NombreArticles(), 2u);
+  // The MEF without label, and the regime without long label.
+  EXPECT_EQ(Lignes(Bilan, u"WARNING : TArticleDbSconetBEENomencMEFVLT - Erreur lors du transfert vers DadivoriZIR"), 1);
+  EXPECT_EQ(Lignes(Bilan, u"WARNING : TArticleDbSconetBEENomencRegimeVLT - Erreur lors du transfert vers DadivoriZIR"), 1);
+  EXPECT_NE(FBase->Table<TXiRegimeEleve>()->ChercherParLibelleLong(u"EXTERNE LIBRE"), 0u);
+
+  // The divisions the base lacks reach the screen as idents 1 and 2, in transfer order; the known
+  // one is linked and its MEF membership made; the group's membership does nothing.
+  const std::vector<TChoixEssai::TLigne> Attendues{{cListeKrTClasses, 1, u"5C"}, {cListeKrTClasses, 2, u"6B"}};
+  std::vector<TChoixEssai::TLigne> Classes;
+  for (const auto& L : Choix.FLignes)
+    if (L.Liste == cListeKrTClasses) Classes.push_back(L);
+  std::sort(Classes.begin(), Classes.end(), [](const auto& A, const auto& B) { return A.Ident < B.Ident; });
+  EXPECT_EQ(Classes, Attendues);
+  EXPECT_NE(FBase->Table<TXiRelationClasseMEF>()->ChercherRelation(F3A, Troisieme), 0u);
+  EXPECT_EQ(FBase->Table<TXiRelationClasseMEF>()->NombreArticles(), 1u);
+  EXPECT_EQ(Lignes(Bilan, u"WARNING : TArticleDbSconetBEEStructMEFAppartenaceVLT"), 0);
+}
+
+TEST_F(ImportSconet, UnEcranAnnuleOuSansChoixLaisseLaBaseCommeElleEtait) {
+  const String Avant = Etat();
+  {
+    TChoixEssai Annule(cCorrespondanceAnnulee);
+    const TBilanImportSconet Bilan = ImporterSconet(*FBase, FOptions, &Annule);
+    EXPECT_FALSE(Bilan.Reussi);
+    EXPECT_TRUE(Bilan.Annule);
+    EXPECT_FALSE(Annule.FLignes.empty());
+    EXPECT_EQ(Etat(), Avant);
+  }
+  {
+    // Headless, without choices: cancelled, the unpaired divisions written to the report.
+    const TBilanImportSconet Bilan = ImporterSconet(*FBase, FOptions, nullptr);
+    EXPECT_FALSE(Bilan.Reussi);
+    EXPECT_EQ(Etat(), Avant);
+    EXPECT_GE(std::count_if(Bilan.Rapport.begin(), Bilan.Rapport.end(), [](const String& L) { return L.find(u"5C") != String::npos; }),
+              1);
+  }
+}
+
+TEST_F(ImportSconet, DeuxEtablissementsOuUneInterruptionNeChangentRien) {
+  const String Avant = Etat();
+  TChoixEssai Choix(cCorrespondanceValidee);
+  {
+    std::string Autre = KStructures;
+    Autre.replace(Autre.find("0750001A"), 8, "0750002B");
+    std::ofstream(FDossier.Chemin() / "Structures.xml") << Autre;
+    const TBilanImportSconet Bilan = ImporterSconet(*FBase, FOptions, &Choix);
+    EXPECT_FALSE(Bilan.Reussi);
+    EXPECT_EQ(Bilan.Rapport.back(), u"ERREUR : Traitement impossible !");
+    EXPECT_EQ(Etat(), Avant);
+    std::ofstream(FDossier.Chemin() / "Structures.xml") << KStructures;
+  }
+  {
+    // Interrupted once the country has its code: what the transfer did is rolled back.
+    FOptions.Interrompre = [&] { return FBase->Table<TXiPays>()->Lire(FFrance).Code == u"100"; };
+    const TBilanImportSconet Bilan = ImporterSconet(*FBase, FOptions, &Choix);
+    EXPECT_FALSE(Bilan.Reussi);
+    EXPECT_TRUE(Bilan.Annule);
+    EXPECT_EQ(Etat(), Avant);
+  }
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
