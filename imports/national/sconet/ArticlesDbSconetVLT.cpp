@@ -100,10 +100,8 @@ QV_SANS_TRANSFERT(TArticleDbSconetBEEEleveOptionEleveVLT)
 QV_SANS_TRANSFERT(TArticleDbSconetBEEEleveStructureVLT)
 QV_SANS_TRANSFERT(TArticleDbSconetBEERespResponsableEleveVLT)
 QV_SANS_TRANSFERT(TArticleDbSconetBEERespAdresseVLT)
-// Not transferred yet: the establishment's contact, the towns' codes, the subjects and programmes.
+// Not transferred yet: the establishment's contact and the towns' codes.
 QV_SANS_TRANSFERT(TArticleDbSconetBEECommunUAJVLT)
-QV_SANS_TRANSFERT(TArticleDbSconetBEENomencMatiereVLT)
-QV_SANS_TRANSFERT(TArticleDbSconetBEENomencProgrammeVLT)
 #undef QV_SANS_TRANSFERT
 
 void TArticleDbSconetBEEGeoDepartementVLT::Transferer(TRef<IErreurStatut>& AErreur) {
@@ -140,6 +138,38 @@ void TArticleDbSconetBEENomencMEFVLT::Transferer(TRef<IErreurStatut>& AErreur) {
   const Cardinal MEF = S && !M.LibelleLong.empty() ? S->TransfererMEF(M) : 0;
   if (MEF)
     LierArticle(*this, MEF);
+  else
+    ErreurTransfert(AErreur);
+}
+
+void TArticleDbSconetBEENomencMatiereVLT::Transferer(TRef<IErreurStatut>& AErreur) {
+  AErreur = nullptr;
+  IServicesSconetVLT* S = Services(*this);
+  const Cardinal Matiere = S ? S->TransfererMatiere(GetCodeMatiere(), GetCodeGestion(), GetLibelleCourt(), GetLibelleLong()) : 0;
+  if (Matiere)
+    LierArticle(*this, Matiere);
+  else
+    ErreurTransfert(AErreur);
+}
+
+TypeModaliteSconet ModaliteSconetDeCode(const String& ACode) {
+  if (ACode == u"S") return TypeModaliteSconet::Sans;
+  if (ACode == u"O") return TypeModaliteSconet::Obligatoire;
+  if (ACode == u"F") return TypeModaliteSconet::Facultative;
+  if (ACode == u"N") return TypeModaliteSconet::Normale;
+  if (ACode == u"X") return TypeModaliteSconet::Extra;
+  return TypeModaliteSconet::SansModalite;
+}
+
+void TArticleDbSconetBEENomencProgrammeVLT::Transferer(TRef<IErreurStatut>& AErreur) {
+  AErreur = nullptr;
+  const Cardinal Matiere = NumeroLie(GetMatiere());
+  const Cardinal MEF = NumeroLie(GetMEF());
+  IServicesSconetVLT* S = Services(*this);
+  const Cardinal Lien =
+      S && Matiere && MEF ? S->LienMatiereMEF(Matiere, MEF, ModaliteSconetDeCode(GetCodeModaliteElection())) : 0;
+  if (Lien)
+    LierArticle(*this, Lien);
   else
     ErreurTransfert(AErreur);
 }

@@ -25,6 +25,11 @@ struct TMEFSconet {
 // The nomenclatures of one label.
 enum class TypeNomenclatureSconet { Regime, LienParente, Profession, Situation, Provenance, MotifSortie, StatutEleve };
 
+// The election modes of a programme, in the school base's order, and the one of an export's code:
+// "S" Sans, "O" Obligatoire, "F" Facultative, "N" Normale, "X" Extra, any other SansModalite.
+enum class TypeModaliteSconet { SansModalite, Sans, Obligatoire, Facultative, Normale, Extra };
+TypeModaliteSconet ModaliteSconetDeCode(const String& ACode);
+
 // The lists of the correspondence screen, and its answers.
 inline constexpr Integer cListeSconetClasses = 1;
 inline constexpr Integer cListeSconetGroupes = 2;
@@ -50,6 +55,17 @@ class IServicesSconetVLT {
   // has one, its short label: its number; 0 when refused.
   virtual Cardinal TransfererNomenclature(TypeNomenclatureSconet AGenre, const String& ACode, const String& ALibelleCourt,
                                           const String& ALibelleLong) = 0;
+  // The national subject of the principal establishment of that management code, else of that
+  // matricule, brought up to date, else created; then, with a short label, the school subject of
+  // that label and code found or created and linked to it, its link to another national subject
+  // of the establishment removed: the school subject's number; 0 without short label or when
+  // refused (the national subject stays).
+  virtual Cardinal TransfererMatiere(const String& ACodeMatiere, const String& ACodeGestion, const String& ALibelleCourt,
+                                     const String& ALibelleLong) = 0;
+  // The link of the school subject's national subject (of the principal establishment), the
+  // school MEF's national MEF and that election mode found, else created: its number; 0 when
+  // refused.
+  virtual Cardinal LienMatiereMEF(Cardinal AMatiere, Cardinal AMEF, TypeModaliteSconet AModalite) = 0;
   // The link of a profession and a situation found, else created: its number; 0 when refused.
   virtual Cardinal LienProfessionSituation(Cardinal AProfession, Cardinal ASituation) = 0;
 

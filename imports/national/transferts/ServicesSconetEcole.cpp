@@ -13,6 +13,10 @@
 #include "school/services/people/ServiceEtablissement.interface.h"
 #include "school/services/teaching/ServiceGroupe.interface.h"
 #include "school/services/teaching/ServiceMEFGEP.interface.h"
+#include "school/services/teaching/ServiceMatiereGEP.interface.h"
+#include "school/services/teaching/ServiceRelationMatiereMEFGEP.interface.h"
+#include "school/services/teaching/VltMatiere.h"
+#include "school/services/timetable/ServiceRelationMatiereMatiereGEP.interface.h"
 #include "school/tables/lists/TableDor_MEFGEP.h"
 #include "school/tables/lists/TableDor_MotifDeSortie.h"
 #include "school/tables/lists/TableDor_Provenance.h"
@@ -26,6 +30,10 @@
 #include "school/tables/people/TableDor_Situation.h"
 #include "school/tables/teaching/TableDor_Classe.h"
 #include "school/tables/teaching/TableDor_Groupe.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_MatiereGEP.h"
+#include "school/tables/timetable/TableDor_RelationMatiereMEFGEP.h"
+#include "school/tables/timetable/TableDor_RelationMatiereMatiereGEP.h"
 #include "school/tables/teaching/TableDor_MEF.h"
 #include "school/tables/teaching/TableDor_RelationClasseMEF.h"
 
@@ -166,6 +174,92 @@ Cardinal TServicesSconetEcole::TransfererNomenclature(TypeNomenclatureSconet AGe
       break;
   }
   return N;
+}
+
+namespace {
+
+// The principal establishment's base record (the national subjects' establishment); 0 when none.
+Cardinal EtablissementBasePrincipal(TBaseXiDor& ABase) {
+  return ABase.Table<TXiEtablissementBase>()->GetNumeroEtablissementPrincipal();
+}
+
+// The national subject of the establishment found by its code, else its matricule, and brought
+// up to date (the changes' results not examined), else created; 0 when the creation is refused.
+Cardinal ChercherOuCreerMatiereGEP(TBaseXiDor& ABase, const String& ACodeMatiere, const String& ACodeGestion,
+                                   const String& ALibelleCourt, const String& ALibelleLong) {
+  const Cardinal Etablissement = EtablissementBasePrincipal(ABase);
+  TXiMatiereGEP& GEP = *ABase.Table<TXiMatiereGEP>();
+  Cardinal N = GEP.ChercherParEtablissementEtCode(Etablissement, ACodeGestion);
+  if (N) {
+    AppelGarde(&GetServiceMatiereGEP, [&](IServiceMatiereGEP& S) { S.ModifierMatricule(N, ACodeMatiere); });
+  } else if ((N = GEP.ChercherParEtablissementEtMatricule(Etablissement, ACodeMatiere)) != 0) {
+    AppelGarde(&GetServiceMatiereGEP, [&](IServiceMatiereGEP& S) { S.ModifierCode(N, ACodeGestion); });
+  } else {
+    TypeMatiereGEP M;
+    GEP.InitialiserContenu(M);
+    M.Matricule = ACodeMatiere;
+    M.Code = ACodeGestion;
+    M.Libelle = ALibelleCourt;
+    M.LibelleLong = ALibelleLong;
+    M.NumeroEtablissementBase = Etablissement;
+    return AppelGardeCreation<TXiMatiereGEP>(&GetServiceMatiereGEP, [&](IServiceMatiereGEP& S, Cardinal& C) { S.CreerSurModele(M, C); })
+               ? Courant<TXiMatiereGEP>(ABase)
+               : 0;
+  }
+  AppelGarde(&GetServiceMatiereGEP, [&](IServiceMatiereGEP& S) { S.ModifierLibelle(N, ALibelleCourt); });
+  AppelGarde(&GetServiceMatiereGEP, [&](IServiceMatiereGEP& S) { S.ModifierLibelleLong(N, ALibelleLong); });
+  return N;
+}
+
+// A subject has at most one national subject of the establishment: another one's link goes
+// before the new link is made; nothing when that link exists.
+void LierMatiereAMatiereGEP(TBaseXiDor& ABase, Cardinal AMatiere, Cardinal AMatiereGEP) {
+  TXiRelationMatiereMatiereGEP& Liens = *ABase.Table<TXiRelationMatiereMatiereGEP>();
+  if (Liens.ChercherRelation(AMatiere, AMatiereGEP)) return;
+  const Cardinal Autre = Liens.ChercherMatiereGEPDeLEtablissement(AMatiere, EtablissementBasePrincipal(ABase));
+  if (Autre) {
+    const Cardinal Ancien = Liens.ChercherRelation(AMatiere, Autre);
+    if (Ancien)
+      AppelGarde(&GetServiceRelationMatiereMatiereGEP, [&](IServiceRelationMatiereMatiereGEP& S) { S.Supprimer(Ancien); });
+  }
+  const TypeMatiereGEP G = ABase.Table<TXiMatiereGEP>()->Lire(AMatiereGEP);
+  Cardinal Cree = 0;
+  AppelGarde(&GetServiceRelationMatiereMatiereGEP,
+             [&](IServiceRelationMatiereMatiereGEP& S) { S.Creer(AMatiere, AMatiereGEP, G.Code, G.Matricule, Cree); });
+}
+
+}  // namespace
+
+Cardinal TServicesSconetEcole::TransfererMatiere(const String& ACodeMatiere, const String& ACodeGestion,
+                                                 const String& ALibelleCourt, const String& ALibelleLong) {
+  TBaseXiDor* Base = Xi();
+  if (!Base) return 0;
+  const Cardinal GEP = ChercherOuCreerMatiereGEP(*Base, ACodeMatiere, ACodeGestion, ALibelleCourt, ALibelleLong);
+  if (ALibelleCourt.empty()) return 0;
+  Cardinal Matiere = NumeroMatiereDeLibelleEtCode(ACodeGestion, ALibelleCourt);
+  if (!Matiere && CreerMatiereEtAcceder(ALibelleCourt, ACodeGestion, 0, 0x0000FFFF, false, true))
+    Matiere = Courant<TXiMatiere>(*Base);
+  if (!Matiere) return 0;
+  if (GEP) LierMatiereAMatiereGEP(*Base, Matiere, GEP);
+  return Matiere;
+}
+
+Cardinal TServicesSconetEcole::LienMatiereMEF(Cardinal AMatiere, Cardinal AMEF, TypeModaliteSconet AModalite) {
+  TBaseXiDor* Base = Xi();
+  if (!Base) return 0;
+  const Cardinal MatiereGEP =
+      Base->Table<TXiRelationMatiereMatiereGEP>()->ChercherMatiereGEPDeLEtablissement(AMatiere, EtablissementBasePrincipal(*Base));
+  TXiMEF& MEFs = *Base->Table<TXiMEF>();
+  const Cardinal MEFGEP = MEFs.ArticleExiste(AMEF) ? MEFs.Lire(AMEF).NumeroMEFGEP : 0;
+  if (!MatiereGEP || !MEFGEP) return 0;
+  const auto Modalite = static_cast<TypeModaliteDElection>(static_cast<Integer>(AModalite));
+  Cardinal Lien = Base->Table<TXiRelationMatiereMEFGEP>()->ChercherRelation(MatiereGEP, MEFGEP, Modalite);
+  if (!Lien &&
+      AppelGardeCreation<TXiRelationMatiereMEFGEP>(&GetServiceRelationMatiereMEFGEP, [&](IServiceRelationMatiereMEFGEP& S, Cardinal& N) {
+        S.Creer(MatiereGEP, MEFGEP, Modalite, N);
+      }))
+    Lien = Courant<TXiRelationMatiereMEFGEP>(*Base);
+  return Lien;
 }
 
 Cardinal TRelationProfessionSituation::GetArticleNumero(Cardinal ANoProfession, Cardinal ANoSituation) {

@@ -33,6 +33,9 @@ class TServicesSconetEcole : public IServicesSconetVLT {
   Cardinal TransfererMEF(const TMEFSconet& AMEF) override;
   Cardinal TransfererNomenclature(TypeNomenclatureSconet AGenre, const String& ACode, const String& ALibelleCourt,
                                   const String& ALibelleLong) override;
+  Cardinal TransfererMatiere(const String& ACodeMatiere, const String& ACodeGestion, const String& ALibelleCourt,
+                             const String& ALibelleLong) override;
+  Cardinal LienMatiereMEF(Cardinal AMatiere, Cardinal AMEF, TypeModaliteSconet AModalite) override;
   Cardinal LienProfessionSituation(Cardinal AProfession, Cardinal ASituation) override;
   Cardinal ClasseDeNom(const String& ANom) override;
   Boolean LierClasseMEF(Cardinal AClasse, Cardinal AMEF) override;

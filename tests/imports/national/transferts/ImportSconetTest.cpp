@@ -1,7 +1,8 @@
 // The SCONET transfer of the reference data and structures into a school base, run inside one
 // transaction of that base over small export files written by the test: countries, MEFs, a
-// regime, divisions and the correspondence screen of the classes (whose cancel, or a headless run
-// without choices, rolls the whole run back), MEF memberships of classes and groups.
+// regime, subjects and programmes, divisions and the correspondence screen of the classes (whose
+// cancel, or a headless run without choices, rolls the whole run back), MEF memberships of
+// classes and groups, two establishments and an interruption.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +17,12 @@
 #include "school/tables/people/TableDor_RegimeEleve.h"
 #include "school/tables/teaching/TableDor_Classe.h"
 #include "school/tables/teaching/TableDor_MEF.h"
+#include "school/tables/people/TableDor_EtablissementBase.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_MatiereGEP.h"
 #include "school/tables/teaching/TableDor_RelationClasseMEF.h"
+#include "school/tables/timetable/TableDor_RelationMatiereMEFGEP.h"
+#include "school/tables/timetable/TableDor_RelationMatiereMatiereGEP.h"
 #include "tests/support/school/services/core/AideBaseCourante.h"
 
 namespace qv {
@@ -209,6 +215,62 @@ TEST_F(ImportSconet, DeuxEtablissementsOuUneInterruptionNeChangentRien) {
     EXPECT_TRUE(Bilan.Annule);
     EXPECT_EQ(Etat(), Avant);
   }
+}
+
+TEST_F(ImportSconet, UneMatiereRelieeGardeUnSeulLienEtLesProgrammesLeurModalite) {
+  std::ofstream(FDossier.Chemin() / "Nomenclature.xml") << Fichier(
+      "BEE_NOMENCLATURES",
+      "<MEFS><MEF CODE_MEF=\"10010012110\"><FORMATION>3EME</FORMATION><LIBELLE_LONG>TROISIEME</LIBELLE_LONG></MEF></MEFS>"
+      "<MATIERES>"
+      "<MATIERE CODE_MATIERE=\"020700\"><CODE_GESTION>ANGL1</CODE_GESTION><LIBELLE_COURT>ANGLAIS LV1</LIBELLE_COURT>"
+      "<LIBELLE_LONG>ANGLAIS LV1 LONG</LIBELLE_LONG></MATIERE>"
+      "<MATIERE CODE_MATIERE=\"030602\"><CODE_GESTION>ESP2</CODE_GESTION></MATIERE>"
+      "</MATIERES>"
+      "<PROGRAMMES>"
+      "<PROGRAMME><CODE_MEF>10010012110</CODE_MEF><CODE_MATIERE>020700</CODE_MATIERE><CODE_MODALITE_ELECT>X</CODE_MODALITE_ELECT></PROGRAMME>"
+      "<PROGRAMME><CODE_MEF>10010012110</CODE_MEF><CODE_MATIERE>020700</CODE_MATIERE><CODE_MODALITE_ELECT>Z</CODE_MODALITE_ELECT></PROGRAMME>"
+      "<PROGRAMME><CODE_MEF>10010012110</CODE_MEF><CODE_MATIERE>020700</CODE_MATIERE></PROGRAMME>"
+      "<PROGRAMME><CODE_MEF>10010012110</CODE_MEF><CODE_MATIERE>030602</CODE_MATIERE><CODE_MODALITE_ELECT>S</CODE_MODALITE_ELECT></PROGRAMME>"
+      "</PROGRAMMES>");
+  FOptions.Fichiers = {{u"BEE_NOMENCLATURES", FDossier.Fichier("Nomenclature.xml")}};
+  // The school subject is linked to another national subject of the establishment.
+  const Cardinal Etablissement = FBase->Table<TXiEtablissementBase>()->GetNumeroEtablissementPrincipal();
+  const Cardinal Ancienne = ArticleEssai<TXiMatiereGEP>(*FBase, FIdent, [&](TypeMatiereGEP& M) {
+    M.Code = u"ANG";
+    M.Matricule = u"020000";
+    M.NumeroEtablissementBase = Etablissement;
+  });
+  const Cardinal Anglais = ArticleEssai<TXiMatiere>(*FBase, FIdent, [](TypeMatiere& M) {
+    M.Libelle = u"ANGLAIS LV1";
+    M.Code = u"ANGL1";
+  });
+  ArticleEssai<TXiRelationMatiereMatiereGEP>(*FBase, FIdent, [&](TypeRelationMatiereMatiereGEP& R) {
+    R.NumeroMatiere = Anglais;
+    R.NumeroMatiereGEP = Ancienne;
+  });
+  TXiRelationMatiereMatiereGEP& Liens = *FBase->Table<TXiRelationMatiereMatiereGEP>();
+  TXiMatiereGEP& GEP = *FBase->Table<TXiMatiereGEP>();
+  TXiRelationMatiereMEFGEP& Programmes = *FBase->Table<TXiRelationMatiereMEFGEP>();
+  for (Integer Passe = 1; Passe <= 2; ++Passe) {
+    const TBilanImportSconet Bilan = ImporterSconet(*FBase, FOptions, nullptr);
+    ASSERT_TRUE(Bilan.Reussi) << Passe;
+    // One link for the subject, to the national subject of its code.
+    ASSERT_EQ(Liens.RelationsDeMatiere(Anglais).size(), 1u) << Passe;
+    const Cardinal Nouvelle = Liens.Lire(Liens.RelationsDeMatiere(Anglais)[0]).NumeroMatiereGEP;
+    EXPECT_NE(Nouvelle, Ancienne) << Passe;
+    EXPECT_EQ(GEP.Lire(Nouvelle).Code, u"ANGL1") << Passe;
+    EXPECT_EQ(GEP.Lire(Nouvelle).Matricule, u"020700") << Passe;
+    // The subject without short label keeps its national subject and fails; so does its programme.
+    EXPECT_NE(GEP.ChercherParEtablissementEtCode(Etablissement, u"ESP2"), 0u) << Passe;
+    EXPECT_EQ(Lignes(Bilan, u"WARNING : TArticleDbSconetBEENomencMatiereVLT"), 1) << Passe;
+    EXPECT_EQ(Lignes(Bilan, u"WARNING : TArticleDbSconetBEENomencProgrammeVLT"), 1) << Passe;
+    // "X" is Extra; "Z" and no code are both SansModalite, one link.
+    std::vector<TypeModaliteDElection> Modalites;
+    for (Cardinal N : Programmes.ListeNumeros()) Modalites.push_back(Programmes.Lire(N).ModaliteDElection);
+    std::sort(Modalites.begin(), Modalites.end());
+    EXPECT_EQ(Modalites, (std::vector<TypeModaliteDElection>{SansModalite, Extra})) << Passe;
+  }
+  EXPECT_EQ(FBase->Table<TXiMatiere>()->NombreArticles(), 1u);
 }
 
 }  // namespace
