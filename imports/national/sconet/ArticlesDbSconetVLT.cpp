@@ -100,7 +100,7 @@ QV_SANS_TRANSFERT(TArticleDbSconetBEEEleveOptionEleveVLT)
 QV_SANS_TRANSFERT(TArticleDbSconetBEEEleveStructureVLT)
 QV_SANS_TRANSFERT(TArticleDbSconetBEERespResponsableEleveVLT)
 QV_SANS_TRANSFERT(TArticleDbSconetBEERespAdresseVLT)
-// Not transferred yet: the establishment's contact and the towns' codes.
+// Not transferred yet: the establishment's name and contact.
 QV_SANS_TRANSFERT(TArticleDbSconetBEECommunUAJVLT)
 #undef QV_SANS_TRANSFERT
 
@@ -111,6 +111,8 @@ void TArticleDbSconetBEEGeoDepartementVLT::Transferer(TRef<IErreurStatut>& AErre
 
 void TArticleDbSconetBEEGeoCommuneVLT::Transferer(TRef<IErreurStatut>& AErreur) {
   AErreur = nullptr;
+  IServicesSconetVLT* S = Services(*this);
+  if (S && !GetLibelleLong().empty()) S->ModifierCodeCommune(GetCodeDepartementInsee(), GetLibelleLong(), GetCodeCommuneInsee());
   AvancerProgression(*this);
 }
 

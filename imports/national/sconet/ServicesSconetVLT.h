@@ -48,6 +48,9 @@ class IServicesSconetVLT {
   virtual void DonnerRNEPrincipal(const String& AUAJ) = 0;
   // The country of that name, else of that nationality, takes the code; none is created.
   virtual void ModifierCodePays(const String& ALibelle, const String& ACode) = 0;
+  // The town of that label in the department of that code (none: 0) takes its national code;
+  // none is created.
+  virtual void ModifierCodeCommune(const String& ACodeDepartement, const String& ALibelle, const String& ACodeCommune) = 0;
   // The national MEF updated or created, then the school MEF of its codes found or created and
   // linked to it: the school MEF's number; 0 when refused.
   virtual Cardinal TransfererMEF(const TMEFSconet& AMEF) = 0;

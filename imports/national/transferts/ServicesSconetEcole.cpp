@@ -17,7 +17,9 @@
 #include "school/services/teaching/ServiceRelationMatiereMEFGEP.interface.h"
 #include "school/services/teaching/VltMatiere.h"
 #include "school/services/timetable/ServiceRelationMatiereMatiereGEP.interface.h"
+#include "school/tables/lists/TableDor_Departement.h"
 #include "school/tables/lists/TableDor_MEFGEP.h"
+#include "school/tables/lists/TableDor_Ville.h"
 #include "school/tables/lists/TableDor_MotifDeSortie.h"
 #include "school/tables/lists/TableDor_Provenance.h"
 #include "school/tables/lists/TableDor_StatutEleve.h"
@@ -86,6 +88,15 @@ void TServicesSconetEcole::ModifierCodePays(const String& ALibelle, const String
   Cardinal Pays = TPays::GetArticleNumeroDeNom(ALibelle);
   if (!Pays) Pays = TPays::GetArticleNumeroDeNationalite(ALibelle);
   if (Pays) qv::ModifierCodePays(Pays, ACode);
+}
+
+void TServicesSconetEcole::ModifierCodeCommune(const String& ACodeDepartement, const String& ALibelle,
+                                               const String& ACodeCommune) {
+  TBaseXiDor* Base = Xi();
+  if (!Base || ALibelle.empty()) return;
+  const Cardinal Departement = Base->Table<TXiDepartement>()->ChercherParCode(ACodeDepartement);
+  const Cardinal Ville = Base->Table<TXiVille>()->ChercherParLibelleEtDepartement(ALibelle, Departement);
+  if (Ville) ModifierCodeCommuneInseeVille(Ville, ACodeCommune);
 }
 
 Cardinal TServicesSconetEcole::TransfererMEF(const TMEFSconet& AMEF) {

@@ -30,6 +30,7 @@ class TServicesSconetEcole : public IServicesSconetVLT {
   void TerminerRun() override;
   void DonnerRNEPrincipal(const String& AUAJ) override;
   void ModifierCodePays(const String& ALibelle, const String& ACode) override;
+  void ModifierCodeCommune(const String& ACodeDepartement, const String& ALibelle, const String& ACodeCommune) override;
   Cardinal TransfererMEF(const TMEFSconet& AMEF) override;
   Cardinal TransfererNomenclature(TypeNomenclatureSconet AGenre, const String& ACode, const String& ALibelleCourt,
                                   const String& ALibelleLong) override;

@@ -12,7 +12,9 @@
 #include "core/base/Unicode.h"
 #include "imports/national/transferts/ServicesSconetEcole.h"
 #include "imports/timetable/VltCorrespondanceKrT.h"
+#include "school/tables/lists/TableDor_Departement.h"
 #include "school/tables/lists/TableDor_MEFGEP.h"
+#include "school/tables/lists/TableDor_Ville.h"
 #include "school/tables/lists/TableDor_Pays.h"
 #include "school/tables/people/TableDor_RegimeEleve.h"
 #include "school/tables/teaching/TableDor_Classe.h"
@@ -43,7 +45,11 @@ const std::string KGeographie = Fichier(
     "<PAYS_NATIONALITES>"
     "<PAYS_NATIONALITE CODE_PAYS=\"100\"><LIBELLE_COURT>FRANCE</LIBELLE_COURT><LIBELLE_LONG>FRANCE</LIBELLE_LONG></PAYS_NATIONALITE>"
     "<PAYS_NATIONALITE CODE_PAYS=\"999\"><LIBELLE_LONG>ATLANTIDE</LIBELLE_LONG></PAYS_NATIONALITE>"
-    "</PAYS_NATIONALITES>");
+    "</PAYS_NATIONALITES>"
+    "<COMMUNES>"
+    "<COMMUNE CODE_COMMUNE_INSEE=\"75056\"><CODE_DEPARTEMENT_INSEE>075</CODE_DEPARTEMENT_INSEE><LIBELLE_LONG>PARIS</LIBELLE_LONG></COMMUNE>"
+    "<COMMUNE CODE_COMMUNE_INSEE=\"59350\"><CODE_DEPARTEMENT_INSEE>059</CODE_DEPARTEMENT_INSEE><LIBELLE_LONG>LILLE</LIBELLE_LONG></COMMUNE>"
+    "</COMMUNES>");
 
 const std::string KNomenclatures = Fichier(
     "BEE_NOMENCLATURES",
@@ -96,6 +102,11 @@ class ImportSconet : public BaseCourante {
                          {u"BEE_NOMENCLATURES", FDossier.Fichier("Nomenclature.xml")},
                          {u"BEE_STRUCTURES", FDossier.Fichier("Structures.xml")}};
     FFrance = ArticleEssai<TXiPays>(*FBase, FIdent, [](TypePays& P) { P.Nom = u"FRANCE"; });
+    const Cardinal Seine = ArticleEssai<TXiDepartement>(*FBase, FIdent, [](TypeDepartement& D) { D.Code = u"075"; });
+    FParis = ArticleEssai<TXiVille>(*FBase, FIdent, [&](TypeVille& V) {
+      V.Libelle = u"PARIS";
+      V.NumeroDepartement = Seine;
+    });
     F3A = ArticleEssai<TXiClasse>(*FBase, FIdent, [](TypeClasse& C) { C.Nom = u"3A"; });
     // A national MEF without its school MEF.
     F6emeGEP = ArticleEssai<TXiMEFGEP>(*FBase, FIdent, [](TypeMEFGEP& M) {
@@ -127,7 +138,7 @@ class ImportSconet : public BaseCourante {
   DossierTemporaire FDossier;
   TOptionsImportSconet FOptions;
   Cardinal FIdent = 9000;
-  Cardinal FFrance = 0, F3A = 0, F6emeGEP = 0;
+  Cardinal FFrance = 0, FParis = 0, F3A = 0, F6emeGEP = 0;
 };
 
 TEST_F(ImportSconet, LesDonneesDeReferenceEtLesDivisionsValidees) {
@@ -140,6 +151,9 @@ TEST_F(ImportSconet, LesDonneesDeReferenceEtLesDivisionsValidees) {
   TXiPays& Pays = *FBase->Table<TXiPays>();
   EXPECT_EQ(Pays.Lire(FFrance).Code, u"100");
   EXPECT_EQ(Pays.NombreArticles(), 1u);
+  // The known town of its department takes its national code; the unknown one is not created.
+  EXPECT_EQ(FBase->Table<TXiVille>()->Lire(FParis).CodeCommuneInsee, u"75056");
+  EXPECT_EQ(FBase->Table<TXiVille>()->NombreArticles(), 1u);
 
   // MEFs: the first made with its national MEF; the second's existing national MEF updated and
   // given a school MEF of the same codes; the third, without any label, is a transfer warning.
