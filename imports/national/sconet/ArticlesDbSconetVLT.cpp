@@ -100,8 +100,6 @@ QV_SANS_TRANSFERT(TArticleDbSconetBEEEleveOptionEleveVLT)
 QV_SANS_TRANSFERT(TArticleDbSconetBEEEleveStructureVLT)
 QV_SANS_TRANSFERT(TArticleDbSconetBEERespResponsableEleveVLT)
 QV_SANS_TRANSFERT(TArticleDbSconetBEERespAdresseVLT)
-// Not transferred yet: the establishment's name and contact.
-QV_SANS_TRANSFERT(TArticleDbSconetBEECommunUAJVLT)
 #undef QV_SANS_TRANSFERT
 
 void TArticleDbSconetBEEGeoDepartementVLT::Transferer(TRef<IErreurStatut>& AErreur) {
@@ -113,6 +111,30 @@ void TArticleDbSconetBEEGeoCommuneVLT::Transferer(TRef<IErreurStatut>& AErreur) 
   AErreur = nullptr;
   IServicesSconetVLT* S = Services(*this);
   if (S && !GetLibelleLong().empty()) S->ModifierCodeCommune(GetCodeDepartementInsee(), GetLibelleLong(), GetCodeCommuneInsee());
+  AvancerProgression(*this);
+}
+
+// --- The establishment.
+
+void TArticleDbSconetBEECommunUAJVLT::Transferer(TRef<IErreurStatut>& AErreur) {
+  AErreur = nullptr;
+  if (IServicesSconetVLT* S = Services(*this)) {
+    TEtablissementSconet E;
+    E.Nom = GetDenomPrinc();
+    E.Adresse = GetLigne1Adresse();
+    for (const String& L : {GetLigne2Adresse(), GetLigne3Adresse(), GetLigne4Adresse()})
+      if (!L.empty()) E.Adresse += u" " + L;
+    E.CodePostal = GetCodePostal();
+    if (auto* Commune = dynamic_cast<TArticleDbSconetBEEGeoCommune*>(GetCommuneInsee().get())) {
+      E.AvecVille = true;
+      E.CodeDepartement = Commune->GetCodeDepartementInsee();
+      E.Ville = Commune->GetLibelleLong();
+    }
+    E.Telephone = GetTelephone();
+    E.Fax = GetTelecopie();
+    E.EMail = GetMel1();
+    S->MettreAJourEtablissement(E);
+  }
   AvancerProgression(*this);
 }
 

@@ -22,6 +22,19 @@ struct TMEFSconet {
   String LibelleLong;
 };
 
+// The principal establishment as the export describes it.
+struct TEtablissementSconet {
+  String Nom;
+  String Adresse;  // the first address line, the other non-empty lines after it, one space apart
+  String CodePostal;
+  Boolean AvecVille = false;  // the export names a town: its department's code and label
+  String CodeDepartement;
+  String Ville;
+  String Telephone;
+  String Fax;
+  String EMail;
+};
+
 // The nomenclatures of one label.
 enum class TypeNomenclatureSconet { Regime, LienParente, Profession, Situation, Provenance, MotifSortie, StatutEleve };
 
@@ -46,6 +59,10 @@ class IServicesSconetVLT {
 
   // The principal establishment receives that code when it has none.
   virtual void DonnerRNEPrincipal(const String& AUAJ) = 0;
+  // The principal establishment takes the name, first address line, postal code, town (when it
+  // is found or made), telephone, fax and e-mail; nothing when it is
+  // not found; refusals ignored.
+  virtual void MettreAJourEtablissement(const TEtablissementSconet& AEtablissement) = 0;
   // The country of that name, else of that nationality, takes the code; none is created.
   virtual void ModifierCodePays(const String& ALibelle, const String& ACode) = 0;
   // The town of that label in the department of that code (none: 0) takes its national code;

@@ -23,6 +23,8 @@
 #include "school/tables/lists/TableDor_MotifDeSortie.h"
 #include "school/tables/lists/TableDor_Provenance.h"
 #include "school/tables/lists/TableDor_StatutEleve.h"
+#include "school/stored/core/ConvertisseursAvantDorvan.h"
+#include "school/tables/people/Requetes_Etablissement.h"
 #include "school/tables/people/TableDor_Etablissement.h"
 #include "school/tables/people/TableDor_EtablissementBase.h"
 #include "school/tables/people/TableDor_LienParente.h"
@@ -81,6 +83,33 @@ void TServicesSconetEcole::DonnerRNEPrincipal(const String& AUAJ) {
   TXiEtablissement& Etablissements = *Base->Table<TXiEtablissement>();
   if (!Principal || !Etablissements.ArticleExiste(Principal) || !Etablissements.Lire(Principal).NumeroRNE.empty()) return;
   AppelGarde(&GetServiceEtablissement, [&](IServiceEtablissement& S) { S.ModifierNumeroRNE(Principal, AUAJ); });
+}
+
+void TServicesSconetEcole::MettreAJourEtablissement(const TEtablissementSconet& AEtablissement) {
+  TBaseXiDor* Base = Xi();
+  if (!Base) return;
+  TXiEtablissementBase& Bases = *Base->Table<TXiEtablissementBase>();
+  const Cardinal NumeroBase = Bases.GetNumeroEtablissementPrincipal();
+  if (!NumeroBase) return;
+  const Cardinal Principal = Bases.Lire(NumeroBase).NumeroEtablissement;
+  TXiEtablissement& Etablissements = *Base->Table<TXiEtablissement>();
+  if (!Principal || !Etablissements.ArticleExiste(Principal)) return;
+  TypeEtablissement E = Etablissements.Lire(Principal);
+  E.Nom = AEtablissement.Nom;
+  TypeCoordonneesEtablissement C = Base->Requetes<TRequetesEtablissement>()->GetCoordonneesEtablissement(Principal);
+  C.Adresse1 = AEtablissement.Adresse;
+  C.CodePostal = AEtablissement.CodePostal;
+  if (AEtablissement.AvecVille) {
+    Cardinal Ville = 0, Departement = 0;
+    Creer<TConvertisseurVilleDepartement>()->ConvertirDepuisLibelles(Base, AEtablissement.CodeDepartement, AEtablissement.Ville,
+                                                                     Ville, Departement);
+    if (Ville) C.NumeroVille = Ville;
+  }
+  C.TelSecretariat = AEtablissement.Telephone;
+  C.Fax = AEtablissement.Fax;
+  C.EMail = AEtablissement.EMail;
+  AppelGarde(&GetServiceEtablissement, [&](IServiceEtablissement& S) { S.ModifierSurModele(Principal, E); });
+  AppelGarde(&GetServiceEtablissement, [&](IServiceEtablissement& S) { S.ModifierCoordonnees(Principal, C); });
 }
 
 void TServicesSconetEcole::ModifierCodePays(const String& ALibelle, const String& ACode) {

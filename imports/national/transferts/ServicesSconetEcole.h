@@ -29,6 +29,7 @@ class TServicesSconetEcole : public IServicesSconetVLT {
   void DebuterRun() override;
   void TerminerRun() override;
   void DonnerRNEPrincipal(const String& AUAJ) override;
+  void MettreAJourEtablissement(const TEtablissementSconet& AEtablissement) override;
   void ModifierCodePays(const String& ALibelle, const String& ACode) override;
   void ModifierCodeCommune(const String& ACodeDepartement, const String& ALibelle, const String& ACodeCommune) override;
   Cardinal TransfererMEF(const TMEFSconet& AMEF) override;

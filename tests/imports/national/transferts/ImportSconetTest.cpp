@@ -19,6 +19,8 @@
 #include "school/tables/people/TableDor_RegimeEleve.h"
 #include "school/tables/teaching/TableDor_Classe.h"
 #include "school/tables/teaching/TableDor_MEF.h"
+#include "school/tables/people/Requetes_Etablissement.h"
+#include "school/tables/people/TableDor_Etablissement.h"
 #include "school/tables/people/TableDor_EtablissementBase.h"
 #include "school/tables/teaching/TableDor_Matiere.h"
 #include "school/tables/teaching/TableDor_MatiereGEP.h"
@@ -285,6 +287,44 @@ TEST_F(ImportSconet, UneMatiereRelieeGardeUnSeulLienEtLesProgrammesLeurModalite)
     EXPECT_EQ(Modalites, (std::vector<TypeModaliteDElection>{SansModalite, Extra})) << Passe;
   }
   EXPECT_EQ(FBase->Table<TXiMatiere>()->NombreArticles(), 1u);
+}
+
+TEST_F(ImportSconet, LEtablissementPrincipalPrendNomCoordonneesEtCode) {
+  // The base's principal establishment, without code.
+  TXiEtablissementBase& Bases = *FBase->Table<TXiEtablissementBase>();
+  const Cardinal Principal = ArticleEssai<TXiEtablissement>(*FBase, FIdent, [](TypeEtablissement& E) { E.Nom = u"ancien"; });
+  if (const Cardinal B = Bases.GetNumeroEtablissementPrincipal()) {
+    TypeEtablissementBase R = Bases.Lire(B);
+    R.NumeroEtablissement = Principal;
+    ASSERT_TRUE(Bases.ModifierArticleSansControle(B, R));
+  } else {
+    ArticleEssai<TXiEtablissementBase>(*FBase, FIdent, [&](TypeEtablissementBase& R) {
+      R.Rang = Et_Principal;
+      R.NumeroEtablissement = Principal;
+    });
+  }
+  ASSERT_NE(Principal, 0u);
+  ASSERT_EQ(Bases.Lire(Bases.GetNumeroEtablissementPrincipal()).NumeroEtablissement, Principal);
+  std::ofstream(FDossier.Chemin() / "Commun.xml") << Fichier(
+      "BEE_COMMUN",
+      "<UAJ><ETAB_UAJ_ID>0750001A</ETAB_UAJ_ID><DENOM_PRINC>COLLEGE VOLTAIRE</DENOM_PRINC>"
+      "<LIGNE1_ADRESSE>1 RUE</LIGNE1_ADRESSE><LIGNE3_ADRESSE>BAT B</LIGNE3_ADRESSE>"
+      "<CODE_POSTAL>75001</CODE_POSTAL><CODE_COMMUNE_INSEE>75056</CODE_COMMUNE_INSEE><TELEPHONE>0102030405</TELEPHONE>"
+      "<MEL_1>ce@exemple.fr</MEL_1></UAJ>");
+  FOptions.Fichiers = {{u"BEE_GEOGRAPHIQUE", FDossier.Fichier("Geographie.xml")},
+                       {u"BEE_COMMUN", FDossier.Fichier("Commun.xml")}};
+  const TBilanImportSconet Bilan = ImporterSconet(*FBase, FOptions, nullptr);
+  ASSERT_TRUE(Bilan.Reussi);
+  const TypeEtablissement E = FBase->Table<TXiEtablissement>()->Lire(Principal);
+  EXPECT_EQ(E.Nom, u"COLLEGE VOLTAIRE");
+  // The files' common code, given to an establishment without one.
+  EXPECT_EQ(E.NumeroRNE, u"0750001A");
+  const TypeCoordonneesEtablissement C = FBase->Requetes<TRequetesEtablissement>()->GetCoordonneesEtablissement(Principal);
+  EXPECT_EQ(C.Adresse1, u"1 RUE BAT B");
+  EXPECT_EQ(C.CodePostal, u"75001");
+  EXPECT_EQ(C.NumeroVille, FParis);
+  EXPECT_EQ(C.TelSecretariat, u"0102030405");
+  EXPECT_EQ(C.EMail, u"ce@exemple.fr");
 }
 
 }  // namespace
