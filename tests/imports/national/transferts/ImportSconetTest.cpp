@@ -16,7 +16,13 @@
 #include "school/tables/lists/TableDor_MEFGEP.h"
 #include "school/tables/lists/TableDor_Ville.h"
 #include "school/tables/lists/TableDor_Pays.h"
+#include "school/tables/lists/TableDor_MotifDeSortie.h"
+#include "school/tables/lists/TableDor_Provenance.h"
+#include "school/tables/lists/TableDor_StatutEleve.h"
+#include "school/tables/people/TableDor_LienParente.h"
+#include "school/tables/people/TableDor_Profession.h"
 #include "school/tables/people/TableDor_RegimeEleve.h"
+#include "school/tables/people/TableDor_Situation.h"
 #include "school/tables/teaching/TableDor_Classe.h"
 #include "school/tables/teaching/TableDor_MEF.h"
 #include "school/tables/people/Requetes_Etablissement.h"
@@ -325,6 +331,69 @@ TEST_F(ImportSconet, LEtablissementPrincipalPrendNomCoordonneesEtCode) {
   EXPECT_EQ(C.NumeroVille, FParis);
   EXPECT_EQ(C.TelSecretariat, u"0102030405");
   EXPECT_EQ(C.EMail, u"ce@exemple.fr");
+}
+
+// The records of that long label in the table: how many, and the code and short label of the last.
+struct TNomenclatureLue {
+  Integer Nombre = 0;
+  String Code;
+  String Court;
+};
+template <class T>
+TNomenclatureLue LireNomenclature(TBaseXiVlt& ABase, const String& ALibelleLong) {
+  TNomenclatureLue R;
+  T& Table = *ABase.Table<T>();
+  for (Cardinal N : Table.ListeNumeros()) {
+    const auto E = Table.Lire(N);
+    if (E.LibelleLong != ALibelleLong) continue;
+    ++R.Nombre;
+    R.Code = E.CodeSconet;
+    R.Court = E.LibelleCourt;
+  }
+  return R;
+}
+
+TEST_F(ImportSconet, LesNomenclaturesTrouveesOuCreeesPrennentLeurCode) {
+  // Kinship "MERE" is there already, without code.
+  ArticleEssai<TXiLienParente>(*FBase, FIdent, [](TypeLienParente& L) { L.LibelleLong = u"MERE"; });
+  std::ofstream(FDossier.Chemin() / "Nomenclature.xml") << Fichier(
+      "BEE_NOMENCLATURES",
+      "<REGIMES><REGIME CODE_REGIME=\"2\"><LIBELLE_COURT>DP</LIBELLE_COURT><LIBELLE_LONG>DEMI-PENSIONNAIRE</LIBELLE_LONG></REGIME></REGIMES>"
+      "<LIENS_PARENTE><LIEN_PARENTE CODE_PARENTE=\"10\"><LIBELLE_COURT>MERE C</LIBELLE_COURT><LIBELLE_LONG>MERE</LIBELLE_LONG>"
+      "</LIEN_PARENTE></LIENS_PARENTE>"
+      "<PROFESSIONS><PROFESSION CODE_PROFESSION=\"23\"><LIBELLE_COURT>CHEF</LIBELLE_COURT><LIBELLE_LONG>CHEF D'ENTREPRISE</LIBELLE_LONG>"
+      "</PROFESSION></PROFESSIONS>"
+      "<SITUATIONS_EMPLOI><SITUATION_EMPLOI CODE_SITUATION=\"1\"><LIBELLE_COURT>OCC</LIBELLE_COURT><LIBELLE_LONG>OCCUPE</LIBELLE_LONG>"
+      "</SITUATION_EMPLOI></SITUATIONS_EMPLOI>"
+      "<PROVENANCES><PROVENANCE CODE_PROVENANCE=\"P1\"><LIBELLE_COURT>PUB</LIBELLE_COURT><LIBELLE_LONG>PUBLIC</LIBELLE_LONG>"
+      "</PROVENANCE></PROVENANCES>"
+      "<MOTIFS_SORTIE><MOTIF_SORTIE CODE_MOTIF_SORTIE=\"M1\"><LIBELLE_COURT>DEM</LIBELLE_COURT><LIBELLE_LONG>DEMENAGEMENT</LIBELLE_LONG>"
+      "</MOTIF_SORTIE></MOTIFS_SORTIE>"
+      "<STATUTS_ELEVE><STATUT_ELEVE CODE_STATUT=\"ST\"><LIBELLE_COURT>SCO</LIBELLE_COURT><LIBELLE_LONG>SCOLAIRE</LIBELLE_LONG>"
+      "</STATUT_ELEVE></STATUTS_ELEVE>");
+  FOptions.Fichiers = {{u"BEE_NOMENCLATURES", FDossier.Fichier("Nomenclature.xml")}};
+  const TBilanImportSconet Bilan = ImporterSconet(*FBase, FOptions, nullptr);
+  ASSERT_TRUE(Bilan.Reussi);
+  EXPECT_EQ(Lignes(Bilan, u"WARNING"), 0);
+  struct TCas {
+    TNomenclatureLue Lue;
+    const char16_t* Code;
+    const char16_t* Court;  // nullptr: the table keeps no short label of the export
+  };
+  const std::vector<TCas> Cas{
+      {LireNomenclature<TXiRegimeEleve>(*FBase, u"DEMI-PENSIONNAIRE"), u"2", nullptr},
+      {LireNomenclature<TXiLienParente>(*FBase, u"MERE"), u"10", u"MERE C"},
+      // Created with the short label as its code, which the export's code replaces.
+      {LireNomenclature<TXiProfession>(*FBase, u"CHEF D'ENTREPRISE"), u"23", nullptr},
+      {LireNomenclature<TXiSituation>(*FBase, u"OCCUPE"), u"1", u"OCC"},
+      {LireNomenclature<TXiProvenance>(*FBase, u"PUBLIC"), u"P1", u"PUB"},
+      {LireNomenclature<TXiMotifDeSortie>(*FBase, u"DEMENAGEMENT"), u"M1", u"DEM"},
+      {LireNomenclature<TXiStatutEleve>(*FBase, u"SCOLAIRE"), u"ST", nullptr}};
+  for (size_t I = 0; I < Cas.size(); ++I) {
+    EXPECT_EQ(Cas[I].Lue.Nombre, 1) << I;
+    EXPECT_EQ(Cas[I].Lue.Code, String(Cas[I].Code)) << I;
+    if (Cas[I].Court) EXPECT_EQ(Cas[I].Lue.Court, String(Cas[I].Court)) << I;
+  }
 }
 
 }  // namespace
