@@ -24,6 +24,7 @@
 #include "school/tables/people/TableDor_RegimeEleve.h"
 #include "school/tables/people/TableDor_Situation.h"
 #include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
 #include "school/tables/teaching/TableDor_MEF.h"
 #include "school/tables/people/Requetes_Etablissement.h"
 #include "school/tables/people/TableDor_Etablissement.h"
@@ -86,6 +87,7 @@ class TChoixEssai : public IChoixCorrespondanceKrT {
  public:
   explicit TChoixEssai(Integer AReponse) : FReponse(AReponse) {}
   Integer Choisir(TCorrespondanceKrT& AEcran) override {
+    FListes.push_back(AEcran.Liste());
     for (const TypeCorrespondanceKrT& L : AEcran.Lignes()) FLignes.push_back({AEcran.Liste(), L.IdentKrT, L.Libelle});
     return FReponse;
   }
@@ -96,6 +98,7 @@ class TChoixEssai : public IChoixCorrespondanceKrT {
     bool operator==(const TLigne&) const = default;
   };
   Integer FReponse;
+  std::vector<Integer> FListes;  // of each screen shown
   std::vector<TLigne> FLignes;
 };
 
@@ -331,6 +334,30 @@ TEST_F(ImportSconet, LEtablissementPrincipalPrendNomCoordonneesEtCode) {
   EXPECT_EQ(C.NumeroVille, FParis);
   EXPECT_EQ(C.TelSecretariat, u"0102030405");
   EXPECT_EQ(C.EMail, u"ce@exemple.fr");
+}
+
+TEST_F(ImportSconet, UnGroupeConnuPrendSonNomGEPLesAutresVontALEcranDesGroupes) {
+  const Cardinal Espagnol = ArticleEssai<TXiGroupe>(*FBase, FIdent, [](TypeGroupe& G) {
+    G.NomVELTRAC = G.NomKRT = u"G_ESP";
+    G.NomGroupeGEP = u"ancien";
+  });
+  const Cardinal Autre = ArticleEssai<TXiGroupe>(*FBase, FIdent, [](TypeGroupe& G) {
+    G.NomVELTRAC = G.NomKRT = u"G_LAT";
+    G.NomGroupeGEP = u"LATIN";
+  });
+  std::string Structures = KStructures;
+  Structures.insert(Structures.find("</GROUPES>"), "<GROUPE CODE_STRUCTURE=\"G_ALL\"><LIBELLE_LONG>ALLEMAND</LIBELLE_LONG></GROUPE>");
+  std::ofstream(FDossier.Chemin() / "Structures.xml") << Structures;
+  FOptions.Fichiers = {{u"BEE_STRUCTURES", FDossier.Fichier("Structures.xml")}};
+  TChoixEssai Choix(cCorrespondanceValidee);
+  const TBilanImportSconet Bilan = ImporterSconet(*FBase, FOptions, &Choix);
+  ASSERT_TRUE(Bilan.Reussi);
+  TXiGroupe& Groupes = *FBase->Table<TXiGroupe>();
+  // The known group's GEP name becomes the export's code; every other one is emptied first.
+  EXPECT_EQ(Groupes.Lire(Espagnol).NomGroupeGEP, u"G_ESP");
+  EXPECT_EQ(Groupes.Lire(Autre).NomGroupeGEP, u"");
+  // The unknown group goes to the product's tables: the groups' screen follows the classes'.
+  EXPECT_EQ(Choix.FListes, (std::vector<Integer>{cListeKrTClasses, cListeKrTGroupes}));
 }
 
 // The records of that long label in the table: how many, and the code and short label of the last.
