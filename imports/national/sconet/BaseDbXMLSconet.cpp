@@ -120,6 +120,15 @@ void TBaseDbXMLSconet::DeclarerTables(TListeDefinitionsTables& L) {
 
 String TBaseDbXMLSconet::GetCheminMemorise() { return LireValeurSession(CValeurSessionImportSconet); }
 
+Boolean TBaseDbXMLSconet::ChoisirFichiers(std::vector<std::unique_ptr<TFichierXML>>& AFichiers, const String& AChemin) {
+  if (!TBaseDbXML::ChoisirFichiers(AFichiers, AChemin)) return false;
+  for (auto& F : AFichiers)
+    if (auto* S = dynamic_cast<TFichierXMLSconet*>(F.get()))
+      for (const auto& [Fichier, Archive] : FArchives)
+        if (S->FAImporter && S->FChemin == Fichier) S->FCheminZIP = Archive;
+  return true;
+}
+
 void TBaseDbXMLSconet::MemoriserChemin(const String& AChemin) { EcrireValeurSession(CValeurSessionImportSconet, AChemin); }
 
 void TBaseDbXMLSconet::AjouterDossierTemporaire(const String& ADossier) {

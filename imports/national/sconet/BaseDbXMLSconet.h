@@ -56,6 +56,9 @@ class TBaseDbXMLSconet : public TBaseDbXML {
   void DeclarerFichiers(std::vector<TypeClasseFichierXML>& AListe) override;
   void DeclarerTables(TListeDefinitionsTables& AListe) override;
   String GetCheminMemorise() override;
+  // The inherited choice of the files given; a file unpacked from an archive (FArchives) knows
+  // it, so that the folder remembered is the archive's.
+  Boolean ChoisirFichiers(std::vector<std::unique_ptr<TFichierXML>>& AFichiers, const String& AChemin) override;
   void MemoriserChemin(const String& AChemin) override;
   // Deletes the recorded folders with their content (links removed, never followed).
   void ApresLecture() override;
@@ -66,6 +69,8 @@ class TBaseDbXMLSconet : public TBaseDbXML {
   void AjouterDossierTemporaire(const String& ADossier);
   const std::vector<String>* DossiersTemporaires() const { return FDossiersTemporaires.get(); }
   const String& UAJCommun() const { return FUAJCommun; }
+  // (file unpacked, archive it came from).
+  std::vector<std::pair<String, String>> FArchives;
 
   // The code as both checks compare it: trimmed and upper-cased.
   static String NormaliserUAJ(const String& AUAJ);

@@ -140,6 +140,7 @@ TBilanImportSconet ExecuterImportSconet(IServicesSconetVLT& AServices, const TOp
   Base.FMiseAJour = AOptions.MiseAJour;
   Base.SetDateReferenceEleve(AOptions.DateReferenceEleve);
   for (const String& D : AOptions.DossiersTemporaires) Base.AjouterDossierTemporaire(D);
+  Base.FArchives = AOptions.Archives;
   if (AOptions.Interrompre)
     if (auto* Fiche = dynamic_cast<TFichePatienceSansAffichage*>(Base.GetFichePatience()))
       Fiche->FInterrompre = [F = AOptions.Interrompre](TFichePatienceSansAffichage&) { return F(); };

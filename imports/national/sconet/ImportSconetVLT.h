@@ -17,6 +17,8 @@ struct TOptionsImportSconet {
   std::vector<std::pair<String, String>> Fichiers;
   // Folders archives were unpacked into, deleted when the run ends.
   std::vector<String> DossiersTemporaires;
+  // (file unpacked, archive it came from): the folder remembered is the archive's.
+  std::vector<std::pair<String, String>> Archives;
   Boolean AvecTraces = true;
   Boolean ImporterNouvellesDonnees = false;
   Boolean MiseAJour = false;

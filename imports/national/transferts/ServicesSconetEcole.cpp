@@ -1,6 +1,12 @@
 #include "imports/national/transferts/ServicesSconetEcole.h"
 
+#include <filesystem>
 #include <utility>
+
+#include "admin/LecteurZip.h"
+#include "core/base/Collation.h"
+#include "core/base/ResourceString.h"
+#include "core/systeme/QVDirectory.h"
 
 #include "imports/timetable/AppelsServicesImportKRT.h"
 #include "imports/timetable/ContexteImportKrT.h"
@@ -392,11 +398,77 @@ void TServicesSconetEcole::SupprimerEleves(const TCardinalDynArray& ANumeros) {
   });
 }
 
+namespace {
+QV_RESOURCESTRING(SZipCorrompu, u"Fichier zip corrompu.")
+QV_RESOURCESTRING(SZipSansFichierXML, u"L'archive doit contenir un seul fichier XML.")
+
+Boolean EstArchive(const String& AFichier) {
+  return MajusculesFr(String(std::filesystem::path(AFichier).extension().u16string())) == u".ZIP";
+}
+
+// The unpacking folders, deleted when they go.
+struct TDossiersExtraction {
+  std::vector<String> Dossiers;
+  ~TDossiersExtraction() {
+    for (const String& D : Dossiers) TDirectory::Delete(D, true);
+  }
+};
+}  // namespace
+
+Boolean ExtraireArchiveSconet(const String& AArchive, String& ADossier, String& AFichier, String& AMessage) {
+  ADossier.clear();
+  AFichier.clear();
+  String Dossier;
+  try {
+    TArchiveZipLue Archive;
+    Archive.Ouvrir(AArchive);
+    const TEntreeZipLue* Membre = nullptr;
+    Integer Nombre = 0;
+    for (const TEntreeZipLue& E : Archive.Entrees()) {
+      if (E.Dossier) continue;
+      if (MajusculesFr(String(std::filesystem::path(StringVersUtf8(E.Nom)).extension().u16string())) != u".XML") continue;
+      ++Nombre;
+      Membre = &E;
+    }
+    if (Nombre != 1) {
+      AMessage = Texte(SZipSansFichierXML);
+      return false;
+    }
+    Dossier = CreerDossierTemporairePrive(u"qv-sconet-");
+    if (Dossier.empty()) throw EArchiveZipRefusee(Texte(SZipCorrompu));
+    // The member's own name only: nothing is written outside the folder.
+    const String Fichier = Dossier + String(std::filesystem::path(StringVersUtf8(Membre->Nom)).filename().u16string());
+    Archive.ExtraireVers(*Membre, Fichier);
+    ADossier = Dossier;
+    AFichier = Fichier;
+    return true;
+  } catch (const std::exception&) {
+    if (!Dossier.empty()) TDirectory::Delete(Dossier, true);
+    AMessage = Texte(SZipCorrompu);
+    return false;
+  }
+}
+
 TBilanImportSconet ImporterSconet(TBaseXiDor& AXi, const TOptionsImportSconet& AOptions, IChoixCorrespondanceKrT* AChoix) {
+  TOptionsImportSconet Options = AOptions;
+  TDossiersExtraction Extraction;
+  for (auto& [Racine, Fichier] : Options.Fichiers) {
+    if (!EstArchive(Fichier)) continue;
+    String Dossier, Extrait, Message;
+    if (!ExtraireArchiveSconet(Fichier, Dossier, Extrait, Message)) {
+      TBilanImportSconet Refus;
+      Refus.Rapport = {u"ERREUR : " + Message, String(), u"ERREUR : Traitement impossible !"};
+      return Refus;
+    }
+    Extraction.Dossiers.push_back(Dossier);
+    Options.DossiersTemporaires.push_back(Dossier);
+    Options.Archives.emplace_back(Extrait, Fichier);
+    Fichier = Extrait;
+  }
   TRef<ITransactionBase> Niveau = AXi.DebuterTransaction(cModeTransactionNormal);
   try {
     TServicesSconetEcole Services(AChoix);
-    TBilanImportSconet Bilan = ExecuterImportSconet(Services, AOptions);
+    TBilanImportSconet Bilan = ExecuterImportSconet(Services, Options);
     if (Bilan.Reussi)
       std::exchange(Niveau, {})->Valider();
     else

@@ -67,9 +67,18 @@ class TRelationProfessionSituation {
   static Cardinal GetArticleNumero(Cardinal ANoProfession, Cardinal ANoSituation);
 };
 
+// The one ".XML" member of a SCONET archive unpacked into a new private folder (mode 0700 in the
+// system's temporary folder): ADossier the folder, to delete when the run ends, AFichier the file.
+// The archive is checked first (names leaving their folder, links, counts and sizes refused);
+// False with AMessage, nothing left on disk, when it is refused, unreadable, or holds no or
+// several ".XML" members.
+Boolean ExtraireArchiveSconet(const String& AArchive, String& ADossier, String& AFichier, String& AMessage);
+
 // The SCONET run on AXi, which is the current school base, inside one transaction of AXi:
 // committed when the run succeeded, rolled back otherwise, an exception included (raised again
-// after).
+// after). A file whose extension is ".ZIP" is unpacked first (ExtraireArchiveSconet): a refused
+// archive ends the run before anything is read, its message the report's; every unpacking
+// folder is deleted when the run ends, however it ends.
 TBilanImportSconet ImporterSconet(TBaseXiDor& AXi, const TOptionsImportSconet& AOptions, IChoixCorrespondanceKrT* AChoix);
 
 }  // namespace qv

@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 
+#include "admin/LecteurZip.h"
 #include "core/base/Format.h"
 #include "core/base/Unicode.h"
 #include "imports/national/transferts/ServicesSconetEcole.h"
@@ -358,6 +362,73 @@ TEST_F(ImportSconet, UnGroupeConnuPrendSonNomGEPLesAutresVontALEcranDesGroupes) 
   EXPECT_EQ(Groupes.Lire(Autre).NomGroupeGEP, u"");
   // The unknown group goes to the product's tables: the groups' screen follows the classes'.
   EXPECT_EQ(Choix.FListes, (std::vector<Integer>{cListeKrTClasses, cListeKrTGroupes}));
+}
+
+TEST_F(ImportSconet, UneArchiveNeDonneQueSonSeulFichierXMLEtSonDossierDisparait) {
+  namespace fs = std::filesystem;
+  // The unpacking folders go to a temporary folder of this test's own.
+  const fs::path Temporaire = FDossier.Chemin() / "tmp";
+  fs::create_directory(Temporaire);
+  const char* Avant = std::getenv("TMPDIR");
+  const std::string AncienTmp = Avant ? Avant : "";
+  setenv("TMPDIR", Temporaire.c_str(), 1);
+  struct TRetablir {
+    std::string Ancien;
+    ~TRetablir() {
+      if (Ancien.empty())
+        unsetenv("TMPDIR");
+      else
+        setenv("TMPDIR", Ancien.c_str(), 1);
+    }
+  } Retablir{AncienTmp};
+
+  // An archive of those members (name, content), then each of ARemplacements applied to its bytes.
+  auto Archive = [&](const char* ANom, const std::vector<std::pair<String, std::string>>& AMembres,
+                     const std::vector<std::pair<std::string, std::string>>& ARemplacements = {}) {
+    const String Chemin = FDossier.Fichier(ANom);
+    TEcrivainZip Ecrivain(Chemin);
+    for (const auto& [Nom, Contenu] : AMembres) Ecrivain.AjouterOctets(Nom, Contenu);
+    Ecrivain.Terminer();
+    std::ifstream Lu(FDossier.Chemin() / ANom, std::ios::binary);
+    std::stringstream Flux;
+    Flux << Lu.rdbuf();
+    std::string Octets = Flux.str();
+    for (const auto& [De, Vers] : ARemplacements)
+      for (size_t P = Octets.find(De); P != std::string::npos; P = Octets.find(De, P + Vers.size()))
+        Octets.replace(P, De.size(), Vers);
+    std::ofstream(FDossier.Chemin() / ANom, std::ios::binary | std::ios::trunc) << Octets;
+    return Chemin;
+  };
+  struct TCas {
+    String Archive;
+    Boolean Reussi;
+    const char16_t* Message;  // the first line of a refusal
+  };
+  const std::vector<TCas> Cas{
+      {Archive("bon.zip", {{u"export/aaaa.XML", KGeographie}, {u"lisez-moi.txt", "x"}}), true, u""},
+      {Archive("deux.zip", {{u"a.xml", KGeographie}, {u"b.XML", KGeographie}}), false,
+       u"ERREUR : L'archive doit contenir un seul fichier XML."},
+      {Archive("aucun.zip", {{u"a.txt", "x"}}), false, u"ERREUR : L'archive doit contenir un seul fichier XML."},
+      // A name leaving its folder, written in place of a sound one of the same length.
+      {Archive("sortie.zip", {{u"aaaa.XML", KGeographie}}, {{"aaaa.XML", "../x.XML"}}), false,
+       u"ERREUR : Fichier zip corrompu."},
+      {FDossier.Fichier("Geographie.xml") /* not a zip, but named as one below */, false, u"ERREUR : Fichier zip corrompu."}};
+  fs::copy_file(FDossier.Chemin() / "Geographie.xml", FDossier.Chemin() / "faux.zip");
+  for (size_t I = 0; I < Cas.size(); ++I) {
+    const String Fichier = I + 1 == Cas.size() ? FDossier.Fichier("faux.zip") : Cas[I].Archive;
+    FOptions.Fichiers = {{u"BEE_GEOGRAPHIQUE", Fichier}};
+    const TBilanImportSconet Bilan = ImporterSconet(*FBase, FOptions, nullptr);
+    EXPECT_EQ(Bilan.Reussi, Cas[I].Reussi) << I;
+    if (!Cas[I].Reussi) {
+      ASSERT_FALSE(Bilan.Rapport.empty()) << I;
+      EXPECT_EQ(Bilan.Rapport.front(), String(Cas[I].Message)) << I;
+    }
+    // Nothing stays of the unpacking, nothing was written beside the archives.
+    EXPECT_TRUE(fs::is_empty(Temporaire)) << I;
+    EXPECT_FALSE(fs::exists(FDossier.Chemin() / "x.XML")) << I;
+  }
+  // The good archive's file was read: the country took its code.
+  EXPECT_EQ(FBase->Table<TXiPays>()->Lire(FFrance).Code, u"100");
 }
 
 // The records of that long label in the table: how many, and the code and short label of the last.
