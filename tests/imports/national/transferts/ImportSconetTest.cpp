@@ -490,7 +490,9 @@ TEST_F(ImportSconet, LesNomenclaturesTrouveesOuCreeesPrennentLeurCode) {
   for (size_t I = 0; I < Cas.size(); ++I) {
     EXPECT_EQ(Cas[I].Lue.Nombre, 1) << I;
     EXPECT_EQ(Cas[I].Lue.Code, String(Cas[I].Code)) << I;
-    if (Cas[I].Court) EXPECT_EQ(Cas[I].Lue.Court, String(Cas[I].Court)) << I;
+    if (Cas[I].Court) {
+      EXPECT_EQ(Cas[I].Lue.Court, String(Cas[I].Court)) << I;
+    }
   }
 }
 
