@@ -14,6 +14,7 @@
 #include "admin/LecteurZip.h"
 #include "core/base/Format.h"
 #include "core/base/Unicode.h"
+#include "core/config/Registre.h"
 #include "imports/national/transferts/ServicesSconetEcole.h"
 #include "imports/timetable/VltCorrespondanceKrT.h"
 #include "school/tables/lists/TableDor_Departement.h"
@@ -381,6 +382,15 @@ TEST_F(ImportSconet, UneArchiveNeDonneQueSonSeulFichierXMLEtSonDossierDisparait)
         setenv("TMPDIR", Ancien.c_str(), 1);
     }
   } Retablir{AncienTmp};
+  // The session values of the run, in a registry of the test's own when none is open.
+  const Boolean RegistrePropre = RegistreApplication() == nullptr;
+  if (RegistrePropre) InitialiserRegistre(TypeVersion{{21, 0}, u"Serveur"}, 20);
+  struct TFermerRegistre {
+    Boolean Fermer;
+    ~TFermerRegistre() {
+      if (Fermer) FinaliserRegistre();
+    }
+  } FermerRegistre{RegistrePropre};
 
   // An archive of those members (name, content), then each of ARemplacements applied to its bytes.
   auto Archive = [&](const char* ANom, const std::vector<std::pair<String, std::string>>& AMembres,
@@ -429,6 +439,8 @@ TEST_F(ImportSconet, UneArchiveNeDonneQueSonSeulFichierXMLEtSonDossierDisparait)
   }
   // The good archive's file was read: the country took its code.
   EXPECT_EQ(FBase->Table<TXiPays>()->Lire(FFrance).Code, u"100");
+  // The folder remembered is the archive's, never the unpacking one.
+  EXPECT_EQ(fs::path(StringVersUtf8(LireValeurSession(u"Import Sconet"))), FDossier.Chemin());
 }
 
 // The records of that long label in the table: how many, and the code and short label of the last.
