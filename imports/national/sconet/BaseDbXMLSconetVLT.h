@@ -1,0 +1,75 @@
+// The product's SCONET import over the staging base of BaseDbXMLSconet.h: every element class
+// replaced by the product's subclass (ArticlesDbSconetVLT.h), five tables by the product's table
+// classes (TableDbXMLSconetVLT.h), the operator's options and the state the transfer shares, the
+// progress on the wait window "Import et mise à jour des données", the product's tables of the
+// timetable import made for the run (classes and groups the correspondence screen pairs), and the
+// deletion, at the end, of the students who left. The school base is reached through the school
+// side's services (ServicesSconetVLT.h).
+//
+// One run changes the school base inside one transaction of that base, which the caller opens and
+// ends: Reussi tells it whether the run read and transferred without a blocking status, a
+// cancellation or an exception, the only run it may commit; any other is rolled back whole.
+#pragma once
+
+#include <set>
+
+#include "imports/national/sconet/BaseDbXMLSconet.h"
+#include "imports/national/sconet/ServicesSconetVLT.h"
+
+namespace qv {
+
+class TBaseDbXMLSconetVLT : public TBaseDbXMLSconet {
+ public:
+  explicit TBaseDbXMLSconetVLT(IServicesSconetVLT& AServices);
+  ~TBaseDbXMLSconetVLT() override;
+
+  // The students to delete at the end of the transfer.
+  Boolean EleveASupprimer(Cardinal ANumero) const { return FElevesASupprimer.count(ANumero) != 0; }
+  void AjouterEleveASupprimer(Cardinal ANumero) { FElevesASupprimer.insert(ANumero); }
+  void RetirerEleveASupprimer(Cardinal ANumero) { FElevesASupprimer.erase(ANumero); }
+  // The staging students the later tables skip.
+  Boolean EleveIgnore(TArticle* AArticle) const;
+  void IgnorerEleve(TArticle* AArticle);
+  void SetDateReferenceEleve(TDateTime ADate) { FDateReferenceEleve = ADate; }
+
+  Boolean AvecTransfert() override { return true; }
+  Boolean PeutExecuter() override { return true; }
+  void ApresTransfert(TRef<IErreurStatut>& AErreur) override { AErreur = nullptr; }
+  // The product's classes for the forty-one SCONET classes.
+  void AdapterDefinitionTable(TDefinitionTable& ADefinition, TRef<IErreurStatut>& AErreur) override;
+  // The inherited check, then the establishment's code given to a principal establishment
+  // without one.
+  void AvantTransfertTables(TRef<IErreurStatut>& AErreur) override;
+  // The transfer with its progress; its status is kept for the run's end (Reussi).
+  void TransfererTables(TRef<IErreurStatut>& AErreur) override;
+  void LireFichiers(Boolean& AAnnule, TRef<IErreurStatut>& AErreur) override;
+  // The deletion of the students who left.
+  void ApresTransfertTables(TRef<IErreurStatut>& AErreur) override;
+  // The run between the product's tables made and freed.
+  void Executer(Boolean& AAnnule, TRef<IErreurStatut>& AErreur) override;
+  IFichePatienceDbXML* GetFichePatience() override;
+
+  // The run read and transferred every table without a blocking status or a cancellation.
+  Boolean Reussi() const { return FReussi; }
+
+  IServicesSconetVLT& Services() const { return FServices; }
+  // The correspondence screen of that list over the run's product tables; a headless cancel's
+  // lines go to the report. Its answer.
+  Integer AfficherCorrespondance(Integer AListe);
+
+  TDateTime FDateReferenceEleve = 0;
+  Boolean FEleveCorrespondant = false;
+  Cardinal FNumeroEleveCorrespondance = 0;
+  Boolean FImporterNouvellesDonnees = false;
+  Boolean FMiseAJour = false;
+
+ private:
+  std::set<Cardinal> FElevesASupprimer;
+  TListeArticles FElevesIgnores;
+  IServicesSconetVLT& FServices;
+  Boolean FReussi = false;
+  Boolean FTransfertFait = false;
+};
+
+
+}  // namespace qv

@@ -1,0 +1,113 @@
+// What the product's SCONET transfer asks of the school base, in plain values: the school side
+// (imports/national/transferts) implements it over the current base, its guarded service calls,
+// the timetable import's tables of the run and the correspondence screens. Nothing here names a
+// staging class or a school table, so that either side includes it.
+//
+// Every operation answers without raising: a number is 0 when nothing was found or made, a
+// Boolean False when refused.
+#pragma once
+
+#include <functional>
+
+#include "core/base/Types.h"
+
+namespace qv {
+
+// The record of a national MEF as the export gives it, trimmed.
+struct TMEFSconet {
+  String Matricule;
+  String Code;
+  String Code2;
+  String Libelle;
+  String LibelleLong;
+};
+
+// The principal establishment as the export describes it.
+struct TEtablissementSconet {
+  String Nom;
+  String Adresse;  // the first address line, the other non-empty lines after it, one space apart
+  String CodePostal;
+  Boolean AvecVille = false;  // the export names a town: its department's code and label
+  String CodeDepartement;
+  String Ville;
+  String Telephone;
+  String Fax;
+  String EMail;
+};
+
+// The nomenclatures of one label.
+enum class TypeNomenclatureSconet { Regime, LienParente, Profession, Situation, Provenance, MotifSortie, StatutEleve };
+
+// The election modes of a programme, in the school base's order, and the one of an export's code:
+// "S" Sans, "O" Obligatoire, "F" Facultative, "N" Normale, "X" Extra, any other SansModalite.
+enum class TypeModaliteSconet { SansModalite, Sans, Obligatoire, Facultative, Normale, Extra };
+TypeModaliteSconet ModaliteSconetDeCode(const String& ACode);
+
+// The lists of the correspondence screen, and its answers.
+inline constexpr Integer cListeSconetClasses = 1;
+inline constexpr Integer cListeSconetGroupes = 2;
+inline constexpr Integer cCorrespondanceSconetValidee = 1;
+inline constexpr Integer cCorrespondanceSconetAnnulee = 2;
+
+class IServicesSconetVLT {
+ public:
+  virtual ~IServicesSconetVLT() = default;
+
+  // The run's product tables made, and freed.
+  virtual void DebuterRun() = 0;
+  virtual void TerminerRun() = 0;
+
+  // The principal establishment receives that code when it has none.
+  virtual void DonnerRNEPrincipal(const String& AUAJ) = 0;
+  // The principal establishment takes the name, first address line, postal code, town (when it
+  // is found or made), telephone, fax and e-mail; nothing when it is
+  // not found; refusals ignored.
+  virtual void MettreAJourEtablissement(const TEtablissementSconet& AEtablissement) = 0;
+  // The country of that name, else of that nationality, takes the code; none is created.
+  virtual void ModifierCodePays(const String& ALibelle, const String& ACode) = 0;
+  // The town of that label in the department of that code (none: 0) takes its national code;
+  // none is created.
+  virtual void ModifierCodeCommune(const String& ACodeDepartement, const String& ALibelle, const String& ACodeCommune) = 0;
+  // The national MEF updated or created, then the school MEF of its codes found or created and
+  // linked to it: the school MEF's number; 0 when refused.
+  virtual Cardinal TransfererMEF(const TMEFSconet& AMEF) = 0;
+  // The record of that long label found, else created, then given its code and, where the table
+  // has one, its short label: its number; 0 when refused.
+  virtual Cardinal TransfererNomenclature(TypeNomenclatureSconet AGenre, const String& ACode, const String& ALibelleCourt,
+                                          const String& ALibelleLong) = 0;
+  // The national subject of the principal establishment of that management code, else of that
+  // matricule, brought up to date, else created; then, with a short label, the school subject of
+  // that label and code found or created and linked to it, its link to another national subject
+  // of the establishment removed: the school subject's number; 0 without short label or when
+  // refused (the national subject stays).
+  virtual Cardinal TransfererMatiere(const String& ACodeMatiere, const String& ACodeGestion, const String& ALibelleCourt,
+                                     const String& ALibelleLong) = 0;
+  // The link of the school subject's national subject (of the principal establishment), the
+  // school MEF's national MEF and that election mode found, else created: its number; 0 when
+  // refused.
+  virtual Cardinal LienMatiereMEF(Cardinal AMatiere, Cardinal AMEF, TypeModaliteSconet AModalite) = 0;
+  // The link of a profession and a situation found, else created: its number; 0 when refused.
+  virtual Cardinal LienProfessionSituation(Cardinal AProfession, Cardinal ASituation) = 0;
+
+  // The class of exactly that name; 0 when none.
+  virtual Cardinal ClasseDeNom(const String& ANom) = 0;
+  virtual Boolean LierClasseMEF(Cardinal AClasse, Cardinal AMEF) = 0;
+  virtual void ReinitialiserNomsGroupeGEP() = 0;
+  // The empty-origin group for an empty code (when there is one), else the group of that name.
+  virtual Cardinal GroupeDeCode(const String& ACode) = 0;
+  virtual void ModifierNomGroupeGEP(Cardinal AGroupe, const String& ANom) = 0;
+
+  // The structures the base lacks, put into the run's product tables; False when refused.
+  virtual Boolean AjouterClasseKrT(Cardinal AIdent, const String& ACode, const String& ANumeroRNE) = 0;
+  virtual Boolean AjouterGroupeKrT(Cardinal AIdent, const String& ANom, const String& ACodeSconet) = 0;
+  virtual Cardinal NombreClassesKrT() = 0;
+  virtual Cardinal NombreGroupesKrT() = 0;
+  // The correspondence screen of that list over the product tables, the run's data set being the
+  // students' update alone; ASortie receives what a headless cancel says. Its answer.
+  virtual Integer AfficherCorrespondance(Integer AListe, const std::function<void(const String&)>& ASortie) = 0;
+
+  // The students who left, deleted with their isolated guardians kept; the result not examined.
+  virtual void SupprimerEleves(const TCardinalDynArray& ANumeros) = 0;
+};
+
+}  // namespace qv

@@ -1,0 +1,62 @@
+// The product's table classes of the SCONET transfer: the divisions and the groups, which put
+// the structures the base lacks into the timetable import's tables (idents 1, 2, 3 ... in
+// transfer order) and then open the correspondence screen of the classes or groups, whose cancel
+// stops the transfer (status 16); the students, their structures and the guardians' links,
+// transferred in the order of an index of their own.
+#pragma once
+
+#include <memory>
+
+#include "imports/national/sconet/BaseDbXMLSconet.h"
+
+namespace qv {
+
+class TTableDbXMLSconetStructureDivisionVLT : public TTableDbXMLSconet {
+  QV_CLASSE(TTableDbXMLSconetStructureDivisionVLT)
+ public:
+  using TTableDbXMLSconet::TTableDbXMLSconet;
+  void AvantTransfert(TBaseDbXML* ABase, TRef<IErreurStatut>& AErreur) override;
+  void ApresTransfert(TBaseDbXML* ABase, TRef<IErreurStatut>& AErreur) override;
+  // The next ident of a structure put into the timetable import's tables.
+  Cardinal ProchainIdentKrT() { return ++CompteurIdentKrT; }
+
+  Cardinal CompteurIdentKrT = 0;
+};
+
+class TTableDbXMLSconetStructureGroupeVLT : public TTableDbXMLSconet {
+  QV_CLASSE(TTableDbXMLSconetStructureGroupeVLT)
+ public:
+  using TTableDbXMLSconet::TTableDbXMLSconet;
+  // The counter restarts and the GEP names of the base's groups are emptied.
+  void AvantTransfert(TBaseDbXML* ABase, TRef<IErreurStatut>& AErreur) override;
+  void ApresTransfert(TBaseDbXML* ABase, TRef<IErreurStatut>& AErreur) override;
+  Cardinal ProchainIdentKrT() { return ++CompteurIdentKrT; }
+
+  Cardinal CompteurIdentKrT = 0;
+};
+
+// Students by modification date, then national number.
+class TTableDbXMLSconetEleveVLT : public TTableDbXMLSconet {
+  QV_CLASSE(TTableDbXMLSconetEleveVLT)
+ public:
+  using TTableDbXMLSconet::TTableDbXMLSconet;
+  Integer IndexTransfert() override;
+};
+
+// Student structures: divisions ("D") before groups ("G").
+class TTableDbXMLSconetEleveStructureVLT : public TTableDbXMLSconet {
+  QV_CLASSE(TTableDbXMLSconetEleveStructureVLT)
+ public:
+  using TTableDbXMLSconet::TTableDbXMLSconet;
+  Integer IndexTransfert() override;
+};
+
+// Student-guardian links by legal responsibility: "0", then "1", then "2".
+class TTableDbSconetBEERespResponsableEleveVLT : public TTableDbXMLSconet {
+  QV_CLASSE(TTableDbSconetBEERespResponsableEleveVLT)
+ public:
+  using TTableDbXMLSconet::TTableDbXMLSconet;
+  Integer IndexTransfert() override;
+};
+
+}  // namespace qv

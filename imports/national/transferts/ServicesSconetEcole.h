@@ -1,0 +1,84 @@
+// The school side of the SCONET transfer: the services it calls (imports/national/sconet/
+// ServicesSconetVLT.h) over the current school base, each change one guarded service call; the
+// timetable import's tables of the run, into which the divisions and groups the base lacks go,
+// and the correspondence screen that pairs them with the base's; and the run itself inside one
+// transaction of the school base, committed only when the run succeeded.
+//
+// This folder never includes the staging kernel, whose TArticle would meet the school tables'
+// TArticle<T> in one unit.
+#pragma once
+
+#include <memory>
+
+#include "imports/national/sconet/ImportSconetVLT.h"
+
+namespace qv {
+
+class TBaseXiDor;
+class TTablesKrT;
+class TContexteImportKrT;
+class IChoixCorrespondanceKrT;
+
+class TServicesSconetEcole : public IServicesSconetVLT {
+ public:
+  // AChoix: how the correspondence screens choose (not owned); nil: cancelled, the unpaired
+  // resources written where the run says.
+  explicit TServicesSconetEcole(IChoixCorrespondanceKrT* AChoix);
+  ~TServicesSconetEcole() override;
+
+  void DebuterRun() override;
+  void TerminerRun() override;
+  void DonnerRNEPrincipal(const String& AUAJ) override;
+  void MettreAJourEtablissement(const TEtablissementSconet& AEtablissement) override;
+  void ModifierCodePays(const String& ALibelle, const String& ACode) override;
+  void ModifierCodeCommune(const String& ACodeDepartement, const String& ALibelle, const String& ACodeCommune) override;
+  Cardinal TransfererMEF(const TMEFSconet& AMEF) override;
+  Cardinal TransfererNomenclature(TypeNomenclatureSconet AGenre, const String& ACode, const String& ALibelleCourt,
+                                  const String& ALibelleLong) override;
+  Cardinal TransfererMatiere(const String& ACodeMatiere, const String& ACodeGestion, const String& ALibelleCourt,
+                             const String& ALibelleLong) override;
+  Cardinal LienMatiereMEF(Cardinal AMatiere, Cardinal AMEF, TypeModaliteSconet AModalite) override;
+  Cardinal LienProfessionSituation(Cardinal AProfession, Cardinal ASituation) override;
+  Cardinal ClasseDeNom(const String& ANom) override;
+  Boolean LierClasseMEF(Cardinal AClasse, Cardinal AMEF) override;
+  void ReinitialiserNomsGroupeGEP() override;
+  Cardinal GroupeDeCode(const String& ACode) override;
+  void ModifierNomGroupeGEP(Cardinal AGroupe, const String& ANom) override;
+  Boolean AjouterClasseKrT(Cardinal AIdent, const String& ACode, const String& ANumeroRNE) override;
+  Boolean AjouterGroupeKrT(Cardinal AIdent, const String& ANom, const String& ACodeSconet) override;
+  Cardinal NombreClassesKrT() override;
+  Cardinal NombreGroupesKrT() override;
+  Integer AfficherCorrespondance(Integer AListe, const std::function<void(const String&)>& ASortie) override;
+  void SupprimerEleves(const TCardinalDynArray& ANumeros) override;
+
+  // The run's product tables; nil outside a run.
+  TTablesKrT* TablesKrT() const { return FTables.get(); }
+
+ private:
+  IChoixCorrespondanceKrT* FChoix;
+  std::unique_ptr<TTablesKrT> FTables;
+  std::unique_ptr<TContexteImportKrT> FContexte;
+};
+
+// The number of the school-base link between a profession and an employment situation; 0 when
+// none.
+class TRelationProfessionSituation {
+ public:
+  static Cardinal GetArticleNumero(Cardinal ANoProfession, Cardinal ANoSituation);
+};
+
+// The one ".XML" member of a SCONET archive unpacked into a new private folder (mode 0700 in the
+// system's temporary folder): ADossier the folder, to delete when the run ends, AFichier the file.
+// The archive is checked first (names leaving their folder, links, counts and sizes refused);
+// False with AMessage, nothing left on disk, when it is refused, unreadable, or holds no or
+// several ".XML" members.
+Boolean ExtraireArchiveSconet(const String& AArchive, String& ADossier, String& AFichier, String& AMessage);
+
+// The SCONET run on AXi, which is the current school base, inside one transaction of AXi:
+// committed when the run succeeded, rolled back otherwise, an exception included (raised again
+// after). A file whose extension is ".ZIP" is unpacked first (ExtraireArchiveSconet): a refused
+// archive ends the run before anything is read, its message the report's; every unpacking
+// folder is deleted when the run ends, however it ends.
+TBilanImportSconet ImporterSconet(TBaseXiDor& AXi, const TOptionsImportSconet& AOptions, IChoixCorrespondanceKrT* AChoix);
+
+}  // namespace qv
