@@ -42,6 +42,8 @@ Integer MulDivArrondi(Integer AValeur, Integer AMul, Integer ADiv) {
   return ADiv == 0 ? 0 : Arrondir(double(AValeur) * AMul / ADiv);
 }
 
+}  // namespace
+
 // A picture whose device reports the output's size and resolution, so that what is drawn into it
 // (fonts, text extents) is measured as on the output itself.
 class TPictureQt : public QPicture {
@@ -96,8 +98,6 @@ class TCanevasPicture : public ICanevasImpression {
   QPainter FPainter;
   TCanevasQt FCanevas;
 };
-
-}  // namespace
 
 class TMetafileQt : public TMetafileImp {
  public:
@@ -612,7 +612,8 @@ bool TCibleRapportPDF::Lancer() {
       DefinirConvertisseurUnitesCourant(nullptr);
       return false;
     }
-    Base = DepuisQString(Nom);
+    // The dialog gives the folder and the file's own name, without its extension.
+    Base = DepuisQString(Dossier) + u"/" + DepuisQString(Nom);
   } else {
     Base = DepuisQString(Dossier);
     if (!Base.empty() && Base.back() != u'/') Base += u'/';
