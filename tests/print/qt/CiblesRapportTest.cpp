@@ -213,11 +213,10 @@ class ImpressionVersPdf : public testing::Test {
 };
 
 TEST_F(ImpressionVersPdf, PlageDePagesDeuxATrois) {
-  // 55 lines of 100 pixels at 300 pixels per inch: about 30 a page.
-  TImprimableEssai& A = R.CreerImprimable<TImprimableEssai>(Lignes(200));
-  (void)A;
+  // Lines of 100 pixels at 300 pixels per inch: 31 a page of A4 less its margins and header.
+  R.CreerImprimable<TImprimableEssai>(Lignes(150));
   R.LancerApercu();
-  ASSERT_GE(R.NumeroDernierePage(), 5);
+  ASSERT_EQ(R.NumeroDernierePage(), 5);
   R.SetRangePage(2, 3);
   ASSERT_TRUE(R.Lancer());
   EXPECT_EQ(Cible.NbTravaux(), 1);
