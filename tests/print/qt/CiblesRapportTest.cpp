@@ -37,6 +37,18 @@ std::string Sortie(const std::string& ACommande) {
   return R;
 }
 
+// A file beside this source. A unity batch names the source from the top of the checkout: it is
+// then looked for above the test program, whose build tree lies in the checkout.
+fs::path FichierDesSources(const char* ANom) {
+  const fs::path Source = fs::path(__FILE__).parent_path() / ANom;
+  if (Source.is_absolute()) return Source;
+  std::error_code Erreur;
+  for (fs::path D = fs::read_symlink("/proc/self/exe", Erreur).parent_path(); !D.empty() && D != D.root_path();
+       D = D.parent_path())
+    if (fs::exists(D / Source, Erreur)) return D / Source;
+  return Source;
+}
+
 std::string Guillemets(const fs::path& AChemin) { return "'" + AChemin.string() + "'"; }
 
 std::vector<String> Lignes(Integer N, const String& APrefixe = u"Ligne") {
@@ -356,7 +368,7 @@ TEST_F(GenerationPdf, TroisPagesA4ChiffreesEtNumerotees) {
   RecordProperty("image", Image.string() + ".png");
   Sortie("pdftoppm -f 1 -l 1 -r 40 -gray -png -singlefile " + Guillemets(Pdf) + " " + Guillemets(Image));
   QImage Produite(QString::fromStdString(Image.string() + ".png"));
-  QImage Reference(QString::fromStdString((fs::path(__FILE__).parent_path() / "pdf-trois-pages-p1.png").string()));
+  QImage Reference(QString::fromStdString(FichierDesSources("pdf-trois-pages-p1.png").string()));
   ASSERT_FALSE(Produite.isNull());
   ASSERT_FALSE(Reference.isNull()) << "reference missing";
   ASSERT_EQ(Produite.size(), Reference.size());
