@@ -45,6 +45,7 @@ class TApercuRapport : public IApercuRapport {
     return true;
   }
 
+  bool Paysage() const override { return FRapport.Options().Orientation == poLandscape; }
   bool InterdireSortie() const override { return FRapport.Options().InterdireSortie; }
   bool DebugTrace() const override { return FRapport.Options().DebugTrace; }
   bool UnDocumentParRessource() const override {

@@ -26,6 +26,8 @@ class IApercuRapport {
                            Integer& AMargeY) const = 0;
   // The page stretched to the size, as a PNG image.
   virtual bool ImagePNG(Integer APage, Integer ALargeur, Integer AHauteur, std::string& APng) const = 0;
+  // The report's orientation.
+  virtual bool Paysage() const = 0;
   virtual bool InterdireSortie() const = 0;
   virtual bool DebugTrace() const = 0;
   virtual bool UnDocumentParRessource() const = 0;

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/config/Registre.h"
 #include "ui/controls/QVMessagesAvecDelai.h"
 #include "ui/widgets/ConversionsQt.h"
 #include "ui/widgets/QVbsSkinButton.h"
@@ -26,20 +27,20 @@ namespace qv {
 
 namespace {
 
-std::optional<Integer> EntierDe(QString ATexte) {
+std::optional<Integer> EntierApercu(QString ATexte) {
   bool Ok = false;
   const int V = ATexte.trimmed().toInt(&Ok);
   if (!Ok) return std::nullopt;
   return Integer(V);
 }
 
-void SignalerSaisieInvalide(QLineEdit* AChamp) {
+void SignalerSaisieInvalideApercu(QLineEdit* AChamp) {
   AfficherMessage(true, DepuisQString(AChamp->text()) + u" : " + Texte(SNombreEntierAttendu), Texte(SSaisieInvalide),
                   GBM_Information, BM_Valider);
   AChamp->setFocus();
 }
 
-TQVbsSkinButton* Bouton(QWidget* AParent, const char* ANom, const String& ACaption, const String& AAide) {
+TQVbsSkinButton* BoutonApercu(QWidget* AParent, const char* ANom, const String& ACaption, const String& AAide) {
   auto* B = new TQVbsSkinButton(AParent);
   B->setObjectName(QString::fromLatin1(ANom));
   B->SetCaption(ACaption);
@@ -47,12 +48,48 @@ TQVbsSkinButton* Bouton(QWidget* AParent, const char* ANom, const String& ACapti
   return B;
 }
 
-constexpr double MmParPouce = 25.4;
+constexpr double CMmParPouceApercu = 25.4;
 
 // The screen's logical resolution, as the preview measures its pages.
-double ResolutionEcran() {
+double ResolutionEcranApercu() {
   const QScreen* E = QGuiApplication::primaryScreen();
   return E ? E->logicalDotsPerInchY() : 96.0;
+}
+
+// The preview's placement in the registry, through the form's geometry, under the key "Print".
+class TPlacementApercuQt : public TFenetrePlacable {
+ public:
+  explicit TPlacementApercuQt(QWidget& AFenetre) : FFenetre(AFenetre) {}
+  String NomClasse() const override { return u"TFicheApercuImp"; }
+  bool LirePlacement(TPlacementFenetre& APlacement) const override {
+    APlacement.Maximisee = FFenetre.isMaximized();
+    APlacement.Normale = Limites();
+    return true;
+  }
+  void AppliquerPlacement(const TPlacementFenetre& APlacement) override {
+    const TRectangleFenetre& R = APlacement.Normale;
+    FFenetre.setGeometry(R.Left, R.Top, R.Largeur(), R.Hauteur());
+    if (APlacement.Maximisee) FFenetre.showMaximized();
+  }
+  TRectangleFenetre Limites() const override { return Rect(FFenetre.geometry()); }
+  void Deplacer(Integer ALeft, Integer ATop) override { FFenetre.move(ALeft, ATop); }
+  TRectangleFenetre Bureau() const override { return Rect(Ecran() ? Ecran()->virtualGeometry() : QRect()); }
+  TRectangleFenetre EcranPrincipal() const override { return Rect(Ecran() ? Ecran()->availableGeometry() : QRect()); }
+  const TFenetrePlacable* FenetrePrincipale() const override { return nullptr; }
+  const TFenetrePlacable* Proprietaire() const override { return nullptr; }
+
+ private:
+  static QScreen* Ecran() { return QGuiApplication::primaryScreen(); }
+  static TRectangleFenetre Rect(const QRect& R) { return {R.left(), R.top(), R.left() + R.width(), R.top() + R.height()}; }
+  QWidget& FFenetre;
+};
+
+// The window the preview is sized against: the application's main window, else the screen.
+QSize TailleFenetrePrincipaleApercu(const QWidget* AFiche) {
+  for (const QWidget* W : QApplication::topLevelWidgets())
+    if (W != AFiche && W->isVisible() && W->isWindow() && !W->parentWidget() && W->size().width() > 400) return W->size();
+  const QScreen* E = QGuiApplication::primaryScreen();
+  return E ? E->availableGeometry().size() : QSize(1280, 1024);
 }
 
 }  // namespace
@@ -92,7 +129,7 @@ TFicheApercuImpConfiguration::TFicheApercuImpConfiguration(QWidget* AParent, con
   EditNombreCopies = new QLineEdit(C);
   EditNombreCopies->setObjectName(QStringLiteral("EditNombreCopies"));
   EditNombreCopies->setGeometry(120, 124, 50, 20);
-  BoutonFermer = Bouton(C, "BoutonFermer", u"Fermer", {});
+  BoutonFermer = BoutonApercu(C, "BoutonFermer", u"Fermer", {});
   BoutonFermer->setGeometry(172, 156, 80, 26);
 
   // FormShow: "Toutes" checked; the other choices only for more than one page.
@@ -133,8 +170,8 @@ void TFicheApercuImpConfiguration::RadioBoutonPagesChoisiesClick() {
 }
 
 void TFicheApercuImpConfiguration::EditPremierePageImpChange() {
-  const std::optional<Integer> V = EntierDe(EditPremierePageImp->text());
-  if (!V) SignalerSaisieInvalide(EditPremierePageImp);
+  const std::optional<Integer> V = EntierApercu(EditPremierePageImp->text());
+  if (!V) SignalerSaisieInvalideApercu(EditPremierePageImp);
   if (V && *V >= 1 && *V <= FDocument.DernierePage)
     FDocument.PremierePage = *V;
   else
@@ -142,8 +179,8 @@ void TFicheApercuImpConfiguration::EditPremierePageImpChange() {
 }
 
 void TFicheApercuImpConfiguration::EditDernierePageImpChange() {
-  const std::optional<Integer> V = EntierDe(EditDernierePageImp->text());
-  if (!V) SignalerSaisieInvalide(EditDernierePageImp);
+  const std::optional<Integer> V = EntierApercu(EditDernierePageImp->text());
+  if (!V) SignalerSaisieInvalideApercu(EditDernierePageImp);
   if (V && *V >= FDocument.PremierePage && *V <= FDocument.NombrePage)
     FDocument.DernierePage = *V;
   else
@@ -153,9 +190,9 @@ void TFicheApercuImpConfiguration::EditDernierePageImpChange() {
 void TFicheApercuImpConfiguration::EditNombreCopiesChange() {
   const QString T = EditNombreCopies->text().trimmed();
   if (T.isEmpty() || T == QStringLiteral("0")) EditNombreCopies->setText(QStringLiteral("1"));
-  const std::optional<Integer> V = EntierDe(EditNombreCopies->text());
+  const std::optional<Integer> V = EntierApercu(EditNombreCopies->text());
   if (!V || *V < 1) {
-    SignalerSaisieInvalide(EditNombreCopies);
+    SignalerSaisieInvalideApercu(EditNombreCopies);
     EditNombreCopies->setText(QString::number(FDocument.NombreCopie));
     return;
   }
@@ -178,19 +215,19 @@ TFicheApercuImp::TFicheApercuImp(QWidget* AParent) : TFicheModale(AParent) {
   SetClientHeight(712);
   QWidget* C = Client();
   // The tool panel.
-  BoutonPremierePage = Bouton(C, "BoutonPremierePage", u"|<", u"Première page");
-  BoutonPagePrec = Bouton(C, "BoutonPagePrec", u"<", u"Page précédente");
+  BoutonPremierePage = BoutonApercu(C, "BoutonPremierePage", u"|<", u"Première page");
+  BoutonPagePrec = BoutonApercu(C, "BoutonPagePrec", u"<", u"Page précédente");
   EditPage = new QLineEdit(C);
   EditPage->setObjectName(QStringLiteral("EditPage"));
-  BoutonPageSuiv = Bouton(C, "BoutonPageSuiv", u">", u"Page suivante");
-  BoutonDernierePage = Bouton(C, "BoutonDernierePage", u">|", u"Dernière page");
-  BoutonZoomAjuste = Bouton(C, "BoutonZoomAjuste", u"[ ]", u"Ajuster");
-  BoutonZoom100 = Bouton(C, "BoutonZoom100", u"1:1", u"Taille réelle");
-  BoutonZoomLargeur = Bouton(C, "BoutonZoomLargeur", u"<->", u"Ajuster sur la largeur");
-  BoutonZoomMoins = Bouton(C, "BoutonZoomMoins", u"-", u"Zoom -");
+  BoutonPageSuiv = BoutonApercu(C, "BoutonPageSuiv", u">", u"Page suivante");
+  BoutonDernierePage = BoutonApercu(C, "BoutonDernierePage", u">|", u"Dernière page");
+  BoutonZoomAjuste = BoutonApercu(C, "BoutonZoomAjuste", u"[ ]", u"Ajuster");
+  BoutonZoom100 = BoutonApercu(C, "BoutonZoom100", u"1:1", u"Taille réelle");
+  BoutonZoomLargeur = BoutonApercu(C, "BoutonZoomLargeur", u"<->", u"Ajuster sur la largeur");
+  BoutonZoomMoins = BoutonApercu(C, "BoutonZoomMoins", u"-", u"Zoom -");
   EditZoom = new QLineEdit(C);
   EditZoom->setObjectName(QStringLiteral("EditZoom"));
-  BoutonZoomPlus = Bouton(C, "BoutonZoomPlus", u"+", u"Zoom +");
+  BoutonZoomPlus = BoutonApercu(C, "BoutonZoomPlus", u"+", u"Zoom +");
   int X = 8;
   for (QWidget* W : {static_cast<QWidget*>(BoutonPremierePage), static_cast<QWidget*>(BoutonPagePrec),
                      static_cast<QWidget*>(EditPage), static_cast<QWidget*>(BoutonPageSuiv),
@@ -219,9 +256,9 @@ TFicheApercuImp::TFicheApercuImp(QWidget* AParent) : TFicheModale(AParent) {
   PanelPage = new QLabel(C);
   PanelPage->setObjectName(QStringLiteral("PanelPage"));
   // The bottom panel.
-  BoutonFermer = Bouton(C, "BoutonFermer", u"Fermer", {});
-  BoutonImprimer = Bouton(C, "BoutonImprimer", u"Imprimer", u"Imprimer");
-  BoutonOutilImpression = Bouton(C, "BoutonOutilImpression", u"...", u"Configurer");
+  BoutonFermer = BoutonApercu(C, "BoutonFermer", u"Fermer", {});
+  BoutonImprimer = BoutonApercu(C, "BoutonImprimer", u"Imprimer", u"Imprimer");
+  BoutonOutilImpression = BoutonApercu(C, "BoutonOutilImpression", u"...", u"Configurer");
 
   connect(BoutonPremierePage, &QAbstractButton::clicked, this, [this] { BoutonPremierePageClick(); });
   connect(BoutonPagePrec, &QAbstractButton::clicked, this, [this] { BoutonPagePrecClick(); });
@@ -261,6 +298,14 @@ void TFicheApercuImp::showEvent(QShowEvent* AEvent) {
   if (!FMontre) FormShow();
 }
 
+void TFicheApercuImp::hideEvent(QHideEvent* AEvent) {
+  if (FMontre) {
+    const TPlacementApercuQt Placement(*this);
+    SauverPlacementFenetre(Placement, {u"Print"}, FRapport && FRapport->Paysage() ? u"poLandscape" : u"poPortrait");
+  }
+  TFicheModale::hideEvent(AEvent);
+}
+
 void TFicheApercuImp::resizeEvent(QResizeEvent* AEvent) {
   if (AEvent) TFicheModale::resizeEvent(AEvent);
   QWidget* C = Client();
@@ -293,6 +338,14 @@ void TFicheApercuImp::FormShow() {
   const String Libelle = FTypeCible == CApercuCibleMail ? u"Imprimer/Mailer" : Generation ? u"Générer" : u"Imprimer";
   BoutonImprimer->SetCaption(Libelle);
   BoutonImprimer->setToolTip(VersQString(Libelle));
+  // The size against the main window, then the placement kept for the orientation.
+  const bool Paysage = FRapport && FRapport->Paysage();
+  const QSize Principale = TailleFenetrePrincipaleApercu(this);
+  const double Part = Paysage ? 0.85 : 0.95;
+  resize(std::min(int(std::floor(Part * Principale.width())), Paysage ? 1098 : 839),
+         std::min(int(std::floor(Part * Principale.height())), Paysage ? 739 : 889));
+  TPlacementApercuQt Placement(*this);
+  RestaurerPlacementFenetre(Placement, poMainFormCenter, {u"Print"}, Paysage ? u"poLandscape" : u"poPortrait");
   resizeEvent(nullptr);
   BoutonFermer->setFocus();
   FMode = ZoomModeAjuste;
@@ -311,10 +364,10 @@ void TFicheApercuImp::ZoomAjuste(bool ALargeurSeule) {
   Integer MargeX, MargeY;
   MesuresPage(L, H, MargeX, MargeY);
   if (L <= 0 || H <= 0) return;
-  const double Ecran = ResolutionEcran();
+  const double Ecran = ResolutionEcranApercu();
   const QSize Zone = ScrollBox1->size();
-  const double HauteurMm = (Zone.height() - 2 * MargeY - 1) * MmParPouce / Ecran;
-  const double LargeurMm = (Zone.width() - 2 * MargeX - 1) * MmParPouce / Ecran;
+  const double HauteurMm = (Zone.height() - 2 * MargeY - 1) * CMmParPouceApercu / Ecran;
+  const double LargeurMm = (Zone.width() - 2 * MargeX - 1) * CMmParPouceApercu / Ecran;
   const double RapportLargeur = LargeurMm * 100 / (L * 100);
   const double R = std::floor(100 * (ALargeurSeule ? RapportLargeur : std::min(HauteurMm * 100 / (H * 100), RapportLargeur)));
   FZoom = std::clamp(Integer(R) - 1, 20, 240);
@@ -333,9 +386,9 @@ void TFicheApercuImp::AfficherPage(bool AAvecMiniatures) {
   double L, H;
   Integer MargeX, MargeY;
   MesuresPage(L, H, MargeX, MargeY);
-  const double Ecran = ResolutionEcran();
-  const int LargeurPage = int(std::lround(L * FZoom / 100 / MmParPouce * Ecran));
-  const int HauteurPage = int(std::lround(H * FZoom / 100 / MmParPouce * Ecran));
+  const double Ecran = ResolutionEcranApercu();
+  const int LargeurPage = int(std::lround(L * FZoom / 100 / CMmParPouceApercu * Ecran));
+  const int HauteurPage = int(std::lround(H * FZoom / 100 / CMmParPouceApercu * Ecran));
   const QRect RectPage(10 + MargeX, 10 + MargeY, LargeurPage, HauteurPage);
   const QRect Feuille = RectPage.adjusted(-MargeX, -MargeY, MargeX, MargeY);
   if (N > 0 && LargeurPage > 0 && HauteurPage > 0) {
@@ -444,9 +497,9 @@ void TFicheApercuImp::EditZoomExit() {
   QString T = EditZoom->text();
   const qsizetype Pourcent = T.indexOf(u'%');
   if (Pourcent >= 0) T = T.left(Pourcent);
-  const std::optional<Integer> V = EntierDe(T);
+  const std::optional<Integer> V = EntierApercu(T);
   if (!V) {
-    SignalerSaisieInvalide(EditZoom);
+    SignalerSaisieInvalideApercu(EditZoom);
     EditZoom->setText(QString::number(FZoom) + QStringLiteral("%"));
     return;
   }
@@ -458,9 +511,9 @@ void TFicheApercuImp::EditZoomExit() {
 void TFicheApercuImp::EditPageExit() {
   QString T = EditPage->text().trimmed();
   if (T.startsWith(QStringLiteral("Page"))) T = T.mid(4);
-  const std::optional<Integer> V = EntierDe(T);
+  const std::optional<Integer> V = EntierApercu(T);
   if (!V) {
-    SignalerSaisieInvalide(EditPage);
+    SignalerSaisieInvalideApercu(EditPage);
     EditPage->setText(QStringLiteral("Page %1").arg(FPageCourante));
     return;
   }

@@ -109,6 +109,8 @@ class TFicheApercuImp : public TFicheModale {
 
  protected:
   void showEvent(QShowEvent* AEvent) override;
+  // Keeps the placement for the report's orientation.
+  void hideEvent(QHideEvent* AEvent) override;
   void keyPressEvent(QKeyEvent* AEvent) override;
   void resizeEvent(QResizeEvent* AEvent) override;
   bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
