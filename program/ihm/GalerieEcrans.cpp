@@ -2,7 +2,9 @@
 
 #include <QApplication>
 
+#include "print/qt/RapportExemple.h"
 #include "ui/screens/FicheGestionProfilsMessagerie.h"
+#include "ui/screens/FicheImpApercu.h"
 #include "ui/widgets/CreationFiches.h"
 #include "ui/screens/EcnAssistantConstructionBase.h"
 #include "ui/screens/EcnImportAutoKrT.h"
@@ -92,6 +94,13 @@ void PageEcrans(const TEcrireImage& AEcrire) {
     TFicheGestionProfilsMessagerie F({A, B});
     F.Selectionner(1);
     PhotoEcran(AEcrire, "ecran-profils-messagerie", F);
+  }
+  {
+    TRapportExemple Rapport;
+    TFicheApercuImp F;
+    F.AffecterRapport(Rapport.Rapport());
+    F.SetTypeCible(CApercuCiblePDF);
+    PhotoEcran(AEcrire, "ecran-apercu-impression", F);
   }
 }
 

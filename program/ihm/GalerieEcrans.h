@@ -1,6 +1,6 @@
 // The gallery's page of the administration's screens: the initial password, the automatic import's
 // settings, the update check's window in both modes, the build assistant, the cleaning screen,
-// the connection settings and the messaging profiles.
+// the connection settings, the messaging profiles and the print preview.
 #pragma once
 
 #include "program/ihm/GalerieControles.h"
