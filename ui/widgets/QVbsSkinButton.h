@@ -14,12 +14,14 @@
 #include <functional>
 #include <optional>
 
+#include "core/objets/StylesTexte.h"
 #include "ui/widgets/SkinQt.h"
 
 namespace qv {
 
 enum TbsButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
-enum TLeftRight { taLeftJustify, taRightJustify };
+// The side a group of buttons is aligned on: taLeftJustify or taRightJustify.
+using TLeftRight = TAlignment;
 
 class TQVbsSkinButton : public QAbstractButton, public TControleSkinnableQt {
  public:
