@@ -33,6 +33,21 @@ void TypeListeCardinal::Trier(const TComparateurCardinal& AComparateur) {
   }
 }
 
+std::vector<Integer> TypeListeInt64::TrierIndices(const TComparateurIndicesInt64& AComparateur) const {
+  std::vector<Integer> Indices(static_cast<size_t>(FCount));
+  for (Integer I = 0; I < FCount; ++I) Indices[static_cast<size_t>(I)] = I;
+  if (FCount < 2) return Indices;
+  const Int64* E = FItems.Elements();
+  if (AComparateur) {
+    detail::TriRapide(Indices.data(), 0, FCount - 1, AComparateur);
+  } else {
+    detail::TriRapide(Indices.data(), 0, FCount - 1, [E](Integer A, Integer B) -> Integer {
+      return E[A] < E[B] ? -1 : (E[A] > E[B] ? 1 : 0);
+    });
+  }
+  return Indices;
+}
+
 TCardinalDynArray TableauVersCardinalDynArray(TTableauOuvert<Cardinal> AValeurs) {
   return TCardinalDynArray(AValeurs.begin(), AValeurs.end());
 }

@@ -1,5 +1,6 @@
 // Lists that behave as plain values: TypeListeCardinal (record numbers, identifiers, week
-// numbers), TypeListeString and TypeListeObjet (object references).
+// numbers), TypeListeInt64 (signed 64-bit sort keys), TypeListeString and TypeListeObjet (object
+// references).
 //
 // A list is a count plus shared storage (TableauPartage.h): it is copied by assignment, passed
 // and returned by value without copying an element, and duplicates its storage when one copy
@@ -9,11 +10,12 @@
 // Positions: where an operation takes a position or a start position, a negative value counts
 // from the end (-1 is the last element). A search that finds nothing returns -(Count() + 1).
 //
-// The three lists are one template, TListeValeurs; each list publishes exactly the operations
+// The lists are one template, TListeValeurs; each list publishes exactly the operations
 // that belong to it. Count() and Capacite() read the count and the storage length.
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "core/base/TableauPartage.h"
 #include "core/base/Types.h"
@@ -305,6 +307,26 @@ class TypeListeCardinal : public detail::TListeValeurs<Cardinal> {
 
   // Equal counts and equal elements position by position; capacity is ignored.
   friend bool operator==(const TypeListeCardinal& A, const TypeListeCardinal& B) { return A.Egal(B); }
+};
+
+// The comparer of TypeListeInt64::TrierIndices: negative when the value at index A sorts before
+// the one at index B, 0 when equal, positive after.
+using TComparateurIndicesInt64 = std::function<Integer(Integer AIndexA, Integer AIndexB)>;
+
+class TypeListeInt64 : public detail::TListeValeurs<Int64> {
+  using TBase = detail::TListeValeurs<Int64>;
+
+ public:
+  using TBase::Ajouter;
+  using TBase::GetElement;
+  using TBase::GetTableau;
+  using TBase::IndexDe;
+
+  // The count set to 0; the storage kept for the next appends.
+  void Vider() noexcept { TBase::Initialiser(); }
+  // The indices 0 .. Count() - 1 ordered by ascending value (or by the comparer), by the lists'
+  // quicksort: equal values come in no set order. An empty list gives an empty array.
+  std::vector<Integer> TrierIndices(const TComparateurIndicesInt64& AComparateur = nullptr) const;
 };
 
 class TypeListeString : public detail::TListeValeurs<String> {

@@ -4,6 +4,9 @@
 #include <QTemporaryDir>
 
 #include "program/ihm/GalerieEcrans.h"
+#include "imports/timetable/ContexteImportKrT.h"
+#include "imports/timetable/tables/VltStructuresKrT.h"
+#include "ui/screens/EcnCorrespondanceKrT.h"
 #include "ui/screens/EcnAffInformationBase.h"
 #include "ui/screens/EcnMAJClassePostImport.h"
 #include "ui/screens/EcnNewImportASCII.h"
@@ -44,6 +47,29 @@ void PagePeripherie(const TEcrireImage& AEcrire) {
     TFicheMAJClassePostImport F(C);
     PhotoEcran(AEcrire, "ecran-maj-classe-post-import", F);
     LibererTablesMAJClassePostImport();
+  }
+  {
+    // The timetable import's teachers without correspondent, a course import under way.
+    TTablesKrT Tables;
+    CreerTablesKrT(Tables);
+    const char16_t* Noms[][2] = {{u"VIDAL", u"Marc"}, {u"ARNAUD", u"Ida"}, {u"LEROY", u"Anne"}};
+    Cardinal Ident = 0;
+    for (const auto& N : Noms) {
+      TypeProfesseurKrT P;
+      InitialiserProfesseurKrT(P);
+      P.Ident = ++Ident;
+      P.NomKrT = N[0];
+      P.PrenomKrT = N[1];
+      P.NombreDOccurences = 1;
+      Tables.XiProfesseurKrT->Creer(P);
+    }
+    TContexteImportKrT Contexte(Tables);
+    Contexte.Donnees = {I_KRT_Professeur, I_KRT_Cours};
+    TCorrespondanceKrT Ecran(Contexte, cListeKrTProfesseurs, cOrigineKrTProduit);
+    Ecran.Remplir();
+    TFicheCorrespondanceKrT F(Ecran);
+    PhotoEcran(AEcrire, "ecran-correspondance-krt", F);
+    LibererTablesKrT(Tables);
   }
   {
     TFicheGenerationFichiersHebergement F(u"/srv/quorvale/College.vlt", 0);

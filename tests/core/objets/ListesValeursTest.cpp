@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <random>
 
 #include "core/objets/ObjetInterfacable.h"
@@ -360,6 +362,47 @@ TEST(ListesValeurs, ListeDObjetsNeLibereRien) {
   TypeListeObjetDe<TObjetTest> T;
   T.Ajouter(B.get());
   EXPECT_EQ(T.GetTableau().front(), B.get());
+}
+
+// The 64-bit keys' list: its indices sorted over negative keys, keys past 32 bits and equal keys;
+// the count cleared by Vider while the storage stays; a copy written alone.
+TEST(TypeListeInt64, TrierIndicesEtStockage) {
+  TypeListeInt64 L;
+  EXPECT_TRUE(L.TrierIndices().empty());
+  const Int64 Grand = (Int64(3) << 39) + (Int64(7) << 15) + 4;
+  const Int64 Valeurs[] = {Grand, -1, 0, INT64_MIN, INT64_MAX, Int64(1) << 32, -(Int64(1) << 40), 5};
+  for (Int64 V : Valeurs) L.Ajouter(V);
+  const std::vector<Integer> Ordre = L.TrierIndices();
+  // Ascending: INT64_MIN, -2^40, -1, 0, 5, 2^32, Grand, INT64_MAX.
+  EXPECT_EQ(Ordre, (std::vector<Integer>{3, 6, 1, 2, 7, 5, 0, 4}));
+  // A comparer of the caller's: descending.
+  const std::vector<Integer> Descendant = L.TrierIndices([&](Integer A, Integer B) -> Integer {
+    return Valeurs[A] > Valeurs[B] ? -1 : (Valeurs[A] < Valeurs[B] ? 1 : 0);
+  });
+  EXPECT_EQ(Descendant, (std::vector<Integer>{4, 0, 5, 7, 2, 1, 6, 3}));
+
+  // Equal keys: every index once, the keys in order.
+  TypeListeInt64 E;
+  for (Int64 V : {2, 1, 2, 1, 2}) E.Ajouter(V);
+  std::vector<Integer> I = E.TrierIndices();
+  std::vector<Int64> Cles;
+  for (Integer X : I) Cles.push_back(E.GetElement(X));
+  EXPECT_EQ(Cles, (std::vector<Int64>{1, 1, 2, 2, 2}));
+  std::sort(I.begin(), I.end());
+  EXPECT_EQ(I, (std::vector<Integer>{0, 1, 2, 3, 4}));
+
+  // Capacity 8, then by half again; Vider keeps the storage; a shared copy is copied on write.
+  EXPECT_EQ(L.Capacite(), 8);
+  L.Ajouter(9);
+  EXPECT_EQ(L.Capacite(), 12);
+  TypeListeInt64 Copie = L;
+  Copie.Ajouter(10);
+  EXPECT_EQ(L.Count(), 9);
+  EXPECT_EQ(Copie.Count(), 10);
+  L.Vider();
+  EXPECT_EQ(L.Count(), 0);
+  EXPECT_EQ(L.Capacite(), 12);
+  EXPECT_EQ(Copie.GetElement(0), Grand);
 }
 
 }  // namespace
