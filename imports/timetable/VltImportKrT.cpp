@@ -9,6 +9,7 @@
 #include "imports/MAJClassePostImport.h"
 #include "imports/timetable/AppelsServicesImportKRT.h"
 #include "imports/timetable/ContexteImportKrT.h"
+#include "imports/timetable/VltImportCoursKrT.h"
 #include "imports/timetable/VltImportProfesseursKrT.h"
 #include "imports/timetable/VltUtilitaireImportConseilDeClasseKRT.h"
 #include "imports/timetable/tables/VltStructuresKrT.h"
@@ -198,6 +199,7 @@ void InstallerImporteursKrT(TContexteImportKrT& AContexte) {
   AContexte.ImporterMatieresKrT = [C] { ImporterMatieresKrT(*C); };
   AContexte.ImporterClassesKrT = [C] { ImporterClassesKrT(*C); };
   AContexte.ImporterGroupesKrT = [C] { ImporterGroupesKrT(*C); };
+  AContexte.CreerCoursKrT = [C] { return CreerCoursKrT(*C); };
 }
 
 void ImporterJoursFeriesKrT(TContexteImportKrT& AContexte) {

@@ -1,0 +1,419 @@
+#include "imports/timetable/VltImportCoursKrT.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <vector>
+
+#include "imports/bases/ImportEnCours.h"
+#include "imports/timetable/ContexteImportKrT.h"
+#include "imports/timetable/tables/VltStructuresKrT.h"
+#include "school/services/core/AideServicesVlt.h"
+#include "school/services/core/AppelsServicesGardes.h"
+#include "school/services/core/ServiceService.interface.h"
+#include "school/services/teaching/ServiceCoursDirect.interface.h"
+#include "school/services/teaching/VltCours.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
+#include "school/tables/people/TableDor_Professeur.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_Service.h"
+#include "school/tables/timetable/TableDor_RelationCoursRessource.h"
+#include "school/tables/timetable/TableDor_Salle.h"
+
+namespace qv {
+
+namespace {
+
+// Every row of a product or base table, by number.
+template <class T, class F>
+void PourChaqueLigneCours(const T* ATable, F&& AFaire) {
+  if (!ATable) return;
+  TypeParcoursXi Parcours;
+  ATable->InitialiserParcours(Parcours);
+  typename T::TEnregistrement R;
+  while (ATable->SuivantEtLire(Parcours, R)) AFaire(Parcours.FNumero, R);
+}
+
+template <class T>
+Cardinal NumeroBaseCours(Cardinal AIdent) {
+  const T* Table = TableCourante<T>();
+  return Table && AIdent != 0 ? Table->NumeroDeIdent(AIdent) : 0;
+}
+
+const TBaseXiDor* BaseCours() { return BaseXiDorAppelsGardes(); }
+
+TypeDomaine MasqueAnnee() {
+  const TBaseXiDor* B = BaseCours();
+  const TParametresAnnee* A = B ? B->Parametres<TParametresAnnee>() : nullptr;
+  return A ? A->GetDomaineAnnee() : TypeDomaine{};
+}
+
+// The state of one course creation.
+struct TEtatCreationCours {
+  TContexteImportKrT& Contexte;
+  bool DemanderUneFois = true;
+  bool CreerServices = true;
+  Cardinal IdentLienCourant = 0;
+};
+
+constexpr const char16_t* QuestionServices =
+    u"Les emplois du temps induisent de nouveaux services de notation. Souhaitez-vous que VELTRAC les crée "
+    u"automatiquement ?";
+
+// The base teachers of a base course's links, ascending.
+std::set<Cardinal> ProfesseursDuCoursBase(Cardinal ACours) {
+  std::set<Cardinal> R;
+  PourChaqueLigneCours(TableCourante<TXiRelationCoursRessource>(), [&](Cardinal, const TypeRelationCoursRessource& L) {
+    if (L.NumeroCours == ACours && L.GenreRessource == Professeur) R.insert(L.NumeroRessource);
+  });
+  return R;
+}
+
+// The rooms of a base course, joined with " - " in the order of their links.
+String SallesDuCoursBase(Cardinal ACours) {
+  const TXiSalle* Salles = TableCourante<TXiSalle>();
+  String R;
+  PourChaqueLigneCours(TableCourante<TXiRelationCoursRessource>(), [&](Cardinal, const TypeRelationCoursRessource& L) {
+    if (L.NumeroCours != ACours || L.GenreRessource != Salle || !Salles) return;
+    TypeSalle S;
+    if (!Salles->LireSiExiste(L.NumeroRessource, S)) return;
+    if (!R.empty()) R += u" - ";
+    R += S.Nom;
+  });
+  return R;
+}
+
+bool ServiceExiste(Cardinal AMatiere, Cardinal AProfesseur, Cardinal AClasse, Cardinal AGroupe) {
+  bool Trouve = false;
+  PourChaqueLigneCours(TableCourante<TXiService>(), [&](Cardinal, const TypeService& S) {
+    if (S.GenreService == GS_Matiere && S.NumeroMatiere == AMatiere && S.NumeroProfesseur == AProfesseur &&
+        S.NumeroClasse == AClasse && S.NumeroGroupe == AGroupe)
+      Trouve = true;
+  });
+  return Trouve;
+}
+
+bool BaseAServices() {
+  const TXiService* Services = TableCourante<TXiService>();
+  return Services && Services->NombreArticles() > 0;
+}
+
+// The creation of a base course for one class (AGenre Classe) or group, or the reuse of a match.
+void CreerCoursBase(TEtatCreationCours& AEtat, Cardinal ANumeroCoursKrT, const TypeCoursKrT& ACours,
+                    Cardinal AMatiere, Cardinal AProfesseur, const std::set<Cardinal>& ACoEnseignants,
+                    const String& ASalles, TypeGenreRessource AGenre, Cardinal ARessource) {
+  TContexteImportKrT& Contexte = AEtat.Contexte;
+  const Cardinal Classe = AGenre == TypeGenreRessource::Classe ? ARessource : 0;
+  const Cardinal Groupe_ = AGenre == Groupe ? ARessource : 0;
+
+  // The teaching service.
+  bool CreerService = false;
+  switch (ACours.TypeImport) {
+    case TI_Aucun: {
+      const bool Recuperation =
+          Contexte.Genre == cGenreImportRecuperationKRT || Contexte.Genre == cGenreImportRecuperationZQ;
+      if (Recuperation && AEtat.DemanderUneFois && !ServiceExiste(AMatiere, AProfesseur, Classe, Groupe_)) {
+        AEtat.DemanderUneFois = false;
+        AEtat.CreerServices = BaseAServices() ? Contexte.Confirmer(QuestionServices) : true;
+      }
+      CreerService = AEtat.CreerServices;
+      break;
+    }
+    case TI_Importer:
+    case TI_SvceNotation: CreerService = true; break;
+    default: break;
+  }
+  if (CreerService && !ServiceExiste(AMatiere, AProfesseur, Classe, Groupe_)) {
+    if (TXiService* Services = TableCourante<TXiService>()) {
+      TypeService S;
+      Services->InitialiserContenu(S);
+      S.NumeroMatiere = AMatiere;
+      S.NumeroProfesseur = AProfesseur;
+      S.NumeroClasse = Classe;
+      S.NumeroGroupe = Groupe_;
+      S.EstEnCoEnseignement = !ACoEnseignants.empty();
+      const TCardinalDynArray Co(ACoEnseignants.begin(), ACoEnseignants.end());
+      AppelGarde(&GetServiceService, [&](IServiceService& I) {
+        Cardinal N = 0;
+        I.Creer(S, Co, N);
+      });
+    }
+  }
+  if (ACours.TypeImport == TI_SvceNotation) return;
+
+  TXiCours* Cours = TableCourante<TXiCours>();
+  TXiCoursKrT* Produit = Contexte.Tables().XiCoursKrT.get();
+  if (!Cours || !Produit) return;
+  TypeCours C;
+  Cours->InitialiserContenu(C);
+  C.Place = ACours.Place;
+  if (ACours.Parente == CoursFils) {
+    TypeCoursKrT Pere;
+    if (Produit->LireSiExiste(NumeroKrTDIdent(*Produit, ACours.IdentPereKrT), Pere)) C.Place += Pere.Place;
+  }
+  C.Duree = ACours.Duree;
+  C.Periode = ACours.Periode;
+  C.DomaineCours = ACours.DomaineCours;
+  C.StatutCours = Contexte.NouvelleGestionKRTDImportDesCours ? ACours.StatutCours : EnseignementNormal;
+  C.IdentKrT = ACours.IdentCoursKRT;
+  C.Etat = Pose;
+  C.NumeroMatiere = AMatiere;
+  std::set<Cardinal> Professeurs = ACoEnseignants;
+  if (AProfesseur != 0) Professeurs.insert(AProfesseur);
+
+  // A base course of that class or group that matches is reused.
+  const TypeDomaine Masque = MasqueAnnee();
+  std::vector<Cardinal> Candidats;
+  PourChaqueLigneCours(TableCourante<TXiRelationCoursRessource>(), [&](Cardinal, const TypeRelationCoursRessource& L) {
+    if (L.GenreRessource == AGenre && L.NumeroRessource == ARessource) Candidats.push_back(L.NumeroCours);
+  });
+  for (const Cardinal N : Candidats) {
+    TypeCours B;
+    if (!Cours->LireSiExiste(N, B)) continue;
+    if (B.NumeroMatiere != AMatiere || B.Place != C.Place || B.Duree != C.Duree || B.Periode != C.Periode) continue;
+    if (B.StatutCours != C.StatutCours || SallesDuCoursBase(N) != ASalles) continue;
+    const std::set<Cardinal> ProfesseursBase = ProfesseursDuCoursBase(N);
+    bool Accord = false;
+    if (C.StatutCours == EnseignementPermanence)
+      Accord = ProfesseursBase.empty() && Professeurs.empty();
+    else if ((B.DomaineCours * Masque).EstVide())
+      Accord = std::includes(ProfesseursBase.begin(), ProfesseursBase.end(), Professeurs.begin(), Professeurs.end());
+    else
+      Accord = ProfesseursBase == Professeurs;
+    if (!Accord) continue;
+    ModifierDomaineCours(N, (B.DomaineCours + C.DomaineCours) * Masque);
+    TCardinalDynArray Nouveaux;
+    for (const Cardinal P : Professeurs)
+      if (!ProfesseursBase.count(P)) Nouveaux.push_back(P);
+    if (!Nouveaux.empty()) CreerRelationsDepuisTableau(N, Professeur, Nouveaux);
+    TypeCoursKrT K = Produit->Lire(ANumeroCoursKrT);
+    K.IdentVLT = Cours->IdentDeNumero(N);
+    Produit->Modifier(ANumeroCoursKrT, K);
+    return;
+  }
+
+  Cardinal Cree = 0;
+  if (!AppelGarde(&GetServiceCoursDirect, [&](IServiceCoursDirect& S) { S.CreerSurModele(C, Cree); }) || Cree == 0)
+    return;
+  TypeCoursKrT K = Produit->Lire(ANumeroCoursKrT);
+  K.IdentVLT = Cours->IdentDeNumero(Cree);
+  Produit->Modifier(ANumeroCoursKrT, K);
+  const TCardinalDynArray Tableau(Professeurs.begin(), Professeurs.end());
+  if (!Tableau.empty()) CreerRelationsDepuisTableau(Cree, Professeur, Tableau);
+  CreerRelationsDepuisTableau(Cree, AGenre, {ARessource});
+  if (!ASalles.empty()) {
+    try {
+      CreerRelationPourLibelleSalle(Cree, ASalles);
+    } catch (const Exception&) {
+      // A room the base refuses leaves the course without it.
+    }
+  }
+}
+
+// The base number of a linked product resource of that genre and ident; 0 otherwise.
+Cardinal RessourceBaseKrT(const TTablesKrT& ATables, TypeGenreRessource AGenre, Cardinal AIdentKrT) {
+  if (AGenre == TypeGenreRessource::Classe && ATables.XiClasseKrT) {
+    TypeClasseKrT C;
+    if (ATables.XiClasseKrT->LireSiExiste(NumeroKrTDIdent(*ATables.XiClasseKrT, AIdentKrT), C))
+      return NumeroBaseCours<TXiClasse>(C.IdentClasseVLT);
+  } else if (AGenre == Groupe && ATables.XiGroupeKrT) {
+    TypeGroupeKrT G;
+    if (ATables.XiGroupeKrT->LireSiExiste(NumeroKrTDIdent(*ATables.XiGroupeKrT, AIdentKrT), G))
+      return NumeroBaseCours<TXiGroupe>(G.IdentGroupeVLT);
+  }
+  return 0;
+}
+
+// Whether a precision of the current link excludes that resource.
+bool ExcluParPrecision(const TTablesKrT& ATables, Cardinal AIdentLien, TypeGenreRessource AGenre, Cardinal AIdentKrT) {
+  bool Exclu = false;
+  PourChaqueLigneCours(ATables.XiPrecisionKrT.get(), [&](Cardinal, const TypePrecisionKrT& P) {
+    if (AIdentLien != 0 && P.IdentRelationCoursKrT == AIdentLien && P.GenreRessource == AGenre &&
+        P.IdentRessourceKrT == AIdentKrT)
+      Exclu = true;
+  });
+  return Exclu;
+}
+
+// One product course for one teacher link (0: none, a permanence without teacher).
+void TraiterCoursKrT(TEtatCreationCours& AEtat, Cardinal ANumeroCoursKrT, const TypeCoursKrT& ACours,
+                     const std::vector<TypeRelationCoursKrT>& ALiensProfesseurs, const TypeRelationCoursKrT* ALien,
+                     const std::set<Cardinal>& ACoEnseignants) {
+  const TTablesKrT& Tables = AEtat.Contexte.Tables();
+  Cardinal Professeur_ = 0;
+  if (ALien) {
+    TypeProfesseurKrT P;
+    if (!Tables.XiProfesseurKrT ||
+        !Tables.XiProfesseurKrT->LireSiExiste(NumeroKrTDIdent(*Tables.XiProfesseurKrT, ALien->IdentRessourceKrT), P))
+      return;
+    Professeur_ = NumeroBaseCours<TXiProfesseur>(P.IdentProfesseurVLT);
+    if (P.NombreDOccurences == 1 && Professeur_ == 0) return;
+  }
+  const bool Seul =
+      ALiensProfesseurs.size() == 1 || (ALiensProfesseurs.size() > 1 && ACours.EstUnCoursEnCoEnseignement) ||
+      ALiensProfesseurs.empty();
+  AEtat.IdentLienCourant = ALien ? ALien->Ident : 0;
+
+  // The subject: the link's own when it names a real one, else the course's.
+  Cardinal IdentMatiereKrT = ACours.IdentMatiereKrT;
+  TypeMatiereKrT M;
+  if (ALien && ALien->IdentMatiereKrT >= 2 && Tables.XiMatiereKrT &&
+      Tables.XiMatiereKrT->LireSiExiste(NumeroKrTDIdent(*Tables.XiMatiereKrT, ALien->IdentMatiereKrT), M) &&
+      !M.EstArticleVideKrT)
+    IdentMatiereKrT = ALien->IdentMatiereKrT;
+  if (!Tables.XiMatiereKrT || !Tables.XiMatiereKrT->LireSiExiste(NumeroKrTDIdent(*Tables.XiMatiereKrT, IdentMatiereKrT), M))
+    return;
+  const Cardinal Matiere = NumeroBaseCours<TXiMatiere>(M.IdentMatiereVLT);
+  if (Matiere == 0) return;
+
+  std::vector<TypeRelationCoursKrT> Liens;
+  PourChaqueLigneCours(Tables.XiRelationCoursKrT.get(), [&](Cardinal, const TypeRelationCoursKrT& L) {
+    if (L.IdentCoursKrT == ACours.Ident) Liens.push_back(L);
+  });
+  std::vector<Cardinal> Groupes, Classes;
+  if (Seul) {
+    const bool AvecGroupe = std::any_of(Liens.begin(), Liens.end(), [](const auto& L) { return L.GenreRessource == Groupe; });
+    for (const auto& L : Liens)
+      if (L.GenreRessource == (AvecGroupe ? Groupe : TypeGenreRessource::Classe))
+        if (const Cardinal R = RessourceBaseKrT(Tables, L.GenreRessource, L.IdentRessourceKrT))
+          (AvecGroupe ? Groupes : Classes).push_back(R);
+  } else {
+    std::set<std::pair<Integer, Cardinal>> Composition;
+    bool AvecParties = false;
+    for (const auto& L : Liens)
+      if (L.GenreRessource == PartieDivision &&
+          !ExcluParPrecision(Tables, AEtat.IdentLienCourant, PartieDivision, L.IdentRessourceKrT)) {
+        AvecParties = true;
+        Composition.insert({static_cast<Integer>(PartieDivision), L.IdentRessourceKrT});
+      }
+    for (const auto& L : Liens)
+      if (L.GenreRessource == TypeGenreRessource::Classe &&
+          !ExcluParPrecision(Tables, AEtat.IdentLienCourant, TypeGenreRessource::Classe, L.IdentRessourceKrT)) {
+        if (AvecParties)
+          Composition.insert({static_cast<Integer>(TypeGenreRessource::Classe), L.IdentRessourceKrT});
+        else if (const Cardinal R = RessourceBaseKrT(Tables, TypeGenreRessource::Classe, L.IdentRessourceKrT))
+          Classes.push_back(R);
+      }
+    if (AvecParties) {
+      // The group made of exactly those classes and parts: the course's groups first, then all.
+      const auto ComposeDe = [&](Cardinal AIdentGroupe) {
+        std::set<std::pair<Integer, Cardinal>> C;
+        PourChaqueLigneCours(Tables.XiRelationRessourcesKrT.get(), [&](Cardinal, const TypeRelationRessourcesKrT& R) {
+          if (R.GenreRessource1 == Groupe && R.IdentRessource1KrT == AIdentGroupe &&
+              (R.GenreRessource2 == TypeGenreRessource::Classe || R.GenreRessource2 == PartieDivision))
+            C.insert({static_cast<Integer>(R.GenreRessource2), R.IdentRessource2KrT});
+        });
+        return C == Composition;
+      };
+      Cardinal Trouve = 0;
+      for (const auto& L : Liens)
+        if (Trouve == 0 && L.GenreRessource == Groupe && ComposeDe(L.IdentRessourceKrT)) Trouve = L.IdentRessourceKrT;
+      if (Trouve == 0 && Tables.XiGroupeKrT)
+        PourChaqueLigneCours(Tables.XiGroupeKrT.get(), [&](Cardinal, const TypeGroupeKrT& G) {
+          if (Trouve == 0 && ComposeDe(G.Ident)) Trouve = G.Ident;
+        });
+      if (Trouve == 0) return;
+      if (const Cardinal R = RessourceBaseKrT(Tables, Groupe, Trouve)) Groupes.push_back(R);
+    }
+  }
+
+  // The rooms: those the current link names by precision when it has any, else all.
+  bool PrecisionsSalles = false;
+  PourChaqueLigneCours(Tables.XiPrecisionKrT.get(), [&](Cardinal, const TypePrecisionKrT& P) {
+    if (AEtat.IdentLienCourant != 0 && P.IdentRelationCoursKrT == AEtat.IdentLienCourant && P.GenreRessource == Salle)
+      PrecisionsSalles = true;
+  });
+  String Salles;
+  for (const auto& L : Liens) {
+    if (L.GenreRessource != Salle) continue;
+    if (PrecisionsSalles && !ExcluParPrecision(Tables, AEtat.IdentLienCourant, Salle, L.IdentRessourceKrT)) continue;
+    TypeSalleKrT S;
+    if (!Tables.XiSalleKrT || !Tables.XiSalleKrT->LireSiExiste(NumeroKrTDIdent(*Tables.XiSalleKrT, L.IdentRessourceKrT), S))
+      continue;
+    if (!Salles.empty()) Salles += u" - ";
+    Salles += S.Nom;
+  }
+
+  if (!Groupes.empty()) {
+    for (const Cardinal G : Groupes)
+      CreerCoursBase(AEtat, ANumeroCoursKrT, ACours, Matiere, Professeur_, ACoEnseignants, Salles, Groupe, G);
+  } else {
+    for (const Cardinal C : Classes)
+      CreerCoursBase(AEtat, ANumeroCoursKrT, ACours, Matiere, Professeur_, ACoEnseignants, Salles,
+                     TypeGenreRessource::Classe, C);
+  }
+}
+
+}  // namespace
+
+bool CreerCoursKrT(TContexteImportKrT& AContexte) {
+  const TTablesKrT& Tables = AContexte.Tables();
+  if (!Tables.XiCoursKrT) return false;
+  TEtatCreationCours Etat{AContexte};
+  for (const Cardinal N : NumerosParIdent(*Tables.XiCoursKrT)) {
+    if (AContexte.Interrompu()) return true;
+    AContexte.Avancer();
+    TypeCoursKrT C;
+    if (!Tables.XiCoursKrT->LireSiExiste(N, C) || C.Parente == CoursPere || C.TypeImport == TI_Ignorer) continue;
+    std::vector<TypeRelationCoursKrT> LiensProfesseurs;
+    PourChaqueLigneCours(Tables.XiRelationCoursKrT.get(), [&](Cardinal, const TypeRelationCoursKrT& L) {
+      if (L.IdentCoursKrT == C.Ident && L.GenreRessource == Professeur) LiensProfesseurs.push_back(L);
+    });
+    std::sort(LiensProfesseurs.begin(), LiensProfesseurs.end(),
+              [](const auto& A, const auto& B) { return A.IdentRessourceKrT < B.IdentRessourceKrT; });
+    if (C.EstUnCoursEnCoEnseignement && !LiensProfesseurs.empty()) {
+      std::set<Cardinal> Co;
+      for (std::size_t I = 1; I < LiensProfesseurs.size(); ++I) {
+        TypeProfesseurKrT P;
+        if (Tables.XiProfesseurKrT &&
+            Tables.XiProfesseurKrT->LireSiExiste(
+                NumeroKrTDIdent(*Tables.XiProfesseurKrT, LiensProfesseurs[I].IdentRessourceKrT), P))
+          if (const Cardinal B = NumeroBaseCours<TXiProfesseur>(P.IdentProfesseurVLT)) Co.insert(B);
+      }
+      TraiterCoursKrT(Etat, N, C, LiensProfesseurs, &LiensProfesseurs.front(), Co);
+    } else if (LiensProfesseurs.empty() && C.StatutCours == EnseignementPermanence) {
+      TraiterCoursKrT(Etat, N, C, LiensProfesseurs, nullptr, {});
+    } else {
+      for (const TypeRelationCoursKrT& L : LiensProfesseurs) TraiterCoursKrT(Etat, N, C, LiensProfesseurs, &L, {});
+    }
+  }
+  TGestionCours::NettoyerLesCoursSansDomaine();
+  SupprimerCoursEnDouble();
+  return false;
+}
+
+Integer SemainesEcartCalendrierKrT(const TContexteImportKrT& AContexte) {
+  if (AContexte.DebutPremiereSemaineKrT == 0) return 0;
+  const TBaseXiDor* B = BaseCours();
+  const TParametresAnnee* A = B ? B->Parametres<TParametresAnnee>() : nullptr;
+  if (!A) return 0;
+  const Integer Jours = static_cast<Integer>(std::floor(AContexte.DebutPremiereSemaineKrT)) -
+                        static_cast<Integer>(std::floor(A->GetPremiereDateSemaine()));
+  return std::abs(Jours) / 7;
+}
+
+bool ImportCoursRefuseParCalendrierKrT(const TContexteImportKrT& AContexte, Integer APlacesParJourSauvees) {
+  const Integer W = SemainesEcartCalendrierKrT(AContexte);
+  if (W >= 52) return true;
+  if (AContexte.Genre != cGenreImportMAJAutoCoursKRT && AContexte.Genre != cGenreImportMAJAutoCoursZQ) return false;
+  if (W != 0) return true;
+  const TBaseXiDor* B = BaseCours();
+  const TParametresGrille* G = B ? B->Parametres<TParametresGrille>() : nullptr;
+  return G && G->PlacesParJour() != APlacesParJourSauvees;
+}
+
+Integer DecalerPlaceKrT(Integer APlace, Integer AEcart, Integer APlacesParJour, bool AEstFin) {
+  if (APlacesParJour <= 0) return APlace;
+  const Integer J = APlace / APlacesParJour, Q = APlace % APlacesParJour;
+  if (AEcart >= 0) return Q + AEcart <= APlacesParJour ? J * APlacesParJour + Q + AEcart : J * APlacesParJour + APlacesParJour;
+  const Integer Position = Q + AEcart;
+  if (Position >= (AEstFin ? -1 : 0)) return J * APlacesParJour + Position;
+  return AEstFin ? J * APlacesParJour - 1 : J * APlacesParJour;
+}
+
+}  // namespace qv

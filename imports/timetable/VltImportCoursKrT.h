@@ -1,0 +1,35 @@
+// The timetable product's courses brought into the base: one base course per product course and
+// per class or group, with its teachers, rooms, weeks and status, an existing base course of the
+// same subject, place, length, fortnight, rooms, status and teachers reused (its weeks joined);
+// the teaching services the courses imply; the checks of the product's calendar against the
+// base; and the shift of a place when the day's first place moves.
+//
+// Every change goes through the school services by guarded calls: a course whose creation is
+// refused stays unlinked and the run goes on. The progress advances once per product course and
+// an interruption asked between two courses fails the run.
+#pragma once
+
+#include "core/base/Types.h"
+
+namespace qv {
+
+class TContexteImportKrT;
+
+// The course creation: answers the failure flag.
+bool CreerCoursKrT(TContexteImportKrT& AContexte);
+
+// The weeks between the product's first week and the base's first Monday (0 when the product
+// gives no date).
+Integer SemainesEcartCalendrierKrT(const TContexteImportKrT& AContexte);
+// Whether the calendar checks refuse the course import, asking nothing: 52 weeks or more always;
+// for an automatic run also any gap, a differing first weekday, or places per day other than
+// APlacesParJourSauvees.
+bool ImportCoursRefuseParCalendrierKrT(const TContexteImportKrT& AContexte, Integer APlacesParJourSauvees);
+
+// A place p of a grid of APlacesParJour places a day shifted by AEcart places, kept in its day:
+// past the day's end a start goes to the next day's first place (j*P + P); before the day's
+// start a start goes to the day's first place and an end (which may be -1 within the day) to
+// the place before it.
+Integer DecalerPlaceKrT(Integer APlace, Integer AEcart, Integer APlacesParJour, bool AEstFin);
+
+}  // namespace qv

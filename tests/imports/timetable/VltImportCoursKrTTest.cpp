@@ -1,0 +1,321 @@
+// The timetable product's courses brought into a small base with the course services: ignored
+// and parent courses, child places, one course per teacher or one for co-teachers, the teaching
+// services' question, an empty-weeks base course reused, a refused creation left unlinked, an
+// interruption rolled back by the caller; the calendar refusals and the place shift.
+#include "imports/timetable/VltImportCoursKrT.h"
+
+#include <cmath>
+#include <set>
+
+#include "imports/timetable/VltImportKrT.h"
+#include "school/services/teaching/ServiceCours.h"
+#include "school/services/teaching/VltCours.h"
+#include "school/services/teaching/ServicesCoursDirect.h"
+#include "school/services/teaching/ServicesCoursVlt.h"
+#include "school/tables/assessment/TableDor_Bulletin.h"
+#include "school/tables/assessment/TableDor_MaquetteReleve.h"
+#include "school/tables/lists/TableDor_Modalite.h"
+#include "school/tables/lists/TableDor_Site.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
+#include "school/tables/teaching/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_Ponderation.h"
+#include "school/tables/teaching/TableDor_Service.h"
+#include "school/tables/timetable/TableDor_Alternance.h"
+#include "school/tables/timetable/TableDor_RelationCoursRessource.h"
+#include "tables/I_TransactionBase.h"
+#include "tests/imports/timetable/AideImportKrT.h"
+#include "tests/school/tables/timetable/AideCalendrier.h"
+
+namespace qv {
+namespace test {
+namespace {
+
+// A course service whose creation of a course at place 99 is refused.
+class TCoursDirectRefusant : public TServiceCoursDirect {
+ public:
+  using TServiceCoursDirect::TServiceCoursDirect;
+  void CreerSurModele(TypeCours& AContenuCours, Cardinal& ANumeroCree) override {
+    if (AContenuCours.Place == 99) throw Exception(u"Création refusée");
+    TServiceCoursDirect::CreerSurModele(AContenuCours, ANumeroCree);
+  }
+};
+
+class ImportCoursKrT : public ImportKrTEssai {
+ protected:
+  void SetUp() override {
+    ImportKrTEssai::SetUp();
+    PreparerAnnee(*FBase);
+    Creer<TServiceCoursVlt>(Liste(), nullptr, FBase);
+    Creer<TServiceRelationCoursRessource>(Liste(), nullptr, FBase);
+    Creer<TCoursDirectRefusant>(Liste(), nullptr, FBase);
+    Creer<TServiceRessourceCoursDirect>(Liste(), nullptr, FBase);
+    Creer<TAPICoursNormal>(Liste(), nullptr, FBase);
+    FMaths = ArticleEssai<TXiMatiere>(*FBase, FIdent, [](TypeMatiere& M) {
+      M.Libelle = u"Maths";
+      M.Code = u"MATHS";
+    });
+    TypePonderation P{};
+    P.Numerateur = P.Denominateur = 1;
+    FBase->Table<TXiPonderation>()->SetNumeroPonderationPrincipale(FBase->Table<TXiPonderation>()->Creer(P));
+    TypeAlternance A{};
+    FBase->Table<TXiAlternance>()->InitialiserContenu(A);
+    A.OrigineCreation = OCA_Vide;
+    FBase->Table<TXiAlternance>()->SetNumeroParOrigine(OCA_Vide, FBase->Table<TXiAlternance>()->Creer(A));
+    TypeModalite LModalite{};
+    FBase->Table<TXiModalite>()->InitialiserContenu(LModalite);
+    LModalite.Code = u"CG";
+    LModalite.OrigineCreation = OCMod_Pre_CG;
+    FBase->Table<TXiModalite>()->SetNumeroModaliteCG(FBase->Table<TXiModalite>()->Creer(LModalite));
+    TypeSite S{};
+    FBase->Table<TXiSite>()->InitialiserContenu(S);
+    S.Nom = u"Principal";
+    FBase->Table<TXiSite>()->SetNumeroSitePrincipal(FBase->Table<TXiSite>()->Creer(S));
+
+    FClasse = ClasseBase(u"6A");
+    FMartin = ProfesseurBase(u"MARTIN", u"Paul");
+    FDupont = ProfesseurBase(u"DUPONT", u"Anne");
+    TypeMatiereKrT MK{};
+    MK.Ident = 1;
+    MK.IdentMatiereVLT = Matieres().IdentDeNumero(FMaths);
+    FTables.XiMatiereKrT->Creer(MK);
+    TypeClasseKrT CK{};
+    CK.Ident = 10;
+    CK.IdentClasseVLT = Classes().IdentDeNumero(FClasse);
+    FTables.XiClasseKrT->Creer(CK);
+    ProfesseurKrT(3, u"MARTIN", u"Paul", Professeurs().IdentDeNumero(FMartin));
+    ProfesseurKrT(4, u"DUPONT", u"Anne", Professeurs().IdentDeNumero(FDupont));
+    InstallerImporteursKrT(*FContexte);
+    FContexte->Genre = cGenreImportConstructionKRT;
+    FContexte->Donnees = {I_KRT_Cours};
+  }
+
+  TXiMatiere& Matieres() { return *FBase->Table<TXiMatiere>(); }
+  TXiCours& Cours() { return *FBase->Table<TXiCours>(); }
+  TXiService& Services() { return *FBase->Table<TXiService>(); }
+
+  // A product course of the class on weeks 1 to 10, with links to those teachers.
+  Cardinal CoursKrT(Cardinal AIdent, Cardinal APlace, std::initializer_list<Cardinal> AProfesseurs,
+                    bool ACoEnseignement = false, TypeParenteCours AParente = CoursSimple, Cardinal APere = 0,
+                    TypeImportCoursKrT AImport = TI_ImporterCours) {
+    TypeCoursKrT C{};
+    C.Ident = AIdent;
+    C.Place = APlace;
+    C.Duree = 2;
+    C.IdentMatiereKrT = 1;
+    C.IdentCoursKRT = AIdent + 1000;
+    C.Periode = SemaineAB;
+    C.Parente = AParente;
+    C.IdentPereKrT = APere;
+    C.DomaineCours.InclureIntervalle(1, 10);
+    C.EstUnCoursEnCoEnseignement = ACoEnseignement;
+    C.TypeImport = AImport;
+    const Cardinal N = FTables.XiCoursKrT->Creer(C);
+    Lien(AIdent, TypeGenreRessource::Classe, 10);
+    for (const Cardinal P : AProfesseurs) Lien(AIdent, Professeur, P);
+    return N;
+  }
+  void Lien(Cardinal ACours, TypeGenreRessource AGenre, Cardinal ARessource) {
+    TypeRelationCoursKrT L{};
+    L.Ident = ++FIdentLien;
+    L.IdentCoursKrT = ACours;
+    L.GenreRessource = AGenre;
+    L.IdentRessourceKrT = ARessource;
+    FTables.XiRelationCoursKrT->Creer(L);
+  }
+  Cardinal CoursBaseDe(Cardinal ANumeroKrT) {
+    const Cardinal Ident = FTables.XiCoursKrT->Lire(ANumeroKrT).IdentVLT;
+    return Ident ? Cours().NumeroDeIdent(Ident) : 0;
+  }
+  std::set<Cardinal> ProfesseursDe(Cardinal ACours) {
+    std::set<Cardinal> R;
+    TypeParcoursXi Parcours;
+    const TXiRelationCoursRessource& Liens = *FBase->Table<TXiRelationCoursRessource>();
+    Liens.InitialiserParcours(Parcours);
+    TypeRelationCoursRessource L;
+    while (Liens.SuivantEtLire(Parcours, L))
+      if (L.NumeroCours == ACours && L.GenreRessource == Professeur) R.insert(L.NumeroRessource);
+    return R;
+  }
+
+  Cardinal FMaths = 0, FClasse = 0, FMartin = 0, FDupont = 0, FIdentLien = 100;
+};
+
+TEST_F(ImportCoursKrT, IgnoresPeresEtFils) {
+  const Cardinal Ignore = CoursKrT(1, 4, {3}, false, CoursSimple, 0, TI_Ignorer);
+  const Cardinal Pere = CoursKrT(2, 20, {3}, false, CoursPere);
+  const Cardinal Fils = CoursKrT(3, 2, {3}, false, CoursFils, 2);
+  EXPECT_FALSE(CreerCoursKrT(*FContexte));
+  EXPECT_EQ(CoursBaseDe(Ignore), 0u);
+  EXPECT_EQ(CoursBaseDe(Pere), 0u);
+  const Cardinal B = CoursBaseDe(Fils);
+  ASSERT_NE(B, 0u);
+  EXPECT_EQ(Cours().Lire(B).Place, 22u);  // its own place plus its parent's
+  EXPECT_EQ(Cours().Lire(B).IdentKrT, 1003u);
+  EXPECT_EQ(Cours().NombreArticles(), 1);
+}
+
+TEST_F(ImportCoursKrT, UnCoursParProfesseurOuUnPourLeCoEnseignement) {
+  // Two teachers not co-teaching, each of them for one of the course's two classes (a
+  // precision of his link leaves the other out): one base course each.
+  const Cardinal Classe6B = ClasseBase(u"6B");
+  TypeClasseKrT CK{};
+  CK.Ident = 11;
+  CK.IdentClasseVLT = Classes().IdentDeNumero(Classe6B);
+  FTables.XiClasseKrT->Creer(CK);
+  CoursKrT(1, 4, {});
+  Lien(1, TypeGenreRessource::Classe, 11);
+  const Cardinal LienMartin = FIdentLien + 1, LienDupont = FIdentLien + 2;
+  Lien(1, Professeur, 3);
+  Lien(1, Professeur, 4);
+  for (const auto& [LienProf, Exclue] : {std::pair{LienMartin, 11u}, std::pair{LienDupont, 10u}}) {
+    TypePrecisionKrT P{};
+    P.Ident = LienProf * 10;
+    P.IdentRelationCoursKrT = LienProf;
+    P.GenreRessource = TypeGenreRessource::Classe;
+    P.IdentRessourceKrT = Exclue;
+    FTables.XiPrecisionKrT->Creer(P);
+  }
+  const Cardinal Co = CoursKrT(2, 8, {3, 4}, true);
+  EXPECT_FALSE(CreerCoursKrT(*FContexte));
+
+  std::multiset<std::pair<Cardinal, std::set<Cardinal>>> En4;  // (class, teachers)
+  TypeParcoursXi Parcours;
+  const TXiRelationCoursRessource& Liens = *FBase->Table<TXiRelationCoursRessource>();
+  Liens.InitialiserParcours(Parcours);
+  TypeRelationCoursRessource L;
+  while (Liens.SuivantEtLire(Parcours, L))
+    if (L.GenreRessource == TypeGenreRessource::Classe && Cours().Lire(L.NumeroCours).Place == 4)
+      En4.insert({L.NumeroRessource, ProfesseursDe(L.NumeroCours)});
+  EXPECT_EQ(En4, (std::multiset<std::pair<Cardinal, std::set<Cardinal>>>{{FClasse, {FMartin}}, {Classe6B, {FDupont}}}));
+  // Co-teaching: one course carrying both.
+  const Cardinal B = CoursBaseDe(Co);
+  ASSERT_NE(B, 0u);
+  EXPECT_EQ(ProfesseursDe(B), (std::set<Cardinal>{FMartin, FDupont}));
+}
+
+struct CasServices {
+  const char* Nom;
+  Byte Genre;
+  bool BaseAvecService;
+  Integer Questions;
+  bool ServicesCrees;
+};
+
+class QuestionServicesKrT : public ImportCoursKrT, public ::testing::WithParamInterface<CasServices> {};
+
+TEST_P(QuestionServicesKrT, AuPlusUneFoisEnRecuperation) {
+  const CasServices& X = GetParam();
+  if (X.BaseAvecService) Service(GS_Matiere, FMaths, 0, 0, FMartin);
+  const Cardinal Avant = Services().NombreArticles();
+  FContexte->Genre = X.Genre;
+  Integer Questions = 0;
+  FContexte->PoserQuestion = [&](const String&) {
+    ++Questions;
+    return false;
+  };
+  CoursKrT(1, 4, {4}, false, CoursSimple, 0, TI_Aucun);
+  CoursKrT(2, 8, {3, 4}, false, CoursSimple, 0, TI_Aucun);
+  CreerCoursKrT(*FContexte);
+  EXPECT_EQ(Questions, X.Questions);
+  EXPECT_EQ(Services().NombreArticles() > Avant, X.ServicesCrees);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Genres, QuestionServicesKrT,
+    ::testing::Values(CasServices{"recovery with services: asked once, no", cGenreImportRecuperationKRT, true, 1, false},
+                      CasServices{"recovery from ZQ likewise", cGenreImportRecuperationZQ, true, 1, false},
+                      CasServices{"recovery without any service: created", cGenreImportRecuperationKRT, false, 0, true},
+                      CasServices{"building: not asked, created", cGenreImportConstructionKRT, true, 0, true}));
+
+TEST_F(ImportCoursKrT, CoursSansSemainesReutilise) {
+  // A base course of the class without weeks, with both teachers, at the product course's place.
+  TypeCours C;
+  Cours().InitialiserContenu(C);
+  C.Place = 4;
+  C.Duree = 2;
+  C.Periode = SemaineAB;
+  C.NumeroMatiere = FMaths;
+  C.Etat = Pose;
+  Cardinal Base = 0;
+  GetServiceCoursDirect(Liste())->CreerSurModele(C, Base);
+  CreerRelationsDepuisTableau(Base, Professeur, {FMartin, FDupont});
+  CreerRelationsDepuisTableau(Base, TypeGenreRessource::Classe, {FClasse});
+  const Cardinal K = CoursKrT(1, 4, {3});
+  EXPECT_FALSE(CreerCoursKrT(*FContexte));
+  EXPECT_EQ(CoursBaseDe(K), Base);
+  TypeDomaine Attendu;
+  Attendu.InclureIntervalle(1, 10);
+  EXPECT_EQ(Cours().Lire(Base).DomaineCours, Attendu);
+}
+
+TEST_F(ImportCoursKrT, CreationRefuseeResteNonLiee) {
+  const Cardinal Refuse = CoursKrT(1, 99, {3});
+  const Cardinal Suivant = CoursKrT(2, 4, {3});
+  EXPECT_FALSE(CreerCoursKrT(*FContexte));
+  EXPECT_EQ(FTables.XiCoursKrT->Lire(Refuse).IdentVLT, 0u);
+  EXPECT_NE(CoursBaseDe(Suivant), 0u);
+}
+
+TEST_F(ImportCoursKrT, InterruptionAnnuleeParLAppelant) {
+  CoursKrT(1, 4, {3});
+  CoursKrT(2, 8, {3});
+  Integer Demandes = 0;
+  FContexte->InterruptionDemandee = [&] { return ++Demandes == 2; };
+  const Integer Avant = Cours().NombreArticles();
+  const TRef<ITransactionBase> T = FBase->GestionnaireTransactions()->DebuterTransaction(cModeTransactionNormal);
+  EXPECT_TRUE(CreerCoursKrT(*FContexte));
+  EXPECT_EQ(Cours().NombreArticles(), Avant + 1);  // the first course was made before the stop
+  T->Annuler();
+  EXPECT_EQ(Cours().NombreArticles(), Avant);
+}
+
+TEST_F(ImportCoursKrT, RefusParCalendrier) {
+  const TDateTime Lundi = std::floor(FBase->Parametres<TParametresAnnee>()->GetPremiereDateSemaine());
+  const Integer Places = FBase->Parametres<TParametresGrille>()->PlacesParJour();
+  struct Cas {
+    const char* Nom;
+    Byte Genre;
+    TDateTime Debut;
+    Integer PlacesSauvees;
+    Integer Semaines;
+    bool Refuse;
+  };
+  const Cas LCas[] = {
+      {"no product date", cGenreImportRecuperationKRT, 0, Places, 0, false},
+      {"52 weeks: refused", cGenreImportRecuperationKRT, Lundi - 52 * 7, Places, 52, true},
+      {"52 weeks: refused automatically too", cGenreImportMAJAutoCoursKRT, Lundi + 52 * 7 + 3, Places, 52, true},
+      {"1 week: interactive goes on to its question", cGenreImportRecuperationKRT, Lundi + 7, Places, 1, false},
+      {"51 weeks: automatic refused", cGenreImportMAJAutoCoursZQ, Lundi - 51 * 7, Places, 51, true},
+      {"same week, other places per day: automatic refused", cGenreImportMAJAutoCoursKRT, Lundi, Places + 2, 0, true},
+      {"same week and grid: automatic goes on", cGenreImportMAJAutoCoursKRT, Lundi + 6, Places, 0, false},
+  };
+  for (const Cas& X : LCas) {
+    FContexte->Genre = X.Genre;
+    FContexte->DebutPremiereSemaineKrT = X.Debut;
+    EXPECT_EQ(SemainesEcartCalendrierKrT(*FContexte), X.Semaines) << X.Nom;
+    EXPECT_EQ(ImportCoursRefuseParCalendrierKrT(*FContexte, X.PlacesSauvees), X.Refuse) << X.Nom;
+  }
+}
+
+TEST(DecalerPlaceKrT, ResteDansLaJournee) {
+  // 10 places a day; day 2 starts at place 20.
+  struct Cas {
+    Integer Place, Ecart;
+    bool Fin;
+    Integer Attendu;
+  };
+  const Cas LCas[] = {
+      {23, 2, false, 25},  {23, 7, false, 30},  {23, 8, false, 30}, {23, 7, true, 30},
+      {23, -2, false, 21}, {23, -3, false, 20}, {23, -4, false, 20}, {23, -4, true, 19},
+      {23, -5, true, 19},  {20, 0, false, 20},  {0, -1, true, -1},
+  };
+  for (const Cas& X : LCas)
+    EXPECT_EQ(DecalerPlaceKrT(X.Place, X.Ecart, 10, X.Fin), X.Attendu)
+        << X.Place << " by " << X.Ecart << (X.Fin ? " (end)" : " (start)");
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
