@@ -22,6 +22,7 @@ namespace qv {
 class TTablesKrT;
 class TImportConseilsDeClasseKRT;
 class TUtilitaireCorrespondanceEleve;
+class IChoixCorrespondanceKrT;
 
 class TContexteImportKrT {
  public:
@@ -69,6 +70,8 @@ class TContexteImportKrT {
   // nothing is shown and every question is answered no.
   std::function<void(const String& AMessage)> AfficherMessage;
   std::function<bool(const String& AQuestion)> PoserQuestion;
+  // The choices of the run's correspondence screens (not owned); none cancels them.
+  IChoixCorrespondanceKrT* ChoixCorrespondance = nullptr;
   // The course creation of the run, answering whether it failed; none creates no course.
   std::function<bool()> CreerCoursKrT;
   // Today for the run (0: the clock's).

@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <set>
 #include <vector>
 
 #include "imports/bases/ImportEnCours.h"
 #include "imports/timetable/ContexteImportKrT.h"
+#include "imports/timetable/VltCorrespondanceKrT.h"
+#include "imports/timetable/VltImportKrT.h"
+#include "school/services/communication/ServiceParametresImportKrt.interface.h"
+#include "imports/timetable/VltImportProfesseursKrT.h"
 #include "imports/timetable/tables/VltStructuresKrT.h"
 #include "school/services/core/AideServicesVlt.h"
 #include "school/services/core/AppelsServicesGardes.h"
@@ -384,6 +390,104 @@ bool CreerCoursKrT(TContexteImportKrT& AContexte) {
   }
   TGestionCours::NettoyerLesCoursSansDomaine();
   SupprimerCoursEnDouble();
+  return false;
+}
+
+namespace {
+
+bool EstAutomatiqueCours(Byte AGenre) {
+  return AGenre == cGenreImportMAJAutoCoursKRT || AGenre == cGenreImportMAJAutoCoursZQ;
+}
+
+void AjouterAlerte(TypeMessageAlerteImportAutoKrT AMessage) {
+  AppelGarde(&GetServiceParametresImportKrt,
+             [&](IServiceParametresImportKrt& S) { S.AjouterMessageDAlerteImportAutoKrT(AMessage); });
+}
+
+String TexteDate(TDateTime ADate) {
+  Word A = 0, M = 0, J = 0;
+  DecodeDate(ADate, A, M, J);
+  char Texte[16];
+  std::snprintf(Texte, sizeof Texte, "%02u/%02u/%04u", unsigned(J), unsigned(M), unsigned(A));
+  return String(Texte, Texte + std::char_traits<char>::length(Texte));
+}
+
+// The correspondence screen of that list, shown with the run's choices: validated or not.
+bool CorrespondanceValidee(TContexteImportKrT& AContexte, Integer AListe) {
+  if (!AContexte.ChoixCorrespondance) return false;
+  return AfficherCorrespondanceKrT(AContexte, AListe, cOrigineKrTProduit, *AContexte.ChoixCorrespondance) == 1;
+}
+
+}  // namespace
+
+bool RecupererCoursKrT(TContexteImportKrT& AContexte, Integer APlacesParJourSauvees) {
+  bool F = false;
+  const bool Auto = EstAutomatiqueCours(AContexte.Genre);
+  const auto Refuser = [&](TypeMessageAlerteImportAutoKrT AAlerte, const String& AQuestion) {
+    if (Auto) {
+      F = true;
+      AjouterAlerte(AAlerte);
+    } else if (!AContexte.Confirmer(AQuestion)) {
+      F = true;
+    }
+  };
+  if (AContexte.Contient(I_KRT_Cours)) {
+    const Integer W = SemainesEcartCalendrierKrT(AContexte);
+    if (W > 51) {
+      F = true;
+      if (Auto)
+        AjouterAlerte(MessageIA_AnneePrecedente);
+      else
+        AContexte.Informer(
+            u"la base KRT depuis laquelle vous importez les emplois du temps provient d'une autre année scolaire. "
+            u"L'import est annulé.");
+    } else if (W != 0) {
+      const TBaseXiDor* B = BaseCours();
+      const TParametresAnnee* A = B ? B->Parametres<TParametresAnnee>() : nullptr;
+      const String DateBase = A ? TexteDate(A->GetPremiereDateSemaine()) : String();
+      Refuser(MessageIA_PremierLundi, String(u"Le premier lundi du calendrier importé (") + u" " +
+                                          TexteDate(AContexte.DebutPremiereSemaineKrT) + u") " +
+                                          u"diffère du premier lundi de VELTRAC (" + DateBase + u")." + u"\n" +
+                                          u"Confirmez-vous l'import ?");
+    }
+    if (!F && Auto) {
+      const TBaseXiDor* B = BaseCours();
+      const TParametresGrille* G = B ? B->Parametres<TParametresGrille>() : nullptr;
+      if (G && G->PlacesParJour() != APlacesParJourSauvees) {
+        F = true;
+        AjouterAlerte(MessageIA_ParametresGrille);
+      }
+    }
+    if (!F) {
+      if (!Auto) {
+        if (!ProfesseursKrTSansCorrespondant(AContexte, false)) ApparierProfesseursKrTParNom(AContexte);
+        const std::pair<bool (*)(TContexteImportKrT&, bool), Integer> Listes[] = {
+            {&MatieresKrTSansCorrespondant, cListeKrTMatieres},
+            {&ProfesseursKrTSansCorrespondant, cListeKrTProfesseurs},
+            {&ClassesKrTSansCorrespondant, cListeKrTClasses},
+            {&GroupesKrTSansCorrespondant, cListeKrTGroupes}};
+        for (const auto& [SansCorrespondant, Liste] : Listes) {
+          if (F) break;
+          if (!SansCorrespondant(AContexte, false)) continue;
+          if (!CorrespondanceValidee(AContexte, Liste)) F = true;
+          else if (Liste == cListeKrTGroupes) ImporterGroupesGAEVKrT(AContexte, true);
+        }
+      } else if (MatieresKrTSansCorrespondant(AContexte, true) || ProfesseursKrTSansCorrespondant(AContexte, true) ||
+                 ClassesKrTSansCorrespondant(AContexte, true) || GroupesKrTSansCorrespondant(AContexte, true)) {
+        F = true;
+        AjouterAlerte(MessageIA_Correspondance);
+      } else {
+        ApparierProfesseursKrTParNom(AContexte);
+      }
+    }
+  }
+  if (F) return true;
+  if (AContexte.NouvelleGestionKRTDImportDesCours && AContexte.Contient(I_KRT_Cours))
+    ImporterAbsencesRessourcesKrT(AContexte);
+  MettreAJourProfesseursPrincipauxKrT(AContexte);
+  if (AContexte.Contient(I_KRT_Cours) && CreerCoursKrT(AContexte)) return true;
+  if (!AContexte.NouvelleGestionKRTDImportDesCours && AContexte.Contient(I_KRT_Cours))
+    ImporterAbsencesRessourcesKrT(AContexte);
   return false;
 }
 

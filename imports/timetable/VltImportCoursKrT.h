@@ -17,6 +17,13 @@ class TContexteImportKrT;
 
 // The course creation: answers the failure flag.
 bool CreerCoursKrT(TContexteImportKrT& AContexte);
+// The course recovery: the calendar checks (an automatic run refuses with its alert, another asks
+// or, past 51 weeks, refuses with its message), the correspondences of subjects, teachers,
+// classes and groups (an automatic run refuses when one stays unpaired, another shows the
+// screen, cancelled by a run without choices), the main teachers, then the course creation and
+// the service volumes. APlacesParJourSauvees: the grid's places per day before the run. Answers
+// the failure flag.
+bool RecupererCoursKrT(TContexteImportKrT& AContexte, Integer APlacesParJourSauvees);
 
 // The weeks between the product's first week and the base's first Monday (0 when the product
 // gives no date).

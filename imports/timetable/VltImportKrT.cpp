@@ -9,6 +9,8 @@
 #include "imports/MAJClassePostImport.h"
 #include "imports/timetable/AppelsServicesImportKRT.h"
 #include "imports/timetable/ContexteImportKrT.h"
+#include "imports/bases/VltTablesAuxCorrespondanceEleve.h"
+#include "imports/timetable/VltCorrespondanceKrT.h"
 #include "imports/timetable/VltImportCoursKrT.h"
 #include "imports/timetable/VltImportProfesseursKrT.h"
 #include "imports/timetable/VltUtilitaireImportConseilDeClasseKRT.h"
@@ -16,6 +18,7 @@
 #include "school/services/core/AideServicesVlt.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/lists/ServiceNiveau.interface.h"
+#include "school/services/people/VltEleve.h"
 #include "school/services/teaching/JournalBase.h"
 #include "school/services/teaching/ServiceGroupe.interface.h"
 #include "school/services/teaching/ServiceRelationRessourceEleve.interface.h"
@@ -26,6 +29,7 @@
 #include "school/services/teaching/VltRelationRessourceEleve.h"
 #include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/people/TableDor_Eleve.h"
 #include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/teaching/TableDor_Classe.h"
@@ -534,6 +538,85 @@ bool ConstruireBaseDepuisKrT(TContexteImportKrT& AContexte) {
     AContexte.Echec = true;
     AContexte.Informer(E.Message());
   }
+  return AContexte.Echec;
+}
+
+namespace {
+
+// The run's tables of the post-import class update and of the student matching, released in
+// every case.
+class TTablesRecuperationEleves {
+ public:
+  TTablesRecuperationEleves(TContexteImportKrT& AContexte, bool AActives) : FContexte(AContexte), FActives(AActives) {
+    if (!FActives) return;
+    CreerTablesMAJClassePostImport();
+    if (FContexte.CorrespondanceEleves) FContexte.CorrespondanceEleves->OuvrirCorrespondanceEleve();
+  }
+  ~TTablesRecuperationEleves() {
+    if (!FActives) return;
+    if (FContexte.CorrespondanceEleves) FContexte.CorrespondanceEleves->FermerCorrespondanceEleve();
+    LibererTablesMAJClassePostImport();
+  }
+  TTablesRecuperationEleves(const TTablesRecuperationEleves&) = delete;
+  TTablesRecuperationEleves& operator=(const TTablesRecuperationEleves&) = delete;
+
+ private:
+  TContexteImportKrT& FContexte;
+  bool FActives;
+};
+
+// The recovered students put in their linked classes and non-GAEV groups.
+void AffecterElevesClassesEtGroupesKrT(TContexteImportKrT& AContexte) {
+  PourChaqueLigne(AContexte.Tables().XiClasseKrT.get(), [&](Cardinal, const TypeClasseKrT& C) {
+    AffecterElevesClasseKrT(AContexte, C.Ident, NumeroBaseImport<TXiClasse>(C.IdentClasseVLT));
+  });
+  PourChaqueLigne(AContexte.Tables().XiGroupeKrT.get(), [&](Cardinal, const TypeGroupeKrT& G) {
+    if (!G.GAEV) AffecterElevesGroupeKrT(AContexte, NumeroBaseImport<TXiGroupe>(G.IdentGroupeVLT), G.Ident);
+  });
+}
+
+}  // namespace
+
+bool RecupererDonneesKrT(TContexteImportKrT& AContexte) {
+  AContexte.Echec = false;
+  AContexte.ImportProfesseursFait = false;
+  const bool Eleves = EleveDansDonnees(AContexte), Cours = AContexte.Contient(I_KRT_Cours);
+  const bool Auto = EstAutomatique(AContexte.Genre);
+  TTablesRecuperationEleves TablesEleves(AContexte, Eleves);
+  try {
+    const TBaseXiDor* Base = BaseXiDorAppelsGardes();
+    const TParametresGrille* Grille = Base ? Base->Parametres<TParametresGrille>() : nullptr;
+    const Integer PlacesParJourSauvees = Grille ? Grille->PlacesParJour() : 0;
+    if (AContexte.LireFichiersKrT) AContexte.LireFichiersKrT();
+    AContexte.Avancer();
+    if (AContexte.Genre != cGenreImportMAJAutoCoursKRT && !Cours &&
+        (AContexte.Contient(I_KRT_Professeur) || AContexte.Contient(I_KRT_MAJProfesseur)) &&
+        ProfesseursKrTSansCorrespondant(AContexte, false)) {
+      if (!AContexte.ChoixCorrespondance ||
+          AfficherCorrespondanceKrT(AContexte, cListeKrTProfesseurs, cOrigineKrTProduit,
+                                    *AContexte.ChoixCorrespondance) != 1)
+        AContexte.Echec = true;
+    }
+    if (!AContexte.Echec && Cours && RecupererCoursKrT(AContexte, PlacesParJourSauvees)) AContexte.Echec = true;
+    AContexte.Avancer();
+    if (!AContexte.Echec && !AContexte.ImportProfesseursFait) ImporterProfesseursKrT(AContexte, false);
+    if (!AContexte.Echec && AContexte.Contient(I_KRT_Eleve)) {
+      AffecterElevesClassesEtGroupesKrT(AContexte);
+      PourChaqueLigne(AContexte.Tables().XiEleveKrT.get(), [&](Cardinal, const TypeEleveKrT& E) {
+        if (const Cardinal Eleve = EleveBase(E.NumEleveVLT); Eleve != 0 && E.DateSortieEtablissement > 0)
+          ModifierDateSortieEleve(Eleve, E.DateSortieEtablissement);
+      });
+    }
+    if (!AContexte.Echec && (Eleves || Cours)) ImporterGroupesGAEVKrT(AContexte, false);
+    if (!AContexte.Echec && !Auto && (Eleves || Cours)) ImporterCodesSconetGroupesKrT(AContexte);
+    if (!AContexte.Echec && ConseilsAutorises(AContexte)) AContexte.ImportConseils->Importer();
+    AContexte.Avancer();
+  } catch (const Exception& E) {
+    AContexte.Echec = true;
+    if (AContexte.Genre == cGenreImportRecuperationKRT || AContexte.Genre == cGenreImportRecuperationZQ)
+      AContexte.Informer(E.Message());
+  }
+  if (AContexte.Echec) JournaliserEchecImportKrT(AContexte);
   return AContexte.Echec;
 }
 

@@ -64,6 +64,12 @@ void ImporterRessourcesKrT(TContexteImportKrT& AContexte);
 // own family fails the run and its message is shown; any other goes on.
 bool ConstruireBaseDepuisKrT(TContexteImportKrT& AContexte);
 
+// The recovery run (kinds 5, 6, 11 and 12): answers the failure flag. The post-import class
+// update's tables and the student matching's table live for the run when it brings students; an
+// exception of the server's own family fails the run (its message shown for kinds 5 and 6); a
+// failed run is journalled.
+bool RecupererDonneesKrT(TContexteImportKrT& AContexte);
+
 // The operations a recovery run of that kind and data set records, in order.
 std::vector<TypeInfoBaseOperation> OperationsRecuperationKrT(Byte AGenre, const TypeSetDonneeImportKRT& ADonnees);
 // Each recorded in the base's history, as a failure when AEchec.

@@ -319,3 +319,56 @@ TEST(DecalerPlaceKrT, ResteDansLaJournee) {
 }  // namespace
 }  // namespace test
 }  // namespace qv
+
+namespace qv {
+namespace test {
+namespace {
+
+TEST_F(ImportCoursKrT, RecuperationEtCalendrier) {
+  CoursKrT(1, 4, {3});
+  const TDateTime Lundi = std::floor(FBase->Parametres<TParametresAnnee>()->GetPremiereDateSemaine());
+  struct Cas {
+    const char* Nom;
+    Byte Genre;
+    Integer Semaines;
+    bool Reponse;
+    bool Echec;
+    const char16_t* Message;   // the start of what was shown, or nothing
+    const char16_t* Question;  // the start of what was asked, or nothing
+  };
+  const Cas LCas[] = {
+      {"52 weeks: refused with its message", cGenreImportRecuperationKRT, 52, true, true,
+       u"la base KRT depuis laquelle vous importez", nullptr},
+      {"1 week asked, no", cGenreImportRecuperationKRT, 1, false, true, nullptr, u"Le premier lundi du calendrier importé ("},
+      {"1 week asked, yes: the courses come in", cGenreImportRecuperationZQ, 1, true, false, nullptr,
+       u"Le premier lundi du calendrier importé ("},
+      {"1 week, automatic: refused, nothing asked", cGenreImportMAJAutoCoursKRT, 1, true, true, nullptr, nullptr},
+      {"52 weeks, automatic: refused", cGenreImportMAJAutoCoursZQ, 52, true, true, nullptr, nullptr},
+  };
+  for (const Cas& X : LCas) {
+    FContexte->Genre = X.Genre;
+    FContexte->Donnees = {I_KRT_Cours};
+    FContexte->DebutPremiereSemaineKrT = Lundi + 7.0 * X.Semaines;
+    String Message, Question;
+    FContexte->AfficherMessage = [&](const String& M) { Message = M; };
+    FContexte->PoserQuestion = [&](const String& Q) {
+      Question = Q;
+      return X.Reponse;
+    };
+    const TRef<ITransactionBase> T = FBase->GestionnaireTransactions()->DebuterTransaction(cModeTransactionNormal);
+    const bool Echec = RecupererDonneesKrT(*FContexte);
+    EXPECT_EQ(Echec, X.Echec) << X.Nom;
+    EXPECT_EQ(Message.rfind(X.Message ? X.Message : u"", 0) == 0 && (X.Message || Message.empty()), true) << X.Nom;
+    EXPECT_EQ(Question.rfind(X.Question ? X.Question : u"", 0) == 0 && (X.Question || Question.empty()), true)
+        << X.Nom;
+    EXPECT_EQ(FTables.XiCoursKrT->Lire(1).IdentVLT != 0, !X.Echec) << X.Nom;
+    T->Annuler();
+    TypeCoursKrT K = FTables.XiCoursKrT->Lire(1);
+    K.IdentVLT = 0;
+    FTables.XiCoursKrT->Modifier(1, K);
+  }
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "imports/timetable/VltCorrespondanceKrT.h"
 #include "imports/timetable/VltImportProfesseursKrT.h"
 #include "school/services/teaching/VltRelationRessourceEleve.h"
 #include "school/services/teaching/JournalBase.h"
@@ -378,6 +379,33 @@ TEST_F(ConstructionKrT, EchecAnnuleParLAppelantLaisseLaBaseInchangee) {
     CreerTablesKrT(FTables);
     RemplirExport();
   }
+}
+
+TEST_F(ImportKrT, RecuperationDesProfesseursSeuls) {
+  // Only new teachers: no class, group or subject comes in, the teacher does, once the teachers'
+  // screen is validated as it stands; cancelled, the run fails.
+  struct TValider : IChoixCorrespondanceKrT {
+    Integer Resultat = 1;
+    Integer Choisir(TCorrespondanceKrT&) override { return Resultat; }
+  } Choix;
+  FContexte->Genre = cGenreImportRecuperationKRT;
+  FContexte->Donnees = {I_KRT_Professeur};
+  const Cardinal Prof = ProfesseurKrT(3, u"DURAND", u"Léa");
+  ClasseKrT(10, u"6A");
+  GroupeKrT(20, u"LATIN", false);
+  GroupeKrT(21, u"ALL2", true);
+  CoursKrT(100, 1, TypeGenreRessource::Classe, 10);
+  const Integer Classes0 = Classes().NombreArticles(), Groupes0 = Groupes().NombreArticles();
+  EXPECT_TRUE(RecupererDonneesKrT(*FContexte));  // no choices: the screen is cancelled
+  EXPECT_EQ(LireProfesseurKrT(Prof).IdentProfesseurVLT, 0u);
+  FContexte->ChoixCorrespondance = &Choix;
+  Choix.Resultat = 2;
+  EXPECT_TRUE(RecupererDonneesKrT(*FContexte));
+  Choix.Resultat = 1;
+  EXPECT_FALSE(RecupererDonneesKrT(*FContexte));
+  EXPECT_EQ(Classes().NombreArticles(), Classes0);
+  EXPECT_EQ(Groupes().NombreArticles(), Groupes0);
+  EXPECT_NE(Professeurs().NumeroDeIdent(LireProfesseurKrT(Prof).IdentProfesseurVLT), 0u);
 }
 
 TEST(OperationsRecuperationKrT, ParGenreEtDonnees) {
