@@ -407,7 +407,7 @@ void AjouterAlerte(TypeMessageAlerteImportAutoKrT AMessage) {
 String TexteDate(TDateTime ADate) {
   Word A = 0, M = 0, J = 0;
   DecodeDate(ADate, A, M, J);
-  char Texte[16];
+  char Texte[32];
   std::snprintf(Texte, sizeof Texte, "%02u/%02u/%04u", unsigned(J), unsigned(M), unsigned(A));
   return String(Texte, Texte + std::char_traits<char>::length(Texte));
 }
