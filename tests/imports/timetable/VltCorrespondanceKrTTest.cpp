@@ -289,6 +289,27 @@ TEST_F(CorrespondanceKrTFichier, FichierAppareEtEnregistre) {
   EXPECT_EQ(Professeurs().Lire(Novak).Nom, u"NOVAK");
 }
 
+TEST_F(CorrespondanceKrTFichier, MatieresParCodeOuLibelle) {
+  const Cardinal Maths = MatiereBase(u"MATHS", u"Mathématiques");
+  const Cardinal Physique = MatiereBase(u"PHY", u"Physique");
+  MatiereBase(u"LV1", u"Langue");
+  MatiereBase(u"LV2", u"Langue");
+  ToutImporter();
+  const Cardinal A = MatiereKrT(1, u"MATH", u"Maths");
+  const Cardinal B = MatiereKrT(2, u"PH", u"Physique chimie");
+  const Cardinal C = MatiereKrT(3, u"ANG", u"Anglais");
+  TChoixCorrespondanceKrTFichier Choix(Fichier("0;Maths;MATH;maths\n0;Physique chimie;PH;physique\n"), Sortie());
+  ASSERT_EQ(AfficherCorrespondanceKrT(*FContexte, cListeKrTMatieres, cOrigineKrTProduit, Choix), cCorrespondanceValidee);
+  EXPECT_EQ(FTables.XiMatiereKrT->Lire(A).IdentMatiereVLT, FBase->Table<TXiMatiere>()->IdentDeNumero(Maths));
+  EXPECT_EQ(FTables.XiMatiereKrT->Lire(B).IdentMatiereVLT, FBase->Table<TXiMatiere>()->IdentDeNumero(Physique));
+  EXPECT_EQ(FTables.XiMatiereKrT->Lire(C).IdentMatiereVLT, 0u);
+  // A label two subjects share names none of them.
+  TChoixCorrespondanceKrTFichier Ambigu(Fichier("0;Anglais;ANG;Langue\n"), Sortie());
+  EXPECT_EQ(AfficherCorrespondanceKrT(*FContexte, cListeKrTMatieres, cOrigineKrTProduit, Ambigu), cCorrespondanceAnnulee);
+  ASSERT_EQ(FSortie.size(), 1u);
+  EXPECT_NE(FSortie[0].find(u"ligne 1"), String::npos);
+}
+
 TEST_F(CorrespondanceKrTFichier, FichierFautifRefuseEnEntier) {
   ProfesseurBase(u"VIDAL", u"Marc");
   const Cardinal A = ProfesseurKrT(1, u"VIDAL", u"M");

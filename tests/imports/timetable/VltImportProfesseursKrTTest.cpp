@@ -8,6 +8,8 @@
 
 #include "imports/timetable/VltImportProfesseursKrT.h"
 #include "imports/timetable/VltUtilitaireImportConseilDeClasseKRT.h"
+#include "school/tables/communication/TableDor_InternetEvenement.h"
+#include "school/tables/communication/TableDor_InternetRelationEvenementPublic.h"
 #include "school/tables/life/TableDor_AbsenceRessource.h"
 #include "school/tables/life/TableDor_MotifAbsenceRessource.h"
 #include "school/tables/lists/TableDor_Departement.h"
@@ -73,6 +75,25 @@ TEST_F(ImportProfesseursKrT, PlusieursPersonnesNiCreeesNiLiees) {
   EXPECT_TRUE(P.EstExtrait);
   EXPECT_EQ(Coordonnees(Cree).Email, u"marc.leroy@ecole.fr");
   EXPECT_EQ(Coordonnees(Cree).Adresse1, u"3 rue Haute");
+
+  // The council importer learnt the created teacher's ident: its council names him, whatever
+  // names it holds.
+  Conseils.AddProfesseur(3, 0, u"INCONNU", u"X");
+  Conseils.AddClasse(10, 0, u"3A");
+  ClasseBase(u"3A");
+  Conseils.AddSessionConseil(5, u"T1", EncodeDate(2024, 1, 15), EncodeDate(2024, 1, 19), 0);
+  Conseils.AddCoursConseil(50, 600, 60);
+  Conseils.AddCoursALaSessionConseil(5, 50);
+  Conseils.AddClasseAuCoursConseil(50, 10);
+  Conseils.AddProfesseurAuCoursConseil(50, 3);
+  ImporterProfesseursKrT(*FContexte, false);
+  Conseils.Importer();
+  const TCardinalDynArray Evenements = FBase->Table<TXiInternetEvenement>()->GetListeNumerosConseilsDeClasse();
+  ASSERT_EQ(Evenements.size(), 1u);
+  TXiInternetRelationEvenementPublic& Publics = *FBase->Table<TXiInternetRelationEvenementPublic>();
+  const TCardinalDynArray Profs = Publics.GetListeNumerosParEvenementEtGenre(Evenements[0], InternetPublic_Professeur);
+  ASSERT_EQ(Profs.size(), 1u);
+  EXPECT_EQ(Publics.GetNumeroPublic(Profs[0]), Cree);
 }
 
 TEST_F(ImportProfesseursKrT, MiseAJourSeulementSurDemandeSansToucherAuxIdentifiants) {
