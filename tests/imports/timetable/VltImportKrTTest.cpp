@@ -169,6 +169,31 @@ TEST_F(ImportKrT, PredicatsSelonLesDonnees) {
   }
 }
 
+TEST_F(ImportKrT, CorrespondancesSurLesPredicats) {
+  // The correspondence asks only for what the run needs: a class a course names, not another.
+  ClasseKrT(10, u"6A");
+  ClasseKrT(11, u"6B");
+  MatiereKrT(1, u"MA", u"Maths");
+  struct Cas {
+    const char* Nom;
+    TypeSetDonneeImportKRT Donnees;
+    bool AvecCours, Classes, Matieres;
+  };
+  const Cas LCas[] = {
+      {"courses, a course names 6A", {I_KRT_Cours}, true, true, true},
+      {"courses, none names a class", {I_KRT_Cours}, false, false, false},
+      {"teachers alone: neither subjects nor classes", {I_KRT_Professeur}, true, false, false},
+  };
+  for (const Cas& X : LCas) {
+    FTables.XiCoursKrT->Vider();
+    FTables.XiRelationCoursKrT->Vider();
+    if (X.AvecCours) CoursKrT(100, 1, TypeGenreRessource::Classe, 10);
+    FContexte->Donnees = X.Donnees;
+    EXPECT_EQ(ClassesKrTSansCorrespondant(*FContexte, false), X.Classes) << X.Nom;
+    EXPECT_EQ(MatieresKrTSansCorrespondant(*FContexte, false), X.Matieres) << X.Nom;
+  }
+}
+
 TEST_F(ImportKrT, MatieresCreeesOuRetrouvees) {
   const Cardinal Existante = MatiereBase(u"HG", u"Histoire");
   const Cardinal SansCode = MatiereKrT(1, u"", u"Latin");
