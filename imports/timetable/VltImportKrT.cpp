@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "core/base/Exception.h"
 #include "core/config/JournalEvenements.h"
@@ -27,6 +28,8 @@
 #include "school/services/teaching/VltMatiere.h"
 #include "school/services/teaching/VltRelationMatiereEleve.h"
 #include "school/services/teaching/VltRelationRessourceEleve.h"
+#include "school/tables/assessment/TableDor_Devoir.h"
+#include "school/tables/assessment/TableDor_NoteDEleve.h"
 #include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
@@ -38,6 +41,7 @@
 #include "school/tables/teaching/TableDor_Matiere.h"
 #include "school/tables/teaching/TableDor_RelationMatiereEleve.h"
 #include "school/tables/teaching/TableDor_RelationRessourceEleve.h"
+#include "school/tables/teaching/TableDor_Service.h"
 
 namespace qv {
 
@@ -408,6 +412,37 @@ std::map<Cardinal, std::vector<TypeIntervalleDates>> IntervallesGAEV(const TCont
   return Effectifs;
 }
 
+// The dates of the group's tests (those of its teaching services) in which the student has a mark.
+std::vector<TDateTime> DatesDevoirsNotes(Cardinal AGroupe, Cardinal AEleve) {
+  std::set<Cardinal> Services;
+  PourChaqueLigne(TableCourante<TXiService>(), [&](Cardinal N, const TypeService& S) {
+    if (S.NumeroGroupe == AGroupe) Services.insert(N);
+  });
+  std::map<Cardinal, TDateTime> Devoirs;
+  if (!Services.empty())
+    PourChaqueLigne(TableCourante<TXiDevoir>(), [&](Cardinal N, const TypeDevoir& D) {
+      if (Services.count(D.NumeroService)) Devoirs[N] = D.DateDevoir;
+    });
+  std::vector<TDateTime> Dates;
+  if (!Devoirs.empty())
+    PourChaqueLigne(TableCourante<TXiNoteDEleve>(), [&](Cardinal, const TypeNoteDEleve& Note) {
+      if (Note.NumeroEleve != AEleve) return;
+      if (const auto I = Devoirs.find(Note.NumeroDevoir); I != Devoirs.end()) Dates.push_back(I->second);
+    });
+  return Dates;
+}
+
+bool EstDuGroupeALaDate(Cardinal AEleve, Cardinal AGroupe, TDateTime ADate) {
+  bool Dedans = false;
+  const TDateTime Jour = std::floor(ADate);
+  PourChaqueLigne(TableCourante<TXiRelationRessourceEleve>(), [&](Cardinal, const TypeRelationRessourceEleve& R) {
+    if (R.GenreRessource == Groupe && R.NumeroRessource == AGroupe && R.NumeroEleve == AEleve &&
+        std::floor(R.DateDebut) <= Jour && Jour <= std::floor(R.DateFin))
+      Dedans = true;
+  });
+  return Dedans;
+}
+
 // The memberships of a GAEV group brought to the product's from D on: each student's relations
 // over D to the year's end are deleted (starting on or after D) or ended the day before D, then
 // the product's intervals are added.
@@ -435,6 +470,12 @@ void MettreAJourEffectifsGAEV(Cardinal AGroupe, std::map<Cardinal, std::vector<T
                       });
     ModifierDateFinTableauRelations(AFinir, AD - 1);
     for (const TypeIntervalleDates& I : Intervalles) AjouterEleveAuGroupe(Eleve, AGroupe, I.Debut, I.Fin);
+    // A test of the group he has a mark in keeps him in the group for that test's week.
+    for (const TDateTime Date : DatesDevoirsNotes(AGroupe, Eleve))
+      if (!EstDuGroupeALaDate(Eleve, AGroupe, Date)) {
+        const TDateTime Lundi = LundiDeLaSemaine(Date);
+        AjouterEleveAuGroupe(Eleve, AGroupe, Lundi, Lundi + 6);
+      }
   }
 }
 

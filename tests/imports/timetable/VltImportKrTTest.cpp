@@ -12,6 +12,8 @@
 #include "school/services/teaching/JournalBase.h"
 #include "school/tables/timetable/TableDor_JourFerie.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
+#include "school/tables/assessment/TableDor_Devoir.h"
+#include "school/tables/assessment/TableDor_NoteDEleve.h"
 #include "school/tables/assessment/TableDor_MaquetteReleve.h"
 #include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
@@ -264,6 +266,16 @@ TEST_F(ImportKrT, AppartenancesGAEVAutourDeLaDateDeDebut) {
   // In the base: all three from the start; PARTI also from D + 14 on.
   for (const Cardinal E : {Reste, Parti, Fini}) AjouterEleveAuGroupe(E, Groupe, Debut, D + 6);
   AjouterEleveAuGroupe(Parti, Groupe, D + 14, Fin);
+  // PARTI has a mark in a test of the group on the Wednesday two weeks after D.
+  const Cardinal ServiceGroupe = Service(GS_Matiere, 0, 0, Groupe, 0);
+  const Cardinal Devoir = ArticleEssai<TXiDevoir>(*FBase, FIdent, [&](TypeDevoir& L) {
+    L.NumeroService = ServiceGroupe;
+    L.DateDevoir = D + 16;
+  });
+  ArticleEssai<TXiNoteDEleve>(*FBase, FIdent, [&](TypeNoteDEleve& L) {
+    L.NumeroEleve = Parti;
+    L.NumeroDevoir = Devoir;
+  });
   // In the product: RESTE all year; FINI's membership ended at D; PARTI has none.
   MembreKrT(30, Reste, Debut, Fin);
   MembreKrT(30, Fini, Debut, D);
@@ -273,7 +285,8 @@ TEST_F(ImportKrT, AppartenancesGAEVAutourDeLaDateDeDebut) {
   // RESTE's relation ended the day before D and the product's from D on join into one.
   EXPECT_EQ(Appartenances(Reste, Groupe), (P{{Debut, Fin}}));
   EXPECT_EQ(Appartenances(Fini, Groupe), (P{{Debut, D - 1}}));
-  EXPECT_EQ(Appartenances(Parti, Groupe), (P{{Debut, D - 1}}));
+  // PARTI keeps the week of his marked test only.
+  EXPECT_EQ(Appartenances(Parti, Groupe), (P{{Debut, D - 1}, {D + 14, D + 20}}));
 }
 
 TEST_F(ImportKrT, ImportAutomatiqueNeCreeNiNeMarque) {
