@@ -20,6 +20,10 @@
 #include "school/services/core/ServiceService.interface.h"
 #include "school/services/teaching/ServiceCoursDirect.interface.h"
 #include "school/services/teaching/VltCours.h"
+#include "core/base/Chaines.h"
+#include "core/config/JournalEvenements.h"
+#include "school/services/life/ServicePassageInfirmerie.interface.h"
+#include "school/tables/life/TableDor_PassageInfirmerie.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/people/TableDor_Professeur.h"
@@ -518,6 +522,51 @@ Integer DecalerPlaceKrT(Integer APlace, Integer AEcart, Integer APlacesParJour, 
   const Integer Position = Q + AEcart;
   if (Position >= (AEstFin ? -1 : 0)) return J * APlacesParJour + Position;
   return AEstFin ? J * APlacesParJour - 1 : J * APlacesParJour;
+}
+
+TDecalagePassageKrT DecalerPassageInfirmerieKrT(TDateTime& ADepart, TDateTime& ARetour, TDateTime AHeureDebut,
+                                                TDateTime AHeureFin) {
+  const TDateTime DebutDepart = std::floor(ADepart) + AHeureDebut, FinDepart = std::floor(ADepart) + AHeureFin;
+  const TDateTime DebutRetour = std::floor(ARetour) + AHeureDebut;
+  if (ARetour < DebutRetour && std::floor(ARetour) == std::floor(ADepart)) return TDecalagePassageKrT::Supprime;
+  if (ADepart > FinDepart) return TDecalagePassageKrT::Supprime;
+  bool Modifie = false;
+  if (ADepart < DebutDepart) {
+    ADepart = DebutDepart;
+    Modifie = true;
+  }
+  if (ARetour < DebutRetour) {
+    ARetour = DebutRetour;
+    Modifie = true;
+  }
+  return Modifie ? TDecalagePassageKrT::Modifie : TDecalagePassageKrT::Inchange;
+}
+
+void DecalerPassagesInfirmerieKrT(TDateTime AHeureDebut, TDateTime AHeureFin) {
+  std::vector<std::pair<Cardinal, TypePassageInfirmerie>> Passages;
+  PourChaqueLigneCours(TableCourante<TXiPassageInfirmerie>(),
+                       [&](Cardinal N, const TypePassageInfirmerie& P) { Passages.emplace_back(N, P); });
+  for (const auto& [N, P] : Passages) {
+    TDateTime Depart = P.HeureDepart, Retour = P.HeureRetour;
+    const TDecalagePassageKrT Action = DecalerPassageInfirmerieKrT(Depart, Retour, AHeureDebut, AHeureFin);
+    const Cardinal Numero = N;
+    if (Action == TDecalagePassageKrT::Supprime) {
+      if (AppelGarde(&GetServicePassageInfirmerie, [&](IServicePassageInfirmerie& S) { S.Supprimer(Numero); }))
+        AjouterEvenementSiPublie(u"Base", u"Information", u"Passage à l'infirmerie supprimé",
+                                 u"Passage " + IntToStr(P.Ident) + u" hors des heures de la journée", 1);
+    } else if (Action == TDecalagePassageKrT::Modifie) {
+      bool Fait = true;
+      if (Depart != P.HeureDepart)
+        Fait = AppelGarde(&GetServicePassageInfirmerie,
+                          [&](IServicePassageInfirmerie& S) { S.ModifierHeureDepart(Numero, Depart); });
+      if (Retour != P.HeureRetour)
+        Fait = AppelGarde(&GetServicePassageInfirmerie,
+                          [&](IServicePassageInfirmerie& S) { S.ModifierHeureRetour(Numero, Retour); }) && Fait;
+      if (Fait)
+        AjouterEvenementSiPublie(u"Base", u"Information", u"Passage à l'infirmerie déplacé",
+                                 u"Passage " + IntToStr(P.Ident) + u" ramené au début de la journée", 1);
+    }
+  }
 }
 
 }  // namespace qv

@@ -9,6 +9,7 @@
 // an interruption asked between two courses fails the run.
 #pragma once
 
+#include "core/base/DateHeure.h"
 #include "core/base/Types.h"
 
 namespace qv {
@@ -38,5 +39,15 @@ bool ImportCoursRefuseParCalendrierKrT(const TContexteImportKrT& AContexte, Inte
 // start a start goes to the day's first place and an end (which may be -1 within the day) to
 // the place before it.
 Integer DecalerPlaceKrT(Integer APlace, Integer AEcart, Integer APlacesParJour, bool AEstFin);
+
+// An infirmary visit under a new start time of the day: a departure or return before the day's
+// new start (its day plus AHeureDebut) moves to it; a visit wholly outside the day's places (it
+// ends before the day's start, or starts after its last place's end, AHeureFin) is deleted.
+enum class TDecalagePassageKrT { Inchange, Modifie, Supprime };
+TDecalagePassageKrT DecalerPassageInfirmerieKrT(TDateTime& ADepart, TDateTime& ARetour, TDateTime AHeureDebut,
+                                                TDateTime AHeureFin);
+// Every visit of the base brought to the new start time through the visits' service, each change
+// journalled ("Base", "Information"); refusals leave the visit as it was.
+void DecalerPassagesInfirmerieKrT(TDateTime AHeureDebut, TDateTime AHeureFin);
 
 }  // namespace qv

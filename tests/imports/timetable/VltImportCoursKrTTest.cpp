@@ -372,3 +372,38 @@ TEST_F(ImportCoursKrT, RecuperationEtCalendrier) {
 }  // namespace
 }  // namespace test
 }  // namespace qv
+
+namespace qv {
+namespace test {
+namespace {
+
+TEST(DecalerPassageInfirmerieKrT, AuNouveauDebutDeJournee) {
+  // The day now starts at 8:30 and its last place ends at 17:00; day 100.
+  const TDateTime Debut = 8.5 / 24, Fin = 17.0 / 24, H = 1.0 / 24;
+  struct Cas {
+    const char* Nom;
+    TDateTime Depart, Retour;
+    TDecalagePassageKrT Action;
+    TDateTime NouveauDepart, NouveauRetour;
+  };
+  const Cas LCas[] = {
+      {"within the day: kept", 100 + 9 * H, 100 + 10 * H, TDecalagePassageKrT::Inchange, 100 + 9 * H, 100 + 10 * H},
+      {"leaves before the start: moved to it", 100 + 8 * H, 100 + 9 * H, TDecalagePassageKrT::Modifie, 100 + Debut,
+       100 + 9 * H},
+      {"wholly before the start: deleted", 100 + 7 * H, 100 + 8 * H, TDecalagePassageKrT::Supprime, 0, 0},
+      {"after the last place: deleted", 100 + 17.5 * H, 100 + 18 * H, TDecalagePassageKrT::Supprime, 0, 0},
+      {"returns the next morning before the start", 100 + 16 * H, 101 + 8 * H, TDecalagePassageKrT::Modifie,
+       100 + 16 * H, 101 + Debut},
+  };
+  for (const Cas& X : LCas) {
+    TDateTime Depart = X.Depart, Retour = X.Retour;
+    EXPECT_EQ(DecalerPassageInfirmerieKrT(Depart, Retour, Debut, Fin), X.Action) << X.Nom;
+    if (X.Action == TDecalagePassageKrT::Supprime) continue;
+    EXPECT_DOUBLE_EQ(Depart, X.NouveauDepart) << X.Nom;
+    EXPECT_DOUBLE_EQ(Retour, X.NouveauRetour) << X.Nom;
+  }
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
