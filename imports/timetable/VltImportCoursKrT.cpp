@@ -22,7 +22,9 @@
 #include "school/services/teaching/VltCours.h"
 #include "core/base/Chaines.h"
 #include "core/config/JournalEvenements.h"
+#include "school/services/core/ServiceAbsenceEleve.interface.h"
 #include "school/services/life/ServicePassageInfirmerie.interface.h"
+#include "school/tables/life/TableDor_AbsenceEleve.h"
 #include "school/tables/life/TableDor_PassageInfirmerie.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
@@ -567,6 +569,47 @@ void DecalerPassagesInfirmerieKrT(TDateTime AHeureDebut, TDateTime AHeureFin) {
                                  u"Passage " + IntToStr(P.Ident) + u" ramené au début de la journée", 1);
     }
   }
+}
+
+Integer EcartPlacesKrT(TDateTime AAncienneHeure, TDateTime ANouvelleHeure, Integer AMinutesParPlace) {
+  const Integer Minutes = static_cast<Integer>(std::lround(std::fabs(AAncienneHeure - ANouvelleHeure) * 24 * 60));
+  const Integer D = ANouvelleHeure <= AAncienneHeure ? Minutes : -Minutes;
+  return AMinutesParPlace > 0 ? D / AMinutesParPlace : 0;
+}
+
+void DecalerPlacesVieScolaireKrT(TDateTime AAncienneHeure, TDateTime ANouvelleHeure) {
+  const TBaseXiDor* B = BaseCours();
+  const TParametresGrille* G = B ? B->Parametres<TParametresGrille>() : nullptr;
+  if (!G) return;
+  const Integer P = G->PlacesParJour();
+  const Integer S = EcartPlacesKrT(AAncienneHeure, ANouvelleHeure, G->MinutesParPlace());
+  if (S != 0) {
+    std::vector<std::pair<Cardinal, TypeAbsenceEleve>> Absences;
+    PourChaqueLigneCours(TableCourante<TXiAbsenceEleve>(),
+                         [&](Cardinal N, const TypeAbsenceEleve& A) { Absences.emplace_back(N, A); });
+    constexpr Cardinal SansFin = static_cast<Cardinal>(-1);
+    // The deletions first, so that a shifted absence never meets one about to go.
+    std::vector<std::pair<Cardinal, TypeAbsenceEleve>> AModifier;
+    for (auto& [N, A] : Absences) {
+      const Integer Debut = DecalerPlaceKrT(static_cast<Integer>(A.PlaceDebut), S, P, false);
+      const Integer Fin = A.PlaceFin == SansFin ? -1 : DecalerPlaceKrT(static_cast<Integer>(A.PlaceFin), S, P, true);
+      const Cardinal Numero = N;
+      if (A.PlaceFin != SansFin && Fin < Debut) {
+        AppelGarde(&GetServiceAbsenceEleve, [&](IServiceAbsenceEleve& I) { I.Supprimer(Numero); });
+        continue;
+      }
+      A.PlaceDebut = static_cast<Cardinal>(Debut);
+      if (A.PlaceFin != SansFin) A.PlaceFin = static_cast<Cardinal>(Fin);
+      AModifier.emplace_back(N, A);
+    }
+    for (const auto& [N, A] : AModifier) {
+      const Cardinal Numero = N;
+      const TypeAbsenceEleve Valeur = A;
+      AppelGarde(&GetServiceAbsenceEleve, [&](IServiceAbsenceEleve& I) { I.Modifier(Numero, Valeur); });
+    }
+  }
+  const TDateTime FinJournee = ANouvelleHeure + static_cast<double>(P) * G->MinutesParPlace() / (24.0 * 60);
+  DecalerPassagesInfirmerieKrT(ANouvelleHeure, FinJournee);
 }
 
 }  // namespace qv

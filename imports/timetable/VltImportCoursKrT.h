@@ -40,6 +40,15 @@ bool ImportCoursRefuseParCalendrierKrT(const TContexteImportKrT& AContexte, Inte
 // the place before it.
 Integer DecalerPlaceKrT(Integer APlace, Integer AEcart, Integer APlacesParJour, bool AEstFin);
 
+// The school-life records brought to a new start time of the day's first place (times of the
+// day): the shift in places is the difference in minutes, positive when the new time is not
+// later, divided by the grid's place length (toward zero); each student absence has its places
+// shifted, deleted when its end comes before its start; the infirmary visits follow the new
+// start (DecalerPassagesInfirmerieKrT, up to the end of the day's last place).
+void DecalerPlacesVieScolaireKrT(TDateTime AAncienneHeure, TDateTime ANouvelleHeure);
+// The shift in places between two start times for places of AMinutesParPlace minutes.
+Integer EcartPlacesKrT(TDateTime AAncienneHeure, TDateTime ANouvelleHeure, Integer AMinutesParPlace);
+
 // An infirmary visit under a new start time of the day: a departure or return before the day's
 // new start (its day plus AHeureDebut) moves to it; a visit wholly outside the day's places (it
 // ends before the day's start, or starts after its last place's end, AHeureFin) is deleted.

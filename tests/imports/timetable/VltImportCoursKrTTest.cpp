@@ -14,9 +14,12 @@
 #include "school/services/teaching/ServicesCoursVlt.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_MaquetteReleve.h"
+#include "school/tables/life/TableDor_AbsenceEleve.h"
+#include "school/tables/life/TableDor_PassageInfirmerie.h"
 #include "school/tables/lists/TableDor_Modalite.h"
 #include "school/tables/lists/TableDor_Site.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/teaching/TableDor_Groupe.h"
 #include "school/tables/teaching/TableDor_Matiere.h"
@@ -402,6 +405,64 @@ TEST(DecalerPassageInfirmerieKrT, AuNouveauDebutDeJournee) {
     EXPECT_DOUBLE_EQ(Depart, X.NouveauDepart) << X.Nom;
     EXPECT_DOUBLE_EQ(Retour, X.NouveauRetour) << X.Nom;
   }
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
+
+namespace qv {
+namespace test {
+namespace {
+
+TEST_F(ImportCoursKrT, VieScolaireAuNouveauDebut) {
+  // 20 places of 30 minutes a day.
+  ASSERT_EQ(FBase->Parametres<TParametresGrille>()->PlacesParJour(), 20);
+  const TDateTime H = 1.0 / 24;
+  EXPECT_EQ(EcartPlacesKrT(8 * H, 7 * H, 30), 2);
+  EXPECT_EQ(EcartPlacesKrT(8 * H, 9.25 * H, 30), -2);  // 75 minutes: two places, toward zero
+  const Cardinal E = Eleve(u"ABSENT");
+  const auto Absence = [&](Cardinal ADebut, Cardinal AFin) {
+    return ArticleEssai<TXiAbsenceEleve>(*FBase, FIdent, [&](TypeAbsenceEleve& A) {
+      A.NumeroEleve = E;
+      A.PlaceDebut = ADebut;
+      A.PlaceFin = AFin;
+    });
+  };
+  TXiAbsenceEleve& Absences = *FBase->Table<TXiAbsenceEleve>();
+  const auto Places = [&](Cardinal N) {
+    const TypeAbsenceEleve A = Absences.Lire(N);
+    return std::pair{A.PlaceDebut, A.PlaceFin};
+  };
+  const Cardinal A = Absence(3, 5), B = Absence(19, 19);
+  const Cardinal Passage = ArticleEssai<TXiPassageInfirmerie>(*FBase, FIdent, [&](TypePassageInfirmerie& P) {
+    P.NumeroEleve = E;
+    P.HeureDepart = 100 + 7.5 * H;
+    P.HeureRetour = 100 + 8.5 * H;
+  });
+  const Cardinal Long = ArticleEssai<TXiPassageInfirmerie>(*FBase, FIdent, [&](TypePassageInfirmerie& P) {
+    P.NumeroEleve = E;
+    P.HeureDepart = 100 + 8 * H;
+    P.HeureRetour = 100 + 10 * H;
+  });
+
+  // The day starts an hour earlier: two places later in the day, kept within it.
+  DecalerPlacesVieScolaireKrT(8 * H, 7 * H);
+  EXPECT_EQ(Places(A), (std::pair<Cardinal, Cardinal>{5, 7}));
+  EXPECT_EQ(Places(B), (std::pair<Cardinal, Cardinal>{20, 20}));
+  EXPECT_DOUBLE_EQ(FBase->Table<TXiPassageInfirmerie>()->Lire(Passage).HeureDepart, 100 + 7.5 * H);
+
+  // Then it starts at 9:00, two hours later: back four places; an absence pushed before its day's
+  // start ends before it starts and goes (B, at the next day's first place, and C); the visit
+  // back at 8:30 lies wholly before the day and goes, the one leaving at 8:00 leaves at 9:00.
+  const Cardinal C = Absence(1, 1);
+  DecalerPlacesVieScolaireKrT(7 * H, 9 * H);
+  EXPECT_EQ(Places(A), (std::pair<Cardinal, Cardinal>{1, 3}));
+  EXPECT_FALSE(Absences.ArticleExiste(B));
+  EXPECT_FALSE(Absences.ArticleExiste(C));
+  EXPECT_FALSE(FBase->Table<TXiPassageInfirmerie>()->ArticleExiste(Passage));
+  EXPECT_DOUBLE_EQ(FBase->Table<TXiPassageInfirmerie>()->Lire(Long).HeureDepart, 100 + 9 * H);
+  EXPECT_DOUBLE_EQ(FBase->Table<TXiPassageInfirmerie>()->Lire(Long).HeureRetour, 100 + 10 * H);
 }
 
 }  // namespace
