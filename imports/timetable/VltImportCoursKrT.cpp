@@ -426,6 +426,37 @@ bool CorrespondanceValidee(TContexteImportKrT& AContexte, Integer AListe) {
 
 }  // namespace
 
+void SupprimerCoursProfesseursMultiplesKrT(TContexteImportKrT& AContexte) {
+  TTablesKrT& Tables = AContexte.Tables();
+  TXiRelationCoursKrT* Liens = Tables.XiRelationCoursKrT.get();
+  TXiCoursKrT* Cours = Tables.XiCoursKrT.get();
+  if (!Liens || !Cours || !Tables.XiProfesseurKrT) return;
+  std::vector<std::pair<Cardinal, TypeRelationCoursKrT>> Multiples;
+  PourChaqueLigneCours(Liens, [&](Cardinal N, const TypeRelationCoursKrT& L) {
+    if (L.GenreRessource != Professeur) return;
+    TypeProfesseurKrT P;
+    if (Tables.XiProfesseurKrT->LireSiExiste(NumeroKrTDIdent(*Tables.XiProfesseurKrT, L.IdentRessourceKrT), P) &&
+        P.NombreDOccurences > 100)
+      Multiples.emplace_back(N, L);
+  });
+  for (const auto& Multiple : Multiples) {
+    const Cardinal NumeroLien = Multiple.first;
+    const TypeRelationCoursKrT& L = Multiple.second;
+    for (const TypeGenreRessource Genre : {TypeGenreRessource::Classe, Groupe, PartieDivision}) {
+      Cardinal Premier = 0;
+      PourChaqueLigneCours(Liens, [&](Cardinal N, const TypeRelationCoursKrT& R) {
+        if (Premier == 0 && R.IdentCoursKrT == L.IdentCoursKrT && R.GenreRessource == Genre) Premier = N;
+      });
+      if (Premier != 0) {
+        Liens->Supprimer(Premier);
+        break;
+      }
+    }
+    if (const Cardinal C = NumeroKrTDIdent(*Cours, L.IdentCoursKrT)) Cours->Supprimer(C);
+    if (Liens->ArticleExiste(NumeroLien)) Liens->Supprimer(NumeroLien);
+  }
+}
+
 bool RecupererCoursKrT(TContexteImportKrT& AContexte, Integer APlacesParJourSauvees) {
   bool F = false;
   const bool Auto = EstAutomatiqueCours(AContexte.Genre);
@@ -438,6 +469,7 @@ bool RecupererCoursKrT(TContexteImportKrT& AContexte, Integer APlacesParJourSauv
     }
   };
   if (AContexte.Contient(I_KRT_Cours)) {
+    SupprimerCoursProfesseursMultiplesKrT(AContexte);
     const Integer W = SemainesEcartCalendrierKrT(AContexte);
     if (W > 51) {
       F = true;

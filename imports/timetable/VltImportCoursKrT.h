@@ -26,6 +26,11 @@ bool CreerCoursKrT(TContexteImportKrT& AContexte);
 // the failure flag.
 bool RecupererCoursKrT(TContexteImportKrT& AContexte, Integer APlacesParJourSauvees);
 
+// Drops from the product's tables every course of a teacher standing for more than 100 people:
+// for each such teacher link, the course's first class, group or class-part link, the course and
+// the teacher link.
+void SupprimerCoursProfesseursMultiplesKrT(TContexteImportKrT& AContexte);
+
 // The weeks between the product's first week and the base's first Monday (0 when the product
 // gives no date).
 Integer SemainesEcartCalendrierKrT(const TContexteImportKrT& AContexte);

@@ -468,3 +468,34 @@ TEST_F(ImportCoursKrT, VieScolaireAuNouveauDebut) {
 }  // namespace
 }  // namespace test
 }  // namespace qv
+
+namespace qv {
+namespace test {
+namespace {
+
+TEST_F(ImportCoursKrT, ProfesseursDePlusDeCentPersonnes) {
+  ProfesseurKrT(5, u"REMPLACANTS", u"");
+  TypeProfesseurKrT P = LireProfesseurKrT(3);
+  P.NombreDOccurences = 101;
+  ASSERT_TRUE(FTables.XiProfesseurKrT->Modifier(3, P));  // ident 5 stands for 101 people
+  const Cardinal Multiple = CoursKrT(1, 4, {5});
+  const Cardinal Cent = CoursKrT(2, 8, {4});
+  P = LireProfesseurKrT(2);
+  P.NombreDOccurences = 100;
+  ASSERT_TRUE(FTables.XiProfesseurKrT->Modifier(2, P));  // DUPONT stands for 100: kept
+  SupprimerCoursProfesseursMultiplesKrT(*FContexte);
+  EXPECT_FALSE(FTables.XiCoursKrT->ArticleExiste(Multiple));
+  EXPECT_TRUE(FTables.XiCoursKrT->ArticleExiste(Cent));
+  // Course 1's class link and teacher link are gone; course 2 keeps both.
+  Integer Liens1 = 0, Liens2 = 0;
+  TypeParcoursXi Parcours;
+  FTables.XiRelationCoursKrT->InitialiserParcours(Parcours);
+  TypeRelationCoursKrT L;
+  while (FTables.XiRelationCoursKrT->SuivantEtLire(Parcours, L)) (L.IdentCoursKrT == 1 ? Liens1 : Liens2) += 1;
+  EXPECT_EQ(Liens1, 0);
+  EXPECT_EQ(Liens2, 2);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
