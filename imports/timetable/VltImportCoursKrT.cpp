@@ -35,6 +35,7 @@
 #include "school/tables/teaching/TableDor_Matiere.h"
 #include "school/tables/teaching/TableDor_Service.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
+#include "school/tables/timetable/TableDor_RelationCoursSubstitut.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 
 namespace qv {
@@ -361,6 +362,45 @@ void TraiterCoursKrT(TEtatCreationCours& AEtat, Cardinal ANumeroCoursKrT, const 
   }
 }
 
+// The base course a product course ident is linked to; 0 otherwise.
+Cardinal CoursBaseDeKrT(const TTablesKrT& ATables, Cardinal AIdentKrT) {
+  TypeCoursKrT C;
+  if (!ATables.XiCoursKrT || !ATables.XiCoursKrT->LireSiExiste(NumeroKrTDIdent(*ATables.XiCoursKrT, AIdentKrT), C))
+    return 0;
+  return NumeroBaseCours<TXiCours>(C.IdentVLT);
+}
+
+// The product's substitutions between linked courses: the base relation's weeks gain the
+// product's (created when missing), then the substitute course gains the weeks of the product's
+// that its normal course has and it has not.
+void ImporterSubstitutionsKrT(TContexteImportKrT& AContexte) {
+  const TTablesKrT& Tables = AContexte.Tables();
+  TXiCours* Cours = TableCourante<TXiCours>();
+  if (!Cours) return;
+  PourChaqueLigneCours(Tables.XiRelationCoursSubstitutKRT.get(), [&](Cardinal, const TypeRelationCoursSubstitutKRT& R) {
+    const Cardinal Normal = CoursBaseDeKrT(Tables, R.IdentCoursNormalKrt);
+    const Cardinal Substitut = CoursBaseDeKrT(Tables, R.IdentCoursSubstitutKrt);
+    if (Normal == 0 || Substitut == 0) return;
+    Cardinal Relation = 0;
+    TypeDomaine Domaine;
+    PourChaqueLigneCours(TableCourante<TXiRelationCoursSubstitut>(),
+                         [&](Cardinal N, const TypeRelationCoursSubstitut& L) {
+                           if (L.NumeroCoursNormal == Normal && L.NumeroCoursSubstitut == Substitut) {
+                             Relation = N;
+                             Domaine = L.Domaine;
+                           }
+                         });
+    if (Relation != 0)
+      ModifierDomaineRelationCoursSubstitut(Relation, Domaine + R.Domaine);
+    else
+      CreerRelationCoursSubstitut(Normal, Substitut, R.Domaine);
+    TypeCours CN, CS;
+    if (!Cours->LireSiExiste(Normal, CN) || !Cours->LireSiExiste(Substitut, CS)) return;
+    const TypeDomaine Ajout = (R.Domaine * CN.DomaineCours) - CS.DomaineCours;
+    if (!Ajout.EstVide()) ModifierDomaineCours(Substitut, CS.DomaineCours + Ajout);
+  });
+}
+
 }  // namespace
 
 bool CreerCoursKrT(TContexteImportKrT& AContexte) {
@@ -394,6 +434,7 @@ bool CreerCoursKrT(TContexteImportKrT& AContexte) {
       for (const TypeRelationCoursKrT& L : LiensProfesseurs) TraiterCoursKrT(Etat, N, C, LiensProfesseurs, &L, {});
     }
   }
+  if (AContexte.NouvelleGestionKRTDImportDesCours) ImporterSubstitutionsKrT(AContexte);
   TGestionCours::NettoyerLesCoursSansDomaine();
   SupprimerCoursEnDouble();
   return false;

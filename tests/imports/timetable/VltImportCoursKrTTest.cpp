@@ -27,6 +27,7 @@
 #include "school/tables/teaching/TableDor_Service.h"
 #include "school/tables/timetable/TableDor_Alternance.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
+#include "school/tables/timetable/TableDor_RelationCoursSubstitut.h"
 #include "tables/I_TransactionBase.h"
 #include "tests/imports/timetable/AideImportKrT.h"
 #include "tests/school/tables/timetable/AideCalendrier.h"
@@ -494,6 +495,51 @@ TEST_F(ImportCoursKrT, ProfesseursDePlusDeCentPersonnes) {
   while (FTables.XiRelationCoursKrT->SuivantEtLire(Parcours, L)) (L.IdentCoursKrT == 1 ? Liens1 : Liens2) += 1;
   EXPECT_EQ(Liens1, 0);
   EXPECT_EQ(Liens2, 2);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
+
+namespace qv {
+namespace test {
+namespace {
+
+TEST_F(ImportCoursKrT, SubstitutionsSousLaNouvelleGestion) {
+  // A normal course on weeks 1 to 10 and its substitute, a permanence at another place on week 3
+  // only; the product says it stands in for it on weeks 3 to 4 and 20.
+  FContexte->NouvelleGestionKRTDImportDesCours = true;
+  const Cardinal Normal = CoursKrT(1, 4, {3});
+  const Cardinal Substitut = CoursKrT(2, 8, {4});
+  TypeCoursKrT S = FTables.XiCoursKrT->Lire(Substitut);
+  S.StatutCours = EnseignementRemplacement;
+  S.DomaineCours = TypeDomaine{};
+  S.DomaineCours.Inclure(3);
+  FTables.XiCoursKrT->Modifier(Substitut, S);
+  TypeRelationCoursSubstitutKRT R{};
+  R.Ident = 1;
+  R.IdentCoursNormalKrt = 1;
+  R.IdentCoursSubstitutKrt = 2;
+  R.Domaine.InclureIntervalle(3, 4);
+  R.Domaine.Inclure(20);
+  FTables.XiRelationCoursSubstitutKRT->Creer(R);
+  EXPECT_FALSE(CreerCoursKrT(*FContexte));
+
+  const Cardinal BN = CoursBaseDe(Normal), BS = CoursBaseDe(Substitut);
+  ASSERT_NE(BN, 0u);
+  ASSERT_NE(BS, 0u);
+  const TXiRelationCoursSubstitut& Relations = *FBase->Table<TXiRelationCoursSubstitut>();
+  ASSERT_EQ(Relations.NombreArticles(), 1);
+  TypeParcoursXi Parcours;
+  Relations.InitialiserParcours(Parcours);
+  TypeRelationCoursSubstitut L;
+  ASSERT_TRUE(Relations.SuivantEtLire(Parcours, L));
+  EXPECT_EQ(L.NumeroCoursNormal, BN);
+  EXPECT_EQ(L.NumeroCoursSubstitut, BS);
+  // The substitute gains week 4 (the normal course has it), not week 20 (it has not).
+  TypeDomaine Attendu;
+  Attendu.InclureIntervalle(3, 4);
+  EXPECT_EQ(Cours().Lire(BS).DomaineCours, Attendu);
 }
 
 }  // namespace
