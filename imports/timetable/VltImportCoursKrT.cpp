@@ -36,6 +36,10 @@
 #include "school/tables/teaching/TableDor_Service.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "school/tables/timetable/TableDor_RelationCoursSubstitut.h"
+#include "school/services/timetable/VltAnnulationCours.h"
+#include "school/tables/life/TableDor_AbsenceRessource.h"
+#include "school/tables/life/TableDor_MotifAbsenceRessource.h"
+#include "school/tables/timetable/TableDor_AnnulationCours.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 
 namespace qv {
@@ -401,6 +405,62 @@ void ImporterSubstitutionsKrT(TContexteImportKrT& AContexte) {
   });
 }
 
+// The base absence a product absence of a teacher or a class stands for: same genre, resource,
+// start place and reason; 0 when none.
+Cardinal AbsenceBaseDeKrT(const TypeAbsenceRessourceKrT& A) {
+  const TypeGenreRessource Genre = A.Genre == KRT_GA_Professeur ? Professeur : TypeGenreRessource::Classe;
+  const Cardinal Ressource =
+      A.IdentRessourceVLT <= 0 ? 0
+      : Genre == Professeur    ? NumeroBaseCours<TXiProfesseur>(static_cast<Cardinal>(A.IdentRessourceVLT))
+                               : NumeroBaseCours<TXiClasse>(static_cast<Cardinal>(A.IdentRessourceVLT));
+  const Cardinal Motif =
+      A.IdentMotifAbsenceVLT > 0 ? NumeroBaseCours<TXiMotifAbsenceRessource>(static_cast<Cardinal>(A.IdentMotifAbsenceVLT)) : 0;
+  Cardinal Trouvee = 0;
+  if (Ressource != 0 && A.PlaceDebut >= 0)
+    PourChaqueLigneCours(TableCourante<TXiAbsenceRessource>(), [&](Cardinal N, const TypeAbsenceRessource& B) {
+      if (Trouvee == 0 && B.GenreRessource == Genre && B.NumeroRessource == Ressource &&
+          B.PlaceDebut == static_cast<Cardinal>(A.PlaceDebut) && B.NumeroMotif == Motif)
+        Trouvee = N;
+    });
+  return Trouvee;
+}
+
+// The product's cancellations of linked courses: a council's become manual ones, an absence's
+// name the base absence it stands for (an untreated one is manual); one already in the base for
+// that course, cause and cause number gains the weeks, else it is created.
+void ImporterAnnulationsKrT(TContexteImportKrT& AContexte) {
+  const TTablesKrT& Tables = AContexte.Tables();
+  const TypeDomaine Masque = MasqueAnnee();
+  PourChaqueLigneCours(Tables.XiCoursKRTAnnule.get(), [&](Cardinal, const TypeCoursKRTAnnule& C) {
+    const Cardinal Cours = CoursBaseDeKrT(Tables, C.IdentCoursKrt);
+    if (Cours == 0) return;
+    TypeCauseAnnulationCours Cause = C.Cause;
+    Cardinal NumeroCause = 0;
+    if (Cause == cacSessionConseil || Cause == cacConseilDeClasse) Cause = cacManuelle;
+    if (Cause == cacAbsence) {
+      TypeAbsenceRessourceKrT A;
+      if (Tables.XiAbsenceRessourceKrT &&
+          Tables.XiAbsenceRessourceKrT->LireSiExiste(NumeroKrTDIdent(*Tables.XiAbsenceRessourceKrT, C.IdentCause), A)) {
+        if (A.Genre == KRT_GA_NonTraite) Cause = cacManuelle;
+        else NumeroCause = AbsenceBaseDeKrT(A);
+      }
+    }
+    Cardinal Existante = 0;
+    TypeDomaine Domaine;
+    PourChaqueLigneCours(TableCourante<TXiAnnulationCours>(), [&](Cardinal N, const TypeAnnulationCours& B) {
+      if (Existante == 0 && B.NumeroCours == Cours && B.GenreCauseAnnulation == Cause &&
+          B.NumeroCauseAnnulation == NumeroCause) {
+        Existante = N;
+        Domaine = B.DomaineAnnulation;
+      }
+    });
+    if (Existante != 0)
+      ModifierDomaineAnnulation(Existante, (Domaine + C.Domaine) * Masque);
+    else
+      CreerAnnulationCours(Cours, Cause, NumeroCause, C.Domaine);
+  });
+}
+
 }  // namespace
 
 bool CreerCoursKrT(TContexteImportKrT& AContexte) {
@@ -434,7 +494,10 @@ bool CreerCoursKrT(TContexteImportKrT& AContexte) {
       for (const TypeRelationCoursKrT& L : LiensProfesseurs) TraiterCoursKrT(Etat, N, C, LiensProfesseurs, &L, {});
     }
   }
-  if (AContexte.NouvelleGestionKRTDImportDesCours) ImporterSubstitutionsKrT(AContexte);
+  if (AContexte.NouvelleGestionKRTDImportDesCours) {
+    ImporterSubstitutionsKrT(AContexte);
+    ImporterAnnulationsKrT(AContexte);
+  }
   TGestionCours::NettoyerLesCoursSansDomaine();
   SupprimerCoursEnDouble();
   return false;

@@ -28,6 +28,7 @@
 #include "school/tables/timetable/TableDor_Alternance.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "school/tables/timetable/TableDor_RelationCoursSubstitut.h"
+#include "school/tables/timetable/TableDor_AnnulationCours.h"
 #include "tables/I_TransactionBase.h"
 #include "tests/imports/timetable/AideImportKrT.h"
 #include "tests/school/tables/timetable/AideCalendrier.h"
@@ -540,6 +541,54 @@ TEST_F(ImportCoursKrT, SubstitutionsSousLaNouvelleGestion) {
   TypeDomaine Attendu;
   Attendu.InclureIntervalle(3, 4);
   EXPECT_EQ(Cours().Lire(BS).DomaineCours, Attendu);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
+
+namespace qv {
+namespace test {
+namespace {
+
+TEST_F(ImportCoursKrT, AnnulationsEtLeursCauses) {
+  FContexte->NouvelleGestionKRTDImportDesCours = true;
+  const Cardinal K = CoursKrT(1, 4, {3});
+  const auto Annulation = [&](Cardinal AIdent, TypeCauseAnnulationCours ACause, Integer ADebut, Integer AFin,
+                              Cardinal AIdentCause = 0) {
+    TypeCoursKRTAnnule A{};
+    A.Ident = AIdent;
+    A.IdentCoursKrt = 1;
+    A.Cause = ACause;
+    A.IdentCause = AIdentCause;
+    A.Domaine.InclureIntervalle(ADebut, AFin);
+    FTables.XiCoursKRTAnnule->Creer(A);
+  };
+  // Two manual ones join; a council's is manual; an untreated absence's is manual too.
+  Annulation(1, cacManuelle, 2, 3);
+  Annulation(2, cacManuelle, 5, 5);
+  Annulation(3, cacConseilDeClasse, 7, 7);
+  TypeAbsenceRessourceKrT Absence{};
+  Absence.Ident = 40;
+  Absence.Genre = KRT_GA_NonTraite;
+  FTables.XiAbsenceRessourceKrT->Creer(Absence);
+  Annulation(4, cacAbsence, 9, 9, 40);
+  EXPECT_FALSE(CreerCoursKrT(*FContexte));
+
+  const Cardinal Cours_ = CoursBaseDe(K);
+  ASSERT_NE(Cours_, 0u);
+  const TXiAnnulationCours& Annulations = *FBase->Table<TXiAnnulationCours>();
+  ASSERT_EQ(Annulations.NombreArticles(), 1);
+  TypeParcoursXi Parcours;
+  Annulations.InitialiserParcours(Parcours);
+  TypeAnnulationCours A;
+  ASSERT_TRUE(Annulations.SuivantEtLire(Parcours, A));
+  EXPECT_EQ(A.NumeroCours, Cours_);
+  EXPECT_EQ(A.GenreCauseAnnulation, cacManuelle);
+  EXPECT_EQ(A.NumeroCauseAnnulation, 0u);
+  TypeDomaine Attendu;
+  for (const Integer W : {2, 3, 5, 7, 9}) Attendu.Inclure(W);
+  EXPECT_EQ(A.DomaineAnnulation, Attendu);
 }
 
 }  // namespace
