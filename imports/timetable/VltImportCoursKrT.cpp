@@ -10,6 +10,7 @@
 
 #include "imports/bases/ImportEnCours.h"
 #include "imports/timetable/ContexteImportKrT.h"
+#include "imports/timetable/VltCorrespondanceCahierTexte.h"
 #include "imports/timetable/VltCorrespondanceKrT.h"
 #include "imports/timetable/VltImportKrT.h"
 #include "school/services/communication/ServiceParametresImportKrt.interface.h"
@@ -19,6 +20,7 @@
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/core/ServiceService.interface.h"
 #include "school/services/teaching/ServiceCoursDirect.interface.h"
+#include "school/services/teaching/VltCahierDeTexte.h"
 #include "school/services/teaching/VltCours.h"
 #include "core/base/Chaines.h"
 #include "core/config/JournalEvenements.h"
@@ -498,7 +500,24 @@ bool CreerCoursKrT(TContexteImportKrT& AContexte) {
     ImporterSubstitutionsKrT(AContexte);
     ImporterAnnulationsKrT(AContexte);
   }
+  // The homework-book entries of normal courses whose room changed follow them; those left on
+  // courses without weeks, or outside their course's, are given new courses (an automatic run
+  // fails on them, another fails when their choice is cancelled).
+  TTraitementCahierDeTexte::ReportAutomatiqueDeCDTDeCoursNormalAyantChangeDeSalleApreImportKRT(
+      AContexte.DomaineImportCours);
+  TCardinalDynArray Cahiers;
+  TGestionCours::RechercheCahiersDeTextesAssociesADesCoursSansDomaine(Cahiers);
+  if (!Cahiers.empty()) {
+    if (AContexte.Genre == cGenreImportMAJAutoCoursKRT || AContexte.Genre == cGenreImportMAJAutoCoursZQ) {
+      AppelGarde(&GetServiceParametresImportKrt, [](IServiceParametresImportKrt& S) {
+        S.AjouterMessageDAlerteImportAutoKrT(MessageIA_PbCahierDeTextes);
+      });
+      return true;
+    }
+    if (!AssocierCahiersDeTexteAuxNouveauxCours(Cahiers)) return true;
+  }
   TGestionCours::NettoyerLesCoursSansDomaine();
+  TTraitementCahierDeTexte::ReportAutomatiqueDeCDTSurCoursAnnulesParSalleApreImportKRT(AContexte.DomaineImportCours);
   SupprimerCoursEnDouble();
   return false;
 }

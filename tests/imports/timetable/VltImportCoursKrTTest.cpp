@@ -20,6 +20,7 @@
 #include "school/tables/lists/TableDor_Site.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
+#include "school/tables/teaching/TableDor_CahierDeTexte.h"
 #include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/teaching/TableDor_Groupe.h"
 #include "school/tables/teaching/TableDor_Matiere.h"
@@ -589,6 +590,41 @@ TEST_F(ImportCoursKrT, AnnulationsEtLeursCauses) {
   TypeDomaine Attendu;
   for (const Integer W : {2, 3, 5, 7, 9}) Attendu.Inclure(W);
   EXPECT_EQ(A.DomaineAnnulation, Attendu);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
+
+namespace qv {
+namespace test {
+namespace {
+
+TEST_F(ImportCoursKrT, CahiersDeTextesSansCours) {
+  // A base course without weeks carries a homework-book entry: an automatic run fails on it, an
+  // interactive one fails when the entries' choice is cancelled (no choice installed cancels).
+  TypeCours C;
+  Cours().InitialiserContenu(C);
+  C.Place = 30;
+  C.Duree = 2;
+  C.NumeroMatiere = FMaths;
+  Cardinal Base = 0;
+  GetServiceCoursDirect(Liste())->CreerSurModele(C, Base);
+  ASSERT_NE(Base, 0u);
+  ArticleEssai<TXiCahierDeTexte>(*FBase, FIdent, [&](TypeCahierDeTexte& L) {
+    L.NumeroCours = Base;
+    L.Domaine.Inclure(2);
+  });
+  CoursKrT(1, 4, {3});
+  for (const Byte Genre : {cGenreImportMAJAutoCoursKRT, cGenreImportRecuperationKRT}) {
+    FContexte->Genre = Genre;
+    EXPECT_TRUE(CreerCoursKrT(*FContexte)) << int(Genre);
+    EXPECT_TRUE(Cours().ArticleExiste(Base)) << int(Genre);  // nothing cleaned after the failure
+  }
+  // Without the entry the run goes on and the course without weeks is cleaned away.
+  FBase->Table<TXiCahierDeTexte>()->Vider();
+  EXPECT_FALSE(CreerCoursKrT(*FContexte));
+  EXPECT_FALSE(Cours().ArticleExiste(Base));
 }
 
 }  // namespace
