@@ -649,6 +649,7 @@ bool RecupererCoursKrT(TContexteImportKrT& AContexte, Integer APlacesParJourSauv
   if (AContexte.Contient(I_KRT_Cours) && CreerCoursKrT(AContexte)) return true;
   if (!AContexte.NouvelleGestionKRTDImportDesCours && AContexte.Contient(I_KRT_Cours))
     ImporterAbsencesRessourcesKrT(AContexte);
+  RecalculerVolumesHorairesServices();
   return false;
 }
 

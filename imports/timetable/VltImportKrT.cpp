@@ -23,11 +23,13 @@
 #include "school/services/teaching/JournalBase.h"
 #include "school/services/teaching/ServiceGroupe.interface.h"
 #include "school/services/teaching/ServiceRelationRessourceEleve.interface.h"
+#include "school/services/core/ServiceService.interface.h"
 #include "school/services/teaching/VltClasse.h"
 #include "school/services/teaching/VltGroupe.h"
 #include "school/services/teaching/VltMatiere.h"
 #include "school/services/teaching/VltRelationMatiereEleve.h"
 #include "school/services/teaching/VltRelationRessourceEleve.h"
+#include "school/services/teaching/VltService.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
 #include "school/tables/lists/TableDor_Niveau.h"
@@ -544,6 +546,18 @@ void ImporterRelationsClasseMEFKrT(TContexteImportKrT& AContexte) {
 
 }  // namespace
 
+void RecalculerVolumesHorairesServices() {
+  std::vector<std::pair<Cardinal, Cardinal>> Volumes;
+  PourChaqueLigne(TableCourante<TXiService>(), [&](Cardinal N, const TypeService& S) {
+    if (S.GenreService == GS_Matiere) Volumes.emplace_back(N, S.VolumeHoraire);
+  });
+  for (const auto& [N, Stocke] : Volumes) {
+    const Cardinal Numero = N, Volume = TService::CalculVolumeHoraire(N);
+    if (Volume != Stocke)
+      AppelGarde(&GetServiceService, [&](IServiceService& S) { S.ModifierVolumeHoraire(Numero, Volume); });
+  }
+}
+
 void ImporterRessourcesKrT(TContexteImportKrT& AContexte) {
   ImporterNiveauxKrT(AContexte);
   AContexte.Avancer();
@@ -573,6 +587,7 @@ bool ConstruireBaseDepuisKrT(TContexteImportKrT& AContexte) {
     if (AContexte.CreerCoursKrT && AContexte.CreerCoursKrT()) AContexte.Echec = true;
     AContexte.Avancer();
     if (!AContexte.NouvelleGestionKRTDImportDesCours) ImporterAbsencesRessourcesKrT(AContexte);
+    RecalculerVolumesHorairesServices();
     VerifierPourAnneeJourFerie();
     if (ConseilsAutorises(AContexte)) AContexte.ImportConseils->Importer();
   } catch (const Exception& E) {

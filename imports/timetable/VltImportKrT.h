@@ -57,6 +57,8 @@ void AffecterElevesGroupeKrT(TContexteImportKrT& AContexte, Cardinal ANumeroGrou
 TDateTime DateDebutGAEVKrT(const TContexteImportKrT& AContexte);
 void ImporterGroupesGAEVKrT(TContexteImportKrT& AContexte, bool ACreationSeule);
 void ImporterCodesSconetGroupesKrT(TContexteImportKrT& AContexte);
+// Each subject teaching service given the weekly volume its timetable makes, when it differs.
+void RecalculerVolumesHorairesServices();
 // Levels, teachers, absence reasons, classes, class-MEF links, groups, GAEV groups.
 void ImporterRessourcesKrT(TContexteImportKrT& AContexte);
 

@@ -630,3 +630,24 @@ TEST_F(ImportCoursKrT, CahiersDeTextesSansCours) {
 }  // namespace
 }  // namespace test
 }  // namespace qv
+
+namespace qv {
+namespace test {
+namespace {
+
+TEST_F(ImportCoursKrT, VolumesDesServicesCrees) {
+  // A course the product asks to import with its service: the service is created and, once the
+  // volumes are recomputed, counts the course's hour.
+  CoursKrT(1, 4, {3}, false, CoursSimple, 0, TI_Importer);
+  EXPECT_FALSE(CreerCoursKrT(*FContexte));
+  ASSERT_EQ(Services().NombreArticles(), 1);
+  EXPECT_EQ(Services().Lire(1).VolumeHoraire, 0u);
+  RecalculerVolumesHorairesServices();
+  EXPECT_NE(Services().Lire(1).VolumeHoraire, 0u);
+  EXPECT_EQ(Services().Lire(1).NumeroProfesseur, FMartin);
+  EXPECT_EQ(Services().Lire(1).NumeroClasse, FClasse);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
