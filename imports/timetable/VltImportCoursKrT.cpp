@@ -42,6 +42,11 @@
 #include "school/tables/life/TableDor_AbsenceRessource.h"
 #include "school/tables/life/TableDor_MotifAbsenceRessource.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
+#include "school/services/timetable/ServiceEtiquetteCours.interface.h"
+#include "school/services/timetable/ServiceRelationCoursEtiquette.interface.h"
+#include "school/services/timetable/VltRelationCoursEtiquette.h"
+#include "school/tables/timetable/TableDor_EtiquetteCours.h"
+#include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 
 namespace qv {
@@ -407,6 +412,65 @@ void ImporterSubstitutionsKrT(TContexteImportKrT& AContexte) {
   });
 }
 
+// The product's course labels: a linked one has its teachers', classes' and rooms' texts set
+// where they differ ignoring case, accents and surrounding spaces; another is created and linked.
+void ImporterEtiquettesKrT(TContexteImportKrT& AContexte) {
+  TXiEtiquetteCoursKRT* Produit = AContexte.Tables().XiEtiquetteCoursKRT.get();
+  TXiEtiquetteCours* Etiquettes = TableCourante<TXiEtiquetteCours>();
+  if (!Produit || !Etiquettes) return;
+  for (const Cardinal N : NumerosParIdent(*Produit)) {
+    TypeEtiquetteCoursKRT E;
+    if (!Produit->LireSiExiste(N, E)) continue;
+    if (const Cardinal B = NumeroBaseCours<TXiEtiquetteCours>(E.IdentEtiquetteVLT)) {
+      const TypeEtiquetteCours Base = Etiquettes->Lire(B);
+      for (const TypeGenreRessource Genre : {Professeur, TypeGenreRessource::Classe, Salle}) {
+        const String& Texte = E.Libelles[Genre];
+        if (ComparerChainesSansCasse(Trim(Base.Libelles[Genre]), Trim(Texte)) != 0)
+          AppelGarde(&GetServiceEtiquetteCours, [&](IServiceEtiquetteCours& S) { S.ModifierLibelle(B, Genre, Texte); });
+      }
+      continue;
+    }
+    TypeEtiquetteCours L;
+    Etiquettes->InitialiserContenu(L);
+    L.OrigineCreation = E.OrigineCreation;
+    L.Raison = E.Raison;
+    L.Code = E.Code;
+    L.Libelles = E.Libelles;
+    Cardinal Cree = 0;
+    if (AppelGarde(&GetServiceEtiquetteCours, [&](IServiceEtiquetteCours& S) { S.CreerSurModele(L, Cree); }) &&
+        Cree != 0) {
+      E.IdentEtiquetteVLT = Etiquettes->IdentDeNumero(Cree);
+      Produit->Modifier(N, E);
+    }
+  }
+}
+
+// The product's labels by week on linked courses: another label of the base on that course and
+// week gives way, then the relation is created; the same one is left.
+void ImporterEtiquettesSemainesKrT(TContexteImportKrT& AContexte) {
+  const TTablesKrT& Tables = AContexte.Tables();
+  if (!Tables.XiEtiquetteCoursKRT) return;
+  PourChaqueLigneCours(Tables.XiRelationCoursEtiquetteKRT.get(), [&](Cardinal, const TypeRelationCoursEtiquetteKRT& R) {
+    const Cardinal Cours = CoursBaseDeKrT(Tables, R.IdentCoursKrt);
+    TypeEtiquetteCoursKRT E;
+    if (Cours == 0 ||
+        !Tables.XiEtiquetteCoursKRT->LireSiExiste(NumeroKrTDIdent(*Tables.XiEtiquetteCoursKRT, R.IdentEtiquetteKrt), E))
+      return;
+    const Cardinal Etiquette = NumeroBaseCours<TXiEtiquetteCours>(E.IdentEtiquetteVLT);
+    if (Etiquette == 0) return;
+    Cardinal Existante = 0, EtiquetteExistante = 0;
+    PourChaqueLigneCours(TableCourante<TXiRelationCoursEtiquette>(), [&](Cardinal N, const TypeRelationCoursEtiquette& L) {
+      if (L.NumeroCours == Cours && L.Semaine == R.Semaine) {
+        Existante = N;
+        EtiquetteExistante = L.NumeroEtiquetteCours;
+      }
+    });
+    if (Existante != 0 && EtiquetteExistante == Etiquette) return;
+    if (Existante != 0) SupprimerRelationCoursEtiquette(Existante);
+    CreerRelationCoursEtiquette(Cours, Etiquette, R.Semaine);
+  });
+}
+
 // The base absence a product absence of a teacher or a class stands for: same genre, resource,
 // start place and reason; 0 when none.
 Cardinal AbsenceBaseDeKrT(const TypeAbsenceRessourceKrT& A) {
@@ -438,7 +502,8 @@ void ImporterAnnulationsKrT(TContexteImportKrT& AContexte) {
     if (Cours == 0) return;
     TypeCauseAnnulationCours Cause = C.Cause;
     Cardinal NumeroCause = 0;
-    if (Cause == cacSessionConseil || Cause == cacConseilDeClasse) Cause = cacManuelle;
+    const bool Conseil = Cause == cacSessionConseil || Cause == cacConseilDeClasse;
+    if (Conseil) Cause = cacManuelle;
     if (Cause == cacAbsence) {
       TypeAbsenceRessourceKrT A;
       if (Tables.XiAbsenceRessourceKrT &&
@@ -460,6 +525,10 @@ void ImporterAnnulationsKrT(TContexteImportKrT& AContexte) {
       ModifierDomaineAnnulation(Existante, (Domaine + C.Domaine) * Masque);
     else
       CreerAnnulationCours(Cours, Cause, NumeroCause, C.Domaine);
+    if (Conseil)
+      AppelGarde(&GetServiceRelationCoursEtiquette, [&](IServiceRelationCoursEtiquette& S) {
+        S.EtiqueterCoursPourConseilSiPasDeja(Cours, C.Domaine);
+      });
   });
 }
 
@@ -497,8 +566,10 @@ bool CreerCoursKrT(TContexteImportKrT& AContexte) {
     }
   }
   if (AContexte.NouvelleGestionKRTDImportDesCours) {
+    ImporterEtiquettesKrT(AContexte);
     ImporterSubstitutionsKrT(AContexte);
     ImporterAnnulationsKrT(AContexte);
+    ImporterEtiquettesSemainesKrT(AContexte);
   }
   // The homework-book entries of normal courses whose room changed follow them; those left on
   // courses without weeks, or outside their course's, are given new courses (an automatic run

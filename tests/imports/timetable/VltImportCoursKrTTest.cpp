@@ -30,6 +30,8 @@
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "school/tables/timetable/TableDor_RelationCoursSubstitut.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
+#include "school/tables/timetable/TableDor_EtiquetteCours.h"
+#include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
 #include "tables/I_TransactionBase.h"
 #include "tests/imports/timetable/AideImportKrT.h"
 #include "tests/school/tables/timetable/AideCalendrier.h"
@@ -646,6 +648,71 @@ TEST_F(ImportCoursKrT, VolumesDesServicesCrees) {
   EXPECT_NE(Services().Lire(1).VolumeHoraire, 0u);
   EXPECT_EQ(Services().Lire(1).NumeroProfesseur, FMartin);
   EXPECT_EQ(Services().Lire(1).NumeroClasse, FClasse);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
+
+namespace qv {
+namespace test {
+namespace {
+
+TEST_F(ImportCoursKrT, EtiquettesEtSemaines) {
+  FContexte->NouvelleGestionKRTDImportDesCours = true;
+  const Cardinal K = CoursKrT(1, 4, {3});
+  TypeEtiquetteCoursKRT E{};
+  E.Ident = 1;
+  E.Raison = u"Sortie";
+  E.Code = u"SO";
+  E.Libelles[Professeur] = u"Sortie";
+  const Cardinal NE = FTables.XiEtiquetteCoursKRT->Creer(E);
+  // The course is cancelled on weeks 3 and 5, which the label names.
+  TypeCoursKRTAnnule A{};
+  A.Ident = 1;
+  A.IdentCoursKrt = 1;
+  A.Cause = cacManuelle;
+  A.Domaine.Inclure(3);
+  A.Domaine.Inclure(5);
+  FTables.XiCoursKRTAnnule->Creer(A);
+  for (const Cardinal Semaine : {3u, 5u}) {
+    TypeRelationCoursEtiquetteKRT R{};
+    R.Ident = Semaine;
+    R.IdentCoursKrt = 1;
+    R.IdentEtiquetteKrt = 1;
+    R.Semaine = Semaine;
+    FTables.XiRelationCoursEtiquetteKRT->Creer(R);
+  }
+  EXPECT_FALSE(CreerCoursKrT(*FContexte));
+  TXiEtiquetteCours& Etiquettes = *FBase->Table<TXiEtiquetteCours>();
+  const Cardinal Base = Etiquettes.NumeroDeIdent(FTables.XiEtiquetteCoursKRT->Lire(NE).IdentEtiquetteVLT);
+  ASSERT_NE(Base, 0u);
+  EXPECT_EQ(Etiquettes.Lire(Base).Code, u"SO");
+  const auto Semaines = [&] {
+    std::set<Cardinal> R;
+    TypeParcoursXi Parcours;
+    const TXiRelationCoursEtiquette& T = *FBase->Table<TXiRelationCoursEtiquette>();
+    T.InitialiserParcours(Parcours);
+    TypeRelationCoursEtiquette L;
+    while (T.SuivantEtLire(Parcours, L))
+      if (L.NumeroCours == CoursBaseDe(K) && L.NumeroEtiquetteCours == Base) R.insert(L.Semaine);
+    return R;
+  };
+  EXPECT_EQ(Semaines(), (std::set<Cardinal>{3, 5}));
+
+  // Again, the text differing only by case and spaces: left; then another text: set.
+  struct Cas {
+    const char16_t* Produit;
+    const char16_t* Base;
+  };
+  for (const Cas& X : {Cas{u"  SORTIE ", u"Sortie"}, Cas{u"Sortie au musée", u"Sortie au musée"}}) {
+    E = FTables.XiEtiquetteCoursKRT->Lire(NE);
+    E.Libelles[Professeur] = X.Produit;
+    FTables.XiEtiquetteCoursKRT->Modifier(NE, E);
+    EXPECT_FALSE(CreerCoursKrT(*FContexte));
+    EXPECT_EQ(Etiquettes.Lire(Base).Libelles[Professeur], X.Base);
+    EXPECT_EQ(Semaines(), (std::set<Cardinal>{3, 5}));
+  }
 }
 
 }  // namespace
