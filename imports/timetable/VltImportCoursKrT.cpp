@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -79,10 +80,13 @@ TypeDomaine MasqueAnnee() {
 
 // The state of one course creation.
 struct TEtatCreationCours {
+  explicit TEtatCreationCours(TContexteImportKrT& AContexte) : Contexte(AContexte) {}
   TContexteImportKrT& Contexte;
   bool DemanderUneFois = true;
   bool CreerServices = true;
   Cardinal IdentLienCourant = 0;
+  // Base course number to the base normal course it was matched for.
+  std::map<Cardinal, Cardinal> Substitutions;
 };
 
 constexpr const char16_t* QuestionServices =
@@ -210,6 +214,28 @@ void CreerCoursBase(TEtatCreationCours& AEtat, Cardinal ANumeroCoursKrT, const T
     else
       Accord = ProfesseursBase == Professeurs;
     if (!Accord) continue;
+    if ((C.StatutCours == EnseignementRemplacement || C.StatutCours == EnseignementPermanence) &&
+        !(B.DomaineCours * Masque).EstVide()) {
+      // It must stand in for the same normal course.
+      Cardinal NormalBase = 0, NormalProduit = 0;
+      PourChaqueLigneCours(TableCourante<TXiRelationCoursSubstitut>(), [&](Cardinal, const TypeRelationCoursSubstitut& R) {
+        if (R.NumeroCoursSubstitut == N && NormalBase == 0) NormalBase = R.NumeroCoursNormal;
+      });
+      PourChaqueLigneCours(Contexte.Tables().XiRelationCoursSubstitutKRT.get(),
+                           [&](Cardinal, const TypeRelationCoursSubstitutKRT& R) {
+                             if (R.IdentCoursSubstitutKrt == ACours.Ident && NormalProduit == 0) {
+                               TypeCoursKrT K;
+                               if (Produit->LireSiExiste(NumeroKrTDIdent(*Produit, R.IdentCoursNormalKrt), K))
+                                 NormalProduit = NumeroBaseCours<TXiCours>(K.IdentVLT);
+                             }
+                           });
+      if (NormalBase != 0) {
+        if (NormalBase != NormalProduit) continue;
+      } else {
+        const auto [I, Nouveau] = AEtat.Substitutions.try_emplace(N, NormalProduit);
+        if (!Nouveau && I->second != NormalProduit) continue;
+      }
+    }
     ModifierDomaineCours(N, (B.DomaineCours + C.DomaineCours) * Masque);
     TCardinalDynArray Nouveaux;
     for (const Cardinal P : Professeurs)
@@ -537,7 +563,7 @@ void ImporterAnnulationsKrT(TContexteImportKrT& AContexte) {
 bool CreerCoursKrT(TContexteImportKrT& AContexte) {
   const TTablesKrT& Tables = AContexte.Tables();
   if (!Tables.XiCoursKrT) return false;
-  TEtatCreationCours Etat{AContexte};
+  TEtatCreationCours Etat(AContexte);
   for (const Cardinal N : NumerosParIdent(*Tables.XiCoursKrT)) {
     if (AContexte.Interrompu()) return true;
     AContexte.Avancer();

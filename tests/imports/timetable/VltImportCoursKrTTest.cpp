@@ -718,3 +718,59 @@ TEST_F(ImportCoursKrT, EtiquettesEtSemaines) {
 }  // namespace
 }  // namespace test
 }  // namespace qv
+
+namespace qv {
+namespace test {
+namespace {
+
+TEST_F(ImportCoursKrT, RemplacementDuMemeCoursNormal) {
+  // In the base: the normal course A and its substitute S, both of MARTIN in 6A on weeks 1 to 10.
+  FContexte->NouvelleGestionKRTDImportDesCours = true;
+  const auto CoursBase = [&](Cardinal APlace, TypeStatutCours AStatut) {
+    TypeCours C;
+    Cours().InitialiserContenu(C);
+    C.Place = APlace;
+    C.Duree = 2;
+    C.Periode = SemaineAB;
+    C.NumeroMatiere = FMaths;
+    C.StatutCours = AStatut;
+    C.Etat = Pose;
+    C.DomaineCours.InclureIntervalle(1, 10);
+    Cardinal N = 0;
+    GetServiceCoursDirect(Liste())->CreerSurModele(C, N);
+    CreerRelationsDepuisTableau(N, Professeur, {FMartin});
+    CreerRelationsDepuisTableau(N, TypeGenreRessource::Classe, {FClasse});
+    return N;
+  };
+  const Cardinal A = CoursBase(4, EnseignementNormal), S = CoursBase(8, EnseignementRemplacement);
+  ASSERT_TRUE(CreerRelationCoursSubstitut(A, S, Cours().Lire(S).DomaineCours));
+  // In the product: A again (1), another normal course (2), and two substitutes like S, one for 2
+  // on weeks 11 to 20 (3), one for A (4).
+  CoursKrT(1, 4, {3});
+  CoursKrT(2, 12, {3});
+  const auto Substitut = [&](Cardinal AIdent, Cardinal ANormal, Integer ADebut, Integer AFin) {
+    const Cardinal N = CoursKrT(AIdent, 8, {3});
+    TypeCoursKrT K = FTables.XiCoursKrT->Lire(N);
+    K.StatutCours = EnseignementRemplacement;
+    K.DomaineCours = TypeDomaine{};
+    K.DomaineCours.InclureIntervalle(ADebut, AFin);
+    FTables.XiCoursKrT->Modifier(N, K);
+    TypeRelationCoursSubstitutKRT R{};
+    R.Ident = AIdent;
+    R.IdentCoursNormalKrt = ANormal;
+    R.IdentCoursSubstitutKrt = AIdent;
+    R.Domaine = K.DomaineCours;
+    FTables.XiRelationCoursSubstitutKRT->Creer(R);
+    return N;
+  };
+  const Cardinal PourAutre = Substitut(3, 2, 11, 20), PourA = Substitut(4, 1, 1, 10);
+  EXPECT_FALSE(CreerCoursKrT(*FContexte));
+  EXPECT_EQ(CoursBaseDe(1), A);
+  EXPECT_EQ(CoursBaseDe(PourA), S);
+  EXPECT_NE(CoursBaseDe(PourAutre), S);
+  EXPECT_NE(CoursBaseDe(PourAutre), 0u);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
