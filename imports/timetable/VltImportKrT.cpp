@@ -639,6 +639,10 @@ bool RecupererDonneesKrT(TContexteImportKrT& AContexte) {
   const bool Eleves = EleveDansDonnees(AContexte), Cours = AContexte.Contient(I_KRT_Cours);
   const bool Auto = EstAutomatique(AContexte.Genre);
   TTablesRecuperationEleves TablesEleves(AContexte, Eleves);
+  // The groups' national names are given again by this run.
+  if (!Auto && (Eleves || Cours))
+    AppelGardeResultat(&GetServiceGroupe,
+                       [](IServiceGroupe& S) { return S.ReinitialiserNomsGroupeGEP(OOT_ContinuerSiErreur); });
   try {
     const TBaseXiDor* Base = BaseXiDorAppelsGardes();
     const TParametresGrille* Grille = Base ? Base->Parametres<TParametresGrille>() : nullptr;

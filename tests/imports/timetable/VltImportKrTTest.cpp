@@ -446,6 +446,22 @@ TEST_F(ImportKrT, RecuperationDesProfesseursSeuls) {
   EXPECT_NE(Professeurs().NumeroDeIdent(LireProfesseurKrT(Prof).IdentProfesseurVLT), 0u);
 }
 
+TEST_F(ImportKrT, NomsNationauxDesGroupesReinitialises) {
+  // A recovery bringing students gives the groups' national names again (here none, the product
+  // naming no group); an automatic one leaves them.
+  const Cardinal G = ArticleEssai<TXiGroupe>(*FBase, FIdent, [](TypeGroupe& L) {
+    L.NomKRT = L.NomVELTRAC = u"LATIN";
+    L.NomGroupeGEP = u"LAT-GEP";
+  });
+  FContexte->Donnees = {I_KRT_Eleve};
+  FContexte->Genre = cGenreImportMAJAutoCoursKRT;
+  EXPECT_FALSE(RecupererDonneesKrT(*FContexte));
+  EXPECT_EQ(Groupes().Lire(G).NomGroupeGEP, u"LAT-GEP");
+  FContexte->Genre = cGenreImportRecuperationKRT;
+  EXPECT_FALSE(RecupererDonneesKrT(*FContexte));
+  EXPECT_EQ(Groupes().Lire(G).NomGroupeGEP, u"");
+}
+
 TEST(OperationsRecuperationKrT, ParGenreEtDonnees) {
   using V = std::vector<TypeInfoBaseOperation>;
   struct Cas {
