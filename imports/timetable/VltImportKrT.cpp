@@ -25,6 +25,7 @@
 #include "school/services/teaching/ServiceRelationRessourceEleve.interface.h"
 #include "school/services/core/ServiceService.interface.h"
 #include "school/services/teaching/VltClasse.h"
+#include "school/services/teaching/VltCours.h"
 #include "school/services/teaching/VltGroupe.h"
 #include "school/services/teaching/VltMatiere.h"
 #include "school/services/teaching/VltRelationMatiereEleve.h"
@@ -647,6 +648,7 @@ bool RecupererDonneesKrT(TContexteImportKrT& AContexte) {
     const TBaseXiDor* Base = BaseXiDorAppelsGardes();
     const TParametresGrille* Grille = Base ? Base->Parametres<TParametresGrille>() : nullptr;
     const Integer PlacesParJourSauvees = Grille ? Grille->PlacesParJour() : 0;
+    const Integer MinutesParPlaceSauvees = Grille ? Grille->MinutesParPlace() : 0;
     if (AContexte.LireFichiersKrT) AContexte.LireFichiersKrT();
     AContexte.Avancer();
     if (AContexte.Genre != cGenreImportMAJAutoCoursKRT && !Cours &&
@@ -657,7 +659,13 @@ bool RecupererDonneesKrT(TContexteImportKrT& AContexte) {
                                     *AContexte.ChoixCorrespondance) != 1)
         AContexte.Echec = true;
     }
-    if (!AContexte.Echec && Cours && RecupererCoursKrT(AContexte, PlacesParJourSauvees)) AContexte.Echec = true;
+    if (!AContexte.Echec && Cours) {
+      // The base's courses follow the product's grid and leave the weeks the import brings.
+      if (!ImportCoursRefuseParCalendrierKrT(AContexte, PlacesParJourSauvees))
+        AppliquerNouvelleGrilleAuxCours(PlacesParJourSauvees, MinutesParPlaceSauvees, AContexte.DomaineImportCours,
+                                        AContexte.DateDebutImportCours);
+      if (RecupererCoursKrT(AContexte, PlacesParJourSauvees)) AContexte.Echec = true;
+    }
     AContexte.Avancer();
     if (!AContexte.Echec && !AContexte.ImportProfesseursFait) ImporterProfesseursKrT(AContexte, false);
     if (!AContexte.Echec && AContexte.Contient(I_KRT_Eleve)) {

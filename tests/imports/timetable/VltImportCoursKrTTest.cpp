@@ -774,3 +774,36 @@ TEST_F(ImportCoursKrT, RemplacementDuMemeCoursNormal) {
 }  // namespace
 }  // namespace test
 }  // namespace qv
+
+namespace qv {
+namespace test {
+namespace {
+
+TEST_F(ImportCoursKrT, RecuperationLaisseLesSemainesImportees) {
+  // A base course the product no longer has, on weeks 1 to 10; the import brings weeks 5 on.
+  TypeCours C;
+  Cours().InitialiserContenu(C);
+  C.Place = 30;
+  C.Duree = 2;
+  C.Periode = SemaineAB;
+  C.NumeroMatiere = FMaths;
+  C.Etat = Pose;
+  C.DomaineCours.InclureIntervalle(1, 10);
+  Cardinal Ancien = 0;
+  GetServiceCoursDirect(Liste())->CreerSurModele(C, Ancien);
+  CreerRelationsDepuisTableau(Ancien, TypeGenreRessource::Classe, {FClasse});
+  const Cardinal K = CoursKrT(1, 4, {3});
+  FContexte->Genre = cGenreImportRecuperationKRT;
+  FContexte->Donnees = {I_KRT_Cours};
+  FContexte->DomaineImportCours.InclureIntervalle(5, 52);
+  FContexte->DateDebutImportCours = FBase->Parametres<TParametresAnnee>()->GetPremiereDateSemaine() + 28;
+  EXPECT_FALSE(RecupererDonneesKrT(*FContexte));
+  TypeDomaine Avant;
+  Avant.InclureIntervalle(1, 4);
+  EXPECT_EQ(Cours().Lire(Ancien).DomaineCours, Avant);
+  EXPECT_NE(CoursBaseDe(K), 0u);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
