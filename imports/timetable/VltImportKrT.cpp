@@ -250,12 +250,14 @@ void ImporterOptionsElevesKrT(TContexteImportKrT& AContexte) {
   std::stable_sort(Liens.begin(), Liens.end(), [](const auto& A, const auto& B) {
     return std::tie(A.Annee, A.IdentEleveKrT, A.Ordre) < std::tie(B.Annee, B.IdentEleveKrT, B.Ordre);
   });
+  std::map<Cardinal, Cardinal> ElevesDeKrT;  // the product's ident to the base student
+  PourChaqueLigne(Tables.XiEleveKrT.get(), [&](Cardinal, const TypeEleveKrT& E) {
+    if (const Cardinal B = EleveBase(E.NumEleveVLT)) ElevesDeKrT.try_emplace(E.IdentKrT, B);
+  });
   Cardinal Precedent = 0;
   for (const TypeRelationMatiereEleveKrT& L : Liens) {
-    Cardinal Eleve = 0;
-    PourChaqueLigne(Tables.XiEleveKrT.get(), [&](Cardinal, const TypeEleveKrT& E) {
-      if (E.IdentKrT == L.IdentEleveKrT && Eleve == 0) Eleve = EleveBase(E.NumEleveVLT);
-    });
+    const auto Trouve = ElevesDeKrT.find(L.IdentEleveKrT);
+    const Cardinal Eleve = Trouve != ElevesDeKrT.end() ? Trouve->second : 0;
     TypeMatiereKrT M;
     if (Eleve == 0 ||
         !Tables.XiMatiereKrT->LireSiExiste(NumeroKrTDIdent(*Tables.XiMatiereKrT, L.IdentMatiereKrT), M) ||

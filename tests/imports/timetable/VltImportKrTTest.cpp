@@ -5,9 +5,11 @@
 #include "imports/timetable/VltImportKrT.h"
 
 #include <cmath>
+#include <set>
 
 #include "imports/timetable/VltCorrespondanceKrT.h"
 #include "imports/timetable/VltImportProfesseursKrT.h"
+#include "school/services/teaching/VltRelationMatiereEleve.h"
 #include "school/services/teaching/VltRelationRessourceEleve.h"
 #include "school/services/teaching/JournalBase.h"
 #include "school/tables/timetable/TableDor_JourFerie.h"
@@ -19,6 +21,7 @@
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/teaching/TableDor_Groupe.h"
 #include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_RelationMatiereEleve.h"
 #include "school/tables/teaching/TableDor_RelationRessourceEleve.h"
 #include "tables/I_TransactionBase.h"
 #include "tests/imports/timetable/AideImportKrT.h"
@@ -210,6 +213,39 @@ TEST_F(ImportKrT, MatieresCreeesOuRetrouvees) {
   // A subject the service refuses as a duplicate is linked to the base's of that code and label.
   EXPECT_EQ(FTables.XiMatiereKrT->Lire(Doublon).IdentMatiereVLT, Matieres().IdentDeNumero(Existante));
   EXPECT_EQ(CodeMatiereBase(FTables.XiMatiereKrT->Lire(Neuve).IdentMatiereVLT), u"PH");
+}
+
+TEST_F(ImportKrT, ChoixDeMatieresDesEleves) {
+  // The student's choices of the year are those of the product: a former one goes, the product's
+  // come in; an unlinked student is left alone.
+  const Cardinal Ancienne = MatiereBase(u"GR", u"Grec");
+  const Cardinal E = Eleve(u"OPTION"), Autre = Eleve(u"AUTRE");
+  ASSERT_TRUE(AjouterMatiereALEleve(Ancienne, E, 1, false, IA_EnCours));
+  ASSERT_TRUE(AjouterMatiereALEleve(Ancienne, Autre, 1, false, IA_EnCours));
+  MatiereKrT(1, u"LA", u"Latin");
+  EleveKrT(500, 0, E);
+  EleveKrT(501, 0, 0);
+  for (const Cardinal Eleve_ : {500u, 501u}) {
+    TypeRelationMatiereEleveKrT L{};
+    L.Annee = IA_EnCours;
+    L.IdentMatiereKrT = 1;
+    L.IdentEleveKrT = Eleve_;
+    L.Ordre = 1;
+    FTables.XiRelationMatiereEleveKrT->Creer(L);
+  }
+  ImporterMatieresKrT(*FContexte);
+  const auto Choix = [&](Cardinal AEleve) {
+    std::set<String> R;
+    const TXiRelationMatiereEleve& T = *FBase->Table<TXiRelationMatiereEleve>();
+    TypeParcoursXi Parcours;
+    T.InitialiserParcours(Parcours);
+    TypeRelationMatiereEleve L;
+    while (T.SuivantEtLire(Parcours, L))
+      if (L.NumeroEleve == AEleve) R.insert(Matieres().Lire(L.NumeroMatiere).Code);
+    return R;
+  };
+  EXPECT_EQ(Choix(E), (std::set<String>{u"LA"}));
+  EXPECT_EQ(Choix(Autre), (std::set<String>{u"GR"}));
 }
 
 TEST_F(ImportKrT, ProfesseursPrincipaux) {
