@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "core/base/DateHeure.h"
+#include "core/base/Progression.h"
 #include "core/base/Types.h"
+#include "core/objets/Domaine.h"
 #include "imports/bases/ImportEnCours.h"
 #include "tables/Xi.h"
 
@@ -19,6 +21,8 @@ namespace qv {
 
 class TTablesKrT;
 class TImportConseilsDeClasseKRT;
+class TUtilitaireCorrespondanceEleve;
+class IChoixCorrespondanceKrT;
 
 class TContexteImportKrT {
  public:
@@ -44,6 +48,45 @@ class TContexteImportKrT {
   // The first place of the course import's start date, and whether that date is the year's first.
   Integer PremierePlaceDebutImport = 0;
   bool DebutImportEstPremiereDate = true;
+
+  // The product's calendar: the start of its first week, its first weekday (0 when it gives
+  // none), its first and last dates (0 when not given).
+  TDateTime DebutPremiereSemaineKrT = 0;
+  Integer PremierJourSemaineKrT = 0;
+  TDateTime PremiereDateKrT = 0;
+  TDateTime DerniereDateKrT = 0;
+  // The weeks the course import covers and the date it starts from (the export's version state).
+  TypeDomaine DomaineImportCours;
+  TDateTime DateDebutImportCours = 0;
+  // The run's student matching (not owned), or none.
+  TUtilitaireCorrespondanceEleve* CorrespondanceEleves = nullptr;
+  // The run's progress (not owned), or none: a step per importer, a position per product course.
+  IProgression* Progression = nullptr;
+  // Asked between two product courses: true stops the run, which then fails.
+  std::function<bool()> InterruptionDemandee;
+  // Reads the product's files into the tables (step 2 of a run); none leaves the tables as given.
+  std::function<void()> LireFichiersKrT;
+  // The run's message boxes: an information, and a question answered true for yes. Without one
+  // nothing is shown and every question is answered no.
+  std::function<void(const String& AMessage)> AfficherMessage;
+  std::function<bool(const String& AQuestion)> PoserQuestion;
+  // The choices of the run's correspondence screens (not owned); none cancels them.
+  IChoixCorrespondanceKrT* ChoixCorrespondance = nullptr;
+  // The course creation of the run, answering whether it failed; none creates no course.
+  std::function<bool()> CreerCoursKrT;
+  // Today for the run (0: the clock's).
+  TDateTime Aujourdhui = 0;
+  // The failure flag of the run under way.
+  bool Echec = false;
+
+  void Informer(const String& AMessage) const {
+    if (AfficherMessage) AfficherMessage(AMessage);
+  }
+  bool Confirmer(const String& AQuestion) const { return PoserQuestion && PoserQuestion(AQuestion); }
+  bool Interrompu() const { return InterruptionDemandee && InterruptionDemandee(); }
+  void Avancer() const {
+    if (Progression) Progression->Avancer(1);
+  }
 
   // The resource predicates, on a product record's number in its table (GroupeGAEVKrTAImporter
   // on the group's Ident), and the resource importers of the run.
