@@ -16,6 +16,7 @@
 namespace qv {
 
 class TContexteImportKrT;
+class TTablesKrT;
 
 // The calendar values of the run (all 0 at start-up).
 struct TypeCalendrierImportKrT {
@@ -38,6 +39,14 @@ extern TypeCalendrierImportKrT CalendrierImportKrT;
 // The context of the run under way, or none (not owned): set by the run around the reading of
 // its files. A reader without context does nothing with its record.
 extern TContexteImportKrT* ContexteImportKrTEnCours;
+
+// The product tables of the run under way; none without context.
+TTablesKrT* TablesKrTEnCours();
+
+// The whole part of a number field within 32 bits unsigned, AHorsBornes for a negative value or
+// one too large; of a signed one within 32 bits, 0 when it does not fit.
+Cardinal EntierKrT(TFichierDBase& AFichier, const String& AChamp, Cardinal AHorsBornes = 0);
+Integer EntierSigneKrT(TFichierDBase& AFichier, const String& AChamp);
 
 // The reader of a table.
 using TypeLecteurKrT = Integer (*)(TFichierDBase& AFichier);

@@ -20,18 +20,6 @@ namespace qv {
 
 namespace {
 
-TTablesKrT* TablesEnCours() { return ContexteImportKrTEnCours ? &ContexteImportKrTEnCours->Tables() : nullptr; }
-
-// The whole part of a number field, within 32 bits unsigned (a negative or huge value is 0).
-Cardinal EntierKrT(TFichierDBase& AFichier, const String& AChamp) {
-  const Double V = std::trunc(AFichier.LireNombre(AChamp));
-  return V >= 0 && V <= 4294967295.0 ? static_cast<Cardinal>(V) : 0;
-}
-// The whole part of a signed number field, within 32 bits.
-Integer EntierSigneKrT(TFichierDBase& AFichier, const String& AChamp) {
-  const Double V = std::trunc(AFichier.LireNombre(AChamp));
-  return V >= -2147483648.0 && V <= 2147483647.0 ? static_cast<Integer>(V) : 0;
-}
 String MajusculesKrT(TFichierDBase& AFichier, const String& AChamp) { return MajusculesFr(AFichier.LireChaine(AChamp)); }
 
 // Councils are imported in a build from the timetabling product, or in its update that chose them.
@@ -105,7 +93,7 @@ TypeDomaine AjusterDomaineCoursKrT(const TypeCoursKrT& ACours) {
 }
 
 void TraiterCoursFilsKrT(Cardinal ANumeroCours) {
-  TTablesKrT* T = TablesEnCours();
+  TTablesKrT* T = TablesKrTEnCours();
   if (!T || !T->XiCoursKrT) return;
   TXiCoursKrT& Cours = *T->XiCoursKrT;
   TypeCoursKrT Fils;
@@ -127,7 +115,7 @@ void TraiterCoursFilsKrT(Cardinal ANumeroCours) {
 }
 
 bool FinaliserCoursKrT() {
-  TTablesKrT* T = TablesEnCours();
+  TTablesKrT* T = TablesKrTEnCours();
   if (!T || !T->XiCoursKrT) return true;
   // Every course in ascending number; the trimming deletes only the course it is given.
   TCardinalDynArray Numeros;
@@ -164,7 +152,7 @@ Integer LireCoursConseilKrT(TFichierDBase& AFichier) {
 }
 
 Integer LireCoursEnseignementKrT(TFichierDBase& AFichier) {
-  TTablesKrT* T = TablesEnCours();
+  TTablesKrT* T = TablesKrTEnCours();
   if (!T || !T->XiCoursKrT || !DatesImportCompatiblesKrT()) return 0;
   TypeCoursKrT C{};
   // 1. Status.
@@ -227,7 +215,7 @@ Integer LireCoursEnseignementKrT(TFichierDBase& AFichier) {
 }
 
 Integer LireRelationsCoursKrT(TFichierDBase& AFichier) {
-  TTablesKrT* T = TablesEnCours();
+  TTablesKrT* T = TablesKrTEnCours();
   if (!T || !T->XiCoursKrT) return 0;
   if (T->XiCoursKrT->NumeroDeIdent(EntierKrT(AFichier, u"COURS")) != 0)
     LireRelationCoursEnseignementKrT(AFichier);
@@ -237,7 +225,7 @@ Integer LireRelationsCoursKrT(TFichierDBase& AFichier) {
 }
 
 Integer LireRelationCoursEnseignementKrT(TFichierDBase& AFichier) {
-  TTablesKrT* T = TablesEnCours();
+  TTablesKrT* T = TablesKrTEnCours();
   if (!T || !T->XiCoursKrT || !T->XiRelationCoursKrT) return 0;
   TypeRelationCoursKrT R{};
   R.GenreRessource = Professeur;
@@ -273,7 +261,7 @@ Integer LireRelationCoursConseilKrT(TFichierDBase& AFichier) {
 }
 
 Integer LireAnnulationsCoursKrT(TFichierDBase& AFichier) {
-  TTablesKrT* T = TablesEnCours();
+  TTablesKrT* T = TablesKrTEnCours();
   if (!T || !T->XiCoursKrT || !T->XiCoursKRTAnnule || !DatesImportCompatiblesKrT()) return 0;
   TypeCoursKRTAnnule A{};
   A.Ident = EntierKrT(AFichier, u"IDENT");
@@ -298,7 +286,7 @@ Integer LireAnnulationsCoursKrT(TFichierDBase& AFichier) {
 }
 
 Integer LireSubstitutionsCoursKrT(TFichierDBase& AFichier) {
-  TTablesKrT* T = TablesEnCours();
+  TTablesKrT* T = TablesKrTEnCours();
   if (!T || !T->XiCoursKrT || !T->XiRelationCoursSubstitutKRT || !DatesImportCompatiblesKrT()) return 0;
   TypeRelationCoursSubstitutKRT S{};
   S.Ident = EntierKrT(AFichier, u"IDENT");
@@ -314,7 +302,7 @@ Integer LireSubstitutionsCoursKrT(TFichierDBase& AFichier) {
 }
 
 bool FinaliserSubstitutionsCoursKrT() {
-  TTablesKrT* T = TablesEnCours();
+  TTablesKrT* T = TablesKrTEnCours();
   if (!T || !T->XiCoursKrT || !T->XiRelationCoursSubstitutKRT) return true;
   std::set<Cardinal> Substituts;
   {
@@ -375,7 +363,7 @@ Cardinal EtiquetteBase(const TypeEtiquetteCoursKRT& AEtiquette) {
 }  // namespace
 
 Integer LireEtiquettesCoursKrT(TFichierDBase& AFichier) {
-  TTablesKrT* T = TablesEnCours();
+  TTablesKrT* T = TablesKrTEnCours();
   if (!T || !T->XiEtiquetteCoursKRT) return 0;
   TypeEtiquetteCoursKRT E{};
   E.Ident = EntierKrT(AFichier, u"IDENT");
@@ -399,7 +387,7 @@ Integer LireEtiquettesCoursKrT(TFichierDBase& AFichier) {
 }
 
 Integer LireRelationsCoursEtiquetteKrT(TFichierDBase& AFichier) {
-  TTablesKrT* T = TablesEnCours();
+  TTablesKrT* T = TablesKrTEnCours();
   if (!T || !T->XiCoursKrT || !T->XiEtiquetteCoursKRT || !T->XiRelationCoursEtiquetteKRT || !DatesImportCompatiblesKrT())
     return 0;
   TypeRelationCoursEtiquetteKRT R{};
@@ -416,7 +404,7 @@ Integer LireRelationsCoursEtiquetteKrT(TFichierDBase& AFichier) {
 }
 
 Integer LirePrecisionsKrT(TFichierDBase& AFichier) {
-  TTablesKrT* T = TablesEnCours();
+  TTablesKrT* T = TablesKrTEnCours();
   if (!T || !T->XiPrecisionKrT) return 0;
   TypePrecisionKrT P{};
   P.GenreRessource = Professeur;
