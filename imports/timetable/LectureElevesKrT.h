@@ -4,9 +4,20 @@
 // fill the run's product tables (ContexteImportKrTEnCours) and answer 0.
 #pragma once
 
+#include <vector>
+
 #include "imports/timetable/EtatLectureKrT.h"
 
 namespace qv {
+
+// KRT_ELEVE.DBF in a build: a student missing from the base (same name, first name and birth
+// date) is created with his address and the export's details, then, unless he left on or before
+// the year's first date, listed in the import's student table with his memberships; a student
+// already in the base is left untouched. A student whose creation the base refused is listed in
+// ElevesNonEcritsKrT for the run's report, and the reading goes on.
+Integer LireElevesKrT(TFichierDBase& AFichier);
+// The students of the run that could not be written, "Nom Prénom" (the run empties it).
+extern std::vector<String> ElevesNonEcritsKrT;
 
 // KRT_RELATIONGROUPEELEVE.DBF: a membership of a group of the import; a GAEV group's between its
 // dates, kept only when they meet the school year and clamped into it, another group's for the

@@ -3,6 +3,7 @@
 #include "imports/timetable/LectureElevesKrT.h"
 #include "imports/timetable/LectureResponsablesKrT.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
 #include "school/tables/people/TableDor_Eleve.h"
 #include "tests/imports/timetable/AideImportKrT.h"
 #include "tests/imports/timetable/TableDBaseEssai.h"
@@ -211,6 +212,59 @@ TEST_F(LectureElevesKrT, Responsables) {
   EXPECT_EQ(Lire(1).TelephonePortable.Numero, u"0601020304");
   EXPECT_EQ(Lire(2).IdentVLT, 0u);
   EXPECT_EQ(Lire(3).SiteInternet, u"exemple.fr");
+}
+
+
+// A build creates each student missing from the base once, with his address, his import line
+// (class, leaving date) and his memberships; one who left on or before the year's first date only
+// has his leaving date in the base.
+TEST_F(LectureElevesKrT, ElevesDUneConstruction) {
+  ElevesNonEcritsKrT.clear();
+  TypeClasseKrT Classe{};
+  Classe.Ident = 3;
+  ASSERT_NE(FTables.XiClasseKrT->Creer(Classe), 0u);
+  GroupeKrT(1, false);
+  TTableDBaseEssai(u"KRT_ELEVE.DBF",
+                   "IDENT:N6 NOM:C30 PRENOM:C30 DATEN:D8 ICLASSE:N6 SEXE:N1 ADRESSE1:C40 DATESORT:D8 IG1:N6",
+                   {{"10", "MARTIN", "Paul", "20100315", "3", "0", "1 place du Marché", "", "1"},
+                    {"11", "MARTIN", "Paul", "20100315", "3", "1", "ailleurs", "", "1"},
+                    {"12", "BLANC", "Zoé", "20100101", "3", "1", "", "20250301", ""},
+                    {"13", "NOIR", "Léo", "20100101", "0", "0", "", "20240902", "1"}})
+      .Lire(&LireElevesKrT);
+  TXiEleve& Eleves = *FBase->Table<TXiEleve>();
+  const Cardinal Paul = Eleves.ChercherParNomPrenomNaissance(u"MARTIN", u"Paul", EncodeDate(2010, 3, 15));
+  const Cardinal Zoe = Eleves.ChercherParNomPrenomNaissance(u"BLANC", u"Zoé", EncodeDate(2010, 1, 1));
+  const Cardinal Leo = Eleves.ChercherParNomPrenomNaissance(u"NOIR", u"Léo", EncodeDate(2010, 1, 1));
+  ASSERT_NE(Paul, 0u);
+  ASSERT_NE(Zoe, 0u);
+  ASSERT_NE(Leo, 0u);
+  EXPECT_EQ(Eleves.NombreArticles(), 3u);
+  EXPECT_TRUE(ElevesNonEcritsKrT.empty());
+  const TypeEleve P = Eleves.Lire(Paul);
+  EXPECT_FALSE(P.InfoNaissance.Sexe);
+  ASSERT_NE(P.NumeroCoordonnees, 0u);
+  EXPECT_EQ(FBase->Table<TXiCoordonnees>()->Lire(P.NumeroCoordonnees).Adresse1, u"1 place du Marché");
+  EXPECT_TRUE(Eleves.Lire(Zoe).InfoNaissance.Sexe);
+  // Léo left on the year's first date: no line, his leaving date in the base.
+  EXPECT_EQ(Eleves.Lire(Leo).DateSortieEtablissement, Premier);
+  std::vector<TypeEleveKrT> Lignes;
+  TypeParcoursXi Parcours;
+  FTables.XiEleveKrT->InitialiserParcours(Parcours);
+  TypeEleveKrT L;
+  while (FTables.XiEleveKrT->SuivantEtLire(Parcours, L)) Lignes.push_back(L);
+  ASSERT_EQ(Lignes.size(), 2u);
+  const TypeEleveKrT& LPaul = Lignes[0].IdentKrT == 10 ? Lignes[0] : Lignes[1];
+  const TypeEleveKrT& LZoe = Lignes[0].IdentKrT == 10 ? Lignes[1] : Lignes[0];
+  EXPECT_EQ(LPaul.NumEleveVLT, Paul);
+  EXPECT_EQ(LPaul.IdClasseKrT, 3u);
+  EXPECT_EQ(LPaul.DateSortieEtablissement, 0);
+  EXPECT_EQ(LZoe.IdentKrT, 12u);
+  EXPECT_EQ(LZoe.DateSortieEtablissement, EncodeDate(2025, 3, 1));
+  // The memberships of the numbered fields, for Paul only (Léo has no line, Zoé no group).
+  const auto R = Relations();
+  ASSERT_EQ(R.size(), 1u);
+  EXPECT_EQ(R[0].NumEleveVLT, Paul);
+  EXPECT_EQ(R[0].IdGroupeKrT, 1u);
 }
 
 }  // namespace
