@@ -1,12 +1,28 @@
 #include "imports/timetable/LectureResponsablesKrT.h"
 
 #include <cmath>
+#include <map>
 
 #include "core/base/Chaines.h"
 #include "imports/timetable/ContexteImportKrT.h"
 #include "imports/timetable/tables/VltStructuresKrT.h"
 #include "school/services/core/AideServicesVlt.h"
+#include "imports/timetable/exchange/GestionVersionImportDonneesExternes.h"
+#include "school/services/core/AppelsServicesGardes.h"
+#include "school/services/people/I_ServiceResponsable.h"
+#include "school/services/people/VltRelationEleveResponsable.h"
+#include "school/services/people/VltResponsable.h"
+#include "school/services/people/DetailsResponsablesEleve.h"
 #include "school/tables/lists/TableDor_Civilite.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
+#include "school/tables/lists/TableDor_Departement.h"
+#include "school/tables/lists/TableDor_Pays.h"
+#include "school/tables/lists/TableDor_Ville.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_LienParente.h"
+#include "school/tables/people/TableDor_Profession.h"
+#include "school/tables/people/TableDor_Situation.h"
+#include "school/tables/people/TableDor_RelationEleveResponsable.h"
 #include "school/tables/people/TableDor_Responsable.h"
 
 namespace qv {
@@ -95,6 +111,245 @@ Integer LireResponsablesKrT(TFichierDBase& AFichier) {
   R.IdentVLT = ResponsableBase(R, CiviliteBase(*T, R.IdentCiviliteKrT));
   T->XiResponsableKrT->Creer(R);
   return 0;
+}
+
+namespace {
+
+bool KrTAuMoins(Cardinal AAnnee) { return TGestionVersionImportDonneesExternes::LesDonneesExternesProviennentAuMoinsDeKRTAnnee(AAnnee); }
+bool ImportConstructionKrT() { return ContexteImportKrTEnCours && ContexteImportKrTEnCours->Genre == cGenreImportConstructionKRT; }
+
+// The base article of the identifier a correspondence table gives; 0 when none.
+template <class TTable>
+Cardinal NumeroCorrespondant(const std::unique_ptr<TXiCorrespondanceKrT_VLT>& ACorrespondance, Cardinal AIdentKrT) {
+  const TTable* Table = TableCourante<TTable>();
+  const Cardinal Ident = ACorrespondance && AIdentKrT != 0 ? ACorrespondance->IdentVLT(AIdentKrT) : 0;
+  return Table && Ident != 0 ? Table->NumeroDeIdent(Ident) : 0;
+}
+
+// The base guardian and his address filled from the import's record.
+void RemplirResponsableKrT(const TTablesKrT& T, const TypeResponsableKrT& AImport, bool ANouveau, TypeResponsable& AResponsable,
+                           TypeCoordonnees& AAdresse) {
+  if (ANouveau) {
+    AResponsable.Nom = AImport.Nom;
+    AResponsable.Prenoms = AImport.Prenoms;
+    AAdresse.Adresse1 = AImport.Adresse1;
+  }
+  const Cardinal Civilite = CiviliteBase(T, AImport.IdentCiviliteKrT);
+  if (AResponsable.NumeroCivilite == 0 || Civilite != 0) {
+    const TXiCivilite* Civilites = TableCourante<TXiCivilite>();
+    const bool Changeable = KrTAuMoins(2012) || AResponsable.NumeroCivilite == 0 ||
+                            (Civilites && const_cast<TXiCivilite*>(Civilites)->EstModifiable(AResponsable.NumeroCivilite) &&
+                             const_cast<TXiCivilite*>(Civilites)->EstModifiable(Civilite));
+    if (Changeable) AResponsable.NumeroCivilite = Civilite;
+  }
+  AAdresse.Adresse1 = AImport.Adresse1;
+  AAdresse.Adresse2 = AImport.Adresse2;
+  AAdresse.CodePostal = AImport.CodePostal;
+  AAdresse.NumeroVille = NumeroCorrespondant<TXiVille>(T.XiCorrespondanceVilleKrT, AImport.IdentVilleKrT);
+  if (KrTAuMoins(2010))
+    AAdresse.NumeroDepartement = NumeroCorrespondant<TXiDepartement>(T.XiCorrespondanceDepartementKrT, AImport.IdentDepartementKrT);
+  if (KrTAuMoins(2007) || TGestionVersionImportDonneesExternes::LesDonneesExternesProviennentAuMoinsDeZQAnnee(2010)) {
+    AAdresse.Adresse3 = AImport.Adresse3;
+    AAdresse.Adresse4 = AImport.Adresse4;
+    AAdresse.NumeroPays = NumeroCorrespondant<TXiPays>(T.XiCorrespondancePaysKrT, AImport.IdentPaysKrt);
+  }
+  if (KrTAuMoins(2008)) {
+    AAdresse.AdressePrivee = AImport.AdressePrivee;
+    AResponsable.NbEnfantsACharge = AImport.NbEnfantsACharge;
+    AResponsable.NbEnfantsSecondDegre = AImport.NbEnfants2ndDeg;
+  }
+  if (!AImport.EMail.empty()) AAdresse.Email = AImport.EMail;
+  if (ImportConstructionKrT()) {
+    AAdresse.EmailAutorise = KrTAuMoins(2010) ? AImport.EMailAutorise : true;
+    AAdresse.CourrierPapierAutorise = KrTAuMoins(2010) ? AImport.CourrierAutorise : true;
+  }
+  if (!AImport.Telephone.empty()) AAdresse.TelephoneFixe = AImport.Telephone;
+  if (!AImport.TelephoneBureau.empty()) AAdresse.AutreTelephone = AImport.TelephoneBureau;
+  if (!AImport.TelephonePortable.Numero.empty()) {
+    AAdresse.TelephonePortable.Numero = AImport.TelephonePortable.Numero;
+    if (!AAdresse.SMSAutorise) AAdresse.SMSAutorise = AImport.SMSAutorise == 1;
+    if (KrTAuMoins(2010) && !AImport.TelephonePortable.Indicatif.empty())
+      AAdresse.TelephonePortable.Indicatif = AImport.TelephonePortable.Indicatif;
+  }
+  if (AImport.IdentSituationKrT != 0)
+    AResponsable.NumeroSituation = NumeroCorrespondant<TXiSituation>(T.XiCorrespondanceSituationKrT, AImport.IdentSituationKrT);
+  if (AImport.IdentProfessionKrT != 0)
+    AResponsable.NumeroProfession =
+        NumeroCorrespondant<TXiProfession>(T.XiCorrespondanceProfessionKrT, AImport.IdentProfessionKrT);
+  if (KrTAuMoins(2010)) {
+    if (!AImport.SiteInternet.empty()) AAdresse.SiteInternet = AImport.SiteInternet;
+    AResponsable.EstDelegue = AImport.EstDelegue;
+  }
+  if (ImportConstructionKrT()) AResponsable.DestinataireInfosGenerales = KrTAuMoins(2010) ? AImport.DestinataireInfosGenerales : true;
+}
+
+// The guardian of that student of those names and civility; 0 when none.
+Cardinal ResponsableDeEleve(const TXiResponsable& AResponsables, Cardinal AEleve, const TypeResponsableKrT& AImport,
+                            Cardinal ACivilite) {
+  const TXiRelationEleveResponsable* Liens = TableCourante<TXiRelationEleveResponsable>();
+  if (!Liens) return 0;
+  TypeParcoursXi P;
+  Liens->InitialiserParcours(P);
+  TypeRelationEleveResponsable L;
+  while (Liens->SuivantEtLire(P, L)) {
+    if (L.NumeroEleve != AEleve) continue;
+    TypeResponsable R;
+    if (AResponsables.LireSiExiste(L.NumeroResponsable, R) && R.Nom == AImport.Nom && R.Prenoms == AImport.Prenoms &&
+        R.NumeroCivilite == ACivilite)
+      return L.NumeroResponsable;
+  }
+  return 0;
+}
+
+// The base guardian of those names and address line 1; 0 when none.
+Cardinal ResponsableParNomsEtAdresse(const TXiResponsable& AResponsables, const TypeResponsableKrT& AImport) {
+  for (const Cardinal C : AResponsables.GetListeNumerosParNomPrenoms(AImport.Nom, AImport.Prenoms, false))
+    if (AResponsables.GetAdresse1(C) == AImport.Adresse1) return C;
+  return 0;
+}
+
+Cardinal LigneResponsableKrT(const TXiResponsableKrT& ATable, Cardinal AIdentKrT) {
+  TypeResponsableKrT Cle{};
+  Cle.IdentKrT = AIdentKrT;
+  return AIdentKrT != 0 ? ATable.NumeroDeCle(ATable.FIndexIdentKrT, Cle) : 0;
+}
+
+// The import's student line of that identifier, read; 0 when none.
+Cardinal LigneEleveKrT(const TXiEleveKrT& ATable, Cardinal AIdentKrT, TypeEleveKrT& ALigne) {
+  if (AIdentKrT == 0) return 0;
+  for (const Cardinal N : ATable.ListeNumerosDeChamp(ATable.FIndexIdentKrT, &TypeEleveKrT::IdentKrT, AIdentKrT))
+    if (ATable.LireSiExiste(N, ALigne) && ALigne.IdentKrT == AIdentKrT) return N;
+  return 0;
+}
+
+}  // namespace
+
+Cardinal TraiterResponsableKrT(Cardinal ANumeroEleve, bool AStage, Cardinal ANumeroLigne) {
+  TTablesKrT* T = TablesKrTEnCours();
+  TXiResponsable* Responsables = TableCourante<TXiResponsable>();
+  TXiCoordonnees* Adresses = TableCourante<TXiCoordonnees>();
+  if (!T || !T->XiResponsableKrT || !Responsables || !Adresses) return 0;
+  TXiResponsableKrT& Lignes = *T->XiResponsableKrT;
+  TypeResponsableKrT I;
+  if (!Lignes.LireSiExiste(ANumeroLigne, I)) return 0;
+  // 1. The guardian of the student's names.
+  if (ANumeroEleve != 0 && I.IdentVLT == 0) {
+    const Cardinal Civilite = CiviliteBase(*T, I.IdentCiviliteKrT);
+    const Cardinal G1 = ResponsableParNomsEtAdresse(*Responsables, I);
+    const Cardinal G2 = ResponsableDeEleve(*Responsables, ANumeroEleve, I, Civilite);
+    const Cardinal G = I.Prenoms.empty() && Civilite != 0 ? (G2 != 0 ? G2 : G1) : (G1 != 0 ? G1 : G2);
+    if (G != 0) {
+      I.IdentVLT = Responsables->IdentDeNumero(G);
+      Lignes.Modifier(ANumeroLigne, I);
+    }
+  }
+  Cardinal Numero = I.IdentVLT != 0 ? Responsables->NumeroDeIdent(I.IdentVLT) : 0;
+  // 2. Written already during this run.
+  if (I.ResponsableTraite) return Numero;
+  // 3.
+  TypeResponsable R;
+  TypeCoordonnees A;
+  const bool Nouveau = Numero == 0 || !Responsables->LireSiExiste(Numero, R);
+  if (Nouveau) {
+    Responsables->InitialiserContenu(R);
+    Adresses->InitialiserContenu(A);
+  } else if (R.NumeroCoordonnees == 0 || !Adresses->LireSiExiste(R.NumeroCoordonnees, A)) {
+    Adresses->InitialiserContenu(A);
+  }
+  RemplirResponsableKrT(*T, I, Nouveau, R, A);
+  if (AStage) return Nouveau ? 0 : Numero;
+  bool Ecrit = false;
+  if (Nouveau) {
+    Cardinal Cree = 0;
+    Ecrit = CreerResponsableParService(R, A, Cree) && Cree != 0;
+    if (Ecrit) {
+      Numero = Cree;
+      I.IdentVLT = Responsables->IdentDeNumero(Cree);
+    }
+  } else {
+    Ecrit = AppelGarde(&GetServiceResponsable,
+                       [&](IServiceResponsable& S) { S.ModifierSurModeleAvecCoordonnees(Numero, R, A); });
+  }
+  if (!Ecrit) return Nouveau ? 0 : Numero;
+  I.ResponsableTraite = true;
+  Lignes.Modifier(ANumeroLigne, I);
+  TypeResponsable Base;
+  if (I.IdPrv <= 99999 && Responsables->LireSiExiste(Numero, Base) && Base.IdPrv > 99999) ModifierIdPrvResponsable(Numero, I.IdPrv);
+  return Numero;
+}
+
+Integer LireRelationsEleveResponsableKrT(TFichierDBase& AFichier) {
+  TTablesKrT* T = TablesKrTEnCours();
+  const TXiEleve* Eleves = TableCourante<TXiEleve>();
+  if (!T || !T->XiEleveKrT || !T->XiResponsableKrT || !T->XiRelationEleveResponsableDKrt || !Eleves) return 0;
+  // 1.
+  TypeEleveKrT E;
+  if (LigneEleveKrT(*T->XiEleveKrT, EntierKrT(AFichier, u"IELEVE"), E) == 0 || E.NumEleveVLT == 0) return 0;
+  TypeEleve Base;
+  if (!Eleves->LireSiExiste(E.NumEleveVLT, Base)) return 0;
+  // 2.
+  Cardinal Lien = 0;
+  if (AFichier.ChampExiste(u"ILIEN"))
+    if (const Cardinal L = EntierKrT(AFichier, u"ILIEN"); L != 0)
+      Lien = NumeroCorrespondant<TXiLienParente>(T->XiCorrespondanceLienParenteKrT, L);
+  Cardinal Rang = 1;
+  if (AFichier.ChampExiste(u"LEGAL") && AFichier.LireNombre(u"LEGAL") > 0) Rang = EntierKrT(AFichier, u"LEGAL");
+  // 3.
+  const bool Stage = E.NumEleveCorrespondance != 0;
+  const Cardinal Ligne = LigneResponsableKrT(*T->XiResponsableKrT, EntierKrT(AFichier, u"IRESP"));
+  const Cardinal Responsable = Ligne != 0 ? TraiterResponsableKrT(E.NumEleveVLT, Stage, Ligne) : 0;
+  // 4. A staged student's guardians go with the matcher's data, not here.
+  if (Stage) return 0;
+  // 5.
+  TypeRelationEleveResponsableDKrt R{};
+  R.NumeroEleveVLT = E.NumEleveVLT;
+  R.NumeroResponsableVLT = Responsable;
+  R.ResponsableLegal = Rang;
+  R.NumeroLienParenteVLT = Lien;
+  R.DestinataireInfosEleve = -1;
+  if (ImportConstructionKrT() && KrTAuMoins(2010) && AFichier.ChampExiste(u"INFOELE"))
+    R.DestinataireInfosEleve = AFichier.LireNombre(u"INFOELE") != 0 ? 1 : 0;
+  T->XiRelationEleveResponsableDKrt->Creer(R);
+  return 0;
+}
+
+Integer LireRelationsEleveResponsableMAJKrT(TFichierDBase& AFichier) {
+  if (ContexteImportKrTEnCours &&
+      (ContexteImportKrTEnCours->Contient(I_KRT_Eleve) || ContexteImportKrTEnCours->Contient(I_KRT_MAJEleve)))
+    LireRelationsEleveResponsableKrT(AFichier);
+  return 0;
+}
+
+bool AffecterResponsablesElevesKrT() {
+  TTablesKrT* T = TablesKrTEnCours();
+  TBaseXiDor* Base = BaseXiDorHelpers();
+  const TXiRelationEleveResponsable* Liens = TableCourante<TXiRelationEleveResponsable>();
+  if (!T || !T->XiRelationEleveResponsableDKrt || !Base || !Liens) return true;
+  std::map<Cardinal, std::map<Cardinal, TypeRelationEleveResponsableDKrt>> ParEleve;
+  TypeParcoursXi P;
+  T->XiRelationEleveResponsableDKrt->InitialiserParcours(P);
+  TypeRelationEleveResponsableDKrt L;
+  while (T->XiRelationEleveResponsableDKrt->SuivantEtLire(P, L))
+    if (L.ResponsableLegal == 1 || L.ResponsableLegal == 2) ParEleve[L.NumeroEleveVLT].try_emplace(L.ResponsableLegal, L);
+  for (const auto& Paire : ParEleve) {
+    const Cardinal Eleve = Paire.first;
+    const auto& Rangs = Paire.second;
+    TGestionImportResponsablesDEleve Gestion(Eleve, Base);
+    const auto Responsable = [&](Cardinal ARang) {
+      const auto I = Rangs.find(ARang);
+      return I != Rangs.end() ? I->second.NumeroResponsableVLT : 0;
+    };
+    Gestion.AffecteLesNouveauxResponsables(Responsable(1), Responsable(2));
+    for (const auto& [Rang, Ligne] : Rangs) {
+      if (Ligne.NumeroResponsableVLT == 0) continue;
+      const Cardinal Relation = Liens->GetNumeroRelationParRang(Eleve, Rang);
+      if (Relation == 0) continue;
+      if (Ligne.DestinataireInfosEleve >= 0) ModifierDestinataireInfosEleveRelation(Relation, Ligne.DestinataireInfosEleve == 1);
+      if (Ligne.NumeroLienParenteVLT != 0) ModifierLienParenteRelationEleveResponsable(Relation, Ligne.NumeroLienParenteVLT);
+    }
+    Gestion.InitialiseDestinataireBulletinEtInfosEleve();
+  }
+  return true;
 }
 
 }  // namespace qv

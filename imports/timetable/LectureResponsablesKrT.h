@@ -11,4 +11,21 @@ namespace qv {
 // address, paper mail and general information always. An IDPRV of 4294967295 is none.
 Integer LireResponsablesKrT(TFichierDBase& AFichier);
 
+// KRT_RELATIONELEVERESPONSABLE.DBF: one link a record. The guardian is written in the base once
+// for the run (created or rewritten from the export, ResponsableTraite then set), the link kept
+// for AffecterResponsablesElevesKrT. A record naming a student or guardian the run does not hold
+// is dropped; a guardian of a staged student is left to the matcher's data.
+Integer LireRelationsEleveResponsableKrT(TFichierDBase& AFichier);
+// The post-load of the links: each student's legal guardians of ranks 1 and 2 applied, with the
+// recipient flag and the kinship each link gives; true.
+bool AffecterResponsablesElevesKrT();
+// The update entries: the reader only when the run chose the students (I_KRT_Eleve or
+// I_KRT_MAJEleve).
+Integer LireRelationsEleveResponsableMAJKrT(TFichierDBase& AFichier);
+
+// The guardian of the import's guardian row ANumeroLigne, for the base student ANumeroEleve (0
+// when none), created or rewritten unless the run wrote him already or the student is staged
+// (AStage); the base guardian's number, 0 when he has none.
+Cardinal TraiterResponsableKrT(Cardinal ANumeroEleve, bool AStage, Cardinal ANumeroLigne);
+
 }  // namespace qv

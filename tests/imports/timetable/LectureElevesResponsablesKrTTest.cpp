@@ -5,6 +5,8 @@
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/lists/TableDor_Coordonnees.h"
 #include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_RelationEleveResponsable.h"
+#include "school/tables/people/TableDor_Responsable.h"
 #include "tests/imports/timetable/AideImportKrT.h"
 #include "tests/imports/timetable/TableDBaseEssai.h"
 
@@ -265,6 +267,50 @@ TEST_F(LectureElevesKrT, ElevesDUneConstruction) {
   ASSERT_EQ(R.size(), 1u);
   EXPECT_EQ(R[0].NumEleveVLT, Paul);
   EXPECT_EQ(R[0].IdGroupeKrT, 1u);
+}
+
+// Links: a guardian named for two students is written once and linked to both; a record without
+// LEGAL, or with LEGAL 0, is a legal guardian of rank 1; a record naming a student the run does
+// not hold is dropped. The post-load then links the base's students.
+TEST_F(LectureElevesKrT, LiensElevesResponsables) {
+  const Cardinal A = Eleve(u"AUBERT");
+  const Cardinal B = Eleve(u"BLOND");
+  for (const auto& [Ident, Numero] : {std::pair{10u, A}, std::pair{11u, B}}) {
+    TypeEleveKrT L{};
+    L.IdentKrT = Ident;
+    L.NumEleveVLT = Numero;
+    ASSERT_NE(FTables.XiEleveKrT->Creer(L), 0u);
+  }
+  TTableDBaseEssai(u"KRT_RESPONSABLE.DBF", "IDENT:N6 NOM:C30 PRENOMS:C30 ADRESSE1:C40 EMAIL:C40",
+                   {{"5", "DURAND", "Anne", "3 rue des Lilas", "anne@exemple.fr"}})
+      .Lire(&LireResponsablesKrT);
+  const Cardinal Avant = Responsables().NombreArticles();
+  TTableDBaseEssai(u"KRT_RELATIONELEVERESPONSABLE.DBF", "IELEVE:N6 IRESP:N6 LEGAL:N1", {{"10", "5", "0"}, {"99", "5", "1"}})
+      .Lire(&LireRelationsEleveResponsableKrT);
+  TTableDBaseEssai(u"KRT_RELATIONELEVERESPONSABLE.DBF", "IELEVE:N6 IRESP:N6", {{"11", "5"}})
+      .Lire(&LireRelationsEleveResponsableKrT);
+  ASSERT_EQ(Responsables().NombreArticles(), Avant + 1);
+  TypeResponsableKrT Cle{};
+  Cle.IdentKrT = 5;
+  const TypeResponsableKrT Ligne =
+      FTables.XiResponsableKrT->Lire(FTables.XiResponsableKrT->NumeroDeCle(FTables.XiResponsableKrT->FIndexIdentKrT, Cle));
+  EXPECT_TRUE(Ligne.ResponsableTraite);
+  const Cardinal Durand = Responsables().NumeroDeIdent(Ligne.IdentVLT);
+  ASSERT_NE(Durand, 0u);
+  EXPECT_EQ(Responsables().Lire(Durand).Nom, u"DURAND");
+  ASSERT_EQ(FTables.XiRelationEleveResponsableDKrt->NombreArticles(), 2u);
+  TypeParcoursXi P;
+  FTables.XiRelationEleveResponsableDKrt->InitialiserParcours(P);
+  TypeRelationEleveResponsableDKrt L;
+  while (FTables.XiRelationEleveResponsableDKrt->SuivantEtLire(P, L)) {
+    EXPECT_EQ(L.NumeroResponsableVLT, Durand);
+    EXPECT_EQ(L.ResponsableLegal, 1u);
+    EXPECT_EQ(L.DestinataireInfosEleve, -1);
+  }
+  EXPECT_TRUE(AffecterResponsablesElevesKrT());
+  TXiRelationEleveResponsable& Liens = *FBase->Table<TXiRelationEleveResponsable>();
+  EXPECT_EQ(Liens.GetNumeroResponsableLegal(A, 1), Durand);
+  EXPECT_EQ(Liens.GetNumeroResponsableLegal(B, 1), Durand);
 }
 
 }  // namespace
