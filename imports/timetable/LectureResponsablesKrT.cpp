@@ -5,6 +5,7 @@
 
 #include "core/base/Chaines.h"
 #include "imports/timetable/ContexteImportKrT.h"
+#include "imports/timetable/LectureElevesKrT.h"
 #include "imports/timetable/tables/VltStructuresKrT.h"
 #include "school/services/core/AideServicesVlt.h"
 #include "imports/timetable/exchange/GestionVersionImportDonneesExternes.h"
@@ -320,6 +321,7 @@ Integer LireRelationsEleveResponsableMAJKrT(TFichierDBase& AFichier) {
   return 0;
 }
 
+
 bool AffecterResponsablesElevesKrT() {
   TTablesKrT* T = TablesKrTEnCours();
   TBaseXiDor* Base = BaseXiDorHelpers();
@@ -351,5 +353,75 @@ bool AffecterResponsablesElevesKrT() {
   }
   return true;
 }
+
+namespace {
+
+// A kinship field: -1 when absent or 0, else the base kinship (0 when none).
+Integer LienFacultatif(TFichierDBase& AFichier, const TTablesKrT& T, const String& AChamp) {
+  if (!AFichier.ChampExiste(AChamp)) return -1;
+  const Cardinal L = EntierKrT(AFichier, AChamp);
+  return L == 0 ? -1 : static_cast<Integer>(NumeroCorrespondant<TXiLienParente>(T.XiCorrespondanceLienParenteKrT, L));
+}
+
+bool ElevesChoisis() {
+  return ContexteImportKrTEnCours &&
+         (ContexteImportKrTEnCours->Contient(I_KRT_Eleve) || ContexteImportKrTEnCours->Contient(I_KRT_MAJEleve));
+}
+
+}  // namespace
+
+Integer LireResponsablesEleveKrT(TFichierDBase& AFichier) {
+  TTablesKrT* T = TablesKrTEnCours();
+  TBaseXiDor* BaseXi = BaseXiDorHelpers();
+  const TXiEleve* Eleves = TableCourante<TXiEleve>();
+  const TXiRelationEleveResponsable* Liens = TableCourante<TXiRelationEleveResponsable>();
+  if (!T || !T->XiEleveKrT || !T->XiResponsableKrT || !Eleves || !Liens || !BaseXi) return 0;
+  TypeEleveKrT E;
+  if (LigneEleveKrT(*T->XiEleveKrT, EntierKrT(AFichier, u"IELEVE"), E) == 0 || E.NumEleveVLT == 0) return 0;
+  TypeEleve Base;
+  if (!Eleves->LireSiExiste(E.NumEleveVLT, Base)) return 0;
+  const Integer Lien[2] = {LienFacultatif(AFichier, *T, u"ILIEN1"), LienFacultatif(AFichier, *T, u"ILIEN2")};
+  const bool Stage = E.NumEleveCorrespondance != 0;
+  Cardinal Responsable[2] = {0, 0};
+  for (Integer I = 0; I < 2; ++I)
+    if (const Cardinal Ligne = LigneResponsableKrT(*T->XiResponsableKrT, EntierKrT(AFichier, u"IRESP" + IntToStr(I + 1)));
+        Ligne != 0)
+      Responsable[I] = TraiterResponsableKrT(E.NumEleveVLT, Stage, Ligne);
+  // A staged student's guardians go with the matcher's data, not here.
+  if (Stage) return 0;
+  TGestionImportResponsablesDEleve Gestion(E.NumEleveVLT, BaseXi);
+  Gestion.AffecteLesNouveauxResponsables(Responsable[0], Responsable[1]);
+  for (Cardinal Rang = 1; Rang <= 2; ++Rang) {
+    const Cardinal Relation = Liens->GetNumeroRelationParRang(E.NumEleveVLT, Rang);
+    TypeRelationEleveResponsable R;
+    if (Relation == 0 || !Liens->LireSiExiste(Relation, R) || R.NumeroResponsable == 0) continue;
+    if (!KrTAuMoins(2008))
+      for (const auto& [Champ, Modifier] :
+           {std::pair{u"NBENFCH", &ModifierNbEnfantsAChargeResponsable}, std::pair{u"NBENF2D", &ModifierNbEnfantsSecondDegreResponsable},
+            std::pair{u"NBENFET", &ModifierNbEnfantsEtablissementResponsable}})
+        if (AFichier.ChampExiste(Champ) && AFichier.LireNombre(Champ) > 0) Modifier(R.NumeroResponsable, EntierKrT(AFichier, Champ));
+    const String Infos = u"INFOELE" + IntToStr(Rang);
+    if (ImportConstructionKrT() && KrTAuMoins(2010) && AFichier.ChampExiste(Infos))
+      ModifierDestinataireInfosEleveRelation(Relation, AFichier.LireNombre(Infos) != 0);
+    if (Lien[Rang - 1] >= 0) ModifierLienParenteRelationEleveResponsable(Relation, static_cast<Cardinal>(Lien[Rang - 1]));
+  }
+  Gestion.InitialiseDestinataireBulletinEtInfosEleve();
+  return 0;
+}
+
+Integer LireResponsablesEleveMAJKrT(TFichierDBase& AFichier) {
+  if (ElevesChoisis()) LireResponsablesEleveKrT(AFichier);
+  return 0;
+}
+
+const TypeLecteurEleveKrT LecteursElevesKrT[6] = {
+    {u"KRT_ELEVE.DBF", &LireElevesKrT, nullptr, nullptr},
+    {u"KRT_RELATIONGROUPEELEVE.DBF", &LireRelationsGroupeEleveKrT, &LireRelationsGroupeEleveKrT, nullptr},
+    {u"KRT_MATIEREELEVE.DBF", &LireRelationsMatiereEleveKrT, &LireRelationsMatiereEleveKrT, nullptr},
+    {u"KRT_RESPONSABLE.DBF", &LireResponsablesKrT, &LireResponsablesKrT, nullptr},
+    {u"KRT_RELATIONELEVERESPONSABLE.DBF", &LireRelationsEleveResponsableKrT, &LireRelationsEleveResponsableMAJKrT,
+     [] { AffecterResponsablesElevesKrT(); }},
+    {u"KRT_RESPONSABLESELEVE.DBF", &LireResponsablesEleveKrT, &LireResponsablesEleveMAJKrT, nullptr},
+};
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "imports/timetable/EtatLectureKrT.h"
+#include "imports/timetable/tables/Type_ActionsDBaseKrT.h"
 
 namespace qv {
 
@@ -22,6 +23,22 @@ bool AffecterResponsablesElevesKrT();
 // The update entries: the reader only when the run chose the students (I_KRT_Eleve or
 // I_KRT_MAJEleve).
 Integer LireRelationsEleveResponsableMAJKrT(TFichierDBase& AFichier);
+
+// KRT_RESPONSABLESELEVE.DBF (exports before 2011): one record a student naming his two legal
+// guardians with their kinship, both written as above and applied at once; an export before 2008
+// also gives each legal guardian's child counts. Its update entry as above.
+Integer LireResponsablesEleveKrT(TFichierDBase& AFichier);
+Integer LireResponsablesEleveMAJKrT(TFichierDBase& AFichier);
+
+// The readers of the students and guardians by table name, for the file list (the build
+// entries; the update entries are named beside them).
+struct TypeLecteurEleveKrT {
+  const char16_t* FNomFichier;
+  TypeLecteurKrT FLecteur;
+  TypeLecteurKrT FLecteurMAJ;
+  TypeActionPostTraitementDBase FPostChargement;
+};
+extern const TypeLecteurEleveKrT LecteursElevesKrT[6];
 
 // The guardian of the import's guardian row ANumeroLigne, for the base student ANumeroEleve (0
 // when none), created or rewritten unless the run wrote him already or the student is staged

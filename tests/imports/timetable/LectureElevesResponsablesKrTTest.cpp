@@ -313,6 +313,34 @@ TEST_F(LectureElevesKrT, LiensElevesResponsables) {
   EXPECT_EQ(Liens.GetNumeroResponsableLegal(B, 1), Durand);
 }
 
+// The older layout: one record a student naming both legal guardians; an export before 2008 gives
+// each legal guardian the student record's child counts.
+TEST_F(LectureElevesKrT, ResponsablesDUnEleveExportAncien) {
+  FContexte->Genre = cGenreImportRecuperationKRT;
+  const Cardinal A = Eleve(u"AUBERT");
+  TypeEleveKrT L{};
+  L.IdentKrT = 10;
+  L.NumEleveVLT = A;
+  ASSERT_NE(FTables.XiEleveKrT->Creer(L), 0u);
+  TTableDBaseEssai(u"KRT_RESPONSABLE.DBF", "IDENT:N6 NOM:C30 PRENOMS:C30 ADRESSE1:C40",
+                   {{"5", "AUBERT", "Marc", "1 rue Haute"}, {"6", "AUBERT", "Julie", "1 rue Haute"}})
+      .Lire(&LireResponsablesKrT);
+  TTableDBaseEssai(u"KRT_RESPONSABLESELEVE.DBF", "IELEVE:N6 IRESP1:N6 IRESP2:N6 NBENFCH:N2 NBENF2D:N2 NBENFET:N2",
+                   {{"10", "5", "6", "3", "1", "0"}})
+      .Lire(&LireResponsablesEleveKrT);
+  TXiRelationEleveResponsable& Liens = *FBase->Table<TXiRelationEleveResponsable>();
+  const Cardinal Marc = Liens.GetNumeroResponsableLegal(A, 1);
+  const Cardinal Julie = Liens.GetNumeroResponsableLegal(A, 2);
+  ASSERT_NE(Marc, 0u);
+  ASSERT_NE(Julie, 0u);
+  EXPECT_EQ(Responsables().Lire(Marc).Prenoms, u"Marc");
+  EXPECT_EQ(Responsables().Lire(Julie).Prenoms, u"Julie");
+  for (const Cardinal R : {Marc, Julie}) {
+    EXPECT_EQ(Responsables().Lire(R).NbEnfantsACharge, 3u);
+    EXPECT_EQ(Responsables().Lire(R).NbEnfantsSecondDegre, 1u);
+  }
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace qv
