@@ -341,6 +341,43 @@ TEST_F(LectureElevesKrT, ResponsablesDUnEleveExportAncien) {
   }
 }
 
+// A field of another type stops the table on the record that holds it, the message naming the
+// file, the field and that record; the records before it stay read.
+TEST_F(LectureElevesKrT, ChampDUnAutreTypeNommeFichierChampEtEnregistrement) {
+  struct TCas {
+    const char16_t* Fichier;
+    std::string Champs;
+    TypeLecteurKrT Lecteur;
+    const char16_t* Champ;
+    const char16_t* Conversion;
+  };
+  GroupeKrT(1, true);
+  const std::vector<TCas> Cas = {
+      {u"KRT_RELATIONGROUPEELEVE.DBF", "IELEVE:N6 IGROUPE:N6 DATEDEB:C8 DATEFIN:D8", &LireRelationsGroupeEleveKrT, u"DATEDEB",
+       u"Conversion en date impossible."},
+      {u"KRT_RESPONSABLE.DBF", "IDENT:N6 NOM:N6", &LireResponsablesKrT, u"NOM", u"Conversion en chaîne impossible."},
+      {u"KRT_ELEVE.DBF", "IDENT:C6 NOM:C30", &LireElevesKrT, u"IDENT", u"Conversion en nombre impossible."},
+  };
+  for (const TCas& C : Cas) {
+    SCOPED_TRACE(StringVersUtf8(C.Fichier));
+    TTableDBaseEssai T(C.Fichier, C.Champs, {{"7", "9"}, {"8", "1"}});
+    try {
+      T.Lire(C.Lecteur);
+      ADD_FAILURE() << "no error";
+    } catch (const EDBError& E) {
+      const String M = E.Message();
+      EXPECT_NE(M.find(C.Conversion), String::npos) << StringVersUtf8(M);
+      EXPECT_NE(M.find(C.Fichier), String::npos);
+      EXPECT_NE(M.find(u"\"" + String(C.Champ) + u"\""), String::npos);
+      // The memberships' first record names no group of the import: the second one stops.
+      const bool Second = String(C.Fichier) == u"KRT_RELATIONGROUPEELEVE.DBF";
+      EXPECT_NE(M.find(Second ? u"Enregistrement 2" : u"Enregistrement 1"), String::npos) << StringVersUtf8(M);
+    }
+  }
+  EXPECT_EQ(FTables.XiResponsableKrT->NombreArticles(), 0u);
+  EXPECT_EQ(FTables.XiRelationGroupeEleveKrT->NombreArticles(), 0u);
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace qv
