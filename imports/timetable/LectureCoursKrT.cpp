@@ -48,9 +48,14 @@ std::optional<Int64> PlaceDebutImport(const TRequetesPlaces*& APlaces) {
 // before the import's start.
 bool FinitAvantDebutImport(const TRequetesPlaces& APlaces, Int64 APlace, Cardinal ADuree, Integer ASemaine, Int64 AP0) {
   if (APlace > 2147483647) return false;
-  const Int64 Fin = static_cast<Int64>(APlaces.PlaceAnnuelleDePlaceEtSemaine(static_cast<Integer>(APlace), ASemaine)) +
-                    static_cast<Int64>(ADuree);
-  return Fin < AP0;
+  try {
+    const Int64 Fin = static_cast<Int64>(APlaces.PlaceAnnuelleDePlaceEtSemaine(static_cast<Integer>(APlace), ASemaine)) +
+                      static_cast<Int64>(ADuree);
+    return Fin < AP0;
+  } catch (const Exception&) {
+    // A place beyond the grid's range ends after any start.
+    return false;
+  }
 }
 
 // The year's week-A set of the current base; empty without one.
