@@ -1,0 +1,506 @@
+// The readers of the product's calendar, classes, groups, teachers and absences, over tiny tables
+// written by the dBASE writer and read through the driver's traversal.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "imports/timetable/LecteursCalendrierKrT.h"
+#include "imports/timetable/LecteursClassesKrT.h"
+#include "imports/timetable/LecteursProfesseursKrT.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
+#include "tests/imports/timetable/AideImportKrT.h"
+#include "tests/imports/timetable/TablesDBaseKrTEssai.h"
+
+namespace qv {
+namespace test {
+namespace {
+
+template <class T>
+std::vector<typename T::TEnregistrement> Lignes(const T& ATable) {
+  std::vector<typename T::TEnregistrement> L;
+  TypeParcoursXi Parcours;
+  ATable.InitialiserParcours(Parcours);
+  typename T::TEnregistrement R;
+  while (ATable.SuivantEtLire(Parcours, R)) L.push_back(R);
+  return L;
+}
+
+bool Contient(const String& ATexte, const String& AMorceau) { return ATexte.find(AMorceau) != String::npos; }
+
+class LecteursKrT : public ImportKrTEssai {
+ protected:
+  void SetUp() override {
+    ImportKrTEssai::SetUp();
+    FContexte->Genre = cGenreImportRecuperationKRT;
+    FLecture = std::make_unique<TLectureKrTEnCours>(*FContexte);
+    EtatCalendrierKrT.RAZ();
+  }
+  void TearDown() override {
+    EtatCalendrierKrT.RAZ();
+    FLecture.reset();
+    ImportKrTEssai::TearDown();
+  }
+  // The reader's fault: its message.
+  String Refus(TTableKrTEssai& ATable, TypeActionLecteurKrT AAction) {
+    try {
+      ATable.Lire(AAction);
+    } catch (const ELectureKrT& E) {
+      return E.Message();
+    }
+    ADD_FAILURE() << "no refusal";
+    return {};
+  }
+  std::unique_ptr<TLectureKrTEnCours> FLecture;
+};
+
+// ---- calendar, grid and periods ----
+
+TEST(CalendrierKrT, SemainesImporteesSelonLEcartDesDebuts) {
+  const TDateTime Base = DateKrTEssai(u"20260831");
+  struct Cas {
+    Integer EcartJours;  // product's first week start minus the base's
+    Integer Decalage, Premiere, Derniere;
+  } const Table[] = {
+      {0, 0, 1, 52},       // same start: the defaults
+      {21, 3, 4, 52},      // base starts 3 weeks earlier
+      {-35, -5, 1, 47},    // base starts 5 weeks later
+      {-420, -60, 0, 0},   // 60 weeks later: no week fits
+      {420, 60, 0, 0},     // 60 weeks earlier: none either, never a week above 52
+      {-4, 0, 1, 52},      // a few days apart: offset 0 toward zero, yet not the same start
+  };
+  for (const Cas& C : Table) {
+    TEtatCalendrierKrT E;
+    E.DebutSemaineBase = Base;
+    E.DebutSemaineKrT = Base + C.EcartJours;
+    E.PremiereSemaineImportKrT = 7;  // left by nothing: recomputed
+    CalculerSemainesImportKrT(E);
+    EXPECT_EQ(E.DecalageSemainesKrT, C.Decalage) << C.EcartJours;
+    EXPECT_EQ(E.PremiereSemaineImportKrT, C.Premiere) << C.EcartJours;
+    EXPECT_EQ(E.NombreSemainesImportKrT, C.Derniere) << C.EcartJours;
+  }
+}
+
+TEST(CalendrierKrT, RAZRemetLesValeursDUneConstruction) {
+  TEtatCalendrierKrT E;
+  E.DebutSemaineKrT = 100;
+  E.DebutSemaineBase = 79;
+  E.DecalageSemainesKrT = 3;
+  E.RangPlaceLibelleKrT = 9;
+  E.RAZ();
+  CalculerSemainesImportKrT(E);
+  EXPECT_EQ(E.DecalageSemainesKrT, 0);
+  EXPECT_EQ(E.PremiereSemaineImportKrT, 1);
+  EXPECT_EQ(E.NombreSemainesImportKrT, 52);
+  EXPECT_EQ(E.RangPlaceLibelleKrT, 0);
+}
+
+TEST(CalendrierKrT, PlacementDesSemainesAEtB) {
+  auto Semaines = [](const TypeDomaine& D) {
+    std::vector<Integer> L;
+    for (Integer S = 1; S <= 52; ++S)
+      if (D.Contient(S)) L.push_back(S);
+    return L;
+  };
+  {  // base 3 weeks earlier: product week 1 (A) to base week 4, weeks 3, 2, 1 alternate from B
+    TypeDomaine A, B;
+    EXPECT_TRUE(PlacerSemainePeriodeKrT(A, B, 1, true, 3));
+    EXPECT_EQ(Semaines(A), (std::vector<Integer>{2, 4}));
+    EXPECT_EQ(Semaines(B), (std::vector<Integer>{1, 3}));
+  }
+  {  // base 3 weeks later: the last product week gives its period to base weeks 49 to 52
+    TypeDomaine A, B;
+    A.InclureIntervalle(45, 52);
+    EXPECT_TRUE(PlacerSemainePeriodeKrT(A, B, 52, false, -3));
+    EXPECT_EQ(Semaines(B), (std::vector<Integer>{49, 50, 51, 52}));
+    EXPECT_EQ(Semaines(A), (std::vector<Integer>{45, 46, 47, 48}));
+  }
+  struct Hors {
+    Integer Semaine;
+    ShortInt Decalage;
+  } const HorsAnnee[] = {{50, 3}, {3, -3}, {56, 0}, {200, 0}, {0, 0}, {-4, 0}};
+  for (const Hors& H : HorsAnnee) {
+    TypeDomaine A, B;
+    EXPECT_FALSE(PlacerSemainePeriodeKrT(A, B, H.Semaine, true, H.Decalage)) << H.Semaine;
+    EXPECT_EQ(A.FValeur, 0u);
+    EXPECT_EQ(B.FValeur, 0u);
+  }
+  TEtatCalendrierKrT E;
+  E.DebutSemaineBase = 1000;
+  E.DebutSemaineKrT = 1360;
+  EXPECT_FALSE(SemainesTropEloigneesKrT(E));
+  E.DebutSemaineKrT = 1361;
+  EXPECT_TRUE(SemainesTropEloigneesKrT(E));
+  E.DebutSemaineKrT = 639;
+  EXPECT_TRUE(SemainesTropEloigneesKrT(E));
+}
+
+TEST(CalendrierKrT, JourSemaineEtDebutDeSemaine) {
+  EXPECT_EQ(JourSemaineKrT(DateKrTEssai(u"20260901")), 3);  // a Tuesday
+  EXPECT_EQ(JourSemaineKrT(DateKrTEssai(u"20260906")), 1);  // a Sunday
+  EXPECT_EQ(DebutSemaineKrTDe(DateKrTEssai(u"20260902"), 2), DateKrTEssai(u"20260831"));
+  EXPECT_EQ(DebutSemaineKrTDe(DateKrTEssai(u"20260831"), 2), DateKrTEssai(u"20260831"));
+  EXPECT_EQ(DebutSemaineKrTDe(DateKrTEssai(u"20260902"), 1), DateKrTEssai(u"20260830"));
+}
+
+TEST(CalendrierKrT, HeuresDesLibelles) {
+  struct Cas {
+    const char16_t* Texte;
+    Integer Minutes;
+  } const Table[] = {{u"8h30", 510}, {u"8h", 480}, {u"8", 480}, {u"14h05", 845}, {u"huit", 0}, {u"", 0}, {u"25h", 0},
+                     {u"8h7x", 0}};
+  for (const Cas& C : Table) EXPECT_EQ(std::lround(HeureDeLibelleKrT(C.Texte) * 1440), C.Minutes) << StringVersUtf8(C.Texte);
+}
+
+const std::vector<TChampKrTEssai> CChampsConstantes = {
+    {u"PREMDATE", 'D'}, {u"DERDATE", 'D'},   {u"LUNDI", 'N', 1},    {u"MARDI", 'N', 1},  {u"MERCREDI", 'N', 1},
+    {u"JEUDI", 'N', 1}, {u"VENDREDI", 'N', 1}, {u"SAMEDI", 'N', 1}, {u"DIMANCHE", 'N', 1}, {u"PLACEPARH", 'N', 4},
+    {u"PLACEPARJ", 'N', 4}, {u"FINPENSION", 'N', 4}};
+
+TEST_F(LecteursKrT, ConstantesDeLaGrille) {
+  TypeConstantesGrilleKrT Lu;
+  auto Lire = [&](TTableKrTEssai& T) {
+    static TypeConstantesGrilleKrT* GLu = nullptr;
+    GLu = &Lu;
+    T.Lire([](TFichierDBase& F) {
+      *GLu = LireConstantesGrilleKrT(F);
+      return false;
+    });
+  };
+  {  // without PREJOURSEM nor DUREESEQ; FINPENSION = PLACEPARJ
+    TTableKrTEssai T(u"KRT_CONSTANTE.DBF", CChampsConstantes,
+                     {{u"20260901", u"20270702", u"1", u"1", u"0", u"1", u"1", u"1", u"0", u"2", u"20", u"20"}});
+    Lire(T);
+    EXPECT_EQ(Lu.PremierJourSemaine, 3);
+    EXPECT_EQ(std::lround(Lu.DureeSequence * 1440), 60);
+    EXPECT_EQ(Lu.PlaceDemiPension, 19);
+    EXPECT_EQ(Lu.SequencesParJour, 10);
+    EXPECT_EQ(Lu.JoursOuverts, (std::array<bool, 7>{false, true, true, false, true, true, true}));
+  }
+  {  // with both
+    auto Champs = CChampsConstantes;
+    Champs.push_back({u"PREJOURSEM", 'N', 2});
+    Champs.push_back({u"DUREESEQ", 'N', 4});
+    TTableKrTEssai T(u"KRT_CONSTANTE.DBF", Champs,
+                     {{u"20260901", u"20270702", u"1", u"1", u"1", u"1", u"1", u"0", u"0", u"2", u"21", u"9", u"2", u"55"}});
+    Lire(T);
+    EXPECT_EQ(Lu.PremierJourSemaine, 2);
+    EXPECT_EQ(std::lround(Lu.DureeSequence * 1440), 55);
+    EXPECT_EQ(Lu.PlaceDemiPension, 9);
+    EXPECT_EQ(Lu.SequencesParJour, 10);
+  }
+}
+
+TEST_F(LecteursKrT, ConstantesRefuseesNommentFichierChampEtEnregistrement) {
+  struct Cas {
+    const char16_t* PlacesParHeure;
+    const char16_t* PlacesParJour;
+    const char16_t* Champ;
+  } const Table[] = {{u"0", u"20", u"PLACEPARH"}, {u"-2", u"20", u"PLACEPARH"}, {u"", u"20", u"PLACEPARH"},
+                     {u"2", u"-1", u"PLACEPARJ"}};
+  for (const Cas& C : Table) {
+    TTableKrTEssai T(u"KRT_CONSTANTE.DBF", CChampsConstantes,
+                     {{u"20260901", u"20270702", u"1", u"1", u"1", u"1", u"1", u"0", u"0", C.PlacesParHeure, C.PlacesParJour,
+                       u"10"}});
+    const String M = Refus(T, &ActionLecteurKrT<&LireConstantesKrT>);
+    EXPECT_TRUE(Contient(M, u"KRT_CONSTANTE.DBF")) << StringVersUtf8(M);
+    EXPECT_TRUE(Contient(M, String(u"\"") + C.Champ + u"\"")) << StringVersUtf8(M);
+    EXPECT_TRUE(Contient(M, u"Enregistrement 1")) << StringVersUtf8(M);
+  }
+}
+
+TEST_F(LecteursKrT, PeriodesPlaceesDansLAnneeDeLaBase) {
+  const TParametresAnnee* Annee = FBase->Parametres<TParametresAnnee>();
+  ASSERT_NE(Annee, nullptr);
+  const TDateTime Debut = Annee->GetPremiereDateSemaine();
+  EtatCalendrierKrT.DebutSemaineBase = Debut;
+  EtatCalendrierKrT.DebutSemaineKrT = Debut + 21;
+  CalculerSemainesImportKrT(EtatCalendrierKrT);
+  TTableKrTEssai T(u"KRT_PERIODE.DBF", {{u"IDENT", 'N', 3}, {u"PERIODE", 'C', 1}},
+                   {{u"1", u"A"}, {u"2", u"B"}, {u"50", u"A"}, {u"70", u"B"}});
+  T.Lire(&ActionLecteurKrT<&LirePeriodesKrT>);
+  const TypeDomaine A = Annee->GetDomaineFrequence(QZ1), B = Annee->GetDomaineFrequence(QZ2);
+  for (Integer S : {2, 4}) EXPECT_TRUE(A.Contient(S) && !B.Contient(S)) << S;
+  for (Integer S : {1, 3, 5}) EXPECT_TRUE(B.Contient(S) && !A.Contient(S)) << S;
+  // Product week 50 would be base week 53: no set gets it, nor week 73.
+  EXPECT_EQ(A.FValeur & ~TypeDomaine::Masque, 0u);
+  EXPECT_EQ(B.FValeur & ~TypeDomaine::Masque, 0u);
+}
+
+TEST_F(LecteursKrT, PeriodesIgnoreesAuDelaDe360Jours) {
+  const TParametresAnnee* Annee = FBase->Parametres<TParametresAnnee>();
+  const TypeDomaine A0 = Annee->GetDomaineFrequence(QZ1), B0 = Annee->GetDomaineFrequence(QZ2);
+  EtatCalendrierKrT.DebutSemaineBase = Annee->GetPremiereDateSemaine();
+  EtatCalendrierKrT.DebutSemaineKrT = EtatCalendrierKrT.DebutSemaineBase + 364;
+  CalculerSemainesImportKrT(EtatCalendrierKrT);
+  TTableKrTEssai T(u"KRT_PERIODE.DBF", {{u"IDENT", 'N', 3}, {u"PERIODE", 'C', 1}}, {{u"1", u"A"}});
+  T.Lire(&ActionLecteurKrT<&LirePeriodesKrT>);
+  EXPECT_EQ(Annee->GetDomaineFrequence(QZ1).FValeur, A0.FValeur);
+  EXPECT_EQ(Annee->GetDomaineFrequence(QZ2).FValeur, B0.FValeur);
+}
+
+TEST_F(LecteursKrT, CalendriersRetenusEtJoursFeries) {
+  TTableKrTEssai AvecType(u"KRT_CALENDRIER.DBF",
+                          {{u"NCAL", 'N', 3}, {u"TYPE", 'C', 2}, {u"NOM", 'C', 2}, {u"LIBELLE", 'C'}, {u"NP", 'N', 2}},
+                          {{u"1", u" T ", u"S", u" Trimestres ", u"3"},
+                           {u"2", u"T", u"", u"Quatre", u"4"},
+                           {u"3", u"S", u"", u"Semestres", u"2"},
+                           {u"4", u"S", u"", u"Trois", u"3"},
+                           {u"5", u"A", u"T", u"Annuel", u"1"}});
+  AvecType.Lire(&ActionLecteurKrT<&LireCalendriersKrT>);
+  TTableKrTEssai SansType(u"KRT_CALENDRIER.DBF", {{u"NCAL", 'N', 3}, {u"NOM", 'C', 2}, {u"NP", 'N', 2}},
+                          {{u"6", u"S", u"1"}, {u"7", u"X", u"1"}});
+  SansType.Lire(&ActionLecteurKrT<&LireCalendriersKrT>);
+  const auto L = Lignes(*FTables.XiCalendrierKrT);
+  ASSERT_EQ(L.size(), 3u);
+  EXPECT_EQ(L[0].NumCalendrier, 1u);
+  EXPECT_EQ(L[0].TypeCalendrier, Trimestrielle);
+  EXPECT_EQ(L[0].Nom, u"Trimestres");
+  EXPECT_EQ(L[1].NumCalendrier, 3u);
+  EXPECT_EQ(L[1].TypeCalendrier, Semestrielle);
+  EXPECT_EQ(L[2].NumCalendrier, 6u);
+  EXPECT_TRUE(L[2].Nom.empty());
+
+  TTableKrTEssai Feries(u"KRT_JOURFERIE.DBF", {{u"DEBUT", 'D'}, {u"FIN", 'D'}},
+                        {{u"20261101", u"20261101"}, {u"20261221", u"20270103"}});
+  Feries.Lire(&ActionLecteurKrT<&LireJoursFeriesKrT>);
+  const auto J = Lignes(*FTables.XiJourFerieKrT);
+  ASSERT_EQ(J.size(), 2u);
+  EXPECT_EQ(J[1].DateDebut, DateKrTEssai(u"20261221"));
+  EXPECT_EQ(J[1].DateFin, DateKrTEssai(u"20270103"));
+}
+
+// ---- classes, groups and their relations ----
+
+TEST_F(LecteursKrT, ClassesEtGroupesLiesALaBaseParLeurNom) {
+  const Cardinal NClasse = ClasseBase(u"3A");
+  const Cardinal NGroupe = ArticleEssai<TXiGroupe>(*FBase, FIdent, [](TypeGroupe& G) {
+    G.NomVELTRAC = G.NomKRT = u"Latin";
+    G.MAJAutoDepuisKRT = true;
+  });
+  ArticleEssai<TXiGroupe>(*FBase, FIdent, [](TypeGroupe& G) {
+    G.NomVELTRAC = G.NomKRT = u"Chorale";
+    G.MAJAutoDepuisKRT = true;
+  });
+  TTableKrTEssai Classes(u"KRT_CLASSE.DBF",
+                         {{u"NOM", 'C'}, {u"IDENT", 'N', 5}, {u"NIVEAUCP", 'N', 5}, {u"PPRINCIP1", 'N', 5},
+                          {u"PPRINCIP2", 'N', 5}, {u"NCAL", 'N', 3}},
+                         {{u"3A", u"11", u"2", u"7", u"8", u"1"}, {u"3Z", u"12", u"2", u"", u"", u""}});
+  Classes.Lire(&ActionLecteurKrT<&LireClassesKrT>);
+  const auto C = Lignes(*FTables.XiClasseKrT);
+  ASSERT_EQ(C.size(), 2u);
+  EXPECT_EQ(C[0].IdentClasseVLT, FBase->Table<TXiClasse>()->IdentDeNumero(NClasse));
+  EXPECT_NE(C[0].IdentClasseVLT, 0u);
+  EXPECT_EQ(C[0].IdentPPrincipal2KrT, 8u);
+  EXPECT_EQ(C[0].NumCalendrier, 1u);
+  EXPECT_EQ(C[1].IdentClasseVLT, 0u);
+
+  TTableKrTEssai Groupes(u"KRT_GROUPE.DBF", {{u"NOM", 'C'}, {u"IDENT", 'N', 5}, {u"ACCOMP", 'L'}},
+                         {{u"Latin", u"21", u"F"}, {u"Chorale", u"22", u"T"}, {u"Grec", u"23", u"F"}});
+  Groupes.Lire(&ActionLecteurKrT<&LireGroupesKrT>);
+  const auto G = Lignes(*FTables.XiGroupeKrT);
+  ASSERT_EQ(G.size(), 3u);
+  EXPECT_EQ(G[0].IdentGroupeVLT, FBase->Table<TXiGroupe>()->IdentDeNumero(NGroupe));
+  EXPECT_TRUE(G[0].AncienGAEVVT);
+  EXPECT_TRUE(G[1].GAEV);
+  EXPECT_NE(G[1].IdentGroupeVLT, 0u);
+  EXPECT_FALSE(G[1].AncienGAEVVT);  // an accompanied group keeps it false
+  EXPECT_EQ(G[2].IdentGroupeVLT, 0u);
+}
+
+TEST_F(LecteursKrT, RelationsGardeesEtEcartees) {
+  TTableKrTEssai R(u"KRT_RELATIONRESSOURCE.DBF",
+                   {{u"IDENT", 'N', 5}, {u"GENRE1", 'C'}, {u"RESSOURCE1", 'N', 5}, {u"GENRE2", 'C'},
+                    {u"RESSOURCE2", 'N', 5}, {u"PARTITION", 'N', 5}},
+                   {{u"1", u"Groupe", u"21", u"Classe", u"11", u"0"},
+                    {u"2", u"Classe", u"11", u"PartieDivision", u"31", u"41"},
+                    {u"3", u"Groupe", u"21", u"PartieDivision", u"32", u"41"},
+                    {u"4", u"Classe", u"11", u"Classe", u"12", u"0"},
+                    {u"5", u"Professeur", u"7", u"Classe", u"11", u"0"},
+                    {u"6", u"Professeur", u"7", u"PartieDivision", u"31", u"0"},
+                    {u"7", u"Groupe", u"21", u"Salle", u"2", u"0"}});
+  R.Lire(&ActionLecteurKrT<&LireRelationsRessourcesKrT>);
+  const auto L = Lignes(*FTables.XiRelationRessourcesKrT);
+  ASSERT_EQ(L.size(), 3u);
+  EXPECT_EQ(L[0].Ident, 1u);
+  EXPECT_EQ(L[0].GenreRessource1, Groupe);
+  EXPECT_EQ(L[0].GenreRessource2, Classe);
+  EXPECT_EQ(L[1].GenreRessource2, PartieDivision);
+  EXPECT_EQ(L[1].IdentPartitionKrT, 41u);
+  EXPECT_EQ(L[2].Ident, 3u);
+
+  TTableKrTEssai M(u"KRT_RELATIONCLASSEMEF.DBF", {{u"CLASSE", 'N', 5}, {u"MEF", 'N', 5}},
+                   {{u"11", u"0"}, {u"0", u"5"}, {u"11", u"5"}});
+  M.Lire(&ActionLecteurKrT<&LireRelationsClasseMefKrT>);
+  const auto CM = Lignes(*FTables.XiRelationClasseMefKRT);
+  ASSERT_EQ(CM.size(), 1u);
+  EXPECT_EQ(CM[0].IdentClasse, 11u);
+  EXPECT_EQ(CM[0].IdentMef, 5u);
+
+  TTableKrTEssai P(u"KRT_PARTITION.DBF", {{u"IDENT", 'N', 5}, {u"CLASSE", 'N', 5}, {u"NOM", 'C'}}, {{u"41", u"11", u"Langues"}});
+  P.Lire(&ActionLecteurKrT<&LirePartitionsKrT>);
+  TTableKrTEssai Q(u"KRT_PARTIE.DBF", {{u"IDENT", 'N', 5}, {u"NOM", 'C'}, {u"PARTITION", 'N', 5}}, {{u"31", u"LV2", u"41"}});
+  Q.Lire(&ActionLecteurKrT<&LirePartiesKrT>);
+  ASSERT_EQ(Lignes(*FTables.XiPartitionKrT).size(), 1u);
+  EXPECT_EQ(Lignes(*FTables.XiPartitionKrT)[0].IdentClasseKrT, 11u);
+  ASSERT_EQ(Lignes(*FTables.XiPartieKrT).size(), 1u);
+  EXPECT_EQ(Lignes(*FTables.XiPartieKrT)[0].CodeKrT, u"LV2");
+  EXPECT_EQ(Lignes(*FTables.XiPartieKrT)[0].IdentPartitionKrT, 41u);
+}
+
+// ---- teachers, identities, reasons and absences ----
+
+TEST_F(LecteursKrT, ProfesseursTelephonesEtConsentements) {
+  const Cardinal NBase = ProfesseurBase(u"MARTIN", u"Anne");
+  TTableKrTEssai T(u"KRT_PROFESSEUR.DBF",
+                   {{u"NBOCCUR", 'N', 2}, {u"NOM", 'C'}, {u"PRENOM", 'C'}, {u"IDENT", 'N', 5}, {u"CIVILITE", 'N', 3},
+                    {u"EMAIL", 'C', 30}, {u"NUMEROTEL1", 'C'}, {u"NUMEROTEL2", 'C'}},
+                   {{u"0", u"ZERO", u"Z", u"1", u"0", u"", u"", u""},
+                    {u"2", u"DEUX", u"D", u"2", u"0", u"", u"", u""},
+                    {u"1", u"MARTIN", u"Anne", u"3", u"1", u"a@b.fr", u"0612345678", u"0145678901"},
+                    {u"1", u"DURAND", u"Paul", u"4", u"1", u"", u"0712345678", u"0612345678"},
+                    {u"1", u"PETIT", u"Luc", u"5", u"1", u"", u"06", u""}});
+  T.Lire(&ActionLecteurKrT<&LireProfesseursKrT>);
+  const auto P = Lignes(*FTables.XiProfesseurKrT);
+  ASSERT_EQ(P.size(), 3u);
+  EXPECT_EQ(P[0].IdentProfesseurVLT, Professeurs().IdentDeNumero(NBase));
+  EXPECT_EQ(P[0].NumTelPortKrT.EnChaine(), u"0612345678");
+  EXPECT_EQ(P[0].NumTelFixeKrT.EnChaine(), u"0145678901");
+  EXPECT_EQ(P[1].NumTelFixeKrT.EnChaine(), u"0712345678");
+  EXPECT_EQ(P[1].NumTelPortKrT.EnChaine(), u"0612345678");
+  EXPECT_EQ(P[2].NumTelFixeKrT.EnChaine(), u"06");  // too short for a mobile
+  EXPECT_EQ(P[1].IdentProfesseurVLT, 0u);
+  // Without ACCOURRIER, INFOGENE, INFOPARENT and ACCEMAIL.
+  EXPECT_EQ(P[0].CourrierAutoriseKrt, 1u);
+  EXPECT_EQ(P[0].DestInfosgeneralesKRT, 1u);
+  EXPECT_EQ(P[0].DestInfosParentsKRT, 0u);
+  EXPECT_EQ(P[0].EMailAutoriseKrt, 1u);
+  EXPECT_EQ(P[1].EMailAutoriseKrt, 0u);
+}
+
+TEST_F(LecteursKrT, ChampDUnAutreTypeNommeFichierChampEtEnregistrement) {
+  // NOM is read only for a record of one person: the second.
+  TTableKrTEssai T(u"KRT_PROFESSEUR.DBF", {{u"NBOCCUR", 'N', 2}, {u"NOM", 'N', 5}}, {{u"2", u"1"}, {u"1", u"2"}});
+  const String M = Refus(T, &ActionLecteurKrT<&LireProfesseursKrT>);
+  EXPECT_TRUE(Contient(M, u"Conversion en chaîne impossible.")) << StringVersUtf8(M);
+  EXPECT_TRUE(Contient(M, u"KRT_PROFESSEUR.DBF")) << StringVersUtf8(M);
+  EXPECT_TRUE(Contient(M, u"\"NOM\"")) << StringVersUtf8(M);
+  EXPECT_TRUE(Contient(M, u"Enregistrement 2")) << StringVersUtf8(M);
+  EXPECT_TRUE(T.Rapports.empty());
+  EXPECT_TRUE(Lignes(*FTables.XiProfesseurKrT).empty());
+}
+
+TEST_F(LecteursKrT, IdentifiantsGardesChiffres) {
+  const std::vector<TChampKrTEssai> Champs = {{u"IDENT", 'N', 5},   {u"GENREAUT", 'N', 2},   {u"GENRECON", 'N', 2},
+                                              {u"LOGIN", 'C'},      {u"MOTPASSE", 'C'},      {u"MASQUERPDP", 'N', 1},
+                                              {u"GENREMOD", 'N', 2}, {u"DATEMOD", 'D'}};
+  TTableKrTEssai T(u"KRT_AUTHENTIFIANT.DBF", Champs,
+                   {{u"9", u"2", u"4", u" jdupont ", u"Secret42", u"1", u"1", u"20260901"}});
+  T.Lire(&ActionLecteurKrT<&LireAuthentifiantsKrT>);
+  const auto A = Lignes(*FTables.XiAuthentifiantKrT);
+  ASSERT_EQ(A.size(), 1u);
+  EXPECT_EQ(A[0].GenreAuthentifiant, GAut_CAS);
+  EXPECT_EQ(A[0].GenreConnexion, GConnex_Academie);
+  EXPECT_EQ(A[0].Login.GetValeur(), u"JDUPONT");
+  EXPECT_EQ(A[0].MotDePasse.GetValeur(), u"Secret42");
+  EXPECT_TRUE(A[0].MasquerMDP);
+  // The stored bytes hold neither text in clear.
+  const auto Clair = [](const auto& AChiffre, const char16_t* ATexte) {
+    const auto* O = reinterpret_cast<const Byte*>(&AChiffre);
+    const size_t L = std::char_traits<char16_t>::length(ATexte) * 2;
+    for (size_t I = 0; I + L <= sizeof(AChiffre); ++I)
+      if (std::memcmp(O + I, ATexte, L) == 0) return true;
+    return false;
+  };
+  EXPECT_FALSE(Clair(A[0].Login, u"JDUPONT"));
+  EXPECT_FALSE(Clair(A[0].MotDePasse, u"Secret42"));
+
+  // A kind the product does not have is refused, naming the field.
+  TTableKrTEssai Faux(u"KRT_AUTHENTIFIANT.DBF", Champs, {{u"10", u"7", u"0", u"x", u"y", u"0", u"0", u""}});
+  const String M = Refus(Faux, &ActionLecteurKrT<&LireAuthentifiantsKrT>);
+  EXPECT_TRUE(Contient(M, u"\"GENREAUT\"")) << StringVersUtf8(M);
+  EXPECT_FALSE(Contient(M, u"Secret42"));
+}
+
+TEST_F(LecteursKrT, MotifsEtAbsences) {
+  TTableKrTEssai Motifs(u"KRT_MOTIFDABSENCE.DBF",
+                        {{u"IDENT", 'N', 5}, {u"MOTIF", 'C'}, {u"MOTIFCL", 'C'}, {u"MOTIFGR", 'C'}, {u"MOTIFPA", 'C'},
+                         {u"MOTIFSA", 'C'}, {u"LIBELLE", 'C'}},
+                        {{u"1", u"Personnel", u"Administratif", u"Accompagnateur", u"eleve", u"Eleve", u"Stage"}});
+  Motifs.Lire(&ActionLecteurKrT<&LireMotifsAbsenceKrT>);
+  const auto M = Lignes(*FTables.XiMotifAbsenceProfKrT);
+  ASSERT_EQ(M.size(), 1u);
+  EXPECT_EQ(M[0].StatutMotif[Professeur], Personnel);
+  EXPECT_EQ(M[0].StatutMotif[Classe], Administratif);
+  EXPECT_EQ(M[0].StatutMotif[Groupe], Accompagnateur);
+  EXPECT_EQ(M[0].StatutMotif[PartieDivision], SMAucun);  // compared exactly
+  EXPECT_EQ(M[0].StatutMotif[Salle], AbsEleve);
+  EXPECT_EQ(M[0].Couleur, 0xFFFFu);
+
+  ProfesseurKrT(7, u"MARTIN", u"Anne", 70);
+  ProfesseurKrT(8, u"DURAND", u"Paul", 80);
+  TTableKrTEssai Absences(u"KRT_ABSENCE.DBF",
+                          {{u"IDENT", 'N', 5}, {u"GENRE", 'C'}, {u"RESSOURCE", 'N', 5}, {u"MOTIF", 'N', 5},
+                           {u"DEBUT", 'N', 6}, {u"FIN", 'N', 6}, {u"REMPLACANT", 'N', 5}},
+                          {{u"1", u"Salle", u"3", u"1", u"0", u"0", u"-2"},
+                           {u"2", u"Professeur", u"7", u"1", u"0", u"0", u"8"},
+                           {u"3", u"Professeur", u"9", u"2", u"0", u"0", u"-1"}});
+  Absences.Lire(&ActionLecteurKrT<&LireAbsencesKrT>);
+  const auto A = Lignes(*FTables.XiAbsenceRessourceKrT);
+  ASSERT_EQ(A.size(), 3u);
+  EXPECT_EQ(A[0].Genre, KRT_GA_NonTraite);
+  EXPECT_EQ(A[0].IdentRessourceKrt, 0);
+  EXPECT_EQ(A[0].IdentProfRemplacantKrt, -2);
+  EXPECT_EQ(A[0].IdentProfRemplacantVLT, -2);
+  EXPECT_EQ(A[1].Genre, KRT_GA_Professeur);
+  EXPECT_EQ(A[1].IdentRessourceVLT, 70);
+  EXPECT_EQ(A[1].IdentProfRemplacantKrt, 8);
+  EXPECT_EQ(A[1].IdentProfRemplacantVLT, 80);
+  EXPECT_EQ(A[2].IdentRessourceKrt, 9);
+  EXPECT_EQ(A[2].IdentRessourceVLT, 0);  // not read before
+  EXPECT_EQ(A[2].IdentMotifAbsenceVLT, 0);
+  EXPECT_EQ(A[2].IdentProfRemplacantVLT, -1);
+}
+
+TEST_F(LecteursKrT, PlacesDesAbsencesDepuisLaPremiereSemaine) {
+  // An update's constants: 2 places an hour of 60 minutes, 20 places a day, so places of 30
+  // minutes; the product's first week starts one week after the base's.
+  const TParametresAnnee* Annee = FBase->Parametres<TParametresAnnee>();
+  const TDateTime DebutKrT = Annee->GetPremiereDateSemaine() + 7;
+  Word An = 0, Mois = 0, Jour = 0;
+  DecodeDate(DebutKrT, An, Mois, Jour);
+  const String Premiere = Utf8VersString(std::to_string(An * 10000 + Mois * 100 + Jour));
+  TTableKrTEssai C(u"KRT_CONSTANTE.DBF", CChampsConstantes,
+                   {{Premiere, u"", u"1", u"1", u"1", u"1", u"1", u"1", u"0", u"2", u"20", u"10"}});
+  C.Lire(&ActionLecteurKrT<&LireConstantesKrT>);
+  EXPECT_TRUE(C.Rapports.empty());
+  EXPECT_EQ(EtatCalendrierKrT.DecalageSemainesKrT, 1);
+  const TParametresGrille* Grille = FBase->Parametres<TParametresGrille>();
+  ASSERT_EQ(Grille->PlacesParJour(), 20);
+  ASSERT_EQ(std::lround(Grille->DureePlace() * 1440), 30);
+  const Integer L = 30, ParJour = 20;
+  const Integer Jours = static_cast<Integer>(std::floor(EtatCalendrierKrT.DebutSemaineKrT) - std::floor(Annee->GetPremiereDateSemaine()));
+  // Minutes of the record: 3 places and a half in, 5 places in.
+  const String Debut = Utf8VersString(std::to_string(3 * L + L / 2));
+  const String Fin = Utf8VersString(std::to_string(5 * L));
+  TTableKrTEssai T(u"KRT_ABSENCE.DBF", {{u"IDENT", 'N', 5}, {u"PROFESSEUR", 'N', 5}, {u"DEBUT", 'N', 6}, {u"FIN", 'N', 6}},
+                   {{u"1", u"7", Debut, Fin}});
+  T.Lire(&ActionLecteurKrT<&LireAbsencesKrT>);
+  const auto A = Lignes(*FTables.XiAbsenceRessourceKrT);
+  ASSERT_EQ(A.size(), 1u);
+  EXPECT_EQ(A[0].Genre, KRT_GA_Professeur);
+  EXPECT_EQ(A[0].PlaceDebut, Jours * ParJour + 3);
+  EXPECT_EQ(A[0].PlaceFin, Jours * ParJour + 5);
+}
+
+TEST(TableLecteursKrT, FichiersTrouvesSansCasse) {
+  EXPECT_EQ(ActionDeFichierKrT(LecteursClassesKrT, u"krt_classe.dbf"), &ActionLecteurKrT<&LireClassesKrT>);
+  EXPECT_EQ(ActionDeFichierKrT(LecteursCalendrierKrT, u"KRT_PERIODE.DBF"), &ActionLecteurKrT<&LirePeriodesKrT>);
+  EXPECT_EQ(ActionDeFichierKrT(LecteursProfesseursKrT, u"KRT_ABSENCE.DBF"), &ActionLecteurKrT<&LireAbsencesKrT>);
+  EXPECT_EQ(ActionDeFichierKrT(LecteursProfesseursKrT, u"KRT_ELEVE.DBF"), nullptr);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
