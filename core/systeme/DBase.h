@@ -180,7 +180,7 @@ class TFichierDBase final : public TObjetInterfacable, public IFluxImportExport 
   TDateTime LireDateHeure(const String& ANomChamp);
   Double LireNombre(const String& ANomChamp);
   bool ChampExiste(const String& ANomChamp) { return ChercherChamp(ANomChamp) != nullptr; }
-  // The number in the file, from 1, of the record the traversal stands on.
+  // The number in the file, from 1, of the record being traversed; 0 before the first.
   Cardinal NumeroEnregistrement() const noexcept { return FNumeroEnregistrement; }
 
   // The stream: a first line "<table>; Nom; Genre; Description", then one line per field

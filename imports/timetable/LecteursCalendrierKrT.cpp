@@ -8,6 +8,7 @@
 #include "core/base/ResourceString.h"
 #include "imports/timetable/AppelsServicesImportKRT.h"
 #include "imports/timetable/ContexteImportKrT.h"
+#include "imports/timetable/exchange/GestionVersionImportDonneesExternes.h"
 #include "imports/timetable/tables/VltStructuresKrT.h"
 #include "school/services/communication/ServiceParametresAnnee.interface.h"
 #include "school/services/communication/ServiceParametresGrille.interface.h"
@@ -113,6 +114,18 @@ TypeGenreNotation GenreCalendrierKrT(const String& ATexte) {
   return Aucun;
 }
 
+TypeDomaine DomaineImportKrTDe(TDateTime ADebut, const TParametresAnnee& AAnnee) {
+  const TDateTime PremiereSemaine = AAnnee.GetPremiereDateSemaine();
+  const TDateTime Fin = std::min(PremiereSemaine + 364, AAnnee.GetDerniereDate());
+  TypeDomaine D = TMethodesDomaine::CreerDepuisDates(ADebut, Fin, PremiereSemaine);
+  const Int64 SemaineDebut = (JoursEntiersKrT(ADebut) - JoursEntiersKrT(PremiereSemaine)) / 7 + 1;
+  const Int64 SemaineFin = (JoursEntiersKrT(Fin) - JoursEntiersKrT(PremiereSemaine)) / 7 + 1;
+  if (D.EstVide() && JoursEntiersKrT(ADebut) >= JoursEntiersKrT(PremiereSemaine) && SemaineDebut >= 1)
+    D.InclureIntervalle(static_cast<Integer>(std::min<Int64>(SemaineDebut, CNombreSemainesKrT)),
+                        static_cast<Integer>(std::min<Int64>(SemaineFin, CNombreSemainesKrT)));
+  return D;
+}
+
 TypeConstantesGrilleKrT LireConstantesGrilleKrT(TFichierDBase& AFichier) {
   TypeConstantesGrilleKrT C;
   C.PremiereDate = AFichier.LireDate(u"PREMDATE");
@@ -161,6 +174,10 @@ Integer LireConstantesKrT(TFichierDBase& AFichier) {
   const Byte Genre = ContexteLectureKrT->Genre;
   const bool Construction = EstConstructionKrT(Genre);
   const TypeConstantesGrilleKrT C = LireConstantesGrilleKrT(AFichier);
+  using TVersion = TGestionVersionImportDonneesExternes;
+  TVersion::InitialiserVersionImport(false, Genre == cGenreImportConstructionKRT || Genre == cGenreImportRecuperationKRT ||
+                                                Genre == cGenreImportMAJAutoCoursKRT);
+  TVersion::LireVersionProduit(AFichier);
   TBaseXiDor* Base = BaseXiDorHelpers();
   const TParametresGrille* Grille = Base ? Base->Parametres<TParametresGrille>() : nullptr;
   const TParametresAnnee* Annee = Base ? Base->Parametres<TParametresAnnee>() : nullptr;
@@ -204,6 +221,12 @@ Integer LireConstantesKrT(TFichierDBase& AFichier) {
     EtatCalendrierKrT.DebutSemaineKrT = DebutSemaineKrTDe(C.PremiereDate, C.PremierJourSemaine);
   }
   CalculerSemainesImportKrT(EtatCalendrierKrT);
+
+  // The course import's start date and weeks, within the base's year.
+  if (Construction || (!TVersion::NouvelleGestionKRTDImportDesCours() && !TVersion::NouvelleGestionZQDImportDesCours()))
+    TVersion::SetDateDebutImport(Annee ? Annee->GetPremiereDate() : 0);
+  TVersion::ValidationDeLaDateDebutImportDesCoursSinonEstReInitialisee();
+  if (Annee) TVersion::SetDomaineImport(DomaineImportKrTDe(TVersion::DateDebutImportDesCours(), *Annee));
   return 0;
 }
 

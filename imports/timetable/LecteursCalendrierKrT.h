@@ -82,6 +82,12 @@ struct TypeConstantesGrilleKrT {
 };
 TypeConstantesGrilleKrT LireConstantesGrilleKrT(TFichierDBase& AFichier);
 
+class TParametresAnnee;
+// The course import's weeks: from the week of ADebut to that of the earlier of the base's first
+// week start + 364 days and the year's last date, weeks counted from the base's first week; when
+// either week lies beyond 52, both are brought down to 52.
+TypeDomaine DomaineImportKrTDe(TDateTime ADebut, const TParametresAnnee& AAnnee);
+
 // The time of an hour label: hours and minutes around an "h" ("8h30"; "8h" and "8" give 8:00);
 // 0:00 for a text that is no number or no time of day.
 TDateTime HeureDeLibelleKrT(const String& ATexte);

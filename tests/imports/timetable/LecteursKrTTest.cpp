@@ -504,3 +504,33 @@ TEST(TableLecteursKrT, FichiersTrouvesSansCasse) {
 }  // namespace
 }  // namespace test
 }  // namespace qv
+
+namespace qv {
+namespace test {
+namespace {
+
+TEST_F(LecteursKrT, SemainesDeLImportDesCours) {
+  const TParametresAnnee& Annee = *FBase->Parametres<TParametresAnnee>();
+  struct Cas {
+    const char16_t* Derniere;
+    Integer SemaineDebut;
+  } const Table[] = {{u"20270702", 1}, {u"20270702", 11}, {u"20270930", 1}, {u"20270930", 11}};
+  for (const Cas& C : Table) {
+    // The year set as a fixture, not through the import.
+    FBase->Parametres<TParametresAnnee>()->SetPremiereEtDerniereDate(true, DateKrTEssai(C.Derniere), DateKrTEssai(u"20260831"));
+    const TDateTime P = Annee.GetPremiereDateSemaine();
+    // The week of the earlier of P + 364 (a 53rd week, brought down to 52) and the last date.
+    const Integer Derniere =
+        std::min(52, static_cast<Integer>(std::floor(std::min(P + 364, DateKrTEssai(C.Derniere)) - P)) / 7 + 1);
+    const TypeDomaine D = DomaineImportKrTDe(P + 7 * (C.SemaineDebut - 1) + 2, Annee);
+    EXPECT_EQ(D.PremiereSemaine(), C.SemaineDebut) << StringVersUtf8(C.Derniere);
+    EXPECT_EQ(D.DerniereSemaine(), Derniere) << StringVersUtf8(C.Derniere);
+    EXPECT_EQ(D.NombreSemaines(), Derniere - C.SemaineDebut + 1);
+  }
+  // A year beyond 364 days reaches week 52.
+  EXPECT_EQ(DomaineImportKrTDe(Annee.GetPremiereDateSemaine(), Annee).DerniereSemaine(), 52);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
