@@ -8,6 +8,8 @@
 #include "imports/timetable/LecteursCalendrierKrT.h"
 #include "imports/timetable/LecteursClassesKrT.h"
 #include "imports/timetable/LecteursProfesseursKrT.h"
+#include "imports/timetable/LecteursReferencesKrT.h"
+#include "school/tables/people/TableDor_Situation.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/teaching/TableDor_Groupe.h"
 #include "tests/imports/timetable/AideImportKrT.h"
@@ -529,6 +531,62 @@ TEST_F(LecteursKrT, SemainesDeLImportDesCours) {
   }
   // A year beyond 364 days reaches week 52.
   EXPECT_EQ(DomaineImportKrTDe(Annee.GetPremiereDateSemaine(), Annee).DerniereSemaine(), 52);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
+
+namespace qv {
+namespace test {
+namespace {
+
+TEST_F(LecteursKrT, ReferencesDesMatieresNiveauxEtSalles) {
+  TTableKrTEssai Matieres(u"KRT_MATIERE.DBF",
+                          {{u"IDENT", 'N', 5}, {u"COULEUR", 'N', 9}, {u"CODE", 'C'}, {u"LIBELLE", 'C'}},
+                          {{u"1", u"0", u"", u""}, {u"2", u"-5", u"MATH", u" Mathématiques "}, {u"3", u"255", u"FR", u"Français"}});
+  Matieres.Lire(&ActionLecteurKrT<&LireMatieresKrT>);
+  const auto M = Lignes(*FTables.XiMatiereKrT);
+  ASSERT_EQ(M.size(), 3u);
+  EXPECT_TRUE(M[0].EstArticleVideKrT);
+  EXPECT_EQ(M[0].CouleurKrT, 0xFFFFu);
+  EXPECT_EQ(M[1].CouleurKrT, 0xFFFFu);
+  EXPECT_EQ(M[1].LibelleKrT, u"Mathématiques");
+  EXPECT_FALSE(M[1].EstArticleVideKrT);
+  EXPECT_EQ(M[2].CouleurKrT, 255u);
+
+  TTableKrTEssai Niveaux(u"KRT_NIVEAU.DBF", {{u"IDENT", 'N', 5}, {u"LIBELLE", 'C'}}, {{u"1", u""}, {u"2", u"3EME"}});
+  Niveaux.Lire(&ActionLecteurKrT<&LireNiveauxKrT>);
+  const auto N = Lignes(*FTables.XiNiveauKrT);
+  ASSERT_EQ(N.size(), 1u);
+  EXPECT_EQ(N[0].Ident, 2u);
+  EXPECT_EQ(N[0].Libelle, u"3EME");
+
+  TTableKrTEssai Salles(u"KRT_SALLE.DBF", {{u"IDENT", 'N', 5}, {u"NOM", 'C'}}, {{u"4", u"B12"}});
+  Salles.Lire(&ActionLecteurKrT<&LireSallesKrT>);
+  ASSERT_EQ(Lignes(*FTables.XiSalleKrT).size(), 1u);
+  EXPECT_EQ(Lignes(*FTables.XiSalleKrT)[0].Nom, u"B12");
+}
+
+TEST_F(LecteursKrT, CorrespondancesTrouveesOuCreees) {
+  TXiSituation* Situations = FBase->Table<TXiSituation>();
+  ASSERT_NE(Situations, nullptr);
+  TTableKrTEssai T(u"KRT_SITUATION.DBF", {{u"IDENT", 'N', 5}, {u"LIBL", 'C'}, {u"LIBC", 'C'}, {u"CODEGEP", 'C'}},
+                   {{u"1", u"Veuf", u"V", u"42"}, {u"2", u" VEUF ", u"", u""}, {u"3", u"", u"", u""}});
+  const Cardinal Avant = Situations->NombreArticles();
+  T.Lire(&ActionLecteurKrT<&LireSituationsKrT>);
+  EXPECT_EQ(Situations->NombreArticles(), Avant + 1);  // created once, met again ignoring case
+  const auto C = Lignes(*FTables.XiCorrespondanceSituationKrT);
+  ASSERT_EQ(C.size(), 3u);
+  EXPECT_NE(C[0].IdentVLT, 0u);
+  EXPECT_EQ(C[1].IdentVLT, C[0].IdentVLT);
+  EXPECT_EQ(C[2].IdentKrT, 3u);
+  EXPECT_EQ(C[2].IdentVLT, 0u);  // added in any case
+  const Cardinal N = Situations->NumeroDeIdent(C[0].IdentVLT);
+  TypeSituation S;
+  Situations->Lire(N, S);
+  EXPECT_EQ(S.LibelleCourt, u"V");
+  EXPECT_EQ(S.CodeSconet, u"42");
 }
 
 }  // namespace

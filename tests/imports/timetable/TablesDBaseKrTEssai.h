@@ -57,7 +57,7 @@ class TTableKrTEssai {
       Export->NouvelEnregistrement();
       for (size_t I = 0; I < AChamps.size() && I < Ligne.size(); ++I) {
         const String& V = Ligne[I];
-        if (Textes[I]) Textes[I]->SetValeur(V, false);
+        if (Textes[I]) Textes[I]->SetValeur(V, true);  // the export's code page, 850
         else if (V.empty()) continue;
         else if (Nombres[I]) Nombres[I]->SetValeur(std::stod(StringVersUtf8(V)));
         else if (Dates[I]) Dates[I]->SetDate(DateKrTEssai(V));
