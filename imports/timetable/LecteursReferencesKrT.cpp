@@ -6,7 +6,13 @@
 #include "imports/timetable/ReferencesImport.h"
 #include "imports/timetable/tables/VltStructuresKrT.h"
 #include "school/services/core/AideServicesVlt.h"
+#include "core/base/ResourceString.h"
+#include "school/services/lists/ServiceCivilite.interface.h"
+#include "school/tables/lists/TableDor_Civilite.h"
 #include "school/tables/lists/TableDor_MotifDeSortie.h"
+#include "school/tables/lists/TableDor_Pays.h"
+#include "school/tables/people/TableDor_RegimeEleve.h"
+#include "school/tables/teaching/TableDor_MEF.h"
 #include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/lists/TableDor_Provenance.h"
 #include "school/tables/lists/TableDor_StatutEleve.h"
@@ -17,7 +23,20 @@
 
 namespace qv {
 
+QV_RESOURCESTRING(SLectureKrTOrigineInconnue, u"Valeur inconnue.")
+
 namespace {
+
+// The first article answering the test; 0 when none.
+template <class T, class F>
+Cardinal PremierNumeroKrT(const T& ATable, F&& ATest) {
+  TypeParcoursXi Parcours;
+  ATable.InitialiserParcours(Parcours);
+  typename T::TEnregistrement R;
+  while (ATable.SuivantEtLire(Parcours, R))
+    if (ATest(R)) return Parcours.FNumero;
+  return 0;
+}
 
 // The article whose long label, trimmed, equals ALibelle ignoring case and accents; 0 when none.
 template <class T>
@@ -150,7 +169,121 @@ Integer LireStatutsEleveKrT(TFichierDBase& AFichier) {
       AFichier, &TTablesKrT::XiCorrespondanceStatutEleveKrT);
 }
 
-const TypeLecteurDeFichierKrT LecteursReferencesKrT[9] = {
+Integer LireCivilitesKrT(TFichierDBase& AFichier) {
+  TTablesKrT* T = TablesLectureKrT();
+  if (!T || !T->XiCiviliteKrT) return 0;
+  TypeCiviliteKrT C{};
+  C.Ident = LireIdentKrT(AFichier, u"IDENT");
+  C.Nom = LireTexteKrT(AFichier, u"NOM");
+  if (AFichier.ChampExiste(u"ORIGINE")) {
+    const Integer O = LireEntierKrT(AFichier, u"ORIGINE");
+    if (O < OCC_Utilisateur || O > OCC_Pre_MonsieurMadame)
+      RefuserChampKrT(AFichier, u"ORIGINE", Texte(SLectureKrTOrigineInconnue));
+    C.OrigineCreation = static_cast<TypeOrigineCreationCivilite>(O);
+  } else {
+    C.OrigineCreation = OrigineCivilitePredefinie(C.Nom, 2);
+  }
+  const bool Predefinie = C.OrigineCreation != OCC_Utilisateur;
+  TXiCivilite* Civilites = TableCourante<TXiCivilite>();
+  if (Civilites && (!C.Nom.empty() || Predefinie)) {
+    Cardinal N = 0;
+    if (Predefinie) N = PremierNumeroKrT(*Civilites, [&](const TypeCivilite& R) { return R.OrigineCreation == C.OrigineCreation; });
+    if (N == 0 && !C.Nom.empty())
+      N = PremierNumeroKrT(*Civilites, [&](const TypeCivilite& R) { return ComparerChainesSansCasse(R.Nom, C.Nom) == 0; });
+    if (N == 0 && !C.Nom.empty()) {
+      TypeCivilite R;
+      Civilites->InitialiserContenu(R);
+      R.Nom = C.Nom;
+      R.OrigineCreation = C.OrigineCreation;
+      Cardinal Cree = 0;
+      if (AppelServiceVlt<IServiceCivilite>([&](IServiceCivilite& S) { S.CreerSurModele(R, Cree); })) N = Cree;
+    }
+    if (N != 0) C.IdentCiviliteVLT = Civilites->IdentDeNumero(N);
+  }
+  T->XiCiviliteKrT->Creer(C);
+  return 0;
+}
+
+Integer LireRegimesKrT(TFichierDBase& AFichier) {
+  TTablesKrT* T = TablesLectureKrT();
+  if (!T || !T->XiRegimeEleveKrt) return 0;
+  TypeRegimeEleveKrt R{};
+  if (AFichier.ChampExiste(u"NREG"))
+    R.Ident = LireIdentKrT(AFichier, u"NREG");
+  else if (AFichier.ChampExiste(u"IDENT"))
+    R.Ident = LireIdentKrT(AFichier, u"IDENT");
+  const String Code = AFichier.ChampExiste(u"CODEGEP") ? AFichier.LireChaine(u"CODEGEP") : String();
+  R.Libelle = AFichier.LireChaine(u"LIBL");
+  if (TXiRegimeEleve* Regimes = TableCourante<TXiRegimeEleve>()) {
+    Cardinal N = PremierNumeroKrT(*Regimes, [&](const TypeRegimeEleve& B) { return B.LibelleLong == R.Libelle; });
+    // Created only while the file is read, the driver's item being that of a present file.
+    if (N == 0 && !R.Libelle.empty() && CreerRegimeEleveCourant(R.Libelle, TypeRepasEleve{}, R.Libelle == u"INTERNE")) {
+      N = Regimes->GetGestionCourant() ? Regimes->GetGestionCourant()->NumeroArticleCourant() : 0;
+      if (N != 0) ModifierCodeSconetRegimeEleve(N, Code);
+    }
+    if (N != 0) R.IdentRegimeEleveVLT = Regimes->IdentDeNumero(N);
+  }
+  T->XiRegimeEleveKrt->Creer(R);
+  return 0;
+}
+
+Integer LirePaysKrT(TFichierDBase& AFichier) {
+  TTablesKrT* T = TablesLectureKrT();
+  if (!T || !T->XiCorrespondancePaysKrT) return 0;
+  TypeCorrespondanceKrT_VLT C{};
+  C.IdentKrT = AFichier.ChampExiste(u"IDENT") ? LireIdentKrT(AFichier, u"IDENT") : 0;
+  const String Code = AFichier.LireChaine(u"CODE");
+  const String Nom = AFichier.LireChaine(u"NOM");
+  const String Nationalite = AFichier.LireChaine(u"NAT");
+  TXiPays* Pays = TableCourante<TXiPays>();
+  if (!Pays) return 0;
+  Cardinal N = Nom.empty() ? 0 : PremierNumeroKrT(*Pays, [&](const TypePays& P) { return P.Nom == Nom; });
+  if (N == 0 && !Nationalite.empty())
+    N = PremierNumeroKrT(*Pays, [&](const TypePays& P) { return P.Nationalite == Nationalite; });
+  if (N == 0 && !Nom.empty() && CreerPaysCourant(Nom, Nationalite, Code)) N = Pays->GetGestionCourant() ? Pays->GetGestionCourant()->NumeroArticleCourant() : 0;
+  if (N != 0 && C.IdentKrT != 0) {
+    C.IdentVLT = Pays->IdentDeNumero(N);
+    T->XiCorrespondancePaysKrT->Creer(C);
+  }
+  return 0;
+}
+
+Integer LireMefsKrT(TFichierDBase& AFichier) {
+  TTablesKrT* T = TablesLectureKrT();
+  TXiMEF* Mefs = TableCourante<TXiMEF>();
+  if (!T || !T->XiMEFKrT || !Mefs) return 0;
+  const String Code = AFichier.LireChaine(u"CODE");
+  const String Code2 = AFichier.LireChaine(u"CODE2");
+  const String Numero = AFichier.LireChaine(u"NUMERO");
+  String Long, Court;
+  if (AFichier.ChampExiste(u"LIBELLEL"))
+    Long = AFichier.LireChaine(u"LIBELLEL");
+  else if (AFichier.ChampExiste(u"INTITULEL"))
+    Long = AFichier.LireChaine(u"INTITULEL");
+  if (AFichier.ChampExiste(u"INTITULEC"))
+    Court = AFichier.LireChaine(u"INTITULEC");
+  else if (AFichier.ChampExiste(u"LIBELLEC"))
+    Court = AFichier.LireChaine(u"LIBELLEC");
+  if (Long.empty()) Long = Court;
+  Cardinal N = Mefs->ChercherParCodes(Code, Code2);
+  if (N == 0 && CreerMEFCourant(Code, Code2, Court, Long, false)) N = Mefs->ChercherParCodes(Code, Code2);
+  if (N == 0) return 0;
+  TypeMEFKrT M{};
+  M.Ident = LireIdentKrT(AFichier, u"IDENT");
+  M.NumeroVLT = N;
+  T->XiMEFKrT->Creer(M);
+  TypeMEF Base;
+  Mefs->Lire(N, Base);
+  if (ComparerTextes(Trim(Base.LibelleLong), Trim(Long), STX_SansCasseNiAccents) != 0) ModifierLibelleLongMEF(N, Long);
+  if (Base.Matricule != Numero) ModifierMatriculeMEF(N, Numero);
+  return 0;
+}
+
+const TypeLecteurDeFichierKrT LecteursReferencesKrT[13] = {
+    {u"KRT_CIVILITE.DBF", &ActionLecteurKrT<&LireCivilitesKrT>},
+    {u"KRT_REGIME.DBF", &ActionLecteurKrT<&LireRegimesKrT>},
+    {u"KRT_PAYS.DBF", &ActionLecteurKrT<&LirePaysKrT>},
+    {u"KRT_MEF.DBF", &ActionLecteurKrT<&LireMefsKrT>},
     {u"KRT_SALLE.DBF", &ActionLecteurKrT<&LireSallesKrT>},
     {u"KRT_NIVEAU.DBF", &ActionLecteurKrT<&LireNiveauxKrT>},
     {u"KRT_MATIERE.DBF", &ActionLecteurKrT<&LireMatieresKrT>},

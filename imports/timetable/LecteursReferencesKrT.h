@@ -1,5 +1,5 @@
 // The readers of the product's reference lists that tie each product identifier to an article of
-// the base: rooms, levels and subjects into the run's product tables (matched, never created
+// the base: civilities, regimes, countries and MEFs (created when missing); rooms, levels and subjects into the run's product tables (matched, never created
 // here), and the situations, professions, previous schools, kinships, leaving reasons and student
 // statuses into their correspondence tables, found by long label or created through their
 // services. Each answers 0.
@@ -21,6 +21,18 @@ Integer LireLiensParenteKrT(TFichierDBase& AFichier);
 Integer LireMotifsSortieKrT(TFichierDBase& AFichier);
 Integer LireStatutsEleveKrT(TFichierDBase& AFichier);
 
-extern const TypeLecteurDeFichierKrT LecteursReferencesKrT[9];
+// A civility is searched (by its built-in origin, then by name ignoring case) and created by name
+// when missing; one without name nor built-in origin is kept unmatched.
+Integer LireCivilitesKrT(TFichierDBase& AFichier);
+// A regime missing from the base is created without meal, boarding when labelled "INTERNE".
+Integer LireRegimesKrT(TFichierDBase& AFichier);
+// Searched by name, then nationality, else created; a correspondence only with a product
+// identifier.
+Integer LirePaysKrT(TFichierDBase& AFichier);
+// Found by its two codes or created; its long label (the short one when none) and registration
+// number brought up to date.
+Integer LireMefsKrT(TFichierDBase& AFichier);
+
+extern const TypeLecteurDeFichierKrT LecteursReferencesKrT[13];
 
 }  // namespace qv

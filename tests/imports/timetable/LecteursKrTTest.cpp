@@ -9,7 +9,11 @@
 #include "imports/timetable/LecteursClassesKrT.h"
 #include "imports/timetable/LecteursProfesseursKrT.h"
 #include "imports/timetable/LecteursReferencesKrT.h"
+#include "school/tables/lists/TableDor_Civilite.h"
+#include "school/tables/lists/TableDor_Pays.h"
+#include "school/tables/people/TableDor_RegimeEleve.h"
 #include "school/tables/people/TableDor_Situation.h"
+#include "school/tables/teaching/TableDor_MEF.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/teaching/TableDor_Groupe.h"
 #include "tests/imports/timetable/AideImportKrT.h"
@@ -587,6 +591,59 @@ TEST_F(LecteursKrT, CorrespondancesTrouveesOuCreees) {
   Situations->Lire(N, S);
   EXPECT_EQ(S.LibelleCourt, u"V");
   EXPECT_EQ(S.CodeSconet, u"42");
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
+
+namespace qv {
+namespace test {
+namespace {
+
+TEST_F(LecteursKrT, CivilitesRegimesPaysEtMefCreesSiAbsents) {
+  TXiCivilite& Civilites = *FBase->Table<TXiCivilite>();
+  const Cardinal CivilitesAvant = Civilites.NombreArticles();
+  TTableKrTEssai Civ(u"KRT_CIVILITE.DBF", {{u"IDENT", 'N', 5}, {u"NOM", 'C'}},
+                     {{u"1", u"  "}, {u"2", u"Docteur"}, {u"3", u"docteur"}});
+  Civ.Lire(&ActionLecteurKrT<&LireCivilitesKrT>);
+  const auto C = Lignes(*FTables.XiCiviliteKrT);
+  ASSERT_EQ(C.size(), 3u);
+  EXPECT_EQ(C[0].IdentCiviliteVLT, 0u);  // no name, no built-in origin: kept, nothing created
+  EXPECT_NE(C[1].IdentCiviliteVLT, 0u);
+  EXPECT_EQ(C[2].IdentCiviliteVLT, C[1].IdentCiviliteVLT);
+  EXPECT_EQ(Civilites.NombreArticles(), CivilitesAvant + 1);
+
+  TTableKrTEssai Regimes(u"KRT_REGIME.DBF", {{u"NREG", 'N', 5}, {u"CODEGEP", 'C'}, {u"LIBL", 'C'}}, {{u"4", u"3", u"INTERNE"}});
+  Regimes.Lire(&ActionLecteurKrT<&LireRegimesKrT>);
+  const auto R = Lignes(*FTables.XiRegimeEleveKrt);
+  ASSERT_EQ(R.size(), 1u);
+  EXPECT_EQ(R[0].Ident, 4u);
+  ASSERT_NE(R[0].IdentRegimeEleveVLT, 0u);
+  TXiRegimeEleve& Base = *FBase->Table<TXiRegimeEleve>();
+  TypeRegimeEleve RB;
+  Base.Lire(Base.NumeroDeIdent(R[0].IdentRegimeEleveVLT), RB);
+  EXPECT_TRUE(RB.Internat);
+  EXPECT_EQ(RB.CodeSconet, u"3");
+
+  TTableKrTEssai Pays(u"KRT_PAYS.DBF", {{u"CODE", 'C'}, {u"NOM", 'C'}, {u"NAT", 'C'}}, {{u"999", u"Utopie", u"utopien"}});
+  Pays.Lire(&ActionLecteurKrT<&LirePaysKrT>);
+  EXPECT_TRUE(Lignes(*FTables.XiCorrespondancePaysKrT).empty());  // no product identifier
+  const auto Tous = Lignes(*FBase->Table<TXiPays>());
+  EXPECT_TRUE(std::any_of(Tous.begin(), Tous.end(), [](const TypePays& P) { return P.Nom == u"Utopie"; }));
+
+  TTableKrTEssai Mefs(u"KRT_MEF.DBF",
+                      {{u"IDENT", 'N', 5}, {u"CODE", 'C'}, {u"CODE2", 'C'}, {u"NUMERO", 'C'}, {u"LIBELLEC", 'C'}},
+                      {{u"8", u"1001", u"A1", u"10010", u"3EME GEN"}});
+  Mefs.Lire(&ActionLecteurKrT<&LireMefsKrT>);
+  const auto M = Lignes(*FTables.XiMEFKrT);
+  ASSERT_EQ(M.size(), 1u);
+  EXPECT_EQ(M[0].Ident, 8u);
+  TypeMEF MB;
+  FBase->Table<TXiMEF>()->Lire(M[0].NumeroVLT, MB);
+  EXPECT_EQ(MB.LibelleLong, u"3EME GEN");
+  EXPECT_EQ(MB.Libelle, u"3EME GEN");
+  EXPECT_EQ(MB.Matricule, u"10010");
 }
 
 }  // namespace
