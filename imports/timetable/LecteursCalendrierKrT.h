@@ -97,8 +97,12 @@ Integer LireLibellesHeureKrT(TFichierDBase& AFichier);
 Integer LirePeriodesKrT(TFichierDBase& AFichier);
 Integer LireJoursFeriesKrT(TFichierDBase& AFichier);
 Integer LireCalendriersKrT(TFichierDBase& AFichier);
+// The main establishment's name, national number, address, town and telephones from the first
+// record (answers 1); nothing without a main establishment.
+Integer LireEtablissementKrT(TFichierDBase& AFichier);
 
-// KRT_CONSTANTE.DBF, KRT_LIBELLEHEURE.DBF, KRT_PERIODE.DBF, KRT_JOURFERIE.DBF, KRT_CALENDRIER.DBF.
-extern const TypeLecteurDeFichierKrT LecteursCalendrierKrT[5];
+// KRT_ETAB.DBF, KRT_CONSTANTE.DBF, KRT_LIBELLEHEURE.DBF, KRT_PERIODE.DBF, KRT_JOURFERIE.DBF,
+// KRT_CALENDRIER.DBF.
+extern const TypeLecteurDeFichierKrT LecteursCalendrierKrT[6];
 
 }  // namespace qv

@@ -10,6 +10,12 @@
 #include "imports/timetable/LecteursProfesseursKrT.h"
 #include "imports/timetable/LecteursReferencesKrT.h"
 #include "school/tables/lists/TableDor_Civilite.h"
+#include "school/tables/core/DefautsEtablissementVlt.h"
+#include "school/tables/lists/TableDor_Departement.h"
+#include "school/tables/lists/TableDor_Ville.h"
+#include "school/tables/people/Requetes_EtablissementBase.h"
+#include "school/tables/people/TableDor_Etablissement.h"
+#include "school/tables/people/TableDor_EtablissementBase.h"
 #include "school/tables/lists/TableDor_Pays.h"
 #include "school/tables/people/TableDor_RegimeEleve.h"
 #include "school/tables/people/TableDor_Situation.h"
@@ -644,6 +650,48 @@ TEST_F(LecteursKrT, CivilitesRegimesPaysEtMefCreesSiAbsents) {
   EXPECT_EQ(MB.LibelleLong, u"3EME GEN");
   EXPECT_EQ(MB.Libelle, u"3EME GEN");
   EXPECT_EQ(MB.Matricule, u"10010");
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
+
+namespace qv {
+namespace test {
+namespace {
+
+TEST_F(LecteursKrT, EtablissementDuPremierEnregistrementSeul) {
+  const TRequetesEtablissementBase* Requetes = FBase->Requetes<TRequetesEtablissementBase>();
+  ASSERT_NE(Requetes, nullptr);
+  // The base's main establishment.
+  const Cardinal NEtab = ArticleEssai<TXiEtablissement>(*FBase, FIdent, [](TypeEtablissement& E) { E.Nom = u"Ancien"; });
+  TXiEtablissementBase& Bases = *FBase->Table<TXiEtablissementBase>();
+  const Cardinal Principal = NumeroEtablissementPrincipal(&Bases);
+  ASSERT_NE(Principal, 0u);
+  TypeEtablissementBase B;
+  Bases.Lire(Principal, B);
+  B.NumeroEtablissement = NEtab;
+  ASSERT_TRUE(Bases.ModifierArticleSansControle(Principal, B));
+  TypeEtablissement E;
+  ASSERT_TRUE(Requetes->LireEtablissementDeBase(Principal, E));
+  TTableKrTEssai T(u"KRT_ETAB.DBF",
+                   {{u"NOM", 'C', 40}, {u"ADR", 'C', 40}, {u"NUM", 'C'}, {u"CP", 'C'}, {u"VILLE", 'C'}, {u"DEP", 'C'},
+                    {u"SEC", 'C'}, {u"FAX", 'C'}},
+                   {{u"Collège Jean Moulin", u"1 rue Haute", u"0750001A", u"75001", u"Paris", u"75", u"0102030405", u"0102030406"},
+                    {u"Lycée Second", u"2 rue Basse", u"0750002B", u"69001", u"Lyon", u"69", u"", u""}});
+  T.Lire(&ActionLecteurKrT<&LireEtablissementKrT>);
+  ASSERT_TRUE(Requetes->LireEtablissementDeBase(Principal, E));
+  EXPECT_EQ(E.Nom, u"Collège Jean Moulin");
+  EXPECT_EQ(E.NumeroRNE, u"0750001A");
+  const TypeCoordonneesEtablissement C = Requetes->GetCoordonneesEtablissementDeBase(Principal);
+  EXPECT_EQ(C.Adresse1, u"1 rue Haute");
+  EXPECT_EQ(C.CodePostal, u"75001");
+  EXPECT_EQ(C.TelSecretariat, u"0102030405");
+  ASSERT_NE(C.NumeroVille, 0u);
+  TypeVille V;
+  FBase->Table<TXiVille>()->Lire(C.NumeroVille, V);
+  EXPECT_EQ(V.Libelle, u"Paris");
+  EXPECT_EQ(FBase->Table<TXiDepartement>()->ChercherParCode(u"69"), 0u);  // the second record is not read
 }
 
 }  // namespace
