@@ -13,12 +13,10 @@
 #include "school/services/communication/ServiceParametresAnnee.interface.h"
 #include "school/services/communication/ServiceParametresGrille.interface.h"
 #include "school/services/communication/ServiceParametresLibelle.interface.h"
-#include "imports/timetable/ReferencesImport.h"
+#include "imports/timetable/LecteursReferencesKrT.h"
 #include "school/services/core/AideServicesVlt.h"
 #include "school/services/people/ServiceEtablissement.interface.h"
 #include "school/tables/core/DefautsEtablissementVlt.h"
-#include "school/tables/lists/TableDor_Departement.h"
-#include "school/tables/lists/TableDor_Ville.h"
 #include "school/tables/people/Requetes_EtablissementBase.h"
 #include "school/tables/people/TableDor_EtablissementBase.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
@@ -305,29 +303,6 @@ Integer LireCalendriersKrT(TFichierDBase& AFichier) {
   return 0;
 }
 
-namespace {
-
-// The current base's number of that department code, created (the code as its label) when
-// missing; 0 without code or when it cannot be created.
-Cardinal NumeroDepartementKrT(const String& ACode) {
-  TXiDepartement* Departements = TableCourante<TXiDepartement>();
-  if (!Departements || ACode.empty()) return 0;
-  Cardinal N = Departements->ChercherParCode(ACode);
-  if (N == 0 && CreerDepartementCourant(ACode, ACode)) N = Departements->ChercherParCode(ACode);
-  return N;
-}
-
-// The town of that name in the department, created when missing; 0 without name.
-Cardinal NumeroVilleKrT(const String& ALibelle, Cardinal ADepartement) {
-  TXiVille* Villes = TableCourante<TXiVille>();
-  if (!Villes || ALibelle.empty()) return 0;
-  Cardinal N = Villes->ChercherParLibelleEtDepartement(ALibelle, ADepartement);
-  if (N == 0 && CreerVilleCourant(ALibelle, ADepartement)) N = Villes->ChercherParLibelleEtDepartement(ALibelle, ADepartement);
-  return N;
-}
-
-}  // namespace
-
 Integer LireEtablissementKrT(TFichierDBase& AFichier) {
   const TRequetesEtablissementBase* Requetes = RequetesCourantes<TRequetesEtablissementBase>();
   const Cardinal NumeroBase = NumeroEtablissementPrincipal(TableCourante<TXiEtablissementBase>());
@@ -346,7 +321,7 @@ Integer LireEtablissementKrT(TFichierDBase& AFichier) {
   C.TelSecretariat = AFichier.LireChaine(u"SEC");
   if (AFichier.ChampExiste(u"SCO")) C.TelScolarite = AFichier.LireChaine(u"SCO");
   C.Fax = AFichier.LireChaine(u"FAX");
-  C.NumeroDepartement = NumeroDepartementKrT(Departement);
+  C.NumeroDepartement = NumeroDepartementKrT(Departement, Departement);
   C.NumeroVille = NumeroVilleKrT(Ville, C.NumeroDepartement);
   using IEtab = IServiceEtablissement;
   AppelServiceVlt<IEtab>([&](IEtab& S) { S.ModifierSurModele(Numero, E); });

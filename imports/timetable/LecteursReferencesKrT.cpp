@@ -3,7 +3,12 @@
 #include "core/base/Chaines.h"
 #include "core/base/Collation.h"
 #include "imports/timetable/ContexteImportKrT.h"
+#include "imports/timetable/AppelsServicesImportKRT.h"
 #include "imports/timetable/ReferencesImport.h"
+#include "imports/timetable/exchange/GestionVersionImportDonneesExternes.h"
+#include "school/services/people/VltDiscipline.h"
+#include "school/tables/lists/TableDor_Departement.h"
+#include "school/tables/lists/TableDor_Ville.h"
 #include "imports/timetable/tables/VltStructuresKrT.h"
 #include "school/services/core/AideServicesVlt.h"
 #include "core/base/ResourceString.h"
@@ -19,6 +24,7 @@
 #include "school/tables/people/TableDor_LienParente.h"
 #include "school/tables/people/TableDor_Profession.h"
 #include "school/tables/people/TableDor_Situation.h"
+#include "school/tables/people/TableDor_RelationProfessionSituation.h"
 #include "school/tables/teaching/TableDor_Matiere.h"
 
 namespace qv {
@@ -279,7 +285,112 @@ Integer LireMefsKrT(TFichierDBase& AFichier) {
   return 0;
 }
 
-const TypeLecteurDeFichierKrT LecteursReferencesKrT[13] = {
+Cardinal NumeroDepartementKrT(const String& ACode, const String& ALibelle) {
+  TXiDepartement* Departements = TableCourante<TXiDepartement>();
+  if (!Departements || ACode.empty()) return 0;
+  Cardinal N = Departements->ChercherParCode(ACode);
+  if (N == 0 && CreerDepartementCourant(ACode, ALibelle)) N = Departements->ChercherParCode(ACode);
+  return N;
+}
+
+Cardinal NumeroVilleKrT(const String& ALibelle, Cardinal ADepartement) {
+  TXiVille* Villes = TableCourante<TXiVille>();
+  if (!Villes || ALibelle.empty()) return 0;
+  Cardinal N = Villes->ChercherParLibelleEtDepartement(ALibelle, ADepartement);
+  if (N == 0 && CreerVilleCourant(ALibelle, ADepartement)) N = Villes->ChercherParLibelleEtDepartement(ALibelle, ADepartement);
+  return N;
+}
+
+Integer LireDisciplinesKrT(TFichierDBase& AFichier) {
+  TTablesKrT* T = TablesLectureKrT();
+  if (!T || !T->XiDisciplineKrT) return 0;
+  TypeDisciplineKrT D{};
+  D.Ident = LireIdentKrT(AFichier, u"IDENT");
+  D.Nom = AFichier.LireChaine(u"CODE");
+  D.Libelle = AFichier.LireChaine(u"LIBELLE");
+  if (!D.Nom.empty()) {
+    D.IdentVLT = IdentDisciplineDeNom(D.Nom);
+    if (D.IdentVLT == 0 && CreerDiscipline(D.Nom, D.Libelle) != 0) D.IdentVLT = IdentDisciplineDeNom(D.Nom);
+  }
+  T->XiDisciplineKrT->Creer(D);
+  return 0;
+}
+
+Integer LireDepartementsKrT(TFichierDBase& AFichier) {
+  TTablesKrT* T = TablesLectureKrT();
+  TXiDepartement* Departements = TableCourante<TXiDepartement>();
+  if (!T || !T->XiCorrespondanceDepartementKrT || !Departements) return 0;
+  TypeCorrespondanceKrT_VLT C{};
+  C.IdentKrT = LireIdentKrT(AFichier, u"IDENT");
+  const Cardinal N = NumeroDepartementKrT(LireTexteKrT(AFichier, u"CODEDPT"), LireTexteKrT(AFichier, u"LIBELLE"));
+  if (N == 0) return 0;
+  C.IdentVLT = Departements->IdentDeNumero(N);
+  T->XiCorrespondanceDepartementKrT->Creer(C);
+  return 0;
+}
+
+Integer LireVillesKrT(TFichierDBase& AFichier) {
+  TTablesKrT* T = TablesLectureKrT();
+  if (!T || !T->XiVilleKrT) return 0;
+  TypeVilleKrT V{};
+  V.IdentKrT = LireIdentKrT(AFichier, u"IDENT");
+  V.Libelle = LireTexteKrT(AFichier, u"LIBELLE");
+  T->XiVilleKrT->Creer(V);
+  using TVersion = TGestionVersionImportDonneesExternes;
+  if (!TVersion::LesDonneesExternesProviennentDKRT() || !TVersion::LesDonneesExternesProviennentAuMoinsDeKRTAnnee(2008))
+    return 0;
+  const String CodeDepartement = AFichier.ChampExiste(u"CODEDPT") ? LireTexteKrT(AFichier, u"CODEDPT") : String();
+  const bool AvecInsee = AFichier.ChampExiste(u"CODECOMINS");
+  const String Insee = AvecInsee ? LireTexteKrT(AFichier, u"CODECOMINS") : String();
+  const Cardinal Departement = NumeroDepartementKrT(CodeDepartement, CodeDepartement);
+  const Cardinal N = NumeroVilleKrT(V.Libelle, Departement);
+  TXiVille* Villes = TableCourante<TXiVille>();
+  if (N == 0 || !Villes) return 0;
+  if (T->XiCorrespondanceVilleKrT) {
+    TypeCorrespondanceKrT_VLT C{};
+    C.IdentKrT = V.IdentKrT;
+    C.IdentVLT = Villes->IdentDeNumero(N);
+    T->XiCorrespondanceVilleKrT->Creer(C);
+  }
+  if (AvecInsee) ModifierCodeCommuneInseeVille(N, Insee);
+  return 0;
+}
+
+Integer LireLieuxKrT(TFichierDBase& AFichier) {
+  const String Libelle = LireTexteKrT(AFichier, u"LIBELLE");
+  TXiVille* Villes = TableCourante<TXiVille>();
+  if (!Villes || Libelle.empty()) return 0;
+  if (Villes->ChercherParLibelleSansAccents(Libelle, false) == 0) CreerVilleCourant(Libelle, 0);
+  return 0;
+}
+
+Integer LireRelationsProfessionSituationKrT(TFichierDBase& AFichier) {
+  TTablesKrT* T = TablesLectureKrT();
+  if (!T || !T->XiCorrespondanceProfessionKrT || !T->XiCorrespondanceSituationKrT) return 0;
+  const Cardinal IdentProfession = T->XiCorrespondanceProfessionKrT->IdentVLT(LireIdentKrT(AFichier, u"PROFESSION"));
+  const Cardinal IdentSituation = T->XiCorrespondanceSituationKrT->IdentVLT(LireIdentKrT(AFichier, u"SITUATION"));
+  TXiProfession* Professions = TableCourante<TXiProfession>();
+  TXiSituation* Situations = TableCourante<TXiSituation>();
+  if (!Professions || !Situations || IdentProfession == 0 || IdentSituation == 0) return 0;
+  const Cardinal NProfession = Professions->NumeroDeIdent(IdentProfession);
+  const Cardinal NSituation = Situations->NumeroDeIdent(IdentSituation);
+  if (NProfession == 0 || NSituation == 0) return 0;
+  if (TXiRelationProfessionSituation* Relations = TableCourante<TXiRelationProfessionSituation>();
+      Relations && PremierNumeroKrT(*Relations, [&](const TypeRelationProfessionSituation& R) {
+        return R.NumeroProfession == NProfession && R.NumeroSituation == NSituation;
+      }) != 0)
+    return 0;
+  CreerRelationProfessionSituationCourant(NProfession, NSituation);
+  return 0;
+}
+
+const TypeLecteurDeFichierKrT LecteursReferencesKrT[19] = {
+    {u"KRT_DISCIPLINE.DBF", &ActionLecteurKrT<&LireDisciplinesKrT>},
+    {u"KRT_DEPARTEMENT.DBF", &ActionLecteurKrT<&LireDepartementsKrT>},
+    {u"KRT_VILLE.DBF", &ActionLecteurKrT<&LireVillesKrT>},
+    {u"KRT_LIEU.DBF", &ActionLecteurKrT<&LireLieuxKrT>},
+    {u"KRT_PROFESSIONSITUATION.DBF", &ActionLecteurKrT<&LireRelationsProfessionSituationKrT>},
+    {u"KRT_RELATIONPROFESSIONSITUATION.DBF", &ActionLecteurKrT<&LireRelationsProfessionSituationKrT>},
     {u"KRT_CIVILITE.DBF", &ActionLecteurKrT<&LireCivilitesKrT>},
     {u"KRT_REGIME.DBF", &ActionLecteurKrT<&LireRegimesKrT>},
     {u"KRT_PAYS.DBF", &ActionLecteurKrT<&LirePaysKrT>},

@@ -33,6 +33,23 @@ Integer LirePaysKrT(TFichierDBase& AFichier);
 // number brought up to date.
 Integer LireMefsKrT(TFichierDBase& AFichier);
 
-extern const TypeLecteurDeFichierKrT LecteursReferencesKrT[13];
+// A department missing from the base is created from its code and label; a town of the code of
+// the department given (none when 0) created by name when missing.
+Integer LireDisciplinesKrT(TFichierDBase& AFichier);
+Integer LireDepartementsKrT(TFichierDBase& AFichier);
+Integer LireVillesKrT(TFichierDBase& AFichier);
+// A place of birth: a town of that name without department created when the base has none.
+Integer LireLieuxKrT(TFichierDBase& AFichier);
+// A relation between a profession and a situation read before, created when the base lacks it.
+Integer LireRelationsProfessionSituationKrT(TFichierDBase& AFichier);
+
+// The current base's department of that code, created with that label when missing; 0 without
+// code or when refused.
+Cardinal NumeroDepartementKrT(const String& ACode, const String& ALibelle);
+// The current base's town of that name in that department, created when missing; 0 without name
+// or when refused.
+Cardinal NumeroVilleKrT(const String& ALibelle, Cardinal ADepartement);
+
+extern const TypeLecteurDeFichierKrT LecteursReferencesKrT[19];
 
 }  // namespace qv

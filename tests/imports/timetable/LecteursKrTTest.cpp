@@ -18,6 +18,7 @@
 #include "school/tables/people/TableDor_EtablissementBase.h"
 #include "school/tables/lists/TableDor_Pays.h"
 #include "school/tables/people/TableDor_RegimeEleve.h"
+#include "school/tables/people/TableDor_RelationProfessionSituation.h"
 #include "school/tables/people/TableDor_Situation.h"
 #include "school/tables/teaching/TableDor_MEF.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
@@ -692,6 +693,63 @@ TEST_F(LecteursKrT, EtablissementDuPremierEnregistrementSeul) {
   FBase->Table<TXiVille>()->Lire(C.NumeroVille, V);
   EXPECT_EQ(V.Libelle, u"Paris");
   EXPECT_EQ(FBase->Table<TXiDepartement>()->ChercherParCode(u"69"), 0u);  // the second record is not read
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
+
+namespace qv {
+namespace test {
+namespace {
+
+TEST_F(LecteursKrT, DisciplinesDepartementsVillesLieuxEtRelations) {
+  TTableKrTEssai Disciplines(u"KRT_DISCIPLINE.DBF", {{u"IDENT", 'N', 5}, {u"CODE", 'C'}, {u"LIBELLE", 'C'}},
+                             {{u"1", u"L0100", u"Lettres"}, {u"2", u"", u"Sans code"}});
+  Disciplines.Lire(&ActionLecteurKrT<&LireDisciplinesKrT>);
+  const auto D = Lignes(*FTables.XiDisciplineKrT);
+  ASSERT_EQ(D.size(), 2u);
+  EXPECT_NE(D[0].IdentVLT, 0u);
+  EXPECT_EQ(D[1].IdentVLT, 0u);
+
+  TTableKrTEssai Departements(u"KRT_DEPARTEMENT.DBF", {{u"IDENT", 'N', 5}, {u"CODEDPT", 'C'}, {u"LIBELLE", 'C'}},
+                              {{u"7", u" 2A ", u"Corse-du-Sud"}, {u"8", u"", u"Sans code"}});
+  Departements.Lire(&ActionLecteurKrT<&LireDepartementsKrT>);
+  const auto CD = Lignes(*FTables.XiCorrespondanceDepartementKrT);
+  ASSERT_EQ(CD.size(), 1u);
+  EXPECT_EQ(CD[0].IdentKrT, 7u);
+  EXPECT_NE(FBase->Table<TXiDepartement>()->ChercherParCode(u"2A"), 0u);
+
+  // An export of the timetabling product from 2008 on: towns with their department and code.
+  const TypeVersion Avant = VersionImportKrT;
+  VersionImportKrT = CreerVersion({99, 0, 0, 0}, u"KRT");
+  TTableKrTEssai Villes(u"KRT_VILLE.DBF", {{u"IDENT", 'N', 5}, {u"LIBELLE", 'C'}, {u"CODEDPT", 'C'}, {u"CODECOMINS", 'C'}},
+                        {{u"3", u" Ajaccio ", u"2A", u"2A004"}, {u"4", u"Bastia", u"2B", u""}});
+  Villes.Lire(&ActionLecteurKrT<&LireVillesKrT>);
+  VersionImportKrT = Avant;
+  ASSERT_EQ(Lignes(*FTables.XiVilleKrT).size(), 2u);
+  EXPECT_EQ(Lignes(*FTables.XiVilleKrT)[0].Libelle, u"Ajaccio");
+  TXiVille& VillesBase = *FBase->Table<TXiVille>();
+  const Cardinal Ajaccio = VillesBase.ChercherParLibelleEtDepartement(u"Ajaccio", FBase->Table<TXiDepartement>()->ChercherParCode(u"2A"));
+  ASSERT_NE(Ajaccio, 0u);
+  EXPECT_NE(FBase->Table<TXiDepartement>()->ChercherParCode(u"2B"), 0u);  // created with the code as label
+  EXPECT_EQ(FTables.XiCorrespondanceVilleKrT->IdentVLT(3), VillesBase.IdentDeNumero(Ajaccio));
+
+  const Cardinal VillesAvant = VillesBase.NombreArticles();
+  TTableKrTEssai Lieux(u"KRT_LIEU.DBF", {{u"LIBELLE", 'C'}}, {{u"Utopia"}, {u"UTOPIA"}, {u"ajaccio"}});
+  Lieux.Lire(&ActionLecteurKrT<&LireLieuxKrT>);
+  EXPECT_EQ(VillesBase.NombreArticles(), VillesAvant + 1);  // Utopia once; Ajaccio exists
+
+  TTableKrTEssai Situations(u"KRT_SITUATION.DBF", {{u"IDENT", 'N', 5}, {u"LIBL", 'C'}}, {{u"1", u"Veuf"}});
+  Situations.Lire(&ActionLecteurKrT<&LireSituationsKrT>);
+  TTableKrTEssai Professions(u"KRT_PROFESSION.DBF", {{u"IDENT", 'N', 5}, {u"LIBL", 'C'}}, {{u"2", u"Marin"}});
+  Professions.Lire(&ActionLecteurKrT<&LireProfessionsKrT>);
+  TXiRelationProfessionSituation& Relations = *FBase->Table<TXiRelationProfessionSituation>();
+  const Cardinal RelationsAvant = Relations.NombreArticles();
+  TTableKrTEssai R(u"KRT_RELATIONPROFESSIONSITUATION.DBF", {{u"PROFESSION", 'N', 5}, {u"SITUATION", 'N', 5}},
+                   {{u"2", u"1"}, {u"2", u"1"}, {u"2", u"9"}});
+  R.Lire(&ActionLecteurKrT<&LireRelationsProfessionSituationKrT>);
+  EXPECT_EQ(Relations.NombreArticles(), RelationsAvant + 1);
 }
 
 }  // namespace
