@@ -12,7 +12,12 @@
 #include "school/services/core/AideServicesVlt.h"
 #include "school/tables/life/TableDor_MotifAbsenceRessource.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
+#include "school/services/people/ServiceInspecteurPedagogique.interface.h"
+#include "school/tables/core/Requetes_AuthentifiantInspecteur.h"
+#include "school/tables/people/TableDor_Authentifiant.h"
+#include "school/tables/people/TableDor_InspecteurPedagogique.h"
 #include "school/tables/people/TableDor_Professeur.h"
+#include "school/tables/lists/TableDor_Civilite.h"
 
 namespace qv {
 
@@ -157,6 +162,82 @@ Integer LireAuthentifiantsKrT(TFichierDBase& AFichier) {
   return 0;
 }
 
+namespace {
+
+// The identity read before under that identifier copied into the base record; false when none.
+bool IdentiteKrT(const TTablesKrT& ATables, Cardinal AIdent, TypeAuthentifiant& AAuthentifiant) {
+  if (AIdent == 0 || !ATables.XiAuthentifiantKrT) return false;
+  TypeParcoursXi Parcours;
+  ATables.XiAuthentifiantKrT->InitialiserParcours(Parcours);
+  TypeAuthentifiantKRT A;
+  while (ATables.XiAuthentifiantKrT->SuivantEtLire(Parcours, A))
+    if (A.IdentKRT == AIdent) {
+      AAuthentifiant.Login = A.Login;
+      AAuthentifiant.MotDePasse = A.MotDePasse;
+      AAuthentifiant.MasquerMDP = A.MasquerMDP;
+      AAuthentifiant.DateModifMDP = A.DateModifMDP;
+      AAuthentifiant.GenreModifMDP = TMMDP_RecuperationKRT;
+      return true;
+    }
+  return false;
+}
+
+}  // namespace
+
+Integer LireInspecteursKrT(TFichierDBase& AFichier) {
+  TTablesKrT* T = TablesLectureKrT();
+  if (!T) return 0;
+  const Cardinal Ident = LireIdentKrT(AFichier, u"IDENT");
+  // The civility as the base's article, through the civilities read before.
+  Cardinal Civilite = 0;
+  if (const Cardinal C = LireIdentKrT(AFichier, u"CIVILITE"); C != 0 && T->XiCiviliteKrT)
+    if (const Cardinal N = NumeroKrTDIdent(*T->XiCiviliteKrT, C))
+      if (TXiCivilite* Civilites = TableCourante<TXiCivilite>())
+        Civilite = Civilites->NumeroDeIdent(T->XiCiviliteKrT->Lire(N).IdentCiviliteVLT);
+  const String Nom = AFichier.LireChaine(u"NOM");
+  const String Prenom = AFichier.LireChaine(u"PRENOM");
+
+  TXiInspecteurPedagogique* Inspecteurs = TableCourante<TXiInspecteurPedagogique>();
+  TXiAuthentifiant* Authentifiants = TableCourante<TXiAuthentifiant>();
+  if (!Inspecteurs || !Authentifiants) return 0;
+  TypeAuthentifiant Dorvan, Cas;
+  Authentifiants->InitialiserAuthentifiant(GAut_Dorvan, GConnex_Academie, Dorvan);
+  Authentifiants->InitialiserAuthentifiant(GAut_CAS, GConnex_Academie, Cas);
+  const bool AvecDorvan = IdentiteKrT(*T, LireIdentKrT(AFichier, u"IAUTH"), Dorvan);
+  const bool AvecCas = IdentiteKrT(*T, LireIdentKrT(AFichier, u"IAUTHCAS"), Cas);
+
+  using IInspecteur = IServiceInspecteurPedagogique;
+  Cardinal N = Inspecteurs->ChercherParNomPrenom(Nom, Prenom);
+  try {
+    if (N == 0) {
+      Cardinal Cree = 0;
+      if (AppelServiceVlt<IInspecteur>([&](IInspecteur& S) { S.Creer(Nom, Prenom, Cree); })) N = Cree;
+      // A login already held by another person of the base is not given.
+      const TRequetesAuthentifiantInspecteur Requetes(Authentifiants, Inspecteurs);
+      if (N != 0 && AvecDorvan &&
+          !Requetes.LoginDejaPris(Dorvan.Login, GAut_Dorvan, Requetes.GetNumeroAuthentifiant(N, GAut_Dorvan)))
+        AppelServiceVlt<IInspecteur>([&](IInspecteur& S) { S.ModifierAuthentifiant(N, Dorvan, true); });
+      if (N != 0 && AvecCas && !Requetes.LoginDejaPris(Cas.Login, GAut_CAS, Requetes.GetNumeroAuthentifiant(N, GAut_CAS)))
+        AppelServiceVlt<IInspecteur>([&](IInspecteur& S) { S.ModifierAuthentifiantCAS(N, Cas, true); });
+    }
+    if (N != 0) {
+      TypeInspecteurPedagogique I;
+      Inspecteurs->Lire(N, I);
+      if (I.NumeroCivilite == 0 || Civilite != 0)
+        AppelServiceVlt<IInspecteur>([&](IInspecteur& S) { S.ModifierCivilite(N, Civilite); });
+    }
+  } catch (...) {
+    // The inspector stays as it is; the correspondence below takes what was found.
+  }
+  if (N != 0 && Ident != 0 && T->XiCorrespondanceInspecteurKrT) {
+    TypeCorrespondanceKrT_VLT C{};
+    C.IdentKrT = Ident;
+    C.IdentVLT = Inspecteurs->IdentDeNumero(N);
+    T->XiCorrespondanceInspecteurKrT->Creer(C);
+  }
+  return 0;
+}
+
 TypeStatutMotif StatutMotifKrT(const String& ATexte) {
   if (ATexte == u"Administratif") return Administratif;
   if (ATexte == u"Personnel") return Personnel;
@@ -260,7 +341,8 @@ Integer LireAbsencesKrT(TFichierDBase& AFichier) {
   return 0;
 }
 
-const TypeLecteurDeFichierKrT LecteursProfesseursKrT[4] = {
+const TypeLecteurDeFichierKrT LecteursProfesseursKrT[5] = {
+    {u"KRT_INSPECTEUR.DBF", &ActionLecteurKrT<&LireInspecteursKrT>},
     {u"KRT_PROFESSEUR.DBF", &ActionLecteurKrT<&LireProfesseursKrT>},
     {u"KRT_AUTHENTIFIANT.DBF", &ActionLecteurKrT<&LireAuthentifiantsKrT>},
     {u"KRT_MOTIFDABSENCE.DBF", &ActionLecteurKrT<&LireMotifsAbsenceKrT>},

@@ -1,4 +1,4 @@
-// The readers of the product's teachers, their identities (logins kept ciphered as stored, never
+// The readers of the product's teachers, inspectors, their identities (logins kept ciphered as stored, never
 // shown or journalled), the teachers' absence reasons and the absences of teachers and classes,
 // into the run's product tables, tied to what the run has read before. Each answers 0.
 #pragma once
@@ -12,13 +12,16 @@ namespace qv {
 Integer LireProfesseursKrT(TFichierDBase& AFichier);
 // An identity: the login and password ciphered at once into their stored forms.
 Integer LireAuthentifiantsKrT(TFichierDBase& AFichier);
+// An inspector found by name or created, with the identities read before for a new one (each
+// only when its login is free) and its civility; its correspondence recorded.
+Integer LireInspecteursKrT(TFichierDBase& AFichier);
 Integer LireMotifsAbsenceKrT(TFichierDBase& AFichier);
 Integer LireAbsencesKrT(TFichierDBase& AFichier);
 
 // "Aucun", "Administratif", "Personnel", "Accompagnateur", "Eleve" (exact); SMAucun otherwise.
 TypeStatutMotif StatutMotifKrT(const String& ATexte);
 
-// KRT_PROFESSEUR.DBF, KRT_AUTHENTIFIANT.DBF, KRT_MOTIFDABSENCE.DBF, KRT_ABSENCE.DBF.
-extern const TypeLecteurDeFichierKrT LecteursProfesseursKrT[4];
+// KRT_INSPECTEUR.DBF, KRT_PROFESSEUR.DBF, KRT_AUTHENTIFIANT.DBF, KRT_MOTIFDABSENCE.DBF, KRT_ABSENCE.DBF.
+extern const TypeLecteurDeFichierKrT LecteursProfesseursKrT[5];
 
 }  // namespace qv

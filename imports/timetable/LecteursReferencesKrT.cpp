@@ -6,7 +6,8 @@
 #include "imports/timetable/AppelsServicesImportKRT.h"
 #include "imports/timetable/ReferencesImport.h"
 #include "imports/timetable/exchange/GestionVersionImportDonneesExternes.h"
-#include "school/services/people/VltDiscipline.h"
+#include "school/services/lists/ServiceDiscipline.interface.h"
+#include "school/tables/lists/TableDor_Discipline.h"
 #include "school/tables/lists/TableDor_Departement.h"
 #include "school/tables/lists/TableDor_Ville.h"
 #include "imports/timetable/tables/VltStructuresKrT.h"
@@ -308,9 +309,13 @@ Integer LireDisciplinesKrT(TFichierDBase& AFichier) {
   D.Ident = LireIdentKrT(AFichier, u"IDENT");
   D.Nom = AFichier.LireChaine(u"CODE");
   D.Libelle = AFichier.LireChaine(u"LIBELLE");
-  if (!D.Nom.empty()) {
-    D.IdentVLT = IdentDisciplineDeNom(D.Nom);
-    if (D.IdentVLT == 0 && CreerDiscipline(D.Nom, D.Libelle) != 0) D.IdentVLT = IdentDisciplineDeNom(D.Nom);
+  if (TXiDiscipline* Disciplines = TableCourante<TXiDiscipline>(); Disciplines && !D.Nom.empty()) {
+    Cardinal N = PremierNumeroKrT(*Disciplines, [&](const TypeDiscipline& B) { return B.Nom == D.Nom; });
+    if (N == 0) {
+      Cardinal Cree = 0;
+      if (AppelServiceVlt<IServiceDiscipline>([&](IServiceDiscipline& S) { S.Creer(D.Nom, D.Libelle, Cree); })) N = Cree;
+    }
+    if (N != 0) D.IdentVLT = Disciplines->IdentDeNumero(N);
   }
   T->XiDisciplineKrT->Creer(D);
   return 0;

@@ -18,6 +18,8 @@
 #include "school/tables/people/TableDor_EtablissementBase.h"
 #include "school/tables/lists/TableDor_Pays.h"
 #include "school/tables/people/TableDor_RegimeEleve.h"
+#include "school/tables/people/TableDor_Authentifiant.h"
+#include "school/tables/people/TableDor_InspecteurPedagogique.h"
 #include "school/tables/people/TableDor_RelationProfessionSituation.h"
 #include "school/tables/people/TableDor_Situation.h"
 #include "school/tables/teaching/TableDor_MEF.h"
@@ -750,6 +752,41 @@ TEST_F(LecteursKrT, DisciplinesDepartementsVillesLieuxEtRelations) {
                    {{u"2", u"1"}, {u"2", u"1"}, {u"2", u"9"}});
   R.Lire(&ActionLecteurKrT<&LireRelationsProfessionSituationKrT>);
   EXPECT_EQ(Relations.NombreArticles(), RelationsAvant + 1);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
+
+namespace qv {
+namespace test {
+namespace {
+
+TEST_F(LecteursKrT, InspecteursCreesAvecLeurIdentite) {
+  TTableKrTEssai Identites(u"KRT_AUTHENTIFIANT.DBF",
+                           {{u"IDENT", 'N', 5}, {u"GENREAUT", 'N', 2}, {u"GENRECON", 'N', 2}, {u"LOGIN", 'C'}, {u"MOTPASSE", 'C'},
+                            {u"MASQUERPDP", 'N', 1}, {u"GENREMOD", 'N', 2}, {u"DATEMOD", 'D'}},
+                           {{u"5", u"0", u"4", u"inspecteur1", u"Mdp-1234", u"0", u"0", u"20260901"}});
+  Identites.Lire(&ActionLecteurKrT<&LireAuthentifiantsKrT>);
+  TXiInspecteurPedagogique& Inspecteurs = *FBase->Table<TXiInspecteurPedagogique>();
+  const Cardinal Avant = Inspecteurs.NombreArticles();
+  TTableKrTEssai T(u"KRT_INSPECTEUR.DBF",
+                   {{u"IDENT", 'N', 5}, {u"CIVILITE", 'N', 3}, {u"NOM", 'C'}, {u"PRENOM", 'C'}, {u"IAUTH", 'N', 5},
+                    {u"IAUTHCAS", 'N', 5}},
+                   {{u"31", u"0", u"LEBLANC", u"Rose", u"5", u"0"}, {u"32", u"0", u"LEBLANC", u"Rose", u"0", u"0"}});
+  T.Lire(&ActionLecteurKrT<&LireInspecteursKrT>);
+  EXPECT_EQ(Inspecteurs.NombreArticles(), Avant + 1);  // the second record finds the first
+  const Cardinal N = Inspecteurs.ChercherParNomPrenom(u"LEBLANC", u"Rose");
+  ASSERT_NE(N, 0u);
+  EXPECT_EQ(FTables.XiCorrespondanceInspecteurKrT->IdentVLT(31), Inspecteurs.IdentDeNumero(N));
+  EXPECT_EQ(FTables.XiCorrespondanceInspecteurKrT->IdentVLT(32), Inspecteurs.IdentDeNumero(N));
+  TypeInspecteurPedagogique I;
+  Inspecteurs.Lire(N, I);
+  ASSERT_NE(I.NumeroAuthentifiant, 0u);
+  TypeAuthentifiant A;
+  FBase->Table<TXiAuthentifiant>()->Lire(I.NumeroAuthentifiant, A);
+  EXPECT_EQ(A.Login.GetValeur(), u"INSPECTEUR1");
+  EXPECT_EQ(A.MotDePasse.GetValeur(), u"Mdp-1234");
 }
 
 }  // namespace
