@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "imports/timetable/LecteursCalendrierKrT.h"
+#include "imports/timetable/exchange/DBase2Veltrac.h"
 #include "imports/timetable/LecteursClassesKrT.h"
 #include "imports/timetable/LecteursProfesseursKrT.h"
 #include "imports/timetable/LecteursReferencesKrT.h"
@@ -787,6 +788,39 @@ TEST_F(LecteursKrT, InspecteursCreesAvecLeurIdentite) {
   FBase->Table<TXiAuthentifiant>()->Lire(I.NumeroAuthentifiant, A);
   EXPECT_EQ(A.Login.GetValeur(), u"INSPECTEUR1");
   EXPECT_EQ(A.MotDePasse.GetValeur(), u"Mdp-1234");
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
+
+namespace qv {
+namespace test {
+namespace {
+
+// Through the driver: the reader's refusal leaves the reading of the files (the run then fails
+// and rolls back), where a dBASE error alone would only end that file.
+TEST_F(LecteursKrT, LeRefusDUnLecteurSortDuPilote) {
+  TTableKrTEssai T(u"KRT_CLASSE.DBF", {{u"NOM", 'N', 5}, {u"IDENT", 'N', 5}}, {{u"1", u"2"}});
+  TRef<ICollectionFluxImportExport> Collection = Creer<TCollectionFluxImportExport>();
+  Collection->Ajouter(T.Flux());
+  InitialiserTableFichiers();
+  InitialiserTableLiaisons();
+  const Cardinal N = DeclarerFichierOuDonnee(Collection.get(), true, u"KRT_CLASSE.DBF", u"",
+                                             TypeActionDBase(ActionDeFichierKrT(LecteursClassesKrT, u"KRT_CLASSE.DBF")),
+                                             I_KRT_Tout);
+  ASSERT_NE(N, 0u);
+  std::vector<String> Rapports;
+  try {
+    LireFichierDeLaCollection(N, Collection.get(), [&](const String& A) { Rapports.push_back(A); });
+    ADD_FAILURE() << "the refusal was not passed on";
+  } catch (const ELectureKrT& E) {
+    EXPECT_TRUE(Contient(E.Message(), u"\"NOM\"")) << StringVersUtf8(E.Message());
+    EXPECT_TRUE(Contient(E.Message(), u"Enregistrement 1")) << StringVersUtf8(E.Message());
+  }
+  EXPECT_TRUE(Rapports.empty());
+  EXPECT_TRUE(Lignes(*FTables.XiClasseKrT).empty());
+  LibererTableFichiers();
 }
 
 }  // namespace

@@ -76,6 +76,9 @@ class TTableKrTEssai {
                                  [this](const String& A) { Rapports.push_back(A); });
   }
 
+  // The written table, as the export's collection holds it.
+  const TRef<IFluxImportExport>& Flux() const { return FFlux; }
+
   std::vector<String> Rapports;
 
  private:
