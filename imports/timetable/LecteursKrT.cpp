@@ -6,6 +6,7 @@
 #include "core/base/Chaines.h"
 #include "core/base/ResourceString.h"
 #include "imports/timetable/ContexteImportKrT.h"
+#include "imports/timetable/LecteursCalendrierKrT.h"
 
 namespace qv {
 
@@ -20,6 +21,8 @@ TTablesKrT* TablesLectureKrT() { return ContexteLectureKrT ? &ContexteLectureKrT
 
 TLectureKrTEnCours::TLectureKrTEnCours(TContexteImportKrT& AContexte) : FPrecedent(ContexteLectureKrT) {
   ContexteLectureKrT = &AContexte;
+  // A run starts from the defaults: nothing of an earlier run's calendar is read again.
+  EtatCalendrierKrT.RAZ();
 }
 
 TLectureKrTEnCours::~TLectureKrTEnCours() { ContexteLectureKrT = FPrecedent; }

@@ -32,7 +32,8 @@ struct TypeLecteurDeFichierKrT {
 };
 
 // The run the readers read for: its product tables, kind, data and council importer. Set by the
-// run for its duration (TLectureKrTEnCours); none outside a run, when the readers do nothing.
+// run for its duration (TLectureKrTEnCours, which also resets the calendar state of
+// LecteursCalendrierKrT.h); none outside a run, when the readers do nothing.
 extern TContexteImportKrT* ContexteLectureKrT;
 
 // The product tables of the run; none outside a run.

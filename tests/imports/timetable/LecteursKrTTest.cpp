@@ -98,6 +98,21 @@ TEST(CalendrierKrT, SemainesImporteesSelonLEcartDesDebuts) {
   }
 }
 
+TEST_F(LecteursKrT, UneLectureRepartDesValeursParDefaut) {
+  EtatCalendrierKrT.DebutSemaineKrT = 100;
+  EtatCalendrierKrT.DebutSemaineBase = 79;
+  EtatCalendrierKrT.DecalageSemainesKrT = 3;
+  EtatCalendrierKrT.PremiereSemaineImportKrT = 4;
+  EtatCalendrierKrT.RangPlaceLibelleKrT = 9;
+  { TLectureKrTEnCours Suivante(*FContexte); }
+  EXPECT_EQ(EtatCalendrierKrT.DebutSemaineKrT, 0);
+  EXPECT_EQ(EtatCalendrierKrT.DecalageSemainesKrT, 0);
+  EXPECT_EQ(EtatCalendrierKrT.PremiereSemaineImportKrT, 1);
+  EXPECT_EQ(EtatCalendrierKrT.NombreSemainesImportKrT, 52);
+  EXPECT_EQ(EtatCalendrierKrT.RangPlaceLibelleKrT, 0);
+  EXPECT_EQ(ContexteLectureKrT, FContexte.get());  // the enclosing run's context put back
+}
+
 TEST(CalendrierKrT, RAZRemetLesValeursDUneConstruction) {
   TEtatCalendrierKrT E;
   E.DebutSemaineKrT = 100;
