@@ -5,54 +5,31 @@
 //
 // A reader takes the open table positioned on one record and answers 0 to go on with the next
 // record, anything else to stop reading the table. A field of the wrong dBASE type raises the
-// dBASE error; the binding completes its message with the record's number before passing it on,
-// so that the run ends on the file, the field and the record that stopped it.
+// dBASE error; the binding raises it as the readers' ELectureKrT with the record's number, so
+// that the run ends on the file, the field and the record that stopped it.
 #pragma once
 
 #include "core/base/DateHeure.h"
 #include "core/base/Types.h"
 #include "core/systeme/DBase.h"
+#include "imports/timetable/LecteursCalendrierKrT.h"
+#include "imports/timetable/LecteursKrT.h"
 
 namespace qv {
 
 class TContexteImportKrT;
 class TTablesKrT;
 
-// The calendar values of the run (all 0 at start-up).
-struct TypeCalendrierImportKrT {
-  Word PremierJourSemaineKrT = 0;
-  TDateTime PremiereDateKrT = 0;
-  TDateTime DerniereDateKrT = 0;
-  // The start of the product's first week and of the base's first week.
-  TDateTime DebutSemaineKrT = 0;
-  TDateTime DebutSemaineBase = 0;
-  // The product's week n + DecalageSemainesKrT is the base's week n.
-  ShortInt DecalageSemainesKrT = 0;
-  // The first and last base weeks that receive a product week.
-  Cardinal PremiereSemaineImportKrT = 1;
-  Cardinal NombreSemainesImportKrT = 52;
-  Cardinal RangPlaceLibelleKrT = 0;
-  Cardinal AffichageSequencesKrT = 0;
-};
-extern TypeCalendrierImportKrT CalendrierImportKrT;
-
-// The context of the run under way, or none (not owned): set by the run around the reading of
-// its files. A reader without context does nothing with its record.
-extern TContexteImportKrT* ContexteImportKrTEnCours;
-
-// The product tables of the run under way; none without context.
-TTablesKrT* TablesKrTEnCours();
+// The calendar values of the run are LecteursCalendrierKrT.h's (EtatCalendrierKrT), the run's
+// context LecteursKrT.h's (ContexteLectureKrT, TablesLectureKrT).
 
 // The whole part of a number field within 32 bits unsigned, AHorsBornes for a negative value or
 // one too large; of a signed one within 32 bits, 0 when it does not fit.
 Cardinal EntierKrT(TFichierDBase& AFichier, const String& AChamp, Cardinal AHorsBornes = 0);
 Integer EntierSigneKrT(TFichierDBase& AFichier, const String& AChamp);
 
-// The reader of a table.
-using TypeLecteurKrT = Integer (*)(TFichierDBase& AFichier);
-
 // The driver's action over a reader: the reader's answer other than 0 stops the table; a dBASE
-// error is raised again with "Enregistrement n" added, n the record's number in the table from 1.
+// error is raised as ELectureKrT with the record's number (AppelerLecteurKrT), which ends the run.
 TypeActionDBase ActionDeLecteurKrT(TypeLecteurKrT ALecteur);
 
 // The number of the record the table stands on, from 1 (0 before the first).

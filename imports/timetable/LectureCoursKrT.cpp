@@ -24,15 +24,15 @@ String MajusculesKrT(TFichierDBase& AFichier, const String& AChamp) { return Maj
 
 // Councils are imported in a build from the timetabling product, or in its update that chose them.
 bool ConseilsImportes() {
-  return ContexteImportKrTEnCours &&
-         TImportConseilsDeClasseKRT::EstAutorise(false, ContexteImportKrTEnCours->Genre, ContexteImportKrTEnCours->Donnees);
+  return ContexteLectureKrT &&
+         TImportConseilsDeClasseKRT::EstAutorise(false, ContexteLectureKrT->Genre, ContexteLectureKrT->Donnees);
 }
 TImportConseilsDeClasseKRT* ImportConseils() {
-  return ContexteImportKrTEnCours ? ContexteImportKrTEnCours->ImportConseils : nullptr;
+  return ContexteLectureKrT ? ContexteLectureKrT->ImportConseils : nullptr;
 }
 
 bool ImportDuProduitDePlanification() {
-  const Byte G = ContexteImportKrTEnCours ? ContexteImportKrTEnCours->Genre : cGenreImportAucun;
+  const Byte G = ContexteLectureKrT ? ContexteLectureKrT->Genre : cGenreImportAucun;
   return G == cGenreImportConstructionZQ || G == cGenreImportRecuperationZQ;
 }
 
@@ -67,8 +67,8 @@ TypeDomaine SemainesA() {
 
 // The import's range of base weeks, within 1 to 52.
 void BornesSemainesImport(Integer& ADebut, Integer& AFin) {
-  ADebut = static_cast<Integer>(std::max<Cardinal>(CalendrierImportKrT.PremiereSemaineImportKrT, 1));
-  AFin = static_cast<Integer>(std::min<Cardinal>(CalendrierImportKrT.NombreSemainesImportKrT, 52));
+  ADebut = static_cast<Integer>(std::max<Cardinal>(EtatCalendrierKrT.PremiereSemaineImportKrT, 1));
+  AFin = static_cast<Integer>(std::min<Cardinal>(EtatCalendrierKrT.NombreSemainesImportKrT, 52));
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ TypeDomaine DomaineSemainesDeEnregistrementKrT(TFichierDBase& AFichier) {
   Integer Debut = 0, Fin = 0;
   BornesSemainesImport(Debut, Fin);
   for (Integer I = Debut; I <= Fin; ++I) {
-    const Integer Semaine = I - CalendrierImportKrT.DecalageSemainesKrT;
+    const Integer Semaine = I - EtatCalendrierKrT.DecalageSemainesKrT;
     if (AFichier.LireNombre(u"D_" + IntToStr(Semaine)) == 1) D.Inclure(I);
   }
   return D;
@@ -98,7 +98,7 @@ TypeDomaine AjusterDomaineCoursKrT(const TypeCoursKrT& ACours) {
 }
 
 void TraiterCoursFilsKrT(Cardinal ANumeroCours) {
-  TTablesKrT* T = TablesKrTEnCours();
+  TTablesKrT* T = TablesLectureKrT();
   if (!T || !T->XiCoursKrT) return;
   TXiCoursKrT& Cours = *T->XiCoursKrT;
   TypeCoursKrT Fils;
@@ -120,7 +120,7 @@ void TraiterCoursFilsKrT(Cardinal ANumeroCours) {
 }
 
 bool FinaliserCoursKrT() {
-  TTablesKrT* T = TablesKrTEnCours();
+  TTablesKrT* T = TablesLectureKrT();
   if (!T || !T->XiCoursKrT) return true;
   // Every course in ascending number; the trimming deletes only the course it is given.
   TCardinalDynArray Numeros;
@@ -133,10 +133,10 @@ bool FinaliserCoursKrT() {
 }
 
 Integer LireCoursKrT(TFichierDBase& AFichier) {
-  if (!ContexteImportKrTEnCours || !DatesImportCompatiblesKrT()) return 0;
+  if (!ContexteLectureKrT || !DatesImportCompatiblesKrT()) return 0;
   const String Statut = MajusculesKrT(AFichier, u"STATUT");
   if (Statut != u"CONSEIL") {
-    if (ContexteImportKrTEnCours->Contient(I_KRT_Tout) || ContexteImportKrTEnCours->Contient(I_KRT_Cours))
+    if (ContexteLectureKrT->Contient(I_KRT_Tout) || ContexteLectureKrT->Contient(I_KRT_Cours))
       LireCoursEnseignementKrT(AFichier);
   } else if (ConseilsImportes()) {
     LireCoursConseilKrT(AFichier);
@@ -157,7 +157,7 @@ Integer LireCoursConseilKrT(TFichierDBase& AFichier) {
 }
 
 Integer LireCoursEnseignementKrT(TFichierDBase& AFichier) {
-  TTablesKrT* T = TablesKrTEnCours();
+  TTablesKrT* T = TablesLectureKrT();
   if (!T || !T->XiCoursKrT || !DatesImportCompatiblesKrT()) return 0;
   TypeCoursKrT C{};
   // 1. Status.
@@ -220,7 +220,7 @@ Integer LireCoursEnseignementKrT(TFichierDBase& AFichier) {
 }
 
 Integer LireRelationsCoursKrT(TFichierDBase& AFichier) {
-  TTablesKrT* T = TablesKrTEnCours();
+  TTablesKrT* T = TablesLectureKrT();
   if (!T || !T->XiCoursKrT) return 0;
   if (T->XiCoursKrT->NumeroDeIdent(EntierKrT(AFichier, u"COURS")) != 0)
     LireRelationCoursEnseignementKrT(AFichier);
@@ -230,7 +230,7 @@ Integer LireRelationsCoursKrT(TFichierDBase& AFichier) {
 }
 
 Integer LireRelationCoursEnseignementKrT(TFichierDBase& AFichier) {
-  TTablesKrT* T = TablesKrTEnCours();
+  TTablesKrT* T = TablesLectureKrT();
   if (!T || !T->XiCoursKrT || !T->XiRelationCoursKrT) return 0;
   TypeRelationCoursKrT R{};
   R.GenreRessource = Professeur;
@@ -266,7 +266,7 @@ Integer LireRelationCoursConseilKrT(TFichierDBase& AFichier) {
 }
 
 Integer LireAnnulationsCoursKrT(TFichierDBase& AFichier) {
-  TTablesKrT* T = TablesKrTEnCours();
+  TTablesKrT* T = TablesLectureKrT();
   if (!T || !T->XiCoursKrT || !T->XiCoursKRTAnnule || !DatesImportCompatiblesKrT()) return 0;
   TypeCoursKRTAnnule A{};
   A.Ident = EntierKrT(AFichier, u"IDENT");
@@ -291,7 +291,7 @@ Integer LireAnnulationsCoursKrT(TFichierDBase& AFichier) {
 }
 
 Integer LireSubstitutionsCoursKrT(TFichierDBase& AFichier) {
-  TTablesKrT* T = TablesKrTEnCours();
+  TTablesKrT* T = TablesLectureKrT();
   if (!T || !T->XiCoursKrT || !T->XiRelationCoursSubstitutKRT || !DatesImportCompatiblesKrT()) return 0;
   TypeRelationCoursSubstitutKRT S{};
   S.Ident = EntierKrT(AFichier, u"IDENT");
@@ -307,7 +307,7 @@ Integer LireSubstitutionsCoursKrT(TFichierDBase& AFichier) {
 }
 
 bool FinaliserSubstitutionsCoursKrT() {
-  TTablesKrT* T = TablesKrTEnCours();
+  TTablesKrT* T = TablesLectureKrT();
   if (!T || !T->XiCoursKrT || !T->XiRelationCoursSubstitutKRT) return true;
   std::set<Cardinal> Substituts;
   {
@@ -368,7 +368,7 @@ Cardinal EtiquetteBase(const TypeEtiquetteCoursKRT& AEtiquette) {
 }  // namespace
 
 Integer LireEtiquettesCoursKrT(TFichierDBase& AFichier) {
-  TTablesKrT* T = TablesKrTEnCours();
+  TTablesKrT* T = TablesLectureKrT();
   if (!T || !T->XiEtiquetteCoursKRT) return 0;
   TypeEtiquetteCoursKRT E{};
   E.Ident = EntierKrT(AFichier, u"IDENT");
@@ -392,7 +392,7 @@ Integer LireEtiquettesCoursKrT(TFichierDBase& AFichier) {
 }
 
 Integer LireRelationsCoursEtiquetteKrT(TFichierDBase& AFichier) {
-  TTablesKrT* T = TablesKrTEnCours();
+  TTablesKrT* T = TablesLectureKrT();
   if (!T || !T->XiCoursKrT || !T->XiEtiquetteCoursKRT || !T->XiRelationCoursEtiquetteKRT || !DatesImportCompatiblesKrT())
     return 0;
   TypeRelationCoursEtiquetteKRT R{};
@@ -409,7 +409,7 @@ Integer LireRelationsCoursEtiquetteKrT(TFichierDBase& AFichier) {
 }
 
 Integer LirePrecisionsKrT(TFichierDBase& AFichier) {
-  TTablesKrT* T = TablesKrTEnCours();
+  TTablesKrT* T = TablesLectureKrT();
   if (!T || !T->XiPrecisionKrT) return 0;
   TypePrecisionKrT P{};
   P.GenreRessource = Professeur;

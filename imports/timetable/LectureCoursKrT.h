@@ -1,7 +1,7 @@
 // The readers of the product's timetable: placed courses with their weeks, the resources of each
 // course, cancellations, substitutions, course labels and the weeks they are put on a course,
 // the precisions of older exports, and the class-council sessions and council courses. They fill
-// the run's product tables (ContexteImportKrTEnCours) and hand the council rows to the run's
+// the run's product tables (ContexteLectureKrT) and hand the council rows to the run's
 // council importer; every reader answers 0, so every record of a table is read.
 //
 // Records naming a course, label or council course that the run did not keep are dropped without

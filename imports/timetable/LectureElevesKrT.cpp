@@ -174,7 +174,7 @@ bool AppelEleve(const std::function<void(IServiceEleve&)>& AOperation) { return 
 }  // namespace
 
 Integer LireElevesKrT(TFichierDBase& AFichier) {
-  TTablesKrT* T = TablesKrTEnCours();
+  TTablesKrT* T = TablesLectureKrT();
   TXiEleve* Eleves = TableCourante<TXiEleve>();
   TXiCoordonnees* Adresses = TableCourante<TXiCoordonnees>();
   if (!T || !T->XiEleveKrT || !Eleves || !Adresses) return 0;
@@ -257,7 +257,7 @@ Integer LireElevesKrT(TFichierDBase& AFichier) {
 }
 
 Integer LireRelationsGroupeEleveKrT(TFichierDBase& AFichier) {
-  TTablesKrT* T = TablesKrTEnCours();
+  TTablesKrT* T = TablesLectureKrT();
   if (!T || !T->XiGroupeKrT || !T->XiRelationGroupeEleveKrT) return 0;
   TypeRelationGroupeEleveKrT R{};
   R.IdentEleveKRT = EntierKrT(AFichier, u"IELEVE");
@@ -281,7 +281,7 @@ Integer LireRelationsGroupeEleveKrT(TFichierDBase& AFichier) {
 }
 
 Integer LireRelationsMatiereEleveKrT(TFichierDBase& AFichier) {
-  TTablesKrT* T = TablesKrTEnCours();
+  TTablesKrT* T = TablesLectureKrT();
   if (!T || !T->XiRelationMatiereEleveKrT) return 0;
   TypeRelationMatiereEleveKrT R{};
   R.Annee = AFichier.ChampExiste(u"ANNEE") && AFichier.LireNombre(u"ANNEE") != 0 ? IA_Precedente : IA_EnCours;
@@ -294,7 +294,7 @@ Integer LireRelationsMatiereEleveKrT(TFichierDBase& AFichier) {
 }
 
 Integer MettreAJourGroupesElevesKrT(TFichierDBase& AFichier) {
-  TTablesKrT* T = TablesKrTEnCours();
+  TTablesKrT* T = TablesLectureKrT();
   if (!T || !T->XiRelationGroupeEleveKrT) return 0;
   const Cardinal Ident = EntierKrT(AFichier, u"IDENT");
   const String Nom = AFichier.LireChaine(u"NOM");
@@ -312,7 +312,7 @@ Integer MettreAJourGroupesElevesKrT(TFichierDBase& AFichier) {
 
 void AffecterGroupesEleveKrT(TFichierDBase& AFichier, Cardinal AIdentKrT, Cardinal ANumeroEleve, bool AStage,
                              bool ARelationsDepuis2011) {
-  TTablesKrT* T = TablesKrTEnCours();
+  TTablesKrT* T = TablesLectureKrT();
   if (!T || !T->XiRelationGroupeEleveKrT) return;
   TXiRelationGroupeEleveKrT& Relations = *T->XiRelationGroupeEleveKrT;
   if (ARelationsDepuis2011) {

@@ -1,7 +1,7 @@
 // The readers of the product's students' memberships and subject choices, and the memberships a
 // student record gives: the student–group relations of exports from 2011, the numbered group
 // fields of older ones, and the update that only ties the relations to the base's students. They
-// fill the run's product tables (ContexteImportKrTEnCours) and answer 0.
+// fill the run's product tables (ContexteLectureKrT) and answer 0.
 #pragma once
 
 #include <vector>

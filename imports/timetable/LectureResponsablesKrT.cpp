@@ -69,7 +69,7 @@ Cardinal ResponsableBase(const TypeResponsableKrT& AResponsable, Cardinal ACivil
 }  // namespace
 
 Integer LireResponsablesKrT(TFichierDBase& AFichier) {
-  TTablesKrT* T = TablesKrTEnCours();
+  TTablesKrT* T = TablesLectureKrT();
   if (!T || !T->XiResponsableKrT) return 0;
   TypeResponsableKrT R{};
   R.IdentKrT = EntierKrT(AFichier, u"IDENT");
@@ -117,7 +117,7 @@ Integer LireResponsablesKrT(TFichierDBase& AFichier) {
 namespace {
 
 bool KrTAuMoins(Cardinal AAnnee) { return TGestionVersionImportDonneesExternes::LesDonneesExternesProviennentAuMoinsDeKRTAnnee(AAnnee); }
-bool ImportConstructionKrT() { return ContexteImportKrTEnCours && ContexteImportKrTEnCours->Genre == cGenreImportConstructionKRT; }
+bool ImportConstructionKrT() { return ContexteLectureKrT && ContexteLectureKrT->Genre == cGenreImportConstructionKRT; }
 
 // The base article of the identifier a correspondence table gives; 0 when none.
 template <class TTable>
@@ -226,7 +226,7 @@ Cardinal LigneEleveKrT(const TXiEleveKrT& ATable, Cardinal AIdentKrT, TypeEleveK
 }  // namespace
 
 Cardinal TraiterResponsableKrT(Cardinal ANumeroEleve, bool AStage, Cardinal ANumeroLigne) {
-  TTablesKrT* T = TablesKrTEnCours();
+  TTablesKrT* T = TablesLectureKrT();
   TXiResponsable* Responsables = TableCourante<TXiResponsable>();
   TXiCoordonnees* Adresses = TableCourante<TXiCoordonnees>();
   if (!T || !T->XiResponsableKrT || !Responsables || !Adresses) return 0;
@@ -280,7 +280,7 @@ Cardinal TraiterResponsableKrT(Cardinal ANumeroEleve, bool AStage, Cardinal ANum
 }
 
 Integer LireRelationsEleveResponsableKrT(TFichierDBase& AFichier) {
-  TTablesKrT* T = TablesKrTEnCours();
+  TTablesKrT* T = TablesLectureKrT();
   const TXiEleve* Eleves = TableCourante<TXiEleve>();
   if (!T || !T->XiEleveKrT || !T->XiResponsableKrT || !T->XiRelationEleveResponsableDKrt || !Eleves) return 0;
   // 1.
@@ -315,15 +315,15 @@ Integer LireRelationsEleveResponsableKrT(TFichierDBase& AFichier) {
 }
 
 Integer LireRelationsEleveResponsableMAJKrT(TFichierDBase& AFichier) {
-  if (ContexteImportKrTEnCours &&
-      (ContexteImportKrTEnCours->Contient(I_KRT_Eleve) || ContexteImportKrTEnCours->Contient(I_KRT_MAJEleve)))
+  if (ContexteLectureKrT &&
+      (ContexteLectureKrT->Contient(I_KRT_Eleve) || ContexteLectureKrT->Contient(I_KRT_MAJEleve)))
     LireRelationsEleveResponsableKrT(AFichier);
   return 0;
 }
 
 
 bool AffecterResponsablesElevesKrT() {
-  TTablesKrT* T = TablesKrTEnCours();
+  TTablesKrT* T = TablesLectureKrT();
   TBaseXiDor* Base = BaseXiDorHelpers();
   const TXiRelationEleveResponsable* Liens = TableCourante<TXiRelationEleveResponsable>();
   if (!T || !T->XiRelationEleveResponsableDKrt || !Base || !Liens) return true;
@@ -364,14 +364,14 @@ Integer LienFacultatif(TFichierDBase& AFichier, const TTablesKrT& T, const Strin
 }
 
 bool ElevesChoisis() {
-  return ContexteImportKrTEnCours &&
-         (ContexteImportKrTEnCours->Contient(I_KRT_Eleve) || ContexteImportKrTEnCours->Contient(I_KRT_MAJEleve));
+  return ContexteLectureKrT &&
+         (ContexteLectureKrT->Contient(I_KRT_Eleve) || ContexteLectureKrT->Contient(I_KRT_MAJEleve));
 }
 
 }  // namespace
 
 Integer LireResponsablesEleveKrT(TFichierDBase& AFichier) {
-  TTablesKrT* T = TablesKrTEnCours();
+  TTablesKrT* T = TablesLectureKrT();
   TBaseXiDor* BaseXi = BaseXiDorHelpers();
   const TXiEleve* Eleves = TableCourante<TXiEleve>();
   const TXiRelationEleveResponsable* Liens = TableCourante<TXiRelationEleveResponsable>();

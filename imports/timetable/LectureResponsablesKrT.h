@@ -1,5 +1,5 @@
 // The reader of the product's guardians: each record loaded into the run's guardian table
-// (ContexteImportKrTEnCours), matched with the base guardian of the same name, first names and
+// (ContexteLectureKrT), matched with the base guardian of the same name, first names and
 // address (with its civility first), not yet written. Answers 0.
 #pragma once
 

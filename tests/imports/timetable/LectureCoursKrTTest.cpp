@@ -35,16 +35,16 @@ class LectureCoursKrT : public ImportKrTEssai {
  protected:
   void SetUp() override {
     ImportKrTEssai::SetUp();
-    CalendrierImportKrT = {};
+    EtatCalendrierKrT = {};
     FContexte->Genre = cGenreImportRecuperationKRT;
     FContexte->Donnees = TypeSetDonneeImportKRT{I_KRT_Cours};
-    ContexteImportKrTEnCours = FContexte.get();
+    ContexteLectureKrT = FContexte.get();
     TGestionVersionImportDonneesExternes::SetDomaineImport(Intervalle(1, 52));
     TGestionVersionImportDonneesExternes::SetDateDebutImport(Annee().GetPremiereDate());
   }
   void TearDown() override {
-    ContexteImportKrTEnCours = nullptr;
-    CalendrierImportKrT = {};
+    ContexteLectureKrT = nullptr;
+    EtatCalendrierKrT = {};
     TGestionVersionImportDonneesExternes::SetDomaineImport({});
     ImportKrTEssai::TearDown();
   }
@@ -167,9 +167,9 @@ TEST_F(LectureCoursKrT, SemainesDeLaPeriode) {
 // With an offset of 2, base week i reads the field D_(i-2): base week 5 from D_3, base weeks 1
 // and 2 never set; the weeks past the import's last week are not read.
 TEST_F(LectureCoursKrT, DecalageDesSemaines) {
-  CalendrierImportKrT.DecalageSemainesKrT = 2;
-  CalendrierImportKrT.PremiereSemaineImportKrT = 3;
-  CalendrierImportKrT.NombreSemainesImportKrT = 52;
+  EtatCalendrierKrT.DecalageSemainesKrT = 2;
+  EtatCalendrierKrT.PremiereSemaineImportKrT = 3;
+  EtatCalendrierKrT.NombreSemainesImportKrT = 52;
   LireCours(CChampsCours + ChampsSemaines(52), {Avec(Cours("1", "ENSEIGNEMENT", "POSE"), ValeursSemaines(52, {1, 2, 3, 50}))});
   TypeCoursKrT Lu;
   ASSERT_TRUE(CoursKrT(1, Lu));
@@ -177,9 +177,9 @@ TEST_F(LectureCoursKrT, DecalageDesSemaines) {
 
   // Calendar values out of range never put a week above 52 in a set.
   FTables.XiCoursKrT->Supprimer(FTables.XiCoursKrT->NumeroDeIdent(1));
-  CalendrierImportKrT.DecalageSemainesKrT = -10;
-  CalendrierImportKrT.PremiereSemaineImportKrT = 0;
-  CalendrierImportKrT.NombreSemainesImportKrT = 4000;
+  EtatCalendrierKrT.DecalageSemainesKrT = -10;
+  EtatCalendrierKrT.PremiereSemaineImportKrT = 0;
+  EtatCalendrierKrT.NombreSemainesImportKrT = 4000;
   LireCours(CChampsCours + ChampsSemaines(60), {Avec(Cours("1", "ENSEIGNEMENT", "POSE"), ValeursSemaines(60, {11, 60}))});
   ASSERT_TRUE(CoursKrT(1, Lu));
   EXPECT_EQ(Lu.DomaineCours, Semaines({1, 50}));
@@ -212,11 +212,11 @@ TEST_F(LectureCoursKrT, ChampsDuCours) {
 
 // Starts more than 360 days apart: no course, cancellation or substitution is read.
 TEST_F(LectureCoursKrT, GardeDesDates) {
-  CalendrierImportKrT.DebutSemaineBase = EncodeDate(2024, 9, 2);
-  CalendrierImportKrT.DebutSemaineKrT = EncodeDate(2024, 9, 2) + 361;
+  EtatCalendrierKrT.DebutSemaineBase = EncodeDate(2024, 9, 2);
+  EtatCalendrierKrT.DebutSemaineKrT = EncodeDate(2024, 9, 2) + 361;
   LireCours(CChampsCours + ChampsSemaines(52), {Avec(Cours("1", "ENSEIGNEMENT", "POSE"), ValeursSemaines(52, {5}))});
   EXPECT_EQ(FTables.XiCoursKrT->NombreArticles(), 0u);
-  CalendrierImportKrT.DebutSemaineKrT = EncodeDate(2024, 9, 2) + 360;
+  EtatCalendrierKrT.DebutSemaineKrT = EncodeDate(2024, 9, 2) + 360;
   LireCours(CChampsCours + ChampsSemaines(52), {Avec(Cours("1", "ENSEIGNEMENT", "POSE"), ValeursSemaines(52, {5}))});
   EXPECT_EQ(FTables.XiCoursKrT->NombreArticles(), 1u);
 }
@@ -229,7 +229,7 @@ TEST_F(LectureCoursKrT, ChampDUnAutreTypeNommeFichierChampEtEnregistrement) {
   try {
     T.Lire(&LireCoursKrT);
     FAIL() << "no error";
-  } catch (const EDBError& E) {
+  } catch (const ELectureKrT& E) {
     const String M = E.Message();
     EXPECT_NE(M.find(u"Conversion en chaîne impossible."), String::npos);
     EXPECT_NE(M.find(u"KRT_COURS.DBF"), String::npos);

@@ -20,13 +20,13 @@ class LectureElevesKrT : public ImportKrTEssai {
   void SetUp() override {
     ImportKrTEssai::SetUp();
     FContexte->Genre = cGenreImportConstructionKRT;
-    ContexteImportKrTEnCours = FContexte.get();
+    ContexteLectureKrT = FContexte.get();
     FBase->Parametres<TParametresAnnee>()->SetPremiereEtDerniereDate(true, Dernier, Premier);
     ASSERT_EQ(FBase->Parametres<TParametresAnnee>()->GetDerniereDate(), Dernier);
     ASSERT_EQ(FBase->Parametres<TParametresAnnee>()->GetPremiereDate(), Premier);
   }
   void TearDown() override {
-    ContexteImportKrTEnCours = nullptr;
+    ContexteLectureKrT = nullptr;
     ImportKrTEssai::TearDown();
   }
   void GroupeKrT(Cardinal AIdent, bool AGAEV) {
@@ -364,7 +364,7 @@ TEST_F(LectureElevesKrT, ChampDUnAutreTypeNommeFichierChampEtEnregistrement) {
     try {
       T.Lire(C.Lecteur);
       ADD_FAILURE() << "no error";
-    } catch (const EDBError& E) {
+    } catch (const ELectureKrT& E) {
       const String M = E.Message();
       EXPECT_NE(M.find(C.Conversion), String::npos) << StringVersUtf8(M);
       EXPECT_NE(M.find(C.Fichier), String::npos);
