@@ -1,0 +1,249 @@
+// The rules the product's transfer applies to the export's texts of the students and guardians,
+// and the articles that apply them before anything reaches the school base: a student or an
+// option whose number is not a 32-bit decimal number is refused with a warning and changes
+// nothing, a guardian's foreign town is split within its staging address.
+#include <gtest/gtest.h>
+
+#include "core/base/Unicode.h"
+#include "imports/national/kernel/Transitoires.h"
+#include "imports/national/sconet/ArticlesDbSconetVLT.h"
+#include "imports/national/sconet/BaseDbXMLSconetVLT.h"
+#include "imports/national/sconet/ReglesSconetVLT.h"
+
+namespace qv {
+namespace {
+
+TEST(ReglesSconetVLT, UnIdentifiantEstUnNombreDecimalDe32Bits) {
+  struct TCas {
+    const char16_t* Texte;
+    Boolean Accepte;
+    Cardinal Valeur;
+  };
+  const std::vector<TCas> Cas{{u"0", true, 0},
+                              {u"1234567", true, 1234567},
+                              {u" 42 ", true, 42},
+                              {u"4294967295", true, 4294967295u},
+                              {u"0000000007", true, 7},
+                              {u"4294967296", false, 0},
+                              {u"99999999999", false, 0},
+                              {u"", false, 0},
+                              {u"   ", false, 0},
+                              {u"-1", false, 0},
+                              {u"+1", false, 0},
+                              {u"12a", false, 0},
+                              {u"1 2", false, 0},
+                              {u"0x10", false, 0},
+                              {u"\u0661\u0662", false, 0}};  // Arabic-Indic digits are not decimal digits here
+  for (const TCas& C : Cas) {
+    Cardinal V = 99;
+    EXPECT_EQ(EntierSconet32(C.Texte, V), C.Accepte) << StringVersUtf8(C.Texte);
+    EXPECT_EQ(V, C.Valeur) << StringVersUtf8(C.Texte);
+  }
+}
+
+TEST(ReglesSconetVLT, UneCommuneEtrangereDonneCodePostalEtLibelle) {
+  struct TCas {
+    const char16_t* Commune;
+    const char16_t* CodePostal;
+    const char16_t* Libelle;
+  };
+  const std::vector<TCas> Cas{{u"1000 BRUXELLES", u"1000", u"BRUXELLES"},
+                              {u"  1000   BRUXELLES  ", u"1000", u"BRUXELLES"},
+                              {u"LUXEMBOURG 2", u"2", u"LUXEMBOURG"},
+                              {u"MADRID", u"", u"MADRID"},
+                              {u"12345", u"", u"12345"},
+                              {u"1000 BRUXELLES 5", u"1000", u"BRUXELLES 5"},  // leading digits win
+                              {u"A 12", u"12", u"A"},
+                              {u" 12", u"", u"12"},  // trimmed first: digits alone
+                              {u"LONDON12", u"", u"LONDON12"},
+                              {u"12BERLIN", u"", u"12BERLIN"},
+                              {u"", u"", u""}};
+  for (const TCas& C : Cas) {
+    String Code = u"x", Libelle = u"x";
+    DecouperCommuneEtrangere(C.Commune, Code, Libelle);
+    EXPECT_EQ(Code, String(C.CodePostal)) << StringVersUtf8(C.Commune);
+    EXPECT_EQ(Libelle, String(C.Libelle)) << StringVersUtf8(C.Commune);
+  }
+}
+
+TEST(ReglesSconetVLT, LeLibelleDUneVilleDeNaissanceSuitLeDepartement) {
+  struct TCas {
+    const char16_t* Code;
+    const char16_t* Libelle;
+  };
+  const std::vector<TCas> Cas{{u"075", u"PARIS (75)"},     {u"001", u"PARIS (01)"},  {u"095", u"PARIS (95)"},
+                              {u"099", u"PARIS"},          {u"970", u"PARIS"},       {u"971", u"PARIS (971)"},
+                              {u"974", u"PARIS (974)"},    {u"989", u"PARIS (989)"}, {u"990", u"PARIS"},
+                              {u"", u"PARIS"}};
+  for (const TCas& C : Cas) EXPECT_EQ(LibelleVilleNaissance(u"PARIS", C.Code), String(C.Libelle)) << StringVersUtf8(C.Code);
+}
+
+TEST(ReglesSconetVLT, TelephoneEtCivilites) {
+  EXPECT_EQ(ChiffresTelephone(u"06 12-34.56 78"), u"0612345678");
+  EXPECT_EQ(ChiffresTelephone(u"+33 (0)6"), u"3306");
+  EXPECT_EQ(ChiffresTelephone(u""), u"");
+
+  using O = TypeOrigineCiviliteSconet;
+  EXPECT_EQ(OrigineCiviliteDeLibelle(u"MADAME"), O::Madame);
+  EXPECT_EQ(OrigineCiviliteDeLibelle(u"MONSIEUR"), O::Monsieur);
+  EXPECT_EQ(OrigineCiviliteDeLibelle(u"MADEMOISELLE"), O::Mademoiselle);
+  // Compared exactly.
+  EXPECT_EQ(OrigineCiviliteDeLibelle(u"Madame"), O::Aucune);
+  EXPECT_EQ(OrigineCiviliteDeLibelle(u"MADAME "), O::Aucune);
+  EXPECT_EQ(OrigineCiviliteDeParente(u"1"), O::Monsieur);
+  EXPECT_EQ(OrigineCiviliteDeParente(u"2"), O::Madame);
+  EXPECT_EQ(OrigineCiviliteDeParente(u"0"), O::MonsieurMadame);
+  EXPECT_EQ(OrigineCiviliteDeParente(u"3"), O::Aucune);
+  EXPECT_EQ(OrigineCiviliteDeParente(u""), O::Aucune);
+}
+
+// A school side that must never be reached: every call is counted.
+class TServicesMuets : public IServicesSconetVLT {
+ public:
+  void DebuterRun() override { ++FAppels; }
+  void TerminerRun() override { ++FAppels; }
+  void MettreAJourEtablissement(const TEtablissementSconet&) override { ++FAppels; }
+  void DonnerRNEPrincipal(const String&) override { ++FAppels; }
+  void ModifierCodePays(const String&, const String&) override { ++FAppels; }
+  void ModifierCodeCommune(const String&, const String&, const String&) override { ++FAppels; }
+  Cardinal TransfererMEF(const TMEFSconet&) override { return ++FAppels; }
+  Cardinal TransfererNomenclature(TypeNomenclatureSconet, const String&, const String&, const String&) override { return ++FAppels; }
+  Cardinal TransfererMatiere(const String&, const String&, const String&, const String&) override { return ++FAppels; }
+  Cardinal LienMatiereMEF(Cardinal, Cardinal, TypeModaliteSconet) override { return ++FAppels; }
+  Cardinal LienProfessionSituation(Cardinal, Cardinal) override { return ++FAppels; }
+  Cardinal ClasseDeNom(const String&) override { return ++FAppels; }
+  Boolean LierClasseMEF(Cardinal, Cardinal) override { return ++FAppels; }
+  void ReinitialiserNomsGroupeGEP() override { ++FAppels; }
+  Cardinal GroupeDeCode(const String&) override { return ++FAppels; }
+  void ModifierNomGroupeGEP(Cardinal, const String&) override { ++FAppels; }
+  Boolean AjouterClasseKrT(Cardinal, const String&, const String&) override { return ++FAppels; }
+  Boolean AjouterGroupeKrT(Cardinal, const String&, const String&) override { return ++FAppels; }
+  Cardinal NombreClassesKrT() override { return 0; }
+  Cardinal NombreGroupesKrT() override { return 0; }
+  Integer AfficherCorrespondance(Integer, const std::function<void(const String&)>&) override {
+    ++FAppels;
+    return cCorrespondanceSconetValidee;
+  }
+  void SupprimerEleves(const TCardinalDynArray&) override { ++FAppels; }
+
+  Cardinal FAppels = 0;
+};
+
+// An article of class T put into its table of ABase with those texts (field number, text).
+template <class T, class TSconet>
+TRef<TArticle> Article(TBaseDbXMLSconetVLT& ABase, const std::vector<std::pair<Integer, String>>& AChamps) {
+  TRef<TArticle> A =
+      TGestionnaireTablesTransitoires::TableDeTransitoires(ClasseArticleDe<T>())->CreerArticle(nullptr, KIndiceArticleNul);
+  auto* X = dynamic_cast<TArticleDbXML*>(A.get());
+  X->FArticleParent = nullptr;
+  X->FBaseDbXML = nullptr;
+  for (const auto& [N, Texte] : AChamps) dynamic_cast<TArticleAvecChamp*>(A.get())->SetChaine(N, Texte);
+  TRef<IErreur> E;
+  EXPECT_TRUE(A->Creer(dynamic_cast<TTable*>(ABase.TableDeClasse(ClasseArticleDe<TSconet>())), E));
+  return A;
+}
+
+TEST(ReglesSconetVLT, UnNumeroNonNumeriqueDonneUnAvertissementEtNeChangeRien) {
+  struct TCas {
+    const char16_t* Valeur;
+    Boolean Refuse;
+  };
+  const std::vector<TCas> Cas{{u"12a", true}, {u"", true}, {u"4294967296", true}, {u"-3", true}, {u"4294967295", false}, {u"17", false}};
+  for (Boolean Option : {false, true})
+    for (const TCas& C : Cas) {
+      const std::string Nom = (Option ? "NumOption " : "EleveId ") + StringVersUtf8(C.Valeur);
+      TServicesMuets Services;
+      TBaseDbXMLSconetVLT Base(Services);
+      Base.CreerFichiers();
+      Base.OuvrirTables();
+      // Field 1 of a student is EleveId; field 2 of an option is NumOption.
+      TRef<TArticle> A = Option ? Article<TArticleDbSconetBEEEleveOptionEleveVLT, TArticleDbSconetBEEEleveOptionEleve>(
+                                      Base, {{2, C.Valeur}})
+                                : Article<TArticleDbSconetBEEEleveEleveVLT, TArticleDbSconetBEEEleveEleve>(Base, {{1, C.Valeur}});
+      auto* X = dynamic_cast<TArticleDbXML*>(A.get());
+      TRef<IErreurStatut> Erreur;
+      X->Transferer(Erreur);
+      if (C.Refuse) {
+        ASSERT_TRUE(Erreur) << Nom;
+        EXPECT_EQ(Erreur->Statut(), 72) << Nom;
+        const String Message = Erreur->GetMessage();
+        EXPECT_NE(Message.find(u"Erreur lors du transfert vers DadivoriZIR"), String::npos) << Nom;
+        EXPECT_NE(Message.find(Option ? u"NumOption" : u"EleveId"), String::npos) << Nom;
+      } else {
+        EXPECT_FALSE(Erreur) << Nom;
+      }
+      // Nothing reached the school base, the article stays unlinked; the gauge advanced once.
+      EXPECT_EQ(Services.FAppels, 0u) << Nom;
+      EXPECT_EQ(X->NumeroArticleTableXi(), 0u) << Nom;
+      EXPECT_EQ(Base.GetFichePatience()->GetPosition(), 1) << Nom;
+      A->LibererTransitoire();
+    }
+}
+
+TEST(ReglesSconetVLT, UnRefusCiteUneValeurBornee) {
+  TServicesMuets Services;
+  TBaseDbXMLSconetVLT Base(Services);
+  Base.CreerFichiers();
+  Base.OuvrirTables();
+  const String Longue(5000, u'x');
+  TRef<TArticle> A = Article<TArticleDbSconetBEEEleveEleveVLT, TArticleDbSconetBEEEleveEleve>(Base, {{1, Longue}});
+  TRef<IErreurStatut> Erreur;
+  dynamic_cast<TArticleDbXML*>(A.get())->Transferer(Erreur);
+  ASSERT_TRUE(Erreur);
+  EXPECT_LT(Erreur->GetMessage().size(), 400u);
+  A->LibererTransitoire();
+}
+
+TEST(ReglesSconetVLT, LOptionDUnEleveIgnoreNeFaitRien) {
+  TServicesMuets Services;
+  TBaseDbXMLSconetVLT Base(Services);
+  Base.CreerFichiers();
+  Base.OuvrirTables();
+  TRef<TArticle> Eleve = Article<TArticleDbSconetBEEEleveEleveVLT, TArticleDbSconetBEEEleveEleve>(Base, {{1, u"5"}});
+  TRef<TArticle> Option =
+      Article<TArticleDbSconetBEEEleveOptionEleveVLT, TArticleDbSconetBEEEleveOptionEleve>(Base, {{2, u"not a number"}});
+  dynamic_cast<TArticleAvecChamp*>(Option.get())->SetArticleReference(1, Eleve.get());
+  Base.IgnorerEleve(Eleve.get());
+  TRef<IErreurStatut> Erreur;
+  dynamic_cast<TArticleDbXML*>(Option.get())->Transferer(Erreur);
+  EXPECT_FALSE(Erreur);
+  EXPECT_EQ(Base.GetFichePatience()->GetPosition(), 0);
+  Option->LibererTransitoire();
+  Eleve->LibererTransitoire();
+}
+
+TEST(ReglesSconetVLT, UneAdresseDeResponsableCoupeSaCommuneEtrangere) {
+  struct TCas {
+    const char16_t* Commune;
+    const char16_t* CodePostal;
+    const char16_t* Libelle;
+    const char16_t* CommuneEcrite;
+  };
+  // Field 7 foreign town, 8 postcode, 13 postal label.
+  const std::vector<TCas> Cas{{u" 1000 BRUXELLES ", u"1000", u"BRUXELLES", u"1000 BRUXELLES"},
+                              {u"LUXEMBOURG 2", u"2", u"LUXEMBOURG", u"LUXEMBOURG 2"},
+                              {u"MADRID", u"", u"MADRID", u"MADRID"},
+                              {u"", u"75001", u"PARIS", u""}};  // a French address keeps its postcode and label
+  for (const TCas& C : Cas) {
+    const std::string Nom = StringVersUtf8(C.Commune);
+    TServicesMuets Services;
+    TBaseDbXMLSconetVLT Base(Services);
+    Base.CreerFichiers();
+    Base.OuvrirTables();
+    TRef<TArticle> A = Article<TArticleDbSconetBEERespAdresseVLT, TArticleDbSconetBEERespAdresse>(
+        Base, {{1, u"A1"}, {7, C.Commune}, {8, u"75001"}, {13, u"PARIS"}});
+    auto* X = dynamic_cast<TArticleDbSconetBEERespAdresse*>(A.get());
+    TRef<IErreurStatut> Erreur;
+    X->Transferer(Erreur);
+    EXPECT_FALSE(Erreur) << Nom;
+    EXPECT_EQ(X->GetCommuneEtrangere(), String(C.CommuneEcrite)) << Nom;
+    EXPECT_EQ(X->GetCodePostal(), String(C.CodePostal)) << Nom;
+    EXPECT_EQ(X->GetLibellePostal(), String(C.Libelle)) << Nom;
+    EXPECT_EQ(Base.GetFichePatience()->GetPosition(), 1) << Nom;
+    EXPECT_EQ(Services.FAppels, 0u) << Nom;
+    A->LibererTransitoire();
+  }
+}
+
+}  // namespace
+}  // namespace qv
