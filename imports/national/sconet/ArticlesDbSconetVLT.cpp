@@ -114,10 +114,9 @@ QV_SANS_TRANSFERT(TArticleDbSconetBEEEleveBourseVLT)
 QV_SANS_TRANSFERT(TArticleDbSconetBEEEleveOptionVLT)
 QV_SANS_TRANSFERT(TArticleDbSconetBEEEleveStructuresEleveVLT)
 QV_SANS_TRANSFERT(TArticleDbSconetBEERespPersonneVLT)
-// The students' schooling and structures and the guardians' links come with their own transfers.
+// The students' schooling and structures come with their own transfers.
 QV_SANS_TRANSFERT(TArticleDbSconetBEEEleveScolariteAnDernierVLT)
 QV_SANS_TRANSFERT(TArticleDbSconetBEEEleveStructureVLT)
-QV_SANS_TRANSFERT(TArticleDbSconetBEERespResponsableEleveVLT)
 #undef QV_SANS_TRANSFERT
 
 // --- Students.
@@ -352,6 +351,15 @@ void TArticleDbSconetBEEStructGroupeVLT::Transferer(TRef<IErreurStatut>& AErreur
     if (!S || !Table || !S->AjouterGroupeKrT(Table->ProchainIdentKrT(), Code, Code)) ErreurTransfert(AErreur);
   }
   AvancerProgression(*this, 2);
+}
+
+// The link of a skipped student does nothing, not even the gauge; the guardian and the link
+// themselves reach the school base with their services.
+void TArticleDbSconetBEERespResponsableEleveVLT::Transferer(TRef<IErreurStatut>& AErreur) {
+  AErreur = nullptr;
+  auto* Base = dynamic_cast<TBaseDbXMLSconetVLT*>(BaseDbXML());
+  if (Base && Base->EleveIgnore(GetEleve().get())) return;
+  AvancerProgression(*this);
 }
 
 }  // namespace qv

@@ -1,7 +1,8 @@
 // The rules the product's transfer applies to the export's texts of the students and guardians,
 // and the articles that apply them before anything reaches the school base: a student or an
 // option whose number is not a 32-bit decimal number is refused with a warning and changes
-// nothing, a guardian's foreign town is split within its staging address.
+// nothing, the option and the guardian's link of a skipped student do nothing, a guardian's
+// foreign town is split within its staging address.
 #include <gtest/gtest.h>
 
 #include "core/base/Unicode.h"
@@ -194,22 +195,31 @@ TEST(ReglesSconetVLT, UnRefusCiteUneValeurBornee) {
   A->LibererTransitoire();
 }
 
-TEST(ReglesSconetVLT, LOptionDUnEleveIgnoreNeFaitRien) {
-  TServicesMuets Services;
-  TBaseDbXMLSconetVLT Base(Services);
-  Base.CreerFichiers();
-  Base.OuvrirTables();
-  TRef<TArticle> Eleve = Article<TArticleDbSconetBEEEleveEleveVLT, TArticleDbSconetBEEEleveEleve>(Base, {{1, u"5"}});
-  TRef<TArticle> Option =
-      Article<TArticleDbSconetBEEEleveOptionEleveVLT, TArticleDbSconetBEEEleveOptionEleve>(Base, {{2, u"not a number"}});
-  dynamic_cast<TArticleAvecChamp*>(Option.get())->SetArticleReference(1, Eleve.get());
-  Base.IgnorerEleve(Eleve.get());
-  TRef<IErreurStatut> Erreur;
-  dynamic_cast<TArticleDbXML*>(Option.get())->Transferer(Erreur);
-  EXPECT_FALSE(Erreur);
-  EXPECT_EQ(Base.GetFichePatience()->GetPosition(), 0);
-  Option->LibererTransitoire();
-  Eleve->LibererTransitoire();
+TEST(ReglesSconetVLT, LOptionEtLeLienDUnEleveIgnoreNeFontRien) {
+  for (Boolean Ignore : {true, false}) {
+    TServicesMuets Services;
+    TBaseDbXMLSconetVLT Base(Services);
+    Base.CreerFichiers();
+    Base.OuvrirTables();
+    TRef<TArticle> Eleve = Article<TArticleDbSconetBEEEleveEleveVLT, TArticleDbSconetBEEEleveEleve>(Base, {{1, u"5"}});
+    // An option whose number would be refused, and a guardian's link, both of that student.
+    TRef<TArticle> Option =
+        Article<TArticleDbSconetBEEEleveOptionEleveVLT, TArticleDbSconetBEEEleveOptionEleve>(Base, {{2, u"not a number"}});
+    dynamic_cast<TArticleAvecChamp*>(Option.get())->SetArticleReference(1, Eleve.get());
+    TRef<TArticle> Lien = Article<TArticleDbSconetBEERespResponsableEleveVLT, TArticleDbSconetBEERespResponsableEleve>(Base, {});
+    dynamic_cast<TArticleAvecChamp*>(Lien.get())->SetArticleReference(1, Eleve.get());
+    if (Ignore) Base.IgnorerEleve(Eleve.get());
+    TRef<IErreurStatut> ErreurOption, ErreurLien;
+    dynamic_cast<TArticleDbXML*>(Option.get())->Transferer(ErreurOption);
+    dynamic_cast<TArticleDbXML*>(Lien.get())->Transferer(ErreurLien);
+    EXPECT_EQ(Boolean(ErreurOption), !Ignore) << Ignore;
+    EXPECT_FALSE(ErreurLien) << Ignore;
+    EXPECT_EQ(Base.GetFichePatience()->GetPosition(), Ignore ? 0 : 2) << Ignore;
+    EXPECT_EQ(Services.FAppels, 0u) << Ignore;
+    Lien->LibererTransitoire();
+    Option->LibererTransitoire();
+    Eleve->LibererTransitoire();
+  }
 }
 
 TEST(ReglesSconetVLT, UneAdresseDeResponsableCoupeSaCommuneEtrangere) {
