@@ -4,6 +4,7 @@
 
 #include "core/base/Chaines.h"
 #include "core/base/ResourceString.h"
+#include "imports/national/ConversionBaseDbXML.h"
 #include "imports/national/sconet/BaseDbXMLSconetVLT.h"
 #include "imports/national/sconet/ReglesSconetVLT.h"
 #include "imports/national/sconet/TableDbXMLSconetVLT.h"
@@ -353,13 +354,54 @@ void TArticleDbSconetBEEStructGroupeVLT::Transferer(TRef<IErreurStatut>& AErreur
   AvancerProgression(*this, 2);
 }
 
-// The link of a skipped student does nothing, not even the gauge; the guardian and the link
-// themselves reach the school base with their services.
+// The link of a skipped student does nothing, not even the gauge. Nothing either for a link without
+// student, whose student was not transferred, is not in the school base or is deleted at the end,
+// or without person. Otherwise the guardian of its person is found or created and written, the
+// link records it, and the link goes to the guardians' import, even without guardian.
 void TArticleDbSconetBEERespResponsableEleveVLT::Transferer(TRef<IErreurStatut>& AErreur) {
   AErreur = nullptr;
   auto* Base = dynamic_cast<TBaseDbXMLSconetVLT*>(BaseDbXML());
   if (Base && Base->EleveIgnore(GetEleve().get())) return;
   AvancerProgression(*this);
+  IServicesSconetVLT* S = Services(*this);
+  if (!Base || !S) return;
+  const Cardinal Eleve = NumeroLie(GetEleve());
+  if (!Eleve || !S->EleveExiste(Eleve) || Base->EleveASupprimer(Eleve)) return;
+  auto* Personne = dynamic_cast<TArticleDbSconetBEERespPersonne*>(GetPersonne().get());
+  if (!Personne) return;
+  TResponsableSconet R;
+  R.Eleve = Eleve;
+  R.Nom = Personne->GetNom();
+  R.Prenom = Personne->GetPrenom();
+  R.CiviliteCourte = Personne->GetLCCivilite();
+  R.CiviliteLongue = Personne->GetLLCivilite();
+  if (auto* Parente = dynamic_cast<TArticleDbSconetBEENomencLienParente*>(GetParente().get()))
+    R.CodeParente = Parente->GetCodeParente();
+  if (auto* Adresse = dynamic_cast<TArticleDbSconetBEERespAdresse*>(Personne->GetAdresse().get())) {
+    R.AvecAdresse = true;
+    R.Ligne1Adresse = Adresse->GetLigne1Adresse();
+    R.Ligne2Adresse = Adresse->GetLigne2Adresse();
+    R.Ligne3Adresse = Adresse->GetLigne3Adresse();
+    R.Ligne4Adresse = Adresse->GetLigne4Adresse();
+    R.CodePostal = Adresse->GetCodePostal();
+    R.LibellePostal = Adresse->GetLibellePostal();
+    R.CodeDepartement = Adresse->GetCodeDepartement();
+    R.CodeCommuneInsee = Adresse->GetCodeCommuneInsee();
+    R.CodePays = Adresse->GetCodePays();
+    R.LLPays = Adresse->GetLLPays();
+  }
+  R.AdressePrivee = Personne->GetCommunicationAdresse() != u"1";
+  R.Email = Personne->GetMel();
+  R.TelephoneFixe = Personne->GetTelPersonnel();
+  R.TelephonePortable = Personne->GetTelPortable();
+  R.AutreTelephone = Personne->GetTelProfessionnel();
+  R.SMSAccepte = Personne->GetAccepteSMS() == u"1";
+  R.Profession = NumeroLie(Personne->GetProfession());
+  const Cardinal Responsable = S->TransfererResponsable(R);
+  if (Responsable) LierArticle(*this, Responsable);
+  // A rank that is not a decimal number is no legal rank.
+  const Cardinal Rang = TConversionBaseDbXML::ConvertirEnEntier(GetRespLegal());
+  S->LierResponsable(Eleve, Responsable, NumeroLie(GetParente()), Rang == 0xFFFFFFFFu ? 0 : Rang);
 }
 
 }  // namespace qv

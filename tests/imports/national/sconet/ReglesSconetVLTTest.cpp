@@ -5,6 +5,7 @@
 // foreign town is split within its staging address.
 #include <gtest/gtest.h>
 
+#include "core/base/Format.h"
 #include "core/base/Unicode.h"
 #include "imports/national/kernel/Transitoires.h"
 #include "imports/national/sconet/ArticlesDbSconetVLT.h"
@@ -144,6 +145,12 @@ TRef<TArticle> Article(TBaseDbXMLSconetVLT& ABase, const std::vector<std::pair<I
   return A;
 }
 
+// The article's changes written into its table.
+void Ecrire(TRef<TArticle>& AArticle) {
+  TRef<IErreur> E;
+  EXPECT_TRUE(AArticle->Modifier(E));
+}
+
 TEST(ReglesSconetVLT, UnNumeroNonNumeriqueDonneUnAvertissementEtNeChangeRien) {
   struct TCas {
     const char16_t* Valeur;
@@ -252,6 +259,160 @@ TEST(ReglesSconetVLT, UneAdresseDeResponsableCoupeSaCommuneEtrangere) {
     EXPECT_EQ(Base.GetFichePatience()->GetPosition(), 1) << Nom;
     EXPECT_EQ(Services.FAppels, 0u) << Nom;
     A->LibererTransitoire();
+  }
+}
+
+// Records the guardians' calls; the students 5 and 6 exist in the school base.
+class TServicesResponsables : public TServicesMuets {
+ public:
+  Boolean EleveExiste(Cardinal ANumero) override { return ANumero == 5 || ANumero == 6; }
+  void DebuterResponsables() override { FAppelsResponsables.push_back(u"Debuter"); }
+  void TerminerResponsables() override { FAppelsResponsables.push_back(u"Terminer"); }
+  Cardinal TransfererResponsable(const TResponsableSconet& AResponsable) override {
+    FResponsables.push_back(AResponsable);
+    FAppelsResponsables.push_back(u"Responsable");
+    return FReponse;
+  }
+  void LierResponsable(Cardinal AEleve, Cardinal AResponsable, Cardinal ALienParente, Cardinal ARang) override {
+    FAppelsResponsables.push_back(Format(u"Lien %d %d %d %d", {Integer(AEleve), Integer(AResponsable), Integer(ALienParente), Integer(ARang)}));
+  }
+
+  Cardinal FReponse = 31;
+  std::vector<String> FAppelsResponsables;
+  std::vector<TResponsableSconet> FResponsables;
+};
+
+TEST(ReglesSconetVLT, UnLienDonneSonResponsableALImportDesResponsables) {
+  enum class TCasLien { Normal, ResponsableRefuse, EleveNonTransfere, EleveAbsent, EleveASupprimer, SansPersonne, SansAdresse };
+  struct TCas {
+    TCasLien Cas;
+    std::vector<String> Appels;
+    Cardinal NumeroLien;
+  };
+  const std::vector<TCas> Cas{
+      {TCasLien::Normal, {u"Responsable", u"Lien 5 31 9 1"}, 31},
+      {TCasLien::ResponsableRefuse, {u"Responsable", u"Lien 5 0 9 1"}, 0},
+      {TCasLien::EleveNonTransfere, {}, 0},
+      {TCasLien::EleveAbsent, {}, 0},
+      {TCasLien::EleveASupprimer, {}, 0},
+      {TCasLien::SansPersonne, {}, 0},
+      {TCasLien::SansAdresse, {u"Responsable", u"Lien 5 31 9 1"}, 31}};
+  for (size_t I = 0; I < Cas.size(); ++I) {
+    const TCas& C = Cas[I];
+    TServicesResponsables Services;
+    if (C.Cas == TCasLien::ResponsableRefuse) Services.FReponse = 0;
+    TBaseDbXMLSconetVLT Base(Services);
+    Base.CreerFichiers();
+    Base.OuvrirTables();
+    const auto Champs = [](TRef<TArticle>& A) { return dynamic_cast<TArticleDbXML*>(A.get()); };
+    TRef<TArticle> Eleve = Article<TArticleDbSconetBEEEleveEleveVLT, TArticleDbSconetBEEEleveEleve>(Base, {{1, u"1001"}});
+    Champs(Eleve)->SetNumeroArticleTableXi(C.Cas == TCasLien::EleveNonTransfere ? 0 : C.Cas == TCasLien::EleveAbsent ? 8 : 5);
+    Ecrire(Eleve);
+    if (C.Cas == TCasLien::EleveASupprimer) Base.AjouterEleveASupprimer(5);
+    TRef<TArticle> Parente = Article<TArticleDbSconetBEENomencLienParenteVLT, TArticleDbSconetBEENomencLienParente>(Base, {{1, u"2"}});
+    Champs(Parente)->SetNumeroArticleTableXi(9);
+    Ecrire(Parente);
+    TRef<TArticle> Profession = Article<TArticleDbSconetBEENomencProfessionVLT, TArticleDbSconetBEENomencProfession>(Base, {{1, u"P"}});
+    Champs(Profession)->SetNumeroArticleTableXi(11);
+    Ecrire(Profession);
+    TRef<TArticle> Adresse = Article<TArticleDbSconetBEERespAdresseVLT, TArticleDbSconetBEERespAdresse>(
+        Base, {{1, u"A1"}, {2, u"1 RUE HAUTE"}, {3, u"BAT B"}, {8, u"1000"}, {9, u"131"}, {11, u"BELGIQUE"}, {12, u"99"},
+               {13, u"BRUXELLES"}});
+    // Field 3, 4 civility labels, 5 name, 6 first name, 7 home, 8 portable, 9 SMS, 10 work, 11 e-mail,
+    // 12 address to communicate, 14 address, 15 profession.
+    TRef<TArticle> Personne = Article<TArticleDbSconetBEERespPersonneVLT, TArticleDbSconetBEERespPersonne>(
+        Base, {{1, u"P1"}, {3, u"MME"}, {4, u"MADAME"}, {5, u"DURAND"}, {6, u"ANNE"}, {7, u"01 02"}, {8, u"06.07"}, {9, u"1"},
+               {10, u"03"}, {11, u"a@b.fr"}, {12, u"1"}});
+    if (C.Cas != TCasLien::SansAdresse) dynamic_cast<TArticleAvecChamp*>(Personne.get())->SetArticleReference(14, Adresse.get());
+    dynamic_cast<TArticleAvecChamp*>(Personne.get())->SetArticleReference(15, Profession.get());
+    Ecrire(Personne);
+    TRef<TArticle> Lien =
+        Article<TArticleDbSconetBEERespResponsableEleveVLT, TArticleDbSconetBEERespResponsableEleve>(Base, {{3, u"1"}});
+    auto* L = dynamic_cast<TArticleAvecChamp*>(Lien.get());
+    L->SetArticleReference(1, Eleve.get());
+    if (C.Cas != TCasLien::SansPersonne) L->SetArticleReference(2, Personne.get());
+    L->SetArticleReference(4, Parente.get());
+    Ecrire(Lien);
+    TRef<IErreurStatut> Erreur;
+    Champs(Lien)->Transferer(Erreur);
+    EXPECT_FALSE(Erreur) << I;
+    EXPECT_EQ(Services.FAppelsResponsables, C.Appels) << I;
+    EXPECT_EQ(Champs(Lien)->NumeroArticleTableXi(), C.NumeroLien) << I;
+    EXPECT_EQ(Base.GetFichePatience()->GetPosition(), 1) << I;
+    if (C.Cas == TCasLien::Normal || C.Cas == TCasLien::SansAdresse) {
+      ASSERT_EQ(Services.FResponsables.size(), 1u) << I;
+      const TResponsableSconet& R = Services.FResponsables[0];
+      EXPECT_EQ(R.Eleve, 5u);
+      EXPECT_EQ(R.Nom, u"DURAND");
+      EXPECT_EQ(R.Prenom, u"ANNE");
+      EXPECT_EQ(R.CiviliteCourte, u"MME");
+      EXPECT_EQ(R.CiviliteLongue, u"MADAME");
+      EXPECT_EQ(R.CodeParente, u"2");
+      EXPECT_EQ(R.TelephoneFixe, u"01 02");
+      EXPECT_EQ(R.TelephonePortable, u"06.07");
+      EXPECT_EQ(R.AutreTelephone, u"03");
+      EXPECT_EQ(R.Email, u"a@b.fr");
+      EXPECT_TRUE(R.SMSAccepte);
+      EXPECT_FALSE(R.AdressePrivee);
+      EXPECT_EQ(R.Profession, 11u);
+      EXPECT_EQ(R.AvecAdresse, C.Cas == TCasLien::Normal);
+      if (C.Cas == TCasLien::Normal) {
+        EXPECT_EQ(R.Ligne1Adresse, u"1 RUE HAUTE");
+        EXPECT_EQ(R.Ligne2Adresse, u"BAT B");
+        EXPECT_EQ(R.CodePostal, u"1000");
+        EXPECT_EQ(R.LibellePostal, u"BRUXELLES");
+        EXPECT_EQ(R.CodeDepartement, u"99");
+        EXPECT_EQ(R.CodePays, u"131");
+        EXPECT_EQ(R.LLPays, u"BELGIQUE");
+      } else {
+        EXPECT_TRUE(R.Ligne1Adresse.empty());
+      }
+    }
+    for (TRef<TArticle>* A : {&Lien, &Personne, &Adresse, &Profession, &Parente, &Eleve}) (*A)->LibererTransitoire();
+  }
+}
+
+TEST(ReglesSconetVLT, LImportDesResponsablesVitLeTempsDeLaTableDesLiens) {
+  TServicesResponsables Services;
+  TBaseDbXMLSconetVLT Base(Services);
+  Base.CreerFichiers();
+  Base.OuvrirTables();
+  TRef<IErreurStatut> Erreur;
+  Base.TableDeClasse(ClasseArticleDe<TArticleDbSconetBEERespResponsableEleve>())->Transferer(&Base, Erreur);
+  EXPECT_FALSE(Erreur);
+  EXPECT_EQ(Services.FAppelsResponsables, (std::vector<String>{u"Debuter", u"Terminer"}));
+}
+
+TEST(ReglesSconetVLT, SeuleUneAdresseACommuniquerEstPublique) {
+  struct TCas {
+    const char16_t* Communication;
+    const char16_t* SMS;
+    Boolean Privee;
+    Boolean SMSAccepte;
+  };
+  const std::vector<TCas> Cas{{u"1", u"1", false, true}, {u"0", u"0", true, false}, {u"", u"", true, false}, {u"2", u"O", true, false}};
+  for (const TCas& C : Cas) {
+    TServicesResponsables Services;
+    TBaseDbXMLSconetVLT Base(Services);
+    Base.CreerFichiers();
+    Base.OuvrirTables();
+    TRef<TArticle> Eleve = Article<TArticleDbSconetBEEEleveEleveVLT, TArticleDbSconetBEEEleveEleve>(Base, {{1, u"1001"}});
+    dynamic_cast<TArticleDbXML*>(Eleve.get())->SetNumeroArticleTableXi(6);
+    Ecrire(Eleve);
+    TRef<TArticle> Personne = Article<TArticleDbSconetBEERespPersonneVLT, TArticleDbSconetBEERespPersonne>(
+        Base, {{1, u"P1"}, {5, u"DURAND"}, {9, C.SMS}, {12, C.Communication}});
+    TRef<TArticle> Lien = Article<TArticleDbSconetBEERespResponsableEleveVLT, TArticleDbSconetBEERespResponsableEleve>(Base, {});
+    dynamic_cast<TArticleAvecChamp*>(Lien.get())->SetArticleReference(1, Eleve.get());
+    dynamic_cast<TArticleAvecChamp*>(Lien.get())->SetArticleReference(2, Personne.get());
+    Ecrire(Lien);
+    TRef<IErreurStatut> Erreur;
+    dynamic_cast<TArticleDbXML*>(Lien.get())->Transferer(Erreur);
+    ASSERT_EQ(Services.FResponsables.size(), 1u) << StringVersUtf8(C.Communication);
+    EXPECT_EQ(Services.FResponsables[0].AdressePrivee, C.Privee) << StringVersUtf8(C.Communication);
+    EXPECT_EQ(Services.FResponsables[0].SMSAccepte, C.SMSAccepte) << StringVersUtf8(C.SMS);
+    // Without kinship and legal rank: no kinship, no rank.
+    EXPECT_EQ(Services.FAppelsResponsables.back(), u"Lien 6 31 0 0");
+    for (TRef<TArticle>* A : {&Lien, &Personne, &Eleve}) (*A)->LibererTransitoire();
   }
 }
 
