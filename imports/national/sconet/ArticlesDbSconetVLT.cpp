@@ -43,10 +43,9 @@ void ErreurTransfertChamp(TArticleDbXML& AArticle, const char16_t* AChamp, const
   };
   // The article's text holds its key, which may be that same value.
   const String Article = Borner(AArticle.TraceDebug(), 3 * KLongueurValeurRapportee);
-  AErreur = TErreurStatut::Creer(
-      Texte(SErreurTransfertChamp, {AArticle.ClasseObjet().NomClasse(),
-                                    Texte(SChampNonNumerique, {Article, String(AChamp), Borner(AValeur, KLongueurValeurRapportee)})}),
-      SE_Avertissement | SE_Tracer);
+  const String Detail = Texte(SChampNonNumerique, {Article, String(AChamp), Borner(AValeur, KLongueurValeurRapportee)});
+  AErreur = TErreurStatut::Creer(Texte(SErreurTransfertChamp, {AArticle.ClasseObjet().NomClasse(), Detail}),
+                                 SE_Avertissement | SE_Tracer);
 }
 
 // The school side's services of the article's run; nil outside a product run.

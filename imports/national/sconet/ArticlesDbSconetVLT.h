@@ -11,7 +11,8 @@
 // transferred here. Of the students and guardians, only what needs no school record yet: a student
 // or an option whose number is not a 32-bit decimal number refused, the options and links of a
 // skipped student left alone, a guardian's foreign town split within its staging address
-// (ReglesSconetVLT.h).
+// (ReglesSconetVLT.h), and a guardian's link handed to the school side in plain values
+// (TResponsableSconet), which finds or writes the guardian and the link.
 #pragma once
 
 #include "imports/national/sconet/ArticlesDbSconet.h"

@@ -109,7 +109,9 @@ class TServicesMuets : public IServicesSconetVLT {
   void ModifierCodePays(const String&, const String&) override { ++FAppels; }
   void ModifierCodeCommune(const String&, const String&, const String&) override { ++FAppels; }
   Cardinal TransfererMEF(const TMEFSconet&) override { return ++FAppels; }
-  Cardinal TransfererNomenclature(TypeNomenclatureSconet, const String&, const String&, const String&) override { return ++FAppels; }
+  Cardinal TransfererNomenclature(TypeNomenclatureSconet, const String&, const String&, const String&) override {
+    return ++FAppels;
+  }
   Cardinal TransfererMatiere(const String&, const String&, const String&, const String&) override { return ++FAppels; }
   Cardinal LienMatiereMEF(Cardinal, Cardinal, TypeModaliteSconet) override { return ++FAppels; }
   Cardinal LienProfessionSituation(Cardinal, Cardinal) override { return ++FAppels; }
@@ -156,7 +158,8 @@ TEST(ReglesSconetVLT, UnNumeroNonNumeriqueDonneUnAvertissementEtNeChangeRien) {
     const char16_t* Valeur;
     Boolean Refuse;
   };
-  const std::vector<TCas> Cas{{u"12a", true}, {u"", true}, {u"4294967296", true}, {u"-3", true}, {u"4294967295", false}, {u"17", false}};
+  const std::vector<TCas> Cas{{u"12a", true},         {u"", true},          {u"4294967296", true},
+                              {u"-3", true},          {u"4294967295", false}, {u"17", false}};
   for (Boolean Option : {false, true})
     for (const TCas& C : Cas) {
       const std::string Nom = (Option ? "NumOption " : "EleveId ") + StringVersUtf8(C.Valeur);
@@ -274,7 +277,8 @@ class TServicesResponsables : public TServicesMuets {
     return FReponse;
   }
   void LierResponsable(Cardinal AEleve, Cardinal AResponsable, Cardinal ALienParente, Cardinal ARang) override {
-    FAppelsResponsables.push_back(Format(u"Lien %d %d %d %d", {Integer(AEleve), Integer(AResponsable), Integer(ALienParente), Integer(ARang)}));
+    FAppelsResponsables.push_back(
+        Format(u"Lien %d %d %d %d", {Integer(AEleve), Integer(AResponsable), Integer(ALienParente), Integer(ARang)}));
   }
 
   Cardinal FReponse = 31;
@@ -309,10 +313,12 @@ TEST(ReglesSconetVLT, UnLienDonneSonResponsableALImportDesResponsables) {
     Champs(Eleve)->SetNumeroArticleTableXi(C.Cas == TCasLien::EleveNonTransfere ? 0 : C.Cas == TCasLien::EleveAbsent ? 8 : 5);
     Ecrire(Eleve);
     if (C.Cas == TCasLien::EleveASupprimer) Base.AjouterEleveASupprimer(5);
-    TRef<TArticle> Parente = Article<TArticleDbSconetBEENomencLienParenteVLT, TArticleDbSconetBEENomencLienParente>(Base, {{1, u"2"}});
+    TRef<TArticle> Parente =
+        Article<TArticleDbSconetBEENomencLienParenteVLT, TArticleDbSconetBEENomencLienParente>(Base, {{1, u"2"}});
     Champs(Parente)->SetNumeroArticleTableXi(9);
     Ecrire(Parente);
-    TRef<TArticle> Profession = Article<TArticleDbSconetBEENomencProfessionVLT, TArticleDbSconetBEENomencProfession>(Base, {{1, u"P"}});
+    TRef<TArticle> Profession =
+        Article<TArticleDbSconetBEENomencProfessionVLT, TArticleDbSconetBEENomencProfession>(Base, {{1, u"P"}});
     Champs(Profession)->SetNumeroArticleTableXi(11);
     Ecrire(Profession);
     TRef<TArticle> Adresse = Article<TArticleDbSconetBEERespAdresseVLT, TArticleDbSconetBEERespAdresse>(
@@ -390,7 +396,8 @@ TEST(ReglesSconetVLT, SeuleUneAdresseACommuniquerEstPublique) {
     Boolean Privee;
     Boolean SMSAccepte;
   };
-  const std::vector<TCas> Cas{{u"1", u"1", false, true}, {u"0", u"0", true, false}, {u"", u"", true, false}, {u"2", u"O", true, false}};
+  const std::vector<TCas> Cas{
+      {u"1", u"1", false, true}, {u"0", u"0", true, false}, {u"", u"", true, false}, {u"2", u"O", true, false}};
   for (const TCas& C : Cas) {
     TServicesResponsables Services;
     TBaseDbXMLSconetVLT Base(Services);
