@@ -3,7 +3,10 @@
 #include <unordered_map>
 
 #include "core/base/Chaines.h"
+#include "core/base/ResourceString.h"
+#include "imports/national/ConversionBaseDbXML.h"
 #include "imports/national/sconet/BaseDbXMLSconetVLT.h"
+#include "imports/national/sconet/ReglesSconetVLT.h"
 #include "imports/national/sconet/TableDbXMLSconetVLT.h"
 
 namespace qv {
@@ -26,6 +29,24 @@ TypeClasseArticleDbXML ClasseArticleSconetVLT(TypeClasseArticleDbXML AClasse) {
 }
 
 namespace {
+
+QV_RESOURCESTRING(SErreurTransfertChamp, u"%s - Erreur lors du transfert vers DadivoriZIR - %s")
+QV_RESOURCESTRING(SChampNonNumerique, u"%s, %s \"%s\" n'est pas un nombre")
+
+// The longest part of a refused value the report shows.
+constexpr size_t KLongueurValeurRapportee = 20;
+
+// Warning 72 of the article, naming the field whose value is not a 32-bit decimal number.
+void ErreurTransfertChamp(TArticleDbXML& AArticle, const char16_t* AChamp, const String& AValeur, TRef<IErreurStatut>& AErreur) {
+  const auto Borner = [](const String& ATexte, size_t ALongueur) {
+    return ATexte.size() > ALongueur ? ATexte.substr(0, ALongueur) + u"..." : ATexte;
+  };
+  // The article's text holds its key, which may be that same value.
+  const String Article = Borner(AArticle.TraceDebug(), 3 * KLongueurValeurRapportee);
+  const String Detail = Texte(SChampNonNumerique, {Article, String(AChamp), Borner(AValeur, KLongueurValeurRapportee)});
+  AErreur = TErreurStatut::Creer(Texte(SErreurTransfertChamp, {AArticle.ClasseObjet().NomClasse(), Detail}),
+                                 SE_Avertissement | SE_Tracer);
+}
 
 // The school side's services of the article's run; nil outside a product run.
 IServicesSconetVLT* Services(TArticleDbXML& AArticle) {
@@ -93,14 +114,53 @@ QV_SANS_TRANSFERT(TArticleDbSconetBEEEleveBourseVLT)
 QV_SANS_TRANSFERT(TArticleDbSconetBEEEleveOptionVLT)
 QV_SANS_TRANSFERT(TArticleDbSconetBEEEleveStructuresEleveVLT)
 QV_SANS_TRANSFERT(TArticleDbSconetBEERespPersonneVLT)
-// The students, their schooling and the guardians come with their own transfers.
-QV_SANS_TRANSFERT(TArticleDbSconetBEEEleveEleveVLT)
+// The students' schooling and structures come with their own transfers.
 QV_SANS_TRANSFERT(TArticleDbSconetBEEEleveScolariteAnDernierVLT)
-QV_SANS_TRANSFERT(TArticleDbSconetBEEEleveOptionEleveVLT)
 QV_SANS_TRANSFERT(TArticleDbSconetBEEEleveStructureVLT)
-QV_SANS_TRANSFERT(TArticleDbSconetBEERespResponsableEleveVLT)
-QV_SANS_TRANSFERT(TArticleDbSconetBEERespAdresseVLT)
 #undef QV_SANS_TRANSFERT
+
+// --- Students.
+
+// A student whose SCONET ident is not a 32-bit decimal number is refused before anything is
+// written; the student's own transfer into the school base comes with its services.
+void TArticleDbSconetBEEEleveEleveVLT::Transferer(TRef<IErreurStatut>& AErreur) {
+  AErreur = nullptr;
+  Cardinal IdentSconet = 0;
+  if (!EntierSconet32(GetEleveId(), IdentSconet)) ErreurTransfertChamp(*this, u"EleveId", GetEleveId(), AErreur);
+  AvancerProgression(*this);
+}
+
+// An option of a skipped student does nothing, not even the gauge; one whose option number is not
+// a 32-bit decimal number is refused before anything is written.
+void TArticleDbSconetBEEEleveOptionEleveVLT::Transferer(TRef<IErreurStatut>& AErreur) {
+  AErreur = nullptr;
+  auto* Base = dynamic_cast<TBaseDbXMLSconetVLT*>(BaseDbXML());
+  if (Base && Base->EleveIgnore(GetEleve().get())) return;
+  Cardinal NumOption = 0;
+  if (!EntierSconet32(GetNumOption(), NumOption)) ErreurTransfertChamp(*this, u"NumOption", GetNumOption(), AErreur);
+  AvancerProgression(*this);
+}
+
+// --- Guardians.
+
+// A foreign town is split, within the staging address, into its postcode and its postal label
+// before the links read it.
+void TArticleDbSconetBEERespAdresseVLT::Transferer(TRef<IErreurStatut>& AErreur) {
+  AErreur = nullptr;
+  // The address's fields: foreign town, postcode, postal label.
+  constexpr Integer KCommuneEtrangere = 7, KCodePostal = 8, KLibellePostal = 13;
+  const String Commune = Rogne(GetCommuneEtrangere());
+  SetChaine(KCommuneEtrangere, Commune);
+  if (!Commune.empty()) {
+    String CodePostal, LibellePostal;
+    DecouperCommuneEtrangere(Commune, CodePostal, LibellePostal);
+    SetChaine(KCodePostal, CodePostal);
+    SetChaine(KLibellePostal, LibellePostal);
+    TRef<IErreur> Ignoree;
+    Modifier(Ignoree);
+  }
+  AvancerProgression(*this);
+}
 
 void TArticleDbSconetBEEGeoDepartementVLT::Transferer(TRef<IErreurStatut>& AErreur) {
   AErreur = nullptr;
@@ -291,6 +351,56 @@ void TArticleDbSconetBEEStructGroupeVLT::Transferer(TRef<IErreurStatut>& AErreur
     if (!S || !Table || !S->AjouterGroupeKrT(Table->ProchainIdentKrT(), Code, Code)) ErreurTransfert(AErreur);
   }
   AvancerProgression(*this, 2);
+}
+
+// The link of a skipped student does nothing, not even the gauge. Nothing either for a link without
+// student, whose student was not transferred, is not in the school base or is deleted at the end,
+// or without person. Otherwise the guardian of its person is found or created and written, the
+// link records it, and the link goes to the guardians' import, even without guardian.
+void TArticleDbSconetBEERespResponsableEleveVLT::Transferer(TRef<IErreurStatut>& AErreur) {
+  AErreur = nullptr;
+  auto* Base = dynamic_cast<TBaseDbXMLSconetVLT*>(BaseDbXML());
+  if (Base && Base->EleveIgnore(GetEleve().get())) return;
+  AvancerProgression(*this);
+  IServicesSconetVLT* S = Services(*this);
+  if (!Base || !S) return;
+  const Cardinal Eleve = NumeroLie(GetEleve());
+  if (!Eleve || !S->EleveExiste(Eleve) || Base->EleveASupprimer(Eleve)) return;
+  auto* Personne = dynamic_cast<TArticleDbSconetBEERespPersonne*>(GetPersonne().get());
+  if (!Personne) return;
+  TResponsableSconet R;
+  R.Eleve = Eleve;
+  R.Nom = Personne->GetNom();
+  R.Prenom = Personne->GetPrenom();
+  R.CiviliteCourte = Personne->GetLCCivilite();
+  R.CiviliteLongue = Personne->GetLLCivilite();
+  if (auto* Parente = dynamic_cast<TArticleDbSconetBEENomencLienParente*>(GetParente().get()))
+    R.CodeParente = Parente->GetCodeParente();
+  if (auto* Adresse = dynamic_cast<TArticleDbSconetBEERespAdresse*>(Personne->GetAdresse().get())) {
+    R.AvecAdresse = true;
+    R.Ligne1Adresse = Adresse->GetLigne1Adresse();
+    R.Ligne2Adresse = Adresse->GetLigne2Adresse();
+    R.Ligne3Adresse = Adresse->GetLigne3Adresse();
+    R.Ligne4Adresse = Adresse->GetLigne4Adresse();
+    R.CodePostal = Adresse->GetCodePostal();
+    R.LibellePostal = Adresse->GetLibellePostal();
+    R.CodeDepartement = Adresse->GetCodeDepartement();
+    R.CodeCommuneInsee = Adresse->GetCodeCommuneInsee();
+    R.CodePays = Adresse->GetCodePays();
+    R.LLPays = Adresse->GetLLPays();
+  }
+  R.AdressePrivee = Personne->GetCommunicationAdresse() != u"1";
+  R.Email = Personne->GetMel();
+  R.TelephoneFixe = Personne->GetTelPersonnel();
+  R.TelephonePortable = Personne->GetTelPortable();
+  R.AutreTelephone = Personne->GetTelProfessionnel();
+  R.SMSAccepte = Personne->GetAccepteSMS() == u"1";
+  R.Profession = NumeroLie(Personne->GetProfession());
+  const Cardinal Responsable = S->TransfererResponsable(R);
+  if (Responsable) LierArticle(*this, Responsable);
+  // A rank that is not a decimal number is no legal rank.
+  const Cardinal Rang = TConversionBaseDbXML::ConvertirEnEntier(GetRespLegal());
+  S->LierResponsable(Eleve, Responsable, NumeroLie(GetParente()), Rang == 0xFFFFFFFFu ? 0 : Rang);
 }
 
 }  // namespace qv

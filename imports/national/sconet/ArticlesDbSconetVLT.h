@@ -8,7 +8,11 @@
 // (ServicesSconetVLT.h); an article that cannot be linked gives the transfer warning 72 and the
 // transfer goes on. The reference data
 // (geography, nomenclatures, MEFs) and the structures (divisions, groups, MEF memberships) are
-// transferred here; the classes of the students and guardians transfer nothing yet.
+// transferred here. Of the students and guardians, only what needs no school record yet: a student
+// or an option whose number is not a 32-bit decimal number refused, the options and links of a
+// skipped student left alone, a guardian's foreign town split within its staging address
+// (ReglesSconetVLT.h), and a guardian's link handed to the school side in plain values
+// (TResponsableSconet), which finds or writes the guardian and the link.
 #pragma once
 
 #include "imports/national/sconet/ArticlesDbSconet.h"

@@ -49,6 +49,29 @@ inline constexpr Integer cListeSconetGroupes = 2;
 inline constexpr Integer cCorrespondanceSconetValidee = 1;
 inline constexpr Integer cCorrespondanceSconetAnnulee = 2;
 
+// A guardian of a student as one link of the export gives it, with its person's address.
+struct TResponsableSconet {
+  Cardinal Eleve = 0;  // the school student the link is for
+  String Nom;
+  String Prenom;
+  String CiviliteCourte;  // the person's short and long civility labels
+  String CiviliteLongue;
+  String CodeParente;  // the kinship's code, for the civility when the labels give none
+  Boolean AvecAdresse = false;
+  String Ligne1Adresse, Ligne2Adresse, Ligne3Adresse, Ligne4Adresse;
+  String CodePostal;
+  String LibellePostal;
+  String CodeDepartement;
+  String CodeCommuneInsee;
+  String CodePays;
+  String LLPays;
+  Boolean AdressePrivee = true;  // the person's address is not to be communicated
+  String Email;
+  String TelephoneFixe, TelephonePortable, AutreTelephone;  // as the export writes them
+  Boolean SMSAccepte = false;
+  Cardinal Profession = 0;  // the school profession, 0 when none
+};
+
 class IServicesSconetVLT {
  public:
   virtual ~IServicesSconetVLT() = default;
@@ -108,6 +131,18 @@ class IServicesSconetVLT {
 
   // The students who left, deleted with their isolated guardians kept; the result not examined.
   virtual void SupprimerEleves(const TCardinalDynArray& ANumeros) = 0;
+
+  // The guardians' links: a school side that does not write guardians keeps these answers.
+  // The student of that number exists in the school base.
+  virtual Boolean EleveExiste(Cardinal /*ANumero*/) { return false; }
+  // The guardians' import of the run made, and its links written for every student.
+  virtual void DebuterResponsables() {}
+  virtual void TerminerResponsables() {}
+  // The guardian of that link found again, else created, and written: its number; 0 when none
+  // was found and its creation was refused.
+  virtual Cardinal TransfererResponsable(const TResponsableSconet& /*AResponsable*/) { return 0; }
+  // The link handed to the guardians' import (AResponsable may be 0).
+  virtual void LierResponsable(Cardinal /*AEleve*/, Cardinal /*AResponsable*/, Cardinal /*ALienParente*/, Cardinal /*ARang*/) {}
 };
 
 }  // namespace qv

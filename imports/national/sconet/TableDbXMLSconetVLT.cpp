@@ -58,4 +58,14 @@ Integer TTableDbSconetBEERespResponsableEleveVLT::IndexTransfert() {
   return AjouterIndex(u"IndexParRespLegal", {3, dtTriCroissant, 0}, ruiSansRegle);
 }
 
+void TTableDbSconetBEERespResponsableEleveVLT::AvantTransfert(TBaseDbXML* ABase, TRef<IErreurStatut>& AErreur) {
+  AErreur = nullptr;
+  if (auto* Base = dynamic_cast<TBaseDbXMLSconetVLT*>(ABase)) Base->Services().DebuterResponsables();
+}
+
+void TTableDbSconetBEERespResponsableEleveVLT::ApresTransfert(TBaseDbXML* ABase, TRef<IErreurStatut>& AErreur) {
+  TTableDbXMLSconet::ApresTransfert(ABase, AErreur);
+  if (auto* Base = dynamic_cast<TBaseDbXMLSconetVLT*>(ABase)) Base->Services().TerminerResponsables();
+}
+
 }  // namespace qv

@@ -51,12 +51,15 @@ class TTableDbXMLSconetEleveStructureVLT : public TTableDbXMLSconet {
   Integer IndexTransfert() override;
 };
 
-// Student-guardian links by legal responsibility: "0", then "1", then "2".
+// Student-guardian links by legal responsibility: "0", then "1", then "2"; the guardians' import
+// of the school side lives from before the first link to after the last, which writes them all.
 class TTableDbSconetBEERespResponsableEleveVLT : public TTableDbXMLSconet {
   QV_CLASSE(TTableDbSconetBEERespResponsableEleveVLT)
  public:
   using TTableDbXMLSconet::TTableDbXMLSconet;
   Integer IndexTransfert() override;
+  void AvantTransfert(TBaseDbXML* ABase, TRef<IErreurStatut>& AErreur) override;
+  void ApresTransfert(TBaseDbXML* ABase, TRef<IErreurStatut>& AErreur) override;
 };
 
 }  // namespace qv
