@@ -28,6 +28,7 @@ namespace qv {
 
 QV_RESOURCESTRING(SDonneeConseilsDeClasseKrT, u"Conseils de classe")
 QV_RESOURCESTRING(SImportKrTInterrompu, u"L'import a été interrompu.")
+QV_RESOURCESTRING(SImportKrTFichierRefuse, u"Fichier %0:s : %1:s")
 
 namespace {
 
@@ -580,7 +581,11 @@ bool ImporterDonneesKrT(ICollectionFluxImportExport* ACollection, TUtilitaireCor
 
   // A table the dBASE layer refuses (its bounds, its header) ends the run as a reader's fault.
   AContexte.LireFichiersKrT = [ACollection] {
-    LireLesFichiersKrTDBase(ACollection, [](const String& AMessage) { throw ELectureKrT(AMessage); });
+    LireLesFichiersKrTDBase(ACollection, [](const String& AMessage) {
+      TypeFichierOuDonneeKrTDBase I;
+      const String Nom = LireFichierOuDonnee(EtatLectureDBaseKrT.NumeroFichierEnCours, I) ? I.NomfichierOuDonnee : String();
+      throw ELectureKrT(Texte(SImportKrTFichierRefuse, {Nom, AMessage}));
+    });
   };
   TLectureKrTEnCours Lecture(AContexte);
   TTransactionImportKrT Transaction;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -228,21 +230,30 @@ class ImportDonneesKrT : public ImportKrTEssai {
     InitialiserTableLiaisons();
     ImportKrTEssai::TearDown();
   }
-  // A build from an export of a civility and a subject whose COULEUR is of the given type.
-  bool Construire(const std::string& AChampCouleur, const std::string& ACouleur) {
+  // A build from an export of a civility and a subject whose COULEUR is of the given type (or,
+  // with AOctetsMatiere, a subject table of those bytes).
+  bool Construire(const std::string& AChampCouleur, const std::string& ACouleur,
+                  const std::string& AOctetsMatiere = {}) {
     GenreImportEnCours = cGenreImportConstructionKRT;
     DonneesImportSelectionnees = CTout;
     V::SetVersionLue(CKrT2012);
     TRef<ICollectionFluxImportExport> C = Creer<TCollectionFluxImportExport>();
     C->Ajouter(TTableDBaseEssai(u"KRT_CIVILITE.DBF", "IDENT:N6 NOM:C20", {{"1", "Docteur"}}).FFlux);
-    C->Ajouter(
-        TTableDBaseEssai(u"KRT_MATIERE.DBF", "IDENT:N6 COULEUR:" + AChampCouleur + " CODE:C10 LIBELLE:C20",
-                         {{"1", ACouleur, "MATH", "Maths"}})
-            .FFlux);
+    if (!AOctetsMatiere.empty()) {
+      auto* M = new TMemoryStream;
+      M->WriteBuffer(AOctetsMatiere.data(), static_cast<Int64>(AOctetsMatiere.size()));
+      C->Ajouter(Creer<TFluxImportExport>(u"KRT_MATIERE.DBF", M, true, 0, String()));
+    } else {
+      C->Ajouter(
+          TTableDBaseEssai(u"KRT_MATIERE.DBF", "IDENT:N6 COULEUR:" + AChampCouleur + " CODE:C10 LIBELLE:C20",
+                           {{"1", ACouleur, "MATH", "Maths"}})
+              .FFlux);
+    }
     ChercherFichiersKrTDBase(C.get());
     FContexte = std::make_unique<TContexteImportKrT>(FTables);
     FContexte->AfficherMessage = [this](const String& M) { FMessages.push_back(StringVersUtf8(M)); };
     if (FInterrompre) FContexte->InterruptionDemandee = [] { return true; };
+    if (FLoquet) FContexte->InterruptionDemandee = FLoquet;
     return ImporterDonneesKrT(C.get(), nullptr, *FContexte);
   }
   bool CiviliteEnBase(const String& ANom) {
@@ -256,6 +267,7 @@ class ImportDonneesKrT : public ImportKrTEssai {
   }
   std::vector<std::string> FMessages;
   bool FInterrompre = false;
+  std::function<bool()> FLoquet;
 };
 
 TEST_F(ImportDonneesKrT, UneConstructionReussieEstValidee) {
@@ -277,6 +289,26 @@ TEST_F(ImportDonneesKrT, UneInterruptionEntreDeuxEnregistrementsAnnule) {
   FInterrompre = true;
   EXPECT_TRUE(Construire("N6", "255"));
   EXPECT_FALSE(CiviliteEnBase(u"Docteur"));
+}
+
+TEST_F(ImportDonneesKrT, UneTableQueLaCoucheDBaseRefuseEchoueEnNommantLeFichier) {
+  EXPECT_TRUE(Construire({}, {}, std::string("\x03\x7e\x01\x01pas une table", 17)));
+  EXPECT_FALSE(CiviliteEnBase(u"Docteur"));
+  ASSERT_EQ(FMessages.size(), 1u);
+  EXPECT_NE(FMessages.front().find("KRT_MATIERE.DBF"), std::string::npos) << FMessages.front();
+}
+
+TEST_F(ImportDonneesKrT, UneExceptionEtrangereAnnuleEtRemonte) {
+  // The latch raises at the second record, once the civility has been written.
+  int Appels = 0;
+  FLoquet = [&Appels]() -> bool {
+    if (++Appels == 2) throw std::runtime_error("loquet");
+    return false;
+  };
+  EXPECT_THROW(Construire("N6", "255"), std::runtime_error);
+  EXPECT_FALSE(CiviliteEnBase(u"Docteur"));
+  EXPECT_EQ(ImportConseilsDeClasseEnCours, nullptr);
+  EXPECT_EQ(UtilitaireCorrespondanceEleveEnCours, nullptr);
 }
 
 }  // namespace
