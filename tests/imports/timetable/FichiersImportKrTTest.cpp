@@ -16,6 +16,7 @@
 #include "imports/timetable/exchange/DBase2Veltrac.h"
 #include "imports/timetable/exchange/GestionVersionImportDonneesExternes.h"
 #include "school/tables/lists/TableDor_Civilite.h"
+#include "school/tables/teaching/TableDor_InformationBase.h"
 #include "tests/imports/timetable/AideImportKrT.h"
 #include "tests/imports/timetable/TableDBaseEssai.h"
 
@@ -233,9 +234,10 @@ class ImportDonneesKrT : public ImportKrTEssai {
   // A build from an export of a civility and a subject whose COULEUR is of the given type (or,
   // with AOctetsMatiere, a subject table of those bytes).
   bool Construire(const std::string& AChampCouleur, const std::string& ACouleur,
-                  const std::string& AOctetsMatiere = {}) {
-    GenreImportEnCours = cGenreImportConstructionKRT;
-    DonneesImportSelectionnees = CTout;
+                  const std::string& AOctetsMatiere = {}, Byte AGenre = cGenreImportConstructionKRT,
+                  TypeSetDonneeImportKRT ADonnees = CTout) {
+    GenreImportEnCours = AGenre;
+    DonneesImportSelectionnees = ADonnees;
     V::SetVersionLue(CKrT2012);
     TRef<ICollectionFluxImportExport> C = Creer<TCollectionFluxImportExport>();
     C->Ajouter(TTableDBaseEssai(u"KRT_CIVILITE.DBF", "IDENT:N6 NOM:C20", {{"1", "Docteur"}}).FFlux);
@@ -296,6 +298,19 @@ TEST_F(ImportDonneesKrT, UneTableQueLaCoucheDBaseRefuseEchoueEnNommantLeFichier)
   EXPECT_FALSE(CiviliteEnBase(u"Docteur"));
   ASSERT_EQ(FMessages.size(), 1u);
   EXPECT_NE(FMessages.front().find("KRT_MATIERE.DBF"), std::string::npos) << FMessages.front();
+}
+
+TEST_F(ImportDonneesKrT, UneMiseAJourEchoueeEstInscriteApresLAnnulation) {
+  EXPECT_TRUE(Construire("C10", "rouge", {}, cGenreImportRecuperationKRT, {I_KRT_Cours}));
+  // The journal's entry is written after the rollback, so it stays.
+  TXiInformationBase& T = *FBase->Table<TXiInformationBase>();
+  TypeParcoursXi P;
+  T.InitialiserParcours(P);
+  TypeInformationBase R;
+  bool Echec = false;
+  while (T.SuivantEtLire(P, R))
+    if (R.Operation == IBO_ImportKRT) Echec = R.ResultatOperation == IBR_Echec;
+  EXPECT_TRUE(Echec);
 }
 
 TEST_F(ImportDonneesKrT, UneExceptionEtrangereAnnuleEtRemonte) {
