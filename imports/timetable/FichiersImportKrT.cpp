@@ -46,6 +46,18 @@ TypeActionDBase AvecInterruption(TypeActionDBase AAction) {
   };
 }
 
+// KRT_ELEVE.DBF in an update: from 2011, courses chosen without students only tie the student
+// relations to the base's students; otherwise the students chosen are read as a build reads them.
+Integer LireElevesMAJKrT(TFichierDBase& AFichier) {
+  const TContexteImportKrT* C = ContexteLectureKrT;
+  if (!C) return 0;
+  const bool Eleves = C->Contient(I_KRT_Eleve);
+  if (KrtAuMoins(2011) && C->Contient(I_KRT_Cours) && !Eleves && !C->Contient(I_KRT_MAJEleve))
+    return MettreAJourGroupesElevesKrT(AFichier);
+  if (Eleves) LireElevesKrT(AFichier);
+  return 0;
+}
+
 TypeActionPostTraitementDBase PostChargementFichierKrT(const String& ANomFichier) {
   for (const auto& L : LecteursCoursKrT)
     if (CleNomFlux(L.FNomFichier) == CleNomFlux(ANomFichier)) return L.FPostChargement;
@@ -520,7 +532,7 @@ class TTransactionImportKrT {
 TypeActionDBase ActionFichierKrT(const String& ANomFichier, bool AMiseAJour) {
   const String Cle = CleNomFlux(ANomFichier);
   const auto Meme = [&](const char16_t* ANom) { return CleNomFlux(ANom) == Cle; };
-  if (AMiseAJour && Meme(u"KRT_ELEVE.DBF")) return ActionDeLecteurKrT(&MettreAJourGroupesElevesKrT);
+  if (AMiseAJour && Meme(u"KRT_ELEVE.DBF")) return ActionDeLecteurKrT(&LireElevesMAJKrT);
   for (const auto& L : LecteursCoursKrT)
     if (Meme(L.FNomFichier)) return ActionDeLecteurKrT(L.FLecteur);
   for (const auto& L : LecteursElevesKrT)
