@@ -16,6 +16,8 @@
 #include "imports/timetable/exchange/DBase2Veltrac.h"
 #include "imports/timetable/exchange/GestionVersionImportDonneesExternes.h"
 #include "school/tables/lists/TableDor_Civilite.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
+#include "school/tables/people/TableDor_Eleve.h"
 #include "school/tables/teaching/TableDor_InformationBase.h"
 #include "tests/imports/timetable/AideImportKrT.h"
 #include "tests/imports/timetable/TableDBaseEssai.h"
@@ -311,6 +313,34 @@ TEST_F(ImportDonneesKrT, UneMiseAJourEchoueeEstInscriteApresLAnnulation) {
   while (T.SuivantEtLire(P, R))
     if (R.Operation == IBO_ImportKRT) Echec = R.ResultatOperation == IBR_Echec;
   EXPECT_TRUE(Echec);
+}
+
+TEST_F(ImportDonneesKrT, LesElevesDUneMiseAJourSontLusSelonLesDonneesChoisies) {
+  FBase->Parametres<TParametresAnnee>()->SetPremiereEtDerniereDate(true, EncodeDate(2027, 7, 3), EncodeDate(2026, 9, 1));
+  V::SetVersionLue(CKrT2012);
+  struct Cas {
+    TypeSetDonneeImportKRT Donnees;
+    bool Cree;  // the student missing from the base is created
+  } const Table[] = {
+      {{I_KRT_Cours}, false},  // the courses alone only tie the relations
+      {{I_KRT_Eleve}, true},
+      {{I_KRT_Cours, I_KRT_Eleve}, true},
+  };
+  int Rang = 0;
+  for (const Cas& C : Table) {
+    const String Nom = u"NOIR" + IntToStr(++Rang);
+    FContexte->Genre = cGenreImportRecuperationKRT;
+    FContexte->Donnees = C.Donnees;
+    TLectureKrTEnCours Lecture(*FContexte);
+    TTableDBaseEssai T(u"KRT_ELEVE.DBF", "IDENT:N6 NOM:C30 PRENOM:C30 DATEN:D8",
+                       {{"10", StringVersUtf8(Nom), "Léo", "20100101"}});
+    T.FFlux->GetFlux()->SetPosition(0);
+    TFichierDBase Fichier(T.FNom, *T.FFlux->GetFlux());
+    Fichier.Parcourir(ActionFichierKrT(u"KRT_ELEVE.DBF", true));
+    EXPECT_EQ(FBase->Table<TXiEleve>()->ChercherParNomPrenomNaissance(Nom, u"Léo", EncodeDate(2010, 1, 1)) != 0,
+              C.Cree)
+        << Rang;
+  }
 }
 
 TEST_F(ImportDonneesKrT, UneExceptionEtrangereAnnuleEtRemonte) {
