@@ -595,7 +595,8 @@ bool ImporterDonneesKrT(ICollectionFluxImportExport* ACollection, TUtilitaireCor
   AContexte.LireFichiersKrT = [ACollection] {
     LireLesFichiersKrTDBase(ACollection, [](const String& AMessage) {
       TypeFichierOuDonneeKrTDBase I;
-      const String Nom = LireFichierOuDonnee(EtatLectureDBaseKrT.NumeroFichierEnCours, I) ? I.NomfichierOuDonnee : String();
+      const String Nom =
+          LireFichierOuDonnee(EtatLectureDBaseKrT.NumeroFichierEnCours, I) ? I.NomfichierOuDonnee : String();
       throw ELectureKrT(Texte(SImportKrTFichierRefuse, {Nom, AMessage}));
     });
   };

@@ -316,7 +316,8 @@ TEST_F(ImportDonneesKrT, UneMiseAJourEchoueeEstInscriteApresLAnnulation) {
 }
 
 TEST_F(ImportDonneesKrT, LesElevesDUneMiseAJourSontLusSelonLesDonneesChoisies) {
-  FBase->Parametres<TParametresAnnee>()->SetPremiereEtDerniereDate(true, EncodeDate(2027, 7, 3), EncodeDate(2026, 9, 1));
+  FBase->Parametres<TParametresAnnee>()->SetPremiereEtDerniereDate(true, EncodeDate(2027, 7, 3),
+                                                                    EncodeDate(2026, 9, 1));
   V::SetVersionLue(CKrT2012);
   struct Cas {
     TypeSetDonneeImportKRT Donnees;
