@@ -1,0 +1,184 @@
+#include "print/ImprimableListe.h"
+
+namespace qv {
+
+TOptionsImprimableListe::TOptionsImprimableListe() {
+  Titre.clear();
+  RenduTitre.MargeTitre.SetVertical(0.5);
+}
+
+TImprimableListe::TImprimableListe(TRapport& ARapport) : TImprimable(ARapport) {
+  SetOptions(std::make_unique<TOptionsImprimableListe>());
+}
+
+void TImprimableListe::Initialiser() {
+  // The lists were filled by the concrete list before: only the traversal starts.
+  FSourcesListes.InitialiserParcours();
+}
+
+void TImprimableListe::Vider() {
+  FSourcesListes.Vider();
+  TImprimable::Vider();
+}
+
+void TImprimableListe::Avancer() { FSourcesListes.Avancer(); }
+
+void TImprimableListe::DeclarerColonnes() {
+  if (TListe* L = GetListeCourante()) L->Colonnes().SupprimerColonnes();
+}
+
+Integer TImprimableListe::HauteurLigne(TBlocImpression&) {
+  TListe* L = GetListeCourante();
+  if (!L || L->EstEpuise()) return 0;
+  return FOptions->HauteurLigneStd(0);
+}
+
+Integer TImprimableListe::HauteurMinimaleBloc(TBlocImpression& ABloc) {
+  ABloc.InitPositions();
+  if (TListe* L = GetListeCourante()) {
+    ABloc.SetColonnes(&L->Colonnes());
+    DeclarerColonnes();
+  }
+  return 0;
+}
+
+void TImprimableListe::DimensionnerBloc(bool APageVierge, bool, TypePositionnementBloc& APositionnement,
+                                        TTailleImp& ATailleBloc) {
+  TListe* L = GetListeCourante();
+  if (!L || L->EstEpuise()) {
+    APositionnement = {impIgnorerBloc};
+    return;
+  }
+  APositionnement = L->PositionnementBloc;
+  if (APageVierge) APositionnement.Exclure(impActionSautPageForcer);
+  ATailleBloc = FRapport.DecoupageRegulierDeLaPage(1, 1, &FOptions->GouttieresBlocs);
+  if (!APageVierge && !APositionnement.Contient(impActionForcerUtilisationTotalBloc)) {
+    const Integer H =
+        FOptions->GouttieresBlocs.VerticalEnPixels() + (FRapport.PosLigneLibreY() - FRapport.OriginePage().Y);
+    if (H > 0 && H < ATailleBloc.cy)
+      ATailleBloc.cy -= H;
+    else
+      APositionnement = {impActionForcerUtilisationTotalBloc};
+  }
+}
+
+bool TImprimableListe::Imprimer(TBlocImpression& ABloc, bool APageVierge) {
+  ICanevasImpression& C = ABloc.Canvas();
+  const TPoliceImp Sauvegarde = C.Police();
+  struct TRestauration {
+    ICanevasImpression& C;
+    const TPoliceImp& P;
+    ~TRestauration() { C.Police() = P; }
+  } Restauration{C, Sauvegarde};
+
+  TListe* L = GetListeCourante();
+  if (!L || L->EstEpuise()) return false;
+
+  ABloc.InitPositions();
+  TRectImp Fond = ABloc.Rect();
+  Fond.Right += 10;
+  Fond.Bottom += 10;
+  TDessinImp::PeindreRect(C, Fond, clBlanc, 10);
+  AffecterPoliceParDefaut(ABloc);
+  AjusterHauteurCellule(ABloc, 1);
+  ABloc.SetColonnes(&L->Colonnes());
+  DeclarerColonnes();
+
+  bool Resultat = false;
+  try {
+    const Integer R = HauteurReserve(ABloc, APageVierge);
+    ABloc.SetReserve(R);
+    const Integer H1 = HauteurEnteteListe(ABloc, APageVierge);
+    const Integer H2 = HauteurLigne(ABloc);
+    const Integer H3 = HauteurPiedListe(ABloc, APageVierge);
+    const TRectImp& B = ABloc.Rect();
+    if (B.Bottom - R < B.Top + ABloc.PosLigneRef() + H1 + H2 + H3) {
+      if (APageVierge) throw EExceptionImpressionImpossibleEspace(Texte(SReduisezPoliceOuMarges));
+      return true;
+    }
+    ImprimerEnteteListe(ABloc, APageVierge);
+    Resultat = ImprimerLignes(ABloc, APageVierge);
+    ImprimerPiedListe(ABloc, APageVierge);
+    if (R > 0) {
+      ABloc.AvancerALaReserve();
+      ImprimerReserve(ABloc);
+    }
+    if (Resultat) FSourcesListes.AjouterNumeroPageDansListeCourante(FRapport.NumeroDernierePage());
+    FRapport.Progresser(1);
+  } catch (const EExceptionImpressionImpossibleEspace&) {
+    throw;
+  } catch (const EExceptionImpressionErreur&) {
+    if (TListe* Courante = GetListeCourante()) {
+      if (Courante->EstEpuise())
+        Courante->IgnorerListe = true;
+      else
+        Courante->Avancer();
+    }
+  }
+  return Resultat;
+}
+
+void TImprimableListe::ImprimerEntetes(TBlocImpression& ABloc) {
+  if (FEntetes.empty()) return;
+  ABloc.SetHauteurCellule(FOptions->HauteurLigneStd(0));
+  TPoliceImp& P = ABloc.Canvas().Police();
+  P.Nom = FOptions->Police.Nom;
+  P.Hauteur = -FOptions->Police.TailleSouhaiteeEnPixels();
+  P.Gras = P.Italique = P.Souligne = P.Barre = false;
+  P.Couleur = clNoir;
+  for (size_t I = 0; I < FEntetes.size(); ++I)
+    TDessinImp::EcrireTexte(ABloc.Canvas(), ABloc.GetLignes(Integer(I), 1), FEntetes[I], 0, 2, true, u".");
+  ABloc.AvancerLigneRef(Integer(FEntetes.size()), true);
+  ABloc.SetHauteurCellule(std::max<Integer>(1, FOptions->MargeCommentaire.VerticalEnPixels()));
+  ABloc.AvancerLigneRef(1, true);
+}
+
+bool TImprimableListe::ImprimerTitrePage(TBlocImpression& ABloc) {
+  const TOptionsImprimableListe& O = OptionsListe();
+  if (!O.AvecTitre) return false;
+  const TPoliceImpression& PT = O.RenduTitre.Police;
+  ABloc.SetHauteurCellule(PT.TailleSouhaiteeEnPixels() + O.MargesTexte.HautEnPixels() + O.MargesTexte.BasEnPixels());
+  TPoliceImp& P = ABloc.Canvas().Police();
+  P.Nom = PT.Nom;
+  P.Pas = fpDefault;
+  P.Hauteur = -PT.TailleSouhaiteeEnPixels();
+  P.Couleur = clNoir;
+  P.Gras = O.RenduTitre.StylePolice.Contient(fsBold);
+  P.Italique = O.RenduTitre.StylePolice.Contient(fsItalic);
+  P.Souligne = O.RenduTitre.StylePolice.Contient(fsUnderline);
+  P.Barre = O.RenduTitre.StylePolice.Contient(fsStrikeOut);
+  const Integer Align = O.RenduTitre.Alignement == taRightJustify ? 1 : O.RenduTitre.Alignement == taCenter ? 2 : 0;
+  TDessinImp::EcrireTexteAjuste(ABloc.Canvas(), ABloc.GetLignes(0, 1), StrTitre(O.Titre), PT.TailleMinEnPixels(),
+                                Align, 2, true, u".");
+  ABloc.AvancerLigneRef(1, true);
+  ApresTitrePage(ABloc);
+  return true;
+}
+
+void TImprimableListe::ImprimerEnTetePage(TBlocImpression& ABloc, TPointImp& AOrigine, TTailleImp& ATaille) {
+  ABloc.InitPositions();
+  ICanevasImpression& C = ABloc.Canvas();
+  const TPoliceImp Sauvegarde = C.Police();
+  ImprimerEntetes(ABloc);
+  const bool AvecTitre = ImprimerTitrePage(ABloc);
+  if (AvecTitre || !FEntetes.empty()) {
+    ABloc.SetHauteurCellule(OptionsListe().RenduTitre.MargeTitre.VerticalEnPixels());
+    ABloc.AvancerLigneRef(1, true);
+  }
+  C.Police() = Sauvegarde;
+  AOrigine.Y += ABloc.PosLigneRef();
+  ATaille.cy -= ABloc.PosLigneRef();
+}
+
+bool TImprimableListe::NouveauDocument(Cardinal ANumeroPage, String& ANomDocument) {
+  TListe* L = FSourcesListes.PremiereListePageNumero(Integer(ANumeroPage));
+  if (!L) {
+    ANomDocument.clear();
+    return false;
+  }
+  ANomDocument = L->GetNomDocument();
+  TListe* Precedente = ANumeroPage > 1 ? FSourcesListes.PremiereListePageNumero(Integer(ANumeroPage) - 1) : nullptr;
+  return !(Precedente && L->ListeDeDocumentIdentique(*Precedente));
+}
+
+}  // namespace qv
