@@ -1,10 +1,27 @@
 #include "print/ImprimableListe.h"
 
+#include "core/config/SauvegardeurProprietes.h"
+
 namespace qv {
 
 TOptionsImprimableListe::TOptionsImprimableListe() {
   Titre.clear();
   RenduTitre.MargeTitre.SetVertical(0.5);
+}
+
+void TOptionsImprimableListe::LireProps(const TProprietes& AProps) {
+  TOptionsImprimable::LireProps(AProps);
+  Titre = AProps.Get(u"TitrePage.Titre", Titre);
+  AvecTitre = AProps.Get(u"TitrePage.AvecTitre", Boolean(AvecTitre));
+  AutoriserSautPageAnticipe = AProps.Get(u"AutoriserSautPageAnticipe", Boolean(AutoriserSautPageAnticipe));
+}
+
+void TOptionsImprimableListe::EcrireProps(TProprietes& AProps) const {
+  TOptionsImprimable::EcrireProps(AProps);
+  AProps.Ajouter(u"TitrePage", TProprietes::TypeValeurProp::DepuisProprietes(nullptr));
+  AProps.Ajouter(u"TitrePage.Titre", TProprietes::TypeValeurProp::DepuisString(Titre));
+  AProps.Ajouter(u"TitrePage.AvecTitre", TProprietes::TypeValeurProp::DepuisBoolean(AvecTitre));
+  AProps.Ajouter(u"AutoriserSautPageAnticipe", TProprietes::TypeValeurProp::DepuisBoolean(AutoriserSautPageAnticipe));
 }
 
 TImprimableListe::TImprimableListe(TRapport& ARapport) : TImprimable(ARapport) {

@@ -18,6 +18,11 @@ class TOptionsImprimableListe : public TOptionsImprimable {
   bool AutoriserSautPageAnticipe = false;
   double GonflageMargeTexteHorizontal = 0.2;
   double GonflageMargeTexteVertical = 0.2;
+
+  // The inherited options, then, each when present, "TitrePage.Titre", "TitrePage.AvecTitre" and
+  // "AutoriserSautPageAnticipe".
+  void LireProps(const TProprietes& AProps) override;
+  void EcrireProps(TProprietes& AProps) const override;
 };
 
 class TImprimableListe : public TImprimable {

@@ -208,6 +208,31 @@ class TListeEssai : public TImprimableListe {
   std::vector<Integer> FNombres;
 };
 
+TEST(OptionsListe, DefautsEtArbre) {
+  TOptionsImprimableListe O;
+  EXPECT_TRUE(O.AvecTitre);
+  EXPECT_FALSE(O.AutoriserSautPageAnticipe);
+  EXPECT_EQ(O.Titre, u"");
+  EXPECT_DOUBLE_EQ(O.RenduTitre.MargeTitre.Vertical(), 0.5);
+  O.Titre = u"Liste des classes";
+  O.AvecTitre = false;
+  O.AutoriserSautPageAnticipe = true;
+  TProprietes Arbre;
+  O.EcrireProps(Arbre);
+  TOptionsImprimableListe Lu;
+  Lu.LireProps(Arbre);
+  EXPECT_EQ(Lu.Titre, u"Liste des classes");
+  EXPECT_FALSE(Lu.AvecTitre);
+  EXPECT_TRUE(Lu.AutoriserSautPageAnticipe);
+  // A tree without them leaves the defaults.
+  TProprietes Vide;
+  Vide.Ajouter(u"OptionsAutres", TProprietes::TypeValeurProp::DepuisBoolean(true));
+  TOptionsImprimableListe Defauts;
+  Defauts.LireProps(Vide);
+  EXPECT_TRUE(Defauts.AvecTitre);
+  EXPECT_EQ(Defauts.Titre, u"");
+}
+
 class ImprimableListe : public ::testing::Test {
  protected:
   void SetUp() override {
