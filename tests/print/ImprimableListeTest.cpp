@@ -259,7 +259,9 @@ TEST_F(ImprimableListe, ListesSurPlusieursPages) {
   // Every text of a page lies inside the page.
   for (Integer P = 1; P <= R.NumeroDernierePage(); ++P)
     for (const auto& Op : Cible.PageEnregistree(P).Operations)
-      if (Op.Genre == essai::TOperationDessin::Texte) EXPECT_LT(Op.Y, 2970);
+      if (Op.Genre == essai::TOperationDessin::Texte) {
+        EXPECT_LT(Op.Y, 2970);
+      }
 }
 
 TEST_F(ImprimableListe, SansTitre) {
