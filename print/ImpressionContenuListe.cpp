@@ -3,19 +3,27 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "core/base/Format.h"
 
 namespace qv {
+
+namespace {
+// A width brought back within the range of Integer.
+Integer EnLargeur(long long AValeur) {
+  return Integer(std::clamp<long long>(AValeur, std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max()));
+}
+}  // namespace
 
 // ---- TColonnesImprimableListe
 
 Integer TColonnesImprimableListe::PositionColonne(Integer ANum) const {
   if (ANum <= 0) return 0;
   const Integer N = std::min(ANum, GetNbColonnes());
-  Integer S = 0;
+  long long S = 0;
   for (Integer I = 0; I < N; ++I) S += FColonnes[size_t(I)]->Largeur;
-  return S;
+  return EnLargeur(S);
 }
 
 Integer TColonnesImprimableListe::LargeurColonne(Integer ANum) const {
@@ -97,12 +105,12 @@ bool TColonnesImprimableListe::AdapterColonnesSurLargeur() {
   const long long Reste = std::llabs(FLargeurVisible - T);
   for (auto& C : FColonnes)
     if (C->OptionsColonne.Contient(impLargeurAdaptative))
-      C->Largeur = Integer(std::llround(double(C->Largeur) * double(Reste) / double(S)));
+      C->Largeur = EnLargeur(std::llround(double(C->Largeur) * double(Reste) / double(S)));
   if (Derniere > 0) {
     long long Autres = 0;
     for (Integer I = 0; I < GetNbColonnes(); ++I)
       if (I != Derniere) Autres += FColonnes[size_t(I)]->Largeur;
-    FColonnes[size_t(Derniere)]->Largeur = Integer(std::llabs(FLargeurVisible - Autres));
+    FColonnes[size_t(Derniere)]->Largeur = EnLargeur(std::llabs(FLargeurVisible - Autres));
   }
   return true;
 }
