@@ -194,7 +194,8 @@ bool TListe::EstDernierVertical(bool AAvecPiedDeListe) const {
 Integer TListe::NombreColonnesTranche() const {
   const Integer Nb = FColonnes->GetNbColonnes();
   const Integer Visible = FColonnes->LargeurVisible();
-  Integer N = 0, Cumul = 0;
+  Integer N = 0;
+  long long Cumul = 0;
   for (Integer I = std::max<Integer>(0, FIndiceParcoursHorizontal); I < Nb && Cumul < Visible; ++I) {
     Cumul += FColonnes->LargeurColonne(I);
     ++N;

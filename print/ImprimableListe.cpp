@@ -1,5 +1,7 @@
 #include "print/ImprimableListe.h"
 
+#include <algorithm>
+
 #include "core/config/SauvegardeurProprietes.h"
 
 namespace qv {
@@ -185,6 +187,66 @@ void TImprimableListe::ImprimerEnTetePage(TBlocImpression& ABloc, TPointImp& AOr
   C.Police() = Sauvegarde;
   AOrigine.Y += ABloc.PosLigneRef();
   ATaille.cy -= ABloc.PosLigneRef();
+}
+
+Integer TImprimableListe::NombreLignesTexteMultiligne(TBlocImpression& ABloc, const String& ATexte,
+                                                      Integer APositionGauchePixels, Integer APositionDroitePixels,
+                                                      const String& ASeparateur) const {
+  std::vector<String> Lignes;
+  if (!TDessinImp::DecomposerTexteAvecRetourChariot(ABloc.Canvas(), ATexte, APositionDroitePixels - APositionGauchePixels,
+                                                    ASeparateur, Lignes) ||
+      Lignes.empty())
+    return 1;
+  return Integer(Lignes.size());
+}
+
+bool TImprimableListe::EcrireTexteMultiLigne(TBlocImpression& ABloc, const String& ATexte, Integer AAlignHoriz,
+                                             Integer AAlignVert, Integer APositionGauchePixels,
+                                             Integer APositionDroitePixels, Integer& ANombreLignes,
+                                             const String& ASeparateur) const {
+  auto Borner = [&](TRectImp R) {
+    R.Left = std::max(R.Left, std::max(APositionGauchePixels, ABloc.Rect().Left));
+    R.Right = std::min(R.Right, std::min(APositionDroitePixels, ABloc.Rect().Right));
+    return R;
+  };
+  std::vector<String> Lignes;
+  if (!TDessinImp::DecomposerTexteAvecRetourChariot(ABloc.Canvas(), ATexte, APositionDroitePixels - APositionGauchePixels,
+                                                    ASeparateur, Lignes) ||
+      Lignes.empty()) {
+    TDessinImp::EcrireTexte(ABloc.Canvas(), Borner(ABloc.GetLignes(0, 1)), ATexte, AAlignHoriz, AAlignVert, true, u".");
+    ANombreLignes = 1;
+    return true;
+  }
+  ANombreLignes = 0;
+  for (size_t I = 0; I < Lignes.size(); ++I) {
+    const TRectImp R = Borner(ABloc.GetLignes(Integer(I), 1));
+    if (R.Bottom > ABloc.Rect().Bottom) return false;
+    TDessinImp::EcrireTexte(ABloc.Canvas(), R, Lignes[I], AAlignHoriz, AAlignVert, false, u"");
+    ++ANombreLignes;
+  }
+  return true;
+}
+
+bool TImprimableListe::EcrireCelluleTitre(ICanevasImpression& ACanvas, const TRectImp& ARect, const String& ATexte,
+                                          TColor ACouleurFond, bool AAvecCadre) const {
+  TDessinImp::PeindreRect(ACanvas, ARect, ACouleurFond);
+  const TRectImp R = RectReduitDesMarges(ARect, true, true);
+  bool Tient = false;
+  std::vector<String> Lignes;
+  if (!EstRectVide(R)) {
+    Tient = TDessinImp::DecomposerTexteAvecRetourChariot(ACanvas, ATexte, R.Right - R.Left, u" ", Lignes);
+    const Integer H = ACanvas.HauteurTexte(u"Ag");
+    const Integer Total = H * Integer(Lignes.size());
+    Tient = Tient && Total <= R.Bottom - R.Top;
+    Integer Y = (R.Top + R.Bottom - Total) / 2;
+    for (const String& L : Lignes) {
+      if (Y + H > R.Bottom) break;
+      TDessinImp::EcrireTexte(ACanvas, {R.Left, Y, R.Right, Y + H}, L, 2, 2, true, u".");
+      Y += H;
+    }
+  }
+  if (AAvecCadre && !EstRectVide(R)) TDessinImp::EncadrerRect(ACanvas, R, TraitCellule(impTraitCadre));
+  return Tient;
 }
 
 bool TImprimableListe::NouveauDocument(Cardinal ANumeroPage, String& ANomDocument) {

@@ -60,6 +60,21 @@ class TImprimableListe : public TImprimable {
   TSourcesListes& SourcesListes() { return FSourcesListes; }
   TListe* GetListeCourante() const { return FSourcesListes.GetListeCourante(); }
   std::vector<String>& Entetes() { return FEntetes; }
+
+  // The text split at the separator and at line breaks to the width between the two positions
+  // (page pixels); 1 when it cannot be split.
+  Integer NombreLignesTexteMultiligne(TBlocImpression& ABloc, const String& ATexte, Integer APositionGauchePixels,
+                                      Integer APositionDroitePixels, const String& ASeparateur) const;
+  // Line i of the split in the block's line i, between the positions and the block's edges; a
+  // line passing the block's bottom stops the writing (false). A text that cannot be split is
+  // drawn cut on line 0 and counts one line.
+  bool EcrireTexteMultiLigne(TBlocImpression& ABloc, const String& ATexte, Integer AAlignHoriz, Integer AAlignVert,
+                             Integer APositionGauchePixels, Integer APositionDroitePixels, Integer& ANombreLignes,
+                             const String& ASeparateur) const;
+  // The background painted; the text over several lines, centred both ways, within the rectangle
+  // less the text margins, framed when asked. False when the text does not fit.
+  bool EcrireCelluleTitre(ICanevasImpression& ACanvas, const TRectImp& ARect, const String& ATexte,
+                          TColor ACouleurFond, bool AAvecCadre) const;
   void ViderEntetes() { FEntetes.clear(); }
 
  private:

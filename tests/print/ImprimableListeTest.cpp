@@ -304,5 +304,35 @@ TEST_F(ImprimableListe, BlocTropPetit) {
   }
 }
 
+TEST_F(ImprimableListe, TexteSurPlusieursLignes) {
+  // Glyphs of 10 pixels and lines of 20 in a block of two lines; a cut text ends with "." within
+  // the width (nine glyphs and the dot in 100).
+  TPageEnregistree Page({2100, 2970});
+  TCanevasEnregistreur Canevas(Page, {254, 254});
+  Canevas.Police().Hauteur = -20;
+  TListeEssai L(R, {1});
+  TBlocImpression Bloc;
+  Bloc.Reset(&Canevas, {0, 0, 1000, 40});
+  Bloc.SetHauteurCellule(20);
+  struct TCas {
+    const char16_t* Texte;
+    Integer Largeur;
+    Integer NbLignes;   // of the split
+    bool Ecrit;         // all its lines in the block
+    std::vector<String> Textes;
+  };
+  for (const TCas& C : {TCas{u"aaaa bbbb cccc", 1000, 1, true, {u"aaaa bbbb cccc"}},
+                        TCas{u"aaaa bbbb cccc", 100, 2, true, {u"aaaa bbbb", u"cccc"}},
+                        TCas{u"aaaa bbbb cccc", 60, 3, false, {u"aaaa", u"bbbb"}},
+                        TCas{u"abcdefghijkl", 100, 1, true, {u"abcdefghi."}}}) {
+    Page.Operations.clear();
+    EXPECT_EQ(L.NombreLignesTexteMultiligne(Bloc, C.Texte, 0, C.Largeur, u" "), C.NbLignes) << C.Largeur;
+    Integer N = -1;
+    EXPECT_EQ(L.EcrireTexteMultiLigne(Bloc, C.Texte, 0, 2, 0, C.Largeur, N, u" "), C.Ecrit) << C.Largeur;
+    EXPECT_EQ(N, Integer(C.Textes.size()));
+    EXPECT_EQ(Page.Textes(), C.Textes) << C.Largeur;
+  }
+}
+
 }  // namespace
 }  // namespace qv
