@@ -334,5 +334,23 @@ TEST_F(ImprimableListe, TexteSurPlusieursLignes) {
   }
 }
 
+TEST_F(ImprimableListe, CelluleDeTitre) {
+  TPageEnregistree Page({2100, 2970});
+  TCanevasEnregistreur Canevas(Page, {254, 254});
+  Canevas.Police().Hauteur = -20;
+  TListeEssai L(R, {1});
+  // Two words on two lines of 20 in a cell of 100 × 200, centred both ways.
+  EXPECT_TRUE(L.EcrireCelluleTitre(Canevas, {0, 0, 100, 200}, u"Nom Prenoms", clBlanc, true));
+  EXPECT_EQ(Page.Textes(), (std::vector<String>{u"Nom", u"Prenoms"}));
+  const auto* Nom = Page.ChercherTexte(u"Nom");
+  ASSERT_NE(Nom, nullptr);
+  EXPECT_NEAR(Nom->Y, 80, 3);   // (200 − 40) / 2, give or take the text margins
+  EXPECT_NEAR(Nom->X, 35, 3);   // (100 − 30) / 2
+  // Too many lines for a cell of 30: what fits is drawn, the answer is false.
+  Page.Operations.clear();
+  EXPECT_FALSE(L.EcrireCelluleTitre(Canevas, {0, 0, 100, 30}, u"Nom Prenoms", clBlanc, false));
+  EXPECT_LE(Page.Textes().size(), 1u);
+}
+
 }  // namespace
 }  // namespace qv
