@@ -189,6 +189,27 @@ void TImprimableListe::ImprimerEnTetePage(TBlocImpression& ABloc, TPointImp& AOr
   ATaille.cy -= ABloc.PosLigneRef();
 }
 
+void TImprimableListe::PropagerPolice() {
+  TOptionsImprimableListe& O = OptionsListe();
+  const TPoliceImpression& P = O.Police;
+  O.RenduTitre.Police.Nom = P.Nom;
+  O.RenduTitre.Police.TailleSouhaitee = P.TailleSouhaitee + 3;
+  O.PoliceCommentaire.Nom = P.Nom;
+  O.PoliceCommentaire.TailleSouhaitee = P.TailleSouhaitee;
+  TOptionsRapport& R = FRapport.Options();
+  R.PolicePied.Nom = P.Nom;
+  R.PolicePied.TailleSouhaitee = P.TailleSouhaitee;
+  R.PoliceEntete.Nom = P.Nom;
+  // The font's height in centimetres, as the current output renders it.
+  double Cm = double(P.TailleSouhaitee) / 72.0 * 2.54;
+  if (const TConvertisseurUnitesImp* C = ConvertisseurUnitesCourant(); C && C->PixelsPerInchPrinter().cy > 0)
+    Cm = double(C->PicasEnPixelsY(P.TailleSouhaitee)) / double(C->PixelsPerInchPrinter().cy) * 2.54;
+  O.MargesTexte.SetHaut(Cm * O.GonflageMargeTexteVertical);
+  O.MargesTexte.SetBas(Cm * O.GonflageMargeTexteVertical);
+  O.MargesTexte.SetGauche(Cm * O.GonflageMargeTexteHorizontal);
+  O.MargesTexte.SetDroite(Cm * O.GonflageMargeTexteHorizontal);
+}
+
 Integer TImprimableListe::NombreLignesTexteMultiligne(TBlocImpression& ABloc, const String& ATexte,
                                                       Integer APositionGauchePixels, Integer APositionDroitePixels,
                                                       const String& ASeparateur) const {

@@ -54,9 +54,13 @@ class TImprimableListe : public TImprimable {
   virtual bool ImprimerTitrePage(TBlocImpression& ABloc);
   virtual String StrTitre(const String& ATitre) { return ATitre; }
   virtual void ApresTitrePage(TBlocImpression&) {}
+  // The title font takes the text font's name and its size + 3; the comment font and the report's
+  // footer font its name and size, the header font its name; the text margins follow the text
+  // font's height (GonflageMargeTexteVertical and ...Horizontal of it, in centimetres).
+  virtual void PropagerPolice();
   virtual std::unique_ptr<TOptionsImprimable> CreerOptions() { return std::make_unique<TOptionsImprimableListe>(); }
 
-  TOptionsImprimableListe& OptionsListe() const { return static_cast<TOptionsImprimableListe&>(*FOptions); }
+  TOptionsImprimableListe& OptionsListe() const { return dynamic_cast<TOptionsImprimableListe&>(*FOptions); }
   TSourcesListes& SourcesListes() { return FSourcesListes; }
   TListe* GetListeCourante() const { return FSourcesListes.GetListeCourante(); }
   std::vector<String>& Entetes() { return FEntetes; }

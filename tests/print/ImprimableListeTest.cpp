@@ -352,5 +352,21 @@ TEST_F(ImprimableListe, CelluleDeTitre) {
   EXPECT_LE(Page.Textes().size(), 1u);
 }
 
+TEST_F(ImprimableListe, PoliceEtMargesPropagees) {
+  TListeEssai L(R, {1});
+  L.Options().Police.Nom = u"Verdana";
+  L.PropagerPolice();
+  const TOptionsImprimableListe& O = L.OptionsListe();
+  EXPECT_EQ(O.RenduTitre.Police.Nom, u"Verdana");
+  EXPECT_EQ(O.RenduTitre.Police.TailleSouhaitee, 11);
+  EXPECT_EQ(O.PoliceCommentaire.Nom, u"Verdana");
+  EXPECT_EQ(R.Options().PolicePied.Nom, u"Verdana");
+  EXPECT_EQ(R.Options().PoliceEntete.Nom, u"Verdana");
+  // 8 points are 0.282 cm; a fifth of it.
+  EXPECT_NEAR(O.MargesTexte.Haut(), 0.056, 0.002);
+  EXPECT_NEAR(O.MargesTexte.Gauche(), 0.056, 0.002);
+  EXPECT_DOUBLE_EQ(O.MargesTexte.Haut(), O.MargesTexte.Bas());
+}
+
 }  // namespace
 }  // namespace qv
