@@ -1,0 +1,202 @@
+#include "imports/national/transferts/ServicesStsWebEcole.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/base/Chaines.h"
+#include "core/base/Unicode.h"
+#include "imports/timetable/tables/VltStructuresKrT.h"
+#include "school/services/core/AppelsServicesGardes.h"
+#include "school/services/teaching/ServiceClasse.interface.h"
+#include "school/services/teaching/ServiceGroupe.interface.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
+#include "school/tables/lists/TableDor_Civilite.h"
+#include "school/services/core/ServiceService.interface.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
+#include "school/tables/teaching/TableDor_Service.h"
+
+namespace qv {
+
+TypeGenreIndividuStsWeb GenreIndividuStsWeb(const String& ATypeRessource, const String& AFonction, const String& AGrade) {
+  const String Type = MajusculesAscii(ATypeRessource);
+  if (Type == u"LOCAL") return TypeGenreIndividuStsWeb::Enseignant;
+  if (Type == u"EPP" && (AFonction.empty() || AFonction == u"ENS" || AFonction == u"FIJ"))
+    return TypeGenreIndividuStsWeb::Enseignant;
+  if (AFonction == u"EDU" && MajusculesAscii(AGrade).find(u"CPE") != String::npos) return TypeGenreIndividuStsWeb::CPE;
+  if (AFonction == u"DIR") return TypeGenreIndividuStsWeb::Direction;
+  return TypeGenreIndividuStsWeb::Autre;
+}
+
+TypeOrigineCreationCivilite OrigineCiviliteStsWeb(const String& ALibelleLong) {
+  if (ALibelleLong == u"MONSIEUR") return OCC_Pre_Monsieur;
+  if (ALibelleLong == u"MADEMOISELLE") return OCC_Pre_Mademoiselle;
+  if (ALibelleLong == u"MADAME") return OCC_Pre_Madame;
+  return OCC_Utilisateur;
+}
+
+TypeOrigineCreationCivilite OrigineCiviliteIndividuStsWeb(const String& ACode) {
+  if (ACode == u"1") return OCC_Pre_Monsieur;
+  if (ACode == u"2") return OCC_Pre_Madame;
+  if (ACode == u"3") return OCC_Pre_MonsieurMadame;
+  return OCC_Utilisateur;
+}
+
+Cardinal CiviliteDOrigineStsWeb(TypeOrigineCreationCivilite AOrigine) {
+  TBaseXiDor* Base = BaseXiDorAppelsGardes();
+  if (!Base || AOrigine == OCC_Utilisateur) return 0;
+  TXiCivilite& Civilites = *Base->Table<TXiCivilite>();
+  return Civilites.NumeroDeChamp(Civilites.FIndexOrigine, &TypeCivilite::OrigineCreation, AOrigine);
+}
+
+Cardinal CiviliteStsWeb(const String& ALibelleCourt, const String& ALibelleLong) {
+  TBaseXiDor* Base = BaseXiDorAppelsGardes();
+  const String Nom(Trim(ALibelleCourt));
+  if (!Base || Nom.empty()) return 0;
+  if (const Cardinal N = CiviliteDOrigineStsWeb(OrigineCiviliteStsWeb(ALibelleLong))) return N;
+  const TXiCivilite& Civilites = *Base->Table<TXiCivilite>();
+  if (const Cardinal N = Civilites.ChercherParNom(Nom)) return N;
+  return Civilites.ChercherParNom(ALibelleCourt);
+}
+
+Boolean PlacesDeHeuresSts(Double AHeures, Cardinal APlacesParSequence, Cardinal& APlaces) {
+  APlaces = 0;
+  if (!std::isfinite(AHeures) || AHeures < 0 || AHeures > KHeuresServiceStsMax) return false;
+  if (APlacesParSequence == 0 || APlacesParSequence > 100) return false;
+  // Rounded to the hundredth first, so that 2.3 is 2 hours and 30 hundredths, not 29.
+  const long Centiemes = std::lround(AHeures * 100);
+  const Cardinal H = static_cast<Cardinal>(Centiemes / 100);
+  const Cardinal C = static_cast<Cardinal>(Centiemes % 100);
+  Cardinal Places = H * APlacesParSequence + C / (100 / APlacesParSequence);
+  if (Places % 2 == 1) --Places;
+  APlaces = Places;
+  return true;
+}
+
+TypeResultatServiceStsWeb TransfererServiceStsWeb(const TServiceStsWeb& AService, Cardinal& ANumero) {
+  ANumero = 0;
+  TBaseXiDor* Base = BaseXiDorAppelsGardes();
+  if (!Base) return TypeResultatServiceStsWeb::Refuse;
+  const TParametresGrille* Grille = Base->Parametres<TParametresGrille>();
+  Cardinal Places = 0;
+  if (!Grille || !PlacesDeHeuresSts(AService.Heures, Grille->GetPlacesParSequence(), Places))
+    return TypeResultatServiceStsWeb::Refuse;
+
+  TXiService& Services = *Base->Table<TXiService>();
+  TypeService S;
+  Services.InitialiserContenu(S);
+  S.GenreService = GS_Matiere;
+  S.NumeroMatiere = AService.NumeroMatiere;
+  S.NumeroClasse = AService.NumeroClasse;
+  S.NumeroGroupe = AService.NumeroGroupe;
+  S.NumeroProfesseur = AService.NumeroProfesseur;
+  S.VolumeHoraire = Places;
+  if (AppelGardeCreation<TXiService>(&GetServiceService, [&](IServiceService& I, Cardinal& N) {
+        I.Creer(S, TCardinalDynArray{}, N);
+      })) {
+    TGestionCourant_* G = Services.GetGestionCourant();
+    ANumero = G ? G->NumeroArticleCourant() : 0;
+    if (ANumero) return TypeResultatServiceStsWeb::Cree;
+  }
+
+  // Refused: the hours go to the service holding this record's own key, never to whichever
+  // service the cursor last held.
+  const Cardinal Existant = Services.GetNumeroService(GS_Matiere, AService.NumeroMatiere, AService.NumeroClasse,
+                                                      AService.NumeroGroupe, AService.NumeroProfesseur);
+  if (!Existant) return TypeResultatServiceStsWeb::Refuse;
+  const Cardinal Actuel = Services.Lire(Existant).VolumeHoraire;
+  if (Actuel > std::numeric_limits<Cardinal>::max() - Places) return TypeResultatServiceStsWeb::Refuse;
+  if (!AppelGarde(&GetServiceService,
+                  [&](IServiceService& I) { I.ModifierVolumeHoraire(Existant, Actuel + Places); }))
+    return TypeResultatServiceStsWeb::Refuse;
+  ANumero = Existant;
+  return TypeResultatServiceStsWeb::Cumule;
+}
+
+namespace {
+
+Cardinal GroupeStsWeb(TBaseXiDor& ABase, const String& ACode) {
+  TXiGroupe& Groupes = *ABase.Table<TXiGroupe>();
+  Cardinal N = ACode.empty() ? Groupes.ChercherParOrigine(OCGr_Vide) : 0;
+  if (!N) N = Groupes.ChercherParNom(ACode);
+  return N;
+}
+
+void NomGroupeGEP(Cardinal AGroupe, const String& ACode) {
+  AppelGarde(&GetServiceGroupe, [&](IServiceGroupe& S) { S.ModifierNomGroupeGEP(AGroupe, ACode); });
+}
+
+}  // namespace
+
+TStructuresStsWebEcole::TStructuresStsWebEcole(Boolean AModeMiseAJour) : FModeMiseAJour(AModeMiseAJour) {
+  if (FModeMiseAJour) {
+    FTables = std::make_unique<TTablesKrT>();
+    CreerTablesKrT(*FTables);
+  }
+}
+
+TStructuresStsWebEcole::~TStructuresStsWebEcole() {
+  if (FTables) LibererTablesKrT(*FTables);
+}
+
+void TStructuresStsWebEcole::AvantGroupes() {
+  FCompteurGroupes = 0;
+  AppelGardeSpecial(&GetServiceGroupe,
+                    [](IServiceGroupe& S) { return ResultatSansErreur(S.ReinitialiserNomsGroupeGEP(OOT_ContinuerSiErreur)); });
+}
+
+TResultatStsWeb TStructuresStsWebEcole::TransfererDivision(const String& ACode, Cardinal AProfPrincipal) {
+  TBaseXiDor* Base = BaseXiDorAppelsGardes();
+  if (!Base) return {true, 0};
+  TXiClasse& Classes = *Base->Table<TXiClasse>();
+  if (FModeMiseAJour) {
+    if (const Cardinal N = Classes.ChercherParNomExact(ACode)) return {false, N};
+    if (!FTables || !FTables->XiClasseKrT) return {true, 0};
+    TypeClasseKrT C;
+    FTables->XiClasseKrT->InitialiserContenu(C);
+    C.Ident = ++FCompteurClasses;
+    C.CodeKrT = ACode;
+    return {FTables->XiClasseKrT->Creer(C) == 0, 0};
+  }
+  if (!AppelGardeCreation<TXiClasse>(&GetServiceClasse, [&](IServiceClasse& S, Cardinal& N) { S.Creer(ACode, false, N); }))
+    return {true, 0};
+  TGestionCourant_* G = Classes.GetGestionCourant();
+  const Cardinal N = G ? G->NumeroArticleCourant() : 0;
+  if (!N) return {true, 0};
+  if (AProfPrincipal)
+    AppelGarde(&GetServiceClasse, [&](IServiceClasse& S) { S.ModifierProfPrincipal(N, AProfPrincipal); });
+  return {false, N};
+}
+
+TResultatStsWeb TStructuresStsWebEcole::TransfererGroupe(const String& ACode) {
+  TBaseXiDor* Base = BaseXiDorAppelsGardes();
+  if (!Base) return {true, 0};
+  if (FModeMiseAJour) {
+    if (const Cardinal N = GroupeStsWeb(*Base, ACode)) {
+      NomGroupeGEP(N, ACode);
+      return {false, N};
+    }
+    if (!FTables || !FTables->XiGroupeKrT) return {true, 0};
+    TypeGroupeKrT K;
+    FTables->XiGroupeKrT->InitialiserContenu(K);
+    K.Ident = ++FCompteurGroupes;
+    K.NOM = ACode;
+    K.CodeSCONET = ACode;
+    return {FTables->XiGroupeKrT->Creer(K) == 0, 0};
+  }
+  if (AppelGardeCreation<TXiGroupe>(&GetServiceGroupe,
+                                    [&](IServiceGroupe& S, Cardinal& N) { S.Creer(ACode, false, false, N); })) {
+    TGestionCourant_* G = Base->Table<TXiGroupe>()->GetGestionCourant();
+    if (const Cardinal N = G ? G->NumeroArticleCourant() : 0) {
+      NomGroupeGEP(N, ACode);
+      return {false, N};
+    }
+  }
+  if (const Cardinal N = GroupeStsWeb(*Base, ACode)) {
+    NomGroupeGEP(N, ACode);
+    return {false, 0};
+  }
+  return {true, 0};
+}
+
+}  // namespace qv

@@ -1,0 +1,112 @@
+// The school side of the STSWEB transfer's teaching services: the weekly hours of the export
+// turned into places of the current base's grid, and a service created through one guarded call
+// of the current school base, whose refusal gives its hours to the service already holding the
+// refused record's own key.
+//
+// Like the SCONET side, this unit never includes the staging kernel.
+#pragma once
+
+#include <memory>
+
+#include "core/base/Types.h"
+#include "school/tables/lists/TableDor_Civilite.schema.h"
+
+namespace qv {
+
+// Places of a grid with APlacesParSequence places per sequence for AHeures hours a week: whole
+// hours h and hundredths c (the value rounded to the hundredth), h * APlacesParSequence +
+// c div (100 div APlacesParSequence), an odd count lowered by one. False (APlaces 0) for a value
+// that is negative, not finite or above KHeuresServiceStsMax, or a grid of 0 or more than 100
+// places per sequence.
+constexpr Double KHeuresServiceStsMax = 1000;
+Boolean PlacesDeHeuresSts(Double AHeures, Cardinal APlacesParSequence, Cardinal& APlaces);
+
+// A service of the export: its subject, its class or group (one of the two), its teacher and its
+// weekly hours, numbers of the current school base.
+struct TServiceStsWeb {
+  Cardinal NumeroMatiere = 0;
+  Cardinal NumeroClasse = 0;
+  Cardinal NumeroGroupe = 0;
+  Cardinal NumeroProfesseur = 0;
+  Double Heures = 0;
+};
+
+enum class TypeResultatServiceStsWeb {
+  // Created: ANumero is the new service, current in the services' table.
+  Cree,
+  // Refused, and a subject service with the same subject, class, group and teacher exists:
+  // ANumero is that service, whose weekly places were increased by the converted hours (the
+  // caller warns, naming it).
+  Cumule,
+  // Refused without such a service, or hours the grid cannot hold (ANumero 0).
+  Refuse
+};
+
+// What an individual of the export is: a teacher ("LOCAL", or "EPP" with no function or the
+// function "ENS" or "FIJ"; the resource kind in any case, the function as written), a CPE (function
+// "EDU" and a grade holding "CPE" in any case), a member of the management (function "DIR"), or
+// another member of staff.
+enum class TypeGenreIndividuStsWeb { Enseignant, CPE, Direction, Autre };
+TypeGenreIndividuStsWeb GenreIndividuStsWeb(const String& ATypeRessource, const String& AFonction, const String& AGrade);
+
+// The built-in origin of an export's civility from its long label ("MONSIEUR", "MADEMOISELLE",
+// "MADAME", exact); OCC_Utilisateur for any other.
+TypeOrigineCreationCivilite OrigineCiviliteStsWeb(const String& ALibelleLong);
+// The origin of an individual's civility code ("1" Mr, "2" Mrs, "3" Mr and Mrs); OCC_Utilisateur
+// for any other.
+TypeOrigineCreationCivilite OrigineCiviliteIndividuStsWeb(const String& ACode);
+
+// The current base's civility for an export's civility: the one of the long label's built-in
+// origin; else the one named the short label trimmed; else the one named the short label as
+// written; 0 when none (also for a short label that is blank).
+Cardinal CiviliteStsWeb(const String& ALibelleCourt, const String& ALibelleLong);
+// The current base's civility of that built-in origin; 0 when none or for OCC_Utilisateur.
+Cardinal CiviliteDOrigineStsWeb(TypeOrigineCreationCivilite AOrigine);
+
+// The service through IServiceService.Creer (no co-teachers) on the current school base.
+TypeResultatServiceStsWeb TransfererServiceStsWeb(const TServiceStsWeb& AService, Cardinal& ANumero);
+
+class TTablesKrT;
+
+// What a structure's transfer gave: the school article the staging article is linked to (0:
+// not linked), or the transfer error.
+struct TResultatStsWeb {
+  Boolean Erreur = false;
+  Cardinal Numero = 0;
+};
+
+// The divisions and groups of the export on the current school base, in build mode (created
+// through one guarded call each) or in update mode (matched with the base's; the unmatched ones
+// go to the run's timetable-product tables, idents 1, 2 ... per table, for the correspondence
+// screen).
+class TStructuresStsWebEcole {
+ public:
+  explicit TStructuresStsWebEcole(Boolean AModeMiseAJour);
+  ~TStructuresStsWebEcole();
+
+  // Before a table's transfer: its ident counter back to 0. That of the groups also empties the
+  // GEP name of every group of the base (a failure ignored).
+  void AvantDivisions() { FCompteurClasses = 0; }
+  void AvantGroupes();
+
+  // A division of that code. Build mode: the class created (refused: the error), then, when
+  // AProfPrincipal is not 0, its principal teacher (a failure ignored). Update mode: the class of
+  // that name, else a timetable-product class.
+  TResultatStsWeb TransfererDivision(const String& ACode, Cardinal AProfPrincipal);
+  // A group of that code (empty: the base's empty group first). Build mode: the group created and
+  // linked; refused, the base's group of that code keeps the article unlinked. Update mode: the
+  // base's group, else a timetable-product group. A found or created group takes the code as its
+  // GEP name (a failure ignored).
+  TResultatStsWeb TransfererGroupe(const String& ACode);
+
+  // The run's timetable-product tables (update mode only; nil otherwise).
+  TTablesKrT* TablesKrT() const { return FTables.get(); }
+
+ private:
+  Boolean FModeMiseAJour;
+  std::unique_ptr<TTablesKrT> FTables;
+  Cardinal FCompteurClasses = 0;
+  Cardinal FCompteurGroupes = 0;
+};
+
+}  // namespace qv
