@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "core/base/Types.h"
-#include "school/tables/lists/TableDor_Civilite.schema.h"
+#include "school/tables/lists/TableDor_Civilite.h"
 
 namespace qv {
 
