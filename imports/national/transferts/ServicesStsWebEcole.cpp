@@ -7,8 +7,10 @@
 #include "core/base/Unicode.h"
 #include "imports/timetable/tables/VltStructuresKrT.h"
 #include "school/services/core/AppelsServicesGardes.h"
+#include "school/services/core/ServiceProfesseur.interface.h"
 #include "school/services/teaching/ServiceClasse.interface.h"
 #include "school/services/teaching/ServiceGroupe.interface.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/teaching/TableDor_Classe.h"
 #include "school/tables/teaching/TableDor_Groupe.h"
 #include "school/tables/lists/TableDor_Civilite.h"
@@ -197,6 +199,35 @@ TResultatStsWeb TStructuresStsWebEcole::TransfererGroupe(const String& ACode) {
     return {false, 0};
   }
   return {true, 0};
+}
+
+TResultatStsWeb TStructuresStsWebEcole::TransfererProfesseur(const String& ANom, const String& APrenom,
+                                                             Cardinal ACivilite, Cardinal AIdentCiviliteKrT) {
+  TBaseXiDor* Base = BaseXiDorAppelsGardes();
+  if (!Base) return {true, 0};
+  TXiProfesseur& Professeurs = *Base->Table<TXiProfesseur>();
+  if (FModeMiseAJour) {
+    if (const Cardinal N = Professeurs.ChercherParNomPrenom(ANom, APrenom)) return {false, N};
+    if (!FTables || !FTables->XiProfesseurKrT) return {true, 0};
+    TypeProfesseurKrT P;
+    InitialiserProfesseurKrT(P);
+    P.Ident = ++FCompteurProfesseurs;
+    P.NomKrT = ANom;
+    P.PrenomKrT = APrenom;
+    P.IdentCiviliteKrT = AIdentCiviliteKrT;
+    P.NombreDOccurences = 1;
+    return {FTables->XiProfesseurKrT->Creer(P) == 0, 0};
+  }
+  if (!AppelGardeCreation<TXiProfesseur>(&GetServiceProfesseur,
+                                         [&](IServiceProfesseur& S, Cardinal& N) { S.Creer(ANom, APrenom, N); }))
+    return {false, 0};
+  TGestionCourant_* G = Professeurs.GetGestionCourant();
+  const Cardinal N = G ? G->NumeroArticleCourant() : 0;
+  if (!N) return {false, 0};
+  TypeProfesseur P = Professeurs.Lire(N);
+  P.NumeroCivilite = ACivilite;
+  AppelGarde(&GetServiceProfesseur, [&](IServiceProfesseur& S) { S.ModifierSurModele(N, P, false); });
+  return {false, N};
 }
 
 }  // namespace qv

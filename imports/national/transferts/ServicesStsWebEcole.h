@@ -99,6 +99,16 @@ class TStructuresStsWebEcole {
   // GEP name (a failure ignored).
   TResultatStsWeb TransfererGroupe(const String& ACode);
 
+  // Before the individuals' transfer: their ident counter back to 0.
+  void AvantIndividus() { FCompteurProfesseurs = 0; }
+  // A teacher of the export (name of use, first name), ACivilite the base's civility (0: none).
+  // Build mode: created, its civility set on the new record (a refused creation is no error and
+  // leaves the article unlinked). Update mode: the teacher of that name and first name, else a
+  // timetable-product teacher whose civility ident is AIdentCiviliteKrT (the staging civility's
+  // number).
+  TResultatStsWeb TransfererProfesseur(const String& ANom, const String& APrenom, Cardinal ACivilite,
+                                       Cardinal AIdentCiviliteKrT);
+
   // The run's timetable-product tables (update mode only; nil otherwise).
   TTablesKrT* TablesKrT() const { return FTables.get(); }
 
@@ -107,6 +117,7 @@ class TStructuresStsWebEcole {
   std::unique_ptr<TTablesKrT> FTables;
   Cardinal FCompteurClasses = 0;
   Cardinal FCompteurGroupes = 0;
+  Cardinal FCompteurProfesseurs = 0;
 };
 
 }  // namespace qv

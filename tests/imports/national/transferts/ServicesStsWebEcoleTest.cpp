@@ -17,6 +17,7 @@
 #include "school/tables/assessment/TableDor_MaquetteReleve.h"
 #include "school/tables/lists/TableDor_Civilite.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
+#include "school/tables/people/TableDor_AutorisationProfesseur.h"
 #include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/teaching/TableDor_Classe.h"
 #include "school/tables/teaching/TableDor_Groupe.h"
@@ -280,6 +281,46 @@ TEST_F(ServicesStsWeb, StructuresEnMiseAJour) {
   EXPECT_EQ(FBase->Table<TXiGroupe>()->Lire(Sconet).NomGroupeGEP, u"");
   EXPECT_EQ(FBase->Table<TXiClasse>()->NombreArticles(), Classes);
   EXPECT_EQ(FBase->Table<TXiGroupe>()->NombreArticles(), Groupes);
+}
+
+TEST_F(ServicesStsWeb, Professeurs) {
+  // What a teacher the teachers' service creates refers to.
+  PreparerProfesseurs(*FBase);
+  TypeAutorisationProfesseur Profil;
+  FBase->Table<TXiAutorisationProfesseur>()->InitialiserContenu(Profil);
+  Profil.OrigineCreation = OCAPr_Pre_Profil1;
+  Profil.Ident = ++FIdent;
+  FBase->Table<TXiAutorisationProfesseur>()->CreerArticleSansControle(Profil);
+  const Cardinal Mme = ArticleEssai<TXiCivilite>(*FBase, FIdent, [&](TypeCivilite& C) {
+    C.Nom = u"Mme";
+    C.OrigineCreation = OCC_Pre_Madame;
+  });
+  {
+    TStructuresStsWebEcole S(false);
+    S.AvantIndividus();
+    const TResultatStsWeb P = S.TransfererProfesseur(u"MARTIN", u"Anne", Mme, 5);
+    ASSERT_FALSE(P.Erreur);
+    ASSERT_NE(P.Numero, 0u);
+    EXPECT_EQ(FBase->Table<TXiProfesseur>()->Lire(P.Numero).Nom, u"MARTIN");
+    EXPECT_EQ(FBase->Table<TXiProfesseur>()->Lire(P.Numero).NumeroCivilite, Mme);
+  }
+  const Integer Avant = FBase->Table<TXiProfesseur>()->NombreArticles();
+  TStructuresStsWebEcole S(true);
+  S.AvantIndividus();
+  EXPECT_EQ(S.TransfererProfesseur(u"MARTIN", u"Anne", 0, 0).Numero,
+            FBase->Table<TXiProfesseur>()->ChercherParNomPrenom(u"MARTIN", u"Anne"));
+  const TResultatStsWeb N = S.TransfererProfesseur(u"DURAND", u"Paul", 0, 3);
+  EXPECT_FALSE(N.Erreur);
+  EXPECT_EQ(N.Numero, 0u);
+  TXiProfesseurKrT& K = *S.TablesKrT()->XiProfesseurKrT;
+  ASSERT_EQ(K.NombreArticles(), 1);
+  const TypeProfesseurKrT P = K.Lire(K.ListeNumeros()[0]);
+  EXPECT_EQ(P.Ident, 1u);
+  EXPECT_EQ(P.NomKrT, u"DURAND");
+  EXPECT_EQ(P.PrenomKrT, u"Paul");
+  EXPECT_EQ(P.IdentCiviliteKrT, 3u);
+  EXPECT_EQ(P.NombreDOccurences, 1u);
+  EXPECT_EQ(FBase->Table<TXiProfesseur>()->NombreArticles(), Avant);
 }
 
 }  // namespace
