@@ -9,9 +9,11 @@
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/core/ServiceProfesseur.interface.h"
 #include "school/services/teaching/ServiceClasse.interface.h"
+#include "school/services/teaching/ServiceMatiere.interface.h"
 #include "school/services/teaching/ServiceGroupe.interface.h"
 #include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
 #include "school/tables/teaching/TableDor_Groupe.h"
 #include "school/tables/lists/TableDor_Civilite.h"
 #include "school/services/core/ServiceService.interface.h"
@@ -228,6 +230,30 @@ TResultatStsWeb TStructuresStsWebEcole::TransfererProfesseur(const String& ANom,
   P.NumeroCivilite = ACivilite;
   AppelGarde(&GetServiceProfesseur, [&](IServiceProfesseur& S) { S.ModifierSurModele(N, P, false); });
   return {false, N};
+}
+
+TResultatStsWeb TStructuresStsWebEcole::TransfererMatiere(const String& ACodeGestion, const String& ALibelleCourt) {
+  constexpr Integer KCouleurMatiere = 0xFFFF;
+  TBaseXiDor* Base = BaseXiDorAppelsGardes();
+  if (!Base) return {true, 0};
+  TXiMatiere& Matieres = *Base->Table<TXiMatiere>();
+  if (!FModeMiseAJour) {
+    if (AppelGardeCreation<TXiMatiere>(&GetServiceMatiere, [&](IServiceMatiere& S, Cardinal& N) {
+          S.Creer(ALibelleCourt, ACodeGestion, 0, KCouleurMatiere, false, true, N);
+        })) {
+      TGestionCourant_* G = Matieres.GetGestionCourant();
+      if (const Cardinal N = G ? G->NumeroArticleCourant() : 0) return {false, N};
+    }
+  }
+  if (const Cardinal N = Matieres.ChercherParLibelleCode(ALibelleCourt, ACodeGestion)) return {false, N};
+  if (!FModeMiseAJour || !FTables || !FTables->XiMatiereKrT) return {true, 0};
+  TypeMatiereKrT M;
+  FTables->XiMatiereKrT->InitialiserContenu(M);
+  M.Ident = ++FCompteurMatieres;
+  M.CodeKrT = ACodeGestion;
+  M.LibelleKrT = ALibelleCourt;
+  M.CouleurKrT = KCouleurMatiere;
+  return {FTables->XiMatiereKrT->Creer(M) == 0, 0};
 }
 
 }  // namespace qv

@@ -99,6 +99,13 @@ class TStructuresStsWebEcole {
   // GEP name (a failure ignored).
   TResultatStsWeb TransfererGroupe(const String& ACode);
 
+  // Before the subjects' transfer: their ident counter back to 0.
+  void AvantMatieres() { FCompteurMatieres = 0; }
+  // A subject of that management code and short label. Build mode: created (colour 0xFFFF, no
+  // sub-subjects, constraints initialised); refused, the base's subject of that label and code.
+  // Update mode: the base's subject of that label and code, else a timetable-product subject.
+  TResultatStsWeb TransfererMatiere(const String& ACodeGestion, const String& ALibelleCourt);
+
   // Before the individuals' transfer: their ident counter back to 0.
   void AvantIndividus() { FCompteurProfesseurs = 0; }
   // A teacher of the export (name of use, first name), ACivilite the base's civility (0: none).
@@ -118,6 +125,7 @@ class TStructuresStsWebEcole {
   Cardinal FCompteurClasses = 0;
   Cardinal FCompteurGroupes = 0;
   Cardinal FCompteurProfesseurs = 0;
+  Cardinal FCompteurMatieres = 0;
 };
 
 }  // namespace qv

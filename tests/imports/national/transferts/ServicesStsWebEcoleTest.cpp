@@ -323,6 +323,39 @@ TEST_F(ServicesStsWeb, Professeurs) {
   EXPECT_EQ(FBase->Table<TXiProfesseur>()->NombreArticles(), Avant);
 }
 
+TEST_F(ServicesStsWeb, Matieres) {
+  {
+    TStructuresStsWebEcole S(false);
+    S.AvantMatieres();
+    const TResultatStsWeb F = S.TransfererMatiere(u"FRANC", u"FRANCAIS");
+    ASSERT_FALSE(F.Erreur);
+    ASSERT_NE(F.Numero, 0u);
+    EXPECT_NE(F.Numero, FMaths);
+    EXPECT_EQ(FBase->Table<TXiMatiere>()->Lire(F.Numero).Code, u"FRANC");
+    EXPECT_EQ(FBase->Table<TXiMatiere>()->Lire(F.Numero).Libelle, u"FRANCAIS");
+    // Already there: the creation is refused and the base's subject is linked.
+    const TResultatStsWeb M = S.TransfererMatiere(u"MATH", u"MATHS");
+    EXPECT_FALSE(M.Erreur);
+    EXPECT_EQ(M.Numero, FMaths);
+  }
+  const Integer Avant = FBase->Table<TXiMatiere>()->NombreArticles();
+  TStructuresStsWebEcole S(true);
+  S.AvantMatieres();
+  EXPECT_EQ(S.TransfererMatiere(u"MATH", u"MATHS").Numero, FMaths);
+  // Same code, another label: not that subject.
+  const TResultatStsWeb A = S.TransfererMatiere(u"MATH", u"MATHEMATIQUES");
+  EXPECT_FALSE(A.Erreur);
+  EXPECT_EQ(A.Numero, 0u);
+  TXiMatiereKrT& K = *S.TablesKrT()->XiMatiereKrT;
+  ASSERT_EQ(K.NombreArticles(), 1);
+  const TypeMatiereKrT R = K.Lire(K.ListeNumeros()[0]);
+  EXPECT_EQ(R.Ident, 1u);
+  EXPECT_EQ(R.CodeKrT, u"MATH");
+  EXPECT_EQ(R.LibelleKrT, u"MATHEMATIQUES");
+  EXPECT_EQ(R.CouleurKrT, 0xFFFFu);
+  EXPECT_EQ(FBase->Table<TXiMatiere>()->NombreArticles(), Avant);
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace qv
