@@ -8,9 +8,14 @@
 #include "imports/timetable/tables/VltStructuresKrT.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/core/ServiceProfesseur.interface.h"
+#include "school/services/communication/ServiceParametresAnnee.interface.h"
+#include "school/services/people/ServiceEtablissement.interface.h"
 #include "school/services/teaching/ServiceClasse.interface.h"
 #include "school/services/teaching/ServiceMatiere.interface.h"
 #include "school/services/teaching/ServiceGroupe.interface.h"
+#include "school/stored/core/ConvertisseursAvantDorvan.h"
+#include "school/tables/people/TableDor_Etablissement.h"
+#include "school/tables/people/TableDor_EtablissementBase.h"
 #include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/teaching/TableDor_Classe.h"
 #include "school/tables/teaching/TableDor_Matiere.h"
@@ -21,6 +26,42 @@
 #include "school/tables/teaching/TableDor_Service.h"
 
 namespace qv {
+
+Cardinal EtablissementPrincipalStsWeb() {
+  TBaseXiDor* Base = BaseXiDorAppelsGardes();
+  if (!Base) return 0;
+  TXiEtablissementBase& Bases = *Base->Table<TXiEtablissementBase>();
+  const Cardinal NumeroBase = Bases.GetNumeroEtablissementPrincipal();
+  if (!NumeroBase) return 0;
+  const Cardinal N = Bases.Lire(NumeroBase).NumeroEtablissement;
+  return N && Base->Table<TXiEtablissement>()->ArticleExiste(N) ? N : 0;
+}
+
+void TransfererEtablissementStsWeb(const TEtablissementStsWeb& AEtablissement) {
+  TBaseXiDor* Base = BaseXiDorAppelsGardes();
+  const Cardinal N = EtablissementPrincipalStsWeb();
+  if (!Base || !N) return;
+  using S = IServiceEtablissement;
+  AppelGarde(&GetServiceEtablissement,
+             [&](S& I) { I.ModifierNom(N, AEtablissement.DenomPrinc + u" " + AEtablissement.DenomCompl); });
+  AppelGarde(&GetServiceEtablissement, [&](S& I) { I.ModifierAdresse1(N, AEtablissement.Adresse); });
+  AppelGarde(&GetServiceEtablissement, [&](S& I) { I.ModifierCodePostal(N, AEtablissement.CodePostal); });
+  Cardinal Ville = 0, Departement = 0;
+  Creer<TConvertisseurVilleDepartement>()->ConvertirDepuisLibelles(Base, u"", AEtablissement.Commune, Ville, Departement);
+  if (Ville) AppelGarde(&GetServiceEtablissement, [&](S& I) { I.ModifierVille(N, Ville); });
+  AppelGarde(&GetServiceEtablissement, [&](S& I) { I.ModifierTelSecretariat(N, AEtablissement.Telephone); });
+  AppelGarde(&GetServiceEtablissement, [&](S& I) { I.ModifierNumeroRNE(N, AEtablissement.Code); });
+}
+
+void TransfererAcademieStsWeb(const String& ALibelle) {
+  if (const Cardinal N = EtablissementPrincipalStsWeb())
+    AppelGarde(&GetServiceEtablissement, [&](IServiceEtablissement& I) { I.ModifierAcademie(N, ALibelle); });
+}
+
+Boolean TransfererAnneeScolaireStsWeb(Integer AAnnee) {
+  const String Annee = IntToStr(AAnnee);
+  return AppelGarde(&GetServiceParametresAnnee, [&](IServiceParametresAnnee& I) { I.ModifierAnneeScolaire(Annee); });
+}
 
 TypeGenreIndividuStsWeb GenreIndividuStsWeb(const String& ATypeRessource, const String& AFonction, const String& AGrade) {
   const String Type = MajusculesAscii(ATypeRessource);

@@ -66,6 +66,23 @@ Cardinal CiviliteDOrigineStsWeb(TypeOrigineCreationCivilite AOrigine);
 // The service through IServiceService.Creer (no co-teachers) on the current school base.
 TypeResultatServiceStsWeb TransfererServiceStsWeb(const TServiceStsWeb& AService, Cardinal& ANumero);
 
+// The establishment of the export ("UAJ").
+struct TEtablissementStsWeb {
+  String DenomPrinc, DenomCompl, Adresse, CodePostal, Commune, Telephone, Code;
+};
+
+// The principal establishment of the current base (the establishment of its establishment base
+// of principal rank); 0 when there is none.
+Cardinal EtablissementPrincipalStsWeb();
+// The principal establishment takes the export's name (the two denominations joined by a
+// blank), address, postcode, town (when the base knows it), secretariat's telephone and UAJ,
+// each through one guarded call; nothing without a principal establishment.
+void TransfererEtablissementStsWeb(const TEtablissementStsWeb& AEtablissement);
+// The principal establishment's academy; nothing without one.
+void TransfererAcademieStsWeb(const String& ALibelle);
+// The school year of the base, AAnnee written in decimal; False when refused.
+Boolean TransfererAnneeScolaireStsWeb(Integer AAnnee);
+
 class TTablesKrT;
 
 // What a structure's transfer gave: the school article the staging article is linked to (0:

@@ -12,12 +12,17 @@
 
 #include "imports/national/transferts/ServicesStsWebEcole.h"
 #include "imports/timetable/tables/VltStructuresKrT.h"
+#include "school/services/communication/ServiceParametresAnnee.h"
+#include "school/services/people/ServicesEtablissements.h"
 #include "school/services/teaching/ServiceClasse.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_MaquetteReleve.h"
 #include "school/tables/lists/TableDor_Civilite.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/people/TableDor_AutorisationProfesseur.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
+#include "school/tables/people/TableDor_Etablissement.h"
+#include "school/tables/people/TableDor_EtablissementBase.h"
 #include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/teaching/TableDor_Classe.h"
 #include "school/tables/teaching/TableDor_Groupe.h"
@@ -354,6 +359,43 @@ TEST_F(ServicesStsWeb, Matieres) {
   EXPECT_EQ(R.LibelleKrT, u"MATHEMATIQUES");
   EXPECT_EQ(R.CouleurKrT, 0xFFFFu);
   EXPECT_EQ(FBase->Table<TXiMatiere>()->NombreArticles(), Avant);
+}
+
+// Without a principal establishment only the school year changes; with one, it takes the
+// export's name, UAJ and academy.
+TEST_F(ServicesStsWeb, EtablissementAcademieEtAnnee) {
+  if (!GetServiceEtablissement(Liste())) Creer<TServiceEtablissement>(Liste(), FNetBase, FBase);
+  if (!GetServiceParametresAnnee(Liste())) Creer<TServiceParametresAnnee>(Liste(), FBase);
+  TXiEtablissementBase& Bases = *FBase->Table<TXiEtablissementBase>();
+  TXiEtablissement& Etablissements = *FBase->Table<TXiEtablissement>();
+  const Cardinal Ancien = ArticleEssai<TXiEtablissement>(*FBase, FIdent, [](TypeEtablissement& E) { E.Nom = u"ancien"; });
+  const TEtablissementStsWeb Uaj{u"COLLEGE", u"VOLTAIRE", u"1 RUE", u"75001", u"PARIS", u"0102030405", u"0750001A"};
+
+  ASSERT_EQ(EtablissementPrincipalStsWeb(), 0u);
+  TransfererEtablissementStsWeb(Uaj);
+  TransfererAcademieStsWeb(u"PARIS");
+  EXPECT_TRUE(TransfererAnneeScolaireStsWeb(2026));
+  EXPECT_EQ(Etablissements.Lire(Ancien).Nom, u"ancien");
+  EXPECT_EQ(Etablissements.Lire(Ancien).NumeroRNE, u"");
+  EXPECT_EQ(Etablissements.Lire(Ancien).Academie, u"");
+  EXPECT_EQ(FBase->Parametres<TParametresAnnee>()->GetAnneeScolaire(), u"2026");
+
+  if (const Cardinal B = Bases.GetNumeroEtablissementPrincipal()) {
+    TypeEtablissementBase R = Bases.Lire(B);
+    R.NumeroEtablissement = Ancien;
+    ASSERT_TRUE(Bases.ModifierArticleSansControle(B, R));
+  } else {
+    ArticleEssai<TXiEtablissementBase>(*FBase, FIdent, [&](TypeEtablissementBase& R) {
+      R.Rang = Et_Principal;
+      R.NumeroEtablissement = Ancien;
+    });
+  }
+  ASSERT_EQ(EtablissementPrincipalStsWeb(), Ancien);
+  TransfererEtablissementStsWeb(Uaj);
+  TransfererAcademieStsWeb(u"PARIS");
+  EXPECT_EQ(Etablissements.Lire(Ancien).Nom, u"COLLEGE VOLTAIRE");
+  EXPECT_EQ(Etablissements.Lire(Ancien).NumeroRNE, u"0750001A");
+  EXPECT_EQ(Etablissements.Lire(Ancien).Academie, u"PARIS");
 }
 
 }  // namespace
