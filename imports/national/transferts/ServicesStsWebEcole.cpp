@@ -11,6 +11,7 @@
 #include "school/services/communication/ServiceParametresAnnee.interface.h"
 #include "school/services/people/ServiceEtablissement.interface.h"
 #include "school/services/teaching/ServiceClasse.interface.h"
+#include "school/services/teaching/ServiceMEF.interface.h"
 #include "school/services/teaching/ServiceMatiere.interface.h"
 #include "school/services/teaching/ServiceGroupe.interface.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
@@ -18,6 +19,7 @@
 #include "school/tables/people/TableDor_EtablissementBase.h"
 #include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_MEF.h"
 #include "school/tables/teaching/TableDor_Matiere.h"
 #include "school/tables/teaching/TableDor_Groupe.h"
 #include "school/tables/lists/TableDor_Civilite.h"
@@ -61,6 +63,25 @@ void TransfererAcademieStsWeb(const String& ALibelle) {
 Boolean TransfererAnneeScolaireStsWeb(Integer AAnnee) {
   const String Annee = IntToStr(AAnnee);
   return AppelGarde(&GetServiceParametresAnnee, [&](IServiceParametresAnnee& I) { I.ModifierAnneeScolaire(Annee); });
+}
+
+Cardinal TransfererMEFStsWeb(const String& AFormation, const String& ASpecialite, const String& ALibelleEdition,
+                             const String& ACode) {
+  TBaseXiDor* Base = BaseXiDorAppelsGardes();
+  if (!Base) return 0;
+  const TXiMEF& MEFs = *Base->Table<TXiMEF>();
+  Cardinal N = MEFs.ChercherParCodes(AFormation, ASpecialite);
+  if (!N) {
+    AppelGarde(&GetServiceMEF, [&](IServiceMEF& S) {
+      Cardinal Cree = 0;
+      S.Creer(AFormation, ASpecialite, u"", ALibelleEdition, false, Cree);
+    });
+    N = MEFs.ChercherParCodes(AFormation, ASpecialite);
+  }
+  if (!N) return 0;
+  AppelGarde(&GetServiceMEF, [&](IServiceMEF& S) { S.ModifierLibelleLong(N, ALibelleEdition); });
+  AppelGarde(&GetServiceMEF, [&](IServiceMEF& S) { S.ModifierMatricule(N, ACode); });
+  return N;
 }
 
 TypeGenreIndividuStsWeb GenreIndividuStsWeb(const String& ATypeRessource, const String& AFonction, const String& AGrade) {

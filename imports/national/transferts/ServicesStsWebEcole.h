@@ -83,6 +83,12 @@ void TransfererAcademieStsWeb(const String& ALibelle);
 // The school year of the base, AAnnee written in decimal; False when refused.
 Boolean TransfererAnneeScolaireStsWeb(Integer AAnnee);
 
+// The MEF of those training and speciality codes, created when the base has none (empty label,
+// not by hand), then given the edition label as its long label and the export's code as its
+// matricule; 0 (the transfer error) when none can be had.
+Cardinal TransfererMEFStsWeb(const String& AFormation, const String& ASpecialite, const String& ALibelleEdition,
+                             const String& ACode);
+
 class TTablesKrT;
 
 // What a structure's transfer gave: the school article the staging article is linked to (0:

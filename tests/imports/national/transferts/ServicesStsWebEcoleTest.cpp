@@ -15,6 +15,7 @@
 #include "school/services/communication/ServiceParametresAnnee.h"
 #include "school/services/people/ServicesEtablissements.h"
 #include "school/services/teaching/ServiceClasse.h"
+#include "school/services/teaching/ServicesNiveauxMEF.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_MaquetteReleve.h"
 #include "school/tables/lists/TableDor_Civilite.h"
@@ -26,6 +27,7 @@
 #include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/teaching/TableDor_Classe.h"
 #include "school/tables/teaching/TableDor_Groupe.h"
+#include "school/tables/teaching/TableDor_MEF.h"
 #include "school/tables/teaching/TableDor_Matiere.h"
 #include "school/tables/teaching/TableDor_Service.h"
 #include "tests/support/school/services/core/AideBaseCourante.h"
@@ -396,6 +398,29 @@ TEST_F(ServicesStsWeb, EtablissementAcademieEtAnnee) {
   EXPECT_EQ(Etablissements.Lire(Ancien).Nom, u"COLLEGE VOLTAIRE");
   EXPECT_EQ(Etablissements.Lire(Ancien).NumeroRNE, u"0750001A");
   EXPECT_EQ(Etablissements.Lire(Ancien).Academie, u"PARIS");
+}
+
+TEST_F(ServicesStsWeb, MEFTrouveOuCree) {
+  if (!GetServiceMEF(Liste())) Creer<TServiceMEF>(Liste(), FNetBase, FBase);
+  TXiMEF& MEFs = *FBase->Table<TXiMEF>();
+  const Cardinal Existant = ArticleEssai<TXiMEF>(*FBase, FIdent, [](TypeMEF& M) {
+    M.Code = u"3EME";
+    M.Code2 = u"";
+    M.LibelleLong = u"ancien";
+  });
+  EXPECT_EQ(TransfererMEFStsWeb(u"3EME", u"", u"TROISIEME", u"10010012110"), Existant);
+  EXPECT_EQ(MEFs.Lire(Existant).LibelleLong, u"TROISIEME");
+  EXPECT_EQ(MEFs.Lire(Existant).Matricule, u"10010012110");
+
+  const Integer Avant = MEFs.NombreArticles();
+  const Cardinal Nouveau = TransfererMEFStsWeb(u"3EME", u"SEGPA", u"TROISIEME SEGPA", u"16710001110");
+  ASSERT_NE(Nouveau, 0u);
+  EXPECT_NE(Nouveau, Existant);
+  EXPECT_EQ(MEFs.NombreArticles(), Avant + 1);
+  EXPECT_EQ(MEFs.Lire(Nouveau).Code2, u"SEGPA");
+  EXPECT_EQ(MEFs.Lire(Nouveau).Libelle, u"");
+  EXPECT_EQ(MEFs.Lire(Nouveau).LibelleLong, u"TROISIEME SEGPA");
+  EXPECT_EQ(MEFs.Lire(Nouveau).Matricule, u"16710001110");
 }
 
 }  // namespace
