@@ -10,6 +10,7 @@
 #include "school/services/core/ServiceProfesseur.interface.h"
 #include "school/services/communication/ServiceParametresAnnee.interface.h"
 #include "school/services/people/ServiceEtablissement.interface.h"
+#include "school/services/lists/ServiceDiscipline.interface.h"
 #include "school/services/teaching/ServiceClasse.interface.h"
 #include "school/services/teaching/ServiceMEF.interface.h"
 #include "school/services/teaching/ServiceMatiere.interface.h"
@@ -18,6 +19,7 @@
 #include "school/tables/people/TableDor_Etablissement.h"
 #include "school/tables/people/TableDor_EtablissementBase.h"
 #include "school/tables/people/TableDor_Professeur.h"
+#include "school/tables/lists/TableDor_Discipline.h"
 #include "school/tables/teaching/TableDor_Classe.h"
 #include "school/tables/teaching/TableDor_MEF.h"
 #include "school/tables/teaching/TableDor_Matiere.h"
@@ -82,6 +84,29 @@ Cardinal TransfererMEFStsWeb(const String& AFormation, const String& ASpecialite
   AppelGarde(&GetServiceMEF, [&](IServiceMEF& S) { S.ModifierLibelleLong(N, ALibelleEdition); });
   AppelGarde(&GetServiceMEF, [&](IServiceMEF& S) { S.ModifierMatricule(N, ACode); });
   return N;
+}
+
+TResultatStsWeb TransfererDisciplineStsWeb(Boolean AModeMiseAJour, const String& ACode, const String& ALibelle,
+                                           Cardinal AProfesseur) {
+  TBaseXiDor* Base = BaseXiDorAppelsGardes();
+  if (!Base) return {true, 0};
+  TXiDiscipline& Disciplines = *Base->Table<TXiDiscipline>();
+  Cardinal N = Disciplines.ChercherParNom(ACode);
+  Boolean Erreur = false;
+  if (AModeMiseAJour) {
+    if (!N) return {true, 0};
+    Erreur = !AppelGarde(&GetServiceDiscipline, [&](IServiceDiscipline& S) { S.ModifierLibelle(N, ALibelle); });
+  } else if (!N) {
+    if (AppelGardeCreation<TXiDiscipline>(&GetServiceDiscipline,
+                                          [&](IServiceDiscipline& S, Cardinal& C) { S.Creer(ACode, ALibelle, C); })) {
+      TGestionCourant_* G = Disciplines.GetGestionCourant();
+      N = G ? G->NumeroArticleCourant() : 0;
+    }
+    if (!N) return {true, 0};
+  }
+  if (AProfesseur)
+    AppelGarde(&GetServiceProfesseur, [&](IServiceProfesseur& S) { S.ModifierDiscipline(AProfesseur, N); });
+  return {Erreur, N};
 }
 
 TypeGenreIndividuStsWeb GenreIndividuStsWeb(const String& ATypeRessource, const String& AFonction, const String& AGrade) {

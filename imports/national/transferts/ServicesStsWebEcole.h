@@ -98,6 +98,13 @@ struct TResultatStsWeb {
   Cardinal Numero = 0;
 };
 
+// A teacher's discipline of the export (its code and label), AProfesseur the teacher's school
+// number (0: none). Update mode: the base's discipline of that code, given the label (a refusal
+// is the transfer error, the step going on); build mode: that discipline, else created. The
+// teacher then takes the discipline (a failure ignored). No discipline: the transfer error.
+TResultatStsWeb TransfererDisciplineStsWeb(Boolean AModeMiseAJour, const String& ACode, const String& ALibelle,
+                                           Cardinal AProfesseur);
+
 // The divisions and groups of the export on the current school base, in build mode (created
 // through one guarded call each) or in update mode (matched with the base's; the unmatched ones
 // go to the run's timetable-product tables, idents 1, 2 ... per table, for the correspondence

@@ -14,11 +14,13 @@
 #include "imports/timetable/tables/VltStructuresKrT.h"
 #include "school/services/communication/ServiceParametresAnnee.h"
 #include "school/services/people/ServicesEtablissements.h"
+#include "school/services/people/ServicesListesReferenceEnseignants.h"
 #include "school/services/teaching/ServiceClasse.h"
 #include "school/services/teaching/ServicesNiveauxMEF.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_MaquetteReleve.h"
 #include "school/tables/lists/TableDor_Civilite.h"
+#include "school/tables/lists/TableDor_Discipline.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/people/TableDor_AutorisationProfesseur.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
@@ -421,6 +423,25 @@ TEST_F(ServicesStsWeb, MEFTrouveOuCree) {
   EXPECT_EQ(MEFs.Lire(Nouveau).Libelle, u"");
   EXPECT_EQ(MEFs.Lire(Nouveau).LibelleLong, u"TROISIEME SEGPA");
   EXPECT_EQ(MEFs.Lire(Nouveau).Matricule, u"16710001110");
+}
+
+TEST_F(ServicesStsWeb, Disciplines) {
+  if (!GetServiceDiscipline(Liste())) Creer<TServiceDiscipline>(Liste(), FBase);
+  TXiDiscipline& Disciplines = *FBase->Table<TXiDiscipline>();
+  // Update mode: only a discipline of the base is linked, and takes the export's label.
+  const TResultatStsWeb Absente = TransfererDisciplineStsWeb(true, u"L0422", u"MATHEMATIQUES", FProf);
+  EXPECT_TRUE(Absente.Erreur);
+  EXPECT_EQ(Disciplines.ChercherParNom(u"L0422"), 0u);
+  // Build mode: created, and the teacher takes it.
+  const TResultatStsWeb Creee = TransfererDisciplineStsWeb(false, u"L0422", u"MATHS", FProf);
+  ASSERT_FALSE(Creee.Erreur);
+  ASSERT_NE(Creee.Numero, 0u);
+  EXPECT_EQ(Disciplines.Lire(Creee.Numero).Libelle, u"MATHS");
+  EXPECT_EQ(FBase->Table<TXiProfesseur>()->Lire(FProf).NumeroDiscipline, Creee.Numero);
+  const TResultatStsWeb Trouvee = TransfererDisciplineStsWeb(true, u"L0422", u"MATHEMATIQUES", 0);
+  EXPECT_FALSE(Trouvee.Erreur);
+  EXPECT_EQ(Trouvee.Numero, Creee.Numero);
+  EXPECT_EQ(Disciplines.Lire(Creee.Numero).Libelle, u"MATHEMATIQUES");
 }
 
 }  // namespace
