@@ -11,6 +11,7 @@
 #include "school/services/communication/ServiceParametresAnnee.interface.h"
 #include "school/services/people/ServiceEtablissement.interface.h"
 #include "school/services/lists/ServiceDiscipline.interface.h"
+#include "school/services/people/ServicePersonnel.interface.h"
 #include "school/services/teaching/ServiceClasse.interface.h"
 #include "school/services/teaching/ServiceMEF.interface.h"
 #include "school/services/teaching/ServiceMatiere.interface.h"
@@ -20,6 +21,8 @@
 #include "school/tables/people/TableDor_EtablissementBase.h"
 #include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/lists/TableDor_Discipline.h"
+#include "school/tables/lists/TableDor_FonctionPersonnel.h"
+#include "school/tables/people/TableDor_Personnel.h"
 #include "school/tables/teaching/TableDor_Classe.h"
 #include "school/tables/teaching/TableDor_MEF.h"
 #include "school/tables/teaching/TableDor_Matiere.h"
@@ -107,6 +110,18 @@ TResultatStsWeb TransfererDisciplineStsWeb(Boolean AModeMiseAJour, const String&
   if (AProfesseur)
     AppelGarde(&GetServiceProfesseur, [&](IServiceProfesseur& S) { S.ModifierDiscipline(AProfesseur, N); });
   return {Erreur, N};
+}
+
+Cardinal CreerPersonnelCPEStsWeb(const String& ANom, const String& APrenom, Cardinal ACivilite) {
+  TBaseXiDor* Base = BaseXiDorAppelsGardes();
+  if (!Base) return 0;
+  Cardinal N = 0;
+  if (!AppelGardeResultat(&GetServicePersonnel, [&](IServicePersonnel& S) { return S.Creer(ANom, APrenom, N); }) || !N)
+    return 0;
+  AppelGarde(&GetServicePersonnel, [&](IServicePersonnel& S) { S.ModifierCivilite(N, ACivilite); });
+  if (const Cardinal Fonction = Base->Table<TXiFonctionPersonnel>()->NumeroDeNom(u"CPE"))
+    AppelGarde(&GetServicePersonnel, [&](IServicePersonnel& S) { S.ModifierFonction(N, Fonction); });
+  return N;
 }
 
 TypeGenreIndividuStsWeb GenreIndividuStsWeb(const String& ATypeRessource, const String& AFonction, const String& AGrade) {

@@ -89,6 +89,11 @@ Boolean TransfererAnneeScolaireStsWeb(Integer AAnnee);
 Cardinal TransfererMEFStsWeb(const String& AFormation, const String& ASpecialite, const String& ALibelleEdition,
                              const String& ACode);
 
+// A CPE of the export created as a member of staff (build mode), given ACivilite (0: none) and,
+// when the base has a staff function named "CPE", that function; the staff member's number, 0
+// when the creation was refused. Such an article is not linked.
+Cardinal CreerPersonnelCPEStsWeb(const String& ANom, const String& APrenom, Cardinal ACivilite);
+
 class TTablesKrT;
 
 // What a structure's transfer gave: the school article the staging article is linked to (0:

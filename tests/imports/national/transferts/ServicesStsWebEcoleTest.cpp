@@ -15,11 +15,14 @@
 #include "school/services/communication/ServiceParametresAnnee.h"
 #include "school/services/people/ServicesEtablissements.h"
 #include "school/services/people/ServicesListesReferenceEnseignants.h"
+#include "school/services/people/ServicePersonnel.h"
 #include "school/services/teaching/ServiceClasse.h"
 #include "school/services/teaching/ServicesNiveauxMEF.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_MaquetteReleve.h"
 #include "school/tables/lists/TableDor_Civilite.h"
+#include "school/tables/lists/TableDor_FonctionPersonnel.h"
+#include "school/tables/people/TableDor_Personnel.h"
 #include "school/tables/lists/TableDor_Discipline.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/people/TableDor_AutorisationProfesseur.h"
@@ -442,6 +445,26 @@ TEST_F(ServicesStsWeb, Disciplines) {
   EXPECT_FALSE(Trouvee.Erreur);
   EXPECT_EQ(Trouvee.Numero, Creee.Numero);
   EXPECT_EQ(Disciplines.Lire(Creee.Numero).Libelle, u"MATHEMATIQUES");
+}
+
+TEST_F(ServicesStsWeb, PersonnelCPE) {
+  if (!GetServicePersonnel(Liste())) Creer<TServicePersonnel>(Liste(), FBase);
+  const Cardinal Mme = ArticleEssai<TXiCivilite>(*FBase, FIdent, [&](TypeCivilite& C) {
+    C.Nom = u"Mme";
+    C.OrigineCreation = OCC_Pre_Madame;
+  });
+  TXiPersonnel& Personnels = *FBase->Table<TXiPersonnel>();
+  // Without a "CPE" function: created with its civility only.
+  const Cardinal A = CreerPersonnelCPEStsWeb(u"ROBERT", u"Lise", Mme);
+  ASSERT_NE(A, 0u);
+  EXPECT_EQ(Personnels.Lire(A).Nom, u"ROBERT");
+  EXPECT_EQ(Personnels.Lire(A).NumeroCivilite, Mme);
+  const Cardinal SansFonction = Personnels.Lire(A).NumeroFonction;
+  const Cardinal Cpe = ArticleEssai<TXiFonctionPersonnel>(*FBase, FIdent, [](TypeFonctionPersonnel& F) { F.Nom = u"CPE"; });
+  const Cardinal B = CreerPersonnelCPEStsWeb(u"PETIT", u"Marc", 0);
+  ASSERT_NE(B, 0u);
+  EXPECT_EQ(Personnels.Lire(B).NumeroFonction, Cpe);
+  EXPECT_EQ(Personnels.Lire(A).NumeroFonction, SansFonction);
 }
 
 }  // namespace
