@@ -5,6 +5,8 @@
 
 #include "core/base/Chaines.h"
 #include "core/base/Unicode.h"
+#include "core/base/Format.h"
+#include "core/base/ResourceString.h"
 #include "imports/timetable/tables/VltStructuresKrT.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/core/ServiceProfesseur.interface.h"
@@ -33,6 +35,55 @@
 #include "school/tables/teaching/TableDor_Service.h"
 
 namespace qv {
+
+QV_RESOURCESTRING(SIndividuHorsListeStsWeb,
+                  u"L'individu réalisant le service n'est pas dans la liste des individus (DUREE=%f)")
+
+TBilanServiceStsWeb TransfererServiceArticleStsWeb(Cardinal AMatiere, Cardinal AStructure, Boolean AEstGroupe, Double AHeures,
+                                                   const std::vector<TEnseignantServiceStsWeb>& AEnseignants) {
+  TBilanServiceStsWeb B;
+  if (!AMatiere) {
+    B.Erreur = true;
+    B.Message = u"matière non transférée";
+    return B;
+  }
+  if (!AStructure) {
+    B.Erreur = true;
+    B.Message = AEstGroupe ? u"groupe non transféré" : u"classe non transférée";
+    return B;
+  }
+  for (const TEnseignantServiceStsWeb& E : AEnseignants) {
+    if (!E.AvecIndividu) {
+      B.Avertissements.push_back(Format(Texte(SIndividuHorsListeStsWeb), {E.HeuresAgent}));
+      continue;
+    }
+    if (!E.NumeroProfesseur) {
+      B.Erreur = true;
+      B.Message = u"enseignant non transféré";
+      return B;
+    }
+    TServiceStsWeb S;
+    S.NumeroMatiere = AMatiere;
+    (AEstGroupe ? S.NumeroGroupe : S.NumeroClasse) = AStructure;
+    S.NumeroProfesseur = E.NumeroProfesseur;
+    S.Heures = AHeures;
+    Cardinal N = 0;
+    switch (TransfererServiceStsWeb(S, N)) {
+      case TypeResultatServiceStsWeb::Cree:
+        B.Numero = N;
+        break;
+      case TypeResultatServiceStsWeb::Cumule:
+        B.Numero = N;
+        B.Avertissements.push_back(u"service existant complété");
+        break;
+      case TypeResultatServiceStsWeb::Refuse:
+        B.Erreur = true;
+        B.Message = u"service refusé";
+        return B;
+    }
+  }
+  return B;
+}
 
 Cardinal EtablissementPrincipalStsWeb() {
   TBaseXiDor* Base = BaseXiDorAppelsGardes();

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "core/base/Types.h"
 #include "school/tables/lists/TableDor_Civilite.h"
@@ -65,6 +66,34 @@ Cardinal CiviliteDOrigineStsWeb(TypeOrigineCreationCivilite AOrigine);
 
 // The service through IServiceService.Creer (no co-teachers) on the current school base.
 TypeResultatServiceStsWeb TransfererServiceStsWeb(const TServiceStsWeb& AService, Cardinal& ANumero);
+
+// One teacher of an export's service: whether the export names an individual, that individual's
+// school number (0: not transferred) and the teacher's hours.
+struct TEnseignantServiceStsWeb {
+  Boolean AvecIndividu = false;
+  Cardinal NumeroProfesseur = 0;
+  Double HeuresAgent = 0;
+};
+
+// What a service article of the export gave.
+struct TBilanServiceStsWeb {
+  // The transfer error, AMessage naming what was missing.
+  Boolean Erreur = false;
+  String Message;
+  // The service the article is linked to (the last one created or given hours); 0 when none.
+  Cardinal Numero = 0;
+  // The warnings to trace: teachers the export gives without an individual, and hours given to
+  // the service of a refused creation's own key.
+  std::vector<String> Avertissements;
+};
+
+// A service article: its subject and structure (a class, or a group when AEstGroupe), both school
+// numbers that must not be 0, its hours and its teachers in their index's order. Each teacher
+// with an individual gets one service (TransfererServiceStsWeb); a teacher without one is a
+// warning and the walk goes on; an individual not transferred, or a refusal no service of the
+// same key can take, is the transfer error and ends the walk.
+TBilanServiceStsWeb TransfererServiceArticleStsWeb(Cardinal AMatiere, Cardinal AStructure, Boolean AEstGroupe, Double AHeures,
+                                                   const std::vector<TEnseignantServiceStsWeb>& AEnseignants);
 
 // The establishment of the export ("UAJ").
 struct TEtablissementStsWeb {

@@ -467,6 +467,35 @@ TEST_F(ServicesStsWeb, PersonnelCPE) {
   EXPECT_EQ(Personnels.Lire(A).NumeroFonction, SansFonction);
 }
 
+TEST_F(ServicesStsWeb, ArticleDeService) {
+  using E = TEnseignantServiceStsWeb;
+  const Cardinal Autre = ArticleEssai<TXiProfesseur>(*FBase, FIdent, [](TypeProfesseur& P) { P.Nom = u"BLANC"; });
+  const Integer Avant = NombreServices();
+
+  // No subject, no structure: the error before anything is made.
+  EXPECT_TRUE(TransfererServiceArticleStsWeb(0, F3A, false, 2, {E{true, FProf, 2}}).Erreur);
+  EXPECT_TRUE(TransfererServiceArticleStsWeb(FMaths, 0, true, 2, {E{true, FProf, 2}}).Erreur);
+  // Teachers all without an individual: warnings only.
+  const TBilanServiceStsWeb Sans = TransfererServiceArticleStsWeb(FMaths, F3A, false, 2, {E{false, 0, 1.5}, E{false, 0, 0.5}});
+  EXPECT_FALSE(Sans.Erreur);
+  EXPECT_EQ(Sans.Numero, 0u);
+  ASSERT_EQ(Sans.Avertissements.size(), 2u);
+  EXPECT_TRUE(Sans.Avertissements[0].starts_with(u"L'individu réalisant le service n'est pas dans la liste des individus (DUREE=1"));
+  EXPECT_EQ(NombreServices(), Avant);
+
+  // Two teachers on the group: two services, the article linked to the last one.
+  const TBilanServiceStsWeb Deux = TransfererServiceArticleStsWeb(FMaths, FGroupe, true, 1, {E{true, FProf, 1}, E{true, Autre, 1}});
+  EXPECT_FALSE(Deux.Erreur);
+  EXPECT_EQ(NombreServices(), Avant + 2);
+  EXPECT_EQ(Lire(Deux.Numero).NumeroProfesseur, Autre);
+  EXPECT_EQ(Lire(Deux.Numero).NumeroGroupe, FGroupe);
+
+  // A teacher not transferred ends the walk: the one after gets nothing.
+  const TBilanServiceStsWeb Arret = TransfererServiceArticleStsWeb(FMaths, F3B, false, 1, {E{true, 0, 1}, E{true, FProf, 1}});
+  EXPECT_TRUE(Arret.Erreur);
+  EXPECT_EQ(NombreServices(), Avant + 2);
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace qv
