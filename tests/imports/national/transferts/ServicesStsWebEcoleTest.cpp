@@ -12,12 +12,10 @@
 
 #include "imports/national/transferts/ServicesStsWebEcole.h"
 #include "imports/timetable/tables/VltStructuresKrT.h"
-#include "school/services/communication/ServiceParametresAnnee.h"
 #include "school/services/people/ServicesEtablissements.h"
 #include "school/services/people/ServicesListesReferenceEnseignants.h"
 #include "school/services/people/ServicePersonnel.h"
 #include "school/services/teaching/ServiceClasse.h"
-#include "school/services/teaching/ServicesNiveauxMEF.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_MaquetteReleve.h"
 #include "school/tables/lists/TableDor_Civilite.h"
@@ -372,7 +370,6 @@ TEST_F(ServicesStsWeb, Matieres) {
 // export's name, UAJ and academy.
 TEST_F(ServicesStsWeb, EtablissementAcademieEtAnnee) {
   if (!GetServiceEtablissement(Liste())) Creer<TServiceEtablissement>(Liste(), FNetBase, FBase);
-  if (!GetServiceParametresAnnee(Liste())) Creer<TServiceParametresAnnee>(Liste(), FBase);
   TXiEtablissementBase& Bases = *FBase->Table<TXiEtablissementBase>();
   TXiEtablissement& Etablissements = *FBase->Table<TXiEtablissement>();
   const Cardinal Ancien = ArticleEssai<TXiEtablissement>(*FBase, FIdent, [](TypeEtablissement& E) { E.Nom = u"ancien"; });
@@ -406,7 +403,6 @@ TEST_F(ServicesStsWeb, EtablissementAcademieEtAnnee) {
 }
 
 TEST_F(ServicesStsWeb, MEFTrouveOuCree) {
-  if (!GetServiceMEF(Liste())) Creer<TServiceMEF>(Liste(), FNetBase, FBase);
   TXiMEF& MEFs = *FBase->Table<TXiMEF>();
   const Cardinal Existant = ArticleEssai<TXiMEF>(*FBase, FIdent, [](TypeMEF& M) {
     M.Code = u"3EME";
