@@ -409,4 +409,19 @@ TResultatStsWeb TStructuresStsWebEcole::TransfererMatiere(const String& ACodeGes
   return {FTables->XiMatiereKrT->Creer(M) == 0, 0};
 }
 
+TResultatStsWeb TStructuresStsWebEcole::TransfererCivilite(const String& ALibelleCourt, const String& ALibelleLong) {
+  TBaseXiDor* Base = BaseXiDorAppelsGardes();
+  if (!Base) return {true, 0};
+  const Cardinal N = CiviliteStsWeb(ALibelleCourt, ALibelleLong);
+  if (FModeMiseAJour && FTables && FTables->XiCiviliteKrT) {
+    TypeCiviliteKrT C;
+    FTables->XiCiviliteKrT->InitialiserContenu(C);
+    C.Ident = ++FCompteurCivilites;
+    C.Nom = ALibelleCourt;
+    C.IdentCiviliteVLT = N ? Base->Table<TXiCivilite>()->Lire(N).Ident : 0;
+    FTables->XiCiviliteKrT->Creer(C);
+  }
+  return {N == 0, N};
+}
+
 }  // namespace qv

@@ -163,6 +163,13 @@ class TStructuresStsWebEcole {
   // GEP name (a failure ignored).
   TResultatStsWeb TransfererGroupe(const String& ACode);
 
+  // Before the civilities' transfer: their ident counter back to 0.
+  void AvantCivilites() { FCompteurCivilites = 0; }
+  // A civility of the export: the base's (CiviliteStsWeb) is linked, none is the transfer error;
+  // in update mode a timetable-product civility is made in every case (the short label as
+  // written, the ident of the base's civility when there is one).
+  TResultatStsWeb TransfererCivilite(const String& ALibelleCourt, const String& ALibelleLong);
+
   // Before the subjects' transfer: their ident counter back to 0.
   void AvantMatieres() { FCompteurMatieres = 0; }
   // A subject of that management code and short label. Build mode: created (colour 0xFFFF, no
@@ -190,6 +197,7 @@ class TStructuresStsWebEcole {
   Cardinal FCompteurGroupes = 0;
   Cardinal FCompteurProfesseurs = 0;
   Cardinal FCompteurMatieres = 0;
+  Cardinal FCompteurCivilites = 0;
 };
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -490,6 +491,31 @@ TEST_F(ServicesStsWeb, ArticleDeService) {
   const TBilanServiceStsWeb Arret = TransfererServiceArticleStsWeb(FMaths, F3B, false, 1, {E{true, 0, 1}, E{true, FProf, 1}});
   EXPECT_TRUE(Arret.Erreur);
   EXPECT_EQ(NombreServices(), Avant + 2);
+}
+
+TEST_F(ServicesStsWeb, CivilitesEnMiseAJour) {
+  const Cardinal Mme = ArticleEssai<TXiCivilite>(*FBase, FIdent, [&](TypeCivilite& C) {
+    C.Nom = u"Mme";
+    C.OrigineCreation = OCC_Pre_Madame;
+  });
+  TStructuresStsWebEcole S(true);
+  S.AvantCivilites();
+  const TResultatStsWeb A = S.TransfererCivilite(u" MME ", u"MADAME");
+  EXPECT_FALSE(A.Erreur);
+  EXPECT_EQ(A.Numero, Mme);
+  const TResultatStsWeb B = S.TransfererCivilite(u"DR", u"DOCTEUR");
+  EXPECT_TRUE(B.Erreur);
+  TXiCiviliteKrT& K = *S.TablesKrT()->XiCiviliteKrT;
+  ASSERT_EQ(K.NombreArticles(), 2);
+  std::vector<std::tuple<Cardinal, String, Cardinal>> Lus;
+  for (Cardinal N : K.ListeNumeros()) Lus.emplace_back(K.Lire(N).Ident, K.Lire(N).Nom, K.Lire(N).IdentCiviliteVLT);
+  std::sort(Lus.begin(), Lus.end());
+  const Cardinal IdentMme = FBase->Table<TXiCivilite>()->Lire(Mme).Ident;
+  EXPECT_EQ(Lus, (std::vector<std::tuple<Cardinal, String, Cardinal>>{{1, u" MME ", IdentMme}, {2, u"DR", 0}}));
+
+  // Build mode: nothing kept for the correspondence.
+  TStructuresStsWebEcole C(false);
+  EXPECT_EQ(C.TransfererCivilite(u"Mme", u"").Numero, Mme);
 }
 
 }  // namespace
