@@ -7,6 +7,8 @@
 #include "core/base/Unicode.h"
 #include "core/base/Format.h"
 #include "core/base/ResourceString.h"
+#include "imports/timetable/ContexteImportKrT.h"
+#include "imports/timetable/VltCorrespondanceKrT.h"
 #include "imports/timetable/tables/VltStructuresKrT.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/core/ServiceProfesseur.interface.h"
@@ -285,15 +287,37 @@ void NomGroupeGEP(Cardinal AGroupe, const String& ACode) {
 
 }  // namespace
 
-TStructuresStsWebEcole::TStructuresStsWebEcole(Boolean AModeMiseAJour) : FModeMiseAJour(AModeMiseAJour) {
+TStructuresStsWebEcole::TStructuresStsWebEcole(Boolean AModeMiseAJour, IChoixCorrespondanceKrT* AChoix,
+                                               std::function<void(const String&)> ASortie)
+    : FModeMiseAJour(AModeMiseAJour), FChoix(AChoix), FSortie(std::move(ASortie)) {
   if (FModeMiseAJour) {
     FTables = std::make_unique<TTablesKrT>();
     CreerTablesKrT(*FTables);
+    FContexte = std::make_unique<TContexteImportKrT>(*FTables);
   }
 }
 
 TStructuresStsWebEcole::~TStructuresStsWebEcole() {
+  FContexte.reset();
   if (FTables) LibererTablesKrT(*FTables);
+}
+
+Boolean TStructuresStsWebEcole::CorrespondanceValidee(Integer AListe) {
+  if (!FTables || !FContexte) return true;
+  Integer Nombre = 0;
+  switch (AListe) {
+    case cListeKrTProfesseurs: Nombre = FTables->XiProfesseurKrT ? FTables->XiProfesseurKrT->NombreArticles() : 0; break;
+    case cListeKrTClasses: Nombre = FTables->XiClasseKrT ? FTables->XiClasseKrT->NombreArticles() : 0; break;
+    case cListeKrTGroupes: Nombre = FTables->XiGroupeKrT ? FTables->XiGroupeKrT->NombreArticles() : 0; break;
+    case cListeKrTMatieres: Nombre = FTables->XiMatiereKrT ? FTables->XiMatiereKrT->NombreArticles() : 0; break;
+    default: return true;
+  }
+  if (Nombre == 0) return true;
+  FContexte->Donnees =
+      TypeSetDonneeImportKRT{AListe == cListeKrTProfesseurs ? I_KRT_MAJProfesseur : I_KRT_MAJEleve};
+  if (FChoix) return AfficherCorrespondanceKrT(*FContexte, AListe, cOrigineKrTStsweb, *FChoix) != cCorrespondanceAnnulee;
+  TChoixCorrespondanceKrTAnnule Annule(FSortie ? FSortie : [](const String&) {});
+  return AfficherCorrespondanceKrT(*FContexte, AListe, cOrigineKrTStsweb, Annule) != cCorrespondanceAnnulee;
 }
 
 void TStructuresStsWebEcole::AvantGroupes() {

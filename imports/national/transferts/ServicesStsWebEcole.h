@@ -6,6 +6,7 @@
 // Like the SCONET side, this unit never includes the staging kernel.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -124,6 +125,8 @@ Cardinal TransfererMEFStsWeb(const String& AFormation, const String& ASpecialite
 Cardinal CreerPersonnelCPEStsWeb(const String& ANom, const String& APrenom, Cardinal ACivilite);
 
 class TTablesKrT;
+class TContexteImportKrT;
+class IChoixCorrespondanceKrT;
 
 // What a structure's transfer gave: the school article the staging article is linked to (0:
 // not linked), or the transfer error.
@@ -145,7 +148,10 @@ TResultatStsWeb TransfererDisciplineStsWeb(Boolean AModeMiseAJour, const String&
 // screen).
 class TStructuresStsWebEcole {
  public:
-  explicit TStructuresStsWebEcole(Boolean AModeMiseAJour);
+  // AChoix: how the correspondence screens choose (not owned); nil: each screen is cancelled,
+  // the unpaired resources written to ASortie.
+  explicit TStructuresStsWebEcole(Boolean AModeMiseAJour, IChoixCorrespondanceKrT* AChoix = nullptr,
+                                  std::function<void(const String&)> ASortie = {});
   ~TStructuresStsWebEcole();
 
   // Before a table's transfer: its ident counter back to 0. That of the groups also empties the
@@ -187,12 +193,20 @@ class TStructuresStsWebEcole {
   TResultatStsWeb TransfererProfesseur(const String& ANom, const String& APrenom, Cardinal ACivilite,
                                        Cardinal AIdentCiviliteKrT);
 
+  // After the teachers (list 0), divisions (1), groups (2) or subjects (3): when that list's
+  // timetable-product table holds a record, the correspondence screen of the STSWEB import for
+  // that list; False when it was cancelled (the run then stops and rolls back).
+  Boolean CorrespondanceValidee(Integer AListe);
+
   // The run's timetable-product tables (update mode only; nil otherwise).
   TTablesKrT* TablesKrT() const { return FTables.get(); }
 
  private:
   Boolean FModeMiseAJour;
+  IChoixCorrespondanceKrT* FChoix;
+  std::function<void(const String&)> FSortie;
   std::unique_ptr<TTablesKrT> FTables;
+  std::unique_ptr<TContexteImportKrT> FContexte;
   Cardinal FCompteurClasses = 0;
   Cardinal FCompteurGroupes = 0;
   Cardinal FCompteurProfesseurs = 0;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "imports/national/transferts/ServicesStsWebEcole.h"
+#include "imports/timetable/VltCorrespondanceKrT.h"
 #include "imports/timetable/tables/VltStructuresKrT.h"
 #include "school/services/people/ServicesEtablissements.h"
 #include "school/services/people/ServicesListesReferenceEnseignants.h"
@@ -516,6 +517,35 @@ TEST_F(ServicesStsWeb, CivilitesEnMiseAJour) {
   // Build mode: nothing kept for the correspondence.
   TStructuresStsWebEcole C(false);
   EXPECT_EQ(C.TransfererCivilite(u"Mme", u"").Numero, Mme);
+}
+
+class TChoixCompte : public IChoixCorrespondanceKrT {
+ public:
+  Integer Choisir(TCorrespondanceKrT&) override {
+    ++FAppels;
+    return cCorrespondanceAnnulee;
+  }
+  Integer FAppels = 0;
+};
+
+// A screen only for a list whose product table holds a record; without choices it is cancelled.
+TEST_F(ServicesStsWeb, EcransDeCorrespondance) {
+  {
+    TChoixCompte Choix;
+    TStructuresStsWebEcole S(true, &Choix);
+    EXPECT_TRUE(S.CorrespondanceValidee(cListeKrTClasses));
+    S.TransfererDivision(u"5A", 0);
+    EXPECT_TRUE(S.CorrespondanceValidee(cListeKrTGroupes));
+    EXPECT_EQ(Choix.FAppels, 0);
+    EXPECT_FALSE(S.CorrespondanceValidee(cListeKrTClasses));
+    EXPECT_EQ(Choix.FAppels, 1);
+  }
+  TStructuresStsWebEcole S(true);
+  S.TransfererGroupe(u"LAT");
+  EXPECT_FALSE(S.CorrespondanceValidee(cListeKrTGroupes));
+  // Build mode never shows a screen.
+  TStructuresStsWebEcole C(false);
+  EXPECT_TRUE(C.CorrespondanceValidee(cListeKrTClasses));
 }
 
 }  // namespace
