@@ -210,6 +210,7 @@ TEST_F(ServicesStsWeb, DoublonCumuleSurLeServiceDeSaCle) {
   EXPECT_EQ(Lire(A).VolumeHoraire, 14u);
   EXPECT_EQ(Lire(B).VolumeHoraire, 8u);
   EXPECT_EQ(NombreServices(), Avant);
+  EXPECT_EQ(FBase->Table<TXiService>()->GetGestionCourant()->NumeroArticleCourant(), B);
 }
 
 TEST_F(ServicesStsWeb, RefusSansServiceDeMemeCle) {
