@@ -1,0 +1,306 @@
+// The absence import from VLT_*.DBF files written here by hand: the summary text, a base with
+// another grid importing nothing, absences merged and left open then closed, boarding absences
+// widened over the old one with its follow-ups, the meal kinds, exemptions imported twice, and a
+// fault midway rolling the whole import back.
+#include "tests/support/school/services/core/AideBaseCourante.h"
+#include "tests/school/tables/timetable/AideCalendrier.h"
+
+#include <filesystem>
+#include <string>
+#include <variant>
+
+#include "core/base/DateHeure.h"
+#include "core/systeme/DBase.h"
+#include "imports/bases/viescolaire/VltImportAbsencesDBF.h"
+#include "school/services/life/ServiceAbsenceEleve.h"
+#include "school/services/life/ServiceAbsenceInternat.h"
+#include "school/services/life/ServiceAbsenceRepas.h"
+#include "school/services/life/ServiceDispense.h"
+#include "school/services/life/ServiceRetard.h"
+#include "school/services/life/ServiceSuiviAbsenceRetard.h"
+#include "school/services/life/ServicesMotifs.h"
+#include "school/tables/core/Requetes_Places.h"
+#include "school/tables/life/TableDor_AbsenceEleve.h"
+#include "school/tables/life/TableDor_AbsenceInternat.h"
+#include "school/tables/life/TableDor_AbsenceRepas.h"
+#include "school/tables/life/TableDor_Dispense.h"
+#include "school/tables/life/TableDor_MotifAbsenceEleve.h"
+#include "school/tables/life/TableDor_Retard.h"
+#include "school/tables/life/TableDor_SuiviAbsenceRetard.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Libelle.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+
+namespace qv {
+namespace {
+
+using Valeur = std::variant<String, Double>;  // a text, or a number (a date is its day number)
+struct Champ {
+  const char16_t* Nom;
+  char Genre;  // 'C', 'N' or 'D'
+  Byte Largeur;
+};
+
+class VltImportAbsencesDBF : public test::BaseCourante {
+ protected:
+  void SetUp() override {
+    BaseCourante::SetUp();
+    PreparerAnnee(*FBase);
+    FBase->Parametres<TParametresLibelle>()->CalculerLibellesHoraires(EncodeTime(8, 0, 0, 0));
+    Creer<TServiceAbsenceEleve>(Liste(), FBase);
+    Creer<TServiceAbsenceInternat>(Liste(), FBase);
+    Creer<TServiceAbsenceRepas>(Liste(), FBase);
+    Creer<TServiceRetard>(Liste(), FBase);
+    Creer<TServiceDispense>(Liste(), FBase);
+    Creer<TServiceSuiviAbsenceRetard>(Liste(), FBase);
+    Creer<TServiceMotifAbsenceEleve>(Liste(), FBase);
+    Creer<TServiceMotifRetard>(Liste(), FBase);
+    FAlice = Eleve(u"ALICE");
+    TypeEleve E = FBase->Table<TXiEleve>()->Lire(FAlice);
+    E.InfoNaissance.Date = EncodeDate(2012, 5, 6);
+    FBase->Table<TXiEleve>()->ModifierArticleSansControle(FAlice, E);
+    FPrenom = E.Prenom;
+    FJour = EncodeDate(2026, 9, 15);  // a Tuesday
+    FPremiere = Cardinal(FBase->Requetes<TRequetesPlaces>()->PremierePlaceDeDate(FJour));
+    Constantes(2);
+  }
+  String Dossier() { return Utf8VersString(FDossier.Chemin().string()); }
+  void Ecrire(const char16_t* ANom, const std::vector<Champ>& AChamps, const std::vector<std::vector<Valeur>>& ALignes) {
+    TRef<IExportTable> T = CreerExportDBase(ANom);
+    std::vector<TRef<IChampExportChaine>> C(AChamps.size());
+    std::vector<TRef<IChampExportNum>> N(AChamps.size());
+    std::vector<TRef<IChampExportDate>> D(AChamps.size());
+    for (size_t I = 0; I < AChamps.size(); ++I) {
+      const Champ& K = AChamps[I];
+      if (K.Genre == 'C') T->AjouterChampChaine(K.Nom, K.Largeur, u"", C[I]);
+      else if (K.Genre == 'N') T->AjouterChampNumerique(K.Nom, K.Largeur, 0, u"", N[I]);
+      else T->AjouterChampDate(K.Nom, K.Largeur, u"", D[I]);
+    }
+    T->EcrireEntete();
+    for (const auto& L : ALignes) {
+      T->NouvelEnregistrement();
+      for (size_t I = 0; I < AChamps.size() && I < L.size(); ++I) {
+        if (C[I]) C[I]->SetValeur(std::get<String>(L[I]), true);
+        else if (N[I]) N[I]->SetValeur(std::get<Double>(L[I]));
+        else D[I]->SetDate(std::get<Double>(L[I]));
+      }
+      T->EcrireEnregistrement();
+    }
+    TRef<IFluxImportExport> Flux;
+    T->Terminer(Flux);
+    EnregistrerFlux(Flux.get(), Dossier());
+  }
+  // The constants of this base's grid (Monday to Friday, 10 hours from 8:00), with its places
+  // per hour given.
+  void Constantes(Double APlacesParHeure) {
+    std::vector<Champ> Champs{{u"PREMDATE", 'D', 8}, {u"HEUREPJ", 'N', 2}, {u"PLACEPH", 'N', 2},
+                              {u"PREMHEURE", 'C', 5}, {u"PLMIJOUR", 'N', 2}};
+    std::vector<Valeur> L{EncodeDate(2026, 9, 1), 10.0, APlacesParHeure, String(u"08h00"),
+                          Double(FBase->Parametres<TParametresGrille>()->GetPlaceDemiJourneeAbsence())};
+    static const char16_t* Noms[21] = {u"JOUROUV0", u"JOUROUV1", u"JOUROUV2", u"JOUROUV3", u"JOUROUV4", u"JOUROUV5",
+                                       u"JOUROUV6", u"DEMIJ0M",  u"DEMIJ1M",  u"DEMIJ2M",  u"DEMIJ3M",  u"DEMIJ4M",
+                                       u"DEMIJ5M",  u"DEMIJ6M",  u"DEMIJ0AM", u"DEMIJ1AM", u"DEMIJ2AM", u"DEMIJ3AM",
+                                       u"DEMIJ4AM", u"DEMIJ5AM", u"DEMIJ6AM"};
+    for (int I = 0; I < 21; ++I) {
+      Champs.push_back({Noms[I], 'N', 2});
+      L.push_back(Double(I % 7 < 5 ? 1 : 0));
+    }
+    Ecrire(u"VLT_CONSTANTE.DBF", Champs, {L});
+  }
+  std::vector<Valeur> Alice() { return {String(u"ALICE"), FPrenom, EncodeDate(2012, 5, 6)}; }
+  // Absences of Alice: start and end places of the day counted from 1 (end 0: open), motive.
+  void Absences(const std::vector<std::tuple<Double, Double, String>>& AAbsences) {
+    std::vector<std::vector<Valeur>> L;
+    for (const auto& [Debut, Fin, Motif] : AAbsences) {
+      std::vector<Valeur> V{Debut == 0 ? 0.0 : FPremiere + Debut - 1, Fin == 0 ? 0.0 : FPremiere + Fin - 1};
+      for (const Valeur& X : Alice()) V.push_back(X);
+      V.push_back(Motif);
+      L.push_back(V);
+    }
+    Ecrire(u"VLT_ABSENCE.DBF",
+           {{u"PLACEDEB", 'N', 8}, {u"PLACEFIN", 'N', 8}, {u"NOMEL", 'C', 25}, {u"PRENOMEL", 'C', 25},
+            {u"DATENAIS", 'D', 8}, {u"LIBMOTIF", 'C', 28}},
+           L);
+  }
+  void Motifs(const std::vector<String>& ALibelles) {
+    std::vector<std::vector<Valeur>> L;
+    for (const String& M : ALibelles) L.push_back({M, String(u"MA")});
+    Ecrire(u"VLT_MOTIFABS.DBF", {{u"LIBELLE", 'C', 28}, {u"CODE", 'C', 2}}, L);
+  }
+  std::vector<std::pair<Cardinal, Cardinal>> AbsencesAlice() {
+    std::vector<std::pair<Cardinal, Cardinal>> R;
+    TXiAbsenceEleve& T = *FBase->Table<TXiAbsenceEleve>();
+    for (Cardinal N : T.GetListeAbsencesDEleve(FAlice))
+      R.emplace_back(T.Lire(N).PlaceDebut - FPremiere + 1,
+                     T.Lire(N).PlaceFin == TXiAbsenceEleve::cPlaceFinOuverte ? 0 : T.Lire(N).PlaceFin - FPremiere + 1);
+    return R;
+  }
+  DossierTemporaire FDossier;
+  Cardinal FAlice = 0, FPremiere = 0;
+  String FPrenom;
+  TDateTime FJour = 0;
+};
+
+TEST(MessageBilanImportAbsences, UneLigneParGenre) {
+  const struct {
+    TCompteursAbsences Apres;
+    const char16_t* Attendu;
+  } Cas[] = {
+      {{3, 1, 0, 0, 0},
+       u"L'import est terminé\r\n  3 absences ont été récupérées dans la base.\r\n  1 retard importé\r\n  Aucune "
+       u"dispense importée\r\n  aucune absence internat n'a été importée dans la base.\r\n  aucune absence repas n'a "
+       u"été importée dans la base."},
+      {{1, 2, 1, 1, 1},
+       u"L'import est terminé\r\n  1 absence a été récupérée dans la base.\r\n  2 retards importés\r\n  1 dispense "
+       u"importée\r\n  1 absence internat a été importée dans la base.\r\n  1 absence repas a été importée dans la "
+       u"base."},
+      // A count that went down reads as none.
+      {{-1, 0, 4, 5, 6},
+       u"L'import est terminé\r\n  Aucune absence récupérée\r\n  Aucun retard importé\r\n  4 dispenses "
+       u"importées\r\n  5 absences internat ont été importées dans la base.\r\n  6 absences repas ont été importées "
+       u"dans la base."},
+  };
+  for (const auto& C : Cas) EXPECT_EQ(MessageBilanImportAbsences({}, C.Apres), String(C.Attendu));
+}
+
+TEST_F(VltImportAbsencesDBF, AutreGrilleNImporteRien) {
+  Constantes(4);
+  Motifs({u"Maladie"});
+  Absences({{1, 2, u"Maladie"}});
+  const TResultatImportAbsencesDBF R = ImporterAbsencesRetardsDBase(Dossier());
+  EXPECT_FALSE(R.Reussi);
+  EXPECT_TRUE(R.Erreurs.Contient(E_PlacesParHeure));
+  EXPECT_FALSE(R.Erreurs.Contient(E_HeuresParJour));
+  ASSERT_EQ(R.Messages.size(), 1u);
+  EXPECT_NE(R.Messages[0].find(u"places par heure"), String::npos);
+  EXPECT_EQ(FBase->Table<TXiMotifAbsenceEleve>()->NombreArticles(), 0u);
+  EXPECT_TRUE(AbsencesAlice().empty());
+}
+
+TEST_F(VltImportAbsencesDBF, AbsencesFusionneesEtOuvertesFermees) {
+  Motifs({u"Maladie", u"  "});
+  // The second overlaps the first and replaces it; the third starts at 12 and stays open.
+  Absences({{1, 4, u"Maladie"}, {3, 6, u""}, {12, 0, u"Inconnu"}});
+  TOptionsImportAbsencesDBF O;
+  const TResultatImportAbsencesDBF R = ImporterAbsencesRetardsDBase(Dossier(), O);
+  ASSERT_TRUE(R.Reussi) << (R.Messages.empty() ? String() : R.Messages[0]);
+  EXPECT_EQ(AbsencesAlice(), (std::vector<std::pair<Cardinal, Cardinal>>{{3, 6}, {12, 0}}));
+  EXPECT_EQ(R.AbsencesOuvertes.size(), 1u);
+  EXPECT_EQ(FBase->Table<TXiMotifAbsenceEleve>()->NombreArticles(), 1u);
+  EXPECT_EQ(R.Messages.back().substr(0, 70),
+            String(u"L'import est terminé\r\n  2 absences ont été récupérées dans la base.").substr(0, 70));
+
+  // Imported again with the closing: the open one ends at the last place of the files' day, as
+  // long as that is not before its start.
+  O.FermerAbsencesOuvertes = true;
+  O.DateFichiers = FJour;
+  ASSERT_TRUE(ImporterAbsencesRetardsDBase(Dossier(), O).Reussi);
+  EXPECT_EQ(AbsencesAlice(), (std::vector<std::pair<Cardinal, Cardinal>>{{3, 6}, {12, 20}}));
+  O.DateFichiers = FJour - 1;
+  ASSERT_TRUE(ImporterAbsencesRetardsDBase(Dossier(), O).Reussi);
+  EXPECT_EQ(AbsencesAlice(), (std::vector<std::pair<Cardinal, Cardinal>>{{3, 6}, {12, 0}}));
+}
+
+TEST_F(VltImportAbsencesDBF, InternatElargiAvecSesSuivisEtRepasParGenre) {
+  TypeAbsenceInternat Ancienne{};
+  Ancienne.NumeroEleve = FAlice;
+  Ancienne.DateDebut = EncodeDate(2027, 3, 1);
+  Ancienne.DateFin = EncodeDate(2027, 3, 5);
+  const Cardinal N = FBase->Table<TXiAbsenceInternat>()->CreerArticleSansControle(Ancienne);
+  TypeSuiviAbsenceRetard S{};
+  S.GenreAbsenceRetard = GAR_AbsenceInternat;
+  S.NumeroElement = N;
+  S.Commentaire = u"appel";
+  FBase->Table<TXiSuiviAbsenceRetard>()->CreerArticleSansControle(S);
+  std::vector<Valeur> I{EncodeDate(2027, 3, 3), EncodeDate(2027, 3, 10)};
+  for (const Valeur& X : Alice()) I.push_back(X);
+  Ecrire(u"VLT_ABSENCE_INTERNAT.DBF",
+         {{u"DATEDEB", 'D', 8}, {u"DATEFIN", 'D', 8}, {u"NOMEL", 'C', 25}, {u"PRENOMEL", 'C', 25}, {u"DATENAIS", 'D', 8}},
+         {I});
+  std::vector<std::vector<Valeur>> Repas;
+  for (Double Genre : {-1.0, 0.0, 1.0}) {
+    std::vector<Valeur> L{EncodeDate(2026, 10, 5) + Genre + 1};
+    for (const Valeur& X : Alice()) L.push_back(X);
+    L.push_back(Genre);
+    Repas.push_back(L);
+  }
+  Ecrire(u"VLT_ABSENCE_REPAS.DBF",
+         {{u"DATEREP", 'D', 8}, {u"NOMEL", 'C', 25}, {u"PRENOMEL", 'C', 25}, {u"DATENAIS", 'D', 8}, {u"GENREP", 'N', 4}},
+         Repas);
+  const TResultatImportAbsencesDBF R = ImporterAbsencesRetardsDBase(Dossier());
+  ASSERT_TRUE(R.Reussi) << (R.Messages.empty() ? String() : R.Messages[0]);
+
+  const TXiAbsenceInternat& Internat = *FBase->Table<TXiAbsenceInternat>();
+  const TCardinalDynArray Liste = Internat.GetListeAbsencesInternatDEleve(FAlice);
+  ASSERT_EQ(Liste.size(), 1u);
+  EXPECT_EQ(Internat.Lire(Liste[0]).DateDebut, EncodeDate(2027, 3, 1));
+  EXPECT_EQ(Internat.Lire(Liste[0]).DateFin, EncodeDate(2027, 3, 10));
+  const TCardinalDynArray Suivis =
+      FBase->Table<TXiSuiviAbsenceRetard>()->GetListeSuivisDElement(Liste[0], GAR_AbsenceInternat);
+  ASSERT_EQ(Suivis.size(), 1u);
+  EXPECT_EQ(FBase->Table<TXiSuiviAbsenceRetard>()->Lire(Suivis[0]).Commentaire, u"appel");
+
+  const TXiAbsenceRepas& T = *FBase->Table<TXiAbsenceRepas>();
+  const struct {
+    Double Genre;
+    bool Midi, Soir;
+  } Cas[] = {{-1, true, false}, {0, true, true}, {1, false, true}};
+  for (const auto& C : Cas) {
+    const Cardinal A = T.GetNumeroAbsenceRepas(FAlice, EncodeDate(2026, 10, 5) + C.Genre + 1);
+    ASSERT_NE(A, 0u) << C.Genre;
+    EXPECT_EQ(T.Lire(A).GenreAbsenceRepas[RepasMidi].Contient(EAR_Validee), C.Midi) << C.Genre;
+    EXPECT_EQ(T.Lire(A).GenreAbsenceRepas[RepasSoir].Contient(EAR_Validee), C.Soir) << C.Genre;
+  }
+}
+
+TEST_F(VltImportAbsencesDBF, DispensesDeuxFoisEtRetard) {
+  TypeMatiere M{};
+  FBase->Table<TXiMatiere>()->InitialiserContenu(M);
+  M.Libelle = u"EPS";
+  M.Code = u"EPS";
+  FBase->Table<TXiMatiere>()->CreerArticleSansControle(M);
+  std::vector<Valeur> D{String(u"EPS"), String(u"EPS")};
+  for (const Valeur& X : Alice()) D.push_back(X);
+  D.push_back(EncodeDate(2026, 9, 10));
+  D.push_back(EncodeDate(2026, 9, 30));
+  std::vector<Valeur> Inconnue = D;
+  Inconnue[0] = String(u"Dessin");
+  Ecrire(u"VLT_DISPENSE.DBF",
+         {{u"LIBMAT", 'C', 30}, {u"CODEMAT", 'C', 16}, {u"NOMEL", 'C', 25}, {u"PRENOMEL", 'C', 25},
+          {u"DATENAIS", 'D', 8}, {u"DATEDEB", 'D', 8}, {u"DATEFIN", 'D', 8}},
+         {D, Inconnue});
+  std::vector<Valeur> Rt{Double(FPremiere + 2)};
+  for (const Valeur& X : Alice()) Rt.push_back(X);
+  Rt.push_back(5.0);
+  Ecrire(u"VLT_RETARD.DBF",
+         {{u"PLACE", 'N', 8}, {u"NOMEL", 'C', 25}, {u"PRENOMEL", 'C', 25}, {u"DATENAIS", 'D', 8}, {u"DUREE", 'N', 8}},
+         {Rt});
+  TResultatImportAbsencesDBF R = ImporterAbsencesRetardsDBase(Dossier());
+  ASSERT_TRUE(R.Reussi) << (R.Messages.empty() ? String() : R.Messages[0]);
+  EXPECT_EQ(R.Apres.Dispenses, 1);
+  EXPECT_EQ(R.Apres.Retards, 1);
+  // The same files again: the exemption twice, the lateness at the same place replaced.
+  R = ImporterAbsencesRetardsDBase(Dossier());
+  ASSERT_TRUE(R.Reussi);
+  EXPECT_EQ(FBase->Table<TXiDispense>()->NombreArticles(), 2u);
+  EXPECT_EQ(FBase->Table<TXiRetard>()->NombreArticles(), 1u);
+  EXPECT_EQ(FBase->Table<TXiRetard>()->Lire(FBase->Table<TXiRetard>()->ListeNumerosParIdent()[0]).Duree, 5u);
+}
+
+TEST_F(VltImportAbsencesDBF, UneFauteAnnuleToutLImport) {
+  Motifs({u"Maladie"});
+  // The second record's place is no whole number: the first, already created, goes too.
+  Absences({{1, 2, u"Maladie"}, {-5, 3, u""}});
+  const TResultatImportAbsencesDBF R = ImporterAbsencesRetardsDBase(Dossier());
+  EXPECT_FALSE(R.Reussi);
+  EXPECT_EQ(R.Messages, std::vector<String>{u"L'import des absences et retards a échoué."});
+  EXPECT_TRUE(AbsencesAlice().empty());
+  EXPECT_EQ(FBase->Table<TXiMotifAbsenceEleve>()->NombreArticles(), 0u);
+  // Without the constants nothing is read either.
+  std::filesystem::remove(FDossier.Chemin() / "VLT_CONSTANTE.DBF");
+  EXPECT_FALSE(ImporterAbsencesRetardsDBase(Dossier()).Reussi);
+}
+
+}  // namespace
+}  // namespace qv
