@@ -31,6 +31,7 @@
 #include "school/tables/people/TableDor_Eleve.h"
 #include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/timetable/TableDor_JourFerie.h"
 #include "tables/I_TransactionBase.h"
 
 namespace qv {
@@ -54,7 +55,7 @@ QV_RESOURCESTRING(SAucuneRepas, u"aucune absence repas n'a été importée dans 
 QV_RESOURCESTRING(SUneRepas, u"1 absence repas a été importée dans la base.")
 QV_RESOURCESTRING(SRepas, u" absences repas ont été importées dans la base.")
 
-constexpr Cardinal cPlaceFinOuverte = 0xFFFFFFFF;
+constexpr Cardinal cFinOuverteVLT = 0xFFFFFFFF;
 // Places and numbers of the files are bounded: a grid place above this is refused.
 constexpr Double cPlaceMax = 1e8;
 
@@ -80,7 +81,7 @@ Cardinal Entier(TFichierDBase& F, const String& AChamp, Double AMax = cPlaceMax)
 }
 
 bool Drapeau(TFichierDBase& F, const String& AChamp) { return F.ChampExiste(AChamp) && F.LireNombre(AChamp) == 1; }
-String Chaine(TFichierDBase& F, const String& AChamp) { return String(TrimRight(F.LireChaine(AChamp))); }
+String Chaine(TFichierDBase& F, const String& AChamp) { return String(Trim(F.LireChaine(AChamp))); }
 
 // "8h00", "08:00" and "08h00" compare alike: a leading "0" on 4 characters, "h" as third of 5.
 String HeureNormalisee(String ATexte) {
@@ -137,8 +138,6 @@ class TImportAbsencesDBF {
   TResultatImportAbsencesDBF& R;
   std::set<Cardinal> FOuvertes;
   bool FFeriesDifferents = false;
-  Integer FNombreFeries = 0;
-  bool FFeriesLus = false;
 
  public:
   const std::set<Cardinal>& Ouvertes() const { return FOuvertes; }
@@ -208,7 +207,7 @@ void TImportAbsencesDBF::Absence(TFichierDBase& F) {
   Table.InitialiserContenu(A);
   A.PlaceDebut = Entier(F, u"PLACEDEB");
   A.PlaceFin = Entier(F, u"PLACEFIN");
-  if (A.PlaceFin == 0 && A.PlaceDebut != 0) A.PlaceFin = cPlaceFinOuverte;
+  if (A.PlaceFin == 0 && A.PlaceDebut != 0) A.PlaceFin = cFinOuverteVLT;
   if (A.PlaceFin < A.PlaceDebut) return;
   A.NumeroMotif = MotifParLibelle<TXiMotifAbsenceEleve>(Chaine(F, u"LIBMOTIF"));
   A.NumeroEleve = Eleve(F);
@@ -240,7 +239,7 @@ void TImportAbsencesDBF::Absence(TFichierDBase& F) {
     Lue.DateEcheance = Lue.NumeroLettreType != 0 ? 1.0 : 0;
     AppelGarde(&GetServiceAbsenceEleve, [&](IServiceAbsenceEleve& S) { S.Modifier(Cree, Lue); });
   }
-  if (Table.Lire(Cree).PlaceFin == cPlaceFinOuverte) FOuvertes.insert(Cree);
+  if (Table.Lire(Cree).PlaceFin == cFinOuverteVLT) FOuvertes.insert(Cree);
   RattacherSuivis(Cree, Suivis);
 }
 
@@ -359,7 +358,7 @@ void TImportAbsencesDBF::FermerAbsencesOuvertes(TDateTime ADate) {
   for (Cardinal N : FOuvertes) {
     if (!Table.ArticleExiste(N)) continue;
     const TypeAbsenceEleve& A = Table.Lire(N);
-    if (A.PlaceFin != cPlaceFinOuverte || Derniere < A.PlaceDebut) continue;
+    if (A.PlaceFin != cFinOuverteVLT || Derniere < A.PlaceDebut) continue;
     AppelGarde(&GetServiceAbsenceEleve, [&](IServiceAbsenceEleve& S) { S.ModifierPlaceFin(N, Derniere); });
   }
 }
@@ -372,6 +371,7 @@ struct TFichierLu {
 // In the order they are read; the letter and SMS templates and the follow-ups are not imported.
 const TFichierLu cFichiers[] = {
     {u"VLT_CONSTANTE.DBF", &TImportAbsencesDBF::Constantes},
+    {u"VLT_JOURFERIE.DBF", &TImportAbsencesDBF::JoursFeries},
     {u"VLT_MOTIFABS.DBF", &TImportAbsencesDBF::MotifsAbsence},
     {u"VLT_ABSENCE.DBF", &TImportAbsencesDBF::Absence},
     {u"VLT_ABSENCE_INTERNAT.DBF", &TImportAbsencesDBF::AbsenceInternat},
@@ -383,7 +383,19 @@ const TFichierLu cFichiers[] = {
 
 }  // namespace
 
-void TImportAbsencesDBF::JoursFeries(TFichierDBase&) {}
+void TImportAbsencesDBF::JoursFeries(TFichierDBase& F) {
+  if (FFeriesDifferents) return;
+  const TXiJourFerie& Feries = *Base().Table<TXiJourFerie>();
+  const TDateTime Debut = std::floor(F.LireDate(u"DATEDEB")), Fin = std::floor(F.LireDate(u"DATEFIN"));
+  bool Trouve = false;
+  if (F.LireNombre(u"NBJFERIE") == static_cast<Double>(Feries.NombreArticles()))
+    for (Cardinal N : Feries.ListeNumerosParIdent())
+      if (std::floor(Feries.Lire(N).DateDebut) == Debut && std::floor(Feries.Lire(N).DateFin) == Fin) Trouve = true;
+  if (!Trouve) {
+    FFeriesDifferents = true;
+    R.Erreurs.Ajouter(E_JoursFeries);
+  }
+}
 
 TCompteursAbsences CompterAbsencesBaseCourante() {
   TBaseXiDor& B = Base();

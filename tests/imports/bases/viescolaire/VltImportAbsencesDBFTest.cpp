@@ -5,6 +5,7 @@
 #include "tests/support/school/services/core/AideBaseCourante.h"
 #include "tests/school/tables/timetable/AideCalendrier.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <variant>
@@ -91,8 +92,8 @@ class VltImportAbsencesDBF : public test::BaseCourante {
     T->Terminer(Flux);
     EnregistrerFlux(Flux.get(), Dossier());
   }
-  // The constants of this base's grid (Monday to Friday, 10 hours from 8:00), with its places
-  // per hour given.
+  // The constants of this base's grid (Monday to Friday but Wednesday afternoon, 10 hours from
+  // 8:00), with its places per hour given.
   void Constantes(Double APlacesParHeure) {
     std::vector<Champ> Champs{{u"PREMDATE", 'D', 8}, {u"HEUREPJ", 'N', 2}, {u"PLACEPH", 'N', 2},
                               {u"PREMHEURE", 'C', 5}, {u"PLMIJOUR", 'N', 2}};
@@ -104,7 +105,8 @@ class VltImportAbsencesDBF : public test::BaseCourante {
                                        u"DEMIJ4AM", u"DEMIJ5AM", u"DEMIJ6AM"};
     for (int I = 0; I < 21; ++I) {
       Champs.push_back({Noms[I], 'N', 2});
-      L.push_back(Double(I % 7 < 5 ? 1 : 0));
+      // Wednesday afternoon is free, as in the French grid.
+      L.push_back(Double(I % 7 < 5 && I != 16 ? 1 : 0));
     }
     Ecrire(u"VLT_CONSTANTE.DBF", Champs, {L});
   }
@@ -119,7 +121,7 @@ class VltImportAbsencesDBF : public test::BaseCourante {
       L.push_back(V);
     }
     Ecrire(u"VLT_ABSENCE.DBF",
-           {{u"PLACEDEB", 'N', 8}, {u"PLACEFIN", 'N', 8}, {u"NOMEL", 'C', 25}, {u"PRENOMEL", 'C', 25},
+           {{u"PLACEDEB", 'N', 10}, {u"PLACEFIN", 'N', 10}, {u"NOMEL", 'C', 25}, {u"PRENOMEL", 'C', 25},
             {u"DATENAIS", 'D', 8}, {u"LIBMOTIF", 'C', 28}},
            L);
   }
@@ -184,12 +186,14 @@ TEST_F(VltImportAbsencesDBF, AbsencesFusionneesEtOuvertesFermees) {
   Absences({{1, 4, u"Maladie"}, {3, 6, u""}, {12, 0, u"Inconnu"}});
   TOptionsImportAbsencesDBF O;
   const TResultatImportAbsencesDBF R = ImporterAbsencesRetardsDBase(Dossier(), O);
-  ASSERT_TRUE(R.Reussi) << (R.Messages.empty() ? String() : R.Messages[0]);
+  ASSERT_TRUE(R.Reussi) << (R.Messages.empty() ? std::string() : StringVersUtf8(R.Messages[0]));
   EXPECT_EQ(AbsencesAlice(), (std::vector<std::pair<Cardinal, Cardinal>>{{3, 6}, {12, 0}}));
   EXPECT_EQ(R.AbsencesOuvertes.size(), 1u);
   EXPECT_EQ(FBase->Table<TXiMotifAbsenceEleve>()->NombreArticles(), 1u);
-  EXPECT_EQ(R.Messages.back().substr(0, 70),
-            String(u"L'import est terminé\r\n  2 absences ont été récupérées dans la base.").substr(0, 70));
+  EXPECT_EQ(R.Messages.back(),
+            String(u"L'import est terminé\r\n  2 absences ont été récupérées dans la base.\r\n  Aucun retard "
+                   u"importé\r\n  Aucune dispense importée\r\n  aucune absence internat n'a été importée dans la "
+                   u"base.\r\n  aucune absence repas n'a été importée dans la base."));
 
   // Imported again with the closing: the open one ends at the last place of the files' day, as
   // long as that is not before its start.
@@ -204,11 +208,13 @@ TEST_F(VltImportAbsencesDBF, AbsencesFusionneesEtOuvertesFermees) {
 
 TEST_F(VltImportAbsencesDBF, InternatElargiAvecSesSuivisEtRepasParGenre) {
   TypeAbsenceInternat Ancienne{};
+  Ancienne.Ident = 7001;
   Ancienne.NumeroEleve = FAlice;
   Ancienne.DateDebut = EncodeDate(2027, 3, 1);
   Ancienne.DateFin = EncodeDate(2027, 3, 5);
   const Cardinal N = FBase->Table<TXiAbsenceInternat>()->CreerArticleSansControle(Ancienne);
   TypeSuiviAbsenceRetard S{};
+  S.Ident = 7002;
   S.GenreAbsenceRetard = GAR_AbsenceInternat;
   S.NumeroElement = N;
   S.Commentaire = u"appel";
@@ -229,7 +235,7 @@ TEST_F(VltImportAbsencesDBF, InternatElargiAvecSesSuivisEtRepasParGenre) {
          {{u"DATEREP", 'D', 8}, {u"NOMEL", 'C', 25}, {u"PRENOMEL", 'C', 25}, {u"DATENAIS", 'D', 8}, {u"GENREP", 'N', 4}},
          Repas);
   const TResultatImportAbsencesDBF R = ImporterAbsencesRetardsDBase(Dossier());
-  ASSERT_TRUE(R.Reussi) << (R.Messages.empty() ? String() : R.Messages[0]);
+  ASSERT_TRUE(R.Reussi) << (R.Messages.empty() ? std::string() : StringVersUtf8(R.Messages[0]));
 
   const TXiAbsenceInternat& Internat = *FBase->Table<TXiAbsenceInternat>();
   const TCardinalDynArray Liste = Internat.GetListeAbsencesInternatDEleve(FAlice);
@@ -238,8 +244,11 @@ TEST_F(VltImportAbsencesDBF, InternatElargiAvecSesSuivisEtRepasParGenre) {
   EXPECT_EQ(Internat.Lire(Liste[0]).DateFin, EncodeDate(2027, 3, 10));
   const TCardinalDynArray Suivis =
       FBase->Table<TXiSuiviAbsenceRetard>()->GetListeSuivisDElement(Liste[0], GAR_AbsenceInternat);
-  ASSERT_EQ(Suivis.size(), 1u);
-  EXPECT_EQ(FBase->Table<TXiSuiviAbsenceRetard>()->Lire(Suivis[0]).Commentaire, u"appel");
+  // The service's own follow-up of a new boarding absence, and the old one's kept.
+  std::vector<String> Commentaires;
+  for (Cardinal X : Suivis) Commentaires.push_back(FBase->Table<TXiSuiviAbsenceRetard>()->Lire(X).Commentaire);
+  std::sort(Commentaires.begin(), Commentaires.end());
+  EXPECT_EQ(Commentaires, (std::vector<String>{u"", u"appel"}));
 
   const TXiAbsenceRepas& T = *FBase->Table<TXiAbsenceRepas>();
   const struct {
@@ -277,21 +286,22 @@ TEST_F(VltImportAbsencesDBF, DispensesDeuxFoisEtRetard) {
          {{u"PLACE", 'N', 8}, {u"NOMEL", 'C', 25}, {u"PRENOMEL", 'C', 25}, {u"DATENAIS", 'D', 8}, {u"DUREE", 'N', 8}},
          {Rt});
   TResultatImportAbsencesDBF R = ImporterAbsencesRetardsDBase(Dossier());
-  ASSERT_TRUE(R.Reussi) << (R.Messages.empty() ? String() : R.Messages[0]);
+  ASSERT_TRUE(R.Reussi) << (R.Messages.empty() ? std::string() : StringVersUtf8(R.Messages[0]));
   EXPECT_EQ(R.Apres.Dispenses, 1);
   EXPECT_EQ(R.Apres.Retards, 1);
-  // The same files again: the exemption twice, the lateness at the same place replaced.
+  // The same files again: the exemption refused by the table's unique key (student, subject and
+  // dates) without stopping the import, the lateness at the same place replaced.
   R = ImporterAbsencesRetardsDBase(Dossier());
   ASSERT_TRUE(R.Reussi);
-  EXPECT_EQ(FBase->Table<TXiDispense>()->NombreArticles(), 2u);
+  EXPECT_EQ(FBase->Table<TXiDispense>()->NombreArticles(), 1u);
   EXPECT_EQ(FBase->Table<TXiRetard>()->NombreArticles(), 1u);
   EXPECT_EQ(FBase->Table<TXiRetard>()->Lire(FBase->Table<TXiRetard>()->ListeNumerosParIdent()[0]).Duree, 5u);
 }
 
 TEST_F(VltImportAbsencesDBF, UneFauteAnnuleToutLImport) {
   Motifs({u"Maladie"});
-  // The second record's place is no whole number: the first, already created, goes too.
-  Absences({{1, 2, u"Maladie"}, {-5, 3, u""}});
+  // The second record's start is past any grid place: the first, already created, goes too.
+  Absences({{1, 2, u"Maladie"}, {5e9, 3, u""}});
   const TResultatImportAbsencesDBF R = ImporterAbsencesRetardsDBase(Dossier());
   EXPECT_FALSE(R.Reussi);
   EXPECT_EQ(R.Messages, std::vector<String>{u"L'import des absences et retards a échoué."});
