@@ -12,6 +12,7 @@
 
 #include "core/base/DateHeure.h"
 #include "core/systeme/DBase.h"
+#include "imports/bases/viescolaire/VltExportAbsences.h"
 #include "imports/bases/viescolaire/VltImportAbsencesDBF.h"
 #include "school/services/life/ServiceAbsenceEleve.h"
 #include "school/services/life/ServiceAbsenceInternat.h"
@@ -310,6 +311,78 @@ TEST_F(VltImportAbsencesDBF, UneFauteAnnuleToutLImport) {
   // Without the constants nothing is read either.
   std::filesystem::remove(FDossier.Chemin() / "VLT_CONSTANTE.DBF");
   EXPECT_FALSE(ImporterAbsencesRetardsDBase(Dossier()).Reussi);
+}
+
+// The twelve files exported from this base, its school-life records then deleted, and the files
+// imported back: the same records again, and the summary of what came back.
+TEST_F(VltImportAbsencesDBF, AllerRetourParLesDouzeFichiers) {
+  TypeMotifAbsenceEleve M{};
+  FBase->Table<TXiMotifAbsenceEleve>()->InitialiserContenu(M);
+  M.Ident = 61;
+  M.Libelle = u"Maladie";
+  const Cardinal Maladie = FBase->Table<TXiMotifAbsenceEleve>()->CreerArticleSansControle(M);
+  TXiAbsenceEleve& Absences = *FBase->Table<TXiAbsenceEleve>();
+  TypeAbsenceEleve A{};
+  Absences.InitialiserContenu(A);
+  A.NumeroEleve = FAlice;
+  A.Ident = 11;
+  A.PlaceDebut = FPremiere + 1;
+  A.PlaceFin = FPremiere + 4;
+  A.NumeroMotif = Maladie;
+  Absences.CreerArticleSansControle(A);
+  A.Ident = 12;
+  A.PlaceDebut = FPremiere + 11;
+  A.PlaceFin = TXiAbsenceEleve::cPlaceFinOuverte;
+  A.NumeroMotif = 0;
+  Absences.CreerArticleSansControle(A);
+  TypeRetard Rt{};
+  FBase->Table<TXiRetard>()->InitialiserContenu(Rt);
+  Rt.Ident = 41;
+  Rt.NumeroEleve = FAlice;
+  Rt.Place = FPremiere + 2;
+  Rt.Duree = 7;
+  FBase->Table<TXiRetard>()->CreerArticleSansControle(Rt);
+  TypeAbsenceInternat I{};
+  I.Ident = 21;
+  I.NumeroEleve = FAlice;
+  I.DateDebut = EncodeDate(2026, 10, 1);
+  I.DateFin = EncodeDate(2026, 10, 2);
+  FBase->Table<TXiAbsenceInternat>()->CreerArticleSansControle(I);
+  TypeAbsenceRepas Rp{};
+  Rp.Ident = 31;
+  Rp.NumeroEleve = FAlice;
+  Rp.DateRepas = EncodeDate(2026, 10, 6);
+  Rp.GenreAbsenceRepas[RepasMidi] = {EAR_Validee};
+  Rp.GenreAbsenceRepas[RepasSoir] = {EAR_Validee};
+  FBase->Table<TXiAbsenceRepas>()->CreerArticleSansControle(Rp);
+
+  std::filesystem::remove(FDossier.Chemin() / "VLT_CONSTANTE.DBF");
+  ASSERT_TRUE(EcrireFichiersAbsencesDBF(Dossier()).Complet());
+  for (Cardinal N : Absences.ListeNumerosParIdent()) GetServiceAbsenceEleve(Liste())->Supprimer(N);
+  for (Cardinal N : FBase->Table<TXiRetard>()->ListeNumerosParIdent()) GetServiceRetard(Liste())->Supprimer(N);
+  for (Cardinal N : FBase->Table<TXiAbsenceInternat>()->ListeNumerosParIdent())
+    GetServiceAbsenceInternat(Liste())->Supprimer(N);
+  for (Cardinal N : FBase->Table<TXiAbsenceRepas>()->ListeNumerosParIdent())
+    GetServiceAbsenceRepas(Liste())->Supprimer(N);
+  ASSERT_TRUE(AbsencesAlice().empty());
+
+  const TResultatImportAbsencesDBF R = ImporterAbsencesRetardsDBase(Dossier());
+  ASSERT_TRUE(R.Reussi) << (R.Messages.empty() ? std::string() : StringVersUtf8(R.Messages[0]));
+  EXPECT_EQ(R.Messages.back(),
+            String(u"L'import est terminé\r\n  2 absences ont été récupérées dans la base.\r\n  1 retard "
+                   u"importé\r\n  Aucune dispense importée\r\n  1 absence internat a été importée dans la "
+                   u"base.\r\n  1 absence repas a été importée dans la base."));
+  EXPECT_EQ(AbsencesAlice(), (std::vector<std::pair<Cardinal, Cardinal>>{{2, 5}, {12, 0}}));
+  const TCardinalDynArray Liste = Absences.GetListeAbsencesDEleve(FAlice);
+  ASSERT_EQ(Liste.size(), 2u);
+  EXPECT_EQ(Absences.Lire(Liste[0]).NumeroMotif, Maladie);
+  const TXiRetard& Retards = *FBase->Table<TXiRetard>();
+  ASSERT_EQ(Retards.NombreArticles(), 1u);
+  EXPECT_EQ(Retards.Lire(Retards.ListeNumerosParIdent()[0]).Place, FPremiere + 2);
+  EXPECT_EQ(Retards.Lire(Retards.ListeNumerosParIdent()[0]).Duree, 7u);
+  const Cardinal Repas = FBase->Table<TXiAbsenceRepas>()->GetNumeroAbsenceRepas(FAlice, EncodeDate(2026, 10, 6));
+  ASSERT_NE(Repas, 0u);
+  EXPECT_TRUE(FBase->Table<TXiAbsenceRepas>()->Lire(Repas).GenreAbsenceRepas[RepasMidi].Contient(EAR_Validee));
 }
 
 }  // namespace
