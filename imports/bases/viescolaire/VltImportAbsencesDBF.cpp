@@ -16,6 +16,7 @@
 #include "school/services/core/ServiceAbsenceRepas.interface.h"
 #include "school/services/core/ServiceRetard.interface.h"
 #include "school/services/life/ServiceDispense.interface.h"
+#include "school/tables/communication/TableDor_LettreType.h"
 #include "school/tables/core/Requetes_Places.h"
 #include "school/tables/life/TableDor_AbsenceEleve.h"
 #include "school/tables/life/TableDor_AbsenceInternat.h"
@@ -24,6 +25,7 @@
 #include "school/tables/life/TableDor_MotifAbsenceEleve.h"
 #include "school/tables/life/TableDor_MotifRetard.h"
 #include "school/tables/life/TableDor_Retard.h"
+#include "school/tables/life/TableDor_SMSType.h"
 #include "school/tables/life/TableDor_SuiviAbsenceRetard.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
@@ -91,10 +93,35 @@ String HeureNormalisee(String ATexte) {
   return ATexte;
 }
 
+// A member of the enumeration from a number of the file; the first member for any other value.
+template <class E>
+E Enumere(Double AValeur) {
+  const TBornesEnumeration B = QvBornesEnumeration(static_cast<E*>(nullptr));
+  if (!std::isfinite(AValeur) || AValeur < B.Minimum || AValeur > B.Maximum || AValeur != std::floor(AValeur))
+    return static_cast<E>(B.Minimum);
+  return static_cast<E>(static_cast<Integer>(AValeur));
+}
+
 template <class TMotif>
 Cardinal MotifParLibelle(const String& ALibelle) {
   if (ALibelle.empty()) return 0;
   const auto& Table = *Base().Table<TMotif>();
+  for (Cardinal N : Table.ListeNumerosParIdent())
+    if (Table.Lire(N).Libelle == ALibelle) return N;
+  return 0;
+}
+
+Cardinal LettreParLibelle(const String& ALibelle) {
+  if (ALibelle.empty()) return 0;
+  const TXiLettreType& Table = *Base().Table<TXiLettreType>();
+  for (Cardinal N : Table.ListeNumerosParIdent())
+    if (Table.Lire(N).Libelle == ALibelle) return N;
+  return 0;
+}
+
+Cardinal SMSParLibelle(const String& ALibelle) {
+  if (ALibelle.empty()) return 0;
+  const TXiSMSType& Table = *Base().Table<TXiSMSType>();
   for (Cardinal N : Table.ListeNumerosParIdent())
     if (Table.Lire(N).Libelle == ALibelle) return N;
   return 0;
@@ -108,6 +135,8 @@ class TImportAbsencesDBF {
 
   void Constantes(TFichierDBase& F);
   void JoursFeries(TFichierDBase& F);
+  void Lettres(TFichierDBase& F);
+  void SMS(TFichierDBase& F);
   void MotifsAbsence(TFichierDBase& F);
   void MotifsRetard(TFichierDBase& F);
   void Absence(TFichierDBase& F);
@@ -174,6 +203,50 @@ void TImportAbsencesDBF::Constantes(TFichierDBase& F) {
   }
 }
 
+void TImportAbsencesDBF::Lettres(TFichierDBase& F) {
+  if (!Compatible()) return;
+  const TypeProduitsMessage Produits{PQV_VELTRAC};
+  const String Suivante = Chaine(F, u"SUIVL"), Libelle = Chaine(F, u"LIB");
+  Cardinal CreeeSuivante = 0, IdentSuivante = 0;
+  if (!Suivante.empty() && LettreParLibelle(Suivante) == 0) {
+    TFluxSerialisable Vide;
+    if (CreerLettreTypeCourant(Suivante + u".COU", &Vide, OCLT_Utilisateur, Suivante,
+                               Enumere<TypeCategorieMessage>(F.LireNombre(u"SUIVC")), 0, 0, 0, GIM_Responsable,
+                               GIM_Eleve, false, Produits, TypeOptionsVisibiliteMessage{OVM_Eleves, OVM_VS})) {
+      CreeeSuivante = LettreParLibelle(Suivante);
+      if (CreeeSuivante != 0) IdentSuivante = Base().Table<TXiLettreType>()->Lire(CreeeSuivante).Ident;
+    }
+  }
+  if (Libelle.empty()) return;
+  const Cardinal Delai = Entier(F, u"DELAI");
+  TypeOptionsVisibiliteMessage Visibilite;
+  const Cardinal Bits = F.ChampExiste(u"VISIB") ? Entier(F, u"VISIB", 255) : 0;
+  const TBornesEnumeration B = QvBornesEnumeration(static_cast<TypeOptionVisibiliteMessage*>(nullptr));
+  for (Integer K = B.Minimum; K <= B.Maximum; ++K)
+    if (Bits & (1u << K)) Visibilite.Inclure(static_cast<TypeOptionVisibiliteMessage>(K));
+  TFluxSerialisable Vide;
+  if (CreerLettreTypeCourant(Libelle + u".COU", &Vide, Enumere<TypeOrigineCreationLettreType>(F.LireNombre(u"CREAT")),
+                             Libelle, Enumere<TypeCategorieMessage>(F.LireNombre(u"CAT")), IdentSuivante, Delai,
+                             F.LireDateHeure(u"DATE"), Enumere<TypeGenreIndividuMessage>(F.LireNombre(u"GDEST")),
+                             Enumere<TypeGenreIndividuMessage>(F.LireNombre(u"GCIBLE")), false, Produits, Visibilite))
+    return;
+  // A letter following itself: the one just created for its follower is given its own link.
+  const Cardinal Existante = LettreParLibelle(Libelle);
+  if (Existante != 0 && Existante == CreeeSuivante) {
+    ModifierIdentLettreTypeSuivante(Existante, IdentSuivante);
+    ModifierDelaiLettreTypeSuivante(Existante, Delai);
+  }
+}
+
+void TImportAbsencesDBF::SMS(TFichierDBase& F) {
+  if (!Compatible()) return;
+  const String Libelle = Chaine(F, u"LIB");
+  if (Libelle.empty()) return;
+  // A label already used is refused by the service; the import goes on.
+  CreerSMSTypeCourant(OCSMST_Utilisateur, GIM_Responsable, CM_Absence, Libelle, Chaine(F, u"TEXT"),
+                      TypeProduitsMessage{PQV_VELTRAC}, TypeOptionsVisibiliteMessage{OVM_Eleves, OVM_VS});
+}
+
 void TImportAbsencesDBF::MotifsAbsence(TFichierDBase& F) {
   if (!Compatible()) return;
   const String Libelle = String(Trim(F.LireChaine(u"LIBELLE")));
@@ -185,6 +258,9 @@ void TImportAbsencesDBF::MotifsAbsence(TFichierDBase& F) {
   M.Sante = Drapeau(F, u"SANTE");
   M.Recevable = Drapeau(F, u"RECEVABLE");
   M.HorsEtablissement = Drapeau(F, u"HE");
+  if (F.Champs().size() > 8) M.NumeroLettreType = LettreParLibelle(Chaine(F, u"LETTRE"));
+  if (F.ChampExiste(u"SMSEnvoye") && !Chaine(F, u"SMSEnvoye").empty())
+    M.NumeroSMSType = SMSParLibelle(Chaine(F, u"SMSEnvoye"));
   ModifierMotifAbsenceEleve(N, M);
 }
 
@@ -196,6 +272,9 @@ void TImportAbsencesDBF::MotifsRetard(TFichierDBase& F) {
   if (!CreerMotifRetard(Libelle, N) || N == 0) return;
   TypeMotifRetard M = Base().Table<TXiMotifRetard>()->Lire(N);
   M.Code = Chaine(F, u"CODE");
+  if (F.Champs().size() > 4) M.NumeroLettreType = LettreParLibelle(Chaine(F, u"LETTRE"));
+  if (F.ChampExiste(u"SMSEnvoye") && !Chaine(F, u"SMSEnvoye").empty())
+    M.NumeroSMSType = SMSParLibelle(Chaine(F, u"SMSEnvoye"));
   ModifierMotifRetard(N, M);
 }
 
@@ -219,6 +298,8 @@ void TImportAbsencesDBF::Absence(TFichierDBase& F) {
   A.HorsEtablissement = Drapeau(F, u"HE");
   A.Reglee = Drapeau(F, u"REGLEE");
   if (F.Champs().size() > 14) {
+    A.NumeroLettreType = LettreParLibelle(Chaine(F, u"LETTRE"));
+    if (F.ChampExiste(u"SMSEnvoye")) A.NumeroSMSType = SMSParLibelle(Chaine(F, u"SMSEnvoye"));
     A.EnvoyerSMS = Drapeau(F, u"SMSSEL");
     A.EnvoyerLettre = Drapeau(F, u"SEL");
     A.DateEcheance = F.LireDate(u"ECH");
@@ -368,10 +449,12 @@ struct TFichierLu {
   void (TImportAbsencesDBF::*Lecteur)(TFichierDBase&);
 };
 
-// In the order they are read; the letter and SMS templates and the follow-ups are not imported.
+// In the order they are read; the follow-ups are not imported.
 const TFichierLu cFichiers[] = {
     {u"VLT_CONSTANTE.DBF", &TImportAbsencesDBF::Constantes},
     {u"VLT_JOURFERIE.DBF", &TImportAbsencesDBF::JoursFeries},
+    {u"VLT_LETTRE.DBF", &TImportAbsencesDBF::Lettres},
+    {u"VLT_SMS.DBF", &TImportAbsencesDBF::SMS},
     {u"VLT_MOTIFABS.DBF", &TImportAbsencesDBF::MotifsAbsence},
     {u"VLT_ABSENCE.DBF", &TImportAbsencesDBF::Absence},
     {u"VLT_ABSENCE_INTERNAT.DBF", &TImportAbsencesDBF::AbsenceInternat},

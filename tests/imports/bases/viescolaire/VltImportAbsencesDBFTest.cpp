@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <variant>
 
@@ -14,7 +15,13 @@
 #include "core/systeme/DBase.h"
 #include "imports/bases/viescolaire/VltExportAbsences.h"
 #include "imports/bases/viescolaire/VltImportAbsencesDBF.h"
+#include "school/services/communication/ImplServiceCP_FichierExterne.h"
+#include "school/services/communication/ServiceLettreType.h"
 #include "school/services/life/ServiceAbsenceEleve.h"
+#include "school/services/life/ServiceSMSType.h"
+#include "school/tables/communication/TableDor_LettreType.h"
+#include "school/tables/life/TableDor_SMSType.h"
+#include "tests/support/school/tables/core/AideConfigurationFichiersExternes.h"
 #include "school/services/life/ServiceAbsenceInternat.h"
 #include "school/services/life/ServiceAbsenceRepas.h"
 #include "school/services/life/ServiceDispense.h"
@@ -311,6 +318,50 @@ TEST_F(VltImportAbsencesDBF, UneFauteAnnuleToutLImport) {
   // Without the constants nothing is read either.
   std::filesystem::remove(FDossier.Chemin() / "VLT_CONSTANTE.DBF");
   EXPECT_FALSE(ImporterAbsencesRetardsDBase(Dossier()).Reussi);
+}
+
+class TConfigurationLettresImport : public TConfigurationFichierExterne {
+ public:
+  explicit TConfigurationLettresImport(const String& ARacine) {
+    FRepertoireRacinePrincipal = ARacine;
+    AjouterGenre(2, u"lettres", u"originaux");
+  }
+};
+
+TEST_F(VltImportAbsencesDBF, LettreSuivantElleMemeEtSMSDejaConnu) {
+  DossierTemporaire Racine;
+  test::TInstanciateurConfigurationEssai::Installer<TConfigurationLettresImport>(*FBase->Table<TXiFichierExterne>(),
+                                                                           Utf8VersString(Racine.Chemin().string()));
+  Creer<TServiceCPFichierExterne>(Liste(), nullptr, FBase);
+  Creer<TServiceLettreType>(Liste(), FBase);
+  Creer<TServiceSMSType>(Liste(), FBase);
+  // "Relance" follows itself; "Convocation" is followed by "Rappel", made on the way.
+  Ecrire(u"VLT_LETTRE.DBF",
+         {{u"LIB", 'C', 40}, {u"CAT", 'N', 2}, {u"SUIVL", 'C', 40}, {u"SUIVC", 'N', 2}, {u"DELAI", 'N', 8}},
+         {{String(u"Relance"), 1.0, String(u"Relance"), 1.0, 8.0},
+          {String(u"Convocation"), 1.0, String(u"Rappel"), 1.0, 3.0}});
+  Ecrire(u"VLT_SMS.DBF", {{u"LIB", 'C', 20}, {u"TEXT", 'C', 160}},
+         {{String(u"Absence"), String(u"Votre enfant est absent")}, {String(u"Absence"), String(u"autre texte")},
+          {String(u"Retard"), String(u"Votre enfant est en retard")}});
+  const TResultatImportAbsencesDBF R = ImporterAbsencesRetardsDBase(Dossier());
+  ASSERT_TRUE(R.Reussi) << (R.Messages.empty() ? std::string() : StringVersUtf8(R.Messages[0]));
+
+  const TXiLettreType& Lettres = *FBase->Table<TXiLettreType>();
+  std::map<String, std::pair<String, Cardinal>> Suivantes;  // label -> next label, delay
+  for (Cardinal N : Lettres.ListeNumerosParIdent()) {
+    const TypeLettreTypeCP& L = Lettres.Lire(N);
+    String Suivante;
+    for (Cardinal M : Lettres.ListeNumerosParIdent())
+      if (L.IdentLettreTypeSuivante != 0 && Lettres.Lire(M).Ident == L.IdentLettreTypeSuivante) Suivante = Lettres.Lire(M).Libelle;
+    Suivantes[L.Libelle] = {Suivante, L.DelaiLettreTypeSuivante};
+  }
+  EXPECT_EQ(Suivantes, (std::map<String, std::pair<String, Cardinal>>{
+                           {u"Relance", {u"Relance", 8}}, {u"Convocation", {u"Rappel", 3}}, {u"Rappel", {u"", 0}}}));
+  const TXiSMSType& SMS = *FBase->Table<TXiSMSType>();
+  std::vector<String> Textes;
+  for (Cardinal N : SMS.ListeNumerosParIdent()) Textes.push_back(SMS.Lire(N).Texte);
+  std::sort(Textes.begin(), Textes.end());
+  EXPECT_EQ(Textes, (std::vector<String>{u"Votre enfant est absent", u"Votre enfant est en retard"}));
 }
 
 // The twelve files exported from this base, its school-life records then deleted, and the files
