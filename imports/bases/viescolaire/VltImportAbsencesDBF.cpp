@@ -8,6 +8,7 @@
 #include "core/base/Chaines.h"
 #include "core/base/Exception.h"
 #include "core/base/Unicode.h"
+#include "core/config/JournalEvenements.h"
 #include "core/systeme/DBase.h"
 #include "imports/bases/viescolaire/VltImportAbsence.h"
 #include "school/services/core/AppelsServicesGardes.h"
@@ -15,8 +16,11 @@
 #include "school/services/core/ServiceAbsenceInternat.interface.h"
 #include "school/services/core/ServiceAbsenceRepas.interface.h"
 #include "school/services/core/ServiceRetard.interface.h"
+#include "school/services/core/ServiceSuiviAbsenceRetard.interface.h"
+#include "school/services/people/ServicePersonnel.interface.h"
 #include "school/services/life/ServiceDispense.interface.h"
 #include "school/tables/communication/TableDor_LettreType.h"
+#include "school/tables/communication/TableDor_Media.h"
 #include "school/tables/core/Requetes_Places.h"
 #include "school/tables/life/TableDor_AbsenceEleve.h"
 #include "school/tables/life/TableDor_AbsenceInternat.h"
@@ -31,6 +35,7 @@
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/parameters/ParametresDor_Libelle.h"
 #include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Personnel.h"
 #include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/teaching/TableDor_Matiere.h"
 #include "school/tables/timetable/TableDor_JourFerie.h"
@@ -40,6 +45,8 @@ namespace qv {
 
 namespace {
 
+QV_RESOURCESTRING(SSuivisSansEleve,
+                  u"%d suivis d'un fichier ancien, qui ne nomme pas leur élève, ont été ignorés.")
 QV_RESOURCESTRING(SBilanTermine, u"L'import est terminé")
 QV_RESOURCESTRING(SAucuneAbsence, u"Aucune absence récupérée")
 QV_RESOURCESTRING(SUneAbsence, u" absence a été récupérée dans la base.")
@@ -144,6 +151,7 @@ class TImportAbsencesDBF {
   void AbsenceRepas(TFichierDBase& F);
   void Retard(TFichierDBase& F);
   void Dispense(TFichierDBase& F);
+  void Suivi(TFichierDBase& F);
   void FermerAbsencesOuvertes(TDateTime ADate);
 
   bool Compatible() const { return R.Erreurs.EstVide(); }
@@ -167,9 +175,12 @@ class TImportAbsencesDBF {
   TResultatImportAbsencesDBF& R;
   std::set<Cardinal> FOuvertes;
   bool FFeriesDifferents = false;
+  Cardinal Media(TFichierDBase& F, const String& ALibelle, const String& ACode, const String& AEnvoi, bool& AEchec);
+  Cardinal Personnel(TFichierDBase& F, const String& ANom, const String& APrenom);
 
  public:
   const std::set<Cardinal>& Ouvertes() const { return FOuvertes; }
+  Integer FSuivisSansEleve = 0;
 };
 
 void TImportAbsencesDBF::Constantes(TFichierDBase& F) {
@@ -430,6 +441,87 @@ void TImportAbsencesDBF::Dispense(TFichierDBase& F) {
   CreerDispense(Eleve, Matiere, F.LireDate(u"DATEDEB"), F.LireDate(u"DATEFIN"), Chaine(F, u"COM"), Cree);
 }
 
+// The medium of that label and sending flag; made when missing and the follow-up's element is
+// known (AEchec when that fails).
+Cardinal TImportAbsencesDBF::Media(TFichierDBase& F, const String& ALibelle, const String& ACode,
+                                   const String& AEnvoi, bool& AEchec) {
+  const String Libelle = Chaine(F, ALibelle);
+  if (Libelle.empty()) return 0;
+  const bool Envoi = Drapeau(F, AEnvoi);
+  const TXiMedia& Table = *Base().Table<TXiMedia>();
+  for (Cardinal N : Table.ListeNumerosParIdent())
+    if (Table.Lire(N).Libelle == Libelle && Table.Lire(N).Envoi == Envoi) return N;
+  Cardinal Cree = 0;
+  if (!CreerMedia(Chaine(F, ACode), Libelle, Envoi, Cree) || Cree == 0) AEchec = true;
+  return Cree;
+}
+
+// The staff member of that name and first name, made when missing.
+Cardinal TImportAbsencesDBF::Personnel(TFichierDBase& F, const String& ANom, const String& APrenom) {
+  const String Nom = Chaine(F, ANom), Prenom = Chaine(F, APrenom);
+  if (Nom.empty()) return 0;
+  if (const Cardinal N = Base().Table<TXiPersonnel>()->NumeroDeNomPrenom(Nom, Prenom)) return N;
+  Cardinal Cree = 0;
+  AppelGarde(&GetServicePersonnel, [&](IServicePersonnel& S) { S.Creer(Nom, Prenom, Cree); });
+  return Cree;
+}
+
+void TImportAbsencesDBF::Suivi(TFichierDBase& F) {
+  if (!Compatible()) return;
+  // An older file names the student by his number in the other base only: not trusted here.
+  if (!F.ChampExiste(u"NOMEL")) {
+    ++FSuivisSansEleve;
+    return;
+  }
+  TBaseXiDor& B = Base();
+  const Cardinal Eleve = this->Eleve(F);
+  const Cardinal Genre = Entier(F, u"ABS", 3);
+  const Cardinal Debut = Entier(F, u"PLDEB");
+  TypeSuiviAbsenceRetard S{};
+  Cardinal Element = 0;
+  if (Eleve != 0) {
+    if (Genre == 1) {
+      S.GenreAbsenceRetard = GAR_Absence;
+      const TXiAbsenceEleve& T = *B.Table<TXiAbsenceEleve>();
+      for (Cardinal N : T.GetListeAbsencesDEleve(Eleve))
+        if (T.Lire(N).PlaceDebut == Debut) Element = N;
+    } else if (Genre == 0) {
+      S.GenreAbsenceRetard = GAR_Retard;
+      const TXiRetard& T = *B.Table<TXiRetard>();
+      for (Cardinal N : T.ListeNumerosParIdent())
+        if (T.Lire(N).NumeroEleve == Eleve && T.Lire(N).Place == Debut) Element = N;
+    } else if (Genre == 2) {
+      S.GenreAbsenceRetard = GAR_AbsenceInternat;
+      const TXiAbsenceInternat& T = *B.Table<TXiAbsenceInternat>();
+      for (Cardinal N : T.GetListeAbsencesInternatDEleve(Eleve))
+        if (std::floor(T.Lire(N).DateDebut) == Debut) Element = N;
+    } else {
+      S.GenreAbsenceRetard = GAR_AbsenceRepas;
+      Element = B.Table<TXiAbsenceRepas>()->GetNumeroAbsenceRepas(Eleve, Debut);
+    }
+  }
+  bool Echec = false;
+  if (Element != 0) {
+    S.Envoi.NumeroMedia = Media(F, u"LIBACT", u"CODEACT", u"ENVOI", Echec);
+    S.Reponse.NumeroMedia = Media(F, u"LIBACTR", u"CODEACTR", u"ENVOIR", Echec);
+  }
+  S.Envoi.NumeroPersonnel = Personnel(F, u"NOMAGT", u"PRENOMAGT");
+  S.Reponse.NumeroPersonnel = Personnel(F, u"NOMAGTR", u"PRENOMAGTR");
+  if (Element == 0 || Echec) return;
+  S.NumeroElement = Element;
+  S.NumeroLettreType = LettreParLibelle(Chaine(F, u"LET"));
+  if (F.ChampExiste(u"SMSEnvoye")) S.NumeroSMSType = SMSParLibelle(Chaine(F, u"SMSEnvoye"));
+  S.Commentaire = Chaine(F, u"COMM");
+  S.Envoi.Date = F.LireDateHeure(u"DATE");
+  S.Envoi.Interlocuteur = Chaine(F, u"INTERL");
+  S.Reponse.Date = F.LireDateHeure(u"DATER");
+  S.Reponse.Interlocuteur = Chaine(F, u"INTERLR");
+  AppelGarde(&GetServiceSuiviAbsenceRetard, [&](IServiceSuiviAbsenceRetard& I) {
+    Cardinal Cree = 0;
+    I.Creer(S, Cree);
+  });
+}
+
 void TImportAbsencesDBF::FermerAbsencesOuvertes(TDateTime ADate) {
   TBaseXiDor& B = Base();
   const Integer Premiere = B.Requetes<TRequetesPlaces>()->PremierePlaceDeDate(std::floor(ADate) + 1);
@@ -449,7 +541,7 @@ struct TFichierLu {
   void (TImportAbsencesDBF::*Lecteur)(TFichierDBase&);
 };
 
-// In the order they are read; the follow-ups are not imported.
+// In the order they are read.
 const TFichierLu cFichiers[] = {
     {u"VLT_CONSTANTE.DBF", &TImportAbsencesDBF::Constantes},
     {u"VLT_JOURFERIE.DBF", &TImportAbsencesDBF::JoursFeries},
@@ -462,6 +554,7 @@ const TFichierLu cFichiers[] = {
     {u"VLT_MOTIFRET.DBF", &TImportAbsencesDBF::MotifsRetard},
     {u"VLT_RETARD.DBF", &TImportAbsencesDBF::Retard},
     {u"VLT_DISPENSE.DBF", &TImportAbsencesDBF::Dispense},
+    {u"VLT_SUIVIS.DBF", &TImportAbsencesDBF::Suivi},
 };
 
 }  // namespace
@@ -568,6 +661,15 @@ TResultatImportAbsencesDBF ImporterAbsencesRetardsDBase(const String& ADossier,
   }
   R.AbsencesOuvertes.assign(Import.Ouvertes().begin(), Import.Ouvertes().end());
   R.Apres = CompterAbsencesBaseCourante();
+  R.SuivisSansEleve = Import.FSuivisSansEleve;
+  if (R.SuivisSansEleve > 0) {
+    const String Message = Texte(SSuivisSansEleve, {R.SuivisSansEleve});
+    try {
+      TEventLogger().EcrireMessageInformation(Message, 0, 0);
+    } catch (const std::exception&) {
+    }
+    R.Messages.push_back(Message);
+  }
   R.Messages.push_back(MessageBilanImportAbsences(R.Avant, R.Apres));
   R.Reussi = true;
   return R;

@@ -45,6 +45,7 @@ struct TResultatImportAbsencesDBF {
   TypeErreursImportAutreBase Erreurs;
   TCompteursAbsences Avant, Apres;
   std::vector<Cardinal> AbsencesOuvertes;  // created open, ascending
+  Integer SuivisSansEleve = 0;             // follow-ups of an older file, which names no student
   std::vector<String> Messages;            // in the order they are to be shown
 };
 

@@ -20,6 +20,7 @@
 #include "school/services/life/ServiceAbsenceEleve.h"
 #include "school/services/life/ServiceSMSType.h"
 #include "school/tables/communication/TableDor_LettreType.h"
+#include "school/tables/communication/TableDor_Media.h"
 #include "school/tables/life/TableDor_SMSType.h"
 #include "tests/support/school/tables/core/AideConfigurationFichiersExternes.h"
 #include "school/services/life/ServiceAbsenceInternat.h"
@@ -315,6 +316,18 @@ TEST_F(VltImportAbsencesDBF, UneFauteAnnuleToutLImport) {
   EXPECT_EQ(R.Messages, std::vector<String>{u"L'import des absences et retards a échoué."});
   EXPECT_TRUE(AbsencesAlice().empty());
   EXPECT_EQ(FBase->Table<TXiMotifAbsenceEleve>()->NombreArticles(), 0u);
+  // A follow-up of an older file, naming its student by his number in the other base only, is
+  // skipped and counted.
+  Absences({{1, 2, u""}});
+  Ecrire(u"VLT_SUIVIS.DBF", {{u"IDELE", 'N', 8}, {u"PLDEB", 'N', 6}, {u"ABS", 'N', 1}, {u"COMM", 'C', 50}},
+         {{Double(FBase->Table<TXiEleve>()->IdentDeNumero(FAlice)), Double(FPremiere), 1.0, String(u"appel")}});
+  const TResultatImportAbsencesDBF Ancien = ImporterAbsencesRetardsDBase(Dossier());
+  ASSERT_TRUE(Ancien.Reussi);
+  EXPECT_EQ(Ancien.SuivisSansEleve, 1);
+  EXPECT_EQ(Ancien.Messages.front(), u"1 suivis d'un fichier ancien, qui ne nomme pas leur élève, ont été ignorés.");
+  for (Cardinal N : FBase->Table<TXiSuiviAbsenceRetard>()->ListeNumerosParIdent())
+    EXPECT_NE(FBase->Table<TXiSuiviAbsenceRetard>()->Lire(N).Commentaire, u"appel");
+  std::filesystem::remove(FDossier.Chemin() / "VLT_SUIVIS.DBF");
   // Without the constants nothing is read either.
   std::filesystem::remove(FDossier.Chemin() / "VLT_CONSTANTE.DBF");
   EXPECT_FALSE(ImporterAbsencesRetardsDBase(Dossier()).Reussi);
@@ -380,7 +393,21 @@ TEST_F(VltImportAbsencesDBF, AllerRetourParLesDouzeFichiers) {
   A.PlaceDebut = FPremiere + 1;
   A.PlaceFin = FPremiere + 4;
   A.NumeroMotif = Maladie;
-  Absences.CreerArticleSansControle(A);
+  const Cardinal Fermee = Absences.CreerArticleSansControle(A);
+  TypeMedia Me{};
+  Me.Ident = 51;
+  Me.Code = u"TEL";
+  Me.Libelle = u"Téléphone";
+  Me.Envoi = true;
+  const Cardinal Telephone = FBase->Table<TXiMedia>()->CreerArticleSansControle(Me);
+  TypeSuiviAbsenceRetard Su{};
+  Su.Ident = 81;
+  Su.GenreAbsenceRetard = GAR_Absence;
+  Su.NumeroElement = Fermee;
+  Su.Envoi.NumeroMedia = Telephone;
+  Su.Envoi.Interlocuteur = u"la mère";
+  Su.Commentaire = u"appel";
+  FBase->Table<TXiSuiviAbsenceRetard>()->CreerArticleSansControle(Su);
   A.Ident = 12;
   A.PlaceDebut = FPremiere + 11;
   A.PlaceFin = TXiAbsenceEleve::cPlaceFinOuverte;
@@ -427,6 +454,17 @@ TEST_F(VltImportAbsencesDBF, AllerRetourParLesDouzeFichiers) {
   const TCardinalDynArray Liste = Absences.GetListeAbsencesDEleve(FAlice);
   ASSERT_EQ(Liste.size(), 2u);
   EXPECT_EQ(Absences.Lire(Liste[0]).NumeroMotif, Maladie);
+  // Its follow-up found again by the student's name and the absence's start (beside the one the
+  // service gives each new absence).
+  std::vector<TypeSuiviAbsenceRetard> Appels;
+  for (Cardinal N : FBase->Table<TXiSuiviAbsenceRetard>()->GetListeSuivisDElement(Liste[0], GAR_Absence))
+    if (FBase->Table<TXiSuiviAbsenceRetard>()->Lire(N).Commentaire == u"appel")
+      Appels.push_back(FBase->Table<TXiSuiviAbsenceRetard>()->Lire(N));
+  ASSERT_EQ(Appels.size(), 1u);
+  const TypeSuiviAbsenceRetard& Relu = Appels[0];
+  EXPECT_EQ(Relu.Commentaire, u"appel");
+  EXPECT_EQ(Relu.Envoi.NumeroMedia, Telephone);
+  EXPECT_EQ(Relu.Envoi.Interlocuteur, u"la mère");
   const TXiRetard& Retards = *FBase->Table<TXiRetard>();
   ASSERT_EQ(Retards.NombreArticles(), 1u);
   EXPECT_EQ(Retards.Lire(Retards.ListeNumerosParIdent()[0]).Place, FPremiere + 2);
