@@ -652,6 +652,10 @@ TResultatImportAbsencesDBF ImporterAbsencesRetardsDBase(const String& ADossier,
   }
   try {
     if (AOptions.FermerAbsencesOuvertes && AOptions.DateFichiers > 0) Import.FermerAbsencesOuvertes(AOptions.DateFichiers);
+    // The records brought onto this base's open days and holidays.
+    AppelGarde(&GetServiceAbsenceEleve, [](IServiceAbsenceEleve& S) { S.ConvertirSuivantJoursOuvresEtFeries(false); });
+    AppelGarde(&GetServiceRetard, [](IServiceRetard& S) { S.ConvertirSuivantJoursOuvresEtFeries(); });
+    AppelGarde(&GetServiceAbsenceInternat, [](IServiceAbsenceInternat& S) { S.ConvertirSuivantJoursOuvresEtFeries(); });
     std::exchange(Niveau, {})->Valider();
   } catch (...) {
     Annuler();
