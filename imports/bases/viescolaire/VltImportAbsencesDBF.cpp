@@ -327,8 +327,11 @@ void TImportAbsencesDBF::Absence(TFichierDBase& F) {
   if (!AppelGarde(&GetServiceAbsenceEleve, [&](IServiceAbsenceEleve& S) { S.Creer(A, false, Cree); }) || Cree == 0)
     return;
   if (A.NumeroMotif == 0) {
+    // The creation gives an absence without motive no letter nor SMS: they are set again.
     TypeAbsenceEleve Lue = Table.Lire(Cree);
-    Lue.DateEcheance = Lue.NumeroLettreType != 0 ? 1.0 : 0;
+    Lue.NumeroLettreType = A.NumeroLettreType;
+    Lue.NumeroSMSType = A.NumeroSMSType;
+    Lue.DateEcheance = A.NumeroLettreType != 0 ? 1.0 : 0;
     AppelGarde(&GetServiceAbsenceEleve, [&](IServiceAbsenceEleve& S) { S.Modifier(Cree, Lue); });
   }
   if (Table.Lire(Cree).PlaceFin == cFinOuverteVLT) FOuvertes.insert(Cree);
@@ -352,9 +355,12 @@ void TImportAbsencesDBF::AbsenceInternat(TFichierDBase& F) {
       Cree == 0)
     return;
   const bool Reglee = Drapeau(F, u"REGLEE"), Lettre = Drapeau(F, u"SEL"), SMS = Drapeau(F, u"SMSSEL");
-  const Cardinal LettreType = Base().Table<TXiAbsenceInternat>()->Lire(Cree).NumeroLettreType;
+  const Cardinal LettreType = LettreParLibelle(Chaine(F, u"LETTRE"));
+  const Cardinal SMSType = F.ChampExiste(u"SMSEnvoye") ? SMSParLibelle(Chaine(F, u"SMSEnvoye")) : 0;
   const TDateTime Echeance = A.NumeroMotif == 0 ? (LettreType != 0 ? 1.0 : 0) : F.LireDate(u"ECH");
   AppelGarde(&GetServiceAbsenceInternat, [&](IServiceAbsenceInternat& S) {
+    S.ModifierLettreType(Cree, LettreType);
+    S.ModifierSMSType(Cree, SMSType);
     S.ModifierReglement(Cree, Reglee);
     S.ModifierEnvoyerLettre(Cree, Lettre);
     S.ModifierEnvoyerSMS(Cree, SMS);
@@ -380,6 +386,8 @@ void TImportAbsencesDBF::AbsenceRepas(TFichierDBase& F) {
       Cree == 0)
     return;
   TypeAbsenceRepas Lue = Base().Table<TXiAbsenceRepas>()->Lire(Cree);
+  Lue.NumeroLettreType = LettreParLibelle(Chaine(F, u"LETTRE"));
+  if (F.ChampExiste(u"SMSEnvoye")) Lue.NumeroSMSType = SMSParLibelle(Chaine(F, u"SMSEnvoye"));
   Lue.Reglee = Drapeau(F, u"REGLEE");
   Lue.EnvoyerSMS = Drapeau(F, u"SMSSEL");
   Lue.EnvoyerLettre = Drapeau(F, u"SEL");

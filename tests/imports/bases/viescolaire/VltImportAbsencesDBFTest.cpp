@@ -356,8 +356,36 @@ TEST_F(VltImportAbsencesDBF, LettreSuivantElleMemeEtSMSDejaConnu) {
   Ecrire(u"VLT_SMS.DBF", {{u"LIB", 'C', 20}, {u"TEXT", 'C', 160}},
          {{String(u"Absence"), String(u"Votre enfant est absent")}, {String(u"Absence"), String(u"autre texte")},
           {String(u"Retard"), String(u"Votre enfant est en retard")}});
+  // Two absences sent the letter "Relance" with a due date: without a motive the due date becomes
+  // the day value 1.0, with one it stays.
+  Motifs({u"Maladie"});
+  std::vector<std::vector<Valeur>> Lignes;
+  for (const auto& [Debut, Motif] : {std::pair<Double, String>{1, u""}, {5, u"Maladie"}}) {
+    std::vector<Valeur> L{FPremiere + Debut - 1, FPremiere + Debut};
+    for (const Valeur& X : Alice()) L.push_back(X);
+    L.push_back(Motif);
+    for (int I = 0; I < 6; ++I) L.push_back(0.0);  // DJBUL .. REGLEE
+    L.push_back(String());
+    L.push_back(String(u"Relance"));
+    L.push_back(String(u"Absence"));
+    L.push_back(EncodeDate(2026, 9, 20));
+    Lignes.push_back(L);
+  }
+  Ecrire(u"VLT_ABSENCE.DBF",
+         {{u"PLACEDEB", 'N', 8}, {u"PLACEFIN", 'N', 8}, {u"NOMEL", 'C', 25}, {u"PRENOMEL", 'C', 25},
+          {u"DATENAIS", 'D', 8}, {u"LIBMOTIF", 'C', 28}, {u"DJBUL", 'N', 6}, {u"SANTE", 'N', 1}, {u"COURRIER", 'N', 1},
+          {u"RECEV", 'N', 1}, {u"HE", 'N', 1}, {u"REGLEE", 'N', 1}, {u"NATIO", 'C', 16}, {u"LETTRE", 'C', 40},
+          {u"SMSEnvoye", 'C', 20}, {u"ECH", 'D', 8}},
+         Lignes);
   const TResultatImportAbsencesDBF R = ImporterAbsencesRetardsDBase(Dossier());
   ASSERT_TRUE(R.Reussi) << (R.Messages.empty() ? std::string() : StringVersUtf8(R.Messages[0]));
+  const TXiAbsenceEleve& Absences = *FBase->Table<TXiAbsenceEleve>();
+  const TCardinalDynArray ListeAbsences = Absences.GetListeAbsencesDEleve(FAlice);
+  ASSERT_EQ(ListeAbsences.size(), 2u);
+  EXPECT_EQ(Absences.Lire(ListeAbsences[0]).DateEcheance, 1.0);
+  EXPECT_EQ(Absences.Lire(ListeAbsences[1]).DateEcheance, EncodeDate(2026, 9, 20));
+  EXPECT_NE(Absences.Lire(ListeAbsences[0]).NumeroLettreType, 0u);
+  EXPECT_NE(Absences.Lire(ListeAbsences[0]).NumeroSMSType, 0u);
 
   const TXiLettreType& Lettres = *FBase->Table<TXiLettreType>();
   std::map<String, std::pair<String, Cardinal>> Suivantes;  // label -> next label, delay
