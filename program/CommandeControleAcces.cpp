@@ -1,5 +1,9 @@
 #include "program/CommandeControleAcces.h"
 
+#include <sys/stat.h>
+
+#include <ctime>
+
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
 #include "core/systeme/QVDirectory.h"
@@ -7,6 +11,7 @@
 #include "imports/bases/viescolaire/VltControleAcces.h"
 #include "imports/bases/viescolaire/VltExportAbsences.h"
 #include "imports/bases/viescolaire/VltExportControleAcces.h"
+#include "imports/bases/viescolaire/VltImportAbsencesDBF.h"
 #include "program/BaseHorsLigne.h"
 
 namespace qv {
@@ -94,6 +99,45 @@ int ExporterAbsencesDBFHorsLigne(const String& AFichier, const String& ADossier,
       Conservee);
   for (const String& M : MessagesExportAbsences(Resultat)) ADire(M);
   return Resultat.Complet() ? 0 : 1;
+}
+
+QV_RESOURCESTRING(SAbsencesInterrompues, u"Import interrompu : la base n'a pas été modifiée.")
+
+int ImporterAbsencesDBFHorsLigne(const String& AFichier, const String& ADossier, bool AFermerAbsencesOuvertes,
+                                 const std::function<void(const String&)>& ADire) {
+  String Dossier = ExpandFileName(ADossier);
+  while (Dossier.size() > 1 && Dossier.back() == u'/') Dossier.pop_back();
+  if (!TDirectory::Exists(Dossier)) throw Exception(Texte(SControleAccesDossierAbsent, {Dossier}));
+  TOptionsImportAbsencesDBF Options;
+  Options.FermerAbsencesOuvertes = AFermerAbsencesOuvertes;
+  // The day the absences' file was written, in local time.
+  struct stat Etat {};
+  if (::stat(StringVersUtf8(Dossier + u"/VLT_ABSENCE.DBF").c_str(), &Etat) == 0) {
+    std::tm Local{};
+    const std::time_t Instant = Etat.st_mtime;
+    if (localtime_r(&Instant, &Local))
+      Options.DateFichiers = EncodeDate(static_cast<Word>(Local.tm_year + 1900), static_cast<Word>(Local.tm_mon + 1),
+                                        static_cast<Word>(Local.tm_mday));
+  }
+  TResultatImportAbsencesDBF Resultat;
+  String Conservee;
+  const TypeIssueBaseHorsLigne Issue = ModifierBaseHorsLigne(
+      ExpandFileName(AFichier), u"absences",
+      [&](TNetBase&) {
+        const TIdentiteSuperviseur Superviseur;
+        Resultat = ImporterAbsencesRetardsDBase(Dossier, Options);
+        if (Resultat.Reussi) PointArretHorsLigne("absences");
+        return Resultat.Reussi && !InterruptionHorsLigne();
+      },
+      Conservee);
+  if (Issue == TypeIssueBaseHorsLigne::Interrompue || (Resultat.Reussi && Issue != TypeIssueBaseHorsLigne::Ecrite)) {
+    ADire(Texte(SAbsencesInterrompues));
+    return 1;
+  }
+  for (const String& M : Resultat.Messages) ADire(M);
+  if (!Resultat.Reussi) return 1;
+  ADire(Texte(SMouvementsBaseEcrite, {ExpandFileName(AFichier), Conservee}));
+  return 0;
 }
 
 }  // namespace qv

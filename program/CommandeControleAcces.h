@@ -14,6 +14,10 @@
 //   quorvale-admin exporter-absences-dbf <base> <dossier>
 // writes the twelve VLT_*.DBF files of the absence export (imports/bases/viescolaire/
 // VltExportAbsences.h), the base read only.
+//   quorvale-admin importer-absences-dbf <base> <dossier> [--fermer-absences-ouvertes]
+// imports those files (imports/bases/viescolaire/VltImportAbsencesDBF.h) in one level of the
+// base, which is written only when the import succeeds; with the option the absences imported
+// open are closed on the day of VLT_ABSENCE.DBF.
 #pragma once
 
 #include <functional>
@@ -37,5 +41,9 @@ int ExporterControleAccesHorsLigne(const String& AFichier, const String& ADossie
 int ExporterAbsencesDBFHorsLigne(const String& AFichier, const String& ADossier,
                                  const std::function<void(const String&)>& ADire,
                                  const std::function<void(Integer, const String&)>& AProgression = {});
+
+// 0 when the absences are imported, 1 when nothing was.
+int ImporterAbsencesDBFHorsLigne(const String& AFichier, const String& ADossier, bool AFermerAbsencesOuvertes,
+                                 const std::function<void(const String&)>& ADire);
 
 }  // namespace qv

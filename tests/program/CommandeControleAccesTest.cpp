@@ -1,5 +1,5 @@
-// quorvale-admin importer-mouvements, exporter-controle-acces and exporter-absences-dbf as the
-// README writes them: a lateness and an unknown student's
+// quorvale-admin importer-mouvements, exporter-controle-acces, exporter-absences-dbf and
+// importer-absences-dbf as the README writes them: a lateness and an unknown student's
 // absence imported from a COBA file, the file written back processed with the former kept as
 // .BAK, then read again with nothing imported; interrupted at its latch (SIGINT) the base and the
 // movement file stay byte for byte; wrong command lines are refused.
@@ -192,6 +192,29 @@ TEST_F(MouvementsParLaCommande, ExportDesAbsencesEnDBase) {
   EXPECT_EQ(Lire(Export / "VLT_SMS.BAK"), "ancien");
   EXPECT_EQ(Lire(FBase), Base);
   EXPECT_EQ(Administrer({"exporter-absences-dbf", FBase.string()}, "refus.txt"), 2);
+}
+
+// importer-absences-dbf: the files exported from the base read back into it (its exemptions
+// and the rest merged, the base written with its summary); without VLT_CONSTANTE.DBF nothing is
+// imported and the base stays byte for byte; a wrong command line is refused.
+TEST_F(MouvementsParLaCommande, ImportDesAbsencesEnDBase) {
+  const fs::path Export = Racine() / "vlt";
+  fs::create_directories(Export);
+  ASSERT_EQ(Administrer({"exporter-absences-dbf", FBase.string(), Export.string()}, "dbf.txt"), 0)
+      << Lire(Racine() / "dbf.txt");
+  ASSERT_EQ(Administrer({"importer-absences-dbf", FBase.string(), Export.string(), "--fermer-absences-ouvertes"},
+                        "imp.txt"),
+            0)
+      << Lire(Racine() / "imp.txt");
+  EXPECT_NE(Lire(Racine() / "imp.txt").find("L'import est terminé"), std::string::npos) << Lire(Racine() / "imp.txt");
+  fs::remove(Export / "VLT_CONSTANTE.DBF");
+  const std::string Avant = Lire(FBase);
+  EXPECT_EQ(Administrer({"importer-absences-dbf", FBase.string(), Export.string()}, "imp.txt"), 1);
+  EXPECT_NE(Lire(Racine() / "imp.txt").find("L'import des absences et retards a échoué."), std::string::npos)
+      << Lire(Racine() / "imp.txt");
+  EXPECT_EQ(Lire(FBase), Avant);
+  EXPECT_EQ(Administrer({"importer-absences-dbf", FBase.string()}, "refus.txt"), 2);
+  EXPECT_EQ(Administrer({"importer-absences-dbf", FBase.string(), Export.string(), "--autre"}, "refus.txt"), 2);
 }
 
 TEST_F(MouvementsParLaCommande, LignesDeCommandeRefusees) {
