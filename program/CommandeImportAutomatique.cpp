@@ -3,6 +3,7 @@
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
 #include "core/base/Exception.h"
+#include "core/base/Format.h"
 #include "core/base/ResourceString.h"
 #include "core/config/Registre.h"
 #include "core/systeme/QVDirectory.h"
@@ -28,15 +29,11 @@ namespace {
 
 String NomProduit(TypeImportAutomatique AProduit) { return AProduit == TI_ZQ ? u"ZELMORANTIQUE" : u"KRT"; }
 
-String DeuxChiffres(Word AValeur) {
-  return String(1, static_cast<char16_t>(u'0' + AValeur / 10 % 10)) + static_cast<char16_t>(u'0' + AValeur % 10);
-}
-
 // "jj/mm/aaaa hh:nn".
 String TexteDateHeure(TDateTime AValeur) {
   Word A = 0, Mo = 0, J = 0, H = 0, Mi = 0, S = 0, Ms = 0;
   DecodeDateTime(AValeur, A, Mo, J, H, Mi, S, Ms);
-  return DeuxChiffres(J) + u"/" + DeuxChiffres(Mo) + u"/" + IntToStr(A) + u" " + DeuxChiffres(H) + u":" + DeuxChiffres(Mi);
+  return Format(u"%.2d/%.2d/%.4d %.2d:%.2d", {Integer(J), Integer(Mo), Integer(A), Integer(H), Integer(Mi)});
 }
 
 // "HH:MM", 00:00 to 23:59.
@@ -136,12 +133,9 @@ int ReglerImportAutomatiqueHorsLigne(const String& AFichier, const TOptionsImpor
       Conservee);
   const String Produit = NomProduit(AOptions.Produit);
   switch (Reglees.FrequenceDActivation) {
-    case FA_Jour: {
-      Word H = 0, M = 0, S = 0, Ms = 0;
-      DecodeTime(Reglees.HeureImport, H, M, S, Ms);
-      ADire(Texte(SImportAutoQuotidien, {Produit, DeuxChiffres(H) + u":" + DeuxChiffres(M)}));
+    case FA_Jour:
+      ADire(Texte(SImportAutoQuotidien, {Produit, TexteHeureImportAutoKrT(Reglees.HeureImport)}));
       break;
-    }
     case FA_NHeure:
       ADire(Texte(SImportAutoIntervalle, {Produit, static_cast<Integer>(Reglees.IntervalleDImport)}));
       break;

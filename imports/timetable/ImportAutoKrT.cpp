@@ -4,6 +4,7 @@
 
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
+#include "core/base/Format.h"
 #include "core/config/Registre.h"
 #include "school/services/communication/ServicesParametres.h"
 #include "school/services/core/AppelsServicesGardes.h"
@@ -15,9 +16,6 @@ namespace {
 
 constexpr TDateTime CUneHeure = 1.0 / 24;
 
-String DeuxChiffres(Word AValeur) {
-  return String(1, static_cast<char16_t>(u'0' + AValeur / 10 % 10)) + static_cast<char16_t>(u'0' + AValeur % 10);
-}
 
 }  // namespace
 
@@ -40,6 +38,13 @@ std::array<String, 12> LibellesIntervallesImportAutoKrT() {
   return R;
 }
 
+String TexteHeureImportAutoKrT(TDateTime AHeure) {
+  Word H = 0, M = 0, S = 0, Ms = 0;
+  // A value that is no date (a hostile record) shows as midnight rather than raising.
+  if (std::isfinite(AHeure) && std::fabs(AHeure) < 3e6) DecodeTime(AHeure, H, M, S, Ms);
+  return Format(u"%.2d:%.2d", {Integer(H), Integer(M)});
+}
+
 bool ImportAutoAutreProduitActif(const TypeParametresLectureAutoKrT& AStocke, TypeImportAutomatique AProduit) {
   return AStocke.FrequenceDActivation != FA_Aucune && AStocke.ImportAutomatiqueDe != AProduit;
 }
@@ -60,12 +65,7 @@ TReglagesImportAutoKrT::TReglagesImportAutoKrT(TypeImportAutomatique AProduit, c
   Actualiser();
 }
 
-String TReglagesImportAutoKrT::TexteHeure() const {
-  Word H = 0, M = 0, S = 0, Ms = 0;
-  // A value that is no date (a hostile record) shows as midnight rather than raising.
-  if (std::isfinite(FCopie.HeureImport) && std::fabs(FCopie.HeureImport) < 3e6) DecodeTime(FCopie.HeureImport, H, M, S, Ms);
-  return DeuxChiffres(H) + u":" + DeuxChiffres(M);
-}
+String TReglagesImportAutoKrT::TexteHeure() const { return TexteHeureImportAutoKrT(FCopie.HeureImport); }
 
 Integer TReglagesImportAutoKrT::IndiceIntervalle() const {
   return FCopie.IntervalleDImport >= 1 && FCopie.IntervalleDImport <= 12 ? static_cast<Integer>(FCopie.IntervalleDImport) - 1

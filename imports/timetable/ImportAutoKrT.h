@@ -41,6 +41,9 @@ String TitreActivationImportAutoKrT(TypeImportAutomatique AProduit);
 // hours.
 std::array<String, 12> LibellesIntervallesImportAutoKrT();
 
+// A time of day as the settings show it, "hh:nn" (midnight for a value that is no date).
+String TexteHeureImportAutoKrT(TDateTime AHeure);
+
 // The automatic import of the other product is active in these stored settings (the menus ask
 // before replacing it).
 bool ImportAutoAutreProduitActif(const TypeParametresLectureAutoKrT& AStocke, TypeImportAutomatique AProduit);
