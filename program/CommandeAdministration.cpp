@@ -78,7 +78,8 @@ QV_RESOURCESTRING(SUsageAdministration,
                   u"        quorvale-admin importer-mouvements <base> <dossier> --systeme COBA|AES|GEDEP|TURBOSELF|CONTROLABS\n"
                   u"        quorvale-admin exporter-controle-acces <base> <dossier> [--remplacer]\n"
                   u"        quorvale-admin exporter-absences-dbf <base> <dossier>\n"
-                  u"        quorvale-admin importer-absences-dbf <base> <dossier> [--fermer-absences-ouvertes]")
+                  u"        quorvale-admin importer-absences-dbf <base> <dossier> [--fermer-absences-ouvertes]\n"
+                  u"        quorvale-admin imprimer-liste compteurs <base> (--pdf <fichier.pdf> | --imprimante [<nom>]) [--oui]")
 QV_RESOURCESTRING(SServeurEnCoursImportAutomatique,
                   u"Le serveur est en cours d'exécution : l'import automatique d'une base ne se règle que serveur arrêté.")
 QV_RESOURCESTRING(SServeurEnCoursMouvements,
@@ -87,6 +88,8 @@ QV_RESOURCESTRING(SMouvementsLus, u"Mouvements lus : %d")
 QV_RESOURCESTRING(SFichierEnCours, u"Fichier %d/%d : %s")
 QV_RESOURCESTRING(SServeurEnCoursExportControleAcces,
                   u"Le serveur est en cours d'exécution : les fichiers d'export ne s'écrivent que serveur arrêté.")
+QV_RESOURCESTRING(SServeurEnCoursImpression,
+                  u"Le serveur est en cours d'exécution : une liste ne s'imprime que serveur arrêté.")
 QV_RESOURCESTRING(SServeurEnCoursVerification,
                   u"Le serveur est en cours d'exécution : une base ne se vérifie que serveur arrêté.")
 QV_RESOURCESTRING(SServeurEnCoursImport,
@@ -910,9 +913,19 @@ int ImporterAbsencesDBFCommande() {
   TProgressionFichiersTerminal Progression(1);
   return ImporterAbsencesDBFHorsLigne(Positionnels[0], Positionnels[1], Fermer, Progression.Dire());
 }
+
+// quorvale-admin imprimer-liste compteurs <base> ... (program/impression/CommandeImprimerListe.h).
+int ImprimerListeCommande(const TCommandeImprimerListe& AImprimerListe) {
+  std::vector<String> Arguments;
+  for (Integer I = 2; I <= TCmdLine::ParamCount(); ++I) Arguments.push_back(TCmdLine::ParamStr(I));
+  if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursImpression));
+  const int Code = AImprimerListe(Arguments);
+  if (Code == 2) std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
+  return Code;
+}
 }  // namespace
 
-int ExecuterCommandeAdministration(std::vector<String> AParametres) {
+int ExecuterCommandeAdministration(std::vector<String> AParametres, const TCommandeImprimerListe& AImprimerListe) {
   // The command reads and writes the settings of the server beside it, which are named after
   // the server program.
   if (!AParametres.empty()) AParametres[0] = ExtractFilePath(AParametres[0]) + u"quorvale-serveur";
@@ -925,7 +938,7 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres) {
         Commande != u"restaurer-base" && Commande != u"nettoyer-base" && Commande != u"verifier-base" &&
         Commande != u"importer" && Commande != u"import-automatique" && Commande != u"importer-mouvements" &&
         Commande != u"exporter-controle-acces" && Commande != u"exporter-absences-dbf" &&
-        Commande != u"importer-absences-dbf") {
+        Commande != u"importer-absences-dbf" && !(Commande == u"imprimer-liste" && AImprimerListe)) {
       std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
       Code = 2;
     } else {
@@ -942,6 +955,7 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres) {
                : Commande == u"exporter-controle-acces" ? ExporterControleAccesCommande()
                : Commande == u"exporter-absences-dbf" ? ExporterAbsencesDBFCommande()
                : Commande == u"importer-absences-dbf" ? ImporterAbsencesDBFCommande()
+               : Commande == u"imprimer-liste" ? ImprimerListeCommande(AImprimerListe)
                                                : ChangerMotDePasseSuperviseur();
       } catch (...) {
         TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
