@@ -41,6 +41,7 @@
 #include "imports/bases/viescolaire/VltControleAcces.h"
 #include "program/CommandeControleAcces.h"
 #include "program/CommandeImportAutomatique.h"
+#include "program/CommandePhotos.h"
 #include "program/Modules.h"
 #include "admin/served/ParametresServeur.h"
 #include "app/PersistanceParametresApplicatif.h"
@@ -79,6 +80,10 @@ QV_RESOURCESTRING(SUsageAdministration,
                   u"        quorvale-admin exporter-controle-acces <base> <dossier> [--remplacer]\n"
                   u"        quorvale-admin exporter-absences-dbf <base> <dossier>\n"
                   u"        quorvale-admin importer-absences-dbf <base> <dossier> [--fermer-absences-ouvertes]\n"
+                  u"        quorvale-admin attribuer-photos <base> <dossier|archive> --eleves|--professeurs "
+                  u"[--regle numero|nom-prenoms|prenoms-nom] [--delimiteur C] [--premier-prenom] [--sans-reduction]\n"
+                  u"        quorvale-admin exporter-photos <base> <dossier> --eleves|--professeurs "
+                  u"[--regle numero|nom-prenoms|prenoms-nom] [--delimiteur C]\n"
                   u"        quorvale-admin imprimer-liste compteurs <base> (--pdf <fichier.pdf> | --imprimante [<nom>]) [--oui]")
 QV_RESOURCESTRING(SServeurEnCoursImportAutomatique,
                   u"Le serveur est en cours d'exécution : l'import automatique d'une base ne se règle que serveur arrêté.")
@@ -88,6 +93,8 @@ QV_RESOURCESTRING(SMouvementsLus, u"Mouvements lus : %d")
 QV_RESOURCESTRING(SFichierEnCours, u"Fichier %d/%d : %s")
 QV_RESOURCESTRING(SServeurEnCoursExportControleAcces,
                   u"Le serveur est en cours d'exécution : les fichiers d'export ne s'écrivent que serveur arrêté.")
+QV_RESOURCESTRING(SServeurEnCoursPhotos,
+                  u"Le serveur est en cours d'exécution : les photos d'une base ne se traitent que serveur arrêté.")
 QV_RESOURCESTRING(SServeurEnCoursImpression,
                   u"Le serveur est en cours d'exécution : une liste ne s'imprime que serveur arrêté.")
 QV_RESOURCESTRING(SServeurEnCoursVerification,
@@ -914,6 +921,17 @@ int ImporterAbsencesDBFCommande() {
   return ImporterAbsencesDBFHorsLigne(Positionnels[0], Positionnels[1], Fermer, Progression.Dire());
 }
 
+// quorvale-admin attribuer-photos / exporter-photos <base> <dossier> ... (program/CommandePhotos.h).
+int PhotosCommande(bool AAttribuer) {
+  std::vector<String> Arguments;
+  for (Integer I = 2; I <= TCmdLine::ParamCount(); ++I) Arguments.push_back(TCmdLine::ParamStr(I));
+  if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursPhotos));
+  const auto Dire = [](const String& ALigne) { std::printf("%s\n", StringVersUtf8(ALigne).c_str()); };
+  const int Code = AAttribuer ? AttribuerPhotosHorsLigne(Arguments, Dire) : ExporterPhotosHorsLigne(Arguments, Dire);
+  if (Code == 2) std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
+  return Code;
+}
+
 // quorvale-admin imprimer-liste compteurs <base> ... (program/impression/CommandeImprimerListe.h).
 int ImprimerListeCommande(const TCommandeImprimerListe& AImprimerListe) {
   std::vector<String> Arguments;
@@ -938,7 +956,8 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres, const TComma
         Commande != u"restaurer-base" && Commande != u"nettoyer-base" && Commande != u"verifier-base" &&
         Commande != u"importer" && Commande != u"import-automatique" && Commande != u"importer-mouvements" &&
         Commande != u"exporter-controle-acces" && Commande != u"exporter-absences-dbf" &&
-        Commande != u"importer-absences-dbf" && !(Commande == u"imprimer-liste" && AImprimerListe)) {
+        Commande != u"importer-absences-dbf" && Commande != u"attribuer-photos" && Commande != u"exporter-photos" &&
+        !(Commande == u"imprimer-liste" && AImprimerListe)) {
       std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
       Code = 2;
     } else {
@@ -955,6 +974,8 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres, const TComma
                : Commande == u"exporter-controle-acces" ? ExporterControleAccesCommande()
                : Commande == u"exporter-absences-dbf" ? ExporterAbsencesDBFCommande()
                : Commande == u"importer-absences-dbf" ? ImporterAbsencesDBFCommande()
+               : Commande == u"attribuer-photos" ? PhotosCommande(true)
+               : Commande == u"exporter-photos" ? PhotosCommande(false)
                : Commande == u"imprimer-liste" ? ImprimerListeCommande(AImprimerListe)
                                                : ChangerMotDePasseSuperviseur();
       } catch (...) {

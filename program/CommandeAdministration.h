@@ -10,6 +10,8 @@
 //   quorvale-admin importer <base> <table> <fichier|-> --colonne N=<champ> ... [--separateur tab|espace|<c>]
 //                  [--entete N] [--encodage windows-1252|utf-8|utf-16] [--separateur-liste <c>]
 //                  [--rapport <fichier>] [--accepter-correspondances] [--changements-classe]
+//   quorvale-admin attribuer-photos <base> <dossier|archive> --eleves|--professeurs [--regle ...] ...
+//   quorvale-admin exporter-photos <base> <dossier> --eleves|--professeurs [--regle ...] [--delimiteur C]
 //   quorvale-admin imprimer-liste compteurs <base> (--pdf <fichier.pdf> | --imprimante [<nom>]) [--oui]
 //
 // creates a base file through the server's instantiator of bases (never over a file that
