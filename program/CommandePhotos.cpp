@@ -4,7 +4,7 @@
 #include "core/systeme/QVDirectory.h"
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
-#include "imports/bases/administration/VltAttributionPhotos.h"
+#include "imports/bases/administration/VltAffichageAttributionPhoto.h"
 #include "program/BaseHorsLigne.h"
 #include "program/PhotosServeur.h"
 #include "school/stored/core/BasesXiVlt.h"
@@ -75,6 +75,17 @@ struct TPhotosPubliees {
   TPhotosPubliees& operator=(const TPhotosPubliees&) = delete;
 };
 
+// The screen's rules set as the command line says.
+TReglesFicheAttributionPhoto Regles(const TOptionsPhotos& AOptions, TypeModeFichePhoto AMode) {
+  TReglesFicheAttributionPhoto R(AMode, AOptions.Genre);
+  R.RegleNumeroNational = AOptions.Regle == Ph_NumeroNational;
+  R.ItemNomenclature = AOptions.Regle == Ph_PrenomsNom ? 1 : 0;
+  R.Delimiteur = AOptions.Delimiteur;
+  R.PremierPrenom = AOptions.PremierPrenom;
+  R.Reduire = !AOptions.SansReduction;
+  return R;
+}
+
 void DireLignes(const String& AMessage, const std::function<void(const String&)>& ADire) {
   size_t Debut = 0;
   for (size_t Fin; (Fin = AMessage.find(u"\r\n", Debut)) != String::npos; Debut = Fin + 2)
@@ -95,7 +106,7 @@ int AttribuerPhotosHorsLigne(const std::vector<String>& AArguments, const std::f
     return 1;
   }
   const TPhotosPubliees Photos;
-  Integer Attribuees = 0, TropGrandes = 0;
+  String Message;
   String Conservee;
   ModifierBaseHorsLigne(
       ExpandFileName(O.Positionnels[0]), u"photos",
@@ -103,28 +114,11 @@ int AttribuerPhotosHorsLigne(const std::vector<String>& AArguments, const std::f
         const TIdentiteSuperviseur Superviseur;
         TBaseXiVlt* Xi = dynamic_cast<TBaseXiVlt*>(ABase.GetBaseXi());
         if (!Xi) return false;
-        TGestionAttributionPhotos Gestion(*Xi, O.PremierPrenom ? MNP_Prenom : MNP_Prenoms);
-        TRef<IDossier> Dossier;
-        std::unique_ptr<TFournisseurDossierZipPhotos> Archive;
-        bool Reduire = !O.SansReduction;
-        if (EstDossier) {
-          Dossier = CreerDossierPhysique(Source);
-          Gestion.FNomenclature = O.Regle;
-          Gestion.FDelimiteurFichier = O.Delimiteur;
-          Gestion.FTableauExtension = {u".jpg", u".jpeg", u".gif", u".bmp"};
-        } else {
-          // An archive carries its naming rule and photos already reduced.
-          Archive = std::make_unique<TFournisseurDossierZipPhotos>(Source, O.Genre);
-          Dossier = Archive->GetDossier(Gestion.FNomenclature, Gestion.FDelimiteurFichier);
-          Gestion.FTableauExtension = {u".jpg"};
-          Reduire = true;
-        }
-        Gestion.Attribuer(Xi, O.Genre, PersonnesAttributionPhotos(*Xi, O.Genre, O.PremierPrenom), *Dossier,
-                          [](Integer) { return !InterruptionHorsLigne(); }, Reduire, true, Attribuees, TropGrandes);
+        Message = Regles(O, TypeModeFichePhoto::Attribution).LancerAttribution(*Xi, Source, nullptr, InterruptionHorsLigne);
         return false;
       },
       Conservee);
-  DireLignes(MessageAttributionPhotos(Attribuees, TropGrandes), ADire);
+  DireLignes(Message, ADire);
   return 0;
 }
 
@@ -139,18 +133,21 @@ int ExporterPhotosHorsLigne(const std::vector<String>& AArguments, const std::fu
     return 1;
   }
   const TPhotosPubliees Photos;
-  Integer Exportees = 0;
+  String Message;
   String Conservee;
   ModifierBaseHorsLigne(
       ExpandFileName(O.Positionnels[0]), u"photos",
       [&](TNetBase& ABase) {
         const TIdentiteSuperviseur Superviseur;
-        if (const TBaseXiVlt* Xi = dynamic_cast<TBaseXiVlt*>(ABase.GetBaseXi()))
-          Exportees = ExporterPhotosRessources(*Xi, O.Genre, Dossier, O.Regle, O.Delimiteur);
+        if (TBaseXiVlt* Xi = dynamic_cast<TBaseXiVlt*>(ABase.GetBaseXi())) {
+          TReglesFicheAttributionPhoto R = Regles(O, TypeModeFichePhoto::Export);
+          R.RepertoireExport = Dossier;
+          R.LancerExport(*Xi, nullptr, Message);
+        }
         return false;
       },
       Conservee);
-  ADire(MessageExportPhotos(Exportees));
+  ADire(Message);
   return 0;
 }
 

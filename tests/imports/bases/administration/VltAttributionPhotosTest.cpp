@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "imports/bases/administration/VltAttributionPhotos.h"
+#include "imports/bases/administration/VltAffichageAttributionPhoto.h"
 #include "school/tables/people/TableDor_Eleve.h"
 #include "school/tables/people/TableDor_Professeur.h"
 #include "tests/support/core/systeme/ImagesEssai.h"
@@ -158,6 +158,22 @@ TEST_F(AttributionPhotos, ExportDansLeDossier) {
   // All the first names; a name's separators made harmless, the file kept inside the folder.
   EXPECT_EQ(Noms, (std::vector<std::string>{".._.._haut.x_y.jpg", "Martin.Léa Anne.jpg"}));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FDossier.Chemin()), {}), 1);
+
+  // The screen's export: refused without a folder, silent for one that does not exist.
+  TReglesFicheAttributionPhoto R(TypeModeFichePhoto::Export, PHOTO_Eleve);
+  String Message;
+  EXPECT_FALSE(R.LancerExport(*FBase, nullptr, Message));
+  EXPECT_EQ(Message, u"Veuillez sélectionner un répertoire pour l'export ! ");
+  R.RepertoireExport = Utf8VersString((FDossier.Chemin() / "absent").string());
+  EXPECT_TRUE(R.LancerExport(*FBase, nullptr, Message));
+  EXPECT_EQ(Message, u"");
+  EXPECT_FALSE(std::filesystem::exists(FDossier.Chemin() / "absent"));
+  R.RepertoireExport = Utf8VersString(Sortie.string());
+  R.ItemNomenclature = 1;
+  R.Delimiteur = u"_";
+  EXPECT_TRUE(R.LancerExport(*FBase, nullptr, Message));
+  EXPECT_EQ(Message, u"2 photos ont été exportées.");
+  EXPECT_TRUE(std::filesystem::exists(Sortie / "Léa Anne_Martin.jpg"));
 }
 
 }  // namespace
