@@ -40,7 +40,7 @@ TEST(Galerie, ChaquePageDansLesDeuxJeux) {
       "impression-dessin", "colonnes-peintres", "saisie-ensemble", "saisie-int64", "options-dynamiques",
       "dialogue-assertion",
       "ecran-maj-classe-post-import", "ecran-hebergement", "ecran-courrier-assistance", "cadre-choix-base",
-      "ecran-information-base", "ecran-compteurs", "ecran-recherche-fichiers", "ecran-import-texte", "ecran-correspondance-krt",
+      "ecran-information-base", "ecran-compteurs", "ecran-recherche-fichiers", "ecran-import-texte", "ecran-correspondance-krt", "ecran-correspondance-eleves",
       "ecran-selection", "ecran-correspondance-cahiers-de-textes",
       "serveur-principal", "connexion-administrateur",
       "page-utilisateurs-connectes", "page-archivage-sauvegarde", "page-archivage-sans-base", "page-parametres-connexion"};
