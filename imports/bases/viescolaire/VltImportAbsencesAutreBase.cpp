@@ -173,6 +173,8 @@ void TImportateurDonneesAbsencesRetards::ExecuterImportation() {
     }
     FListeSuivis.clear();
     FAbsencesOuvertes.clear();
+    // The journal's entry is written after the rollback, so that it stays.
+    EnregistrerResultatOperationInformationBase(IBO_ImportAbsRetBase, true);
     FResultat.Messages = {Texte(SImportAbsencesEchec)};
     return;
   }
