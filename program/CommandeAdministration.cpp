@@ -78,7 +78,8 @@ QV_RESOURCESTRING(SUsageAdministration,
                   u"        quorvale-admin importer-mouvements <base> <dossier> --systeme COBA|AES|GEDEP|TURBOSELF|CONTROLABS\n"
                   u"        quorvale-admin exporter-controle-acces <base> <dossier> [--remplacer]\n"
                   u"        quorvale-admin exporter-absences-dbf <base> <dossier>\n"
-                  u"        quorvale-admin importer-absences-dbf <base> <dossier> [--fermer-absences-ouvertes]")
+                  u"        quorvale-admin importer-absences-dbf <base> <dossier> [--fermer-absences-ouvertes]\n"
+                  u"        quorvale-admin importer-absences-base <base> <autre.vlt> [--fermer-absences-ouvertes]")
 QV_RESOURCESTRING(SServeurEnCoursImportAutomatique,
                   u"Le serveur est en cours d'exécution : l'import automatique d'une base ne se règle que serveur arrêté.")
 QV_RESOURCESTRING(SServeurEnCoursMouvements,
@@ -910,6 +911,26 @@ int ImporterAbsencesDBFCommande() {
   TProgressionFichiersTerminal Progression(1);
   return ImporterAbsencesDBFHorsLigne(Positionnels[0], Positionnels[1], Fermer, Progression.Dire());
 }
+
+// quorvale-admin importer-absences-base <base> <autre.vlt> [--fermer-absences-ouvertes]
+// (program/CommandeControleAcces.h).
+int ImporterAbsencesBaseCommande() {
+  std::vector<String> Positionnels;
+  bool Fermer = false, Correct = true;
+  for (Integer I = 2; I <= TCmdLine::ParamCount() && Correct; ++I) {
+    const String P = TCmdLine::ParamStr(I);
+    if (P == u"--fermer-absences-ouvertes") Fermer = true;
+    else if (P.rfind(u"--", 0) == 0) Correct = false;
+    else Positionnels.push_back(P);
+  }
+  if (!Correct || Positionnels.size() != 2) {
+    std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
+    return 2;
+  }
+  if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursImport));
+  TProgressionFichiersTerminal Progression(1);
+  return ImporterAbsencesBaseHorsLigne(Positionnels[0], Positionnels[1], Fermer, Progression.Dire());
+}
 }  // namespace
 
 int ExecuterCommandeAdministration(std::vector<String> AParametres) {
@@ -925,7 +946,7 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres) {
         Commande != u"restaurer-base" && Commande != u"nettoyer-base" && Commande != u"verifier-base" &&
         Commande != u"importer" && Commande != u"import-automatique" && Commande != u"importer-mouvements" &&
         Commande != u"exporter-controle-acces" && Commande != u"exporter-absences-dbf" &&
-        Commande != u"importer-absences-dbf") {
+        Commande != u"importer-absences-dbf" && Commande != u"importer-absences-base") {
       std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
       Code = 2;
     } else {
@@ -942,6 +963,7 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres) {
                : Commande == u"exporter-controle-acces" ? ExporterControleAccesCommande()
                : Commande == u"exporter-absences-dbf" ? ExporterAbsencesDBFCommande()
                : Commande == u"importer-absences-dbf" ? ImporterAbsencesDBFCommande()
+               : Commande == u"importer-absences-base" ? ImporterAbsencesBaseCommande()
                                                : ChangerMotDePasseSuperviseur();
       } catch (...) {
         TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);

@@ -86,32 +86,39 @@ void TImportateurDonneesAutreBase::ImporterEleve(const TypeEleve& AEleve, Cardin
   EnregistrerPaire(TXiEleve::Classe(), ACleSrc, N);
 }
 
-void TImportateurDonneesAutreBase::ImporterMatiere(const TypeMatiere& AMatiere, Cardinal ACleSrc) {
-  if (ACleSrc == BaseXiSrc()->Table<TXiMatiere>()->NumeroMatiereVide()) return;
+Cardinal TImportateurDonneesAutreBase::MatiereServie(const TypeMatiere& AMatiere) const {
   const TXiMatiere& Matieres = *BaseXiDest()->Table<TXiMatiere>();
   for (Cardinal N : Matieres.ListeNumerosParIdent())
-    if (Matieres.Lire(N).Libelle == AMatiere.Libelle && Matieres.Lire(N).Code == AMatiere.Code) {
-      EnregistrerPaire(TXiMatiere::Classe(), ACleSrc, N);
-      return;
-    }
+    if (Matieres.Lire(N).Libelle == AMatiere.Libelle && Matieres.Lire(N).Code == AMatiere.Code) return N;
+  return 0;
+}
+
+Cardinal TImportateurDonneesAutreBase::ClasseServie(const TypeClasse& AClasse) const {
+  const TXiClasse& Classes = *BaseXiDest()->Table<TXiClasse>();
+  const Cardinal N = Classes.ChercherParNom(AClasse.Nom, true);
+  return N != 0 ? N : Classes.ChercherParNomExact(AClasse.Nom);
+}
+
+Cardinal TImportateurDonneesAutreBase::GroupeServi(const TypeGroupe& AGroupe) const {
+  const TXiGroupe& Groupes = *BaseXiDest()->Table<TXiGroupe>();
+  for (Cardinal N : Groupes.ListeNumerosParIdent())
+    if (Groupes.Lire(N).NomVELTRAC == AGroupe.NomVELTRAC) return N;
+  return 0;
+}
+
+void TImportateurDonneesAutreBase::ImporterMatiere(const TypeMatiere& AMatiere, Cardinal ACleSrc) {
+  if (ACleSrc == BaseXiSrc()->Table<TXiMatiere>()->NumeroMatiereVide()) return;
+  EnregistrerPaire(TXiMatiere::Classe(), ACleSrc, MatiereServie(AMatiere));
 }
 
 void TImportateurDonneesAutreBase::ImporterClasse(const TypeClasse& AClasse, Cardinal ACleSrc) {
   if (ACleSrc == BaseXiSrc()->Table<TXiClasse>()->NumeroClasseVide()) return;
-  const TXiClasse& Classes = *BaseXiDest()->Table<TXiClasse>();
-  Cardinal N = Classes.ChercherParNom(AClasse.Nom, true);
-  if (N == 0) N = Classes.ChercherParNomExact(AClasse.Nom);
-  EnregistrerPaire(TXiClasse::Classe(), ACleSrc, N);
+  EnregistrerPaire(TXiClasse::Classe(), ACleSrc, ClasseServie(AClasse));
 }
 
 void TImportateurDonneesAutreBase::ImporterGroupe(const TypeGroupe& AGroupe, Cardinal ACleSrc) {
   if (ACleSrc == BaseXiSrc()->Table<TXiGroupe>()->NumeroGroupeVide()) return;
-  const TXiGroupe& Groupes = *BaseXiDest()->Table<TXiGroupe>();
-  for (Cardinal N : Groupes.ListeNumerosParIdent())
-    if (Groupes.Lire(N).NomVELTRAC == AGroupe.NomVELTRAC) {
-      EnregistrerPaire(TXiGroupe::Classe(), ACleSrc, N);
-      return;
-    }
+  EnregistrerPaire(TXiGroupe::Classe(), ACleSrc, GroupeServi(AGroupe));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -510,13 +517,24 @@ void TImportateurDonneesAutreBase::ImporterPersonnel(const TypePersonnel& APerso
 // Courses: the served twin's call weeks completed
 
 void TImportateurDonneesAutreBase::ImporterCours(const TypeCours& ACours, Cardinal ACleSrc) {
+  // The courses come before the subjects, classes and groups in the base's order of tables: a
+  // reference not translated yet is met here as those routines meet it, by the referenced record.
+  TBaseXiDor& Src = *BaseXiSrc();
+  const auto NumeroServi = [&]<class TXiT, class T>(Cardinal ANumeroSrc, Cardinal (TImportateurDonneesAutreBase::*AChercher)(const T&) const) {
+    if (ANumeroSrc == 0) return Cardinal(0);
+    if (const Cardinal N = Traduire(TXiT::Classe(), ANumeroSrc)) return N;
+    TXiT& Table = *Src.Table<TXiT>();
+    return Table.ArticleExiste(ANumeroSrc) ? (this->*AChercher)(Table.Lire(ANumeroSrc)) : Cardinal(0);
+  };
   TypeCours C = ACours;
-  C.NumeroMatiere = Traduire(TXiMatiere::Classe(), C.NumeroMatiere);
+  C.NumeroMatiere = NumeroServi.operator()<TXiMatiere, TypeMatiere>(C.NumeroMatiere, &TImportateurDonneesAutreBase::MatiereServie);
   if (C.NumeroMatiere == 0) return;
   // The other base's first class and group of the course, as they are known here.
-  const TXiRelationCoursRessource& RelationsSrc = *BaseXiSrc()->Table<TXiRelationCoursRessource>();
-  const Cardinal Classe = Traduire(TXiClasse::Classe(), RelationsSrc.ClasseDeCours(ACleSrc));
-  const Cardinal Groupe = Traduire(TXiGroupe::Classe(), RelationsSrc.GroupeDeCours(ACleSrc));
+  const TXiRelationCoursRessource& RelationsSrc = *Src.Table<TXiRelationCoursRessource>();
+  const Cardinal Classe =
+      NumeroServi.operator()<TXiClasse, TypeClasse>(RelationsSrc.ClasseDeCours(ACleSrc), &TImportateurDonneesAutreBase::ClasseServie);
+  const Cardinal Groupe =
+      NumeroServi.operator()<TXiGroupe, TypeGroupe>(RelationsSrc.GroupeDeCours(ACleSrc), &TImportateurDonneesAutreBase::GroupeServi);
   if (Classe == 0 && Groupe == 0) return;
   const std::vector<Cardinal> Similaires =
       BaseXiDest()->Table<TXiRelationCoursRessource>()->CoursSimilairesDeClasseOuGroupe(C, Classe, Groupe).GetTableau();

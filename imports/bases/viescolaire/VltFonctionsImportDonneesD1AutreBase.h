@@ -84,6 +84,11 @@ class TImportateurDonneesAutreBase : public TImportateurDonneesAutreBase_Base {
   void EnregistrerPaire(const TClasse& ATable, Cardinal ACleSrc, Cardinal ACleDest);
 
  private:
+  // The served base's subject (same label and code), class (same name, case and accents aside,
+  // else exactly) and group (same NomVELTRAC) for the other base's record; 0 when none.
+  Cardinal MatiereServie(const TypeMatiere& AMatiere) const;
+  Cardinal ClasseServie(const TypeClasse& AClasse) const;
+  Cardinal GroupeServi(const TypeGroupe& AGroupe) const;
   // The absence's references translated: false when its student is unknown.
   template <class T>
   bool TraduireReferencesVieScolaire(T& AEnregistrement);

@@ -24,6 +24,7 @@
 #include "school/services/life/ServiceSuiviAbsenceRetard.h"
 #include "school/services/life/ServicesMotifs.h"
 #include "school/services/people/ServicePersonnel.h"
+#include "school/services/teaching/ServicesCoursVlt.h"
 #include "school/tables/communication/TableDor_Media.h"
 #include "school/tables/core/Requetes_Places.h"
 #include "school/tables/life/TableDor_AbsenceEleve.h"
@@ -35,7 +36,11 @@
 #include "school/tables/parameters/ParametresDor_Propriete.h"
 #include "school/tables/people/TableDor_Eleve.h"
 #include "school/tables/people/TableDor_Personnel.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/teaching/TableDor_InformationBase.h"
+#include "school/tables/timetable/TableDor_JourFerie.h"
+#include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "school/tables/teaching/TableDor_Matiere.h"
 #include "store/ListeNetBases.h"
 
@@ -363,6 +368,126 @@ TEST_F(VltImportAbsencesAutreBase, UnPersonnelCreePuisEnPanneEstSupprimeEtCompte
   // Without its staff member the follow-up has no sender: not imported; the absences are.
   EXPECT_TRUE(Commentaires().empty());
   EXPECT_EQ(AbsencesAlice().size(), 3u);
+}
+
+// The bases are compared before anything is imported: each difference is named, and nothing
+// comes in.
+TEST_F(VltImportAbsencesAutreBase, LesParametresDesDeuxBasesSontCompares) {
+  const auto Ferie = [](TBaseXiVlt& B, TDateTime ADebut, TDateTime AFin) {
+    TypeJourFerie F{};
+    F.Ident = 950 + B.Table<TXiJourFerie>()->NombreArticles();
+    F.DateDebut = ADebut;
+    F.DateFin = AFin;
+    B.Table<TXiJourFerie>()->CreerArticleSansControle(F);
+  };
+  Ferie(*FBase, EncodeDate(2026, 11, 11), EncodeDate(2026, 11, 11));
+  const struct {
+    const char* Nom;
+    std::function<void(TBaseXiVlt&)> Modifier;
+    TypeErreursImportAutreBase Attendu;
+  } Cas[] = {
+      {"the same holidays", [&](TBaseXiVlt& S) { Ferie(S, EncodeDate(2026, 11, 11), EncodeDate(2026, 11, 11)); }, {}},
+      {"a holiday ending another day",
+       [&](TBaseXiVlt& S) { Ferie(S, EncodeDate(2026, 11, 11), EncodeDate(2026, 11, 12)); },
+       {E_JoursFeries}},
+      {"one holiday more",
+       [&](TBaseXiVlt& S) {
+         Ferie(S, EncodeDate(2026, 11, 11), EncodeDate(2026, 11, 11));
+         Ferie(S, EncodeDate(2027, 5, 1), EncodeDate(2027, 5, 1));
+       },
+       {E_JoursFeries}},
+      {"another first date",
+       [&](TBaseXiVlt& S) {
+         Ferie(S, EncodeDate(2026, 11, 11), EncodeDate(2026, 11, 11));
+         S.Parametres<TParametresAnnee>()->SetPremiereEtDerniereDate(true, EncodeDate(2027, 6, 30), EncodeDate(2026, 9, 2));
+       },
+       {E_PremiereDate}},
+  };
+  for (const auto& C : Cas) {
+    SCOPED_TRACE(C.Nom);
+    TImportateurEssai I;
+    I.FRemplirSource = [&](TBaseXiVlt& S) {
+      RemplirSource(S);
+      C.Modifier(S);
+    };
+    const TResultatImportAbsencesAutreBase& R = I.ImporterAbsences(FAutre);
+    EXPECT_EQ(R.Erreurs, C.Attendu);
+    EXPECT_EQ(R.Reussi, C.Attendu.EstVide());
+    EXPECT_EQ(R.Apres.Absences - R.Avant.Absences, C.Attendu.EstVide() ? 3 : 0);
+    if (!C.Attendu.EstVide()) EXPECT_NE(R.Messages[0].find(u"L'import des données est impossible."), String::npos);
+  }
+}
+
+// Subjects, classes and courses: the course's served twin (same class, subject, place, duration
+// and status) gets the call weeks it lacks; a twin that has them all is left as it was.
+class TImportateurCours : public TImportateurDonneesAutreBase {
+ protected:
+  void DeclarerDonneesAImporter() override {
+    DeclarerTable<TXiMatiere, TypeMatiere>(&TImportateurDonneesAutreBase::ImporterMatiere);
+    DeclarerTable<TXiClasse, TypeClasse>(&TImportateurDonneesAutreBase::ImporterClasse);
+    DeclarerTable<TXiCours, TypeCours>(&TImportateurDonneesAutreBase::ImporterCours);
+  }
+  void ExecuterImportation() override { ImporterDonnees(); }
+
+ public:
+  std::function<void(TBaseXiVlt&)> FRemplirSource;
+
+ protected:
+  bool LireBaseSource(const String& ANomFichier, TNetBase* ASource) override {
+    TRef<IErreur> Erreur;
+    ASource->Ouvrir(ANomFichier, {GOF_LectureSeule}, Erreur);
+    if (Erreur && Erreur->EstErreur()) return false;
+    if (FRemplirSource) FRemplirSource(*GetBaseXiVlt(GetListeBases().RangNetBase(ASource)));
+    return true;
+  }
+};
+
+TEST_F(VltImportAbsencesAutreBase, LeCoursJumeauRecoitLesSemainesDAppelQuiLuiManquent) {
+  Creer<TServiceCoursVlt>(Liste(), FNetBase, FBase);
+  const auto Semaines = [](std::initializer_list<Integer> AListe) {
+    TypeDomaine D;
+    for (Integer S : AListe) D.Inclure(S);
+    return D;
+  };
+  // A class "6A" with one EPS course of two places at place 4, whose call weeks are given.
+  const auto ClasseEtCours = [&](TBaseXiVlt& B, Cardinal AMatiere, TypeDomaine AAppel) {
+    TypeClasse K;
+    B.Table<TXiClasse>()->InitialiserContenu(K);
+    K.Ident = 400 + B.Table<TXiClasse>()->NombreArticles();
+    K.Nom = u"6A";
+    const Cardinal Classe = B.Table<TXiClasse>()->CreerArticleSansControle(K);
+    TypeCours C;
+    B.Table<TXiCours>()->InitialiserContenu(C);
+    C.Ident = 450 + B.Table<TXiCours>()->NombreArticles();
+    C.NumeroMatiere = AMatiere;
+    C.Place = 4;
+    C.Duree = 2;
+    C.DomaineAppel = AAppel;
+    const Cardinal Cours = B.Table<TXiCours>()->CreerArticleSansControle(C);
+    TypeRelationCoursRessource L;
+    B.Table<TXiRelationCoursRessource>()->InitialiserContenu(L);
+    L.Ident = 470 + B.Table<TXiRelationCoursRessource>()->NombreArticles();
+    L.NumeroCours = Cours;
+    L.GenreRessource = qv::Classe;
+    L.NumeroRessource = Classe;
+    L.DomaineRelation = Semaines({1, 2, 3, 4});
+    B.Table<TXiRelationCoursRessource>()->CreerArticleSansControle(L);
+    return Cours;
+  };
+  const Cardinal Servi = ClasseEtCours(*FBase, FMatiere, Semaines({1, 2}));
+  const struct {
+    TypeDomaine Source, Attendu;
+  } Cas[] = {
+      {Semaines({1, 2, 3}), Semaines({1, 2, 3})},
+      {Semaines({2}), Semaines({1, 2, 3})},  // every week already there: nothing taken off
+  };
+  for (const auto& C : Cas) {
+    TImportateurCours I;
+    I.FRemplirSource = [&](TBaseXiVlt& S) { ClasseEtCours(S, Matiere(S, u"EPS"), C.Source); };
+    ASSERT_TRUE(I.Importer(FAutre));
+    EXPECT_EQ(FBase->Table<TXiCours>()->Lire(Servi).DomaineAppel.ValeurMasquee(), C.Attendu.ValeurMasquee())
+        << StringVersUtf8(FBase->Table<TXiCours>()->Lire(Servi).DomaineAppel.VersChaine());
+  }
 }
 
 }  // namespace
