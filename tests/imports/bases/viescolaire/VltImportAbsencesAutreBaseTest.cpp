@@ -8,7 +8,10 @@
 #include "tests/support/school/services/core/AideBaseCourante.h"
 #include "tests/school/tables/timetable/AideCalendrier.h"
 
+#include <sys/time.h>
+
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -368,6 +371,34 @@ TEST_F(VltImportAbsencesAutreBase, UnPersonnelCreePuisEnPanneEstSupprimeEtCompte
   // Without its staff member the follow-up has no sender: not imported; the absences are.
   EXPECT_TRUE(Commentaires().empty());
   EXPECT_EQ(AbsencesAlice().size(), 3u);
+}
+
+// With the closing asked, the absence imported open ends at the last place of the day the other
+// file was last changed, unless that place comes before its start.
+TEST_F(VltImportAbsencesAutreBase, LesAbsencesOuvertesSeFermentAuJourDuFichier) {
+  const struct {
+    Word Jour;
+    Cardinal Fin;  // place of the day counted from 1; 0: still open
+  } Cas[] = {{15, 20}, {14, 0}};
+  for (const auto& C : Cas) {
+    SCOPED_TRACE(C.Jour);
+    for (Cardinal N : FBase->Table<TXiAbsenceEleve>()->ListeNumerosParIdent())
+      GetServiceAbsenceEleve(Liste())->Supprimer(N);
+    std::tm Midi{};
+    Midi.tm_year = 2026 - 1900;
+    Midi.tm_mon = 8;
+    Midi.tm_mday = C.Jour;
+    Midi.tm_hour = 12;
+    Midi.tm_isdst = -1;
+    const timeval Dates[2] = {{std::mktime(&Midi), 0}, {std::mktime(&Midi), 0}};
+    ASSERT_EQ(::utimes(StringVersUtf8(FAutre).c_str(), Dates), 0);
+    TImportateurEssai I;
+    I.SetFermerAbsencesOuvertes(true);
+    I.FRemplirSource = [this](TBaseXiVlt& S) { RemplirSource(S); };
+    ASSERT_TRUE(I.ImporterAbsences(FAutre).Reussi);
+    EXPECT_EQ(I.Resultat().DateFichier, EncodeDate(2026, 9, C.Jour));
+    EXPECT_EQ(std::get<1>(AbsencesAlice().back()), C.Fin);
+  }
 }
 
 // The bases are compared before anything is imported: each difference is named, and nothing
