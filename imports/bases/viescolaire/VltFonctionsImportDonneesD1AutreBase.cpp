@@ -181,8 +181,6 @@ void TImportateurDonneesAutreBase::ImporterMotifAbsence(const TypeMotifAbsenceEl
   }
   if (Cree || GenreImportation() != Imp_AbsenceRetard) {
     M.Ident = Motifs.Lire(N).Ident;
-    // A created motive is one of the user's: the other base's built-in origin is not copied.
-    if (Cree) M.OrigineCreation = Motifs.Lire(N).OrigineCreation;
     ModifierMotifAbsenceEleve(N, M);
   }
   EnregistrerPaire(TXiMotifAbsenceEleve::Classe(), ACleSrc, N);
@@ -201,7 +199,6 @@ void TImportateurDonneesAutreBase::ImporterMotifRetard(const TypeMotifRetard& AM
   }
   if (Cree || GenreImportation() != Imp_AbsenceRetard) {
     M.Ident = Motifs.Lire(N).Ident;
-    if (Cree) M.OrigineCreation = Motifs.Lire(N).OrigineCreation;
     ModifierMotifRetard(N, M);
   }
   EnregistrerPaire(TXiMotifRetard::Classe(), ACleSrc, N);
@@ -293,14 +290,13 @@ void TImportateurDonneesAutreBase::ImporterAbsenceInternat(const TypeAbsenceInte
       }) ||
       Cree == 0)
     return;
-  const TDateTime Echeance = A.NumeroMotif == 0 ? (A.NumeroLettreType != 0 ? 1.0 : 0) : A.DateEcheance;
   AppelGarde(&GetServiceAbsenceInternat, [&](IServiceAbsenceInternat& S) {
     S.ModifierLettreType(Cree, A.NumeroLettreType);
     S.ModifierSMSType(Cree, A.NumeroSMSType);
     S.ModifierReglement(Cree, A.Reglee);
     S.ModifierEnvoyerLettre(Cree, A.EnvoyerLettre);
     S.ModifierEnvoyerSMS(Cree, A.EnvoyerSMS);
-    S.ModifierDateEcheance(Cree, Echeance);
+    if (A.NumeroMotif == 0) S.ModifierDateEcheance(Cree, A.NumeroLettreType != 0 ? 1.0 : 0);
   });
   EnregistrerPaire(TXiAbsenceInternat::Classe(), ACleSrc, Cree);
   RattacherSuivis(Cree, Suivis);

@@ -159,7 +159,7 @@ void TImportateurDonneesAbsencesRetards::ExecuterImportation() {
     if (Compatible) {
       if (FFermerAbsencesOuvertes && !FAbsencesOuvertes.empty() && FResultat.DateFichier > 0)
         FermerAbsencesOuvertesAuJour(FAbsencesOuvertes, FResultat.DateFichier);
-      ConvertirAbsencesJoursOuvresEtFeries();
+      ConvertirAbsencesJoursOuvresEtFeries(false);
     }
     // A base that is no copy of this one imports nothing: its import is journalled as failed.
     EnregistrerResultatOperationInformationBase(IBO_ImportAbsRetBase, !Compatible);

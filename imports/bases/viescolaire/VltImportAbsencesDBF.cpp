@@ -580,9 +580,10 @@ void FermerAbsencesOuvertesAuJour(const std::vector<Cardinal>& AAbsences, TDateT
   }
 }
 
-bool ConvertirAbsencesJoursOuvresEtFeries() {
+bool ConvertirAbsencesJoursOuvresEtFeries(bool AAvecInternat) {
   bool Fait = AppelGarde(&GetServiceAbsenceEleve, [](IServiceAbsenceEleve& S) { S.ConvertirSuivantJoursOuvresEtFeries(false); });
   Fait = AppelGarde(&GetServiceRetard, [](IServiceRetard& S) { S.ConvertirSuivantJoursOuvresEtFeries(); }) && Fait;
+  if (!AAvecInternat) return Fait;
   return AppelGarde(&GetServiceAbsenceInternat, [](IServiceAbsenceInternat& S) { S.ConvertirSuivantJoursOuvresEtFeries(); }) &&
          Fait;
 }

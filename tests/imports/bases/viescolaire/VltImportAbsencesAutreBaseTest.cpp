@@ -445,7 +445,9 @@ TEST_F(VltImportAbsencesAutreBase, LesParametresDesDeuxBasesSontCompares) {
     EXPECT_EQ(R.Erreurs, C.Attendu);
     EXPECT_EQ(R.Reussi, C.Attendu.EstVide());
     EXPECT_EQ(R.Apres.Absences - R.Avant.Absences, C.Attendu.EstVide() ? 3 : 0);
-    if (!C.Attendu.EstVide()) EXPECT_NE(R.Messages[0].find(u"L'import des données est impossible."), String::npos);
+    if (!C.Attendu.EstVide()) {
+      EXPECT_NE(R.Messages[0].find(u"L'import des données est impossible."), String::npos);
+    }
   }
 }
 
