@@ -135,15 +135,16 @@ void TImportateurDonneesAutreBase::ImporterLettreType(const TypeLettreTypeCP& AL
   Cardinal N = Lettres.NumeroDeLibelleEtGenre(ALettre.Libelle, ALettre._GenreDestinataire);
   if (N == 0) {
     TFluxSerialisable Vide;
-    if (CreerLettreTypeCourant(
-            ALettre.Libelle + u".COU", &Vide, static_cast<TypeOrigineCreationLettreType>(ALettre._OrigineCreation),
-            ALettre.Libelle, static_cast<TypeCategorieMessage>(ALettre._Categorie), ALettre.IdentLettreTypeSuivante,
-            ALettre.DelaiLettreTypeSuivante, ALettre.DateCreation,
-            static_cast<TypeGenreIndividuMessage>(ALettre._GenreDestinataire),
-            static_cast<TypeGenreIndividuMessage>(ALettre._GenreCible), ALettre.ProposeeParDefaut,
-            ALettre.ProduitsUtilisateurs,
-            TMethodesEnsembleOptionVisibiliteMessage::CardinalEnEnsemble(ALettre._OptionsVisibilite)))
-      N = Lettres.NumeroDeLibelleEtGenre(ALettre.Libelle, ALettre._GenreDestinataire);
+    // Found again by its key once created (a refused creation leaves nothing).
+    CreerLettreTypeCourant(ALettre.Libelle + u".COU", &Vide,
+                           static_cast<TypeOrigineCreationLettreType>(ALettre._OrigineCreation), ALettre.Libelle,
+                           static_cast<TypeCategorieMessage>(ALettre._Categorie), ALettre.IdentLettreTypeSuivante,
+                           ALettre.DelaiLettreTypeSuivante, ALettre.DateCreation,
+                           static_cast<TypeGenreIndividuMessage>(ALettre._GenreDestinataire),
+                           static_cast<TypeGenreIndividuMessage>(ALettre._GenreCible), ALettre.ProposeeParDefaut,
+                           ALettre.ProduitsUtilisateurs,
+                           TMethodesEnsembleOptionVisibiliteMessage::CardinalEnEnsemble(ALettre._OptionsVisibilite));
+    N = Lettres.NumeroDeLibelleEtGenre(ALettre.Libelle, ALettre._GenreDestinataire);
   }
   EnregistrerPaire(TXiLettreType::Classe(), ACleSrc, N);
 }
@@ -151,13 +152,14 @@ void TImportateurDonneesAutreBase::ImporterLettreType(const TypeLettreTypeCP& AL
 void TImportateurDonneesAutreBase::ImporterSMSType(const TypeSMSTypeCP& ASMS, Cardinal ACleSrc) {
   TXiSMSType& Types = *BaseXiDest()->Table<TXiSMSType>();
   Cardinal N = Types.NumeroDeGenreEtLibelle(ASMS._GenreDestinataire, ASMS.Libelle);
-  if (N == 0 &&
-      CreerSMSTypeCourant(static_cast<TypeOrigineCreationSMSType>(ASMS._OrigineCreation),
-                          static_cast<TypeGenreIndividuMessage>(ASMS._GenreDestinataire),
-                          static_cast<TypeCategorieMessage>(ASMS._Categorie), ASMS.Libelle, ASMS.Texte,
-                          ASMS.ProduitsUtilisateurs,
-                          TMethodesEnsembleOptionVisibiliteMessage::CardinalEnEnsemble(ASMS._OptionsVisibilite)))
+  if (N == 0) {
+    CreerSMSTypeCourant(static_cast<TypeOrigineCreationSMSType>(ASMS._OrigineCreation),
+                        static_cast<TypeGenreIndividuMessage>(ASMS._GenreDestinataire),
+                        static_cast<TypeCategorieMessage>(ASMS._Categorie), ASMS.Libelle, ASMS.Texte,
+                        ASMS.ProduitsUtilisateurs,
+                        TMethodesEnsembleOptionVisibiliteMessage::CardinalEnEnsemble(ASMS._OptionsVisibilite));
     N = Types.NumeroDeGenreEtLibelle(ASMS._GenreDestinataire, ASMS.Libelle);
+  }
   EnregistrerPaire(TXiSMSType::Classe(), ACleSrc, N);
 }
 
