@@ -18,7 +18,10 @@
 
 #include "core/base/Unicode.h"
 #include "imports/bases/viescolaire/VltImportAbsencesAutreBase.h"
+#include "school/services/communication/ImplServiceCP_FichierExterne.h"
+#include "school/services/communication/ServiceLettreType.h"
 #include "school/services/communication/ServiceMedia.h"
+#include "school/services/life/ServiceSMSType.h"
 #include "school/services/life/ServiceAbsenceEleve.h"
 #include "school/services/life/ServiceAbsenceInternat.h"
 #include "school/services/life/ServiceAbsenceRepas.h"
@@ -28,7 +31,10 @@
 #include "school/services/life/ServicesMotifs.h"
 #include "school/services/people/ServicePersonnel.h"
 #include "school/services/teaching/ServicesCoursVlt.h"
+#include "school/tables/communication/TableDor_LettreType.h"
 #include "school/tables/communication/TableDor_Media.h"
+#include "school/tables/life/TableDor_SMSType.h"
+#include "tests/support/school/tables/core/AideConfigurationFichiersExternes.h"
 #include "school/tables/core/Requetes_Places.h"
 #include "school/tables/life/TableDor_AbsenceEleve.h"
 #include "school/tables/life/TableDor_Dispense.h"
@@ -399,6 +405,77 @@ TEST_F(VltImportAbsencesAutreBase, LesAbsencesOuvertesSeFermentAuJourDuFichier) 
     EXPECT_EQ(I.Resultat().DateFichier, EncodeDate(2026, 9, C.Jour));
     EXPECT_EQ(std::get<1>(AbsencesAlice().back()), C.Fin);
   }
+}
+
+class TConfigurationLettresAutreBase : public TConfigurationFichierExterne {
+ public:
+  explicit TConfigurationLettresAutreBase(const String& ARacine) {
+    FRepertoireRacinePrincipal = ARacine;
+    AjouterGenre(2, u"lettres", u"originaux");
+  }
+};
+
+// A letter template the served base lacks is created, an SMS template it has is not; a motive
+// created from the other base names them by their served numbers.
+TEST_F(VltImportAbsencesAutreBase, LesModelesSontTrouvesOuCreesEtLeursReferencesTraduites) {
+  DossierTemporaire Racine;
+  TInstanciateurConfigurationEssai::Installer<TConfigurationLettresAutreBase>(*FBase->Table<TXiFichierExterne>(),
+                                                                              Utf8VersString(Racine.Chemin().string()));
+  Creer<TServiceCPFichierExterne>(Liste(), nullptr, FBase);
+  Creer<TServiceLettreType>(Liste(), FBase);
+  Creer<TServiceSMSType>(Liste(), FBase);
+  // Templates of the served base first, so that its numbers are not the other base's.
+  TypeLettreTypeCP Autre{};
+  FBase->Table<TXiLettreType>()->InitialiserContenu(Autre);
+  Autre.Ident = 20;
+  Autre.Libelle = u"Autre";
+  FBase->Table<TXiLettreType>()->CreerArticleSansControle(Autre);
+  TypeSMSTypeCP Sms{};
+  FBase->Table<TXiSMSType>()->InitialiserContenu(Sms);
+  Sms.Ident = 30;
+  Sms._GenreDestinataire = GIM_Responsable;
+  Sms.Libelle = u"Retard";
+  FBase->Table<TXiSMSType>()->CreerArticleSansControle(Sms);
+  Sms.Ident = 31;
+  Sms.Libelle = u"Absence";
+  Sms.Texte = u"servi";
+  const Cardinal SmsServi = FBase->Table<TXiSMSType>()->CreerArticleSansControle(Sms);
+  TImportateurEssai I;
+  I.FRemplirSource = [&](TBaseXiVlt& S) {
+    TypeLettreTypeCP L{};
+    S.Table<TXiLettreType>()->InitialiserContenu(L);
+    L.Ident = 21;
+    L.Libelle = u"Relance";
+    L._GenreDestinataire = GIM_Responsable;
+    L.DelaiLettreTypeSuivante = 8;
+    const Cardinal Relance = S.Table<TXiLettreType>()->CreerArticleSansControle(L);
+    TypeSMSTypeCP A = Sms;
+    A.Texte = u"autre";
+    const Cardinal SmsSource = S.Table<TXiSMSType>()->CreerArticleSansControle(A);
+    TypeMotifAbsenceEleve M{};
+    S.Table<TXiMotifAbsenceEleve>()->InitialiserContenu(M);
+    M.Ident = 91;
+    M.Libelle = u"Convocation";
+    M.Code = u"CV";
+    M.NumeroLettreType = Relance;
+    M.NumeroSMSType = SmsSource;
+    S.Table<TXiMotifAbsenceEleve>()->CreerArticleSansControle(M);
+  };
+  ASSERT_TRUE(I.ImporterAbsences(FAutre).Reussi);
+  ASSERT_NE(SmsServi, 1u);
+  const TXiLettreType& Lettres = *FBase->Table<TXiLettreType>();
+  const Cardinal Relance = Lettres.NumeroDeLibelleEtGenre(u"Relance", GIM_Responsable);
+  ASSERT_NE(Relance, 0u);
+  EXPECT_NE(Relance, 1u) << "the other base's number";
+  EXPECT_EQ(Lettres.Lire(Relance).DelaiLettreTypeSuivante, 8u);
+  EXPECT_EQ(FBase->Table<TXiSMSType>()->NombreArticles(), 2u);
+  EXPECT_EQ(FBase->Table<TXiSMSType>()->Lire(SmsServi).Texte, u"servi");
+  const TXiMotifAbsenceEleve& Motifs = *FBase->Table<TXiMotifAbsenceEleve>();
+  const Cardinal Convocation = Motifs.NumeroDeLibelle(u"Convocation");
+  ASSERT_NE(Convocation, 0u);
+  EXPECT_EQ(Motifs.Lire(Convocation).Code, u"CV");
+  EXPECT_EQ(Motifs.Lire(Convocation).NumeroLettreType, Relance);
+  EXPECT_EQ(Motifs.Lire(Convocation).NumeroSMSType, SmsServi);
 }
 
 // The bases are compared before anything is imported: each difference is named, and nothing
