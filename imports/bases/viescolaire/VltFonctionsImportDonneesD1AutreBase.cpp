@@ -429,6 +429,9 @@ Cardinal TImportateurDonneesAutreBase::CopierCoordonnees(const TypeCoordonnees& 
       throw Exception(u"Coordonnées non créées");
     IncrementerCompteur(TXiCoordonnees::Classe(), IAB_Creation);
     EnregistrerPaire(TXiCoordonnees::Classe(), ACleSrc, Cree);
+  } catch (const EExceptionArticleAutreBaseRefuse&) {
+    // Already counted and journalled; the staff member keeps the served address.
+    Cree = 0;
   } catch (const Exception&) {
     IncrementerCompteur(TXiCoordonnees::Classe(), IAB_Erreur);
     Cree = 0;
