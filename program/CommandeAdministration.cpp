@@ -80,6 +80,7 @@ QV_RESOURCESTRING(SUsageAdministration,
                   u"        quorvale-admin exporter-controle-acces <base> <dossier> [--remplacer]\n"
                   u"        quorvale-admin exporter-absences-dbf <base> <dossier>\n"
                   u"        quorvale-admin importer-absences-dbf <base> <dossier> [--fermer-absences-ouvertes]\n"
+                  u"        quorvale-admin importer-absences-base <base> <autre.vlt> [--fermer-absences-ouvertes]\n"
                   u"        quorvale-admin attribuer-photos <base> <dossier|archive> --eleves|--professeurs "
                   u"[--regle numero|nom-prenoms|prenoms-nom] [--delimiteur C] [--premier-prenom] [--sans-reduction]\n"
                   u"        quorvale-admin exporter-photos <base> <dossier> --eleves|--professeurs "
@@ -941,6 +942,26 @@ int ImprimerListeCommande(const TCommandeImprimerListe& AImprimerListe) {
   if (Code == 2) std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
   return Code;
 }
+
+// quorvale-admin importer-absences-base <base> <autre.vlt> [--fermer-absences-ouvertes]
+// (program/CommandeControleAcces.h).
+int ImporterAbsencesBaseCommande() {
+  std::vector<String> Positionnels;
+  bool Fermer = false, Correct = true;
+  for (Integer I = 2; I <= TCmdLine::ParamCount() && Correct; ++I) {
+    const String P = TCmdLine::ParamStr(I);
+    if (P == u"--fermer-absences-ouvertes") Fermer = true;
+    else if (P.rfind(u"--", 0) == 0) Correct = false;
+    else Positionnels.push_back(P);
+  }
+  if (!Correct || Positionnels.size() != 2) {
+    std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
+    return 2;
+  }
+  if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursImport));
+  TProgressionFichiersTerminal Progression(1);
+  return ImporterAbsencesBaseHorsLigne(Positionnels[0], Positionnels[1], Fermer, Progression.Dire());
+}
 }  // namespace
 
 int ExecuterCommandeAdministration(std::vector<String> AParametres, const TCommandeImprimerListe& AImprimerListe) {
@@ -956,7 +977,8 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres, const TComma
         Commande != u"restaurer-base" && Commande != u"nettoyer-base" && Commande != u"verifier-base" &&
         Commande != u"importer" && Commande != u"import-automatique" && Commande != u"importer-mouvements" &&
         Commande != u"exporter-controle-acces" && Commande != u"exporter-absences-dbf" &&
-        Commande != u"importer-absences-dbf" && Commande != u"attribuer-photos" && Commande != u"exporter-photos" &&
+        Commande != u"importer-absences-dbf" && Commande != u"importer-absences-base" &&
+        Commande != u"attribuer-photos" && Commande != u"exporter-photos" &&
         !(Commande == u"imprimer-liste" && AImprimerListe)) {
       std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
       Code = 2;
@@ -977,6 +999,7 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres, const TComma
                : Commande == u"attribuer-photos" ? PhotosCommande(true)
                : Commande == u"exporter-photos" ? PhotosCommande(false)
                : Commande == u"imprimer-liste" ? ImprimerListeCommande(AImprimerListe)
+               : Commande == u"importer-absences-base" ? ImporterAbsencesBaseCommande()
                                                : ChangerMotDePasseSuperviseur();
       } catch (...) {
         TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
