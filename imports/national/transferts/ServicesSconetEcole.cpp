@@ -8,6 +8,7 @@
 #include "core/base/ResourceString.h"
 #include "core/systeme/QVDirectory.h"
 
+#include "imports/bases/VltUtilitaireImportDonneesEleve.h"
 #include "imports/timetable/AppelsServicesImportKRT.h"
 #include "imports/timetable/ContexteImportKrT.h"
 #include "imports/timetable/ReferencesImport.h"
@@ -74,6 +75,7 @@ void TServicesSconetEcole::DebuterRun() {
 }
 
 void TServicesSconetEcole::TerminerRun() {
+  FImportDataEleves.reset();
   FContexte.reset();
   if (FTables) LibererTablesKrT(*FTables);
   FTables.reset();

@@ -18,6 +18,7 @@ class TBaseXiDor;
 class TTablesKrT;
 class TContexteImportKrT;
 class IChoixCorrespondanceKrT;
+class TImportDataEleves;
 
 class TServicesSconetEcole : public IServicesSconetVLT {
  public:
@@ -51,6 +52,13 @@ class TServicesSconetEcole : public IServicesSconetVLT {
   Integer AfficherCorrespondance(Integer AListe, const std::function<void(const String&)>& ASortie) override;
   void SupprimerEleves(const TCardinalDynArray& ANumeros) override;
 
+  // The guardians (ServicesSconetEcoleResponsables.cpp).
+  Boolean EleveExiste(Cardinal ANumero) override;
+  void DebuterResponsables() override;
+  void TerminerResponsables() override;
+  Cardinal TransfererResponsable(const TResponsableSconet& AResponsable) override;
+  void LierResponsable(Cardinal AEleve, Cardinal AResponsable, Cardinal ALienParente, Cardinal ARang) override;
+
   // The run's product tables; nil outside a run.
   TTablesKrT* TablesKrT() const { return FTables.get(); }
 
@@ -58,7 +66,17 @@ class TServicesSconetEcole : public IServicesSconetVLT {
   IChoixCorrespondanceKrT* FChoix;
   std::unique_ptr<TTablesKrT> FTables;
   std::unique_ptr<TContexteImportKrT> FContexte;
+  // The guardians' import, from before the first link to after the last.
+  std::unique_ptr<TImportDataEleves> FImportDataEleves;
 };
+
+// The civility of a guardian's labels: nothing for a blank short label; the one of the long
+// label's predefined origin ("MADAME", "MONSIEUR", "MADEMOISELLE"), else the one named the short
+// label trimmed, else as written, else one created of that name and origin (OCC_Utilisateur
+// without one), the civilities' cursor left where it was. 0 when the creation is refused.
+Cardinal CiviliteResponsableSconet(const String& ALibelleCourt, const String& ALibelleLong);
+// The predefined civility a kinship's code stands for ("1", "2", "0"); 0 for any other.
+Cardinal CiviliteDeParenteSconet(const String& ACodeParente);
 
 // The number of the school-base link between a profession and an employment situation; 0 when
 // none.
