@@ -28,6 +28,7 @@ TBaseDbXMLSconetVLT::TBaseDbXMLSconetVLT(IServicesSconetVLT& AServices)
 TBaseDbXMLSconetVLT::~TBaseDbXMLSconetVLT() {
   FElevesASupprimer.clear();
   FElevesIgnores.clear();
+  FElevesLies.clear();
 }
 
 Boolean TBaseDbXMLSconetVLT::EleveIgnore(TArticle* AArticle) const {
@@ -40,6 +41,19 @@ Boolean TBaseDbXMLSconetVLT::EleveIgnore(TArticle* AArticle) const {
 
 void TBaseDbXMLSconetVLT::IgnorerEleve(TArticle* AArticle) {
   if (AArticle && !EleveIgnore(AArticle)) FElevesIgnores.push_back(AArticle->GetReference());
+}
+
+void TBaseDbXMLSconetVLT::IgnorerAnciensTransferts(TArticle* AArticle, Cardinal ANumero) {
+  if (!AArticle || !ANumero) return;
+  const TypeReferenceArticle Moi = AArticle->GetReference();
+  const auto Ancien = FElevesLies.find(ANumero);
+  if (Ancien != FElevesLies.end() &&
+      !(Ancien->second.TableArticle == Moi.TableArticle && Ancien->second.IndiceArticle == Moi.IndiceArticle) &&
+      !std::any_of(FElevesIgnores.begin(), FElevesIgnores.end(), [&](const TypeReferenceArticle& X) {
+        return X.TableArticle == Ancien->second.TableArticle && X.IndiceArticle == Ancien->second.IndiceArticle;
+      }))
+    FElevesIgnores.push_back(Ancien->second);
+  FElevesLies[ANumero] = Moi;
 }
 
 void TBaseDbXMLSconetVLT::AdapterDefinitionTable(TDefinitionTable& ADefinition, TRef<IErreurStatut>& AErreur) {

@@ -11,6 +11,7 @@
 // cancellation or an exception, the only run it may commit; any other is rolled back whole.
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "imports/national/sconet/BaseDbXMLSconet.h"
@@ -30,6 +31,11 @@ class TBaseDbXMLSconetVLT : public TBaseDbXMLSconet {
   // The staging students the later tables skip.
   Boolean EleveIgnore(TArticle* AArticle) const;
   void IgnorerEleve(TArticle* AArticle);
+  // AArticle stands for the school student ANumero from now on: the staging student that stood
+  // for him before is skipped by the later tables.
+  void IgnorerAnciensTransferts(TArticle* AArticle, Cardinal ANumero);
+  // The students to delete, in number order.
+  TCardinalDynArray ElevesASupprimer() const { return TCardinalDynArray(FElevesASupprimer.begin(), FElevesASupprimer.end()); }
   void SetDateReferenceEleve(TDateTime ADate) { FDateReferenceEleve = ADate; }
 
   Boolean AvecTransfert() override { return true; }
@@ -66,6 +72,8 @@ class TBaseDbXMLSconetVLT : public TBaseDbXMLSconet {
  private:
   std::set<Cardinal> FElevesASupprimer;
   TListeArticles FElevesIgnores;
+  // The last staging student linked to each school student.
+  std::map<Cardinal, TypeReferenceArticle> FElevesLies;
   IServicesSconetVLT& FServices;
   Boolean FReussi = false;
   Boolean FTransfertFait = false;

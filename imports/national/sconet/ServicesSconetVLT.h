@@ -252,8 +252,9 @@ class IServicesSconetVLT {
   }
   // After the last structure row: the group comparison of the students marked, then the
   // post-import screen of the class and group changes (AElevesASupprimer: the students still to
-  // delete).
-  virtual void TerminerStructures(const std::vector<Cardinal>& /*AElevesASupprimer*/) {}
+  // delete; ACodesGroupes: the export's group codes).
+  virtual void TerminerStructures(const std::vector<Cardinal>& /*AElevesASupprimer*/,
+                                  const std::vector<String>& /*ACodesGroupes*/) {}
 
   // The guardians' links: a school side that does not write guardians keeps these answers.
   // The student of that number exists in the school base.

@@ -8,6 +8,8 @@
 #include "core/base/ResourceString.h"
 #include "core/systeme/QVDirectory.h"
 
+#include "imports/MAJClassePostImport.h"
+#include "imports/bases/VltTablesAuxCorrespondanceEleve.h"
 #include "imports/bases/VltUtilitaireImportDonneesEleve.h"
 #include "imports/timetable/AppelsServicesImportKRT.h"
 #include "imports/timetable/ContexteImportKrT.h"
@@ -72,12 +74,17 @@ void TServicesSconetEcole::DebuterRun() {
   FTables = std::make_unique<TTablesKrT>();
   CreerTablesKrT(*FTables);
   FContexte = std::make_unique<TContexteImportKrT>(*FTables);
+  CreerTablesMAJClassePostImport();
 }
 
 void TServicesSconetEcole::TerminerRun() {
   FImportDataEleves.reset();
+  FCorrespondance.reset();
   FContexte.reset();
-  if (FTables) LibererTablesKrT(*FTables);
+  if (FTables) {
+    LibererTablesMAJClassePostImport();
+    LibererTablesKrT(*FTables);
+  }
   FTables.reset();
 }
 

@@ -19,6 +19,9 @@ class TTablesKrT;
 class TContexteImportKrT;
 class IChoixCorrespondanceKrT;
 class TImportDataEleves;
+class TUtilitaireCorrespondanceEleve;
+struct TypeEleve;
+struct TypeCoordonnees;
 
 class TServicesSconetEcole : public IServicesSconetVLT {
  public:
@@ -52,6 +55,22 @@ class TServicesSconetEcole : public IServicesSconetVLT {
   Integer AfficherCorrespondance(Integer AListe, const std::function<void(const String&)>& ASortie) override;
   void SupprimerEleves(const TCardinalDynArray& ANumeros) override;
 
+  // The students (ServicesSconetEcoleEleves.cpp).
+  void DebuterEleves(const TOptionsElevesSconet& AOptions) override;
+  TResultatEleveSconet TransfererEleve(const TEleveSconet& AEleve) override;
+  std::vector<std::pair<Cardinal, Cardinal>> CorrespondancesEleves() override;
+  Boolean TransfererScolaritePrecedente(const TScolaritePrecedenteSconet& AScolarite) override;
+  Boolean AjouterOptionEleve(Cardinal AEleve, Cardinal AMatiere, Cardinal ANumOption) override;
+  TypeResultatStructureSconet TransfererStructureEleve(const TStructureEleveSconet& AStructure) override;
+  void TerminerStructures(const std::vector<Cardinal>& AElevesASupprimer, const std::vector<String>& ACodesGroupes) override;
+
+  // The students' correspondence screen over the matcher's rows (nil: none is shown and no
+  // staged student is settled otherwise): the pairs (school student a staging student stands
+  // for, the one it is to stand for).
+  std::function<std::vector<std::pair<Cardinal, Cardinal>>(TUtilitaireCorrespondanceEleve&)> ChoixCorrespondancesEleves;
+  // The run's matcher; nil before the students.
+  TUtilitaireCorrespondanceEleve* CorrespondanceEleves() const { return FCorrespondance.get(); }
+
   // The guardians (ServicesSconetEcoleResponsables.cpp).
   Boolean EleveExiste(Cardinal ANumero) override;
   void DebuterResponsables() override;
@@ -66,6 +85,18 @@ class TServicesSconetEcole : public IServicesSconetVLT {
   IChoixCorrespondanceKrT* FChoix;
   std::unique_ptr<TTablesKrT> FTables;
   std::unique_ptr<TContexteImportKrT> FContexte;
+  TResultatEleveSconet TransfererEleveDansBase(TBaseXiDor& ABase, const TEleveSconet& AEleve);
+  TResultatEleveSconet EleveExistant(TBaseXiDor& ABase, Cardinal ANumero, const TEleveSconet& AEleve, const TypeEleve& AModele,
+                                     const TypeCoordonnees& ACoordonnees, TDateTime APremiere, TDateTime ADerniere);
+  // The town of birth, a reference's country, the regime: found or created, translated into the
+  // matcher's base for a matched student.
+  Cardinal VilleNaissance(const TEleveSconet& AEleve, Boolean ACorrespondant);
+  Cardinal PaysDeReference(const TReferenceSconet& AReference, Boolean ACorrespondant);
+  Cardinal RegimeEleve(const TEleveSconet& AEleve, Boolean ACorrespondant);
+  Cardinal EtablissementPrecedent(const TScolaritePrecedenteSconet& AScolarite);
+
+  TOptionsElevesSconet FOptionsEleves;
+  std::unique_ptr<TUtilitaireCorrespondanceEleve> FCorrespondance;
   // The guardians' import, from before the first link to after the last.
   std::unique_ptr<TImportDataEleves> FImportDataEleves;
 };
