@@ -201,6 +201,7 @@ TResultatEleveSconet TServicesSconetEcole::TransfererEleveDansBase(TBaseXiDor& A
   // The student of the unique key, else the matcher's candidate.
   const Cardinal Existant = Eleves.ChercherParNomPrenomNaissance(E.Nom, E.Prenom, E.DateNaissance);
   Boolean Correspondant = false;
+  Cardinal Candidat = 0;
   TypeEleve B1;
   Eleves.InitialiserContenu(B1);
   TypeCoordonnees C1;
@@ -213,7 +214,7 @@ TResultatEleveSconet TServicesSconetEcole::TransfererEleveDansBase(TBaseXiDor& A
                      FCorrespondance->TrouverElevesAvec2ElementsDeLaCleUniqueEtClassesDiff(E.Nom, E.Prenom, E.DateNaissance,
                                                                                            Classe, Ligne));
     if (Correspondant) {
-      const Cardinal Candidat = CourantEleves<TXiEleve>(ABase);
+      Candidat = CourantEleves<TXiEleve>(ABase);
       if (Candidat && Eleves.ArticleExiste(Candidat)) B1 = Eleves.Lire(Candidat);
     }
   }
@@ -278,7 +279,6 @@ TResultatEleveSconet TServicesSconetEcole::TransfererEleveDansBase(TBaseXiDor& A
   if (Correspondant) {
     // Staged for the students' correspondence screen, which settles the school base's student.
     if (!FOptionsEleves.MiseAJour) return Resultat;
-    const Cardinal Candidat = CourantEleves<TXiEleve>(ABase);
     B1.NumeroCivilite = Traduire(B1.NumeroCivilite, &TUtilitaireCorrespondanceEleve::ChercherOuCreerCivilite);
     B1.NumeroDefautEtablissementBase =
         Traduire(B1.NumeroDefautEtablissementBase, &TUtilitaireCorrespondanceEleve::ChercherOuCreerEtablissementBase);
@@ -299,7 +299,10 @@ TResultatEleveSconet TServicesSconetEcole::TransfererEleveDansBase(TBaseXiDor& A
     B1.ScolaritePrecedente.NumeroStatutEleve =
         Traduire(B1.ScolaritePrecedente.NumeroStatutEleve, &TUtilitaireCorrespondanceEleve::ChercherOuCreerStatutEleve);
     B1.NumeroCoordonnees = 0;
-    if (FCorrespondance->ChercherOuCreerEleveSansAuthentifiants(B1, C1)) Resultat.Numero = Candidat;
+    // Staged without logins: the matcher's base makes its own.
+    B1.NumeroAuthentifiant = B1.NumeroAuthentifiantENT = B1.NumeroAuthentifiantCAS = 0;
+    const Cardinal Stage = FCorrespondance->ChercherOuCreerEleveSansAuthentifiants(B1, C1);
+    if (Stage) Resultat.Numero = Candidat;
     Resultat.Resultat = TypeResultatEleveSconet::Reussi;
     return Resultat;
   }

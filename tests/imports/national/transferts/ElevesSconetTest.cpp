@@ -16,7 +16,10 @@
 #include "school/tables/lists/TableDor_Pays.h"
 #include "school/tables/lists/TableDor_Ville.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
+#include "imports/bases/VltTablesAuxCorrespondanceEleve.h"
+#include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Etablissement.h"
 #include "school/tables/people/TableDor_RegimeEleve.h"
 #include "school/tables/people/TableDor_RelationEleveResponsable.h"
 #include "school/tables/people/TableDor_Responsable.h"
@@ -314,6 +317,82 @@ TEST_F(ElevesSconet, LesLignesDeClasse) {
   EXPECT_TRUE(Lignes[1].RessourceClasse);
   EXPECT_EQ(Lignes[1].DateSortie, KRentree);
   EXPECT_EQ(Lignes[1].DateEntree, KRentree + 1);
+}
+
+TEST_F(ElevesSconet, UnEleveDeMemeNumeroNationalEstMisEnCorrespondance) {
+  // Known under another name, with the export's national number.
+  const Cardinal Connu = EleveDeLaBase(u"ANCIEN", F3A, KRentree, KFinAnnee, 0);
+  {
+    TXiEleve& Eleves = *FBase->Table<TXiEleve>();
+    TypeEleve B = Eleves.Lire(Connu);
+    B.NumeroNational = u"NN0001";
+    Eleves.ModifierArticleSansControle(Connu, B);
+  }
+  TEleveSconet E = Export(u"NOUVEAU");
+  E.NumeroNational = u"NN0001";
+  // Without the update, refused; with it, staged for the students' screen and standing for the
+  // known student, who is not rewritten.
+  EXPECT_EQ(Transferer(E, {false, true, 0}).Resultat, TypeResultatEleveSconet::Echec);
+  // The built-in articles a stored base's start-up makes, in the matcher's base.
+  ASSERT_NE(FServices.CorrespondanceEleves(), nullptr);
+  PreparerEleves(*FServices.CorrespondanceEleves()->BaseXiCorrespondance());
+  const TResultatEleveSconet R = Transferer(E, {true, true, 0});
+  EXPECT_EQ(R.Resultat, TypeResultatEleveSconet::Reussi);
+  EXPECT_EQ(R.Numero, Connu);
+  EXPECT_EQ(FBase->Table<TXiEleve>()->Lire(Connu).Nom, u"ANCIEN");
+  EXPECT_EQ(FBase->Table<TXiEleve>()->ChercherParNomPrenomNaissance(u"NOUVEAU", u"Lea", E.DateNaissance), 0u);
+  ASSERT_NE(FServices.CorrespondanceEleves(), nullptr);
+  EXPECT_GE(FServices.CorrespondanceEleves()->NombreCorrespondanceEleve(), 1);
+  // The screen's pairs are what its chooser answers; without chooser, none.
+  EXPECT_TRUE(FServices.CorrespondancesEleves().empty());
+  FServices.ChoixCorrespondancesEleves = [&](TUtilitaireCorrespondanceEleve& U) {
+    EXPECT_TRUE(U.FModificationAutorisee);
+    EXPECT_TRUE(U.FCreationAutorisee);
+    return std::vector<std::pair<Cardinal, Cardinal>>{{Connu, Connu}};
+  };
+  EXPECT_EQ(FServices.CorrespondancesEleves(), (std::vector<std::pair<Cardinal, Cardinal>>{{Connu, Connu}}));
+}
+
+TEST_F(ElevesSconet, LaScolaritePrecedenteEtSonEtablissement) {
+  const Cardinal Sixieme = ArticleEssai<TXiNiveau>(*FBase, FIdent, [](TypeNiveau& N) {
+    N.Libelle = u"6EME";
+    N.OrigineCreation = OCN_Pre_6EME;
+  });
+  const Cardinal C6 = ArticleEssai<TXiClasse>(*FBase, FIdent, [&](TypeClasse& C) {
+    C.Nom = u"6C";
+    C.NumeroNiveau = Sixieme;
+  });
+  const Cardinal EnSixieme = EleveDeLaBase(u"SIXIEME", C6, KRentree, KFinAnnee, 0);
+  const Cardinal EnTroisieme = EleveDeLaBase(u"TROISIEME", F3A, KRentree, KFinAnnee, 0);
+  TScolaritePrecedenteSconet P;
+  P.CodeStructure = u"CM2 B";
+  P.AvecEtablissement = true;
+  P.CodeRNE = u"0750099Z";
+  P.Sigle = u"EP";
+  P.Nom = u"ECOLE DU PARC";
+  P.AvecVille = true;
+  P.CodeDepartementVille = u"075";
+  P.LibelleVille = u"PARIS (75)";
+  TXiEleve& Eleves = *FBase->Table<TXiEleve>();
+  TXiEtablissement& Etablissements = *FBase->Table<TXiEtablissement>();
+  const Cardinal Avant = Etablissements.NombreArticles();
+  for (const Cardinal N : {EnSixieme, EnTroisieme}) {
+    P.Eleve = N;
+    ASSERT_TRUE(FServices.TransfererScolaritePrecedente(P)) << N;
+  }
+  // One establishment made, found again for the second student.
+  EXPECT_EQ(Etablissements.NombreArticles(), Avant + 1);
+  const TypeEleve S = Eleves.Lire(EnSixieme);
+  const TypeEleve T = Eleves.Lire(EnTroisieme);
+  ASSERT_NE(S.ScolaritePrecedente.NumeroEtablissement, 0u);
+  EXPECT_EQ(T.ScolaritePrecedente.NumeroEtablissement, S.ScolaritePrecedente.NumeroEtablissement);
+  const TypeEtablissement E = Etablissements.Lire(S.ScolaritePrecedente.NumeroEtablissement);
+  EXPECT_EQ(E.NumeroRNE, u"0750099Z");
+  EXPECT_EQ(E.Nom, u"ECOLE DU PARC");
+  EXPECT_EQ(S.ScolaritePrecedente.NomClasse, u"CM2 B");
+  // Starting the lower secondary school, he comes from it; in 3A, not.
+  EXPECT_EQ(S.NumeroDernierEtablissement, S.ScolaritePrecedente.NumeroEtablissement);
+  EXPECT_EQ(T.NumeroDernierEtablissement, 0u);
 }
 
 // --- Guardians.
