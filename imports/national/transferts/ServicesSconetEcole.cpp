@@ -79,6 +79,7 @@ void TServicesSconetEcole::DebuterRun() {
 
 void TServicesSconetEcole::TerminerRun() {
   FImportDataEleves.reset();
+  FMatcheur = nullptr;
   FCorrespondance.reset();
   FContexte.reset();
   if (FTables) {
@@ -458,7 +459,8 @@ Boolean ExtraireArchiveSconet(const String& AArchive, String& ADossier, String& 
   }
 }
 
-TBilanImportSconet ImporterSconet(TBaseXiDor& AXi, const TOptionsImportSconet& AOptions, IChoixCorrespondanceKrT* AChoix) {
+TBilanImportSconet ImporterSconet(TBaseXiDor& AXi, const TOptionsImportSconet& AOptions, IChoixCorrespondanceKrT* AChoix,
+                                  const TChoixElevesSconet& AEleves) {
   TOptionsImportSconet Options = AOptions;
   TDossiersExtraction Extraction;
   for (auto& [Racine, Fichier] : Options.Fichiers) {
@@ -477,6 +479,8 @@ TBilanImportSconet ImporterSconet(TBaseXiDor& AXi, const TOptionsImportSconet& A
   TRef<ITransactionBase> Niveau = AXi.DebuterTransaction(cModeTransactionNormal);
   try {
     TServicesSconetEcole Services(AChoix);
+    Services.ChoixCorrespondancesEleves = AEleves.Correspondances;
+    Services.CorrespondanceExterne = AEleves.Correspondance;
     TBilanImportSconet Bilan = ExecuterImportSconet(Services, Options);
     if (Bilan.Reussi)
       std::exchange(Niveau, {})->Valider();

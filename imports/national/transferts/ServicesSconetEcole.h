@@ -64,12 +64,17 @@ class TServicesSconetEcole : public IServicesSconetVLT {
   TypeResultatStructureSconet TransfererStructureEleve(const TStructureEleveSconet& AStructure) override;
   void TerminerStructures(const std::vector<Cardinal>& AElevesASupprimer, const std::vector<String>& ACodesGroupes) override;
 
-  // The students' correspondence screen over the matcher's rows (nil: none is shown and no
-  // staged student is settled otherwise): the pairs (school student a staging student stands
-  // for, the one it is to stand for).
-  std::function<std::vector<std::pair<Cardinal, Cardinal>>(TUtilitaireCorrespondanceEleve&)> ChoixCorrespondancesEleves;
+  // The students' correspondence screen over the matcher's rows: the pairs (school student a
+  // staging student stands for, the one it is to stand for). Nil (headless, or no choice given):
+  // no match is confirmed, every staged student stands for no school student, so that the later
+  // tables leave the candidates alone.
+  using TChoixCorrespondancesEleves =
+      std::function<std::vector<std::pair<Cardinal, Cardinal>>(TUtilitaireCorrespondanceEleve&)>;
+  TChoixCorrespondancesEleves ChoixCorrespondancesEleves;
   // The run's matcher; nil before the students.
-  TUtilitaireCorrespondanceEleve* CorrespondanceEleves() const { return FCorrespondance.get(); }
+  TUtilitaireCorrespondanceEleve* CorrespondanceEleves() const { return FMatcheur; }
+  // The matcher the caller made for the current base (not owned; nil: the run makes its own).
+  TUtilitaireCorrespondanceEleve* CorrespondanceExterne = nullptr;
 
   // The guardians (ServicesSconetEcoleResponsables.cpp).
   Boolean EleveExiste(Cardinal ANumero) override;
@@ -97,6 +102,7 @@ class TServicesSconetEcole : public IServicesSconetVLT {
 
   TOptionsElevesSconet FOptionsEleves;
   std::unique_ptr<TUtilitaireCorrespondanceEleve> FCorrespondance;
+  TUtilitaireCorrespondanceEleve* FMatcheur = nullptr;
   // The guardians' import, from before the first link to after the last.
   std::unique_ptr<TImportDataEleves> FImportDataEleves;
 };
@@ -128,6 +134,13 @@ Boolean ExtraireArchiveSconet(const String& AArchive, String& ADossier, String& 
 // after). A file whose extension is ".ZIP" is unpacked first (ExtraireArchiveSconet): a refused
 // archive ends the run before anything is read, its message the report's; every unpacking
 // folder is deleted when the run ends, however it ends.
-TBilanImportSconet ImporterSconet(TBaseXiDor& AXi, const TOptionsImportSconet& AOptions, IChoixCorrespondanceKrT* AChoix);
+// AEleves: the students' correspondence screen and the matcher the caller made
+// (TServicesSconetEcole::ChoixCorrespondancesEleves, CorrespondanceExterne).
+struct TChoixElevesSconet {
+  TServicesSconetEcole::TChoixCorrespondancesEleves Correspondances;
+  TUtilitaireCorrespondanceEleve* Correspondance = nullptr;
+};
+TBilanImportSconet ImporterSconet(TBaseXiDor& AXi, const TOptionsImportSconet& AOptions, IChoixCorrespondanceKrT* AChoix,
+                                  const TChoixElevesSconet& AEleves = {});
 
 }  // namespace qv

@@ -136,10 +136,16 @@ Boolean AppelEleveSconet(const std::function<void(IServiceEleve&)>& AOperation) 
 
 void TServicesSconetEcole::DebuterEleves(const TOptionsElevesSconet& AOptions) {
   FOptionsEleves = AOptions;
+  if (FMatcheur) return;
+  if (CorrespondanceExterne) {
+    FMatcheur = CorrespondanceExterne;
+    return;
+  }
   auto* Base = dynamic_cast<TBaseXiVlt*>(BaseXiDorAppelsGardes());
-  if (!Base || FCorrespondance) return;
+  if (!Base) return;
   FCorrespondance = std::make_unique<TUtilitaireCorrespondanceEleve>(Base, tiSconet, TypeSetDonneeImportKRT{});
-  FCorrespondance->OuvrirCorrespondanceEleve();
+  FMatcheur = FCorrespondance.get();
+  FMatcheur->OuvrirCorrespondanceEleve();
 }
 
 Cardinal TServicesSconetEcole::VilleNaissance(const TEleveSconet& E, Boolean ACorrespondant) {
@@ -152,19 +158,19 @@ Cardinal TServicesSconetEcole::VilleNaissance(const TEleveSconet& E, Boolean ACo
                        : Base.Table<TXiVille>()->ChercherParLibelleEtDepartement(LibelleVilleNaissance(Libelle, Code), Departement);
   if (!Departement && !Code.empty() && CreerDepartementCourant(Code, E.DepartementNaissance.Libelle)) {
     Departement = CourantEleves<TXiDepartement>(Base);
-    if (ACorrespondant && FCorrespondance) FCorrespondance->ChercherOuCreerDepartement(Departement);
+    if (ACorrespondant && FMatcheur) FMatcheur->ChercherOuCreerDepartement(Departement);
   }
   if (!Ville && !Libelle.empty() && TrouverOuCreerVille(Libelle, Code)) {
     Ville = CourantEleves<TXiVille>(Base);
     if (Ville && !E.CodeCommuneNaissance.empty()) ModifierCodeCommuneInseeVille(Ville, E.CodeCommuneNaissance);
   }
-  return ACorrespondant && FCorrespondance ? FCorrespondance->ChercherOuCreerVille(Ville) : Ville;
+  return ACorrespondant && FMatcheur ? FMatcheur->ChercherOuCreerVille(Ville) : Ville;
 }
 
 Cardinal TServicesSconetEcole::PaysDeReference(const TReferenceSconet& AReference, Boolean ACorrespondant) {
   if (!AReference.Present) return 0;
   const Cardinal Pays = PaysDeLibelleSconet(*BaseXiDorAppelsGardes(), AReference.Libelle, AReference.Code);
-  return ACorrespondant && FCorrespondance ? FCorrespondance->ChercherOuCreerPays(Pays) : Pays;
+  return ACorrespondant && FMatcheur ? FMatcheur->ChercherOuCreerPays(Pays) : Pays;
 }
 
 Cardinal TServicesSconetEcole::RegimeEleve(const TEleveSconet& E, Boolean ACorrespondant) {
@@ -175,7 +181,7 @@ Cardinal TServicesSconetEcole::RegimeEleve(const TEleveSconet& E, Boolean ACorre
     Regime = CourantEleves<TXiRegimeEleve>(Base);
     if (Regime) ModifierCodeSconetRegimeEleve(Regime, E.Regime.Code);
   }
-  return ACorrespondant && FCorrespondance ? FCorrespondance->ChercherOuCreerRegimeEleve(Regime) : Regime;
+  return ACorrespondant && FMatcheur ? FMatcheur->ChercherOuCreerRegimeEleve(Regime) : Regime;
 }
 
 TResultatEleveSconet TServicesSconetEcole::TransfererEleve(const TEleveSconet& E) {
@@ -206,12 +212,12 @@ TResultatEleveSconet TServicesSconetEcole::TransfererEleveDansBase(TBaseXiDor& A
   Eleves.InitialiserContenu(B1);
   TypeCoordonnees C1;
   Coordonnees.InitialiserContenu(C1);
-  if (!Existant && FCorrespondance) {
+  if (!Existant && FMatcheur) {
     Cardinal Ligne = 0;
-    Correspondant = FCorrespondance->TrouverElevesDeMemeNumeroNationalOuIdentSconet(E.Nom, E.Prenom, E.DateNaissance,
+    Correspondant = FMatcheur->TrouverElevesDeMemeNumeroNationalOuIdentSconet(E.Nom, E.Prenom, E.DateNaissance,
                                                                                     E.NumeroNational, E.IdentSconet, Ligne) ||
                     (E.NumeroNational.empty() &&
-                     FCorrespondance->TrouverElevesAvec2ElementsDeLaCleUniqueEtClassesDiff(E.Nom, E.Prenom, E.DateNaissance,
+                     FMatcheur->TrouverElevesAvec2ElementsDeLaCleUniqueEtClassesDiff(E.Nom, E.Prenom, E.DateNaissance,
                                                                                            Classe, Ligne));
     if (Correspondant) {
       Candidat = CourantEleves<TXiEleve>(ABase);
@@ -219,7 +225,7 @@ TResultatEleveSconet TServicesSconetEcole::TransfererEleveDansBase(TBaseXiDor& A
     }
   }
   const auto Traduire = [&](Cardinal ANumero, Cardinal (TUtilitaireCorrespondanceEleve::*ATraduction)(Cardinal)) {
-    return Correspondant && ANumero ? (FCorrespondance.get()->*ATraduction)(ANumero) : ANumero;
+    return Correspondant && ANumero ? (FMatcheur->*ATraduction)(ANumero) : ANumero;
   };
 
   // The export's values.
@@ -266,7 +272,7 @@ TResultatEleveSconet TServicesSconetEcole::TransfererEleveDansBase(TBaseXiDor& A
       Creer<TConvertisseurVilleDepartement>()->ConvertirDepuisLibelles(&ABase, E.CodeDepartement, E.LibellePostal, Ville,
                                                                        Departement);
       if (Ville) {
-        if (Correspondant) FCorrespondance->ChercherOuCreerDepartement(Departement);
+        if (Correspondant) FMatcheur->ChercherOuCreerDepartement(Departement);
         C1.NumeroVille = Traduire(Ville, &TUtilitaireCorrespondanceEleve::ChercherOuCreerVille);
       }
     }
@@ -301,7 +307,7 @@ TResultatEleveSconet TServicesSconetEcole::TransfererEleveDansBase(TBaseXiDor& A
     B1.NumeroCoordonnees = 0;
     // Staged without logins: the matcher's base makes its own.
     B1.NumeroAuthentifiant = B1.NumeroAuthentifiantENT = B1.NumeroAuthentifiantCAS = 0;
-    const Cardinal Stage = FCorrespondance->ChercherOuCreerEleveSansAuthentifiants(B1, C1);
+    const Cardinal Stage = FMatcheur->ChercherOuCreerEleveSansAuthentifiants(B1, C1);
     if (Stage) Resultat.Numero = Candidat;
     Resultat.Resultat = TypeResultatEleveSconet::Reussi;
     return Resultat;
@@ -419,10 +425,16 @@ TResultatEleveSconet TServicesSconetEcole::EleveExistant(TBaseXiDor& ABase, Card
 
 std::vector<std::pair<Cardinal, Cardinal>> TServicesSconetEcole::CorrespondancesEleves() {
   std::vector<std::pair<Cardinal, Cardinal>> Paires;
-  if (!FCorrespondance || FCorrespondance->NombreCorrespondanceEleve() <= 0 || !ChoixCorrespondancesEleves) return Paires;
-  FCorrespondance->FCreationAutorisee = FOptionsEleves.ImporterNouvellesDonnees;
-  FCorrespondance->FModificationAutorisee = FOptionsEleves.MiseAJour;
-  return ChoixCorrespondancesEleves(*FCorrespondance);
+  if (!FMatcheur || FMatcheur->NombreCorrespondanceEleve() <= 0) return Paires;
+  FMatcheur->FCreationAutorisee = FOptionsEleves.ImporterNouvellesDonnees;
+  FMatcheur->FModificationAutorisee = FOptionsEleves.MiseAJour;
+  if (ChoixCorrespondancesEleves) return ChoixCorrespondancesEleves(*FMatcheur);
+  // No screen: no candidate is confirmed.
+  std::set<Cardinal> Candidats;
+  for (Integer L = 1; L <= FMatcheur->NombreCorrespondanceEleve(); ++L)
+    if (const Cardinal Candidat = FMatcheur->NumeroEleveVLTDeLigne(Cardinal(L)); Candidat && Candidats.insert(Candidat).second)
+      Paires.emplace_back(Candidat, 0);
+  return Paires;
 }
 
 // The establishment of the previous year: found by its code, name and town, else created with a

@@ -343,8 +343,9 @@ TEST_F(ElevesSconet, UnEleveDeMemeNumeroNationalEstMisEnCorrespondance) {
   EXPECT_EQ(FBase->Table<TXiEleve>()->ChercherParNomPrenomNaissance(u"NOUVEAU", u"Lea", E.DateNaissance), 0u);
   ASSERT_NE(FServices.CorrespondanceEleves(), nullptr);
   EXPECT_GE(FServices.CorrespondanceEleves()->NombreCorrespondanceEleve(), 1);
-  // The screen's pairs are what its chooser answers; without chooser, none.
-  EXPECT_TRUE(FServices.CorrespondancesEleves().empty());
+  // The screen's pairs are what its chooser answers; without chooser, the candidate is confirmed
+  // for no staging student.
+  EXPECT_EQ(FServices.CorrespondancesEleves(), (std::vector<std::pair<Cardinal, Cardinal>>{{Connu, 0}}));
   FServices.ChoixCorrespondancesEleves = [&](TUtilitaireCorrespondanceEleve& U) {
     EXPECT_TRUE(U.FModificationAutorisee);
     EXPECT_TRUE(U.FCreationAutorisee);

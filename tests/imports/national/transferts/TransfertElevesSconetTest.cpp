@@ -11,6 +11,7 @@
 
 #include "core/base/DateHeure.h"
 #include "core/base/Format.h"
+#include "imports/bases/VltTablesAuxCorrespondanceEleve.h"
 #include "imports/national/transferts/ServicesSconetEcole.h"
 #include "imports/timetable/VltCorrespondanceKrT.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
@@ -223,6 +224,46 @@ TEST_F(TransfertElevesSconet, UneInterruptionOuUneExceptionAuMilieuNeChangentRie
   FOptions.Interrompre = nullptr;
   EXPECT_TRUE(ImporterSconet(*FBase, FOptions, nullptr).Reussi);
   EXPECT_NE(Etat(), Avant);
+}
+
+TEST_F(TransfertElevesSconet, UneCorrespondanceNonConfirmeeLaisseLeCandidat) {
+  // Known under another name, with the national number of the export's RENOMME.
+  const Cardinal Connu = BaseCourante::Eleve(u"CONNU");
+  {
+    TXiEleve& Eleves = *FBase->Table<TXiEleve>();
+    TypeEleve B = Eleves.Lire(Connu);
+    B.NumeroNational = u"NN9";
+    Eleves.ModifierArticleSansControle(Connu, B);
+  }
+  Ecrire("Eleves.xml", Fichier("BEE_ELEVES", "<ELEVES>" + transfert_eleves::Eleve("106", "RENOMME", "<ID_NATIONAL>NN9</ID_NATIONAL>") +
+                                                  "</ELEVES>"));
+  Ecrire("Responsables.xml", Fichier("BEE_RESPONSABLES", "<PERSONNES>" + Personne("206", "PARRAIN") +
+                                                              "</PERSONNES><RESPONSABLES>" + transfert_eleves::Lien("106", "206", "1") +
+                                                              "</RESPONSABLES>"));
+  // The matcher made for the current base, its base with the built-in articles a stored base's
+  // start-up makes.
+  TUtilitaireCorrespondanceEleve Matcheur(FBase, tiSconet, TypeSetDonneeImportKRT{});
+  Matcheur.OuvrirCorrespondanceEleve();
+  PreparerEleves(*Matcheur.BaseXiCorrespondance());
+  // Headless, no choice: the candidate gets nothing.
+  ASSERT_TRUE(ImporterSconet(*FBase, FOptions, nullptr, {{}, &Matcheur}).Reussi);
+  EXPECT_GE(Matcheur.NombreCorrespondanceEleve(), 1);
+  EXPECT_TRUE(LiensDe(Connu).empty());
+  EXPECT_EQ(ResponsableDeNom(u"PARRAIN"), 0u);
+  EXPECT_EQ(EleveDeNom(u"RENOMME"), 0u);
+  // Confirmed: the staging student stands for him, his guardian linked.
+  Integer Appels = 0;
+  Matcheur.OuvrirCorrespondanceEleve();
+  const auto Confirmer = [&](TUtilitaireCorrespondanceEleve& U) {
+    ++Appels;
+    EXPECT_EQ(&U, &Matcheur);
+    return std::vector<std::pair<Cardinal, Cardinal>>{{Connu, Connu}};
+  };
+  const TBilanImportSconet Bilan = ImporterSconet(*FBase, FOptions, nullptr, {Confirmer, &Matcheur});
+  ASSERT_TRUE(Bilan.Reussi);
+  EXPECT_EQ(Appels, 1);
+  EXPECT_EQ(LiensDe(Connu), (std::vector<std::pair<String, Cardinal>>{{u"PARRAIN", 1}}));
+  EXPECT_EQ(FBase->Table<TXiEleve>()->Lire(Connu).Nom, u"CONNU");
 }
 
 TEST_F(TransfertElevesSconet, LeJeuDExportCommis) {
