@@ -147,28 +147,18 @@ TReferenceSconet ReferenceSconet(const TRef<TArticle>& AReference, String (T::*A
 // The staging article of that table whose field holds exactly that text; nil when none.
 template <class T>
 T* ArticleDeChamp(TArticleDbXML& AArticle, Integer AChamp, const String& AValeur) {
-  TTableDbXML* Table = AArticle.TableDeClasse(ClasseArticleDe<T>());
-  if (!Table) return nullptr;
-  TListeArticles Liste;
-  Table->ListeArticles(0, Liste);
-  for (const TypeReferenceArticle& R : Liste) {
-    auto* A = dynamic_cast<T*>(Table->GetArticleObjet(R.IndiceArticle));
-    if (A && A->GetChaine(AChamp) == AValeur) return A;
-  }
-  return nullptr;
+  auto* Base = dynamic_cast<TBaseDbXMLSconetVLT*>(AArticle.BaseDbXML());
+  return Base ? dynamic_cast<T*>(Base->ArticleDeChamp(ClasseArticleDe<T>(), AChamp, AValeur)) : nullptr;
 }
 
 // The structure rows of a staging student, in their number order.
 std::vector<TArticleDbSconetBEEEleveStructures*> StructuresDeLEleve(TArticleDbXML& AEleve) {
   std::vector<TArticleDbSconetBEEEleveStructures*> Lignes;
-  TTableDbXML* Table = AEleve.TableDeClasse(ClasseArticleDe<TArticleDbSconetBEEEleveStructures>());
-  if (!Table) return Lignes;
-  TListeArticles Liste;
-  Table->ListeArticles(0, Liste);
-  for (const TypeReferenceArticle& R : Liste) {
-    auto* A = dynamic_cast<TArticleDbSconetBEEEleveStructures*>(Table->GetArticleObjet(R.IndiceArticle));
-    if (A && A->GetEleve().get() == &AEleve) Lignes.push_back(A);
-  }
+  auto* Base = dynamic_cast<TBaseDbXMLSconetVLT*>(AEleve.BaseDbXML());
+  if (!Base) return Lignes;
+  constexpr Integer KChampEleve = 1;
+  for (TArticleDbXML* A : Base->ArticlesReferencant(ClasseArticleDe<TArticleDbSconetBEEEleveStructures>(), KChampEleve, &AEleve))
+    if (auto* L = dynamic_cast<TArticleDbSconetBEEEleveStructures*>(A)) Lignes.push_back(L);
   return Lignes;
 }
 

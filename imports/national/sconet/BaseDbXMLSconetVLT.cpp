@@ -29,6 +29,8 @@ TBaseDbXMLSconetVLT::~TBaseDbXMLSconetVLT() {
   FElevesASupprimer.clear();
   FElevesIgnores.clear();
   FElevesLies.clear();
+  FParChamp.clear();
+  FParReference.clear();
 }
 
 Boolean TBaseDbXMLSconetVLT::EleveIgnore(TArticle* AArticle) const {
@@ -56,6 +58,38 @@ void TBaseDbXMLSconetVLT::IgnorerAnciensTransferts(TArticle* AArticle, Cardinal 
   FElevesLies[ANumero] = Moi;
 }
 
+TArticleDbXML* TBaseDbXMLSconetVLT::ArticleDeChamp(TypeClasseArticle AClasse, Integer AChamp, const String& AValeur) {
+  TTableDbXML* Table = TableDeClasse(AClasse);
+  if (!Table) return nullptr;
+  auto [Entree, Nouvelle] = FParChamp.try_emplace({Table, AChamp});
+  if (Nouvelle) {
+    TListeArticles Liste;
+    Table->ListeArticles(0, Liste);
+    for (const TypeReferenceArticle& R : Liste)
+      if (auto* A = dynamic_cast<TArticleDbXML*>(Table->GetArticleObjet(R.IndiceArticle)))
+        Entree->second.try_emplace(A->GetChaine(AChamp), A);
+  }
+  const auto Trouve = Entree->second.find(AValeur);
+  return Trouve == Entree->second.end() ? nullptr : Trouve->second;
+}
+
+const std::vector<TArticleDbXML*>& TBaseDbXMLSconetVLT::ArticlesReferencant(TypeClasseArticle AClasse, Integer AChamp,
+                                                                             TArticle* AReference) {
+  static const std::vector<TArticleDbXML*> Aucun;
+  TTableDbXML* Table = TableDeClasse(AClasse);
+  if (!Table || !AReference) return Aucun;
+  auto [Entree, Nouvelle] = FParReference.try_emplace({Table, AChamp});
+  if (Nouvelle) {
+    TListeArticles Liste;
+    Table->ListeArticles(0, Liste);
+    for (const TypeReferenceArticle& R : Liste)
+      if (auto* A = dynamic_cast<TArticleDbXML*>(Table->GetArticleObjet(R.IndiceArticle)))
+        if (const TRef<TArticle> Cible = A->GetArticleReference(AChamp)) Entree->second[Cible.get()].push_back(A);
+  }
+  const auto Trouve = Entree->second.find(AReference);
+  return Trouve == Entree->second.end() ? Aucun : Trouve->second;
+}
+
 void TBaseDbXMLSconetVLT::AdapterDefinitionTable(TDefinitionTable& ADefinition, TRef<IErreurStatut>& AErreur) {
   AErreur = nullptr;
   const TypeClasseArticleDbXML Produit = ClasseArticleSconetVLT(ADefinition.FClasseArticle);
@@ -81,6 +115,8 @@ void TBaseDbXMLSconetVLT::AvantTransfertTables(TRef<IErreurStatut>& AErreur) {
 }
 
 void TBaseDbXMLSconetVLT::LireFichiers(Boolean& AAnnule, TRef<IErreurStatut>& AErreur) {
+  FParChamp.clear();
+  FParReference.clear();
   FReussi = false;
   FTransfertFait = false;
   TBaseDbXMLSconet::LireFichiers(AAnnule, AErreur);

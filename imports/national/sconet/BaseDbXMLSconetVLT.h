@@ -13,6 +13,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 #include "imports/national/sconet/BaseDbXMLSconet.h"
 #include "imports/national/sconet/ServicesSconetVLT.h"
@@ -34,6 +35,13 @@ class TBaseDbXMLSconetVLT : public TBaseDbXMLSconet {
   // AArticle stands for the school student ANumero from now on: the staging student that stood
   // for him before is skipped by the later tables.
   void IgnorerAnciensTransferts(TArticle* AArticle, Cardinal ANumero);
+  // The article of the table of that class whose field holds exactly that text (the first in
+  // number order); nil when none. Each table's texts are read once per run.
+  TArticleDbXML* ArticleDeChamp(TypeClasseArticle AClasse, Integer AChamp, const String& AValeur);
+  // The articles of the table of that class whose reference field refers to AReference, in number
+  // order; each table read once per run.
+  const std::vector<TArticleDbXML*>& ArticlesReferencant(TypeClasseArticle AClasse, Integer AChamp, TArticle* AReference);
+
   // The students to delete, in number order.
   TCardinalDynArray ElevesASupprimer() const { return TCardinalDynArray(FElevesASupprimer.begin(), FElevesASupprimer.end()); }
   void SetDateReferenceEleve(TDateTime ADate) { FDateReferenceEleve = ADate; }
@@ -72,6 +80,8 @@ class TBaseDbXMLSconetVLT : public TBaseDbXMLSconet {
  private:
   std::set<Cardinal> FElevesASupprimer;
   TListeArticles FElevesIgnores;
+  std::map<std::pair<TTableDbXML*, Integer>, std::map<String, TArticleDbXML*>> FParChamp;
+  std::map<std::pair<TTableDbXML*, Integer>, std::map<TArticle*, std::vector<TArticleDbXML*>>> FParReference;
   // The last staging student linked to each school student.
   std::map<Cardinal, TypeReferenceArticle> FElevesLies;
   IServicesSconetVLT& FServices;
