@@ -443,7 +443,9 @@ TEST_F(ResponsablesSconet, LaCiviliteDesLibellesOuDuLienDeParente) {
       ASSERT_NE(C, 0u) << I;
       EXPECT_EQ(Civilites.Lire(C).Nom, String(Cas[I].Nom)) << I;
       EXPECT_EQ(Civilites.Lire(C).OrigineCreation, OCC_Utilisateur) << I;
-      if (Docteur) EXPECT_EQ(C, Docteur) << I;
+      if (Docteur) {
+        EXPECT_EQ(C, Docteur) << I;
+      }
       Docteur = C;
     } else {
       EXPECT_EQ(C, Cas[I].Attendue) << I;

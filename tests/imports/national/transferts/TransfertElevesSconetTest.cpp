@@ -165,7 +165,9 @@ TEST_F(TransfertElevesSconet, LesElevesEtLeursResponsables) {
   for (const TCas& C : Cas) {
     const Cardinal N = EleveDeNom(C.Nom);
     EXPECT_EQ(N != 0, C.Present) << StringVersUtf8(C.Nom);
-    if (N) EXPECT_EQ(LiensDe(N), C.Liens) << StringVersUtf8(C.Nom);
+    if (N) {
+      EXPECT_EQ(LiensDe(N), C.Liens) << StringVersUtf8(C.Nom);
+    }
   }
   for (const char16_t* Absent : {u"ANCIEN", u"DEPARTI", u"SORTI"}) EXPECT_EQ(ResponsableDeNom(Absent), 0u) << StringVersUtf8(Absent);
   EXPECT_EQ(Lignes(Bilan, u"EleveId \"12A\" n'est pas un nombre"), 1);
