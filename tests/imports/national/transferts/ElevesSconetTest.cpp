@@ -24,6 +24,7 @@
 #include "school/tables/people/TableDor_RelationEleveResponsable.h"
 #include "school/tables/people/TableDor_Responsable.h"
 #include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
 #include "tests/support/school/services/core/AideBaseCourante.h"
 
 namespace qv {
@@ -317,6 +318,44 @@ TEST_F(ElevesSconet, LesLignesDeClasse) {
   EXPECT_TRUE(Lignes[1].RessourceClasse);
   EXPECT_EQ(Lignes[1].DateSortie, KRentree);
   EXPECT_EQ(Lignes[1].DateEntree, KRentree + 1);
+}
+
+TEST_F(ElevesSconet, LaComparaisonDesGroupesApresLaDerniereLigne) {
+  const auto Groupe = [&](const char16_t* ANom) {
+    return ArticleEssai<TXiGroupe>(*FBase, FIdent, [&](TypeGroupe& G) { G.NomVELTRAC = G.NomKRT = ANom; });
+  };
+  const Cardinal Espagnol = Groupe(u"G_ESP");
+  const Cardinal Latin = Groupe(u"G_LAT");
+  // A group the export does not know is never left.
+  const Cardinal Club = Groupe(u"CLUB");
+  const Cardinal N = EleveDeLaBase(u"GROUPES", F3A, KRentree, KFinAnnee, 0);
+  Membre(N, TypeGenreRessource::Groupe, Espagnol, KRentree, KFinAnnee);
+  Membre(N, TypeGenreRessource::Groupe, Club, KRentree, KFinAnnee);
+  TStructureEleveSconet L;
+  L.Nom = u"GROUPES";
+  L.Prenom = u"Lea";
+  L.DateNaissance = EncodeDate(2012, 3, 4);
+  L.Groupe = true;
+  L.CodeStructure = u"G_LAT";
+  ASSERT_EQ(FServices.TransfererStructureEleve(L), TypeResultatStructureSconet::Reussi);
+  // The screen sees the rows; it confirms nothing here.
+  std::vector<TypeMAJClassePostImport> Vues;
+  const TAfficheurMAJClassePostImport Ancien = DefinirAfficheurMAJClassePostImport([&](const TContexteMAJClassePostImport&) {
+    for (Cardinal R : LignesMAJClassePostImport()) Vues.push_back(TableMAJClassePostImport()->Lire(R));
+    return 2;
+  });
+  FServices.TerminerStructures({}, {u"G_ESP", u"G_LAT"});
+  DefinirAfficheurMAJClassePostImport(Ancien);
+  Boolean Entre = false, Quitte = false;
+  for (const TypeMAJClassePostImport& R : Vues) {
+    if (R.EnLigneTitre) continue;
+    EXPECT_FALSE(R.RessourceClasse);
+    Entre = Entre || R.NumeroNewRessource == Latin;
+    Quitte = Quitte || R.NumeroOldRessource == Espagnol;
+    EXPECT_NE(R.NumeroOldRessource, Club);
+  }
+  EXPECT_TRUE(Entre);
+  EXPECT_TRUE(Quitte);
 }
 
 TEST_F(ElevesSconet, UnEleveDeMemeNumeroNationalEstMisEnCorrespondance) {

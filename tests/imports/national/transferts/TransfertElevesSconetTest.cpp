@@ -24,6 +24,8 @@
 #include "school/tables/people/TableDor_Responsable.h"
 #include "school/tables/teaching/TableDor_Classe.h"
 #include "school/tables/teaching/TableDor_Groupe.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_RelationMatiereEleve.h"
 #include "tests/support/school/services/core/AideBaseCourante.h"
 
 namespace qv {
@@ -56,6 +58,8 @@ std::string Personne(const char* AId, const char* ANom, const char* AAutres = ""
 
 const std::string KNomenclatures = Fichier(
     "BEE_NOMENCLATURES",
+    "<MATIERES><MATIERE CODE_MATIERE=\"030602\"><CODE_GESTION>ESP2</CODE_GESTION><LIBELLE_COURT>ESPAGNOL LV2</LIBELLE_COURT>"
+    "</MATIERE></MATIERES>"
     "<LIENS_PARENTE><LIEN_PARENTE CODE_PARENTE=\"10\"><LIBELLE_COURT>MERE</LIBELLE_COURT><LIBELLE_LONG>MERE</LIBELLE_LONG>"
     "</LIEN_PARENTE></LIENS_PARENTE>");
 
@@ -71,6 +75,9 @@ const std::string KEleves = Fichier(
         Eleve("103", "PARTI", "<DATE_SORTIE>01/07/2026</DATE_SORTIE>") +
         Eleve("104", "SORTANT", "<DATE_SORTIE>05/09/2026</DATE_SORTIE>") + Eleve("105", "SIMPLE") + Eleve("12A", "ZED") +
         "</ELEVES>"
+        "<OPTIONS><OPTION ELEVE_ID=\"105\"><OPTIONS_ELEVE><NUM_OPTION>2</NUM_OPTION><CODE_MATIERE>030602</CODE_MATIERE>"
+        "</OPTIONS_ELEVE></OPTION><OPTION ELEVE_ID=\"103\"><OPTIONS_ELEVE><NUM_OPTION>1</NUM_OPTION>"
+        "<CODE_MATIERE>030602</CODE_MATIERE></OPTIONS_ELEVE></OPTION></OPTIONS>"
         "<STRUCTURES><STRUCTURES_ELEVE ELEVE_ID=\"105\"><STRUCTURE><CODE_STRUCTURE>3A</CODE_STRUCTURE>"
         "<TYPE_STRUCTURE>D</TYPE_STRUCTURE></STRUCTURE></STRUCTURES_ELEVE></STRUCTURES>");
 
@@ -178,6 +185,15 @@ TEST_F(TransfertElevesSconet, LesElevesEtLeursResponsables) {
   EXPECT_EQ(FBase->Requetes<TRequetesEleveVlt>()->GetClasseDeLElevePourLaPeriode(Simple, EncodeDate(2026, 9, 1),
                                                                                 EncodeDate(2027, 6, 30)),
             F3A);
+
+  // The option of the student in 3A, its subject made with its national subject; none for the
+  // skipped one.
+  TXiRelationMatiereEleve& Options = *FBase->Table<TXiRelationMatiereEleve>();
+  ASSERT_EQ(Options.NombreArticles(), 1u);
+  const TypeRelationMatiereEleve O = Options.Lire(Options.ListeNumeros()[0]);
+  EXPECT_EQ(O.NumeroEleve, Simple);
+  EXPECT_EQ(O.Ordre, 2u);
+  EXPECT_EQ(FBase->Table<TXiMatiere>()->Lire(O.NumeroMatiere).Libelle, u"ESPAGNOL LV2");
 
   // The kinship of the link, the civility and address of the guardian (a foreign town split).
   const Cardinal Mere = ResponsableDeNom(u"MERE");
