@@ -48,6 +48,7 @@
 #include "school/tables/people/TableDor_RegimeEleve.h"
 #include "school/tables/teaching/TableDor_Classe.h"
 #include "school/tables/teaching/TableDor_Groupe.h"
+#include "school/tables/teaching/TableDor_RelationRessourceEleve.h"
 
 namespace qv {
 
@@ -533,8 +534,9 @@ TypeResultatStructureSconet TServicesSconetEcole::TransfererStructureEleve(const
   Ligne.RessourceClasse = true;
   if (Ancienne) {
     TDateTime Sortie = Premiere;
-    if (Nouvelle) Sortie = std::max(Sortie, DateDernierDevoirDeLaClasse(Nouvelle, Derniere));
-    if (const TDateTime Note = Base->Table<TXiNoteDEleve>()->GetDateDernierDevoirAvant(Eleve, Derniere))
+    // The last tests without bound: a class change never leaves a mark behind.
+    if (Nouvelle) Sortie = std::max(Sortie, DateDernierDevoirDeLaClasse(Nouvelle, DateSansFin));
+    if (const TDateTime Note = Base->Table<TXiNoteDEleve>()->GetDateDernierDevoirAvant(Eleve, DateSansFin))
       Sortie = std::max(Sortie, Note + 1);
     Ligne.DateMinSortie = std::trunc(Sortie);
     Ligne.DateSortie = Ligne.DateMinSortie;

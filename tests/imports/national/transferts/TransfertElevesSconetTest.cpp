@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -286,7 +287,9 @@ TEST_F(TransfertElevesSconet, UneCorrespondanceNonConfirmeeLaisseLeCandidat) {
 
 TEST_F(TransfertElevesSconet, LeJeuDExportCommis) {
   namespace fs = std::filesystem;
-  const fs::path Donnees = fs::path(__FILE__).parent_path().parent_path() / "sconet" / "donnees";
+  const char* Racine = std::getenv("QV_DONNEES_NATIONALES");
+  ASSERT_NE(Racine, nullptr);
+  const fs::path Donnees = fs::path(Racine) / "sconet" / "donnees";
   ASSERT_TRUE(fs::exists(Donnees / "Eleves.xml")) << Donnees;
   ArticleEssai<TXiClasse>(*FBase, FIdent, [](TypeClasse& C) { C.Nom = u"6B"; });
   ArticleEssai<TXiGroupe>(*FBase, FIdent, [](TypeGroupe& G) { G.NomVELTRAC = G.NomKRT = u"G_ESP"; });
