@@ -244,9 +244,12 @@ void TArticleDbSconetBEEEleveEleveVLT::Transferer(TRef<IErreurStatut>& AErreur) 
   const TResultatEleveSconet R = S->TransfererEleve(E);
   switch (R.Resultat) {
     case TypeResultatEleveSconet::Reussi:
-      if (R.Numero) Base->IgnorerAnciensTransferts(this, R.Numero);
+      // A matched student waits for the students' screen: he skips no staging student found by
+      // the key, which stays the school student's until the screen says otherwise.
+      if (R.Numero && !R.Correspondant) Base->IgnorerAnciensTransferts(this, R.Numero);
       LierArticle(*this, R.Numero);
       if (R.Numero && R.ASupprimer) Base->AjouterEleveASupprimer(R.Numero);
+      if (R.Correspondant) Base->NoterEleveCorrespondant(this);
       break;
     case TypeResultatEleveSconet::Ignore:
       Base->IgnorerEleve(this);

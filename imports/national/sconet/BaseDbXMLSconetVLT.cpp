@@ -29,6 +29,7 @@ TBaseDbXMLSconetVLT::~TBaseDbXMLSconetVLT() {
   FElevesASupprimer.clear();
   FElevesIgnores.clear();
   FElevesLies.clear();
+  FElevesCorrespondants.clear();
   FParChamp.clear();
   FParReference.clear();
 }
@@ -43,6 +44,14 @@ Boolean TBaseDbXMLSconetVLT::EleveIgnore(TArticle* AArticle) const {
 
 void TBaseDbXMLSconetVLT::IgnorerEleve(TArticle* AArticle) {
   if (AArticle && !EleveIgnore(AArticle)) FElevesIgnores.push_back(AArticle->GetReference());
+}
+
+Boolean TBaseDbXMLSconetVLT::EleveCorrespondant(TArticle* AArticle) const {
+  if (!AArticle) return false;
+  const TypeReferenceArticle R = AArticle->GetReference();
+  return std::any_of(FElevesCorrespondants.begin(), FElevesCorrespondants.end(), [&](const TypeReferenceArticle& X) {
+    return X.TableArticle == R.TableArticle && X.IndiceArticle == R.IndiceArticle;
+  });
 }
 
 void TBaseDbXMLSconetVLT::IgnorerAnciensTransferts(TArticle* AArticle, Cardinal ANumero) {

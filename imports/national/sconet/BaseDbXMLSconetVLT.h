@@ -42,6 +42,13 @@ class TBaseDbXMLSconetVLT : public TBaseDbXMLSconet {
   // order; each table read once per run.
   const std::vector<TArticleDbXML*>& ArticlesReferencant(TypeClasseArticle AClasse, Integer AChamp, TArticle* AReference);
 
+  // The staging students matched by the school side, which the students' correspondence screen
+  // may link to another school student.
+  void NoterEleveCorrespondant(TArticle* AArticle) {
+    if (AArticle) FElevesCorrespondants.push_back(AArticle->GetReference());
+  }
+  Boolean EleveCorrespondant(TArticle* AArticle) const;
+
   // The students to delete, in number order.
   TCardinalDynArray ElevesASupprimer() const { return TCardinalDynArray(FElevesASupprimer.begin(), FElevesASupprimer.end()); }
   void SetDateReferenceEleve(TDateTime ADate) { FDateReferenceEleve = ADate; }
@@ -82,6 +89,7 @@ class TBaseDbXMLSconetVLT : public TBaseDbXMLSconet {
   TListeArticles FElevesIgnores;
   std::map<std::pair<TTableDbXML*, Integer>, std::map<String, TArticleDbXML*>> FParChamp;
   std::map<std::pair<TTableDbXML*, Integer>, std::map<TArticle*, std::vector<TArticleDbXML*>>> FParReference;
+  TListeArticles FElevesCorrespondants;
   // The last staging student linked to each school student.
   std::map<Cardinal, TypeReferenceArticle> FElevesLies;
   IServicesSconetVLT& FServices;

@@ -129,12 +129,14 @@ struct TEleveSconet {
 // What a student's transfer did: failed (the transfer warning), skipped (a new student who left
 // before the reference date: later tables leave him alone) or succeeded, with the school student
 // the staging student stands for from now on (0: none) and whether that student, new and with a
-// leaving date, is to be deleted after the last table.
+// leaving date, is to be deleted after the last table, or, matched, waits for the students'
+// correspondence screen.
 enum class TypeResultatEleveSconet { Echec, Ignore, Reussi };
 struct TResultatEleveSconet {
   TypeResultatEleveSconet Resultat = TypeResultatEleveSconet::Echec;
   Cardinal Numero = 0;
   Boolean ASupprimer = false;
+  Boolean Correspondant = false;
 };
 
 // The operator's options of the students' transfer.

@@ -56,8 +56,8 @@ void TTableDbXMLSconetEleveVLT::AvantTransfert(TBaseDbXML* ABase, TRef<IErreurSt
     Base->Services().DebuterEleves({Base->FMiseAJour, Base->FImporterNouvellesDonnees, Base->FDateReferenceEleve});
 }
 
-// Each pair's first staging student (in number order) standing for the first school student is
-// linked to the second; the status is nil whatever the screen answered.
+// Each pair's first matched staging student (in number order, not skipped) standing for the first
+// school student is linked to the second; the status is nil whatever the screen answered.
 void TTableDbXMLSconetEleveVLT::ApresTransfert(TBaseDbXML* ABase, TRef<IErreurStatut>& AErreur) {
   TTableDbXMLSconet::ApresTransfert(ABase, AErreur);
   AErreur = nullptr;
@@ -70,7 +70,7 @@ void TTableDbXMLSconetEleveVLT::ApresTransfert(TBaseDbXML* ABase, TRef<IErreurSt
   for (const auto& [Ancien, Nouveau] : Paires) {
     for (const TypeReferenceArticle& R : Liste) {
       auto* A = dynamic_cast<TArticleDbXML*>(GetArticleObjet(R.IndiceArticle));
-      if (!A || A->NumeroArticleTableXi() != Ancien) continue;
+      if (!A || A->NumeroArticleTableXi() != Ancien || !Base->EleveCorrespondant(A) || Base->EleveIgnore(A)) continue;
       A->SetNumeroArticleTableXi(Nouveau);
       TRef<IErreur> Ignoree;
       A->Modifier(Ignoree);

@@ -311,6 +311,7 @@ TResultatEleveSconet TServicesSconetEcole::TransfererEleveDansBase(TBaseXiDor& A
     const Cardinal Stage = FMatcheur->ChercherOuCreerEleveSansAuthentifiants(B1, C1);
     if (Stage) Resultat.Numero = Candidat;
     Resultat.Resultat = TypeResultatEleveSconet::Reussi;
+    Resultat.Correspondant = true;
     return Resultat;
   }
 

@@ -247,27 +247,33 @@ TEST_F(TransfertElevesSconet, UneInterruptionOuUneExceptionAuMilieuNeChangentRie
 
 TEST_F(TransfertElevesSconet, UneCorrespondanceNonConfirmeeLaisseLeCandidat) {
   // Known under another name, with the national number of the export's RENOMME.
+  // The export also has him under his own key, found exactly, with another guardian.
   const Cardinal Connu = BaseCourante::Eleve(u"CONNU");
   {
     TXiEleve& Eleves = *FBase->Table<TXiEleve>();
     TypeEleve B = Eleves.Lire(Connu);
     B.NumeroNational = u"NN9";
+    B.Prenom = u"Ana";
+    B.InfoNaissance.Date = EncodeDate(2012, 2, 1);
     Eleves.ModifierArticleSansControle(Connu, B);
   }
-  Ecrire("Eleves.xml", Fichier("BEE_ELEVES", "<ELEVES>" + transfert_eleves::Eleve("106", "RENOMME", "<ID_NATIONAL>NN9</ID_NATIONAL>") +
+  Ecrire("Eleves.xml", Fichier("BEE_ELEVES", "<ELEVES>" + transfert_eleves::Eleve("107", "CONNU") +
+                                                  transfert_eleves::Eleve("106", "RENOMME", "<ID_NATIONAL>NN9</ID_NATIONAL>") +
                                                   "</ELEVES>"));
-  Ecrire("Responsables.xml", Fichier("BEE_RESPONSABLES", "<PERSONNES>" + Personne("206", "PARRAIN") +
-                                                              "</PERSONNES><RESPONSABLES>" + transfert_eleves::Lien("106", "206", "1") +
-                                                              "</RESPONSABLES>"));
+  Ecrire("Responsables.xml", Fichier("BEE_RESPONSABLES", "<PERSONNES>" + Personne("206", "PARRAIN") + Personne("207", "TANTE") +
+                                                              "</PERSONNES><RESPONSABLES>" +
+                                                              transfert_eleves::Lien("106", "206", "1") +
+                                                              transfert_eleves::Lien("107", "207", "2") + "</RESPONSABLES>"));
   // The matcher made for the current base, its base with the built-in articles a stored base's
   // start-up makes.
   TUtilitaireCorrespondanceEleve Matcheur(FBase, tiSconet, TypeSetDonneeImportKRT{});
   Matcheur.OuvrirCorrespondanceEleve();
   PreparerEleves(*Matcheur.BaseXiCorrespondance());
-  // Headless, no choice: the candidate gets nothing.
+  // Headless, no choice: the candidate gets nothing of the matched student, and keeps what the
+  // one of his key brings.
   ASSERT_TRUE(ImporterSconet(*FBase, FOptions, nullptr, {{}, &Matcheur}).Reussi);
   EXPECT_GE(Matcheur.NombreCorrespondanceEleve(), 1);
-  EXPECT_TRUE(LiensDe(Connu).empty());
+  EXPECT_EQ(LiensDe(Connu), (std::vector<std::pair<String, Cardinal>>{{u"TANTE", 2}}));
   EXPECT_EQ(ResponsableDeNom(u"PARRAIN"), 0u);
   EXPECT_EQ(EleveDeNom(u"RENOMME"), 0u);
   // Confirmed: the staging student stands for him, his guardian linked.
@@ -281,7 +287,7 @@ TEST_F(TransfertElevesSconet, UneCorrespondanceNonConfirmeeLaisseLeCandidat) {
   const TBilanImportSconet Bilan = ImporterSconet(*FBase, FOptions, nullptr, {Confirmer, &Matcheur});
   ASSERT_TRUE(Bilan.Reussi);
   EXPECT_EQ(Appels, 1);
-  EXPECT_EQ(LiensDe(Connu), (std::vector<std::pair<String, Cardinal>>{{u"PARRAIN", 1}}));
+  EXPECT_EQ(LiensDe(Connu), (std::vector<std::pair<String, Cardinal>>{{u"PARRAIN", 1}, {u"TANTE", 2}}));
   EXPECT_EQ(FBase->Table<TXiEleve>()->Lire(Connu).Nom, u"CONNU");
 }
 
