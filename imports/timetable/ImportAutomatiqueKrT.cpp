@@ -34,6 +34,7 @@
 #include "school/stored/core/BasesXiVlt.h"
 #include "services/DefinitionProtocole.h"
 #include "store/ListeNetBases.h"
+#include "tables/I_TransactionBase.h"
 
 namespace qv {
 
@@ -106,6 +107,14 @@ bool ServeurEnServiceImportAuto() {
   if (EnvironnementImportAuto().EnService) return EnvironnementImportAuto().EnService();
   const TRef<IServeur> Serveur = GetServeur();
   return Serveur && Serveur->EstActif();
+}
+
+// Another import under way on the current base: a level of its transaction is open (the idle
+// call then comes from the messages that its wait window processes).
+bool ImportEnCoursSurLaBase() {
+  const TBaseXiDor* Base = BaseXiDorAppelsGardes();
+  IBaseTrans* Transactions = Base ? Base->GestionnaireTransactions() : nullptr;
+  return Transactions && Transactions->GetTransactionCourante();
 }
 
 // The settings service's calls; a refusal is ignored.
@@ -302,7 +311,8 @@ bool DetecterModificationExportKrT() {
 bool ImportAutomatiqueKrT() {
   TEtatImportAutoKrT& Etat = EtatImportAutoKrT();
   TypeParametresLectureAutoKrT P = ParametresImportAutoKrTCourants();
-  if (Etat.ImportAutoEnCours || ServeurEnModeExclusif() || FicheImportOuverte || P.FrequenceDActivation == FA_Aucune)
+  if (Etat.ImportAutoEnCours || ServeurEnModeExclusif() || FicheImportOuverte || ImportEnCoursSurLaBase() ||
+      P.FrequenceDActivation == FA_Aucune)
     return false;
   const TDateTime Maintenant = Now();
   const bool Programme = Maintenant >= P.DateTimeProchainImportAutoKrT;

@@ -96,7 +96,9 @@ bool ServeurEnModeExclusif();
 // state's flags; true when a settled change was seen in this call.
 bool DetecterModificationExportKrT();
 
-// One check, and one import when due; true when an import ran and ended without failure. Never
+// One check, and one import when due; true when an import ran and ended without failure. Nothing
+// is done while a re-import, the import screen, another import (a transaction level of the
+// current base open) or the server's exclusive mode is under way. Never
 // raises: a failure of the folder's reading or of the run is rolled back, journalled once and
 // recorded as the alert MessageIA_Autre2, and the export is not read again until it changes.
 bool ImportAutomatiqueKrT();

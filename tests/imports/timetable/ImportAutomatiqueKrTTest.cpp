@@ -10,7 +10,11 @@
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+
+#include <ctime>
+#include <filesystem>
 
 #include <map>
 #include <memory>
@@ -170,19 +174,59 @@ TEST_F(ImportAutomatiqueKrT, SansFrequenceRienNeSeFaitQuoiQueContienneLeDossier)
   EXPECT_TRUE(FJournaux->FEntrees.empty());
 }
 
-TEST_F(ImportAutomatiqueKrT, EcranOuvertOuModeExclusifSuspendentLaVerificationQuiReprendEnsuite) {
+TEST_F(ImportAutomatiqueKrT, EcranOuvertModeExclusifOuAutreImportSuspendentLaVerificationQuiReprendEnsuite) {
   FDates[u"KRT_COURS.DBF"] = Le(9, 0);
-  for (const bool Ecran : {true, false}) {
+  for (const int Cas : {0, 1, 2}) {
     ReinitialiserEtatImportAutoKrT();
-    FicheImportOuverte = Ecran;
-    FExclusif = !Ecran;
+    FicheImportOuverte = Cas == 0;
+    FExclusif = Cas == 1;
+    TRef<ITransactionBase> Niveau;
+    if (Cas == 2) Niveau = FBase->DebuterTransaction(cModeTransactionNormal);
     EXPECT_FALSE(qv::ImportAutomatiqueKrT());
-    EXPECT_FALSE(EtatImportAutoKrT().ImportAutoPeutEtreLance) << Ecran;
+    EXPECT_FALSE(EtatImportAutoKrT().ImportAutoPeutEtreLance) << Cas;
     FicheImportOuverte = FExclusif = false;
+    if (Niveau) Niveau->Annuler();
+    Niveau = nullptr;
     EXPECT_FALSE(qv::ImportAutomatiqueKrT());
-    EXPECT_TRUE(EtatImportAutoKrT().ImportAutoPeutEtreLance) << Ecran;
+    EXPECT_TRUE(EtatImportAutoKrT().ImportAutoPeutEtreLance) << Cas;
   }
   EXPECT_EQ(FRuns, 0);
+}
+
+TEST_F(ImportAutomatiqueKrT, LesDatesSontLuesDansLeDossierCommeSonLecteurLeLit) {
+  TEnvironnementImportAutoKrT E = DefinirEnvironnementImportAutoKrT({});
+  E.DateFichier = nullptr;
+  DefinirEnvironnementImportAutoKrT(std::move(E));
+  // 09:00 local time on the test's day, as the system counts it.
+  std::tm Heure{};
+  Heure.tm_year = 2027 - 1900;
+  Heure.tm_mon = 0;
+  Heure.tm_mday = 4;
+  Heure.tm_hour = 9;
+  Heure.tm_isdst = -1;
+  const std::time_t Neuf = std::mktime(&Heure);
+  const auto Dater = [&](const std::string& ANom) {
+    const struct timespec Temps[2] = {{Neuf, 0}, {Neuf, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (FDossier.Chemin() / ANom).c_str(), Temps, 0), 0) << ANom;
+  };
+  // A table in small letters is the folder reader's table; a link to a table is not.
+  FDossier.Ecrire("krt_cours.dbf", "x");
+  Dater("krt_cours.dbf");
+  DossierTemporaire Ailleurs;
+  Ailleurs.Ecrire("KRT_CONSTANTE.DBF", "x");
+  std::filesystem::create_symlink(Ailleurs.Chemin() / "KRT_CONSTANTE.DBF", FDossier.Chemin() / "KRT_CONSTANTE.DBF");
+  EXPECT_TRUE(DetecterModificationExportKrT());
+  const TEtatImportAutoKrT& Etat = EtatImportAutoKrT();
+  EXPECT_NEAR(Etat.NouvellesDatesGeneration[0], Le(9, 0), 1e-9);
+  EXPECT_FALSE(Etat.DatesVues[6]);
+  // The exchange file is taken through a link.
+  Ailleurs.Ecrire("echange.xml", "x");
+  std::filesystem::create_symlink(Ailleurs.Chemin() / "echange.xml", FDossier.Chemin() / "KRT_VELTRAC.xml");
+  Dater("KRT_VELTRAC.xml");
+  ReinitialiserEtatImportAutoKrT();
+  EXPECT_TRUE(DetecterModificationExportKrT());
+  EXPECT_NEAR(Etat.NouvellesDatesGeneration[0], Le(9, 0), 1e-9);
+  EXPECT_FALSE(Etat.DatesVues[1]);
 }
 
 TEST_F(ImportAutomatiqueKrT, UneTableEcriteIlYACentSecondesAttendPuisEstImporteeDeuxAppelsApres) {
