@@ -68,7 +68,8 @@ TDateTime DateModificationImportAuto(const struct stat& AEtat) {
   return detail::DateHeureLocale(AEtat.st_mtim.tv_sec, AEtat.st_mtim.tv_nsec);
 }
 
-bool DateFichierServeurImportAuto(const String& ARepertoire, const String& ANom, bool AFichierEchange, TDateTime& ADate) {
+bool DateFichierServeurImportAuto(const String& ARepertoire, const String& ANom, bool AFichierEchange,
+                                  TDateTime& ADate) {
   if (ARepertoire.empty()) return false;
   const String Chemin = IncludeTrailingPathDelimiter(ARepertoire) + ANom;
   struct stat Etat {};
@@ -100,7 +101,8 @@ bool DateFichierServeurImportAuto(const String& ARepertoire, const String& ANom,
 
 bool DateFichierImportAuto(const String& ARepertoire, const String& ANom, bool AFichierEchange, TDateTime& ADate) {
   const auto& Hook = EnvironnementImportAuto().DateFichier;
-  return Hook ? Hook(ARepertoire, ANom, AFichierEchange, ADate) : DateFichierServeurImportAuto(ARepertoire, ANom, AFichierEchange, ADate);
+  return Hook ? Hook(ARepertoire, ANom, AFichierEchange, ADate)
+              : DateFichierServeurImportAuto(ARepertoire, ANom, AFichierEchange, ADate);
 }
 
 bool ServeurEnServiceImportAuto() {
@@ -161,16 +163,17 @@ void StockerDatesGenerationImportAuto() {
 void JournaliserChangementImportAuto(const String& ANom, TDateTime ADateFichier, TDateTime ADateGeneration) {
   const TEtatImportAutoKrT& Etat = EtatImportAutoKrT();
   JournaliserImportAuto(Texte(SPrioriteInformations),
-              Format(u"fichier %s modifié : l_EnPeriodeDeLatence := %s, LImportAutoKrtPeutEtreLance := %s, "
-                     u"DateFichier = %.8f, DateGeneration = %.8f",
-                     {ANom, TexteBooleenImportAuto(Etat.EnPeriodeDeLatence), TexteBooleenImportAuto(Etat.ImportAutoPeutEtreLance),
-                      ADateFichier, ADateGeneration}));
+                        Format(u"fichier %s modifié : l_EnPeriodeDeLatence := %s, LImportAutoKrtPeutEtreLance := %s, "
+                               u"DateFichier = %.8f, DateGeneration = %.8f",
+                               {ANom, TexteBooleenImportAuto(Etat.EnPeriodeDeLatence),
+                                TexteBooleenImportAuto(Etat.ImportAutoPeutEtreLance), ADateFichier, ADateGeneration}));
 }
 
 // Steps 6 and 7: the import of the stored folder.
 bool ImporterImportAuto(const TypeParametresLectureAutoKrT& AParametres) {
   TEtatImportAutoKrT& Etat = EtatImportAutoKrT();
-  GenreImportEnCours = AParametres.ImportAutomatiqueDe == TI_ZQ ? cGenreImportMAJAutoCoursZQ : cGenreImportMAJAutoCoursKRT;
+  GenreImportEnCours =
+      AParametres.ImportAutomatiqueDe == TI_ZQ ? cGenreImportMAJAutoCoursZQ : cGenreImportMAJAutoCoursKRT;
   DonneesImportSelectionnees = {I_KRT_Cours};
   TRef<ICollectionFluxImportExport> Collection;
   try {
@@ -184,7 +187,7 @@ bool ImporterImportAuto(const TypeParametresLectureAutoKrT& AParametres) {
   }
   if (!Collection || Collection->Nombre() == 0) return false;
 
-  bool Echec = false;
+  bool Echec = false, Leve = false;
   String Anomalie;
   TypeEnsembleMessagesDAlerte AlertesSauvees;
   TTablesKrT Tables;
@@ -203,29 +206,31 @@ bool ImporterImportAuto(const TypeParametresLectureAutoKrT& AParametres) {
     if (EnvironnementImportAuto().PreparerContexte) EnvironnementImportAuto().PreparerContexte(Contexte);
     if (FichiersObligatoiresPresents()) {
       const auto& Hook = EnvironnementImportAuto().ImporterMiseAJour;
-      Echec = Hook ? Hook(Collection.get(), nullptr, Contexte) : ImporterDonneesKrT(Collection.get(), nullptr, Contexte);
+      Echec =
+          Hook ? Hook(Collection.get(), nullptr, Contexte) : ImporterDonneesKrT(Collection.get(), nullptr, Contexte);
     } else {
       AjouterAlerteImportAuto(MessageIA_PasDeDBF);
       JournaliserImportAuto(Texte(SPrioriteInformations), Texte(SCommitImportAutoKrT));
       EnregistrerOperationsRecuperationKrT(Contexte, false);
     }
   } catch (...) {
-    Echec = true;
+    Echec = Leve = true;
     Anomalie = MessageExceptionImportAuto(std::current_exception());
   }
   StockerDatesGenerationImportAuto();
   Etat.ImportAutoPeutEtreLance = false;
   LibererTablesKrT(Tables);
-  JournaliserImportAuto(Texte(SPrioriteInformations),
-              Format(u"l_EnPeriodeDeLatence := %s, LImportAutoKrtPeutEtreLance := %s",
-                     {TexteBooleenImportAuto(Etat.EnPeriodeDeLatence), TexteBooleenImportAuto(Etat.ImportAutoPeutEtreLance)}));
+  JournaliserImportAuto(
+      Texte(SPrioriteInformations),
+      Format(u"l_EnPeriodeDeLatence := %s, LImportAutoKrtPeutEtreLance := %s",
+             {TexteBooleenImportAuto(Etat.EnPeriodeDeLatence), TexteBooleenImportAuto(Etat.ImportAutoPeutEtreLance)}));
   // The alerts that the failed update recorded survive its rollback.
   if (Echec)
     for (Integer A = 0; A <= static_cast<Integer>(MessageIA_PremierJourSemaine); ++A) {
       const auto Alerte = static_cast<TypeMessageAlerteImportAutoKrT>(A);
       if (AlertesSauvees.Contient(Alerte)) AjouterAlerteImportAuto(Alerte);
     }
-  if (!Anomalie.empty()) SignalerEchecImportAuto(Anomalie);
+  if (Leve) SignalerEchecImportAuto(Anomalie);
   return !Echec;
 }
 
@@ -242,7 +247,9 @@ TEnvironnementImportAutoKrT DefinirEnvironnementImportAutoKrT(TEnvironnementImpo
   return std::exchange(EnvironnementImportAuto(), std::move(AEnvironnement));
 }
 
-void DefinirRepertoiresAutorisesImportAutoKrT(std::vector<String> ARacines) { RacinesImportAuto() = std::move(ARacines); }
+void DefinirRepertoiresAutorisesImportAutoKrT(std::vector<String> ARacines) {
+  RacinesImportAuto() = std::move(ARacines);
+}
 
 bool RepertoireImportAutoKrTAutorise(const String& ARepertoire) {
   if (ARepertoire.empty()) return false;
@@ -327,7 +334,8 @@ bool ImportAutomatiqueKrT() {
   if (!RepertoireImportAutoKrTAutorise(P.RepertoireDeLecture)) {
     if (Etat.RepertoireRefuse != P.RepertoireDeLecture) {
       Etat.RepertoireRefuse = P.RepertoireDeLecture;
-      JournaliserImportAuto(Texte(SPrioriteAvertissement), Texte(SImportAutoKrTRepertoireRefuse, {P.RepertoireDeLecture}));
+      JournaliserImportAuto(Texte(SPrioriteAvertissement),
+                            Texte(SImportAutoKrTRepertoireRefuse, {P.RepertoireDeLecture}));
       AjouterAlerteImportAuto(MessageIA_Autre2);
     }
     return false;

@@ -73,7 +73,8 @@ void ReinitialiserEtatImportAutoKrT();
 // - ImporterMiseAJour: the update of the declared files, answering its failure flag
 //   (ImporterDonneesKrT); PreparerContexte: called on the run's context before it starts.
 struct TEnvironnementImportAutoKrT {
-  std::function<bool(const String& ARepertoire, const String& ANom, bool AFichierEchange, TDateTime& ADate)> DateFichier;
+  std::function<bool(const String& ARepertoire, const String& ANom, bool AFichierEchange, TDateTime& ADate)>
+      DateFichier;
   std::function<bool()> ModeExclusif;
   std::function<bool()> EnService;
   std::function<bool(ICollectionFluxImportExport* ACollection, TUtilitaireCorrespondanceEleve* ACorrespondance,

@@ -382,16 +382,17 @@ void ConstruireHistorique(Integer AIndexBase, IProgression* AProgression, Intege
   if (!BaseXiDorHelpers(AIndexBase) || !BaseXiDorHelpers(ABaseServie)) return;
   const TBaseCouranteHistorique Source(AIndexBase);
   ConstruireHistoriqueAnnee(AIndexBase, ABaseServie, AProgression);
-  if (AIndexBase != ABaseServie) CopierHistoriqueAnterieur(AIndexBase, AnneeDeBase(AIndexBase), AProgression, ABaseServie);
+  if (AIndexBase != ABaseServie)
+    CopierHistoriqueAnterieur(AIndexBase, AnneeDeBase(AIndexBase), AProgression, ABaseServie);
 }
 
 void CopierHistoriqueAnterieur(Integer AIndexBase, Cardinal AAnnee, IProgression* AProgression, Integer ABaseServie) {
   const TXiHistorique* Source = TableCourante<TXiHistorique>(AIndexBase);
   if (!Source || !BaseXiDorHelpers(ABaseServie)) return;
   // 1. The years of the source's history, with its lines in the order of the unique key.
-  std::vector<std::pair<std::tuple<Cardinal, Cardinal, Integer, Cardinal, Cardinal, Cardinal, Integer, Cardinal, Integer,
-                                   Cardinal>,
-                        TypeHistorique>>
+  std::vector<std::pair<
+      std::tuple<Cardinal, Cardinal, Integer, Cardinal, Cardinal, Cardinal, Integer, Cardinal, Integer, Cardinal>,
+      TypeHistorique>>
       Lignes;
   std::vector<Cardinal> Annees;
   for (Cardinal N : Source->ListeNumeros()) {
@@ -408,7 +409,8 @@ void CopierHistoriqueAnterieur(Integer AIndexBase, Cardinal AAnnee, IProgression
   {
     const TBaseCouranteHistorique Servie(ABaseServie);
     if (TXiHistorique* Cible = TableCourante<TXiHistorique>())
-      for (Cardinal Annee : Annees) SupprimerHistoriques(Cible->GetListeHistoriquesDAnnee(static_cast<Integer>(Annee), false));
+      for (Cardinal Annee : Annees)
+        SupprimerHistoriques(Cible->GetListeHistoriquesDAnnee(static_cast<Integer>(Annee), false));
   }
   // 3. Each line merged like a fresh value: the served base makes its own groups.
   for (const auto& L : Lignes) {
@@ -424,15 +426,16 @@ void TraduireHistorique(TypeHistorique& R, Integer AIndexBase, Integer ABaseServ
     TypeEleveHistorique E{};
     const TXiEleveHistorique* T = TableCourante<TXiEleveHistorique>(AIndexBase);
     if (T && R.NumeroEleve != 0 && T->LireArticle(R.NumeroEleve, E))
-      R.NumeroEleve = TrouverOuCreerEleveHistorique(E.Nom, E.Prenom, E.NumeroNational, E.DateDeNaissance, R.GenreEleveHistorique);
+      R.NumeroEleve =
+          TrouverOuCreerEleveHistorique(E.Nom, E.Prenom, E.NumeroNational, E.DateDeNaissance, R.GenreEleveHistorique);
     else
       R.NumeroEleve = 0, R.GenreEleveHistorique = EH_Eleve;
   } else {
     TypeEleve E{};
     const TXiEleve* T = TableCourante<TXiEleve>(AIndexBase);
     if (T && R.NumeroEleve != 0 && T->LireArticle(R.NumeroEleve, E))
-      R.NumeroEleve =
-          TrouverOuCreerEleveHistorique(E.Nom, E.Prenom, E.NumeroNational, E.InfoNaissance.Date, R.GenreEleveHistorique);
+      R.NumeroEleve = TrouverOuCreerEleveHistorique(E.Nom, E.Prenom, E.NumeroNational, E.InfoNaissance.Date,
+                                                    R.GenreEleveHistorique);
     else
       R.NumeroEleve = 0, R.GenreEleveHistorique = EH_Eleve;
   }
@@ -541,9 +544,8 @@ Cardinal TrouverOuCreerProfesseurHistorique(const String& ANom, const String& AP
   AGenre = PH_ProfesseurHistorique;
   if (const TXiProfesseurHistorique* Anciens = TableCourante<TXiProfesseurHistorique>())
     if (const Cardinal N = Anciens->GetNumeroDeNomPrenom(ANom, APrenom, true)) return N;
-  return CreationGardee(&GetServiceProfesseurHistorique, [&](IServiceProfesseurHistorique& S, Cardinal& ACree) {
-    S.Creer(ANom, APrenom, 0, ACree);
-  });
+  return CreationGardee(&GetServiceProfesseurHistorique,
+                        [&](IServiceProfesseurHistorique& S, Cardinal& ACree) { S.Creer(ANom, APrenom, 0, ACree); });
 }
 
 Cardinal TrouverOuCreerClasseHistorique(const String& ANom, Cardinal ANumeroNiveau, TypeGenreClasseHistorique& AGenre) {
@@ -553,9 +555,8 @@ Cardinal TrouverOuCreerClasseHistorique(const String& ANom, Cardinal ANumeroNive
   AGenre = CH_ClasseHistorique;
   if (const TXiClasseHistorique* Anciennes = TableCourante<TXiClasseHistorique>())
     if (const Cardinal N = Anciennes->GetNumeroDeNom(ANom, true)) return N;
-  return CreationGardee(&GetServiceClasseHistorique, [&](IServiceClasseHistorique& S, Cardinal& ACree) {
-    S.Creer(ANom, ANumeroNiveau, ACree);
-  });
+  return CreationGardee(&GetServiceClasseHistorique,
+                        [&](IServiceClasseHistorique& S, Cardinal& ACree) { S.Creer(ANom, ANumeroNiveau, ACree); });
 }
 
 Cardinal TrouverOuCreerNiveauHistorique(const String& ALibelle) {
@@ -565,12 +566,11 @@ Cardinal TrouverOuCreerNiveauHistorique(const String& ALibelle) {
 }
 
 Cardinal TrouverOuCreerMetaMatiereHistorique(const String& ALibelle, const String& ALibelleLong) {
-  if (const Cardinal N = PremierQui(TableCourante<TXiMetaMatiere>(),
-                                    [&](const TypeMetaMatiere& M) { return M.Libelle == ALibelle; }))
+  if (const Cardinal N =
+          PremierQui(TableCourante<TXiMetaMatiere>(), [&](const TypeMetaMatiere& M) { return M.Libelle == ALibelle; }))
     return N;
-  return CreationGardee(&GetServiceMetaMatiere, [&](IServiceMetaMatiere& S, Cardinal& ACree) {
-    S.Creer(ALibelle, ALibelleLong, 0, ACree);
-  });
+  return CreationGardee(&GetServiceMetaMatiere,
+                        [&](IServiceMetaMatiere& S, Cardinal& ACree) { S.Creer(ALibelle, ALibelleLong, 0, ACree); });
 }
 
 Cardinal TrouverOuCreerMatiereHistorique(const String& ACode, const String& ALibelle, Cardinal& ANumeroMetaMatiere) {
@@ -591,15 +591,18 @@ Cardinal TrouverOuCreerEtablissementHistorique(Integer AIndexBase, Cardinal ANum
   const TXiEtablissement* SourceEtablissements = Source->ChercherTable<TXiEtablissement>();
   const TRequetesEtablissement* SourceRequetes = Source->Requetes<TRequetesEtablissement>();
   const TRequetesEtablissement* Requetes = Base->Requetes<TRequetesEtablissement>();
-  if (!SourceEtablissements || !SourceRequetes || !Requetes || !SourceEtablissements->LireArticle(ANumeroEtablissement, E))
+  if (!SourceEtablissements || !SourceRequetes || !Requetes ||
+      !SourceEtablissements->LireArticle(ANumeroEtablissement, E))
     return 0;
-  const TypeCoordonneesEtablissement SourceCoordonnees = SourceRequetes->GetCoordonneesEtablissement(ANumeroEtablissement);
+  const TypeCoordonneesEtablissement SourceCoordonnees =
+      SourceRequetes->GetCoordonneesEtablissement(ANumeroEtablissement);
   const auto LireSource = [&](auto* ATable, Cardinal ANumero, auto& AEnregistrement) {
     return ATable && ANumero != 0 && ATable->LireArticle(ANumero, AEnregistrement);
   };
   TypeVille VilleSource{};
   LireSource(Source->ChercherTable<TXiVille>(), SourceCoordonnees.NumeroVille, VilleSource);
-  if (const Cardinal N = Requetes->ChercherEtablissement(String(Trim(E.NumeroRNE)), E.Nom, VilleSource.Libelle)) return N;
+  if (const Cardinal N = Requetes->ChercherEtablissement(String(Trim(E.NumeroRNE)), E.Nom, VilleSource.Libelle))
+    return N;
 
   // The reference data of the new establishment: the kind, the zone, then the address's country,
   // department and town (its department through the pairs already made).
@@ -611,9 +614,8 @@ Cardinal TrouverOuCreerEtablissementHistorique(Integer AIndexBase, Cardinal ANum
       N = PremierQui(Base->ChercherTable<TXiGenreEtablissement>(),
                      [&](const TypeGenreEtablissement& A) { return A.Libelle == G.Libelle; });
       if (N == 0)
-        N = CreationGardee(&GetServiceGenreEtablissement, [&](IServiceGenreEtablissement& S, Cardinal& ACree) {
-          S.CreerSurModele(G, ACree);
-        });
+        N = CreationGardee(&GetServiceGenreEtablissement,
+                           [&](IServiceGenreEtablissement& S, Cardinal& ACree) { S.CreerSurModele(G, ACree); });
     }
     E.NumeroGenreEtablissement = N;
   }
@@ -622,7 +624,8 @@ Cardinal TrouverOuCreerEtablissementHistorique(Integer AIndexBase, Cardinal ANum
     Cardinal N = 0;
     if (LireSource(Source->ChercherTable<TXiZone>(), E.NumeroZone, Z)) {
       N = PremierQui(Base->ChercherTable<TXiZone>(), [&](const TypeZone& A) { return A.Libelle == Z.Libelle; });
-      if (N == 0) N = CreationGardee(&GetServiceZone, [&](IServiceZone& S, Cardinal& ACree) { S.Creer(Z.Libelle, ACree); });
+      if (N == 0)
+        N = CreationGardee(&GetServiceZone, [&](IServiceZone& S, Cardinal& ACree) { S.Creer(Z.Libelle, ACree); });
     }
     E.NumeroZone = N;
   }
@@ -636,9 +639,8 @@ Cardinal TrouverOuCreerEtablissementHistorique(Integer AIndexBase, Cardinal ANum
       Pays = PremierQui(T, [&](const TypePays& A) { return A.Nom == P.Nom; });
       if (Pays == 0) Pays = PremierQui(T, [&](const TypePays& A) { return A.Code == P.Code; });
       if (Pays == 0)
-        Pays = CreationGardee(&GetServicePays, [&](IServicePays& S, Cardinal& ACree) {
-          S.Creer(P.Nom, P.Nationalite, P.Code, ACree);
-        });
+        Pays = CreationGardee(&GetServicePays,
+                              [&](IServicePays& S, Cardinal& ACree) { S.Creer(P.Nom, P.Nationalite, P.Code, ACree); });
     }
     C.NumeroPays = Pays;
     TypeDepartement D{};
@@ -663,7 +665,8 @@ Cardinal TrouverOuCreerEtablissementHistorique(Integer AIndexBase, Cardinal ANum
         return A.Libelle == V.Libelle && A.NumeroDepartement == V.NumeroDepartement;
       });
       if (Ville == 0)
-        Ville = CreationGardee(&GetServiceVille, [&](IServiceVille& S, Cardinal& ACree) { S.CreerSurModele(V, ACree); });
+        Ville =
+            CreationGardee(&GetServiceVille, [&](IServiceVille& S, Cardinal& ACree) { S.CreerSurModele(V, ACree); });
     }
     C.NumeroVille = Ville;
   }
@@ -671,9 +674,8 @@ Cardinal TrouverOuCreerEtablissementHistorique(Integer AIndexBase, Cardinal ANum
   const TRef<ITransactionBase> Niveau = Base->DebuterTransaction(cModeTransactionNormal);
   E.NumeroCoordonnees = 0;
   E.Utilisation = TypeUtilisationsEtablissement{UE_Eleve};
-  Cardinal Cree = CreationGardee(&GetServiceEtablissement, [&](IServiceEtablissement& S, Cardinal& ACree) {
-    S.CreerSurModele(E, ACree);
-  });
+  Cardinal Cree = CreationGardee(&GetServiceEtablissement,
+                                 [&](IServiceEtablissement& S, Cardinal& ACree) { S.CreerSurModele(E, ACree); });
   if (Cree != 0 && AvecCoordonnees &&
       !AppelGarde(&GetServiceEtablissement, [&](IServiceEtablissement& S) { S.ModifierCoordonnees(Cree, C); }))
     Cree = 0;

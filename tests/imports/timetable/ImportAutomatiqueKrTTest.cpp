@@ -45,12 +45,27 @@ namespace {
 constexpr TDateTime CSecondeImportAuto = 1.0 / 86400;
 
 // The tables an update of the courses needs, whatever the export's version.
-const std::vector<std::string> CTablesCours = {
-    "KRT_CONSTANTE.DBF", "KRT_LIBELLEHEURE.DBF", "KRT_PERIODE.DBF", "KRT_MATIERE.DBF", "KRT_CIVILITE.DBF",
-    "KRT_PROFESSEUR.DBF", "KRT_MOTIFDABSENCE.DBF", "KRT_ABSENCE.DBF", "KRT_CLASSE.DBF", "KRT_GROUPE.DBF",
-    "KRT_PARTIE.DBF", "KRT_PARTITION.DBF", "KRT_RELATIONRESSOURCE.DBF", "KRT_PRECISION.DBF", "KRT_COURS.DBF",
-    "KRT_RELATIONCOURS.DBF", "KRT_RELATIONCOURSSUBSTITUT.DBF", "KRT_ETIQUETTECOURS.DBF",
-    "KRT_RELATIONCOURSETIQUETTE.DBF", "KRT_ANNULATIONCOURS.DBF", "KRT_SALLE.DBF"};
+const std::vector<std::string> CTablesCours = {"KRT_CONSTANTE.DBF",
+                                               "KRT_LIBELLEHEURE.DBF",
+                                               "KRT_PERIODE.DBF",
+                                               "KRT_MATIERE.DBF",
+                                               "KRT_CIVILITE.DBF",
+                                               "KRT_PROFESSEUR.DBF",
+                                               "KRT_MOTIFDABSENCE.DBF",
+                                               "KRT_ABSENCE.DBF",
+                                               "KRT_CLASSE.DBF",
+                                               "KRT_GROUPE.DBF",
+                                               "KRT_PARTIE.DBF",
+                                               "KRT_PARTITION.DBF",
+                                               "KRT_RELATIONRESSOURCE.DBF",
+                                               "KRT_PRECISION.DBF",
+                                               "KRT_COURS.DBF",
+                                               "KRT_RELATIONCOURS.DBF",
+                                               "KRT_RELATIONCOURSSUBSTITUT.DBF",
+                                               "KRT_ETIQUETTECOURS.DBF",
+                                               "KRT_RELATIONCOURSETIQUETTE.DBF",
+                                               "KRT_ANNULATIONCOURS.DBF",
+                                               "KRT_SALLE.DBF"};
 
 // The level's participant that stands for the store's restoring of the settings on a rollback
 // (this test base keeps no backup of them): the alerts emptied.
@@ -88,10 +103,10 @@ class ImportAutomatiqueKrT : public BaseCourante {
     E.ModeExclusif = [this] { return FExclusif; };
     E.EnService = [] { return true; };
     E.ImporterMiseAJour = [this](ICollectionFluxImportExport*, TUtilitaireCorrespondanceEleve*, TContexteImportKrT&) {
-        ++FRuns;
-        if (FRunLeve) throw std::runtime_error("panne du run");
-        return false;
-      };
+      ++FRuns;
+      if (FRunLeve) throw std::runtime_error("panne du run");
+      return false;
+    };
     E.PreparerContexte = [this](TContexteImportKrT& C) {
       if (FPreparer) FPreparer(C);
     };
@@ -241,8 +256,9 @@ TEST_F(ImportAutomatiqueKrT, UneTableEcriteIlYACentSecondesAttendPuisEstImportee
   EXPECT_FALSE(qv::ImportAutomatiqueKrT());
   EXPECT_FALSE(EtatImportAutoKrT().EnPeriodeDeLatence);
   EXPECT_TRUE(EtatImportAutoKrT().ImportAutoPeutEtreLance);
-  EXPECT_EQ(Entrees("fichier KRT_COURS.DBF modifié : l_EnPeriodeDeLatence := False, LImportAutoKrtPeutEtreLance := True"),
-            1u);
+  EXPECT_EQ(
+      Entrees("fichier KRT_COURS.DBF modifié : l_EnPeriodeDeLatence := False, LImportAutoKrtPeutEtreLance := True"),
+      1u);
   EXPECT_EQ(FRuns, 0);
   // The call after imports and stores the file's date.
   EXPECT_TRUE(qv::ImportAutomatiqueKrT());

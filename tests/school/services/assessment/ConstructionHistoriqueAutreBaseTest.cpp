@@ -266,7 +266,8 @@ TEST_F(ConstructionHistoriqueAutreBase, UnEtablissementEstCreeAvecLaVilleDeSonAd
   const Cardinal Second = TrouverOuCreerEtablissementHistorique(1, Autre);
   ASSERT_NE(Second, 0u);
   EXPECT_NE(Second, Cree);
-  const TypeCoordonneesEtablissement C2 = FServie->Requetes<TRequetesEtablissement>()->GetCoordonneesEtablissement(Second);
+  const TypeCoordonneesEtablissement C2 =
+      FServie->Requetes<TRequetesEtablissement>()->GetCoordonneesEtablissement(Second);
   EXPECT_EQ(C2.NumeroVille, C.NumeroVille);
   EXPECT_EQ(C2.NumeroDepartement, C.NumeroDepartement);
   EXPECT_EQ(C2.NumeroPays, C.NumeroPays);
