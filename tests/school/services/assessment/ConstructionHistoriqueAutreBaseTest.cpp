@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/base/Exception.h"
 #include "school/services/assessment/ServiceHistorique.h"
+#include "school/services/people/ServicesEtablissements.h"
 #include "school/services/assessment/VltConstructionHistorique.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/assessment/TableDor_Historique.h"
@@ -29,6 +31,13 @@ namespace qv {
 namespace test {
 namespace {
 
+// The establishments' service of a served base that refuses every address.
+class TServiceEtablissementSansAdresse : public TServiceEtablissement {
+ public:
+  using TServiceEtablissement::TServiceEtablissement;
+  void ModifierCoordonnees(Cardinal, const TypeCoordonneesEtablissement&) override { throw Exception(u"Refus"); }
+};
+
 class ConstructionHistoriqueAutreBase : public BaseNotation {
  public:
   void SetUp() override {
@@ -40,6 +49,7 @@ class ConstructionHistoriqueAutreBase : public BaseNotation {
     ASSERT_NE(FServie, nullptr);
     PreparerEleves(*FServie);
     FServices = std::make_unique<TEnvironnementServices>(FServie);
+    if (FAdresseRefusee) Creer<TServiceEtablissementSansAdresse>(&FServices->FListe, nullptr, FServie);
     CreerServicesPersonnes(&FServices->FListe, nullptr, FServie);
     CreerEnregistreursEnseignement(&FServices->FListe, FServie);
     Creer<TServiceHistorique>(&FServices->FListe, FServie);
@@ -113,6 +123,37 @@ class ConstructionHistoriqueAutreBase : public BaseNotation {
     return H;
   }
 
+  // The other base's establishment, in Paris, 75, France; AAdresse its address.
+  Cardinal EtablissementSource(Cardinal& AAdresse) {
+    const Cardinal Pays = ArticleEssai<TXiPays>(*FBase, FIdent, [](TypePays& X) {
+      X.Nom = u"France";
+      X.Code = u"FR";
+      X.Nationalite = u"Française";
+    });
+    const Cardinal Dept = ArticleEssai<TXiDepartement>(*FBase, FIdent, [](TypeDepartement& X) {
+      X.Code = u"75";
+      X.Libelle = u"Paris";
+    });
+    const Cardinal Ville = ArticleEssai<TXiVille>(*FBase, FIdent, [&](TypeVille& X) {
+      X.Libelle = u"Paris";
+      X.NumeroDepartement = Dept;
+    });
+    AAdresse = ArticleEssai<TXiCoordonnees>(*FBase, FIdent, [&](TypeCoordonnees& X) {
+      X.Adresse1 = u"1 rue de l'École";
+      X.CodePostal = u"75005";
+      X.NumeroVille = Ville;
+      X.NumeroDepartement = Dept;
+      X.NumeroPays = Pays;
+    });
+    return ArticleEssai<TXiEtablissement>(*FBase, FIdent, [&](TypeEtablissement& X) {
+      X.Nom = u"Collège Jean Moulin";
+      X.NumeroRNE = u"0750001A";
+      X.NumeroCoordonnees = AAdresse;
+    });
+  }
+
+  // The address of an establishment made in the served base is refused.
+  bool FAdresseRefusee = false;
   TBaseXiVlt* FServie = nullptr;
   std::unique_ptr<TEnvironnementServices> FServices;
   Cardinal FIdentServi = 9000;
@@ -211,33 +252,8 @@ TEST_F(ConstructionHistoriqueAutreBase, LesAnneesAnterieuresSontCopieesSaufLAnne
 }
 
 TEST_F(ConstructionHistoriqueAutreBase, UnEtablissementEstCreeAvecLaVilleDeSonAdresse) {
-  // The other base's establishment, in Paris, 75, France.
-  const Cardinal Pays = ArticleEssai<TXiPays>(*FBase, FIdent, [](TypePays& X) {
-    X.Nom = u"France";
-    X.Code = u"FR";
-    X.Nationalite = u"Française";
-  });
-  const Cardinal Dept = ArticleEssai<TXiDepartement>(*FBase, FIdent, [](TypeDepartement& X) {
-    X.Code = u"75";
-    X.Libelle = u"Paris";
-  });
-  const Cardinal Ville = ArticleEssai<TXiVille>(*FBase, FIdent, [&](TypeVille& X) {
-    X.Libelle = u"Paris";
-    X.NumeroDepartement = Dept;
-  });
-  const Cardinal Adresse = ArticleEssai<TXiCoordonnees>(*FBase, FIdent, [&](TypeCoordonnees& X) {
-    X.Adresse1 = u"1 rue de l'École";
-    X.CodePostal = u"75005";
-    X.NumeroVille = Ville;
-    X.NumeroDepartement = Dept;
-    X.NumeroPays = Pays;
-  });
-  const Cardinal Etab = ArticleEssai<TXiEtablissement>(*FBase, FIdent, [&](TypeEtablissement& X) {
-    X.Nom = u"Collège Jean Moulin";
-    X.NumeroRNE = u"0750001A";
-    X.NumeroCoordonnees = Adresse;
-  });
-
+  Cardinal Adresse = 0;
+  const Cardinal Etab = EtablissementSource(Adresse);
   SetNumeroBaseCourante(2);
   const Integer Avant = FServie->Table<TXiEtablissement>()->NombreArticles();
   const Cardinal Cree = TrouverOuCreerEtablissementHistorique(1, Etab);
@@ -271,6 +287,24 @@ TEST_F(ConstructionHistoriqueAutreBase, UnEtablissementEstCreeAvecLaVilleDeSonAd
   EXPECT_EQ(C2.NumeroVille, C.NumeroVille);
   EXPECT_EQ(C2.NumeroDepartement, C.NumeroDepartement);
   EXPECT_EQ(C2.NumeroPays, C.NumeroPays);
+  SetNumeroBaseCourante(1);
+}
+
+class ConstructionHistoriqueAdresseRefusee : public ConstructionHistoriqueAutreBase {
+ public:
+  void SetUp() override {
+    FAdresseRefusee = true;
+    ConstructionHistoriqueAutreBase::SetUp();
+  }
+};
+
+TEST_F(ConstructionHistoriqueAdresseRefusee, UneAdresseRefuseeAnnuleLaCreationDeLEtablissement) {
+  Cardinal Adresse = 0;
+  const Cardinal Etab = EtablissementSource(Adresse);
+  SetNumeroBaseCourante(2);
+  const Integer Avant = FServie->Table<TXiEtablissement>()->NombreArticles();
+  EXPECT_EQ(TrouverOuCreerEtablissementHistorique(1, Etab), 0u);
+  EXPECT_EQ(FServie->Table<TXiEtablissement>()->NombreArticles(), Avant);
   SetNumeroBaseCourante(1);
 }
 
