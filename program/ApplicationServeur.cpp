@@ -1,6 +1,7 @@
 #include "webentry/OptionsSaisieHttp.h"
 #include "admin/ImplGestionnaireTransfertFluxServeur.h"
 #include "admin/export/ExportIdentifiantsVeltrac.h"
+#include "imports/timetable/ImportAutomatiqueKrT.h"
 #include "imports/timetable/exchange/ImportExportVeltrac.h"
 #include "admin/transfers/FournisseurFichiersExternes.h"
 #include "program/ApplicationServeur.h"
@@ -738,6 +739,9 @@ void TApplicationServeur::PublierServices() {
   Connexion->Lire(FParametresConnexion);
   LireReglagesExportIdentifiants(Persistance.get());
   LireReglagesEchangeKrT(Persistance.get());
+  // The automatic re-import of the timetable products' export, an idle-time service of the
+  // server, reads its folder only inside the allowed folders of the settings.
+  InstallerImportAutoKrT(RepertoiresAutorisesServeur(Persistance.get()));
   auto BaseDemarrage = Creer<TImplGestionBaseDemarrageServeur>(true, Persistance);
   BaseDemarrage->Charger();
   Publier(IGestionBaseDemarrageServeur::IID, TRef<IInterface>(BaseDemarrage.get()));
@@ -822,6 +826,7 @@ void TApplicationServeur::Finaliser() {
     // What the server holds now: a setting the administration changed during the run is kept.
     if (const TRef<IStockageParametresConnexionServeur> Connexion = Extension<IStockageParametresConnexionServeur>())
       if (FModuleServeur) Connexion->Ecrire(ParametresConnexionDuServeur(*FModuleServeur->Serveur()));
+    RetirerImportAutoKrT();
     RetirerAdministrationServeur();
     RetirerPhotosServeur();
     GetListeBases().SetMajGlobalesTablesXi({});

@@ -76,6 +76,9 @@ class TContexteImportKrT {
   std::function<bool()> CreerCoursKrT;
   // Today for the run (0: the clock's).
   TDateTime Aujourdhui = 0;
+  // Called by the run just before its transaction ends, AValider telling whether it is to be
+  // committed: the automatic re-import keeps there the alerts that a rollback would take away.
+  std::function<void(bool AValider)> AvantFinTransaction;
   // The failure flag of the run under way.
   bool Echec = false;
 

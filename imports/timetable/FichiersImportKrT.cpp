@@ -609,10 +609,12 @@ bool ImporterDonneesKrT(ICollectionFluxImportExport* ACollection, TUtilitaireCor
     else if (EstMiseAJour(AContexte.Genre))
       RecupererDonneesKrT(AContexte);
   } catch (...) {
+    if (AContexte.AvantFinTransaction) AContexte.AvantFinTransaction(false);
     Transaction.Terminer(false);
     if (!EstConstruction(AContexte.Genre)) EnregistrerOperationsRecuperationKrT(AContexte, true);
     throw;
   }
+  if (AContexte.AvantFinTransaction) AContexte.AvantFinTransaction(!AContexte.Echec);
   if (!Transaction.Terminer(!AContexte.Echec)) AContexte.Echec = true;
   if (EstMiseAJour(AContexte.Genre)) EnregistrerOperationsRecuperationKrT(AContexte, AContexte.Echec);
   return AContexte.Echec;

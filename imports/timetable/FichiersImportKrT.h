@@ -33,7 +33,8 @@ TypeActionDBase ActionFichierKrT(const String& ANomFichier, bool AMiseAJour);
 // Runs a build (kinds 2 and 3) or an update (5, 6, 11 and 12) of the declared files inside one
 // transaction of the current base: committed when the run succeeds, rolled back otherwise; an
 // update's operations are then recorded with the outcome. Answers the failure flag. An exception
-// that is not the server's own goes on to the caller after the rollback.
+// that is not the server's own goes on to the caller after the rollback. The context's
+// AvantFinTransaction is called just before the transaction ends, on every path.
 bool ImporterDonneesKrT(ICollectionFluxImportExport* ACollection, TUtilitaireCorrespondanceEleve* ACorrespondance,
                         TContexteImportKrT& AContexte);
 

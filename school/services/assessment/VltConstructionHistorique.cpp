@@ -1,6 +1,8 @@
 #include "school/services/assessment/VltConstructionHistorique.h"
 
+#include <algorithm>
 #include <map>
+#include <tuple>
 
 #include "core/base/DateHeure.h"
 #include "school/services/core/AideServicesVlt.h"
@@ -19,6 +21,33 @@
 #include "school/tables/teaching/TableDor_Matiere.h"
 #include "school/tables/teaching/TableDor_RelationRessourceEleve.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
+#include "school/services/assessment/ServiceEleveHistorique.interface.h"
+#include "school/services/lists/ServiceDepartement.interface.h"
+#include "school/services/lists/ServiceGenreEtablissement.interface.h"
+#include "school/services/lists/ServiceNiveau.interface.h"
+#include "school/services/lists/ServicePays.interface.h"
+#include "school/services/lists/ServiceVille.interface.h"
+#include "school/services/lists/ServiceZone.interface.h"
+#include "school/services/people/ServiceEtablissement.interface.h"
+#include "school/services/people/ServiceProfesseurHistorique.interface.h"
+#include "school/services/teaching/ServiceClasseHistorique.interface.h"
+#include "school/services/teaching/ServiceMetaMatiere.interface.h"
+#include "school/services/teaching/VltMatiere.h"
+#include "school/tables/assessment/TableDor_EleveHistorique.h"
+#include "school/tables/lists/TableDor_Departement.h"
+#include "school/tables/lists/TableDor_GenreEtablissement.h"
+#include "school/tables/lists/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Pays.h"
+#include "school/tables/lists/TableDor_Ville.h"
+#include "school/tables/lists/TableDor_Zone.h"
+#include "school/tables/people/Requetes_Etablissement.h"
+#include "school/tables/people/TableDor_Etablissement.h"
+#include "school/tables/people/TableDor_Professeur.h"
+#include "school/tables/people/TableDor_ProfesseurHistorique.h"
+#include "school/tables/teaching/TableDor_ClasseHistorique.h"
+#include "school/tables/teaching/TableDor_MetaMatiere.h"
+#include "store/ListeNetBases.h"
+#include "tables/I_TransactionBase.h"
 
 namespace qv {
 
@@ -109,6 +138,68 @@ typename TXi::TEnregistrement LireOuVide(const TXi& ATable, Cardinal ANumero) {
 
 bool SansDifference(const TypeHistorique& A) { return A.NumeroMatiere != 0 && A.NumeroProfesseur != 0 && A.NumeroClasse != 0; }
 
+// The base of that number made current for the guard's life, the former number put back after.
+class TBaseCouranteHistorique {
+ public:
+  explicit TBaseCouranteHistorique(Integer ANumero) {
+    EmpilerBaseCourante();
+    SetNumeroBaseCourante(ANumero);
+  }
+  ~TBaseCouranteHistorique() { DepilerBaseCourante(); }
+  TBaseCouranteHistorique(const TBaseCouranteHistorique&) = delete;
+  TBaseCouranteHistorique& operator=(const TBaseCouranteHistorique&) = delete;
+};
+
+// The calendar year of the first date of that base's school year; 0 without one.
+Cardinal AnneeDeBase(Integer ANumero) {
+  const TBaseXiDor* Base = BaseXiDorHelpers(ANumero);
+  const TParametresAnnee* Annee = Base ? Base->Parametres<TParametresAnnee>() : nullptr;
+  if (!Annee) return 0;
+  Word A = 0, M = 0, J = 0;
+  DecodeDate(Annee->GetPremiereDate(), A, M, J);
+  return A;
+}
+
+// The first article of the table that APredicat accepts, in number order; 0 when none.
+template <class TXi, class P>
+Cardinal PremierQui(const TXi* ATable, P&& APredicat) {
+  if (!ATable) return 0;
+  for (Cardinal N : ATable->ListeNumeros()) {
+    typename TXi::TEnregistrement R{};
+    if (ATable->LireArticle(N, R) && APredicat(R)) return N;
+  }
+  return 0;
+}
+
+// A creation through the service of the current base, guarded: the new number, 0 when refused.
+template <class I, class F>
+Cardinal CreationGardee(TGetterService<I> AGetter, F&& ACreer) {
+  Cardinal Cree = 0;
+  if (!AppelGardeSpecial(AGetter, [&](I& S) {
+        ACreer(S, Cree);
+        return Cree != 0;
+      }))
+    return 0;
+  return Cree;
+}
+
+String PremierMot(const String& ATexte) {
+  const String T(Trim(ATexte));
+  const size_t Blanc = T.find(u' ');
+  return Blanc == String::npos ? T : T.substr(0, Blanc);
+}
+
+// The line of the current (source) base merged into the served base: translated first when the
+// two differ.
+void FusionnerVers(TypeHistorique AValeur, Integer ASource, Integer AServie) {
+  if (ASource != AServie) TraduireHistorique(AValeur, ASource, AServie);
+  const TBaseCouranteHistorique Servie(AServie);
+  FusionnerHistorique(AValeur);
+}
+
+// The year's construction from the current base, ASource, into AServie's history.
+void ConstruireHistoriqueAnnee(Integer ASource, Integer AServie, IProgression* AProgression);
+
 }  // namespace
 
 TypeNote MoyennePonderee(TypeNote A, TypeNote B, TypeNote APoidsA, TypeNote APoidsB) {
@@ -189,7 +280,9 @@ void FusionnerHistorique(const TypeHistorique& AValeur) {
   if (Fils == 0) CreerFils(AValeur, P.Ident);
 }
 
-void ConstruireHistoriqueBaseServie(IProgression* AProgression) {
+namespace {
+
+void ConstruireHistoriqueAnnee(Integer ASource, Integer AServie, IProgression* AProgression) {
   TBaseXiDor* Base = BaseXiDorHelpers();
   const TParametresAnnee* Annee = Base ? Base->Parametres<TParametresAnnee>() : nullptr;
   TXiHistorique* Historiques = TableCourante<TXiHistorique>();
@@ -203,8 +296,12 @@ void ConstruireHistoriqueBaseServie(IProgression* AProgression) {
   Word A = 0, M = 0, J = 0;
   DecodeDate(Premiere, A, M, J);
   const Cardinal Y = A;
-  // 1. The year's lines go (each parent with its children).
-  SupprimerHistoriques(Historiques->GetListeHistoriquesDAnnee(static_cast<Integer>(Y), false));
+  // 1. The year's lines go from the served base (each parent with its children).
+  {
+    const TBaseCouranteHistorique Servie(AServie);
+    if (TXiHistorique* Cible = TableCourante<TXiHistorique>())
+      SupprimerHistoriques(Cible->GetListeHistoriquesDAnnee(static_cast<Integer>(Y), false));
+  }
 
   TXiEtablissementBase* EtablissementsBase = TableCourante<TXiEtablissementBase>();
   for (Cardinal Classe : Classes->ListeNumeros()) {
@@ -267,11 +364,336 @@ void ConstruireHistoriqueBaseServie(IProgression* AProgression) {
         H.MoyenneClasse = Moyenne == MoyennesClasse.end() ? cNoteNonRenseignee : Moyenne->second;
         H.Annee = Y;
         H.Occurrence = 1;
-        FusionnerHistorique(H);
+        FusionnerVers(H, ASource, AServie);
       }
       if (AProgression) AProgression->Avancer(1);
     }
   }
+}
+
+}  // namespace
+
+void ConstruireHistoriqueBaseServie(IProgression* AProgression) {
+  const Integer Courante = GetNumeroBaseCourante();
+  ConstruireHistoriqueAnnee(Courante, Courante, AProgression);
+}
+
+void ConstruireHistorique(Integer AIndexBase, IProgression* AProgression, Integer ABaseServie) {
+  if (!BaseXiDorHelpers(AIndexBase) || !BaseXiDorHelpers(ABaseServie)) return;
+  const TBaseCouranteHistorique Source(AIndexBase);
+  ConstruireHistoriqueAnnee(AIndexBase, ABaseServie, AProgression);
+  if (AIndexBase != ABaseServie)
+    CopierHistoriqueAnterieur(AIndexBase, AnneeDeBase(AIndexBase), AProgression, ABaseServie);
+}
+
+void CopierHistoriqueAnterieur(Integer AIndexBase, Cardinal AAnnee, IProgression* AProgression, Integer ABaseServie) {
+  const TXiHistorique* Source = TableCourante<TXiHistorique>(AIndexBase);
+  if (!Source || !BaseXiDorHelpers(ABaseServie)) return;
+  // 1. The years of the source's history, with its lines in the order of the unique key.
+  std::vector<std::pair<
+      std::tuple<Cardinal, Cardinal, Integer, Cardinal, Cardinal, Cardinal, Integer, Cardinal, Integer, Cardinal>,
+      TypeHistorique>>
+      Lignes;
+  std::vector<Cardinal> Annees;
+  for (Cardinal N : Source->ListeNumeros()) {
+    TypeHistorique H{};
+    if (!Source->LireArticle(N, H) || H.Annee >= AAnnee) continue;
+    if (std::find(Annees.begin(), Annees.end(), H.Annee) == Annees.end()) Annees.push_back(H.Annee);
+    Lignes.push_back({{H.Annee, H.NumeroNiveau, static_cast<Integer>(H.GenreEleveHistorique), H.NumeroEleve,
+                       H.NumeroMetaMatiere, H.NumeroMatiere, static_cast<Integer>(H.GenreProfesseurHistorique),
+                       H.NumeroProfesseur, static_cast<Integer>(H.GenreClasseHistorique), H.NumeroClasse},
+                      H});
+  }
+  std::stable_sort(Lignes.begin(), Lignes.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+  // 2. Those years' lines go from the served base.
+  {
+    const TBaseCouranteHistorique Servie(ABaseServie);
+    if (TXiHistorique* Cible = TableCourante<TXiHistorique>())
+      for (Cardinal Annee : Annees)
+        SupprimerHistoriques(Cible->GetListeHistoriquesDAnnee(static_cast<Integer>(Annee), false));
+  }
+  // 3. Each line merged like a fresh value: the served base makes its own groups.
+  for (const auto& L : Lignes) {
+    FusionnerVers(L.second, AIndexBase, ABaseServie);
+    if (AProgression) AProgression->Avancer(1);
+  }
+}
+
+void TraduireHistorique(TypeHistorique& R, Integer AIndexBase, Integer ABaseServie) {
+  const TBaseCouranteHistorique Servie(ABaseServie);
+  // 1. The student.
+  if (R.GenreEleveHistorique == EH_EleveHistorique) {
+    TypeEleveHistorique E{};
+    const TXiEleveHistorique* T = TableCourante<TXiEleveHistorique>(AIndexBase);
+    if (T && R.NumeroEleve != 0 && T->LireArticle(R.NumeroEleve, E))
+      R.NumeroEleve =
+          TrouverOuCreerEleveHistorique(E.Nom, E.Prenom, E.NumeroNational, E.DateDeNaissance, R.GenreEleveHistorique);
+    else
+      R.NumeroEleve = 0, R.GenreEleveHistorique = EH_Eleve;
+  } else {
+    TypeEleve E{};
+    const TXiEleve* T = TableCourante<TXiEleve>(AIndexBase);
+    if (T && R.NumeroEleve != 0 && T->LireArticle(R.NumeroEleve, E))
+      R.NumeroEleve = TrouverOuCreerEleveHistorique(E.Nom, E.Prenom, E.NumeroNational, E.InfoNaissance.Date,
+                                                    R.GenreEleveHistorique);
+    else
+      R.NumeroEleve = 0, R.GenreEleveHistorique = EH_Eleve;
+  }
+  // 2. The meta-subject (the empty record when the number names none).
+  {
+    TypeMetaMatiere M{};
+    if (const TXiMetaMatiere* T = TableCourante<TXiMetaMatiere>(AIndexBase); T && R.NumeroMetaMatiere != 0)
+      T->LireArticle(R.NumeroMetaMatiere, M);
+    R.NumeroMetaMatiere = TrouverOuCreerMetaMatiereHistorique(M.Libelle, M.LibelleLong);
+  }
+  // 3. The subject, whose own meta-subject wins.
+  {
+    TypeMatiere M{};
+    const TXiMatiere* T = TableCourante<TXiMatiere>(AIndexBase);
+    R.NumeroMatiere = T && R.NumeroMatiere != 0 && T->LireArticle(R.NumeroMatiere, M)
+                          ? TrouverOuCreerMatiereHistorique(M.Code, M.Libelle, R.NumeroMetaMatiere)
+                          : 0;
+  }
+  // 4. The teacher.
+  {
+    String Nom, Prenom;
+    bool Lu = false;
+    if (R.GenreProfesseurHistorique == PH_ProfesseurHistorique) {
+      TypeProfesseurHistorique P{};
+      const TXiProfesseurHistorique* T = TableCourante<TXiProfesseurHistorique>(AIndexBase);
+      Lu = T && R.NumeroProfesseur != 0 && T->LireArticle(R.NumeroProfesseur, P);
+      Nom = P.Nom, Prenom = P.Prenom;
+    } else {
+      TypeProfesseur P{};
+      const TXiProfesseur* T = TableCourante<TXiProfesseur>(AIndexBase);
+      Lu = T && R.NumeroProfesseur != 0 && T->LireArticle(R.NumeroProfesseur, P);
+      Nom = P.Nom, Prenom = P.Prenom;
+    }
+    if (Lu)
+      R.NumeroProfesseur = TrouverOuCreerProfesseurHistorique(Nom, Prenom, R.GenreProfesseurHistorique);
+    else
+      R.NumeroProfesseur = 0, R.GenreProfesseurHistorique = PH_Professeur;
+  }
+  // 5. The establishment.
+  R.NumeroEtablissement = TrouverOuCreerEtablissementHistorique(AIndexBase, R.NumeroEtablissement);
+  // 6. The level.
+  const TXiNiveau* Niveaux = TableCourante<TXiNiveau>(AIndexBase);
+  const auto Niveau = [&](Cardinal ANumero, bool& ALu) -> Cardinal {
+    TypeNiveau N{};
+    ALu = Niveaux && ANumero != 0 && Niveaux->LireArticle(ANumero, N);
+    return ALu ? TrouverOuCreerNiveauHistorique(N.Libelle) : 0;
+  };
+  bool NiveauLu = false;
+  R.NumeroNiveau = Niveau(R.NumeroNiveau, NiveauLu);
+  // 7. The class, with its own level translated.
+  {
+    String Nom;
+    Cardinal NiveauClasse = 0;
+    bool Lu = false;
+    if (R.GenreClasseHistorique == CH_ClasseHistorique) {
+      TypeClasseHistorique C{};
+      const TXiClasseHistorique* T = TableCourante<TXiClasseHistorique>(AIndexBase);
+      Lu = T && R.NumeroClasse != 0 && T->LireArticle(R.NumeroClasse, C);
+      Nom = C.Nom, NiveauClasse = C.NumeroNiveau;
+    } else {
+      TypeClasse C{};
+      const TXiClasse* T = TableCourante<TXiClasse>(AIndexBase);
+      Lu = T && R.NumeroClasse != 0 && T->LireArticle(R.NumeroClasse, C);
+      Nom = C.Nom, NiveauClasse = C.NumeroNiveau;
+    }
+    bool NiveauClasseLu = false;
+    const Cardinal NiveauTraduit = Lu ? Niveau(NiveauClasse, NiveauClasseLu) : 0;
+    if (Lu && NiveauClasseLu)
+      R.NumeroClasse = TrouverOuCreerClasseHistorique(Nom, NiveauTraduit, R.GenreClasseHistorique);
+    else
+      R.NumeroClasse = 0, R.GenreClasseHistorique = CH_Classe;
+  }
+}
+
+Cardinal TrouverOuCreerEleveHistorique(const String& ANom, const String& APrenom, const String& ANumeroNational,
+                                       TDateTime ADateDeNaissance, TypeGenreEleveHistorique& AGenre) {
+  AGenre = EH_Eleve;
+  if (const TXiEleve* Eleves = TableCourante<TXiEleve>()) {
+    const String National(Trim(ANumeroNational));
+    if (!National.empty()) {
+      const Cardinal N = Eleves->ChercherParNumeroNational(National);
+      Integer Nombre = 0;
+      if (N != 0)
+        for (Cardinal E : Eleves->ListeNumeros()) {
+          TypeEleve L{};
+          if (Eleves->LireArticle(E, L) && String(Trim(L.NumeroNational)) == National) ++Nombre;
+        }
+      if (N != 0 && Nombre == 1) return N;
+    }
+    if (const Cardinal N = Eleves->ChercherParIdentite(ANom, PremierMot(APrenom), true, ADateDeNaissance)) return N;
+    if (const Cardinal N = Eleves->ChercherParIdentite(ANom, APrenom, true, ADateDeNaissance)) return N;
+  }
+  AGenre = EH_EleveHistorique;
+  if (const TXiEleveHistorique* Anciens = TableCourante<TXiEleveHistorique>())
+    if (const Cardinal N = Anciens->GetNumeroEleveHistorique(ANom, APrenom, ADateDeNaissance)) return N;
+  return CreationGardee(&GetServiceEleveHistorique, [&](IServiceEleveHistorique& S, Cardinal& ACree) {
+    S.Creer(ANom, APrenom, ADateDeNaissance, ANumeroNational, ACree);
+  });
+}
+
+Cardinal TrouverOuCreerProfesseurHistorique(const String& ANom, const String& APrenom,
+                                            TypeGenreProfesseurHistorique& AGenre) {
+  AGenre = PH_Professeur;
+  if (const TXiProfesseur* Professeurs = TableCourante<TXiProfesseur>())
+    if (const Cardinal N = Professeurs->ChercherParIdentite(ANom, APrenom, true)) return N;
+  AGenre = PH_ProfesseurHistorique;
+  if (const TXiProfesseurHistorique* Anciens = TableCourante<TXiProfesseurHistorique>())
+    if (const Cardinal N = Anciens->GetNumeroDeNomPrenom(ANom, APrenom, true)) return N;
+  return CreationGardee(&GetServiceProfesseurHistorique,
+                        [&](IServiceProfesseurHistorique& S, Cardinal& ACree) { S.Creer(ANom, APrenom, 0, ACree); });
+}
+
+Cardinal TrouverOuCreerClasseHistorique(const String& ANom, Cardinal ANumeroNiveau, TypeGenreClasseHistorique& AGenre) {
+  AGenre = CH_Classe;
+  if (const TXiClasse* Classes = TableCourante<TXiClasse>())
+    if (const Cardinal N = Classes->ChercherParNom(ANom, true)) return N;
+  AGenre = CH_ClasseHistorique;
+  if (const TXiClasseHistorique* Anciennes = TableCourante<TXiClasseHistorique>())
+    if (const Cardinal N = Anciennes->GetNumeroDeNom(ANom, true)) return N;
+  return CreationGardee(&GetServiceClasseHistorique,
+                        [&](IServiceClasseHistorique& S, Cardinal& ACree) { S.Creer(ANom, ANumeroNiveau, ACree); });
+}
+
+Cardinal TrouverOuCreerNiveauHistorique(const String& ALibelle) {
+  if (const TXiNiveau* Niveaux = TableCourante<TXiNiveau>())
+    if (const Cardinal N = Niveaux->ChercherParLibelle(ALibelle)) return N;
+  return CreationGardee(&GetServiceNiveau, [&](IServiceNiveau& S, Cardinal& ACree) { S.Creer(ALibelle, ACree); });
+}
+
+Cardinal TrouverOuCreerMetaMatiereHistorique(const String& ALibelle, const String& ALibelleLong) {
+  if (const Cardinal N =
+          PremierQui(TableCourante<TXiMetaMatiere>(), [&](const TypeMetaMatiere& M) { return M.Libelle == ALibelle; }))
+    return N;
+  return CreationGardee(&GetServiceMetaMatiere,
+                        [&](IServiceMetaMatiere& S, Cardinal& ACree) { S.Creer(ALibelle, ALibelleLong, 0, ACree); });
+}
+
+Cardinal TrouverOuCreerMatiereHistorique(const String& ACode, const String& ALibelle, Cardinal& ANumeroMetaMatiere) {
+  const TXiMatiere* Matieres = TableCourante<TXiMatiere>();
+  if (!Matieres) return 0;
+  Cardinal N = Matieres->ChercherParLibelleCode(ALibelle, ACode);
+  if (N == 0) N = CreerMatiere(ALibelle, ACode, ANumeroMetaMatiere, 0x0000FFFF, false, true);
+  TypeMatiere M{};
+  if (N != 0 && Matieres->LireArticle(N, M) && M.NumeroMetaMatiere != 0) ANumeroMetaMatiere = M.NumeroMetaMatiere;
+  return N;
+}
+
+Cardinal TrouverOuCreerEtablissementHistorique(Integer AIndexBase, Cardinal ANumeroEtablissement) {
+  TBaseXiDor* Base = BaseXiDorHelpers();
+  TBaseXiDor* Source = BaseXiDorHelpers(AIndexBase);
+  if (ANumeroEtablissement == 0 || !Base || !Source) return 0;
+  TypeEtablissement E{};
+  const TXiEtablissement* SourceEtablissements = Source->ChercherTable<TXiEtablissement>();
+  const TRequetesEtablissement* SourceRequetes = Source->Requetes<TRequetesEtablissement>();
+  const TRequetesEtablissement* Requetes = Base->Requetes<TRequetesEtablissement>();
+  if (!SourceEtablissements || !SourceRequetes || !Requetes ||
+      !SourceEtablissements->LireArticle(ANumeroEtablissement, E))
+    return 0;
+  const TypeCoordonneesEtablissement SourceCoordonnees =
+      SourceRequetes->GetCoordonneesEtablissement(ANumeroEtablissement);
+  const auto LireSource = [&](auto* ATable, Cardinal ANumero, auto& AEnregistrement) {
+    return ATable && ANumero != 0 && ATable->LireArticle(ANumero, AEnregistrement);
+  };
+  TypeVille VilleSource{};
+  LireSource(Source->ChercherTable<TXiVille>(), SourceCoordonnees.NumeroVille, VilleSource);
+  if (const Cardinal N = Requetes->ChercherEtablissement(String(Trim(E.NumeroRNE)), E.Nom, VilleSource.Libelle))
+    return N;
+
+  // The reference data of the new establishment: the kind, the zone, then the address's country,
+  // department and town (its department through the pairs already made).
+  std::map<Cardinal, Cardinal> Departements;
+  {
+    TypeGenreEtablissement G{};
+    Cardinal N = 0;
+    if (LireSource(Source->ChercherTable<TXiGenreEtablissement>(), E.NumeroGenreEtablissement, G)) {
+      N = PremierQui(Base->ChercherTable<TXiGenreEtablissement>(),
+                     [&](const TypeGenreEtablissement& A) { return A.Libelle == G.Libelle; });
+      if (N == 0)
+        N = CreationGardee(&GetServiceGenreEtablissement,
+                           [&](IServiceGenreEtablissement& S, Cardinal& ACree) { S.CreerSurModele(G, ACree); });
+    }
+    E.NumeroGenreEtablissement = N;
+  }
+  {
+    TypeZone Z{};
+    Cardinal N = 0;
+    if (LireSource(Source->ChercherTable<TXiZone>(), E.NumeroZone, Z)) {
+      N = PremierQui(Base->ChercherTable<TXiZone>(), [&](const TypeZone& A) { return A.Libelle == Z.Libelle; });
+      if (N == 0)
+        N = CreationGardee(&GetServiceZone, [&](IServiceZone& S, Cardinal& ACree) { S.Creer(Z.Libelle, ACree); });
+    }
+    E.NumeroZone = N;
+  }
+  const bool AvecCoordonnees = E.NumeroCoordonnees != 0;
+  TypeCoordonneesEtablissement C = SourceCoordonnees;
+  if (AvecCoordonnees) {
+    TypePays P{};
+    Cardinal Pays = 0;
+    if (LireSource(Source->ChercherTable<TXiPays>(), C.NumeroPays, P)) {
+      const TXiPays* T = Base->ChercherTable<TXiPays>();
+      Pays = PremierQui(T, [&](const TypePays& A) { return A.Nom == P.Nom; });
+      if (Pays == 0) Pays = PremierQui(T, [&](const TypePays& A) { return A.Code == P.Code; });
+      if (Pays == 0)
+        Pays = CreationGardee(&GetServicePays,
+                              [&](IServicePays& S, Cardinal& ACree) { S.Creer(P.Nom, P.Nationalite, P.Code, ACree); });
+    }
+    C.NumeroPays = Pays;
+    TypeDepartement D{};
+    Cardinal Departement = 0;
+    if (LireSource(Source->ChercherTable<TXiDepartement>(), C.NumeroDepartement, D)) {
+      Departement = PremierQui(Base->ChercherTable<TXiDepartement>(), [&](const TypeDepartement& A) {
+        return NormaliserCodeDepartement(A.Code) == NormaliserCodeDepartement(D.Code);
+      });
+      if (Departement == 0)
+        Departement = CreationGardee(&GetServiceDepartement, [&](IServiceDepartement& S, Cardinal& ACree) {
+          S.Creer(D.Code, D.Libelle, ACree);
+        });
+      if (Departement != 0) Departements[C.NumeroDepartement] = Departement;
+    }
+    C.NumeroDepartement = Departement;
+    Cardinal Ville = 0;
+    if (SourceCoordonnees.NumeroVille != 0 && !VilleSource.Libelle.empty()) {
+      const auto Paire = Departements.find(VilleSource.NumeroDepartement);
+      TypeVille V = VilleSource;
+      V.NumeroDepartement = Paire == Departements.end() ? 0 : Paire->second;
+      Ville = PremierQui(Base->ChercherTable<TXiVille>(), [&](const TypeVille& A) {
+        return A.Libelle == V.Libelle && A.NumeroDepartement == V.NumeroDepartement;
+      });
+      if (Ville == 0)
+        Ville =
+            CreationGardee(&GetServiceVille, [&](IServiceVille& S, Cardinal& ACree) { S.CreerSurModele(V, ACree); });
+    }
+    C.NumeroVille = Ville;
+  }
+  // The establishment and its address in one transaction of the current base.
+  const TRef<ITransactionBase> Niveau = Base->DebuterTransaction(cModeTransactionNormal);
+  E.NumeroCoordonnees = 0;
+  E.Utilisation = TypeUtilisationsEtablissement{UE_Eleve};
+  Cardinal Cree = CreationGardee(&GetServiceEtablissement,
+                                 [&](IServiceEtablissement& S, Cardinal& ACree) { S.CreerSurModele(E, ACree); });
+  if (Cree != 0 && AvecCoordonnees &&
+      !AppelGarde(&GetServiceEtablissement, [&](IServiceEtablissement& S) { S.ModifierCoordonnees(Cree, C); }))
+    Cree = 0;
+  if (Niveau) {
+    try {
+      if (Cree != 0)
+        Niveau->Valider();
+      else
+        Niveau->Annuler();
+    } catch (...) {
+      Cree = 0;
+      try {
+        Niveau->Annuler();
+      } catch (...) {
+      }
+    }
+  }
+  return Cree;
 }
 
 }  // namespace qv
