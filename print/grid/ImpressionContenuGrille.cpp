@@ -5,6 +5,8 @@
 
 namespace qv {
 
+QV_DEFINIR_EXCEPTION(EExceptionCoursImpInexistant)
+
 namespace {
 
 QV_RESOURCESTRING(SCoursImpInexistant, u"Cours inexistant dans la grille")

@@ -62,7 +62,8 @@ class TRenduCours {
 class TOptionsImprimableGrille : public TOptionsImprimable {
  public:
   // The options own the course rendering given (a plain one when none).
-  explicit TOptionsImprimableGrille(std::unique_ptr<TRenduCours> ARenduCours = nullptr);
+  TOptionsImprimableGrille() : TOptionsImprimableGrille(nullptr) {}
+  explicit TOptionsImprimableGrille(std::unique_ptr<TRenduCours> ARenduCours);
 
   TypeOptionsFiltreCours FFiltreCours{impAvecClassePourClasse};
   TRenduGrille FRenduGrille;
