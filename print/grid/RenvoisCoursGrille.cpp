@@ -39,7 +39,10 @@ Cardinal TRenvoisCoursGrille::AjouterRenvoi(const TypeInfosCours& AInfos) {
   if (AInfos.empty()) return 0;
   for (const auto& [Numero, Infos] : FRenvois)
     if (Infos->MemesInfosQue(AInfos)) return Numero;
-  const Cardinal Numero = FCompteurRenvois.ReserverNumeroRenvoi();
+  // A grid left pending keeps its numbers while the counter restarts for the next one: a number
+  // it holds already is not taken again.
+  Cardinal Numero = FCompteurRenvois.ReserverNumeroRenvoi();
+  while (FRenvois.count(Numero) != 0) Numero = FCompteurRenvois.ReserverNumeroRenvoi();
   FRenvois[Numero] = std::make_unique<TInfosCours>(AInfos);
   if (FNumeroPremierRenvoi == 0) FNumeroPremierRenvoi = Numero;
   return Numero;
