@@ -259,6 +259,9 @@ bool TImprimableGrille::Imprimer(TBlocImpression& ABloc, bool) {
           DessinerCours(*Cours, C, Rect);
         }
 
+        // The days' names and separators.
+        if (FPlacesEnLignes && Coords.BesoinLignePourJours() && Coords.NbHoraires() > 0) DessinerJoursEnLignes(ABloc, Coords);
+
         // The footer.
         if (NbLignesPied > 0) {
           ABloc.AvancerALaReserve();
@@ -432,6 +435,8 @@ void TImprimableGrille::DessinerGrilleHorairesEnLignes(TBlocImpression& ABloc, T
     TracerQuadrillage(ABloc, Coords, RG.FQuadrillerFond, true);
     DessinerDisponibilites(true, false, Coords, Matrice.get(), ABloc);
     Matrice.reset();
+    for (TypePositionInfoGrilleImp Cote : {impPosNormal, impPosInverse})
+      if (O.FPositionsHoraire.Contient(Cote)) DessinerLegendeHorairesEnLignes(ABloc, Coords, Cote);
     if ((RG.FRecreation || RG.FDemiPension) && NbUtiles > 0) {
       for (Integer H = 0; H < NbH; ++H) {
         const Integer P = Coords.PlaceDansJour(H);
@@ -567,6 +572,226 @@ void TImprimableGrille::DessinerLegendeTranches(TBlocImpression& ABloc, TCoordsU
     TDessinImp::EncadrerRect(C, ABloc.GetCellule(Ligne, T + 1), Traits);
   }
   if (LignesEnPlus > 0) ABloc.AvancerLigneRef(LignesEnPlus, false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Time legends and days
+
+std::vector<TypeSequenceHoraire> TImprimableGrille::SequencesHoraires(TCoordsUtilesGrille& ACoords) const {
+  std::vector<TypeSequenceHoraire> R;
+  const TRenduGrille& RG = OptionsGrille().FRenduGrille;
+  const Integer S = RG.FPlacesParSequence, F = RG.FPlaceDemiPensionFin, PPJ = ACoords.PlacesParJour();
+  // Sequences need the days encoded and places per sequence.
+  if (PPJ <= 0 || S < 1) return R;
+  const bool HP = RG.FAvecHeuresPleinesApresPauseDJ;
+  const Integer NbH = ACoords.NbHoraires();
+  for (Integer H = 0; H < NbH;) {
+    const Integer P = ACoords.PlaceDansJour(H);
+    const bool Debut = H == 0 || (P < F && P % S == 0) || (P == F && (HP || P % S == 0)) ||
+                       (P > F && (P - (HP ? F : 0)) % S == 0);
+    if (!Debut) {
+      ++H;
+      continue;
+    }
+    Integer Etendue = std::max(std::min(S, PPJ - P), 1);
+    if (HP && F > P && F < P + S) Etendue = std::min(Etendue, F - P);
+    // Within the grid's rows and the row's day.
+    const Integer Jour = ACoords.Jour(0, H);
+    Integer N = 1;
+    while (N < Etendue && H + N < NbH && ACoords.Jour(0, H + N) == Jour) ++N;
+    R.push_back({H, N, Etendue == S, P});
+    H += N;
+  }
+  return R;
+}
+
+void TImprimableGrille::DessinerLegendeHorairesEnLignes(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoords,
+                                                        TypePositionInfoGrilleImp ACote) {
+  const TOptionsImprimableGrille& O = OptionsGrille();
+  const TRenduGrille& RG = O.FRenduGrille;
+  ICanevasImpression& C = ABloc.Canvas();
+  const Integer NbH = ACoords.NbHoraires();
+  if (NbH <= 0) return;
+  const bool Gauche = ACote == impPosNormal;
+  const Integer Colonne = Gauche ? 0 : FColonnes.NbColonnes() + 2;
+  // Aligned toward the grid: right in the left column, left in the right one.
+  const Integer AlignVersGrille = Gauche ? 1 : 0;
+  const TypeTraitCellule Exterieur = Gauche ? impTraitGauche : impTraitDroite;
+  auto Rect = [&](Integer H1, Integer H2) { return ABloc.GetCellulesParRange(H1, Colonne, H2, Colonne); };
+  // A short line from the grid edge to the middle of the legend column.
+  auto Marque = [&](const TRectImp& R, Integer Y) {
+    const Integer Milieu = (R.Left + R.Right) / 2;
+    TDessinImp::TracerTrait(C, Gauche ? R.Right : R.Left, Y, Milieu, Y);
+  };
+  TFontSauvegarde Sauvegarde(&C.Police());
+  AppliquerPolice(C, O.FPoliceHoraires, O.FPoliceHoraires.TailleSouhaiteeEnPixels());
+  AppliquerStyle(C.Police(), O.FStylePoliceLegendes);
+  const Integer TailleMin = O.FPoliceHoraires.TailleMinEnPixels();
+  const Integer MiniMarge = O.MiniMargeTexteEnPixels();
+  // With days encoded, the outer strip of the column takes the days' names.
+  const Integer Bande = ACoords.BesoinLignePourJours() ? O.FPoliceHoraires.TailleSouhaiteeEnPixels() + MiniMarge : 0;
+  auto SansBande = [&](TRectImp R) {
+    if (Gauche) R.Left = std::min(R.Left + Bande, R.Right);
+    else R.Right = std::max(R.Right - Bande, R.Left);
+    return R;
+  };
+
+  if (O.FHorairesAffiches == impHorairesParSequence) {
+    const std::vector<TypeSequenceHoraire> Sequences = SequencesHoraires(ACoords);
+    for (size_t I = 0; I < Sequences.size(); ++I) {
+      const TypeSequenceHoraire& Q = Sequences[I];
+      const TRectImp R = Rect(Q.Rangee, Q.Rangee + Q.NbRangees - 1);
+      if (Q.Entiere) {
+        const String Texte = ACoords.TexteSequence(Q.PlaceDansJour / std::max(RG.FPlacesParSequence, 1));
+        if (!Texte.empty()) EcrireTexteAjusteAvecMarges(ABloc, SansBande(R), Texte, TailleMin, 2, 2, true);
+      }
+      Marque(R, R.Top);
+      if (Q.Entiere) Marque(R, R.Bottom);
+      if (RG.FEncadrerHoraires) {
+        TypeTraitsCellule Traits = TraitCellule(Exterieur);
+        if (I == 0) Traits |= TraitCellule(impTraitHaut);
+        if (I + 1 == Sequences.size()) Traits |= TraitCellule(impTraitBas);
+        TDessinImp::EncadrerRect(C, R, Traits);
+      }
+    }
+    return;
+  }
+
+  if (O.FHorairesAffiches == impHorairesDansCours) {
+    const TRectImp Tout = Rect(0, NbH - 1);
+    if (!ACoords.BesoinLignePourJours()) {
+      if (RG.FEncadrerHoraires) {
+        TDessinImp::EncadrerRect(C, Tout, TraitCellule(impTraitHaut) | TraitCellule(impTraitBas) | TraitCellule(Exterieur));
+      } else {
+        Marque(Tout, Tout.Top);
+        Marque(Tout, Tout.Bottom);
+      }
+      return;
+    }
+    for (Integer H1 = 0; H1 < NbH;) {
+      Integer H2 = H1;
+      while (H2 + 1 < NbH && ACoords.Jour(0, H2 + 1) == ACoords.Jour(0, H1)) ++H2;
+      const String Debut = ACoords.GetLibelleHoraire(false, Integer(ACoords.PlaceHoraire(H1)), true);
+      const String Fin = ACoords.GetLibelleHoraire(true, Integer(ACoords.PlaceHoraire(H2)), true);
+      EcrireTexteAjusteAvecMarges(ABloc, SansBande(Rect(H1, H1)), Debut, TailleMin, AlignVersGrille, 0, true);
+      EcrireTexteAjusteAvecMarges(ABloc, SansBande(Rect(H2, H2)), Fin, TailleMin, AlignVersGrille, 1, true);
+      H1 = H2 + 1;
+    }
+    return;
+  }
+
+  // On the grid: the time segments, every label at one size that all of them fit.
+  TypeSegmentsHoraires Segments;
+  ACoords.AjouterSegmentsHoraires(Segments);
+  auto RectLibelle = [&](const TypeSegmentHoraire& S, bool AFin) {
+    TRectImp R = RectReduitDesMarges(SansBande(Rect(S.HoraireDebut, S.HoraireFin)), true, true);
+    if (!S.TexteHoraireDebut.empty() && !S.TexteHoraireFin.empty()) {
+      const Integer Milieu = (R.Top + R.Bottom) / 2;
+      if (AFin) R.Top = Milieu;
+      else R.Bottom = Milieu;
+    }
+    return R;
+  };
+  Integer Taille = O.FPoliceHoraires.TailleSouhaiteeEnPixels();
+  for (const TypeSegmentHoraire& S : Segments)
+    for (bool Fin : {false, true}) {
+      const String& T = Fin ? S.TexteHoraireFin : S.TexteHoraireDebut;
+      if (!T.empty())
+        Taille = std::min(Taille, PlusGrandeTaille(C, T, {RectLibelle(S, Fin).Largeur(), RectLibelle(S, Fin).Hauteur()},
+                                                   Taille, false));
+    }
+  Taille = std::max(Taille, TailleMin);
+  C.Police().Hauteur = -Taille;
+  for (size_t I = 0; I < Segments.size(); ++I) {
+    const TypeSegmentHoraire& S = Segments[I];
+    const TRectImp R = Rect(S.HoraireDebut, S.HoraireFin);
+    for (bool Fin : {false, true}) {
+      const String& T = Fin ? S.TexteHoraireFin : S.TexteHoraireDebut;
+      if (T.empty()) continue;
+      TRectImp L = SansBande(R);
+      if (!S.TexteHoraireDebut.empty() && !S.TexteHoraireFin.empty()) {
+        const Integer Milieu = (L.Top + L.Bottom) / 2;
+        if (Fin) L.Top = Milieu;
+        else L.Bottom = Milieu;
+      }
+      const TRectImp Dedans{L.Left + MiniMarge, L.Top + MiniMarge, L.Right - MiniMarge, L.Bottom - MiniMarge};
+      const TTailleImp Ext = C.TailleTexte(T);
+      if (Ext.cx <= Dedans.Largeur() && Ext.cy <= Dedans.Hauteur()) {
+        TDessinImp::EcrireTexte(C, Dedans, T, AlignVersGrille, Fin ? 1 : 0, false, u".");
+      } else {
+        const Integer Ajustee = PlusGrandeTaille(C, T, {Dedans.Largeur(), Dedans.Hauteur()}, Taille, false);
+        TFontSauvegarde Garde(&C.Police());
+        if (Ajustee >= TailleMin) {
+          C.Police().Hauteur = -Ajustee;
+          TDessinImp::EcrireTexte(C, Dedans, T, AlignVersGrille, 2, false, u".");
+        } else {
+          const Integer Tiret = PlusGrandeTaille(C, u" - ", {Dedans.Largeur(), Dedans.Hauteur()}, Taille, false);
+          if (Tiret >= 1) {
+            C.Police().Hauteur = -Tiret;
+            TDessinImp::EcrireTexte(C, Dedans, u" - ", AlignVersGrille, 2, false, u".");
+          }
+        }
+      }
+    }
+    Marque(R, R.Top);
+    Marque(R, R.Bottom);
+    if (RG.FEncadrerHoraires) {
+      TypeTraitsCellule Traits = TraitCellule(Exterieur);
+      if (I == 0) Traits |= TraitCellule(impTraitHaut);
+      if (I + 1 == Segments.size()) Traits |= TraitCellule(impTraitBas);
+      TDessinImp::EncadrerRect(C, R, Traits);
+    }
+  }
+}
+
+void TImprimableGrille::DessinerJoursEnLignes(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoords) {
+  const TOptionsImprimableGrille& O = OptionsGrille();
+  const TRenduGrille& RG = O.FRenduGrille;
+  ICanevasImpression& C = ABloc.Canvas();
+  const Integer NbH = ACoords.NbHoraires();
+  const Integer N = FColonnes.NbColonnes();
+  const bool AGauche = FColonnes.FLargeurColonneGauche > 0, ADroite = FColonnes.FLargeurColonneDroite > 0;
+  TFontSauvegarde Sauvegarde(&C.Police());
+  const Integer Epaisseur = C.Pinceau().Epaisseur;
+  C.Pinceau().Epaisseur = RG.PenWidthJourSemaine();
+  AppliquerPolice(C, O.FPoliceHoraires, O.FPoliceHoraires.TailleSouhaiteeEnPixels());
+  AppliquerStyle(C.Police(), O.FStylePoliceLegendes);
+  const Integer TailleMin = O.FPoliceHoraires.TailleMinEnPixels();
+  const Integer Bande = O.FPoliceHoraires.TailleSouhaiteeEnPixels() + O.MiniMargeTexteEnPixels();
+  for (TypePositionInfoGrilleImp Cote : {impPosNormal, impPosInverse}) {
+    if (!O.FPositionsHoraire.Contient(Cote)) continue;
+    const bool Gauche = Cote == impPosNormal;
+    const Integer Colonne = Gauche ? 0 : N + 2;
+    TRectImp Dernier{};
+    for (Integer H1 = 0; H1 < NbH;) {
+      const Integer Jour = ACoords.Jour(0, H1);
+      Integer H2 = H1;
+      while (H2 + 1 < NbH && ACoords.Jour(0, H2 + 1) == Jour) ++H2;
+      TRectImp R = ABloc.GetCellulesParRange(H1, Colonne, H2, Colonne);
+      if (Gauche) R.Right = std::min(R.Left + Bande, R.Right);
+      else R.Left = std::max(R.Right - Bande, R.Left);
+      if (!O.FDatesJourParJour) {
+        // The long name, or the short one when the long one does not fit at the least size.
+        String Nom = ACoords.TexteJour(Jour, true);
+        const TRectImp Tourne{0, 0, R.Hauteur(), R.Largeur()};
+        if (TDessinImp::CalculerTaillePolice(C, RectReduitDesMarges(Tourne, true, true), Nom) < TailleMin)
+          Nom = ACoords.TexteJour(Jour, false);
+        EcrireTexteVerticalAjusteAvecMarges(ABloc, R, Nom, TailleMin, 2, 2, true);
+      }
+      // The frame; its top runs across the whole grid.
+      TypeTraitsCellule Traits = TraitCellule(Gauche ? impTraitGauche : impTraitDroite);
+      if (Gauche ? !ADroite : !AGauche) Traits |= TraitCellule(Gauche ? impTraitDroite : impTraitGauche);
+      TDessinImp::EncadrerRect(C, R, Traits);
+      const TRectImp Ligne = ABloc.GetCellulesParRange(H1, 0, H2, N + 2);
+      const Integer Debut = Gauche ? R.Left : ABloc.GetCellule(H1, 0).Left;
+      const Integer Fin = Gauche ? (ADroite ? Ligne.Right : ABloc.GetCellule(H1, N + 1).Left) : R.Right;
+      TDessinImp::TracerTrait(C, Debut, R.Top, std::max(Fin, Debut), R.Top);
+      Dernier = {Debut, R.Top, std::max(Fin, Debut), R.Bottom};
+      H1 = H2 + 1;
+    }
+    TDessinImp::TracerTrait(C, Dernier.Left, Dernier.Bottom, Dernier.Right, Dernier.Bottom);
+  }
+  C.Pinceau().Epaisseur = Epaisseur;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -44,6 +44,14 @@ class TColonnesImprimableGrille : public TColonnesImprimable {
   Integer FLargeurTotale = 0;
 };
 
+// A sequence label of the time legend: its first row, its rows, whether it spans a whole
+// sequence, and the place in the day of its first row.
+struct TypeSequenceHoraire {
+  Integer Rangee = 0, NbRangees = 1;
+  bool Entiere = false;
+  Integer PlaceDansJour = 0;
+};
+
 struct TypeInfoBlocRenvois {
   TypePositionnementBloc PositionnementBloc;
   Integer NumeroSourceGrille = 0;
@@ -117,6 +125,9 @@ class TImprimableGrille : public TImprimable {
   void GetRenvoisPublies(const std::vector<Cardinal>& ANumerosGrilles, Integer AIndexDernier,
                          TypePublicationRenvois& APublication);
 
+  // The sequence labels of a grid whose places encode the days (none otherwise).
+  std::vector<TypeSequenceHoraire> SequencesHoraires(TCoordsUtilesGrille& ACoords) const;
+
   // How many times the last grid was drawn (its footnotes under it asked for more lines).
   Integer NbDessinsDerniereGrille() const { return FNbDessinsDerniereGrille; }
 
@@ -139,6 +150,11 @@ class TImprimableGrille : public TImprimable {
   void TracerQuadrillage(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoords, bool AHorizontalDetaille,
                          bool AVerticalDetaille);
   bool EstDebutSequence(Integer APlaceDansJour) const;
+  // The time legend of one side of a grid with places in rows, in the mode of the options.
+  void DessinerLegendeHorairesEnLignes(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoords,
+                                       TypePositionInfoGrilleImp ACote);
+  // The days' names in the outer strip of the time legends and their separators.
+  void DessinerJoursEnLignes(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoords);
   // The tranche legend on the block's current line, at the top (AEnHaut) or the bottom of the grid.
   void DessinerLegendeTranches(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoords, bool AEnHaut);
   void EcrireAucunCours(TBlocImpression& ABloc, const TRectImp& ARect, bool AVertical);

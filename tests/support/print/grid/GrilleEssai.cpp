@@ -54,8 +54,11 @@ String TCoordsUtilesEssai::GetLibelleHoraire(bool ALibelleDeFin, Integer APlace,
   return IntToStr(8 + Place + (ALibelleDeFin ? 1 : 0)) + u"h00";
 }
 
+String TCoordsUtilesEssai::TexteSequence(Integer ASequence) { return u"S" + IntToStr(ASequence); }
+
 String TCoordsUtilesEssai::TexteJour(Integer AJour, bool ANomLong) {
   if (AJour < 0 || AJour > 6) return {};
+  if (ANomLong && FGrille.NomsLongs.count(AJour)) return FGrille.NomsLongs.at(AJour);
   return ANomLong ? JoursLongs[AJour] : JoursCourts[AJour];
 }
 
@@ -108,6 +111,8 @@ String TSourcesGrillesEssai::TexteJourFerie(TypeTrancheImp ATranche, Integer, co
 
 String TSourcesGrillesEssai::TexteTranche(TypeTrancheImp ATranche, bool ANomLong, const TOptionsImprimableGrille&) {
   if (ATranche < 0 || ATranche > 6) return {};
+  const auto& Noms = GrilleCourante().NomsLongs;
+  if (ANomLong && Noms.count(ATranche)) return Noms.at(ATranche);
   return ANomLong ? JoursLongs[ATranche] : JoursCourts[ATranche];
 }
 

@@ -26,6 +26,8 @@ struct TGrilleEssai {
   std::vector<TCoursGrilleEssai> Cours;
   std::vector<TypeTrancheImp> Tranches{0, 1, 2, 3, 4};
   std::map<TypeTrancheImp, String> JoursFeries;
+  // Long names in place of the days' own, for the tranche legends and the days' names.
+  std::map<Integer, String> NomsLongs;
   // Cells (tranche, row) with an availability mark.
   std::set<std::pair<Integer, Integer>> Disponibilites;
   bool SautPageAnticipe = false;
@@ -46,6 +48,8 @@ class TCoordsUtilesEssai : public TCoordsUtilesGrille {
   std::vector<TypeTrancheImp> GetTranchesGrille(const TOptionsImprimableGrille&) override { return FGrille.Tranches; }
   String GetLibelleHoraire(bool ALibelleDeFin, Integer APlace, bool AForcer) override;
   String TexteJour(Integer AJour, bool ANomLong) override;
+  // "S" and the sequence's number.
+  String TexteSequence(Integer ASequence) override;
 
  private:
   const TGrilleEssai& FGrille;

@@ -1,0 +1,144 @@
+// The legends of a grid with places in rows: the tranche legends' long or short texts, the sequence
+// labels of the time legend, the times on the grid and the days' names (254 pixels an inch, the
+// recording canvas: a glyph is half its height wide).
+#include <gtest/gtest.h>
+
+#include "tests/support/print/RapportEssai.h"
+#include "tests/support/print/grid/GrilleEssai.h"
+
+namespace qv {
+namespace {
+
+using essai::CoursEssai;
+using essai::TCibleEssai;
+using essai::TexteEssai;
+using essai::TGrilleEssai;
+using essai::TImprimableGrilleEssai;
+using essai::TOperationDessin;
+
+class LegendesGrille : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    R.SetCibleRapport(&Cible, impCibleImprimante);
+    TOptionsRapport& O = R.Options();
+    O.Orientation = poPortrait;
+    O.AvecDate = O.AvecPage = O.AvecEtablissement = O.AvecPied = O.AvecCopyright = false;
+  }
+  void TearDown() override { R.LibererPages(); }
+
+  TImprimableGrilleEssai& Grille(TGrilleEssai AGrille, Integer APlacesParJour = 0) {
+    auto& G = R.CreerImprimable<TImprimableGrilleEssai>(std::vector<TGrilleEssai>{std::move(AGrille)});
+    G.Source().PlacesParJour = APlacesParJour;
+    G.OptionsGrille().FRenduGrille.FPlacesParJour = APlacesParJour;
+    return G;
+  }
+  std::vector<TOperationDessin> Textes() {
+    R.LancerApercu();
+    std::vector<TOperationDessin> T;
+    for (const TOperationDessin& Op : Cible.PageEnregistree(1).Operations)
+      if (Op.Genre == TOperationDessin::Texte) T.push_back(Op);
+    return T;
+  }
+  static Integer Compter(const std::vector<TOperationDessin>& T, const String& S) {
+    return Integer(std::count_if(T.begin(), T.end(), [&](const TOperationDessin& Op) { return Op.Chaine == S; }));
+  }
+
+  TRapport R;
+  TCibleEssai Cible{R};
+};
+
+TEST_F(LegendesGrille, TextesCourtsQuandUnLongNeTientPas) {
+  TGrilleEssai G;
+  G.Cours = {CoursEssai(1, 0, 0, 1, TexteEssai(u"A"))};
+  const std::vector<String> Courts = {u"Lun", u"Mar", u"Mer", u"Jeu", u"Ven"};
+  // Every long name fits: all are shown at the tranche font's wished size (7 points, 25 pixels).
+  {
+    TRapport R2;
+    TCibleEssai C2(R2);
+    R2.SetCibleRapport(&C2, impCibleImprimante);
+    R2.Options().AvecDate = R2.Options().AvecPage = R2.Options().AvecPied = false;
+    R2.CreerImprimable<TImprimableGrilleEssai>(std::vector<TGrilleEssai>{G});
+    R2.LancerApercu();
+    const auto& P = C2.PageEnregistree(1);
+    EXPECT_EQ(P.CompterTexte(u"Mercredi"), 1);
+    ASSERT_NE(P.ChercherTexte(u"Lundi"), nullptr);
+    EXPECT_EQ(P.ChercherTexte(u"Lundi")->Police.Hauteur, -25);
+    R2.LibererPages();
+  }
+  // Wednesday's long name fits only below the least size (5 points): every tranche shows its short
+  // name, at the larger of the short names' size and that least size.
+  G.NomsLongs[2] = u"Mercredi " + String(200, u'x');
+  Grille(G);
+  const auto T = Textes();
+  for (const String& C : Courts) {
+    EXPECT_EQ(Compter(T, C), 1) << "short name";
+    for (const TOperationDessin& Op : T)
+      if (Op.Chaine == C) EXPECT_EQ(Op.Police.Hauteur, -25);
+  }
+  EXPECT_EQ(Compter(T, u"Lundi"), 0);
+}
+
+TEST_F(LegendesGrille, LibellesDeSequences) {
+  // Sequences of 2 places, the half-board ending at place 5, full hours after it, a day of 9.
+  TGrilleEssai G;
+  G.Tranches = {0};
+  G.Cours = {CoursEssai(1, 0, 0, 1, TexteEssai(u"A"))};
+  TImprimableGrilleEssai& P = Grille(G, 9);
+  TOptionsImprimableGrille& O = P.OptionsGrille();
+  O.FHorairesAffiches = impHorairesParSequence;
+  TRenduGrille& RG = O.FRenduGrille;
+  RG.FJoursUtiles = {0};
+  RG.FHeureFin = 8;
+  RG.FPlacesParSequence = 2;
+  RG.FPlaceDemiPensionFin = 5;
+  RG.FAvecHeuresPleinesApresPauseDJ = true;
+  essai::TCoursDansGrilleEssai Cours(G, 9);
+  Cours.InitialiserCours(O, false);
+  Cours.PositionnerCoursDansGrille(O);
+  const std::vector<TypeSequenceHoraire> S = P.SequencesHoraires(Cours.CoordsUtiles());
+  std::vector<Integer> Debuts, Etendues;
+  std::vector<bool> Entieres;
+  for (const TypeSequenceHoraire& Q : S) {
+    Debuts.push_back(Q.PlaceDansJour);
+    Etendues.push_back(Q.NbRangees);
+    Entieres.push_back(Q.Entiere);
+  }
+  EXPECT_EQ(Debuts, (std::vector<Integer>{0, 2, 4, 5, 7}));
+  EXPECT_EQ(Etendues, (std::vector<Integer>{2, 2, 1, 2, 2}));
+  EXPECT_EQ(Entieres, (std::vector<bool>{true, true, false, true, true}));
+  // Drawn: the label at place 4 has no text, the one at place 5 shows sequence 2.
+  const auto T = Textes();
+  for (const char16_t* Texte : {u"S0", u"S1", u"S2", u"S3"}) EXPECT_EQ(Compter(T, Texte), 1) << "sequence";
+}
+
+TEST_F(LegendesGrille, HorairesSurLaGrille) {
+  TGrilleEssai G;
+  G.Cours = {CoursEssai(1, 0, 1, 2, TexteEssai(u"A"))};
+  TImprimableGrilleEssai& P = Grille(G);
+  P.OptionsGrille().FRenduGrille.FHeureFin = 3;
+  P.OptionsGrille().FPositionsHoraire = {impPosNormal, impPosInverse};
+  const auto T = Textes();
+  // Every place has its start and end labels, on both sides.
+  for (const char16_t* H : {u"8h00", u"9h00", u"10h00", u"11h00", u"12h00"}) EXPECT_GE(Compter(T, H), 2) << "hours";
+}
+
+TEST_F(LegendesGrille, NomsDesJours) {
+  TGrilleEssai G;
+  G.Tranches = {0};
+  G.Cours = {CoursEssai(1, 0, 1, 1, TexteEssai(u"A"))};
+  // Tuesday's long name does not fit its two days' rows at the least size.
+  G.NomsLongs[1] = u"Mardi " + String(300, u'x');
+  TImprimableGrilleEssai& P = Grille(G, 4);
+  P.OptionsGrille().FRenduGrille.FJoursUtiles = {0, 1};
+  P.OptionsGrille().FRenduGrille.FHeureFin = 3;
+  // No tranche legend, whose text would be the day's name too.
+  P.OptionsGrille().FPositionsTranche = {};
+  const auto T = Textes();
+  EXPECT_EQ(Compter(T, u"Lundi"), 1);
+  EXPECT_EQ(Compter(T, u"Mar"), 1);
+  for (const TOperationDessin& Op : T)
+    if (Op.Chaine == u"Lundi" || Op.Chaine == u"Mar") EXPECT_EQ(Op.Police.Orientation, 900);
+}
+
+}  // namespace
+}  // namespace qv
