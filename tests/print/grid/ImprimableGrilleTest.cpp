@@ -168,7 +168,9 @@ TEST_F(ImprimableGrille, RenvoisSousLaGrilleRedessinee) {
     for (Integer N = 1; N <= Rapport.NumeroDernierePage(); ++N) Titres += Cible2.PageEnregistree(N).CompterTexte(u"5e A");
     EXPECT_EQ(Titres > 0, C.EnAttente) << C.Nom;
     EXPECT_GE(P1.CompterTexte(String(69, u'a') + u"!"), 1) << C.Nom;
-    if (!C.Pied.empty()) EXPECT_GE(P1.CompterTexte(C.Pied), 1) << C.Nom;
+    if (!C.Pied.empty()) {
+      EXPECT_GE(P1.CompterTexte(C.Pied), 1) << C.Nom;
+    }
     Rapport.LibererPages();
   }
 }

@@ -73,7 +73,9 @@ TEST_F(LegendesGrille, TextesCourtsQuandUnLongNeTientPas) {
   for (const String& C : Courts) {
     EXPECT_EQ(Compter(T, C), 1) << "short name";
     for (const TOperationDessin& Op : T)
-      if (Op.Chaine == C) EXPECT_EQ(Op.Police.Hauteur, -25);
+      if (Op.Chaine == C) {
+        EXPECT_EQ(Op.Police.Hauteur, -25);
+      }
   }
   EXPECT_EQ(Compter(T, u"Lundi"), 0);
 }
@@ -137,7 +139,9 @@ TEST_F(LegendesGrille, NomsDesJours) {
   EXPECT_EQ(Compter(T, u"Lundi"), 1);
   EXPECT_EQ(Compter(T, u"Mar"), 1);
   for (const TOperationDessin& Op : T)
-    if (Op.Chaine == u"Lundi" || Op.Chaine == u"Mar") EXPECT_EQ(Op.Police.Orientation, 900);
+    if (Op.Chaine == u"Lundi" || Op.Chaine == u"Mar") {
+      EXPECT_EQ(Op.Police.Orientation, 900);
+    }
 }
 
 }  // namespace

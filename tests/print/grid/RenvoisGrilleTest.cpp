@@ -109,7 +109,7 @@ class RenvoisImprimes : public ::testing::Test {
 
 TEST_F(RenvoisImprimes, CompactsSousLaGrille) {
   // Each footnote "(n) Maths ; " is 12 glyphs, 168 pixels: one a line in 300.
-  for (const String& M : {u"Maths", u"Chimi", u"Latin"}) Grille->AjouterRenvoi(TexteRenvoi(M));
+  for (const char16_t* M : {u"Maths", u"Chimi", u"Latin"}) Grille->AjouterRenvoi(TexteRenvoi(M));
   EXPECT_EQ(Grille->TailleReserveSousGrille(0), 0);
   EXPECT_EQ(Grille->TailleReserveSousGrille(2), 2 * 38 + 5);
   struct TCas {
@@ -132,7 +132,9 @@ TEST_F(RenvoisImprimes, CompactsSousLaGrille) {
     EXPECT_EQ(Ecrits, C.Ecrits) << C.Lignes;
     // One a line, the first under a gap of the comment margin (5 pixels) at the reserve's top.
     for (size_t I = 1; I < Ys.size(); ++I) EXPECT_EQ(Ys[I] - Ys[I - 1], 38);
-    if (!Ys.empty()) EXPECT_EQ(Ys[0], 100 + 1000 - Grille->TailleReserveSousGrille(C.Lignes) + 5 + (38 - 28) / 2);
+    if (!Ys.empty()) {
+      EXPECT_EQ(Ys[0], 100 + 1000 - Grille->TailleReserveSousGrille(C.Lignes) + 5 + (38 - 28) / 2);
+    }
   }
 }
 
@@ -177,7 +179,7 @@ TEST_F(RenvoisImprimes, FormeNormaleSurPlusieursLignes) {
 }
 
 TEST_F(RenvoisImprimes, BlocsDeRenvoisAvecSuite) {
-  for (const String& M : {u"Maths", u"Chimie", u"Latin"}) Grille->AjouterRenvoi(TexteRenvoi(M));
+  for (const char16_t* M : {u"Maths", u"Chimie", u"Latin"}) Grille->AjouterRenvoi(TexteRenvoi(M));
   // Four lines of 38: the title, a blank line and two footnotes.
   TBlocImpression& Bl = Bloc(1000, 4 * 38);
   Grille->ImprimerRenvois(Bl, true);
