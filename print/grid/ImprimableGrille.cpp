@@ -505,34 +505,278 @@ void TImprimableGrille::DessinerGrilleHorairesEnColonnes(TBlocImpression& ABloc,
   const Integer NbT = Coords.NbTranchesUtiles();
   ABloc.SetColonnes(&FColonnes);
   FColonnes.Configurer(Gauche, Droite, std::max(NbH, 1), std::max(NbH, 1));
-  if (NbH > 0) {
-    // 4. The tranches share the free height.
-    ABloc.SetNbLignesLibres(std::max(NbT, O.FNbMinTranchesFantomes));
-    if (Legendes) {
-      for (Integer T = 0; T < NbT; ++T) {
-        const TypeTrancheImp Tranche = Coords.TrancheUtile(T);
-        for (TypePositionInfoGrilleImp Cote : {impPosNormal, impPosInverse}) {
-          if (!O.FPositionsTranche.Contient(Cote)) continue;
-          const TRectImp Cellule = ABloc.GetCellule(T, Cote == impPosNormal ? 0 : NbH + 2);
-          TFontSauvegarde Sauvegarde(&C.Police());
-          AppliquerStyle(C.Police(), FSourcesGrilles->StyleTexteTranche(Tranche, O));
-          EcrireTexteAvecMarges(ABloc, Cellule, FSourcesGrilles->TexteTranche(Tranche, true, O),
-                                Cote == impPosNormal ? 0 : 1, 2, true);
-          TDessinImp::EncadrerRect(C, Cellule, TraitCellule(impTraitHaut) | TraitCellule(impTraitBas));
-        }
-      }
-    }
-    DessinerJoursFeries(false, ABloc, Coords);
-    std::unique_ptr<TMatriceDisponibilites> Matrice = FSourcesGrilles->GetMatriceDisponibilites(O, Coords);
-    DessinerDisponibilites(false, true, Coords, Matrice.get(), ABloc);
-    TracerQuadrillage(ABloc, Coords, true, RG.FQuadrillerFond);
-    DessinerDisponibilites(false, false, Coords, Matrice.get(), ABloc);
-  } else {
+  if (NbH <= 0) {
     // 6. No place: "Aucun cours" in every tranche line.
     ABloc.SetNbLignesLibres(std::max(NbT, 1));
     for (Integer T = 0; T < std::max(NbT, 1); ++T) EcrireAucunCours(ABloc, ABloc.GetCellule(T, 1), false);
+    C.Pinceau().Epaisseur = EpaisseurPinceau;
+    return;
+  }
+  // 3. The time legend lines: the days' names, then the times, at the top; at the bottom reserved.
+  AppliquerPolice(C, O.FPoliceHoraires, O.FPoliceHoraires.TailleSouhaiteeEnPixels());
+  AppliquerStyle(C.Police(), O.FStylePoliceLegendes);
+  AjusterHauteurCellule(ABloc, O.FGonflageLegendeHaut);
+  const Integer HauteurHoraires = ABloc.HauteurCellule();
+  const bool Jours = Coords.BesoinLignePourJours();
+  TypeSegmentsHoraires Segments;
+  if (!O.FPositionsHoraire.EstVide()) Coords.AjouterSegmentsHoraires(Segments);
+  Integer Niveaux = 1;
+  const Integer HauteurLegende = O.FHorairesAffiches == impHorairesSurGrille
+                                     ? HauteurLigneHorairesEnColonnes(ABloc, Coords, Segments, Niveaux)
+                                     : HauteurHoraires;
+  std::vector<std::pair<TRectImp, Integer>> LignesJours;  // the day-name lines and their sides' tops
+  auto LigneDeJours = [&](Integer AHaut) {
+    LignesJours.push_back({{ABloc.GetCellule(0, 1).Left, AHaut, ABloc.GetCellule(0, NbH).Right, AHaut + HauteurHoraires},
+                           AHaut});
+  };
+  if (O.FPositionsHoraire.Contient(impPosNormal)) {
+    if (Jours) {
+      ABloc.SetHauteurCellule(HauteurHoraires);
+      LigneDeJours(ABloc.PremierPixelYLibre());
+      ABloc.AvancerLigneRef(1, false);
+    }
+    ABloc.SetHauteurCellule(HauteurLegende);
+    DessinerLegendeHorairesEnColonnes(ABloc, Coords, Segments, Niveaux, true);
+    ABloc.AvancerLigneRef(1, false);
+  }
+  const Integer ReserveBas =
+      O.FPositionsHoraire.Contient(impPosInverse) ? HauteurLegende + (Jours ? HauteurHoraires : 0) : 0;
+  ABloc.SetReserve(ABloc.Reserve() + ReserveBas);
+  // 4. The tranches share the free height.
+  ABloc.SetNbLignesLibres(std::max(NbT, O.FNbMinTranchesFantomes));
+  if (Legendes) {
+    for (Integer T = 0; T < NbT; ++T) {
+      const TypeTrancheImp Tranche = Coords.TrancheUtile(T);
+      for (TypePositionInfoGrilleImp Cote : {impPosNormal, impPosInverse}) {
+        if (!O.FPositionsTranche.Contient(Cote)) continue;
+        const TRectImp Cellule = ABloc.GetCellule(T, Cote == impPosNormal ? 0 : NbH + 2);
+        TFontSauvegarde Sauvegarde(&C.Police());
+        AppliquerPolice(C, O.FPoliceTranches, O.FPoliceTranches.TailleSouhaiteeEnPixels());
+        AppliquerStyle(C.Police(), FSourcesGrilles->StyleTexteTranche(Tranche, O));
+        EcrireTexteAvecMarges(ABloc, Cellule, FSourcesGrilles->TexteTranche(Tranche, true, O),
+                              Cote == impPosNormal ? 0 : 1, 2, true);
+        TypeTraitsCellule Traits = TraitCellule(impTraitHaut) | TraitCellule(impTraitBas);
+        if (RG.FEncadrerTranches) Traits |= TraitCellule(Cote == impPosNormal ? impTraitGauche : impTraitDroite);
+        TDessinImp::EncadrerRect(C, Cellule, Traits);
+      }
+    }
+  }
+  DessinerJoursFeries(false, ABloc, Coords);
+  std::unique_ptr<TMatriceDisponibilites> Matrice = FSourcesGrilles->GetMatriceDisponibilites(O, Coords);
+  DessinerDisponibilites(false, true, Coords, Matrice.get(), ABloc);
+  TracerQuadrillage(ABloc, Coords, true, RG.FQuadrillerFond);
+  DessinerDisponibilites(false, false, Coords, Matrice.get(), ABloc);
+  Matrice.reset();
+  // The half-board and break lines, along the place columns over every tranche line.
+  if ((RG.FRecreation || RG.FDemiPension) && NbT > 0) {
+    for (Integer H = 0; H < NbH; ++H) {
+      const Integer P = Coords.PlaceDansJour(H);
+      const TRectImp Colonne = RectCellules(ABloc, H, H, 0, NbT - 1);
+      auto Tracer = [&](Integer AEpaisseur, Integer X) {
+        C.Pinceau().Epaisseur = AEpaisseur;
+        TDessinImp::TracerTrait(C, X, Colonne.Top, X, Colonne.Bottom);
+      };
+      if (RG.FDemiPension && P == RG.FPlaceDemiPensionDebut) Tracer(RG.PenWidthDemiPension(), Colonne.Left);
+      else if (RG.FRecreation && P == RG.FPlaceRecreationMatin) Tracer(RG.PenWidthRecreation(), Colonne.Left);
+      if (RG.FDemiPension && P + 1 == RG.FPlaceDemiPensionFin) Tracer(RG.PenWidthDemiPension(), Colonne.Right);
+      else if (RG.FRecreation && P + 1 == RG.FPlaceRecreationSoir) Tracer(RG.PenWidthRecreation(), Colonne.Right);
+    }
+    C.Pinceau().Epaisseur = EpaisseurPinceau;
+  }
+  Integer BasGrille = RectCellules(ABloc, 0, 0, std::max(NbT, O.FNbMinTranchesFantomes) - 1, 0).Bottom;
+  // 5. At the bottom: the time legend line, then the days' names.
+  if (ReserveBas > 0) {
+    const Integer Pos = ABloc.PosLigneRef(), Num = ABloc.NumLigneRef(), Hauteur = ABloc.HauteurCellule();
+    ABloc.SetPosLigneRef(ABloc.Taille().cy - ABloc.Reserve());
+    ABloc.SetNumLigneRef(0);
+    ABloc.SetHauteurCellule(HauteurLegende);
+    DessinerLegendeHorairesEnColonnes(ABloc, Coords, Segments, Niveaux, false);
+    if (Jours) {
+      ABloc.AvancerLigneRef(1, false);
+      LigneDeJours(ABloc.PremierPixelYLibre());
+      BasGrille = ABloc.PremierPixelYLibre() + HauteurHoraires;
+    }
+    ABloc.SetPosLigneRef(Pos);
+    ABloc.SetNumLigneRef(Num);
+    ABloc.SetHauteurCellule(Hauteur);
+    ABloc.SetReserve(ABloc.Reserve() - ReserveBas);
+  }
+  // The day bands: the day's name in its day-name line, the band framed down to the grid's bottom.
+  if (Jours) {
+    FRectsJours.clear();
+    const Integer HautBandes = LignesJours.empty() ? RectCellules(ABloc, 0, 0, 0, 0).Top : LignesJours.front().second;
+    for (Integer H1 = 0; H1 < NbH;) {
+      const Integer Jour = Coords.Jour(0, H1);
+      Integer H2 = H1;
+      while (H2 + 1 < NbH && Coords.Jour(0, H2 + 1) == Jour) ++H2;
+      const TRectImp Colonnes = RectCellules(ABloc, H1, H2, 0, 0);
+      FRectsJours.push_back({{Colonnes.Left, HautBandes, Colonnes.Right, BasGrille}, Cardinal(Jour)});
+      if (!O.FDatesJourParJour) {
+        for (const auto& [Ligne, Haut] : LignesJours) {
+          const TRectImp Cellule{Colonnes.Left, Haut, Colonnes.Right, Haut + HauteurHoraires};
+          String Nom = Coords.TexteJour(Jour, true);
+          if (CalculerTaillePoliceAvecMarges(ABloc, Cellule, Nom) < O.FPoliceHoraires.TailleSouhaiteeEnPixels())
+            Nom = Coords.TexteJour(Jour, false);
+          EcrireTexteAjusteAvecMarges(ABloc, Cellule, Nom, O.FPoliceHoraires.TailleMinEnPixels(), 2, 2, true);
+        }
+      }
+      C.Pinceau().Epaisseur = RG.PenWidthJourSemaine();
+      TDessinImp::EncadrerRect(C, FRectsJours.back().Rect, TraitCellule(impTraitCadre));
+      C.Pinceau().Epaisseur = EpaisseurPinceau;
+      H1 = H2 + 1;
+    }
   }
   C.Pinceau().Epaisseur = EpaisseurPinceau;
+}
+
+Integer TImprimableGrille::HauteurLigneHorairesEnColonnes(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoords,
+                                                          const TypeSegmentsHoraires& ASegments, Integer& ANiveaux) {
+  const TOptionsImprimableGrille& O = OptionsGrille();
+  ICanevasImpression& C = ABloc.Canvas();
+  (void)ACoords;
+  // One size for every label: the fit of each in its segment's place columns, within the font's bounds.
+  Integer Taille = O.FPoliceHoraires.TailleSouhaiteeEnPixels();
+  auto RectSegment = [&](const TypeSegmentHoraire& S) {
+    return RectReduitDesMarges(ABloc.GetCellulesParRange(0, S.HoraireDebut + 1, 0, S.HoraireFin + 1), true, true);
+  };
+  for (const TypeSegmentHoraire& S : ASegments)
+    for (const String* T : {&S.TexteHoraireDebut, &S.TexteHoraireFin})
+      if (!T->empty()) {
+        const TRectImp R = RectSegment(S);
+        Taille = std::min(Taille, PlusGrandeTaille(C, *T, {R.Largeur(), std::max(R.Hauteur(), 1) * 1000}, Taille, false));
+      }
+  Taille = std::max(Taille, O.FPoliceHoraires.TailleMinEnPixels());
+  FTailleHorairesEnColonnes = Taille;
+  TFontSauvegarde Sauvegarde(&C.Police());
+  C.Police().Hauteur = -Taille;
+  const Integer HauteurX = C.HauteurTexte(u"X");
+  const Integer Max = std::max(O.FNbMaxNiveauHoraireEnColonne, 1);
+  // The levels: a start label wider than its segment pushes the next one a level down.
+  ANiveaux = 1;
+  Integer I = 1;
+  const Integer HauteurLigne = ABloc.HauteurCellule();
+  for (const TypeSegmentHoraire& S : ASegments) {
+    const Integer L = RectSegment(S).Largeur();
+    const bool Debut = !S.TexteHoraireDebut.empty(), Fin = !S.TexteHoraireFin.empty();
+    if (Debut && !Fin && C.LargeurTexte(S.TexteHoraireDebut) > L) {
+      ++I;
+      ANiveaux = std::max(ANiveaux, I);
+    } else {
+      if (Debut && Fin && C.LargeurTexte(S.TexteHoraireDebut) + C.LargeurTexte(S.TexteHoraireFin) > L &&
+          2 * HauteurX >= HauteurLigne / std::max(ANiveaux, 1))
+        ANiveaux = std::max(ANiveaux, I + 1);
+      I = 1;
+    }
+    ANiveaux = std::min(ANiveaux, Max);
+  }
+  // The line grows by tenths until it holds the levels, never past a third of the block.
+  const Integer Marges = O.MargesTexte.HautEnPixels() + O.MargesTexte.BasEnPixels();
+  const Integer Besoin = ANiveaux * HauteurX + (ANiveaux - 1) * O.MiniMargeTexteEnPixels();
+  Integer H = HauteurLigne;
+  const Integer Tiers = ABloc.Taille().cy / 3;
+  while (H - Marges < Besoin) {
+    const Integer Suivante = H + std::max(H / 10, 1);
+    if (Suivante > Tiers) break;
+    H = Suivante;
+  }
+  return H;
+}
+
+void TImprimableGrille::DessinerLegendeHorairesEnColonnes(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoords,
+                                                          const TypeSegmentsHoraires& ASegments, Integer ANiveaux,
+                                                          bool AEnHaut) {
+  const TOptionsImprimableGrille& O = OptionsGrille();
+  const TRenduGrille& RG = O.FRenduGrille;
+  ICanevasImpression& C = ABloc.Canvas();
+  const Integer NbH = ACoords.NbHoraires();
+  const Integer Ligne = ABloc.NumLigneRef();
+  const TRectImp Toute = ABloc.GetCellulesParRange(Ligne, 1, Ligne, NbH);
+  const Integer MiniMarge = O.MiniMargeTexteEnPixels();
+  TFontSauvegarde Sauvegarde(&C.Police());
+  AppliquerPolice(C, O.FPoliceHoraires, O.FPoliceHoraires.TailleSouhaiteeEnPixels());
+  AppliquerStyle(C.Police(), O.FStylePoliceLegendes);
+  const Integer TailleMin = O.FPoliceHoraires.TailleMinEnPixels();
+  // The labels sit at the line's outer edge: its top for the top line, its bottom for the bottom one.
+  const Integer AlignV = AEnHaut ? 0 : 1;
+  auto MarqueG = [&](const TRectImp& R) { TDessinImp::TracerTrait(C, R.Left, R.Top, R.Left, R.Bottom); };
+  auto MarqueD = [&](const TRectImp& R) { TDessinImp::TracerTrait(C, R.Right, R.Top, R.Right, R.Bottom); };
+
+  if (O.FHorairesAffiches == impHorairesParSequence) {
+    for (const TypeSequenceHoraire& Q : SequencesHoraires(ACoords)) {
+      const TRectImp R = ABloc.GetCellulesParRange(Ligne, Q.Rangee + 1, Ligne, Q.Rangee + Q.NbRangees);
+      if (Q.Entiere) {
+        const String Texte = ACoords.TexteSequence(Q.PlaceDansJour / std::max(RG.FPlacesParSequence, 1));
+        if (!Texte.empty()) EcrireTexteAjusteAvecMarges(ABloc, R, Texte, TailleMin, 2, AlignV, true);
+      }
+      TypeTraitsCellule Traits = TraitCellule(impTraitGauche) | TraitCellule(impTraitDroite);
+      if (RG.FEncadrerHoraires) Traits |= TraitCellule(AEnHaut ? impTraitHaut : impTraitBas);
+      TDessinImp::EncadrerRect(C, R, Traits);
+    }
+    return;
+  }
+  if (O.FHorairesAffiches == impHorairesDansCours) {
+    if (!ACoords.BesoinLignePourJours()) {
+      EcrireTexteAjusteAvecMarges(ABloc, Toute, ACoords.GetLibelleHoraire(false, Integer(ACoords.PlaceHoraireDebut()), true),
+                                  TailleMin, 0, AlignV, true);
+      EcrireTexteAjusteAvecMarges(ABloc, Toute, ACoords.GetLibelleHoraire(true, Integer(ACoords.PlaceHoraireFin()), true),
+                                  TailleMin, 1, AlignV, true);
+      TypeTraitsCellule Traits = TraitCellule(impTraitGauche) | TraitCellule(impTraitDroite);
+      if (RG.FEncadrerHoraires) Traits |= TraitCellule(AEnHaut ? impTraitHaut : impTraitBas);
+      TDessinImp::EncadrerRect(C, Toute, Traits);
+      return;
+    }
+    for (Integer H1 = 0; H1 < NbH;) {
+      Integer H2 = H1;
+      while (H2 + 1 < NbH && ACoords.Jour(0, H2 + 1) == ACoords.Jour(0, H1)) ++H2;
+      const TRectImp Premiere = ABloc.GetCellule(Ligne, H1 + 1), Derniere = ABloc.GetCellule(Ligne, H2 + 1);
+      EcrireTexteAjusteAvecMarges(ABloc, Premiere, ACoords.GetLibelleHoraire(false, Integer(ACoords.PlaceHoraire(H1)), true),
+                                  TailleMin, 0, AlignV, true);
+      MarqueG(Premiere);
+      EcrireTexteAjusteAvecMarges(ABloc, Derniere, ACoords.GetLibelleHoraire(true, Integer(ACoords.PlaceHoraire(H2)), true),
+                                  TailleMin, 1, AlignV, true);
+      H1 = H2 + 1;
+    }
+    MarqueD(ABloc.GetCellule(Ligne, NbH));
+    return;
+  }
+  // On the grid: the labels at one size, start labels stacked on the levels.
+  C.Police().Hauteur = -(FTailleHorairesEnColonnes > 0 ? FTailleHorairesEnColonnes : O.FPoliceHoraires.TailleSouhaiteeEnPixels());
+  const Integer HauteurX = C.HauteurTexte(u"X");
+  const Integer Niveaux = std::max(ANiveaux, 1);
+  Integer I = 1;
+  for (size_t K = 0; K < ASegments.size(); ++K) {
+    const TypeSegmentHoraire& S = ASegments[K];
+    TRectImp R = ABloc.GetCellulesParRange(Ligne, S.HoraireDebut + 1, Ligne, S.HoraireFin + 1);
+    const bool Debut = !S.TexteHoraireDebut.empty(), Fin = !S.TexteHoraireFin.empty();
+    const Integer LDebut = Debut ? C.LargeurTexte(S.TexteHoraireDebut) : 0, LFin = Fin ? C.LargeurTexte(S.TexteHoraireFin) : 0;
+    const TRectImp Dedans = RectReduitDesMarges(R, true, true);
+    if (Fin) {
+      // Right-aligned at the edge next to the grid, left-aligned when wider than its segment.
+      const TRectImp Bord = AEnHaut ? TRectImp{Dedans.Left, Dedans.Bottom - HauteurX - MiniMarge, Dedans.Right, Dedans.Bottom}
+                                    : TRectImp{Dedans.Left, Dedans.Top, Dedans.Right, Dedans.Top + HauteurX + MiniMarge};
+      TDessinImp::EcrireTexte(C, Bord, S.TexteHoraireFin, LFin > Dedans.Largeur() ? 0 : 1, 2, false, u".");
+      MarqueD(R);
+    }
+    const bool Cote = LDebut + LFin <= Dedans.Largeur();
+    const bool Descendre = !Fin || (Debut && ((I == Niveaux && Cote) ||
+                                              (I < Niveaux && (Niveaux - I + 1) * R.Hauteur() / Niveaux >= 2 * HauteurX)));
+    TRectImp Niveau = R;
+    if (Descendre) {
+      const Integer Retrait = (I - 1) * R.Hauteur() / Niveaux;
+      if (AEnHaut) Niveau.Top += Retrait;
+      else Niveau.Bottom -= Retrait;
+    }
+    if (Debut) {
+      const TRectImp D = RectReduitDesMarges(Niveau, true, true);
+      TDessinImp::EcrireTexte(C, {D.Left, D.Top, std::max(D.Right, D.Left + LDebut), D.Bottom}, S.TexteHoraireDebut, 0,
+                              AlignV, false, u".");
+      MarqueG(Niveau);
+    }
+    if (K + 1 == ASegments.size()) MarqueD(R);
+    if (RG.FEncadrerHoraires && !ACoords.BesoinLignePourJours())
+      TDessinImp::EncadrerRect(C, R, TraitCellule(AEnHaut ? impTraitHaut : impTraitBas));
+    I = (LDebut > Dedans.Largeur() && I < Niveaux && !Fin) ? I + 1 : 1;
+  }
 }
 
 void TImprimableGrille::DessinerLegendeTranches(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoords, bool AEnHaut) {

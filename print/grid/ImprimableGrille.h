@@ -128,6 +128,12 @@ class TImprimableGrille : public TImprimable {
   // The sequence labels of a grid whose places encode the days (none otherwise).
   std::vector<TypeSequenceHoraire> SequencesHoraires(TCoordsUtilesGrille& ACoords) const;
 
+  // A turned grid's time legend line on the grid: the label levels (at most
+  // FNbMaxNiveauHoraireEnColonne) and the height, grown from the block's line height by tenths
+  // until it holds them but never past a third of the block.
+  Integer HauteurLigneHorairesEnColonnes(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoords,
+                                         const TypeSegmentsHoraires& ASegments, Integer& ANiveaux);
+
   // How many times the last grid was drawn (its footnotes under it asked for more lines).
   Integer NbDessinsDerniereGrille() const { return FNbDessinsDerniereGrille; }
 
@@ -142,6 +148,12 @@ class TImprimableGrille : public TImprimable {
   TypeInfosContenuBlocRenvois FHistoriqueBlocsRenvois;
   Integer FIndiceBlocSurPageCourante = 0;
   bool FRenvoiTronqueIgnore = false;
+  // The day bands of a turned grid.
+  struct TRectJour {
+    TRectImp Rect;
+    Cardinal Jour = 0;
+  };
+  std::vector<TRectJour> FRectsJours;
   Integer FTailleDatesDansGrille = 0;
   Integer FHauteurCelluleDate = 0;
 
@@ -155,12 +167,16 @@ class TImprimableGrille : public TImprimable {
                                        TypePositionInfoGrilleImp ACote);
   // The days' names in the outer strip of the time legends and their separators.
   void DessinerJoursEnLignes(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoords);
+  void DessinerLegendeHorairesEnColonnes(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoords,
+                                         const TypeSegmentsHoraires& ASegments, Integer ANiveaux, bool AEnHaut);
   // The tranche legend on the block's current line, at the top (AEnHaut) or the bottom of the grid.
   void DessinerLegendeTranches(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoords, bool AEnHaut);
   void EcrireAucunCours(TBlocImpression& ABloc, const TRectImp& ARect, bool AVertical);
   void EcrireTexteAuMieux(TBlocImpression& ABloc, const TRectImp& ARect, const String& ATexte, bool AVertical);
 
   Integer FNbDessinsDerniereGrille = 0;
+  // The labels' size of a turned grid's time legend on the grid.
+  Integer FTailleHorairesEnColonnes = 0;
   bool FPlacesEnLignes = true;
 };
 

@@ -14,7 +14,9 @@ using essai::TCibleEssai;
 using essai::TexteEssai;
 using essai::TGrilleEssai;
 using essai::TImprimableGrilleEssai;
+using essai::TCanevasEnregistreur;
 using essai::TOperationDessin;
+using essai::TPageEnregistree;
 
 class LegendesGrille : public ::testing::Test {
  protected:
@@ -142,6 +144,54 @@ TEST_F(LegendesGrille, NomsDesJours) {
     if (Op.Chaine == u"Lundi" || Op.Chaine == u"Mar") {
       EXPECT_EQ(Op.Police.Orientation, 900);
     }
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(LegendesGrilleTournee, NiveauxEtCroissanceBornee) {
+  const TTailleImp Res{254, 254};
+  DefinirConvertisseurUnitesCourant(std::make_unique<TConvertisseurUnitesImp>(&Res));
+  // Courses starting one place after another in other tranches: every segment of the first places
+  // has only its start label, wider than its 7-pixel column.
+  TGrilleEssai G;
+  for (Cardinal T = 0; T < 5; ++T) G.Cours.push_back(CoursEssai(T + 1, Integer(T), T, 5, TexteEssai(u"A")));
+  TRapport R;
+  auto& P = R.CreerImprimable<TImprimableGrilleEssai>(std::vector<TGrilleEssai>{G});
+  TOptionsImprimableGrille& O = P.OptionsGrille();
+  O.FRenduGrille.FSeulementHorairesUtiles = true;
+  O.FRenduGrille.FHeureFin = 39;
+  O.FRenduGrille.FPlacesParJour = 40;
+  O.FRenduGrille.FJoursUtiles = {0};
+  O.FNbMaxNiveauHoraireEnColonne = 3;
+  essai::TCoursDansGrilleEssai Cours(G, 40);
+  Cours.InitialiserCours(O, false);
+  Cours.PositionnerCoursDansGrille(O);
+  TypeSegmentsHoraires Segments;
+  Cours.CoordsUtiles().AjouterSegmentsHoraires(Segments);
+  // Four segments of a start label only, one of both labels, four of an end label only.
+  ASSERT_EQ(Segments.size(), 9u);
+  struct TCas {
+    Integer HauteurBloc, Hauteur;
+  };
+  // The labels at the least size (5 points, 18 pixels): 3 levels need 3 × 18 + 2 × 3 = 60 pixels
+  // inside the 5-pixel margins; from a line of 42 the tenths give 46, 50, 55, 60, 66 and 72.
+  for (const TCas& C : {TCas{600, 72}, TCas{210, 66}}) {
+    TPageEnregistree Page({1000, 1000});
+    TCanevasEnregistreur Canvas(Page, Res);
+    TBlocImpression B;
+    B.Reset(&Canvas, {0, 0, 9 * 7, C.HauteurBloc});
+    B.SetColonnes(&P.Colonnes());
+    P.Colonnes().Configurer(0, 0, 9, 9);
+    B.SetHauteurCellule(42);
+    Integer Niveaux = 0;
+    EXPECT_EQ(P.HauteurLigneHorairesEnColonnes(B, Cours.CoordsUtiles(), Segments, Niveaux), C.Hauteur) << C.HauteurBloc;
+    EXPECT_EQ(Niveaux, 3);
+  }
+  DefinirConvertisseurUnitesCourant(nullptr);
 }
 
 }  // namespace
