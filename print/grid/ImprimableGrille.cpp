@@ -232,9 +232,12 @@ bool TImprimableGrille::Imprimer(TBlocImpression& ABloc, bool) {
         }
         ABloc.SetReserve(Reserve);
         FTailleDatesDansGrille = 0;
+        FHauteurCelluleDate = 0;
         FPlacesEnLignes = O.FRenduGrille.FHorairesEnLignes;
+        FCoordsCourantes = &Cours->CoordsUtiles();
         if (FPlacesEnLignes) DessinerGrilleHorairesEnLignes(ABloc, *Cours);
         else DessinerGrilleHorairesEnColonnes(ABloc, *Cours);
+        if (AvecDatesJourParJour()) DessinerDates(ABloc, Cours->CoordsUtiles());
 
         // The courses.
         TCoordsUtilesGrille& Coords = Cours->CoordsUtiles();
@@ -301,6 +304,7 @@ bool TImprimableGrille::Imprimer(TBlocImpression& ABloc, bool) {
       FSourcesGrilles->AffecterNumeroPageDansGrilleCourante(FRapport.NumeroDernierePage());
     }
   }
+  FCoordsCourantes = nullptr;
   FRapport.Progresser(1);
   Cours.reset();
   if (!Imprime) {
@@ -311,10 +315,89 @@ bool TImprimableGrille::Imprimer(TBlocImpression& ABloc, bool) {
 }
 
 TRectImp TImprimableGrille::RectCellules(TBlocImpression& ABloc, Integer AHoraire1, Integer AHoraire2, Integer ATranche,
-                                         Integer ANbTranchesEnPlus) const {
-  if (FPlacesEnLignes)
-    return ABloc.GetCellulesParRange(AHoraire1, ATranche + 1, AHoraire2, ATranche + 1 + ANbTranchesEnPlus);
-  return ABloc.GetCellulesParRange(ATranche, AHoraire1 + 1, ATranche + ANbTranchesEnPlus, AHoraire2 + 1);
+                                         Integer ANbTranchesEnPlus) {
+  if (!FPlacesEnLignes)
+    return ABloc.GetCellulesParRange(ATranche, AHoraire1 + 1, ATranche + ANbTranchesEnPlus, AHoraire2 + 1);
+  TRectImp R = ABloc.GetCellulesParRange(AHoraire1, ATranche + 1, AHoraire2, ATranche + 1 + ANbTranchesEnPlus);
+  if (!AvecDatesJourParJour() || !FCoordsCourantes || AHoraire1 < 0 || AHoraire1 >= FCoordsCourantes->NbHoraires())
+    return R;
+  if (FTailleDatesDansGrille == 0) CalculerTailleDates(ABloc, *FCoordsCourantes);
+  // The rows of the day share what its date band leaves.
+  Integer D1 = 0, D2 = 0;
+  JourDeLaRangee(*FCoordsCourantes, AHoraire1, D1, D2);
+  const TRectImp Jour = ABloc.GetCellulesParRange(D1, ATranche + 1, D2, ATranche + 1 + ANbTranchesEnPlus);
+  const Integer Haut = Jour.Top + FHauteurCelluleDate;
+  const double Rangee = double(Jour.Bottom - Haut) / (D2 - D1 + 1);
+  const Integer H2 = std::clamp(AHoraire2, AHoraire1, D2);
+  R.Top = Haut + Arrondi((AHoraire1 - D1) * Rangee);
+  R.Bottom = Haut + Arrondi((H2 - D1 + 1) * Rangee);
+  return R;
+}
+
+void TImprimableGrille::JourDeLaRangee(TCoordsUtilesGrille& ACoords, Integer AHoraire, Integer& AD1, Integer& AD2) const {
+  const Integer Jour = ACoords.Jour(0, AHoraire);
+  AD1 = AD2 = AHoraire;
+  while (AD1 > 0 && ACoords.Jour(0, AD1 - 1) == Jour) --AD1;
+  while (AD2 + 1 < ACoords.NbHoraires() && ACoords.Jour(0, AD2 + 1) == Jour) ++AD2;
+}
+
+bool TImprimableGrille::AvecDatesJourParJour() const {
+  const TOptionsImprimableGrille& O = OptionsGrille();
+  return O.FDatesJourParJour && O.HorairesSurUneSemaine();
+}
+
+void TImprimableGrille::CalculerTailleDates(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoords) {
+  const TOptionsImprimableGrille& O = OptionsGrille();
+  ICanevasImpression& C = ABloc.Canvas();
+  TFontSauvegarde Sauvegarde(&C.Police());
+  AppliquerPolice(C, O.FPoliceTranches, O.FPoliceTranches.TailleSouhaiteeEnPixels());
+  AppliquerStyle(C.Police(), O.FStylePoliceLegendes);
+  const Integer Marges = O.MargesTexte.HautEnPixels() + O.MargesTexte.BasEnPixels();
+  const Integer Bande = Marges + O.FPoliceTranches.TailleSouhaiteeEnPixels();
+  const Integer Min = O.FPoliceTranches.TailleMinEnPixels();
+  Integer Atteinte = O.FPoliceTranches.TailleSouhaiteeEnPixels();
+  Integer Derniere = Atteinte;
+  for (Integer T = 0; T < ACoords.NbTranchesUtiles(); ++T) {
+    for (Integer H1 = 0; H1 < ACoords.NbHoraires();) {
+      Integer D1 = 0, D2 = 0;
+      JourDeLaRangee(ACoords, H1, D1, D2);
+      TRectImp R = FPlacesEnLignes ? ABloc.GetCellulesParRange(D1, T + 1, D2, T + 1)
+                                   : ABloc.GetCellulesParRange(T, D1 + 1, T, D2 + 1);
+      R.Bottom = R.Top + Bande;
+      const String Texte = ACoords.TexteJourEtDate(ACoords.Jour(ACoords.TrancheUtile(T), H1), ACoords.TrancheUtile(T));
+      const TRectImp Dedans = RectReduitDesMarges(R, true, true);
+      Derniere = PlusGrandeTaille(C, Texte, {Dedans.Largeur(), Dedans.Hauteur()}, Atteinte, false);
+      Atteinte = std::max(Derniere, Min);
+      H1 = D2 + 1;
+    }
+  }
+  FTailleDatesDansGrille = std::max(Derniere, 1);
+  FHauteurCelluleDate = Marges + Atteinte;
+}
+
+void TImprimableGrille::DessinerDates(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoords) {
+  if (FTailleDatesDansGrille == 0) CalculerTailleDates(ABloc, ACoords);
+  const TOptionsImprimableGrille& O = OptionsGrille();
+  ICanevasImpression& C = ABloc.Canvas();
+  TFontSauvegarde Sauvegarde(&C.Police());
+  AppliquerPolice(C, O.FPoliceTranches, FTailleDatesDansGrille);
+  AppliquerStyle(C.Police(), O.FStylePoliceLegendes);
+  C.Police().Couleur = clNoir;
+  for (Integer T = 0; T < ACoords.NbTranchesUtiles(); ++T) {
+    for (Integer H1 = 0; H1 < ACoords.NbHoraires();) {
+      Integer D1 = 0, D2 = 0;
+      JourDeLaRangee(ACoords, H1, D1, D2);
+      TRectImp R = FPlacesEnLignes ? ABloc.GetCellulesParRange(D1, T + 1, D2, T + 1)
+                                   : ABloc.GetCellulesParRange(T, D1 + 1, T, D2 + 1);
+      R.Bottom = R.Top + FHauteurCelluleDate;
+      TDessinImp::PeindreRect(C, R, clBlanc);
+      const String Texte = ACoords.TexteJourEtDate(ACoords.Jour(ACoords.TrancheUtile(T), H1), ACoords.TrancheUtile(T));
+      TDessinImp::EcrireTexte(C, RectReduitDesMarges(R, true, true), Texte, 2, 2, true, u".");
+      TDessinImp::EncadrerRect(C, R, FPlacesEnLignes ? TraitCellule(impTraitCadre)
+                                                     : TypeTraitsCellule(TraitCellule(impTraitHaut) | TraitCellule(impTraitBas)));
+      H1 = D2 + 1;
+    }
+  }
 }
 
 bool TImprimableGrille::EstDebutSequence(Integer P) const {

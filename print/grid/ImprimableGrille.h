@@ -109,8 +109,15 @@ class TImprimableGrille : public TImprimable {
                     TFontStyles AStyleFont, Integer ANbHorairesDansRect, TypeTaillesInsertsImp& ATaillesInsert);
   // Rows h1 to h2 of columns t + 1 to t + 1 + k (places in rows), or lines t to t + k of the place
   // columns h1 + 1 to h2 + 1 (turned).
+  // With dates written day by day (places in rows), the rows of a day share what its date band
+  // leaves.
   TRectImp RectCellules(TBlocImpression& ABloc, Integer AHoraire1, Integer AHoraire2, Integer ATranche,
-                        Integer ANbTranchesEnPlus) const;
+                        Integer ANbTranchesEnPlus);
+  // The options ask for dates day by day and the grid's places cover one week with dates.
+  bool AvecDatesJourParJour() const;
+  // The dates' font height and band height (0 until the grid's first cell is asked).
+  Integer TailleDatesDansGrille() const { return FTailleDatesDansGrille; }
+  Integer HauteurCelluleDate() const { return FHauteurCelluleDate; }
 
   // ---- footnotes
   // The footnote of the source's current grid (made on first use with its long title).
@@ -169,12 +176,19 @@ class TImprimableGrille : public TImprimable {
   void DessinerJoursEnLignes(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoords);
   void DessinerLegendeHorairesEnColonnes(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoords,
                                          const TypeSegmentsHoraires& ASegments, Integer ANiveaux, bool AEnHaut);
+  // The rows of the day of row AHoraire.
+  void JourDeLaRangee(TCoordsUtilesGrille& ACoords, Integer AHoraire, Integer& AD1, Integer& AD2) const;
+  // One size for every date of the grid, from the tranche font's wished size down.
+  void CalculerTailleDates(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoords);
+  // Each day's cells of each tranche start with a white band holding its date.
+  void DessinerDates(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoords);
   // The tranche legend on the block's current line, at the top (AEnHaut) or the bottom of the grid.
   void DessinerLegendeTranches(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoords, bool AEnHaut);
   void EcrireAucunCours(TBlocImpression& ABloc, const TRectImp& ARect, bool AVertical);
   void EcrireTexteAuMieux(TBlocImpression& ABloc, const TRectImp& ARect, const String& ATexte, bool AVertical);
 
   Integer FNbDessinsDerniereGrille = 0;
+  TCoordsUtilesGrille* FCoordsCourantes = nullptr;
   // The labels' size of a turned grid's time legend on the grid.
   Integer FTailleHorairesEnColonnes = 0;
   bool FPlacesEnLignes = true;

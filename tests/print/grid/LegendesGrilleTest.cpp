@@ -3,6 +3,8 @@
 // recording canvas: a glyph is half its height wide).
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/support/print/RapportEssai.h"
 #include "tests/support/print/grid/GrilleEssai.h"
 
@@ -192,6 +194,58 @@ TEST(LegendesGrilleTournee, NiveauxEtCroissanceBornee) {
     EXPECT_EQ(Niveaux, 3);
   }
   DefinirConvertisseurUnitesCourant(nullptr);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+class TOptionsSemaine : public TOptionsImprimableGrille {
+ public:
+  bool HorairesSurUneSemaine() const override { return true; }
+};
+
+TEST_F(LegendesGrille, DatesJourParJourAUneTaille) {
+  TGrilleEssai G;
+  G.Tranches = {0};
+  G.Cours = {CoursEssai(1, 0, 5, 1, TexteEssai(u"A"))};
+  // Tuesday's date fits only below the tranche font's least size (5 points, 18 pixels).
+  G.Dates = {{0, u"Lun 4"}, {1, u"Mar 5 " + String(300, u'x')}, {2, u"Mer 6"}};
+  TImprimableGrilleEssai& P = Grille(G, 4);
+  P.SetOptions(std::make_unique<TOptionsSemaine>());
+  TOptionsImprimableGrille& O = P.OptionsGrille();
+  O.FDatesJourParJour = true;
+  O.FRenduGrille.FJoursUtiles = {0, 1, 2};
+  O.FRenduGrille.FHeureFin = 3;
+  const auto T = Textes();
+  Integer Dates = 0;
+  for (const TOperationDessin& Op : T)
+    if (Op.Chaine.substr(0, 3) == u"Lun" || Op.Chaine.substr(0, 3) == u"Mar" || Op.Chaine.substr(0, 3) == u"Mer") {
+      ++Dates;
+      EXPECT_EQ(Op.Police.Hauteur, -18);
+      EXPECT_LE(Op.Chaine.size(), 300u);
+    }
+  EXPECT_EQ(Dates, 3);
+  // Each day's cells start with a white band of the 5 points' line (18 + 5 + 5 pixels).
+  std::vector<TRectImp> Bandes;
+  for (const TOperationDessin& Op : Cible.PageEnregistree(1).Operations)
+    if (Op.Genre == TOperationDessin::Remplissage && Op.Brosse.Couleur == clBlanc && Op.Rect.Hauteur() == 28)
+      Bandes.push_back(Op.Rect);
+  ASSERT_EQ(Bandes.size(), 3u);
+  // The course at place 5 (Tuesday's second row) starts below Tuesday's band, in the half of
+  // what the band leaves.
+  const TRectImp Mardi = Bandes[1];
+  const Integer Jour = Bandes[2].Top - Mardi.Top;
+  Integer Cours = 0;
+  for (const TOperationDessin& Op : Cible.PageEnregistree(1).Operations)
+    if (Op.Genre == TOperationDessin::Remplissage && Op.Brosse.Couleur == clBlanc && Op.Rect.Top > Mardi.Top &&
+        Op.Rect.Top < Bandes[2].Top && Op.Rect.Hauteur() != 28) {
+      EXPECT_EQ(Op.Rect.Top, Mardi.Bottom + Integer(std::nearbyint((Jour - 28) / 4.0)));
+      ++Cours;
+    }
+  EXPECT_EQ(Cours, 1);
 }
 
 }  // namespace

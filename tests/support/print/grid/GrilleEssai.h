@@ -28,6 +28,8 @@ struct TGrilleEssai {
   std::map<TypeTrancheImp, String> JoursFeries;
   // Long names in place of the days' own, for the tranche legends and the days' names.
   std::map<Integer, String> NomsLongs;
+  // The date of each day, for the grids that write them day by day.
+  std::map<Integer, String> Dates;
   // Cells (tranche, row) with an availability mark.
   std::set<std::pair<Integer, Integer>> Disponibilites;
   bool SautPageAnticipe = false;
@@ -50,6 +52,9 @@ class TCoordsUtilesEssai : public TCoordsUtilesGrille {
   String TexteJour(Integer AJour, bool ANomLong) override;
   // "S" and the sequence's number.
   String TexteSequence(Integer ASequence) override;
+  String TexteJourEtDate(Integer AJour, TypeTrancheImp) override {
+    return FGrille.Dates.count(AJour) ? FGrille.Dates.at(AJour) : String();
+  }
 
  private:
   const TGrilleEssai& FGrille;
