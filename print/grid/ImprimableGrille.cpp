@@ -1007,19 +1007,52 @@ void TImprimableGrille::DessinerLegendeHorairesEnLignes(TBlocImpression& ABloc, 
     return;
   }
 
-  // On the grid: the time segments, every label at one size that all of them fit.
-  TypeSegmentsHoraires Segments;
-  ACoords.AjouterSegmentsHoraires(Segments);
-  auto RectLibelle = [&](const TypeSegmentHoraire& S, bool AFin) {
+  // On the grid: the time segments, their labels balanced, every label at one size that all of
+  // them fit, the balancing done again at that size.
+  TypeSegmentsHoraires Premiers;
+  ACoords.AjouterSegmentsHoraires(Premiers);
+  // A segment holding both labels gives each half its height.
+  auto RectLibelleDans = [&](const TypeSegmentHoraire& S, bool AFin, bool ADeux) {
     TRectImp R = RectReduitDesMarges(SansBande(Rect(S.HoraireDebut, S.HoraireFin)), true, true);
-    if (!S.TexteHoraireDebut.empty() && !S.TexteHoraireFin.empty()) {
+    if (ADeux) {
       const Integer Milieu = (R.Top + R.Bottom) / 2;
       if (AFin) R.Top = Milieu;
       else R.Bottom = Milieu;
     }
     return R;
   };
+  auto RectLibelle = [&](const TypeSegmentHoraire& S, bool AFin) {
+    return RectLibelleDans(S, AFin, !S.TexteHoraireDebut.empty() && !S.TexteHoraireFin.empty());
+  };
+  auto TailleDans = [&](const String& ATexte, const TRectImp& R, Integer AMax) {
+    return PlusGrandeTaille(C, ATexte, {R.Largeur(), R.Hauteur()}, AMax, false);
+  };
+  auto Equilibrer = [&](TypeSegmentsHoraires ASegments, Integer AMax) {
+    for (size_t K = 0; K < ASegments.size(); ++K) {
+      TypeSegmentHoraire& S = ASegments[K];
+      if (K > 0 && !S.TexteHoraireDebut.empty() && ASegments[K - 1].TexteHoraireFin.empty()) {
+        const TypeSegmentHoraire& P = ASegments[K - 1];
+        const Integer Ici = TailleDans(S.TexteHoraireDebut, RectLibelle(S, false), AMax);
+        const Integer La = TailleDans(S.TexteHoraireDebut, RectLibelleDans(P, true, !P.TexteHoraireDebut.empty()), AMax);
+        if (La > Ici) {
+          ASegments[K - 1].TexteHoraireFin = S.TexteHoraireDebut;
+          S.TexteHoraireDebut.clear();
+        }
+      }
+      if (K + 1 < ASegments.size() && !S.TexteHoraireFin.empty() && ASegments[K + 1].TexteHoraireDebut.empty()) {
+        const TypeSegmentHoraire& N = ASegments[K + 1];
+        const Integer Ici = TailleDans(S.TexteHoraireFin, RectLibelle(S, true), AMax);
+        const Integer La = TailleDans(S.TexteHoraireFin, RectLibelleDans(N, false, !N.TexteHoraireFin.empty()), AMax);
+        if (La > Ici) {
+          ASegments[K + 1].TexteHoraireDebut = S.TexteHoraireFin;
+          S.TexteHoraireFin.clear();
+        }
+      }
+    }
+    return ASegments;
+  };
   Integer Taille = O.FPoliceHoraires.TailleSouhaiteeEnPixels();
+  TypeSegmentsHoraires Segments = Equilibrer(Premiers, Taille);
   for (const TypeSegmentHoraire& S : Segments)
     for (bool Fin : {false, true}) {
       const String& T = Fin ? S.TexteHoraireFin : S.TexteHoraireDebut;
@@ -1028,6 +1061,7 @@ void TImprimableGrille::DessinerLegendeHorairesEnLignes(TBlocImpression& ABloc, 
                                                    Taille, false));
     }
   Taille = std::max(Taille, TailleMin);
+  Segments = Equilibrer(Premiers, Taille);
   C.Police().Hauteur = -Taille;
   for (size_t I = 0; I < Segments.size(); ++I) {
     const TypeSegmentHoraire& S = Segments[I];

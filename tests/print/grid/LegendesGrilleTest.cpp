@@ -250,3 +250,33 @@ TEST_F(LegendesGrille, DatesJourParJourAUneTaille) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(LegendesGrille, LibellesEquilibresEntreSegments) {
+  // Days of 200 places (rows of about 14 pixels): a course over places 0 to 197, another over 198
+  // and 199. The last segment would hold both its labels in half of its two rows, too little for
+  // the least size; its start label goes to the end of the first segment, which has none.
+  TGrilleEssai G;
+  G.Tranches = {0};
+  G.Cours = {CoursEssai(1, 0, 0, 198, TexteEssai(u"A")), CoursEssai(2, 0, 198, 2, TexteEssai(u"B"))};
+  TImprimableGrilleEssai& P = Grille(G, 200);
+  P.OptionsGrille().FRenduGrille.FJoursUtiles = {0};
+  P.OptionsGrille().FRenduGrille.FHeureFin = 199;
+  const auto T = Textes();
+  const TOperationDessin *Debut = nullptr, *Fin = nullptr;
+  for (const TOperationDessin& Op : T) {
+    if (Op.Chaine == u"206h00") Debut = &Op;
+    if (Op.Chaine == u"208h00") Fin = &Op;
+  }
+  ASSERT_NE(Debut, nullptr);
+  ASSERT_NE(Fin, nullptr);
+  EXPECT_EQ(Compter(T, u" - "), 0);
+  // The moved label ends above the last segment's own.
+  EXPECT_LE(Debut->Y + std::abs(Debut->Police.Hauteur), Fin->Y);
+  EXPECT_EQ(Debut->Police.Hauteur, Fin->Police.Hauteur);
+}
+
+}  // namespace
+}  // namespace qv
