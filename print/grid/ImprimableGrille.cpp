@@ -13,6 +13,8 @@ namespace qv {
 namespace {
 
 constexpr TColor clArgent = 0xC0C0C0;
+// The debug traces' colours (red in the low byte).
+constexpr TColor clFuchsiaTrace = 0xFF00FF, clJauneTrace = 0x00FFFF, clRougeTrace = 0x0000FF;
 // The largest font height a closed day's text is tried at.
 constexpr Integer TaillePoliceMaxTexteGrille = 5000;
 
@@ -137,6 +139,25 @@ void TImprimableGrille::PropagerPoliceImprimable() {
   O.FPoliceHoraires.TailleSouhaitee = O.Police.TailleSouhaitee >= 9 ? O.Police.TailleSouhaitee - 1 : O.Police.TailleSouhaitee;
 }
 
+void TImprimableGrille::ImprimerEnTetePage(TBlocImpression& ABloc, TPointImp& AOrigine, TTailleImp& ATaille) {
+  const std::vector<String> Lignes = LignesEntetePage();
+  if (Lignes.empty()) return;
+  const TOptionsImprimableGrille& O = OptionsGrille();
+  ICanevasImpression& C = ABloc.Canvas();
+  TFontSauvegarde Sauvegarde(&C.Police());
+  ABloc.SetColonnes(&FColonnes);
+  FColonnes.Configurer(0, 0, 1, 1);
+  AffecterPoliceParDefaut(ABloc);
+  const Integer Hauteur = O.HauteurLigneStd(0);
+  ABloc.SetHauteurCellule(Hauteur);
+  for (size_t I = 0; I < Lignes.size(); ++I)
+    TDessinImp::EcrireTexte(C, ABloc.GetLignes(ABloc.NumLigneRef() + Integer(I), 1), Lignes[I], 0, 2, true, u".");
+  const Integer Utilise = Integer(Lignes.size()) * Hauteur + std::max(O.MargeCommentaire.VerticalEnPixels(), 1);
+  AOrigine.Y += Utilise;
+  ATaille.cy = std::max(ATaille.cy - Utilise, 0);
+  ABloc.SetColonnes(nullptr);
+}
+
 Integer TImprimableGrille::NombreLignesSousGrille(TBlocImpression&, TCoursDansGrille&, Integer& ANbColonnes) {
   ANbColonnes = 1;
   return OptionsGrille().FPiedGrilles.empty() ? 0 : 1;
@@ -197,6 +218,12 @@ void TImprimableGrille::DimensionnerBloc(bool APageVierge, bool AModeRenvois, Ty
 bool TImprimableGrille::Imprimer(TBlocImpression& ABloc, bool) {
   const TOptionsImprimableGrille& O = OptionsGrille();
   bool Imprime = false;
+  if (FRapport.Options().DebugTrace) {
+    const TPinceauImp Pinceau = ABloc.Canvas().Pinceau();
+    ABloc.Canvas().Pinceau().Couleur = clFuchsiaTrace;
+    TDessinImp::EncadrerRect(ABloc.Canvas(), ABloc.Rect(), TraitCellule(impTraitCadre));
+    ABloc.Canvas().Pinceau() = Pinceau;
+  }
   std::unique_ptr<TCoursDansGrille> Cours = FSourcesGrilles->CreerCoursDansGrilleCourante(O);
   if (Cours) {
     Cours->InitialiserCours(O, false);
@@ -627,23 +654,9 @@ void TImprimableGrille::DessinerGrilleHorairesEnColonnes(TBlocImpression& ABloc,
   ABloc.SetReserve(ABloc.Reserve() + ReserveBas);
   // 4. The tranches share the free height.
   ABloc.SetNbLignesLibres(std::max(NbT, O.FNbMinTranchesFantomes));
-  if (Legendes) {
-    for (Integer T = 0; T < NbT; ++T) {
-      const TypeTrancheImp Tranche = Coords.TrancheUtile(T);
-      for (TypePositionInfoGrilleImp Cote : {impPosNormal, impPosInverse}) {
-        if (!O.FPositionsTranche.Contient(Cote)) continue;
-        const TRectImp Cellule = ABloc.GetCellule(T, Cote == impPosNormal ? 0 : NbH + 2);
-        TFontSauvegarde Sauvegarde(&C.Police());
-        AppliquerPolice(C, O.FPoliceTranches, O.FPoliceTranches.TailleSouhaiteeEnPixels());
-        AppliquerStyle(C.Police(), FSourcesGrilles->StyleTexteTranche(Tranche, O));
-        EcrireTexteAvecMarges(ABloc, Cellule, FSourcesGrilles->TexteTranche(Tranche, true, O),
-                              Cote == impPosNormal ? 0 : 1, 2, true);
-        TypeTraitsCellule Traits = TraitCellule(impTraitHaut) | TraitCellule(impTraitBas);
-        if (RG.FEncadrerTranches) Traits |= TraitCellule(Cote == impPosNormal ? impTraitGauche : impTraitDroite);
-        TDessinImp::EncadrerRect(C, Cellule, Traits);
-      }
-    }
-  }
+  if (Legendes)
+    for (TypePositionInfoGrilleImp Cote : {impPosNormal, impPosInverse})
+      if (O.FPositionsTranche.Contient(Cote)) DessinerLegendeTranchesEnColonnes(ABloc, Coords, Cote);
   DessinerJoursFeries(false, ABloc, Coords);
   std::unique_ptr<TMatriceDisponibilites> Matrice = FSourcesGrilles->GetMatriceDisponibilites(O, Coords);
   DessinerDisponibilites(false, true, Coords, Matrice.get(), ABloc);
@@ -859,6 +872,64 @@ void TImprimableGrille::DessinerLegendeHorairesEnColonnes(TBlocImpression& ABloc
     if (RG.FEncadrerHoraires && !ACoords.BesoinLignePourJours())
       TDessinImp::EncadrerRect(C, R, TraitCellule(AEnHaut ? impTraitHaut : impTraitBas));
     I = (LDebut > Dedans.Largeur() && I < Niveaux && !Fin) ? I + 1 : 1;
+  }
+}
+
+void TImprimableGrille::DessinerLegendeTranchesEnColonnes(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoords,
+                                                          TypePositionInfoGrilleImp ACote) {
+  const TOptionsImprimableGrille& O = OptionsGrille();
+  ICanevasImpression& C = ABloc.Canvas();
+  const Integer NbT = ACoords.NbTranchesUtiles();
+  if (NbT <= 0) return;
+  const bool Gauche = ACote == impPosNormal;
+  const Integer Colonne = Gauche ? 0 : FColonnes.NbColonnes() + 2;
+  const bool Encadrer = O.FRenduGrille.FEncadrerTranches;
+  // With a frame, the cells lose 0.02 cm on their outer side.
+  const Integer Retrait = Encadrer ? ConvertisseurImpression().CentimetresEnPixelsX(0.02) : 0;
+  auto Retrecir = [&](TRectImp R) {
+    if (Gauche) R.Left = std::min(R.Left + Retrait, R.Right);
+    else R.Right = std::max(R.Right - Retrait, R.Left);
+    return R;
+  };
+  TFontSauvegarde Sauvegarde(&C.Police());
+  AppliquerPolice(C, O.FPoliceTranches, O.FPoliceTranches.TailleSouhaiteeEnPixels());
+  // The same choice of long or short texts as above the grid, in a sample cell of the column.
+  const TRectImp Exemple = RectReduitDesMarges(Retrecir(ABloc.GetCellule(0, Colonne)), true, true);
+  Integer TailleLong = O.FPoliceTranches.TailleSouhaiteeEnPixels(), TailleCourt = TailleLong;
+  std::vector<std::vector<String>> Longs, Courts;
+  for (Integer T = 0; T < NbT; ++T) {
+    const TypeTrancheImp Tranche = ACoords.TrancheUtile(T);
+    TFontSauvegarde Style(&C.Police());
+    AppliquerStyle(C.Police(), FSourcesGrilles->StyleTexteTranche(Tranche, O));
+    Longs.push_back(FSourcesGrilles->TextesTranche(Tranche, true, O, false));
+    Courts.push_back(FSourcesGrilles->TextesTranche(Tranche, false, O, false));
+    for (const String& S : Longs.back()) TailleLong = std::min(TailleLong, TDessinImp::CalculerTaillePolice(C, Exemple, S));
+    for (const String& S : Courts.back())
+      TailleCourt = std::min(TailleCourt, TDessinImp::CalculerTaillePolice(C, Exemple, S));
+  }
+  const Integer Min = O.FPoliceTranches.TailleMinEnPixels();
+  const bool AvecLongs = TailleLong >= Min;
+  C.Police().Hauteur = -(AvecLongs ? TailleLong : std::max(TailleCourt, Min));
+  const Integer HauteurTexte = Integer(std::floor(std::max(O.FGonflageLegendeHaut, 1.0) *
+                                                      (O.MargesTexte.HautEnPixels() + std::abs(C.Police().Hauteur) +
+                                                       O.MargesTexte.BasEnPixels()) + 0.5));
+  for (Integer T = 0; T < NbT; ++T) {
+    const TypeTrancheImp Tranche = ACoords.TrancheUtile(T);
+    AppliquerStyle(C.Police(), FSourcesGrilles->StyleTexteTranche(Tranche, O));
+    const TRectImp Cellule = Retrecir(ABloc.GetCellule(T, Colonne));
+    if (FRapport.Options().DebugTrace) TDessinImp::PeindreRect(C, Cellule, clJauneTrace);
+    const std::vector<String>& Textes = AvecLongs ? Longs[size_t(T)] : Courts[size_t(T)];
+    // The texts centred as a group, one a line; the first toward the outer edge.
+    const Integer Haut = Cellule.Top + (Cellule.Hauteur() - Integer(Textes.size()) * HauteurTexte) / 2;
+    for (size_t K = 0; K < Textes.size(); ++K) {
+      const TRectImp Ligne{Cellule.Left, Haut + Integer(K) * HauteurTexte, Cellule.Right,
+                           Haut + Integer(K + 1) * HauteurTexte};
+      if (K > 0 && Ligne.Bottom > Cellule.Bottom) break;
+      EcrireTexteAvecMarges(ABloc, Ligne, Textes[K], K == 0 ? (Gauche ? 0 : 1) : 2, 2, true);
+    }
+    TypeTraitsCellule Traits = TraitCellule(impTraitHaut) | TraitCellule(impTraitBas);
+    if (Encadrer) Traits |= TraitCellule(Gauche ? impTraitGauche : impTraitDroite);
+    TDessinImp::EncadrerRect(C, Cellule, Traits);
   }
 }
 
@@ -1259,7 +1330,9 @@ void TImprimableGrille::ImprimerPiedGrille(TBlocImpression& ABloc) {
   AppliquerPolice(C, O.PoliceCommentaire, O.PoliceCommentaire.TailleSouhaiteeEnPixels());
   C.Police().Couleur = clNoir;
   AppliquerStyle(C.Police(), {fsBold});
-  TDessinImp::EcrireTexte(C, ABloc.GetLignes(ABloc.NumLigneRef(), 1), O.FPiedGrilles, 1, 2, true, u".");
+  const TRectImp Ligne = ABloc.GetLignes(ABloc.NumLigneRef(), 1);
+  if (FRapport.Options().DebugTrace) TDessinImp::PeindreRect(C, Ligne, clRougeTrace);
+  TDessinImp::EcrireTexte(C, Ligne, O.FPiedGrilles, 1, 2, true, u".");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1310,6 +1383,12 @@ bool TImprimableGrille::ImprimerRenvoisSousGrille(TBlocImpression& ABloc, Intege
         break;
       }
       const TRectImp Cible = ABloc.GetLignes(Ligne0 + Ligne, 1);
+      if (FRapport.Options().DebugTrace) {
+        const TPinceauImp Pinceau = C.Pinceau();
+        C.Pinceau().Couleur = clArgent;
+        TDessinImp::EncadrerRect(C, Cible, TraitCellule(impTraitCadre));
+        C.Pinceau() = Pinceau;
+      }
       Renvois->ImprimerCompact(Numero, C, {X, Cible.Top, Cible.Right, Cible.Bottom}, O.PoliceCommentaire);
       X += Largeur + Espace;
     }

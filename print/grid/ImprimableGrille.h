@@ -82,6 +82,8 @@ class TImprimableGrille : public TImprimable {
   void Avancer() override { FSourcesGrilles->Avancer(); }
   bool EstEpuise() override { return FSourcesGrilles->EstEpuise(); }
   bool AvecRenvoisEnAttente() override { return FRenvois.GetNumeroGrilleATraiter() != 0; }
+  // The lines of LignesEntetePage at the top of every page; the origin moves down by them.
+  void ImprimerEnTetePage(TBlocImpression& ABloc, TPointImp& AOrigine, TTailleImp& ATaille) override;
   // The sub-tree "OptionsGrille" when present, then the inherited "OptionsImprimable".
   void LireOptions(const TProprietes& AProprietes) override;
 
@@ -91,6 +93,8 @@ class TImprimableGrille : public TImprimable {
   // Called before the grid lines (AAvantQuadrillage) and after them.
   virtual void DessinerDisponibilites(bool APlacesEnLignes, bool AAvantQuadrillage, TCoordsUtilesGrille& ACoords,
                                       TMatriceDisponibilites* AMatrice, TBlocImpression& ABloc) = 0;
+  // The lines printed at the top of every page (none here).
+  virtual std::vector<String> LignesEntetePage() { return {}; }
   virtual void DessinerGrilleHorairesEnLignes(TBlocImpression& ABloc, TCoursDansGrille& ACours);
   virtual void DessinerGrilleHorairesEnColonnes(TBlocImpression& ABloc, TCoursDansGrille& ACours);
   virtual void DessinerJoursFeries(bool ATexteVertical, TBlocImpression& ABloc, TCoordsUtilesGrille& ACoords);
@@ -182,6 +186,9 @@ class TImprimableGrille : public TImprimable {
   void CalculerTailleDates(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoords);
   // Each day's cells of each tranche start with a white band holding its date.
   void DessinerDates(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoords);
+  // The tranche legend column of a turned grid, on one side.
+  void DessinerLegendeTranchesEnColonnes(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoords,
+                                         TypePositionInfoGrilleImp ACote);
   // The tranche legend on the block's current line, at the top (AEnHaut) or the bottom of the grid.
   void DessinerLegendeTranches(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoords, bool AEnHaut);
   void EcrireAucunCours(TBlocImpression& ABloc, const TRectImp& ARect, bool AVertical);

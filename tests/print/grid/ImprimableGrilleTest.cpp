@@ -304,3 +304,31 @@ TEST_F(ImprimableGrille, SemaineDeClasseDansLesDeuxSens) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+class TGrilleAvecEntete : public essai::TImprimableGrilleEssai {
+ public:
+  using TImprimableGrilleEssai::TImprimableGrilleEssai;
+  std::vector<String> LignesEntetePage() override { return {u"Emplois du temps", u"Semaine A"}; }
+};
+
+TEST_F(ImprimableGrille, LignesEnTeteDePage) {
+  TGrilleEssai G;
+  G.Cours = {Colore(CoursEssai(1, 0, 0, 1, TexteEssai(u"A")), 0x000031)};
+  auto& P = R.CreerImprimable<TGrilleAvecEntete>(std::vector<TGrilleEssai>{G});
+  P.OptionsGrille().FRenduGrille.FHeureFin = 9;
+  R.LancerApercu();
+  const TPageEnregistree& Page = Cible.PageEnregistree(1);
+  const TOperationDessin* L1 = Page.ChercherTexte(u"Emplois du temps");
+  const TOperationDessin* L2 = Page.ChercherTexte(u"Semaine A");
+  ASSERT_NE(L1, nullptr);
+  ASSERT_NE(L2, nullptr);
+  // Lines of the main font's line height (8 points: 28 + 5 + 5), the grid below them.
+  EXPECT_EQ(L2->Y - L1->Y, 38);
+  EXPECT_GT(Fond(0x000031).Top, L2->Y + 28);
+}
+
+}  // namespace
+}  // namespace qv
