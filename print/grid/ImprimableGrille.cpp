@@ -1425,6 +1425,10 @@ void TImprimableGrille::ImprimerRenvois(TBlocImpression& ABloc, bool APurger) {
       const Integer Pos = FIndiceBlocSurPageCourante;
       if (Pos >= 0 && Pos < Integer(FHistoriqueBlocsRenvois.TabInfosRenvois.size()))
         Grille = Cardinal(FHistoriqueBlocsRenvois.TabInfosRenvois[size_t(Pos)].NumeroSourceGrille);
+      // The engine asks footnote blocks while some wait: a block whose grid has none takes the
+      // first waiting grid's, so that every footnote block moves on.
+      const TRenvoisCoursGrille* Enregistree = Grille ? FRenvois.GetRenvoisGrille(Grille) : nullptr;
+      if (!Enregistree || Enregistree->Count() == 0) Grille = FRenvois.GetNumeroGrilleATraiter();
     }
     TRenvoisCoursGrille* Renvois = Grille ? FRenvois.GetRenvoisGrille(Grille) : nullptr;
     if (!Renvois || Renvois->Count() == 0) return;

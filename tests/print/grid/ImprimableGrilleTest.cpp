@@ -332,3 +332,32 @@ TEST_F(ImprimableGrille, LignesEnTeteDePage) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(ImprimableGrille, RenvoisParBlocApresLaPage) {
+  // Three class weeks, two a page, their footnotes in blocks that repeat the grids' blocks.
+  auto& P = R.CreerImprimable<TGrilleComptee>(std::vector<TGrilleEssai>{
+      essai::FabriquerSemaineClasse(u"2e A"), essai::FabriquerSemaineClasse(u"2e B"), essai::FabriquerSemaineClasse(u"2e C")});
+  TOptionsImprimableGrille& O = P.OptionsGrille();
+  O.Police = {9, 6};
+  O.FRenduGrille.FHeureFin = 7;
+  O.GestionRenvois = impRenvoisApresPage;
+  O.EstRenvoisParBloc = true;
+  O.FNbGrillesMaxParPage = 2;
+  R.LancerApercu();
+  Integer Titres = 0, Textes = 0;
+  for (Integer N = 1; N <= R.NumeroDernierePage(); ++N) {
+    const TPageEnregistree& Page = Cible.PageEnregistree(N);
+    for (const char16_t* T : {u"2e A", u"2e B", u"2e C"}) Titres += Page.CompterTexte(T);
+    Textes += Page.CompterTexte(u"Mme Martin-Delacroix");
+  }
+  EXPECT_EQ(Titres, 3);
+  EXPECT_EQ(Textes, 3);
+  EXPECT_FALSE(P.AvecRenvoisEnAttente());
+  EXPECT_LE(R.NumeroDernierePage(), 4);
+}
+
+}  // namespace
+}  // namespace qv
