@@ -114,6 +114,7 @@ void TImprimableGrille::Initialiser() {
   FNbGrillesSurPageCourante = FRapport.Options().NbRepetitionsPourMassicotage > 1 ? 1 : O.FNbGrillesMaxParPage;
   FRenvois.Vider();
   FRenvoiTronqueIgnore = false;
+  FRectsJours.clear();
 }
 
 void TImprimableGrille::Vider() {
