@@ -36,7 +36,8 @@ Integer PlusGrandeTaille(IMesureImpression& ACanvas, const String& ATexte, TTail
     const TTailleImp T = ACanvas.TailleTexte(ATexte);
     return AVertical ? T.cx <= APlace.cy && T.cy <= APlace.cx : T.cx <= APlace.cx && T.cy <= APlace.cy;
   };
-  Integer Bas = 0, Haut = std::max(AMax, 0);
+  // A text is never higher than its room: the search starts no higher.
+  Integer Bas = 0, Haut = std::max(std::min(AMax, AVertical ? APlace.cx : APlace.cy), 0);
   while (Bas < Haut) {
     const Integer Milieu = Bas + (Haut - Bas + 1) / 2;
     if (Tient(Milieu)) Bas = Milieu;
