@@ -361,3 +361,62 @@ TEST_F(ImprimableGrille, RenvoisParBlocApresLaPage) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// Where the legends and a course's text fall around the course's cell, in both orientations.
+TEST_F(ImprimableGrille, TextesDansLeursCellules) {
+  for (bool EnLignes : {true, false}) {
+    TRapport Rapport;
+    TCibleEssai Cible2(Rapport);
+    Rapport.SetCibleRapport(&Cible2, impCibleImprimante);
+    Rapport.Options().AvecDate = Rapport.Options().AvecPage = Rapport.Options().AvecPied = false;
+    TGrilleEssai G = essai::FabriquerSemaineClasse(u"1re A");
+    G.Cours[0].Fond = 0x0000AA;  // Maths, Monday 8h00-10h00
+    auto& P = Rapport.CreerImprimable<TGrilleComptee>(std::vector<TGrilleEssai>{G});
+    P.OptionsGrille().FRenduGrille.FHeureFin = 7;
+    P.OptionsGrille().FRenduGrille.FHorairesEnLignes = EnLignes;
+    Rapport.LancerApercu();
+    const TPageEnregistree& Page = Cible2.PageEnregistree(1);
+    TRectImp Cours{};
+    for (const TOperationDessin& Op : Page.Operations)
+      if (Op.Genre == TOperationDessin::Remplissage && Op.Brosse.Couleur == 0x0000AA) Cours = Op.Rect;
+    ASSERT_GT(Cours.Largeur(), 0) << EnLignes;
+    auto Boite = [&](const char16_t* ATexte) {
+      const TOperationDessin* Op = Page.ChercherTexte(ATexte);
+      EXPECT_NE(Op, nullptr) << EnLignes;
+      if (!Op) return TRectImp{};
+      const Integer H = std::abs(Op->Police.Hauteur);
+      return TRectImp{Op->X, Op->Y, Op->X + Integer(Op->Chaine.size()) * (H / 2), Op->Y + H};
+    };
+    const TRectImp Maths = Boite(u"Maths");
+    EXPECT_GE(Maths.Left, Cours.Left) << EnLignes;
+    EXPECT_LE(Maths.Right, Cours.Right) << EnLignes;
+    EXPECT_GE(Maths.Top, Cours.Top) << EnLignes;
+    EXPECT_LE(Maths.Bottom, Cours.Bottom) << EnLignes;
+    const TRectImp Lundi = Boite(u"Lundi"), Huit = Boite(u"8h00");
+    const Integer MilieuLundiX = (Lundi.Left + Lundi.Right) / 2, MilieuLundiY = (Lundi.Top + Lundi.Bottom) / 2;
+    if (EnLignes) {
+      // The day above its column, the hour left of its row.
+      EXPECT_LE(Lundi.Bottom, Cours.Top);
+      EXPECT_GT(MilieuLundiX, Cours.Left);
+      EXPECT_LT(MilieuLundiX, Cours.Right);
+      EXPECT_LE(Huit.Right, Cours.Left);
+      EXPECT_GE(Huit.Top, Cours.Top - 1);
+      EXPECT_LT(Huit.Top, Cours.Bottom);
+    } else {
+      // The day left of its line, the hour above its column.
+      EXPECT_LE(Lundi.Right, Cours.Left);
+      EXPECT_GT(MilieuLundiY, Cours.Top);
+      EXPECT_LT(MilieuLundiY, Cours.Bottom);
+      EXPECT_LE(Huit.Bottom, Cours.Top);
+      EXPECT_GE(Huit.Left, Cours.Left - 1);
+      EXPECT_LT(Huit.Left, Cours.Right);
+    }
+    Rapport.LibererPages();
+  }
+}
+
+}  // namespace
+}  // namespace qv
