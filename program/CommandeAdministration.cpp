@@ -973,34 +973,37 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres, const TComma
   try {
     DemarrerModulesProgramme();
     const String Commande = TCmdLine::ParamStr(1);
-    if (Commande != u"creer-base" && Commande != u"mot-de-passe-spr" && Commande != u"archiver-base" &&
-        Commande != u"restaurer-base" && Commande != u"nettoyer-base" && Commande != u"verifier-base" &&
-        Commande != u"importer" && Commande != u"import-automatique" && Commande != u"importer-mouvements" &&
-        Commande != u"exporter-controle-acces" && Commande != u"exporter-absences-dbf" &&
-        Commande != u"importer-absences-dbf" && Commande != u"importer-absences-base" &&
-        Commande != u"attribuer-photos" && Commande != u"exporter-photos" &&
-        !(Commande == u"imprimer-liste" && AImprimerListe)) {
+    // The subcommands, in the usage text's order; the printed lists only from the program that
+    // links the printing.
+    const std::pair<const char16_t*, std::function<int()>> SousCommandes[] = {
+        {u"creer-base", CreerBase},
+        {u"mot-de-passe-spr", ChangerMotDePasseSuperviseur},
+        {u"archiver-base", ArchiverBaseCommande},
+        {u"restaurer-base", RestaurerBaseCommande},
+        {u"nettoyer-base", NettoyerBaseCommande},
+        {u"verifier-base", VerifierBaseCommande},
+        {u"importer", ImporterCommande},
+        {u"import-automatique", ImportAutomatiqueCommande},
+        {u"importer-mouvements", ImporterMouvementsCommande},
+        {u"exporter-controle-acces", ExporterControleAccesCommande},
+        {u"exporter-absences-dbf", ExporterAbsencesDBFCommande},
+        {u"importer-absences-dbf", ImporterAbsencesDBFCommande},
+        {u"importer-absences-base", ImporterAbsencesBaseCommande},
+        {u"attribuer-photos", [] { return PhotosCommande(true); }},
+        {u"exporter-photos", [] { return PhotosCommande(false); }},
+        {u"imprimer-liste", AImprimerListe ? std::function<int()>([&] { return ImprimerListeCommande(AImprimerListe); })
+                                           : std::function<int()>()},
+    };
+    const std::function<int()>* Executer = nullptr;
+    for (const auto& [Nom, F] : SousCommandes)
+      if (Commande == Nom && F) Executer = &F;
+    if (!Executer) {
       std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
       Code = 2;
     } else {
       PublierInformationApplication();
       try {
-        Code = Commande == u"creer-base"       ? CreerBase()
-               : Commande == u"archiver-base" ? ArchiverBaseCommande()
-               : Commande == u"restaurer-base" ? RestaurerBaseCommande()
-               : Commande == u"nettoyer-base"  ? NettoyerBaseCommande()
-               : Commande == u"verifier-base"  ? VerifierBaseCommande()
-               : Commande == u"importer"       ? ImporterCommande()
-               : Commande == u"import-automatique" ? ImportAutomatiqueCommande()
-               : Commande == u"importer-mouvements" ? ImporterMouvementsCommande()
-               : Commande == u"exporter-controle-acces" ? ExporterControleAccesCommande()
-               : Commande == u"exporter-absences-dbf" ? ExporterAbsencesDBFCommande()
-               : Commande == u"importer-absences-dbf" ? ImporterAbsencesDBFCommande()
-               : Commande == u"attribuer-photos" ? PhotosCommande(true)
-               : Commande == u"exporter-photos" ? PhotosCommande(false)
-               : Commande == u"imprimer-liste" ? ImprimerListeCommande(AImprimerListe)
-               : Commande == u"importer-absences-base" ? ImporterAbsencesBaseCommande()
-                                               : ChangerMotDePasseSuperviseur();
+        Code = (*Executer)();
       } catch (...) {
         TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
         throw;
