@@ -41,6 +41,7 @@
 #include "imports/bases/viescolaire/VltControleAcces.h"
 #include "program/CommandeControleAcces.h"
 #include "program/CommandeImportAutomatique.h"
+#include "program/CommandeImportSts.h"
 #include "program/Modules.h"
 #include "admin/served/ParametresServeur.h"
 #include "app/PersistanceParametresApplicatif.h"
@@ -78,9 +79,13 @@ QV_RESOURCESTRING(SUsageAdministration,
                   u"        quorvale-admin importer-mouvements <base> <dossier> --systeme COBA|AES|GEDEP|TURBOSELF|CONTROLABS\n"
                   u"        quorvale-admin exporter-controle-acces <base> <dossier> [--remplacer]\n"
                   u"        quorvale-admin exporter-absences-dbf <base> <dossier>\n"
-                  u"        quorvale-admin importer-absences-dbf <base> <dossier> [--fermer-absences-ouvertes]")
+                  u"        quorvale-admin importer-absences-dbf <base> <dossier> [--fermer-absences-ouvertes]\n"
+                  u"        quorvale-admin importer-sts <base> <fichier> (--construction | --recuperation) [--sans-mef] "
+                  u"[--sans-enseignants] [--sans-classes] [--sans-services] [--sans-groupes] [--correspondances <fichier>]")
 QV_RESOURCESTRING(SServeurEnCoursImportAutomatique,
                   u"Le serveur est en cours d'exécution : l'import automatique d'une base ne se règle que serveur arrêté.")
+QV_RESOURCESTRING(SServeurEnCoursImportSts,
+                  u"Le serveur est en cours d'exécution : une base ne s'importe depuis STSWEB que serveur arrêté.")
 QV_RESOURCESTRING(SServeurEnCoursMouvements,
                   u"Le serveur est en cours d'exécution : des mouvements ne s'importent que serveur arrêté.")
 QV_RESOURCESTRING(SMouvementsLus, u"Mouvements lus : %d")
@@ -910,6 +915,24 @@ int ImporterAbsencesDBFCommande() {
   TProgressionFichiersTerminal Progression(1);
   return ImporterAbsencesDBFHorsLigne(Positionnels[0], Positionnels[1], Fermer, Progression.Dire());
 }
+
+// quorvale-admin importer-sts <base> <fichier> (--construction | --recuperation) ...
+// (program/CommandeImportSts.h).
+int ImporterStsCommande() {
+  std::vector<String> Parametres;
+  for (Integer I = 4; I <= TCmdLine::ParamCount(); ++I) Parametres.push_back(TCmdLine::ParamStr(I));
+  TOptionsCommandeImportSts Options;
+  if (TCmdLine::ParamCount() < 4 || !LireOptionsImportSts(Parametres, Options)) {
+    std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
+    return 2;
+  }
+  if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursImportSts));
+  Options.Import.Fichier = TCmdLine::ParamStr(3);
+  return ImporterStsHorsLigne(TCmdLine::ParamStr(2), Options, [](const String& ALigne) {
+    Dire(ALigne);
+    std::fflush(stdout);
+  });
+}
 }  // namespace
 
 int ExecuterCommandeAdministration(std::vector<String> AParametres) {
@@ -925,7 +948,7 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres) {
         Commande != u"restaurer-base" && Commande != u"nettoyer-base" && Commande != u"verifier-base" &&
         Commande != u"importer" && Commande != u"import-automatique" && Commande != u"importer-mouvements" &&
         Commande != u"exporter-controle-acces" && Commande != u"exporter-absences-dbf" &&
-        Commande != u"importer-absences-dbf") {
+        Commande != u"importer-absences-dbf" && Commande != u"importer-sts") {
       std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
       Code = 2;
     } else {
@@ -942,6 +965,7 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres) {
                : Commande == u"exporter-controle-acces" ? ExporterControleAccesCommande()
                : Commande == u"exporter-absences-dbf" ? ExporterAbsencesDBFCommande()
                : Commande == u"importer-absences-dbf" ? ImporterAbsencesDBFCommande()
+               : Commande == u"importer-sts" ? ImporterStsCommande()
                                                : ChangerMotDePasseSuperviseur();
       } catch (...) {
         TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
