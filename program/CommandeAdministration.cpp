@@ -41,6 +41,7 @@
 #include "imports/bases/viescolaire/VltControleAcces.h"
 #include "program/CommandeControleAcces.h"
 #include "program/CommandeImportAutomatique.h"
+#include "program/CommandeImportSconet.h"
 #include "program/CommandeImportSts.h"
 #include "program/Modules.h"
 #include "admin/served/ParametresServeur.h"
@@ -81,11 +82,15 @@ QV_RESOURCESTRING(SUsageAdministration,
                   u"        quorvale-admin exporter-absences-dbf <base> <dossier>\n"
                   u"        quorvale-admin importer-absences-dbf <base> <dossier> [--fermer-absences-ouvertes]\n"
                   u"        quorvale-admin importer-sts <base> <fichier> (--construction | --recuperation) [--sans-mef] "
-                  u"[--sans-enseignants] [--sans-classes] [--sans-services] [--sans-groupes] [--correspondances <fichier>]")
+                  u"[--sans-enseignants] [--sans-classes] [--sans-services] [--sans-groupes] [--correspondances <fichier>]\n"
+                  u"        quorvale-admin importer-sconet <base> <fichier>... [--nouveaux-eleves AAAA-MM-JJ] [--mise-a-jour] "
+                  u"[--correspondances <fichier>]")
 QV_RESOURCESTRING(SServeurEnCoursImportAutomatique,
                   u"Le serveur est en cours d'exécution : l'import automatique d'une base ne se règle que serveur arrêté.")
 QV_RESOURCESTRING(SServeurEnCoursImportSts,
                   u"Le serveur est en cours d'exécution : une base ne s'importe depuis STSWEB que serveur arrêté.")
+QV_RESOURCESTRING(SServeurEnCoursImportSconet,
+                  u"Le serveur est en cours d'exécution : une base ne s'importe depuis SCONET que serveur arrêté.")
 QV_RESOURCESTRING(SServeurEnCoursMouvements,
                   u"Le serveur est en cours d'exécution : des mouvements ne s'importent que serveur arrêté.")
 QV_RESOURCESTRING(SMouvementsLus, u"Mouvements lus : %d")
@@ -933,6 +938,23 @@ int ImporterStsCommande() {
     std::fflush(stdout);
   });
 }
+
+// quorvale-admin importer-sconet <base> <fichier>... [--nouveaux-eleves AAAA-MM-JJ] [--mise-a-jour] ...
+// (program/CommandeImportSconet.h).
+int ImporterSconetCommande() {
+  std::vector<String> Parametres;
+  for (Integer I = 3; I <= TCmdLine::ParamCount(); ++I) Parametres.push_back(TCmdLine::ParamStr(I));
+  TOptionsCommandeImportSconet Options;
+  if (TCmdLine::ParamCount() < 3 || !LireOptionsImportSconet(Parametres, Options)) {
+    std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
+    return 2;
+  }
+  if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursImportSconet));
+  return ImporterSconetHorsLigne(TCmdLine::ParamStr(2), Options, [](const String& ALigne) {
+    Dire(ALigne);
+    std::fflush(stdout);
+  });
+}
 }  // namespace
 
 int ExecuterCommandeAdministration(std::vector<String> AParametres) {
@@ -948,7 +970,8 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres) {
         Commande != u"restaurer-base" && Commande != u"nettoyer-base" && Commande != u"verifier-base" &&
         Commande != u"importer" && Commande != u"import-automatique" && Commande != u"importer-mouvements" &&
         Commande != u"exporter-controle-acces" && Commande != u"exporter-absences-dbf" &&
-        Commande != u"importer-absences-dbf" && Commande != u"importer-sts") {
+        Commande != u"importer-absences-dbf" && Commande != u"importer-sts" &&
+        Commande != u"importer-sconet") {
       std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
       Code = 2;
     } else {
@@ -966,6 +989,7 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres) {
                : Commande == u"exporter-absences-dbf" ? ExporterAbsencesDBFCommande()
                : Commande == u"importer-absences-dbf" ? ImporterAbsencesDBFCommande()
                : Commande == u"importer-sts" ? ImporterStsCommande()
+               : Commande == u"importer-sconet" ? ImporterSconetCommande()
                                                : ChangerMotDePasseSuperviseur();
       } catch (...) {
         TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
