@@ -142,18 +142,23 @@ TEST_F(ImportStsParLaCommande, MiseAJourAnnuleeEchoueeOuInterrompueLaisseLaBaseO
       << Sortie("faux.txt");
   EXPECT_TRUE(Lire(FBase) == Avant) << "base changed";
 
-  // Interrupted at its latch (SIGINT), the run committed in memory, its copy not placed.
-  const fs::path Point = Racine() / "point-sts";
-  FEnvironnementEnPlus = {"QV_POINT_ARRET_IMPORT=sts:" + Point.string()};
-  const pid_t Pid = LancerProgramme((fs::path(FProgramme).parent_path() / "quorvale-admin").string(),
-                                    {"importer-sts", FBase.string(), FichierStsDepot().string(), "--recuperation"}, "arret.txt");
-  ASSERT_GT(Pid, 0);
-  for (int I = 0; I < 6000 && !fs::exists(Point); ++I) ::usleep(20'000);
-  ASSERT_TRUE(fs::exists(Point)) << Sortie("arret.txt");
-  ::kill(Pid, SIGINT);
-  EXPECT_EQ(Attendre(Pid), 1) << Sortie("arret.txt");
-  FEnvironnementEnPlus.clear();
-  EXPECT_TRUE(Lire(FBase) == Avant) << "base changed";
+  // Stopped at its latch, the run committed in memory, the base not yet written: by SIGINT (the
+  // command's own cancel) or SIGKILL.
+  for (const int Signal : {SIGINT, SIGKILL}) {
+    const fs::path Point = Racine() / ("point-sts-" + std::to_string(Signal));
+    FEnvironnementEnPlus = {"QV_POINT_ARRET_IMPORT=sts:" + Point.string()};
+    const pid_t Pid = LancerProgramme((fs::path(FProgramme).parent_path() / "quorvale-admin").string(),
+                                      {"importer-sts", FBase.string(), FichierStsDepot().string(), "--recuperation"},
+                                      "arret.txt");
+    ASSERT_GT(Pid, 0);
+    for (int I = 0; I < 6000 && !fs::exists(Point); ++I) ::usleep(20'000);
+    ASSERT_TRUE(fs::exists(Point)) << Sortie("arret.txt");
+    ::kill(Pid, Signal);
+    const int Code = Attendre(Pid);
+    if (Signal == SIGINT) EXPECT_EQ(Code, 1) << Sortie("arret.txt");
+    FEnvironnementEnPlus.clear();
+    EXPECT_TRUE(Lire(FBase) == Avant) << "base changed, signal " << Signal;
+  }
 }
 
 TEST_F(ImportStsParLaCommande, MiseAJourAvecSesCorrespondances) {
