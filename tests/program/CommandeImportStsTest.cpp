@@ -155,7 +155,9 @@ TEST_F(ImportStsParLaCommande, MiseAJourAnnuleeEchoueeOuInterrompueLaisseLaBaseO
     ASSERT_TRUE(fs::exists(Point)) << Sortie("arret.txt");
     ::kill(Pid, Signal);
     const int Code = Attendre(Pid);
-    if (Signal == SIGINT) EXPECT_EQ(Code, 1) << Sortie("arret.txt");
+    if (Signal == SIGINT) {
+      EXPECT_EQ(Code, 1) << Sortie("arret.txt");
+    }
     FEnvironnementEnPlus.clear();
     EXPECT_TRUE(Lire(FBase) == Avant) << "base changed, signal " << Signal;
   }
