@@ -18,6 +18,7 @@
 #include "imports/timetable/VltCorrespondanceKrT.h"
 #include "school/services/teaching/ServiceInformationBase.h"
 #include "school/tables/teaching/TableDor_InformationBase.h"
+#include "tests/support/admin/ZipTestOutils.h"
 #include "tests/support/school/services/core/AideBaseCourante.h"
 
 namespace qv {
@@ -184,6 +185,66 @@ TEST(SelectionFichiersSconet, UneArchiveDUnSeulFichierXML) {
   }
   // Freed, the selection leaves nothing in the temporary folder.
   EXPECT_TRUE(fs::is_empty(Temporaire));
+}
+
+// Hostile archives: refused before their member is read, nothing written outside the private
+// unpacking folder, which is gone once the selection is freed.
+TEST(SelectionFichiersSconet, ArchivesHostilesRefusees) {
+  DossierTemporaire D;
+  const fs::path Temporaire = D.Chemin() / "tmp";
+  fs::create_directory(Temporaire);
+  const char* Avant = std::getenv("TMPDIR");
+  const std::string AncienTmp = Avant ? Avant : "";
+  setenv("TMPDIR", Temporaire.c_str(), 1);
+  struct TRetablir {
+    std::string Ancien;
+    ~TRetablir() {
+      if (Ancien.empty())
+        unsetenv("TMPDIR");
+      else
+        setenv("TMPDIR", Ancien.c_str(), 1);
+    }
+  } Retablir{AncienTmp};
+  const std::string Eleves = LireTout(DossierSconet() / "Eleves.xml");
+  std::vector<test::EntreeZipTest> Nombreuses;
+  for (int I = 0; I < 200'000; ++I) Nombreuses.push_back({"v/" + std::to_string(I), ""});
+  Nombreuses.push_back({"ELEVES.XML", Eleves});
+  struct Cas {
+    const char* Nom;
+    std::vector<test::EntreeZipTest> Entrees;
+    bool TailleMentie = false;
+  } const Table[] = {
+      {"a name going up", {{"../x.XML", Eleves}}},
+      {"an absolute name", {{"/etc/x.XML", Eleves}}},
+      {"a link", {{"ELEVES.XML", "/etc/passwd", true}}},
+      {"200,000 entries", Nombreuses},
+      {"a lying size", {{"ELEVES.XML", Eleves}}, true},
+  };
+  for (const Cas& C : Table) {
+    const fs::path Zip = D.Chemin() / "z.zip";
+    test::EcrireZip(Zip.string(), C.Entrees);
+    if (C.TailleMentie) {
+      std::string Octets = LireTout(Zip);
+      // The member's uncompressed size, in its local header and in the central directory, made 10.
+      const size_t Central = Octets.find(std::string("PK\1\2", 4));
+      ASSERT_NE(Central, std::string::npos);
+      for (size_t P : {size_t(22), Central + 24}) Octets.replace(P, 4, std::string("\x0a\0\0\0", 4));
+      std::ofstream(Zip, std::ios::binary | std::ios::trunc) << Octets;
+    }
+    {
+      TSelectionFichiersSconet S = Selection();
+      String Message;
+      S.Valider({Chemin(Zip)}, Message);
+      EXPECT_FALSE(S.Ligne(u"BEE_ELEVES").Choisi) << C.Nom;
+      EXPECT_FALSE(Message.empty()) << C.Nom;
+    }
+    EXPECT_TRUE(fs::is_empty(Temporaire)) << C.Nom;
+    std::vector<std::string> Restants;
+    for (const auto& E : fs::directory_iterator(D.Chemin())) Restants.push_back(E.path().filename().string());
+    std::sort(Restants.begin(), Restants.end());
+    EXPECT_EQ(Restants, (std::vector<std::string>{"tmp", "z.zip"})) << C.Nom;
+    EXPECT_FALSE(fs::exists(D.Chemin().parent_path() / "x.XML")) << C.Nom;
+  }
 }
 
 TEST(DonneesImporteesSconet, LignesAuSingulierEtAuPluriel) {
