@@ -304,8 +304,8 @@ TEST_F(RunSconet, ReussiIlEstInscritAnnuleRienNEstInscrit) {
   EXPECT_EQ(R.DonneesImportees, (std::vector<String>{u"1 régime élève"}));
   EXPECT_EQ(Operations(), 1);
   TXiInformationBase& T = *FBase->Table<TXiInformationBase>();
-  EXPECT_TRUE(std::any_of(T.ListeNumeros().begin(), T.ListeNumeros().end(),
-                          [&](Cardinal N) { return T.Lire(N).Operation == IBO_ImportSCO; }));
+  const auto Numeros = T.ListeNumeros();
+  EXPECT_TRUE(std::any_of(Numeros.begin(), Numeros.end(), [&](Cardinal N) { return T.Lire(N).Operation == IBO_ImportSCO; }));
 
   // A division the base lacks, its screen cancelled: nothing recorded, nothing gained.
   TChoixAnnuleSconet Annule;
