@@ -21,7 +21,9 @@
 #include "school/services/teaching/ServiceInformationBase.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_MaquetteReleve.h"
+#include "school/tables/lists/TableDor_Civilite.h"
 #include "school/tables/lists/TableDor_Discipline.h"
+#include "school/tables/people/TableDor_Personnel.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/people/TableDor_AutorisationProfesseur.h"
 #include "school/tables/people/TableDor_Professeur.h"
@@ -202,6 +204,52 @@ TEST_F(ImportStsWeb, LesDonneesDecocheesSontLuesSansEtreTransferees) {
     // Each case from the same base.
     std::exchange(Autour, {})->Annuler();
   }
+}
+
+// What each individual of the export becomes, from its resource kind, function, grade and
+// civility code as the file writes them, and a service whose teacher the export gives without an
+// individual: a warning, no transfer error, no service.
+TEST_F(ImportStsWeb, LesIndividusSelonLeurGenreEtUnServiceSansIndividu) {
+  const Cardinal MetMme = ArticleEssai<TXiCivilite>(*FBase, FIdent, [](TypeCivilite& C) {
+    C.Nom = u"M. et Mme";
+    C.OrigineCreation = OCC_Pre_MonsieurMadame;
+  });
+  DossierTemporaire D;
+  std::ofstream(D.Chemin() / "sts.xml")
+      << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><STS_EDT><NOMENCLATURES><CIVILITES>"
+         "<CIVILITE CODE=\"3\"><LIBELLE_COURT>M. et Mme</LIBELLE_COURT><LIBELLE_LONG>MONSIEUR ET MADAME</LIBELLE_LONG></CIVILITE>"
+         "</CIVILITES><MATIERES><MATIERE CODE=\"061300\"><CODE_GESTION>MATHS</CODE_GESTION><LIBELLE_COURT>MATHEMATIQUES"
+         "</LIBELLE_COURT></MATIERE></MATIERES></NOMENCLATURES><DONNEES><INDIVIDUS>"
+         "<INDIVIDU ID=\"21\" TYPE=\"local\"><CIVILITE>3</CIVILITE><NOM_USAGE>DUPUIS</NOM_USAGE><PRENOM>Jean</PRENOM></INDIVIDU>"
+         "<INDIVIDU ID=\"22\" TYPE=\"epp\"><NOM_USAGE>LEROY</NOM_USAGE><PRENOM>Marc</PRENOM><GRADE>cpe classe normale</GRADE>"
+         "<FONCTION>EDU</FONCTION></INDIVIDU>"
+         "<INDIVIDU ID=\"23\" TYPE=\"epp\"><NOM_USAGE>PRINCIPAL</NOM_USAGE><PRENOM>Anne</PRENOM><FONCTION>DIR</FONCTION></INDIVIDU>"
+         "<INDIVIDU ID=\"24\" TYPE=\"epp\"><NOM_USAGE>BLANC</NOM_USAGE><PRENOM>Luc</PRENOM><FONCTION>ENS</FONCTION></INDIVIDU>"
+         "<INDIVIDU ID=\"25\" TYPE=\"epp\"><NOM_USAGE>NOIR</NOM_USAGE><PRENOM>Eve</PRENOM><FONCTION>ens</FONCTION></INDIVIDU>"
+         "</INDIVIDUS><STRUCTURE><DIVISIONS><DIVISION CODE=\"4B\"><SERVICES><SERVICE CODE_MATIERE=\"061300\">"
+         "<HEURES_STRUCTURE>2</HEURES_STRUCTURE><ENSEIGNANTS><ENSEIGNANT TYPE=\"epp\"><HEURES_AGENT>2</HEURES_AGENT>"
+         "</ENSEIGNANT></ENSEIGNANTS></SERVICE></SERVICES></DIVISION></DIVISIONS></STRUCTURE></DONNEES></STS_EDT>";
+  FOptions.Fichier = D.Fichier("sts.xml");
+  const Integer Personnels = Integer(FBase->Table<TXiPersonnel>()->NombreArticles());
+  const auto Services = FBase->Table<TXiService>()->NombreArticles();
+  const TBilanImportStsWeb Bilan = ImporterStsWeb(*FBase, FOptions, nullptr);
+  ASSERT_TRUE(Bilan.Reussi) << Dernier(Bilan);
+  // "local" in lower case is a teacher; code 3 is Mr and Mrs.
+  const Cardinal Dupuis = Professeur(u"DUPUIS", u"Jean");
+  ASSERT_NE(Dupuis, 0u);
+  EXPECT_EQ(FBase->Table<TXiProfesseur>()->Lire(Dupuis).NumeroCivilite, MetMme);
+  EXPECT_NE(Professeur(u"BLANC", u"Luc"), 0u);
+  // The function as written: "ens" is no teacher's, the transfer error in build mode.
+  EXPECT_EQ(Professeur(u"NOIR", u"Eve"), 0u);
+  EXPECT_EQ(Lignes(Bilan, u"WARNING : TArticleDbStsWebSTSEDTIndividusVLT - Erreur lors du transfert vers DadivoriZIR"), 1);
+  // The CPE (its grade in lower case) a member of staff; the management nothing.
+  EXPECT_NE(FBase->Table<TXiPersonnel>()->NumeroDeNomPrenom(u"LEROY", u"Marc"), 0u);
+  EXPECT_EQ(Integer(FBase->Table<TXiPersonnel>()->NombreArticles()), Personnels + 1);
+  EXPECT_EQ(Professeur(u"PRINCIPAL", u"Anne"), 0u);
+  // The service's teacher without an individual.
+  EXPECT_EQ(Lignes(Bilan, u"WARNING : L'individu réalisant le service n'est pas dans la liste des individus (DUREE="), 1);
+  EXPECT_EQ(Lignes(Bilan, u"WARNING : TArticleDbStsWebSTSEDTServiceVLT"), 0);
+  EXPECT_EQ(FBase->Table<TXiService>()->NombreArticles(), Services);
 }
 
 // The update mode on a base that knows the division, the subject and one teacher: the other
