@@ -42,6 +42,8 @@
 #include "program/CommandeControleAcces.h"
 #include "program/CommandeImportAutomatique.h"
 #include "program/CommandePhotos.h"
+#include "program/CommandeImportSconet.h"
+#include "program/CommandeImportSts.h"
 #include "program/Modules.h"
 #include "admin/served/ParametresServeur.h"
 #include "app/PersistanceParametresApplicatif.h"
@@ -81,6 +83,10 @@ QV_RESOURCESTRING(SUsageAdministration,
                   u"        quorvale-admin exporter-absences-dbf <base> <dossier>\n"
                   u"        quorvale-admin importer-absences-dbf <base> <dossier> [--fermer-absences-ouvertes]\n"
                   u"        quorvale-admin importer-absences-base <base> <autre.vlt> [--fermer-absences-ouvertes]\n"
+                  u"        quorvale-admin importer-sts <base> <fichier> (--construction | --recuperation) [--sans-mef] "
+                  u"[--sans-enseignants] [--sans-classes] [--sans-services] [--sans-groupes] [--correspondances <fichier>]\n"
+                  u"        quorvale-admin importer-sconet <base> <fichier>... [--nouveaux-eleves AAAA-MM-JJ] [--mise-a-jour] "
+                  u"[--correspondances <fichier>]\n"
                   u"        quorvale-admin attribuer-photos <base> <dossier|archive> --eleves|--professeurs "
                   u"[--regle numero|nom-prenoms|prenoms-nom] [--delimiteur C] [--premier-prenom] [--sans-reduction]\n"
                   u"        quorvale-admin exporter-photos <base> <dossier> --eleves|--professeurs "
@@ -88,6 +94,10 @@ QV_RESOURCESTRING(SUsageAdministration,
                   u"        quorvale-admin imprimer-liste compteurs <base> (--pdf <fichier.pdf> | --imprimante [<nom>]) [--oui]")
 QV_RESOURCESTRING(SServeurEnCoursImportAutomatique,
                   u"Le serveur est en cours d'exécution : l'import automatique d'une base ne se règle que serveur arrêté.")
+QV_RESOURCESTRING(SServeurEnCoursImportSts,
+                  u"Le serveur est en cours d'exécution : une base ne s'importe depuis STSWEB que serveur arrêté.")
+QV_RESOURCESTRING(SServeurEnCoursImportSconet,
+                  u"Le serveur est en cours d'exécution : une base ne s'importe depuis SCONET que serveur arrêté.")
 QV_RESOURCESTRING(SServeurEnCoursMouvements,
                   u"Le serveur est en cours d'exécution : des mouvements ne s'importent que serveur arrêté.")
 QV_RESOURCESTRING(SMouvementsLus, u"Mouvements lus : %d")
@@ -961,6 +971,39 @@ int ImporterAbsencesBaseCommande() {
   if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursImport));
   TProgressionFichiersTerminal Progression(1);
   return ImporterAbsencesBaseHorsLigne(Positionnels[0], Positionnels[1], Fermer, Progression.Dire());
+// quorvale-admin importer-sts <base> <fichier> (--construction | --recuperation) ...
+// (program/CommandeImportSts.h).
+int ImporterStsCommande() {
+  std::vector<String> Parametres;
+  for (Integer I = 4; I <= TCmdLine::ParamCount(); ++I) Parametres.push_back(TCmdLine::ParamStr(I));
+  TOptionsCommandeImportSts Options;
+  if (TCmdLine::ParamCount() < 4 || !LireOptionsImportSts(Parametres, Options)) {
+    std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
+    return 2;
+  }
+  if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursImportSts));
+  Options.Import.Fichier = TCmdLine::ParamStr(3);
+  return ImporterStsHorsLigne(TCmdLine::ParamStr(2), Options, [](const String& ALigne) {
+    Dire(ALigne);
+    std::fflush(stdout);
+  });
+}
+
+// quorvale-admin importer-sconet <base> <fichier>... [--nouveaux-eleves AAAA-MM-JJ] [--mise-a-jour] ...
+// (program/CommandeImportSconet.h).
+int ImporterSconetCommande() {
+  std::vector<String> Parametres;
+  for (Integer I = 3; I <= TCmdLine::ParamCount(); ++I) Parametres.push_back(TCmdLine::ParamStr(I));
+  TOptionsCommandeImportSconet Options;
+  if (TCmdLine::ParamCount() < 3 || !LireOptionsImportSconet(Parametres, Options)) {
+    std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
+    return 2;
+  }
+  if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursImportSconet));
+  return ImporterSconetHorsLigne(TCmdLine::ParamStr(2), Options, [](const String& ALigne) {
+    Dire(ALigne);
+    std::fflush(stdout);
+  });
 }
 }  // namespace
 
@@ -989,6 +1032,8 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres, const TComma
         {u"exporter-absences-dbf", ExporterAbsencesDBFCommande},
         {u"importer-absences-dbf", ImporterAbsencesDBFCommande},
         {u"importer-absences-base", ImporterAbsencesBaseCommande},
+        {u"importer-sts", ImporterStsCommande},
+        {u"importer-sconet", ImporterSconetCommande},
         {u"attribuer-photos", [] { return PhotosCommande(true); }},
         {u"exporter-photos", [] { return PhotosCommande(false); }},
         {u"imprimer-liste", AImprimerListe ? std::function<int()>([&] { return ImprimerListeCommande(AImprimerListe); })

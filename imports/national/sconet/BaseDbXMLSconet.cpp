@@ -31,7 +31,15 @@ void TTrouveInfosSconet::startElement(const String& AURI, const String& ANomLoca
                                       IAttributes& AAttributs) {
   TTraitementSax::startElement(AURI, ANomLocal, ANomQualifie, AAttributs);
   FNoeudCourant = ANomLocal;
-  if (!FRacine.empty()) return;
+  if (!FRacine.empty()) {
+    // An address is met at its element's start: a file written without blanks between elements
+    // gives no text right after it.
+    if (ANomLocal == u"ADRESSE" && FTestPresenceAdresse) {
+      FPresenceAdresse = true;
+      throw EAbort(String());
+    }
+    return;
+  }
   FRacine = ANomLocal;
   // The kind is recognised by its document element exactly, case counting.
   const auto Kind = std::find_if(FFichiers.begin(), FFichiers.end(),

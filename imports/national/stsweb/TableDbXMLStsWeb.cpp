@@ -7,6 +7,11 @@ namespace qv {
 QV_DEFINIR_CLASSE(TTableDbXMLStsWeb, TTableDbXML)
 
 Boolean TTransfertArticle::Traiter(TArticleDbXML& AArticle) {
+  // The operator's interruption cancels the run between two articles.
+  if (FBase && FBase->GetFichePatience()->EstInterrompu()) {
+    FErreur = TErreurStatut::Creer(String(), SE_Annulation);
+    return true;
+  }
   AArticle.FBaseDbXML = FBase;
   FErreur = nullptr;
   AArticle.Transferer(FErreur);

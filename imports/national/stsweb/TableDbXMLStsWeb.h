@@ -14,7 +14,8 @@ QV_RESOURCESTRING(SWarningsTransfertKRT, u"Warning(s) lors du transfert vers KRT
 class TTransfertArticle {
  public:
   TTransfertArticle(TTableDbXML* ATable, TBaseDbXML* ABase) : FTable(ATable), FBase(ABase) {}
-  // The transfer of the article; True stops the walk.
+  // The transfer of the article; True stops the walk. The operator's interruption, asked first,
+  // is a cancellation.
   Boolean Traiter(TArticleDbXML& AArticle);
   // Every article in the order of index 0.
   void Parcourir();

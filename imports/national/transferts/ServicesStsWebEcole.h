@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/base/Types.h"
+#include "imports/national/stsweb/ServicesStsWebVLT.h"
 #include "school/tables/lists/TableDor_Civilite.h"
 
 namespace qv {
@@ -68,26 +69,6 @@ Cardinal CiviliteDOrigineStsWeb(TypeOrigineCreationCivilite AOrigine);
 // The service through IServiceService.Creer (no co-teachers) on the current school base.
 TypeResultatServiceStsWeb TransfererServiceStsWeb(const TServiceStsWeb& AService, Cardinal& ANumero);
 
-// One teacher of an export's service: whether the export names an individual, that individual's
-// school number (0: not transferred) and the teacher's hours.
-struct TEnseignantServiceStsWeb {
-  Boolean AvecIndividu = false;
-  Cardinal NumeroProfesseur = 0;
-  Double HeuresAgent = 0;
-};
-
-// What a service article of the export gave.
-struct TBilanServiceStsWeb {
-  // The transfer error, AMessage naming what was missing.
-  Boolean Erreur = false;
-  String Message;
-  // The service the article is linked to (the last one created or given hours); 0 when none.
-  Cardinal Numero = 0;
-  // The warnings to trace: teachers the export gives without an individual, and hours given to
-  // the service of a refused creation's own key.
-  std::vector<String> Avertissements;
-};
-
 // A service article: its subject and structure (a class, or a group when AEstGroupe), both school
 // numbers that must not be 0, its hours and its teachers in their index's order. Each teacher
 // with an individual gets one service (TransfererServiceStsWeb); a teacher without one is a
@@ -95,11 +76,6 @@ struct TBilanServiceStsWeb {
 // same key can take, is the transfer error and ends the walk.
 TBilanServiceStsWeb TransfererServiceArticleStsWeb(Cardinal AMatiere, Cardinal AStructure, Boolean AEstGroupe, Double AHeures,
                                                    const std::vector<TEnseignantServiceStsWeb>& AEnseignants);
-
-// The establishment of the export ("UAJ").
-struct TEtablissementStsWeb {
-  String DenomPrinc, DenomCompl, Adresse, CodePostal, Commune, Telephone, Code;
-};
 
 // The principal establishment of the current base (the establishment of its establishment base
 // of principal rank); 0 when there is none.
@@ -127,13 +103,6 @@ Cardinal CreerPersonnelCPEStsWeb(const String& ANom, const String& APrenom, Card
 class TTablesKrT;
 class TContexteImportKrT;
 class IChoixCorrespondanceKrT;
-
-// What a structure's transfer gave: the school article the staging article is linked to (0:
-// not linked), or the transfer error.
-struct TResultatStsWeb {
-  Boolean Erreur = false;
-  Cardinal Numero = 0;
-};
 
 // A teacher's discipline of the export (its code and label), AProfesseur the teacher's school
 // number (0: none). Update mode: the base's discipline of that code, given the label (a refusal

@@ -1,0 +1,139 @@
+// quorvale-admin importer-sconet as the README writes it, over the committed SCONET export with a
+// zipped copy of its students' file: the run recorded and its summary printed; the files refused
+// by the screen's rules (no students' file, guardians without addresses, a file of no kind)
+// leave the base byte for byte, as does a cancelled correspondence of classes, which an answers'
+// file then validates; wrong command lines are refused.
+#include <fstream>
+#include <sstream>
+
+#include "admin/LecteurZip.h"
+#include "school/tables/people/TableDor_RegimeEleve.h"
+#include "school/tables/teaching/TableDor_InformationBase.h"
+#include "tests/program/AideBasesServeur.h"
+#include "tests/program/AideProgramme.h"
+
+namespace qv {
+namespace {
+
+fs::path DossierSconetDepot() {
+  const char* Dossier = std::getenv("QV_DONNEES_NATIONALES");
+  return fs::path(Dossier ? Dossier : "") / "sconet" / "donnees";
+}
+
+class ImportSconetParLaCommande : public Programme {
+ protected:
+  void SetUp() override {
+    Programme::SetUp();
+    if (HasFatalFailure()) return;
+    FBase = BaseCreeeParLaCommande([](TVltNetBaseServeur&) {});
+  }
+  std::string F(const char* ANom) { return (DossierSconetDepot() / ANom).string(); }
+  std::string Sortie(const char* ANom) { return Lire(Racine() / ANom); }
+  // The base's regime of that long label, and its SCONET operations recorded.
+  std::pair<bool, Integer> Contenu() {
+    std::pair<bool, Integer> R{false, 0};
+    test::TEnvironnementBasesServeur Environnement;
+    TVltNetBaseServeur* Servie = Environnement.Servie();
+    if (!Servie) return R;
+    TRef<IErreur> Erreur;
+    Servie->Ouvrir(Utf8VersString(FBase.string()), {GOF_LectureSeule}, Erreur);
+    if (Erreur && Erreur->EstErreur()) return R;
+    TBaseXiVlt& Xi = *Servie->GetBaseXiVlt();
+    R.first = Xi.Table<TXiRegimeEleve>()->ChercherParLibelleLong(u"EXTERNE LIBRE") != 0;
+    TXiInformationBase& J = *Xi.Table<TXiInformationBase>();
+    for (Cardinal N : J.ListeNumeros())
+      if (J.Lire(N).Operation == IBO_CreationSCO) ++R.second;
+    Servie->Fermer(false, 0, nullptr, 0);
+    return R;
+  }
+  fs::path FBase;
+};
+
+TEST_F(ImportSconetParLaCommande, LExportAvecUneArchiveEstImporteEtInscrit) {
+  const fs::path Zip = Racine() / "eleves.zip";
+  {
+    std::ifstream E(F("Eleves.xml"), std::ios::binary);
+    std::stringstream S;
+    S << E.rdbuf();
+    TEcrivainZip Ecrivain(Utf8VersString(Zip.string()));
+    Ecrivain.AjouterOctets(u"ElevesSansAdresses.xml", S.str());
+    Ecrivain.Terminer();
+  }
+  ASSERT_EQ(Administrer({"importer-sconet", FBase.string(), Zip.string(), F("Nomenclature.xml"), F("Commun.xml"),
+                         F("Geographie.xml"), F("Etablissements.xml"), "--nouveaux-eleves", "2026-09-01", "--mise-a-jour"},
+                        "sconet.txt"),
+            0)
+      << Sortie("sconet.txt");
+  const std::string S = Sortie("sconet.txt");
+  EXPECT_NE(S.find("Le traitement a réussi."), std::string::npos) << S;
+  // The regime with a long label is new in the base: the summary says so.
+  EXPECT_NE(S.find("Données importées depuis SCONET : \n"), std::string::npos) << S;
+  EXPECT_NE(S.find("\n1 régime élève\n"), std::string::npos) << S;
+  EXPECT_NE(S.find("mise à jour depuis SCONET"), std::string::npos) << S;
+  const auto [Regime, Operations] = Contenu();
+  EXPECT_TRUE(Regime);
+  EXPECT_EQ(Operations, 1);
+}
+
+TEST_F(ImportSconetParLaCommande, FichiersRefusesOuCorrespondanceAnnuleeLaissentLaBase) {
+  const std::string Avant = Lire(FBase);
+  // The guardians' file without its addresses.
+  std::string Responsables = Lire(DossierSconetDepot() / "Responsables.xml");
+  for (size_t P = Responsables.find("ADRESSE"); P != std::string::npos; P = Responsables.find("ADRESSE", P + 4))
+    Responsables.replace(P, 7, "LIEU");
+  const fs::path SansAdresses = Racine() / "resp.xml";
+  std::ofstream(SansAdresses, std::ios::binary) << Responsables;
+  const fs::path Notes = Racine() / "notes.xml";
+  std::ofstream(Notes) << "<?xml version=\"1.0\"?><AUTRE/>";
+  struct Cas {
+    const char* Nom;
+    std::vector<std::string> Fichiers;
+    const char* Message;
+  } const Table[] = {
+      {"students' file required", {F("Nomenclature.xml")},
+       "Import impossible !\r\nLe fichier xml contenant les élèves est obligatoire."},
+      {"guardians without addresses", {F("Eleves.xml"), SansAdresses.string()},
+       "Le fichier des responsables doit comporter les adresses."},
+      {"a file of no kind", {F("Eleves.xml"), Notes.string()}, "n'est pas un fichier de l'export SCONET utilisable"},
+  };
+  for (const Cas& C : Table) {
+    std::vector<std::string> L{"importer-sconet", FBase.string()};
+    L.insert(L.end(), C.Fichiers.begin(), C.Fichiers.end());
+    L.push_back("--mise-a-jour");
+    EXPECT_EQ(Administrer(L, "refus.txt"), 1) << C.Nom;
+    EXPECT_NE(Sortie("refus.txt").find(C.Message), std::string::npos) << C.Nom << ": " << Sortie("refus.txt");
+    EXPECT_TRUE(Lire(FBase) == Avant) << C.Nom;
+  }
+
+  // The divisions the base lacks: cancelled without answers, each printed as a line to fill.
+  const std::vector<std::string> Commande{"importer-sconet", FBase.string(), F("Eleves.xml"), F("Structures.xml"),
+                                          F("Nomenclature.xml"), "--mise-a-jour"};
+  EXPECT_EQ(Administrer(Commande, "annule.txt"), 1);
+  EXPECT_TRUE(Lire(FBase) == Avant);
+  std::string Reponses;
+  std::istringstream Lignes(Sortie("annule.txt"));
+  for (std::string L; std::getline(Lignes, L);)
+    if (L.find("6B;") != std::string::npos && !L.empty() && L.back() == ';') Reponses += L + "\n";
+  ASSERT_FALSE(Reponses.empty()) << Sortie("annule.txt");
+  const fs::path FichierReponses = Racine() / "reponses-classes.txt";
+  std::ofstream(FichierReponses) << Reponses;
+  std::vector<std::string> AvecReponses = Commande;
+  AvecReponses.insert(AvecReponses.end(), {"--correspondances", FichierReponses.string()});
+  EXPECT_EQ(Administrer(AvecReponses, "valide.txt"), 0) << Sortie("valide.txt");
+  EXPECT_EQ(Contenu().second, 0);  // update only: not a creation
+}
+
+TEST_F(ImportSconetParLaCommande, LignesDeCommandeRefusees) {
+  const std::string B = FBase.string(), E = F("Eleves.xml");
+  for (const std::vector<std::string>& L : std::vector<std::vector<std::string>>{
+           {"importer-sconet", B, E},
+           {"importer-sconet", B, "--mise-a-jour"},
+           {"importer-sconet", B, E, "--nouveaux-eleves", "2026-13-01"},
+           {"importer-sconet", B, E, "--nouveaux-eleves", "01/09/2026"},
+           {"importer-sconet", B, E, "--mise-a-jour", "--inconnue"}}) {
+    EXPECT_EQ(Administrer(L, "refus.txt"), 2) << L.size();
+  }
+}
+
+}  // namespace
+}  // namespace qv
