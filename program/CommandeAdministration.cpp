@@ -971,6 +971,8 @@ int ImporterAbsencesBaseCommande() {
   if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursImport));
   TProgressionFichiersTerminal Progression(1);
   return ImporterAbsencesBaseHorsLigne(Positionnels[0], Positionnels[1], Fermer, Progression.Dire());
+}
+
 // quorvale-admin importer-sts <base> <fichier> (--construction | --recuperation) ...
 // (program/CommandeImportSts.h).
 int ImporterStsCommande() {

@@ -66,9 +66,10 @@ TEST_F(ImportSconetParLaCommande, LExportAvecUneArchiveEstImporteEtInscrit) {
       << Sortie("sconet.txt");
   const std::string S = Sortie("sconet.txt");
   EXPECT_NE(S.find("Le traitement a réussi."), std::string::npos) << S;
-  // The regime with a long label is new in the base: the summary says so.
-  EXPECT_NE(S.find("Données importées depuis SCONET : \n"), std::string::npos) << S;
-  EXPECT_NE(S.find("\n1 régime élève\n"), std::string::npos) << S;
+  // The export's three students are new in the base, with the regime of the nomenclature that has
+  // a long label and the one the students' records name: the summary says so.
+  EXPECT_NE(S.find("Données importées depuis SCONET : \n3 élèves\n"), std::string::npos) << S;
+  EXPECT_NE(S.find("\n2 régimes élève\n"), std::string::npos) << S;
   EXPECT_NE(S.find("mise à jour depuis SCONET"), std::string::npos) << S;
   const auto [Regime, Operations] = Contenu();
   EXPECT_TRUE(Regime);
