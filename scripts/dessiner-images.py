@@ -190,6 +190,8 @@ BOUTONS = {
     "PhotoPourBandeauTitre": "photo", "ContactPourBandeauTitre": "contact", "PunaisePourBandeauTitre": "punaise",
     "AssistantSaisieAppreciation": "assistant", "PleinEcranPourBandeauTitre": "pleinecran",
     "FenetreTailleMaximiser": "maximiser", "FenetreTaillePersonnalisee": "personnalise",
+    # The file browsers' back and parent buttons.
+    "SystemeDernierDossierVisite": "deployer", "SystemeDossierParent": "haut",
 }
 LISTES = {
     "+AjoutItem": "plus", "+RetraitItem": "moins", "BtnVide": "vide", "Btn3Points": "points",

@@ -8,6 +8,8 @@
 #include "ui/widgets/CreationFiches.h"
 #include "ui/screens/EcnAssistantConstructionBase.h"
 #include "ui/screens/EcnAttributionPhoto.h"
+#include "ui/screens/EcnImportSconetVLT.h"
+#include "core/base/DateHeure.h"
 #include "ui/screens/EcnImportAutoKrT.h"
 #include "ui/screens/EcnMotDePasse.h"
 #include "ui/screens/EcnNettoyage.h"
@@ -37,6 +39,10 @@ void PageEcrans(const TEcrireImage& AEcrire) {
     F.Preparer();
     F.GBParametreImportAutoKRT->CaseACocher()->Click();
     PhotoEcran(AEcrire, "ecran-import-automatique", F);
+  }
+  {
+    TFicheImportSconet F(u"", EncodeDate(2026, 9, 1), EncodeDate(2027, 6, 30));
+    PhotoEcran(AEcrire, "ecran-import-sconet", F);
   }
   {
     TFicheAffichageAttributionPhoto F(0, TypeModeFichePhoto::Attribution);

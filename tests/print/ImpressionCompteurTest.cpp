@@ -90,7 +90,7 @@ TEST(ImpressionCompteur, UneLigneParTable) {
     return TPointImp{};
   };
   Integer Precedente = Position(u"Valeur des compteurs").Y;
-  for (const String& Ligne : {u"T0", u"T1", u"NC", u"T3", u"T4", u"T5"}) {
+  for (const char16_t* Ligne : {u"T0", u"T1", u"NC", u"T3", u"T4", u"T5"}) {
     EXPECT_GT(Position(Ligne).Y, Precedente) << StringVersUtf8(Ligne);
     Precedente = Position(Ligne).Y;
   }
