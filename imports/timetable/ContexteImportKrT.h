@@ -60,6 +60,10 @@ class TContexteImportKrT {
   TDateTime DateDebutImportCours = 0;
   // The run's student matching (not owned), or none.
   TUtilitaireCorrespondanceEleve* CorrespondanceEleves = nullptr;
+  // The students' correspondence screen of an update, given the matcher with rows to confirm (its
+  // validation set up): it confirms them (the matcher's Valider) or leaves them; none leaves them
+  // unapplied.
+  std::function<void(TUtilitaireCorrespondanceEleve& ACorrespondance)> ValiderCorrespondancesEleves;
   // The run's progress (not owned), or none: a step per importer, a position per product course.
   IProgression* Progression = nullptr;
   // Asked between two product courses: true stops the run, which then fails.

@@ -23,6 +23,7 @@
 #include "school/services/teaching/JournalBase.h"
 #include "school/services/teaching/ServiceGroupe.interface.h"
 #include "school/services/teaching/ServiceRelationRessourceEleve.interface.h"
+#include "school/services/communication/ServiceParametresImportKrt.interface.h"
 #include "school/services/core/ServiceService.interface.h"
 #include "school/services/teaching/VltClasse.h"
 #include "school/services/teaching/VltCours.h"
@@ -624,6 +625,71 @@ class TTablesRecuperationEleves {
   bool FActives;
 };
 
+// The class changes an update recorded for a student the matching turned into another one.
+class TChangementsClasseKrT : public IChangementsClassePostImport {
+ public:
+  void SupprimerChangementsDeClasse(Cardinal AIdentEleve) override {
+    TXiMAJClassePostImport* Table = TableMAJClassePostImport();
+    if (!Table || AIdentEleve == 0) return;
+    TCardinalDynArray Lignes =
+        Table->ListeNumerosDeChamp(Table->IndexParIdentEleve, &TypeMAJClassePostImport::IdentEleveVLT, AIdentEleve);
+    std::sort(Lignes.rbegin(), Lignes.rend());
+    for (const Cardinal N : Lignes) Table->Supprimer(N);
+  }
+};
+
+// What the post-import class update reads of the product's class and group tables, installed
+// while it runs.
+class TTablesProduitMAJClasseKrT : public ITablesProduitMAJClasse {
+ public:
+  explicit TTablesProduitMAJClasseKrT(TTablesKrT& ATables) : FTables(ATables), FAncien(DefinirTablesProduitMAJClasse(this)) {}
+  ~TTablesProduitMAJClasseKrT() override { DefinirTablesProduitMAJClasse(FAncien); }
+  TTablesProduitMAJClasseKrT(const TTablesProduitMAJClasseKrT&) = delete;
+  TTablesProduitMAJClasseKrT& operator=(const TTablesProduitMAJClasseKrT&) = delete;
+
+  Cardinal IdentClasseVLT(Cardinal ANumeroClasseKrT) override {
+    TypeClasseKrT C;
+    return FTables.XiClasseKrT && FTables.XiClasseKrT->LireSiExiste(ANumeroClasseKrT, C) ? C.IdentClasseVLT : 0;
+  }
+  Cardinal IdentGroupeVLT(Cardinal ANumeroGroupeKrT) override {
+    TypeGroupeKrT G;
+    return FTables.XiGroupeKrT && FTables.XiGroupeKrT->LireSiExiste(ANumeroGroupeKrT, G) ? G.IdentGroupeVLT : 0;
+  }
+  void AjouterMessageDAlerteImportAutoKrT(Integer AGenre) override {
+    AppelGarde(&GetServiceParametresImportKrt, [AGenre](IServiceParametresImportKrt& S) {
+      S.AjouterMessageDAlerteImportAutoKrT(static_cast<TypeMessageAlerteImportAutoKrT>(AGenre));
+    });
+  }
+
+ private:
+  TTablesKrT& FTables;
+  ITablesProduitMAJClasse* FAncien;
+};
+
+// The end of an update of the students: the matcher's rows handed to the caller's screen, their
+// validation writing the product's student and membership rows, then the class and group changes
+// shown (the caller's screen applies those it keeps).
+void TerminerElevesRecuperesKrT(TContexteImportKrT& AContexte) {
+  const TTablesProduitMAJClasseKrT Produit(AContexte.Tables());
+  if (TUtilitaireCorrespondanceEleve* M = AContexte.CorrespondanceEleves;
+      M && M->NombreCorrespondanceEleve() > 0 && AContexte.ValiderCorrespondancesEleves) {
+    TChangementsClasseKrT Changements;
+    M->SetLignesKrT(&AContexte.Tables());
+    M->SetChangementsClasse(&Changements);
+    M->FModificationAutorisee = AContexte.Contient(I_KRT_MAJEleve);
+    M->FCreationAutorisee = AContexte.Contient(I_KRT_Eleve);
+    struct TDelier {
+      TUtilitaireCorrespondanceEleve* M;
+      ~TDelier() {
+        M->SetLignesKrT(nullptr);
+        M->SetChangementsClasse(nullptr);
+      }
+    } Delier{M};
+    AContexte.ValiderCorrespondancesEleves(*M);
+  }
+  if (NombreLignesMAJClassePostImport() > 0) AfficherMAJClassePostImport(AContexte.Genre, 2, false);
+}
+
 // The recovered students put in their linked classes and non-GAEV groups.
 void AffecterElevesClassesEtGroupesKrT(TContexteImportKrT& AContexte) {
   PourChaqueLigne(AContexte.Tables().XiClasseKrT.get(), [&](Cardinal, const TypeClasseKrT& C) {
@@ -678,6 +744,7 @@ bool RecupererDonneesKrT(TContexteImportKrT& AContexte) {
       });
     }
     if (!AContexte.Echec && (Eleves || Cours)) ImporterGroupesGAEVKrT(AContexte, false);
+    if (!AContexte.Echec && Eleves) TerminerElevesRecuperesKrT(AContexte);
     if (!AContexte.Echec && !Auto && (Eleves || Cours)) ImporterCodesSconetGroupesKrT(AContexte);
     if (!AContexte.Echec && ConseilsAutorises(AContexte)) AContexte.ImportConseils->Importer();
     AContexte.Avancer();
