@@ -41,6 +41,7 @@
 #include "imports/bases/viescolaire/VltControleAcces.h"
 #include "program/CommandeControleAcces.h"
 #include "program/CommandeImportAutomatique.h"
+#include "program/CommandeImportEmploiDuTemps.h"
 #include "program/Modules.h"
 #include "admin/served/ParametresServeur.h"
 #include "app/PersistanceParametresApplicatif.h"
@@ -78,7 +79,13 @@ QV_RESOURCESTRING(SUsageAdministration,
                   u"        quorvale-admin importer-mouvements <base> <dossier> --systeme COBA|AES|GEDEP|TURBOSELF|CONTROLABS\n"
                   u"        quorvale-admin exporter-controle-acces <base> <dossier> [--remplacer]\n"
                   u"        quorvale-admin exporter-absences-dbf <base> <dossier>\n"
-                  u"        quorvale-admin importer-absences-dbf <base> <dossier> [--fermer-absences-ouvertes]")
+                  u"        quorvale-admin importer-absences-dbf <base> <dossier> [--fermer-absences-ouvertes]\n"
+                  u"        quorvale-admin importer-emploi-du-temps <base> <dossier> (--construction [--zq] | --recuperation [--zq] "
+                  u"--donnees cours,eleves,nouveaux-eleves,professeurs,nouveaux-professeurs,absences,conseils) "
+                  u"[--date-debut AAAA-MM-JJ] [--accepter-fichier-echange] [--creer-services] [--accepter-calendrier] "
+                  u"[--correspondances <fichier>] [--accepter-correspondances] [--changements-classe]")
+QV_RESOURCESTRING(SServeurEnCoursEmploiDuTemps,
+                  u"Le serveur est en cours d'exécution : l'emploi du temps ne s'importe que serveur arrêté.")
 QV_RESOURCESTRING(SServeurEnCoursImportAutomatique,
                   u"Le serveur est en cours d'exécution : l'import automatique d'une base ne se règle que serveur arrêté.")
 QV_RESOURCESTRING(SServeurEnCoursMouvements,
@@ -910,6 +917,23 @@ int ImporterAbsencesDBFCommande() {
   TProgressionFichiersTerminal Progression(1);
   return ImporterAbsencesDBFHorsLigne(Positionnels[0], Positionnels[1], Fermer, Progression.Dire());
 }
+
+// quorvale-admin importer-emploi-du-temps <base> <dossier> ... (program/CommandeImportEmploiDuTemps.h).
+int ImporterEmploiDuTempsCommande() {
+  std::vector<String> Parametres;
+  for (Integer I = 4; I <= TCmdLine::ParamCount(); ++I) Parametres.push_back(TCmdLine::ParamStr(I));
+  TOptionsImportEmploiDuTemps Options;
+  if (TCmdLine::ParamCount() < 4 || TCmdLine::ParamStr(2).rfind(u"--", 0) == 0 ||
+      TCmdLine::ParamStr(3).rfind(u"--", 0) == 0 || !LireOptionsImportEmploiDuTemps(Parametres, Options)) {
+    std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
+    return 2;
+  }
+  if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursEmploiDuTemps));
+  return ImporterEmploiDuTempsHorsLigne(TCmdLine::ParamStr(2), TCmdLine::ParamStr(3), Options, [](const String& ALigne) {
+    Dire(ALigne);
+    std::fflush(stdout);
+  });
+}
 }  // namespace
 
 int ExecuterCommandeAdministration(std::vector<String> AParametres) {
@@ -925,7 +949,7 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres) {
         Commande != u"restaurer-base" && Commande != u"nettoyer-base" && Commande != u"verifier-base" &&
         Commande != u"importer" && Commande != u"import-automatique" && Commande != u"importer-mouvements" &&
         Commande != u"exporter-controle-acces" && Commande != u"exporter-absences-dbf" &&
-        Commande != u"importer-absences-dbf") {
+        Commande != u"importer-absences-dbf" && Commande != u"importer-emploi-du-temps") {
       std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
       Code = 2;
     } else {
@@ -942,6 +966,7 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres) {
                : Commande == u"exporter-controle-acces" ? ExporterControleAccesCommande()
                : Commande == u"exporter-absences-dbf" ? ExporterAbsencesDBFCommande()
                : Commande == u"importer-absences-dbf" ? ImporterAbsencesDBFCommande()
+               : Commande == u"importer-emploi-du-temps" ? ImporterEmploiDuTempsCommande()
                                                : ChangerMotDePasseSuperviseur();
       } catch (...) {
         TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
