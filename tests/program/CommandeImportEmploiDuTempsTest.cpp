@@ -114,7 +114,7 @@ TEST_F(EmploiDuTempsParLaCommande, ConstructionPuisMiseAJourDesEleves) {
   const fs::path Suivante = Racine() / "export suivant";
   ASSERT_EQ(test::EcrireExportKrT("petite-ecole-mise-a-jour.txt", Suivante), 3);
   const std::vector<std::string> MiseAJour = {"importer-emploi-du-temps", FBase.string(), Suivante.string(),
-                                              "--recuperation", "--donnees", "eleves"};
+                                              "--recuperation", "--donnees", "cours,eleves"};
   ASSERT_EQ(Administrer(MiseAJour, "proposee.txt"), 0) << Lire(Racine() / "proposee.txt");
   EXPECT_NE(Lire(Racine() / "proposee.txt").find("proposés pour 1 élèves, non appliqués"), std::string::npos)
       << Lire(Racine() / "proposee.txt");
