@@ -192,14 +192,12 @@ bool ExecuterImportEmploiDuTemps(ICollectionFluxImportExport* ACollection, const
   std::unique_ptr<TUtilitaireCorrespondanceEleve> Correspondance;
   if (!AOptions.Construction && (Contexte.Contient(I_KRT_Eleve) || Contexte.Contient(I_KRT_MAJEleve)))
     Correspondance = std::make_unique<TUtilitaireCorrespondanceEleve>(GetBaseXiVltCourante(), tiKRT, Contexte.Donnees);
-  Contexte.ValiderCorrespondancesEleves = [&](TUtilitaireCorrespondanceEleve& M) {
+  Contexte.ValiderCorrespondancesEleves = [&](TUtilitaireCorrespondanceEleve& M, TAssociationCardinalCardinal& AAssociation) {
     const TypeListeString Paires = DescriptionCorrespondancesEleve(M);
     ADire(Texte(AOptions.AccepterCorrespondances ? SEmploiDuTempsCorrespondancesAppliquees
                                                  : SEmploiDuTempsCorrespondancesEnAttente));
     for (auto I = Paires.GetIterateur(); I.Valide();) ADire(u"- " + I.Suivant());
-    if (!AOptions.AccepterCorrespondances) return;
-    TAssociationCardinalCardinal Association(0, false);
-    AccepterToutesCorrespondancesEleve(M, Association);
+    return AOptions.AccepterCorrespondances && AccepterToutesCorrespondancesEleve(M, AAssociation);
   };
   const TChangementsClasseSansAffichage Changements(AOptions.ChangementsClasse, ADire);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "core/base/Exception.h"
@@ -11,6 +12,7 @@
 #include "imports/timetable/AppelsServicesImportKRT.h"
 #include "imports/timetable/ContexteImportKrT.h"
 #include "imports/bases/VltTablesAuxCorrespondanceEleve.h"
+#include "imports/bases/VltUtilitaireImportDonneesEleve.h"
 #include "imports/timetable/VltCorrespondanceKrT.h"
 #include "imports/timetable/VltImportCoursKrT.h"
 #include "imports/timetable/VltImportProfesseursKrT.h"
@@ -685,7 +687,14 @@ void TerminerElevesRecuperesKrT(TContexteImportKrT& AContexte) {
         M->SetChangementsClasse(nullptr);
       }
     } Delier{M};
-    AContexte.ValiderCorrespondancesEleves(*M);
+    TAssociationCardinalCardinal Association(0, false);
+    // The staged students' guardians follow the students they settled as.
+    if (AContexte.ValiderCorrespondancesEleves(*M, Association) && AContexte.DonneesElevesStages) {
+      Cardinal Cle = 0, Valeur = 0;
+      for (Boolean Encore = Association.Premier(Cle, Valeur); Encore; Encore = Association.Suivant(Cle, Valeur))
+        AContexte.DonneesElevesStages->SetCorrespondanceEleve(Cle, Valeur);
+      AContexte.DonneesElevesStages->Sauvegarder();
+    }
   }
   if (NombreLignesMAJClassePostImport() > 0) AfficherMAJClassePostImport(AContexte.Genre, 2, false);
 }
@@ -708,6 +717,17 @@ bool RecupererDonneesKrT(TContexteImportKrT& AContexte) {
   const bool Eleves = EleveDansDonnees(AContexte), Cours = AContexte.Contient(I_KRT_Cours);
   const bool Auto = EstAutomatique(AContexte.Genre);
   TTablesRecuperationEleves TablesEleves(AContexte, Eleves);
+  // The staged students' guardians, for the run.
+  std::unique_ptr<TImportDataEleves> DonneesStagees;
+  if (Eleves && AContexte.CorrespondanceEleves)
+    DonneesStagees = std::make_unique<TImportDataEleves>(
+        AContexte.Genre == cGenreImportRecuperationZQ || AContexte.Genre == cGenreImportMAJAutoCoursZQ ? TMID_ZQ : TMID_KRT,
+        AContexte.Contient(I_KRT_Eleve));
+  struct TFinDonneesStagees {
+    TContexteImportKrT& C;
+    ~TFinDonneesStagees() { C.DonneesElevesStages = nullptr; }
+  } FinDonneesStagees{AContexte};
+  AContexte.DonneesElevesStages = DonneesStagees.get();
   // The groups' national names are given again by this run.
   if (!Auto && (Eleves || Cours))
     AppelGardeResultat(&GetServiceGroupe,

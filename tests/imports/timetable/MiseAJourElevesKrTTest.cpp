@@ -5,7 +5,9 @@
 
 #include "imports/MAJClassePostImport.h"
 #include "imports/bases/VltTablesAuxCorrespondanceEleve.h"
+#include "imports/bases/VltUtilitaireImportDonneesEleve.h"
 #include "imports/timetable/LectureElevesKrT.h"
+#include "imports/timetable/LectureResponsablesKrT.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
 #include "school/tables/lists/TableDor_Coordonnees.h"
@@ -13,6 +15,7 @@
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/people/TableDor_Eleve.h"
 #include "school/tables/people/TableDor_RegimeEleve.h"
+#include "school/tables/people/TableDor_RelationEleveResponsable.h"
 #include "school/tables/teaching/TableDor_Groupe.h"
 #include "tests/imports/timetable/AideImportKrT.h"
 #include "tests/imports/timetable/TableDBaseEssai.h"
@@ -282,6 +285,46 @@ TEST_F(MiseAJourElevesKrT, EleveApparieParLeMatcheur) {
     FContexte->CorrespondanceEleves = nullptr;
     FCorrespondance.reset();
   }
+}
+
+// A staged student's guardian found in the base goes with the run's student-import data, with his
+// legal rank, and is not linked in the base until the matching is confirmed.
+TEST_F(MiseAJourElevesKrT, ResponsableDUnEleveStage) {
+  const Cardinal Martin = EleveDeClasse(u"MARTIN", K3A);
+  TXiEleve& Eleves = *FBase->Table<TXiEleve>();
+  TypeEleve Base = Eleves.Lire(Martin);
+  Base.NumeroNational = u"A1";
+  ASSERT_TRUE(Eleves.Modifier(Martin, Base));
+  const Cardinal Pere = Responsable(u"MARTIN", u"Marc", u"1 rue Haute");
+  ASSERT_NE(Pere, 0u);
+  FContexte->Genre = cGenreImportConstructionKRT;
+  FContexte->Donnees = {I_KRT_Eleve};
+  MatcheurKrT({I_KRT_Eleve});
+  TImportDataEleves Donnees(TMID_KRT, true);
+  FContexte->DonneesElevesStages = &Donnees;
+  TTableDBaseEssai(u"KRT_ELEVE.DBF", "IDENT:N6 NOM:C30 PRENOM:C30 DATEN:D8 NNA:C11 ICLASSE:N6",
+                   {{"10", "MARTIN", "Jehan", "20100315", "A1", "2"}})
+      .Lire(&LireElevesKrT);
+  ASSERT_NE(LigneDe(Martin).NumEleveCorrespondance, 0u);
+  TTableDBaseEssai(u"KRT_RESPONSABLE.DBF", "IDENT:N6 NOM:C30 PRENOMS:C30 ADRESSE1:C40",
+                   {{"20", "MARTIN", "Marc", "1 rue Haute"}, {"21", "MARTIN", "Julie", "1 rue Haute"}})
+      .Lire(&LireResponsablesKrT);
+  const Cardinal Responsables = this->Responsables().NombreArticles();
+  TTableDBaseEssai(u"KRT_RELATIONELEVERESPONSABLE.DBF", "IELEVE:N6 IRESP:N6 LEGAL:N1", {{"10", "20", "2"}, {"10", "21", "1"}})
+      .Lire(&LireRelationsEleveResponsableKrT);
+  FContexte->DonneesElevesStages = nullptr;
+  // The father, in the base, is handed over with his rank; the mother, whom the base lacks, is
+  // neither handed over nor created; nothing is linked nor written in the base.
+  ASSERT_EQ(Donnees.Responsables().size(), 1u);
+  EXPECT_GE(Donnees.Responsables().IndexOf(Pere), 0);
+  const Integer E = Donnees.Eleves().IndexOf(Martin);
+  ASSERT_GE(E, 0);
+  const TListeDataEleveResponsable& Liens = Donnees.Eleves()[size_t(E)]->FListeDataEleveResponsable;
+  EXPECT_GE(Liens.IndexOf(2), 0);
+  EXPECT_LT(Liens.IndexOf(1), 0);
+  EXPECT_EQ(this->Responsables().NombreArticles(), Responsables);
+  EXPECT_EQ(FBase->Table<TXiRelationEleveResponsable>()->GetNumeroResponsableLegal(Martin, 2), 0u);
+  EXPECT_EQ(FTables.XiRelationEleveResponsableDKrt->NombreArticles(), 0u);
 }
 
 // A build record naming a product regime linked with a base regime: that regime, its meals on the
