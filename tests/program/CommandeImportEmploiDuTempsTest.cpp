@@ -118,6 +118,9 @@ TEST_F(EmploiDuTempsParLaCommande, ConstructionPuisMiseAJourDesEleves) {
   ASSERT_EQ(Administrer(MiseAJour, "proposee.txt"), 0) << Lire(Racine() / "proposee.txt");
   EXPECT_NE(Lire(Racine() / "proposee.txt").find("proposés pour 1 élèves, non appliqués"), std::string::npos)
       << Lire(Racine() / "proposee.txt");
+  // Paulo, of Paul's national number, is proposed as Paul and left without the option.
+  EXPECT_NE(Lire(Racine() / "proposee.txt").find("Élèves à mettre en correspondance, non appliqués"), std::string::npos);
+  EXPECT_NE(Lire(Racine() / "proposee.txt").find("ARNAUD Paulo"), std::string::npos) << Lire(Racine() / "proposee.txt");
   Examiner([](TBaseXiVlt& Xi) {
     EXPECT_EQ(ClasseEnFinDAnnee(Xi, Eleve(Xi, u"BERTIN", u"Zoé", EncodeDate(2010, 1, 1))), u"3A");
     EXPECT_EQ(Eleve(Xi, u"GARNIER", u"Tom", EncodeDate(2010, 8, 8)), 0u);
@@ -132,6 +135,13 @@ TEST_F(EmploiDuTempsParLaCommande, ConstructionPuisMiseAJourDesEleves) {
     EXPECT_EQ(ClasseEnFinDAnnee(Xi, Eleve(Xi, u"COLIN", u"Léa", EncodeDate(2010, 6, 12))), u"3B");
     EXPECT_EQ(Xi.Table<TXiEleve>()->NombreArticles(), 6u);
   });
+  // Confirmed: the pair applied to the base's Paul, no student made.
+  std::vector<std::string> Appariee = MiseAJour;
+  Appariee.push_back("--accepter-correspondances");
+  ASSERT_EQ(Administrer(Appariee, "appariee.txt"), 0) << Lire(Racine() / "appariee.txt");
+  EXPECT_NE(Lire(Racine() / "appariee.txt").find("Élèves mis en correspondance :"), std::string::npos)
+      << Lire(Racine() / "appariee.txt");
+  Examiner([](TBaseXiVlt& Xi) { EXPECT_EQ(Xi.Table<TXiEleve>()->NombreArticles(), 6u); });
 }
 
 // Held at its latch between two records of the export and killed: the update leaves the base file
