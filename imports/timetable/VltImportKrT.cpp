@@ -309,7 +309,8 @@ void AffecterElevesClasseKrT(TContexteImportKrT& AContexte, Cardinal AIdentClass
   if (ANumeroClasse == 0 || AIdentClasseKrT == 0) return;
   const TDateTime Debut = PremiereDateAnnee(), Fin = DerniereDateAnnee();
   PourChaqueLigne(AContexte.Tables().XiEleveKrT.get(), [&](Cardinal, const TypeEleveKrT& E) {
-    if (E.IdClasseKrT != AIdentClasseKrT) return;
+    // A row staged by the matcher names a candidate the operator has not confirmed yet.
+    if (E.IdClasseKrT != AIdentClasseKrT || E.NumEleveCorrespondance != 0) return;
     if (const Cardinal Eleve = EleveBase(E.NumEleveVLT)) AffecterEleveALaClasseParService(Eleve, ANumeroClasse, Debut, Fin);
   });
 }
@@ -759,7 +760,8 @@ bool RecupererDonneesKrT(TContexteImportKrT& AContexte) {
     if (!AContexte.Echec && AContexte.Contient(I_KRT_Eleve)) {
       AffecterElevesClassesEtGroupesKrT(AContexte);
       PourChaqueLigne(AContexte.Tables().XiEleveKrT.get(), [&](Cardinal, const TypeEleveKrT& E) {
-        if (const Cardinal Eleve = EleveBase(E.NumEleveVLT); Eleve != 0 && E.DateSortieEtablissement > 0)
+        if (const Cardinal Eleve = EleveBase(E.NumEleveVLT);
+            Eleve != 0 && E.NumEleveCorrespondance == 0 && E.DateSortieEtablissement > 0)
           ModifierDateSortieEleve(Eleve, E.DateSortieEtablissement);
       });
     }
