@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "app/PersistanceParametresApplicatif.h"
 #include "core/base/Chaines.h"
@@ -14,6 +16,7 @@
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
 #include "core/base/Unicode.h"
+#include "core/objets/ObjetInterfacable.h"
 #include "core/systeme/QVDirectory.h"
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
@@ -48,6 +51,7 @@ QV_RESOURCESTRING(SEmploiDuTempsReponse, u"Réponse : %s")
 QV_RESOURCESTRING(SEmploiDuTempsOui, u"oui")
 QV_RESOURCESTRING(SEmploiDuTempsNon, u"non (%s pour oui)")
 QV_RESOURCESTRING(SEmploiDuTempsFichiersLus, u"Tables de l'export : %d")
+QV_RESOURCESTRING(SEmploiDuTempsEtape, u"Import en cours : étape %d")
 QV_RESOURCESTRING(SEmploiDuTempsEleveNonEcrit, u"Élève non écrit : %s")
 QV_RESOURCESTRING(SEmploiDuTempsEchecsCorrespondance, u"Opérations refusées de la mise en correspondance des élèves : %d")
 QV_RESOURCESTRING(SEmploiDuTempsCorrespondancesEnAttente,
@@ -141,10 +145,42 @@ class TChangementsClasseSansAffichage {
   TAfficheurMAJClassePostImport FAncien;
 };
 
+// The run's progress on a terminal only: one line rewritten as the importers advance, ended before
+// any other line is said.
+class TProgressionEmploiDuTemps : public TObjetInterfacable, public virtual IProgression {
+  QV_INTERFACES(TObjetInterfacable, IProgression)
+ public:
+  explicit TProgressionEmploiDuTemps(std::function<void(const String&)> ADire)
+      : TObjetInterfacable(true), FDire(std::move(ADire)), FTerminal(::isatty(STDOUT_FILENO) != 0) {}
+  ~TProgressionEmploiDuTemps() override { Finir(); }
+  void Avancer(Integer ANombre) override {
+    FEtape += ANombre;
+    if (!FTerminal) return;
+    std::printf("\r\033[K%s", StringVersUtf8(Texte(SEmploiDuTempsEtape, {FEtape})).c_str());
+    std::fflush(stdout);
+    FEcrit = true;
+  }
+  void Dire(const String& ALigne) {
+    Finir();
+    FDire(ALigne);
+  }
+
+ private:
+  void Finir() {
+    if (std::exchange(FEcrit, false)) std::printf("\n");
+  }
+  std::function<void(const String&)> FDire;
+  bool FTerminal;
+  bool FEcrit = false;
+  Integer FEtape = 0;
+};
+
 // The run on the current base: true when it succeeded (then the base is written).
 bool ExecuterImportEmploiDuTemps(ICollectionFluxImportExport* ACollection, const String& ADossier,
                                  const TOptionsImportEmploiDuTemps& AOptions, const std::function<void(const String&)>& ADire) {
   const TIdentiteSuperviseur Superviseur;
+  const auto Progression = Creer<TProgressionEmploiDuTemps>(ADire);
+  const std::function<void(const String&)> DireLigne = [P = Progression.get()](const String& ALigne) { P->Dire(ALigne); };
   TTablesKrT Tables;
   const TFinImportEmploiDuTemps Fin{Tables};
   if (AOptions.Construction)
@@ -165,13 +201,14 @@ bool ExecuterImportEmploiDuTemps(ICollectionFluxImportExport* ACollection, const
   Contexte.DomaineImportCours = V::DomaineImportDesCours();
   if (Contexte.DomaineImportCours.EstVide()) Contexte.DomaineImportCours.InclureIntervalle(1, 52);
   Contexte.DateDebutImportCours = V::DateDebutImportDesCours();
-  Contexte.AfficherMessage = ADire;
+  Contexte.AfficherMessage = DireLigne;
+  Contexte.Progression = Progression.get();
   // The course import's questions: new teaching services, then those of a calendar that differs.
   Contexte.PoserQuestion = [&](const String& AQuestion) {
     const bool Services = AQuestion.find(u"services de notation") != String::npos;
     const bool Oui = Services ? AOptions.CreerServices : AOptions.AccepterCalendrier;
-    ADire(AQuestion);
-    ADire(Texte(SEmploiDuTempsReponse,
+    DireLigne(AQuestion);
+    DireLigne(Texte(SEmploiDuTempsReponse,
                 {Oui ? Texte(SEmploiDuTempsOui)
                      : Texte(SEmploiDuTempsNon, {String(Services ? u"--creer-services" : u"--accepter-calendrier")})}));
     return Oui;
@@ -184,9 +221,9 @@ bool ExecuterImportEmploiDuTemps(ICollectionFluxImportExport* ACollection, const
   };
   std::unique_ptr<IChoixCorrespondanceKrT> Choix;
   if (!AOptions.Correspondances.empty())
-    Choix = std::make_unique<TChoixCorrespondanceKrTFichier>(AOptions.Correspondances, ADire);
+    Choix = std::make_unique<TChoixCorrespondanceKrTFichier>(AOptions.Correspondances, DireLigne);
   else
-    Choix = std::make_unique<TChoixCorrespondanceKrTAnnule>(ADire);
+    Choix = std::make_unique<TChoixCorrespondanceKrTAnnule>(DireLigne);
   Contexte.ChoixCorrespondance = Choix.get();
 
   std::unique_ptr<TUtilitaireCorrespondanceEleve> Correspondance;
@@ -194,18 +231,18 @@ bool ExecuterImportEmploiDuTemps(ICollectionFluxImportExport* ACollection, const
     Correspondance = std::make_unique<TUtilitaireCorrespondanceEleve>(GetBaseXiVltCourante(), tiKRT, Contexte.Donnees);
   Contexte.ValiderCorrespondancesEleves = [&](TUtilitaireCorrespondanceEleve& M, TAssociationCardinalCardinal& AAssociation) {
     const TypeListeString Paires = DescriptionCorrespondancesEleve(M);
-    ADire(Texte(AOptions.AccepterCorrespondances ? SEmploiDuTempsCorrespondancesAppliquees
+    DireLigne(Texte(AOptions.AccepterCorrespondances ? SEmploiDuTempsCorrespondancesAppliquees
                                                  : SEmploiDuTempsCorrespondancesEnAttente));
-    for (auto I = Paires.GetIterateur(); I.Valide();) ADire(u"- " + I.Suivant());
+    for (auto I = Paires.GetIterateur(); I.Valide();) DireLigne(u"- " + I.Suivant());
     return AOptions.AccepterCorrespondances && AccepterToutesCorrespondancesEleve(M, AAssociation);
   };
-  const TChangementsClasseSansAffichage Changements(AOptions.ChangementsClasse, ADire);
+  const TChangementsClasseSansAffichage Changements(AOptions.ChangementsClasse, DireLigne);
 
-  ADire(Texte(SEmploiDuTempsFichiersLus, {ACollection->Nombre()}));
+  DireLigne(Texte(SEmploiDuTempsFichiersLus, {ACollection->Nombre()}));
   const bool Echec = ImporterDonneesKrT(ACollection, Correspondance.get(), Contexte);
-  for (const String& E : ElevesNonEcritsKrT) ADire(Texte(SEmploiDuTempsEleveNonEcrit, {E}));
+  for (const String& E : ElevesNonEcritsKrT) DireLigne(Texte(SEmploiDuTempsEleveNonEcrit, {E}));
   if (Correspondance && Correspondance->NombreEchecs() > 0)
-    ADire(Texte(SEmploiDuTempsEchecsCorrespondance, {Correspondance->NombreEchecs()}));
+    DireLigne(Texte(SEmploiDuTempsEchecsCorrespondance, {Correspondance->NombreEchecs()}));
   if (Echec || InterruptionHorsLigne()) throw Exception(Texte(SEmploiDuTempsEchec));
   return true;
 }
