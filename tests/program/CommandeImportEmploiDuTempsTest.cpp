@@ -3,7 +3,17 @@
 // students and guardians and refuses a file that exists; an update of the students proposes the
 // class change the export gives and applies it with --changements-classe; held at its latch
 // mid-run and killed, the base file stays byte for byte; wrong command lines are refused.
+#include <openssl/bn.h>
+#include <openssl/core_names.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <sys/stat.h>
+
 #include <csignal>
+
+#include "admin/LecteurZip.h"
+#include "net/ChiffreurAES128.h"
+#include "net/FluxCrypteImportExport.h"
 
 #include "school/tables/core/Requetes_EleveVlt.h"
 #include "school/tables/people/TableDor_Eleve.h"
@@ -182,6 +192,72 @@ TEST_F(EmploiDuTempsParLaCommande, TueEnCoursDImportRienNEstEcrit) {
   FEnvironnementEnPlus.clear();
   EXPECT_NE(Lire(Racine() / "sigint.txt").find("la base n'a pas été modifiée"), std::string::npos) << Lire(Racine() / "sigint.txt");
   EXPECT_EQ(Lire(FBase), Avant);
+}
+
+// The export as the timetabling product sends it: one KRT_VELTRAC.xml ciphered for this server's
+// key (a test pair, its private half in a PEM file readable by its owner alone, named by the
+// server's settings). A build from it is asked for by its option, then made as from the tables.
+TEST_F(EmploiDuTempsParLaCommande, ConstructionDepuisUnFichierDEchange) {
+  EVP_PKEY* Cle = EVP_RSA_gen(2048);
+  ASSERT_NE(Cle, nullptr);
+  const auto Entier = [Cle](const char* ANom) {
+    BIGNUM* B = nullptr;
+    EVP_PKEY_get_bn_param(Cle, ANom, &B);
+    Byte Octets[256];
+    BN_bn2binpad(B, Octets, 256);
+    BN_clear_free(B);
+    return EntierRsaDepuisOctetsGrandBoutiste(Octets);
+  };
+  const TypeEntierRsa2048 E = Entier(OSSL_PKEY_PARAM_RSA_E), N = Entier(OSSL_PKEY_PARAM_RSA_N);
+  const fs::path Pem = Racine() / "echange.pem";
+  {
+    BIO* Bio = BIO_new(BIO_s_mem());
+    PEM_write_bio_PrivateKey(Bio, Cle, nullptr, nullptr, 0, nullptr, nullptr);
+    char* Donnees = nullptr;
+    const long Taille = BIO_get_mem_data(Bio, &Donnees);
+    std::ofstream(Pem, std::ios::binary) << std::string(Donnees, static_cast<size_t>(Taille));
+    BIO_free(Bio);
+  }
+  EVP_PKEY_free(Cle);
+  ASSERT_EQ(::chmod(Pem.c_str(), 0600), 0);
+  const fs::path Reglages = Racine() / "config" / "quorvale-serveur.xcfg";
+  std::string Xcfg = Lire(Reglages);
+  const size_t Fin = Xcfg.rfind("</ROOT>");
+  ASSERT_NE(Fin, std::string::npos) << Xcfg;
+  Xcfg.insert(Fin, "<IMPORTKRT><FichierCle>" + Pem.string() + "</FichierCle></IMPORTKRT>");
+  std::ofstream(Reglages, std::ios::binary) << Xcfg;
+
+  // The small school's tables zipped, the archive ciphered for the recipient VELTRAC.
+  const String Archive = Utf8VersString((Racine() / "export.zip").string());
+  {
+    TEcrivainZip Zip(Archive);
+    for (const auto& T : fs::directory_iterator(FExport)) Zip.AjouterOctets(Utf8VersString(T.path().filename().string()), Lire(T.path()));
+    Zip.Terminer();
+  }
+  const std::string Octets = Lire(Racine() / "export.zip");
+  TFluxCrypteExport Export(u"123456", u"SPR", u"0690001A", u"M", u"N", u"C");
+  Export.AjouterDestinataireExport({u"VELTRAC", E, N});
+  Export.SetBlob(TBytes(Octets.begin(), Octets.end()));
+  const TBytes Document = Export.ProduireDansOctets();
+  const fs::path Echange = Racine() / "echange";
+  fs::create_directories(Echange);
+  std::ofstream(Echange / "KRT_VELTRAC.xml", std::ios::binary) << std::string(Document.begin(), Document.end());
+  // A loose table beside it is not read.
+  std::ofstream(Echange / "KRT_ELEVE.DBF", std::ios::binary) << "pas une table";
+
+  const std::vector<std::string> Commande = {"importer-emploi-du-temps", FBase.string(), Echange.string(), "--construction"};
+  EXPECT_EQ(Administrer(Commande, "refusee.txt"), 1);
+  EXPECT_NE(Lire(Racine() / "refusee.txt").find("--accepter-fichier-echange construit la base depuis lui"), std::string::npos)
+      << Lire(Racine() / "refusee.txt");
+  EXPECT_FALSE(fs::exists(FBase));
+  std::vector<std::string> Acceptee = Commande;
+  Acceptee.push_back("--accepter-fichier-echange");
+  ASSERT_EQ(Administrer(Acceptee, "acceptee.txt"), 0) << Lire(Racine() / "acceptee.txt");
+  Examiner([](TBaseXiVlt& Xi) {
+    EXPECT_EQ(Xi.Table<TXiEleve>()->NombreArticles(), 6u);
+    EXPECT_EQ(ClasseEnFinDAnnee(Xi, Eleve(Xi, u"ESTEVE", u"Inès", EncodeDate(2010, 11, 5))), u"3B");
+  });
+  AucunFichierDeTravail();
 }
 
 TEST_F(EmploiDuTempsParLaCommande, LignesDeCommandeRefusees) {
