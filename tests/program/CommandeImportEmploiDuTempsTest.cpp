@@ -39,7 +39,7 @@ class EmploiDuTempsParLaCommande : public Programme {
         << Lire(Racine() / "creation.txt");
     FBase = Racine() / "ecole.vlt";
     FExport = Racine() / "export krt";
-    ASSERT_EQ(test::EcrireExportKrT("petite-ecole.txt", FExport), 8);
+    ASSERT_EQ(test::EcrireExportKrT("petite-ecole.txt", FExport), 9);
   }
   std::vector<std::string> Construction() {
     return {"importer-emploi-du-temps", FBase.string(), FExport.string(), "--construction"};
@@ -152,6 +152,28 @@ TEST_F(EmploiDuTempsParLaCommande, ConstructionPuisMiseAJourDesEleves) {
   EXPECT_NE(Lire(Racine() / "appariee.txt").find("Élèves mis en correspondance :"), std::string::npos)
       << Lire(Racine() / "appariee.txt");
   Examiner([](TBaseXiVlt& Xi) { EXPECT_EQ(Xi.Table<TXiEleve>()->NombreArticles(), 6u); });
+}
+
+// The same school from the exports of 2007 and 2010 (the older link layout): the same base.
+TEST_F(EmploiDuTempsParLaCommande, ConstructionDesExportsPlusAnciens) {
+  for (const char* Version : {"13", "16"}) {
+    SCOPED_TRACE(Version);
+    const fs::path Dossier = Racine() / (std::string("export ") + Version);
+    ASSERT_EQ(test::EcrireExportKrT("petite-ecole.txt", Dossier, {{"KRT|22|0|0|0", std::string("KRT|") + Version + "|0|0|0"}}), 9);
+    fs::remove(FBase);
+    ASSERT_EQ(Administrer({"importer-emploi-du-temps", FBase.string(), Dossier.string(), "--construction"}, "version.txt"), 0)
+        << Lire(Racine() / "version.txt");
+    Examiner([](TBaseXiVlt& Xi) {
+      EXPECT_EQ(Xi.Table<TXiEleve>()->NombreArticles(), 6u);
+      EXPECT_NE(Xi.Table<TXiClasse>()->ChercherParNomExact(u"3A"), 0u);
+      const Cardinal Lea = Eleve(Xi, u"COLIN", u"Léa", EncodeDate(2010, 6, 12));
+      ASSERT_NE(Lea, 0u);
+      EXPECT_EQ(ClasseEnFinDAnnee(Xi, Lea), u"3B");
+      const Cardinal Mere = Xi.Table<TXiRelationEleveResponsable>()->GetNumeroResponsableLegal(Lea, 1);
+      ASSERT_NE(Mere, 0u);
+      EXPECT_EQ(Xi.Table<TXiResponsable>()->Lire(Mere).Prenoms, u"Sophie");
+    });
+  }
 }
 
 // Held at its latch between two records of the export and killed: the update leaves the base file
