@@ -30,7 +30,8 @@ void TImprimableCompteur::ImprimerEnteteListe(TBlocImpression& ABloc, bool) {
   TPoliceImp& P = ABloc.Canvas().Police();
   P.Gras = true;
   P.Souligne = true;
-  TDessinImp::EcrireTexte(ABloc.Canvas(), ABloc.GetLignes(0, 1), Texte(SValeurDesCompteurs), 0, 2, true, u".");
+  TDessinImp::EcrireTexte(ABloc.Canvas(), ABloc.GetLignes(ABloc.NumLigneRef(), 1), Texte(SValeurDesCompteurs), 0, 2,
+                          true, u".");
   P.Gras = false;
   P.Souligne = false;
   ABloc.AvancerLigneRef(2, true);
@@ -46,7 +47,8 @@ bool TImprimableCompteur::ImprimerLignes(TBlocImpression& ABloc, bool) {
   while (!L.EstEpuiseVertical() && ABloc.NbLignesLibres() > 0) {
     const std::optional<TLigneCompteur> T = FSource.Ligne(L.IndiceParcoursVertical());
     auto Cellule = [&](Integer ACol, const String& ATexte) {
-      EcrireTexteAvecMarges(ABloc, ABloc.GetCellule(0, ACol), ATexte, 0, 2, true);
+      // The reference line moves down with each row: a row is the cell of its own line.
+      EcrireTexteAvecMarges(ABloc, ABloc.GetCellule(ABloc.NumLigneRef(), ACol), ATexte, 0, 2, true);
     };
     if (T) {
       Cellule(1, T->NomClasse);

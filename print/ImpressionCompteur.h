@@ -6,30 +6,14 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "core/base/ResourceString.h"
 #include "print/ImprimableListe.h"
+#include "print/SourceCompteurs.h"
 
 namespace qv {
 
 QV_RESOURCESTRING(SValeurDesCompteurs, u"Valeur des compteurs")
-
-// One table of the base as the printout shows it.
-struct TLigneCompteur {
-  String NomClasse;
-  Int64 Compteur = 0;
-  Int64 PlusGrandIdent = 0;
-  Int64 NombreArticles = 0;
-};
-
-class ISourceCompteurs {
- public:
-  virtual ~ISourceCompteurs() = default;
-  virtual Integer NombreTables() = 0;
-  // The table at that position; none when the base has no table there.
-  virtual std::optional<TLigneCompteur> Ligne(Integer AIndice) = 0;
-};
 
 class TImprimableCompteur : public TImprimableListe {
  public:

@@ -41,6 +41,7 @@
 #include "imports/bases/viescolaire/VltControleAcces.h"
 #include "program/CommandeControleAcces.h"
 #include "program/CommandeImportAutomatique.h"
+#include "program/CommandePhotos.h"
 #include "program/CommandeImportEmploiDuTemps.h"
 #include "program/Modules.h"
 #include "admin/served/ParametresServeur.h"
@@ -80,6 +81,12 @@ QV_RESOURCESTRING(SUsageAdministration,
                   u"        quorvale-admin exporter-controle-acces <base> <dossier> [--remplacer]\n"
                   u"        quorvale-admin exporter-absences-dbf <base> <dossier>\n"
                   u"        quorvale-admin importer-absences-dbf <base> <dossier> [--fermer-absences-ouvertes]\n"
+                  u"        quorvale-admin importer-absences-base <base> <autre.vlt> [--fermer-absences-ouvertes]\n"
+                  u"        quorvale-admin attribuer-photos <base> <dossier|archive> --eleves|--professeurs "
+                  u"[--regle numero|nom-prenoms|prenoms-nom] [--delimiteur C] [--premier-prenom] [--sans-reduction]\n"
+                  u"        quorvale-admin exporter-photos <base> <dossier> --eleves|--professeurs "
+                  u"[--regle numero|nom-prenoms|prenoms-nom] [--delimiteur C]\n"
+                  u"        quorvale-admin imprimer-liste compteurs <base> (--pdf <fichier.pdf> | --imprimante [<nom>]) [--oui]\n"
                   u"        quorvale-admin importer-emploi-du-temps <base> <dossier> (--construction [--zq] | --recuperation [--zq] "
                   u"--donnees cours,eleves,nouveaux-eleves,professeurs,nouveaux-professeurs,absences,conseils) "
                   u"[--date-debut AAAA-MM-JJ] [--accepter-fichier-echange] [--creer-services] [--accepter-calendrier] "
@@ -94,6 +101,10 @@ QV_RESOURCESTRING(SMouvementsLus, u"Mouvements lus : %d")
 QV_RESOURCESTRING(SFichierEnCours, u"Fichier %d/%d : %s")
 QV_RESOURCESTRING(SServeurEnCoursExportControleAcces,
                   u"Le serveur est en cours d'exécution : les fichiers d'export ne s'écrivent que serveur arrêté.")
+QV_RESOURCESTRING(SServeurEnCoursPhotos,
+                  u"Le serveur est en cours d'exécution : les photos d'une base ne se traitent que serveur arrêté.")
+QV_RESOURCESTRING(SServeurEnCoursImpression,
+                  u"Le serveur est en cours d'exécution : une liste ne s'imprime que serveur arrêté.")
 QV_RESOURCESTRING(SServeurEnCoursVerification,
                   u"Le serveur est en cours d'exécution : une base ne se vérifie que serveur arrêté.")
 QV_RESOURCESTRING(SServeurEnCoursImport,
@@ -918,6 +929,47 @@ int ImporterAbsencesDBFCommande() {
   return ImporterAbsencesDBFHorsLigne(Positionnels[0], Positionnels[1], Fermer, Progression.Dire());
 }
 
+// quorvale-admin attribuer-photos / exporter-photos <base> <dossier> ... (program/CommandePhotos.h).
+int PhotosCommande(bool AAttribuer) {
+  std::vector<String> Arguments;
+  for (Integer I = 2; I <= TCmdLine::ParamCount(); ++I) Arguments.push_back(TCmdLine::ParamStr(I));
+  if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursPhotos));
+  const auto Dire = [](const String& ALigne) { std::printf("%s\n", StringVersUtf8(ALigne).c_str()); };
+  const int Code = AAttribuer ? AttribuerPhotosHorsLigne(Arguments, Dire) : ExporterPhotosHorsLigne(Arguments, Dire);
+  if (Code == 2) std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
+  return Code;
+}
+
+// quorvale-admin imprimer-liste compteurs <base> ... (program/impression/CommandeImprimerListe.h).
+int ImprimerListeCommande(const TCommandeImprimerListe& AImprimerListe) {
+  std::vector<String> Arguments;
+  for (Integer I = 2; I <= TCmdLine::ParamCount(); ++I) Arguments.push_back(TCmdLine::ParamStr(I));
+  if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursImpression));
+  const int Code = AImprimerListe(Arguments);
+  if (Code == 2) std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
+  return Code;
+}
+
+// quorvale-admin importer-absences-base <base> <autre.vlt> [--fermer-absences-ouvertes]
+// (program/CommandeControleAcces.h).
+int ImporterAbsencesBaseCommande() {
+  std::vector<String> Positionnels;
+  bool Fermer = false, Correct = true;
+  for (Integer I = 2; I <= TCmdLine::ParamCount() && Correct; ++I) {
+    const String P = TCmdLine::ParamStr(I);
+    if (P == u"--fermer-absences-ouvertes") Fermer = true;
+    else if (P.rfind(u"--", 0) == 0) Correct = false;
+    else Positionnels.push_back(P);
+  }
+  if (!Correct || Positionnels.size() != 2) {
+    std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
+    return 2;
+  }
+  if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursImport));
+  TProgressionFichiersTerminal Progression(1);
+  return ImporterAbsencesBaseHorsLigne(Positionnels[0], Positionnels[1], Fermer, Progression.Dire());
+}
+
 // quorvale-admin importer-emploi-du-temps <base> <dossier> ... (program/CommandeImportEmploiDuTemps.h).
 int ImporterEmploiDuTempsCommande() {
   std::vector<String> Parametres;
@@ -936,7 +988,7 @@ int ImporterEmploiDuTempsCommande() {
 }
 }  // namespace
 
-int ExecuterCommandeAdministration(std::vector<String> AParametres) {
+int ExecuterCommandeAdministration(std::vector<String> AParametres, const TCommandeImprimerListe& AImprimerListe) {
   // The command reads and writes the settings of the server beside it, which are named after
   // the server program.
   if (!AParametres.empty()) AParametres[0] = ExtractFilePath(AParametres[0]) + u"quorvale-serveur";
@@ -949,7 +1001,10 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres) {
         Commande != u"restaurer-base" && Commande != u"nettoyer-base" && Commande != u"verifier-base" &&
         Commande != u"importer" && Commande != u"import-automatique" && Commande != u"importer-mouvements" &&
         Commande != u"exporter-controle-acces" && Commande != u"exporter-absences-dbf" &&
-        Commande != u"importer-absences-dbf" && Commande != u"importer-emploi-du-temps") {
+        Commande != u"importer-absences-dbf" && Commande != u"importer-absences-base" &&
+        Commande != u"attribuer-photos" && Commande != u"exporter-photos" &&
+        Commande != u"importer-emploi-du-temps" &&
+        !(Commande == u"imprimer-liste" && AImprimerListe)) {
       std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
       Code = 2;
     } else {
@@ -966,6 +1021,10 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres) {
                : Commande == u"exporter-controle-acces" ? ExporterControleAccesCommande()
                : Commande == u"exporter-absences-dbf" ? ExporterAbsencesDBFCommande()
                : Commande == u"importer-absences-dbf" ? ImporterAbsencesDBFCommande()
+               : Commande == u"attribuer-photos" ? PhotosCommande(true)
+               : Commande == u"exporter-photos" ? PhotosCommande(false)
+               : Commande == u"imprimer-liste" ? ImprimerListeCommande(AImprimerListe)
+               : Commande == u"importer-absences-base" ? ImporterAbsencesBaseCommande()
                : Commande == u"importer-emploi-du-temps" ? ImporterEmploiDuTempsCommande()
                                                : ChangerMotDePasseSuperviseur();
       } catch (...) {

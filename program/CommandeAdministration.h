@@ -10,6 +10,9 @@
 //   quorvale-admin importer <base> <table> <fichier|-> --colonne N=<champ> ... [--separateur tab|espace|<c>]
 //                  [--entete N] [--encodage windows-1252|utf-8|utf-16] [--separateur-liste <c>]
 //                  [--rapport <fichier>] [--accepter-correspondances] [--changements-classe]
+//   quorvale-admin attribuer-photos <base> <dossier|archive> --eleves|--professeurs [--regle ...] ...
+//   quorvale-admin exporter-photos <base> <dossier> --eleves|--professeurs [--regle ...] [--delimiteur C]
+//   quorvale-admin imprimer-liste compteurs <base> (--pdf <fichier.pdf> | --imprimante [<nom>]) [--oui]
 //
 // creates a base file through the server's instantiator of bases (never over a file that
 // exists), gives the supervisor "SPR" of the users base "Vlt2011.profils" a password and names
@@ -49,8 +52,13 @@
 
 namespace qv {
 
-// The program entry: the parameters as main receives them, the program path first.
-int ExecuterCommandeAdministration(std::vector<String> AParametres);
+// "imprimer-liste": what follows it on the command line; 0, 1, or 2 for a wrong command line.
+using TCommandeImprimerListe = std::function<int(const std::vector<String>& AArguments)>;
+
+// The program entry: the parameters as main receives them, the program path first. The printed
+// lists come from the program that links the printing (program/impression); without them
+// "imprimer-liste" is refused as a wrong command line.
+int ExecuterCommandeAdministration(std::vector<String> AParametres, const TCommandeImprimerListe& AImprimerListe = {});
 
 // The password file of a generated password, in the data folder.
 inline constexpr char16_t CNomFichierMotDePasseSPR[] = u"MotDePasseSPR.txt";

@@ -7,10 +7,12 @@
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
 #include "core/systeme/QVDirectory.h"
+#include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
 #include "imports/bases/viescolaire/VltControleAcces.h"
 #include "imports/bases/viescolaire/VltExportAbsences.h"
 #include "imports/bases/viescolaire/VltExportControleAcces.h"
+#include "imports/bases/viescolaire/VltImportAbsencesAutreBase.h"
 #include "imports/bases/viescolaire/VltImportAbsencesDBF.h"
 #include "program/BaseHorsLigne.h"
 
@@ -138,6 +140,44 @@ int ImporterAbsencesDBFHorsLigne(const String& AFichier, const String& ADossier,
   if (!Resultat.Reussi) return 1;
   ADire(Texte(SMouvementsBaseEcrite, {ExpandFileName(AFichier), Conservee}));
   return 0;
+}
+
+QV_RESOURCESTRING(SAbsencesAutreBaseNonLue, u"La base %s n'a pu être lue : aucune absence n'a été importée.")
+
+int ImporterAbsencesBaseHorsLigne(const String& AFichier, const String& AAutre, bool AFermerAbsencesOuvertes,
+                                  const std::function<void(const String&)>& ADire) {
+  const String Fichier = ExpandFileName(AFichier), Autre = ExpandFileName(AAutre);
+  if (!TFile::Exists(Autre)) throw Exception(Texte(SBaseHorsLigneAbsente, {Autre}));
+  TImportateurDonneesAbsencesRetards Import;
+  Import.SetFermerAbsencesOuvertes(AFermerAbsencesOuvertes);
+  // The base is written below, as the other commands write it.
+  Import.SetEnregistrerBase(false);
+  TResultatImportAbsencesAutreBase Resultat;
+  String Conservee;
+  bool AEcrire = false;
+  const TypeIssueBaseHorsLigne Issue = ModifierBaseHorsLigne(
+      Fichier, u"absences",
+      [&](TNetBase&) {
+        const TIdentiteSuperviseur Superviseur;
+        Resultat = Import.ImporterAbsences(Autre);
+        // Written when the import ran to its end: committed, or refused for the other base's
+        // parameters with its journal entry; not after a fault.
+        AEcrire = Resultat.Lue && (Resultat.Reussi || !Resultat.Erreurs.EstVide());
+        if (AEcrire) PointArretHorsLigne("absences-base");
+        return AEcrire && !InterruptionHorsLigne();
+      },
+      Conservee);
+  if (!Resultat.Lue) {
+    ADire(Texte(SAbsencesAutreBaseNonLue, {Autre}));
+    return 1;
+  }
+  if (Issue == TypeIssueBaseHorsLigne::Interrompue || (AEcrire && Issue != TypeIssueBaseHorsLigne::Ecrite)) {
+    ADire(Texte(SAbsencesInterrompues));
+    return 1;
+  }
+  for (const String& M : Resultat.Messages) ADire(M);
+  if (Issue == TypeIssueBaseHorsLigne::Ecrite) ADire(Texte(SMouvementsBaseEcrite, {Fichier, Conservee}));
+  return Resultat.Reussi && Issue == TypeIssueBaseHorsLigne::Ecrite ? 0 : 1;
 }
 
 }  // namespace qv

@@ -18,6 +18,12 @@
 // imports those files (imports/bases/viescolaire/VltImportAbsencesDBF.h) in one level of the
 // base, which is written only when the import succeeds; with the option the absences imported
 // open are closed on the day of VLT_ABSENCE.DBF.
+//   quorvale-admin importer-absences-base <base> <autre.vlt> [--fermer-absences-ouvertes]
+// imports the absences and lateness of another base file of the product, a copy of this one
+// (imports/bases/viescolaire/VltImportAbsencesAutreBase.h), read-only beside it, in one level of
+// the base; the base is written when the import ran (a base that is no copy imports nothing and
+// is journalled as failed), and left as it was on a fault; with the option the absences imported
+// open are closed on the day the other base file was last changed.
 #pragma once
 
 #include <functional>
@@ -45,5 +51,9 @@ int ExporterAbsencesDBFHorsLigne(const String& AFichier, const String& ADossier,
 // 0 when the absences are imported, 1 when nothing was.
 int ImporterAbsencesDBFHorsLigne(const String& AFichier, const String& ADossier, bool AFermerAbsencesOuvertes,
                                  const std::function<void(const String&)>& ADire);
+
+// 0 when the absences are imported, 1 when nothing was.
+int ImporterAbsencesBaseHorsLigne(const String& AFichier, const String& AAutre, bool AFermerAbsencesOuvertes,
+                                  const std::function<void(const String&)>& ADire);
 
 }  // namespace qv

@@ -180,6 +180,8 @@ COCHES = {
     "COCHEVERTE": ("coche", OLIVE["moyen2"], False), "CocheGrise": ("coche", 0x808080, False),
     "COCHEVERTEAVECCADRE": ("coche", OLIVE["moyen2"], True), "CocheGriseAvecCadre": ("coche", 0x808080, True),
     "CocheVideAvecCadre": ("vide_coche", MAGENTA, True),
+    # The student-match screen's yes and no.
+    "CorrespondanceOui": ("coche", OLIVE["moyen2"], False), "CorrespondanceNon": ("croix", 0xA33A3A, False),
 }
 GLYPHES["vide_coche"] = ["." * 12] * 12
 

@@ -1,5 +1,7 @@
 #include "core/base/DateHeure.h"
 
+#include <cstdio>
+
 #include <time.h>
 
 #include <atomic>
@@ -94,6 +96,14 @@ void DecodeDate(TDateTime ADateTime, Word& AAnnee, Word& AMois, Word& AJour) {
   AAnnee = static_cast<Word>(static_cast<int>(D.year()));
   AMois = static_cast<Word>(static_cast<unsigned>(D.month()));
   AJour = static_cast<Word>(static_cast<unsigned>(D.day()));
+}
+
+String TexteDateJJMMAAAA(TDateTime ADate) {
+  Word A = 0, M = 0, J = 0;
+  DecodeDate(ADate, A, M, J);
+  char Texte[16];
+  const int N = std::snprintf(Texte, sizeof Texte, "%02u/%02u/%04u", unsigned(J), unsigned(M), unsigned(A));
+  return String(Texte, Texte + N);
 }
 
 void DecodeTime(TDateTime ADateTime, Word& AHeure, Word& AMinute, Word& ASeconde, Word& AMilliseconde) {

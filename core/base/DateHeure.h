@@ -40,6 +40,9 @@ void DecodeDate(TDateTime ADateTime, Word& AAnnee, Word& AMois, Word& AJour);
 void DecodeTime(TDateTime ADateTime, Word& AHeure, Word& AMinute, Word& ASeconde, Word& AMilliseconde);
 void DecodeDateTime(TDateTime ADateTime, Word& AAnnee, Word& AMois, Word& AJour, Word& AHeure, Word& AMinute,
                     Word& ASeconde, Word& AMilliseconde);
+// The day as "dd/mm/yyyy" (day and month on two digits, the year on four), whatever the
+// regional settings: for files and messages whose form is fixed. Raises as DecodeDate does.
+String TexteDateJJMMAAAA(TDateTime ADate);
 // The day (time of day dropped) and the time of day (day dropped).
 TDateTime DateOf(TDateTime ADateTime);
 TDateTime TimeOf(TDateTime ADateTime);

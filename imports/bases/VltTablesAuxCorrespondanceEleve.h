@@ -174,6 +174,10 @@ class TUtilitaireCorrespondanceEleve {
   void SetLignesKrT(ILignesImportKrT* ALignes) { FLignesKrT = ALignes; }
   void SetChangementsClasse(IChangementsClassePostImport* AChangements) { FChangementsClasse = AChangements; }
 
+  // The kind of import and, for a timetable import, what it brings.
+  TypeImport GenreImport() const { return FTypeImport; }
+  const TypeSetDonneeImportKRT& InfosKRT() const { return FInfosKRT; }
+
   Boolean FModificationAutorisee = false;
   Boolean FCreationAutorisee = false;
 

@@ -630,13 +630,6 @@ void AjouterAlerte(TypeMessageAlerteImportAutoKrT AMessage) {
              [&](IServiceParametresImportKrt& S) { S.AjouterMessageDAlerteImportAutoKrT(AMessage); });
 }
 
-String TexteDate(TDateTime ADate) {
-  Word A = 0, M = 0, J = 0;
-  DecodeDate(ADate, A, M, J);
-  char Texte[32];
-  std::snprintf(Texte, sizeof Texte, "%02u/%02u/%04u", unsigned(J), unsigned(M), unsigned(A));
-  return String(Texte, Texte + std::char_traits<char>::length(Texte));
-}
 
 // The correspondence screen of that list, shown with the run's choices: validated or not.
 bool CorrespondanceValidee(TContexteImportKrT& AContexte, Integer AListe) {
@@ -702,9 +695,9 @@ bool RecupererCoursKrT(TContexteImportKrT& AContexte, Integer APlacesParJourSauv
     } else if (W != 0) {
       const TBaseXiDor* B = BaseCours();
       const TParametresAnnee* A = B ? B->Parametres<TParametresAnnee>() : nullptr;
-      const String DateBase = A ? TexteDate(A->GetPremiereDateSemaine()) : String();
+      const String DateBase = A ? TexteDateJJMMAAAA(A->GetPremiereDateSemaine()) : String();
       Refuser(MessageIA_PremierLundi, String(u"Le premier lundi du calendrier importé (") + u" " +
-                                          TexteDate(AContexte.DebutPremiereSemaineKrT) + u") " +
+                                          TexteDateJJMMAAAA(AContexte.DebutPremiereSemaineKrT) + u") " +
                                           u"diffère du premier lundi de VELTRAC (" + DateBase + u")." + u"\n" +
                                           u"Confirmez-vous l'import ?");
     }

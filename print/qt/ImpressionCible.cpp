@@ -604,7 +604,11 @@ bool TCibleRapportPDF::Lancer() {
   FRapport.MasquerProgression();
   QString Dossier = VersQString(O.Repertoire);
   String Base;
-  if (O.ConfirmationRepertoire) {
+  const bool Impose = !FFichierImpose.empty();
+  if (Impose) {
+    Base = FFichierImpose;
+    if (Base.size() >= 4 && MinusculesAscii(Base.substr(Base.size() - 4)) == u".pdf") Base.resize(Base.size() - 4);
+  } else if (O.ConfirmationRepertoire) {
     QString Nom = VersQString(FRapport.Options().NomDuJob);
     const bool UnSeul = !O.UnDocumentParRessource;
     if (!TQVDialogueFichiers::EnregistrerLeFichierSous(Dossier, Nom, UnSeul, QStringLiteral("PDF"),
@@ -620,7 +624,7 @@ bool TCibleRapportPDF::Lancer() {
     Base += NomFichierValide(FRapport.Options().NomDuJob);
   }
   FRapport.AfficherProgression();
-  O.Repertoire = DepuisQString(Dossier);
+  if (!Impose) O.Repertoire = DepuisQString(Dossier);
   TLiberationPages Liberation{FRapport};
   const TPrinterOrientation Orientation = FRapport.Options().Orientation;
   if (FRapport.NumeroDernierePage() == 0) {
@@ -636,14 +640,15 @@ bool TCibleRapportPDF::Lancer() {
     TPrinterOrientation O;
     ~TOrientationRemise() { R.Options().Orientation = O; }
   } Remise{FRapport, Orientation};
-  if (O.UnDocumentParRessource) {
+  bool Ecrits = true;
+  if (O.UnDocumentParRessource && !Impose) {
     for (Integer D = 0; D < Liste.Count(); ++D)
-      GenererUnDocumentPDF(Liste.Items(D), Base + u" " + Liste.Items(D).NomEnAscii());
+      Ecrits = GenererUnDocumentPDF(Liste.Items(D), Base + u" " + Liste.Items(D).NomEnAscii()) && Ecrits;
   } else {
-    GenererUnDocumentPDF(Liste.DocumentUnique(), Base);
+    Ecrits = GenererUnDocumentPDF(Liste.DocumentUnique(), Base);
   }
-  if (O.OuvertureDossier) TQVDialogueFichiers::OuvertureExplorateur(Dossier);
-  return true;
+  if (O.OuvertureDossier && !Impose) TQVDialogueFichiers::OuvertureExplorateur(Dossier);
+  return Ecrits;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -128,7 +128,14 @@ class TCibleRapportPDF : public TCibleRapportEcran {
   // Writes ADocument into AFichier less its extension, then ".pdf"; false, after the message,
   // when it has no page or the file cannot be written (the former file then kept).
   bool GenererUnDocumentPDF(const TDocument& ADocument, const String& AFichier);
+  // The report written as one document into AFichier (its name ending in ".pdf"), with no folder
+  // asked and no folder opened, rather than into the options' folder under the job's name.
+  void SortirVersFichier(const String& AFichier) { FFichierImpose = AFichier; }
+  // False when a document could not be written (said by its message) or the folder was refused.
   bool Lancer() override;
+
+ private:
+  String FFichierImpose;
 };
 
 class TListeCibleRapport {

@@ -5,6 +5,7 @@
 #include "core/base/ApplicationPlateforme.h"
 #include "program/ApplicationServeur.h"
 #include "program/ihm/ServeurIHM.h"
+#include "program/impression/DefinitionImpressionProgramme.h"
 #include "server/ModuleServeurDonnees.h"
 #include "store/ListeNetBases.h"
 #include "store/NetBase.h"
@@ -57,6 +58,11 @@ class TApplicationServeurIHM : public TApplicationServeur {
   void PublierServices() override {
     TApplicationServeur::PublierServices();
     PublierAuthentificationIHM();
+    PublierDefinitionImpressionIHM();
+  }
+  void FermerBases() override {
+    RetirerDefinitionImpression();
+    TApplicationServeur::FermerBases();
   }
   // Step 11: the dialog instead of the terminal.
   void ConnecterSuperviseur() override {

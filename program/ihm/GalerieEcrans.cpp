@@ -7,6 +7,7 @@
 #include "ui/screens/FicheImpApercu.h"
 #include "ui/widgets/CreationFiches.h"
 #include "ui/screens/EcnAssistantConstructionBase.h"
+#include "ui/screens/EcnAttributionPhoto.h"
 #include "ui/screens/EcnImportAutoKrT.h"
 #include "ui/screens/EcnMotDePasse.h"
 #include "ui/screens/EcnNettoyage.h"
@@ -36,6 +37,10 @@ void PageEcrans(const TEcrireImage& AEcrire) {
     F.Preparer();
     F.GBParametreImportAutoKRT->CaseACocher()->Click();
     PhotoEcran(AEcrire, "ecran-import-automatique", F);
+  }
+  {
+    TFicheAffichageAttributionPhoto F(0, TypeModeFichePhoto::Attribution);
+    PhotoEcran(AEcrire, "ecran-attribution-photos", F);
   }
   {
     TFicheSkinMAJAuto F;

@@ -7,6 +7,7 @@
 #include "imports/timetable/ContexteImportKrT.h"
 #include "imports/timetable/tables/VltStructuresKrT.h"
 #include "ui/screens/EcnCorrespondanceKrT.h"
+#include "ui/screens/EcnCorrespondanceEleve.h"
 #include "ui/screens/EcnAffInformationBase.h"
 #include "ui/screens/EcnCorrespondanceCahierTexte.h"
 #include "ui/screens/EcnSelection.h"
@@ -72,6 +73,15 @@ void PagePeripherie(const TEcrireImage& AEcrire) {
     TFicheCorrespondanceKrT F(Ecran);
     PhotoEcran(AEcrire, "ecran-correspondance-krt", F);
     LibererTablesKrT(Tables);
+  }
+  {
+    // A national import's pairs, without a served base: the imported side alone.
+    TUtilitaireCorrespondanceEleve Correspondance(nullptr, tiSconet, {});
+    Correspondance.OuvrirCorrespondanceEleve();
+    Correspondance.AjouterCorresponanceEleve({u"MARTIN", u"Jehan", 41707, 0, true});
+    Correspondance.AjouterCorresponanceEleve({u"DURAND", u"Léa", 41900, 0, false});
+    TFicheCorrespondanceEleve F(Correspondance);
+    PhotoEcran(AEcrire, "ecran-correspondance-eleves", F);
   }
   {
     // The course list of the homework-book correspondence, its three boxes shown.

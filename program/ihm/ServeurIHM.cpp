@@ -38,6 +38,8 @@
 #include "ui/widgets/QVSkinPanel.h"
 #include "ui/widgets/DispatcheurPlateforme.h"
 #include "ui/widgets/DemarrageQt.h"
+#include "program/impression/DefinitionImpressionProgramme.h"
+#include "ui/screens/FicheCourrierAssistance.h"
 #include "ui/widgets/DialogueAssertionQt.h"
 #include "ui/widgets/FicheSkinneeMAJAuto.h"
 #include "ui/widgets/QVMessages.h"
@@ -219,6 +221,8 @@ void PublierAuthentificationIHM() {
       IAdministrationAuthentification::IID,
       TRef<IInterface>(static_cast<IAdministrationAuthentification*>(Creer<TAdminServeurAuthentificationIHM>().get())));
 }
+
+void PublierDefinitionImpressionIHM() { PublierDefinitionImpression(GererEnvoiDUneBaseALAssistance); }
 
 bool ConnecterSuperviseurIHM() {
 #ifndef NDEBUG

@@ -53,6 +53,9 @@ void PresenterApplicationIHM(const String& ATitre);
 void LancerMiseAJourAutomatiqueIHM();
 // The administrator's authentication published through the login dialog.
 void PublierAuthentificationIHM();
+// The print definitions (program/impression/DefinitionImpressionProgramme.h), the support mail
+// through its screen.
+void PublierDefinitionImpressionIHM();
 // The supervisor's login dialog; true when he logged in.
 bool ConnecterSuperviseurIHM();
 // The main window, subscribed to the server's events and shown, with the shared dialogs;

@@ -26,13 +26,18 @@ class TSourceEssai : public ISourceCompteurs {
   std::vector<Integer> FAbsentes;
 };
 
-// A target that keeps the texts of every page it is asked to print, and what the report was set to.
+// A target that keeps the texts of every page it is asked to print, where the first page wrote
+// them, and what the report was set to.
 class TCibleGardee : public TCibleEssai {
  public:
   TCibleGardee(TRapport& R, std::vector<std::vector<String>>& APages) : TCibleEssai(R), FPages(APages) {}
   bool Lancer() override {
     TCibleEssai::Lancer();
     for (Integer P = 1; P <= FRapport.NumeroDernierePage(); ++P) FPages.push_back(PageEnregistree(P).Textes());
+    Positions.clear();
+    if (FRapport.NumeroDernierePage() >= 1)
+      for (const essai::TOperationDessin& O : PageEnregistree(1).Operations)
+        if (O.Genre == essai::TOperationDessin::Texte) Positions.emplace_back(O.Chaine, TPointImp{O.X, O.Y});
     NbReservations = FRapport.ReservationRectsNumeroPage().Count();
     Orientation = FRapport.Options().Orientation;
     Job = FRapport.Options().NomDuJob;
@@ -43,6 +48,7 @@ class TCibleGardee : public TCibleEssai {
   inline static Integer NbReservations = -1;
   inline static TPrinterOrientation Orientation = poLandscape;
   inline static String Job, Produit, Base;
+  inline static std::vector<std::pair<String, TPointImp>> Positions;
 
  private:
   std::vector<std::vector<String>>& FPages;
@@ -75,6 +81,23 @@ TEST(ImpressionCompteur, UneLigneParTable) {
   EXPECT_EQ(TCibleGardee::Job, u"Compteurs");
   EXPECT_EQ(TCibleGardee::Produit, u"VELTRAC");
   EXPECT_EQ(TCibleGardee::Base, u"ecole.vtx");
+  // Each row on a line of its own below the heading, in the tables' order, a row's cells on its
+  // line and left to right.
+  const auto Position = [](const String& ATexte) {
+    for (const auto& [T, P] : TCibleGardee::Positions)
+      if (T == ATexte) return P;
+    ADD_FAILURE() << StringVersUtf8(ATexte);
+    return TPointImp{};
+  };
+  Integer Precedente = Position(u"Valeur des compteurs").Y;
+  for (const String& Ligne : {u"T0", u"T1", u"NC", u"T3", u"T4", u"T5"}) {
+    EXPECT_GT(Position(Ligne).Y, Precedente) << StringVersUtf8(Ligne);
+    Precedente = Position(Ligne).Y;
+  }
+  EXPECT_EQ(Position(u"103").Y, Position(u"T3").Y);
+  EXPECT_LT(Position(u"T3").X, Position(u"103").X);
+  EXPECT_LT(Position(u"103").X, Position(u"53").X);
+  EXPECT_LT(Position(u"53").X, Position(u"9").X);
 }
 
 TEST(ImpressionCompteur, PlusieursPagesSansPerte) {

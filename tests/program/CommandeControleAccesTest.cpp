@@ -1,5 +1,5 @@
-// quorvale-admin importer-mouvements, exporter-controle-acces, exporter-absences-dbf and
-// importer-absences-dbf as the README writes them: a lateness and an unknown student's
+// quorvale-admin importer-mouvements, exporter-controle-acces, exporter-absences-dbf,
+// importer-absences-dbf and importer-absences-base as the README writes them: a lateness and an unknown student's
 // absence imported from a COBA file, the file written back processed with the former kept as
 // .BAK, then read again with nothing imported; interrupted at its latch (SIGINT) the base and the
 // movement file stay byte for byte; wrong command lines are refused.
@@ -9,6 +9,7 @@
 #include "core/base/DateHeure.h"
 #include "core/systeme/DBase.h"
 #include "school/tables/core/Requetes_Places.h"
+#include "school/tables/life/TableDor_AbsenceEleve.h"
 #include "school/tables/life/TableDor_Retard.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
@@ -215,6 +216,74 @@ TEST_F(MouvementsParLaCommande, ImportDesAbsencesEnDBase) {
   EXPECT_EQ(Lire(FBase), Avant);
   EXPECT_EQ(Administrer({"importer-absences-dbf", FBase.string()}, "refus.txt"), 2);
   EXPECT_EQ(Administrer({"importer-absences-dbf", FBase.string(), Export.string(), "--autre"}, "refus.txt"), 2);
+}
+
+// importer-absences-base: a copy of the base, restored from its archive and given an absence and
+// a lateness of its student, imported back (the summary printed, the base written, the other file
+// only read); interrupted at its latch the base stays byte for byte; the base's own file and
+// wrong command lines are refused.
+TEST_F(MouvementsParLaCommande, ImportDesAbsencesDUneAutreBase) {
+  const fs::path Zip = Racine() / "copie.zip", Autre = Racine() / "autre.vlt";
+  ASSERT_EQ(Administrer({"archiver-base", FBase.string(), Zip.string()}, "archive.txt"), 0) << Lire(Racine() / "archive.txt");
+  ASSERT_EQ(Administrer({"restaurer-base", Zip.string(), Autre.string()}, "restauration.txt"), 0)
+      << Lire(Racine() / "restauration.txt");
+  {
+    test::TEnvironnementBasesServeur Environnement;
+    TVltNetBaseServeur* Copie = Environnement.Servie();
+    ASSERT_NE(Copie, nullptr);
+    TRef<IErreur> Erreur;
+    Copie->Ouvrir(Utf8VersString(Autre.string()), {GOF_LectureEcriture}, Erreur);
+    ASSERT_FALSE(Erreur && Erreur->EstErreur());
+    TBaseXiVlt& Xi = *Copie->GetBaseXiVlt();
+    const Cardinal Eleve = test::TableEleves(Xi)->ListeNumerosParIdent().front();
+    const Cardinal Premiere = Cardinal(Xi.Requetes<TRequetesPlaces>()->PremierePlaceDeDate(EncodeDate(2026, 9, 15)));
+    TypeAbsenceEleve A;
+    Xi.Table<TXiAbsenceEleve>()->InitialiserContenu(A);
+    A.Ident = 9001;
+    A.NumeroEleve = Eleve;
+    A.PlaceDebut = Premiere;
+    A.PlaceFin = Premiere + 3;
+    ASSERT_NE(Xi.Table<TXiAbsenceEleve>()->CreerArticleSansControle(A), 0u);
+    TypeRetard R;
+    Xi.Table<TXiRetard>()->InitialiserContenu(R);
+    R.Ident = 9002;
+    R.NumeroEleve = Eleve;
+    R.Place = Premiere + 5;
+    R.Duree = 10;
+    ASSERT_NE(Xi.Table<TXiRetard>()->CreerArticleSansControle(R), 0u);
+    test::TEnvironnementBasesServeur::EcrireEtDecharger(Copie);
+  }
+  const std::string Base = Lire(FBase), AutreAvant = Lire(Autre);
+  const std::vector<std::string> Commande{"importer-absences-base", FBase.string(), Autre.string()};
+
+  const fs::path Point = Racine() / "point-absences";
+  FEnvironnementEnPlus = {"QV_POINT_ARRET_IMPORT=absences-base:" + Point.string()};
+  const pid_t Pid = LancerProgramme((fs::path(FProgramme).parent_path() / "quorvale-admin").string(), Commande, "arret.txt");
+  ASSERT_GT(Pid, 0);
+  for (int I = 0; I < 6000 && !fs::exists(Point); ++I) ::usleep(20'000);
+  ASSERT_TRUE(fs::exists(Point)) << Lire(Racine() / "arret.txt");
+  ::kill(Pid, SIGINT);
+  EXPECT_EQ(Attendre(Pid), 1);
+  FEnvironnementEnPlus.clear();
+  EXPECT_NE(Lire(Racine() / "arret.txt").find("Import interrompu : la base n'a pas été modifiée."), std::string::npos)
+      << Lire(Racine() / "arret.txt");
+  EXPECT_EQ(Lire(FBase), Base);
+
+  ASSERT_EQ(Administrer(Commande, "absences.txt"), 0) << Lire(Racine() / "absences.txt");
+  const std::string Sortie = Lire(Racine() / "absences.txt");
+  for (const char* Ligne : {"L'import est terminé", "  1 absence a été récupérée dans la base.", "  1 retard importé",
+                            "  Aucune dispense importée", "Base " })
+    EXPECT_NE(Sortie.find(Ligne), std::string::npos) << Ligne << "\n" << Sortie;
+  EXPECT_EQ(Retards(), (std::vector<std::pair<Integer, Cardinal>>{{5, 10}}));
+  EXPECT_EQ(Lire(Autre), AutreAvant);
+
+  const std::string Ecrite = Lire(FBase);
+  EXPECT_EQ(Administrer({"importer-absences-base", FBase.string(), FBase.string()}, "refus.txt"), 1);
+  EXPECT_NE(Lire(Racine() / "refus.txt").find("aucune absence n'a été importée"), std::string::npos)
+      << Lire(Racine() / "refus.txt");
+  EXPECT_EQ(Lire(FBase), Ecrite);
+  EXPECT_EQ(Administrer({"importer-absences-base", FBase.string()}, "refus.txt"), 2);
+  EXPECT_EQ(Administrer({"importer-absences-base", FBase.string(), Autre.string(), "--autre"}, "refus.txt"), 2);
 }
 
 TEST_F(MouvementsParLaCommande, LignesDeCommandeRefusees) {

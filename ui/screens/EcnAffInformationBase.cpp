@@ -4,8 +4,11 @@
 #include <QPainter>
 
 #include "core/base/Chaines.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "print/DefinitionImpression.h"
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
+#include "program/SourceCompteursBase.h"
 #include "school/stored/core/BasesXiVlt.h"
 #include "school/tables/assessment/TableDor_AppreciationGenerique.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
@@ -147,22 +150,18 @@ TFicheCompteur::TFicheCompteur(QWidget* AParent) : TFicheModale(AParent) {
   SetConfiguration(false);
   SetFermer(true);
   SetClientWidth(520);
-  SetClientHeight(460);
+  SetClientHeight(490);
   SetCaption(u"Information compteurs");
   TNetBase* B = BasePublieeInformation();
   TBaseXiDor* X = B ? GetBaseXiDor(B->GetNumeroBase()) : nullptr;
   if (X) {
-    for (Integer I = 0; I < X->NombreTables(); ++I) {
-      TXiClientServeur_* T = X->GetTableParIndice(I);
-      if (!T) continue;
-      Cardinal Max = 0;
-      bool AvecIdent = false;
-      for (Cardinal N : T->ListeNumeros()) {
-        AvecIdent = true;
-        Max = std::max(Max, T->IdentDeNumero(N));
-      }
-      FTables.push_back({T->ClasseObjet().NomClasse(), IntToStr(T->CompteurIdent()),
-                         AvecIdent ? IntToStr(Max) : String(u"NC"), IntToStr(Integer(T->NombreArticles()))});
+    TSourceCompteursBase Source(*X);
+    for (Integer I = 0; I < Source.NombreTables(); ++I) {
+      const std::optional<TLigneCompteur> L = Source.Ligne(I);
+      if (!L) continue;
+      FTables.push_back({L->NomClasse, IntToStr(Integer(L->Compteur)),
+                         L->NombreArticles > 0 ? IntToStr(Integer(L->PlusGrandIdent)) : String(u"NC"),
+                         IntToStr(Integer(L->NombreArticles))});
     }
   }
   Lignes = {u"Nombre verrouillages      : Plus de sens",
@@ -198,6 +197,18 @@ TFicheCompteur::TFicheCompteur(QWidget* AParent) : TFicheModale(AParent) {
   QStringList Texte;
   for (const String& L : Lignes) Texte << VersQString(L);
   MemoLignes->setPlainText(Texte.join(QLatin1Char('\n')));
+  BtnImprimer = new TQVbsSkinButton(C);
+  BtnImprimer->setObjectName(QStringLiteral("BtnImprimer"));
+  BtnImprimer->SetCaption(u"&Imprimer");
+  BtnImprimer->setGeometry(410, 458, 100, 26);
+  BtnImprimer->setEnabled(
+      Supports<IDefinitionImpression>(TSingletonDictionnaireExtensions::GetExtension(IDefinitionImpression::IID)).get() != nullptr);
+  QObject::connect(BtnImprimer, &QAbstractButton::clicked, BtnImprimer, [this] { BtnImprimerClick(); });
+}
+
+void TFicheCompteur::BtnImprimerClick() {
+  if (auto D = Supports<IDefinitionImpression>(TSingletonDictionnaireExtensions::GetExtension(IDefinitionImpression::IID)))
+    D->LancerImpression(u"ImpressionCompteur", 0);
 }
 
 void AfficherInformationBase() {

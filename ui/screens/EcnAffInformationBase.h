@@ -9,6 +9,7 @@
 #include "core/base/Types.h"
 #include "ui/widgets/FicheModale.h"
 #include "ui/widgets/KrTListe.h"
+#include "ui/widgets/QVbsSkinButton.h"
 
 namespace qv {
 
@@ -49,6 +50,10 @@ class TFicheCompteur : public TFicheModale {
   std::vector<String> Lignes;
   TKrTStringList* ListeTables;
   QPlainTextEdit* MemoLignes;
+  // Prints the counters through the print definitions ("ImpressionCompteur"), when the program
+  // published them.
+  TQVbsSkinButton* BtnImprimer;
+  void BtnImprimerClick();
 
  private:
   struct TLigneTable {

@@ -14,6 +14,7 @@
 #include "core/systeme/QVPath.h"
 #include "admin/hosting/AdminGestionBase.h"
 #include "admin/served/AdminPublication.h"
+#include "print/DefinitionImpression.h"
 #include "program/AdministrationServeur.h"
 #include "server/I_GestionBaseDemarrageServeur.h"
 #include "services/DefinitionProtocole.h"
@@ -199,9 +200,9 @@ void TModuleMenusServeur::ConstruireMenuDebut() {
   TQVPopupMenu* As = Barre("MenuAssistanceBaseNonChargee", "Assistance");
   Ajouter(B, As, "TelechargerUneMiseAJour1", QStringLiteral("Mettre à jour le serveur VELTRAC"));
   Ajouter(B, As, "ActivationeMiseAJourAuto", QStringLiteral("Activer la mise à jour automatique"));
-  // The support mail's screen is not part of this program yet.
   Ajouter(B, As, "CmdEnvoyerUneBaseNonChargeeAssistance",
-          QStringLiteral("Poser une question au service d'assistance de QUORVALE"));
+          QStringLiteral("Poser une question au service d'assistance de QUORVALE"),
+          &TModuleMenusServeur::EnvoyerUneBaseAuSAVClick);
   Ajouter(B, As, "CmdJournalEvenementD", QStringLiteral("Ouvrir le journal d'évènements du serveur VELTRAC"));
   Ajouter(B, As, "ParametresConnexion1", QStringLiteral("Messagerie électronique"));
   Ajouter(B, As, "GererProfilsMessagerie1", QStringLiteral("Gérer les profils de messagerie"));
@@ -298,7 +299,8 @@ void TModuleMenusServeur::ConstruireMenuCharge() {
   TQVPopupMenu* As = Barre("MenuAssistance", "Assistance");
   Ajouter(B, As, "CmdTelechargerUneMiseAjour", QStringLiteral("Mettre à jour le serveur VELTRAC"));
   Ajouter(B, As, "CmdActivationMiseAJourAuto", QStringLiteral("Activer la mise à jour automatique"));
-  Ajouter(B, As, "EnvoyerUneBaseAuSAV", QStringLiteral("Poser une question au service d'assistance de QUORVALE"));
+  Ajouter(B, As, "EnvoyerUneBaseAuSAV", QStringLiteral("Poser une question au service d'assistance de QUORVALE"),
+          &TModuleMenusServeur::EnvoyerUneBaseAuSAVClick);
   Ajouter(B, As, "CmdJournalEvenement", QStringLiteral("Ouvrir le journal d'évènements du serveur VELTRAC"));
   Ajouter(B, As, "CmdParametresConnexion", QStringLiteral("Messagerie électronique"));
   Ajouter(B, As, "CmdGererProfilsMessagerie", QStringLiteral("Gérer les profils de messagerie"));
@@ -389,6 +391,11 @@ void TModuleMenusServeur::AppliquerRegles(TypeBarreMenus ABarre, const TypeEtatM
 }
 
 void TModuleMenusServeur::RechercherBaseClick() { AfficherRechercheFichiers(true); }
+
+void TModuleMenusServeur::EnvoyerUneBaseAuSAVClick() {
+  if (auto D = Supports<IDefinitionImpression>(TSingletonDictionnaireExtensions::GetExtension(IDefinitionImpression::IID)))
+    D->LancerImpression(u"MailAssistance", 0);
+}
 
 namespace {
 

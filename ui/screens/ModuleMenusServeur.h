@@ -106,6 +106,8 @@ class TModuleMenusServeur : public QObject {
   void CmdImportAutoZQClick();
   // The base-search window, without options.
   void RechercherBaseClick();
+  // The support mail, through the print definitions ("MailAssistance") when published.
+  void EnvoyerUneBaseAuSAVClick();
   void CmdTestSupportExceptionClick();
   void CmdBoucleInfinieClick();
 

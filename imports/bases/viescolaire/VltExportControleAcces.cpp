@@ -36,12 +36,7 @@ String DeuxChiffres(Word AValeur) {
 }
 
 // "dd/mm/yyyy"; empty for no date.
-String TexteDate(TDateTime ADate) {
-  if (ADate <= 0) return {};
-  Word A = 0, M = 0, J = 0;
-  DecodeDate(ADate, A, M, J);
-  return DeuxChiffres(J) + u"/" + DeuxChiffres(M) + u"/" + IntToStr(A);
-}
+String TexteDate(TDateTime ADate) { return ADate <= 0 ? String() : TexteDateJJMMAAAA(ADate); }
 
 String TexteIdent(Cardinal AIdent) { return IntToStr(static_cast<Int64>(AIdent)); }
 

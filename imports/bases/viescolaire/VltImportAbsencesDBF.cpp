@@ -152,7 +152,6 @@ class TImportAbsencesDBF {
   void Retard(TFichierDBase& F);
   void Dispense(TFichierDBase& F);
   void Suivi(TFichierDBase& F);
-  void FermerAbsencesOuvertes(TDateTime ADate);
 
   bool Compatible() const { return R.Erreurs.EstVide(); }
 
@@ -530,20 +529,6 @@ void TImportAbsencesDBF::Suivi(TFichierDBase& F) {
   });
 }
 
-void TImportAbsencesDBF::FermerAbsencesOuvertes(TDateTime ADate) {
-  TBaseXiDor& B = Base();
-  const Integer Premiere = B.Requetes<TRequetesPlaces>()->PremierePlaceDeDate(std::floor(ADate) + 1);
-  if (Premiere <= 0) return;
-  const Cardinal Derniere = static_cast<Cardinal>(Premiere - 1);
-  TXiAbsenceEleve& Table = *B.Table<TXiAbsenceEleve>();
-  for (Cardinal N : FOuvertes) {
-    if (!Table.ArticleExiste(N)) continue;
-    const TypeAbsenceEleve& A = Table.Lire(N);
-    if (A.PlaceFin != cFinOuverteVLT || Derniere < A.PlaceDebut) continue;
-    AppelGarde(&GetServiceAbsenceEleve, [&](IServiceAbsenceEleve& S) { S.ModifierPlaceFin(N, Derniere); });
-  }
-}
-
 struct TFichierLu {
   const char16_t* Nom;
   void (TImportAbsencesDBF::*Lecteur)(TFichierDBase&);
@@ -579,6 +564,28 @@ void TImportAbsencesDBF::JoursFeries(TFichierDBase& F) {
     FFeriesDifferents = true;
     R.Erreurs.Ajouter(E_JoursFeries);
   }
+}
+
+void FermerAbsencesOuvertesAuJour(const std::vector<Cardinal>& AAbsences, TDateTime AJour) {
+  TBaseXiDor& B = Base();
+  const Integer Premiere = B.Requetes<TRequetesPlaces>()->PremierePlaceDeDate(std::floor(AJour) + 1);
+  if (Premiere <= 0) return;
+  const Cardinal Derniere = static_cast<Cardinal>(Premiere - 1);
+  TXiAbsenceEleve& Table = *B.Table<TXiAbsenceEleve>();
+  for (Cardinal N : AAbsences) {
+    if (!Table.ArticleExiste(N)) continue;
+    const TypeAbsenceEleve& A = Table.Lire(N);
+    if (A.PlaceFin != cFinOuverteVLT || Derniere < A.PlaceDebut) continue;
+    AppelGarde(&GetServiceAbsenceEleve, [&](IServiceAbsenceEleve& S) { S.ModifierPlaceFin(N, Derniere); });
+  }
+}
+
+bool ConvertirAbsencesJoursOuvresEtFeries(bool AAvecInternat) {
+  bool Fait = AppelGarde(&GetServiceAbsenceEleve, [](IServiceAbsenceEleve& S) { S.ConvertirSuivantJoursOuvresEtFeries(false); });
+  Fait = AppelGarde(&GetServiceRetard, [](IServiceRetard& S) { S.ConvertirSuivantJoursOuvresEtFeries(); }) && Fait;
+  if (!AAvecInternat) return Fait;
+  return AppelGarde(&GetServiceAbsenceInternat, [](IServiceAbsenceInternat& S) { S.ConvertirSuivantJoursOuvresEtFeries(); }) &&
+         Fait;
 }
 
 TCompteursAbsences CompterAbsencesBaseCourante() {
@@ -659,11 +666,10 @@ TResultatImportAbsencesDBF ImporterAbsencesRetardsDBase(const String& ADossier,
     return R;
   }
   try {
-    if (AOptions.FermerAbsencesOuvertes && AOptions.DateFichiers > 0) Import.FermerAbsencesOuvertes(AOptions.DateFichiers);
+    if (AOptions.FermerAbsencesOuvertes && AOptions.DateFichiers > 0)
+      FermerAbsencesOuvertesAuJour({Import.Ouvertes().begin(), Import.Ouvertes().end()}, AOptions.DateFichiers);
     // The records brought onto this base's open days and holidays.
-    AppelGarde(&GetServiceAbsenceEleve, [](IServiceAbsenceEleve& S) { S.ConvertirSuivantJoursOuvresEtFeries(false); });
-    AppelGarde(&GetServiceRetard, [](IServiceRetard& S) { S.ConvertirSuivantJoursOuvresEtFeries(); });
-    AppelGarde(&GetServiceAbsenceInternat, [](IServiceAbsenceInternat& S) { S.ConvertirSuivantJoursOuvresEtFeries(); });
+    ConvertirAbsencesJoursOuvresEtFeries();
     std::exchange(Niveau, {})->Valider();
   } catch (...) {
     Annuler();

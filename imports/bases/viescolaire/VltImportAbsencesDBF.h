@@ -33,6 +33,14 @@ TCompteursAbsences CompterAbsencesBaseCourante();
 // reads as none.
 String MessageBilanImportAbsences(const TCompteursAbsences& AAvant, const TCompteursAbsences& AApres);
 
+// Closes, through the absences' service, each of the absences that is still open at the last
+// place of the day AJour, unless that place comes before its start.
+void FermerAbsencesOuvertesAuJour(const std::vector<Cardinal>& AAbsences, TDateTime AJour);
+// The absences (the report-card half-days kept), lateness and, with AAvecInternat, boarding
+// absences of the current base brought onto its open days and holidays; false when a service
+// refused.
+bool ConvertirAbsencesJoursOuvresEtFeries(bool AAvecInternat = true);
+
 struct TOptionsImportAbsencesDBF {
   // Close the absences created open at the last place of ADateFichiers (when not before their
   // start).

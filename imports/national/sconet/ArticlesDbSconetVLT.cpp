@@ -86,6 +86,12 @@ void TransfererNomenclature(TArticleDbXML& AArticle, TypeNomenclatureSconet AGen
     AArticle.ErreurTransfert(AErreur);
 }
 
+template <class T>
+Integer NombreArticlesDe(TArticleDbXML& AArticle) {
+  TTableDbXML* Table = AArticle.TableDeClasse(ClasseArticleDe<T>());
+  return Table ? Table->NombreArticles() : 0;
+}
+
 void AvancerProgression(TArticleDbXML& AArticle, Integer APas = 1) {
   if (TBaseDbXML* B = AArticle.BaseDbXML())
     for (Integer I = 0; I < APas; ++I) B->AvancerProgression();
@@ -114,31 +120,243 @@ QV_SANS_TRANSFERT(TArticleDbSconetBEEEleveBourseVLT)
 QV_SANS_TRANSFERT(TArticleDbSconetBEEEleveOptionVLT)
 QV_SANS_TRANSFERT(TArticleDbSconetBEEEleveStructuresEleveVLT)
 QV_SANS_TRANSFERT(TArticleDbSconetBEERespPersonneVLT)
-// The students' schooling and structures come with their own transfers.
-QV_SANS_TRANSFERT(TArticleDbSconetBEEEleveScolariteAnDernierVLT)
-QV_SANS_TRANSFERT(TArticleDbSconetBEEEleveStructureVLT)
 #undef QV_SANS_TRANSFERT
 
 // --- Students.
 
+namespace {
+
+String RogneFin(const String& ATexte) {
+  size_t Fin = ATexte.size();
+  while (Fin > 0 && ATexte[Fin - 1] <= u' ') --Fin;
+  return ATexte.substr(0, Fin);
+}
+
+// The code and long label of a referenced country, regime or department.
+template <class T>
+TReferenceSconet ReferenceSconet(const TRef<TArticle>& AReference, String (T::*ACode)() const) {
+  TReferenceSconet R;
+  if (auto* A = dynamic_cast<T*>(AReference.get())) {
+    R.Present = true;
+    R.Code = (A->*ACode)();
+    R.Libelle = A->GetLibelleLong();
+  }
+  return R;
+}
+
+// The staging article of that table whose field holds exactly that text; nil when none.
+template <class T>
+T* ArticleDeChamp(TArticleDbXML& AArticle, Integer AChamp, const String& AValeur) {
+  auto* Base = dynamic_cast<TBaseDbXMLSconetVLT*>(AArticle.BaseDbXML());
+  return Base ? dynamic_cast<T*>(Base->ArticleDeChamp(ClasseArticleDe<T>(), AChamp, AValeur)) : nullptr;
+}
+
+// The structure rows of a staging student, in their number order.
+std::vector<TArticleDbSconetBEEEleveStructures*> StructuresDeLEleve(TArticleDbXML& AEleve) {
+  std::vector<TArticleDbSconetBEEEleveStructures*> Lignes;
+  auto* Base = dynamic_cast<TBaseDbXMLSconetVLT*>(AEleve.BaseDbXML());
+  if (!Base) return Lignes;
+  constexpr Integer KChampEleve = 1;
+  for (TArticleDbXML* A : Base->ArticlesReferencant(ClasseArticleDe<TArticleDbSconetBEEEleveStructures>(), KChampEleve, &AEleve))
+    if (auto* L = dynamic_cast<TArticleDbSconetBEEEleveStructures*>(A)) Lignes.push_back(L);
+  return Lignes;
+}
+
+}  // namespace
+
 // A student whose SCONET ident is not a 32-bit decimal number is refused before anything is
-// written; the student's own transfer into the school base comes with its services.
+// written. Otherwise the school side finds him again, matches or creates him; a new student who
+// left before the reference date is skipped by the later tables; an earlier staging student of
+// the same school student is skipped from now on, only the latest one's schooling, options,
+// structures and guardians being transferred.
 void TArticleDbSconetBEEEleveEleveVLT::Transferer(TRef<IErreurStatut>& AErreur) {
   AErreur = nullptr;
   Cardinal IdentSconet = 0;
-  if (!EntierSconet32(GetEleveId(), IdentSconet)) ErreurTransfertChamp(*this, u"EleveId", GetEleveId(), AErreur);
+  if (!EntierSconet32(GetEleveId(), IdentSconet)) {
+    ErreurTransfertChamp(*this, u"EleveId", GetEleveId(), AErreur);
+    AvancerProgression(*this);
+    return;
+  }
+  auto* Base = dynamic_cast<TBaseDbXMLSconetVLT*>(BaseDbXML());
+  IServicesSconetVLT* S = Services(*this);
+  if (!Base || !S) {
+    ErreurTransfert(AErreur);
+    AvancerProgression(*this);
+    return;
+  }
+  TEleveSconet E;
+  E.IdentSconet = IdentSconet;
+  Cardinal IdPrv = 0;
+  if (EntierSconet32(GetIdPrv(), IdPrv) && IdPrv <= 99999) E.IdPrv = IdPrv;
+  E.Nom = GetNom();
+  E.Prenom = GetPrenom();
+  E.Prenom2 = GetPrenom2();
+  E.Prenom3 = GetPrenom3();
+  E.NumeroNational = GetIdNational();
+  E.DateNaissance = GetDateNaiss();
+  E.DateModification = GetDateModification();
+  E.DateSortie = GetDateSortie();
+  E.DateEntree = GetDateEntree();
+  E.Fille = GetCodeSexe() == u"2";
+  E.Redoublant = GetDoublement() != u"0";
+  E.AdhesionTransport = GetAdhesionTransport() != u"0";
+  E.MotifSortie = NumeroLie(GetMotifSortie());
+  E.Provenance = NumeroLie(GetProvenance());
+  E.MEF = NumeroLie(GetMEF());
+  if (auto* Commune = dynamic_cast<TArticleDbSconetBEEGeoCommune*>(GetCommuneNaiss().get())) {
+    E.LibelleVilleNaissance = Commune->GetLibelleLong();
+    E.CodeCommuneNaissance = Commune->GetCodeCommuneInsee();
+  }
+  if (E.LibelleVilleNaissance.empty()) E.LibelleVilleNaissance = GetVilleNaissance();
+  E.DepartementNaissance = ReferenceSconet(GetDepartementNaiss(), &TArticleDbSconetBEEGeoDepartement::GetCodeDepartementInsee);
+  E.PaysNaissance = ReferenceSconet(GetPays(), &TArticleDbSconetBEEGeoPaysNationalite::GetCodePays);
+  E.Nationalite = ReferenceSconet(GetPaysNat(), &TArticleDbSconetBEEGeoPaysNationalite::GetCodePays);
+  E.Regime = ReferenceSconet(GetRegime(), &TArticleDbSconetBEENomencRegime::GetCodeRegime);
+  E.TelephonePortable = GetTelPortable();
+  E.Email = GetMel();
+  E.SMSAccepte = GetAccepteSMS() == u"1";
+  if (auto* Adresse = dynamic_cast<TArticleDbSconetBEEEleveAdresse*>(GetAdresse().get())) {
+    E.AvecAdresse = true;
+    E.Ligne1Adresse = Adresse->GetLigne1Adresse();
+    E.Ligne2Adresse = Adresse->GetLigne2Adresse();
+    E.Ligne3Adresse = Adresse->GetLigne3Adresse();
+    E.Ligne4Adresse = Adresse->GetLigne4Adresse();
+    E.CodePostal = Adresse->GetCodePostal();
+    E.LibellePostal = Adresse->GetLibellePostal();
+    E.CodeDepartement = Adresse->GetCodeDepartement();
+    E.CodePays = Adresse->GetCodePays();
+    E.LLPays = Adresse->GetLLPays();
+  }
+  // The class of the first division row; the group flag.
+  const Boolean AvecGroupes = NombreArticlesDe<TArticleDbSconetBEEStructGroupe>(*this) > 0;
+  E.DrapeauGroupes = AvecGroupes ? 0 : -1;
+  for (TArticleDbSconetBEEEleveStructures* L : StructuresDeLEleve(*this)) {
+    if (L->GetTypeStructure() == u"D") {
+      if (!E.AvecClasse) {
+        E.AvecClasse = true;
+        E.CodeClasse = L->GetCodeStructure();
+      }
+    } else if (L->GetTypeStructure() == u"G" && AvecGroupes) {
+      E.DrapeauGroupes = 1;
+    }
+  }
+
+  const TResultatEleveSconet R = S->TransfererEleve(E);
+  switch (R.Resultat) {
+    case TypeResultatEleveSconet::Reussi:
+      // A matched student waits for the students' screen: he skips no staging student found by
+      // the key, which stays the school student's until the screen says otherwise.
+      if (R.Numero && !R.Correspondant) Base->IgnorerAnciensTransferts(this, R.Numero);
+      LierArticle(*this, R.Numero);
+      if (R.Numero && R.ASupprimer) Base->AjouterEleveASupprimer(R.Numero);
+      if (R.Correspondant) Base->NoterEleveCorrespondant(this);
+      break;
+    case TypeResultatEleveSconet::Ignore:
+      Base->IgnorerEleve(this);
+      ErreurTransfert(AErreur);
+      break;
+    case TypeResultatEleveSconet::Echec:
+      ErreurTransfert(AErreur);
+      break;
+  }
+  AvancerProgression(*this);
+}
+
+// The previous year's schooling of a transferred student: its MEF, its class code and the
+// establishment of the export it names. A row without student only moves the gauge; a skipped
+// student's does nothing, not even the gauge.
+void TArticleDbSconetBEEEleveScolariteAnDernierVLT::Transferer(TRef<IErreurStatut>& AErreur) {
+  AErreur = nullptr;
+  auto* Base = dynamic_cast<TBaseDbXMLSconetVLT*>(BaseDbXML());
+  if (Base && GetEleve() && Base->EleveIgnore(GetEleve().get())) return;
+  IServicesSconetVLT* S = Services(*this);
+  const Cardinal Eleve = NumeroLie(GetEleve());
+  if (S && Eleve && S->EleveExiste(Eleve)) {
+    TScolaritePrecedenteSconet P;
+    P.Eleve = Eleve;
+    P.MEF = NumeroLie(GetMEF());
+    P.CodeStructure = RogneFin(GetCodeStructure());
+    constexpr Integer KCodeRNE = 2, KCodeCommune = 1;
+    if (auto* Etablissement = ArticleDeChamp<TArticleDbSconetBEEEtabmtEtablissement>(*this, KCodeRNE, GetCodeRNE());
+        Etablissement && !GetCodeRNE().empty()) {
+      P.AvecEtablissement = true;
+      P.CodeRNE = Etablissement->GetCodeRNE();
+      P.Sigle = Etablissement->GetSigle();
+      P.Nom = Etablissement->GetDenomPrinc() + u" " + Etablissement->GetDenomCompl();
+      const String Commune = Etablissement->GetCodeCommuneInsee();
+      if (auto* Ville = Commune.empty() ? nullptr
+                                        : ArticleDeChamp<TArticleDbSconetBEEGeoCommune>(*this, KCodeCommune, Commune)) {
+        P.AvecVille = true;
+        P.CodeDepartementVille = Ville->GetCodeDepartementInsee();
+        P.LibelleVille = Ville->GetLibelleLong();
+      }
+    }
+    if (!S->TransfererScolaritePrecedente(P)) ErreurTransfert(AErreur);
+  }
   AvancerProgression(*this);
 }
 
 // An option of a skipped student does nothing, not even the gauge; one whose option number is not
-// a 32-bit decimal number is refused before anything is written.
+// a 32-bit decimal number is refused before anything is written. Otherwise the subject is found or
+// created with its national subject, as the subjects' table does, and given to the student.
 void TArticleDbSconetBEEEleveOptionEleveVLT::Transferer(TRef<IErreurStatut>& AErreur) {
   AErreur = nullptr;
   auto* Base = dynamic_cast<TBaseDbXMLSconetVLT*>(BaseDbXML());
   if (Base && Base->EleveIgnore(GetEleve().get())) return;
   Cardinal NumOption = 0;
-  if (!EntierSconet32(GetNumOption(), NumOption)) ErreurTransfertChamp(*this, u"NumOption", GetNumOption(), AErreur);
+  if (!EntierSconet32(GetNumOption(), NumOption)) {
+    ErreurTransfertChamp(*this, u"NumOption", GetNumOption(), AErreur);
+  } else if (IServicesSconetVLT* S = Services(*this)) {
+    const Cardinal Eleve = NumeroLie(GetEleve());
+    auto* Matiere = dynamic_cast<TArticleDbSconetBEENomencMatiere*>(GetMatiere().get());
+    if (Eleve && Matiere && S->EleveExiste(Eleve)) {
+      const Cardinal N = S->TransfererMatiere(Matiere->GetCodeMatiere(), Matiere->GetCodeGestion(), Matiere->GetLibelleCourt(),
+                                              Matiere->GetLibelleLong());
+      if (N) S->AjouterOptionEleve(Eleve, N, NumOption);
+    }
+  }
   AvancerProgression(*this);
+}
+
+// A class or group row of a transferred student: its staging division or group must exist; the
+// school side places the student, records the class change for the post-import screen, or notes
+// the group for the comparison after the last row. A class change takes the student out of the
+// students to delete. A skipped student's row does nothing, not even the gauge.
+void TArticleDbSconetBEEEleveStructureVLT::Transferer(TRef<IErreurStatut>& AErreur) {
+  AErreur = nullptr;
+  auto* Base = dynamic_cast<TBaseDbXMLSconetVLT*>(BaseDbXML());
+  if (Base && GetEleve() && Base->EleveIgnore(GetEleve().get())) return;
+  AvancerProgression(*this);
+  IServicesSconetVLT* S = Services(*this);
+  auto* Eleve = dynamic_cast<TArticleDbSconetBEEEleveEleve*>(GetEleve().get());
+  if (!Base || !S || !Eleve) {
+    ErreurTransfert(AErreur);
+    return;
+  }
+  TStructureEleveSconet L;
+  L.Nom = Eleve->GetNom();
+  L.Prenom = Eleve->GetPrenom();
+  L.DateNaissance = Eleve->GetDateNaiss();
+  L.Groupe = GetTypeStructure() == u"G";
+  L.CodeStructure = RogneFin(GetCodeStructure());
+  constexpr Integer KCodeStructure = 1;
+  const Boolean Existe =
+      L.Groupe ? ArticleDeChamp<TArticleDbSconetBEEStructGroupe>(*this, KCodeStructure, L.CodeStructure) != nullptr
+               : ArticleDeChamp<TArticleDbSconetBEEStructDivision>(*this, KCodeStructure, Rogne(GetCodeStructure())) != nullptr;
+  if (!Existe) {
+    ErreurTransfert(AErreur);
+    return;
+  }
+  switch (S->TransfererStructureEleve(L)) {
+    case TypeResultatStructureSconet::Echec:
+      ErreurTransfert(AErreur);
+      break;
+    case TypeResultatStructureSconet::ChangementClasse:
+      if (const Cardinal N = NumeroLie(GetEleve())) Base->RetirerEleveASupprimer(N);
+      break;
+    case TypeResultatStructureSconet::Reussi:
+      break;
+  }
 }
 
 // --- Guardians.

@@ -6,13 +6,13 @@
 // field 0 (NumeroArticleTableXi), written back at once, so that later articles find their
 // references through it. Every change goes through the school side's services
 // (ServicesSconetVLT.h); an article that cannot be linked gives the transfer warning 72 and the
-// transfer goes on. The reference data
-// (geography, nomenclatures, MEFs) and the structures (divisions, groups, MEF memberships) are
-// transferred here. Of the students and guardians, only what needs no school record yet: a student
-// or an option whose number is not a 32-bit decimal number refused, the options and links of a
-// skipped student left alone, a guardian's foreign town split within its staging address
-// (ReglesSconetVLT.h), and a guardian's link handed to the school side in plain values
-// (TResponsableSconet), which finds or writes the guardian and the link.
+// transfer goes on. The reference data (geography, nomenclatures, MEFs), the structures
+// (divisions, groups, MEF memberships), the students (their record, previous schooling, options,
+// class and group rows) and the guardians' links are transferred here, each handed to the school
+// side in plain values (TEleveSconet, TScolaritePrecedenteSconet, TStructureEleveSconet,
+// TResponsableSconet). A student or an option whose number is not a 32-bit decimal number is
+// refused before anything is written; a skipped student's schooling, options, structures and links
+// do nothing; a guardian's foreign town is split within its staging address (ReglesSconetVLT.h).
 #pragma once
 
 #include "imports/national/sconet/ArticlesDbSconet.h"

@@ -28,6 +28,10 @@ TBaseDbXMLSconetVLT::TBaseDbXMLSconetVLT(IServicesSconetVLT& AServices)
 TBaseDbXMLSconetVLT::~TBaseDbXMLSconetVLT() {
   FElevesASupprimer.clear();
   FElevesIgnores.clear();
+  FElevesLies.clear();
+  FElevesCorrespondants.clear();
+  FParChamp.clear();
+  FParReference.clear();
 }
 
 Boolean TBaseDbXMLSconetVLT::EleveIgnore(TArticle* AArticle) const {
@@ -40,6 +44,59 @@ Boolean TBaseDbXMLSconetVLT::EleveIgnore(TArticle* AArticle) const {
 
 void TBaseDbXMLSconetVLT::IgnorerEleve(TArticle* AArticle) {
   if (AArticle && !EleveIgnore(AArticle)) FElevesIgnores.push_back(AArticle->GetReference());
+}
+
+Boolean TBaseDbXMLSconetVLT::EleveCorrespondant(TArticle* AArticle) const {
+  if (!AArticle) return false;
+  const TypeReferenceArticle R = AArticle->GetReference();
+  return std::any_of(FElevesCorrespondants.begin(), FElevesCorrespondants.end(), [&](const TypeReferenceArticle& X) {
+    return X.TableArticle == R.TableArticle && X.IndiceArticle == R.IndiceArticle;
+  });
+}
+
+void TBaseDbXMLSconetVLT::IgnorerAnciensTransferts(TArticle* AArticle, Cardinal ANumero) {
+  if (!AArticle || !ANumero) return;
+  const TypeReferenceArticle Moi = AArticle->GetReference();
+  const auto Ancien = FElevesLies.find(ANumero);
+  if (Ancien != FElevesLies.end() &&
+      !(Ancien->second.TableArticle == Moi.TableArticle && Ancien->second.IndiceArticle == Moi.IndiceArticle) &&
+      !std::any_of(FElevesIgnores.begin(), FElevesIgnores.end(), [&](const TypeReferenceArticle& X) {
+        return X.TableArticle == Ancien->second.TableArticle && X.IndiceArticle == Ancien->second.IndiceArticle;
+      }))
+    FElevesIgnores.push_back(Ancien->second);
+  FElevesLies[ANumero] = Moi;
+}
+
+TArticleDbXML* TBaseDbXMLSconetVLT::ArticleDeChamp(TypeClasseArticle AClasse, Integer AChamp, const String& AValeur) {
+  TTableDbXML* Table = TableDeClasse(AClasse);
+  if (!Table) return nullptr;
+  auto [Entree, Nouvelle] = FParChamp.try_emplace({Table, AChamp});
+  if (Nouvelle) {
+    TListeArticles Liste;
+    Table->ListeArticles(0, Liste);
+    for (const TypeReferenceArticle& R : Liste)
+      if (auto* A = dynamic_cast<TArticleDbXML*>(Table->GetArticleObjet(R.IndiceArticle)))
+        Entree->second.try_emplace(A->GetChaine(AChamp), A);
+  }
+  const auto Trouve = Entree->second.find(AValeur);
+  return Trouve == Entree->second.end() ? nullptr : Trouve->second;
+}
+
+const std::vector<TArticleDbXML*>& TBaseDbXMLSconetVLT::ArticlesReferencant(TypeClasseArticle AClasse, Integer AChamp,
+                                                                             TArticle* AReference) {
+  static const std::vector<TArticleDbXML*> Aucun;
+  TTableDbXML* Table = TableDeClasse(AClasse);
+  if (!Table || !AReference) return Aucun;
+  auto [Entree, Nouvelle] = FParReference.try_emplace({Table, AChamp});
+  if (Nouvelle) {
+    TListeArticles Liste;
+    Table->ListeArticles(0, Liste);
+    for (const TypeReferenceArticle& R : Liste)
+      if (auto* A = dynamic_cast<TArticleDbXML*>(Table->GetArticleObjet(R.IndiceArticle)))
+        if (const TRef<TArticle> Cible = A->GetArticleReference(AChamp)) Entree->second[Cible.get()].push_back(A);
+  }
+  const auto Trouve = Entree->second.find(AReference);
+  return Trouve == Entree->second.end() ? Aucun : Trouve->second;
 }
 
 void TBaseDbXMLSconetVLT::AdapterDefinitionTable(TDefinitionTable& ADefinition, TRef<IErreurStatut>& AErreur) {
@@ -67,6 +124,8 @@ void TBaseDbXMLSconetVLT::AvantTransfertTables(TRef<IErreurStatut>& AErreur) {
 }
 
 void TBaseDbXMLSconetVLT::LireFichiers(Boolean& AAnnule, TRef<IErreurStatut>& AErreur) {
+  FParChamp.clear();
+  FParReference.clear();
   FReussi = false;
   FTransfertFait = false;
   TBaseDbXMLSconet::LireFichiers(AAnnule, AErreur);

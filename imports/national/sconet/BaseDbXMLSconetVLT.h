@@ -11,7 +11,9 @@
 // cancellation or an exception, the only run it may commit; any other is rolled back whole.
 #pragma once
 
+#include <map>
 #include <set>
+#include <vector>
 
 #include "imports/national/sconet/BaseDbXMLSconet.h"
 #include "imports/national/sconet/ServicesSconetVLT.h"
@@ -30,6 +32,25 @@ class TBaseDbXMLSconetVLT : public TBaseDbXMLSconet {
   // The staging students the later tables skip.
   Boolean EleveIgnore(TArticle* AArticle) const;
   void IgnorerEleve(TArticle* AArticle);
+  // AArticle stands for the school student ANumero from now on: the staging student that stood
+  // for him before is skipped by the later tables.
+  void IgnorerAnciensTransferts(TArticle* AArticle, Cardinal ANumero);
+  // The article of the table of that class whose field holds exactly that text (the first in
+  // number order); nil when none. Each table's texts are read once per run.
+  TArticleDbXML* ArticleDeChamp(TypeClasseArticle AClasse, Integer AChamp, const String& AValeur);
+  // The articles of the table of that class whose reference field refers to AReference, in number
+  // order; each table read once per run.
+  const std::vector<TArticleDbXML*>& ArticlesReferencant(TypeClasseArticle AClasse, Integer AChamp, TArticle* AReference);
+
+  // The staging students matched by the school side, which the students' correspondence screen
+  // may link to another school student.
+  void NoterEleveCorrespondant(TArticle* AArticle) {
+    if (AArticle) FElevesCorrespondants.push_back(AArticle->GetReference());
+  }
+  Boolean EleveCorrespondant(TArticle* AArticle) const;
+
+  // The students to delete, in number order.
+  TCardinalDynArray ElevesASupprimer() const { return TCardinalDynArray(FElevesASupprimer.begin(), FElevesASupprimer.end()); }
   void SetDateReferenceEleve(TDateTime ADate) { FDateReferenceEleve = ADate; }
 
   Boolean AvecTransfert() override { return true; }
@@ -66,6 +87,11 @@ class TBaseDbXMLSconetVLT : public TBaseDbXMLSconet {
  private:
   std::set<Cardinal> FElevesASupprimer;
   TListeArticles FElevesIgnores;
+  std::map<std::pair<TTableDbXML*, Integer>, std::map<String, TArticleDbXML*>> FParChamp;
+  std::map<std::pair<TTableDbXML*, Integer>, std::map<TArticle*, std::vector<TArticleDbXML*>>> FParReference;
+  TListeArticles FElevesCorrespondants;
+  // The last staging student linked to each school student.
+  std::map<Cardinal, TypeReferenceArticle> FElevesLies;
   IServicesSconetVLT& FServices;
   Boolean FReussi = false;
   Boolean FTransfertFait = false;

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "core/base/Types.h"
 
@@ -72,6 +74,106 @@ struct TResponsableSconet {
   Cardinal Profession = 0;  // the school profession, 0 when none
 };
 
+// A record of the export a student references (a country, a regime, a department): whether the
+// reference is there, its code and its long label.
+struct TReferenceSconet {
+  Boolean Present = false;
+  String Code;
+  String Libelle;
+};
+
+// A student of the export as the school side transfers him, his references read.
+struct TEleveSconet {
+  Cardinal IdentSconet = 0;
+  // The export's IdPrv when it is a whole number from 0 to 99999; 0xFFFFFFFF otherwise.
+  Cardinal IdPrv = 0xFFFFFFFFu;
+  String Nom, Prenom, Prenom2, Prenom3;
+  String NumeroNational;
+  TDateTime DateNaissance = 0;
+  TDateTime DateModification = 0;
+  TDateTime DateSortie = 0;
+  TDateTime DateEntree = 0;
+  Boolean Fille = false;
+  Boolean Redoublant = false;
+  Boolean AdhesionTransport = false;
+  // The school records the export's exit reason, provenance and MEF were linked to; 0 when none.
+  Cardinal MotifSortie = 0;
+  Cardinal Provenance = 0;
+  Cardinal MEF = 0;
+  // The town of birth: the referenced town's long label (else the export's own text) and code,
+  // the referenced department's code and long label.
+  String LibelleVilleNaissance;
+  String CodeCommuneNaissance;
+  TReferenceSconet DepartementNaissance;
+  TReferenceSconet PaysNaissance;
+  TReferenceSconet Nationalite;
+  TReferenceSconet Regime;
+  String TelephonePortable;  // as the export writes it
+  String Email;
+  Boolean SMSAccepte = false;
+  // The referenced address.
+  Boolean AvecAdresse = false;
+  String Ligne1Adresse, Ligne2Adresse, Ligne3Adresse, Ligne4Adresse;
+  String CodePostal;
+  String LibellePostal;
+  String CodeDepartement;
+  String CodePays;
+  String LLPays;
+  // The code of the student's first division row; AvecClasse False without one.
+  Boolean AvecClasse = false;
+  String CodeClasse;
+  // -1: the export has no group; 0: it has groups, none for this student; 1: one at least.
+  Integer DrapeauGroupes = -1;
+};
+
+// What a student's transfer did: failed (the transfer warning), skipped (a new student who left
+// before the reference date: later tables leave him alone) or succeeded, with the school student
+// the staging student stands for from now on (0: none) and whether that student, new and with a
+// leaving date, is to be deleted after the last table, or, matched, waits for the students'
+// correspondence screen.
+enum class TypeResultatEleveSconet { Echec, Ignore, Reussi };
+struct TResultatEleveSconet {
+  TypeResultatEleveSconet Resultat = TypeResultatEleveSconet::Echec;
+  Cardinal Numero = 0;
+  Boolean ASupprimer = false;
+  Boolean Correspondant = false;
+};
+
+// The operator's options of the students' transfer.
+struct TOptionsElevesSconet {
+  Boolean MiseAJour = false;
+  Boolean ImporterNouvellesDonnees = false;
+  TDateTime DateReference = 0;
+};
+
+// The previous year's schooling of a student: its MEF (the school MEF, 0 when none), the class
+// code and the establishment the export names.
+struct TScolaritePrecedenteSconet {
+  Cardinal Eleve = 0;
+  Cardinal MEF = 0;
+  String CodeStructure;
+  // The referenced staging establishment: AvecEtablissement False without one.
+  Boolean AvecEtablissement = false;
+  String CodeRNE;
+  String Sigle;
+  String Nom;  // its principal and complementary names, one blank apart
+  // Its staging town (by its national code): AvecVille False without one.
+  Boolean AvecVille = false;
+  String CodeDepartementVille;
+  String LibelleVille;
+};
+
+// A class or group row of a student, the student given by his unique key.
+struct TStructureEleveSconet {
+  String Nom, Prenom;
+  TDateTime DateNaissance = 0;
+  Boolean Groupe = false;
+  String CodeStructure;  // without trailing blanks
+};
+// A structure row failed, succeeded, or recorded a class change (the student then leaves the
+// students to delete).
+enum class TypeResultatStructureSconet { Echec, Reussi, ChangementClasse };
+
 class IServicesSconetVLT {
  public:
   virtual ~IServicesSconetVLT() = default;
@@ -131,6 +233,30 @@ class IServicesSconetVLT {
 
   // The students who left, deleted with their isolated guardians kept; the result not examined.
   virtual void SupprimerEleves(const TCardinalDynArray& ANumeros) = 0;
+
+  // The students: a school side that does not write students keeps these answers.
+  // Before the first student: the options, the matcher of the run.
+  virtual void DebuterEleves(const TOptionsElevesSconet& /*AOptions*/) {}
+  // The student found again (unique key, else the matcher), brought up to date, matched or
+  // created as the options allow.
+  virtual TResultatEleveSconet TransfererEleve(const TEleveSconet& /*AEleve*/) { return {}; }
+  // After the last student: the students' correspondence screen over the matcher's rows, when
+  // it holds one: the pairs (school student a staging student stands for, the one it is to stand
+  // for), in their order.
+  virtual std::vector<std::pair<Cardinal, Cardinal>> CorrespondancesEleves() { return {}; }
+  // The student's previous schooling written; False when refused.
+  virtual Boolean TransfererScolaritePrecedente(const TScolaritePrecedenteSconet& /*AScolarite*/) { return false; }
+  // The subject given to the student as an option of that number; False when refused.
+  virtual Boolean AjouterOptionEleve(Cardinal /*AEleve*/, Cardinal /*AMatiere*/, Cardinal /*ANumOption*/) { return false; }
+  // A class or group row of a student.
+  virtual TypeResultatStructureSconet TransfererStructureEleve(const TStructureEleveSconet& /*AStructure*/) {
+    return TypeResultatStructureSconet::Echec;
+  }
+  // After the last structure row: the group comparison of the students marked, then the
+  // post-import screen of the class and group changes (AElevesASupprimer: the students still to
+  // delete; ACodesGroupes: the export's group codes).
+  virtual void TerminerStructures(const std::vector<Cardinal>& /*AElevesASupprimer*/,
+                                  const std::vector<String>& /*ACodesGroupes*/) {}
 
   // The guardians' links: a school side that does not write guardians keeps these answers.
   // The student of that number exists in the school base.

@@ -50,8 +50,54 @@ Integer TTableDbXMLSconetEleveVLT::IndexTransfert() {
                       ruiSansRegle);
 }
 
+void TTableDbXMLSconetEleveVLT::AvantTransfert(TBaseDbXML* ABase, TRef<IErreurStatut>& AErreur) {
+  AErreur = nullptr;
+  if (auto* Base = dynamic_cast<TBaseDbXMLSconetVLT*>(ABase))
+    Base->Services().DebuterEleves({Base->FMiseAJour, Base->FImporterNouvellesDonnees, Base->FDateReferenceEleve});
+}
+
+// Each pair's first matched staging student (in number order, not skipped) standing for the first
+// school student is linked to the second; the status is nil whatever the screen answered.
+void TTableDbXMLSconetEleveVLT::ApresTransfert(TBaseDbXML* ABase, TRef<IErreurStatut>& AErreur) {
+  TTableDbXMLSconet::ApresTransfert(ABase, AErreur);
+  AErreur = nullptr;
+  auto* Base = dynamic_cast<TBaseDbXMLSconetVLT*>(ABase);
+  if (!Base) return;
+  const std::vector<std::pair<Cardinal, Cardinal>> Paires = Base->Services().CorrespondancesEleves();
+  if (Paires.empty()) return;
+  TListeArticles Liste;
+  ListeArticles(0, Liste);
+  for (const auto& [Ancien, Nouveau] : Paires) {
+    for (const TypeReferenceArticle& R : Liste) {
+      auto* A = dynamic_cast<TArticleDbXML*>(GetArticleObjet(R.IndiceArticle));
+      if (!A || A->NumeroArticleTableXi() != Ancien || !Base->EleveCorrespondant(A) || Base->EleveIgnore(A)) continue;
+      A->SetNumeroArticleTableXi(Nouveau);
+      TRef<IErreur> Ignoree;
+      A->Modifier(Ignoree);
+      break;
+    }
+  }
+}
+
 Integer TTableDbXMLSconetEleveStructureVLT::IndexTransfert() {
   return AjouterIndex(u"IndexParDivision", {3, dtTriCroissant, 0}, ruiSansRegle);
+}
+
+void TTableDbXMLSconetEleveStructureVLT::ApresTransfert(TBaseDbXML* ABase, TRef<IErreurStatut>& AErreur) {
+  TTableDbXMLSconet::ApresTransfert(ABase, AErreur);
+  AErreur = nullptr;
+  auto* Base = dynamic_cast<TBaseDbXMLSconetVLT*>(ABase);
+  if (!Base) return;
+  std::vector<String> Codes;
+  if (TTableDbXML* Groupes = Base->TableDeClasse(ClasseArticleDe<TArticleDbSconetBEEStructGroupe>())) {
+    TListeArticles Liste;
+    Groupes->ListeArticles(0, Liste);
+    for (const TypeReferenceArticle& R : Liste)
+      if (auto* G = dynamic_cast<TArticleDbSconetBEEStructGroupe*>(Groupes->GetArticleObjet(R.IndiceArticle)))
+        Codes.push_back(G->GetCodeStructure());
+  }
+  const TCardinalDynArray ASupprimer = Base->ElevesASupprimer();
+  Base->Services().TerminerStructures(std::vector<Cardinal>(ASupprimer.begin(), ASupprimer.end()), Codes);
 }
 
 Integer TTableDbSconetBEERespResponsableEleveVLT::IndexTransfert() {

@@ -35,20 +35,26 @@ class TTableDbXMLSconetStructureGroupeVLT : public TTableDbXMLSconet {
   Cardinal CompteurIdentKrT = 0;
 };
 
-// Students by modification date, then national number.
+// Students by modification date, then national number. Before the first one the school side
+// takes the operator's options; after the last one, its students' correspondence screen may link
+// a staging student to another school student.
 class TTableDbXMLSconetEleveVLT : public TTableDbXMLSconet {
   QV_CLASSE(TTableDbXMLSconetEleveVLT)
  public:
   using TTableDbXMLSconet::TTableDbXMLSconet;
   Integer IndexTransfert() override;
+  void AvantTransfert(TBaseDbXML* ABase, TRef<IErreurStatut>& AErreur) override;
+  void ApresTransfert(TBaseDbXML* ABase, TRef<IErreurStatut>& AErreur) override;
 };
 
-// Student structures: divisions ("D") before groups ("G").
+// Student structures: divisions ("D") before groups ("G"); after the last one, the group
+// comparison and the post-import screen of the class and group changes.
 class TTableDbXMLSconetEleveStructureVLT : public TTableDbXMLSconet {
   QV_CLASSE(TTableDbXMLSconetEleveStructureVLT)
  public:
   using TTableDbXMLSconet::TTableDbXMLSconet;
   Integer IndexTransfert() override;
+  void ApresTransfert(TBaseDbXML* ABase, TRef<IErreurStatut>& AErreur) override;
 };
 
 // Student-guardian links by legal responsibility: "0", then "1", then "2"; the guardians' import

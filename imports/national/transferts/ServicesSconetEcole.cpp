@@ -8,6 +8,9 @@
 #include "core/base/ResourceString.h"
 #include "core/systeme/QVDirectory.h"
 
+#include "imports/MAJClassePostImport.h"
+#include "imports/bases/VltTablesAuxCorrespondanceEleve.h"
+#include "imports/bases/VltUtilitaireImportDonneesEleve.h"
 #include "imports/timetable/AppelsServicesImportKRT.h"
 #include "imports/timetable/ContexteImportKrT.h"
 #include "imports/timetable/ReferencesImport.h"
@@ -71,11 +74,18 @@ void TServicesSconetEcole::DebuterRun() {
   FTables = std::make_unique<TTablesKrT>();
   CreerTablesKrT(*FTables);
   FContexte = std::make_unique<TContexteImportKrT>(*FTables);
+  CreerTablesMAJClassePostImport();
 }
 
 void TServicesSconetEcole::TerminerRun() {
+  FImportDataEleves.reset();
+  FMatcheur = nullptr;
+  FCorrespondance.reset();
   FContexte.reset();
-  if (FTables) LibererTablesKrT(*FTables);
+  if (FTables) {
+    LibererTablesMAJClassePostImport();
+    LibererTablesKrT(*FTables);
+  }
   FTables.reset();
 }
 
@@ -449,7 +459,8 @@ Boolean ExtraireArchiveSconet(const String& AArchive, String& ADossier, String& 
   }
 }
 
-TBilanImportSconet ImporterSconet(TBaseXiDor& AXi, const TOptionsImportSconet& AOptions, IChoixCorrespondanceKrT* AChoix) {
+TBilanImportSconet ImporterSconet(TBaseXiDor& AXi, const TOptionsImportSconet& AOptions, IChoixCorrespondanceKrT* AChoix,
+                                  const TChoixElevesSconet& AEleves) {
   TOptionsImportSconet Options = AOptions;
   TDossiersExtraction Extraction;
   for (auto& [Racine, Fichier] : Options.Fichiers) {
@@ -468,6 +479,8 @@ TBilanImportSconet ImporterSconet(TBaseXiDor& AXi, const TOptionsImportSconet& A
   TRef<ITransactionBase> Niveau = AXi.DebuterTransaction(cModeTransactionNormal);
   try {
     TServicesSconetEcole Services(AChoix);
+    Services.ChoixCorrespondancesEleves = AEleves.Correspondances;
+    Services.CorrespondanceExterne = AEleves.Correspondance;
     TBilanImportSconet Bilan = ExecuterImportSconet(Services, Options);
     if (Bilan.Reussi)
       std::exchange(Niveau, {})->Valider();

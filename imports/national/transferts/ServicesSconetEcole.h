@@ -18,6 +18,10 @@ class TBaseXiDor;
 class TTablesKrT;
 class TContexteImportKrT;
 class IChoixCorrespondanceKrT;
+class TImportDataEleves;
+class TUtilitaireCorrespondanceEleve;
+struct TypeEleve;
+struct TypeCoordonnees;
 
 class TServicesSconetEcole : public IServicesSconetVLT {
  public:
@@ -51,6 +55,34 @@ class TServicesSconetEcole : public IServicesSconetVLT {
   Integer AfficherCorrespondance(Integer AListe, const std::function<void(const String&)>& ASortie) override;
   void SupprimerEleves(const TCardinalDynArray& ANumeros) override;
 
+  // The students (ServicesSconetEcoleEleves.cpp).
+  void DebuterEleves(const TOptionsElevesSconet& AOptions) override;
+  TResultatEleveSconet TransfererEleve(const TEleveSconet& AEleve) override;
+  std::vector<std::pair<Cardinal, Cardinal>> CorrespondancesEleves() override;
+  Boolean TransfererScolaritePrecedente(const TScolaritePrecedenteSconet& AScolarite) override;
+  Boolean AjouterOptionEleve(Cardinal AEleve, Cardinal AMatiere, Cardinal ANumOption) override;
+  TypeResultatStructureSconet TransfererStructureEleve(const TStructureEleveSconet& AStructure) override;
+  void TerminerStructures(const std::vector<Cardinal>& AElevesASupprimer, const std::vector<String>& ACodesGroupes) override;
+
+  // The students' correspondence screen over the matcher's rows: the pairs (school student a
+  // staging student stands for, the one it is to stand for). Nil (headless, or no choice given):
+  // no match is confirmed, every staged student stands for no school student, so that the later
+  // tables leave the candidates alone.
+  using TChoixCorrespondancesEleves =
+      std::function<std::vector<std::pair<Cardinal, Cardinal>>(TUtilitaireCorrespondanceEleve&)>;
+  TChoixCorrespondancesEleves ChoixCorrespondancesEleves;
+  // The run's matcher; nil before the students.
+  TUtilitaireCorrespondanceEleve* CorrespondanceEleves() const { return FMatcheur; }
+  // The matcher the caller made for the current base (not owned; nil: the run makes its own).
+  TUtilitaireCorrespondanceEleve* CorrespondanceExterne = nullptr;
+
+  // The guardians (ServicesSconetEcoleResponsables.cpp).
+  Boolean EleveExiste(Cardinal ANumero) override;
+  void DebuterResponsables() override;
+  void TerminerResponsables() override;
+  Cardinal TransfererResponsable(const TResponsableSconet& AResponsable) override;
+  void LierResponsable(Cardinal AEleve, Cardinal AResponsable, Cardinal ALienParente, Cardinal ARang) override;
+
   // The run's product tables; nil outside a run.
   TTablesKrT* TablesKrT() const { return FTables.get(); }
 
@@ -58,7 +90,30 @@ class TServicesSconetEcole : public IServicesSconetVLT {
   IChoixCorrespondanceKrT* FChoix;
   std::unique_ptr<TTablesKrT> FTables;
   std::unique_ptr<TContexteImportKrT> FContexte;
+  TResultatEleveSconet TransfererEleveDansBase(TBaseXiDor& ABase, const TEleveSconet& AEleve);
+  TResultatEleveSconet EleveExistant(TBaseXiDor& ABase, Cardinal ANumero, const TEleveSconet& AEleve, const TypeEleve& AModele,
+                                     const TypeCoordonnees& ACoordonnees, TDateTime APremiere, TDateTime ADerniere);
+  // The town of birth, a reference's country, the regime: found or created, translated into the
+  // matcher's base for a matched student.
+  Cardinal VilleNaissance(const TEleveSconet& AEleve, Boolean ACorrespondant);
+  Cardinal PaysDeReference(const TReferenceSconet& AReference, Boolean ACorrespondant);
+  Cardinal RegimeEleve(const TEleveSconet& AEleve, Boolean ACorrespondant);
+  Cardinal EtablissementPrecedent(const TScolaritePrecedenteSconet& AScolarite);
+
+  TOptionsElevesSconet FOptionsEleves;
+  std::unique_ptr<TUtilitaireCorrespondanceEleve> FCorrespondance;
+  TUtilitaireCorrespondanceEleve* FMatcheur = nullptr;
+  // The guardians' import, from before the first link to after the last.
+  std::unique_ptr<TImportDataEleves> FImportDataEleves;
 };
+
+// The civility of a guardian's labels: nothing for a blank short label; the one of the long
+// label's predefined origin ("MADAME", "MONSIEUR", "MADEMOISELLE"), else the one named the short
+// label trimmed, else as written, else one created of that name and origin (OCC_Utilisateur
+// without one), the civilities' cursor left where it was. 0 when the creation is refused.
+Cardinal CiviliteResponsableSconet(const String& ALibelleCourt, const String& ALibelleLong);
+// The predefined civility a kinship's code stands for ("1", "2", "0"); 0 for any other.
+Cardinal CiviliteDeParenteSconet(const String& ACodeParente);
 
 // The number of the school-base link between a profession and an employment situation; 0 when
 // none.
@@ -79,6 +134,13 @@ Boolean ExtraireArchiveSconet(const String& AArchive, String& ADossier, String& 
 // after). A file whose extension is ".ZIP" is unpacked first (ExtraireArchiveSconet): a refused
 // archive ends the run before anything is read, its message the report's; every unpacking
 // folder is deleted when the run ends, however it ends.
-TBilanImportSconet ImporterSconet(TBaseXiDor& AXi, const TOptionsImportSconet& AOptions, IChoixCorrespondanceKrT* AChoix);
+// AEleves: the students' correspondence screen and the matcher the caller made
+// (TServicesSconetEcole::ChoixCorrespondancesEleves, CorrespondanceExterne).
+struct TChoixElevesSconet {
+  TServicesSconetEcole::TChoixCorrespondancesEleves Correspondances;
+  TUtilitaireCorrespondanceEleve* Correspondance = nullptr;
+};
+TBilanImportSconet ImporterSconet(TBaseXiDor& AXi, const TOptionsImportSconet& AOptions, IChoixCorrespondanceKrT* AChoix,
+                                  const TChoixElevesSconet& AEleves = {});
 
 }  // namespace qv

@@ -62,16 +62,16 @@ String NomAffiche(const TEnregistrement& APersonne, TypeModeNomEtPrenom AMode) {
 // exist.
 template <class TTable>
 String NomFichierPersonne(const TTable* ATable, Cardinal ANumero, TypeNomenclatureFichierPhoto ANomenclature,
-                          const String& ADelimiteur, TypeModeNomEtPrenom AModePrenom, const String& ANumeroNational) {
+                          const String& ADelimiteur, TypeModeNomEtPrenom AModePrenom, const String& ANumeroNational,
+                          TypeModeNomEtPrenom AModePrenomApresNom) {
   typename TTable::TEnregistrement P{};
   if (!ATable || !ANumero || !ATable->LireSiExiste(ANumero, P)) return {};
   String Nom;
   const String NomSeul = NomAffiche(P, MNP_Nom);
-  const String Prenoms = NomAffiche(P, AModePrenom);
   switch (ANomenclature) {
     case Ph_NumeroNational: Nom = ANumeroNational; break;
-    case Ph_NomPrenoms: Nom = NomSeul + ADelimiteur + Prenoms; break;
-    case Ph_PrenomsNom: Nom = Prenoms + ADelimiteur + NomSeul; break;
+    case Ph_NomPrenoms: Nom = NomSeul + ADelimiteur + NomAffiche(P, AModePrenomApresNom); break;
+    case Ph_PrenomsNom: Nom = NomAffiche(P, AModePrenom) + ADelimiteur + NomSeul; break;
     default: break;
   }
   return Nom.empty() ? Nom : Nom + u".jpg";
@@ -199,21 +199,21 @@ void TGestionnairePhotos::GetRessourcesAvecPhoto(TypeGenreRessourcePhoto AGenreR
 }
 
 String TGestionnairePhotos::NomFichierPhotoEleve(Cardinal ANumero, TypeNomenclatureFichierPhoto ANomenclature,
-                                                 const String& ADelimiteur) {
+                                                 const String& ADelimiteur, TypeModeNomEtPrenom APrenomsApresNom) {
   const auto* Eleves = TableCourante<TXiEleve>();
   TypeEleve E{};
   if (!Eleves || !ANumero || !Eleves->LireSiExiste(ANumero, E)) return {};
-  return NomFichierPersonne(Eleves, ANumero, ANomenclature, ADelimiteur, MNP_Prenoms, E.NumeroNational);
+  return NomFichierPersonne(Eleves, ANumero, ANomenclature, ADelimiteur, MNP_Prenoms, E.NumeroNational, APrenomsApresNom);
 }
 
 String TGestionnairePhotos::NomFichierPhotoProfesseur(Cardinal ANumero, TypeNomenclatureFichierPhoto ANomenclature,
                                                       const String& ADelimiteur) {
-  return NomFichierPersonne(TableCourante<TXiProfesseur>(), ANumero, ANomenclature, ADelimiteur, MNP_Prenom, {});
+  return NomFichierPersonne(TableCourante<TXiProfesseur>(), ANumero, ANomenclature, ADelimiteur, MNP_Prenom, {}, MNP_Prenom);
 }
 
 String TGestionnairePhotos::NomFichierPhotoPersonnel(Cardinal ANumero, TypeNomenclatureFichierPhoto ANomenclature,
                                                      const String& ADelimiteur) {
-  return NomFichierPersonne(TableCourante<TXiPersonnel>(), ANumero, ANomenclature, ADelimiteur, MNP_Prenom, {});
+  return NomFichierPersonne(TableCourante<TXiPersonnel>(), ANumero, ANomenclature, ADelimiteur, MNP_Prenom, {}, MNP_Prenom);
 }
 
 bool TGestionnairePhotos::ExporterPhotosClasse(Cardinal ANumeroClasse, const String& ARepertoire,

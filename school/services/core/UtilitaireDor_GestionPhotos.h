@@ -32,6 +32,7 @@
 #include "core/objets/ObjetInterfacable.h"
 #include "core/systeme/ImagesPhoto.h"
 #include "school/tables/parameters/TypesGenresVlt.h"
+#include "school/tables/parameters/Type_ModeNomEtPrenom.h"
 
 namespace qv {
 
@@ -75,9 +76,11 @@ class TGestionnairePhotos : public TClasseNonInstanciable {
                                      TCardinalDynArray& AListe);
 
   // The person's photo file name in the current base; empty for a person that does not exist,
-  // for Ph_NumeroNational of a teacher or a staff member, and for an empty name.
+  // for Ph_NumeroNational of a teacher or a staff member, and for an empty name. A student's
+  // first names are all of them, but after the surname (Ph_NomPrenoms) those of
+  // APrenomsApresNom (MNP_Prenom: the first one).
   static String NomFichierPhotoEleve(Cardinal ANumero, TypeNomenclatureFichierPhoto ANomenclature,
-                                     const String& ADelimiteur);
+                                     const String& ADelimiteur, TypeModeNomEtPrenom APrenomsApresNom = MNP_Prenoms);
   static String NomFichierPhotoProfesseur(Cardinal ANumero, TypeNomenclatureFichierPhoto ANomenclature,
                                           const String& ADelimiteur);
   static String NomFichierPhotoPersonnel(Cardinal ANumero, TypeNomenclatureFichierPhoto ANomenclature,

@@ -432,7 +432,8 @@ TEST_F(GenerationPdf, DossierAbsentSignale) {
   R.CreerImprimable<TImprimableEssai>(Lignes(2));
   Cible.OptionsPDF().Repertoire = Utf8VersString((D.Chemin() / "absent").string());
   AfficheurEssai Boites(mrOk);
-  EXPECT_TRUE(R.Lancer());
+  // Said once, and not taken for a print.
+  EXPECT_FALSE(R.Lancer());
   ASSERT_EQ(Boites.Messages.size(), 1u);
   EXPECT_EQ(Boites.Messages[0], u"Vérifiez qu'il n'est pas déjà ouvert par un autre programme.");
   EXPECT_EQ(Boites.Titres[0], u"Création de \"Liste.pdf\" impossible!");

@@ -32,7 +32,7 @@ TEST(Galerie, ChaquePageDansLesDeuxJeux) {
       "dialogue-cases", "dialogue-compactage", "boite-information", "boite-confirmation", "boite-dialogue",
       "boite-mrfiche", "boite-entrees", "boite-defilement", "patience-2", "patience-1", "patience-10",
       "patience-32", "ecran-patience-trace", "memo-skin", "memo-barres", "liste-skin", "selection", "puces-titre",
-      "panel-biseaute", "ecran-mot-de-passe", "ecran-import-automatique", "ecran-mise-a-jour", "ecran-mise-a-jour-a-jour",
+      "panel-biseaute", "ecran-mot-de-passe", "ecran-import-automatique", "ecran-attribution-photos", "ecran-mise-a-jour", "ecran-mise-a-jour-a-jour",
       "ecran-assistant-construction", "ecran-nettoyage", "ecran-parametres-internet", "ecran-profils-messagerie",
       "ecran-apercu-impression",
       "menus-serveur-debut", "menus-serveur-charge", "restauration-base", "nombre-bases", "securite-adresses",
@@ -40,7 +40,7 @@ TEST(Galerie, ChaquePageDansLesDeuxJeux) {
       "impression-dessin", "colonnes-peintres", "saisie-ensemble", "saisie-int64", "options-dynamiques",
       "dialogue-assertion",
       "ecran-maj-classe-post-import", "ecran-hebergement", "ecran-courrier-assistance", "cadre-choix-base",
-      "ecran-information-base", "ecran-compteurs", "ecran-recherche-fichiers", "ecran-import-texte", "ecran-correspondance-krt",
+      "ecran-information-base", "ecran-compteurs", "ecran-recherche-fichiers", "ecran-import-texte", "ecran-correspondance-krt", "ecran-correspondance-eleves",
       "ecran-selection", "ecran-correspondance-cahiers-de-textes",
       "serveur-principal", "connexion-administrateur",
       "page-utilisateurs-connectes", "page-archivage-sauvegarde", "page-archivage-sans-base", "page-parametres-connexion"};

@@ -180,8 +180,9 @@ TEST(ReglesSconetVLT, UnNumeroNonNumeriqueDonneUnAvertissementEtNeChangeRien) {
         const String Message = Erreur->GetMessage();
         EXPECT_NE(Message.find(u"Erreur lors du transfert vers DadivoriZIR"), String::npos) << Nom;
         EXPECT_NE(Message.find(Option ? u"NumOption" : u"EleveId"), String::npos) << Nom;
-      } else {
-        EXPECT_FALSE(Erreur) << Nom;
+      } else if (Erreur) {
+        // A number goes on to the school side (here one that writes nothing): not refused as text.
+        EXPECT_EQ(Erreur->GetMessage().find(u"n'est pas un nombre"), String::npos) << Nom;
       }
       // Nothing reached the school base, the article stays unlinked; the gauge advanced once.
       EXPECT_EQ(Services.FAppels, 0u) << Nom;
