@@ -44,6 +44,7 @@
 #include "program/CommandePhotos.h"
 #include "program/CommandeImportSconet.h"
 #include "program/CommandeImportSts.h"
+#include "program/CommandeImportEmploiDuTemps.h"
 #include "program/Modules.h"
 #include "admin/served/ParametresServeur.h"
 #include "app/PersistanceParametresApplicatif.h"
@@ -87,11 +88,17 @@ QV_RESOURCESTRING(SUsageAdministration,
                   u"[--sans-enseignants] [--sans-classes] [--sans-services] [--sans-groupes] [--correspondances <fichier>]\n"
                   u"        quorvale-admin importer-sconet <base> <fichier>... [--nouveaux-eleves AAAA-MM-JJ] [--mise-a-jour] "
                   u"[--correspondances <fichier>]\n"
+                  u"        quorvale-admin importer-emploi-du-temps <base> <dossier> (--construction [--zq] | --recuperation [--zq] "
+                  u"--donnees cours,eleves,nouveaux-eleves,professeurs,nouveaux-professeurs,absences,conseils) "
+                  u"[--date-debut AAAA-MM-JJ] [--accepter-fichier-echange] [--creer-services] [--accepter-calendrier] "
+                  u"[--correspondances <fichier>] [--accepter-correspondances] [--changements-classe]\n"
                   u"        quorvale-admin attribuer-photos <base> <dossier|archive> --eleves|--professeurs "
                   u"[--regle numero|nom-prenoms|prenoms-nom] [--delimiteur C] [--premier-prenom] [--sans-reduction]\n"
                   u"        quorvale-admin exporter-photos <base> <dossier> --eleves|--professeurs "
                   u"[--regle numero|nom-prenoms|prenoms-nom] [--delimiteur C]\n"
                   u"        quorvale-admin imprimer-liste compteurs <base> (--pdf <fichier.pdf> | --imprimante [<nom>]) [--oui]")
+QV_RESOURCESTRING(SServeurEnCoursEmploiDuTemps,
+                  u"Le serveur est en cours d'exécution : l'emploi du temps ne s'importe que serveur arrêté.")
 QV_RESOURCESTRING(SServeurEnCoursImportAutomatique,
                   u"Le serveur est en cours d'exécution : l'import automatique d'une base ne se règle que serveur arrêté.")
 QV_RESOURCESTRING(SServeurEnCoursImportSts,
@@ -1007,6 +1014,23 @@ int ImporterSconetCommande() {
     std::fflush(stdout);
   });
 }
+
+// quorvale-admin importer-emploi-du-temps <base> <dossier> ... (program/CommandeImportEmploiDuTemps.h).
+int ImporterEmploiDuTempsCommande() {
+  std::vector<String> Parametres;
+  for (Integer I = 4; I <= TCmdLine::ParamCount(); ++I) Parametres.push_back(TCmdLine::ParamStr(I));
+  TOptionsImportEmploiDuTemps Options;
+  if (TCmdLine::ParamCount() < 4 || TCmdLine::ParamStr(2).rfind(u"--", 0) == 0 ||
+      TCmdLine::ParamStr(3).rfind(u"--", 0) == 0 || !LireOptionsImportEmploiDuTemps(Parametres, Options)) {
+    std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
+    return 2;
+  }
+  if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursEmploiDuTemps));
+  return ImporterEmploiDuTempsHorsLigne(TCmdLine::ParamStr(2), TCmdLine::ParamStr(3), Options, [](const String& ALigne) {
+    Dire(ALigne);
+    std::fflush(stdout);
+  });
+}
 }  // namespace
 
 int ExecuterCommandeAdministration(std::vector<String> AParametres, const TCommandeImprimerListe& AImprimerListe) {
@@ -1036,6 +1060,7 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres, const TComma
         {u"importer-absences-base", ImporterAbsencesBaseCommande},
         {u"importer-sts", ImporterStsCommande},
         {u"importer-sconet", ImporterSconetCommande},
+        {u"importer-emploi-du-temps", ImporterEmploiDuTempsCommande},
         {u"attribuer-photos", [] { return PhotosCommande(true); }},
         {u"exporter-photos", [] { return PhotosCommande(false); }},
         {u"imprimer-liste", AImprimerListe ? std::function<int()>([&] { return ImprimerListeCommande(AImprimerListe); })

@@ -14,6 +14,7 @@
 #include "core/base/Progression.h"
 #include "core/base/Types.h"
 #include "core/objets/Domaine.h"
+#include "core/serial/AssociationCardinalCardinal.h"
 #include "imports/bases/ImportEnCours.h"
 #include "tables/Xi.h"
 
@@ -22,6 +23,7 @@ namespace qv {
 class TTablesKrT;
 class TImportConseilsDeClasseKRT;
 class TUtilitaireCorrespondanceEleve;
+class TImportDataEleves;
 class IChoixCorrespondanceKrT;
 
 class TContexteImportKrT {
@@ -60,6 +62,14 @@ class TContexteImportKrT {
   TDateTime DateDebutImportCours = 0;
   // The run's student matching (not owned), or none.
   TUtilitaireCorrespondanceEleve* CorrespondanceEleves = nullptr;
+  // The students' correspondence screen of an update, given the matcher with rows to confirm (its
+  // validation set up): true when it confirmed them (the matcher's Valider), AAssociation then
+  // giving each candidate the student he settled as; none leaves them unapplied.
+  std::function<bool(TUtilitaireCorrespondanceEleve& ACorrespondance, TAssociationCardinalCardinal& AAssociation)>
+      ValiderCorrespondancesEleves;
+  // The guardians of the staged students, linked once the matching is confirmed (not owned), or
+  // none.
+  TImportDataEleves* DonneesElevesStages = nullptr;
   // The run's progress (not owned), or none: a step per importer, a position per product course.
   IProgression* Progression = nullptr;
   // Asked between two product courses: true stops the run, which then fails.

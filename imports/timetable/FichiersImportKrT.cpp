@@ -47,13 +47,14 @@ TypeActionDBase AvecInterruption(TypeActionDBase AAction) {
 }
 
 // KRT_ELEVE.DBF in an update: from 2011, courses chosen without students only tie the student
-// relations to the base's students; otherwise the students chosen are read as a build reads them.
+// relations to the base's students; otherwise the base's students are updated, then the new
+// students read as a build reads them, each when chosen (both on the same record).
 Integer LireElevesMAJKrT(TFichierDBase& AFichier) {
   const TContexteImportKrT* C = ContexteLectureKrT;
   if (!C) return 0;
-  const bool Eleves = C->Contient(I_KRT_Eleve);
-  if (KrtAuMoins(2011) && C->Contient(I_KRT_Cours) && !Eleves && !C->Contient(I_KRT_MAJEleve))
-    return MettreAJourGroupesElevesKrT(AFichier);
+  const bool Eleves = C->Contient(I_KRT_Eleve), MiseAJour = C->Contient(I_KRT_MAJEleve);
+  if (KrtAuMoins(2011) && C->Contient(I_KRT_Cours) && !Eleves && !MiseAJour) return MettreAJourGroupesElevesKrT(AFichier);
+  if (MiseAJour) MettreAJourElevesKrT(AFichier);
   if (Eleves) LireElevesKrT(AFichier);
   return 0;
 }

@@ -13,9 +13,18 @@ namespace qv {
 // KRT_ELEVE.DBF in a build: a student missing from the base (same name, first name and birth
 // date) is created with his address and the export's details, then, unless he left on or before
 // the year's first date, listed in the import's student table with his memberships; a student
-// already in the base is left untouched. A student whose creation the base refused is listed in
-// ElevesNonEcritsKrT for the run's report, and the reading goes on.
+// already in the base is left untouched. A record that the run's matcher pairs with a base
+// student known under another identity (students chosen) is staged in its correspondence base
+// instead, with its import line and memberships naming the staged student. A student whose
+// creation or staging the base refused is listed in ElevesNonEcritsKrT for the run's report, and
+// the reading goes on.
 Integer LireElevesKrT(TFichierDBase& AFichier);
+// KRT_ELEVE.DBF in an update of the students: the base student of the record's name, first name
+// and birth date (else the one the run's matcher proposes, staged in its correspondence base) is
+// rewritten from the export, listed in the import's student table with his leaving date, and his
+// class and group changes are written to the post-import class update for the operator to
+// confirm; a student found by no means is passed over.
+Integer MettreAJourElevesKrT(TFichierDBase& AFichier);
 // The students of the run that could not be written, "Nom Prénom" (the run empties it).
 extern std::vector<String> ElevesNonEcritsKrT;
 

@@ -1,9 +1,11 @@
 #include "imports/timetable/LectureResponsablesKrT.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
 #include "core/base/Chaines.h"
+#include "imports/bases/VltUtilitaireImportDonneesEleve.h"
 #include "imports/timetable/ContexteImportKrT.h"
 #include "imports/timetable/LectureElevesKrT.h"
 #include "imports/timetable/tables/VltStructuresKrT.h"
@@ -19,6 +21,7 @@
 #include "school/tables/lists/TableDor_Departement.h"
 #include "school/tables/lists/TableDor_Pays.h"
 #include "school/tables/lists/TableDor_Ville.h"
+#include "school/tables/people/TableDor_Authentifiant.h"
 #include "school/tables/people/TableDor_Eleve.h"
 #include "school/tables/people/TableDor_LienParente.h"
 #include "school/tables/people/TableDor_Profession.h"
@@ -223,9 +226,33 @@ Cardinal LigneEleveKrT(const TXiEleveKrT& ATable, Cardinal AIdentKrT, TypeEleveK
   return 0;
 }
 
+// A base guardian of a student staged by the matcher handed to the run's student-import data,
+// which links them once the matching is confirmed (nothing without that data or guardian).
+void ConfierResponsableEleveStageKrT(Cardinal AEleve, Cardinal AResponsable, const TypeResponsable& AFiche,
+                                     const TypeCoordonnees& AAdresse, bool ATraite, Cardinal ARang, Cardinal ALien) {
+  TImportDataEleves* Donnees = ContexteLectureKrT ? ContexteLectureKrT->DonneesElevesStages : nullptr;
+  TXiAuthentifiant* Identites = TableCourante<TXiAuthentifiant>();
+  if (!Donnees || AResponsable == 0) return;
+  TypeAuthentifiant Identite{}, IdentiteENT{};
+  if (Identites) {
+    Identites->InitialiserAuthentifiant(GAut_Dorvan, GConnex_Resp, Identite);
+    Identites->InitialiserAuthentifiantENT(GConnex_Resp, IdentiteENT);
+  }
+  Donnees->AjouterResponsableKRTALEleve(AEleve, AResponsable, AFiche, AAdresse, Identite, IdentiteENT, ARang, ALien, ATraite);
+}
+
 }  // namespace
 
 Cardinal TraiterResponsableKrT(Cardinal ANumeroEleve, bool AStage, Cardinal ANumeroLigne) {
+  TypeResponsable R;
+  TypeCoordonnees A;
+  bool Traite = false;
+  return TraiterResponsableKrT(ANumeroEleve, AStage, ANumeroLigne, R, A, Traite);
+}
+
+Cardinal TraiterResponsableKrT(Cardinal ANumeroEleve, bool AStage, Cardinal ANumeroLigne, TypeResponsable& AResponsable,
+                               TypeCoordonnees& AAdresse, bool& ATraite) {
+  ATraite = false;
   TTablesKrT* T = TablesLectureKrT();
   TXiResponsable* Responsables = TableCourante<TXiResponsable>();
   TXiCoordonnees* Adresses = TableCourante<TXiCoordonnees>();
@@ -245,11 +272,16 @@ Cardinal TraiterResponsableKrT(Cardinal ANumeroEleve, bool AStage, Cardinal ANum
     }
   }
   Cardinal Numero = I.IdentVLT != 0 ? Responsables->NumeroDeIdent(I.IdentVLT) : 0;
-  // 2. Written already during this run.
-  if (I.ResponsableTraite) return Numero;
+  TypeResponsable& R = AResponsable;
+  TypeCoordonnees& A = AAdresse;
+  // 2. Written already during this run: his record and address as the base holds them.
+  if (I.ResponsableTraite) {
+    ATraite = true;
+    if (Numero == 0 || !Responsables->LireSiExiste(Numero, R)) Responsables->InitialiserContenu(R);
+    if (R.NumeroCoordonnees == 0 || !Adresses->LireSiExiste(R.NumeroCoordonnees, A)) Adresses->InitialiserContenu(A);
+    return Numero;
+  }
   // 3.
-  TypeResponsable R;
-  TypeCoordonnees A;
   const bool Nouveau = Numero == 0 || !Responsables->LireSiExiste(Numero, R);
   if (Nouveau) {
     Responsables->InitialiserContenu(R);
@@ -298,9 +330,15 @@ Integer LireRelationsEleveResponsableKrT(TFichierDBase& AFichier) {
   // 3.
   const bool Stage = E.NumEleveCorrespondance != 0;
   const Cardinal Ligne = LigneResponsableKrT(*T->XiResponsableKrT, EntierKrT(AFichier, u"IRESP"));
-  const Cardinal Responsable = Ligne != 0 ? TraiterResponsableKrT(E.NumEleveVLT, Stage, Ligne) : 0;
-  // 4. A staged student's guardians go with the matcher's data, not here.
-  if (Stage) return 0;
+  TypeResponsable Fiche;
+  TypeCoordonnees Adresse;
+  bool Traite = false;
+  const Cardinal Responsable = Ligne != 0 ? TraiterResponsableKrT(E.NumEleveVLT, Stage, Ligne, Fiche, Adresse, Traite) : 0;
+  // 4. A staged student's guardians go with the matcher's data.
+  if (Stage) {
+    ConfierResponsableEleveStageKrT(E.NumEleveVLT, Responsable, Fiche, Adresse, Traite, Rang, Lien);
+    return 0;
+  }
   // 5.
   TypeRelationEleveResponsableDKrt R{};
   R.NumeroEleveVLT = E.NumEleveVLT;
@@ -385,9 +423,16 @@ Integer LireResponsablesEleveKrT(TFichierDBase& AFichier) {
   Cardinal Responsable[2] = {0, 0};
   for (Integer I = 0; I < 2; ++I)
     if (const Cardinal Ligne = LigneResponsableKrT(*T->XiResponsableKrT, EntierKrT(AFichier, u"IRESP" + IntToStr(I + 1)));
-        Ligne != 0)
-      Responsable[I] = TraiterResponsableKrT(E.NumEleveVLT, Stage, Ligne);
-  // A staged student's guardians go with the matcher's data, not here.
+        Ligne != 0) {
+      TypeResponsable Fiche;
+      TypeCoordonnees Adresse;
+      bool Traite = false;
+      Responsable[I] = TraiterResponsableKrT(E.NumEleveVLT, Stage, Ligne, Fiche, Adresse, Traite);
+      // A staged student's guardians go with the matcher's data, each with its rank.
+      if (Stage)
+        ConfierResponsableEleveStageKrT(E.NumEleveVLT, Responsable[I], Fiche, Adresse, Traite, Cardinal(I + 1),
+                                        static_cast<Cardinal>(std::max<Integer>(Lien[I], 0)));
+    }
   if (Stage) return 0;
   TGestionImportResponsablesDEleve Gestion(E.NumEleveVLT, BaseXi);
   Gestion.AffecteLesNouveauxResponsables(Responsable[0], Responsable[1]);

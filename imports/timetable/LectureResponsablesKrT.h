@@ -5,6 +5,8 @@
 
 #include "imports/timetable/EtatLectureKrT.h"
 #include "imports/timetable/tables/Type_ActionsDBaseKrT.h"
+#include "school/tables/lists/TableDor_Coordonnees.h"
+#include "school/tables/people/TableDor_Responsable.h"
 
 namespace qv {
 
@@ -44,5 +46,9 @@ extern const TypeLecteurEleveKrT LecteursElevesKrT[6];
 // when none), created or rewritten unless the run wrote him already or the student is staged
 // (AStage); the base guardian's number, 0 when he has none.
 Cardinal TraiterResponsableKrT(Cardinal ANumeroEleve, bool AStage, Cardinal ANumeroLigne);
+// The same, giving the guardian's record and address as the export fills them, and whether he
+// had been written during this run already.
+Cardinal TraiterResponsableKrT(Cardinal ANumeroEleve, bool AStage, Cardinal ANumeroLigne, TypeResponsable& AResponsable,
+                               TypeCoordonnees& AAdresse, bool& ATraite);
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "core/base/Exception.h"
@@ -11,6 +12,7 @@
 #include "imports/timetable/AppelsServicesImportKRT.h"
 #include "imports/timetable/ContexteImportKrT.h"
 #include "imports/bases/VltTablesAuxCorrespondanceEleve.h"
+#include "imports/bases/VltUtilitaireImportDonneesEleve.h"
 #include "imports/timetable/VltCorrespondanceKrT.h"
 #include "imports/timetable/VltImportCoursKrT.h"
 #include "imports/timetable/VltImportProfesseursKrT.h"
@@ -23,6 +25,7 @@
 #include "school/services/teaching/JournalBase.h"
 #include "school/services/teaching/ServiceGroupe.interface.h"
 #include "school/services/teaching/ServiceRelationRessourceEleve.interface.h"
+#include "school/services/communication/ServiceParametresImportKrt.interface.h"
 #include "school/services/core/ServiceService.interface.h"
 #include "school/services/teaching/VltClasse.h"
 #include "school/services/teaching/VltCours.h"
@@ -306,7 +309,8 @@ void AffecterElevesClasseKrT(TContexteImportKrT& AContexte, Cardinal AIdentClass
   if (ANumeroClasse == 0 || AIdentClasseKrT == 0) return;
   const TDateTime Debut = PremiereDateAnnee(), Fin = DerniereDateAnnee();
   PourChaqueLigne(AContexte.Tables().XiEleveKrT.get(), [&](Cardinal, const TypeEleveKrT& E) {
-    if (E.IdClasseKrT != AIdentClasseKrT) return;
+    // A row staged by the matcher names a candidate the operator has not confirmed yet.
+    if (E.IdClasseKrT != AIdentClasseKrT || E.NumEleveCorrespondance != 0) return;
     if (const Cardinal Eleve = EleveBase(E.NumEleveVLT)) AffecterEleveALaClasseParService(Eleve, ANumeroClasse, Debut, Fin);
   });
 }
@@ -624,6 +628,78 @@ class TTablesRecuperationEleves {
   bool FActives;
 };
 
+// The class changes an update recorded for a student the matching turned into another one.
+class TChangementsClasseKrT : public IChangementsClassePostImport {
+ public:
+  void SupprimerChangementsDeClasse(Cardinal AIdentEleve) override {
+    TXiMAJClassePostImport* Table = TableMAJClassePostImport();
+    if (!Table || AIdentEleve == 0) return;
+    TCardinalDynArray Lignes =
+        Table->ListeNumerosDeChamp(Table->IndexParIdentEleve, &TypeMAJClassePostImport::IdentEleveVLT, AIdentEleve);
+    std::sort(Lignes.rbegin(), Lignes.rend());
+    for (const Cardinal N : Lignes) Table->Supprimer(N);
+  }
+};
+
+// What the post-import class update reads of the product's class and group tables, installed
+// while it runs.
+class TTablesProduitMAJClasseKrT : public ITablesProduitMAJClasse {
+ public:
+  explicit TTablesProduitMAJClasseKrT(TTablesKrT& ATables) : FTables(ATables), FAncien(DefinirTablesProduitMAJClasse(this)) {}
+  ~TTablesProduitMAJClasseKrT() override { DefinirTablesProduitMAJClasse(FAncien); }
+  TTablesProduitMAJClasseKrT(const TTablesProduitMAJClasseKrT&) = delete;
+  TTablesProduitMAJClasseKrT& operator=(const TTablesProduitMAJClasseKrT&) = delete;
+
+  Cardinal IdentClasseVLT(Cardinal ANumeroClasseKrT) override {
+    TypeClasseKrT C;
+    return FTables.XiClasseKrT && FTables.XiClasseKrT->LireSiExiste(ANumeroClasseKrT, C) ? C.IdentClasseVLT : 0;
+  }
+  Cardinal IdentGroupeVLT(Cardinal ANumeroGroupeKrT) override {
+    TypeGroupeKrT G;
+    return FTables.XiGroupeKrT && FTables.XiGroupeKrT->LireSiExiste(ANumeroGroupeKrT, G) ? G.IdentGroupeVLT : 0;
+  }
+  void AjouterMessageDAlerteImportAutoKrT(Integer AGenre) override {
+    AppelGarde(&GetServiceParametresImportKrt, [AGenre](IServiceParametresImportKrt& S) {
+      S.AjouterMessageDAlerteImportAutoKrT(static_cast<TypeMessageAlerteImportAutoKrT>(AGenre));
+    });
+  }
+
+ private:
+  TTablesKrT& FTables;
+  ITablesProduitMAJClasse* FAncien;
+};
+
+// The end of an update of the students: the matcher's rows handed to the caller's screen, their
+// validation writing the product's student and membership rows, then the class and group changes
+// shown (the caller's screen applies those it keeps).
+void TerminerElevesRecuperesKrT(TContexteImportKrT& AContexte) {
+  const TTablesProduitMAJClasseKrT Produit(AContexte.Tables());
+  if (TUtilitaireCorrespondanceEleve* M = AContexte.CorrespondanceEleves;
+      M && M->NombreCorrespondanceEleve() > 0 && AContexte.ValiderCorrespondancesEleves) {
+    TChangementsClasseKrT Changements;
+    M->SetLignesKrT(&AContexte.Tables());
+    M->SetChangementsClasse(&Changements);
+    M->FModificationAutorisee = AContexte.Contient(I_KRT_MAJEleve);
+    M->FCreationAutorisee = AContexte.Contient(I_KRT_Eleve);
+    struct TDelier {
+      TUtilitaireCorrespondanceEleve* M;
+      ~TDelier() {
+        M->SetLignesKrT(nullptr);
+        M->SetChangementsClasse(nullptr);
+      }
+    } Delier{M};
+    TAssociationCardinalCardinal Association(0, false);
+    // The staged students' guardians follow the students they settled as.
+    if (AContexte.ValiderCorrespondancesEleves(*M, Association) && AContexte.DonneesElevesStages) {
+      Cardinal Cle = 0, Valeur = 0;
+      for (Boolean Encore = Association.Premier(Cle, Valeur); Encore; Encore = Association.Suivant(Cle, Valeur))
+        AContexte.DonneesElevesStages->SetCorrespondanceEleve(Cle, Valeur);
+      AContexte.DonneesElevesStages->Sauvegarder();
+    }
+  }
+  if (NombreLignesMAJClassePostImport() > 0) AfficherMAJClassePostImport(AContexte.Genre, 2, false);
+}
+
 // The recovered students put in their linked classes and non-GAEV groups.
 void AffecterElevesClassesEtGroupesKrT(TContexteImportKrT& AContexte) {
   PourChaqueLigne(AContexte.Tables().XiClasseKrT.get(), [&](Cardinal, const TypeClasseKrT& C) {
@@ -642,6 +718,17 @@ bool RecupererDonneesKrT(TContexteImportKrT& AContexte) {
   const bool Eleves = EleveDansDonnees(AContexte), Cours = AContexte.Contient(I_KRT_Cours);
   const bool Auto = EstAutomatique(AContexte.Genre);
   TTablesRecuperationEleves TablesEleves(AContexte, Eleves);
+  // The staged students' guardians, for the run.
+  std::unique_ptr<TImportDataEleves> DonneesStagees;
+  if (Eleves && AContexte.CorrespondanceEleves)
+    DonneesStagees = std::make_unique<TImportDataEleves>(
+        AContexte.Genre == cGenreImportRecuperationZQ || AContexte.Genre == cGenreImportMAJAutoCoursZQ ? TMID_ZQ : TMID_KRT,
+        AContexte.Contient(I_KRT_Eleve));
+  struct TFinDonneesStagees {
+    TContexteImportKrT& C;
+    ~TFinDonneesStagees() { C.DonneesElevesStages = nullptr; }
+  } FinDonneesStagees{AContexte};
+  AContexte.DonneesElevesStages = DonneesStagees.get();
   // The groups' national names are given again by this run.
   if (!Auto && (Eleves || Cours))
     AppelGardeResultat(&GetServiceGroupe,
@@ -673,11 +760,13 @@ bool RecupererDonneesKrT(TContexteImportKrT& AContexte) {
     if (!AContexte.Echec && AContexte.Contient(I_KRT_Eleve)) {
       AffecterElevesClassesEtGroupesKrT(AContexte);
       PourChaqueLigne(AContexte.Tables().XiEleveKrT.get(), [&](Cardinal, const TypeEleveKrT& E) {
-        if (const Cardinal Eleve = EleveBase(E.NumEleveVLT); Eleve != 0 && E.DateSortieEtablissement > 0)
+        if (const Cardinal Eleve = EleveBase(E.NumEleveVLT);
+            Eleve != 0 && E.NumEleveCorrespondance == 0 && E.DateSortieEtablissement > 0)
           ModifierDateSortieEleve(Eleve, E.DateSortieEtablissement);
       });
     }
     if (!AContexte.Echec && (Eleves || Cours)) ImporterGroupesGAEVKrT(AContexte, false);
+    if (!AContexte.Echec && Eleves) TerminerElevesRecuperesKrT(AContexte);
     if (!AContexte.Echec && !Auto && (Eleves || Cours)) ImporterCodesSconetGroupesKrT(AContexte);
     if (!AContexte.Echec && ConseilsAutorises(AContexte)) AContexte.ImportConseils->Importer();
     AContexte.Avancer();
