@@ -159,15 +159,21 @@ TEST_F(ImprimableGrille, RenvoisSousLaGrilleRedessinee) {
     Rapport.LancerApercu();
     EXPECT_EQ(G.Preparations[1], C.Preparations) << C.Nom;
     const TPageEnregistree& P1 = Cible2.PageEnregistree(1);
-    // Every drawing shows the numbers again; the second grid numbers from 1 again.
-    EXPECT_EQ(P1.CompterTexte(u"(4)"), C.NbRenvois >= 4 ? C.Preparations - 1 : 0) << C.Nom;
+    // Only the last drawing reaches the page; the second grid numbers from 1 again.
+    EXPECT_EQ(P1.CompterTexte(u"(4)"), C.NbRenvois >= 4 ? 1 : 0) << C.Nom;
     EXPECT_GE(Cible2.PageEnregistree(2).CompterTexte(u"(1)"), 1) << C.Nom;
     // Pending footnotes go to footnote blocks under their grid's title; written under the grid,
     // they have none.
     Integer Titres = 0;
     for (Integer N = 1; N <= Rapport.NumeroDernierePage(); ++N) Titres += Cible2.PageEnregistree(N).CompterTexte(u"5e A");
     EXPECT_EQ(Titres > 0, C.EnAttente) << C.Nom;
-    EXPECT_GE(P1.CompterTexte(String(69, u'a') + u"!"), 1) << C.Nom;
+    // Each grid's first footnote text once (both grids have one): under its grid, or in a footnote
+    // block.
+    Integer Textes = 0;
+    for (Integer N = 1; N <= Rapport.NumeroDernierePage(); ++N)
+      Textes += Cible2.PageEnregistree(N).CompterTexte(String(69, u'a') + u"!");
+    EXPECT_EQ(Textes, 2) << C.Nom;
+    EXPECT_EQ(P1.CompterTexte(String(69, u'a') + u"!"), C.EnAttente ? 0 : 1) << C.Nom;
     if (!C.Pied.empty()) {
       EXPECT_GE(P1.CompterTexte(C.Pied), 1) << C.Nom;
     }
