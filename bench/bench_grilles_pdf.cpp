@@ -3,7 +3,8 @@
 // small mode) of the test grid's kind, 5 days of 10 places, about 25 courses each with fortnight
 // pairs, simultaneous groups and a text too long for its cell, two grids a page, footnotes under
 // the grids. The engine's side is a whole report through the PDF target (layout, text fitting,
-// footnotes, pages recorded as pictures, the file written and finished); Qt's side replays what
+// footnotes, pages recorded as pictures, the file written and finished, the pages' share
+// printed apart); Qt's side replays what
 // the engine drew, noted beforehand from a run of its own with every page's canvas noted: each
 // fill, line, polygon and text at the position, size and colour the engine chose, straight onto
 // the writer. Both files are read back with pdfinfo and pdftotext: the same pages, the same words
@@ -239,7 +240,10 @@ class TCibleRapportPDFNotee : public TCibleRapportPDF {
 
 // ---- The engine's side.
 
-void ImprimerGrilles(TCibleRapportPDF& ACible, TRapport& ARapport, const fs::path& AFichier, int ANombre) {
+// The grids into AFichier; with ATempsPages, the pages are laid out first and the seconds that
+// took are given there.
+void ImprimerGrilles(TCibleRapportPDF& ACible, TRapport& ARapport, const fs::path& AFichier, int ANombre,
+                     double* ATempsPages = nullptr) {
   ACible.IgnorerImprimante();
   ARapport.SetCibleRapport(&ACible, impCiblePDF);
   ARapport.Options().NomDuJob = u"Emplois du temps";
@@ -254,6 +258,11 @@ void ImprimerGrilles(TCibleRapportPDF& ACible, TRapport& ARapport, const fs::pat
   O.FRenduGrille.FHeureFin = KPlaces - 1;
   O.FNbGrillesMaxParPage = 2;
   O.GestionRenvois = impRenvoisSousBloc;
+  if (ATempsPages) {
+    const auto Debut = TChrono::now();
+    ARapport.LancerApercu();
+    *ATempsPages = Secondes(Debut);
+  }
   const bool Ecrit = ARapport.Lancer();
   ARapport.SetCibleRapport(nullptr, impCibleAucune);
   if (!Ecrit) Echec("moteur : PDF non écrit");
@@ -389,13 +398,14 @@ int main(int argc, char** argv) {
   for (const auto& P : Pages) NbDessins += P->Dessins.size();
   for (int C = 0; C < Nombre; ++C) NbCours += FabriquerClasse(C).Cours.size();
 
-  // The engine.
+  // The engine: the pages laid out, then the file written and finished.
+  double TempsPages = 0;
   auto Debut = TChrono::now();
   double Cpu = TempsProcessus();
   {
     TRapport R;
     TCibleRapportPDF Cible(R);
-    ImprimerGrilles(Cible, R, Moteur, Nombre);
+    ImprimerGrilles(Cible, R, Moteur, Nombre, &TempsPages);
   }
   const double TempsMoteur = Secondes(Debut), CpuMoteur = TempsProcessus() - Cpu;
 
@@ -426,6 +436,7 @@ int main(int argc, char** argv) {
               Nombre, NbCours, KJours, KPlaces);
   std::printf("  %d pages, %zu tracés et textes\n", PagesMoteur, NbDessins);
   std::printf("  moteur de rapports (cible PDF)    : %.3f s (processeur %.3f s)\n", TempsMoteur, CpuMoteur);
+  std::printf("    dont pages mises en page         : %.3f s\n", TempsPages);
   std::printf("  Qt seul sur QPdfWriter            : %.3f s (processeur %.3f s)\n", TempsQt, CpuQt);
   std::printf("  rapport moteur / Qt               : %.2f (processeur %.2f)\n", TempsMoteur / TempsQt, CpuMoteur / CpuQt);
   std::error_code E;
