@@ -426,3 +426,67 @@ TEST_F(ImprimableGrille, TextesDansLeursCellules) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// Draws a shape of each kind at the top of its block, at every preparation of the block.
+class TGrilleAFormes : public essai::TImprimableGrilleEssai {
+ public:
+  using TImprimableGrilleEssai::TImprimableGrilleEssai;
+  void PreparerBlocGrille(TBlocImpression& ABloc) override {
+    TImprimableGrilleEssai::PreparerBlocGrille(ABloc);
+    ICanevasImpression& C = ABloc.Canvas();
+    const Integer X = ABloc.Rect().Left, Y = ABloc.Rect().Top;
+    C.Pinceau().Couleur = 0x000041;
+    C.Pinceau().Epaisseur = 3;
+    C.Polygone({{X, Y}, {X + 40, Y}, {X + 20, Y + 30}});
+    C.Brosse().Couleur = 0x004200;
+    C.Ellipse({X + 50, Y, X + 80, Y + 30});
+    C.EtirerImage({X + 90, Y, X + 120, Y + 30}, TBitmap32(2, 2, 0x123456));
+    C.Police().Couleur = 0x430000;
+    C.SortieTexteDecoupee({X + 130, Y, X + 200, Y + 30}, X + 130, Y, u"Formes");
+    C.Pinceau() = {};
+    C.Brosse() = {};
+    C.Police().Couleur = clNoir;
+  }
+};
+
+TEST_F(ImprimableGrille, SeulLeDernierDessinSurLaPage) {
+  // Footnotes needing four lines: the grid is drawn five times, the block prepared six.
+  auto& G = R.CreerImprimable<TGrilleAFormes>(std::vector<TGrilleEssai>{GrilleARenvois(u"5e A", 4)});
+  G.OptionsGrille().Police = {8, 8};
+  G.OptionsGrille().FRenduGrille.FHeureFin = 9;
+  G.OptionsGrille().GestionRenvois = impRenvoisSousBloc;
+  R.LancerApercu();
+  EXPECT_EQ(G.NbPreparations, 6);
+  const TPageEnregistree& P = Cible.PageEnregistree(1);
+  // Each shape once, with the pen, brush and font it was drawn with.
+  Integer Polygones = 0, Ellipses = 0, Images = 0;
+  for (const TOperationDessin& Op : P.Operations) {
+    if (Op.Genre == TOperationDessin::Trait && Op.Pinceau.Couleur == 0x000041) {
+      ++Polygones;
+      EXPECT_EQ(Op.Pinceau.Epaisseur, 3);
+      EXPECT_EQ(Op.Points.size(), 3u);
+    }
+    if (Op.Genre == TOperationDessin::Ellipse) {
+      ++Ellipses;
+      EXPECT_EQ(Op.Brosse.Couleur, 0x004200u);
+      EXPECT_EQ(Op.Pinceau.Couleur, 0x000041u);
+    }
+    Images += Op.Genre == TOperationDessin::Image;
+  }
+  EXPECT_EQ(Polygones, 1);
+  EXPECT_EQ(Ellipses, 1);
+  EXPECT_EQ(Images, 1);
+  ASSERT_EQ(P.CompterTexte(u"Formes"), 1);
+  EXPECT_EQ(P.ChercherTexte(u"Formes")->Police.Couleur, 0x430000u);
+  // The grid's own texts once too: the cell's number of the fourth footnote, its first hour.
+  EXPECT_EQ(P.CompterTexte(u"(4)"), 1);
+  Integer Huit = 0;
+  for (const TOperationDessin& Op : P.Operations) Huit += Op.Genre == TOperationDessin::Texte && Op.Chaine == u"8h00";
+  EXPECT_EQ(Huit, 1);
+}
+
+}  // namespace
+}  // namespace qv
