@@ -47,6 +47,8 @@ class TBlocImpression {
 
   ICanevasImpression& Canvas() const { return *FCanvas; }
   ICanevasImpression* CanvasOuNul() const { return FCanvas; }
+  // Another canvas for the same rectangle, positions and columns kept.
+  void SetCanvas(ICanevasImpression* ACanvas) { FCanvas = ACanvas; }
   const TRectImp& Rect() const { return FRect; }
   const TTailleImp& Taille() const { return FTaille; }
   Integer HauteurCellule() const { return FHauteurCellule; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "core/base/Chaines.h"
 #include "core/base/RoutinesTexte.h"
@@ -57,6 +58,93 @@ std::vector<Cardinal> GrillesDansIntervalle(const TRenvoisCoursImp& ARenvois, co
     if (Numero >= Premier && Numero <= Dernier && Renvois->Count() > 0) R.push_back(Numero);
   return R;
 }
+
+// A canvas that measures on the page's canvas but keeps its drawings until they are played
+// onto it: a grid drawn again with more room for its footnotes reaches the page once, as last
+// drawn, instead of over its earlier drawings (painted over, their texts would stay in a PDF's
+// text, found by a search and copied with it).
+class TCanevasDiffere : public ICanevasImpression {
+ public:
+  explicit TCanevasDiffere(ICanevasImpression& APage)
+      : FPage(APage), FPolice(APage.Police()), FPinceau(APage.Pinceau()), FBrosse(APage.Brosse()) {}
+
+  TPoliceImp& Police() override { return FPolice; }
+  TTailleImp TailleTexte(const String& ATexte) override {
+    FPage.Police() = FPolice;
+    return FPage.TailleTexte(ATexte);
+  }
+  TPinceauImp& Pinceau() override { return FPinceau; }
+  TBrosseImp& Brosse() override { return FBrosse; }
+  TTailleImp Resolution() override { return FPage.Resolution(); }
+  void Polyligne(const std::vector<TPointImp>& APoints) override { Noter(TGenre::Polyligne).Points = APoints; }
+  void Polygone(const std::vector<TPointImp>& APoints) override { Noter(TGenre::Polygone).Points = APoints; }
+  void Ellipse(const TRectImp& ARect) override { Noter(TGenre::Ellipse).Rect = ARect; }
+  void RemplirRect(const TRectImp& ARect) override { Noter(TGenre::Remplissage).Rect = ARect; }
+  void SortieTexte(Integer X, Integer Y, const String& ATexte) override {
+    TDessin& D = Noter(TGenre::Texte);
+    D.Points = {{X, Y}};
+    D.Texte = ATexte;
+  }
+  void SortieTexteDecoupee(const TRectImp& AClip, Integer X, Integer Y, const String& ATexte) override {
+    TDessin& D = Noter(TGenre::TexteDecoupe);
+    D.Rect = AClip;
+    D.Points = {{X, Y}};
+    D.Texte = ATexte;
+  }
+  void EtirerImage(const TRectImp& ARect, const TBitmap32& AImage) override {
+    TDessin& D = Noter(TGenre::Image);
+    D.Rect = ARect;
+    D.Image = std::make_shared<TBitmap32>(AImage);
+  }
+
+  // The drawings kept so far forgotten.
+  void Effacer() { FDessins.clear(); }
+  // The drawings kept played onto the page's canvas, which then has this canvas's font, pen and
+  // brush.
+  void Rejouer() {
+    for (const TDessin& D : FDessins) {
+      FPage.Police() = D.Police;
+      FPage.Pinceau() = D.Pinceau;
+      FPage.Brosse() = D.Brosse;
+      switch (D.Genre) {
+        case TGenre::Polyligne: FPage.Polyligne(D.Points); break;
+        case TGenre::Polygone: FPage.Polygone(D.Points); break;
+        case TGenre::Ellipse: FPage.Ellipse(D.Rect); break;
+        case TGenre::Remplissage: FPage.RemplirRect(D.Rect); break;
+        case TGenre::Texte: FPage.SortieTexte(D.Points[0].X, D.Points[0].Y, D.Texte); break;
+        case TGenre::TexteDecoupe: FPage.SortieTexteDecoupee(D.Rect, D.Points[0].X, D.Points[0].Y, D.Texte); break;
+        case TGenre::Image: FPage.EtirerImage(D.Rect, *D.Image); break;
+      }
+    }
+    FDessins.clear();
+    FPage.Police() = FPolice;
+    FPage.Pinceau() = FPinceau;
+    FPage.Brosse() = FBrosse;
+  }
+
+ private:
+  enum class TGenre : Byte { Polyligne, Polygone, Ellipse, Remplissage, Texte, TexteDecoupe, Image };
+  struct TDessin {
+    TGenre Genre;
+    TPoliceImp Police;
+    TPinceauImp Pinceau;
+    TBrosseImp Brosse;
+    TRectImp Rect;
+    std::vector<TPointImp> Points;
+    String Texte;
+    std::shared_ptr<const TBitmap32> Image;
+  };
+  TDessin& Noter(TGenre AGenre) {
+    FDessins.push_back({AGenre, FPolice, FPinceau, FBrosse, {}, {}, {}, nullptr});
+    return FDessins.back();
+  }
+
+  ICanevasImpression& FPage;
+  TPoliceImp FPolice;
+  TPinceauImp FPinceau;
+  TBrosseImp FBrosse;
+  std::vector<TDessin> FDessins;
+};
 
 }  // namespace
 
@@ -226,6 +314,16 @@ bool TImprimableGrille::Imprimer(TBlocImpression& ABloc, bool) {
     TDessinImp::EncadrerRect(ABloc.Canvas(), ABloc.Rect(), TraitCellule(impTraitCadre));
     ABloc.Canvas().Pinceau() = Pinceau;
   }
+  // The grid's drawings reach the page's canvas only once its last drawing is known; the block
+  // gets the page's canvas back however printing ends.
+  ICanevasImpression& Page = ABloc.Canvas();
+  TCanevasDiffere Differe(Page);
+  struct TCanevasRendu {
+    TBlocImpression& Bloc;
+    ICanevasImpression& Page;
+    ~TCanevasRendu() { Bloc.SetCanvas(&Page); }
+  } Rendu{ABloc, Page};
+  ABloc.SetCanvas(&Differe);
   std::unique_ptr<TCoursDansGrille> Cours = FSourcesGrilles->CreerCoursDansGrilleCourante(O);
   if (Cours) {
     Cours->InitialiserCours(O, false);
@@ -246,6 +344,7 @@ bool TImprimableGrille::Imprimer(TBlocImpression& ABloc, bool) {
       // Each redrawing reserves one more footnote line; at R lines the footnotes wait instead,
       // so a grid is drawn R + 2 times at most.
       for (Integer Essai = 0;; ++Essai) {
+        Differe.Effacer();
         ABloc.SetReserve(0);
         ABloc.SetPosLigneRef(0);
         ABloc.SetNumLigneRef(0);
@@ -330,6 +429,7 @@ bool TImprimableGrille::Imprimer(TBlocImpression& ABloc, bool) {
         if (Issue == TypeIssue::EnAttente) FRenvois.ReinitialiserNumerosRenvois();
         break;
       }
+      Differe.Rejouer();
       FSourcesGrilles->AffecterNumeroPageDansGrilleCourante(FRapport.NumeroDernierePage());
     }
   }

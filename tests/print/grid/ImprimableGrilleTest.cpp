@@ -159,15 +159,21 @@ TEST_F(ImprimableGrille, RenvoisSousLaGrilleRedessinee) {
     Rapport.LancerApercu();
     EXPECT_EQ(G.Preparations[1], C.Preparations) << C.Nom;
     const TPageEnregistree& P1 = Cible2.PageEnregistree(1);
-    // Every drawing shows the numbers again; the second grid numbers from 1 again.
-    EXPECT_EQ(P1.CompterTexte(u"(4)"), C.NbRenvois >= 4 ? C.Preparations - 1 : 0) << C.Nom;
+    // Only the last drawing reaches the page; the second grid numbers from 1 again.
+    EXPECT_EQ(P1.CompterTexte(u"(4)"), C.NbRenvois >= 4 ? 1 : 0) << C.Nom;
     EXPECT_GE(Cible2.PageEnregistree(2).CompterTexte(u"(1)"), 1) << C.Nom;
     // Pending footnotes go to footnote blocks under their grid's title; written under the grid,
     // they have none.
     Integer Titres = 0;
     for (Integer N = 1; N <= Rapport.NumeroDernierePage(); ++N) Titres += Cible2.PageEnregistree(N).CompterTexte(u"5e A");
     EXPECT_EQ(Titres > 0, C.EnAttente) << C.Nom;
-    EXPECT_GE(P1.CompterTexte(String(69, u'a') + u"!"), 1) << C.Nom;
+    // Each grid's first footnote text once (both grids have one): under its grid, or in a footnote
+    // block.
+    Integer Textes = 0;
+    for (Integer N = 1; N <= Rapport.NumeroDernierePage(); ++N)
+      Textes += Cible2.PageEnregistree(N).CompterTexte(String(69, u'a') + u"!");
+    EXPECT_EQ(Textes, 2) << C.Nom;
+    EXPECT_EQ(P1.CompterTexte(String(69, u'a') + u"!"), C.EnAttente ? 0 : 1) << C.Nom;
     if (!C.Pied.empty()) {
       EXPECT_GE(P1.CompterTexte(C.Pied), 1) << C.Nom;
     }
@@ -416,6 +422,70 @@ TEST_F(ImprimableGrille, TextesDansLeursCellules) {
     }
     Rapport.LibererPages();
   }
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// Draws a shape of each kind at the top of its block, at every preparation of the block.
+class TGrilleAFormes : public essai::TImprimableGrilleEssai {
+ public:
+  using TImprimableGrilleEssai::TImprimableGrilleEssai;
+  void PreparerBlocGrille(TBlocImpression& ABloc) override {
+    TImprimableGrilleEssai::PreparerBlocGrille(ABloc);
+    ICanevasImpression& C = ABloc.Canvas();
+    const Integer X = ABloc.Rect().Left, Y = ABloc.Rect().Top;
+    C.Pinceau().Couleur = 0x000041;
+    C.Pinceau().Epaisseur = 3;
+    C.Polygone({{X, Y}, {X + 40, Y}, {X + 20, Y + 30}});
+    C.Brosse().Couleur = 0x004200;
+    C.Ellipse({X + 50, Y, X + 80, Y + 30});
+    C.EtirerImage({X + 90, Y, X + 120, Y + 30}, TBitmap32(2, 2, 0x123456));
+    C.Police().Couleur = 0x430000;
+    C.SortieTexteDecoupee({X + 130, Y, X + 200, Y + 30}, X + 130, Y, u"Formes");
+    C.Pinceau() = {};
+    C.Brosse() = {};
+    C.Police().Couleur = clNoir;
+  }
+};
+
+TEST_F(ImprimableGrille, SeulLeDernierDessinSurLaPage) {
+  // Footnotes needing four lines: the grid is drawn five times, the block prepared six.
+  auto& G = R.CreerImprimable<TGrilleAFormes>(std::vector<TGrilleEssai>{GrilleARenvois(u"5e A", 4)});
+  G.OptionsGrille().Police = {8, 8};
+  G.OptionsGrille().FRenduGrille.FHeureFin = 9;
+  G.OptionsGrille().GestionRenvois = impRenvoisSousBloc;
+  R.LancerApercu();
+  EXPECT_EQ(G.NbPreparations, 6);
+  const TPageEnregistree& P = Cible.PageEnregistree(1);
+  // Each shape once, with the pen, brush and font it was drawn with.
+  Integer Polygones = 0, Ellipses = 0, Images = 0;
+  for (const TOperationDessin& Op : P.Operations) {
+    if (Op.Genre == TOperationDessin::Trait && Op.Pinceau.Couleur == 0x000041) {
+      ++Polygones;
+      EXPECT_EQ(Op.Pinceau.Epaisseur, 3);
+      EXPECT_EQ(Op.Points.size(), 3u);
+    }
+    if (Op.Genre == TOperationDessin::Ellipse) {
+      ++Ellipses;
+      EXPECT_EQ(Op.Brosse.Couleur, 0x004200u);
+      EXPECT_EQ(Op.Pinceau.Couleur, 0x000041u);
+    }
+    Images += Op.Genre == TOperationDessin::Image;
+  }
+  EXPECT_EQ(Polygones, 1);
+  EXPECT_EQ(Ellipses, 1);
+  EXPECT_EQ(Images, 1);
+  ASSERT_EQ(P.CompterTexte(u"Formes"), 1);
+  EXPECT_EQ(P.ChercherTexte(u"Formes")->Police.Couleur, 0x430000u);
+  // The grid's own texts once too: the cell's number of the fourth footnote, its first hour.
+  EXPECT_EQ(P.CompterTexte(u"(4)"), 1);
+  Integer Huit = 0;
+  for (const TOperationDessin& Op : P.Operations) Huit += Op.Genre == TOperationDessin::Texte && Op.Chaine == u"8h00";
+  EXPECT_EQ(Huit, 1);
 }
 
 }  // namespace
