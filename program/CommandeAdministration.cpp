@@ -919,9 +919,10 @@ int ExporterAbsencesDBFCommande() {
                                       Progression.Fichier());
 }
 
-// quorvale-admin importer-absences-dbf <base> <dossier> [--fermer-absences-ouvertes]
+// quorvale-admin importer-absences-dbf <base> <dossier> [--fermer-absences-ouvertes], and
+// importer-absences-base <base> <autre.vlt> [--fermer-absences-ouvertes] with ABase
 // (program/CommandeControleAcces.h).
-int ImporterAbsencesDBFCommande() {
+int ImporterAbsencesCommande(bool ABase) {
   std::vector<String> Positionnels;
   bool Fermer = false, Correct = true;
   for (Integer I = 2; I <= TCmdLine::ParamCount() && Correct; ++I) {
@@ -934,9 +935,10 @@ int ImporterAbsencesDBFCommande() {
     std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
     return 2;
   }
-  if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursMouvements));
+  if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursImport));
   TProgressionFichiersTerminal Progression(1);
-  return ImporterAbsencesDBFHorsLigne(Positionnels[0], Positionnels[1], Fermer, Progression.Dire());
+  return ABase ? ImporterAbsencesBaseHorsLigne(Positionnels[0], Positionnels[1], Fermer, Progression.Dire())
+               : ImporterAbsencesDBFHorsLigne(Positionnels[0], Positionnels[1], Fermer, Progression.Dire());
 }
 
 // quorvale-admin attribuer-photos / exporter-photos <base> <dossier> ... (program/CommandePhotos.h).
@@ -958,26 +960,6 @@ int ImprimerListeCommande(const TCommandeImprimerListe& AImprimerListe) {
   const int Code = AImprimerListe(Arguments);
   if (Code == 2) std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
   return Code;
-}
-
-// quorvale-admin importer-absences-base <base> <autre.vlt> [--fermer-absences-ouvertes]
-// (program/CommandeControleAcces.h).
-int ImporterAbsencesBaseCommande() {
-  std::vector<String> Positionnels;
-  bool Fermer = false, Correct = true;
-  for (Integer I = 2; I <= TCmdLine::ParamCount() && Correct; ++I) {
-    const String P = TCmdLine::ParamStr(I);
-    if (P == u"--fermer-absences-ouvertes") Fermer = true;
-    else if (P.rfind(u"--", 0) == 0) Correct = false;
-    else Positionnels.push_back(P);
-  }
-  if (!Correct || Positionnels.size() != 2) {
-    std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
-    return 2;
-  }
-  if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursImport));
-  TProgressionFichiersTerminal Progression(1);
-  return ImporterAbsencesBaseHorsLigne(Positionnels[0], Positionnels[1], Fermer, Progression.Dire());
 }
 
 // quorvale-admin importer-sts <base> <fichier> (--construction | --recuperation) ...
@@ -1056,8 +1038,8 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres, const TComma
         {u"importer-mouvements", ImporterMouvementsCommande},
         {u"exporter-controle-acces", ExporterControleAccesCommande},
         {u"exporter-absences-dbf", ExporterAbsencesDBFCommande},
-        {u"importer-absences-dbf", ImporterAbsencesDBFCommande},
-        {u"importer-absences-base", ImporterAbsencesBaseCommande},
+        {u"importer-absences-dbf", [] { return ImporterAbsencesCommande(false); }},
+        {u"importer-absences-base", [] { return ImporterAbsencesCommande(true); }},
         {u"importer-sts", ImporterStsCommande},
         {u"importer-sconet", ImporterSconetCommande},
         {u"importer-emploi-du-temps", ImporterEmploiDuTempsCommande},

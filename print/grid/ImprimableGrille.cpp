@@ -977,6 +977,24 @@ void TImprimableGrille::DessinerLegendeHorairesEnColonnes(TBlocImpression& ABloc
   }
 }
 
+TImprimableGrille::TTextesTranches TImprimableGrille::TextesTranches(ICanevasImpression& C, TCoordsUtilesGrille& ACoords,
+                                                                   const TRectImp& AExemple) {
+  const TOptionsImprimableGrille& O = OptionsGrille();
+  TTextesTranches R;
+  R.TailleLong = R.TailleCourt = O.FPoliceTranches.TailleSouhaiteeEnPixels();
+  for (Integer T = 0; T < ACoords.NbTranchesUtiles(); ++T) {
+    const TypeTrancheImp Tranche = ACoords.TrancheUtile(T);
+    TFontSauvegarde Style(&C.Police());
+    AppliquerStyle(C.Police(), FSourcesGrilles->StyleTexteTranche(Tranche, O));
+    R.Longs.push_back(FSourcesGrilles->TextesTranche(Tranche, true, O, false));
+    R.Courts.push_back(FSourcesGrilles->TextesTranche(Tranche, false, O, false));
+    for (const String& S : R.Longs.back()) R.TailleLong = std::min(R.TailleLong, TDessinImp::CalculerTaillePolice(C, AExemple, S));
+    for (const String& S : R.Courts.back())
+      R.TailleCourt = std::min(R.TailleCourt, TDessinImp::CalculerTaillePolice(C, AExemple, S));
+  }
+  return R;
+}
+
 void TImprimableGrille::DessinerLegendeTranchesEnColonnes(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoords,
                                                           TypePositionInfoGrilleImp ACote) {
   const TOptionsImprimableGrille& O = OptionsGrille();
@@ -997,18 +1015,10 @@ void TImprimableGrille::DessinerLegendeTranchesEnColonnes(TBlocImpression& ABloc
   AppliquerPolice(C, O.FPoliceTranches, O.FPoliceTranches.TailleSouhaiteeEnPixels());
   // The same choice of long or short texts as above the grid, in a sample cell of the column.
   const TRectImp Exemple = RectReduitDesMarges(Retrecir(ABloc.GetCellule(0, Colonne)), true, true);
-  Integer TailleLong = O.FPoliceTranches.TailleSouhaiteeEnPixels(), TailleCourt = TailleLong;
-  std::vector<std::vector<String>> Longs, Courts;
-  for (Integer T = 0; T < NbT; ++T) {
-    const TypeTrancheImp Tranche = ACoords.TrancheUtile(T);
-    TFontSauvegarde Style(&C.Police());
-    AppliquerStyle(C.Police(), FSourcesGrilles->StyleTexteTranche(Tranche, O));
-    Longs.push_back(FSourcesGrilles->TextesTranche(Tranche, true, O, false));
-    Courts.push_back(FSourcesGrilles->TextesTranche(Tranche, false, O, false));
-    for (const String& S : Longs.back()) TailleLong = std::min(TailleLong, TDessinImp::CalculerTaillePolice(C, Exemple, S));
-    for (const String& S : Courts.back())
-      TailleCourt = std::min(TailleCourt, TDessinImp::CalculerTaillePolice(C, Exemple, S));
-  }
+  const TTextesTranches Textes = TextesTranches(C, ACoords, Exemple);
+  const std::vector<std::vector<String>>& Longs = Textes.Longs;
+  const std::vector<std::vector<String>>& Courts = Textes.Courts;
+  const Integer TailleLong = Textes.TailleLong, TailleCourt = Textes.TailleCourt;
   const Integer Min = O.FPoliceTranches.TailleMinEnPixels();
   const bool AvecLongs = TailleLong >= Min;
   C.Police().Hauteur = -(AvecLongs ? TailleLong : std::max(TailleCourt, Min));
@@ -1042,18 +1052,10 @@ void TImprimableGrille::DessinerLegendeTranches(TBlocImpression& ABloc, TCoordsU
   if (NbT <= 0) return;
   // The largest size at which every line of the long texts fits a sample cell, and of the short ones.
   const TRectImp Exemple = RectReduitDesMarges(ABloc.GetCellule(ABloc.NumLigneRef(), 1), true, true);
-  Integer TailleLong = O.FPoliceTranches.TailleSouhaiteeEnPixels(), TailleCourt = TailleLong;
-  std::vector<std::vector<String>> Longs, Courts;
-  for (Integer T = 0; T < NbT; ++T) {
-    const TypeTrancheImp Tranche = ACoords.TrancheUtile(T);
-    TFontSauvegarde Sauvegarde(&C.Police());
-    AppliquerStyle(C.Police(), FSourcesGrilles->StyleTexteTranche(Tranche, O));
-    Longs.push_back(FSourcesGrilles->TextesTranche(Tranche, true, O, false));
-    Courts.push_back(FSourcesGrilles->TextesTranche(Tranche, false, O, false));
-    for (const String& S : Longs.back()) TailleLong = std::min(TailleLong, TDessinImp::CalculerTaillePolice(C, Exemple, S));
-    for (const String& S : Courts.back())
-      TailleCourt = std::min(TailleCourt, TDessinImp::CalculerTaillePolice(C, Exemple, S));
-  }
+  const TTextesTranches Textes = TextesTranches(C, ACoords, Exemple);
+  const std::vector<std::vector<String>>& Longs = Textes.Longs;
+  const std::vector<std::vector<String>>& Courts = Textes.Courts;
+  const Integer TailleLong = Textes.TailleLong, TailleCourt = Textes.TailleCourt;
   const Integer Min = O.FPoliceTranches.TailleMinEnPixels();
   const bool AvecLongs = TailleLong >= Min;
   TFontSauvegarde Sauvegarde(&C.Police());

@@ -191,6 +191,13 @@ class TImprimableGrille : public TImprimable {
                                          TypePositionInfoGrilleImp ACote);
   // The tranche legend on the block's current line, at the top (AEnHaut) or the bottom of the grid.
   void DessinerLegendeTranches(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoords, bool AEnHaut);
+  // Each useful tranche's long and short texts, and the largest sizes at which every line of
+  // them fits the sample cell.
+  struct TTextesTranches {
+    std::vector<std::vector<String>> Longs, Courts;
+    Integer TailleLong = 0, TailleCourt = 0;
+  };
+  TTextesTranches TextesTranches(ICanevasImpression& C, TCoordsUtilesGrille& ACoords, const TRectImp& AExemple);
   void EcrireAucunCours(TBlocImpression& ABloc, const TRectImp& ARect, bool AVertical);
   void EcrireTexteAuMieux(TBlocImpression& ABloc, const TRectImp& ARect, const String& ATexte, bool AVertical);
 
