@@ -87,7 +87,7 @@ QV_RESOURCESTRING(SUsageAdministration,
                   u"        quorvale-admin importer-sts <base> <fichier> (--construction | --recuperation) [--sans-mef] "
                   u"[--sans-enseignants] [--sans-classes] [--sans-services] [--sans-groupes] [--correspondances <fichier>]\n"
                   u"        quorvale-admin importer-sconet <base> <fichier>... [--nouveaux-eleves AAAA-MM-JJ] [--mise-a-jour] "
-                  u"[--correspondances <fichier>]\n"
+                  u"[--correspondances <fichier>] [--accepter-correspondances] [--changements-classe]\n"
                   u"        quorvale-admin importer-emploi-du-temps <base> <dossier> (--construction [--zq] | --recuperation [--zq] "
                   u"--donnees cours,eleves,nouveaux-eleves,professeurs,nouveaux-professeurs,absences,conseils) "
                   u"[--date-debut AAAA-MM-JJ] [--accepter-fichier-echange] [--creer-services] [--accepter-calendrier] "

@@ -34,6 +34,7 @@
 #include "imports/timetable/exchange/ImportExportVeltrac.h"
 #include "imports/timetable/tables/VltStructuresKrT.h"
 #include "program/BaseHorsLigne.h"
+#include "program/ReponsesImportHorsLigne.h"
 #include "program/BaseServie.h"
 #include "school/stored/core/BasesXiVlt.h"
 
@@ -54,14 +55,6 @@ QV_RESOURCESTRING(SEmploiDuTempsFichiersLus, u"Tables de l'export : %d")
 QV_RESOURCESTRING(SEmploiDuTempsEtape, u"Import en cours : étape %d")
 QV_RESOURCESTRING(SEmploiDuTempsEleveNonEcrit, u"Élève non écrit : %s")
 QV_RESOURCESTRING(SEmploiDuTempsEchecsCorrespondance, u"Opérations refusées de la mise en correspondance des élèves : %d")
-QV_RESOURCESTRING(SEmploiDuTempsCorrespondancesEnAttente,
-                  u"Élèves à mettre en correspondance, non appliqués (--accepter-correspondances les applique) :")
-QV_RESOURCESTRING(SEmploiDuTempsCorrespondancesAppliquees, u"Élèves mis en correspondance :")
-QV_RESOURCESTRING(SEmploiDuTempsChangementsEnAttente,
-                  u"Changements de classe et de groupe proposés pour %d élèves, non appliqués "
-                  u"(--changements-classe les applique)")
-QV_RESOURCESTRING(SEmploiDuTempsChangementsAppliques, u"Changements de classe et de groupe appliqués (%d élèves)")
-QV_RESOURCESTRING(SEmploiDuTempsChangementRefuse, u"Changement refusé : %s")
 QV_RESOURCESTRING(SEmploiDuTempsConstruite, u"Base %s construite depuis %s")
 QV_RESOURCESTRING(SEmploiDuTempsImportee, u"Base %s mise à jour depuis %s ; l'ancienne conservée sous %s")
 
@@ -117,32 +110,6 @@ struct TFinImportEmploiDuTemps {
     InitialiserTableLiaisons();
     ElevesNonEcritsKrT.clear();
   }
-};
-
-// The class and group changes' screen answered by --changements-classe for the time of a run,
-// the former one given back.
-class TChangementsClasseSansAffichage {
- public:
-  TChangementsClasseSansAffichage(bool AAppliquer, const std::function<void(const String&)>& ADire) {
-    FAncien = DefinirAfficheurMAJClassePostImport([AAppliquer, ADire](const TContexteMAJClassePostImport&) -> Integer {
-      constexpr Integer Ok = 1, Annuler = 2;
-      if (!AAppliquer) {
-        ADire(Texte(SEmploiDuTempsChangementsEnAttente, {NombreElevesMAJClassePostImport()}));
-        return Annuler;
-      }
-      SelectionnerToutMAJClassePostImport(true);
-      ADire(Texte(SEmploiDuTempsChangementsAppliques, {NombreElevesSelectionnesMAJClassePostImport()}));
-      const TBilanMAJClassePostImport Bilan = AppliquerMAJClassePostImport();
-      for (const String& E : Bilan.Echecs) ADire(Texte(SEmploiDuTempsChangementRefuse, {E}));
-      return Ok;
-    });
-  }
-  ~TChangementsClasseSansAffichage() { DefinirAfficheurMAJClassePostImport(std::move(FAncien)); }
-  TChangementsClasseSansAffichage(const TChangementsClasseSansAffichage&) = delete;
-  TChangementsClasseSansAffichage& operator=(const TChangementsClasseSansAffichage&) = delete;
-
- private:
-  TAfficheurMAJClassePostImport FAncien;
 };
 
 // The run's progress on a terminal only: one line rewritten as the importers advance, ended before
@@ -231,8 +198,8 @@ bool ExecuterImportEmploiDuTemps(ICollectionFluxImportExport* ACollection, const
     Correspondance = std::make_unique<TUtilitaireCorrespondanceEleve>(GetBaseXiVltCourante(), tiKRT, Contexte.Donnees);
   Contexte.ValiderCorrespondancesEleves = [&](TUtilitaireCorrespondanceEleve& M, TAssociationCardinalCardinal& AAssociation) {
     const TypeListeString Paires = DescriptionCorrespondancesEleve(M);
-    DireLigne(Texte(AOptions.AccepterCorrespondances ? SEmploiDuTempsCorrespondancesAppliquees
-                                                 : SEmploiDuTempsCorrespondancesEnAttente));
+    DireLigne(Texte(AOptions.AccepterCorrespondances ? SCorrespondancesElevesAppliquees
+                                                 : SCorrespondancesElevesEnAttente));
     for (auto I = Paires.GetIterateur(); I.Valide();) DireLigne(u"- " + I.Suivant());
     return AOptions.AccepterCorrespondances && AccepterToutesCorrespondancesEleve(M, AAssociation);
   };

@@ -10,6 +10,7 @@
 #include "imports/national/transferts/ServicesSconetEcole.h"
 #include "imports/timetable/VltCorrespondanceKrT.h"
 #include "program/BaseHorsLigne.h"
+#include "program/ReponsesImportHorsLigne.h"
 #include "school/services/core/AppelsServicesGardes.h"
 
 namespace qv {
@@ -38,6 +39,10 @@ bool LireOptionsImportSconet(const std::vector<String>& AParametres, TOptionsCom
       AOptions.NouveauxEleves = true;
     } else if (P == u"--mise-a-jour") {
       AOptions.MiseAJour = true;
+    } else if (P == u"--accepter-correspondances") {
+      AOptions.AccepterCorrespondances = true;
+    } else if (P == u"--changements-classe") {
+      AOptions.ChangementsClasse = true;
     } else if (P == u"--correspondances" && Valeur && !AParametres[I + 1].empty()) {
       AOptions.Correspondances = AParametres[++I];
     } else if (P.rfind(u"--", 0) == 0 || P.empty()) {
@@ -110,7 +115,12 @@ int ImporterSconetHorsLigne(const String& ABase, const TOptionsCommandeImportSco
         TBaseXiDor* Xi = BaseXiDorAppelsGardes();
         if (!Xi) return false;
         TChoixCorrespondanceKrTFichier Fichier(Correspondances, ADire);
-        Resultat = ExecuterRunSconet(*Xi, Import, Correspondances.empty() ? nullptr : &Fichier);
+        const TChangementsClasseSansAffichage Changements(AOptions.ChangementsClasse, ADire);
+        TChoixElevesSconet Eleves;
+        Eleves.Correspondances = [&](TUtilitaireCorrespondanceEleve& ACorrespondance) {
+          return RepondreCorrespondancesElevesSconet(ACorrespondance, AOptions.AccepterCorrespondances, ADire);
+        };
+        Resultat = ExecuterRunSconet(*Xi, Import, Correspondances.empty() ? nullptr : &Fichier, Eleves);
         // The tests' latch: the run committed in the base, its copy not yet written.
         if (Resultat.Bilan.Reussi) PointArretHorsLigne("sconet");
         return Resultat.Bilan.Reussi && !InterruptionHorsLigne();

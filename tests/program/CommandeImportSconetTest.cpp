@@ -4,9 +4,11 @@
 // leave the base byte for byte, as does a cancelled correspondence of classes, which an answers'
 // file then validates; wrong command lines are refused.
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "admin/LecteurZip.h"
+#include "school/tables/people/TableDor_Eleve.h"
 #include "school/tables/people/TableDor_RegimeEleve.h"
 #include "school/tables/teaching/TableDor_InformationBase.h"
 #include "tests/program/AideBasesServeur.h"
@@ -122,6 +124,64 @@ TEST_F(ImportSconetParLaCommande, FichiersRefusesOuCorrespondanceAnnuleeLaissent
   AvecReponses.insert(AvecReponses.end(), {"--correspondances", FichierReponses.string()});
   EXPECT_EQ(Administrer(AvecReponses, "valide.txt"), 0) << Sortie("valide.txt");
   EXPECT_EQ(Contenu().second, 0);  // update only: not a creation
+}
+
+// A base student under another first name holding the export's SCONET ident of Paul MARTIN: the
+// matcher pairs them; the pair is printed, and only --accepter-correspondances makes the base
+// student Paul (without it the export's Paul is left out and the base student unchanged).
+class ImportSconetAppariement : public ImportSconetParLaCommande {
+ protected:
+  void SetUp() override {
+    Programme::SetUp();
+    if (HasFatalFailure()) return;
+    FBase = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+      TBaseXiVlt& Xi = *AServie.GetBaseXiVlt();
+      test::AjouterClasseEtEleve(Xi);
+      auto* Eleves = test::TableEleves(Xi);
+      ASSERT_EQ(Eleves->ListeNumeros().size(), 1u);
+      const Cardinal N = Eleves->ListeNumeros().front();
+      TypeEleve E = Eleves->Lire(N);
+      E.Nom = u"MARTIN";
+      E.Prenom = u"Pierre";
+      E.IdentSconet = 1002;
+      ASSERT_TRUE(Eleves->ModifierArticleSansControle(N, E));
+    });
+  }
+  // The base's students: first name and SCONET ident, of those named MARTIN.
+  std::multiset<std::pair<std::string, Cardinal>> Martins(const fs::path& ABase) {
+    std::multiset<std::pair<std::string, Cardinal>> R;
+    test::TEnvironnementBasesServeur Environnement;
+    TVltNetBaseServeur* Servie = Environnement.Servie();
+    TRef<IErreur> Erreur;
+    if (!Servie) return R;
+    Servie->Ouvrir(Utf8VersString(ABase.string()), {GOF_LectureSeule}, Erreur);
+    if (Erreur && Erreur->EstErreur()) return R;
+    TXiEleve& T = *Servie->GetBaseXiVlt()->Table<TXiEleve>();
+    for (Cardinal N : T.ListeNumeros())
+      if (T.Lire(N).Nom == u"MARTIN") R.emplace(StringVersUtf8(T.Lire(N).Prenom), T.Lire(N).IdentSconet);
+    Servie->Fermer(false, 0, nullptr, 0);
+    return R;
+  }
+};
+
+TEST_F(ImportSconetAppariement, ConfirmeSeulementAvecLOption) {
+  const fs::path Copie = Racine() / "copie.vlt";
+  fs::copy_file(FBase, Copie);
+  const auto Commande = [&](const fs::path& ABase) {
+    return std::vector<std::string>{"importer-sconet", ABase.string(), F("Eleves.xml"), "--nouveaux-eleves",
+                                    "2026-09-01", "--mise-a-jour"};
+  };
+  ASSERT_EQ(Administrer(Commande(FBase), "sans.txt"), 0) << Sortie("sans.txt");
+  EXPECT_NE(Sortie("sans.txt").find("Élèves à mettre en correspondance, non appliqués"), std::string::npos)
+      << Sortie("sans.txt");
+  EXPECT_NE(Sortie("sans.txt").find("- MARTIN Paul"), std::string::npos) << Sortie("sans.txt");
+  EXPECT_EQ(Martins(FBase), (std::multiset<std::pair<std::string, Cardinal>>{{"Pierre", 1002}}));
+
+  std::vector<std::string> Avec = Commande(Copie);
+  Avec.push_back("--accepter-correspondances");
+  ASSERT_EQ(Administrer(Avec, "avec.txt"), 0) << Sortie("avec.txt");
+  EXPECT_NE(Sortie("avec.txt").find("Élèves mis en correspondance :"), std::string::npos) << Sortie("avec.txt");
+  EXPECT_EQ(Martins(Copie), (std::multiset<std::pair<std::string, Cardinal>>{{"Paul", 1002}}));
 }
 
 TEST_F(ImportSconetParLaCommande, LignesDeCommandeRefusees) {

@@ -68,12 +68,13 @@ Integer OperationImportSconet(Boolean ANouveauxEleves, Boolean AMiseAJour) {
   return IBO_ImportSCOMaj;
 }
 
-TResultatRunSconet ExecuterRunSconet(TBaseXiDor& AXi, const TOptionsImportSconet& AOptions, IChoixCorrespondanceKrT* AChoix) {
+TResultatRunSconet ExecuterRunSconet(TBaseXiDor& AXi, const TOptionsImportSconet& AOptions, IChoixCorrespondanceKrT* AChoix,
+                                     const TChoixElevesSconet& AEleves) {
   TResultatRunSconet R;
   const TComptesSconet Avant = CompterDonneesSconet(AXi);
   TRef<ITransactionBase> Niveau = AXi.DebuterTransaction(cModeTransactionNormal);
   try {
-    R.Bilan = ImporterSconet(AXi, AOptions, AChoix);
+    R.Bilan = ImporterSconet(AXi, AOptions, AChoix, AEleves);
     if (R.Bilan.Reussi) {
       EnregistrerOperationInformationBase(
           static_cast<TypeInfoBaseOperation>(OperationImportSconet(AOptions.ImporterNouvellesDonnees, AOptions.MiseAJour)));

@@ -9,6 +9,7 @@
 
 #include "core/base/ResourceString.h"
 #include "imports/national/sconet/ImportSconetVLT.h"
+#include "imports/national/transferts/ServicesSconetEcole.h"
 
 namespace qv {
 
@@ -38,6 +39,8 @@ struct TResultatRunSconet {
 
 // ImporterSconet inside one more level of AXi's transaction, which also holds the operation's
 // record: both committed when the run succeeded, rolled back otherwise (an exception raised again).
-TResultatRunSconet ExecuterRunSconet(TBaseXiDor& AXi, const TOptionsImportSconet& AOptions, IChoixCorrespondanceKrT* AChoix);
+// AEleves: the answers of the students' screens (the matcher's pairs), as ImporterSconet takes them.
+TResultatRunSconet ExecuterRunSconet(TBaseXiDor& AXi, const TOptionsImportSconet& AOptions, IChoixCorrespondanceKrT* AChoix,
+                                     const TChoixElevesSconet& AEleves = {});
 
 }  // namespace qv
