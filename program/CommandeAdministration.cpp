@@ -41,6 +41,7 @@
 #include "imports/bases/viescolaire/VltControleAcces.h"
 #include "program/CommandeControleAcces.h"
 #include "program/CommandeImportAutomatique.h"
+#include "program/CommandeMoyennes.h"
 #include "program/CommandePhotos.h"
 #include "program/CommandeImportSconet.h"
 #include "program/CommandeImportSts.h"
@@ -83,6 +84,7 @@ QV_RESOURCESTRING(SUsageAdministration,
                   u"        quorvale-admin exporter-absences-dbf <base> <dossier>\n"
                   u"        quorvale-admin importer-absences-dbf <base> <dossier> [--fermer-absences-ouvertes]\n"
                   u"        quorvale-admin importer-absences-base <base> <autre.vlt> [--fermer-absences-ouvertes]\n"
+                  u"        quorvale-admin importer-moyennes <base> <ancienne.vlt> [--confirmer]\n"
                   u"        quorvale-admin importer-sts <base> <fichier> (--construction | --recuperation) [--sans-mef] "
                   u"[--sans-enseignants] [--sans-classes] [--sans-services] [--sans-groupes] [--correspondances <fichier>]\n"
                   u"        quorvale-admin importer-sconet <base> <fichier>... [--nouveaux-eleves AAAA-MM-JJ] [--mise-a-jour] "
@@ -973,6 +975,17 @@ int ImporterAbsencesBaseCommande() {
   return ImporterAbsencesBaseHorsLigne(Positionnels[0], Positionnels[1], Fermer, Progression.Dire());
 }
 
+// quorvale-admin importer-moyennes <base> <ancienne.vlt> [--confirmer] (program/CommandeMoyennes.h).
+int ImporterMoyennesCommande() {
+  std::vector<String> Arguments;
+  for (Integer I = 2; I <= TCmdLine::ParamCount(); ++I) Arguments.push_back(TCmdLine::ParamStr(I));
+  if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursImport));
+  const auto Dire = [](const String& ALigne) { std::printf("%s\n", StringVersUtf8(ALigne).c_str()); };
+  const int Code = ImporterMoyennesHorsLigne(Arguments, Dire);
+  if (Code == 2) std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
+  return Code;
+}
+
 // quorvale-admin importer-sts <base> <fichier> (--construction | --recuperation) ...
 // (program/CommandeImportSts.h).
 int ImporterStsCommande() {
@@ -1034,6 +1047,7 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres, const TComma
         {u"exporter-absences-dbf", ExporterAbsencesDBFCommande},
         {u"importer-absences-dbf", ImporterAbsencesDBFCommande},
         {u"importer-absences-base", ImporterAbsencesBaseCommande},
+        {u"importer-moyennes", ImporterMoyennesCommande},
         {u"importer-sts", ImporterStsCommande},
         {u"importer-sconet", ImporterSconetCommande},
         {u"attribuer-photos", [] { return PhotosCommande(true); }},
