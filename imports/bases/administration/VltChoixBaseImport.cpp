@@ -57,6 +57,10 @@ TGestionnaireChoixBaseImport::~TGestionnaireChoixBaseImport() {
   }
 }
 
+bool TGestionnaireChoixBaseImport::LireBase(const String& ANomFichier, TNetBase* ABase) {
+  return TBaseAuxiliaireChargee::LireParGestionnaire(ANomFichier, ABase, FIHMGestionFichier);
+}
+
 void TGestionnaireChoixBaseImport::SupprimerDossierTemporaire() {
   if (FDossierTemporaire.empty()) return;
   TDirectory::Delete(FDossierTemporaire, true);
@@ -88,12 +92,10 @@ bool TGestionnaireChoixBaseImport::ChoisirFichierBase(const String& ANomFichier)
   LibererBaseSource();
   FMsgErreur.clear();
   if (ANomFichier.empty()) return false;
-  const TRef<IIHMGestionFichier> IHM = FIHMGestionFichier;
   TypeIssueChargementBaseAuxiliaire Issue = TypeIssueChargementBaseAuxiliaire::NonLue;
   try {
-    Issue = FSource.Charger(ANomFichier, FNetBaseDest, [&IHM](const String& ANom, TNetBase* ABase) {
-      return TBaseAuxiliaireChargee::LireParGestionnaire(ANom, ABase, IHM);
-    });
+    Issue = FSource.Charger(ANomFichier, FNetBaseDest,
+                            [this](const String& ANom, TNetBase* ABase) { return LireBase(ANom, ABase); });
   } catch (const Exception&) {
     Issue = TypeIssueChargementBaseAuxiliaire::NonLue;
   }

@@ -44,7 +44,7 @@ class TGestionnaireChoixBaseImport {
  public:
   // The destination is the current base when the manager is made.
   TGestionnaireChoixBaseImport();
-  ~TGestionnaireChoixBaseImport();
+  virtual ~TGestionnaireChoixBaseImport();
   TGestionnaireChoixBaseImport(const TGestionnaireChoixBaseImport&) = delete;
   TGestionnaireChoixBaseImport& operator=(const TGestionnaireChoixBaseImport&) = delete;
 
@@ -70,6 +70,11 @@ class TGestionnaireChoixBaseImport {
   const String& NomBase() const noexcept { return FNomBase; }
   // The prompts through which the file manager says why a file could not be read; none: nothing.
   void SetIHMGestionFichier(const TRef<IIHMGestionFichier>& AIHM) { FIHMGestionFichier = AIHM; }
+
+ protected:
+  // Reads the chosen file into ABase, whose number is current meanwhile (the file manager of an
+  // auxiliary base with the prompts given); false when it could not be read.
+  virtual bool LireBase(const String& ANomFichier, TNetBase* ABase);
 
  private:
   bool VerifierAnnee();
