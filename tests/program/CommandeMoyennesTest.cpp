@@ -99,7 +99,7 @@ TEST_F(MoyennesParLaCommande, RefuseLesAnneesLesFichiersEtLesLignesDeCommande) {
       {{"importer-moyennes", B, FAncienne.string(), "--autre"}, 2, {"Usage"}},
   };
   for (const auto& C : Cas) {
-    SCOPED_TRACE(C.Arguments[2]);
+    SCOPED_TRACE(C.Arguments.back());
     EXPECT_EQ(Administrer(C.Arguments, "refus.txt"), C.Code) << Sortie("refus.txt");
     for (const char* M : C.Messages) EXPECT_TRUE(Contient(Sortie("refus.txt"), M)) << M << "\n" << Sortie("refus.txt");
     EXPECT_FALSE(Contient(Sortie("refus.txt"), "Nom de la base")) << Sortie("refus.txt");

@@ -96,7 +96,8 @@ bool TGestionnaireChoixBaseImport::ChoisirFichierBase(const String& ANomFichier)
   try {
     Issue = FSource.Charger(ANomFichier, FNetBaseDest,
                             [this](const String& ANom, TNetBase* ABase) { return LireBase(ANom, ABase); });
-  } catch (const Exception&) {
+  } catch (...) {
+    // Any fault of the read: the guard has freed the number.
     Issue = TypeIssueChargementBaseAuxiliaire::NonLue;
   }
   if (Issue == TypeIssueChargementBaseAuxiliaire::BaseOuverte) {
