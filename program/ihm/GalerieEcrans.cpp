@@ -11,6 +11,7 @@
 #include "ui/screens/EcnImportAutoKrT.h"
 #include "ui/screens/EcnMotDePasse.h"
 #include "ui/screens/EcnNettoyage.h"
+#include "ui/screens/EcnTransfertHistorique.h"
 #include "ui/widgets/FicheSkinneeMAJAuto.h"
 #include "ui/widgets/QVCheckBox.h"
 #include "ui/widgets/QVGroupBox.h"
@@ -106,6 +107,19 @@ void PageEcrans(const TEcrireImage& AEcrire) {
     F.AffecterRapport(Rapport.Rapport());
     F.SetTypeCible(CApercuCiblePDF);
     PhotoEcran(AEcrire, "ecran-apercu-impression", F);
+  }
+  {
+    TInfosTransfertHistorique I;
+    I.NomBase = u"Collège Jean Moulin 2025-2026";
+    I.Etablissement = u"Collège Jean Moulin";
+    I.AnneeDebut = 2025;
+    I.AnneeFin = 2026;
+    I.NombreNiveaux = 4;
+    I.NombreNotes = 12480;
+    I.AutresAnnees = u"2023 - 2024, 2024 - 2025";
+    TFicheTransfertHistorique F;
+    F.InitialiserImport(I);
+    PhotoEcran(AEcrire, "ecran-transfert-historique", F);
   }
 }
 
