@@ -12,6 +12,7 @@
 #include "ui/screens/EcnMotDePasse.h"
 #include "ui/screens/EcnNettoyage.h"
 #include "ui/screens/EcnTransfertHistorique.h"
+#include "ui/screens/Fiche_ChoixBasesAnneesPrecedentes.h"
 #include "ui/widgets/FicheSkinneeMAJAuto.h"
 #include "ui/widgets/QVCheckBox.h"
 #include "ui/widgets/QVGroupBox.h"
@@ -120,6 +121,14 @@ void PageEcrans(const TEcrireImage& AEcrire) {
     TFicheTransfertHistorique F;
     F.InitialiserImport(I);
     PhotoEcran(AEcrire, "ecran-transfert-historique", F);
+  }
+  {
+    TypeConfigurationChoix C;
+    C.AffichageBAP = true;
+    C.LabelChoixFichierOuRepertoire = u"Choix d'une autre base";
+    TFicheChoixBasesAnneesPrecedentes F;
+    F.Configurer(u"Import des moyennes", u"Valider", {}, C);
+    PhotoEcran(AEcrire, "ecran-choix-autre-base", F);
   }
 }
 
