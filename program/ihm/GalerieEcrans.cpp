@@ -13,6 +13,8 @@
 #include "ui/screens/EcnImportAutoKrT.h"
 #include "ui/screens/EcnMotDePasse.h"
 #include "ui/screens/EcnNettoyage.h"
+#include "ui/screens/EcnTransfertHistorique.h"
+#include "ui/screens/Fiche_ChoixBasesAnneesPrecedentes.h"
 #include "ui/widgets/FicheSkinneeMAJAuto.h"
 #include "ui/widgets/QVCheckBox.h"
 #include "ui/widgets/QVGroupBox.h"
@@ -112,6 +114,27 @@ void PageEcrans(const TEcrireImage& AEcrire) {
     F.AffecterRapport(Rapport.Rapport());
     F.SetTypeCible(CApercuCiblePDF);
     PhotoEcran(AEcrire, "ecran-apercu-impression", F);
+  }
+  {
+    TInfosTransfertHistorique I;
+    I.NomBase = u"Collège Jean Moulin 2025-2026";
+    I.Etablissement = u"Collège Jean Moulin";
+    I.AnneeDebut = 2025;
+    I.AnneeFin = 2026;
+    I.NombreNiveaux = 4;
+    I.NombreNotes = 12480;
+    I.AutresAnnees = u"2023 - 2024, 2024 - 2025";
+    TFicheTransfertHistorique F;
+    F.InitialiserImport(I);
+    PhotoEcran(AEcrire, "ecran-transfert-historique", F);
+  }
+  {
+    TypeConfigurationChoix C;
+    C.AffichageBAP = true;
+    C.LabelChoixFichierOuRepertoire = u"Choix d'une autre base";
+    TFicheChoixBasesAnneesPrecedentes F;
+    F.Configurer(u"Import des moyennes", u"Valider", {}, C);
+    PhotoEcran(AEcrire, "ecran-choix-autre-base", F);
   }
 }
 

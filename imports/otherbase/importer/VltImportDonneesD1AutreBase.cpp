@@ -1,18 +1,15 @@
 #include "imports/otherbase/importer/VltImportDonneesD1AutreBase.h"
 
-#include <sys/stat.h>
-
 #include <utility>
 
 #include "app/GestionnaireFichier.h"
 #include "core/base/Format.h"
 #include "core/base/Unicode.h"
 #include "core/config/JournalEvenements.h"
-#include "imports/otherbase/importer/VltGestionnaireFichierBaseAuxiliaire.h"
+#include "imports/otherbase/importer/VltBaseAuxiliaireChargee.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "store/ListeNetBases.h"
 #include "store/NetBase.h"
-#include "store/NetFichier.h"
 #include "tables/IndexXi.h"
 #include "tables/XiCS.h"
 #include "ui/controls/QVMessagesAvecDelai.h"
@@ -27,38 +24,12 @@ const String CFinLigneRapport = u"\r\n";
 
 const String& NomDe(const TClasse& AClasse) { return AClasse.NomClasse(); }
 
-// The two names designate one file (the same device and inode, links followed).
-bool MemeFichier(const String& A, const String& B) {
-  if (A.empty() || B.empty()) return false;
-  struct stat SA {}, SB {};
-  return ::stat(StringVersUtf8(A).c_str(), &SA) == 0 && ::stat(StringVersUtf8(B).c_str(), &SB) == 0 &&
-         SA.st_dev == SB.st_dev && SA.st_ino == SB.st_ino;
-}
-
-// A file of a loaded base, by name, or one of the served base's files under another name.
-bool EstFichierBaseOuverte(const String& ANomFichier, TNetBase* AServie) {
-  if (EstFichierBaseChargee(ANomFichier)) return true;
-  if (!AServie) return false;
-  if (MemeFichier(ANomFichier, AServie->GetNomFichier())) return true;
-  for (Integer F = 0; F < AServie->NombreFichiers(); ++F)
-    if (TNetFichier* Fichier = AServie->GetFichier(F); Fichier && MemeFichier(ANomFichier, Fichier->GetNomComplet()))
-      return true;
-  return false;
-}
-
 // The in-memory school base of a stored base (the list's, for a stored base that holds none).
 TBaseXiDor* BaseXiDorDe(TNetBase* ANetBase) {
   if (!ANetBase) return nullptr;
   if (auto* Base = dynamic_cast<TBaseXiDor*>(ANetBase->GetBaseXi())) return Base;
   const Integer Rang = GetListeBases().RangNetBase(ANetBase);
   return Rang >= 0 ? dynamic_cast<TBaseXiDor*>(GetBaseXiParNumero(Rang)) : nullptr;
-}
-
-// The other base given up: unloaded, its number freed.
-void LibererBaseSource(Integer ARang) {
-  if (ARang < 0 || !EstNetBaseAssignee(ARang)) return;
-  if (TNetBase* Base = GetNetBaseParNumero(ARang); Base && Base->EstChargee()) Base->Decharger();
-  LibererNetBase(ARang);
 }
 
 }  // namespace
@@ -230,51 +201,31 @@ TImportateurDonneesAutreBase_Base::TImportateurDonneesAutreBase_Base()
 TImportateurDonneesAutreBase_Base::~TImportateurDonneesAutreBase_Base() = default;
 
 bool TImportateurDonneesAutreBase_Base::LireBaseSource(const String& ANomFichier, TNetBase* ASource) {
-  TGestionnaireFichierBaseAuxiliaire Gestionnaire(ANomFichier, ASource, FIHMGestionFichier);
-  return Gestionnaire.LireLaBase(false, {});
+  return TBaseAuxiliaireChargee::LireParGestionnaire(ANomFichier, ASource, FIHMGestionFichier);
 }
 
 bool TImportateurDonneesAutreBase_Base::Importer(const String& ANomFichier) {
   FNetBaseDest = GetNetBaseParNumero(GetNumeroBaseCourante());
   // The served base is never read as its own source: its file would then be open twice, once
   // for writing.
-  if (EstFichierBaseOuverte(ANomFichier, FNetBaseDest)) {
+  TBaseAuxiliaireChargee Source;
+  const TypeIssueChargementBaseAuxiliaire Issue = Source.Charger(
+      ANomFichier, FNetBaseDest, [this](const String& ANom, TNetBase* ABase) { return LireBaseSource(ANom, ABase); });
+  if (Issue == TypeIssueChargementBaseAuxiliaire::BaseOuverte) {
     AfficherMessage(true, Texte(SFichierBaseChargee, {ANomFichier}), String(), GBM_Information, BM_Valider);
     return false;
   }
-  EmpilerBaseCourante();
-  Integer Rang = -1;
-  bool Lue = false;
-  try {
-    Rang = GetRangLibreNetBase();
-    SetNumeroBaseCourante(Rang);
-    FNetBaseSrc = GetNetBaseParNumero(Rang);
-    Lue = FNetBaseSrc && LireBaseSource(ANomFichier, FNetBaseSrc);
-  } catch (...) {
-    DepilerBaseCourante();
-    FNetBaseSrc = nullptr;
-    LibererBaseSource(Rang);
-    throw;
-  }
-  DepilerBaseCourante();
-  if (!Lue) {
-    // The file manager has unloaded the base and freed its number; a reader that did not is
-    // made up for.
-    FNetBaseSrc = nullptr;
-    LibererBaseSource(Rang);
-    return false;
-  }
-  try {
-    ExecuterImportation();
-  } catch (...) {
-    FNetBaseSrc = nullptr;
-    FBaseXiSrc = nullptr;
-    LibererBaseSource(Rang);
-    throw;
-  }
-  FNetBaseSrc = nullptr;
-  FBaseXiSrc = nullptr;
-  LibererBaseSource(Rang);
+  if (Issue != TypeIssueChargementBaseAuxiliaire::Lue) return false;
+  // The other base forgotten before the guard frees its number, on every path.
+  struct TOubliSource {
+    TImportateurDonneesAutreBase_Base& I;
+    ~TOubliSource() {
+      I.FNetBaseSrc = nullptr;
+      I.FBaseXiSrc = nullptr;
+    }
+  } Oubli{*this};
+  FNetBaseSrc = Source.NetBase();
+  ExecuterImportation();
   return true;
 }
 

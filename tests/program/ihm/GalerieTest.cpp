@@ -34,7 +34,7 @@ TEST(Galerie, ChaquePageDansLesDeuxJeux) {
       "patience-32", "ecran-patience-trace", "memo-skin", "memo-barres", "liste-skin", "selection", "puces-titre",
       "panel-biseaute", "ecran-mot-de-passe", "ecran-import-automatique", "ecran-attribution-photos", "ecran-import-sconet", "ecran-mise-a-jour", "ecran-mise-a-jour-a-jour",
       "ecran-assistant-construction", "ecran-nettoyage", "ecran-parametres-internet", "ecran-profils-messagerie",
-      "ecran-apercu-impression",
+      "ecran-apercu-impression", "ecran-transfert-historique", "ecran-choix-autre-base",
       "menus-serveur-debut", "menus-serveur-charge", "restauration-base", "nombre-bases", "securite-adresses",
       "securite-connexions", "administration-utilisateurs",
       "impression-dessin", "colonnes-peintres", "saisie-ensemble", "saisie-int64", "options-dynamiques",
