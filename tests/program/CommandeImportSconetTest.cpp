@@ -3,6 +3,7 @@
 // by the screen's rules (no students' file, guardians without addresses, a file of no kind)
 // leave the base byte for byte, as does a cancelled correspondence of classes, which an answers'
 // file then validates; wrong command lines are refused.
+#include <csignal>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -182,6 +183,62 @@ TEST_F(ImportSconetAppariement, ConfirmeSeulementAvecLOption) {
   ASSERT_EQ(Administrer(Avec, "avec.txt"), 0) << Sortie("avec.txt");
   EXPECT_NE(Sortie("avec.txt").find("Élèves mis en correspondance :"), std::string::npos) << Sortie("avec.txt");
   EXPECT_EQ(Martins(Copie), (std::multiset<std::pair<std::string, Cardinal>>{{"Paul", 1002}}));
+}
+
+// A base built from the committed STS_EDT file, then its pupils brought in from the committed
+// SCONET set with a zipped students' file: the three students written and both operations in the
+// base's history; the same import stopped at its latch by SIGKILL leaves the base byte for byte.
+TEST_F(ImportSconetParLaCommande, ApresUneConstructionDepuisSTSWEB) {
+  const char* Donnees = std::getenv("QV_DONNEES_NATIONALES");
+  ASSERT_NE(Donnees, nullptr);
+  const fs::path Sts = fs::path(Donnees) / "stsweb" / "donnees" / "sts_emp_0750001A_2026.xml";
+  const fs::path Base = Racine() / "depuis-sts.vlt";
+  ASSERT_EQ(Administrer({"importer-sts", Base.string(), Sts.string(), "--construction"}, "sts.txt"), 0) << Sortie("sts.txt");
+  const fs::path Zip = Racine() / "eleves.zip";
+  {
+    std::ifstream E(F("Eleves.xml"), std::ios::binary);
+    std::stringstream S;
+    S << E.rdbuf();
+    TEcrivainZip Ecrivain(Utf8VersString(Zip.string()));
+    Ecrivain.AjouterOctets(u"Eleves.xml", S.str());
+    Ecrivain.Terminer();
+  }
+  const std::vector<std::string> Commande{"importer-sconet", Base.string(), Zip.string(), F("Nomenclature.xml"),
+                                          F("Commun.xml"), F("Geographie.xml"), F("Etablissements.xml"),
+                                          "--nouveaux-eleves", "2026-09-01", "--mise-a-jour"};
+  // Stopped at its latch, the run committed in memory and the base not yet written.
+  const std::string Avant = Lire(Base);
+  const fs::path Point = Racine() / "point-sconet";
+  FEnvironnementEnPlus = {"QV_POINT_ARRET_IMPORT=sconet:" + Point.string()};
+  const pid_t Pid = LancerProgramme((fs::path(FProgramme).parent_path() / "quorvale-admin").string(), Commande, "arret.txt");
+  ASSERT_GT(Pid, 0);
+  for (int I = 0; I < 6000 && !fs::exists(Point); ++I) ::usleep(20'000);
+  ASSERT_TRUE(fs::exists(Point)) << Sortie("arret.txt");
+  ::kill(Pid, SIGKILL);
+  Attendre(Pid);
+  FEnvironnementEnPlus.clear();
+  EXPECT_TRUE(Lire(Base) == Avant) << "base changed";
+
+  ASSERT_EQ(Administrer(Commande, "sconet.txt"), 0) << Sortie("sconet.txt");
+  EXPECT_NE(Sortie("sconet.txt").find("Données importées depuis SCONET : \n3 élèves\n"), std::string::npos)
+      << Sortie("sconet.txt");
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = Environnement.Servie();
+  ASSERT_NE(Servie, nullptr);
+  TRef<IErreur> Erreur;
+  Servie->Ouvrir(Utf8VersString(Base.string()), {GOF_LectureSeule}, Erreur);
+  ASSERT_FALSE(Erreur && Erreur->EstErreur());
+  TBaseXiVlt& Xi = *Servie->GetBaseXiVlt();
+  EXPECT_EQ(Xi.Table<TXiEleve>()->NombreArticles(), 3u);
+  Integer CreationsSts = 0, CreationsSconet = 0;
+  TXiInformationBase& J = *Xi.Table<TXiInformationBase>();
+  for (Cardinal N : J.ListeNumeros()) {
+    CreationsSts += J.Lire(N).Operation == IBO_CreationSTS;
+    CreationsSconet += J.Lire(N).Operation == IBO_CreationSCO;
+  }
+  EXPECT_EQ(CreationsSts, 1);
+  EXPECT_EQ(CreationsSconet, 1);
+  Servie->Fermer(false, 0, nullptr, 0);
 }
 
 TEST_F(ImportSconetParLaCommande, LignesDeCommandeRefusees) {
