@@ -1,0 +1,53 @@
+// The rules of the reference tables and of the relations between them: none of them is created
+// by the merge; a teacher-edition article is paired with its served counterpart when one is
+// found, and every later reference to an article without counterpart translates to 0.
+#include "imports/bases/dastrel/ImportDastrelTable.h"
+#include "school/tables/assessment/TableDor_Nature.h"
+#include "school/tables/assessment/TableDor_Orientation.h"
+#include "school/tables/assessment/TableDor_RelationOrientationNiveau.h"
+#include "school/tables/assessment/TableDor_Specialite.h"
+#include "school/tables/lists/TableDor_Civilite.h"
+#include "school/tables/lists/TableDor_Niveau.h"
+#include "school/tables/lists/TableDor_Pays.h"
+#include "school/tables/lists/TableDor_Zone.h"
+#include "school/tables/people/TableDor_LV1.h"
+#include "school/tables/people/TableDor_Option.h"
+#include "school/tables/people/TableDor_RelationSpecialiteOption.h"
+
+namespace qv {
+
+namespace {
+
+TRegleImportDastrel Regle(const TClasse& ATable, std::vector<String> AChampsCle, std::vector<TReferenceImportDastrel> AReferences = {},
+                          String AChampOrigine = {}) {
+  TRegleImportDastrel R;
+  R.FTable = &ATable;
+  R.FChampsCle = std::move(AChampsCle);
+  R.FReferences = std::move(AReferences);
+  R.FChampOrigine = std::move(AChampOrigine);
+  R.FPaire = pidSiTrouve;
+  R.FEResultatPasse = true;
+  return R;
+}
+
+}  // namespace
+
+std::vector<TRegleImportDastrel> ReglesImportDastrelReferentiels() {
+  std::vector<TRegleImportDastrel> R;
+  // A predefined civility is paired with the served one of its origin whatever its name.
+  R.push_back(Regle(TXiCivilite::Classe(), {u"Nom"}, {}, u"OrigineCreation"));
+  R.push_back(Regle(TXiLV1::Classe(), {u"Libelle"}));
+  R.push_back(Regle(TXiNature::Classe(), {u"Libelle"}, {}, u"OrigineCreation"));
+  R.push_back(Regle(TXiOption::Classe(), {u"Option1", u"Option2", u"Option3"}));
+  R.push_back(Regle(TXiOrientation::Classe(), {u"Libelle"}));
+  R.push_back(Regle(TXiPays::Classe(), {u"Nom"}));
+  R.push_back(Regle(TXiRelationOrientationNiveau::Classe(), {u"NumeroNiveau", u"NumeroOrientation"},
+                    {{u"NumeroNiveau", &TXiNiveau::Classe()}, {u"NumeroOrientation", &TXiOrientation::Classe()}}));
+  R.push_back(Regle(TXiRelationSpecialiteOption::Classe(), {u"NumeroSpecialite", u"NumeroOption"},
+                    {{u"NumeroOption", &TXiOption::Classe()}, {u"NumeroSpecialite", &TXiSpecialite::Classe()}}));
+  R.push_back(Regle(TXiSpecialite::Classe(), {u"NumeroOrientation", u"Libelle"}, {{u"NumeroOrientation", &TXiOrientation::Classe()}}));
+  R.push_back(Regle(TXiZone::Classe(), {u"Libelle"}));
+  return R;
+}
+
+}  // namespace qv
