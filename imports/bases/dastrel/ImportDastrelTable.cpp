@@ -154,10 +154,9 @@ TRef<IResultat> TImportDastrelRegle::ImportDepuisDastrel(TXiClientServeur_* ANet
         ATranslateur.AjouterCorrespondance(GetXiClassName(), ANumeroArticleSource, LNumero);
         break;
     }
-  } catch (EResultat& E) {
+  } catch (const EResultat& E) {
     if (FRegle.FEResultatPasse) throw;
-    LResultat = E.GetResultat();
-    if (!LResultat) LResultat = Construire<TErreur>(true, E.Message());
+    LResultat = Construire<TErreur>(true, E.Message());
   } catch (const Exception& E) {
     LResultat = Construire<TErreur>(true, E.Message());
   }
@@ -180,7 +179,13 @@ TImportDastrelTable* TRegistreImportDastrel::Trouver(const String& ANomClasse) c
 }
 
 void DeclarerImportateursDastrel(TRegistreImportDastrel& ARegistre, TBaseXi* ABase, TComparateurBasesImportDastrel* AComparateurs) {
-  for (TRegleImportDastrel& R : ReglesImportDastrelReferentiels()) {
+  std::vector<TRegleImportDastrel> LRegles = ReglesImportDastrelReferentiels();
+  for (TRegleImportDastrel& R : ReglesImportDastrelCreations()) LRegles.push_back(std::move(R));
+  // In the order of the tables' names, as the importers are registered.
+  std::stable_sort(LRegles.begin(), LRegles.end(), [](const TRegleImportDastrel& A, const TRegleImportDastrel& B) {
+    return A.FTable->NomClasse() < B.FTable->NomClasse();
+  });
+  for (TRegleImportDastrel& R : LRegles) {
     TXiClientServeur_* LTable = ABase->GetTable(*R.FTable);
     if (!LTable) continue;
     ARegistre.Ajouter(std::make_unique<TImportDastrelRegle>(std::move(R), LTable, ABase, AComparateurs));

@@ -121,6 +121,8 @@ class TRegistreImportDastrel {
 
 // The rules of the reference tables and their relations (ImportDastrel_Referentiels.cpp).
 std::vector<TRegleImportDastrel> ReglesImportDastrelReferentiels();
+// The rules of the tables whose missing articles are created (ImportDastrel_Creations.cpp).
+std::vector<TRegleImportDastrel> ReglesImportDastrelCreations();
 // Every importer over the served base ABase, registered in order.
 void DeclarerImportateursDastrel(TRegistreImportDastrel& ARegistre, TBaseXi* ABase,
                                  TComparateurBasesImportDastrel* AComparateurs);

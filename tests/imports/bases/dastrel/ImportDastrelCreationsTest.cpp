@@ -1,0 +1,142 @@
+// The merge of the tables whose missing articles are created through their services: levels,
+// formation codes (MEF), subject families and the class/MEF links, between a teacher-edition
+// base and a served base whose services are registered in its proxy list.
+#include <gtest/gtest.h>
+
+#include "imports/bases/dastrel/ImportDastrelTable.h"
+#include "school/services/teaching/ServicesFamillesMatieres.h"
+#include "school/services/teaching/ServicesNiveauxMEF.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/lists/TableDor_Niveau.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_MEF.h"
+#include "school/tables/teaching/TableDor_RelationClasseMEF.h"
+#include "school/tables/teaching/TableDor_SurMatiere.h"
+#include "tests/support/school/services/core/AideServicesScolaires.h"
+
+namespace qv {
+namespace test {
+namespace {
+
+class ImportDastrelCreations : public testing::Test {
+ protected:
+  void SetUp() override {
+    Creer<TServiceNiveau>(Liste(), nullptr, FServie.get());
+    Creer<TServiceMEF>(Liste(), nullptr, FServie.get());
+    Creer<TServiceRelationClasseMEF>(Liste(), nullptr, FServie.get());
+    Creer<TServiceSurMatiere>(Liste(), FServie.get());
+    TSetupBaseXi::SetServices(FServie.get(), Liste());
+    DeclarerImportateursDastrel(FRegistre, FServie.get(), nullptr);
+  }
+  void TearDown() override { TSetupBaseXi::SetServices(FServie.get(), nullptr); }
+  TListeProxiesServicesInvocables* Liste() { return &FEnvironnement.FListe; }
+
+  template <class TTable>
+  std::vector<std::string> Fusionner() {
+    std::vector<std::string> R;
+    TTable& LSource = *FDastrel->Table<TTable>();
+    TImportDastrelTable* LImport = FRegistre.Trouver(TTable::Classe().NomClasse());
+    EXPECT_NE(LImport, nullptr);
+    if (!LImport) return R;
+    for (Cardinal N : LSource.ListeNumeros())
+      if (TRef<IResultat> LResultat = LImport->ImportDepuisDastrel(&LSource, N, nullptr, FTranslateur)) {
+        EXPECT_TRUE(LResultat->EstErreur());
+        R.push_back(StringVersUtf8(LResultat->GetMessage()));
+      }
+    return R;
+  }
+  Cardinal T(const TClasse& AClasse, Cardinal ASource) {
+    Cardinal D = 0;
+    return FTranslateur.Traduire(AClasse, ASource, D) ? D : 0;
+  }
+  template <class TTable, class F>
+  Cardinal Article(TBaseXiVlt& B, F&& AChanger) {
+    return ArticleEssai<TTable>(B, FIdent, AChanger);
+  }
+
+  std::unique_ptr<TBaseXiVlt> FDastrel = TBaseXi::Creer<TBaseXiVlt>(1);
+  std::unique_ptr<TBaseXiVlt> FServie = TBaseXi::Creer<TBaseXiVlt>(0);
+  TEnvironnementServices FEnvironnement{FServie.get()};
+  TRegistreImportDastrel FRegistre;
+  TTranslateurCle FTranslateur;
+  Cardinal FIdent = 500;
+};
+
+// A level found by its label is paired; one the served base lacks is created from its label and
+// paired with the new number. The same for subject families.
+TEST_F(ImportDastrelCreations, NiveauxEtSurMatieresTrouvesSinonCrees) {
+  const Cardinal LSixiemeServie = Article<TXiNiveau>(*FServie, [](TypeNiveau& N) { N.Libelle = u"6EME"; });
+  const Cardinal LSixieme = Article<TXiNiveau>(*FDastrel, [](TypeNiveau& N) { N.Libelle = u"6ème"; });
+  const Cardinal LSeconde = Article<TXiNiveau>(*FDastrel, [](TypeNiveau& N) { N.Libelle = u"Seconde"; });
+  EXPECT_TRUE(Fusionner<TXiNiveau>().empty());
+  EXPECT_EQ(T(TXiNiveau::Classe(), LSixieme), LSixiemeServie);
+  const Cardinal LCree = T(TXiNiveau::Classe(), LSeconde);
+  ASSERT_NE(LCree, 0u);
+  EXPECT_NE(LCree, LSixiemeServie);
+  EXPECT_EQ(FServie->Table<TXiNiveau>()->Lire(LCree).Libelle, u"Seconde");
+  EXPECT_EQ(FServie->Table<TXiNiveau>()->NombreArticles(), 2u);
+
+  Article<TXiSurMatiere>(*FDastrel, [](TypeSurMatiere& S) { S.Libelle = u"Sciences"; });
+  EXPECT_TRUE(Fusionner<TXiSurMatiere>().empty());
+  ASSERT_EQ(FServie->Table<TXiSurMatiere>()->NombreArticles(), 1u);
+  EXPECT_NE(T(TXiSurMatiere::Classe(), FDastrel->Table<TXiSurMatiere>()->ListeNumeros()[0]), 0u);
+}
+
+// A formation code is found by its two codes, else created with its labels, never by hand.
+TEST_F(ImportDastrelCreations, MEFParSesDeuxCodes) {
+  const Cardinal LServie = Article<TXiMEF>(*FServie, [](TypeMEF& M) {
+    M.Code = u"100";
+    M.Code2 = u"A";
+    M.Libelle = u"6E";
+  });
+  const Cardinal LMeme = Article<TXiMEF>(*FDastrel, [](TypeMEF& M) {
+    M.Code = u"100";
+    M.Code2 = u"a";
+    M.Libelle = u"Autre libellé";
+  });
+  const Cardinal LNouveau = Article<TXiMEF>(*FDastrel, [](TypeMEF& M) {
+    M.Code = u"100";
+    M.Code2 = u"B";
+    M.Libelle = u"6E bis";
+    M.LibelleLong = u"Sixième bis";
+    M.CreationManuelle = true;
+  });
+  EXPECT_TRUE(Fusionner<TXiMEF>().empty());
+  EXPECT_EQ(T(TXiMEF::Classe(), LMeme), LServie);
+  const Cardinal LCree = T(TXiMEF::Classe(), LNouveau);
+  ASSERT_NE(LCree, 0u);
+  const TypeMEF M = FServie->Table<TXiMEF>()->Lire(LCree);
+  EXPECT_EQ(M.Code2, u"B");
+  EXPECT_EQ(M.LibelleLong, u"Sixième bis");
+  EXPECT_FALSE(M.CreationManuelle);
+}
+
+// A class/MEF link whose class has no counterpart is refused by the service: an error for that
+// article, nothing created, and the next article still merged.
+TEST_F(ImportDastrelCreations, LienRefuseDevientUneErreur) {
+  const Cardinal LClasseServie = Article<TXiClasse>(*FServie, [](TypeClasse& C) { C.Nom = u"6A"; });
+  const Cardinal LMEFServie = Article<TXiMEF>(*FServie, [](TypeMEF& M) { M.Code = u"100"; });
+  const Cardinal LClasse = Article<TXiClasse>(*FDastrel, [](TypeClasse& C) { C.Nom = u"6A"; });
+  const Cardinal LInconnue = Article<TXiClasse>(*FDastrel, [](TypeClasse& C) { C.Nom = u"6Z"; });
+  const Cardinal LMEF = Article<TXiMEF>(*FDastrel, [](TypeMEF& M) { M.Code = u"100"; });
+  Fusionner<TXiMEF>();
+  FTranslateur.AjouterCorrespondance(TXiClasse::Classe(), LClasse, LClasseServie);
+  const Cardinal LRefuse = Article<TXiRelationClasseMEF>(*FDastrel, [&](TypeRelationClasseMEF& L) {
+    L.NumeroClasse = LInconnue;
+    L.NumeroMEF = LMEF;
+  });
+  const Cardinal LCreee = Article<TXiRelationClasseMEF>(*FDastrel, [&](TypeRelationClasseMEF& L) {
+    L.NumeroClasse = LClasse;
+    L.NumeroMEF = LMEF;
+  });
+  EXPECT_EQ(Fusionner<TXiRelationClasseMEF>().size(), 1u);
+  EXPECT_EQ(T(TXiRelationClasseMEF::Classe(), LRefuse), 0u);
+  ASSERT_EQ(FServie->Table<TXiRelationClasseMEF>()->NombreArticles(), 1u);
+  const TypeRelationClasseMEF L = FServie->Table<TXiRelationClasseMEF>()->Lire(T(TXiRelationClasseMEF::Classe(), LCreee));
+  EXPECT_EQ(L.NumeroClasse, LClasseServie);
+  EXPECT_EQ(L.NumeroMEF, LMEFServie);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
