@@ -2,14 +2,22 @@
 // created through its table's service, and the pair is recorded with the number made (0 when the
 // service refused it, so that later references to it translate to 0).
 #include "imports/bases/dastrel/ImportDastrelTable.h"
+#include "school/services/assessment/ServiceBulletin.interface.h"
 #include "school/services/lists/ServiceNiveau.interface.h"
 #include "school/services/teaching/ServiceMEF.interface.h"
+#include "school/services/teaching/ServiceMatiere.interface.h"
+#include "school/services/teaching/ServiceMetaMatiere.interface.h"
 #include "school/services/teaching/ServiceRelationClasseMEF.interface.h"
+#include "school/services/teaching/ServiceSousMatiere.interface.h"
 #include "school/services/teaching/ServiceSurMatiere.interface.h"
+#include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/teaching/TableDor_Classe.h"
 #include "school/tables/teaching/TableDor_MEF.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_MetaMatiere.h"
 #include "school/tables/teaching/TableDor_RelationClasseMEF.h"
+#include "school/tables/teaching/TableDor_SousMatiere.h"
 #include "school/tables/teaching/TableDor_SurMatiere.h"
 
 namespace qv {
@@ -37,12 +45,48 @@ TRegleImportDastrel RegleCreation(const TClasse& ATable, std::vector<String> ACh
 
 std::vector<TRegleImportDastrel> ReglesImportDastrelCreations() {
   std::vector<TRegleImportDastrel> R;
+  {
+    // The standard report card is built in; another is found by its name, else created.
+    TRegleImportDastrel LBulletin = RegleCreation(TXiBulletin::Classe(), {u"Nom"}, {}, [](TImportDastrelTable& I, const void* A) {
+      Cardinal N = 0;
+      GetServiceBulletin(I.GetListeProxies())->Creer(Enr<TypeBulletin>(A).Nom, N);
+      return N;
+    });
+    LBulletin.FChampOrigine = u"OrigineCreation";
+    R.push_back(std::move(LBulletin));
+  }
+  {
+    // Found by label and code, else by ident; created with the default colour, without the
+    // default sub-subjects, its constraints initialised.
+    TRegleImportDastrel LMatiere = RegleCreation(TXiMatiere::Classe(), {u"Libelle", u"Code"},
+                                                 {{u"NumeroMetaMatiere", &TXiMetaMatiere::Classe()}},
+                                                 [](TImportDastrelTable& I, const void* A) {
+                                                   const TypeMatiere& M = Enr<TypeMatiere>(A);
+                                                   Cardinal N = 0;
+                                                   GetServiceMatiere(I.GetListeProxies())
+                                                       ->Creer(M.Libelle, M.Code, M.NumeroMetaMatiere, 65535, false, true, N);
+                                                   return N;
+                                                 });
+    LMatiere.FMemeIdent = true;
+    LMatiere.FPaire = pidSiPasErreur;
+    R.push_back(std::move(LMatiere));
+  }
   R.push_back(RegleCreation(TXiMEF::Classe(), {u"Code", u"Code2"}, {}, [](TImportDastrelTable& I, const void* A) {
     const TypeMEF& M = Enr<TypeMEF>(A);
     Cardinal N = 0;
     GetServiceMEF(I.GetListeProxies())->Creer(M.Code, M.Code2, M.Libelle, M.LibelleLong, false, N);
     return N;
   }));
+  {
+    TRegleImportDastrel LMeta = RegleCreation(TXiMetaMatiere::Classe(), {u"Libelle"}, {}, [](TImportDastrelTable& I, const void* A) {
+      const TypeMetaMatiere& M = Enr<TypeMetaMatiere>(A);
+      Cardinal N = 0;
+      GetServiceMetaMatiere(I.GetListeProxies())->Creer(M.Libelle, M.LibelleLong, 0, N);
+      return N;
+    });
+    LMeta.FChampOrigine = u"OrigineCreation";
+    R.push_back(std::move(LMeta));
+  }
   R.push_back(RegleCreation(TXiNiveau::Classe(), {u"Libelle"}, {}, [](TImportDastrelTable& I, const void* A) {
     Cardinal N = 0;
     GetServiceNiveau(I.GetListeProxies())->Creer(Enr<TypeNiveau>(A).Libelle, N);
@@ -56,6 +100,19 @@ std::vector<TRegleImportDastrel> ReglesImportDastrelCreations() {
                               GetServiceRelationClasseMEF(I.GetListeProxies())->Creer(L.NumeroClasse, L.NumeroMEF, N);
                               return N;
                             }));
+  {
+    // Found under its translated parent by label, else by ident.
+    TRegleImportDastrel LSous = RegleCreation(TXiSousMatiere::Classe(), {u"NumeroMatiereMere", u"Libelle"},
+                                              {{u"NumeroMatiereMere", &TXiMatiere::Classe()}},
+                                              [](TImportDastrelTable& I, const void* A) {
+                                                const TypeSousMatiere& S = Enr<TypeSousMatiere>(A);
+                                                Cardinal N = 0;
+                                                GetServiceSousMatiere(I.GetListeProxies())->Creer(S.NumeroMatiereMere, S.Libelle, N);
+                                                return N;
+                                              });
+    LSous.FMemeIdent = true;
+    R.push_back(std::move(LSous));
+  }
   R.push_back(RegleCreation(TXiSurMatiere::Classe(), {u"Libelle"}, {}, [](TImportDastrelTable& I, const void* A) {
     Cardinal N = 0;
     GetServiceSurMatiere(I.GetListeProxies())->Creer(Enr<TypeSurMatiere>(A).Libelle, N);

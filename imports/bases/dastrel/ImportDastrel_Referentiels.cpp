@@ -2,17 +2,23 @@
 // by the merge; a teacher-edition article is paired with its served counterpart when one is
 // found, and every later reference to an article without counterpart translates to 0.
 #include "imports/bases/dastrel/ImportDastrelTable.h"
+#include "school/tables/assessment/TableDor_MaquetteReleve.h"
 #include "school/tables/assessment/TableDor_Nature.h"
 #include "school/tables/assessment/TableDor_Orientation.h"
+#include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationOrientationNiveau.h"
 #include "school/tables/assessment/TableDor_Specialite.h"
+#include "school/tables/life/TableDor_SecteurDActivite.h"
 #include "school/tables/lists/TableDor_Civilite.h"
+#include "school/tables/lists/TableDor_ExamenScolaire.h"
 #include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/lists/TableDor_Pays.h"
 #include "school/tables/lists/TableDor_Zone.h"
+#include "school/tables/people/TableDor_AutorisationProfesseur.h"
 #include "school/tables/people/TableDor_LV1.h"
 #include "school/tables/people/TableDor_Option.h"
 #include "school/tables/people/TableDor_RelationSpecialiteOption.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
 
 namespace qv {
 
@@ -34,17 +40,28 @@ TRegleImportDastrel Regle(const TClasse& ATable, std::vector<String> AChampsCle,
 
 std::vector<TRegleImportDastrel> ReglesImportDastrelReferentiels() {
   std::vector<TRegleImportDastrel> R;
+  R.push_back(Regle(TXiAutorisationProfesseur::Classe(), {u"Libelle"}, {}, u"OrigineCreation"));
   // A predefined civility is paired with the served one of its origin whatever its name.
   R.push_back(Regle(TXiCivilite::Classe(), {u"Nom"}, {}, u"OrigineCreation"));
+  R.push_back(Regle(TXiExamenScolaire::Classe(), {u"Abreviation", u"LibelleLong"}, {}, u"OrigineCreation"));
+  {
+    TRegleImportDastrel LGroupe = Regle(TXiGroupe::Classe(), {u"NomVELTRAC"}, {}, u"OrigineCreation");
+    LGroupe.FMemeIdent = true;
+    LGroupe.FEResultatPasse = false;
+    R.push_back(std::move(LGroupe));
+  }
   R.push_back(Regle(TXiLV1::Classe(), {u"Libelle"}));
+  R.push_back(Regle(TXiMaquetteReleve::Classe(), {u"Libelle"}, {}, u"OrigineCreation"));
   R.push_back(Regle(TXiNature::Classe(), {u"Libelle"}, {}, u"OrigineCreation"));
   R.push_back(Regle(TXiOption::Classe(), {u"Option1", u"Option2", u"Option3"}));
   R.push_back(Regle(TXiOrientation::Classe(), {u"Libelle"}));
   R.push_back(Regle(TXiPays::Classe(), {u"Nom"}));
+  R.push_back(Regle(TXiPeriodeNotation::Classe(), {u"Libelle"}, {}, u"OrigineCreation"));
   R.push_back(Regle(TXiRelationOrientationNiveau::Classe(), {u"NumeroNiveau", u"NumeroOrientation"},
                     {{u"NumeroNiveau", &TXiNiveau::Classe()}, {u"NumeroOrientation", &TXiOrientation::Classe()}}));
   R.push_back(Regle(TXiRelationSpecialiteOption::Classe(), {u"NumeroSpecialite", u"NumeroOption"},
                     {{u"NumeroOption", &TXiOption::Classe()}, {u"NumeroSpecialite", &TXiSpecialite::Classe()}}));
+  R.push_back(Regle(TXiSecteurDActivite::Classe(), {u"Libelle"}, {}, u"OrigineCreation"));
   R.push_back(Regle(TXiSpecialite::Classe(), {u"NumeroOrientation", u"Libelle"}, {{u"NumeroOrientation", &TXiOrientation::Classe()}}));
   R.push_back(Regle(TXiZone::Classe(), {u"Libelle"}));
   return R;

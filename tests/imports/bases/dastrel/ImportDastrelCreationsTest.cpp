@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "imports/bases/dastrel/ImportDastrelTable.h"
-#include "school/services/teaching/ServicesFamillesMatieres.h"
-#include "school/services/teaching/ServicesNiveauxMEF.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/teaching/TableDor_Classe.h"
 #include "school/tables/teaching/TableDor_MEF.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
 #include "school/tables/teaching/TableDor_RelationClasseMEF.h"
+#include "school/tables/teaching/TableDor_SousMatiere.h"
 #include "school/tables/teaching/TableDor_SurMatiere.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"
 
@@ -21,10 +22,7 @@ namespace {
 class ImportDastrelCreations : public testing::Test {
  protected:
   void SetUp() override {
-    Creer<TServiceNiveau>(Liste(), nullptr, FServie.get());
-    Creer<TServiceMEF>(Liste(), nullptr, FServie.get());
-    Creer<TServiceRelationClasseMEF>(Liste(), nullptr, FServie.get());
-    Creer<TServiceSurMatiere>(Liste(), FServie.get());
+    CreerServicesPersonnes(Liste(), nullptr, FServie.get());
     TSetupBaseXi::SetServices(FServie.get(), Liste());
     DeclarerImportateursDastrel(FRegistre, FServie.get(), nullptr);
   }
@@ -135,6 +133,58 @@ TEST_F(ImportDastrelCreations, LienRefuseDevientUneErreur) {
   const TypeRelationClasseMEF L = FServie->Table<TXiRelationClasseMEF>()->Lire(T(TXiRelationClasseMEF::Classe(), LCreee));
   EXPECT_EQ(L.NumeroClasse, LClasseServie);
   EXPECT_EQ(L.NumeroMEF, LMEFServie);
+}
+
+// A subject is found by label and code, else by ident; with neither it is created with the
+// colour 65535. A sub-subject is found under its translated parent by label, else created there.
+TEST_F(ImportDastrelCreations, MatieresEtSousMatieres) {
+  const Cardinal LMathsServie = Article<TXiMatiere>(*FServie, [](TypeMatiere& M) {
+    M.Libelle = u"Mathématiques";
+    M.Code = u"MATH";
+  });
+  const Cardinal LFrancaisServie = Article<TXiMatiere>(*FServie, [](TypeMatiere& M) {
+    M.Libelle = u"Français";
+    M.Code = u"FRAN";
+  });
+  const Cardinal LMaths = Article<TXiMatiere>(*FDastrel, [](TypeMatiere& M) {
+    M.Libelle = u"mathematiques";
+    M.Code = u"MATH";
+  });
+  // Another label and code, but the served French's ident.
+  TypeMatiere LRenomme = FDastrel->Table<TXiMatiere>()->Lire(LMaths);
+  LRenomme.Ident = FServie->Table<TXiMatiere>()->IdentDeNumero(LFrancaisServie);
+  LRenomme.Libelle = u"Lettres";
+  LRenomme.Code = u"LET";
+  const Cardinal LLettres = FDastrel->Table<TXiMatiere>()->CreerArticleSansControle(LRenomme);
+  const Cardinal LNouvelle = Article<TXiMatiere>(*FDastrel, [](TypeMatiere& M) {
+    M.Libelle = u"Astronomie";
+    M.Code = u"ASTR";
+    M.CouleurMatiere = 12;
+  });
+  EXPECT_EQ(Fusionner<TXiMatiere>(), std::vector<std::string>{});
+  EXPECT_EQ(T(TXiMatiere::Classe(), LMaths), LMathsServie);
+  EXPECT_EQ(T(TXiMatiere::Classe(), LLettres), LFrancaisServie);
+  const Cardinal LCreee = T(TXiMatiere::Classe(), LNouvelle);
+  ASSERT_NE(LCreee, 0u);
+  EXPECT_EQ(FServie->Table<TXiMatiere>()->Lire(LCreee).CouleurMatiere, 65535);
+
+  const Cardinal LAlgebreServie = Article<TXiSousMatiere>(*FServie, [&](TypeSousMatiere& S) {
+    S.NumeroMatiereMere = LMathsServie;
+    S.Libelle = u"Algèbre";
+  });
+  const Cardinal LAlgebre = Article<TXiSousMatiere>(*FDastrel, [&](TypeSousMatiere& S) {
+    S.NumeroMatiereMere = LMaths;
+    S.Libelle = u"algebre";
+  });
+  const Cardinal LGeometrie = Article<TXiSousMatiere>(*FDastrel, [&](TypeSousMatiere& S) {
+    S.NumeroMatiereMere = LMaths;
+    S.Libelle = u"Géométrie";
+  });
+  EXPECT_EQ(Fusionner<TXiSousMatiere>(), std::vector<std::string>{});
+  EXPECT_EQ(T(TXiSousMatiere::Classe(), LAlgebre), LAlgebreServie);
+  const Cardinal LGeometrieServie = T(TXiSousMatiere::Classe(), LGeometrie);
+  ASSERT_NE(LGeometrieServie, 0u);
+  EXPECT_EQ(FServie->Table<TXiSousMatiere>()->Lire(LGeometrieServie).NumeroMatiereMere, LMathsServie);
 }
 
 }  // namespace
