@@ -58,8 +58,8 @@ bool EstScalaire(const TInfoChamp* C) {
 
 }  // namespace
 
-bool TImportDastrelRegle::ClesEgales(const void* ARecord, const void* AArticle) const {
-  for (const TInfoChamp* C : FChampsCle) {
+bool TImportDastrelRegle::ClesEgales(const std::vector<const TInfoChamp*>& AChamps, const void* ARecord, const void* AArticle) {
+  for (const TInfoChamp* C : AChamps) {
     if (C->FTypeKind == TGenreType::tkUString) {
       if (ChainesDifferentesSansCasseNiAccents(*static_cast<const String*>(C->Valeur(ARecord)),
                                                *static_cast<const String*>(C->Valeur(AArticle))))
@@ -71,22 +71,20 @@ bool TImportDastrelRegle::ClesEgales(const void* ARecord, const void* AArticle) 
   return true;
 }
 
-Cardinal TImportDastrelRegle::ChercherParCle(const void* ARecordTraduit) const {
-  if (FChampsCle.empty())
-    for (const String& N : FRegle.FChampsCle) FChampsCle.push_back(Champ(FNetXiDest, N));
+Cardinal TImportDastrelRegle::ChercherParCle(const std::vector<const TInfoChamp*>& AChamps, const void* ARecordTraduit) const {
   // The index whose leading key fields are the rule's (a unique one preferred).
   TIndexComparaison_* LIndex = nullptr;
   for (THookXi* H : FNetXiDest->Hooks()) {
     auto* I = dynamic_cast<TIndexComparaison_*>(H);
-    if (!I || I->Filtre() || I->ChampsCle().size() < FChampsCle.size()) continue;
-    if (!std::is_permutation(FChampsCle.begin(), FChampsCle.end(), I->ChampsCle().begin())) continue;
+    if (!I || I->Filtre() || I->ChampsCle().size() < AChamps.size()) continue;
+    if (!std::is_permutation(AChamps.begin(), AChamps.end(), I->ChampsCle().begin())) continue;
     if (!LIndex || (!LIndex->EstUnique() && I->EstUnique())) LIndex = I;
   }
   if (LIndex) {
     // The key's texts trimmed and reduced as the table's own text searches reduce theirs, so
     // that the lookup starts where an equal text stands.
     TTamponImport LCle(FNetXiDest);
-    for (const TInfoChamp* C : FChampsCle) {
+    for (const TInfoChamp* C : AChamps) {
       if (C->FTypeKind == TGenreType::tkUString)
         *static_cast<String*>(C->Valeur(LCle.Donnees())) = NomReduit(Trim(*static_cast<const String*>(C->Valeur(ARecordTraduit))));
       else if (EstScalaire(C))
@@ -95,13 +93,13 @@ Cardinal TImportDastrelRegle::ChercherParCle(const void* ARecordTraduit) const {
         throw Exception(Format(u"Champ %s : clé non gérée", {C->FNomChamp}));
     }
     TypeParcoursXi P;
-    P.InitialiserSurCle(LIndex, LCle.Donnees(), static_cast<Integer>(FChampsCle.size()));
+    P.InitialiserSurCle(LIndex, LCle.Donnees(), static_cast<Integer>(AChamps.size()));
     if (!P.Suivant()) return 0;
     const void* LArticle = FNetXiDest->ContenuArticle(FNetXiDest->GetArticle(P.FNumero, gaException));
-    return ClesEgales(ARecordTraduit, LArticle) ? P.FNumero : 0;
+    return ClesEgales(AChamps, ARecordTraduit, LArticle) ? P.FNumero : 0;
   }
   for (Cardinal N : FNetXiDest->ListeNumeros())
-    if (ClesEgales(ARecordTraduit, FNetXiDest->ContenuArticle(FNetXiDest->GetArticle(N, gaException)))) return N;
+    if (ClesEgales(AChamps, ARecordTraduit, FNetXiDest->ContenuArticle(FNetXiDest->GetArticle(N, gaException)))) return N;
   return 0;
 }
 
@@ -117,7 +115,27 @@ Cardinal TImportDastrelRegle::ChercherContrepartie(const void* ARecordTraduit) c
       return 0;
     }
   }
-  Cardinal LTrouve = FRegle.FChampsCle.empty() ? 0 : ChercherParCle(ARecordTraduit);
+  if (FCles.empty()) {
+    auto Champs = [this](const std::vector<String>& ANoms) {
+      std::vector<const TInfoChamp*> R;
+      for (const String& N : ANoms) R.push_back(Champ(FNetXiDest, N));
+      return R;
+    };
+    FCles.push_back(Champs(FRegle.FChampsCle));
+    for (const std::vector<String>& K : FRegle.FAutresCles) FCles.push_back(Champs(K));
+  }
+  Cardinal LTrouve = 0;
+  for (size_t K = 0; K < FCles.size() && LTrouve == 0; ++K) {
+    const std::vector<const TInfoChamp*>& LCle = FCles[K];
+    if (LCle.empty()) continue;
+    if (K > 0 && std::all_of(LCle.begin(), LCle.end(), [&](const TInfoChamp* C) {
+          if (C->FTypeKind == TGenreType::tkUString) return Trim(*static_cast<const String*>(C->Valeur(ARecordTraduit))).empty();
+          const auto* O = static_cast<const std::byte*>(C->Valeur(ARecordTraduit));
+          return EstScalaire(C) && std::all_of(O, O + C->FSize, [](std::byte B) { return B == std::byte{0}; });
+        }))
+      continue;
+    LTrouve = ChercherParCle(LCle, ARecordTraduit);
+  }
   if (LTrouve == 0 && FRegle.FMemeIdent && FNetXiDest->ChampIdent())
     LTrouve = FNetXiDest->NumeroDeIdent(*static_cast<const Cardinal*>(FNetXiDest->ChampIdent()->Valeur(ARecordTraduit)));
   return LTrouve;
@@ -154,6 +172,7 @@ TRef<IResultat> TImportDastrelRegle::ImportDepuisDastrel(TXiClientServeur_* ANet
         ATranslateur.AjouterCorrespondance(GetXiClassName(), ANumeroArticleSource, LNumero);
         break;
     }
+    if (LTrouve && FRegle.FApresTrouve) FRegle.FApresTrouve(*this, LNumero, LRecord.Donnees());
   } catch (const EResultat& E) {
     if (FRegle.FEResultatPasse) throw;
     LResultat = Construire<TErreur>(true, E.Message());
@@ -181,6 +200,7 @@ TImportDastrelTable* TRegistreImportDastrel::Trouver(const String& ANomClasse) c
 void DeclarerImportateursDastrel(TRegistreImportDastrel& ARegistre, TBaseXi* ABase, TComparateurBasesImportDastrel* AComparateurs) {
   std::vector<TRegleImportDastrel> LRegles = ReglesImportDastrelReferentiels();
   for (TRegleImportDastrel& R : ReglesImportDastrelCreations()) LRegles.push_back(std::move(R));
+  for (TRegleImportDastrel& R : ReglesImportDastrelPersonnes()) LRegles.push_back(std::move(R));
   // In the order of the tables' names, as the importers are registered.
   std::stable_sort(LRegles.begin(), LRegles.end(), [](const TRegleImportDastrel& A, const TRegleImportDastrel& B) {
     return A.FTable->NomClasse() < B.FTable->NomClasse();

@@ -24,6 +24,16 @@
 
 namespace qv {
 
+// What the merge's driver knows of the run and hands to every importer: the served number of
+// the teacher who owns the teacher-edition base (0 when none was found there), whether the
+// logged-in user's rights let the merge change a student's roll-call flag, and whether the owner
+// holds, in his teacher-mode rights, the class teacher's right to enter general appraisals.
+struct TContexteImportDastrel {
+  Cardinal FNumeroProprietaire = 0;
+  bool FModificationAppelAutorisee = false;
+  bool FProprietaireSaisieAppGenerale = false;
+};
+
 class TImportDastrelTable {
  public:
   // AXiDest: the served base's table of the importer's class; AComparateurs: the merge's
@@ -45,8 +55,11 @@ class TImportDastrelTable {
   TXiClientServeur_* GetXiObjDest() const noexcept { return FNetXiDest; }
   TListeProxiesServicesInvocables* GetListeProxies() const noexcept { return FNetBase->Services(); }
   TBaseXi* GetBase() const noexcept { return FNetBase; }
+  const TContexteImportDastrel& Contexte() const noexcept { return FContexte; }
+  void SetContexte(const TContexteImportDastrel& AContexte) noexcept { FContexte = AContexte; }
 
  protected:
+  TContexteImportDastrel FContexte;
   TXiClientServeur_* FNetXiDest;
   TBaseXi* FNetBase;
   TComparateurBasesImportDastrel* FComparateurs;
@@ -74,11 +87,17 @@ struct TRegleImportDastrel {
   // The natural key: the fields that must be equal (texts trimmed, case and accents ignored),
   // looked up through the served table's index that leads with them.
   std::vector<String> FChampsCle;
+  // Else, each of these keys in turn, left out when its fields are all empty (texts) or 0 in
+  // the record.
+  std::vector<std::vector<String>> FAutresCles;
   // Else, the served article of the same ident.
   bool FMemeIdent = false;
   // Else, the creation through the table's service (none: nothing is created); the number made.
   std::function<Cardinal(TImportDastrelTable& AImportateur, const void* ARecordTraduit)> FCreer;
   TypePaireImportDastrel FPaire = pidSiTrouve;
+  // Once a counterpart was found (not created) and its pair recorded: what the merge carries
+  // over onto it.
+  std::function<void(TImportDastrelTable& AImportateur, Cardinal ANumeroServi, const void* ARecordTraduit)> FApresTrouve;
   // An EResultat raised on the way reaches the merge's driver instead of becoming an error.
   bool FEResultatPasse = true;
 };
@@ -99,11 +118,12 @@ class TImportDastrelRegle : public TImportDastrelTable {
  private:
   // The served article found by key lookup: the first one from the key's place in the index,
   // kept only when the key fields are equal.
-  Cardinal ChercherParCle(const void* ARecordTraduit) const;
-  bool ClesEgales(const void* ARecord, const void* AArticle) const;
+  Cardinal ChercherParCle(const std::vector<const TInfoChamp*>& AChamps, const void* ARecordTraduit) const;
+  static bool ClesEgales(const std::vector<const TInfoChamp*>& AChamps, const void* ARecord, const void* AArticle);
 
   TRegleImportDastrel FRegle;
-  mutable std::vector<const TInfoChamp*> FChampsCle;
+  // The fields of the natural key, then of each other key.
+  mutable std::vector<std::vector<const TInfoChamp*>> FCles;
 };
 
 // The importers of one merge by class name, in registration order.
@@ -123,6 +143,8 @@ class TRegistreImportDastrel {
 std::vector<TRegleImportDastrel> ReglesImportDastrelReferentiels();
 // The rules of the tables whose missing articles are created (ImportDastrel_Creations.cpp).
 std::vector<TRegleImportDastrel> ReglesImportDastrelCreations();
+// The rules of the people (ImportDastrel_Personnes.cpp).
+std::vector<TRegleImportDastrel> ReglesImportDastrelPersonnes();
 // Every importer over the served base ABase, registered in order.
 void DeclarerImportateursDastrel(TRegistreImportDastrel& ARegistre, TBaseXi* ABase,
                                  TComparateurBasesImportDastrel* AComparateurs);

@@ -7,6 +7,7 @@
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/lists/TableDor_Niveau.h"
+#include "school/tables/people/TableDor_Eleve.h"
 #include "school/tables/teaching/TableDor_Classe.h"
 #include "school/tables/teaching/TableDor_MEF.h"
 #include "school/tables/teaching/TableDor_Matiere.h"
@@ -185,6 +186,48 @@ TEST_F(ImportDastrelCreations, MatieresEtSousMatieres) {
   const Cardinal LGeometrieServie = T(TXiSousMatiere::Classe(), LGeometrie);
   ASSERT_NE(LGeometrieServie, 0u);
   EXPECT_EQ(FServie->Table<TXiSousMatiere>()->Lire(LGeometrieServie).NumeroMatiereMere, LMathsServie);
+}
+
+// A student is found by name, first name and birth date, else by national number, else by SCONET
+// ident, never created; his roll-call flag is carried over when the rights allow it, and his
+// attestations only when the owner may enter general appraisals.
+TEST_F(ImportDastrelCreations, ElevesRetrouvesJamaisCrees) {
+  auto Eleve = [&](TBaseXiVlt& B, const char16_t* ANom, const char16_t* ANational, Cardinal ASconet, double ANaissance) {
+    return Article<TXiEleve>(B, [&](TypeEleve& E) {
+      E.Nom = ANom;
+      E.Prenom = u"Léa";
+      E.NumeroNational = ANational;
+      E.IdentSconet = ASconet;
+      E.InfoNaissance.Date = ANaissance;
+    });
+  };
+  const Cardinal LMartinServi = Eleve(*FServie, u"Martin", u"111", 0, 40000);
+  const Cardinal LDurandServi = Eleve(*FServie, u"Durand", u"", 77, 40001);
+  const Cardinal LMartin = Eleve(*FDastrel, u"MARTIN", u"", 0, 40000);
+  // Renamed in the teacher edition, found by his national number.
+  const Cardinal LRenomme = Eleve(*FDastrel, u"Martin-Dupont", u"111", 0, 40000);
+  const Cardinal LSconet = Eleve(*FDastrel, u"Durant", u"", 77, 40001);
+  const Cardinal LInconnu = Eleve(*FDastrel, u"Petit", u"999", 5, 40002);
+  TypeEleve LAppel = FDastrel->Table<TXiEleve>()->Lire(LRenomme);
+  LAppel.Appel = true;
+  LAppel.ASSR1 = static_cast<TypeEtatAttestation>(1);
+  FDastrel->Table<TXiEleve>()->ModifierArticleSansControle(LRenomme, LAppel);
+
+  const bool LAppelAvant = FServie->Table<TXiEleve>()->Lire(LMartinServi).Appel;
+  TContexteImportDastrel LContexte;
+  LContexte.FModificationAppelAutorisee = true;
+  FRegistre.Trouver(TXiEleve::Classe().NomClasse())->SetContexte(LContexte);
+  EXPECT_EQ(Fusionner<TXiEleve>(), std::vector<std::string>{});
+  EXPECT_EQ(T(TXiEleve::Classe(), LMartin), LMartinServi);
+  EXPECT_EQ(T(TXiEleve::Classe(), LRenomme), LMartinServi);
+  EXPECT_EQ(T(TXiEleve::Classe(), LSconet), LDurandServi);
+  EXPECT_EQ(T(TXiEleve::Classe(), LInconnu), 0u);
+  EXPECT_EQ(FServie->Table<TXiEleve>()->NombreArticles(), 2u);
+  const TypeEleve LServi = FServie->Table<TXiEleve>()->Lire(LMartinServi);
+  EXPECT_FALSE(LAppelAvant);
+  EXPECT_TRUE(LServi.Appel);
+  // No owner known: the attestations stay.
+  EXPECT_EQ(static_cast<Byte>(LServi.ASSR1), 0);
 }
 
 }  // namespace
