@@ -182,6 +182,15 @@ TRef<IResultat> TImportDastrelRegle::ImportDepuisDastrel(TXiClientServeur_* ANet
   return LResultat;
 }
 
+TRef<IResultat> TImportDastrelRegle::SupprimerArticleImportDastrel(TXiClientServeur_* ANetXiSource, const void* AArticleSource) {
+  if (!FRegle.FSupprimer || !AArticleSource) return {};
+  try {
+    return FRegle.FSupprimer(*this, ANetXiSource, AArticleSource);
+  } catch (const Exception& E) {
+    return TRef<IResultat>(Construire<TErreur>(true, E.Message()));
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 
 void TRegistreImportDastrel::Ajouter(std::unique_ptr<TImportDastrelTable> AImportateur) {

@@ -98,6 +98,10 @@ struct TRegleImportDastrel {
   // Once a counterpart was found (not created) and its pair recorded: what the merge carries
   // over onto it.
   std::function<void(TImportDastrelTable& AImportateur, Cardinal ANumeroServi, const void* ARecordTraduit)> FApresTrouve;
+  // The deletion of the served counterpart of an article the teacher deleted (none: nothing);
+  // its result (warnings are TVltResultatImportDastrel).
+  std::function<TRef<IResultat>(TImportDastrelTable& AImportateur, TXiClientServeur_* ANetXiSource, const void* AArticleSource)>
+      FSupprimer;
   // An EResultat raised on the way reaches the merge's driver instead of becoming an error.
   bool FEResultatPasse = true;
 };
@@ -110,6 +114,8 @@ class TImportDastrelRegle : public TImportDastrelTable {
 
   TRef<IResultat> ImportDepuisDastrel(TXiClientServeur_* ANetXiSource, Cardinal ANumeroArticleSource,
                                       const void* AArticleSource, TTranslateurCle& ATranslateur) override;
+  // The rule's deletion; an exception of the deleting call becomes an error with its message.
+  TRef<IResultat> SupprimerArticleImportDastrel(TXiClientServeur_* ANetXiSource, const void* AArticleSource) override;
 
   const TRegleImportDastrel& Regle() const noexcept { return FRegle; }
   // The served counterpart of a translated record (0 when none), by the rule's steps.

@@ -1,7 +1,10 @@
 // The rules of the tables the merge may add to: an article without served counterpart is
 // created through its table's service, and the pair is recorded with the number made (0 when the
 // service refused it, so that later references to it translate to 0).
+#include "core/base/Format.h"
 #include "imports/bases/dastrel/ImportDastrelTable.h"
+#include "imports/bases/dastrel/ResultatImportDastrel.h"
+#include "tables/TableDor.h"
 #include "school/services/assessment/ServiceBulletin.interface.h"
 #include "school/services/lists/ServiceNiveau.interface.h"
 #include "school/services/teaching/ServiceMEF.interface.h"
@@ -17,6 +20,7 @@
 #include "school/tables/teaching/TableDor_Matiere.h"
 #include "school/tables/teaching/TableDor_MetaMatiere.h"
 #include "school/tables/teaching/TableDor_RelationClasseMEF.h"
+#include "school/tables/teaching/TableDor_Service.h"
 #include "school/tables/teaching/TableDor_SousMatiere.h"
 #include "school/tables/teaching/TableDor_SurMatiere.h"
 
@@ -39,6 +43,46 @@ TRegleImportDastrel RegleCreation(const TClasse& ATable, std::vector<String> ACh
   R.FPaire = pidToujours;
   R.FEResultatPasse = false;
   return R;
+}
+
+// The served counterpart of a sub-subject the teacher deleted: under the served subject of the
+// teacher-edition parent's label and code, the sub-subject of that label; deleted unless it is
+// built in or a teaching service names it.
+TRef<IResultat> SupprimerSousMatiere(TImportDastrelTable& I, TXiClientServeur_* ASource, const void* AArticle) {
+  const TypeSousMatiere& S = Enr<TypeSousMatiere>(AArticle);
+  TBaseXi* LServie = I.GetBase();
+  auto* LMatieres = LServie->ChercherTable<TXiMatiere>();
+  auto* LSousMatieres = static_cast<TXiSousMatiere*>(I.GetXiObjDest());
+  bool LExiste = false;
+  const TXiClientServeur_* LMatieresSource = ASource->TableReferencee(u"NumeroMatiereMere", AArticle, LExiste);
+  TypeMatiere LMereSource{};
+  Cardinal LMere = 0;
+  if (LMatieresSource && LMatieres && LMatieresSource->LireArticle(S.NumeroMatiereMere, &LMereSource))
+    for (Cardinal N : LMatieres->ListeNumeros()) {
+      const TypeMatiere M = LMatieres->Lire(N);
+      if (!ChainesDifferentesSansCasseNiAccents(M.Libelle, LMereSource.Libelle) &&
+          !ChainesDifferentesSansCasseNiAccents(M.Code, LMereSource.Code)) {
+        LMere = N;
+        break;
+      }
+    }
+  Cardinal LTrouve = 0;
+  for (Cardinal N : LSousMatieres->ListeNumeros()) {
+    const TypeSousMatiere A = LSousMatieres->Lire(N);
+    if (LMere != 0 && A.NumeroMatiereMere == LMere && !ChainesDifferentesSansCasseNiAccents(A.Libelle, S.Libelle)) {
+      LTrouve = N;
+      break;
+    }
+  }
+  if (LTrouve == 0)
+    return TRef<IResultat>(Construire<TVltResultatImportDastrel>(
+        true, Format(u"Article à supprimer non trouvé. Table %s, article [Libelle = %s, NumeroMatiereMere = %d]",
+                     {I.GetXiClassName(), S.Libelle, LMere})));
+  const auto* LServices = LServie->ChercherTable<TXiService>();
+  if (LServices && !LServices->GetListeServicesDeSousMatiere(LTrouve).empty())
+    return TRef<IResultat>(Construire<TVltResultatImportDastrel>(true, String(u"TSousMatiere.SuppressionArticleImpossible () = TRUE")));
+  GetServiceSousMatiere(I.GetListeProxies())->Supprimer(LTrouve);
+  return {};
 }
 
 }  // namespace
@@ -111,6 +155,7 @@ std::vector<TRegleImportDastrel> ReglesImportDastrelCreations() {
                                                 return N;
                                               });
     LSous.FMemeIdent = true;
+    LSous.FSupprimer = &SupprimerSousMatiere;
     R.push_back(std::move(LSous));
   }
   R.push_back(RegleCreation(TXiSurMatiere::Classe(), {u"Libelle"}, {}, [](TImportDastrelTable& I, const void* A) {

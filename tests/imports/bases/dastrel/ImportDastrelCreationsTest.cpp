@@ -3,6 +3,7 @@
 // base and a served base whose services are registered in its proxy list.
 #include <gtest/gtest.h>
 
+#include "core/base/Format.h"
 #include "imports/bases/dastrel/ImportDastrelTable.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/core/BaseXiVlt.h"
@@ -12,6 +13,7 @@
 #include "school/tables/teaching/TableDor_MEF.h"
 #include "school/tables/teaching/TableDor_Matiere.h"
 #include "school/tables/teaching/TableDor_RelationClasseMEF.h"
+#include "school/tables/teaching/TableDor_Service.h"
 #include "school/tables/teaching/TableDor_SousMatiere.h"
 #include "school/tables/teaching/TableDor_SurMatiere.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"
@@ -186,6 +188,31 @@ TEST_F(ImportDastrelCreations, MatieresEtSousMatieres) {
   const Cardinal LGeometrieServie = T(TXiSousMatiere::Classe(), LGeometrie);
   ASSERT_NE(LGeometrieServie, 0u);
   EXPECT_EQ(FServie->Table<TXiSousMatiere>()->Lire(LGeometrieServie).NumeroMatiereMere, LMathsServie);
+
+  // Deleted by the teacher: the served one under the parent of the same label and code goes,
+  // unless a teaching service names it; one the served base lacks is a warning.
+  TImportDastrelTable& LImport = *FRegistre.Trouver(TXiSousMatiere::Classe().NomClasse());
+  TXiSousMatiere& LSource = *FDastrel->Table<TXiSousMatiere>();
+  Article<TXiService>(*FServie, [&](TypeService& S) {
+    S.GenreService = GS_SousMatiere;
+    S.NumeroMatiere = LGeometrieServie;
+  });
+  TypeSousMatiere LSupprimee = LSource.Lire(LGeometrie);
+  TRef<IResultat> LResultat = LImport.SupprimerArticleImportDastrel(&LSource, &LSupprimee);
+  ASSERT_TRUE(LResultat);
+  EXPECT_FALSE(LResultat->EstErreur());
+  EXPECT_EQ(LResultat->GetMessage(), u"TSousMatiere.SuppressionArticleImpossible () = TRUE");
+  EXPECT_TRUE(FServie->Table<TXiSousMatiere>()->ArticleExiste(LGeometrieServie));
+
+  LSupprimee = LSource.Lire(LAlgebre);
+  EXPECT_FALSE(LImport.SupprimerArticleImportDastrel(&LSource, &LSupprimee));
+  EXPECT_FALSE(FServie->Table<TXiSousMatiere>()->ArticleExiste(LAlgebreServie));
+  LResultat = LImport.SupprimerArticleImportDastrel(&LSource, &LSupprimee);
+  ASSERT_TRUE(LResultat);
+  EXPECT_FALSE(LResultat->EstErreur());
+  EXPECT_EQ(LResultat->GetMessage(),
+            Format(u"Article à supprimer non trouvé. Table TXiSousMatiere, article [Libelle = algebre, NumeroMatiereMere = %d]",
+                   {LMathsServie}));
 }
 
 // A student is found by name, first name and birth date, else by national number, else by SCONET
