@@ -210,6 +210,7 @@ void DeclarerImportateursDastrel(TRegistreImportDastrel& ARegistre, TBaseXi* ABa
   std::vector<TRegleImportDastrel> LRegles = ReglesImportDastrelReferentiels();
   for (TRegleImportDastrel& R : ReglesImportDastrelCreations()) LRegles.push_back(std::move(R));
   for (TRegleImportDastrel& R : ReglesImportDastrelPersonnes()) LRegles.push_back(std::move(R));
+  for (TRegleImportDastrel& R : ReglesImportDastrelEnseignant()) LRegles.push_back(std::move(R));
   // In the order of the tables' names, as the importers are registered.
   std::stable_sort(LRegles.begin(), LRegles.end(), [](const TRegleImportDastrel& A, const TRegleImportDastrel& B) {
     return A.FTable->NomClasse() < B.FTable->NomClasse();

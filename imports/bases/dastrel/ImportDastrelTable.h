@@ -55,6 +55,7 @@ class TImportDastrelTable {
   TXiClientServeur_* GetXiObjDest() const noexcept { return FNetXiDest; }
   TListeProxiesServicesInvocables* GetListeProxies() const noexcept { return FNetBase->Services(); }
   TBaseXi* GetBase() const noexcept { return FNetBase; }
+  TComparateurBasesImportDastrel* Comparateurs() const noexcept { return FComparateurs; }
   const TContexteImportDastrel& Contexte() const noexcept { return FContexte; }
   void SetContexte(const TContexteImportDastrel& AContexte) noexcept { FContexte = AContexte; }
 
@@ -64,6 +65,12 @@ class TImportDastrelTable {
   TBaseXi* FNetBase;
   TComparateurBasesImportDastrel* FComparateurs;
 };
+
+// A translated record seen as the record of its table.
+template <class TRecord>
+const TRecord& EnregistrementDastrel(const void* ARecord) {
+  return *static_cast<const TRecord*>(ARecord);
+}
 
 // When an importer records the pair of an article.
 enum TypePaireImportDastrel : Byte {
@@ -151,6 +158,9 @@ std::vector<TRegleImportDastrel> ReglesImportDastrelReferentiels();
 std::vector<TRegleImportDastrel> ReglesImportDastrelCreations();
 // The rules of the people (ImportDastrel_Personnes.cpp).
 std::vector<TRegleImportDastrel> ReglesImportDastrelPersonnes();
+// The rules of a teacher's families of stock comments, comments and simulations
+// (ImportDastrel_Enseignant.cpp).
+std::vector<TRegleImportDastrel> ReglesImportDastrelEnseignant();
 // Every importer over the served base ABase, registered in order.
 void DeclarerImportateursDastrel(TRegistreImportDastrel& ARegistre, TBaseXi* ABase,
                                  TComparateurBasesImportDastrel* AComparateurs);

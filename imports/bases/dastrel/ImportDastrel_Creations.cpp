@@ -28,11 +28,6 @@ namespace qv {
 
 namespace {
 
-template <class TRecord>
-const TRecord& Enr(const void* ARecord) {
-  return *static_cast<const TRecord*>(ARecord);
-}
-
 TRegleImportDastrel RegleCreation(const TClasse& ATable, std::vector<String> AChampsCle, std::vector<TReferenceImportDastrel> AReferences,
                                   std::function<Cardinal(TImportDastrelTable&, const void*)> ACreer) {
   TRegleImportDastrel R;
@@ -49,7 +44,7 @@ TRegleImportDastrel RegleCreation(const TClasse& ATable, std::vector<String> ACh
 // teacher-edition parent's label and code, the sub-subject of that label; deleted unless it is
 // built in or a teaching service names it.
 TRef<IResultat> SupprimerSousMatiere(TImportDastrelTable& I, TXiClientServeur_* ASource, const void* AArticle) {
-  const TypeSousMatiere& S = Enr<TypeSousMatiere>(AArticle);
+  const TypeSousMatiere& S = EnregistrementDastrel<TypeSousMatiere>(AArticle);
   TBaseXi* LServie = I.GetBase();
   auto* LMatieres = LServie->ChercherTable<TXiMatiere>();
   auto* LSousMatieres = static_cast<TXiSousMatiere*>(I.GetXiObjDest());
@@ -93,7 +88,7 @@ std::vector<TRegleImportDastrel> ReglesImportDastrelCreations() {
     // The standard report card is built in; another is found by its name, else created.
     TRegleImportDastrel LBulletin = RegleCreation(TXiBulletin::Classe(), {u"Nom"}, {}, [](TImportDastrelTable& I, const void* A) {
       Cardinal N = 0;
-      GetServiceBulletin(I.GetListeProxies())->Creer(Enr<TypeBulletin>(A).Nom, N);
+      GetServiceBulletin(I.GetListeProxies())->Creer(EnregistrementDastrel<TypeBulletin>(A).Nom, N);
       return N;
     });
     LBulletin.FChampOrigine = u"OrigineCreation";
@@ -105,7 +100,7 @@ std::vector<TRegleImportDastrel> ReglesImportDastrelCreations() {
     TRegleImportDastrel LMatiere = RegleCreation(TXiMatiere::Classe(), {u"Libelle", u"Code"},
                                                  {{u"NumeroMetaMatiere", &TXiMetaMatiere::Classe()}},
                                                  [](TImportDastrelTable& I, const void* A) {
-                                                   const TypeMatiere& M = Enr<TypeMatiere>(A);
+                                                   const TypeMatiere& M = EnregistrementDastrel<TypeMatiere>(A);
                                                    Cardinal N = 0;
                                                    GetServiceMatiere(I.GetListeProxies())
                                                        ->Creer(M.Libelle, M.Code, M.NumeroMetaMatiere, 65535, false, true, N);
@@ -116,14 +111,14 @@ std::vector<TRegleImportDastrel> ReglesImportDastrelCreations() {
     R.push_back(std::move(LMatiere));
   }
   R.push_back(RegleCreation(TXiMEF::Classe(), {u"Code", u"Code2"}, {}, [](TImportDastrelTable& I, const void* A) {
-    const TypeMEF& M = Enr<TypeMEF>(A);
+    const TypeMEF& M = EnregistrementDastrel<TypeMEF>(A);
     Cardinal N = 0;
     GetServiceMEF(I.GetListeProxies())->Creer(M.Code, M.Code2, M.Libelle, M.LibelleLong, false, N);
     return N;
   }));
   {
     TRegleImportDastrel LMeta = RegleCreation(TXiMetaMatiere::Classe(), {u"Libelle"}, {}, [](TImportDastrelTable& I, const void* A) {
-      const TypeMetaMatiere& M = Enr<TypeMetaMatiere>(A);
+      const TypeMetaMatiere& M = EnregistrementDastrel<TypeMetaMatiere>(A);
       Cardinal N = 0;
       GetServiceMetaMatiere(I.GetListeProxies())->Creer(M.Libelle, M.LibelleLong, 0, N);
       return N;
@@ -133,13 +128,13 @@ std::vector<TRegleImportDastrel> ReglesImportDastrelCreations() {
   }
   R.push_back(RegleCreation(TXiNiveau::Classe(), {u"Libelle"}, {}, [](TImportDastrelTable& I, const void* A) {
     Cardinal N = 0;
-    GetServiceNiveau(I.GetListeProxies())->Creer(Enr<TypeNiveau>(A).Libelle, N);
+    GetServiceNiveau(I.GetListeProxies())->Creer(EnregistrementDastrel<TypeNiveau>(A).Libelle, N);
     return N;
   }));
   R.push_back(RegleCreation(TXiRelationClasseMEF::Classe(), {u"NumeroClasse", u"NumeroMEF"},
                             {{u"NumeroClasse", &TXiClasse::Classe()}, {u"NumeroMEF", &TXiMEF::Classe()}},
                             [](TImportDastrelTable& I, const void* A) {
-                              const TypeRelationClasseMEF& L = Enr<TypeRelationClasseMEF>(A);
+                              const TypeRelationClasseMEF& L = EnregistrementDastrel<TypeRelationClasseMEF>(A);
                               Cardinal N = 0;
                               GetServiceRelationClasseMEF(I.GetListeProxies())->Creer(L.NumeroClasse, L.NumeroMEF, N);
                               return N;
@@ -149,7 +144,7 @@ std::vector<TRegleImportDastrel> ReglesImportDastrelCreations() {
     TRegleImportDastrel LSous = RegleCreation(TXiSousMatiere::Classe(), {u"NumeroMatiereMere", u"Libelle"},
                                               {{u"NumeroMatiereMere", &TXiMatiere::Classe()}},
                                               [](TImportDastrelTable& I, const void* A) {
-                                                const TypeSousMatiere& S = Enr<TypeSousMatiere>(A);
+                                                const TypeSousMatiere& S = EnregistrementDastrel<TypeSousMatiere>(A);
                                                 Cardinal N = 0;
                                                 GetServiceSousMatiere(I.GetListeProxies())->Creer(S.NumeroMatiereMere, S.Libelle, N);
                                                 return N;
@@ -160,7 +155,7 @@ std::vector<TRegleImportDastrel> ReglesImportDastrelCreations() {
   }
   R.push_back(RegleCreation(TXiSurMatiere::Classe(), {u"Libelle"}, {}, [](TImportDastrelTable& I, const void* A) {
     Cardinal N = 0;
-    GetServiceSurMatiere(I.GetListeProxies())->Creer(Enr<TypeSurMatiere>(A).Libelle, N);
+    GetServiceSurMatiere(I.GetListeProxies())->Creer(EnregistrementDastrel<TypeSurMatiere>(A).Libelle, N);
     return N;
   }));
   return R;

@@ -8,7 +8,10 @@
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/lists/TableDor_Niveau.h"
+#include "school/tables/assessment/TableDor_FamilleGenerique.h"
+#include "school/tables/assessment/TableDor_Simulation.h"
 #include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/teaching/TableDor_Classe.h"
 #include "school/tables/teaching/TableDor_MEF.h"
 #include "school/tables/teaching/TableDor_Matiere.h"
@@ -255,6 +258,67 @@ TEST_F(ImportDastrelCreations, ElevesRetrouvesJamaisCrees) {
   EXPECT_TRUE(LServi.Appel);
   // No owner known: the attestations stay.
   EXPECT_EQ(static_cast<Byte>(LServi.ASSR1), 0);
+}
+
+// A teacher's simulation is created for the owner only, never for another teacher; a family of
+// stock comments under its translated teacher. Deleted by the teacher, the owner's simulation
+// goes; another teacher's is left alone; a family the served base lacks is a warning.
+TEST_F(ImportDastrelCreations, SimulationsDuProprietaireSeulementEtFamilles) {
+  auto Prof = [&](TBaseXiVlt& B, const char16_t* ANom) {
+    return Article<TXiProfesseur>(B, [&](TypeProfesseur& P) {
+      P.Nom = ANom;
+      P.Prenom = u"Jean";
+    });
+  };
+  const Cardinal LProprietaireServi = Prof(*FServie, u"Blanc");
+  const Cardinal LAutreServi = Prof(*FServie, u"Noir");
+  const Cardinal LProprietaire = Prof(*FDastrel, u"Blanc");
+  const Cardinal LAutre = Prof(*FDastrel, u"Noir");
+  FTranslateur.AjouterCorrespondance(TXiProfesseur::Classe(), LProprietaire, LProprietaireServi);
+  FTranslateur.AjouterCorrespondance(TXiProfesseur::Classe(), LAutre, LAutreServi);
+  TContexteImportDastrel LContexte;
+  LContexte.FNumeroProprietaire = LProprietaireServi;
+  for (const auto& I : FRegistre.Importateurs()) I->SetContexte(LContexte);
+
+  auto Simulation = [&](Cardinal AProf, const char16_t* ALibelle) {
+    return Article<TXiSimulation>(*FDastrel, [&](TypeSimulation& S) {
+      S.NumeroProfesseur = AProf;
+      S.Libelle = ALibelle;
+    });
+  };
+  const Cardinal LSienne = Simulation(LProprietaire, u"Conseil T1");
+  const Cardinal LAutrui = Simulation(LAutre, u"Conseil T1");
+  EXPECT_EQ(Fusionner<TXiSimulation>(), std::vector<std::string>{});
+  ASSERT_EQ(FServie->Table<TXiSimulation>()->NombreArticles(), 1u);
+  const Cardinal LCreee = T(TXiSimulation::Classe(), LSienne);
+  EXPECT_EQ(FServie->Table<TXiSimulation>()->Lire(LCreee).NumeroProfesseur, LProprietaireServi);
+  EXPECT_EQ(T(TXiSimulation::Classe(), LAutrui), 0u);
+
+  const Cardinal LFamille = Article<TXiFamilleGenerique>(*FDastrel, [&](TypeFamilleGenerique& F) {
+    F.NumeroProfesseur = LAutre;
+    F.Libelle = u"Encouragements";
+  });
+  EXPECT_EQ(Fusionner<TXiFamilleGenerique>(), std::vector<std::string>{});
+  const Cardinal LFamilleServie = T(TXiFamilleGenerique::Classe(), LFamille);
+  ASSERT_NE(LFamilleServie, 0u);
+  EXPECT_EQ(FServie->Table<TXiFamilleGenerique>()->Lire(LFamilleServie).NumeroProfesseur, LAutreServi);
+
+  TImportDastrelTable& LSimulations = *FRegistre.Trouver(TXiSimulation::Classe().NomClasse());
+  TypeSimulation LSupprimee = FDastrel->Table<TXiSimulation>()->Lire(LAutrui);
+  EXPECT_FALSE(LSimulations.SupprimerArticleImportDastrel(FDastrel->Table<TXiSimulation>(), &LSupprimee));
+  LSupprimee = FDastrel->Table<TXiSimulation>()->Lire(LSienne);
+  EXPECT_FALSE(LSimulations.SupprimerArticleImportDastrel(FDastrel->Table<TXiSimulation>(), &LSupprimee));
+  EXPECT_EQ(FServie->Table<TXiSimulation>()->NombreArticles(), 0u);
+
+  TImportDastrelTable& LFamilles = *FRegistre.Trouver(TXiFamilleGenerique::Classe().NomClasse());
+  TypeFamilleGenerique LAbsente = FDastrel->Table<TXiFamilleGenerique>()->Lire(LFamille);
+  LAbsente.Libelle = u"Absente";
+  TRef<IResultat> LResultat = LFamilles.SupprimerArticleImportDastrel(FDastrel->Table<TXiFamilleGenerique>(), &LAbsente);
+  ASSERT_TRUE(LResultat);
+  EXPECT_FALSE(LResultat->EstErreur());
+  EXPECT_EQ(LResultat->GetMessage(),
+            Format(u"Article à supprimer non trouvé. Table TXiFamilleGenerique, article [Genre = 0, Libelle = Absente, NumeroProfesseur = %d]",
+                   {LAutreServi}));
 }
 
 }  // namespace
