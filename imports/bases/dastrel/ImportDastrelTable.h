@@ -25,11 +25,14 @@
 namespace qv {
 
 // What the merge's driver knows of the run and hands to every importer: the served number of
-// the teacher who owns the teacher-edition base (0 when none was found there), whether the
+// the teacher who owns the teacher-edition base (0 when none was found here) and his ident there,
+// whether the
 // logged-in user's rights let the merge change a student's roll-call flag, and whether the owner
 // holds, in his teacher-mode rights, the class teacher's right to enter general appraisals.
 struct TContexteImportDastrel {
   Cardinal FNumeroProprietaire = 0;
+  // The owner's ident in the teacher-edition base's properties (0: he is not in that base).
+  Cardinal FIdentProprietaireDastrel = 0;
   bool FModificationAppelAutorisee = false;
   bool FProprietaireSaisieAppGenerale = false;
 };

@@ -2,8 +2,13 @@
 // and carries his roll-call flag and, when the owner may enter general appraisals, his
 // attestations back onto the served student.
 #include "imports/bases/dastrel/ImportDastrelTable.h"
+#include <algorithm>
+
+#include "core/base/Format.h"
 #include "school/services/core/ServiceEleve.interface.h"
+#include "school/services/core/ServiceProfesseur.interface.h"
 #include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Professeur.h"
 
 namespace qv {
 
@@ -35,6 +40,45 @@ std::vector<TRegleImportDastrel> ReglesImportDastrelPersonnes() {
     }
   };
   R.push_back(std::move(LEleve));
+
+  // Teachers: by name and first name, else by ident. The owner's served record takes the greater
+  // generation of the two; an owner the served base lacks is created from his names; any other
+  // teacher is paired with what was found, 0 otherwise. The teacher-edition password is not
+  // carried over: the stream's identity is not the logged-in teacher's proof.
+  TRegleImportDastrel LProf;
+  LProf.FTable = &TXiProfesseur::Classe();
+  LProf.FChampsCle = {u"Nom", u"Prenom"};
+  LProf.FMemeIdent = true;
+  LProf.FPaire = pidSiPasErreur;
+  LProf.FEResultatPasse = false;
+  auto EstProprietaire = [](TImportDastrelTable& I, const TypeProfesseur& P) {
+    if (I.Contexte().FIdentProprietaireDastrel == 0)
+      throw EResultat(TRef<IResultat>(Construire<TErreur>(true, String(u"Professeur propriétaire non trouvé dans la base Dastrel"))));
+    return P.Ident == I.Contexte().FIdentProprietaireDastrel;
+  };
+  LProf.FApresTrouve = [EstProprietaire](TImportDastrelTable& I, Cardinal N, const void* A) {
+    const TypeProfesseur& P = EnregistrementDastrel<TypeProfesseur>(A);
+    if (!EstProprietaire(I, P)) return;
+    TypeProfesseur LServi = static_cast<TXiProfesseur*>(I.GetXiObjDest())->Lire(N);
+    LServi.NumeroGeneration = std::max(LServi.NumeroGeneration, P.NumeroGeneration);
+    // A refused change leaves the served teacher as he is.
+    try {
+      GetServiceProfesseur(I.GetListeProxies())->ModifierSurModele(N, LServi, false);
+    } catch (const Exception&) {
+    }
+  };
+  LProf.FCreer = [EstProprietaire](TImportDastrelTable& I, const void* A) {
+    const TypeProfesseur& P = EnregistrementDastrel<TypeProfesseur>(A);
+    if (!EstProprietaire(I, P)) return Cardinal{0};
+    Cardinal N = 0;
+    try {
+      GetServiceProfesseur(I.GetListeProxies())->Creer(P.Nom, P.Prenom, N);
+    } catch (const Exception&) {
+      N = 0;
+    }
+    return N;
+  };
+  R.push_back(std::move(LProf));
   return R;
 }
 

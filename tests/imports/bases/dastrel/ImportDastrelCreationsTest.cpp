@@ -321,6 +321,38 @@ TEST_F(ImportDastrelCreations, SimulationsDuProprietaireSeulementEtFamilles) {
                    {LAutreServi}));
 }
 
+// Only the owner the served base lacks is created, from his name and first name alone: this bare
+// base lacks the built-in articles a new teacher refers to, so the creation is refused, and the
+// refusal is ignored (his number stays 0, no error). Without the owner in the teacher-edition
+// base, each teacher is an error.
+TEST_F(ImportDastrelCreations, ProfesseursLeProprietaireSeulCree) {
+  auto Prof = [&](TBaseXiVlt& B, const char16_t* ANom, Cardinal AGeneration) {
+    return Article<TXiProfesseur>(B, [&](TypeProfesseur& P) {
+      P.Nom = ANom;
+      P.Prenom = u"Anne";
+      P.NumeroGeneration = AGeneration;
+    });
+  };
+  const Cardinal LRougeServi = Prof(*FServie, u"Rouge", 3);
+  const Cardinal LRouge = Prof(*FDastrel, u"ROUGE", 7);
+  const Cardinal LVert = Prof(*FDastrel, u"Vert", 1);
+  const Cardinal LBleu = Prof(*FDastrel, u"Bleu", 1);
+  TImportDastrelTable& LImport = *FRegistre.Trouver(TXiProfesseur::Classe().NomClasse());
+
+  LImport.SetContexte(TContexteImportDastrel{});
+  EXPECT_EQ(Fusionner<TXiProfesseur>(), (std::vector<std::string>(3, "Professeur propriétaire non trouvé dans la base Dastrel")));
+  EXPECT_EQ(FServie->Table<TXiProfesseur>()->NombreArticles(), 1u);
+
+  TContexteImportDastrel LContexte;
+  LContexte.FIdentProprietaireDastrel = FDastrel->Table<TXiProfesseur>()->IdentDeNumero(LVert);
+  LImport.SetContexte(LContexte);
+  EXPECT_EQ(Fusionner<TXiProfesseur>(), std::vector<std::string>{});
+  EXPECT_EQ(T(TXiProfesseur::Classe(), LRouge), LRougeServi);
+  EXPECT_EQ(T(TXiProfesseur::Classe(), LVert), 0u);
+  EXPECT_EQ(T(TXiProfesseur::Classe(), LBleu), 0u);
+  EXPECT_EQ(FServie->Table<TXiProfesseur>()->NombreArticles(), 1u);
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace qv
