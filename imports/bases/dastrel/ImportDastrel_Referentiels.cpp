@@ -19,6 +19,19 @@
 #include "school/tables/people/TableDor_Option.h"
 #include "school/tables/people/TableDor_RelationSpecialiteOption.h"
 #include "school/tables/teaching/TableDor_Groupe.h"
+#include "school/tables/assessment/TableDor_RelationEleveJeuCoefficient.h"
+#include "school/tables/assessment/TableDor_RelationExamenScolaireMetaMatiere.h"
+#include "school/tables/assessment/TableDor_RelationOrientationEtablissement.h"
+#include "school/tables/life/TableDor_ObjetDossier.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Etablissement.h"
+#include "school/tables/people/TableDor_RelationEtablissementLV1.h"
+#include "school/tables/people/TableDor_RelationOptionEtablissement.h"
+#include "school/tables/people/TableDor_RelationSpecialiteEtablissement.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_MetaMatiere.h"
+#include "school/tables/teaching/TableDor_RelationMatiereEleve.h"
 
 namespace qv {
 
@@ -41,8 +54,16 @@ TRegleImportDastrel Regle(const TClasse& ATable, std::vector<String> AChampsCle,
 std::vector<TRegleImportDastrel> ReglesImportDastrelReferentiels() {
   std::vector<TRegleImportDastrel> R;
   R.push_back(Regle(TXiAutorisationProfesseur::Classe(), {u"Libelle"}, {}, u"OrigineCreation"));
+  {
+    TRegleImportDastrel LClasse = Regle(TXiClasse::Classe(), {u"Nom"}, {}, u"OrigineCreation");
+    LClasse.FMemeIdent = true;
+    LClasse.FEResultatPasse = false;
+    R.push_back(std::move(LClasse));
+  }
   // A predefined civility is paired with the served one of its origin whatever its name.
   R.push_back(Regle(TXiCivilite::Classe(), {u"Nom"}, {}, u"OrigineCreation"));
+  // The establishments that receive students.
+  R.push_back(Regle(TXiEtablissement::Classe(), {u"NumeroRNE", u"Nom"}));
   R.push_back(Regle(TXiExamenScolaire::Classe(), {u"Abreviation", u"LibelleLong"}, {}, u"OrigineCreation"));
   {
     TRegleImportDastrel LGroupe = Regle(TXiGroupe::Classe(), {u"NomVELTRAC"}, {}, u"OrigineCreation");
@@ -53,14 +74,30 @@ std::vector<TRegleImportDastrel> ReglesImportDastrelReferentiels() {
   R.push_back(Regle(TXiLV1::Classe(), {u"Libelle"}));
   R.push_back(Regle(TXiMaquetteReleve::Classe(), {u"Libelle"}, {}, u"OrigineCreation"));
   R.push_back(Regle(TXiNature::Classe(), {u"Libelle"}, {}, u"OrigineCreation"));
+  R.push_back(Regle(TXiObjetDossier::Classe(), {u"GenreCategorieDossier", u"Libelle"}));
   R.push_back(Regle(TXiOption::Classe(), {u"Option1", u"Option2", u"Option3"}));
   R.push_back(Regle(TXiOrientation::Classe(), {u"Libelle"}));
   R.push_back(Regle(TXiPays::Classe(), {u"Nom"}));
   R.push_back(Regle(TXiPeriodeNotation::Classe(), {u"Libelle"}, {}, u"OrigineCreation"));
+  R.push_back(Regle(TXiRelationEleveJeuCoefficient::Classe(), {u"NumeroEleve", u"NumeroPeriodeNotation"},
+                    {{u"NumeroEleve", &TXiEleve::Classe()}, {u"NumeroPeriodeNotation", &TXiPeriodeNotation::Classe()}}));
+  R.push_back(Regle(TXiRelationEtablissementLV1::Classe(), {u"NumeroEtablissement", u"NumeroLV1"},
+                    {{u"NumeroEtablissement", &TXiEtablissement::Classe()}, {u"NumeroLV1", &TXiLV1::Classe()}}));
+  R.push_back(Regle(TXiRelationExamenScolaireMetaMatiere::Classe(), {u"NumeroExamenScolaire", u"NumeroMetaMatiere"},
+                    {{u"NumeroExamenScolaire", &TXiExamenScolaire::Classe()}, {u"NumeroMetaMatiere", &TXiMetaMatiere::Classe()}}));
+  R.push_back(Regle(TXiRelationMatiereEleve::Classe(), {u"NumeroMatiere", u"NumeroEleve", u"GenreAnnee"},
+                    {{u"NumeroMatiere", &TXiMatiere::Classe()}, {u"NumeroEleve", &TXiEleve::Classe()}}));
+  R.push_back(Regle(TXiRelationOptionEtablissement::Classe(), {u"NumeroEtablissement", u"NumeroRelationSpecialiteOption"},
+                    {{u"NumeroEtablissement", &TXiEtablissement::Classe()},
+                     {u"NumeroRelationSpecialiteOption", &TXiRelationSpecialiteOption::Classe()}}));
+  R.push_back(Regle(TXiRelationOrientationEtablissement::Classe(), {u"NumeroEtablissement", u"NumeroOrientation"},
+                    {{u"NumeroEtablissement", &TXiEtablissement::Classe()}, {u"NumeroOrientation", &TXiOrientation::Classe()}}));
   R.push_back(Regle(TXiRelationOrientationNiveau::Classe(), {u"NumeroNiveau", u"NumeroOrientation"},
                     {{u"NumeroNiveau", &TXiNiveau::Classe()}, {u"NumeroOrientation", &TXiOrientation::Classe()}}));
   R.push_back(Regle(TXiRelationSpecialiteOption::Classe(), {u"NumeroSpecialite", u"NumeroOption"},
                     {{u"NumeroOption", &TXiOption::Classe()}, {u"NumeroSpecialite", &TXiSpecialite::Classe()}}));
+  R.push_back(Regle(TXiRelationSpecialiteEtablissement::Classe(), {u"NumeroEtablissement", u"NumeroSpecialite"},
+                    {{u"NumeroEtablissement", &TXiEtablissement::Classe()}, {u"NumeroSpecialite", &TXiSpecialite::Classe()}}));
   R.push_back(Regle(TXiSecteurDActivite::Classe(), {u"Libelle"}, {}, u"OrigineCreation"));
   R.push_back(Regle(TXiSpecialite::Classe(), {u"NumeroOrientation", u"Libelle"}, {{u"NumeroOrientation", &TXiOrientation::Classe()}}));
   R.push_back(Regle(TXiZone::Classe(), {u"Libelle"}));

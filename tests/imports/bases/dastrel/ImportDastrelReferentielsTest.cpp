@@ -171,6 +171,29 @@ TEST_F(ImportDastrelReferentiels, OptionsEtRegistre) {
   EXPECT_EQ(FRegistre.Trouver(u"TXiInconnue"), nullptr);
 }
 
+// Every registered rule names fields its table has and references to tables of the base, and
+// the importers are registered in the order of their tables' names, one per table.
+TEST_F(ImportDastrelReferentiels, ReglesDeclareesSurLesChampsDeLeurTable) {
+  String LPrecedent;
+  ASSERT_FALSE(FRegistre.Importateurs().empty());
+  for (const auto& I : FRegistre.Importateurs()) {
+    const auto* LRegle = dynamic_cast<const TImportDastrelRegle*>(I.get());
+    ASSERT_NE(LRegle, nullptr);
+    const TInfosChamps& LChamps = *I->GetXiObjDest()->GetInfosChamps();
+    const std::string LTable = StringVersUtf8(I->GetXiClassName());
+    EXPECT_LT(LPrecedent, I->GetXiClassName());
+    LPrecedent = I->GetXiClassName();
+    std::vector<String> LNoms = LRegle->Regle().FChampsCle;
+    for (const auto& K : LRegle->Regle().FAutresCles) LNoms.insert(LNoms.end(), K.begin(), K.end());
+    if (!LRegle->Regle().FChampOrigine.empty()) LNoms.push_back(LRegle->Regle().FChampOrigine);
+    for (const TReferenceImportDastrel& R : LRegle->Regle().FReferences) {
+      LNoms.push_back(R.FChamp);
+      EXPECT_NE(FServie->GetTable(*R.FClasse), nullptr) << LTable << " " << StringVersUtf8(R.FChamp);
+    }
+    for (const String& N : LNoms) EXPECT_NE(LChamps.GetInfoChamp(N), nullptr) << LTable << " " << StringVersUtf8(N);
+  }
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace qv
