@@ -6,14 +6,25 @@
 #include "imports/bases/dastrel/ResultatImportDastrel.h"
 #include "tables/TableDor.h"
 #include "school/services/assessment/ServiceBulletin.interface.h"
+#include "school/services/assessment/ServiceJeuCoefficient.interface.h"
+#include "school/services/assessment/ServiceRelationClasseSimulation.interface.h"
+#include "school/services/assessment/ServiceRelationProfMetaMatiere.interface.h"
 #include "school/services/lists/ServiceNiveau.interface.h"
 #include "school/services/teaching/ServiceMEF.interface.h"
 #include "school/services/teaching/ServiceMatiere.interface.h"
 #include "school/services/teaching/ServiceMetaMatiere.interface.h"
 #include "school/services/teaching/ServiceRelationClasseMEF.interface.h"
+#include "school/services/teaching/ServiceRelationNiveauMetaMatiere.interface.h"
 #include "school/services/teaching/ServiceSousMatiere.interface.h"
 #include "school/services/teaching/ServiceSurMatiere.interface.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
+#include "school/tables/assessment/TableDor_JeuCoefficient.h"
+#include "school/tables/assessment/TableDor_PeriodeNotation.h"
+#include "school/tables/assessment/TableDor_RelationClasseSimulation.h"
+#include "school/tables/assessment/TableDor_RelationProfMetaMatiere.h"
+#include "school/tables/assessment/TableDor_Simulation.h"
+#include "school/tables/people/TableDor_Professeur.h"
+#include "school/tables/teaching/TableDor_RelationNiveauMetaMatiere.h"
 #include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/teaching/TableDor_Classe.h"
 #include "school/tables/teaching/TableDor_MEF.h"
@@ -110,6 +121,14 @@ std::vector<TRegleImportDastrel> ReglesImportDastrelCreations() {
     LMatiere.FPaire = pidSiPasErreur;
     R.push_back(std::move(LMatiere));
   }
+  R.push_back(RegleCreation(TXiJeuCoefficient::Classe(), {u"NumeroClasse", u"NumeroPeriodeNotation", u"Libelle"},
+                            {{u"NumeroClasse", &TXiClasse::Classe()}, {u"NumeroPeriodeNotation", &TXiPeriodeNotation::Classe()}},
+                            [](TImportDastrelTable& I, const void* A) {
+                              const TypeJeuCoefficient& J = EnregistrementDastrel<TypeJeuCoefficient>(A);
+                              Cardinal N = 0;
+                              GetServiceJeuCoefficient(I.GetListeProxies())->Creer(J.NumeroClasse, J.Libelle, J.NumeroPeriodeNotation, N);
+                              return N;
+                            }));
   R.push_back(RegleCreation(TXiMEF::Classe(), {u"Code", u"Code2"}, {}, [](TImportDastrelTable& I, const void* A) {
     const TypeMEF& M = EnregistrementDastrel<TypeMEF>(A);
     Cardinal N = 0;
@@ -131,6 +150,23 @@ std::vector<TRegleImportDastrel> ReglesImportDastrelCreations() {
     GetServiceNiveau(I.GetListeProxies())->Creer(EnregistrementDastrel<TypeNiveau>(A).Libelle, N);
     return N;
   }));
+  {
+    // Created only under a served simulation that belongs to a teacher.
+    TRegleImportDastrel L = RegleCreation(
+        TXiRelationClasseSimulation::Classe(), {u"NumeroClasse", u"NumeroSimulation"},
+        {{u"NumeroClasse", &TXiClasse::Classe()}, {u"NumeroSimulation", &TXiSimulation::Classe()}},
+        [](TImportDastrelTable& I, const void* A) {
+          const TypeRelationClasseSimulation& L = EnregistrementDastrel<TypeRelationClasseSimulation>(A);
+          const auto* LSimulations = I.GetBase()->ChercherTable<TXiSimulation>();
+          TypeSimulation S{};
+          if (!LSimulations || !LSimulations->LireArticle(L.NumeroSimulation, S) || S.NumeroProfesseur == 0) return Cardinal{0};
+          Cardinal N = 0;
+          GetServiceRelationClasseSimulation(I.GetListeProxies())->Creer(L.NumeroClasse, L.NumeroSimulation, N);
+          return N;
+        });
+    L.FEResultatPasse = true;
+    R.push_back(std::move(L));
+  }
   R.push_back(RegleCreation(TXiRelationClasseMEF::Classe(), {u"NumeroClasse", u"NumeroMEF"},
                             {{u"NumeroClasse", &TXiClasse::Classe()}, {u"NumeroMEF", &TXiMEF::Classe()}},
                             [](TImportDastrelTable& I, const void* A) {
@@ -153,6 +189,26 @@ std::vector<TRegleImportDastrel> ReglesImportDastrelCreations() {
     LSous.FSupprimer = &SupprimerSousMatiere;
     R.push_back(std::move(LSous));
   }
+  R.push_back(RegleCreation(TXiRelationNiveauMetaMatiere::Classe(), {u"NumeroMetaMatiere", u"NumeroNiveau"},
+                            {{u"NumeroMetaMatiere", &TXiMetaMatiere::Classe()}, {u"NumeroNiveau", &TXiNiveau::Classe()}},
+                            [](TImportDastrelTable& I, const void* A) {
+                              const TypeRelationNiveauMetaMatiere& L = EnregistrementDastrel<TypeRelationNiveauMetaMatiere>(A);
+                              Cardinal N = 0;
+                              GetServiceRelationNiveauMetaMatiere(I.GetListeProxies())
+                                  ->AffecterNiveauALaMetaMatiere(L.NumeroNiveau, L.NumeroMetaMatiere, N);
+                              return N;
+                            }));
+  R.push_back(RegleCreation(TXiRelationProfMetaMatiere::Classe(), {u"NumeroProfesseur", u"NumeroMetaMatiere", u"NumeroNiveau"},
+                            {{u"NumeroProfesseur", &TXiProfesseur::Classe()},
+                             {u"NumeroMetaMatiere", &TXiMetaMatiere::Classe()},
+                             {u"NumeroNiveau", &TXiNiveau::Classe()}},
+                            [](TImportDastrelTable& I, const void* A) {
+                              const TypeRelationProfMetaMatiere& L = EnregistrementDastrel<TypeRelationProfMetaMatiere>(A);
+                              Cardinal N = 0;
+                              GetServiceRelationProfMetaMatiere(I.GetListeProxies())
+                                  ->Creer(L.NumeroProfesseur, L.NumeroMetaMatiere, L.NumeroNiveau, N);
+                              return N;
+                            }));
   R.push_back(RegleCreation(TXiSurMatiere::Classe(), {u"Libelle"}, {}, [](TImportDastrelTable& I, const void* A) {
     Cardinal N = 0;
     GetServiceSurMatiere(I.GetListeProxies())->Creer(EnregistrementDastrel<TypeSurMatiere>(A).Libelle, N);

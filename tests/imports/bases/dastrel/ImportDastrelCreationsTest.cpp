@@ -9,6 +9,7 @@
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/assessment/TableDor_FamilleGenerique.h"
+#include "school/tables/assessment/TableDor_RelationClasseSimulation.h"
 #include "school/tables/assessment/TableDor_Simulation.h"
 #include "school/tables/people/TableDor_Eleve.h"
 #include "school/tables/people/TableDor_Professeur.h"
@@ -351,6 +352,39 @@ TEST_F(ImportDastrelCreations, ProfesseursLeProprietaireSeulCree) {
   EXPECT_EQ(T(TXiProfesseur::Classe(), LVert), 0u);
   EXPECT_EQ(T(TXiProfesseur::Classe(), LBleu), 0u);
   EXPECT_EQ(FServie->Table<TXiProfesseur>()->NombreArticles(), 1u);
+}
+
+// A class's link to a simulation is made only under a served simulation that has a teacher.
+TEST_F(ImportDastrelCreations, LienClasseSimulationSousUneSimulationDUnProfesseur) {
+  const Cardinal LProfServi = Article<TXiProfesseur>(*FServie, [](TypeProfesseur& P) { P.Nom = u"Gris"; });
+  const Cardinal LClasseServie = Article<TXiClasse>(*FServie, [](TypeClasse& C) { C.Nom = u"5B"; });
+  auto SimulationServie = [&](Cardinal AProf, const char16_t* ALibelle) {
+    return Article<TXiSimulation>(*FServie, [&](TypeSimulation& S) {
+      S.NumeroProfesseur = AProf;
+      S.Libelle = ALibelle;
+    });
+  };
+  const Cardinal LAvecProf = SimulationServie(LProfServi, u"S1");
+  const Cardinal LSansProf = SimulationServie(0, u"S2");
+  const Cardinal LClasse = Article<TXiClasse>(*FDastrel, [](TypeClasse& C) { C.Nom = u"5B"; });
+  FTranslateur.AjouterCorrespondance(TXiClasse::Classe(), LClasse, LClasseServie);
+  FTranslateur.AjouterCorrespondance(TXiSimulation::Classe(), 1, LAvecProf);
+  FTranslateur.AjouterCorrespondance(TXiSimulation::Classe(), 2, LSansProf);
+  const Cardinal LLien = Article<TXiRelationClasseSimulation>(*FDastrel, [&](TypeRelationClasseSimulation& L) {
+    L.NumeroClasse = LClasse;
+    L.NumeroSimulation = 1;
+  });
+  const Cardinal LSansLien = Article<TXiRelationClasseSimulation>(*FDastrel, [&](TypeRelationClasseSimulation& L) {
+    L.NumeroClasse = LClasse;
+    L.NumeroSimulation = 2;
+  });
+  EXPECT_EQ(Fusionner<TXiRelationClasseSimulation>(), std::vector<std::string>{});
+  ASSERT_EQ(FServie->Table<TXiRelationClasseSimulation>()->NombreArticles(), 1u);
+  const TypeRelationClasseSimulation L =
+      FServie->Table<TXiRelationClasseSimulation>()->Lire(T(TXiRelationClasseSimulation::Classe(), LLien));
+  EXPECT_EQ(L.NumeroSimulation, LAvecProf);
+  EXPECT_EQ(L.NumeroClasse, LClasseServie);
+  EXPECT_EQ(T(TXiRelationClasseSimulation::Classe(), LSansLien), 0u);
 }
 
 }  // namespace
