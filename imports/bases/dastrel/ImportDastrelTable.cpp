@@ -152,8 +152,15 @@ TRef<IResultat> TImportDastrelRegle::ImportDepuisDastrel(TXiClientServeur_* ANet
       throw Exception(Format(u"Table source : article numéro %d inexistant", {ANumeroArticleSource}));
     for (const TReferenceImportDastrel& R : FRegle.FReferences) {
       auto* LValeur = static_cast<Cardinal*>(Champ(FNetXiDest, R.FChamp)->Valeur(LRecord.Donnees()));
+      const TClasse* LClasse = R.FClasse;
+      if (!R.FChampGenre.empty()) {
+        const Byte LGenre = *static_cast<const Byte*>(Champ(FNetXiDest, R.FChampGenre)->Valeur(LRecord.Donnees()));
+        LClasse = nullptr;
+        for (const auto& [G, C] : R.FClassesParGenre)
+          if (G == LGenre) LClasse = C;
+      }
       Cardinal LDest = 0;
-      if (*LValeur == 0 || !ATranslateur.Traduire(R.FClasse->NomClasse(), *LValeur, LDest)) LDest = 0;
+      if (*LValeur == 0 || !LClasse || !ATranslateur.Traduire(LClasse->NomClasse(), *LValeur, LDest)) LDest = 0;
       *LValeur = LDest;
     }
     Cardinal LNumero = ChercherContrepartie(LRecord.Donnees());

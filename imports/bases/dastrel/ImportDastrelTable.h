@@ -82,10 +82,14 @@ enum TypePaireImportDastrel : Byte {
   pidSiPasErreur,      // when the result is not an error, whatever the number
 };
 
-// One reference of a record translated through the key translator (0 when unknown).
+// One reference of a record translated through the key translator (0 when unknown). A reference
+// by genre designates the table of its genre field's value (FClassesParGenre); a genre without
+// table translates to 0.
 struct TReferenceImportDastrel {
   String FChamp;
   const TClasse* FClasse;
+  String FChampGenre;
+  std::vector<std::pair<Byte, const TClasse*>> FClassesParGenre;
 };
 
 struct TRegleImportDastrel {

@@ -15,6 +15,10 @@
 #include "school/services/teaching/ServiceMetaMatiere.interface.h"
 #include "school/services/teaching/ServiceRelationClasseMEF.interface.h"
 #include "school/services/teaching/ServiceRelationNiveauMetaMatiere.interface.h"
+#include "school/services/timetable/ServiceRelationCoursRessource.interface.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
+#include "school/tables/teaching/TableDor_Cours.h"
+#include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "school/services/teaching/ServiceSousMatiere.interface.h"
 #include "school/services/teaching/ServiceSurMatiere.interface.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
@@ -188,6 +192,23 @@ std::vector<TRegleImportDastrel> ReglesImportDastrelCreations() {
     LSous.FMemeIdent = true;
     LSous.FSupprimer = &SupprimerSousMatiere;
     R.push_back(std::move(LSous));
+  }
+  {
+    // A course's resource: a teacher or a class translated, any other resource left at 0.
+    TRegleImportDastrel L = RegleCreation(
+        TXiRelationCoursRessource::Classe(), {u"NumeroCours", u"GenreRessource", u"NumeroRessource"},
+        {{u"NumeroCours", &TXiCours::Classe()},
+         {u"NumeroRessource", nullptr, u"GenreRessource",
+          {{static_cast<Byte>(TypeGenreRessource::Professeur), &TXiProfesseur::Classe()},
+           {static_cast<Byte>(TypeGenreRessource::Classe), &TXiClasse::Classe()}}}},
+        [](TImportDastrelTable& I, const void* A) {
+          const TypeRelationCoursRessource& L = EnregistrementDastrel<TypeRelationCoursRessource>(A);
+          Cardinal N = 0;
+          GetServiceRelationCoursRessource(I.GetListeProxies())->Creer(L.NumeroCours, L.NumeroRessource, L.GenreRessource, N);
+          return N;
+        });
+    L.FEResultatPasse = true;
+    R.push_back(std::move(L));
   }
   R.push_back(RegleCreation(TXiRelationNiveauMetaMatiere::Classe(), {u"NumeroMetaMatiere", u"NumeroNiveau"},
                             {{u"NumeroMetaMatiere", &TXiMetaMatiere::Classe()}, {u"NumeroNiveau", &TXiNiveau::Classe()}},

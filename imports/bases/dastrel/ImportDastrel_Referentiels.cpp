@@ -32,6 +32,8 @@
 #include "school/tables/teaching/TableDor_Matiere.h"
 #include "school/tables/teaching/TableDor_MetaMatiere.h"
 #include "school/tables/teaching/TableDor_RelationMatiereEleve.h"
+#include "school/tables/teaching/TableDor_RelationRessourceEleve.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 
 namespace qv {
 
@@ -96,6 +98,12 @@ std::vector<TRegleImportDastrel> ReglesImportDastrelReferentiels() {
                     {{u"NumeroNiveau", &TXiNiveau::Classe()}, {u"NumeroOrientation", &TXiOrientation::Classe()}}));
   R.push_back(Regle(TXiRelationSpecialiteOption::Classe(), {u"NumeroSpecialite", u"NumeroOption"},
                     {{u"NumeroOption", &TXiOption::Classe()}, {u"NumeroSpecialite", &TXiSpecialite::Classe()}}));
+  // A student's membership of a group or a class, until its end date.
+  R.push_back(Regle(TXiRelationRessourceEleve::Classe(), {u"GenreRessource", u"NumeroRessource", u"NumeroEleve", u"DateFin"},
+                    {{u"NumeroRessource", nullptr, u"GenreRessource",
+                      {{static_cast<Byte>(TypeGenreRessource::Groupe), &TXiGroupe::Classe()},
+                       {static_cast<Byte>(TypeGenreRessource::Classe), &TXiClasse::Classe()}}},
+                     {u"NumeroEleve", &TXiEleve::Classe()}}));
   R.push_back(Regle(TXiRelationSpecialiteEtablissement::Classe(), {u"NumeroEtablissement", u"NumeroSpecialite"},
                     {{u"NumeroEtablissement", &TXiEtablissement::Classe()}, {u"NumeroSpecialite", &TXiSpecialite::Classe()}}));
   R.push_back(Regle(TXiSecteurDActivite::Classe(), {u"Libelle"}, {}, u"OrigineCreation"));

@@ -12,6 +12,8 @@
 #include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/lists/TableDor_Pays.h"
 #include "school/tables/people/TableDor_Option.h"
+#include "school/tables/teaching/TableDor_Groupe.h"
+#include "school/tables/teaching/TableDor_RelationRessourceEleve.h"
 
 namespace qv {
 namespace test {
@@ -171,6 +173,31 @@ TEST_F(ImportDastrelReferentiels, OptionsEtRegistre) {
   EXPECT_EQ(FRegistre.Trouver(u"TXiInconnue"), nullptr);
 }
 
+// A membership's resource is translated by the table of its genre: a group's through the groups'
+// pairs, a class's through the classes'.
+TEST_F(ImportDastrelReferentiels, ReferenceParGenre) {
+  auto Lien = [&](TBaseXiVlt& B, TypeGenreRessource AGenre, Cardinal ARessource, Cardinal AEleve) {
+    TypeRelationRessourceEleve L{};
+    L.GenreRessource = AGenre;
+    L.NumeroRessource = ARessource;
+    L.NumeroEleve = AEleve;
+    return Ajouter<TXiRelationRessourceEleve>(B, L);
+  };
+  const Cardinal LGroupeServi = Lien(*FServie, TypeGenreRessource::Groupe, 4, 9);
+  const Cardinal LClasseServie = Lien(*FServie, TypeGenreRessource::Classe, 4, 9);
+  FTranslateur.AjouterCorrespondance(TXiGroupe::Classe(), 2, 4);
+  FTranslateur.AjouterCorrespondance(TXiClasse::Classe(), 3, 4);
+  FTranslateur.AjouterCorrespondance(TXiEleve::Classe(), 5, 9);
+  const Cardinal LGroupe = Lien(*FDastrel, TypeGenreRessource::Groupe, 2, 5);
+  const Cardinal LClasse = Lien(*FDastrel, TypeGenreRessource::Classe, 3, 5);
+  // The class's number under the group's genre: no group pair for it.
+  const Cardinal LMelange = Lien(*FDastrel, TypeGenreRessource::Groupe, 3, 5);
+  EXPECT_TRUE(Fusionner<TXiRelationRessourceEleve>().empty());
+  EXPECT_EQ(T(TXiRelationRessourceEleve::Classe(), LGroupe), LGroupeServi);
+  EXPECT_EQ(T(TXiRelationRessourceEleve::Classe(), LClasse), LClasseServie);
+  EXPECT_EQ(T(TXiRelationRessourceEleve::Classe(), LMelange), 0u);
+}
+
 // Every registered rule names fields its table has and references to tables of the base, and
 // the importers are registered in the order of their tables' names, one per table.
 TEST_F(ImportDastrelReferentiels, ReglesDeclareesSurLesChampsDeLeurTable) {
@@ -188,7 +215,14 @@ TEST_F(ImportDastrelReferentiels, ReglesDeclareesSurLesChampsDeLeurTable) {
     if (!LRegle->Regle().FChampOrigine.empty()) LNoms.push_back(LRegle->Regle().FChampOrigine);
     for (const TReferenceImportDastrel& R : LRegle->Regle().FReferences) {
       LNoms.push_back(R.FChamp);
-      EXPECT_NE(FServie->GetTable(*R.FClasse), nullptr) << LTable << " " << StringVersUtf8(R.FChamp);
+      std::vector<const TClasse*> LClasses;
+      if (R.FChampGenre.empty()) LClasses.push_back(R.FClasse);
+      else LNoms.push_back(R.FChampGenre);
+      for (const auto& G : R.FClassesParGenre) LClasses.push_back(G.second);
+      for (const TClasse* C : LClasses) {
+        ASSERT_NE(C, nullptr) << LTable;
+        EXPECT_NE(FServie->GetTable(*C), nullptr) << LTable << " " << StringVersUtf8(R.FChamp);
+      }
     }
     for (const String& N : LNoms) EXPECT_NE(LChamps.GetInfoChamp(N), nullptr) << LTable << " " << StringVersUtf8(N);
   }
