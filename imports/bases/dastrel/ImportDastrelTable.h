@@ -86,8 +86,12 @@ enum TypePaireImportDastrel : Byte {
 // by genre designates the table of its genre field's value (FClassesParGenre); a genre without
 // table translates to 0.
 struct TReferenceImportDastrel {
+  TReferenceImportDastrel(String AChamp, const TClasse* AClasse) : FChamp(std::move(AChamp)), FClasse(AClasse) {}
+  TReferenceImportDastrel(String AChamp, String AChampGenre, std::vector<std::pair<Byte, const TClasse*>> AClassesParGenre)
+      : FChamp(std::move(AChamp)), FChampGenre(std::move(AChampGenre)), FClassesParGenre(std::move(AClassesParGenre)) {}
+
   String FChamp;
-  const TClasse* FClasse;
+  const TClasse* FClasse = nullptr;
   String FChampGenre;
   std::vector<std::pair<Byte, const TClasse*>> FClassesParGenre;
 };

@@ -198,7 +198,7 @@ std::vector<TRegleImportDastrel> ReglesImportDastrelCreations() {
     TRegleImportDastrel L = RegleCreation(
         TXiRelationCoursRessource::Classe(), {u"NumeroCours", u"GenreRessource", u"NumeroRessource"},
         {{u"NumeroCours", &TXiCours::Classe()},
-         {u"NumeroRessource", nullptr, u"GenreRessource",
+         {u"NumeroRessource", u"GenreRessource",
           {{static_cast<Byte>(TypeGenreRessource::Professeur), &TXiProfesseur::Classe()},
            {static_cast<Byte>(TypeGenreRessource::Classe), &TXiClasse::Classe()}}}},
         [](TImportDastrelTable& I, const void* A) {

@@ -100,7 +100,7 @@ std::vector<TRegleImportDastrel> ReglesImportDastrelReferentiels() {
                     {{u"NumeroOption", &TXiOption::Classe()}, {u"NumeroSpecialite", &TXiSpecialite::Classe()}}));
   // A student's membership of a group or a class, until its end date.
   R.push_back(Regle(TXiRelationRessourceEleve::Classe(), {u"GenreRessource", u"NumeroRessource", u"NumeroEleve", u"DateFin"},
-                    {{u"NumeroRessource", nullptr, u"GenreRessource",
+                    {{u"NumeroRessource", u"GenreRessource",
                       {{static_cast<Byte>(TypeGenreRessource::Groupe), &TXiGroupe::Classe()},
                        {static_cast<Byte>(TypeGenreRessource::Classe), &TXiClasse::Classe()}}},
                      {u"NumeroEleve", &TXiEleve::Classe()}}));
