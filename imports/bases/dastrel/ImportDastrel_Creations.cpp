@@ -9,6 +9,7 @@
 #include "school/services/assessment/ServiceJeuCoefficient.interface.h"
 #include "school/services/assessment/ServiceRelationClasseSimulation.interface.h"
 #include "school/services/assessment/ServiceRelationProfMetaMatiere.interface.h"
+#include "school/services/life/ServiceActeurDossier.interface.h"
 #include "school/services/lists/ServiceNiveau.interface.h"
 #include "school/services/teaching/ServiceMEF.interface.h"
 #include "school/services/teaching/ServiceMatiere.interface.h"
@@ -29,6 +30,7 @@
 #include "school/tables/assessment/TableDor_Simulation.h"
 #include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/teaching/TableDor_RelationNiveauMetaMatiere.h"
+#include "school/tables/life/TableDor_ActeurDossier.h"
 #include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/teaching/TableDor_Classe.h"
 #include "school/tables/teaching/TableDor_MEF.h"
@@ -99,6 +101,16 @@ TRef<IResultat> SupprimerSousMatiere(TImportDastrelTable& I, TXiClientServeur_* 
 
 std::vector<TRegleImportDastrel> ReglesImportDastrelCreations() {
   std::vector<TRegleImportDastrel> R;
+  {
+    // A dossier's actor is found by its name, else created from the teacher-edition record.
+    TRegleImportDastrel L = RegleCreation(TXiActeurDossier::Classe(), {u"Nom"}, {}, [](TImportDastrelTable& I, const void* A) {
+      Cardinal N = 0;
+      GetServiceActeurDossier(I.GetListeProxies())->Creer(EnregistrementDastrel<TypeActeurDossier>(A), N);
+      return N;
+    });
+    L.FEResultatPasse = true;
+    R.push_back(std::move(L));
+  }
   {
     // The standard report card is built in; another is found by its name, else created.
     TRegleImportDastrel LBulletin = RegleCreation(TXiBulletin::Classe(), {u"Nom"}, {}, [](TImportDastrelTable& I, const void* A) {

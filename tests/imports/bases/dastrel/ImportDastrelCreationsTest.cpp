@@ -7,6 +7,7 @@
 #include "imports/bases/dastrel/ImportDastrelTable.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/life/TableDor_ActeurDossier.h"
 #include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/assessment/TableDor_FamilleGenerique.h"
 #include "school/tables/assessment/TableDor_RelationClasseSimulation.h"
@@ -80,6 +81,16 @@ TEST_F(ImportDastrelCreations, NiveauxEtSurMatieresTrouvesSinonCrees) {
   EXPECT_NE(LCree, LSixiemeServie);
   EXPECT_EQ(FServie->Table<TXiNiveau>()->Lire(LCree).Libelle, u"Seconde");
   EXPECT_EQ(FServie->Table<TXiNiveau>()->NombreArticles(), 2u);
+
+  // A dossier's actor likewise, by name.
+  const Cardinal LCpeServi = Article<TXiActeurDossier>(*FServie, [](TypeActeurDossier& A) { A.Nom = u"CPE"; });
+  const Cardinal LCpe = Article<TXiActeurDossier>(*FDastrel, [](TypeActeurDossier& A) { A.Nom = u"cpe"; });
+  const Cardinal LInfirmiere = Article<TXiActeurDossier>(*FDastrel, [](TypeActeurDossier& A) { A.Nom = u"Infirmière"; });
+  EXPECT_TRUE(Fusionner<TXiActeurDossier>().empty());
+  EXPECT_EQ(T(TXiActeurDossier::Classe(), LCpe), LCpeServi);
+  const Cardinal LInfirmiereServie = T(TXiActeurDossier::Classe(), LInfirmiere);
+  ASSERT_NE(LInfirmiereServie, 0u);
+  EXPECT_EQ(FServie->Table<TXiActeurDossier>()->Lire(LInfirmiereServie).Nom, u"Infirmière");
 
   Article<TXiSurMatiere>(*FDastrel, [](TypeSurMatiere& S) { S.Libelle = u"Sciences"; });
   EXPECT_TRUE(Fusionner<TXiSurMatiere>().empty());
