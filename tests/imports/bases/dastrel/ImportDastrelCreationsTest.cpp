@@ -3,12 +3,16 @@
 // base and a served base whose services are registered in its proxy list.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "core/base/Format.h"
+#include "imports/bases/dastrel/ComparateurBases.h"
 #include "imports/bases/dastrel/ImportDastrelTable.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/life/TableDor_ActeurDossier.h"
 #include "school/tables/lists/TableDor_Niveau.h"
+#include "school/tables/assessment/TableDor_AppreciationGenerique.h"
 #include "school/tables/assessment/TableDor_FamilleGenerique.h"
 #include "school/tables/assessment/TableDor_RelationClasseSimulation.h"
 #include "school/tables/assessment/TableDor_Simulation.h"
@@ -363,6 +367,48 @@ TEST_F(ImportDastrelCreations, ProfesseursLeProprietaireSeulCree) {
   EXPECT_EQ(T(TXiProfesseur::Classe(), LVert), 0u);
   EXPECT_EQ(T(TXiProfesseur::Classe(), LBleu), 0u);
   EXPECT_EQ(FServie->Table<TXiProfesseur>()->NombreArticles(), 1u);
+}
+
+// A stock comment the teacher deleted: its family found by the comparators, its teacher by name;
+// the served comment goes, and one the served base lacks is a warning.
+TEST_F(ImportDastrelCreations, AppreciationSupprimeeParLaFamilleDesComparateurs) {
+  auto Base = [&](TBaseXiVlt& B) {
+    const Cardinal P = Article<TXiProfesseur>(B, [](TypeProfesseur& A) {
+      A.Nom = u"Ocre";
+      A.Prenom = u"Paul";
+    });
+    const Cardinal F = Article<TXiFamilleGenerique>(B, [&](TypeFamilleGenerique& A) {
+      A.NumeroProfesseur = P;
+      A.Libelle = u"Conseils";
+    });
+    const Cardinal G = Article<TXiAppreciationGenerique>(B, [&](TypeAppreciationGenerique& A) {
+      A.NumeroFamilleGenerique = F;
+      A.NumeroProfesseur = P;
+      A.Libelle = u"Peut mieux faire";
+    });
+    return std::array<Cardinal, 3>{P, F, G};
+  };
+  Article<TXiProfesseur>(*FServie, [](TypeProfesseur& A) { A.Nom = u"Autre"; });
+  const auto LServie = Base(*FServie);
+  const auto LDastrel = Base(*FDastrel);
+  auto LComparateurs = TComparateurBases::Creer<TComparateurBasesImportDastrel>(FDastrel.get(), FServie.get());
+  TRegistreImportDastrel LRegistre;
+  DeclarerImportateursDastrel(LRegistre, FServie.get(), LComparateurs.get());
+  TImportDastrelTable& LImport = *LRegistre.Trouver(TXiAppreciationGenerique::Classe().NomClasse());
+  TXiAppreciationGenerique& LSource = *FDastrel->Table<TXiAppreciationGenerique>();
+
+  TypeAppreciationGenerique LSupprimee = LSource.Lire(LDastrel[2]);
+  LSupprimee.Libelle = u"Absente";
+  TRef<IResultat> LResultat = LImport.SupprimerArticleImportDastrel(&LSource, &LSupprimee);
+  ASSERT_TRUE(LResultat);
+  EXPECT_FALSE(LResultat->EstErreur());
+  EXPECT_EQ(LResultat->GetMessage(),
+            Format(u"Article à supprimer non trouvé. Table TXiAppreciationGenerique, article [NumeroFamilleGenerique = %d, "
+                   u"NumeroProfesseur = %d, Libelle = Absente]",
+                   {LServie[1], LServie[0]}));
+  LSupprimee = LSource.Lire(LDastrel[2]);
+  EXPECT_FALSE(LImport.SupprimerArticleImportDastrel(&LSource, &LSupprimee));
+  EXPECT_FALSE(FServie->Table<TXiAppreciationGenerique>()->ArticleExiste(LServie[2]));
 }
 
 // A class's link to a simulation is made only under a served simulation that has a teacher.
