@@ -1,6 +1,7 @@
 // The counter printout over the recording canvas (the test target: 254 pixels per inch, A4).
 #include <gtest/gtest.h>
 
+#include "core/base/Unicode.h"
 #include "print/ImpressionCompteur.h"
 #include "tests/support/print/RapportEssai.h"
 #include "ui/controls/QVMessagesAvecDelai.h"

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "core/base/Chaines.h"
+#include "core/systeme/QVPath.h"
 #include "imports/national/transferts/ServicesSconetEcole.h"
 #include "ui/controls/QVMessagesAvecDelai.h"
 #include "ui/widgets/ConversionsQt.h"

@@ -1,5 +1,6 @@
 #include "imports/national/sconet/TableDbXMLSconetVLT.h"
 
+#include "imports/national/sconet/ArticlesDbSconet.h"
 #include "imports/national/sconet/BaseDbXMLSconetVLT.h"
 
 namespace qv {

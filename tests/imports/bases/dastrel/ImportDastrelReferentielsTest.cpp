@@ -11,7 +11,9 @@
 #include "school/tables/lists/TableDor_Civilite.h"
 #include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/lists/TableDor_Pays.h"
+#include "school/tables/people/TableDor_Eleve.h"
 #include "school/tables/people/TableDor_Option.h"
+#include "school/tables/teaching/TableDor_Classe.h"
 #include "school/tables/teaching/TableDor_Groupe.h"
 #include "school/tables/teaching/TableDor_RelationRessourceEleve.h"
 
