@@ -9,6 +9,7 @@
 #include "ui/screens/EcnAssistantConstructionBase.h"
 #include "ui/screens/EcnAttributionPhoto.h"
 #include "ui/screens/EcnImportSconetVLT.h"
+#include "ui/screens/EcnMessageConstruireBaseKrT.h"
 #include "core/base/DateHeure.h"
 #include "ui/screens/EcnImportAutoKrT.h"
 #include "ui/screens/EcnMotDePasse.h"
@@ -41,6 +42,10 @@ void PageEcrans(const TEcrireImage& AEcrire) {
     F.Preparer();
     F.GBParametreImportAutoKRT->CaseACocher()->Click();
     PhotoEcran(AEcrire, "ecran-import-automatique", F);
+  }
+  {
+    TFicheMessageConstruireBaseKrT F(2);
+    PhotoEcran(AEcrire, "ecran-message-construction-krt", F);
   }
   {
     TFicheImportSconet F(u"", EncodeDate(2026, 9, 1), EncodeDate(2027, 6, 30));

@@ -32,7 +32,7 @@ TEST(Galerie, ChaquePageDansLesDeuxJeux) {
       "dialogue-cases", "dialogue-compactage", "boite-information", "boite-confirmation", "boite-dialogue",
       "boite-mrfiche", "boite-entrees", "boite-defilement", "patience-2", "patience-1", "patience-10",
       "patience-32", "ecran-patience-trace", "memo-skin", "memo-barres", "liste-skin", "selection", "puces-titre",
-      "panel-biseaute", "ecran-mot-de-passe", "ecran-import-automatique", "ecran-attribution-photos", "ecran-import-sconet", "ecran-mise-a-jour", "ecran-mise-a-jour-a-jour",
+      "panel-biseaute", "ecran-mot-de-passe", "ecran-import-automatique", "ecran-attribution-photos", "ecran-import-sconet", "ecran-message-construction-krt", "ecran-mise-a-jour", "ecran-mise-a-jour-a-jour",
       "ecran-assistant-construction", "ecran-nettoyage", "ecran-parametres-internet", "ecran-profils-messagerie",
       "ecran-apercu-impression", "ecran-transfert-historique", "ecran-choix-autre-base",
       "menus-serveur-debut", "menus-serveur-charge", "restauration-base", "nombre-bases", "securite-adresses",
