@@ -1,5 +1,10 @@
 #include "program/CommandeImportSconet.h"
 
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+
 #include "core/base/DateHeure.h"
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
@@ -19,6 +24,7 @@ QV_RESOURCESTRING(SImportSconetFichierAbsent, u"Le fichier %s n'existe pas.")
 QV_RESOURCESTRING(SImportSconetFichierNonReconnu, u"Le fichier %s n'est pas un fichier de l'export SCONET utilisable.")
 QV_RESOURCESTRING(SImportSconetCorrespondancesAbsentes, u"Le fichier de correspondances %s n'existe pas.")
 QV_RESOURCESTRING(SImportSconetBaseMiseAJour, u"Base %s mise à jour depuis SCONET ; l'ancienne conservée sous %s")
+QV_RESOURCESTRING(SImportSconetArticles, u"Articles lus : %d")
 QV_RESOURCESTRING(SImportSconetBaseInchangee, u"L'import depuis SCONET n'a pas abouti : la base %s n'a pas été modifiée.")
 
 bool LireOptionsImportSconet(const std::vector<String>& AParametres, TOptionsCommandeImportSconet& AOptions) {
@@ -105,7 +111,23 @@ int ImporterSconetHorsLigne(const String& ABase, const TOptionsCommandeImportSco
   Import.DateReferenceEleve = AOptions.DateNouveauxEleves;
   Import.MiseAJour = AOptions.MiseAJour;
   Import.AvecTraces = true;
-  Import.Interrompre = [] { return InterruptionHorsLigne(); };
+  // On a terminal (the error output, as the text import's), the articles read so far on one line rewritten as the run goes (the cancel is
+  // asked between two articles): the first, then at most five times a second, and the count at
+  // the end, the line ended before the report.
+  const bool Terminal = ::isatty(STDERR_FILENO) != 0;
+  Cardinal Articles = 0;
+  auto Dernier = std::chrono::steady_clock::now();
+  const auto Afficher = [&] {
+    std::fprintf(stderr, "\r\033[K%s", StringVersUtf8(Texte(SImportSconetArticles, {Integer(Articles)})).c_str());
+    std::fflush(stderr);
+    Dernier = std::chrono::steady_clock::now();
+  };
+  Import.Interrompre = [&] {
+    ++Articles;
+    if (Terminal && (Articles == 1 || std::chrono::steady_clock::now() - Dernier >= std::chrono::milliseconds(200)))
+      Afficher();
+    return InterruptionHorsLigne();
+  };
   TResultatRunSconet Resultat;
   String Conservee;
   const TypeIssueBaseHorsLigne Issue = ModifierBaseHorsLigne(
@@ -126,6 +148,10 @@ int ImporterSconetHorsLigne(const String& ABase, const TOptionsCommandeImportSco
         return Resultat.Bilan.Reussi && !InterruptionHorsLigne();
       },
       Conservee);
+  if (Terminal && Articles > 0) {
+    Afficher();
+    std::fprintf(stderr, "\n");
+  }
   for (const String& L : Resultat.Bilan.Rapport) ADire(L);
   if (Issue != TypeIssueBaseHorsLigne::Ecrite) {
     ADire(Texte(SImportSconetBaseInchangee, {Base}));

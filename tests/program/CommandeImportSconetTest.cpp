@@ -241,6 +241,25 @@ TEST_F(ImportSconetParLaCommande, ApresUneConstructionDepuisSTSWEB) {
   Servie->Fermer(false, 0, nullptr, 0);
 }
 
+// On a terminal the articles read are counted on one line rewritten in place, ended before the
+// report.
+TEST_F(ImportSconetParLaCommande, UneLigneDeProgressionSurUnTerminal) {
+  const int Maitre = OuvrirTerminal();
+  if (Maitre < 0) GTEST_SKIP() << "no pseudo-terminal on this machine";
+  FErreurSurTerminal = true;
+  const pid_t P = LancerProgramme((fs::path(FProgramme).parent_path() / "quorvale-admin").string(),
+                                  {"importer-sconet", FBase.string(), F("Nomenclature.xml"), F("Eleves.xml"), "--mise-a-jour"},
+                                  "terminal.txt");
+  FTerminal.clear();
+  FErreurSurTerminal = false;
+  ASSERT_GT(P, 0);
+  const std::string Lu = LireTerminal(Maitre, "\n");
+  EXPECT_NE(Lu.find("\r\x1b[KArticles lus : 1"), std::string::npos) << Lu;
+  EXPECT_EQ(Attendre(P), 0) << Lire(Racine() / "terminal.txt");
+  EXPECT_EQ(Lire(Racine() / "terminal.txt").find("Articles lus"), std::string::npos);
+  ::close(Maitre);
+}
+
 TEST_F(ImportSconetParLaCommande, LignesDeCommandeRefusees) {
   const std::string B = FBase.string(), E = F("Eleves.xml");
   for (const std::vector<std::string>& L : std::vector<std::vector<std::string>>{
