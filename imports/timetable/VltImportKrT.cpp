@@ -30,7 +30,6 @@
 #include "school/services/assessment/I_ServiceRelationEleveElementPilier.h"
 #include "school/services/communication/ServiceParametresGrille.interface.h"
 #include "school/services/communication/ServiceParametresLibelle.interface.h"
-#include "school/services/timetable/VltGrilleHoraire.h"
 #include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_RelationEleveElementPilier.h"
 #include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
@@ -603,14 +602,14 @@ bool CompleterLibellesPlaces() {
     TParametresLibelle* Libelles = ABase.Parametres<TParametresLibelle>();
     const TRef<IServiceParametresLibelle> Service = GetServiceParametresLibelle(ABase.Services());
     if (!Grille || !Libelles || !Service) return false;
-    const size_t Requis = static_cast<size_t>(std::max<Integer>(Grille->PlacesParJour(), 0)) + 1;
+    const Cardinal PlacesParJour = static_cast<Cardinal>(std::max<Integer>(Grille->PlacesParJour(), 0));
     const TypeLibellesHoraires Anciens = Libelles->GetLibellesHoraires();
-    if (Anciens[H_Debut].size() < Requis || Anciens[H_Fin].size() < Requis) {
+    if (Anciens[H_Debut].size() <= PlacesParJour || Anciens[H_Fin].size() <= PlacesParJour) {
       // The lists take the places of the day (emptied), then get back the labels they held.
       Libelles->ReinitialiserLibellesHoraires();
       for (const TypePositionPlage Position : {H_Debut, H_Fin}) {
         const TypeLibellesHoraire& Liste = Anciens[Position];
-        for (Cardinal Place = 0; Place < std::min(Liste.size(), Requis); ++Place) {
+        for (Cardinal Place = 0; Place < Liste.size() && Place <= PlacesParJour; ++Place) {
           const TypeInfosLibelleHoraire& L = Liste[Place];
           if (L.Heure != 0) Service->ModifierHeureLibelleHoraire(Position, Place, L.Heure);
           if (L.StrHeure != Libelles->GetLibelleHoraire(Position, Place))
@@ -620,7 +619,19 @@ bool CompleterLibellesPlaces() {
         }
       }
     }
-    CompleterHorairesGrille();
+    // An unset start follows the place before (the first place: the place after, else 08:00);
+    // an unset end comes one place after its start.
+    const TDateTime Place = Grille->MinutesParPlace() / 1440.0;
+    for (Cardinal P = 0; P <= PlacesParJour; ++P) {
+      if (Libelles->GetHeure(H_Debut, P) == 0) {
+        TDateTime Heure = EncodeTime(8, 0, 0, 0);
+        if (P > 0) Heure = Libelles->GetHeure(H_Debut, P - 1) + Place;
+        else if (PlacesParJour > 0 && Libelles->GetHeure(H_Debut, 1) > Place) Heure = Libelles->GetHeure(H_Debut, 1) - Place;
+        Service->ModifierHeureLibelleHoraire(H_Debut, P, Heure);
+      }
+      if (Libelles->GetHeure(H_Fin, P) == 0)
+        Service->ModifierHeureLibelleHoraire(H_Fin, P, Libelles->GetHeure(H_Debut, P) + Place);
+    }
     return true;
   });
 }

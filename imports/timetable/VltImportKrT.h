@@ -63,8 +63,10 @@ void RecalculerVolumesHorairesServices();
 void ImporterRessourcesKrT(TContexteImportKrT& AContexte);
 
 // The missing hour labels of the grid's places completed through the labels' service: label
-// lists shorter than the places of the day are first widened with their labels kept, then every
-// unset start or end is set from its neighbours. All or nothing: false when the service refused.
+// lists shorter than the places of the day are first widened with their labels kept; then an
+// unset start follows the place before by one place's length (the first place: the place after,
+// else 08:00) and an unset end comes one place after its start. All or nothing: false when the
+// service refused.
 bool CompleterLibellesPlaces();
 // The hour labels set back to their defaults (from 08:00 by places of the grid), as a new base
 // has them; false when the service refused, nothing then changed.
