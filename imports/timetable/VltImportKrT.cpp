@@ -860,6 +860,7 @@ bool RecupererDonneesKrT(TContexteImportKrT& AContexte) {
       // held before kept aside in the context for the course import.
       MarquerGrilleImposeeParKRT();
       SupprimerSequencesGrille();
+      AContexte.LibellesHorairesSauves = {};
       if (const TParametresLibelle* Libelles = Base ? Base->Parametres<TParametresLibelle>() : nullptr)
         AContexte.LibellesHorairesSauves = Libelles->GetLibellesHoraires();
       ReinitialiserLibellesPlaces();
