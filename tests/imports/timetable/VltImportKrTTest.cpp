@@ -32,7 +32,6 @@
 #include "school/tables/parameters/ParametresDor_Libelle.h"
 #include "school/tables/teaching/TableDor_SequenceGrille.h"
 #include "tables/I_TransactionBase.h"
-#include "tables/XiCourant.h"
 #include "tests/imports/timetable/AideImportKrT.h"
 #include "tests/school/tables/timetable/AideCalendrier.h"
 
