@@ -4,6 +4,7 @@
 #include "school/services/communication/ServiceCorrespondance.interface.h"
 #include "school/services/communication/ServiceParametresAnnee.interface.h"
 #include "school/services/core/AppelsServicesGardes.h"
+#include "school/services/core/AideServicesVlt.h"
 #include "school/services/core/ServiceJourFerie.interface.h"
 #include "school/services/lists/ServiceVille.interface.h"
 #include "school/services/teaching/ServiceRelationClasseMEF.interface.h"
@@ -142,6 +143,11 @@ bool CreerSequenceGrilleCourant(const String& ANom, bool AAffEcran, bool AAffImp
 
 bool SupprimerTableauSequenceGrille(const TCardinalDynArray& ATableauSequenceGrille) {
   return SupprimerTableauDe(&GetServiceSequenceGrille, ATableauSequenceGrille);
+}
+
+bool SupprimerSequencesGrille() {
+  const TXiSequenceGrille* Table = TableCourante<TXiSequenceGrille>();
+  return !Table || SupprimerTableauSequenceGrille(Table->ListeNumeros());
 }
 
 bool CreerVilleCourant(const String& ALibelle, Cardinal ANumeroDepartement) {

@@ -43,6 +43,8 @@ bool ModifierStatutMotifDeGenreMotifAbsenceRessource(Cardinal ANumeroMotifAbsenc
 
 bool CreerSequenceGrilleCourant(const String& ANom, bool AAffEcran, bool AAffImpression);
 bool SupprimerTableauSequenceGrille(const TCardinalDynArray& ATableauSequenceGrille);
+// Every grid sequence of the base deleted in one array call (true without any).
+bool SupprimerSequencesGrille();
 
 bool CreerVilleCourant(const String& ALibelle, Cardinal ANumeroDepartement);
 bool ModifierDepartementVille(Cardinal ANumeroVille, Cardinal ANumeroDepartement);

@@ -16,6 +16,7 @@
 #include "core/objets/Domaine.h"
 #include "core/serial/AssociationCardinalCardinal.h"
 #include "imports/bases/ImportEnCours.h"
+#include "school/tables/parameters/ParametresDor_Libelle.h"
 #include "tables/Xi.h"
 
 namespace qv {
@@ -60,6 +61,9 @@ class TContexteImportKrT {
   // The weeks the course import covers and the date it starts from (the export's version state).
   TypeDomaine DomaineImportCours;
   TDateTime DateDebutImportCours = 0;
+  // The base's hour labels as a recovery bringing courses found them, before it set them back to
+  // their defaults for the product's.
+  TypeLibellesHoraires LibellesHorairesSauves;
   // The run's student matching (not owned), or none.
   TUtilitaireCorrespondanceEleve* CorrespondanceEleves = nullptr;
   // The students' correspondence screen of an update, given the matcher with rows to confirm (its

@@ -704,7 +704,12 @@ bool RecupererCoursKrT(TContexteImportKrT& AContexte, Integer APlacesParJourSauv
     if (!F && Auto) {
       const TBaseXiDor* B = BaseCours();
       const TParametresGrille* G = B ? B->Parametres<TParametresGrille>() : nullptr;
-      if (G && G->PlacesParJour() != APlacesParJourSauvees) {
+      const TParametresLibelle* L = B ? B->Parametres<TParametresLibelle>() : nullptr;
+      const TypeLibellesHoraire& Sauves = AContexte.LibellesHorairesSauves[H_Debut];
+      if (L && !Sauves.empty() && L->GetLibelleHoraire(H_Debut, 0) != Sauves.front().StrHeure) {
+        F = true;
+        AjouterAlerte(MessageIA_LibellesHeure);
+      } else if (G && G->PlacesParJour() != APlacesParJourSauvees) {
         F = true;
         AjouterAlerte(MessageIA_ParametresGrille);
       }
@@ -736,9 +741,19 @@ bool RecupererCoursKrT(TContexteImportKrT& AContexte, Integer APlacesParJourSauv
   if (AContexte.NouvelleGestionKRTDImportDesCours && AContexte.Contient(I_KRT_Cours))
     ImporterAbsencesRessourcesKrT(AContexte);
   MettreAJourProfesseursPrincipauxKrT(AContexte);
-  if (AContexte.Contient(I_KRT_Cours) && CreerCoursKrT(AContexte)) return true;
+  if (AContexte.Contient(I_KRT_Cours)) {
+    CompleterLibellesPlaces();
+    if (CreerCoursKrT(AContexte)) return true;
+  }
   if (!AContexte.NouvelleGestionKRTDImportDesCours && AContexte.Contient(I_KRT_Cours))
     ImporterAbsencesRessourcesKrT(AContexte);
+  // The school-life records follow a day that now starts at another time.
+  if (const TypeLibellesHoraire& Sauves = AContexte.LibellesHorairesSauves[H_Debut]; !Sauves.empty()) {
+    const TBaseXiDor* B = BaseCours();
+    const TParametresLibelle* L = B ? B->Parametres<TParametresLibelle>() : nullptr;
+    const TDateTime Ancienne = Sauves.front().Heure, Nouvelle = L ? L->GetHeure(H_Debut, 0) : Ancienne;
+    if (std::lround(Ancienne * 1440) != std::lround(Nouvelle * 1440)) DecalerPlacesVieScolaireKrT(Ancienne, Nouvelle);
+  }
   RecalculerVolumesHorairesServices();
   return false;
 }

@@ -21,9 +21,11 @@ bool CreerCoursKrT(TContexteImportKrT& AContexte);
 // The course recovery: the calendar checks (an automatic run refuses with its alert, another asks
 // or, past 51 weeks, refuses with its message), the correspondences of subjects, teachers,
 // classes and groups (an automatic run refuses when one stays unpaired, another shows the
-// screen, cancelled by a run without choices), the main teachers, then the course creation and
-// the service volumes. APlacesParJourSauvees: the grid's places per day before the run. Answers
-// the failure flag.
+// screen, cancelled by a run without choices), the main teachers, then the hour labels completed,
+// the course creation, the school-life records shifted when the day's first place now starts at
+// another time than the hour labels the run kept aside (an automatic run refuses a first label
+// that differs from them), and the service volumes. APlacesParJourSauvees: the grid's places per
+// day before the run. Answers the failure flag.
 bool RecupererCoursKrT(TContexteImportKrT& AContexte, Integer APlacesParJourSauvees);
 
 // Drops from the product's tables every course of a teacher standing for more than 100 people:

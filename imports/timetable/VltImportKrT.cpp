@@ -27,6 +27,13 @@
 #include "school/services/teaching/ServiceRelationRessourceEleve.interface.h"
 #include "school/services/communication/ServiceParametresImportKrt.interface.h"
 #include "school/services/core/ServiceService.interface.h"
+#include "school/services/assessment/I_ServiceRelationEleveElementPilier.h"
+#include "school/services/communication/ServiceParametresGrille.interface.h"
+#include "school/services/communication/ServiceParametresLibelle.interface.h"
+#include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_RelationEleveElementPilier.h"
+#include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
+#include "school/tables/parameters/ParametresDor_Libelle.h"
 #include "school/services/teaching/VltClasse.h"
 #include "school/services/teaching/VltCours.h"
 #include "school/services/teaching/VltGroupe.h"
@@ -580,10 +587,100 @@ void ImporterRessourcesKrT(TContexteImportKrT& AContexte) {
   AContexte.Avancer();
 }
 
+namespace {
+
+// The grid marked as imposed by the timetabling product (a refusal leaves it).
+void MarquerGrilleImposeeParKRT() {
+  AppelGarde(&GetServiceParametresGrille, [](IServiceParametresGrille& S) { S.ModifierGrilleImposeeparKRT(true); });
+}
+
+}  // namespace
+
+bool CompleterLibellesPlaces() {
+  return AppelGardeDansNiveau([](TBaseXiDor& ABase) -> bool {
+    const TParametresGrille* Grille = ABase.Parametres<TParametresGrille>();
+    TParametresLibelle* Libelles = ABase.Parametres<TParametresLibelle>();
+    const TRef<IServiceParametresLibelle> Service = GetServiceParametresLibelle(ABase.Services());
+    if (!Grille || !Libelles || !Service) return false;
+    const Cardinal PlacesParJour = static_cast<Cardinal>(std::max<Integer>(Grille->PlacesParJour(), 0));
+    const TypeLibellesHoraires Anciens = Libelles->GetLibellesHoraires();
+    if (Anciens[H_Debut].size() <= PlacesParJour || Anciens[H_Fin].size() <= PlacesParJour) {
+      // The lists take the places of the day (emptied), then get back the labels they held.
+      Libelles->ReinitialiserLibellesHoraires();
+      for (const TypePositionPlage Position : {H_Debut, H_Fin}) {
+        const TypeLibellesHoraire& Liste = Anciens[Position];
+        for (Cardinal Place = 0; Place < Liste.size() && Place <= PlacesParJour; ++Place) {
+          const TypeInfosLibelleHoraire& L = Liste[Place];
+          if (L.Heure != 0) Service->ModifierHeureLibelleHoraire(Position, Place, L.Heure);
+          if (L.StrHeure != Libelles->GetLibelleHoraire(Position, Place))
+            Service->ModifierStrLibelleHoraire(Position, Place, L.StrHeure);
+          for (const TypeSortie Sortie : {Ecran, Imprimante})
+            if (L.AffichageHeure[Sortie]) Service->ModifierAfficherHeureLibelleHoraire(Position, Place, Sortie, true);
+        }
+      }
+    }
+    // An unset start follows the place before (the first place: the place after, else 08:00);
+    // an unset end comes one place after its start.
+    const TDateTime Place = Grille->MinutesParPlace() / 1440.0;
+    for (Cardinal P = 0; P <= PlacesParJour; ++P) {
+      if (Libelles->GetHeure(H_Debut, P) == 0) {
+        TDateTime Heure = EncodeTime(8, 0, 0, 0);
+        if (P > 0) Heure = Libelles->GetHeure(H_Debut, P - 1) + Place;
+        else if (PlacesParJour > 0 && Libelles->GetHeure(H_Debut, 1) > Place) Heure = Libelles->GetHeure(H_Debut, 1) - Place;
+        Service->ModifierHeureLibelleHoraire(H_Debut, P, Heure);
+      }
+      if (Libelles->GetHeure(H_Fin, P) == 0)
+        Service->ModifierHeureLibelleHoraire(H_Fin, P, Libelles->GetHeure(H_Debut, P) + Place);
+    }
+    return true;
+  });
+}
+
+bool ReinitialiserLibellesPlaces() {
+  return AppelGardeDansNiveau([](TBaseXiDor& ABase) -> bool {
+    TParametresLibelle* Libelles = ABase.Parametres<TParametresLibelle>();
+    const TRef<IServiceParametresLibelle> Service = GetServiceParametresLibelle(ABase.Services());
+    if (!Libelles || !Service) return false;
+    // The service has no operation that sizes the lists to the grid: the parameter object's own,
+    // which records its command as the service's would.
+    Libelles->ReinitialiserLibellesHoraires();
+    Service->RemplirLibelleHeures(0, H_Debut, false, false, EncodeTime(8, 0, 0, 0));
+    return true;
+  });
+}
+
+Integer CompleterRelationsElevePilier() {
+  const TXiRelationElevePilierDeCompetence* Relations = TableCourante<TXiRelationElevePilierDeCompetence>();
+  const TXiElementPilierDeCompetence* Elements = TableCourante<TXiElementPilierDeCompetence>();
+  const TXiRelationEleveElementPilier* Resultats = TableCourante<TXiRelationEleveElementPilier>();
+  if (!Relations || !Elements || !Resultats) return 0;
+  Integer Crees = 0;
+  for (const Cardinal N : Relations->ListeNumeros()) {
+    TypeRelationElevePilierDeCompetence R;
+    if (!Relations->LireSiExiste(N, R)) continue;
+    std::set<Cardinal> Presents;
+    TypeRelationEleveElementPilier X;
+    for (const Cardinal Numero : Resultats->GetListeRelationsDeRelationElevePilier(N))
+      if (Resultats->LireSiExiste(Numero, X)) Presents.insert(X.NumeroElementPilier);
+    TypeElementPilierDeCompetence E;
+    for (const Cardinal Element : Elements->GetListeElementsDePilierTousPaliers(R.NumeroPilierDeCompetence)) {
+      if (Presents.count(Element) || !Elements->LireSiExiste(Element, E) || E.NumeroPalier != R.NumeroPalier) continue;
+      if (AppelGarde(&GetServiceRelationEleveElementPilier, [&](IServiceRelationEleveElementPilier& S) {
+            Cardinal Cree = 0;
+            S.Creer(R.NumeroEleve, Element, N, 0, 0, Cree);
+          }))
+        ++Crees;
+    }
+  }
+  return Crees;
+}
+
 bool ConstruireBaseDepuisKrT(TContexteImportKrT& AContexte) {
   AContexte.Echec = false;
   try {
     if (AContexte.LireFichiersKrT) AContexte.LireFichiersKrT();
+    CompleterLibellesPlaces();
+    MarquerGrilleImposeeParKRT();
     ImporterJoursFeriesKrT(AContexte);
     AContexte.Avancer();
     ImporterMatieresKrT(AContexte);
@@ -596,6 +693,7 @@ bool ConstruireBaseDepuisKrT(TContexteImportKrT& AContexte) {
     if (!AContexte.NouvelleGestionKRTDImportDesCours) ImporterAbsencesRessourcesKrT(AContexte);
     RecalculerVolumesHorairesServices();
     VerifierPourAnneeJourFerie();
+    CompleterRelationsElevePilier();
     if (ConseilsAutorises(AContexte)) AContexte.ImportConseils->Importer();
   } catch (const Exception& E) {
     AContexte.Echec = true;
@@ -708,7 +806,25 @@ void AffecterElevesClassesEtGroupesKrT(TContexteImportKrT& AContexte) {
   PourChaqueLigne(AContexte.Tables().XiGroupeKrT.get(), [&](Cardinal, const TypeGroupeKrT& G) {
     if (!G.GAEV) AffecterElevesGroupeKrT(AContexte, NumeroBaseImport<TXiGroupe>(G.IdentGroupeVLT), G.Ident);
   });
+  CompleterRelationsElevePilier();
 }
+
+// The current record of every table of the base saved for the run and restored at its end, in
+// every case.
+class TCourantsDesTablesSauves {
+ public:
+  explicit TCourantsDesTablesSauves(bool AActif) : FActif(AActif) {
+    if (FActif) SauverCourantsDesTables();
+  }
+  ~TCourantsDesTablesSauves() {
+    if (FActif) RestaurerCourantsDesTables();
+  }
+  TCourantsDesTablesSauves(const TCourantsDesTablesSauves&) = delete;
+  TCourantsDesTablesSauves& operator=(const TCourantsDesTablesSauves&) = delete;
+
+ private:
+  bool FActif;
+};
 
 }  // namespace
 
@@ -717,6 +833,7 @@ bool RecupererDonneesKrT(TContexteImportKrT& AContexte) {
   AContexte.ImportProfesseursFait = false;
   const bool Eleves = EleveDansDonnees(AContexte), Cours = AContexte.Contient(I_KRT_Cours);
   const bool Auto = EstAutomatique(AContexte.Genre);
+  const TCourantsDesTablesSauves Courants(!Cours);
   TTablesRecuperationEleves TablesEleves(AContexte, Eleves);
   // The staged students' guardians, for the run.
   std::unique_ptr<TImportDataEleves> DonneesStagees;
@@ -738,6 +855,16 @@ bool RecupererDonneesKrT(TContexteImportKrT& AContexte) {
     const TParametresGrille* Grille = Base ? Base->Parametres<TParametresGrille>() : nullptr;
     const Integer PlacesParJourSauvees = Grille ? Grille->PlacesParJour() : 0;
     const Integer MinutesParPlaceSauvees = Grille ? Grille->MinutesParPlace() : 0;
+    if (Cours) {
+      // The product gives the grid again: its sequences and hour labels start afresh, the labels
+      // held before kept aside in the context for the course import.
+      MarquerGrilleImposeeParKRT();
+      SupprimerSequencesGrille();
+      AContexte.LibellesHorairesSauves = {};
+      if (const TParametresLibelle* Libelles = Base ? Base->Parametres<TParametresLibelle>() : nullptr)
+        AContexte.LibellesHorairesSauves = Libelles->GetLibellesHoraires();
+      ReinitialiserLibellesPlaces();
+    }
     if (AContexte.LireFichiersKrT) AContexte.LireFichiersKrT();
     AContexte.Avancer();
     if (AContexte.Genre != cGenreImportMAJAutoCoursKRT && !Cours &&

@@ -62,6 +62,19 @@ void RecalculerVolumesHorairesServices();
 // Levels, teachers, absence reasons, classes, class-MEF links, groups, GAEV groups.
 void ImporterRessourcesKrT(TContexteImportKrT& AContexte);
 
+// The missing hour labels of the grid's places completed through the labels' service: label
+// lists shorter than the places of the day are first widened with their labels kept; then an
+// unset start follows the place before by one place's length (the first place: the place after,
+// else 08:00) and an unset end comes one place after its start. All or nothing: false when the
+// service refused.
+bool CompleterLibellesPlaces();
+// The hour labels set back to their defaults (from 08:00 by places of the grid), as a new base
+// has them; false when the service refused, nothing then changed.
+bool ReinitialiserLibellesPlaces();
+// Each student's result on a pillar at a level given, through the service, a result on every
+// element of that pillar and level it lacks (no level reached, no date). The number created.
+Integer CompleterRelationsElevePilier();
+
 // The building run (kinds 2 and 3): answers the failure flag. An exception of the server's
 // own family fails the run and its message is shown; any other goes on.
 bool ConstruireBaseDepuisKrT(TContexteImportKrT& AContexte);

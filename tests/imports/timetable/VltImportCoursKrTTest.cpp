@@ -20,6 +20,8 @@
 #include "school/tables/lists/TableDor_Site.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Libelle.h"
+#include "school/tables/parameters/ParametresDor_TachesAuto.h"
 #include "school/tables/teaching/TableDor_CahierDeTexte.h"
 #include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/teaching/TableDor_Groupe.h"
@@ -419,6 +421,50 @@ TEST(DecalerPassageInfirmerieKrT, AuNouveauDebutDeJournee) {
 namespace qv {
 namespace test {
 namespace {
+
+// A recovery whose product starts the day an hour earlier (its labels read over the defaults)
+// shifts the absences two places on; an automatic one refuses it with its alert, nothing moved.
+TEST_F(ImportCoursKrT, RecuperationAvecUnAutreDebutDeJournee) {
+  ASSERT_EQ(FBase->Parametres<TParametresGrille>()->PlacesParJour(), 20);
+  const TDateTime H = 1.0 / 24;
+  TParametresLibelle& L = *FBase->Parametres<TParametresLibelle>();
+  const auto LibellesDepuis = [&](TDateTime AHeure) {
+    L.ReinitialiserLibellesHoraires();
+    L.RemplirLibelleHeures(0, H_Debut, false, false, AHeure);
+  };
+  const Cardinal E = Eleve(u"ABSENT");
+  const Cardinal A = ArticleEssai<TXiAbsenceEleve>(*FBase, FIdent, [&](TypeAbsenceEleve& X) {
+    X.NumeroEleve = E;
+    X.PlaceDebut = 3;
+    X.PlaceFin = 5;
+  });
+  struct Cas {
+    const char* Nom;
+    Byte Genre;
+    bool Echec;
+    Cardinal Debut, Fin;
+  };
+  const Cas LCas[] = {
+      {"by hand: shifted", cGenreImportRecuperationKRT, false, 5, 7},
+      {"automatic: refused", cGenreImportMAJAutoCoursKRT, true, 3, 5},
+  };
+  for (const Cas& X : LCas) {
+    DansTransaction(FBase, [&] { LibellesDepuis(8 * H); });
+    FContexte->Genre = X.Genre;
+    FContexte->Donnees = {I_KRT_Cours};
+    FContexte->LireFichiersKrT = [&] { LibellesDepuis(7 * H); };
+    const TRef<ITransactionBase> T = FBase->GestionnaireTransactions()->DebuterTransaction(cModeTransactionNormal);
+    EXPECT_EQ(RecupererDonneesKrT(*FContexte), X.Echec) << X.Nom;
+    const TypeAbsenceEleve Absence = FBase->Table<TXiAbsenceEleve>()->Lire(A);
+    EXPECT_EQ(Absence.PlaceDebut, X.Debut) << X.Nom;
+    EXPECT_EQ(Absence.PlaceFin, X.Fin) << X.Nom;
+    EXPECT_EQ(FBase->Parametres<TParametresTachesAuto>()->GetParametresLectureAutoKrT().MessagesDAlerte.Contient(
+                  MessageIA_LibellesHeure),
+              X.Echec)
+        << X.Nom;
+    T->Annuler();
+  }
+}
 
 TEST_F(ImportCoursKrT, VieScolaireAuNouveauDebut) {
   // 20 places of 30 minutes a day.

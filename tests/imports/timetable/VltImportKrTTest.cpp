@@ -23,6 +23,14 @@
 #include "school/tables/teaching/TableDor_Matiere.h"
 #include "school/tables/teaching/TableDor_RelationMatiereEleve.h"
 #include "school/tables/teaching/TableDor_RelationRessourceEleve.h"
+#include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_Palier.h"
+#include "school/tables/assessment/TableDor_PilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_RelationEleveElementPilier.h"
+#include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Libelle.h"
+#include "school/tables/teaching/TableDor_SequenceGrille.h"
 #include "tables/I_TransactionBase.h"
 #include "tests/imports/timetable/AideImportKrT.h"
 #include "tests/school/tables/timetable/AideCalendrier.h"
@@ -380,6 +388,7 @@ class ConstructionKrT : public ImportKrT {
 
 TEST_F(ConstructionKrT, ConstruitLesRessources) {
   RemplirExport();
+  ASSERT_FALSE(FBase->Parametres<TParametresGrille>()->GetGrilleImposeeParKRT());
   FContexte->DomaineImportCours.InclureIntervalle(1, 52);
   bool CoursCrees = false;
   FContexte->CreerCoursKrT = [&] {
@@ -417,6 +426,7 @@ TEST_F(ConstructionKrT, ConstruitLesRessources) {
   while (Relations().SuivantEtLire(Parcours, R))
     if (R.GenreRessource == TypeGenreRessource::Classe && R.NumeroRessource == Classe) ++DansLaClasse;
   EXPECT_EQ(DansLaClasse, 2);
+  EXPECT_TRUE(FBase->Parametres<TParametresGrille>()->GetGrilleImposeeParKRT());
 }
 
 TEST_F(ConstructionKrT, EchecAnnuleParLAppelantLaisseLaBaseInchangee) {
@@ -496,6 +506,148 @@ TEST_F(ImportKrT, NomsNationauxDesGroupesReinitialises) {
   FContexte->Genre = cGenreImportRecuperationKRT;
   EXPECT_FALSE(RecupererDonneesKrT(*FContexte));
   EXPECT_EQ(Groupes().Lire(G).NomGroupeGEP, u"");
+}
+
+// The hour labels: an unset start or end is set from its neighbours and a place's length, the
+// labels given kept; a reset brings back those of a new base, from 08:00.
+TEST_F(ImportKrT, LibellesHorairesCompletesEtReinitialises) {
+  const TParametresGrille& G = *FBase->Parametres<TParametresGrille>();
+  TParametresLibelle& L = *FBase->Parametres<TParametresLibelle>();
+  ASSERT_GE(G.PlacesParJour(), 3);
+  const TDateTime Place = G.MinutesParPlace() / 1440.0, Debut = EncodeTime(7, 30, 0, 0);
+  const auto Proche = [](TDateTime A, TDateTime B) { return std::fabs(A - B) < 1e-6; };
+  DansTransaction(FBase, [&] {
+    L.ReinitialiserLibellesHoraires();  // every label unset
+    L.SetHeureLibelleHoraire(H_Debut, 0, Debut);
+  });
+  EXPECT_TRUE(CompleterLibellesPlaces());
+  EXPECT_TRUE(Proche(L.GetHeure(H_Debut, 0), Debut));
+  for (Cardinal P = 1; P < static_cast<Cardinal>(G.PlacesParJour()); ++P) {
+    EXPECT_TRUE(Proche(L.GetHeure(H_Debut, P), Debut + P * Place)) << P;
+    EXPECT_TRUE(Proche(L.GetHeure(H_Fin, P - 1), Debut + P * Place)) << P;
+  }
+  // Lists shorter than a grid grown by a sequence: widened, their labels kept, the new places
+  // following on.
+  const Cardinal PlacesAvant = static_cast<Cardinal>(G.PlacesParJour());
+  DansTransaction(FBase, [&] {
+    FBase->Parametres<TParametresGrille>()->SetSequencesParJour(G.GetSequencesParJour() + 1);
+  });
+  const Cardinal Places = static_cast<Cardinal>(G.PlacesParJour());
+  ASSERT_GT(Places, PlacesAvant);
+  ASSERT_EQ(L.GetLibellesHoraires()[H_Debut].size(), PlacesAvant + 1);
+  EXPECT_TRUE(CompleterLibellesPlaces());
+  EXPECT_EQ(L.GetLibellesHoraires()[H_Debut].size(), Places + 1);
+  EXPECT_EQ(L.GetLibellesHoraires()[H_Fin].size(), Places + 1);
+  for (Cardinal P = 0; P < Places; ++P) {
+    EXPECT_TRUE(Proche(L.GetHeure(H_Debut, P), Debut + P * Place)) << P;
+    EXPECT_TRUE(Proche(L.GetHeure(H_Fin, P), Debut + (P + 1) * Place)) << P;
+  }
+
+  EXPECT_TRUE(ReinitialiserLibellesPlaces());
+  EXPECT_TRUE(Proche(L.GetHeure(H_Debut, 0), EncodeTime(8, 0, 0, 0)));
+  EXPECT_TRUE(Proche(L.GetHeure(H_Debut, 2), EncodeTime(8, 0, 0, 0) + 2 * Place));
+  EXPECT_EQ(L.GetLibellesHoraires()[H_Fin].size(), static_cast<size_t>(G.PlacesParJour()) + 1);
+}
+
+// Each student result on a pillar at a level gets a result on every element of that pillar and
+// level it lacks, once: not those of another level or pillar, not one it has.
+TEST_F(ImportKrT, ResultatsDesElementsDePilierCompletes) {
+  const Cardinal Eleve1 = Eleve(u"UN");
+  const auto Palier = [&](const String& ACode, Integer AOrdre) {
+    return ArticleEssai<TXiPalier>(*FBase, FIdent, [&](TypePalier& P) {
+      P.Libelle = P.Code = ACode;
+      P.Ordre = AOrdre;
+    });
+  };
+  const auto PilierDe = [&](const String& ACode, Integer AOrdre) {
+    return ArticleEssai<TXiPilierDeCompetence>(*FBase, FIdent, [&](TypePilierDeCompetence& P) {
+      P.Libelle = P.Code = ACode;
+      P.Ordre = AOrdre;
+    });
+  };
+  const Cardinal P3 = Palier(u"P3", 3), P4 = Palier(u"P4", 4);
+  const Cardinal Pilier = PilierDe(u"C1", 1), Autre = PilierDe(u"C2", 2);
+  const auto Element = [&](Cardinal APilier, Cardinal APalier, Integer AOrdre) {
+    return ArticleEssai<TXiElementPilierDeCompetence>(*FBase, FIdent, [&](TypeElementPilierDeCompetence& E) {
+      E.NumeroPilierDeCompetence = APilier;
+      E.NumeroPalier = APalier;
+      E.Ordre = AOrdre;
+    });
+  };
+  const Cardinal E1 = Element(Pilier, P3, 1), E2 = Element(Pilier, P3, 2);
+  Element(Pilier, P4, 1);
+  Element(Autre, P3, 1);
+  const Cardinal Relation = ArticleEssai<TXiRelationElevePilierDeCompetence>(
+      *FBase, FIdent, [&](TypeRelationElevePilierDeCompetence& R) {
+        R.NumeroEleve = Eleve1;
+        R.NumeroPilierDeCompetence = Pilier;
+        R.NumeroPalier = P3;
+      });
+  TXiRelationEleveElementPilier& Resultats = *FBase->Table<TXiRelationEleveElementPilier>();
+  ArticleEssai<TXiRelationEleveElementPilier>(*FBase, FIdent, [&](TypeRelationEleveElementPilier& R) {
+    R.NumeroEleve = Eleve1;
+    R.NumeroElementPilier = E1;
+    R.NumeroRelationElevePilier = Relation;
+  });
+  EXPECT_EQ(CompleterRelationsElevePilier(), 1);
+  std::set<Cardinal> Elements;
+  for (const Cardinal N : Resultats.GetListeRelationsDeRelationElevePilier(Relation)) {
+    const TypeRelationEleveElementPilier R = Resultats.Lire(N);
+    EXPECT_EQ(R.NumeroEleve, Eleve1);
+    EXPECT_EQ(R.NumeroNiveauDAcquisition, 0u);
+    Elements.insert(R.NumeroElementPilier);
+  }
+  EXPECT_EQ(Elements, (std::set<Cardinal>{E1, E2}));
+  EXPECT_EQ(CompleterRelationsElevePilier(), 0);
+}
+
+// A recovery bringing courses marks the grid as imposed, deletes the grid's sequences and sets
+// the hour labels back to their defaults for the product's, keeping the former ones aside; a
+// recovery without courses gives every table its current record back, also when it fails.
+TEST_F(ImportKrT, RecuperationGrilleEtCurseurs) {
+  TParametresLibelle& L = *FBase->Parametres<TParametresLibelle>();
+  const TDateTime Debut = EncodeTime(7, 45, 0, 0);
+  DansTransaction(FBase, [&] {
+    L.ReinitialiserLibellesHoraires();
+    L.RemplirLibelleHeures(0, H_Debut, false, false, Debut);
+  });
+  const TypeLibellesHoraires Avant = L.GetLibellesHoraires();
+  ArticleEssai<TXiSequenceGrille>(*FBase, FIdent, [](TypeSequenceGrille& S) { S.Nom = u"M1"; });
+  FContexte->Genre = cGenreImportRecuperationKRT;
+  FContexte->Donnees = {I_KRT_Cours};
+  SCOPED_TRACE("a recovery bringing courses");
+  TDateTime HeureLue = -1;
+  FContexte->LireFichiersKrT = [&] { HeureLue = L.GetHeure(H_Debut, 0); };
+  RecupererDonneesKrT(*FContexte);
+  EXPECT_TRUE(FBase->Parametres<TParametresGrille>()->GetGrilleImposeeParKRT());
+  EXPECT_EQ(FBase->Table<TXiSequenceGrille>()->NombreArticles(), 0);
+  EXPECT_LT(std::fabs(HeureLue - EncodeTime(8, 0, 0, 0)), 1e-6) << "the product's labels are read over the defaults";
+  EXPECT_EQ(FContexte->LibellesHorairesSauves, Avant);
+
+  const Cardinal K1 = ClasseBase(u"6A"), K2 = ClasseBase(u"6B");
+  TGestionCourant_& Curseur = *TXiCourant::GetGestionCourant(FBase->Table<TXiClasse>());
+  struct Cas {
+    const char* Nom;
+    TypeSetDonneeImportKRT Donnees;
+    bool Echec;
+    Cardinal Attendu;
+  };
+  const Cas LCas[] = {
+      {"teachers only: restored", {I_KRT_Professeur}, false, K1},
+      {"teachers only, failing: restored", {I_KRT_Professeur}, true, K1},
+      {"courses: not saved", {I_KRT_Cours}, false, K2},
+  };
+  for (const Cas& X : LCas) {
+    ASSERT_TRUE(Curseur.Acceder(K1));
+    FContexte->Donnees = X.Donnees;
+    FContexte->LireFichiersKrT = [&] {
+      Curseur.Acceder(K2);
+      if (X.Echec) throw Exception(u"Fichier illisible");
+    };
+    RecupererDonneesKrT(*FContexte);
+    EXPECT_EQ(Curseur.NumeroArticleCourant(), X.Attendu) << X.Nom;
+    EXPECT_EQ(Curseur.PileSauvegarde().FCount, 0) << X.Nom;
+  }
 }
 
 TEST(OperationsRecuperationKrT, ParGenreEtDonnees) {
