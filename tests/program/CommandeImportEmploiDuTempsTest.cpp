@@ -2,7 +2,9 @@
 // (tests/imports/timetable/fixtures): a build makes the new base with its classes, teachers,
 // students and guardians and refuses a file that exists; an update of the students proposes the
 // class change the export gives and applies it with --changements-classe; held at its latch
-// mid-run and killed, the base file stays byte for byte; wrong command lines are refused.
+// mid-run and killed, the base file stays byte for byte; wrong command lines are refused. The
+// build makes the export's timetable too (its courses, a label and a class council), which an
+// update of the courses finds again rather than doubling.
 #include <openssl/bn.h>
 #include <openssl/core_names.h>
 #include <openssl/evp.h>
@@ -15,12 +17,17 @@
 #include "net/ChiffreurAES128.h"
 #include "net/FluxCrypteImportExport.h"
 
+#include "school/tables/communication/TableDor_InternetEvenement.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
 #include "school/tables/people/TableDor_Eleve.h"
 #include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/people/TableDor_RelationEleveResponsable.h"
 #include "school/tables/people/TableDor_Responsable.h"
 #include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Cours.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/timetable/TableDor_EtiquetteCours.h"
+#include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "tests/imports/timetable/fixtures/ExportKrTEssai.h"
 #include "tests/program/AideBasesServeur.h"
 #include "tests/program/AideProgramme.h"
@@ -39,7 +46,7 @@ class EmploiDuTempsParLaCommande : public Programme {
         << Lire(Racine() / "creation.txt");
     FBase = Racine() / "ecole.vlt";
     FExport = Racine() / "export krt";
-    ASSERT_EQ(test::EcrireExportKrT("petite-ecole.txt", FExport), 9);
+    ASSERT_EQ(test::EcrireExportKrT("petite-ecole.txt", FExport), 24);
   }
   std::vector<std::string> Construction() {
     return {"importer-emploi-du-temps", FBase.string(), FExport.string(), "--construction"};
@@ -156,10 +163,12 @@ TEST_F(EmploiDuTempsParLaCommande, ConstructionPuisMiseAJourDesEleves) {
 
 // The same school from the exports of 2007 and 2010 (the older link layout): the same base.
 TEST_F(EmploiDuTempsParLaCommande, ConstructionDesExportsPlusAnciens) {
+  const std::string Calendrier = "|20240902|20250704|0|1|1|1|1|1|0|1|8|4|60";
   for (const char* Version : {"13", "16"}) {
     SCOPED_TRACE(Version);
     const fs::path Dossier = Racine() / (std::string("export ") + Version);
-    ASSERT_EQ(test::EcrireExportKrT("petite-ecole.txt", Dossier, {{"KRT|22|0|0|0", std::string("KRT|") + Version + "|0|0|0"}}), 9);
+    ASSERT_EQ(test::EcrireExportKrT("petite-ecole.txt", Dossier, {{"KRT|22|0|0|0" + Calendrier, "KRT|" + std::string(Version) + "|0|0|0" + Calendrier}}),
+              24);
     fs::remove(FBase);
     ASSERT_EQ(Administrer({"importer-emploi-du-temps", FBase.string(), Dossier.string(), "--construction"}, "version.txt"), 0)
         << Lire(Racine() / "version.txt");
@@ -174,6 +183,93 @@ TEST_F(EmploiDuTempsParLaCommande, ConstructionDesExportsPlusAnciens) {
       EXPECT_EQ(Xi.Table<TXiResponsable>()->Lire(Mere).Prenoms, u"Sophie");
     });
   }
+}
+
+// The export's timetable as the build makes it: nine courses of their subject, class, teacher and
+// period (the fortnight of the weeks A, the replacement beside Mrs DELMAS's Friday course), the
+// label and the council of 3A. The courses' update over the same export finds every course again:
+// nothing is doubled or lost.
+TEST_F(EmploiDuTempsParLaCommande, ConstructionDesCoursPuisLeurMiseAJour) {
+  ASSERT_EQ(Administrer(Construction(), "construction.txt"), 0) << Lire(Racine() / "construction.txt");
+  struct TCoursAttendu {
+    Cardinal Place, Duree;
+    const char16_t *Matiere, *Professeur, *Classe;
+    TypeStatutCours Statut;
+    TypeGenrePeriode Periode;
+  };
+  const std::vector<TCoursAttendu> Attendus = {
+      {0, 1, u"MATH", u"CARON", u"3A", EnseignementNormal, SemaineAB},
+      {1, 1, u"MATH", u"CARON", u"3B", EnseignementNormal, SemaineAB},
+      {8, 2, u"FRAN", u"DELMAS", u"3A", EnseignementNormal, SemaineAB},
+      {10, 1, u"FRAN", u"DELMAS", u"3B", EnseignementNormal, SemaineAB},
+      {16, 1, u"MATH", u"FERRAND", u"3A", EnseignementNormal, SemaineA},
+      {24, 1, u"MATH", u"FERRAND", u"3B", EnseignementNormal, SemaineAB},
+      {26, 1, u"FRAN", u"DELMAS", u"3A", EnseignementNormal, SemaineAB},
+      {32, 1, u"FRAN", u"DELMAS", u"3B", EnseignementNormal, SemaineAB},
+      {32, 1, u"MATH", u"FERRAND", u"3B", EnseignementRemplacement, SemaineAB}};
+  // The base's course of that place, subject and status, checked against what the export gives.
+  const auto Cours = [](TBaseXiVlt& Xi, const TCoursAttendu& A) {
+    Cardinal Trouve = 0;
+    TypeParcoursXi P;
+    TXiCours& Table = *Xi.Table<TXiCours>();
+    Table.InitialiserParcours(P);
+    TypeCours C;
+    while (Table.SuivantEtLire(P, C))
+      if (C.Place == A.Place && C.StatutCours == A.Statut && Xi.Table<TXiMatiere>()->Lire(C.NumeroMatiere).Code == A.Matiere) {
+        EXPECT_EQ(Trouve, 0u) << "doubled at place " << A.Place;
+        Trouve = P.FNumero;
+        EXPECT_EQ(C.Duree, A.Duree);
+        EXPECT_EQ(C.Periode, A.Periode);
+      }
+    if (Trouve == 0) return Trouve;
+    std::set<String> Ressources;
+    TypeParcoursXi R;
+    TXiRelationCoursRessource& Relations = *Xi.Table<TXiRelationCoursRessource>();
+    Relations.InitialiserParcours(R);
+    TypeRelationCoursRessource L;
+    while (Relations.SuivantEtLire(R, L)) {
+      if (L.NumeroCours != Trouve) continue;
+      if (L.GenreRessource == Professeur) Ressources.insert(Xi.Table<TXiProfesseur>()->Lire(L.NumeroRessource).Nom);
+      if (L.GenreRessource == TypeGenreRessource::Classe) Ressources.insert(Xi.Table<TXiClasse>()->Lire(L.NumeroRessource).Nom);
+    }
+    EXPECT_EQ(Ressources, (std::set<String>{A.Professeur, A.Classe})) << A.Place;
+    return Trouve;
+  };
+  const auto Examen = [&](TBaseXiVlt& Xi) {
+    std::vector<Cardinal> Numeros;
+    for (const TCoursAttendu& A : Attendus) {
+      SCOPED_TRACE(A.Place);
+      Numeros.push_back(Cours(Xi, A));
+      ASSERT_NE(Numeros.back(), 0u);
+    }
+    EXPECT_EQ(Xi.Table<TXiCours>()->NombreArticles(), Attendus.size());
+    TypeParcoursXi P;
+    // The export's label, made in the base.
+    bool Etiquette = false;
+    TXiEtiquetteCours& Etiquettes = *Xi.Table<TXiEtiquetteCours>();
+    Etiquettes.InitialiserParcours(P);
+    TypeEtiquetteCours L;
+    while (Etiquettes.SuivantEtLire(P, L)) Etiquette = Etiquette || L.Raison == u"Sortie au musée";
+    EXPECT_TRUE(Etiquette);
+    // The council of 3A, alone, from the first term's session.
+    std::vector<TypeInternetEvenement> Conseils;
+    TXiInternetEvenement& Evenements = *Xi.Table<TXiInternetEvenement>();
+    Evenements.InitialiserParcours(P);
+    TypeInternetEvenement E;
+    while (Evenements.SuivantEtLire(P, E))
+      if (E.Titre.rfind(TXiInternetEvenement::GetTitreConseilDeClasse(), 0) == 0) Conseils.push_back(E);
+    ASSERT_EQ(Conseils.size(), 1u);
+    EXPECT_NE(Conseils[0].Titre.find(u"3A"), String::npos) << StringVersUtf8(Conseils[0].Titre);
+    EXPECT_EQ(Conseils[0].Titre.find(u"3B"), String::npos) << StringVersUtf8(Conseils[0].Titre);
+  };
+  Examiner(Examen);
+
+  ASSERT_EQ(Administrer({"importer-emploi-du-temps", FBase.string(), FExport.string(), "--recuperation", "--donnees",
+                         "cours,eleves"},
+                        "mise-a-jour.txt"),
+            0)
+      << Lire(Racine() / "mise-a-jour.txt");
+  Examiner(Examen);
 }
 
 // Held at its latch between two records of the export and killed: the update leaves the base file
