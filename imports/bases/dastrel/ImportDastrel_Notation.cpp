@@ -1,0 +1,255 @@
+// The importers of what a teacher grades in the teacher edition: the appraisals per period and
+// the students' bonuses. Each checks in the served base that the owner teaches the service
+// concerned (or holds the class-teacher right concerned) and that the period is not closed; what
+// fails these checks is left out without a message and without a pair, so that nothing depending
+// on it is merged either.
+#include "core/base/Chaines.h"
+#include "core/base/Format.h"
+#include "core/serial/Erreur.h"
+#include "imports/bases/dastrel/ImportDastrelTable.h"
+#include "imports/bases/dastrel/ResultatImportDastrel.h"
+#include "school/services/assessment/ServiceAppreciation.interface.h"
+#include "school/services/assessment/ServiceRelationEleveService.interface.h"
+#include "school/tables/assessment/Requetes_CalculMoyenne.h"
+#include "school/tables/assessment/Requetes_ServiceNotation.h"
+#include "school/tables/assessment/TableDor_Appreciation.h"
+#include "school/tables/assessment/TableDor_PeriodeNotation.h"
+#include "school/tables/assessment/TableDor_RelationEleveService.h"
+#include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
+#include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Service.h"
+#include "tables/TableDor.h"
+
+namespace qv {
+
+namespace {
+
+// The rank of an appraisal that carries the class's trend rather than a text.
+constexpr Cardinal cRangEvolution = 8;
+
+Cardinal Traduit(TTranslateurCle& ATranslateur, const TClasse& AClasse, Cardinal ASource) {
+  Cardinal D = 0;
+  if (ASource == 0 || !ATranslateur.Traduire(AClasse.NomClasse(), ASource, D)) return 0;
+  return D;
+}
+
+// The record of article ANumero of the teacher-edition table, of the importer's own layout.
+template <class TEnregistrement>
+TEnregistrement LireSource(TImportDastrelTable& I, TXiClientServeur_* ASource, Cardinal ANumero) {
+  if (!ASource || ASource->Descripteur().FInfoType != I.GetXiObjDest()->Descripteur().FInfoType)
+    throw Exception(Format(u"Table source incompatible avec la table %s", {I.GetXiClassName()}));
+  TEnregistrement R{};
+  if (!ASource->LireArticle(ANumero, &R)) throw Exception(Format(u"Table source : article numéro %d inexistant", {ANumero}));
+  return R;
+}
+
+// Without the owner found in the served base nothing of this family is merged.
+void VerifierProprietaire(const TImportDastrelTable& I) {
+  if (I.Contexte().FNumeroProprietaire == 0)
+    throw EResultat(TRef<IResultat>(Construire<TErreur>(true, String(u"Professeur propriétaire de la base dastrel non trouvé"))));
+}
+
+bool EstProfesseurDuServiceServi(TImportDastrelTable& I, Cardinal AService) {
+  const auto* LServices = I.GetBase()->ChercherTable<TXiService>();
+  return AService != 0 && LServices && LServices->ArticleExiste(AService) &&
+         LServices->EstProfesseurDuService(AService, I.Contexte().FNumeroProprietaire);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Appraisals per period
+
+class TImportDastrelAppreciation : public TImportDastrelTable {
+ public:
+  using TImportDastrelTable::TImportDastrelTable;
+
+  TRef<IResultat> ImportDepuisDastrel(TXiClientServeur_* ASource, Cardinal ANumero, const void*, TTranslateurCle& ATranslateur) override {
+    TRef<IResultat> LResultat;
+    try {
+      VerifierProprietaire(*this);
+      TypeAppreciation A = LireSource<TypeAppreciation>(*this, ASource, ANumero);
+      A.NumeroEleve = Traduit(ATranslateur, TXiEleve::Classe(), A.NumeroEleve);
+      A.NumeroClasse = Traduit(ATranslateur, TXiClasse::Classe(), A.NumeroClasse);
+      A.NumeroService = Traduit(ATranslateur, TXiService::Classe(), A.NumeroService);
+      A.NumeroPeriodeNotation = Traduit(ATranslateur, TXiPeriodeNotation::Classe(), A.NumeroPeriodeNotation);
+      // An appraisal must belong to a class of the served base.
+      if (A.NumeroClasse == 0 || !PeutImporter(A.NumeroClasse, A.NumeroService, A.NumeroPeriodeNotation)) return {};
+      const auto* LTable = static_cast<const TXiAppreciation*>(GetXiObjDest());
+      Cardinal LNumero = LTable->GetNumeroAppreciation(A.NumeroEleve, A.NumeroClasse, A.NumeroService, A.NumeroPeriodeNotation, A.Rang);
+      TRef<IServiceAppreciation> LService = GetServiceAppreciation(GetListeProxies());
+      if (LNumero != 0) {
+        if (A.Rang == cRangEvolution)
+          LService->ModifierEvolution(LNumero, A.Evolution);
+        else
+          LService->ModifierIntitule(LNumero, A.Intitule);
+      } else {
+        const String LTexte = A.Rang == cRangEvolution ? ChaineDeEvolution(A.Evolution) : A.Intitule;
+        LService->Creer(A.NumeroEleve, A.NumeroClasse, A.NumeroService, A.Rang, A.NumeroPeriodeNotation, LTexte, LNumero);
+      }
+      ATranslateur.AjouterCorrespondance(GetXiClassName(), ANumero, LNumero);
+    } catch (const EResultat& E) {
+      // This importer keeps its failures to itself: the merge goes on with the next article.
+      LResultat = Construire<TErreur>(true, E.Message());
+    } catch (const Exception& E) {
+      LResultat = Construire<TErreur>(true, E.Message());
+    }
+    return LResultat;
+  }
+
+  TRef<IResultat> SupprimerArticleImportDastrel(TXiClientServeur_* ASource, const void* AArticle) override {
+    if (!AArticle) return {};
+    try {
+      VerifierProprietaire(*this);
+      const TypeAppreciation& A = EnregistrementDastrel<TypeAppreciation>(AArticle);
+      const Cardinal LEleve = ParNom<TXiEleve, TypeEleve>(ASource, u"NumeroEleve", AArticle, [](const TypeEleve& S, const TypeEleve& D) {
+        return !ChainesDifferentesSansCasseNiAccents(S.Nom, D.Nom) && !ChainesDifferentesSansCasseNiAccents(S.Prenom, D.Prenom) &&
+               S.InfoNaissance.Date == D.InfoNaissance.Date;
+      });
+      const Cardinal LClasse = ParNom<TXiClasse, TypeClasse>(ASource, u"NumeroClasse", AArticle, [](const TypeClasse& S, const TypeClasse& D) {
+        return !ChainesDifferentesSansCasseNiAccents(S.Nom, D.Nom);
+      });
+      const Cardinal LPeriode = ParNom<TXiPeriodeNotation, TypePeriodeNotation>(
+          ASource, u"NumeroPeriodeNotation", AArticle,
+          [](const TypePeriodeNotation& S, const TypePeriodeNotation& D) { return !ChainesDifferentesSansCasseNiAccents(S.Libelle, D.Libelle); });
+      Cardinal LServiceServi = 0;
+      if (A.NumeroService != 0)
+        if (TComparateurBasesImportDastrel* C = Comparateurs())
+          if (TComparateurTableXiImportDastrel* LComp = C->GetComparateur(TXiService::Classe())) {
+            TRef<IErreur> LErreur;
+            LComp->RechercheDepuisNumero(A.NumeroService, LServiceServi, LErreur);
+          }
+      // A reference the served base does not hold leaves the appraisal where it is.
+      const bool LReferencesTrouvees = LEleve != 0 || A.NumeroEleve == 0;
+      const bool LServiceTrouve = LServiceServi != 0 || A.NumeroService == 0;
+      const bool LPeriodeTrouvee = LPeriode != 0 || A.NumeroPeriodeNotation == 0;
+      Cardinal LNumero = 0;
+      if (LClasse != 0 && LReferencesTrouvees && LServiceTrouve && LPeriodeTrouvee) {
+        if (!PeutImporter(LClasse, LServiceServi, LPeriode)) return {};
+        LNumero = static_cast<const TXiAppreciation*>(GetXiObjDest())->GetNumeroAppreciation(LEleve, LClasse, LServiceServi, LPeriode, A.Rang);
+      }
+      if (LNumero != 0) {
+        GetServiceAppreciation(GetListeProxies())->Supprimer(LNumero);
+        return {};
+      }
+      return TRef<IResultat>(Construire<TVltResultatImportDastrel>(
+          true, Format(u"Article à supprimer non trouvé. Table %s, article [NumeroEleve = %d, NumeroClasse = %d, NumeroService = %d, "
+                       u"NumeroPeriode = %d, Rang = %d]",
+                       {GetXiClassName(), LEleve, LClasse, LServiceServi, LPeriode, A.Rang})));
+    } catch (const Exception& E) {
+      return TRef<IResultat>(Construire<TErreur>(true, E.Message()));
+    }
+  }
+
+ private:
+  // A service's appraisal: the owner teaches it or may change the other teachers'; never in a
+  // period whose appraisals are closed for the class; a general one (service 0) needs the right
+  // to enter general appraisals in the teacher edition.
+  bool PeutImporter(Cardinal AClasse, Cardinal AService, Cardinal APeriode) {
+    const TContexteImportDastrel& C = Contexte();
+    if (AService != 0 && !EstProfesseurDuServiceServi(*this, AService) && !C.FProprietaireModifAppAutresProfsDastrel) return false;
+    if (const auto* LPeriodesClasses = GetBase()->ChercherTable<TXiRelationPeriodeNotationClasse>())
+      if (APeriode != 0 && LPeriodesClasses->EstAppCloturee(APeriode, AClasse)) return false;
+    if (AService == 0 && !C.FProprietaireSaisieAppGeneraleDastrel) return false;
+    return true;
+  }
+
+  // The served article of table TTable equal (AEgal) to the teacher-edition article that the
+  // field AChamp of AArticle designates (0 when none).
+  template <class TTable, class TEnregistrement, class FEgal>
+  Cardinal ParNom(TXiClientServeur_* ASource, const char16_t* AChamp, const void* AArticle, FEgal&& AEgal) {
+    const TInfoChamp* LChamp = ASource ? ASource->GetInfosChamps()->GetInfoChamp(AChamp) : nullptr;
+    if (!LChamp) return 0;
+    const Cardinal LNumeroSource = *static_cast<const Cardinal*>(LChamp->Valeur(AArticle));
+    bool LExiste = false;
+    const TXiClientServeur_* LTableSource = ASource->TableReferencee(AChamp, AArticle, LExiste);
+    const auto* LTable = GetBase()->ChercherTable<TTable>();
+    TEnregistrement S{};
+    if (LNumeroSource == 0 || !LTableSource || !LTable || !LTableSource->LireArticle(LNumeroSource, &S)) return 0;
+    for (Cardinal N : LTable->ListeNumeros())
+      if (AEgal(S, LTable->Lire(N))) return N;
+    return 0;
+  }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Students' bonuses in a service's grading period
+
+class TImportDastrelRelationEleveService : public TImportDastrelTable {
+ public:
+  using TImportDastrelTable::TImportDastrelTable;
+
+  TRef<IResultat> ImportDepuisDastrel(TXiClientServeur_* ASource, Cardinal ANumero, const void*, TTranslateurCle& ATranslateur) override {
+    TRef<IResultat> LResultat;
+    try {
+      VerifierProprietaire(*this);
+      TypeRelationEleveService R = LireSource<TypeRelationEleveService>(*this, ASource, ANumero);
+      // A real mark above the scale is lowered to it; the special codes are kept as they are.
+      if (auto* LBase = dynamic_cast<TBaseXiDor*>(GetBase()))
+        if (const TRequetesCalculMoyenne* LCalcul = LBase->Requetes<TRequetesCalculMoyenne>())
+          if (const TypeNote LBareme = LCalcul->GetBareme(); LBareme != 0 && EstValeurNote(R.Bonus) && R.Bonus > LBareme)
+            R.Bonus = LBareme;
+      R.NumeroEleve = Traduit(ATranslateur, TXiEleve::Classe(), R.NumeroEleve);
+      R.NumeroRelationPeriodeNotationService =
+          Traduit(ATranslateur, TXiRelationPeriodeNotationService::Classe(), R.NumeroRelationPeriodeNotationService);
+      if (!PeutImporter(R.NumeroRelationPeriodeNotationService)) return {};
+      const Cardinal LTrouve = Chercher(R.NumeroEleve, R.NumeroRelationPeriodeNotationService);
+      Cardinal LNumero = LTrouve;
+      TRef<IServiceRelationEleveService> LService = GetServiceRelationEleveService(GetListeProxies());
+      try {
+        if (LTrouve != 0)
+          LService->ModifierBonus(LTrouve, R.Bonus);
+        else if (R.NumeroEleve != 0)
+          LService->Creer(R.NumeroEleve, R.NumeroRelationPeriodeNotationService, R.Bonus, LNumero);
+      } catch (const EResultat&) {
+        throw;
+      } catch (const Exception& E) {
+        LResultat = Construire<TErreur>(true, E.Message());
+      }
+      ATranslateur.AjouterCorrespondance(GetXiClassName(), ANumero, LNumero);
+    } catch (const EResultat&) {
+      throw;
+    } catch (const Exception& E) {
+      LResultat = Construire<TErreur>(true, E.Message());
+    }
+    return LResultat;
+  }
+
+ private:
+  // A bonus outside any service period passes; otherwise the owner teaches the service and its
+  // marks are open in that period.
+  bool PeutImporter(Cardinal ALien) {
+    if (ALien == 0) return true;
+    const auto* LLiens = GetBase()->ChercherTable<TXiRelationPeriodeNotationService>();
+    TypeRelationPeriodeNotationService L{};
+    if (!LLiens || !LLiens->LireSiExiste(ALien, L)) return false;
+    if (!EstProfesseurDuServiceServi(*this, L.NumeroService)) return false;
+    auto* LBase = dynamic_cast<TBaseXiDor*>(GetBase());
+    const TRequetesServiceNotation* LNotation = LBase ? LBase->Requetes<TRequetesServiceNotation>() : nullptr;
+    return !LNotation || !LNotation->EstNoteClotureePourService(L.NumeroPeriodeNotation, L.NumeroService);
+  }
+
+  Cardinal Chercher(Cardinal AEleve, Cardinal ALien) const {
+    const auto* LTable = static_cast<const TXiRelationEleveService*>(GetXiObjDest());
+    for (Cardinal N : LTable->GetListeRelationsDEleve(AEleve))
+      if (LTable->Lire(N).NumeroRelationPeriodeNotationService == ALien) return N;
+    return 0;
+  }
+};
+
+template <class TImport, class TTable>
+TFabriqueImportDastrel Fabrique() {
+  return {&TTable::Classe(), [](TXiClientServeur_* AXiDest, TBaseXi* ABase, TComparateurBasesImportDastrel* AComparateurs) {
+            return std::unique_ptr<TImportDastrelTable>(std::make_unique<TImport>(AXiDest, ABase, AComparateurs));
+          }};
+}
+
+}  // namespace
+
+std::vector<TFabriqueImportDastrel> ImportateursDastrelNotation() {
+  return {Fabrique<TImportDastrelAppreciation, TXiAppreciation>(),
+          Fabrique<TImportDastrelRelationEleveService, TXiRelationEleveService>()};
+}
+
+}  // namespace qv

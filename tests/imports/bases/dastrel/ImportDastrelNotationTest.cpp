@@ -1,0 +1,264 @@
+// The merge of what a teacher grades: the appraisals per period and the students' bonuses, from
+// a teacher-edition base into a served base whose services are registered in its proxy list. The
+// teacher-edition references are paired by hand as the earlier tables of the merge pair them.
+#include <gtest/gtest.h>
+
+#include "imports/bases/dastrel/ImportDastrelTable.h"
+#include "school/services/core/RangeesServicesLocaux.h"
+#include "school/tables/assessment/TableDor_Appreciation.h"
+#include "school/tables/assessment/TableDor_PeriodeNotation.h"
+#include "school/tables/assessment/TableDor_RelationEleveService.h"
+#include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
+#include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/parameters/ParametresDor_Notation.h"
+#include "school/tables/parameters/Type_Note.h"
+#include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_Professeur.h"
+#include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Service.h"
+#include "tests/support/school/services/core/AideServicesScolaires.h"
+
+namespace qv {
+namespace test {
+namespace {
+
+// One class with two students, the owner's service and another teacher's, two periods of which
+// the second is closed for the class (appraisals and marks).
+class ImportDastrelNotation : public testing::Test {
+ protected:
+  void SetUp() override {
+    CreerServicesPersonnes(Liste(), nullptr, FServie.get());
+    TSetupBaseXi::SetServices(FServie.get(), Liste());
+    FClasse = Article<TXiClasse>(*FServie, [](TypeClasse& C) { C.Nom = u"6A"; });
+    FEleve = Article<TXiEleve>(*FServie, [](TypeEleve& E) { E.Nom = u"MARTIN"; });
+    FEleve2 = Article<TXiEleve>(*FServie, [](TypeEleve& E) { E.Nom = u"PETIT"; });
+    FProprietaire = Article<TXiProfesseur>(*FServie, [](TypeProfesseur& P) { P.Nom = u"DURAND"; });
+    FAutre = Article<TXiProfesseur>(*FServie, [](TypeProfesseur& P) { P.Nom = u"LEROY"; });
+    FService = Article<TXiService>(*FServie, [&](TypeService& S) {
+      S.NumeroClasse = FClasse;
+      S.NumeroProfesseur = FProprietaire;
+    });
+    FServiceAutre = Article<TXiService>(*FServie, [&](TypeService& S) {
+      S.NumeroClasse = FClasse;
+      S.NumeroProfesseur = FAutre;
+    });
+    FOuverte = Article<TXiPeriodeNotation>(*FServie, [](TypePeriodeNotation& P) { P.Libelle = u"Trimestre 1"; });
+    FCloturee = Article<TXiPeriodeNotation>(*FServie, [](TypePeriodeNotation& P) { P.Libelle = u"Trimestre 2"; });
+    Article<TXiRelationPeriodeNotationClasse>(*FServie, [&](TypeRelationPeriodeNotationClasse& R) {
+      R.NumeroClasse = FClasse;
+      R.NumeroPeriodeNotation = FOuverte;
+    });
+    Article<TXiRelationPeriodeNotationClasse>(*FServie, [&](TypeRelationPeriodeNotationClasse& R) {
+      R.NumeroClasse = FClasse;
+      R.NumeroPeriodeNotation = FCloturee;
+      R.NoteCloturee = true;
+      R.AppCloturee = true;
+    });
+    // The teacher-edition numbers are the served ones plus 100.
+    for (const auto& [C, N] : std::initializer_list<std::pair<const TClasse*, Cardinal>>{
+             {&TXiClasse::Classe(), FClasse},
+             {&TXiEleve::Classe(), FEleve},
+             {&TXiEleve::Classe(), FEleve2},
+             {&TXiService::Classe(), FService},
+             {&TXiService::Classe(), FServiceAutre},
+             {&TXiPeriodeNotation::Classe(), FOuverte},
+             {&TXiPeriodeNotation::Classe(), FCloturee}})
+      FTranslateur.AjouterCorrespondance(*C, N + 100, N);
+  }
+  void TearDown() override { TSetupBaseXi::SetServices(FServie.get(), nullptr); }
+  TListeProxiesServicesInvocables* Liste() { return &FEnvironnement.FListe; }
+
+  void Declarer(const TContexteImportDastrel& AContexte) {
+    DeclarerImportateursDastrel(FRegistre, FServie.get(), nullptr);
+    for (const auto& I : FRegistre.Importateurs()) I->SetContexte(AContexte);
+  }
+  TContexteImportDastrel Proprietaire() const {
+    TContexteImportDastrel C;
+    C.FNumeroProprietaire = FProprietaire;
+    return C;
+  }
+
+  // Merges every article of the teacher-edition table; the messages of the results.
+  template <class TTable>
+  std::vector<std::string> Fusionner() {
+    std::vector<std::string> R;
+    TTable& LSource = *FDastrel->Table<TTable>();
+    TImportDastrelTable* LImport = FRegistre.Trouver(TTable::Classe().NomClasse());
+    EXPECT_NE(LImport, nullptr);
+    if (!LImport) return R;
+    for (Cardinal N : LSource.ListeNumeros())
+      if (TRef<IResultat> LResultat = LImport->ImportDepuisDastrel(&LSource, N, nullptr, FTranslateur))
+        R.push_back(StringVersUtf8(LResultat->GetMessage()));
+    return R;
+  }
+  Cardinal T(const TClasse& AClasse, Cardinal ASource) {
+    Cardinal D = 0;
+    return FTranslateur.Traduire(AClasse, ASource, D) ? D : 0;
+  }
+  template <class TTable, class F>
+  Cardinal Article(TBaseXiVlt& B, F&& AChanger) {
+    return ArticleEssai<TTable>(B, FIdent, AChanger);
+  }
+  // A teacher-edition appraisal in served numbers (each shifted by 100; 0 stays 0).
+  Cardinal AppreciationDastrel(Cardinal AEleve, Cardinal AService, Cardinal APeriode, Cardinal ARang, String ATexte,
+                               TypeEvolution AEvolution = TypeEvolution::Vide) {
+    auto D = [](Cardinal N) { return N == 0 ? 0 : N + 100; };
+    return Article<TXiAppreciation>(*FDastrel, [&](TypeAppreciation& A) {
+      A.NumeroEleve = D(AEleve);
+      A.NumeroClasse = D(FClasse);
+      A.NumeroService = D(AService);
+      A.NumeroPeriodeNotation = D(APeriode);
+      A.Rang = ARang;
+      A.Intitule = ATexte;
+      A.Evolution = AEvolution;
+    });
+  }
+  Cardinal AppreciationServie(Cardinal AEleve, Cardinal AService, Cardinal APeriode, Cardinal ARang) const {
+    return FServie->Table<TXiAppreciation>()->GetNumeroAppreciation(AEleve, FClasse, AService, APeriode, ARang);
+  }
+
+  std::unique_ptr<TBaseXiVlt> FDastrel = TBaseXi::Creer<TBaseXiVlt>(1);
+  std::unique_ptr<TBaseXiVlt> FServie = TBaseXi::Creer<TBaseXiVlt>(0);
+  TEnvironnementServices FEnvironnement{FServie.get()};
+  TRegistreImportDastrel FRegistre;
+  TTranslateurCle FTranslateur;
+  Cardinal FIdent = 500;
+  Cardinal FClasse = 0, FEleve = 0, FEleve2 = 0, FProprietaire = 0, FAutre = 0, FService = 0, FServiceAutre = 0, FOuverte = 0,
+           FCloturee = 0;
+};
+
+// Which appraisals the owner's merge creates, by his rights: his own service's in an open period;
+// never in a period closed for the class; another teacher's service and the general appraisal
+// (service 0) only with the class-teacher rights of the teacher edition.
+struct TCasDroits {
+  const char* Nom;
+  bool FAutresProfs, FGenerale;
+  bool FAutre, FGeneraleCreee;
+};
+class ImportDastrelNotationDroits : public ImportDastrelNotation, public testing::WithParamInterface<TCasDroits> {};
+
+INSTANTIATE_TEST_SUITE_P(Droits, ImportDastrelNotationDroits,
+                         testing::Values(TCasDroits{"SansDroit", false, false, false, false},
+                                         TCasDroits{"AppreciationsDesAutres", true, false, true, false},
+                                         TCasDroits{"AppreciationGenerale", false, true, false, true}),
+                         [](const testing::TestParamInfo<TCasDroits>& I) { return std::string(I.param.Nom); });
+
+TEST_P(ImportDastrelNotationDroits, AppreciationsSelonDroitsEtCloture) {
+  const TCasDroits& C = GetParam();
+  TContexteImportDastrel LContexte = Proprietaire();
+  LContexte.FProprietaireModifAppAutresProfsDastrel = C.FAutresProfs;
+  LContexte.FProprietaireSaisieAppGeneraleDastrel = C.FGenerale;
+  Declarer(LContexte);
+  const Cardinal LSienne = AppreciationDastrel(FEleve, FService, FOuverte, 1, u"Bon travail");
+  const Cardinal LFermee = AppreciationDastrel(FEleve, FService, FCloturee, 1, u"Trop tard");
+  const Cardinal LAutre = AppreciationDastrel(FEleve, FServiceAutre, FOuverte, 1, u"Pas la sienne");
+  const Cardinal LGenerale = AppreciationDastrel(FEleve, 0, FOuverte, 1, u"Élève sérieux");
+  EXPECT_EQ(Fusionner<TXiAppreciation>(), std::vector<std::string>{});
+  const Cardinal LCree = AppreciationServie(FEleve, FService, FOuverte, 1);
+  ASSERT_NE(LCree, 0u);
+  EXPECT_EQ(FServie->Table<TXiAppreciation>()->Lire(LCree).Intitule, u"Bon travail");
+  EXPECT_EQ(T(TXiAppreciation::Classe(), LSienne), LCree);
+  EXPECT_EQ(AppreciationServie(FEleve, FService, FCloturee, 1), 0u);
+  EXPECT_EQ(T(TXiAppreciation::Classe(), LFermee), 0u);
+  EXPECT_EQ(AppreciationServie(FEleve, FServiceAutre, FOuverte, 1) != 0, C.FAutre);
+  EXPECT_EQ(T(TXiAppreciation::Classe(), LAutre) != 0, C.FAutre);
+  EXPECT_EQ(AppreciationServie(FEleve, 0, FOuverte, 1) != 0, C.FGeneraleCreee);
+  EXPECT_EQ(T(TXiAppreciation::Classe(), LGenerale) != 0, C.FGeneraleCreee);
+}
+
+// Rank 8 carries the trend: an existing one gets only its trend, its text kept; a new one takes
+// the trend's label as its text and so the trend. Another rank changes only the text.
+TEST_F(ImportDastrelNotation, AppreciationRangHuitEtTexte) {
+  Declarer(Proprietaire());
+  const Cardinal LTendance = Article<TXiAppreciation>(*FServie, [&](TypeAppreciation& A) {
+    A.NumeroEleve = FEleve;
+    A.NumeroClasse = FClasse;
+    A.NumeroService = FService;
+    A.NumeroPeriodeNotation = FOuverte;
+    A.Rang = 8;
+    A.Intitule = u"texte du serveur";
+    A.Evolution = TypeEvolution::Baisse;
+  });
+  const Cardinal LTexte = Article<TXiAppreciation>(*FServie, [&](TypeAppreciation& A) {
+    A.NumeroEleve = FEleve;
+    A.NumeroClasse = FClasse;
+    A.NumeroService = FService;
+    A.NumeroPeriodeNotation = FOuverte;
+    A.Rang = 1;
+    A.Intitule = u"Ancien";
+    A.Evolution = TypeEvolution::Hausse;
+  });
+  AppreciationDastrel(FEleve, FService, FOuverte, 8, u"autre texte", TypeEvolution::Hausse);
+  AppreciationDastrel(FEleve, FService, FOuverte, 1, u"Nouveau", TypeEvolution::Baisse);
+  AppreciationDastrel(FEleve2, FService, FOuverte, 8, u"", TypeEvolution::Hausse);
+  EXPECT_EQ(Fusionner<TXiAppreciation>(), std::vector<std::string>{});
+  const TypeAppreciation A = FServie->Table<TXiAppreciation>()->Lire(LTendance);
+  EXPECT_EQ(A.Evolution, TypeEvolution::Hausse);
+  EXPECT_EQ(A.Intitule, u"texte du serveur");
+  const TypeAppreciation B = FServie->Table<TXiAppreciation>()->Lire(LTexte);
+  EXPECT_EQ(B.Intitule, u"Nouveau");
+  EXPECT_EQ(B.Evolution, TypeEvolution::Hausse);
+  const Cardinal LNouvelle = AppreciationServie(FEleve2, FService, FOuverte, 8);
+  ASSERT_NE(LNouvelle, 0u);
+  EXPECT_EQ(FServie->Table<TXiAppreciation>()->Lire(LNouvelle).Evolution, TypeEvolution::Hausse);
+  EXPECT_EQ(FServie->Table<TXiAppreciation>()->NombreArticles(), 3u);
+}
+
+// Without the owner found in the served base no appraisal is merged: an error per article, the
+// base unchanged.
+TEST_F(ImportDastrelNotation, SansProprietaireRienNEstFusionne) {
+  Declarer(TContexteImportDastrel{});
+  AppreciationDastrel(FEleve, FService, FOuverte, 1, u"Bon travail");
+  EXPECT_EQ(Fusionner<TXiAppreciation>().size(), 1u);
+  EXPECT_EQ(FServie->Table<TXiAppreciation>()->NombreArticles(), 0u);
+}
+
+// On a scale of 15, a bonus of 25 is stored as 15, a special code as it is; one in a period whose
+// marks are closed for the class, or in another teacher's service, is left out without a pair.
+TEST_F(ImportDastrelNotation, BonusPlafonneEtPeriodesFermees) {
+  FServie->Parametres<TParametresNotation>()->SetBaremeServiceNotation(ComposerNote(15, 0));
+  Declarer(Proprietaire());
+  auto Lien = [&](Cardinal AService, Cardinal APeriode) {
+    const Cardinal N = Article<TXiRelationPeriodeNotationService>(*FServie, [&](TypeRelationPeriodeNotationService& R) {
+      R.NumeroService = AService;
+      R.NumeroPeriodeNotation = APeriode;
+    });
+    FTranslateur.AjouterCorrespondance(TXiRelationPeriodeNotationService::Classe(), N + 100, N);
+    return N;
+  };
+  const Cardinal LOuvert = Lien(FService, FOuverte);
+  const Cardinal LFerme = Lien(FService, FCloturee);
+  const Cardinal LAutre = Lien(FServiceAutre, FOuverte);
+  auto Bonus = [&](Cardinal AEleve, Cardinal ALien, TypeNote ABonus) {
+    return Article<TXiRelationEleveService>(*FDastrel, [&](TypeRelationEleveService& R) {
+      R.NumeroEleve = AEleve + 100;
+      R.NumeroRelationPeriodeNotationService = ALien + 100;
+      R.Bonus = ABonus;
+    });
+  };
+  const Cardinal LTrop = Bonus(FEleve, LOuvert, ComposerNote(25, 0));
+  const Cardinal LCode = Bonus(FEleve2, LOuvert, cNoteAbsent);
+  const Cardinal LDansFerme = Bonus(FEleve, LFerme, ComposerNote(2, 0));
+  const Cardinal LDAutrui = Bonus(FEleve, LAutre, ComposerNote(2, 0));
+  // An existing bonus is changed in place.
+  const Cardinal LExistant = Article<TXiRelationEleveService>(*FServie, [&](TypeRelationEleveService& R) {
+    R.NumeroEleve = FEleve2;
+    R.NumeroRelationPeriodeNotationService = LOuvert;
+    R.Bonus = ComposerNote(1, 0);
+  });
+  EXPECT_EQ(Fusionner<TXiRelationEleveService>(), std::vector<std::string>{});
+  const auto* LTable = FServie->Table<TXiRelationEleveService>();
+  const Cardinal LPlafonne = T(TXiRelationEleveService::Classe(), LTrop);
+  ASSERT_NE(LPlafonne, 0u);
+  EXPECT_EQ(LTable->Lire(LPlafonne).Bonus, ComposerNote(15, 0));
+  EXPECT_EQ(T(TXiRelationEleveService::Classe(), LCode), LExistant);
+  EXPECT_EQ(LTable->Lire(LExistant).Bonus, cNoteAbsent);
+  EXPECT_EQ(T(TXiRelationEleveService::Classe(), LDansFerme), 0u);
+  EXPECT_EQ(T(TXiRelationEleveService::Classe(), LDAutrui), 0u);
+  EXPECT_EQ(LTable->NombreArticles(), 2u);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
