@@ -10,6 +10,8 @@
 #include "imports/bases/dastrel/ResultatImportDastrel.h"
 #include "school/services/assessment/ServiceAppreciation.interface.h"
 #include "school/services/assessment/ServiceRelationEleveService.interface.h"
+#include "school/services/assessment/ServiceRelationPeriodeNotationClasse.interface.h"
+#include "school/services/assessment/ServiceRelationPeriodeNotationService.interface.h"
 #include "school/tables/assessment/Requetes_CalculMoyenne.h"
 #include "school/tables/assessment/Requetes_ServiceNotation.h"
 #include "school/tables/assessment/TableDor_Appreciation.h"
@@ -50,6 +52,35 @@ TEnregistrement LireSource(TImportDastrelTable& I, TXiClientServeur_* ASource, C
 void VerifierProprietaire(const TImportDastrelTable& I) {
   if (I.Contexte().FNumeroProprietaire == 0)
     throw EResultat(TRef<IResultat>(Construire<TErreur>(true, String(u"Professeur propriétaire de la base dastrel non trouvé"))));
+}
+
+// Marks closed in APeriode for the class of AService, or for one of the classes of its
+// sub-services when it is a group's, whether or not the service is active in that period yet.
+bool NotesClotureesPourClassesDuService(TImportDastrelTable& I, Cardinal APeriode, Cardinal AService) {
+  const auto* LServices = I.GetBase()->ChercherTable<TXiService>();
+  const auto* LPeriodesClasses = I.GetBase()->ChercherTable<TXiRelationPeriodeNotationClasse>();
+  TypeService S{};
+  if (!LServices || !LPeriodesClasses || !LServices->LireArticle(AService, S)) return false;
+  if (S.NumeroClasse != 0) return LPeriodesClasses->EstNoteCloturee(APeriode, S.NumeroClasse);
+  if (S.NumeroGroupe == 0) return false;
+  for (Cardinal LFils : LServices->GetListeServicesFils(AService)) {
+    const Cardinal LClasse = LServices->GetNumeroClasse(LFils);
+    if (LClasse != 0 && LPeriodesClasses->EstNoteCloturee(APeriode, LClasse)) return true;
+  }
+  return false;
+}
+
+// A service call whose failure is reported under ATitre.
+template <class F>
+TRef<IResultat> AppelTitre(const char16_t* ATitre, F&& AAppel) {
+  try {
+    AAppel();
+  } catch (const EResultat&) {
+    throw;
+  } catch (const Exception& E) {
+    return TRef<IResultat>(Construire<TErreur>(true, Format(u"%s : %s", {String(ATitre), E.Message()})));
+  }
+  return {};
 }
 
 bool EstProfesseurDuServiceServi(TImportDastrelTable& I, Cardinal AService) {
@@ -238,6 +269,81 @@ class TImportDastrelRelationEleveService : public TImportDastrelTable {
   }
 };
 
+// ---------------------------------------------------------------------------------------------
+// A class's grading periods: only an existing link, open for marks, of a class the owner is a
+// principal teacher of, gets its rounding and coefficient; a link is never created.
+
+class TImportDastrelRelationPeriodeNotationClasse : public TImportDastrelTable {
+ public:
+  using TImportDastrelTable::TImportDastrelTable;
+
+  TRef<IResultat> ImportDepuisDastrel(TXiClientServeur_* ASource, Cardinal ANumero, const void*, TTranslateurCle& ATranslateur) override {
+    TRef<IResultat> LResultat;
+    try {
+      VerifierProprietaire(*this);
+      const TypeRelationPeriodeNotationClasse R = LireSource<TypeRelationPeriodeNotationClasse>(*this, ASource, ANumero);
+      const Cardinal LClasse = Traduit(ATranslateur, TXiClasse::Classe(), R.NumeroClasse);
+      const Cardinal LPeriode = Traduit(ATranslateur, TXiPeriodeNotation::Classe(), R.NumeroPeriodeNotation);
+      const auto* LTable = static_cast<const TXiRelationPeriodeNotationClasse*>(GetXiObjDest());
+      const auto* LClasses = GetBase()->ChercherTable<TXiClasse>();
+      const Cardinal LLien = LClasse != 0 ? LTable->GetNumeroRelation(LClasse, LPeriode) : 0;
+      if (LLien == 0 || !LClasses || !LClasses->EstProfPrincipal(LClasse, Contexte().FNumeroProprietaire, 0)) return {};
+      if (LPeriode != 0 && LTable->EstNoteCloturee(LPeriode, LClasse)) return {};
+      TRef<IServiceRelationPeriodeNotationClasse> LService = GetServiceRelationPeriodeNotationClasse(GetListeProxies());
+      LResultat = AppelTitre(u"Echec de modification du champ Arrondi", [&] { LService->ModifierArrondi(LLien, R.Arrondi); });
+      if (!LResultat)
+        LResultat = AppelTitre(u"Echec de modification du champ Coefficient", [&] { LService->ModifierCoefficient(LLien, R.Coefficient); });
+      if (!LResultat) ATranslateur.AjouterCorrespondance(GetXiClassName(), ANumero, LLien);
+    } catch (const EResultat&) {
+      throw;
+    } catch (const Exception& E) {
+      LResultat = Construire<TErreur>(true, E.Message());
+    }
+    return LResultat;
+  }
+};
+
+// ---------------------------------------------------------------------------------------------
+// A service's grading periods: of a service the owner teaches, in a period open for its marks
+// (or none); found, it takes the teacher-edition settings, else it is created from them.
+
+class TImportDastrelRelationPeriodeNotationService : public TImportDastrelTable {
+ public:
+  using TImportDastrelTable::TImportDastrelTable;
+
+  TRef<IResultat> ImportDepuisDastrel(TXiClientServeur_* ASource, Cardinal ANumero, const void*, TTranslateurCle& ATranslateur) override {
+    TRef<IResultat> LResultat;
+    try {
+      VerifierProprietaire(*this);
+      TypeRelationPeriodeNotationService R = LireSource<TypeRelationPeriodeNotationService>(*this, ASource, ANumero);
+      R.NumeroService = Traduit(ATranslateur, TXiService::Classe(), R.NumeroService);
+      R.NumeroPeriodeNotation = Traduit(ATranslateur, TXiPeriodeNotation::Classe(), R.NumeroPeriodeNotation);
+      // A period the service is not active in yet counts as closed when it is for its classes.
+      const bool LAutorise = EstProfesseurDuServiceServi(*this, R.NumeroService) &&
+                             (R.NumeroPeriodeNotation == 0 ||
+                              !NotesClotureesPourClassesDuService(*this, R.NumeroPeriodeNotation, R.NumeroService));
+      const auto* LTable = static_cast<const TXiRelationPeriodeNotationService*>(GetXiObjDest());
+      Cardinal LNumero = LTable->GetNumeroRelation(R.NumeroPeriodeNotation, R.NumeroService);
+      const bool LTrouve = LNumero != 0;
+      if (LAutorise) {
+        TRef<IServiceRelationPeriodeNotationService> LService = GetServiceRelationPeriodeNotationService(GetListeProxies());
+        if (LTrouve) {
+          R.Ident = LTable->Lire(LNumero).Ident;
+          LService->Modifier(LNumero, R);
+        } else {
+          LService->CreerSurModele(R, LNumero);
+        }
+      }
+      if (LAutorise || LTrouve) ATranslateur.AjouterCorrespondance(GetXiClassName(), ANumero, LNumero);
+    } catch (const EResultat&) {
+      throw;
+    } catch (const Exception& E) {
+      LResultat = Construire<TErreur>(true, E.Message());
+    }
+    return LResultat;
+  }
+};
+
 template <class TImport, class TTable>
 TFabriqueImportDastrel Fabrique() {
   return {&TTable::Classe(), [](TXiClientServeur_* AXiDest, TBaseXi* ABase, TComparateurBasesImportDastrel* AComparateurs) {
@@ -249,7 +355,9 @@ TFabriqueImportDastrel Fabrique() {
 
 std::vector<TFabriqueImportDastrel> ImportateursDastrelNotation() {
   return {Fabrique<TImportDastrelAppreciation, TXiAppreciation>(),
-          Fabrique<TImportDastrelRelationEleveService, TXiRelationEleveService>()};
+          Fabrique<TImportDastrelRelationEleveService, TXiRelationEleveService>(),
+          Fabrique<TImportDastrelRelationPeriodeNotationClasse, TXiRelationPeriodeNotationClasse>(),
+          Fabrique<TImportDastrelRelationPeriodeNotationService, TXiRelationPeriodeNotationService>()};
 }
 
 }  // namespace qv

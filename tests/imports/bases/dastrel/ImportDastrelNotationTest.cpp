@@ -30,11 +30,18 @@ class ImportDastrelNotation : public testing::Test {
   void SetUp() override {
     CreerServicesPersonnes(Liste(), nullptr, FServie.get());
     TSetupBaseXi::SetServices(FServie.get(), Liste());
-    FClasse = Article<TXiClasse>(*FServie, [](TypeClasse& C) { C.Nom = u"6A"; });
     FEleve = Article<TXiEleve>(*FServie, [](TypeEleve& E) { E.Nom = u"MARTIN"; });
     FEleve2 = Article<TXiEleve>(*FServie, [](TypeEleve& E) { E.Nom = u"PETIT"; });
     FProprietaire = Article<TXiProfesseur>(*FServie, [](TypeProfesseur& P) { P.Nom = u"DURAND"; });
     FAutre = Article<TXiProfesseur>(*FServie, [](TypeProfesseur& P) { P.Nom = u"LEROY"; });
+    FClasse = Article<TXiClasse>(*FServie, [&](TypeClasse& C) {
+      C.Nom = u"6A";
+      C.NumeroProfPrincipal2 = FProprietaire;
+    });
+    FClasseAutre = Article<TXiClasse>(*FServie, [&](TypeClasse& C) {
+      C.Nom = u"6B";
+      C.NumeroProfPrincipal = FAutre;
+    });
     FService = Article<TXiService>(*FServie, [&](TypeService& S) {
       S.NumeroClasse = FClasse;
       S.NumeroProfesseur = FProprietaire;
@@ -45,19 +52,24 @@ class ImportDastrelNotation : public testing::Test {
     });
     FOuverte = Article<TXiPeriodeNotation>(*FServie, [](TypePeriodeNotation& P) { P.Libelle = u"Trimestre 1"; });
     FCloturee = Article<TXiPeriodeNotation>(*FServie, [](TypePeriodeNotation& P) { P.Libelle = u"Trimestre 2"; });
-    Article<TXiRelationPeriodeNotationClasse>(*FServie, [&](TypeRelationPeriodeNotationClasse& R) {
+    FLienOuvert = Article<TXiRelationPeriodeNotationClasse>(*FServie, [&](TypeRelationPeriodeNotationClasse& R) {
       R.NumeroClasse = FClasse;
       R.NumeroPeriodeNotation = FOuverte;
     });
-    Article<TXiRelationPeriodeNotationClasse>(*FServie, [&](TypeRelationPeriodeNotationClasse& R) {
+    FLienFerme = Article<TXiRelationPeriodeNotationClasse>(*FServie, [&](TypeRelationPeriodeNotationClasse& R) {
       R.NumeroClasse = FClasse;
       R.NumeroPeriodeNotation = FCloturee;
       R.NoteCloturee = true;
       R.AppCloturee = true;
     });
+    FLienAutreClasse = Article<TXiRelationPeriodeNotationClasse>(*FServie, [&](TypeRelationPeriodeNotationClasse& R) {
+      R.NumeroClasse = FClasseAutre;
+      R.NumeroPeriodeNotation = FOuverte;
+    });
     // The teacher-edition numbers are the served ones plus 100.
     for (const auto& [C, N] : std::initializer_list<std::pair<const TClasse*, Cardinal>>{
              {&TXiClasse::Classe(), FClasse},
+             {&TXiClasse::Classe(), FClasseAutre},
              {&TXiEleve::Classe(), FEleve},
              {&TXiEleve::Classe(), FEleve2},
              {&TXiService::Classe(), FService},
@@ -125,7 +137,7 @@ class ImportDastrelNotation : public testing::Test {
   TTranslateurCle FTranslateur;
   Cardinal FIdent = 500;
   Cardinal FClasse = 0, FEleve = 0, FEleve2 = 0, FProprietaire = 0, FAutre = 0, FService = 0, FServiceAutre = 0, FOuverte = 0,
-           FCloturee = 0;
+           FCloturee = 0, FClasseAutre = 0, FLienOuvert = 0, FLienFerme = 0, FLienAutreClasse = 0;
 };
 
 // Which appraisals the owner's merge creates, by his rights: his own service's in an open period;
@@ -257,6 +269,76 @@ TEST_F(ImportDastrelNotation, BonusPlafonneEtPeriodesFermees) {
   EXPECT_EQ(T(TXiRelationEleveService::Classe(), LDansFerme), 0u);
   EXPECT_EQ(T(TXiRelationEleveService::Classe(), LDAutrui), 0u);
   EXPECT_EQ(LTable->NombreArticles(), 2u);
+}
+
+// A class's periods: the owner, second principal teacher of 6A, changes the rounding and
+// coefficient of its open period; its closed period and the period of a class he is not the
+// principal teacher of keep theirs; a link the served base lacks is never created.
+TEST_F(ImportDastrelNotation, PeriodesDeClasseFermeesGardentLeursReglages) {
+  Declarer(Proprietaire());
+  auto Lien = [&](Cardinal AClasse, Cardinal APeriode) {
+    return Article<TXiRelationPeriodeNotationClasse>(*FDastrel, [&](TypeRelationPeriodeNotationClasse& R) {
+      R.NumeroClasse = AClasse + 100;
+      R.NumeroPeriodeNotation = APeriode + 100;
+      R.Arrondi = TypeArrondi::PointSuperieur;
+      R.Coefficient = 512;
+    });
+  };
+  const Cardinal LOuvert = Lien(FClasse, FOuverte);
+  const Cardinal LFerme = Lien(FClasse, FCloturee);
+  const Cardinal LAutre = Lien(FClasseAutre, FOuverte);
+  Lien(FClasseAutre, FCloturee);
+  EXPECT_EQ(Fusionner<TXiRelationPeriodeNotationClasse>(), std::vector<std::string>{});
+  const auto* LTable = FServie->Table<TXiRelationPeriodeNotationClasse>();
+  const TypeRelationPeriodeNotationClasse A = LTable->Lire(FLienOuvert);
+  EXPECT_EQ(A.Arrondi, TypeArrondi::PointSuperieur);
+  EXPECT_EQ(A.Coefficient, 512);
+  EXPECT_EQ(T(TXiRelationPeriodeNotationClasse::Classe(), LOuvert), FLienOuvert);
+  for (const Cardinal N : {FLienFerme, FLienAutreClasse}) {
+    EXPECT_EQ(LTable->Lire(N).Arrondi, TypeArrondi::PasDArrondi);
+    EXPECT_EQ(LTable->Lire(N).Coefficient, 256);
+  }
+  EXPECT_EQ(T(TXiRelationPeriodeNotationClasse::Classe(), LFerme), 0u);
+  EXPECT_EQ(T(TXiRelationPeriodeNotationClasse::Classe(), LAutre), 0u);
+  EXPECT_EQ(LTable->NombreArticles(), 3u);
+}
+
+// A service's periods: the owner's service gets its open period's settings and a new open period;
+// another teacher's service and a period closed for the class get nothing. An existing link of a
+// service he may not change is still paired.
+TEST_F(ImportDastrelNotation, PeriodesDeServiceDuProprietaire) {
+  Declarer(Proprietaire());
+  const Cardinal LExistant = Article<TXiRelationPeriodeNotationService>(*FServie, [&](TypeRelationPeriodeNotationService& R) {
+    R.NumeroService = FService;
+    R.NumeroPeriodeNotation = FOuverte;
+  });
+  const Cardinal LAutreExistant = Article<TXiRelationPeriodeNotationService>(*FServie, [&](TypeRelationPeriodeNotationService& R) {
+    R.NumeroService = FServiceAutre;
+    R.NumeroPeriodeNotation = FOuverte;
+  });
+  auto Lien = [&](Cardinal AService, Cardinal APeriode) {
+    return Article<TXiRelationPeriodeNotationService>(*FDastrel, [&](TypeRelationPeriodeNotationService& R) {
+      R.NumeroService = AService + 100;
+      R.NumeroPeriodeNotation = APeriode + 100;
+      R.AvecBonus = true;
+    });
+  };
+  const Cardinal LSien = Lien(FService, FOuverte);
+  const Cardinal LAutre = Lien(FServiceAutre, FOuverte);
+  const Cardinal LNouveau = Lien(FService, 0);
+  const Cardinal LFerme = Lien(FService, FCloturee);
+  EXPECT_EQ(Fusionner<TXiRelationPeriodeNotationService>(), std::vector<std::string>{});
+  EXPECT_EQ(T(TXiRelationPeriodeNotationService::Classe(), LFerme), 0u);
+  const auto* LTable = FServie->Table<TXiRelationPeriodeNotationService>();
+  EXPECT_TRUE(LTable->Lire(LExistant).AvecBonus);
+  EXPECT_FALSE(LTable->Lire(LAutreExistant).AvecBonus);
+  EXPECT_EQ(T(TXiRelationPeriodeNotationService::Classe(), LSien), LExistant);
+  EXPECT_EQ(T(TXiRelationPeriodeNotationService::Classe(), LAutre), LAutreExistant);
+  const Cardinal LCree = T(TXiRelationPeriodeNotationService::Classe(), LNouveau);
+  ASSERT_NE(LCree, 0u);
+  EXPECT_EQ(LTable->Lire(LCree).NumeroService, FService);
+  EXPECT_TRUE(LTable->Lire(LCree).AvecBonus);
+  EXPECT_EQ(LTable->NombreArticles(), 3u);
 }
 
 }  // namespace
