@@ -271,6 +271,49 @@ TEST_F(ImportDastrelNotation, BonusPlafonneEtPeriodesFermees) {
   EXPECT_EQ(LTable->NombreArticles(), 2u);
 }
 
+// A deleted appraisal is found through its student (name, first name, birth), class (name) and
+// period (label) in the served base and deleted; one whose student the served base lacks is
+// left where it is with the warning, its references given as found (0: none).
+TEST_F(ImportDastrelNotation, AppreciationSupprimee) {
+  TContexteImportDastrel LContexte = Proprietaire();
+  LContexte.FProprietaireSaisieAppGeneraleDastrel = true;
+  Declarer(LContexte);
+  const Cardinal LGenerale = Article<TXiAppreciation>(*FServie, [&](TypeAppreciation& A) {
+    A.NumeroEleve = FEleve;
+    A.NumeroClasse = FClasse;
+    A.NumeroPeriodeNotation = FOuverte;
+    A.Rang = 2;
+    A.Intitule = u"Bien";
+  });
+  const Cardinal LEleve = Article<TXiEleve>(*FDastrel, [](TypeEleve& E) { E.Nom = u"Martin"; });
+  const Cardinal LInconnu = Article<TXiEleve>(*FDastrel, [](TypeEleve& E) { E.Nom = u"INCONNU"; });
+  const Cardinal LClasse = Article<TXiClasse>(*FDastrel, [](TypeClasse& C) { C.Nom = u"6A"; });
+  const Cardinal LPeriode = Article<TXiPeriodeNotation>(*FDastrel, [](TypePeriodeNotation& P) { P.Libelle = u"trimestre 1"; });
+  auto Supprimee = [&](Cardinal AEleve) {
+    TypeAppreciation A{};
+    FDastrel->Table<TXiAppreciation>()->InitialiserContenu(A);
+    A.NumeroEleve = AEleve;
+    A.NumeroClasse = LClasse;
+    A.NumeroPeriodeNotation = LPeriode;
+    A.Rang = 2;
+    return A;
+  };
+  TImportDastrelTable* LImport = FRegistre.Trouver(TXiAppreciation::Classe().NomClasse());
+  ASSERT_NE(LImport, nullptr);
+  const TypeAppreciation LAbsente = Supprimee(LInconnu);
+  TRef<IResultat> LResultat = LImport->SupprimerArticleImportDastrel(FDastrel->Table<TXiAppreciation>(), &LAbsente);
+  ASSERT_TRUE(LResultat);
+  EXPECT_FALSE(LResultat->EstErreur());
+  EXPECT_EQ(StringVersUtf8(LResultat->GetMessage()),
+            "Article à supprimer non trouvé. Table " + StringVersUtf8(TXiAppreciation::Classe().NomClasse()) +
+                ", article [NumeroEleve = 0, NumeroClasse = " + std::to_string(FClasse) +
+                ", NumeroService = 0, NumeroPeriode = " + std::to_string(FOuverte) + ", Rang = 2]");
+  EXPECT_TRUE(FServie->Table<TXiAppreciation>()->ArticleExiste(LGenerale));
+  const TypeAppreciation LPresente = Supprimee(LEleve);
+  EXPECT_FALSE(LImport->SupprimerArticleImportDastrel(FDastrel->Table<TXiAppreciation>(), &LPresente));
+  EXPECT_FALSE(FServie->Table<TXiAppreciation>()->ArticleExiste(LGenerale));
+}
+
 // A class's periods: the owner, second principal teacher of 6A, changes the rounding and
 // coefficient of its open period; its closed period and the period of a class he is not the
 // principal teacher of keep theirs; a link the served base lacks is never created.
@@ -303,9 +346,9 @@ TEST_F(ImportDastrelNotation, PeriodesDeClasseFermeesGardentLeursReglages) {
   EXPECT_EQ(LTable->NombreArticles(), 3u);
 }
 
-// A service's periods: the owner's service gets its open period's settings and a new open period;
-// another teacher's service and a period closed for the class get nothing. An existing link of a
-// service he may not change is still paired.
+// A service's periods: the owner's service gets its open period's settings and a new link;
+// another teacher's service gets nothing, nor a period closed for the class, though the service
+// has no link in it yet. An existing link of a service he may not change is still paired.
 TEST_F(ImportDastrelNotation, PeriodesDeServiceDuProprietaire) {
   Declarer(Proprietaire());
   const Cardinal LExistant = Article<TXiRelationPeriodeNotationService>(*FServie, [&](TypeRelationPeriodeNotationService& R) {
