@@ -39,6 +39,9 @@ struct TContexteImportDastrel {
   // general appraisals, and to change the appraisals of the services he does not teach.
   bool FProprietaireSaisieAppGeneraleDastrel = false;
   bool FProprietaireModifAppAutresProfsDastrel = false;
+  // The owner's class-teacher right, in his teacher-mode rights, to change the yearly appraisals
+  // of the services he does not teach.
+  bool FProprietaireModifAppAutresProfs = false;
 };
 
 class TImportDastrelTable {

@@ -1,5 +1,5 @@
 // The importers of what a teacher grades in the teacher edition: the appraisals per period and
-// the students' bonuses. Each checks in the served base that the owner teaches the service
+// per year, the students' bonuses, the general coefficients and the grading periods' settings. Each checks in the served base that the owner teaches the service
 // concerned (or holds the class-teacher right concerned) and that the period is not closed; what
 // fails these checks is left out without a message and without a pair, so that nothing depending
 // on it is merged either.
@@ -9,12 +9,21 @@
 #include "imports/bases/dastrel/ImportDastrelTable.h"
 #include "imports/bases/dastrel/ResultatImportDastrel.h"
 #include "school/services/assessment/ServiceAppreciation.interface.h"
+#include "school/services/assessment/ServiceAppreciationAnnuelle.interface.h"
+#include "school/services/assessment/ServiceCoefficientGeneral.interface.h"
 #include "school/services/assessment/ServiceRelationEleveService.interface.h"
 #include "school/services/assessment/ServiceRelationPeriodeNotationClasse.interface.h"
 #include "school/services/assessment/ServiceRelationPeriodeNotationService.interface.h"
 #include "school/tables/assessment/Requetes_CalculMoyenne.h"
 #include "school/tables/assessment/Requetes_ServiceNotation.h"
 #include "school/tables/assessment/TableDor_Appreciation.h"
+#include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
+#include "school/tables/assessment/TableDor_CoefficientGeneral.h"
+#include "school/tables/assessment/TableDor_JeuCoefficient.h"
+#include "school/tables/assessment/TableDor_Simulation.h"
+#include "school/tables/lists/TableDor_Niveau.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_MetaMatiere.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationEleveService.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
@@ -344,6 +353,103 @@ class TImportDastrelRelationPeriodeNotationService : public TImportDastrelTable 
   }
 };
 
+// ---------------------------------------------------------------------------------------------
+// Yearly appraisals: of a student of the served base, for a service the owner teaches, or any
+// with his teacher-mode right to change the other teachers' appraisals.
+
+class TImportDastrelAppreciationAnnuelle : public TImportDastrelTable {
+ public:
+  using TImportDastrelTable::TImportDastrelTable;
+
+  TRef<IResultat> ImportDepuisDastrel(TXiClientServeur_* ASource, Cardinal ANumero, const void*, TTranslateurCle& ATranslateur) override {
+    TRef<IResultat> LResultat;
+    try {
+      VerifierProprietaire(*this);
+      TypeAppreciationAnnuelle A = LireSource<TypeAppreciationAnnuelle>(*this, ASource, ANumero);
+      A.NumeroEleve = Traduit(ATranslateur, TXiEleve::Classe(), A.NumeroEleve);
+      A.NumeroNiveau = Traduit(ATranslateur, TXiNiveau::Classe(), A.NumeroNiveau);
+      A.NumeroMetaMatiere = Traduit(ATranslateur, TXiMetaMatiere::Classe(), A.NumeroMetaMatiere);
+      A.NumeroService = Traduit(ATranslateur, TXiService::Classe(), A.NumeroService);
+      const auto* LEleves = GetBase()->ChercherTable<TXiEleve>();
+      if (A.NumeroEleve == 0 || !LEleves || !LEleves->ArticleExiste(A.NumeroEleve)) return {};
+      if (!EstProfesseurDuServiceServi(*this, A.NumeroService) && !Contexte().FProprietaireModifAppAutresProfs) return {};
+      const auto* LTable = static_cast<const TXiAppreciationAnnuelle*>(GetXiObjDest());
+      Cardinal LNumero = 0;
+      for (Cardinal N : LTable->GetListeAppreciationsAnnuellesDEleve(A.NumeroEleve)) {
+        const TypeAppreciationAnnuelle S = LTable->Lire(N);
+        if (S.NumeroNiveau == A.NumeroNiveau && S.NumeroMetaMatiere == A.NumeroMetaMatiere && S.NumeroService == A.NumeroService) LNumero = N;
+      }
+      TRef<IServiceAppreciationAnnuelle> LService = GetServiceAppreciationAnnuelle(GetListeProxies());
+      if (LNumero != 0) {
+        TypeAppreciationAnnuelle S = LTable->Lire(LNumero);
+        S.Prioritaire = A.Prioritaire;
+        S.Libelle = A.Libelle;
+        LService->Modifier(LNumero, S);
+      } else {
+        LService->Creer(A.NumeroEleve, A.NumeroMetaMatiere, A.NumeroNiveau, A.NumeroService, A.Libelle, LNumero);
+      }
+      ATranslateur.AjouterCorrespondance(GetXiClassName(), ANumero, LNumero);
+    } catch (const EResultat&) {
+      throw;
+    } catch (const Exception& E) {
+      LResultat = Construire<TErreur>(true, E.Message());
+    }
+    return LResultat;
+  }
+};
+
+// ---------------------------------------------------------------------------------------------
+// General coefficients: only those of the owner's own simulations.
+
+class TImportDastrelCoefficientGeneral : public TImportDastrelTable {
+ public:
+  using TImportDastrelTable::TImportDastrelTable;
+
+  TRef<IResultat> ImportDepuisDastrel(TXiClientServeur_* ASource, Cardinal ANumero, const void*, TTranslateurCle& ATranslateur) override {
+    TRef<IResultat> LResultat;
+    try {
+      VerifierProprietaire(*this);
+      TypeCoefficientGeneral C = LireSource<TypeCoefficientGeneral>(*this, ASource, ANumero);
+      C.NumeroMatiere = Traduit(ATranslateur, TXiMatiere::Classe(), C.NumeroMatiere);
+      C.NumeroSimulation = Traduit(ATranslateur, TXiSimulation::Classe(), C.NumeroSimulation);
+      C.NumeroJeuCoefficient = Traduit(ATranslateur, TXiJeuCoefficient::Classe(), C.NumeroJeuCoefficient);
+      C.NumeroClasse = Traduit(ATranslateur, TXiClasse::Classe(), C.NumeroClasse);
+      C.NumeroPeriodeNotation = Traduit(ATranslateur, TXiPeriodeNotation::Classe(), C.NumeroPeriodeNotation);
+      const auto* LSimulations = GetBase()->ChercherTable<TXiSimulation>();
+      TypeSimulation LSimulation{};
+      if (C.NumeroSimulation == 0 || !LSimulations || !LSimulations->LireSiExiste(C.NumeroSimulation, LSimulation) ||
+          LSimulation.NumeroProfesseur != Contexte().FNumeroProprietaire)
+        return {};
+      const auto* LTable = static_cast<const TXiCoefficientGeneral*>(GetXiObjDest());
+      Cardinal LNumero = 0;
+      for (Cardinal N : LTable->GetListeCoefficientsDeSimulation(C.NumeroSimulation)) {
+        const TypeCoefficientGeneral S = LTable->Lire(N);
+        if (S.NumeroMatiere == C.NumeroMatiere && S.NumeroJeuCoefficient == C.NumeroJeuCoefficient && S.NumeroClasse == C.NumeroClasse &&
+            S.NumeroPeriodeNotation == C.NumeroPeriodeNotation)
+          LNumero = N;
+      }
+      TRef<IServiceCoefficientGeneral> LService = GetServiceCoefficientGeneral(GetListeProxies());
+      try {
+        if (LNumero != 0)
+          LService->ModifierValeurCoefficient(LNumero, C.Coefficient);
+        else
+          LService->Creer(C.NumeroMatiere, C.NumeroSimulation, C.NumeroJeuCoefficient, C.NumeroClasse, C.Coefficient,
+                          C.NumeroPeriodeNotation, LNumero);
+      } catch (const EResultat&) {
+        throw;
+      } catch (const Exception& E) {
+        LResultat = Construire<TErreur>(true, E.Message());
+      }
+      ATranslateur.AjouterCorrespondance(GetXiClassName(), ANumero, LNumero);
+    } catch (const EResultat&) {
+      throw;
+    } catch (const Exception& E) {
+      LResultat = Construire<TErreur>(true, E.Message());
+    }
+    return LResultat;
+  }
+};
+
 template <class TImport, class TTable>
 TFabriqueImportDastrel Fabrique() {
   return {&TTable::Classe(), [](TXiClientServeur_* AXiDest, TBaseXi* ABase, TComparateurBasesImportDastrel* AComparateurs) {
@@ -355,6 +461,8 @@ TFabriqueImportDastrel Fabrique() {
 
 std::vector<TFabriqueImportDastrel> ImportateursDastrelNotation() {
   return {Fabrique<TImportDastrelAppreciation, TXiAppreciation>(),
+          Fabrique<TImportDastrelAppreciationAnnuelle, TXiAppreciationAnnuelle>(),
+          Fabrique<TImportDastrelCoefficientGeneral, TXiCoefficientGeneral>(),
           Fabrique<TImportDastrelRelationEleveService, TXiRelationEleveService>(),
           Fabrique<TImportDastrelRelationPeriodeNotationClasse, TXiRelationPeriodeNotationClasse>(),
           Fabrique<TImportDastrelRelationPeriodeNotationService, TXiRelationPeriodeNotationService>()};

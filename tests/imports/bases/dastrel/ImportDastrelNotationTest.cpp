@@ -6,6 +6,12 @@
 #include "imports/bases/dastrel/ImportDastrelTable.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/assessment/TableDor_Appreciation.h"
+#include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
+#include "school/tables/assessment/TableDor_CoefficientGeneral.h"
+#include "school/tables/assessment/TableDor_Simulation.h"
+#include "school/tables/lists/TableDor_Niveau.h"
+#include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_MetaMatiere.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationEleveService.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
@@ -312,6 +318,95 @@ TEST_F(ImportDastrelNotation, AppreciationSupprimee) {
   const TypeAppreciation LPresente = Supprimee(LEleve);
   EXPECT_FALSE(LImport->SupprimerArticleImportDastrel(FDastrel->Table<TXiAppreciation>(), &LPresente));
   EXPECT_FALSE(FServie->Table<TXiAppreciation>()->ArticleExiste(LGenerale));
+}
+
+// Yearly appraisals: the owner's service's is created, an existing one takes the teacher-edition
+// text and priority; another teacher's service's only with the teacher-mode right; a student the
+// served base lacks never.
+class ImportDastrelNotationAnnuelles : public ImportDastrelNotation, public testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(DroitModeEnseignant, ImportDastrelNotationAnnuelles, testing::Bool());
+
+TEST_P(ImportDastrelNotationAnnuelles, AppreciationsAnnuelles) {
+  const bool LDroit = GetParam();
+  TContexteImportDastrel LContexte = Proprietaire();
+  LContexte.FProprietaireModifAppAutresProfs = LDroit;
+  Declarer(LContexte);
+  const Cardinal LNiveau = Article<TXiNiveau>(*FServie, [](TypeNiveau& N) { N.Libelle = u"6EME"; });
+  const Cardinal LMeta = Article<TXiMetaMatiere>(*FServie, [](TypeMetaMatiere& M) { M.Libelle = u"Sciences"; });
+  FTranslateur.AjouterCorrespondance(TXiNiveau::Classe(), 1, LNiveau);
+  FTranslateur.AjouterCorrespondance(TXiMetaMatiere::Classe(), 1, LMeta);
+  const Cardinal LExistante = Article<TXiAppreciationAnnuelle>(*FServie, [&](TypeAppreciationAnnuelle& A) {
+    A.NumeroEleve = FEleve2;
+    A.NumeroNiveau = LNiveau;
+    A.NumeroMetaMatiere = LMeta;
+    A.NumeroService = FService;
+    A.Libelle = u"Ancienne";
+  });
+  auto Annuelle = [&](Cardinal AEleve, Cardinal AService, const char16_t* ALibelle) {
+    return Article<TXiAppreciationAnnuelle>(*FDastrel, [&](TypeAppreciationAnnuelle& A) {
+      A.NumeroEleve = AEleve == 0 ? 999 : AEleve + 100;
+      A.NumeroNiveau = 1;
+      A.NumeroMetaMatiere = 1;
+      A.NumeroService = AService + 100;
+      A.Prioritaire = true;
+      A.Libelle = ALibelle;
+    });
+  };
+  const Cardinal LSienne = Annuelle(FEleve, FService, u"Bonne année");
+  const Cardinal LModifiee = Annuelle(FEleve2, FService, u"Nouvelle");
+  const Cardinal LAutre = Annuelle(FEleve, FServiceAutre, u"Pas la sienne");
+  const Cardinal LInconnu = Annuelle(0, FService, u"Personne");
+  EXPECT_EQ(Fusionner<TXiAppreciationAnnuelle>(), std::vector<std::string>{});
+  const auto* LTable = FServie->Table<TXiAppreciationAnnuelle>();
+  const Cardinal LCree = T(TXiAppreciationAnnuelle::Classe(), LSienne);
+  ASSERT_NE(LCree, 0u);
+  EXPECT_EQ(LTable->Lire(LCree).Libelle, u"Bonne année");
+  EXPECT_EQ(LTable->Lire(LCree).NumeroNiveau, LNiveau);
+  EXPECT_EQ(T(TXiAppreciationAnnuelle::Classe(), LModifiee), LExistante);
+  EXPECT_EQ(LTable->Lire(LExistante).Libelle, u"Nouvelle");
+  EXPECT_TRUE(LTable->Lire(LExistante).Prioritaire);
+  EXPECT_EQ(T(TXiAppreciationAnnuelle::Classe(), LAutre) != 0, LDroit);
+  EXPECT_EQ(T(TXiAppreciationAnnuelle::Classe(), LInconnu), 0u);
+  EXPECT_EQ(LTable->NombreArticles(), LDroit ? 3u : 2u);
+}
+
+// General coefficients only in the owner's own simulations: one found takes the teacher-edition
+// value, a missing one is created; another teacher's simulation gets nothing.
+TEST_F(ImportDastrelNotation, CoefficientsDesSimulationsDuProprietaire) {
+  Declarer(Proprietaire());
+  const Cardinal LMatiere = Article<TXiMatiere>(*FServie, [](TypeMatiere& M) { M.Libelle = u"Maths"; });
+  const Cardinal LSienne = Article<TXiSimulation>(*FServie, [&](TypeSimulation& S) { S.NumeroProfesseur = FProprietaire; });
+  const Cardinal LAutre = Article<TXiSimulation>(*FServie, [&](TypeSimulation& S) { S.NumeroProfesseur = FAutre; });
+  FTranslateur.AjouterCorrespondance(TXiMatiere::Classe(), 1, LMatiere);
+  FTranslateur.AjouterCorrespondance(TXiSimulation::Classe(), 1, LSienne);
+  FTranslateur.AjouterCorrespondance(TXiSimulation::Classe(), 2, LAutre);
+  const Cardinal LExistant = Article<TXiCoefficientGeneral>(*FServie, [&](TypeCoefficientGeneral& C) {
+    C.NumeroMatiere = LMatiere;
+    C.NumeroSimulation = LSienne;
+    C.NumeroClasse = FClasse;
+  });
+  auto Coefficient = [&](Cardinal ASimulation, Cardinal APeriode, Word AValeur) {
+    return Article<TXiCoefficientGeneral>(*FDastrel, [&](TypeCoefficientGeneral& C) {
+      C.NumeroMatiere = 1;
+      C.NumeroSimulation = ASimulation;
+      C.NumeroClasse = FClasse + 100;
+      C.NumeroPeriodeNotation = APeriode == 0 ? 0 : APeriode + 100;
+      C.Coefficient = AValeur;
+    });
+  };
+  const Cardinal LModifie = Coefficient(1, 0, 768);
+  const Cardinal LNouveau = Coefficient(1, FOuverte, 512);
+  const Cardinal LDAutrui = Coefficient(2, 0, 1024);
+  EXPECT_EQ(Fusionner<TXiCoefficientGeneral>(), std::vector<std::string>{});
+  const auto* LTable = FServie->Table<TXiCoefficientGeneral>();
+  EXPECT_EQ(T(TXiCoefficientGeneral::Classe(), LModifie), LExistant);
+  EXPECT_EQ(LTable->Lire(LExistant).Coefficient, 768);
+  const Cardinal LCree = T(TXiCoefficientGeneral::Classe(), LNouveau);
+  ASSERT_NE(LCree, 0u);
+  EXPECT_EQ(LTable->Lire(LCree).Coefficient, 512);
+  EXPECT_EQ(LTable->Lire(LCree).NumeroPeriodeNotation, FOuverte);
+  EXPECT_EQ(T(TXiCoefficientGeneral::Classe(), LDAutrui), 0u);
+  EXPECT_EQ(LTable->NombreArticles(), 2u);
 }
 
 // A class's periods: the owner, second principal teacher of 6A, changes the rounding and
