@@ -11,6 +11,9 @@
 #include "school/services/assessment/ServiceAppreciation.interface.h"
 #include "school/services/assessment/ServiceAppreciationAnnuelle.interface.h"
 #include "school/services/assessment/ServiceCoefficientGeneral.interface.h"
+#include "school/services/assessment/ServiceDevoir.interface.h"
+#include "school/services/assessment/ServiceNoteDEleve.interface.h"
+#include "school/services/assessment/ServiceRelationDevoirService.interface.h"
 #include "school/services/assessment/ServiceRelationEleveService.interface.h"
 #include "school/services/assessment/ServiceRelationPeriodeNotationClasse.interface.h"
 #include "school/services/assessment/ServiceRelationPeriodeNotationService.interface.h"
@@ -19,6 +22,9 @@
 #include "school/tables/assessment/TableDor_Appreciation.h"
 #include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
 #include "school/tables/assessment/TableDor_CoefficientGeneral.h"
+#include "school/tables/assessment/TableDor_Devoir.h"
+#include "school/tables/assessment/TableDor_NoteDEleve.h"
+#include "school/tables/assessment/TableDor_RelationDevoirService.h"
 #include "school/tables/assessment/TableDor_JeuCoefficient.h"
 #include "school/tables/assessment/TableDor_Simulation.h"
 #include "school/tables/lists/TableDor_Niveau.h"
@@ -450,6 +456,105 @@ class TImportDastrelCoefficientGeneral : public TImportDastrelTable {
   }
 };
 
+// ---------------------------------------------------------------------------------------------
+// Tests: of a service the owner teaches. A test the teacher changed replaces the served one
+// when none of its marks are closed: the served one is emptied of what lies in open periods and
+// made again only when no service link is left. An unchanged test keeps the server's, and no
+// pair is recorded, so that its marks and links from the teacher edition are left out too.
+
+class TImportDastrelDevoir : public TImportDastrelTable {
+ public:
+  using TImportDastrelTable::TImportDastrelTable;
+
+  TRef<IResultat> ImportDepuisDastrel(TXiClientServeur_* ASource, Cardinal ANumero, const void*, TTranslateurCle& ATranslateur) override {
+    TRef<IResultat> LResultat;
+    try {
+      VerifierProprietaire(*this);
+      TypeDevoir D = LireSource<TypeDevoir>(*this, ASource, ANumero);
+      Cardinal S = 0;
+      if (D.NumeroService != 0 && !ATranslateur.Traduire(TXiService::Classe().NomClasse(), D.NumeroService, S)) return {};
+      const Cardinal LServi = Contrepartie(D);
+      const bool LAutorise = S != 0 && EstProfesseurDuServiceServi(*this, S);
+      if (!LAutorise) return {};
+      bool LCreer = LServi == 0;
+      if (LServi != 0) {
+        if (NotationCloturee(LServi) || !D.ModificationClient) return {};
+        LCreer = SupprimerDevoirSiPossible(LServi);
+      }
+      if (!LCreer) return {};
+      D.NumeroService = S;
+      D.ModificationClient = true;
+      Cardinal LNumero = 0;
+      GetServiceDevoir(GetListeProxies())->CreerSurModele(D, LNumero);
+      ATranslateur.AjouterCorrespondance(GetXiClassName(), ANumero, LNumero);
+    } catch (const EResultat&) {
+      throw;
+    } catch (const Exception& E) {
+      LResultat = Construire<TErreur>(true, E.Message());
+    }
+    return LResultat;
+  }
+
+ private:
+  // The served test of the same GUID; else the first of the same creation date, by service.
+  Cardinal Contrepartie(const TypeDevoir& D) const {
+    const auto* LTable = static_cast<const TXiDevoir*>(GetXiObjDest());
+    Cardinal LParDate = 0, LServiceParDate = 0;
+    for (Cardinal N : LTable->ListeNumeros()) {
+      const TypeDevoir A = LTable->Lire(N);
+      if (A.IdentifiantGUID == D.IdentifiantGUID && D.IdentifiantGUID != TGUID{}) return N;
+      if (A.DateCreation == D.DateCreation && (LParDate == 0 || A.NumeroService < LServiceParDate)) {
+        LParDate = N;
+        LServiceParDate = A.NumeroService;
+      }
+    }
+    return LParDate;
+  }
+
+  const TRequetesServiceNotation* Notation() const {
+    auto* LBase = dynamic_cast<TBaseXiDor*>(GetBase());
+    return LBase ? LBase->Requetes<TRequetesServiceNotation>() : nullptr;
+  }
+
+  // One of the test's service links lies in a period closed for its service.
+  bool NotationCloturee(Cardinal ADevoir) const {
+    const auto* LLiens = GetBase()->ChercherTable<TXiRelationDevoirService>();
+    const TRequetesServiceNotation* R = Notation();
+    if (!LLiens || !R) return false;
+    for (Cardinal L : LLiens->GetListeRelationsDeDevoir(ADevoir))
+      if (R->EstRelationDevoirServiceCloturee(L)) return true;
+    return false;
+  }
+
+  // Removes the test's links and marks that lie in open periods, then the test when no link is
+  // left (true).
+  bool SupprimerDevoirSiPossible(Cardinal ADevoir) {
+    const auto* LLiens = GetBase()->ChercherTable<TXiRelationDevoirService>();
+    const auto* LNotes = GetBase()->ChercherTable<TXiNoteDEleve>();
+    const TRequetesServiceNotation* R = Notation();
+    if (!LLiens || !LNotes || !R) return false;
+    TRef<IServiceRelationDevoirService> LServiceLiens = GetServiceRelationDevoirService(GetListeProxies());
+    for (Cardinal L : LLiens->GetListeRelationsDeDevoir(ADevoir))
+      if (!R->EstRelationDevoirServiceCloturee(L)) LServiceLiens->Supprimer(L);
+    TRef<IServiceNoteDEleve> LServiceNotes = GetServiceNoteDEleve(GetListeProxies());
+    const auto* LPeriodesClasses = GetBase()->ChercherTable<TXiRelationPeriodeNotationClasse>();
+    const auto* LServices = GetBase()->ChercherTable<TXiService>();
+    for (Cardinal N : LNotes->GetListeNotesDeDevoir(ADevoir)) {
+      TypeRelationDevoirService LLien{};
+      if (!R->GetRelationDevoirServiceDeLEleve(LNotes->Lire(N).NumeroEleve, ADevoir, LLien)) continue;
+      const Cardinal LClasse = LServices ? LServices->GetNumeroClasse(LLien.NumeroService) : 0;
+      const bool LFermee = LPeriodesClasses && ((LLien.NumeroPeriodeNotationPrincipale != 0 &&
+                                                  LPeriodesClasses->EstNoteCloturee(LLien.NumeroPeriodeNotationPrincipale, LClasse)) ||
+                                                 (LLien.NumeroPeriodeNotationSecondaire != 0 &&
+                                                  LPeriodesClasses->EstNoteCloturee(LLien.NumeroPeriodeNotationSecondaire, LClasse)));
+      if (!LFermee) LServiceNotes->Supprimer(N, true);
+    }
+    if (!LLiens->GetListeRelationsDeDevoir(ADevoir).empty()) return false;
+    GetServiceDevoir(GetListeProxies())->Supprimer(ADevoir);
+    return true;
+  }
+};
+
 template <class TImport, class TTable>
 TFabriqueImportDastrel Fabrique() {
   return {&TTable::Classe(), [](TXiClientServeur_* AXiDest, TBaseXi* ABase, TComparateurBasesImportDastrel* AComparateurs) {
@@ -463,6 +568,7 @@ std::vector<TFabriqueImportDastrel> ImportateursDastrelNotation() {
   return {Fabrique<TImportDastrelAppreciation, TXiAppreciation>(),
           Fabrique<TImportDastrelAppreciationAnnuelle, TXiAppreciationAnnuelle>(),
           Fabrique<TImportDastrelCoefficientGeneral, TXiCoefficientGeneral>(),
+          Fabrique<TImportDastrelDevoir, TXiDevoir>(),
           Fabrique<TImportDastrelRelationEleveService, TXiRelationEleveService>(),
           Fabrique<TImportDastrelRelationPeriodeNotationClasse, TXiRelationPeriodeNotationClasse>(),
           Fabrique<TImportDastrelRelationPeriodeNotationService, TXiRelationPeriodeNotationService>()};

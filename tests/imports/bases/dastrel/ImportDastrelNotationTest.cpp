@@ -8,6 +8,8 @@
 #include "school/tables/assessment/TableDor_Appreciation.h"
 #include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
 #include "school/tables/assessment/TableDor_CoefficientGeneral.h"
+#include "school/tables/assessment/TableDor_Devoir.h"
+#include "school/tables/assessment/TableDor_RelationDevoirService.h"
 #include "school/tables/assessment/TableDor_Simulation.h"
 #include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/teaching/TableDor_Matiere.h"
@@ -407,6 +409,77 @@ TEST_F(ImportDastrelNotation, CoefficientsDesSimulationsDuProprietaire) {
   EXPECT_EQ(LTable->Lire(LCree).NumeroPeriodeNotation, FOuverte);
   EXPECT_EQ(T(TXiCoefficientGeneral::Classe(), LDAutrui), 0u);
   EXPECT_EQ(LTable->NombreArticles(), 2u);
+}
+
+// Tests by their GUID: a changed one whose links lie in open periods is replaced by the teacher
+// edition's, with a new number and the owner's flag; an unchanged one, and a changed one with a
+// link in a closed period, keep the server's and get no pair; another teacher's is never made;
+// a new one of the owner's service is created.
+TEST_F(ImportDastrelNotation, DevoirsRemplacesSeulementModifiesEtOuverts) {
+  Declarer(Proprietaire());
+  for (const Cardinal P : {FOuverte, FCloturee})
+    Article<TXiRelationPeriodeNotationService>(*FServie, [&](TypeRelationPeriodeNotationService& R) {
+      R.NumeroService = FService;
+      R.NumeroPeriodeNotation = P;
+    });
+  auto Guid = [](Byte N) {
+    TGUID G{};
+    G.D1 = N;
+    return G;
+  };
+  auto DevoirServi = [&](Byte AGuid, Cardinal APeriode) {
+    const Cardinal D = Article<TXiDevoir>(*FServie, [&](TypeDevoir& T) {
+      T.IdentifiantGUID = Guid(AGuid);
+      T.DateCreation = AGuid;
+      T.NumeroService = FService;
+      T.Commentaire = u"serveur";
+    });
+    Article<TXiRelationDevoirService>(*FServie, [&](TypeRelationDevoirService& L) {
+      L.NumeroDevoir = D;
+      L.NumeroService = FService;
+      L.NumeroPeriodeNotationPrincipale = APeriode;
+    });
+    return D;
+  };
+  auto DevoirDastrel = [&](Byte AGuid, Cardinal AService, bool AModifie) {
+    return Article<TXiDevoir>(*FDastrel, [&](TypeDevoir& T) {
+      T.IdentifiantGUID = Guid(AGuid);
+      T.DateCreation = AGuid;
+      T.NumeroService = AService + 100;
+      T.ModificationClient = AModifie;
+      T.Commentaire = u"édition";
+    });
+  };
+  const Cardinal LIdentRemplace = FServie->Table<TXiDevoir>()->Lire(DevoirServi(1, FOuverte)).Ident;
+  const Cardinal LServiInchange = DevoirServi(2, FOuverte);
+  const Cardinal LServiFerme = DevoirServi(3, FCloturee);
+  const Cardinal LRemplace = DevoirDastrel(1, FService, true);
+  const Cardinal LInchange = DevoirDastrel(2, FService, false);
+  const Cardinal LFerme = DevoirDastrel(3, FService, true);
+  const Cardinal LNouveau = DevoirDastrel(4, FService, false);
+  const Cardinal LDAutrui = DevoirDastrel(5, FServiceAutre, true);
+  EXPECT_EQ(Fusionner<TXiDevoir>(), std::vector<std::string>{});
+  const auto* LDevoirs = FServie->Table<TXiDevoir>();
+  const Cardinal LRecree = T(TXiDevoir::Classe(), LRemplace);
+  ASSERT_NE(LRecree, 0u);
+  // A new article: the old one's ident is gone.
+  EXPECT_NE(LDevoirs->Lire(LRecree).Ident, LIdentRemplace);
+  EXPECT_EQ(LDevoirs->NumeroDeIdent(LIdentRemplace), 0u);
+  EXPECT_EQ(LDevoirs->Lire(LRecree).Commentaire, u"édition");
+  EXPECT_EQ(LDevoirs->Lire(LRecree).NumeroService, FService);
+  EXPECT_TRUE(LDevoirs->Lire(LRecree).ModificationClient);
+  EXPECT_TRUE(FServie->Table<TXiRelationDevoirService>()->GetListeRelationsDeDevoir(LRecree).empty());
+  for (const Cardinal N : {LServiInchange, LServiFerme}) {
+    EXPECT_EQ(LDevoirs->Lire(N).Commentaire, u"serveur");
+    EXPECT_EQ(FServie->Table<TXiRelationDevoirService>()->GetListeRelationsDeDevoir(N).size(), 1u);
+  }
+  EXPECT_EQ(T(TXiDevoir::Classe(), LInchange), 0u);
+  EXPECT_EQ(T(TXiDevoir::Classe(), LFerme), 0u);
+  EXPECT_EQ(T(TXiDevoir::Classe(), LDAutrui), 0u);
+  const Cardinal LCree = T(TXiDevoir::Classe(), LNouveau);
+  ASSERT_NE(LCree, 0u);
+  EXPECT_TRUE(LDevoirs->Lire(LCree).ModificationClient);
+  EXPECT_EQ(LDevoirs->NombreArticles(), 4u);
 }
 
 // A class's periods: the owner, second principal teacher of 6A, changes the rounding and
