@@ -555,6 +555,56 @@ class TImportDastrelDevoir : public TImportDastrelTable {
   }
 };
 
+// ---------------------------------------------------------------------------------------------
+// Marks: only into a test the merge made again from the teacher edition (it carries the
+// teacher-edition flag), of a service the owner teaches, for a student the test's links reach
+// through his class, in periods open for that class. A mark is never modified: its test was made
+// again empty.
+
+class TImportDastrelNoteDEleve : public TImportDastrelTable {
+ public:
+  using TImportDastrelTable::TImportDastrelTable;
+
+  TRef<IResultat> ImportDepuisDastrel(TXiClientServeur_* ASource, Cardinal ANumero, const void*, TTranslateurCle& ATranslateur) override {
+    TRef<IResultat> LResultat;
+    try {
+      VerifierProprietaire(*this);
+      const TypeNoteDEleve N = LireSource<TypeNoteDEleve>(*this, ASource, ANumero);
+      const Cardinal LEleve = Traduit(ATranslateur, TXiEleve::Classe(), N.NumeroEleve);
+      const Cardinal LDevoir = Traduit(ATranslateur, TXiDevoir::Classe(), N.NumeroDevoir);
+      const auto* LDevoirs = GetBase()->ChercherTable<TXiDevoir>();
+      TypeDevoir D{};
+      if (LEleve == 0 || LDevoir == 0 || !LDevoirs || !LDevoirs->LireSiExiste(LDevoir, D) || D.NumeroService == 0) return {};
+      if (!D.ModificationClient || !EstProfesseurDuServiceServi(*this, D.NumeroService)) return {};
+      auto* LBase = dynamic_cast<TBaseXiDor*>(GetBase());
+      const TRequetesServiceNotation* R = LBase ? LBase->Requetes<TRequetesServiceNotation>() : nullptr;
+      TypeRelationDevoirService LLien{};
+      if (!R || !R->GetRelationDevoirServiceDeLEleve(LEleve, LDevoir, LLien)) return {};
+      const auto* LServices = GetBase()->ChercherTable<TXiService>();
+      const auto* LPeriodesClasses = GetBase()->ChercherTable<TXiRelationPeriodeNotationClasse>();
+      const Cardinal LClasse = LServices ? LServices->GetNumeroClasse(D.NumeroService) : 0;
+      for (const Cardinal P : {LLien.NumeroPeriodeNotationPrincipale, LLien.NumeroPeriodeNotationSecondaire})
+        if (P != 0 && LPeriodesClasses && LPeriodesClasses->EstNoteCloturee(P, LClasse)) return {};
+      Cardinal LNumero = 0;
+      try {
+        GetServiceNoteDEleve(GetListeProxies())->Creer(N.Note, LEleve, LDevoir, false, LNumero);
+      } catch (const EResultat&) {
+        throw;
+      } catch (const Exception&) {
+        LResultat = Construire<TVltResultatImportDastrel>(
+            true, Format(u"Echec de création de la note de l'élève numéro : %d. Cet élève pourrait être en doublon sur la base dastrel",
+                         {LEleve}));
+      }
+      ATranslateur.AjouterCorrespondance(GetXiClassName(), ANumero, LNumero);
+    } catch (const EResultat&) {
+      throw;
+    } catch (const Exception& E) {
+      LResultat = Construire<TErreur>(true, E.Message());
+    }
+    return LResultat;
+  }
+};
+
 template <class TImport, class TTable>
 TFabriqueImportDastrel Fabrique() {
   return {&TTable::Classe(), [](TXiClientServeur_* AXiDest, TBaseXi* ABase, TComparateurBasesImportDastrel* AComparateurs) {
@@ -569,6 +619,7 @@ std::vector<TFabriqueImportDastrel> ImportateursDastrelNotation() {
           Fabrique<TImportDastrelAppreciationAnnuelle, TXiAppreciationAnnuelle>(),
           Fabrique<TImportDastrelCoefficientGeneral, TXiCoefficientGeneral>(),
           Fabrique<TImportDastrelDevoir, TXiDevoir>(),
+          Fabrique<TImportDastrelNoteDEleve, TXiNoteDEleve>(),
           Fabrique<TImportDastrelRelationEleveService, TXiRelationEleveService>(),
           Fabrique<TImportDastrelRelationPeriodeNotationClasse, TXiRelationPeriodeNotationClasse>(),
           Fabrique<TImportDastrelRelationPeriodeNotationService, TXiRelationPeriodeNotationService>()};

@@ -9,10 +9,12 @@
 #include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
 #include "school/tables/assessment/TableDor_CoefficientGeneral.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
+#include "school/tables/assessment/TableDor_NoteDEleve.h"
 #include "school/tables/assessment/TableDor_RelationDevoirService.h"
 #include "school/tables/assessment/TableDor_Simulation.h"
 #include "school/tables/lists/TableDor_Niveau.h"
 #include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/teaching/TableDor_RelationRessourceEleve.h"
 #include "school/tables/teaching/TableDor_MetaMatiere.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationEleveService.h"
@@ -480,6 +482,61 @@ TEST_F(ImportDastrelNotation, DevoirsRemplacesSeulementModifiesEtOuverts) {
   ASSERT_NE(LCree, 0u);
   EXPECT_TRUE(LDevoirs->Lire(LCree).ModificationClient);
   EXPECT_EQ(LDevoirs->NombreArticles(), 4u);
+}
+
+// Marks go only into a test the merge made again (the teacher-edition flag), for a student its
+// link reaches through his class, outside closed periods; nothing else is created or paired.
+TEST_F(ImportDastrelNotation, NotesSeulementDansLesDevoirsRefaits) {
+  Declarer(Proprietaire());
+  for (const Cardinal P : {FOuverte, FCloturee})
+    Article<TXiRelationPeriodeNotationService>(*FServie, [&](TypeRelationPeriodeNotationService& R) {
+      R.NumeroService = FService;
+      R.NumeroPeriodeNotation = P;
+    });
+  Article<TXiRelationRessourceEleve>(*FServie, [&](TypeRelationRessourceEleve& R) {
+    R.GenreRessource = TypeGenreRessource::Classe;
+    R.NumeroRessource = FClasse;
+    R.NumeroEleve = FEleve;
+    R.DateDebut = 1;
+    R.DateFin = 1000;
+  });
+  auto Devoir = [&](Cardinal ASource, bool AModifie, Cardinal APeriode) {
+    const Cardinal D = Article<TXiDevoir>(*FServie, [&](TypeDevoir& T) {
+      T.NumeroService = FService;
+      T.DateDevoir = 10;
+      T.ModificationClient = AModifie;
+    });
+    Article<TXiRelationDevoirService>(*FServie, [&](TypeRelationDevoirService& L) {
+      L.NumeroDevoir = D;
+      L.NumeroService = FService;
+      L.NumeroPeriodeNotationPrincipale = APeriode;
+    });
+    FTranslateur.AjouterCorrespondance(TXiDevoir::Classe(), ASource, D);
+    return D;
+  };
+  const Cardinal LRefait = Devoir(901, true, FOuverte);
+  Devoir(902, false, FOuverte);
+  Devoir(903, true, FCloturee);
+  auto Note = [&](Cardinal AEleve, Cardinal ADevoir) {
+    return Article<TXiNoteDEleve>(*FDastrel, [&](TypeNoteDEleve& N) {
+      N.NumeroEleve = AEleve + 100;
+      N.NumeroDevoir = ADevoir;
+      N.Note = ComposerNote(15, 0);
+    });
+  };
+  const Cardinal LCreee = Note(FEleve, 901);
+  const Cardinal LHorsClasse = Note(FEleve2, 901);
+  const Cardinal LInchange = Note(FEleve, 902);
+  const Cardinal LFerme = Note(FEleve, 903);
+  EXPECT_EQ(Fusionner<TXiNoteDEleve>(), std::vector<std::string>{});
+  const auto* LNotes = FServie->Table<TXiNoteDEleve>();
+  ASSERT_EQ(LNotes->NombreArticles(), 1u);
+  const Cardinal N = T(TXiNoteDEleve::Classe(), LCreee);
+  ASSERT_NE(N, 0u);
+  EXPECT_EQ(LNotes->Lire(N).NumeroDevoir, LRefait);
+  EXPECT_EQ(LNotes->Lire(N).NumeroEleve, FEleve);
+  EXPECT_EQ(LNotes->Lire(N).Note, ComposerNote(15, 0));
+  for (const Cardinal A : {LHorsClasse, LInchange, LFerme}) EXPECT_EQ(T(TXiNoteDEleve::Classe(), A), 0u);
 }
 
 // A class's periods: the owner, second principal teacher of 6A, changes the rounding and
