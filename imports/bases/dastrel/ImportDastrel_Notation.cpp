@@ -87,13 +87,13 @@ bool NotesClotureesPourClassesDuService(TImportDastrelTable& I, Cardinal APeriod
 
 // A service call whose failure is reported under ATitre.
 template <class F>
-TRef<IResultat> AppelTitre(const char16_t* ATitre, F&& AAppel) {
+TRef<IResultat> AppelTitre(const String& ATitre, F&& AAppel) {
   try {
     AAppel();
   } catch (const EResultat&) {
     throw;
   } catch (const Exception& E) {
-    return TRef<IResultat>(Construire<TErreur>(true, Format(u"%s : %s", {String(ATitre), E.Message()})));
+    return TRef<IResultat>(Construire<TErreur>(true, Format(u"%s : %s", {ATitre, E.Message()})));
   }
   return {};
 }
@@ -605,6 +605,92 @@ class TImportDastrelNoteDEleve : public TImportDastrelTable {
   }
 };
 
+// ---------------------------------------------------------------------------------------------
+// A test's links to services: a link found gets its periods when the owner teaches its service
+// and both its periods are open; a missing one is made when both periods are open for the test's
+// present service, the test then moving to the link's service; otherwise the test, which cannot
+// be linked, is deleted with its pair.
+
+class TImportDastrelRelationDevoirService : public TImportDastrelTable {
+ public:
+  using TImportDastrelTable::TImportDastrelTable;
+
+  TRef<IResultat> ImportDepuisDastrel(TXiClientServeur_* ASource, Cardinal ANumero, const void*, TTranslateurCle& ATranslateur) override {
+    TRef<IResultat> LResultat;
+    try {
+      VerifierProprietaire(*this);
+      TypeRelationDevoirService L = LireSource<TypeRelationDevoirService>(*this, ASource, ANumero);
+      const Cardinal LDevoirSource = L.NumeroDevoir;
+      L.NumeroDevoir = Traduit(ATranslateur, TXiDevoir::Classe(), L.NumeroDevoir);
+      L.NumeroService = Traduit(ATranslateur, TXiService::Classe(), L.NumeroService);
+      L.NumeroPeriodeNotationPrincipale = Traduit(ATranslateur, TXiPeriodeNotation::Classe(), L.NumeroPeriodeNotationPrincipale);
+      L.NumeroPeriodeNotationSecondaire = Traduit(ATranslateur, TXiPeriodeNotation::Classe(), L.NumeroPeriodeNotationSecondaire);
+      if (L.NumeroDevoir == 0 || L.NumeroService == 0 || L.NumeroPeriodeNotationPrincipale == 0) return {};
+      const auto* LTable = static_cast<const TXiRelationDevoirService*>(GetXiObjDest());
+      Cardinal LNumero = 0;
+      for (Cardinal N : LTable->GetListeRelationsDeDevoir(L.NumeroDevoir))
+        if (LTable->Lire(N).NumeroService == L.NumeroService) LNumero = N;
+      TRef<IServiceRelationDevoirService> LServiceLiens = GetServiceRelationDevoirService(GetListeProxies());
+      if (LNumero != 0) {
+        const TypeRelationDevoirService LServi = LTable->Lire(LNumero);
+        if (!EstProfesseurDuServiceServi(*this, L.NumeroService) || Fermee(LServi.NumeroPeriodeNotationPrincipale, L.NumeroService) ||
+            Fermee(LServi.NumeroPeriodeNotationSecondaire, L.NumeroService))
+          return {};
+        TypeRelationDevoirService LNouveau = LServi;
+        LNouveau.NumeroPeriodeNotationPrincipale = L.NumeroPeriodeNotationPrincipale;
+        LNouveau.NumeroPeriodeNotationSecondaire = L.NumeroPeriodeNotationSecondaire;
+        LResultat = AppelTitre(u"Modification de la RelationDevoirService", [&] { LServiceLiens->Modifier(LNumero, LNouveau); });
+        if (!LResultat) ATranslateur.AjouterCorrespondance(GetXiClassName(), ANumero, LNumero);
+        return LResultat;
+      }
+      // A closed main period gives way to an open second one; a closed second one is dropped.
+      if (Fermee(L.NumeroPeriodeNotationPrincipale, L.NumeroService)) {
+        if (L.NumeroPeriodeNotationSecondaire != 0 && !Fermee(L.NumeroPeriodeNotationSecondaire, L.NumeroService))
+          L.NumeroPeriodeNotationPrincipale = L.NumeroPeriodeNotationSecondaire;
+        L.NumeroPeriodeNotationSecondaire = 0;
+      } else if (Fermee(L.NumeroPeriodeNotationSecondaire, L.NumeroService)) {
+        L.NumeroPeriodeNotationSecondaire = 0;
+      }
+      const auto* LDevoirs = GetBase()->ChercherTable<TXiDevoir>();
+      TypeDevoir D{};
+      if (!LDevoirs || !LDevoirs->LireSiExiste(L.NumeroDevoir, D)) return {};
+      const bool LOuvert = L.NumeroPeriodeNotationPrincipale != 0 &&
+                           (D.NumeroService == 0 || (!Fermee(L.NumeroPeriodeNotationPrincipale, D.NumeroService) &&
+                                                     !Fermee(L.NumeroPeriodeNotationSecondaire, D.NumeroService)));
+      TRef<IServiceDevoir> LServiceDevoirs = GetServiceDevoir(GetListeProxies());
+      if (LOuvert) {
+        LResultat = AppelTitre(Format(u"Création de la relation pour le devoir numéro %d et le service numéro %d", {L.NumeroDevoir, L.NumeroService}), [&] {
+          LServiceLiens->AffecterDevoirAuService(L.NumeroDevoir, L.NumeroService, L.NumeroPeriodeNotationPrincipale,
+                                                 L.NumeroPeriodeNotationSecondaire, LNumero);
+        });
+        if (!LResultat) {
+          const auto* LServices = GetBase()->ChercherTable<TXiService>();
+          // A class's part of a group service: the test goes to the group's service.
+          const Cardinal LPere = LServices && LServices->GetNumeroClasse(L.NumeroService) != 0
+                                     ? LServices->GetNumeroServicePere(L.NumeroService)
+                                     : 0;
+          const Cardinal LService = LPere != 0 ? LPere : L.NumeroService;
+          LResultat = AppelTitre(u"Modification de la référence NumeroService du Devoir",
+                                 [&] { LServiceDevoirs->ModifierService(L.NumeroDevoir, LService); });
+        }
+      } else {
+        LResultat = AppelTitre(u"Impossible de supprimer le devoir sur la période cloturée", [&] { LServiceDevoirs->Supprimer(L.NumeroDevoir); });
+        ATranslateur.SupprimerCorrespondance(TXiDevoir::Classe().NomClasse(), LDevoirSource);
+        return LResultat;
+      }
+      if (!LResultat || !LResultat->EstErreur()) ATranslateur.AjouterCorrespondance(GetXiClassName(), ANumero, LNumero);
+    } catch (const EResultat&) {
+      throw;
+    } catch (const Exception& E) {
+      LResultat = Construire<TErreur>(true, E.Message());
+    }
+    return LResultat;
+  }
+
+ private:
+  bool Fermee(Cardinal APeriode, Cardinal AService) { return APeriode != 0 && NotesClotureesPourClassesDuService(*this, APeriode, AService); }
+};
+
 template <class TImport, class TTable>
 TFabriqueImportDastrel Fabrique() {
   return {&TTable::Classe(), [](TXiClientServeur_* AXiDest, TBaseXi* ABase, TComparateurBasesImportDastrel* AComparateurs) {
@@ -620,6 +706,7 @@ std::vector<TFabriqueImportDastrel> ImportateursDastrelNotation() {
           Fabrique<TImportDastrelCoefficientGeneral, TXiCoefficientGeneral>(),
           Fabrique<TImportDastrelDevoir, TXiDevoir>(),
           Fabrique<TImportDastrelNoteDEleve, TXiNoteDEleve>(),
+          Fabrique<TImportDastrelRelationDevoirService, TXiRelationDevoirService>(),
           Fabrique<TImportDastrelRelationEleveService, TXiRelationEleveService>(),
           Fabrique<TImportDastrelRelationPeriodeNotationClasse, TXiRelationPeriodeNotationClasse>(),
           Fabrique<TImportDastrelRelationPeriodeNotationService, TXiRelationPeriodeNotationService>()};

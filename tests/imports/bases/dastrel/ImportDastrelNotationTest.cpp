@@ -539,6 +539,84 @@ TEST_F(ImportDastrelNotation, NotesSeulementDansLesDevoirsRefaits) {
   for (const Cardinal A : {LHorsClasse, LInchange, LFerme}) EXPECT_EQ(T(TXiNoteDEleve::Classe(), A), 0u);
 }
 
+// A changed test end to end: the served one is emptied (its open link and mark) and made again,
+// its link in the open period created and its mark from the teacher edition put in; a new test
+// whose only link lies in a closed period is deleted again with its pair, so its mark is left out.
+TEST_F(ImportDastrelNotation, DevoirModifieRefaitAvecSesLiensEtSesNotes) {
+  Declarer(Proprietaire());
+  for (const Cardinal P : {FOuverte, FCloturee})
+    Article<TXiRelationPeriodeNotationService>(*FServie, [&](TypeRelationPeriodeNotationService& R) {
+      R.NumeroService = FService;
+      R.NumeroPeriodeNotation = P;
+    });
+  Article<TXiRelationRessourceEleve>(*FServie, [&](TypeRelationRessourceEleve& R) {
+    R.GenreRessource = TypeGenreRessource::Classe;
+    R.NumeroRessource = FClasse;
+    R.NumeroEleve = FEleve;
+    R.DateDebut = 1;
+    R.DateFin = 1000;
+  });
+  TGUID LGuid{};
+  LGuid.D1 = 1;
+  const Cardinal LServi = Article<TXiDevoir>(*FServie, [&](TypeDevoir& T) {
+    T.IdentifiantGUID = LGuid;
+    T.NumeroService = FService;
+    T.DateDevoir = 10;
+  });
+  Article<TXiRelationDevoirService>(*FServie, [&](TypeRelationDevoirService& L) {
+    L.NumeroDevoir = LServi;
+    L.NumeroService = FService;
+    L.NumeroPeriodeNotationPrincipale = FOuverte;
+  });
+  Article<TXiNoteDEleve>(*FServie, [&](TypeNoteDEleve& N) {
+    N.NumeroEleve = FEleve;
+    N.NumeroDevoir = LServi;
+    N.Note = ComposerNote(8, 0);
+  });
+  auto Devoir = [&](Cardinal AGuid, Cardinal APeriode) {
+    const Cardinal D = Article<TXiDevoir>(*FDastrel, [&](TypeDevoir& T) {
+      T.IdentifiantGUID = TGUID{};
+      T.IdentifiantGUID.D1 = AGuid;
+      T.DateCreation = AGuid;
+      T.NumeroService = FService + 100;
+      T.DateDevoir = 10;
+      T.ModificationClient = true;
+    });
+    Article<TXiRelationDevoirService>(*FDastrel, [&](TypeRelationDevoirService& L) {
+      L.NumeroDevoir = D;
+      L.NumeroService = FService + 100;
+      L.NumeroPeriodeNotationPrincipale = APeriode + 100;
+    });
+    Article<TXiNoteDEleve>(*FDastrel, [&](TypeNoteDEleve& N) {
+      N.NumeroEleve = FEleve + 100;
+      N.NumeroDevoir = D;
+      N.Note = ComposerNote(15, 0);
+    });
+    return D;
+  };
+  const Cardinal LModifie = Devoir(1, FOuverte);
+  const Cardinal LFerme = Devoir(2, FCloturee);
+  EXPECT_EQ(Fusionner<TXiDevoir>(), std::vector<std::string>{});
+  EXPECT_NE(T(TXiDevoir::Classe(), LFerme), 0u);
+  EXPECT_EQ(Fusionner<TXiRelationDevoirService>(), std::vector<std::string>{});
+  EXPECT_EQ(T(TXiDevoir::Classe(), LFerme), 0u);
+  EXPECT_EQ(Fusionner<TXiNoteDEleve>(), std::vector<std::string>{});
+
+  const auto* LDevoirs = FServie->Table<TXiDevoir>();
+  ASSERT_EQ(LDevoirs->NombreArticles(), 1u);
+  const Cardinal LRefait = T(TXiDevoir::Classe(), LModifie);
+  ASSERT_NE(LRefait, 0u);
+  const TCardinalDynArray LLiens = FServie->Table<TXiRelationDevoirService>()->GetListeRelationsDeDevoir(LRefait);
+  ASSERT_EQ(LLiens.size(), 1u);
+  EXPECT_EQ(FServie->Table<TXiRelationDevoirService>()->Lire(LLiens[0]).NumeroPeriodeNotationPrincipale, FOuverte);
+  EXPECT_EQ(LDevoirs->Lire(LRefait).NumeroService, FService);
+  const auto* LNotes = FServie->Table<TXiNoteDEleve>();
+  ASSERT_EQ(LNotes->NombreArticles(), 1u);
+  const TypeNoteDEleve N = LNotes->Lire(LNotes->ListeNumeros()[0]);
+  EXPECT_EQ(N.NumeroDevoir, LRefait);
+  EXPECT_EQ(N.Note, ComposerNote(15, 0));
+}
+
 // A class's periods: the owner, second principal teacher of 6A, changes the rounding and
 // coefficient of its open period; its closed period and the period of a class he is not the
 // principal teacher of keep theirs; a link the served base lacks is never created.
@@ -612,3 +690,4 @@ TEST_F(ImportDastrelNotation, PeriodesDeServiceDuProprietaire) {
 }  // namespace
 }  // namespace test
 }  // namespace qv
+
