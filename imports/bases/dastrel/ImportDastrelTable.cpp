@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "core/base/Chaines.h"
 #include "core/base/Format.h"
@@ -218,14 +219,24 @@ void DeclarerImportateursDastrel(TRegistreImportDastrel& ARegistre, TBaseXi* ABa
   for (TRegleImportDastrel& R : ReglesImportDastrelCreations()) LRegles.push_back(std::move(R));
   for (TRegleImportDastrel& R : ReglesImportDastrelPersonnes()) LRegles.push_back(std::move(R));
   for (TRegleImportDastrel& R : ReglesImportDastrelEnseignant()) LRegles.push_back(std::move(R));
-  // In the order of the tables' names, as the importers are registered.
-  std::stable_sort(LRegles.begin(), LRegles.end(), [](const TRegleImportDastrel& A, const TRegleImportDastrel& B) {
+  // Every importer, the rules' and those of their own class, in the order of the tables' names.
+  std::vector<TFabriqueImportDastrel> LFabriques;
+  for (TRegleImportDastrel& R : LRegles) {
+    const TClasse* LTable = R.FTable;
+    auto LRegle = std::make_shared<TRegleImportDastrel>(std::move(R));
+    LFabriques.push_back({LTable, [LRegle](TXiClientServeur_* AXiDest, TBaseXi* ABase, TComparateurBasesImportDastrel* AComparateurs) {
+                            return std::unique_ptr<TImportDastrelTable>(
+                                std::make_unique<TImportDastrelRegle>(std::move(*LRegle), AXiDest, ABase, AComparateurs));
+                          }});
+  }
+  for (TFabriqueImportDastrel& F : ImportateursDastrelNotation()) LFabriques.push_back(std::move(F));
+  std::stable_sort(LFabriques.begin(), LFabriques.end(), [](const TFabriqueImportDastrel& A, const TFabriqueImportDastrel& B) {
     return A.FTable->NomClasse() < B.FTable->NomClasse();
   });
-  for (TRegleImportDastrel& R : LRegles) {
-    TXiClientServeur_* LTable = ABase->GetTable(*R.FTable);
+  for (TFabriqueImportDastrel& F : LFabriques) {
+    TXiClientServeur_* LTable = ABase->GetTable(*F.FTable);
     if (!LTable) continue;
-    ARegistre.Ajouter(std::make_unique<TImportDastrelRegle>(std::move(R), LTable, ABase, AComparateurs));
+    ARegistre.Ajouter(F.FCreer(LTable, ABase, AComparateurs));
   }
 }
 

@@ -35,6 +35,13 @@ struct TContexteImportDastrel {
   Cardinal FIdentProprietaireDastrel = 0;
   bool FModificationAppelAutorisee = false;
   bool FProprietaireSaisieAppGenerale = false;
+  // The owner's class-teacher rights in the teacher-edition rights of his profile: to enter the
+  // general appraisals, and to change the appraisals of the services he does not teach.
+  bool FProprietaireSaisieAppGeneraleDastrel = false;
+  bool FProprietaireModifAppAutresProfsDastrel = false;
+  // The owner's class-teacher right, in his teacher-mode rights, to change the yearly appraisals
+  // of the services he does not teach.
+  bool FProprietaireModifAppAutresProfs = false;
 };
 
 class TImportDastrelTable {
@@ -172,6 +179,16 @@ std::vector<TRegleImportDastrel> ReglesImportDastrelPersonnes();
 // The rules of a teacher's families of stock comments, comments and simulations
 // (ImportDastrel_Enseignant.cpp).
 std::vector<TRegleImportDastrel> ReglesImportDastrelEnseignant();
+// An importer of its own class for a table: the table's class and what makes the importer.
+struct TFabriqueImportDastrel {
+  const TClasse* FTable = nullptr;
+  std::function<std::unique_ptr<TImportDastrelTable>(TXiClientServeur_* AXiDest, TBaseXi* ABase,
+                                                     TComparateurBasesImportDastrel* AComparateurs)>
+      FCreer;
+};
+// The importers of what a teacher grades: the appraisals per period and the students' bonuses
+// (ImportDastrel_Notation.cpp).
+std::vector<TFabriqueImportDastrel> ImportateursDastrelNotation();
 // Every importer over the served base ABase, registered in order.
 void DeclarerImportateursDastrel(TRegistreImportDastrel& ARegistre, TBaseXi* ABase,
                                  TComparateurBasesImportDastrel* AComparateurs);

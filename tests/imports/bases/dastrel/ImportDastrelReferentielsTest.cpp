@@ -201,17 +201,18 @@ TEST_F(ImportDastrelReferentiels, ReferenceParGenre) {
 }
 
 // Every registered rule names fields its table has and references to tables of the base, and
-// the importers are registered in the order of their tables' names, one per table.
+// the importers (the rules' and those of their own class) are registered in the order of their
+// tables' names, one per table.
 TEST_F(ImportDastrelReferentiels, ReglesDeclareesSurLesChampsDeLeurTable) {
   String LPrecedent;
   ASSERT_FALSE(FRegistre.Importateurs().empty());
   for (const auto& I : FRegistre.Importateurs()) {
-    const auto* LRegle = dynamic_cast<const TImportDastrelRegle*>(I.get());
-    ASSERT_NE(LRegle, nullptr);
-    const TInfosChamps& LChamps = *I->GetXiObjDest()->GetInfosChamps();
-    const std::string LTable = StringVersUtf8(I->GetXiClassName());
     EXPECT_LT(LPrecedent, I->GetXiClassName());
     LPrecedent = I->GetXiClassName();
+    const auto* LRegle = dynamic_cast<const TImportDastrelRegle*>(I.get());
+    if (!LRegle) continue;
+    const TInfosChamps& LChamps = *I->GetXiObjDest()->GetInfosChamps();
+    const std::string LTable = StringVersUtf8(I->GetXiClassName());
     std::vector<String> LNoms = LRegle->Regle().FChampsCle;
     for (const auto& K : LRegle->Regle().FAutresCles) LNoms.insert(LNoms.end(), K.begin(), K.end());
     if (!LRegle->Regle().FChampOrigine.empty()) LNoms.push_back(LRegle->Regle().FChampOrigine);
