@@ -50,7 +50,9 @@ TEST(EtatFicheBasesKrT, BandeauxEtBouton) {
         EtatFicheBasesKrT(C.Genre, C.Lignes, C.Trouves, C.Selection, EtatInitialFicheBasesKrT(C.Genre));
     SCOPED_TRACE(C.Cas);
     EXPECT_EQ(E.BandeauPartiel, C.Partiel);
-    if (C.Partiel) EXPECT_EQ(E.TextePartiel, C.TextePartiel);
+    if (C.Partiel) {
+      EXPECT_EQ(E.TextePartiel, C.TextePartiel);
+    }
     EXPECT_EQ(E.BandeauComplet, C.Complet);
     EXPECT_EQ(E.TexteComplet, C.TexteComplet);
     EXPECT_EQ(E.BoutonActif, C.Bouton);
