@@ -98,6 +98,19 @@ TRef<IResultat> AppelTitre(const String& ATitre, F&& AAppel) {
   return {};
 }
 
+// One record's import: a failure is reported as this record's error, the refusals that end the
+// whole import go through.
+template <class F>
+TRef<IResultat> ImportGarde(F&& AImport) {
+  try {
+    return AImport();
+  } catch (const EResultat&) {
+    throw;
+  } catch (const Exception& E) {
+    return TRef<IResultat>(Construire<TErreur>(true, E.Message()));
+  }
+}
+
 bool EstProfesseurDuServiceServi(TImportDastrelTable& I, Cardinal AService) {
   const auto* LServices = I.GetBase()->ChercherTable<TXiService>();
   return AService != 0 && LServices && LServices->ArticleExiste(AService) &&
@@ -227,8 +240,8 @@ class TImportDastrelRelationEleveService : public TImportDastrelTable {
   using TImportDastrelTable::TImportDastrelTable;
 
   TRef<IResultat> ImportDepuisDastrel(TXiClientServeur_* ASource, Cardinal ANumero, const void*, TTranslateurCle& ATranslateur) override {
-    TRef<IResultat> LResultat;
-    try {
+    return ImportGarde([&]() -> TRef<IResultat> {
+      TRef<IResultat> LResultat;
       VerifierProprietaire(*this);
       TypeRelationEleveService R = LireSource<TypeRelationEleveService>(*this, ASource, ANumero);
       // A real mark above the scale is lowered to it; the special codes are kept as they are.
@@ -254,12 +267,8 @@ class TImportDastrelRelationEleveService : public TImportDastrelTable {
         LResultat = Construire<TErreur>(true, E.Message());
       }
       ATranslateur.AjouterCorrespondance(GetXiClassName(), ANumero, LNumero);
-    } catch (const EResultat&) {
-      throw;
-    } catch (const Exception& E) {
-      LResultat = Construire<TErreur>(true, E.Message());
-    }
-    return LResultat;
+      return LResultat;
+    });
   }
 
  private:
@@ -293,8 +302,8 @@ class TImportDastrelRelationPeriodeNotationClasse : public TImportDastrelTable {
   using TImportDastrelTable::TImportDastrelTable;
 
   TRef<IResultat> ImportDepuisDastrel(TXiClientServeur_* ASource, Cardinal ANumero, const void*, TTranslateurCle& ATranslateur) override {
-    TRef<IResultat> LResultat;
-    try {
+    return ImportGarde([&]() -> TRef<IResultat> {
+      TRef<IResultat> LResultat;
       VerifierProprietaire(*this);
       const TypeRelationPeriodeNotationClasse R = LireSource<TypeRelationPeriodeNotationClasse>(*this, ASource, ANumero);
       const Cardinal LClasse = Traduit(ATranslateur, TXiClasse::Classe(), R.NumeroClasse);
@@ -309,12 +318,8 @@ class TImportDastrelRelationPeriodeNotationClasse : public TImportDastrelTable {
       if (!LResultat)
         LResultat = AppelTitre(u"Echec de modification du champ Coefficient", [&] { LService->ModifierCoefficient(LLien, R.Coefficient); });
       if (!LResultat) ATranslateur.AjouterCorrespondance(GetXiClassName(), ANumero, LLien);
-    } catch (const EResultat&) {
-      throw;
-    } catch (const Exception& E) {
-      LResultat = Construire<TErreur>(true, E.Message());
-    }
-    return LResultat;
+      return LResultat;
+    });
   }
 };
 
@@ -327,8 +332,8 @@ class TImportDastrelRelationPeriodeNotationService : public TImportDastrelTable 
   using TImportDastrelTable::TImportDastrelTable;
 
   TRef<IResultat> ImportDepuisDastrel(TXiClientServeur_* ASource, Cardinal ANumero, const void*, TTranslateurCle& ATranslateur) override {
-    TRef<IResultat> LResultat;
-    try {
+    return ImportGarde([&]() -> TRef<IResultat> {
+      TRef<IResultat> LResultat;
       VerifierProprietaire(*this);
       TypeRelationPeriodeNotationService R = LireSource<TypeRelationPeriodeNotationService>(*this, ASource, ANumero);
       R.NumeroService = Traduit(ATranslateur, TXiService::Classe(), R.NumeroService);
@@ -350,12 +355,8 @@ class TImportDastrelRelationPeriodeNotationService : public TImportDastrelTable 
         }
       }
       if (LAutorise || LTrouve) ATranslateur.AjouterCorrespondance(GetXiClassName(), ANumero, LNumero);
-    } catch (const EResultat&) {
-      throw;
-    } catch (const Exception& E) {
-      LResultat = Construire<TErreur>(true, E.Message());
-    }
-    return LResultat;
+      return LResultat;
+    });
   }
 };
 
@@ -368,8 +369,8 @@ class TImportDastrelAppreciationAnnuelle : public TImportDastrelTable {
   using TImportDastrelTable::TImportDastrelTable;
 
   TRef<IResultat> ImportDepuisDastrel(TXiClientServeur_* ASource, Cardinal ANumero, const void*, TTranslateurCle& ATranslateur) override {
-    TRef<IResultat> LResultat;
-    try {
+    return ImportGarde([&]() -> TRef<IResultat> {
+      TRef<IResultat> LResultat;
       VerifierProprietaire(*this);
       TypeAppreciationAnnuelle A = LireSource<TypeAppreciationAnnuelle>(*this, ASource, ANumero);
       A.NumeroEleve = Traduit(ATranslateur, TXiEleve::Classe(), A.NumeroEleve);
@@ -395,12 +396,8 @@ class TImportDastrelAppreciationAnnuelle : public TImportDastrelTable {
         LService->Creer(A.NumeroEleve, A.NumeroMetaMatiere, A.NumeroNiveau, A.NumeroService, A.Libelle, LNumero);
       }
       ATranslateur.AjouterCorrespondance(GetXiClassName(), ANumero, LNumero);
-    } catch (const EResultat&) {
-      throw;
-    } catch (const Exception& E) {
-      LResultat = Construire<TErreur>(true, E.Message());
-    }
-    return LResultat;
+      return LResultat;
+    });
   }
 };
 
@@ -412,8 +409,8 @@ class TImportDastrelCoefficientGeneral : public TImportDastrelTable {
   using TImportDastrelTable::TImportDastrelTable;
 
   TRef<IResultat> ImportDepuisDastrel(TXiClientServeur_* ASource, Cardinal ANumero, const void*, TTranslateurCle& ATranslateur) override {
-    TRef<IResultat> LResultat;
-    try {
+    return ImportGarde([&]() -> TRef<IResultat> {
+      TRef<IResultat> LResultat;
       VerifierProprietaire(*this);
       TypeCoefficientGeneral C = LireSource<TypeCoefficientGeneral>(*this, ASource, ANumero);
       C.NumeroMatiere = Traduit(ATranslateur, TXiMatiere::Classe(), C.NumeroMatiere);
@@ -447,12 +444,8 @@ class TImportDastrelCoefficientGeneral : public TImportDastrelTable {
         LResultat = Construire<TErreur>(true, E.Message());
       }
       ATranslateur.AjouterCorrespondance(GetXiClassName(), ANumero, LNumero);
-    } catch (const EResultat&) {
-      throw;
-    } catch (const Exception& E) {
-      LResultat = Construire<TErreur>(true, E.Message());
-    }
-    return LResultat;
+      return LResultat;
+    });
   }
 };
 
@@ -467,8 +460,8 @@ class TImportDastrelDevoir : public TImportDastrelTable {
   using TImportDastrelTable::TImportDastrelTable;
 
   TRef<IResultat> ImportDepuisDastrel(TXiClientServeur_* ASource, Cardinal ANumero, const void*, TTranslateurCle& ATranslateur) override {
-    TRef<IResultat> LResultat;
-    try {
+    return ImportGarde([&]() -> TRef<IResultat> {
+      TRef<IResultat> LResultat;
       VerifierProprietaire(*this);
       TypeDevoir D = LireSource<TypeDevoir>(*this, ASource, ANumero);
       Cardinal S = 0;
@@ -487,12 +480,8 @@ class TImportDastrelDevoir : public TImportDastrelTable {
       Cardinal LNumero = 0;
       GetServiceDevoir(GetListeProxies())->CreerSurModele(D, LNumero);
       ATranslateur.AjouterCorrespondance(GetXiClassName(), ANumero, LNumero);
-    } catch (const EResultat&) {
-      throw;
-    } catch (const Exception& E) {
-      LResultat = Construire<TErreur>(true, E.Message());
-    }
-    return LResultat;
+      return LResultat;
+    });
   }
 
  private:
@@ -566,8 +555,8 @@ class TImportDastrelNoteDEleve : public TImportDastrelTable {
   using TImportDastrelTable::TImportDastrelTable;
 
   TRef<IResultat> ImportDepuisDastrel(TXiClientServeur_* ASource, Cardinal ANumero, const void*, TTranslateurCle& ATranslateur) override {
-    TRef<IResultat> LResultat;
-    try {
+    return ImportGarde([&]() -> TRef<IResultat> {
+      TRef<IResultat> LResultat;
       VerifierProprietaire(*this);
       const TypeNoteDEleve N = LireSource<TypeNoteDEleve>(*this, ASource, ANumero);
       const Cardinal LEleve = Traduit(ATranslateur, TXiEleve::Classe(), N.NumeroEleve);
@@ -596,12 +585,8 @@ class TImportDastrelNoteDEleve : public TImportDastrelTable {
                          {LEleve}));
       }
       ATranslateur.AjouterCorrespondance(GetXiClassName(), ANumero, LNumero);
-    } catch (const EResultat&) {
-      throw;
-    } catch (const Exception& E) {
-      LResultat = Construire<TErreur>(true, E.Message());
-    }
-    return LResultat;
+      return LResultat;
+    });
   }
 };
 
@@ -616,8 +601,8 @@ class TImportDastrelRelationDevoirService : public TImportDastrelTable {
   using TImportDastrelTable::TImportDastrelTable;
 
   TRef<IResultat> ImportDepuisDastrel(TXiClientServeur_* ASource, Cardinal ANumero, const void*, TTranslateurCle& ATranslateur) override {
-    TRef<IResultat> LResultat;
-    try {
+    return ImportGarde([&]() -> TRef<IResultat> {
+      TRef<IResultat> LResultat;
       VerifierProprietaire(*this);
       TypeRelationDevoirService L = LireSource<TypeRelationDevoirService>(*this, ASource, ANumero);
       const Cardinal LDevoirSource = L.NumeroDevoir;
@@ -679,12 +664,8 @@ class TImportDastrelRelationDevoirService : public TImportDastrelTable {
         return LResultat;
       }
       if (!LResultat || !LResultat->EstErreur()) ATranslateur.AjouterCorrespondance(GetXiClassName(), ANumero, LNumero);
-    } catch (const EResultat&) {
-      throw;
-    } catch (const Exception& E) {
-      LResultat = Construire<TErreur>(true, E.Message());
-    }
-    return LResultat;
+      return LResultat;
+    });
   }
 
  private:
