@@ -22,6 +22,17 @@ namespace {
 
 String MajusculesKrT(TFichierDBase& AFichier, const String& AChamp) { return MajusculesFr(AFichier.LireChaine(AChamp)); }
 
+// The kind of resource of a record's "GENRE" field, compared as the product writes it; a teacher
+// when it names none of the others.
+TypeGenreRessource GenreRessourceKrT(TFichierDBase& AFichier) {
+  const String Genre = AFichier.LireChaine(u"GENRE");
+  if (Genre == u"Classe") return Classe;
+  if (Genre == u"Groupe") return Groupe;
+  if (Genre == u"PartieDivision") return PartieDivision;
+  if (Genre == u"Salle") return Salle;
+  return Professeur;
+}
+
 // Councils are imported in a build from the timetabling product, or in its update that chose them.
 bool ConseilsImportes() {
   return ContexteLectureKrT &&
@@ -233,17 +244,7 @@ Integer LireRelationCoursEnseignementKrT(TFichierDBase& AFichier) {
   TTablesKrT* T = TablesLectureKrT();
   if (!T || !T->XiCoursKrT || !T->XiRelationCoursKrT) return 0;
   TypeRelationCoursKrT R{};
-  R.GenreRessource = Professeur;
-  // Compared as the product writes them.
-  const String Genre = AFichier.LireChaine(u"GENRE");
-  if (Genre == u"Classe")
-    R.GenreRessource = Classe;
-  else if (Genre == u"Groupe")
-    R.GenreRessource = Groupe;
-  else if (Genre == u"PartieDivision")
-    R.GenreRessource = PartieDivision;
-  else if (Genre == u"Salle")
-    R.GenreRessource = Salle;
+  R.GenreRessource = GenreRessourceKrT(AFichier);
   R.Ident = EntierKrT(AFichier, u"IDENT");
   R.IdentMatiereKrT = EntierKrT(AFichier, u"MATIERE");
   R.IdentCoursKrT = EntierKrT(AFichier, u"COURS");
@@ -412,16 +413,7 @@ Integer LirePrecisionsKrT(TFichierDBase& AFichier) {
   TTablesKrT* T = TablesLectureKrT();
   if (!T || !T->XiPrecisionKrT) return 0;
   TypePrecisionKrT P{};
-  P.GenreRessource = Professeur;
-  const String Genre = AFichier.LireChaine(u"GENRE");
-  if (Genre == u"Classe")
-    P.GenreRessource = Classe;
-  else if (Genre == u"PartieDivision")
-    P.GenreRessource = PartieDivision;
-  else if (Genre == u"Salle")
-    P.GenreRessource = Salle;
-  else if (Genre == u"Groupe")
-    P.GenreRessource = Groupe;
+  P.GenreRessource = GenreRessourceKrT(AFichier);
   P.Ident = EntierKrT(AFichier, u"IDENT");
   P.IdentRelationCoursKrT = EntierKrT(AFichier, u"RELATCOURS");
   P.IdentCoursKrT = EntierKrT(AFichier, u"COURS");
