@@ -806,9 +806,8 @@ class TImportDastrelRelationDevoirService : public TImportDastrelTable {
         if (!LResultat || !LResultat->EstErreur()) {
           const auto* LServices = GetBase()->ChercherTable<TXiService>();
           // A class's part of a group service: the test goes to the group's service.
-          const Cardinal LPere = LServices && LServices->GetNumeroClasse(L.NumeroService) != 0
-                                     ? LServices->GetNumeroServicePere(L.NumeroService)
-                                     : 0;
+          const Cardinal LPere =
+              LServices && LServices->EstServiceDeGroupeDeClasse(L.NumeroService) ? LServices->GetNumeroServicePere(L.NumeroService) : 0;
           const Cardinal LService = LPere != 0 ? LPere : L.NumeroService;
           Garder(AppelTitre(u"Modification de la référence NumeroService du Devoir",
                             [&] { LServiceDevoirs->ModifierService(L.NumeroDevoir, LService); }));
