@@ -3,6 +3,8 @@
 // a new test link's sub-service and the move of a server test to the link's service.
 #include "tests/imports/bases/dastrel/FixtureImportDastrelNotation.h"
 
+#include <tuple>
+
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/teaching/TableDor_Groupe.h"
 #include "school/tables/teaching/TableDor_SousMatiere.h"
@@ -101,7 +103,6 @@ TEST_F(ImportDastrelServices, ServicesTrouvesModifiesOuCrees) {
   const Cardinal LNouveauD = ServiceDastrel(GS_SousMatiere, FStatistiques, FClasse, FProprietaireDastrel, LMathsD, 0, 4);
   // A sub-service whose parent comes later: asked with parent 0. Its parent, another teacher's
   // service of 6B, is created since the owner teaches that sub-service.
-  const TypeService LPereAvant = FDastrel->Table<TXiService>()->Lire(LMathsD);
   const Cardinal LOrphelinD = ServiceDastrel(GS_SousMatiere, FStatistiques, FClasseAutre, FProprietaireDastrel, LMathsD);
   const Cardinal LPereD = ServiceDastrel(GS_Matiere, 0, FClasseAutre, FAutreDastrel, 0);
   {
@@ -109,7 +110,6 @@ TEST_F(ImportDastrelServices, ServicesTrouvesModifiesOuCrees) {
     S.IdentServicePere = FDastrel->Table<TXiService>()->Lire(LPereD).Ident;
     FDastrel->Table<TXiService>()->ModifierArticleSansControle(LOrphelinD, S);
   }
-  (void)LPereAvant;
   const Cardinal LDAutruiD = ServiceDastrel(GS_Matiere, 0, 0, FAutreDastrel, 0, FGroupe);
   const Cardinal LPartieD = ServiceDastrel(GS_Matiere, 0, FClasse, FProprietaireDastrel, 0, FGroupe);
   const Cardinal LAvant = Services().NombreArticles();
@@ -169,6 +169,203 @@ TEST_F(ImportDastrelServices, NouveauLienVersLeSousServiceHomonyme) {
   ASSERT_NE(LLien, 0u);
   EXPECT_EQ(FServie->Table<TXiRelationDevoirService>()->Lire(LLien).NumeroService, LSousService);
   EXPECT_EQ(FServie->Table<TXiDevoir>()->Lire(LDevoir).NumeroService, LSousService);
+}
+
+// Merges every article of the teacher-edition table; every message of the results.
+template <class TTable>
+std::vector<std::string> FusionnerTout(TBaseXiVlt& ADastrel, TRegistreImportDastrel& ARegistre,
+                                       TTranslateurCle& ATranslateur) {
+  std::vector<std::string> R;
+  TTable& LSource = *ADastrel.Table<TTable>();
+  TImportDastrelTable* LImport = ARegistre.Trouver(TTable::Classe().NomClasse());
+  EXPECT_NE(LImport, nullptr);
+  if (!LImport) return R;
+  for (Cardinal N : LSource.ListeNumeros()) MessagesDe(LImport->ImportDepuisDastrel(&LSource, N, nullptr, ATranslateur).get(), R);
+  return R;
+}
+
+// A built-in half-year period for a class graded by terms: the appraisal is merged with the
+// warning; a found test link keeps its period, with the warning, and is paired all the same.
+TEST_F(ImportDastrelServices, PeriodeHorsDuRythmeDeLaClasse) {
+  TContexteImportDastrel LContexte = Proprietaire();
+  Declarer(LContexte);
+  TypeClasse C = FServie->Table<TXiClasse>()->Lire(FClasse);
+  C.GenreNotation = TypeGenreNotation::Trimestrielle;
+  FServie->Table<TXiClasse>()->ModifierArticleSansControle(FClasse, C);
+  const Cardinal LSemestre = Article<TXiPeriodeNotation>(*FServie, [](TypePeriodeNotation& P) { P.Libelle = u"Semestre 1"; });
+  FServie->Table<TXiPeriodeNotation>()->SetNumeroPeriodePredefinie(LSemestre, pnSemestre1);
+  FTranslateur.AjouterCorrespondance(TXiPeriodeNotation::Classe(), LSemestre + 100, LSemestre);
+  const std::string LNumero = std::to_string(LSemestre);
+
+  AppreciationDastrel(FEleve, FService, LSemestre, 1, u"Bien");
+  EXPECT_EQ(FusionnerTout<TXiAppreciation>(*FDastrel, FRegistre, FTranslateur),
+            std::vector<std::string>{"Alerte : Incohérence des genres notations de la classe pour l'appréciation : GenreNotation "
+                                     "Trimestrielle, NumeroPeriode = " + LNumero});
+  EXPECT_NE(AppreciationServie(FEleve, FService, LSemestre, 1), 0u);
+
+  const Cardinal LDevoir = Article<TXiDevoir>(*FServie, [&](TypeDevoir& D) {
+    D.NumeroService = FService;
+    D.ModificationClient = true;
+  });
+  const Cardinal LLien = Article<TXiRelationDevoirService>(*FServie, [&](TypeRelationDevoirService& L) {
+    L.NumeroDevoir = LDevoir;
+    L.NumeroService = FService;
+    L.NumeroPeriodeNotationPrincipale = FOuverte;
+  });
+  FTranslateur.AjouterCorrespondance(TXiDevoir::Classe(), 900, LDevoir);
+  const Cardinal LLienD = Article<TXiRelationDevoirService>(*FDastrel, [&](TypeRelationDevoirService& L) {
+    L.NumeroDevoir = 900;
+    L.NumeroService = FService + 100;
+    L.NumeroPeriodeNotationPrincipale = LSemestre + 100;
+  });
+  EXPECT_EQ(FusionnerTout<TXiRelationDevoirService>(*FDastrel, FRegistre, FTranslateur),
+            std::vector<std::string>{"Alerte : Incohérence des genres notations de la classe : GenreNotation Trimestrielle, NumeroPeriode = " +
+                                     LNumero});
+  EXPECT_EQ(FServie->Table<TXiRelationDevoirService>()->Lire(LLien).NumeroPeriodeNotationPrincipale, FOuverte);
+  EXPECT_EQ(T(TXiRelationDevoirService::Classe(), LLienD), LLien);
+}
+
+// A server test the teacher did not change, of the owner's subject service and linked in an open
+// period, moves with its link to the owner's sub-service the teacher linked it to, when that
+// sub-service is active in the test's periods (no pair: the test is the server's). Not active:
+// nothing changes.
+TEST_F(ImportDastrelServices, DevoirDuServeurDeplaceVersLeServiceDuLien) {
+  Declarer(Proprietaire());
+  const Cardinal LInactive = Article<TXiPeriodeNotation>(*FServie, [](TypePeriodeNotation& P) { P.Libelle = u"Période libre"; });
+  FTranslateur.AjouterCorrespondance(TXiPeriodeNotation::Classe(), LInactive + 100, LInactive);
+  FTranslateur.AjouterCorrespondance(TXiService::Classe(), 951, FSousServiceSien);
+  Article<TXiRelationPeriodeNotationService>(*FServie, [&](TypeRelationPeriodeNotationService& R) {
+    R.NumeroService = FSousServiceSien;
+    R.NumeroPeriodeNotation = FOuverte;
+  });
+  auto Devoir = [&](Cardinal ASource, Cardinal APeriode) {
+    const Cardinal D = Article<TXiDevoir>(*FServie, [&](TypeDevoir& T) { T.NumeroService = FMaths; });
+    const Cardinal L = Article<TXiRelationDevoirService>(*FServie, [&](TypeRelationDevoirService& R) {
+      R.NumeroDevoir = D;
+      R.NumeroService = FMaths;
+      R.NumeroPeriodeNotationPrincipale = APeriode;
+    });
+    FTranslateur.AjouterCorrespondance(TXiDevoir::Classe(), ASource, D);
+    const Cardinal LD = Article<TXiRelationDevoirService>(*FDastrel, [&](TypeRelationDevoirService& R) {
+      R.NumeroDevoir = ASource;
+      R.NumeroService = 951;
+      R.NumeroPeriodeNotationPrincipale = APeriode + 100;
+    });
+    return std::tuple{D, L, LD};
+  };
+  const auto [LDeplace, LLienDeplace, LLienDeplaceD] = Devoir(901, FOuverte);
+  const auto [LReste, LLienReste, LLienResteD] = Devoir(902, LInactive);
+  EXPECT_EQ(Fusionner<TXiRelationDevoirService>(), std::vector<std::string>{});
+  const auto* LLiens = FServie->Table<TXiRelationDevoirService>();
+  EXPECT_EQ(FServie->Table<TXiDevoir>()->Lire(LDeplace).NumeroService, FSousServiceSien);
+  EXPECT_EQ(LLiens->Lire(LLienDeplace).NumeroService, FSousServiceSien);
+  Cardinal LPaire = 0;
+  EXPECT_FALSE(FTranslateur.Traduire(TXiRelationDevoirService::Classe(), LLienDeplaceD, LPaire));
+  EXPECT_EQ(FServie->Table<TXiDevoir>()->Lire(LReste).NumeroService, FMaths);
+  EXPECT_EQ(LLiens->Lire(LLienReste).NumeroService, FMaths);
+  EXPECT_EQ(T(TXiRelationDevoirService::Classe(), LLienResteD), 0u);
+  EXPECT_EQ(LLiens->NombreArticles(), 2u);
+}
+
+// A teacher-edition test of the owner's service that carries the GUID of another teacher's test
+// leaves that test, its link and its mark alone.
+TEST_F(ImportDastrelServices, DevoirDAutruiParSonGuidIntouche) {
+  Declarer(Proprietaire());
+  TGUID LGuid{};
+  LGuid.D1 = 77;
+  const Cardinal LDAutrui = Article<TXiDevoir>(*FServie, [&](TypeDevoir& D) {
+    D.IdentifiantGUID = LGuid;
+    D.NumeroService = FServiceAutre;
+  });
+  Article<TXiRelationDevoirService>(*FServie, [&](TypeRelationDevoirService& L) {
+    L.NumeroDevoir = LDAutrui;
+    L.NumeroService = FServiceAutre;
+    L.NumeroPeriodeNotationPrincipale = FOuverte;
+  });
+  Article<TXiNoteDEleve>(*FServie, [&](TypeNoteDEleve& N) {
+    N.NumeroEleve = FEleve;
+    N.NumeroDevoir = LDAutrui;
+  });
+  const Cardinal LDastrel = Article<TXiDevoir>(*FDastrel, [&](TypeDevoir& D) {
+    D.IdentifiantGUID = LGuid;
+    D.NumeroService = FService + 100;
+    D.ModificationClient = true;
+  });
+  EXPECT_EQ(Fusionner<TXiDevoir>(), std::vector<std::string>{});
+  EXPECT_TRUE(FServie->Table<TXiDevoir>()->ArticleExiste(LDAutrui));
+  EXPECT_EQ(FServie->Table<TXiRelationDevoirService>()->NombreArticles(), 1u);
+  EXPECT_EQ(FServie->Table<TXiNoteDEleve>()->NombreArticles(), 1u);
+  EXPECT_EQ(T(TXiDevoir::Classe(), LDastrel), 0u);
+}
+
+// Orientation wishes: only with the teacher-edition right, for a student of a class the owner is
+// a principal teacher of; a wish of the same kind and rank takes the teacher-edition content, a
+// new one is created as entered on the server. Deleted: found by the student's record, kind and
+// rank; a student the served base lacks gives the warning.
+class ImportDastrelOrientation : public ImportDastrelNotation, public testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(DroitSaisieOrientation, ImportDastrelOrientation, testing::Bool());
+
+TEST_P(ImportDastrelOrientation, VoeuxDesElevesDesesClasses) {
+  const bool LDroit = GetParam();
+  TContexteImportDastrel LContexte = Proprietaire();
+  LContexte.FProprietaireSaisieOrientationDastrel = LDroit;
+  Declarer(LContexte);
+  for (const std::pair<Cardinal, Cardinal>& EK : {std::pair{FEleve, FClasse}, std::pair{FEleve2, FClasseAutre}})
+    Article<TXiRelationRessourceEleve>(*FServie, [&](TypeRelationRessourceEleve& R) {
+      R.GenreRessource = TypeGenreRessource::Classe;
+      R.NumeroRessource = EK.second;
+      R.NumeroEleve = EK.first;
+      R.DateDebut = 1;
+      R.DateFin = 1000;
+    });
+  const Cardinal LExistant = Article<TXiOrientationEleve>(*FServie, [&](TypeOrientationEleve& O) {
+    O.NumeroEleve = FEleve;
+    O.GenreOrientation = CO_DemandeFamilleT2;
+    O.Ordre = 1;
+    O.Commentaire = u"serveur";
+  });
+  auto Voeu = [&](Cardinal AEleve, Cardinal AOrdre) {
+    return Article<TXiOrientationEleve>(*FDastrel, [&](TypeOrientationEleve& O) {
+      O.NumeroEleve = AEleve + 100;
+      O.GenreOrientation = CO_DemandeFamilleT2;
+      O.Ordre = AOrdre;
+      O.Commentaire = u"édition";
+    });
+  };
+  const Cardinal LModifie = Voeu(FEleve, 1);
+  const Cardinal LNouveau = Voeu(FEleve, 2);
+  const Cardinal LAutreClasse = Voeu(FEleve2, 1);
+  EXPECT_EQ(Fusionner<TXiOrientationEleve>(), std::vector<std::string>{});
+  const auto* LTable = FServie->Table<TXiOrientationEleve>();
+  EXPECT_EQ(LTable->Lire(LExistant).Commentaire, LDroit ? u"édition" : u"serveur");
+  EXPECT_EQ(T(TXiOrientationEleve::Classe(), LModifie), LDroit ? LExistant : 0u);
+  const Cardinal LCree = T(TXiOrientationEleve::Classe(), LNouveau);
+  EXPECT_EQ(LCree != 0, LDroit);
+  if (LCree != 0) EXPECT_EQ(LTable->Lire(LCree).OrigineSaisie, OSO_Veltrac);
+  EXPECT_EQ(T(TXiOrientationEleve::Classe(), LAutreClasse), 0u);
+  EXPECT_EQ(LTable->NombreArticles(), LDroit ? 2u : 1u);
+
+  // Deletions, by the teacher-edition students' records.
+  const Cardinal LEleveD = Article<TXiEleve>(*FDastrel, [](TypeEleve& E) { E.Nom = u"Martin"; });
+  const Cardinal LInconnuD = Article<TXiEleve>(*FDastrel, [](TypeEleve& E) { E.Nom = u"INCONNU"; });
+  TImportDastrelTable* LImport = FRegistre.Trouver(TXiOrientationEleve::Classe().NomClasse());
+  ASSERT_NE(LImport, nullptr);
+  auto Supprime = [&](Cardinal AEleve) {
+    TypeOrientationEleve O{};
+    O.NumeroEleve = AEleve;
+    O.GenreOrientation = CO_DemandeFamilleT2;
+    O.Ordre = 1;
+    return LImport->SupprimerArticleImportDastrel(FDastrel->Table<TXiOrientationEleve>(), &O);
+  };
+  const TRef<IResultat> LAbsent = Supprime(LInconnuD);
+  ASSERT_TRUE(LAbsent);
+  EXPECT_FALSE(LAbsent->EstErreur());
+  EXPECT_EQ(StringVersUtf8(LAbsent->GetMessage()), "Article à supprimer non trouvé. Table " +
+                                                       StringVersUtf8(TXiOrientationEleve::Classe().NomClasse()) +
+                                                       ", article [NumeroEleve = 0, GenreOrientation = " +
+                                                       std::to_string(static_cast<int>(CO_DemandeFamilleT2)) + ", Ordre = 1]");
+  EXPECT_FALSE(Supprime(LEleveD));
+  EXPECT_EQ(LTable->ArticleExiste(LExistant), !LDroit);
 }
 
 }  // namespace
