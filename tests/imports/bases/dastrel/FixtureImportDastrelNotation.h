@@ -92,8 +92,8 @@ class ImportDastrelNotation : public testing::Test {
   void TearDown() override { TSetupBaseXi::SetServices(FServie.get(), nullptr); }
   TListeProxiesServicesInvocables* Liste() { return &FEnvironnement.FListe; }
 
-  void Declarer(const TContexteImportDastrel& AContexte) {
-    DeclarerImportateursDastrel(FRegistre, FServie.get(), nullptr);
+  void Declarer(const TContexteImportDastrel& AContexte, TComparateurBasesImportDastrel* AComparateurs = nullptr) {
+    DeclarerImportateursDastrel(FRegistre, FServie.get(), AComparateurs);
     for (const auto& I : FRegistre.Importateurs()) I->SetContexte(AContexte);
   }
   TContexteImportDastrel Proprietaire() const {
