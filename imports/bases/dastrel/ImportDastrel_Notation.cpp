@@ -609,14 +609,17 @@ class TImportDastrelDevoir : public TImportDastrelTable {
   }
 
  private:
-  // The served test of the same GUID; else the first of the same creation date, by service.
-  Cardinal Contrepartie(const TypeDevoir& D) const {
+  // The served test of the same GUID; else the first of the same creation date, by service,
+  // only among the tests of the services the owner teaches: another teacher's
+  // test of the same instant is never taken for his.
+  Cardinal Contrepartie(const TypeDevoir& D) {
     const auto* LTable = static_cast<const TXiDevoir*>(GetXiObjDest());
     Cardinal LParDate = 0, LServiceParDate = 0;
     for (Cardinal N : LTable->ListeNumeros()) {
       const TypeDevoir A = LTable->Lire(N);
       if (A.IdentifiantGUID == D.IdentifiantGUID && D.IdentifiantGUID != TGUID{}) return N;
-      if (A.DateCreation == D.DateCreation && (LParDate == 0 || A.NumeroService < LServiceParDate)) {
+      if (A.DateCreation == D.DateCreation && (LParDate == 0 || A.NumeroService < LServiceParDate) &&
+          EstProfesseurDuServiceServi(*this, A.NumeroService)) {
         LParDate = N;
         LServiceParDate = A.NumeroService;
       }

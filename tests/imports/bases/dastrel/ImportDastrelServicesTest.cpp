@@ -268,7 +268,8 @@ TEST_F(ImportDastrelServices, DevoirDuServeurDeplaceVersLeServiceDuLien) {
 }
 
 // A teacher-edition test of the owner's service that carries the GUID of another teacher's test
-// leaves that test, its link and its mark alone.
+// leaves that test, its link and its mark alone; one of another GUID and the same creation date
+// is the owner's new test.
 TEST_F(ImportDastrelServices, DevoirDAutruiParSonGuidIntouche) {
   Declarer(Proprietaire());
   TGUID LGuid{};
@@ -291,11 +292,25 @@ TEST_F(ImportDastrelServices, DevoirDAutruiParSonGuidIntouche) {
     D.NumeroService = FService + 100;
     D.ModificationClient = true;
   });
+  // Another GUID, the creation date of the other teacher's test: the owner's test is new.
+  TGUID LAutreGuid{};
+  LAutreGuid.D1 = 78;
+  const Cardinal LMemeDate = Article<TXiDevoir>(*FDastrel, [&](TypeDevoir& D) {
+    D.IdentifiantGUID = LAutreGuid;
+    D.DateCreation = FServie->Table<TXiDevoir>()->Lire(LDAutrui).DateCreation;
+    D.NumeroService = FService + 100;
+    D.ModificationClient = true;
+  });
   EXPECT_EQ(Fusionner<TXiDevoir>(), std::vector<std::string>{});
   EXPECT_TRUE(FServie->Table<TXiDevoir>()->ArticleExiste(LDAutrui));
+  EXPECT_EQ(FServie->Table<TXiDevoir>()->Lire(LDAutrui).NumeroService, FServiceAutre);
   EXPECT_EQ(FServie->Table<TXiRelationDevoirService>()->NombreArticles(), 1u);
   EXPECT_EQ(FServie->Table<TXiNoteDEleve>()->NombreArticles(), 1u);
   EXPECT_EQ(T(TXiDevoir::Classe(), LDastrel), 0u);
+  const Cardinal LCree = T(TXiDevoir::Classe(), LMemeDate);
+  ASSERT_NE(LCree, 0u);
+  EXPECT_NE(LCree, LDAutrui);
+  EXPECT_EQ(FServie->Table<TXiDevoir>()->Lire(LCree).NumeroService, FService);
 }
 
 // Orientation wishes: only with the teacher-edition right, for a student of a class the owner is
@@ -341,7 +356,9 @@ TEST_P(ImportDastrelOrientation, VoeuxDesElevesDesesClasses) {
   EXPECT_EQ(T(TXiOrientationEleve::Classe(), LModifie), LDroit ? LExistant : 0u);
   const Cardinal LCree = T(TXiOrientationEleve::Classe(), LNouveau);
   EXPECT_EQ(LCree != 0, LDroit);
-  if (LCree != 0) EXPECT_EQ(LTable->Lire(LCree).OrigineSaisie, OSO_Veltrac);
+  if (LCree != 0) {
+    EXPECT_EQ(LTable->Lire(LCree).OrigineSaisie, OSO_Veltrac);
+  }
   EXPECT_EQ(T(TXiOrientationEleve::Classe(), LAutreClasse), 0u);
   EXPECT_EQ(LTable->NombreArticles(), LDroit ? 2u : 1u);
 

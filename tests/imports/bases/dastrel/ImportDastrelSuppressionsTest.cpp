@@ -164,7 +164,9 @@ TEST_F(ImportDastrelSuppressions, Devoirs) {
     SCOPED_TRACE(C.FMessage);
     const TRef<IResultat> R = Supprime(C.FGuid, C.FService);
     EXPECT_EQ(Message(R), C.FMessage);
-    if (R) EXPECT_EQ(R->EstErreur(), C.FErreur);
+    if (R) {
+      EXPECT_EQ(R->EstErreur(), C.FErreur);
+    }
   }
   const auto& LDevoirs = *FServie->Table<TXiDevoir>();
   EXPECT_FALSE(LDevoirs.ArticleExiste(LOuvert));
