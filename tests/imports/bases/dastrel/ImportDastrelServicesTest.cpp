@@ -143,6 +143,24 @@ TEST_F(ImportDastrelServices, ServicesTrouvesModifiesOuCrees) {
   EXPECT_EQ(Services().NombreArticles(), LAvant + 2);
 }
 
+// Without the owner found in the served base the services' and the wishes' importers refuse the
+// whole merge (the refusal reaches the driver); nothing is created.
+TEST_F(ImportDastrelServices, SansProprietaireLaFusionEstRefusee) {
+  Declarer(TContexteImportDastrel{});
+  const Cardinal LService = ServiceDastrel(GS_SousMatiere, FStatistiques, FClasse, FProprietaireDastrel, 0);
+  const Cardinal LVoeu = Article<TXiOrientationEleve>(*FDastrel, [&](TypeOrientationEleve& O) { O.NumeroEleve = FEleve + 100; });
+  const Cardinal LAvant = Services().NombreArticles();
+  for (const auto& [C, N] : {std::pair{&TXiService::Classe(), LService}, std::pair{&TXiOrientationEleve::Classe(), LVoeu}}) {
+    TImportDastrelTable* LImport = FRegistre.Trouver(C->NomClasse());
+    ASSERT_NE(LImport, nullptr);
+    TXiClientServeur_* LSource = C == &TXiService::Classe() ? static_cast<TXiClientServeur_*>(FDastrel->Table<TXiService>())
+                                                            : FDastrel->Table<TXiOrientationEleve>();
+    EXPECT_THROW(LImport->ImportDepuisDastrel(LSource, N, nullptr, FTranslateur), EResultat);
+  }
+  EXPECT_EQ(Services().NombreArticles(), LAvant);
+  EXPECT_EQ(FServie->Table<TXiOrientationEleve>()->NombreArticles(), 0u);
+}
+
 // A new test link to a subject service that has sub-services goes to its sub-service on the
 // sub-subject named after the subject, both made when missing; the test follows it.
 TEST_F(ImportDastrelServices, NouveauLienVersLeSousServiceHomonyme) {
