@@ -121,6 +121,8 @@ class TModuleMenusServeur : public QObject {
   void Separateur(TypeBarreMenus ABarre, QMenu* AMenu, const char* ANom = nullptr);
   void ConstruireMenuDebut();
   void ConstruireMenuCharge();
+  // The import, export and construction items call the published import administration.
+  void BrancherImportExport();
   void ServicesApres(bool AEncoreEnregistre);
   void RemplirMenuBases(QMenu* AMenu, TEmplacementsMenuBases& AEmplacements);
 
