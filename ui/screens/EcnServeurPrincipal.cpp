@@ -665,8 +665,9 @@ void TFormServeurPrincipal::AfficherNomBase(const String& ANomFichier) {
 void TFormServeurPrincipal::SurInactivite() {
   FModule->MettreAJourMenus();
   if (const TRef<IServeur> S = Interface<IServeur>()) S->SetNomApplication(u"VELTRAC");
-  // The automatic-import check of the served base waits for the imports' administration,
-  // which this program does not publish.
+  // The automatic-import check of the served base is the server's own idle-time service
+  // (imports/timetable/ImportAutomatiqueKrT.h), in this program as in the one without windows:
+  // calling the import administration's LancerImportAutomatique here too would check twice a pass.
 }
 
 // ---------------------------------------------------------------------------------------------
