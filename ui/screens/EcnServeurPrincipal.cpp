@@ -351,7 +351,7 @@ TFormServeurPrincipal::TFormServeurPrincipal(QWidget* AOwner)
   LabelTitreOuvertureBase = Titre("LabelTitreOuvertureBase", STitreOuvertureBase);
   ButtonOuvrir = Bouton("ButtonOuvrir", SOuvrirUneBase);
   ButtonRecherche = Bouton("ButtonRecherche", SRechercheAutomatiqueBase);
-  connect(ButtonCreerUneBase, &QAbstractButton::clicked, this, [this] { FModule->NouvelleBaseClick(); });
+  connect(ButtonCreerUneBase, &QAbstractButton::clicked, this, [this] { FModule->ButtonCreerUneBaseClick(); });
   connect(ButtonOuvrir, &QAbstractButton::clicked, this, [this] { FModule->ChargerUneBase(); });
   connect(ButtonRecherche, &QAbstractButton::clicked, this, [this] { FModule->RechercherBaseClick(); });
 

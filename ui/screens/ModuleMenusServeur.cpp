@@ -24,6 +24,7 @@
 #include "ui/controls/QVMessagesAvecDelai.h"
 #include "ui/screens/ChoixAdministrationFenetre.h"
 #include "ui/screens/EcnAdmin.h"
+#include "ui/screens/EcnAssistantConstructionBase.h"
 #include "ui/screens/EcnImportAutoKrT.h"
 #include "ui/screens/EcnRech.h"
 #include "ui/screens/FenetreNombreBases.h"
@@ -171,8 +172,8 @@ void TModuleMenusServeur::ConstruireMenuDebut() {
   Ajouter(B, F, "CmdRecupererBaseCompacteeDebut", QStringLiteral("Récupérer une base compactée"),
           &TModuleMenusServeur::CmdRecupererBaseCompacteeDebutClick);
   Ajouter(B, F, "NouvelleBaseDebut", QStringLiteral("&Nouvelle base"), &TModuleMenusServeur::NouvelleBaseClick);
-  // The construction assistant's screen is not given to this window yet.
-  Ajouter(B, F, "AssistantDeConstructionDeBaseDebut", QStringLiteral("Assistant de construction de base"));
+  Ajouter(B, F, "AssistantDeConstructionDeBaseDebut", QStringLiteral("Assistant de construction de base"),
+          &TModuleMenusServeur::ButtonCreerUneBaseClick);
   Ajouter(B, F, "Ouvrirunesauvegarde1", QStringLiteral("Ouvrir une sauvegarde..."),
           &TModuleMenusServeur::Ouvrirunesauvegarde1Click);
   Ajouter(B, F, "CmdArchiverEtCompacterDebut", QStringLiteral("Archiver et compacter une base"),
@@ -228,7 +229,8 @@ void TModuleMenusServeur::ConstruireMenuCharge() {
   };
   TQVPopupMenu* F = Barre("FileMenu", "&Fichier");
   Ajouter(B, F, "CmdNouvelleBase", QStringLiteral("&Nouvelle base"), &TModuleMenusServeur::NouvelleBaseClick);
-  Ajouter(B, F, "CmdAssistantDeConstructionDeBase", QStringLiteral("Assistant de construction de base"));
+  Ajouter(B, F, "CmdAssistantDeConstructionDeBase", QStringLiteral("Assistant de construction de base"),
+          &TModuleMenusServeur::ButtonCreerUneBaseClick);
   Ajouter(B, F, "CmdChargerBase", QStringLiteral("&Ouvrir une base ..."), &TModuleMenusServeur::ChargerUneBase,
           QKeySequence(QStringLiteral("Ctrl+O")));
   FBasesCharge = SousMenu(B, F, "RechargerBase", QStringLiteral("Réouvrir une base"));
@@ -576,6 +578,35 @@ void TModuleMenusServeur::Ouvrirunesauvegarde1Click() {
     Fichier = DepuisQString(Q);
   }
   if (Choisi && !Fichier.empty()) OuvrirBase(Fichier);
+}
+
+void TModuleMenusServeur::ButtonCreerUneBaseClick() {
+  // Without the import administration only an empty base can be made.
+  const TRef<IAdminImportExportDonnees> Service = Interface<IAdminImportExportDonnees>();
+  if (!Service) {
+    NouvelleBaseClick();
+    return;
+  }
+  switch (ChoisirModeConstruction()) {
+    case CConstructionKRT:
+      Service->ConstruireBaseDepuisKRT();
+      break;
+    case CConstructionAnneePrec:
+      Service->ConstruireBaseDepuisAnneePrecedente();
+      break;
+    case CConstructionBaseVide:
+      NouvelleBaseClick();
+      return;
+    case CConstructionZQ:
+      Service->ConstruireBaseDepuisZQ();
+      break;
+    case CConstructionStsWeb:
+      Service->ConstruireBaseDepuisSTSWEB();
+      break;
+    default:
+      return;
+  }
+  Refresh();
 }
 
 void TModuleMenusServeur::NouvelleBaseClick() {

@@ -88,6 +88,9 @@ class TModuleMenusServeur : public QObject {
   // The commands.
   void ChargerUneBase();
   void NouvelleBaseClick();
+  // The construction assistant's choice, each through the import administration (an empty base
+  // as NouvelleBaseClick); without the administration an empty base at once.
+  void ButtonCreerUneBaseClick();
   void Ouvrirunesauvegarde1Click();
   void CmdRestaurerUneBaseClick();
   void CmdRecupererBaseCompacteeDebutClick();

@@ -1,8 +1,8 @@
 // The administration window's import, export and construction items over a published import
 // administration that notes each operation it is asked: each item (in both bars where it is in
 // both) calls its operation, the photo items pass their population, the constructions and
-// recoveries refresh the window; the items follow the interface's presence; the file-finding
-// screen's hook.
+// recoveries refresh the window; the items follow the interface's presence; the construction
+// assistant's choices; the file-finding screen's hook.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -12,7 +12,9 @@
 #include "imports/bases/ImportEnCours.h"
 #include "imports/bases/administration/AdminImportExportDonnees.h"
 #include "tests/support/core/base/CheminsTestOutils.h"
+#include "ui/controls/QVMessagesAvecDelai.h"
 #include "ui/screens/AdminImportExportFenetre.h"
+#include "ui/screens/EcnAssistantConstructionBase.h"
 #include "ui/screens/ModuleMenusServeur.h"
 
 namespace qv {
@@ -144,6 +146,40 @@ TEST_F(MenusImportExport, SansServicePublieRienNEstOffert) {
   EXPECT_TRUE(M.Item(TypeBarreMenus::SansBase, "CmdServeurDebutCreerBaseDepuisKRT")->isVisible());
   M.Item(TypeBarreMenus::AvecBase, "CmdImporterElevesDepuisSconet")->trigger();
   EXPECT_EQ(Service->Appels, std::vector<int>{17});
+}
+
+// The construction assistant's choice reaches its construction; an empty base or a cancelled
+// assistant calls none.
+TEST_F(MenusImportExport, AssistantDeConstruction) {
+  Publier();
+  TModuleMenusServeur M(&FFenetre);
+  int Actualisations = 0;
+  M.Actualiser = [&] { ++Actualisations; };
+  const struct {
+    Integer Choix;  // 0: cancelled
+    std::vector<int> Operations;
+  } Table[] = {{CConstructionKRT, {12}}, {CConstructionAnneePrec, {14}}, {CConstructionZQ, {13}},
+               {CConstructionStsWeb, {15}}, {CConstructionBaseVide, {}}, {0, {}}};
+  for (const auto& C : Table)
+    for (const auto& [Barre, Nom] : {std::pair{TypeBarreMenus::SansBase, "AssistantDeConstructionDeBaseDebut"},
+                                     std::pair{TypeBarreMenus::AvecBase, "CmdAssistantDeConstructionDeBase"}}) {
+      SCOPED_TRACE(std::string(Nom) + " " + std::to_string(C.Choix));
+      const TFicheModale::TPilote Ancien = TFicheModale::DefinirPilote([&](TFicheModale& AFiche) {
+        auto& F = dynamic_cast<TFicheAssistantConstructionBase&>(AFiche);
+        if (C.Choix == 0) {
+          F.FermerAvec(mrCancel);
+          return;
+        }
+        F.Choisir(C.Choix);
+        F.FermerAvec(mrOk);
+      });
+      Service->Appels.clear();
+      const int Avant = Actualisations;
+      M.Item(Barre, Nom)->trigger();
+      TFicheModale::DefinirPilote(Ancien);
+      EXPECT_EQ(Service->Appels, C.Operations);
+      EXPECT_EQ(Actualisations - Avant, C.Operations.empty() ? 0 : 1);
+    }
 }
 
 // The file-finding screen is another part's: the hook it gives reaches the operations that open
