@@ -30,6 +30,7 @@
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "store/ListeNetBases.h"
 #include "store/NetBase.h"
+#include "ui/admin/QVPatience.h"
 #include "ui/controls/QVMessagesAvecDelai.h"
 #include "ui/screens/EcnAttributionPhoto.h"
 #include "ui/screens/EcnCorrespondanceEleve.h"
@@ -52,6 +53,7 @@ QV_RESOURCESTRING(STitreExportCOBA, u"Export COBA")
 QV_RESOURCESTRING(STitreExportAbsences, u"Export des absences")
 QV_RESOURCESTRING(SBoutonImporter, u"Importer")
 QV_RESOURCESTRING(SAucuneBaseCourante, u"Aucune base n'est chargée.")
+QV_RESOURCESTRING(SAttenteImportExport, u"Traitement en cours ...")
 
 // The window's answers, in a namespace of their own (the unity batches gather other screens'
 // helpers of the same names).
@@ -74,6 +76,22 @@ void InformerLignes(const std::vector<String>& ALignes, const String& ATitre) {
   }
   Informer(T, ATitre);
 }
+
+// The wait window of a run, shown while it lives; with AInterruption its button asks the run to stop.
+class TAttenteImportExport {
+ public:
+  explicit TAttenteImportExport(bool AInterruption)
+      : FFenetre(CreerProgression(Texte(SAttenteImportExport), AInterruption ? OPT_BoutonInterrompre : OPT_JaugeInfinie)) {
+    FFenetre->Afficher();
+  }
+  ~TAttenteImportExport() { FFenetre->Masquer(); }
+  TAttenteImportExport(const TAttenteImportExport&) = delete;
+  TAttenteImportExport& operator=(const TAttenteImportExport&) = delete;
+  bool Interrompu() { return FFenetre->EstInterrompu(); }
+
+ private:
+  TRef<IProgressionFenetre> FFenetre;
+};
 
 bool Question(const String& AQuestion) {
   return AfficherMessage(true, AQuestion, u"", GBM_Confirmation, BM_Oui | BM_Non) == mrYes;
@@ -120,7 +138,12 @@ bool LancerStsWeb(Byte AMode) {
   Options.ModeMiseAJour = AMode == cModeStsWebRecuperation;
   TChoixCorrespondanceKrTFenetre Choix;
   const TIdentiteSuperviseur Superviseur;
-  const TBilanImportStsWeb Bilan = ImporterStsWeb(*Xi, Options, &Choix);
+  TBilanImportStsWeb Bilan;
+  {
+    TAttenteImportExport Attente(true);
+    Options.Interrompre = [&Attente] { return Attente.Interrompu(); };
+    Bilan = ImporterStsWeb(*Xi, Options, &Choix);
+  }
   InformerLignes(Bilan.Rapport, Titre);
   return Bilan.Reussi;
 }
@@ -159,7 +182,12 @@ bool LancerSconet() {
     return Paires;
   };
   const TIdentiteSuperviseur Superviseur;
-  const TResultatRunSconet Resultat = ExecuterRunSconet(*Xi, Import, &Ressources, Eleves);
+  TResultatRunSconet Resultat;
+  {
+    TAttenteImportExport Attente(true);
+    Import.Interrompre = [&Attente] { return Attente.Interrompu(); };
+    Resultat = ExecuterRunSconet(*Xi, Import, &Ressources, Eleves);
+  }
   std::vector<String> Lignes = Resultat.Bilan.Rapport;
   if (!Resultat.DonneesImportees.empty()) {
     Lignes.push_back(Texte(SSconetDonneesImportees));
@@ -218,7 +246,11 @@ void ExporterCOBA(const String& ADossier) {
   bool Existe = false;
   for (const String& F : FichiersExportControleAcces()) Existe = Existe || TFile::Exists(IncludeTrailingPathDelimiter(Dossier) + F);
   const bool Ecraser = !Existe || Question(Texte(SExportControleAccesExistant));
-  const TResultatExportControleAcces R = ExporterFichiersControleAcces(Dossier, Ecraser, Date());
+  TResultatExportControleAcces R;
+  {
+    const TAttenteImportExport Attente(false);
+    R = ExporterFichiersControleAcces(Dossier, Ecraser, Date());
+  }
   InformerLignes(R.Messages, Texte(STitreExportCOBA));
 }
 
@@ -226,7 +258,12 @@ void ExporterAbsencesDBF(const String& ADossier) {
   if (!BaseCourante(Texte(STitreExportAbsences))) return;
   String Dossier = ADossier;
   while (Dossier.size() > 1 && Dossier.back() == u'/') Dossier.pop_back();
-  InformerLignes(MessagesExportAbsences(EcrireFichiersAbsencesDBF(Dossier)), Texte(STitreExportAbsences));
+  TResultatExportAbsences R;
+  {
+    const TAttenteImportExport Attente(false);
+    R = EcrireFichiersAbsencesDBF(Dossier);
+  }
+  InformerLignes(MessagesExportAbsences(R), Texte(STitreExportAbsences));
 }
 
 bool ActiviteArchivage() {
