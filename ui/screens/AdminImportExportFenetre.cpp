@@ -26,6 +26,10 @@
 #include "imports/national/transferts/ImportStsWebEcole.h"
 #include "imports/national/transferts/ServicesSconetEcole.h"
 #include "program/BaseHorsLigne.h"
+#include "program/CommandeAdministration.h"
+#include "school/services/teaching/JournalBase.h"
+#include "school/stored/people/OperationsBaseCourante.h"
+#include "school/tables/parameters/Type_InformationBase.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "store/ListeNetBases.h"
@@ -40,6 +44,7 @@
 #include "ui/screens/EcnNewImportASCII.h"
 #include "ui/screens/EcnTransfertHistorique.h"
 #include "ui/screens/Fiche_ChoixBasesAnneesPrecedentes.h"
+#include "ui/screens/OptionsNettoyageBase.h"
 #include "ui/widgets/ConversionsQt.h"
 #include "ui/widgets/QVDialogueSystemeFichiers.h"
 
@@ -88,6 +93,7 @@ class TAttenteImportExport {
   TAttenteImportExport(const TAttenteImportExport&) = delete;
   TAttenteImportExport& operator=(const TAttenteImportExport&) = delete;
   bool Interrompu() { return FFenetre->EstInterrompu(); }
+  IProgressionFenetre* Fenetre() const { return FFenetre.get(); }
 
  private:
   TRef<IProgressionFenetre> FFenetre;
@@ -290,6 +296,34 @@ bool LireBaseAvecNettoyage(const String& ANomFichier) {
   return G && G->LireLaBase(true, {});
 }
 
+// The new year's cleaning of the base just read, after its options' screen; the base's history
+// records how it was made.
+bool NettoyerBaseLue() {
+  const Integer Rang = GetNumeroBaseCourante();
+  TNetBase* Net = GetNetBaseParNumero(Rang);
+  TBaseXiDor* Xi = BaseXiDorAppelsGardes();
+  if (!Net || !Net->EstChargee() || !Xi) return false;
+  const TParametresAnnee* Annee = Xi->Parametres<TParametresAnnee>();
+  const TypeBaseANettoyer Base{ExtractFileName(Net->GetNomFichier()), Annee ? Annee->GetAnneeScolaire() : String(),
+                               Annee ? Annee->GetPremiereDate() : TDateTime(0)};
+  TOptionsNettoyage Options;
+  if (!DemanderOptionsNettoyage(Base, Options)) return false;
+  const TIdentiteSuperviseur Superviseur;
+  const TAttenteImportExport Attente(false);
+  const Cardinal Ancien = IdentificateurBaseDeRang(Rang);
+  const std::set<Cardinal> Serveur = IdentifiantsBasesServeur(GetListeBases().RangLibre(), {Net->GetNomFichier()});
+  NettoyerBase(
+      *Net, Options, [Ancien, &Serveur](Cardinal AIdentifiant) { return IdentifiantBaseConnu(AIdentifiant, Ancien, Serveur); },
+      Attente.Fenetre());
+  EnregistrerOperationInformationBase(IBO_CreationDepuisAncienneBase);
+  return true;
+}
+
+bool EnregistrerBaseSous() {
+  const TRef<IAdministrationGestionBase> G = GestionBase();
+  return G && G->EnregistrerBaseSous();
+}
+
 }  // namespace fenetre_import_export
 
 namespace fie = fenetre_import_export;
@@ -331,6 +365,9 @@ TEnvironnementAdminImportExport EnvironnementAdminImportExportFenetre() {
   E.FermerBaseCouranteAvecConfirmation = [] { return TGestionnaireFichier::FermerBaseAvecConfirmation(false, -1); };
   E.ChoisirFichierBase = fie::ChoisirFichierBase;
   E.LireBaseAvecNettoyage = fie::LireBaseAvecNettoyage;
+  E.NettoyerBaseLue = fie::NettoyerBaseLue;
+  E.EnregistrerBaseSous = fie::EnregistrerBaseSous;
+  E.FermerBaseSansEnregistrer = [] { TGestionnaireFichier::FermerBaseDansInterface(); };
   return E;
 }
 

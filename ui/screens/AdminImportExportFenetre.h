@@ -4,8 +4,9 @@
 // file is chosen, SCONET through its screen and the student-match screen, the photos screen,
 // the choice of a previous-year base and its averages' confirmation, the text-file import, the
 // COBA and absence exports into a chosen folder, the absence import from another base file, the
-// construction from last year's base read in cleaning mode; each base-changing run is followed
-// by the base's save. Every message of a run is shown in a box.
+// construction from last year's base (read in cleaning mode, cleaned after the cleaning screen as
+// the command nettoyer-base cleans it, and saved under a new name); each base-changing run is
+// followed by the base's save. Every message of a run is shown in a box.
 //
 // The notice of the timetable products goes on, when the operator continues, to the construction
 // and file-finding screen, which another part of the window gives through

@@ -131,7 +131,17 @@ void TAdminServeurImportExportDonnees::ConstruireBaseDepuisAnneePrecedente() {
   if (!E.FermerBaseCouranteAvecConfirmation || !E.FermerBaseCouranteAvecConfirmation()) return;
   String Fichier;
   if (!E.ChoisirFichierBase || !E.ChoisirFichierBase(Dialogue, Fichier) || Fichier.empty()) return;
-  if (E.LireBaseAvecNettoyage) E.LireBaseAvecNettoyage(Fichier);
+  if (!E.LireBaseAvecNettoyage || !E.LireBaseAvecNettoyage(Fichier)) return;
+  // Last year's base is kept only as the new year's, cleaned and saved under another name: a
+  // cancel, a refused save or a failure closes it unwritten, its file as it was.
+  bool Gardee = false;
+  try {
+    Gardee = E.NettoyerBaseLue && E.NettoyerBaseLue() && E.EnregistrerBaseSous && E.EnregistrerBaseSous();
+  } catch (...) {
+    if (E.FermerBaseSansEnregistrer) E.FermerBaseSansEnregistrer();
+    throw;
+  }
+  if (!Gardee && E.FermerBaseSansEnregistrer) E.FermerBaseSansEnregistrer();
 }
 
 // 15, 16

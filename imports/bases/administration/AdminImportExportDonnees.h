@@ -105,13 +105,18 @@ struct TEnvironnementAdminImportExport {
   // The construction from last year's base: the remembered base file, the data folder, whether
   // a file exists, the current base closed after the question (false: kept), the dialog (true
   // with the chosen file in ANomFichier), the chosen file read into the current slot in cleaning
-  // mode.
+  // mode (true when loaded); then the new year's cleaning of the base read, after its options'
+  // screen (false: the operator cancelled; raises when it failed), its save under a new name
+  // (false: refused or failed), and the base closed without being written.
   std::function<String()> FichierBaseMemorise;
   std::function<String()> RepertoireDonnees;
   std::function<bool(const String&)> FichierExiste;
   std::function<bool()> FermerBaseCouranteAvecConfirmation;
   std::function<bool(const TDialogueBaseAnneePrecedente& ADialogue, String& ANomFichier)> ChoisirFichierBase;
   std::function<bool(const String& ANomFichier)> LireBaseAvecNettoyage;
+  std::function<bool()> NettoyerBaseLue;
+  std::function<bool()> EnregistrerBaseSous;
+  std::function<void()> FermerBaseSansEnregistrer;
   // The automatic re-import's check; empty: ImportAutomatiqueKrT.
   std::function<bool()> ImportAutomatique;
   // Whether the served base (number 0) is loaded with company management on; empty: read from

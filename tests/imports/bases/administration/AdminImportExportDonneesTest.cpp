@@ -90,9 +90,19 @@ class AdminImportExport : public ::testing::Test {
       return !Choisi.empty();
     };
     E.LireBaseAvecNettoyage = [this](const String& F) {
-      J("nettoyage " + U8Admin(F));
-      return true;
+      J("lecture " + U8Admin(F));
+      return LectureReussie;
     };
+    E.NettoyerBaseLue = [this] {
+      J("nettoyer");
+      if (NettoyageLeve) throw Exception(u"nettoyage impossible");
+      return NettoyageValide;
+    };
+    E.EnregistrerBaseSous = [this] {
+      J("enregistrer-sous");
+      return EnregistrementSous;
+    };
+    E.FermerBaseSansEnregistrer = [this] { J("fermer-sans-enregistrer"); };
     E.ImportAutomatique = [this] {
       J("import-auto");
       return true;
@@ -117,6 +127,7 @@ class AdminImportExport : public ::testing::Test {
   bool RunAbouti = true, RunLeve = false, ArchivageActif = true;
   String Memorise, Existant, Choisi = u"/bases/2026.vlt";
   bool FermetureAcceptee = true;
+  bool LectureReussie = true, NettoyageValide = true, NettoyageLeve = false, EnregistrementSous = true;
 
  private:
   Byte FGenreAvant = 0;
@@ -148,7 +159,8 @@ TEST_F(AdminImportExport, LesVingtDeuxOperationsParPosition) {
       {12, [](IAdminImportExportDonnees& S) { S.ConstruireBaseDepuisKRT(); }, 2, {"notice 2"}},
       {13, [](IAdminImportExportDonnees& S) { S.ConstruireBaseDepuisZQ(); }, 3, {"notice 3"}},
       {14, [](IAdminImportExportDonnees& S) { S.ConstruireBaseDepuisAnneePrecedente(); }, cGenreTemoinAdmin,
-       {"fermer", "dialogue /donnees/ [] Fichiers vlt (*.vlt)|*.vlt|", "nettoyage /bases/2026.vlt"}},
+       {"fermer", "dialogue /donnees/ [] Fichiers vlt (*.vlt)|*.vlt|", "lecture /bases/2026.vlt", "nettoyer",
+        "enregistrer-sous"}},
       {15, [](IAdminImportExportDonnees& S) { S.ConstruireBaseDepuisSTSWEB(); }, cGenreTemoinAdmin,
        {"archivage off", "sts 0", "enregistrer", "archivage on"}},
       {16, [](IAdminImportExportDonnees& S) { S.RecupererDonneesSTSWEB(); }, cGenreTemoinAdmin,
@@ -202,6 +214,7 @@ TEST_F(AdminImportExport, DossierAnnuleOuVideRienNEstExporte) {
 }
 
 TEST_F(AdminImportExport, ConstructionDepuisAnneePrecedente) {
+  const std::string D = " Fichiers vlt (*.vlt)|*.vlt|";
   const struct {
     const char* Cas;
     const char16_t* Memorise;
@@ -211,14 +224,13 @@ TEST_F(AdminImportExport, ConstructionDepuisAnneePrecedente) {
     LignesAdmin Attendu;
   } Table[] = {
       {"nothing remembered: the data folder, no name", u"", u"", true, u"/b/x.vlt",
-       {"fermer", "dialogue /donnees/ [] Fichiers vlt (*.vlt)|*.vlt|", "nettoyage /b/x.vlt"}},
+       {"fermer", "dialogue /donnees/ []" + D, "lecture /b/x.vlt", "nettoyer", "enregistrer-sous"}},
       {"remembered and there", u"/ecole/2026.vlt", u"/ecole/2026.vlt", true, u"/ecole/2026.vlt",
-       {"fermer", "dialogue /ecole/ [/ecole/2026.vlt] Fichiers vlt (*.vlt)|*.vlt|", "nettoyage /ecole/2026.vlt"}},
+       {"fermer", "dialogue /ecole/ [/ecole/2026.vlt]" + D, "lecture /ecole/2026.vlt", "nettoyer", "enregistrer-sous"}},
       {"remembered but gone: its folder, no name", u"/ecole/2025.vlt", u"", true, u"/ecole/autre.vlt",
-       {"fermer", "dialogue /ecole/ [] Fichiers vlt (*.vlt)|*.vlt|", "nettoyage /ecole/autre.vlt"}},
+       {"fermer", "dialogue /ecole/ []" + D, "lecture /ecole/autre.vlt", "nettoyer", "enregistrer-sous"}},
       {"the current base kept: nothing more", u"", u"", false, u"/b/x.vlt", {"fermer"}},
-      {"the dialog cancelled: nothing read", u"", u"", true, u"",
-       {"fermer", "dialogue /donnees/ [] Fichiers vlt (*.vlt)|*.vlt|"}},
+      {"the dialog cancelled: nothing read", u"", u"", true, u"", {"fermer", "dialogue /donnees/ []" + D}},
   };
   IAdminImportExportDonnees& S = Service();
   for (const auto& C : Table) {
@@ -230,6 +242,38 @@ TEST_F(AdminImportExport, ConstructionDepuisAnneePrecedente) {
     Choisi = C.Choisi;
     S.ConstruireBaseDepuisAnneePrecedente();
     EXPECT_EQ(J.Lignes, C.Attendu);
+  }
+}
+
+// Last year's base stays loaded only cleaned and saved under a new name; otherwise it is closed
+// unwritten, also when the cleaning raises.
+TEST_F(AdminImportExport, NettoyageDeLaBaseLue) {
+  const struct {
+    const char* Cas;
+    bool Lue, Valide, Leve, Sous;
+    LignesAdmin Apres;  // after the dialog
+  } Table[] = {
+      {"cleaned and saved", true, true, false, true, {"lecture /bases/2026.vlt", "nettoyer", "enregistrer-sous"}},
+      {"not read", false, true, false, true, {"lecture /bases/2026.vlt"}},
+      {"options cancelled", true, false, false, true, {"lecture /bases/2026.vlt", "nettoyer", "fermer-sans-enregistrer"}},
+      {"save-as refused", true, true, false, false,
+       {"lecture /bases/2026.vlt", "nettoyer", "enregistrer-sous", "fermer-sans-enregistrer"}},
+      {"cleaning raises", true, true, true, true, {"lecture /bases/2026.vlt", "nettoyer", "fermer-sans-enregistrer"}},
+  };
+  IAdminImportExportDonnees& S = Service();
+  for (const auto& C : Table) {
+    SCOPED_TRACE(C.Cas);
+    J.Lignes.clear();
+    LectureReussie = C.Lue;
+    NettoyageValide = C.Valide;
+    NettoyageLeve = C.Leve;
+    EnregistrementSous = C.Sous;
+    if (C.Leve)
+      EXPECT_THROW(S.ConstruireBaseDepuisAnneePrecedente(), Exception);
+    else
+      S.ConstruireBaseDepuisAnneePrecedente();
+    ASSERT_GE(J.Lignes.size(), 2u);
+    EXPECT_EQ(LignesAdmin(J.Lignes.begin() + 2, J.Lignes.end()), C.Apres);
   }
 }
 
