@@ -44,6 +44,7 @@
 #include "ui/screens/EcnNewImportASCII.h"
 #include "ui/screens/EcnTransfertHistorique.h"
 #include "ui/screens/Fiche_ChoixBasesAnneesPrecedentes.h"
+#include "ui/screens/IHMGestionFichierAppGraphique.h"
 #include "ui/screens/OptionsNettoyageBase.h"
 #include "ui/widgets/ConversionsQt.h"
 #include "ui/widgets/QVDialogueSystemeFichiers.h"
@@ -203,6 +204,9 @@ bool LancerSconet() {
   return Resultat.Bilan.Reussi;
 }
 
+// The base-file manager's prompts in the window's boxes and dialogs.
+TRef<IIHMGestionFichier> IHMFenetre() { return TRef<IIHMGestionFichier>(Creer<TIHMGestionFichierAppGraphique>().get()); }
+
 bool EnregistrerBaseCourante() {
   const TRef<IAdministrationGestionBase> G = GestionBase();
   return G && G->EnregistrerBase();
@@ -292,7 +296,7 @@ bool LireBaseAvecNettoyage(const String& ANomFichier) {
   const Integer Rang = GetNumeroBaseCourante();
   TNetBase* Net = GetListeBases().GetNetBase(Rang);
   if (!Net) return false;
-  const std::unique_ptr<TGestionnaireFichier> G = TGestionnaireFichier::CreerDepuisApplication(ANomFichier, Net, {});
+  const std::unique_ptr<TGestionnaireFichier> G = TGestionnaireFichier::CreerDepuisApplication(ANomFichier, Net, IHMFenetre());
   return G && G->LireLaBase(true, {});
 }
 
@@ -319,9 +323,14 @@ bool NettoyerBaseLue() {
   return true;
 }
 
+// Under the name the operator gives in the save dialog; false when he cancels or the save fails
+// (shown), the base then still on last year's file.
 bool EnregistrerBaseSous() {
-  const TRef<IAdministrationGestionBase> G = GestionBase();
-  return G && G->EnregistrerBaseSous();
+  TNetBase* Net = GetNetBaseParNumero(GetNumeroBaseCourante());
+  if (!Net || !Net->EstChargee()) return false;
+  const std::unique_ptr<TGestionnaireFichier> G =
+      TGestionnaireFichier::CreerDepuisApplication(Net->GetNomFichier(), Net, IHMFenetre());
+  return G && G->EnregistrerLaBaseSous(ExtractFilePath(Net->GetNomFichier()));
 }
 
 }  // namespace fenetre_import_export
