@@ -127,13 +127,19 @@ String ChoisirFichier(const String& ATitre, const String& AFiltre, const String&
   return DepuisQString(QFileDialog::getOpenFileName(nullptr, VersQString(ATitre), VersQString(ARepertoire), FiltreQt(AFiltre)));
 }
 
+// The base-file manager's prompts in the window's boxes and dialogs.
+TRef<IIHMGestionFichier> IHMFenetre() { return TRef<IIHMGestionFichier>(Creer<TIHMGestionFichierAppGraphique>().get()); }
+
 bool LancerStsWeb(Byte AMode) {
   const String Titre = Texte(STitreImportStsWeb);
-  // A construction without a loaded base makes the new base first (its name asked).
-  TNetBase* Net = GetNetBaseParNumero(GetNumeroBaseCourante());
-  if (AMode == cModeStsWebConstruction && !(Net && Net->EstChargee())) {
-    const TRef<IAdministrationGestionBase> G = GestionBase();
-    if (!G || !G->CreerBase()) return false;
+  // A construction fills a new base: the current one closed after the question, the new one's
+  // name asked; nothing is built into a base that holds data.
+  if (AMode == cModeStsWebConstruction) {
+    const TRef<IIHMGestionFichier> IHM = IHMFenetre();
+    if (!TGestionnaireFichier::DemanderEtCreerBase(
+            GetNumeroBaseCourante(), IHM,
+            TRef<IGestionResultatVerrouillageFichier>(Creer<TGestionnaireResultatVerrouillageFichierServeur>(IHM).get())))
+      return false;
   }
   TBaseXiDor* Xi = BaseCourante(Titre);
   if (!Xi) return false;
@@ -203,9 +209,6 @@ bool LancerSconet() {
   InformerLignes(Lignes, Titre);
   return Resultat.Bilan.Reussi;
 }
-
-// The base-file manager's prompts in the window's boxes and dialogs.
-TRef<IIHMGestionFichier> IHMFenetre() { return TRef<IIHMGestionFichier>(Creer<TIHMGestionFichierAppGraphique>().get()); }
 
 bool EnregistrerBaseCourante() {
   const TRef<IAdministrationGestionBase> G = GestionBase();
