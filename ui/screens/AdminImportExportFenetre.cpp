@@ -230,9 +230,10 @@ void ImporterMoyennes() {
 
 void ImporterAbsencesAutreBase(const String& ATitre, const String& AMessage) {
   if (!BaseCourante(ATitre)) return;
-  const String Fichier = ChoisirFichier(AMessage, Texte(SFiltreFichiersBase), ExtractFilePath(LireValeurSession(u"Base VLT")));
+  // The folder of the product's bases last chosen for an import.
+  const String Fichier = ChoisirFichier(AMessage, Texte(SFiltreFichiersBase), LireValeurSession(u"Base VLT"));
   if (Fichier.empty()) return;
-  EcrireValeurSession(u"Base VLT", Fichier);
+  EcrireValeurSession(u"Base VLT", ExtractFilePath(Fichier));
   const TIdentiteSuperviseur Superviseur;
   TImportateurDonneesAbsencesRetards Import;
   // Option 0: the absences imported open stay open; the base is saved below.
