@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QItemSelectionModel>
 
 #include <memory>
@@ -49,7 +50,7 @@ namespace {
 
 using VGEP = TGestionVersionImportDonneesExternes;
 
-constexpr int CLargeurArbreGEP = 230, CMargeGEP = 6;
+constexpr int CLargeurArbreGEP = 150, CMargeGEP = 6;
 // The list's columns: the tick, the datum, its required files, its optional files.
 const struct {
   const char16_t* Titre;
@@ -254,7 +255,12 @@ TFicheBasesGEP1::TFicheBasesGEP1(Byte AGenre, QWidget* AParent) : TFicheModale(A
   ListFichiers->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ListFichiers->setSelectionMode(QAbstractItemView::NoSelection);
   ListFichiers->setWordWrap(true);
+  ListFichiers->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ListFichiers->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   ListFichiers->setGeometry(X, Y, LargeurListe, 300);
+  // Its columns side by side, beside its frame and its vertical bar.
+  ListFichiers->resize(LargeurListe + 2 * ListFichiers->frameWidth() + ListFichiers->verticalScrollBar()->sizeHint().width(),
+                       300);
   QObject::connect(ListFichiers, &QTableWidget::cellClicked, this, [this](int R, int Col) { ListFichiersClic(R, Col); });
   Y += 300 + CMargeGEP;
 
@@ -265,21 +271,21 @@ TFicheBasesGEP1::TFicheBasesGEP1(Byte AGenre, QWidget* AParent) : TFicheModale(A
   PanelBaseIncomplete = EtiquetteGEP(C, "PanelBaseIncomplete", FEtat.TextePartiel);
   PanelBaseIncomplete->setStyleSheet(QStringLiteral("color: white; background: #C83232; font-weight: bold"));
   PanelBaseIncomplete->setAlignment(Qt::AlignCenter);
-  PanelBaseIncomplete->setGeometry(X, Y, LargeurListe - 200, 25);
+  PanelBaseIncomplete->setGeometry(X, Y, ListFichiers->width() - 200, 25);
   PanelBaseComplete = EtiquetteGEP(C, "PanelBaseComplete", FEtat.TexteComplet);
   PanelBaseComplete->setStyleSheet(QStringLiteral("color: white; background: #2E8B3C; font-weight: bold"));
   PanelBaseComplete->setAlignment(Qt::AlignCenter);
-  PanelBaseComplete->setGeometry(X, Y, LargeurListe - 200, 25);
-  BtnAnnuler = BoutonGEP(C, "BtnAnnuler", u"Annuler", X + LargeurListe - 190, Y, 90);
+  PanelBaseComplete->setGeometry(X, Y, ListFichiers->width() - 200, 25);
+  BtnAnnuler = BoutonGEP(C, "BtnAnnuler", u"Annuler", X + ListFichiers->width() - 190, Y, 90);
   BtnAnnuler->Cancel = true;
   BtnAnnuler->OnClick = [this](TQVbsSkinButton*) { FermerAvec(mrCancel); };
-  BtnPrincipal = BoutonGEP(C, "BtnPrincipal", BoutonFicheBasesKrT(AGenre), X + LargeurListe - 94, Y, 94);
+  BtnPrincipal = BoutonGEP(C, "BtnPrincipal", BoutonFicheBasesKrT(AGenre), X + ListFichiers->width() - 94, Y, 94);
   BtnPrincipal->OnClick = [this](TQVbsSkinButton*) { BtnPrincipalClick(); };
   Y += 25 + CMargeGEP;
 
   const int Hauteur = std::max(Y, CMargeGEP + 22 + 400 + CMargeGEP);
   ShellTreeView1->resize(CLargeurArbreGEP, Hauteur - CMargeGEP - 22 - CMargeGEP);
-  SetClientWidth(X + LargeurListe + CMargeGEP);
+  SetClientWidth(X + ListFichiers->width() + CMargeGEP);
   SetClientHeight(Hauteur);
   DateImportKRT->OnDateChange = [this](TQVbsSkinDateEdit*) {
     if (!FMiseAJourDate) ChangementDate();
