@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QItemSelectionModel>
 
+#include <filesystem>
 #include <memory>
 #include <utility>
 
@@ -13,6 +14,8 @@
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
 #include "core/base/Exception.h"
+#include "core/base/Flux.h"
+#include "core/base/Unicode.h"
 #include "core/config/DonneesApplication.h"
 #include "core/config/Registre.h"
 #include "core/systeme/QVDirectory.h"
@@ -126,6 +129,36 @@ struct TTablesDuRunGEP {
   TTablesKrT Tables;
   TTablesDuRunGEP() { CreerTablesKrT(Tables); }
   ~TTablesDuRunGEP() { LibererTablesKrT(Tables); }
+};
+
+// The chosen files' streams written into a new private folder of the temporary folder, which
+// goes with the object; no folder when it could not be made or written.
+struct TDossierFichiersChoisisGEP {
+  String Dossier;
+  TDossierFichiersChoisisGEP(ICollectionFluxImportExport* ACollection, const std::vector<String>& AFichiers) {
+    if (!ACollection) return;
+    Dossier = CreerDossierTemporairePrive(u"quorvale-absences-");
+    if (Dossier.empty()) return;
+    try {
+      for (const String& F : AFichiers) {
+        TRef<IFluxImportExport> Flux;
+        ACollection->GetFluxParNom(F, Flux);
+        if (!Flux || !Flux->GetFlux()) continue;
+        TFileStream Copie(Dossier + F, fmCreate);
+        Copie.CopyFrom(*Flux->GetFlux(), 0);
+      }
+    } catch (const Exception& E) {
+      InformerGEP(E.Message());
+      Retirer();
+    }
+  }
+  ~TDossierFichiersChoisisGEP() { Retirer(); }
+  void Retirer() {
+    if (Dossier.empty()) return;
+    std::error_code Erreur;
+    std::filesystem::remove_all(std::filesystem::path(StringVersUtf8(Dossier)), Erreur);
+    Dossier.clear();
+  }
 };
 
 std::unique_ptr<TGestionnaireFichier> GestionnaireGEP(TNetBase* ABase, const TRef<IIHMGestionFichier>& AIHM) {
@@ -567,10 +600,14 @@ bool TFicheBasesGEP1::ImporterDonneesDBaseKrT2Veltrac() {
 bool TFicheBasesGEP1::ImporterAbsenceVLT() {
   if (!EstNetBaseChargee(GetNumeroBaseCourante())) return false;
   SauverInfosRepertoire();
+  // The import reads what the list showed and the operator chose: the chosen files, as the screen
+  // read them, under their own names in a private folder removed afterwards.
+  const TDossierFichiersChoisisGEP Choisis(FCollection.get(), FichiersChoisisFicheBasesKrT());
+  if (Choisis.Dossier.empty()) return false;
   TResultatImportAbsencesDBF R;
   {
     const TAttenteGEP Attente(Texte(SLectureFichiersDBFVeltrac));
-    R = ImporterAbsencesRetardsDBase(FDossier);
+    R = ImporterAbsencesRetardsDBase(Choisis.Dossier);
   }
   // The absences left open may be closed at the day their file was written.
   TRef<IFluxImportExport> Absences;

@@ -402,6 +402,19 @@ bool BasculerDeploiementFicheBasesKrT(Cardinal ANumero) {
   return TableFichiersKrTDBase().Modifier(ANumero, I);
 }
 
+std::vector<String> FichiersChoisisFicheBasesKrT() {
+  std::vector<String> R;
+  for (const TDonneeFicheBasesKrT& D : DonneesFicheBasesKrT()) {
+    if (!D.Coche || EstManquant(D.Numero)) continue;
+    for (Cardinal F : CollecterFichiers(D.Numero)) {
+      TypeFichierOuDonneeKrTDBase I;
+      if (LireFichierOuDonnee(F, I) && std::find(R.begin(), R.end(), I.NomfichierOuDonnee) == R.end())
+        R.push_back(I.NomfichierOuDonnee);
+    }
+  }
+  return R;
+}
+
 Integer HauteurLigneFicheBasesKrT(const TDonneeFicheBasesKrT& ADonnee) {
   if (!ADonnee.Deploye) return 20;
   const size_t Plus = std::max<size_t>({ADonnee.Obligatoires.size(), ADonnee.Complementaires.size(), 1});

@@ -153,6 +153,9 @@ String ResumeFichiersLiesKrT(const std::vector<TFichierLieKrT>& AFichiers, Strin
 bool BasculerDonneeFicheBasesKrT(Byte AGenre, Cardinal ANumero);
 // A click on a datum's file cells: its files shown one per line or counted.
 bool BasculerDeploiementFicheBasesKrT(Cardinal ANumero);
+// The files the import is to read: the present files of the chosen data that lack nothing
+// required, each once, under their declared names, in the list's order.
+std::vector<String> FichiersChoisisFicheBasesKrT();
 // The height of a datum's row: 20, or 20 times the larger of its numbers of required and optional
 // items when it is detailed.
 Integer HauteurLigneFicheBasesKrT(const TDonneeFicheBasesKrT& ADonnee);

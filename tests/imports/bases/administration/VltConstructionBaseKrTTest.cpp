@@ -148,6 +148,16 @@ TEST(FichiersFicheBasesKrT, AutreBaseSesDonneesEtLeursFichiers) {
   EXPECT_FALSE(Donnee(DonneesFicheBasesKrT(), u"Retard")->Coche);
   EXPECT_TRUE(BasculerDonneeFicheBasesKrT(cGenreImportAbsencesDBase, Retard));
   EXPECT_TRUE(Donnee(DonneesFicheBasesKrT(), u"Retard")->Coche);
+  // What the import reads: the present files of the chosen data that lack nothing, once each,
+  // under their declared names; the holidays (their file missing) and an unticked datum's own file
+  // left out, the motives shared with the lateness kept.
+  EXPECT_EQ(FichiersChoisisFicheBasesKrT(),
+            (std::vector<String>{u"VLT_CONSTANTE.DBF", u"VLT_MOTIFABS.DBF", u"VLT_ABSENCE.DBF",
+                                 u"VLT_RETARD.DBF", u"VLT_DISPENSE.DBF"}));
+  EXPECT_TRUE(BasculerDonneeFicheBasesKrT(cGenreImportAbsencesDBase, Donnee(D, u"Absence")->Numero));
+  EXPECT_TRUE(BasculerDonneeFicheBasesKrT(cGenreImportAbsencesDBase, Retard));
+  EXPECT_EQ(FichiersChoisisFicheBasesKrT(),
+            (std::vector<String>{u"VLT_CONSTANTE.DBF", u"VLT_MOTIFABS.DBF", u"VLT_DISPENSE.DBF"}));
   // Detailed, a datum's row is as high as its longest list.
   const Cardinal Absence = Donnee(D, u"Absence")->Numero;
   EXPECT_EQ(HauteurLigneFicheBasesKrT(*Donnee(DonneesFicheBasesKrT(), u"AbsenceInternat")), 20);
