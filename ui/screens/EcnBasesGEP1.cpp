@@ -188,6 +188,8 @@ String DossierNouvelleBaseGEP() {
 
 TFicheBasesGEP1::TFicheBasesGEP1(Byte AGenre, QWidget* AParent) : TFicheModale(AParent), FGenre(AGenre) {
   setObjectName(QStringLiteral("FicheBasesGEP1"));
+  // The file lists, the council importer and the run read the kind from the import under way.
+  GenreImportEnCours = AGenre;
   FicheImportOuverte = true;
   FEtat = EtatInitialFicheBasesKrT(AGenre);
   IHMGestionFichier = IHMGestionFichierParDefaut();

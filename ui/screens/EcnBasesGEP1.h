@@ -35,8 +35,8 @@ class TTablesKrT;
 
 class TFicheBasesGEP1 : public TFicheModale {
  public:
-  // AGenre: the kind of import under way; the chosen data are set from it (everything for a
-  // construction, nothing for a recovery).
+  // AGenre: the kind of import under way (GenreImportEnCours set to it); the chosen data are set
+  // from it (everything for a construction, nothing for a recovery).
   explicit TFicheBasesGEP1(Byte AGenre, QWidget* AParent = nullptr);
   ~TFicheBasesGEP1() override;
 

@@ -33,7 +33,10 @@ class FicheBasesGEP1 : public testing::Test {
       return mrNo;
     });
   }
-  void TearDown() override { AfficheurMessage() = std::move(FAfficheur); }
+  void TearDown() override {
+    AfficheurMessage() = std::move(FAfficheur);
+    GenreImportEnCours = cGenreImportAucun;
+  }
   void Fichiers(std::initializer_list<const char*> ANoms) {
     for (const char* N : ANoms) FDossier.Ecrire(N, "");
   }
@@ -190,6 +193,14 @@ TEST_F(ConstructionFicheBasesGEP1, NomRefuseLaissePlaceLibre) {
   FIHM->FRefuser = true;
   EXPECT_FALSE(Construire(F));
   EXPECT_EQ(FLectures, 1);
+  // The export held only the courses' table: the build goes on with what it has.
+  EXPECT_EQ(F.FichiersTrouves(), 1u);
+  EXPECT_EQ(Texte(F.PanelBaseIncomplete), QStringLiteral("Certaines données sélectionnées sont manquantes"));
+  EXPECT_TRUE(F.BtnPrincipal->isEnabled());
+  for (int R = 0; R < F.ListFichiers->rowCount(); ++R)
+    if (F.ListFichiers->item(R, 1)->text() == QStringLiteral("Cours")) {
+      EXPECT_EQ(F.ListFichiers->item(R, 1)->foreground().color(), QColor(Qt::red));
+    }
   // The name was asked in the default folder of bases, made for it.
   ASSERT_EQ(FIHM->FDossiersProposes.size(), 1u);
   EXPECT_EQ(FIHM->FDossiersProposes[0], RacineBasesParDefaut());
