@@ -2,10 +2,13 @@
 
 #include <QDate>
 #include <QHeaderView>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QItemSelectionModel>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -42,6 +45,7 @@
 #include "ui/screens/EcnMessageConstruireBaseKrT.h"
 #include "ui/widgets/ConversionsQt.h"
 #include "ui/widgets/CreationFiches.h"
+#include "ui/widgets/ImagesProgramme.h"
 #include "ui/widgets/QVCheckBox.h"
 #include "ui/widgets/QVbsSkinBoxCtrls.h"
 #include "ui/widgets/QVbsSkinButton.h"
@@ -184,6 +188,103 @@ String DossierNouvelleBaseGEP() {
   return IncludeTrailingPathDelimiter(RepertoireDonneesApplication());
 }
 
+QImage ImageListeGEP(const char16_t* ANom) {
+  static std::map<String, QImage> Images;
+  auto I = Images.find(ANom);
+  if (I == Images.end()) I = Images.emplace(ANom, ImageTransparente(ChargerGraphiqueRessource(ANom))).first;
+  return I->second;
+}
+
+// The list's cells drawn as the screen shows them: the member's colour and the tick in the first
+// column, each datum's files in bold, red when missing, with their comments, or counted; the
+// frames round the rows of each member.
+class TDessinListeBasesGEP1 : public QStyledItemDelegate {
+ public:
+  TDessinListeBasesGEP1(const TFicheBasesGEP1& AFiche, QObject* AParent) : QStyledItemDelegate(AParent), FFiche(AFiche) {}
+
+  void paint(QPainter* P, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override {
+    const std::vector<TDonneeFicheBasesKrT>& Donnees = FFiche.Donnees();
+    const int R = AIndex.row(), C = AIndex.column();
+    if (R < 0 || R >= int(Donnees.size())) return QStyledItemDelegate::paint(P, AOption, AIndex);
+    const TDonneeFicheBasesKrT& D = Donnees[size_t(R)];
+    const QRect Rect = AOption.rect;
+    P->save();
+    P->fillRect(Rect, C == 0 ? CouleurWindowsGEP(CouleurDonneeImportKRT(D.Genre)) : QColor(Qt::white));
+    if (C == 0) {
+      if (D.Coche) {
+        const QImage I = ImageListeGEP(u"COCHEVERTE");
+        P->drawImage(Rect.center() - QPoint(I.width() / 2, I.height() / 2), I);
+      }
+    } else if (C == 1) {
+      P->setPen(D.SansFichierObligatoire ? QColor(Qt::red) : !D.Coche ? QColor(Qt::gray) : QColor(Qt::black));
+      P->drawText(Rect.adjusted(3, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, VersQString(D.Nom));
+    } else {
+      DessinerFichiers(*P, Rect, D, C == 2 ? D.Obligatoires : D.Complementaires);
+    }
+    DessinerCadre(*P, Rect, R, C, Donnees);
+    P->restore();
+  }
+
+ private:
+  void DessinerFichiers(QPainter& P, const QRect& ARect, const TDonneeFicheBasesKrT& D,
+                        const std::vector<TFichierLieKrT>& AFichiers) const {
+    QRect Zone = ARect.adjusted(3, 0, -2, 0);
+    if (AFichiers.size() > 1) {
+      const QImage I = ImageListeGEP(D.Deploye ? u"DeployerDetailLigneOuvert" : u"DeployerDetailLigneFerme");
+      P.drawImage(ARect.topLeft() + QPoint(2, 5), I);
+      Zone = ARect.adjusted(2 + 19, 0, -2, 0);
+    }
+    QFont Gras = P.font(), Normal = P.font();
+    Gras.setBold(true);
+    if (D.Deploye || AFichiers.size() <= 1) {
+      const int N = std::max<int>(1, int(AFichiers.size()));
+      for (int L = 0; L < int(AFichiers.size()); ++L) {
+        const TFichierLieKrT& F = AFichiers[size_t(L)];
+        QRect Ligne(Zone.left(), ARect.top() + L * ARect.height() / N, Zone.width(), ARect.height() / N);
+        P.setFont(Gras);
+        P.setPen(F.Manquant ? QColor(Qt::red) : QColor(Qt::black));
+        const QString Nom = VersQString(F.Nom);
+        P.drawText(Ligne, Qt::AlignLeft | Qt::AlignVCenter, Nom);
+        if (!F.Commentaire.empty()) {
+          P.setFont(Normal);
+          P.setPen(QColor(Qt::black));
+          Ligne.setLeft(Ligne.left() + QFontMetrics(Gras).horizontalAdvance(Nom) + 4);
+          P.drawText(Ligne, Qt::AlignLeft | Qt::AlignVCenter, VersQString(F.Commentaire));
+        }
+      }
+      return;
+    }
+    String Manquants;
+    const String Resume = ResumeFichiersLiesKrT(AFichiers, &Manquants);
+    const QString Compte = VersQString(Resume.substr(0, Resume.size() - Manquants.size()));
+    P.setFont(Normal);
+    P.setPen(QColor(Qt::black));
+    P.drawText(Zone, Qt::AlignLeft | Qt::AlignVCenter, Compte);
+    if (!Manquants.empty()) {
+      P.setPen(QColor(Qt::red));
+      P.drawText(Zone.adjusted(QFontMetrics(Normal).horizontalAdvance(Compte), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                 VersQString(Manquants));
+    }
+  }
+
+  // A 3-pixel line of the member's colour on the outer edges of its group of rows; none for white
+  // or for the other base's files.
+  void DessinerCadre(QPainter& P, const QRect& ARect, int R, int C, const std::vector<TDonneeFicheBasesKrT>& ADonnees) const {
+    const Cardinal Couleur = CouleurDonneeImportKRT(ADonnees[size_t(R)].Genre);
+    if (Couleur == 0xFFFFFF || FFiche.Genre() == cGenreImportAbsencesDBase) return;
+    const QColor Trait = CouleurWindowsGEP(Couleur);
+    const auto Autre = [&](int ALigne) {
+      return ALigne < 0 || ALigne >= int(ADonnees.size()) || ADonnees[size_t(ALigne)].Genre != ADonnees[size_t(R)].Genre;
+    };
+    if (C == 0) P.fillRect(ARect.left(), ARect.top(), 3, ARect.height(), Trait);
+    if (C == 3) P.fillRect(ARect.right() - 2, ARect.top(), 3, ARect.height(), Trait);
+    if (Autre(R - 1)) P.fillRect(ARect.left(), ARect.top(), ARect.width(), 3, Trait);
+    if (Autre(R + 1)) P.fillRect(ARect.left(), ARect.bottom() - 2, ARect.width(), 3, Trait);
+  }
+
+  const TFicheBasesGEP1& FFiche;
+};
+
 }  // namespace
 
 TFicheBasesGEP1::TFicheBasesGEP1(Byte AGenre, QWidget* AParent) : TFicheModale(AParent), FGenre(AGenre) {
@@ -290,6 +391,7 @@ TFicheBasesGEP1::TFicheBasesGEP1(Byte AGenre, QWidget* AParent) : TFicheModale(A
   ListFichiers->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ListFichiers->setSelectionMode(QAbstractItemView::NoSelection);
   ListFichiers->setWordWrap(true);
+  ListFichiers->setItemDelegate(new TDessinListeBasesGEP1(*this, ListFichiers));
   ListFichiers->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ListFichiers->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   ListFichiers->setGeometry(X, Y, LargeurListe, 300);
