@@ -661,8 +661,11 @@ bool TFicheBasesGEP1::TransfererDBaseKrT2Veltrac() {
     const bool& Gardee;
     ~TFin() {
       if (Gardee) return;
-      if (Base && GetListeBases().RangNetBase(Base) == Rang && Base->EstChargee())
-        Base->Fermer(false, 0, nullptr, 0);
+      try {
+        if (Base && GetListeBases().RangNetBase(Base) == Rang && Base->EstChargee()) Base->Fermer(false, 0, nullptr, 0);
+      } catch (...) {
+        // Freed below all the same: nothing of the new base is kept.
+      }
       LibererNetBase(Rang);
     }
   } Fin{Rang, Base, Gardee};
