@@ -297,6 +297,7 @@ TFicheBasesGEP1::TFicheBasesGEP1(Byte AGenre, QWidget* AParent) : TFicheModale(A
   Lecture = [this](ICollectionFluxImportExport* ACollection, TTablesKrT& ATables) {
     return LireDonneesKrT(ACollection, ATables);
   };
+  ImportAbsences = [](const String& ADossier) { return ImporterAbsencesRetardsDBase(ADossier); };
   SetAide(false);
   SetConfiguration(false);
   SetFermer(true);
@@ -714,7 +715,7 @@ bool TFicheBasesGEP1::ImporterAbsenceVLT() {
   TResultatImportAbsencesDBF R;
   {
     const TAttenteGEP Attente(Texte(SLectureFichiersDBFVeltrac));
-    R = ImporterAbsencesRetardsDBase(Choisis.Dossier);
+    R = ImportAbsences(Choisis.Dossier);
   }
   // The absences left open may be closed at the day their file was written.
   TRef<IFluxImportExport> Absences;

@@ -22,6 +22,7 @@
 #include "core/base/Interface.h"
 #include "core/systeme/I_FluxImportExport.h"
 #include "imports/bases/administration/VltConstructionBaseKrT.h"
+#include "imports/bases/viescolaire/VltImportAbsencesDBF.h"
 #include "store/I_IHMGestionFichier.h"
 #include "ui/widgets/FicheModale.h"
 
@@ -72,6 +73,9 @@ class TFicheBasesGEP1 : public TFicheModale {
   // The reading of the export into the run's tables, answering the failure flag: the timetable
   // import's run with the window's questions and correspondence screens. Replaceable.
   std::function<bool(ICollectionFluxImportExport* ACollection, TTablesKrT& ATables)> Lecture;
+  // The absence import from the folder of the chosen files of another base (the import of
+  // imports/bases/viescolaire by default). Replaceable.
+  std::function<TResultatImportAbsencesDBF(const String& ADossier)> ImportAbsences;
   // The base-file prompts of the construction and the saves (the process's by default).
   TRef<IIHMGestionFichier> IHMGestionFichier;
 

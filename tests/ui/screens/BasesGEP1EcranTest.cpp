@@ -5,6 +5,10 @@
 // leaving the slot free, and one named saved in the default folder of bases.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+
 #include "app/GestionnaireFichier.h"
 #include "core/config/DonneesApplication.h"
 #include "core/systeme/QVFile.h"
@@ -217,6 +221,35 @@ TEST_F(ConstructionFicheBasesGEP1, NomDonneLaBaseEstEnregistree) {
   const String Fichier = RacineBasesParDefaut() + u"Nouvelle.vlt";
   EXPECT_EQ(GetNetBaseParNumero(GetNumeroBaseCourante())->GetNomFichier(), Fichier);
   EXPECT_TRUE(TFile::Exists(Fichier));
+
+  // On that base, the other base's absences: what is read is what the list chose, as the screen
+  // read it, under the declared names, in a folder gone afterwards.
+  FDossier.Ecrire("VLT_CONSTANTE.DBF", "constantes");
+  FDossier.Ecrire("vlt_absence.dbf", "absences");
+  FDossier.Ecrire("VLT_RETARD.DBF", "retards");
+  TFicheBasesGEP1 A(cGenreImportAbsencesDBase);
+  A.ShellTreeView1Change(Dossier());
+  FDossier.Ecrire("VLT_CONSTANTE.DBF", "changé depuis");
+  for (int R = 0; R < A.ListFichiers->rowCount(); ++R)
+    if (A.ListFichiers->item(R, 1)->text() == QStringLiteral("Retard")) A.ListFichiersClic(R, 0);
+  String Lu;
+  std::map<std::string, std::string> Fichiers;
+  A.ImportAbsences = [&](const String& ADossier) {
+    Lu = ADossier;
+    for (const auto& E : std::filesystem::directory_iterator(StringVersUtf8(ADossier))) {
+      std::ifstream F(E.path(), std::ios::binary);
+      Fichiers[E.path().filename().string()] = std::string(std::istreambuf_iterator<char>(F), {});
+    }
+    TResultatImportAbsencesDBF R;
+    R.Messages.push_back(u"L'import des absences et retards a échoué.");
+    return R;
+  };
+  EXPECT_FALSE(A.ImporterAbsenceVLT());
+  EXPECT_EQ(Fichiers, (std::map<std::string, std::string>{{"VLT_ABSENCE.DBF", "absences"},
+                                                          {"VLT_CONSTANTE.DBF", "constantes"}}));
+  EXPECT_NE(Lu, Dossier());
+  EXPECT_FALSE(std::filesystem::exists(StringVersUtf8(Lu)));
+  EXPECT_EQ(FMessages, (std::vector<String>{u"L'import des absences et retards a échoué."}));
 }
 
 }  // namespace
