@@ -40,6 +40,7 @@
 #include "ui/screens/EcnCorrespondanceEleve.h"
 #include "ui/screens/EcnCorrespondanceKrT.h"
 #include "ui/screens/EcnImportSconetVLT.h"
+#include "ui/screens/EcnBasesGEP1.h"
 #include "ui/screens/EcnMessageConstruireBaseKrT.h"
 #include "ui/screens/EcnNewImportASCII.h"
 #include "ui/screens/EcnTransfertHistorique.h"
@@ -65,8 +66,9 @@ QV_RESOURCESTRING(SAttenteImportExport, u"Traitement en cours ...")
 // helpers of the same names).
 namespace fenetre_import_export {
 
+// The construction and file-finding screen, unless a caller put another opening in its place.
 std::function<void()>& OuvertureFicheBasesGEP1() {
-  static std::function<void()> O;
+  static std::function<void()> O = [] { AfficherFicheBasesGEP1(); };
   return O;
 }
 

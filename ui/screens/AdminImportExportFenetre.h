@@ -9,8 +9,8 @@
 // followed by the base's save. Every message of a run is shown in a box.
 //
 // The notice of the timetable products goes on, when the operator continues, to the construction
-// and file-finding screen, which another part of the window gives through
-// DefinirOuvertureFicheBasesGEP1; until it does, that screen's operations show nothing.
+// and file-finding screen (TFicheBasesGEP1, ui/screens/EcnBasesGEP1.h); a test puts another
+// opening in its place through DefinirOuvertureFicheBasesGEP1.
 #pragma once
 
 #include <functional>
@@ -23,8 +23,8 @@ namespace qv {
 // given below).
 TEnvironnementAdminImportExport EnvironnementAdminImportExportFenetre();
 
-// The construction and file-finding screen for the kind under way (GenreImportEnCours); empty:
-// none. Answers the one it replaces.
+// The opening of the construction and file-finding screen for the kind under way
+// (GenreImportEnCours), by default TFicheBasesGEP1; empty: none. Answers the one it replaces.
 std::function<void()> DefinirOuvertureFicheBasesGEP1(std::function<void()> AOuverture);
 
 // Publishes the service over the window's environment; the windowed program's start calls it,

@@ -759,9 +759,4 @@ bool AfficherFicheBasesGEP1() {
   return F.ShowModal() == mrOk;
 }
 
-bool AfficherMessagePuisFicheBasesGEP1() {
-  if (EstEmploiDuTempsGEP(GenreImportEnCours) && !OuvrirFicheMessageConstruireBaseKrT(GenreImportEnCours)) return false;
-  return AfficherFicheBasesGEP1();
-}
-
 }  // namespace qv

@@ -107,7 +107,5 @@ class TFicheBasesGEP1 : public TFicheModale {
 // The screen for the kind under way (GenreImportEnCours), shown modally; true when its main
 // button ran. Kinds 1 and 4 show it with a button that does nothing.
 bool AfficherFicheBasesGEP1();
-// The kinds 2, 3, 5 and 6 are preceded by their notice: the screen opens on "Continuer".
-bool AfficherMessagePuisFicheBasesGEP1();
 
 }  // namespace qv

@@ -14,6 +14,7 @@
 #include "tests/support/core/base/CheminsTestOutils.h"
 #include "ui/controls/QVMessagesAvecDelai.h"
 #include "ui/screens/AdminImportExportFenetre.h"
+#include "ui/screens/EcnBasesGEP1.h"
 #include "ui/screens/EcnAssistantConstructionBase.h"
 #include "ui/screens/ModuleMenusServeur.h"
 
@@ -194,9 +195,18 @@ TEST_F(MenusImportExport, OuvertureDeLaFicheDeRecherche) {
   S->ImporterBaseGEP();
   S->RecupererAbsencesCOBA();
   EXPECT_EQ(Ouvertures, (std::vector<Byte>{cGenreImportConstructionGEP, cGenreImportAbsencesCOBA}));
+  // Given back, the window's own opening shows the construction and file-finding screen for the
+  // kind written.
   DefinirOuvertureFicheBasesGEP1(Precedente);
-  S->ImporterBaseGEP();
+  std::vector<Byte> Ecrans;
+  const auto Ancien = TFicheModale::DefinirPilote([&](TFicheModale& AFiche) {
+    if (dynamic_cast<TFicheBasesGEP1*>(&AFiche)) Ecrans.push_back(GenreImportEnCours);
+    AFiche.FermerAvec(mrCancel);
+  });
+  S->RecupererAbsencesFichiersVLT();
+  TFicheModale::DefinirPilote(Ancien);
   EXPECT_EQ(Ouvertures.size(), 2u);
+  EXPECT_EQ(Ecrans, (std::vector<Byte>{cGenreImportAbsencesDBase}));
   GenreImportEnCours = GenreAvant;
 }
 
