@@ -16,6 +16,7 @@
 #include "imports/timetable/VltCorrespondanceKrT.h"
 #include "imports/timetable/VltImportCoursKrT.h"
 #include "imports/timetable/VltImportProfesseursKrT.h"
+#include "imports/timetable/VltSuiviGrilleKrT.h"
 #include "imports/timetable/VltUtilitaireImportConseilDeClasseKRT.h"
 #include "imports/timetable/tables/VltStructuresKrT.h"
 #include "school/services/core/AideServicesVlt.h"
@@ -852,9 +853,8 @@ bool RecupererDonneesKrT(TContexteImportKrT& AContexte) {
                        [](IServiceGroupe& S) { return S.ReinitialiserNomsGroupeGEP(OOT_ContinuerSiErreur); });
   try {
     const TBaseXiDor* Base = BaseXiDorAppelsGardes();
-    const TParametresGrille* Grille = Base ? Base->Parametres<TParametresGrille>() : nullptr;
-    const Integer PlacesParJourSauvees = Grille ? Grille->PlacesParJour() : 0;
-    const Integer MinutesParPlaceSauvees = Grille ? Grille->MinutesParPlace() : 0;
+    // The grid as it stands before the product's files give theirs.
+    const TypeGrilleSauveeKrT GrilleSauvee = GrilleCouranteKrT();
     if (Cours) {
       // The product gives the grid again: its sequences and hour labels start afresh, the labels
       // held before kept aside in the context for the course import.
@@ -877,10 +877,10 @@ bool RecupererDonneesKrT(TContexteImportKrT& AContexte) {
     }
     if (!AContexte.Echec && Cours) {
       // The base's courses follow the product's grid and leave the weeks the import brings.
-      if (!ImportCoursRefuseParCalendrierKrT(AContexte, PlacesParJourSauvees))
-        AppliquerNouvelleGrilleAuxCours(PlacesParJourSauvees, MinutesParPlaceSauvees, AContexte.DomaineImportCours,
-                                        AContexte.DateDebutImportCours);
-      if (RecupererCoursKrT(AContexte, PlacesParJourSauvees)) AContexte.Echec = true;
+      if (!ImportCoursRefuseParCalendrierKrT(AContexte, GrilleSauvee.PlacesParJour))
+        AppliquerNouvelleGrilleAuxCours(GrilleSauvee.PlacesParJour, GrilleSauvee.MinutesParPlace,
+                                        AContexte.DomaineImportCours, AContexte.DateDebutImportCours);
+      if (RecupererCoursKrT(AContexte, GrilleSauvee)) AContexte.Echec = true;
     }
     AContexte.Avancer();
     if (!AContexte.Echec && !AContexte.ImportProfesseursFait) ImporterProfesseursKrT(AContexte, false);
