@@ -251,6 +251,34 @@ void ImporterMatieresKrT(TContexteImportKrT& AContexte) {
   ImporterOptionsElevesKrT(AContexte);
 }
 
+void ApparierMatieresKrT(TContexteImportKrT& AContexte) {
+  TXiMatiereKrT* Produit = AContexte.Tables().XiMatiereKrT.get();
+  TXiMatiere* Matieres = TableCourante<TXiMatiere>();
+  if (!Produit || !Matieres) return;
+  struct TCurseurMatieres {
+    TXiMatiere& T;
+    explicit TCurseurMatieres(TXiMatiere& AT) : T(AT) { T.Courant().Sauver(); }
+    ~TCurseurMatieres() { T.Courant().Restaurer(); }
+    TCurseurMatieres(const TCurseurMatieres&) = delete;
+    TCurseurMatieres& operator=(const TCurseurMatieres&) = delete;
+  } Curseur(*Matieres);
+  for (const Cardinal N : NumerosParIdent(*Produit)) {
+    TypeMatiereKrT M;
+    if (!Produit->LireSiExiste(N, M)) continue;
+    if (M.CodeKrT.empty()) M.CodeKrT = M.LibelleKrT;
+    if (M.IdentMatiereVLT == 0) {
+      // The stored correspondence when its subject is still in the base, else the subject of that
+      // label and code.
+      Cardinal Ident = IdentCorrespondanceVLT(M.LibelleKrT, M.CodeKrT, TypeCorrespondanceRessourceKrT::MatiereKrT);
+      if (NumeroBaseImport<TXiMatiere>(Ident) == 0)
+        Ident = IdentBaseImport<TXiMatiere>(NumeroMatiereDeLibelleEtCode(M.CodeKrT, M.LibelleKrT));
+      M.IdentMatiereVLT = Ident;
+    }
+    Produit->Modifier(N, M);
+  }
+  ImporterOptionsElevesKrT(AContexte);
+}
+
 void ImporterOptionsElevesKrT(TContexteImportKrT& AContexte) {
   const TTablesKrT& Tables = AContexte.Tables();
   const TXiRelationMatiereEleve* Choix = TableCourante<TXiRelationMatiereEleve>();
@@ -797,6 +825,7 @@ void TerminerElevesRecuperesKrT(TContexteImportKrT& AContexte) {
     }
   }
   if (NombreLignesMAJClassePostImport() > 0) AfficherMAJClassePostImport(AContexte.Genre, 2, false);
+  if (AContexte.Contient(I_KRT_MAJEleve)) ApparierMatieresKrT(AContexte);
 }
 
 // The recovered students put in their linked classes and non-GAEV groups.
@@ -886,6 +915,7 @@ bool RecupererDonneesKrT(TContexteImportKrT& AContexte) {
     if (!AContexte.Echec && !AContexte.ImportProfesseursFait) ImporterProfesseursKrT(AContexte, false);
     if (!AContexte.Echec && AContexte.Contient(I_KRT_Eleve)) {
       AffecterElevesClassesEtGroupesKrT(AContexte);
+      ApparierMatieresKrT(AContexte);
       PourChaqueLigne(AContexte.Tables().XiEleveKrT.get(), [&](Cardinal, const TypeEleveKrT& E) {
         if (const Cardinal Eleve = EleveBase(E.NumEleveVLT);
             Eleve != 0 && E.NumEleveCorrespondance == 0 && E.DateSortieEtablissement > 0)
