@@ -13,8 +13,8 @@
 #include "school/services/communication/ServiceParametresAnnee.interface.h"
 #include "school/services/communication/ServiceParametresGrille.interface.h"
 #include "school/services/core/AppelsServicesGardes.h"
+#include "school/services/core/ServiceAbsenceInternat.interface.h"
 #include "school/services/life/VltAbsenceEleve.h"
-#include "school/services/life/VltAbsenceInternat.h"
 #include "school/services/life/VltPassageInfirmerie.h"
 #include "school/services/life/VltPunition.h"
 #include "school/services/life/VltRetard.h"
@@ -150,7 +150,7 @@ void ConvertirVieScolaireNouvelleGrille(Integer AAnciennesPlacesParJour, Integer
 void ConvertirVieScolaireJoursOuvres() {
   ConvertirAbsencesSuivantJoursOuvresEtFeries(false);
   ConvertirRetardsSuivantJoursOuvresEtFeries();
-  ConvertirAbsencesInternatSuivantJoursOuvresEtFeries();
+  AppelGarde(&GetServiceAbsenceInternat, [](IServiceAbsenceInternat& S) { S.ConvertirSuivantJoursOuvresEtFeries(); });
 }
 
 std::vector<TypeDemiJourneeCoursKrT> DemiJourneesLibresAvecCoursKrT(String& AListe) {

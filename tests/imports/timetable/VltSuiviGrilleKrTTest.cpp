@@ -8,7 +8,6 @@
 
 #include "imports/timetable/VltImportCoursKrT.h"
 #include "imports/timetable/VltImportKrT.h"
-#include "school/services/communication/ServiceParametresAnnee.h"
 #include "school/services/communication/ServicesParametres.h"
 #include "school/services/life/ServiceProgrammationPunition.h"
 #include "school/services/life/ServicePunition.h"
@@ -219,7 +218,6 @@ TEST_F(SuiviGrilleKrT, DemiJourneesLibresOuvertesParLesCours) {
 }
 
 TEST_F(SuiviGrilleKrT, PremierJourEtDatesDeLAnneeDuProduit) {
-  Creer<TServiceParametresAnnee>(Liste(), FBase);
   const TDateTime Premiere = Annee().GetPremiereDate(), Derniere = Annee().GetDerniereDate();
   struct Cas {
     const char* Nom;
