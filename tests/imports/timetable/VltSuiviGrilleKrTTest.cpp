@@ -54,6 +54,12 @@ TEST_F(SuiviGrilleKrT, QuestionsDuCalendrier) {
   EXPECT_FALSE(PremierJourSemaineDiffereKrT(*FContexte)) << "Monday, as the grid";
   FContexte->PremierJourSemaineKrT = 1;
   EXPECT_TRUE(PremierJourSemaineDiffereKrT(*FContexte)) << "Sunday";
+  // The calendar check refuses it to an automatic run alone, asking nothing.
+  const Integer Places = Grille().PlacesParJour();
+  FContexte->Genre = cGenreImportMAJAutoCoursZQ;
+  EXPECT_TRUE(ImportCoursRefuseParCalendrierKrT(*FContexte, Places));
+  FContexte->Genre = cGenreImportRecuperationKRT;
+  EXPECT_FALSE(ImportCoursRefuseParCalendrierKrT(*FContexte, Places));
   EXPECT_EQ(QuestionPremierJourSemaineKrT(cGenreImportRecuperationKRT),
             u"Le premier jour de la semaine dans la base KRT diffère de celui de VELTRAC. Confirmez-vous l'import ?");
   EXPECT_EQ(QuestionPremierJourSemaineKrT(cGenreImportRecuperationZQ),
