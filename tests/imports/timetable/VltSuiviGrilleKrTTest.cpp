@@ -182,6 +182,29 @@ TEST_F(SuiviGrilleKrT, RetardsEtPunitionsSuiventLeDebutDeLaJournee) {
   EXPECT_EQ(Programmations.Lire(S1).PlaceExecution, 0u);
 }
 
+// The product's grid has places of an hour (10 a day) where the base had 20 of 30 minutes: the
+// follow-up brings the lateness to it, the same time of the same day.
+TEST_F(SuiviGrilleKrT, VieScolaireSuitLaNouvelleGrille) {
+  const Cardinal E = Eleve(u"RETARD");
+  const auto Retard = [&](Cardinal APlace) {
+    return ArticleEssai<TXiRetard>(*FBase, FIdent, [&](TypeRetard& R) {
+      R.NumeroEleve = E;
+      R.Place = APlace;
+    });
+  };
+  const Cardinal R1 = Retard(24), R2 = Retard(3);  // day 1 at 10:00, day 0 at 9:30 (from 8:00)
+  const TypeGrilleSauveeKrT Avant = GrilleCouranteKrT();
+  ASSERT_EQ(Avant.PlacesParJour, 20);
+  DansTransaction(FBase, [&] { Grille().SetPlacesParSequence(1); });
+  ASSERT_EQ(Grille().PlacesParJour(), 10);
+  DansTransaction(FBase, [&] { SuivreGrilleApresImportCoursKrT(*FContexte, Avant, 0, 0); });
+  EXPECT_EQ(FBase->Table<TXiRetard>()->Lire(R1).Place, 12u);
+  EXPECT_EQ(FBase->Table<TXiRetard>()->Lire(R2).Place, 1u);
+  // The same grid again: nothing moves.
+  DansTransaction(FBase, [&] { SuivreGrilleApresImportCoursKrT(*FContexte, GrilleCouranteKrT(), 0, 0); });
+  EXPECT_EQ(FBase->Table<TXiRetard>()->Lire(R1).Place, 12u);
+}
+
 TEST_F(SuiviGrilleKrT, DemiJourneesLibresOuvertesParLesCours) {
   // Wednesday afternoon and Friday morning free; a course on Wednesday's last place.
   DansTransaction(FBase, [&] {
