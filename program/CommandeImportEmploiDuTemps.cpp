@@ -163,11 +163,6 @@ bool ExecuterImportEmploiDuTemps(ICollectionFluxImportExport* ACollection, const
 
   TContexteImportKrT Contexte(Tables);
   InstallerImporteursKrT(Contexte);
-  Contexte.NouvelleGestionKRTDImportDesCours =
-      AOptions.ZQ ? V::NouvelleGestionZQDImportDesCours() : V::NouvelleGestionKRTDImportDesCours();
-  Contexte.DomaineImportCours = V::DomaineImportDesCours();
-  if (Contexte.DomaineImportCours.EstVide()) Contexte.DomaineImportCours.InclureIntervalle(1, 52);
-  Contexte.DateDebutImportCours = V::DateDebutImportDesCours();
   Contexte.AfficherMessage = DireLigne;
   Contexte.Progression = Progression.get();
   // The course import's questions: new teaching services, then those of a calendar that differs.

@@ -1,5 +1,13 @@
 #include "imports/timetable/ContexteImportKrT.h"
 
+#include <cmath>
+
+#include "imports/timetable/LecteursCalendrierKrT.h"
+#include "imports/timetable/exchange/GestionVersionImportDonneesExternes.h"
+#include "school/services/core/AideServicesVlt.h"
+#include "school/tables/core/Requetes_Places.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
+
 namespace qv {
 
 TContexteImportKrT::TContexteImportKrT(TTablesKrT& ATables)
@@ -7,5 +15,23 @@ TContexteImportKrT::TContexteImportKrT(TTablesKrT& ATables)
       Donnees(DonneesImportSelectionnees),
       ImportConseils(ImportConseilsDeClasseEnCours),
       FTables(ATables) {}
+
+void TContexteImportKrT::PrendreEtatLectureKrT() {
+  using V = TGestionVersionImportDonneesExternes;
+  const bool ZQ = Genre == cGenreImportConstructionZQ || Genre == cGenreImportRecuperationZQ ||
+                  Genre == cGenreImportMAJAutoCoursZQ;
+  NouvelleGestionKRTDImportDesCours = ZQ ? V::NouvelleGestionZQDImportDesCours() : V::NouvelleGestionKRTDImportDesCours();
+  DomaineImportCours = V::DomaineImportDesCours();
+  DateDebutImportCours = V::DateDebutImportDesCours();
+  const TRequetesPlaces* Places = RequetesCourantes<TRequetesPlaces>();
+  PremierePlaceDebutImport = Places ? Places->PremierePlaceDeDate(DateDebutImportCours) : 0;
+  TBaseXiDor* Base = BaseXiDorHelpers();
+  const TParametresAnnee* Annee = Base ? Base->Parametres<TParametresAnnee>() : nullptr;
+  DebutImportEstPremiereDate = !Annee || std::trunc(DateDebutImportCours) <= std::trunc(Annee->GetPremiereDate());
+  DebutPremiereSemaineKrT = EtatCalendrierKrT.DebutSemaineKrT;
+  PremierJourSemaineKrT = EtatCalendrierKrT.PremierJourSemaineKrT;
+  PremiereDateKrT = EtatCalendrierKrT.PremiereDateKrT;
+  DerniereDateKrT = EtatCalendrierKrT.DerniereDateKrT;
+}
 
 }  // namespace qv

@@ -26,7 +26,10 @@
 #include "school/tables/teaching/TableDor_Classe.h"
 #include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/timetable/TableDor_AnnulationCours.h"
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
+#include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
+#include "school/tables/timetable/TableDor_RelationCoursSubstitut.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "tests/imports/timetable/fixtures/ExportKrTEssai.h"
 #include "tests/program/AideBasesServeur.h"
@@ -34,6 +37,17 @@
 
 namespace qv {
 namespace {
+
+// Every row of a table, in number order.
+template <class T>
+std::vector<typename T::TEnregistrement> LignesTable(T& ATable) {
+  std::vector<typename T::TEnregistrement> R;
+  TypeParcoursXi P;
+  ATable.InitialiserParcours(P);
+  typename T::TEnregistrement L;
+  while (ATable.SuivantEtLire(P, L)) R.push_back(L);
+  return R;
+}
 
 class EmploiDuTempsParLaCommande : public Programme {
  protected:
@@ -185,30 +199,40 @@ TEST_F(EmploiDuTempsParLaCommande, ConstructionDesExportsPlusAnciens) {
   }
 }
 
-// The export's timetable as the build makes it: nine courses of their subject, class, teacher and
-// period (the fortnight of the weeks A, the replacement beside Mrs DELMAS's Friday course), the
-// label and the council of 3A. The courses' update over the same export finds every course again:
-// nothing is doubled or lost.
+// The export's timetable as the build makes it: nine courses of their subject, class, teacher,
+// period and weeks (the fortnight of the weeks A, the replacement of Mrs DELMAS's Friday course
+// in week 12), the cancellation, the substitution, the label's week and the council of 3A. The
+// courses' update over the same export (its start the export's date, past the year's end: the
+// last day) finds every course again with the same weeks: nothing is doubled, cut or lost.
 TEST_F(EmploiDuTempsParLaCommande, ConstructionDesCoursPuisLeurMiseAJour) {
   ASSERT_EQ(Administrer(Construction(), "construction.txt"), 0) << Lire(Racine() / "construction.txt");
+  // The year: Monday 2 September 2024 to Friday 4 July 2025, whose week begins on 30 June, the
+  // 44th; the weeks A are the odd ones.
+  TypeDomaine Annee, SemainesA, Semaine12;
+  Annee.InclureIntervalle(1, 44);
+  for (Integer S = 1; S <= 44; S += 2) SemainesA.Inclure(S);
+  Semaine12.Inclure(12);
   struct TCoursAttendu {
     Cardinal Place, Duree;
     const char16_t *Matiere, *Professeur, *Classe;
     TypeStatutCours Statut;
     TypeGenrePeriode Periode;
+    TypeDomaine Semaines;
   };
   const std::vector<TCoursAttendu> Attendus = {
-      {0, 1, u"MATH", u"CARON", u"3A", EnseignementNormal, SemaineAB},
-      {1, 1, u"MATH", u"CARON", u"3B", EnseignementNormal, SemaineAB},
-      {8, 2, u"FRAN", u"DELMAS", u"3A", EnseignementNormal, SemaineAB},
-      {10, 1, u"FRAN", u"DELMAS", u"3B", EnseignementNormal, SemaineAB},
-      {16, 1, u"MATH", u"FERRAND", u"3A", EnseignementNormal, SemaineA},
-      {24, 1, u"MATH", u"FERRAND", u"3B", EnseignementNormal, SemaineAB},
-      {26, 1, u"FRAN", u"DELMAS", u"3A", EnseignementNormal, SemaineAB},
-      {32, 1, u"FRAN", u"DELMAS", u"3B", EnseignementNormal, SemaineAB},
-      {32, 1, u"MATH", u"FERRAND", u"3B", EnseignementRemplacement, SemaineAB}};
+      {0, 1, u"MATH", u"CARON", u"3A", EnseignementNormal, SemaineAB, Annee},
+      {1, 1, u"MATH", u"CARON", u"3B", EnseignementNormal, SemaineAB, Annee},
+      {8, 2, u"FRAN", u"DELMAS", u"3A", EnseignementNormal, SemaineAB, Annee},
+      {10, 1, u"FRAN", u"DELMAS", u"3B", EnseignementNormal, SemaineAB, Annee},
+      {16, 1, u"MATH", u"FERRAND", u"3A", EnseignementNormal, SemaineA, SemainesA},
+      {24, 1, u"MATH", u"FERRAND", u"3B", EnseignementNormal, SemaineAB, Annee},
+      {26, 1, u"FRAN", u"DELMAS", u"3A", EnseignementNormal, SemaineAB, Annee},
+      {32, 1, u"FRAN", u"DELMAS", u"3B", EnseignementNormal, SemaineAB, Annee},
+      {32, 1, u"MATH", u"FERRAND", u"3B", EnseignementRemplacement, SemaineAB, Semaine12}};
+  enum : size_t { CoursAnnule = 5, CoursNormal = 7, CoursSubstitut = 8 };
+  const auto Semaines = [](const TypeDomaine& D) { return StringVersUtf8(D.VersChaine()); };
   // The base's course of that place, subject and status, checked against what the export gives.
-  const auto Cours = [](TBaseXiVlt& Xi, const TCoursAttendu& A) {
+  const auto Cours = [&](TBaseXiVlt& Xi, const TCoursAttendu& A) {
     Cardinal Trouve = 0;
     TypeParcoursXi P;
     TXiCours& Table = *Xi.Table<TXiCours>();
@@ -220,6 +244,9 @@ TEST_F(EmploiDuTempsParLaCommande, ConstructionDesCoursPuisLeurMiseAJour) {
         Trouve = P.FNumero;
         EXPECT_EQ(C.Duree, A.Duree);
         EXPECT_EQ(C.Periode, A.Periode);
+        EXPECT_EQ(Semaines(C.DomaineCours), Semaines(A.Semaines));
+        // The weeks it may have hold those it has.
+        EXPECT_EQ(Semaines(C.DomainePotentiel), Semaines(A.Semaines));
       }
     if (Trouve == 0) return Trouve;
     std::set<String> Ressources;
@@ -243,14 +270,32 @@ TEST_F(EmploiDuTempsParLaCommande, ConstructionDesCoursPuisLeurMiseAJour) {
       ASSERT_NE(Numeros.back(), 0u);
     }
     EXPECT_EQ(Xi.Table<TXiCours>()->NombreArticles(), Attendus.size());
+    // Course 6 cancelled by hand in week 10, alone, and labelled that week.
+    const std::vector<TypeAnnulationCours> Annulations = LignesTable(*Xi.Table<TXiAnnulationCours>());
+    ASSERT_EQ(Annulations.size(), 1u);
+    EXPECT_EQ(Annulations[0].NumeroCours, Numeros[CoursAnnule]);
+    EXPECT_EQ(Annulations[0].GenreCauseAnnulation, cacManuelle);
+    EXPECT_EQ(Semaines(Annulations[0].DomaineAnnulation), "[10]");
+    // Mr FERRAND's replacement stands in for Mrs DELMAS's Friday course in week 12.
+    const std::vector<TypeRelationCoursSubstitut> Substitutions = LignesTable(*Xi.Table<TXiRelationCoursSubstitut>());
+    ASSERT_EQ(Substitutions.size(), 1u);
+    EXPECT_EQ(Substitutions[0].NumeroCoursNormal, Numeros[CoursNormal]);
+    EXPECT_EQ(Substitutions[0].NumeroCoursSubstitut, Numeros[CoursSubstitut]);
+    EXPECT_EQ(Semaines(Substitutions[0].Domaine), "[12]");
+    // The export's label, made in the base, on the cancelled course in week 10.
+    Cardinal Etiquette = 0;
     TypeParcoursXi P;
-    // The export's label, made in the base.
-    bool Etiquette = false;
     TXiEtiquetteCours& Etiquettes = *Xi.Table<TXiEtiquetteCours>();
     Etiquettes.InitialiserParcours(P);
     TypeEtiquetteCours L;
-    while (Etiquettes.SuivantEtLire(P, L)) Etiquette = Etiquette || L.Raison == u"Sortie au musée";
-    EXPECT_TRUE(Etiquette);
+    while (Etiquettes.SuivantEtLire(P, L))
+      if (L.Raison == u"Sortie au musée") Etiquette = P.FNumero;
+    EXPECT_NE(Etiquette, 0u);
+    const std::vector<TypeRelationCoursEtiquette> Semainiers = LignesTable(*Xi.Table<TXiRelationCoursEtiquette>());
+    ASSERT_EQ(Semainiers.size(), 1u);
+    EXPECT_EQ(Semainiers[0].NumeroCours, Numeros[CoursAnnule]);
+    EXPECT_EQ(Semainiers[0].NumeroEtiquetteCours, Etiquette);
+    EXPECT_EQ(Semainiers[0].Semaine, 10u);
     // The council of 3A, alone, from the first term's session.
     std::vector<TypeInternetEvenement> Conseils;
     TXiInternetEvenement& Evenements = *Xi.Table<TXiInternetEvenement>();
@@ -262,13 +307,17 @@ TEST_F(EmploiDuTempsParLaCommande, ConstructionDesCoursPuisLeurMiseAJour) {
     EXPECT_NE(Conseils[0].Titre.find(u"3A"), String::npos) << StringVersUtf8(Conseils[0].Titre);
     EXPECT_EQ(Conseils[0].Titre.find(u"3B"), String::npos) << StringVersUtf8(Conseils[0].Titre);
   };
-  Examiner(Examen);
+  {
+    SCOPED_TRACE("construction");
+    Examiner(Examen);
+  }
 
   ASSERT_EQ(Administrer({"importer-emploi-du-temps", FBase.string(), FExport.string(), "--recuperation", "--donnees",
                          "cours,eleves"},
                         "mise-a-jour.txt"),
             0)
       << Lire(Racine() / "mise-a-jour.txt");
+  SCOPED_TRACE("recuperation");
   Examiner(Examen);
 }
 
