@@ -26,6 +26,7 @@ class TImportConseilsDeClasseKRT;
 class TUtilitaireCorrespondanceEleve;
 class TImportDataEleves;
 class IChoixCorrespondanceKrT;
+class IChoixCahiersDeTextes;
 
 class TContexteImportKrT {
  public:
@@ -88,6 +89,9 @@ class TContexteImportKrT {
   std::function<bool(const String& AQuestion)> PoserQuestion;
   // The choices of the run's correspondence screens (not owned); none cancels them.
   IChoixCorrespondanceKrT* ChoixCorrespondance = nullptr;
+  // The choice of the screen that carries the homework-book entries over to the new courses (not
+  // owned); none: the one the program installed (its window), else cancelled.
+  IChoixCahiersDeTextes* ChoixCahiersDeTextes = nullptr;
   // The course creation of the run, answering whether it failed; none creates no course.
   std::function<bool()> CreerCoursKrT;
   // Today for the run (0: the clock's).

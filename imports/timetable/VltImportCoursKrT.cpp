@@ -622,7 +622,7 @@ bool CreerCoursKrT(TContexteImportKrT& AContexte) {
       });
       return true;
     }
-    if (!AssocierCahiersDeTexteAuxNouveauxCours(Cahiers)) return true;
+    if (!AssocierCahiersDeTexteAuxNouveauxCours(Cahiers, AContexte.ChoixCahiersDeTextes)) return true;
   }
   TGestionCours::NettoyerLesCoursSansDomaine();
   TTraitementCahierDeTexte::ReportAutomatiqueDeCDTSurCoursAnnulesParSalleApreImportKRT(AContexte.DomaineImportCours);
