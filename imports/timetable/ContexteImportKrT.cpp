@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/base/Exception.h"
 #include "imports/timetable/LecteursCalendrierKrT.h"
 #include "imports/timetable/exchange/GestionVersionImportDonneesExternes.h"
 #include "school/services/core/AideServicesVlt.h"
@@ -23,11 +24,17 @@ void TContexteImportKrT::PrendreEtatLectureKrT() {
   NouvelleGestionKRTDImportDesCours = ZQ ? V::NouvelleGestionZQDImportDesCours() : V::NouvelleGestionKRTDImportDesCours();
   DomaineImportCours = V::DomaineImportDesCours();
   DateDebutImportCours = V::DateDebutImportDesCours();
-  const TRequetesPlaces* Places = RequetesCourantes<TRequetesPlaces>();
-  PremierePlaceDebutImport = Places ? Places->PremierePlaceDeDate(DateDebutImportCours) : 0;
   TBaseXiDor* Base = BaseXiDorHelpers();
   const TParametresAnnee* Annee = Base ? Base->Parametres<TParametresAnnee>() : nullptr;
   DebutImportEstPremiereDate = !Annee || std::trunc(DateDebutImportCours) <= std::trunc(Annee->GetPremiereDate());
+  PremierePlaceDebutImport = 0;
+  try {
+    if (const TRequetesPlaces* Places = RequetesCourantes<TRequetesPlaces>())
+      PremierePlaceDebutImport = Places->PremierePlaceDeDate(DateDebutImportCours);
+  } catch (const Exception&) {
+    // A date whose place no place number holds: the import's start taken as the year's.
+    DebutImportEstPremiereDate = true;
+  }
   DebutPremiereSemaineKrT = EtatCalendrierKrT.DebutSemaineKrT;
   PremierJourSemaineKrT = EtatCalendrierKrT.PremierJourSemaineKrT;
   PremiereDateKrT = EtatCalendrierKrT.PremiereDateKrT;
