@@ -27,6 +27,7 @@
 #include "imports/timetable/FichiersImportKrT.h"
 #include "imports/timetable/LecteursCalendrierKrT.h"
 #include "imports/timetable/LectureElevesKrT.h"
+#include "imports/timetable/VltCorrespondanceCahierTexte.h"
 #include "imports/timetable/VltCorrespondanceKrT.h"
 #include "imports/timetable/VltImportKrT.h"
 #include "imports/timetable/exchange/DBase2Veltrac.h"
@@ -163,11 +164,6 @@ bool ExecuterImportEmploiDuTemps(ICollectionFluxImportExport* ACollection, const
 
   TContexteImportKrT Contexte(Tables);
   InstallerImporteursKrT(Contexte);
-  Contexte.NouvelleGestionKRTDImportDesCours =
-      AOptions.ZQ ? V::NouvelleGestionZQDImportDesCours() : V::NouvelleGestionKRTDImportDesCours();
-  Contexte.DomaineImportCours = V::DomaineImportDesCours();
-  if (Contexte.DomaineImportCours.EstVide()) Contexte.DomaineImportCours.InclureIntervalle(1, 52);
-  Contexte.DateDebutImportCours = V::DateDebutImportDesCours();
   Contexte.AfficherMessage = DireLigne;
   Contexte.Progression = Progression.get();
   // The course import's questions: new teaching services, then those of a calendar that differs.
@@ -192,6 +188,12 @@ bool ExecuterImportEmploiDuTemps(ICollectionFluxImportExport* ACollection, const
   else
     Choix = std::make_unique<TChoixCorrespondanceKrTAnnule>(DireLigne);
   Contexte.ChoixCorrespondance = Choix.get();
+  std::unique_ptr<IChoixCahiersDeTextes> Cahiers;
+  if (!AOptions.CahiersDeTextes.empty())
+    Cahiers = std::make_unique<TChoixCahiersDeTextesFichier>(AOptions.CahiersDeTextes, DireLigne);
+  else
+    Cahiers = std::make_unique<TChoixCahiersDeTextesParDefaut>(DireLigne);
+  Contexte.ChoixCahiersDeTextes = Cahiers.get();
 
   std::unique_ptr<TUtilitaireCorrespondanceEleve> Correspondance;
   if (!AOptions.Construction && (Contexte.Contient(I_KRT_Eleve) || Contexte.Contient(I_KRT_MAJEleve)))
@@ -255,6 +257,9 @@ bool LireOptionsImportEmploiDuTemps(const std::vector<String>& AParametres, TOpt
     } else if (P == u"--correspondances" && Valeur && AOptions.Correspondances.empty()) {
       AOptions.Correspondances = AParametres[++I];
       if (AOptions.Correspondances.empty()) return false;
+    } else if (P == u"--cahiers-de-textes" && Valeur && AOptions.CahiersDeTextes.empty()) {
+      AOptions.CahiersDeTextes = AParametres[++I];
+      if (AOptions.CahiersDeTextes.empty()) return false;
     } else if (P == u"--accepter-fichier-echange") {
       AOptions.AccepterFichierEchange = true;
     } else if (P == u"--creer-services") {
@@ -278,10 +283,10 @@ int ImporterEmploiDuTempsHorsLigne(const String& ABase, const String& ADossier, 
   const String Dossier = SansSeparateurFinal(ExpandFileName(ADossier));
   if (!TDirectory::Exists(Dossier)) throw Exception(Texte(SEmploiDuTempsDossierAbsent, {Dossier}));
   TOptionsImportEmploiDuTemps Options = AOptions;
-  if (!Options.Correspondances.empty()) {
-    Options.Correspondances = ExpandFileName(Options.Correspondances);
-    if (!TFile::Exists(Options.Correspondances))
-      throw Exception(Texte(SEmploiDuTempsFichierAbsent, {Options.Correspondances}));
+  for (String* Reponses : {&Options.Correspondances, &Options.CahiersDeTextes}) {
+    if (Reponses->empty()) continue;
+    *Reponses = ExpandFileName(*Reponses);
+    if (!TFile::Exists(*Reponses)) throw Exception(Texte(SEmploiDuTempsFichierAbsent, {*Reponses}));
   }
   const String Fichier = ExpandFileName(ABase);
   if (Options.Construction && TFile::Exists(Fichier)) throw Exception(Texte(SEmploiDuTempsBaseExistante, {Fichier}));

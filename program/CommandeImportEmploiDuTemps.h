@@ -4,8 +4,8 @@
 //   quorvale-admin importer-emploi-du-temps <base> <dossier>
 //       (--construction [--zq] | --recuperation [--zq] --donnees cours,eleves,nouveaux-eleves,professeurs,
 //        nouveaux-professeurs,absences,conseils) [--date-debut AAAA-MM-JJ] [--accepter-fichier-echange]
-//       [--creer-services] [--accepter-calendrier] [--correspondances FICHIER] [--accepter-correspondances]
-//       [--changements-classe]
+//       [--creer-services] [--accepter-calendrier] [--correspondances FICHIER] [--cahiers-de-textes FICHIER]
+//       [--accepter-correspondances] [--changements-classe]
 // The folder is read as the exchange folder (its KRT_VELTRAC.xml, else its loose tables). A build
 // makes <base> a new file (refused when one exists), put in place only after a successful run;
 // an update writes the base as the other commands do (program/BaseHorsLigne.h). The run is one
@@ -34,6 +34,9 @@ struct TOptionsImportEmploiDuTemps {
   bool AccepterCalendrier = false;
   // The correspondence screens' choices (empty: the screens are cancelled).
   String Correspondances;
+  // The choices of the screen carrying the homework-book entries over to the new courses (empty:
+  // the screen is cancelled, the entries left without course listed).
+  String CahiersDeTextes;
   bool AccepterCorrespondances = false;
   bool ChangementsClasse = false;
 };

@@ -26,6 +26,7 @@ class TImportConseilsDeClasseKRT;
 class TUtilitaireCorrespondanceEleve;
 class TImportDataEleves;
 class IChoixCorrespondanceKrT;
+class IChoixCahiersDeTextes;
 
 class TContexteImportKrT {
  public:
@@ -53,12 +54,14 @@ class TContexteImportKrT {
   bool DebutImportEstPremiereDate = true;
 
   // The product's calendar: the start of its first week, its first weekday (0 when it gives
-  // none), its first and last dates (0 when not given).
+  // none), its first and last dates (0 when not given). A build reads none of them.
   TDateTime DebutPremiereSemaineKrT = 0;
   Integer PremierJourSemaineKrT = 0;
   TDateTime PremiereDateKrT = 0;
   TDateTime DerniereDateKrT = 0;
-  // The weeks the course import covers and the date it starts from (the export's version state).
+  // The weeks the course import covers and the date it starts from. The constants reader settles
+  // these and the fields above while the files are read: the run takes them then
+  // (PrendreEtatLectureKrT), never before.
   TypeDomaine DomaineImportCours;
   TDateTime DateDebutImportCours = 0;
   // The base's hour labels as a recovery bringing courses found them, before it set them back to
@@ -86,6 +89,9 @@ class TContexteImportKrT {
   std::function<bool(const String& AQuestion)> PoserQuestion;
   // The choices of the run's correspondence screens (not owned); none cancels them.
   IChoixCorrespondanceKrT* ChoixCorrespondance = nullptr;
+  // The choice of the screen that carries the homework-book entries over to the new courses (not
+  // owned); none: the one the program installed (its window), else cancelled.
+  IChoixCahiersDeTextes* ChoixCahiersDeTextes = nullptr;
   // The course creation of the run, answering whether it failed; none creates no course.
   std::function<bool()> CreerCoursKrT;
   // Today for the run (0: the clock's).
@@ -95,6 +101,13 @@ class TContexteImportKrT {
   std::function<void(bool AValider)> AvantFinTransaction;
   // The failure flag of the run under way.
   bool Echec = false;
+
+  // What the reading of the export settled and the run goes by, taken once the files are read:
+  // from the version state, the newer handling (of the run's product), the course import's weeks
+  // and start date, with the first place of that date and whether it is the year's first date;
+  // from the calendar state of an update, the product's first-week start, first weekday and
+  // dates.
+  void PrendreEtatLectureKrT();
 
   void Informer(const String& AMessage) const {
     if (AfficherMessage) AfficherMessage(AMessage);

@@ -593,13 +593,16 @@ bool ImporterDonneesKrT(ICollectionFluxImportExport* ACollection, TUtilitaireCor
   } Fin{AContexte};
 
   // A table the dBASE layer refuses (its bounds, its header) ends the run as a reader's fault.
-  AContexte.LireFichiersKrT = [ACollection] {
+  // The course import's weeks and start are those the constants reader settled: the run takes
+  // them once the files are read, never before.
+  AContexte.LireFichiersKrT = [ACollection, &AContexte] {
     LireLesFichiersKrTDBase(ACollection, [](const String& AMessage) {
       TypeFichierOuDonneeKrTDBase I;
       const String Nom =
           LireFichierOuDonnee(EtatLectureDBaseKrT.NumeroFichierEnCours, I) ? I.NomfichierOuDonnee : String();
       throw ELectureKrT(Texte(SImportKrTFichierRefuse, {Nom, AMessage}));
     });
+    AContexte.PrendreEtatLectureKrT();
   };
   TLectureKrTEnCours Lecture(AContexte);
   TTransactionImportKrT Transaction;

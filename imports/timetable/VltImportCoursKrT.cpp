@@ -191,7 +191,11 @@ void CreerCoursBase(TEtatCreationCours& AEtat, Cardinal ANumeroCoursKrT, const T
   }
   C.Duree = ACours.Duree;
   C.Periode = ACours.Periode;
-  C.DomaineCours = ACours.DomaineCours;
+  // The course's weeks within the school year, and the weeks it may have holding them (the
+  // table's default holds none: a course that could take place in no week).
+  const TypeDomaine Masque = MasqueAnnee();
+  C.DomaineCours = ACours.DomaineCours * Masque;
+  C.DomainePotentiel = C.DomaineCours;
   C.StatutCours = Contexte.NouvelleGestionKRTDImportDesCours ? ACours.StatutCours : EnseignementNormal;
   C.IdentKrT = ACours.IdentCoursKRT;
   C.Etat = Pose;
@@ -200,7 +204,6 @@ void CreerCoursBase(TEtatCreationCours& AEtat, Cardinal ANumeroCoursKrT, const T
   if (AProfesseur != 0) Professeurs.insert(AProfesseur);
 
   // A base course of that class or group that matches is reused.
-  const TypeDomaine Masque = MasqueAnnee();
   std::vector<Cardinal> Candidats;
   PourChaqueLigneCours(TableCourante<TXiRelationCoursRessource>(), [&](Cardinal, const TypeRelationCoursRessource& L) {
     if (L.GenreRessource == AGenre && L.NumeroRessource == ARessource) Candidats.push_back(L.NumeroCours);
@@ -241,7 +244,16 @@ void CreerCoursBase(TEtatCreationCours& AEtat, Cardinal ANumeroCoursKrT, const T
         if (!Nouveau && I->second != NormalProduit) continue;
       }
     }
-    ModifierDomaineCours(N, (B.DomaineCours + C.DomaineCours) * Masque);
+    const TypeDomaine Semaines = (B.DomaineCours + C.DomaineCours) * Masque;
+    ModifierDomaineCours(N, Semaines);
+    if (!(Semaines - B.DomainePotentiel).EstVide()) {
+      // The weeks it may have widened to those it now has.
+      TypeCours M;
+      if (Cours->LireSiExiste(N, M)) {
+        M.DomainePotentiel = M.DomainePotentiel + Semaines;
+        AppelGarde(&GetServiceCoursDirect, [&](IServiceCoursDirect& S) { S.ModifierSurModele(N, M); });
+      }
+    }
     TCardinalDynArray Nouveaux;
     for (const Cardinal P : Professeurs)
       if (!ProfesseursBase.count(P)) Nouveaux.push_back(P);
@@ -647,7 +659,7 @@ bool CreerCoursKrT(TContexteImportKrT& AContexte) {
       });
       return true;
     }
-    if (!AssocierCahiersDeTexteAuxNouveauxCours(Cahiers)) return true;
+    if (!AssocierCahiersDeTexteAuxNouveauxCours(Cahiers, AContexte.ChoixCahiersDeTextes)) return true;
   }
   TGestionCours::NettoyerLesCoursSansDomaine();
   TTraitementCahierDeTexte::ReportAutomatiqueDeCDTSurCoursAnnulesParSalleApreImportKRT(AContexte.DomaineImportCours);

@@ -3,8 +3,9 @@
 // students and guardians and refuses a file that exists; an update of the students proposes the
 // class change the export gives and applies it with --changements-classe; held at its latch
 // mid-run and killed, the base file stays byte for byte; wrong command lines are refused. The
-// build makes the export's timetable too (its courses, a label and a class council), which an
-// update of the courses finds again rather than doubling.
+// build makes the export's timetable too (its courses, a cancellation, a substitution, a label
+// and a class council), which an update of the courses finds again rather than doubling, and
+// which an update from a date in the year keeps before that date and replaces after it.
 #include <openssl/bn.h>
 #include <openssl/core_names.h>
 #include <openssl/evp.h>
@@ -12,6 +13,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "admin/LecteurZip.h"
 #include "net/ChiffreurAES128.h"
@@ -23,10 +25,14 @@
 #include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/people/TableDor_RelationEleveResponsable.h"
 #include "school/tables/people/TableDor_Responsable.h"
+#include "school/tables/teaching/TableDor_CahierDeTexte.h"
 #include "school/tables/teaching/TableDor_Classe.h"
 #include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/teaching/TableDor_Matiere.h"
+#include "school/tables/timetable/TableDor_AnnulationCours.h"
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
+#include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
+#include "school/tables/timetable/TableDor_RelationCoursSubstitut.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "tests/imports/timetable/fixtures/ExportKrTEssai.h"
 #include "tests/program/AideBasesServeur.h"
@@ -34,6 +40,17 @@
 
 namespace qv {
 namespace {
+
+// Every row of a table, in number order.
+template <class T>
+std::vector<typename T::TEnregistrement> LignesTable(T& ATable) {
+  std::vector<typename T::TEnregistrement> R;
+  TypeParcoursXi P;
+  ATable.InitialiserParcours(P);
+  typename T::TEnregistrement L;
+  while (ATable.SuivantEtLire(P, L)) R.push_back(L);
+  return R;
+}
 
 class EmploiDuTempsParLaCommande : public Programme {
  protected:
@@ -69,6 +86,107 @@ class EmploiDuTempsParLaCommande : public Programme {
   static String ClasseEnFinDAnnee(TBaseXiVlt& AXi, Cardinal AEleve) {
     const Cardinal C = AXi.Requetes<TRequetesEleveVlt>()->GetClasseDeLEleve(AEleve);
     return C != 0 ? AXi.Table<TXiClasse>()->Lire(C).Nom : String();
+  }
+  // A course the export gives: where, what and who, and its weeks (those it may have, when not
+  // empty, else the same).
+  struct TCoursAttendu {
+    Cardinal Place, Duree;
+    const char16_t *Matiere, *Professeur, *Classe;
+    TypeStatutCours Statut;
+    TypeGenrePeriode Periode;
+    TypeDomaine Semaines, Potentielles;
+  };
+  static TypeDomaine Semaines(Integer ADebut, Integer AFin, Integer APas = 1) {
+    TypeDomaine D;
+    for (Integer S = ADebut; S <= AFin; S += APas) D.Inclure(S);
+    return D;
+  }
+  static std::string Texte(const TypeDomaine& D) { return StringVersUtf8(D.VersChaine()); }
+  // The base's course of that place, subject and status, checked against A; its number, 0 when
+  // none.
+  static Cardinal VerifierCours(TBaseXiVlt& Xi, const TCoursAttendu& A) {
+    Cardinal Trouve = 0;
+    TypeParcoursXi P;
+    TXiCours& Table = *Xi.Table<TXiCours>();
+    Table.InitialiserParcours(P);
+    TypeCours C;
+    while (Table.SuivantEtLire(P, C))
+      if (C.Place == A.Place && C.StatutCours == A.Statut && Xi.Table<TXiMatiere>()->Lire(C.NumeroMatiere).Code == A.Matiere) {
+        EXPECT_EQ(Trouve, 0u) << "doubled at place " << A.Place;
+        Trouve = P.FNumero;
+        EXPECT_EQ(C.Duree, A.Duree);
+        EXPECT_EQ(C.Periode, A.Periode);
+        EXPECT_EQ(Texte(C.DomaineCours), Texte(A.Semaines));
+        EXPECT_EQ(Texte(C.DomainePotentiel), Texte(A.Potentielles.EstVide() ? A.Semaines : A.Potentielles));
+      }
+    if (Trouve == 0) return Trouve;
+    std::set<String> Ressources;
+    TypeParcoursXi R;
+    TXiRelationCoursRessource& Relations = *Xi.Table<TXiRelationCoursRessource>();
+    Relations.InitialiserParcours(R);
+    TypeRelationCoursRessource L;
+    while (Relations.SuivantEtLire(R, L)) {
+      if (L.NumeroCours != Trouve) continue;
+      if (L.GenreRessource == Professeur) Ressources.insert(Xi.Table<TXiProfesseur>()->Lire(L.NumeroRessource).Nom);
+      if (L.GenreRessource == TypeGenreRessource::Classe) Ressources.insert(Xi.Table<TXiClasse>()->Lire(L.NumeroRessource).Nom);
+    }
+    EXPECT_EQ(Ressources, (std::set<String>{A.Professeur, A.Classe})) << A.Place;
+    return Trouve;
+  }
+  // Each course checked; their numbers in that order (0 for one missing, then reported).
+  static std::vector<Cardinal> VerifierTousCours(TBaseXiVlt& Xi, const std::vector<TCoursAttendu>& AAttendus) {
+    std::vector<Cardinal> Numeros;
+    for (const TCoursAttendu& A : AAttendus) {
+      SCOPED_TRACE(A.Place);
+      Numeros.push_back(VerifierCours(Xi, A));
+      EXPECT_NE(Numeros.back(), 0u);
+    }
+    EXPECT_EQ(Xi.Table<TXiCours>()->NombreArticles(), AAttendus.size());
+    return Numeros;
+  }
+  // The year: Monday 2 September 2024 to Friday 4 July 2025, whose week begins on 30 June, the
+  // 44th; the weeks A are the odd ones. The build's nine courses.
+  const TypeDomaine FAnnee = Semaines(1, 44), FSemainesA = Semaines(1, 43, 2);
+  const std::vector<TCoursAttendu> FCoursConstruits = {
+      {0, 1, u"MATH", u"CARON", u"3A", EnseignementNormal, SemaineAB, FAnnee, {}},
+      {1, 1, u"MATH", u"CARON", u"3B", EnseignementNormal, SemaineAB, FAnnee, {}},
+      {8, 2, u"FRAN", u"DELMAS", u"3A", EnseignementNormal, SemaineAB, FAnnee, {}},
+      {10, 1, u"FRAN", u"DELMAS", u"3B", EnseignementNormal, SemaineAB, FAnnee, {}},
+      {16, 1, u"MATH", u"FERRAND", u"3A", EnseignementNormal, SemaineA, FSemainesA, {}},
+      {24, 1, u"MATH", u"FERRAND", u"3B", EnseignementNormal, SemaineAB, FAnnee, {}},
+      {26, 1, u"FRAN", u"DELMAS", u"3A", EnseignementNormal, SemaineAB, FAnnee, {}},
+      {32, 1, u"FRAN", u"DELMAS", u"3B", EnseignementNormal, SemaineAB, FAnnee, {}},
+      {32, 1, u"MATH", u"FERRAND", u"3B", EnseignementRemplacement, SemaineAB, Semaines(12, 12), {}}};
+  enum : size_t { CoursLundi3A = 0, CoursLundi3B = 1, CoursAnnule = 5, CoursNormal = 7, CoursSubstitut = 8 };
+  // The substitution (course 9 for course 8 in week 12) and the label on the cancelled course 6 in
+  // week 10, as the build makes them.
+  static void VerifierSubstitutionEtEtiquette(TBaseXiVlt& Xi, const std::vector<Cardinal>& ANumeros) {
+    const std::vector<TypeRelationCoursSubstitut> Substitutions = LignesTable(*Xi.Table<TXiRelationCoursSubstitut>());
+    ASSERT_EQ(Substitutions.size(), 1u);
+    EXPECT_EQ(Substitutions[0].NumeroCoursNormal, ANumeros[CoursNormal]);
+    EXPECT_EQ(Substitutions[0].NumeroCoursSubstitut, ANumeros[CoursSubstitut]);
+    EXPECT_EQ(Texte(Substitutions[0].Domaine), "[12]");
+    Cardinal Etiquette = 0;
+    TypeParcoursXi P;
+    TXiEtiquetteCours& Etiquettes = *Xi.Table<TXiEtiquetteCours>();
+    Etiquettes.InitialiserParcours(P);
+    TypeEtiquetteCours L;
+    while (Etiquettes.SuivantEtLire(P, L))
+      if (L.Raison == u"Sortie au musée") Etiquette = P.FNumero;
+    EXPECT_NE(Etiquette, 0u);
+    const std::vector<TypeRelationCoursEtiquette> Semainiers = LignesTable(*Xi.Table<TXiRelationCoursEtiquette>());
+    ASSERT_EQ(Semainiers.size(), 1u);
+    EXPECT_EQ(Semainiers[0].NumeroCours, ANumeros[CoursAnnule]);
+    EXPECT_EQ(Semainiers[0].NumeroEtiquetteCours, Etiquette);
+    EXPECT_EQ(Semainiers[0].Semaine, 10u);
+  }
+  // Course 6's cancellation by hand, alone, on AAnnulees.
+  static void VerifierAnnulation(TBaseXiVlt& Xi, const std::vector<Cardinal>& ANumeros, const TypeDomaine& AAnnulees) {
+    const std::vector<TypeAnnulationCours> Annulations = LignesTable(*Xi.Table<TXiAnnulationCours>());
+    ASSERT_EQ(Annulations.size(), 1u);
+    EXPECT_EQ(Annulations[0].NumeroCours, ANumeros[CoursAnnule]);
+    EXPECT_EQ(Annulations[0].GenreCauseAnnulation, cacManuelle);
+    EXPECT_EQ(Texte(Annulations[0].DomaineAnnulation), Texte(AAnnulees));
   }
   // Nothing but the export's folder and the files the test made is left beside the base.
   void AucunFichierDeTravail() {
@@ -185,74 +303,21 @@ TEST_F(EmploiDuTempsParLaCommande, ConstructionDesExportsPlusAnciens) {
   }
 }
 
-// The export's timetable as the build makes it: nine courses of their subject, class, teacher and
-// period (the fortnight of the weeks A, the replacement beside Mrs DELMAS's Friday course), the
-// label and the council of 3A. The courses' update over the same export finds every course again:
-// nothing is doubled or lost.
+// The export's timetable as the build makes it: nine courses of their subject, class, teacher,
+// period and weeks (the fortnight of the weeks A, the replacement of Mrs DELMAS's Friday course
+// in week 12), the cancellation, the substitution, the label's week and the council of 3A. The
+// courses' update over the same export (its start the export's date, past the year's end: the
+// last day) finds every course again with the same weeks: nothing is doubled, cut or lost.
 TEST_F(EmploiDuTempsParLaCommande, ConstructionDesCoursPuisLeurMiseAJour) {
   ASSERT_EQ(Administrer(Construction(), "construction.txt"), 0) << Lire(Racine() / "construction.txt");
-  struct TCoursAttendu {
-    Cardinal Place, Duree;
-    const char16_t *Matiere, *Professeur, *Classe;
-    TypeStatutCours Statut;
-    TypeGenrePeriode Periode;
-  };
-  const std::vector<TCoursAttendu> Attendus = {
-      {0, 1, u"MATH", u"CARON", u"3A", EnseignementNormal, SemaineAB},
-      {1, 1, u"MATH", u"CARON", u"3B", EnseignementNormal, SemaineAB},
-      {8, 2, u"FRAN", u"DELMAS", u"3A", EnseignementNormal, SemaineAB},
-      {10, 1, u"FRAN", u"DELMAS", u"3B", EnseignementNormal, SemaineAB},
-      {16, 1, u"MATH", u"FERRAND", u"3A", EnseignementNormal, SemaineA},
-      {24, 1, u"MATH", u"FERRAND", u"3B", EnseignementNormal, SemaineAB},
-      {26, 1, u"FRAN", u"DELMAS", u"3A", EnseignementNormal, SemaineAB},
-      {32, 1, u"FRAN", u"DELMAS", u"3B", EnseignementNormal, SemaineAB},
-      {32, 1, u"MATH", u"FERRAND", u"3B", EnseignementRemplacement, SemaineAB}};
-  // The base's course of that place, subject and status, checked against what the export gives.
-  const auto Cours = [](TBaseXiVlt& Xi, const TCoursAttendu& A) {
-    Cardinal Trouve = 0;
-    TypeParcoursXi P;
-    TXiCours& Table = *Xi.Table<TXiCours>();
-    Table.InitialiserParcours(P);
-    TypeCours C;
-    while (Table.SuivantEtLire(P, C))
-      if (C.Place == A.Place && C.StatutCours == A.Statut && Xi.Table<TXiMatiere>()->Lire(C.NumeroMatiere).Code == A.Matiere) {
-        EXPECT_EQ(Trouve, 0u) << "doubled at place " << A.Place;
-        Trouve = P.FNumero;
-        EXPECT_EQ(C.Duree, A.Duree);
-        EXPECT_EQ(C.Periode, A.Periode);
-      }
-    if (Trouve == 0) return Trouve;
-    std::set<String> Ressources;
-    TypeParcoursXi R;
-    TXiRelationCoursRessource& Relations = *Xi.Table<TXiRelationCoursRessource>();
-    Relations.InitialiserParcours(R);
-    TypeRelationCoursRessource L;
-    while (Relations.SuivantEtLire(R, L)) {
-      if (L.NumeroCours != Trouve) continue;
-      if (L.GenreRessource == Professeur) Ressources.insert(Xi.Table<TXiProfesseur>()->Lire(L.NumeroRessource).Nom);
-      if (L.GenreRessource == TypeGenreRessource::Classe) Ressources.insert(Xi.Table<TXiClasse>()->Lire(L.NumeroRessource).Nom);
-    }
-    EXPECT_EQ(Ressources, (std::set<String>{A.Professeur, A.Classe})) << A.Place;
-    return Trouve;
-  };
   const auto Examen = [&](TBaseXiVlt& Xi) {
-    std::vector<Cardinal> Numeros;
-    for (const TCoursAttendu& A : Attendus) {
-      SCOPED_TRACE(A.Place);
-      Numeros.push_back(Cours(Xi, A));
-      ASSERT_NE(Numeros.back(), 0u);
-    }
-    EXPECT_EQ(Xi.Table<TXiCours>()->NombreArticles(), Attendus.size());
-    TypeParcoursXi P;
-    // The export's label, made in the base.
-    bool Etiquette = false;
-    TXiEtiquetteCours& Etiquettes = *Xi.Table<TXiEtiquetteCours>();
-    Etiquettes.InitialiserParcours(P);
-    TypeEtiquetteCours L;
-    while (Etiquettes.SuivantEtLire(P, L)) Etiquette = Etiquette || L.Raison == u"Sortie au musée";
-    EXPECT_TRUE(Etiquette);
+    const std::vector<Cardinal> Numeros = VerifierTousCours(Xi, FCoursConstruits);
+    if (HasFailure()) return;
+    VerifierAnnulation(Xi, Numeros, Semaines(10, 10));
+    VerifierSubstitutionEtEtiquette(Xi, Numeros);
     // The council of 3A, alone, from the first term's session.
     std::vector<TypeInternetEvenement> Conseils;
+    TypeParcoursXi P;
     TXiInternetEvenement& Evenements = *Xi.Table<TXiInternetEvenement>();
     Evenements.InitialiserParcours(P);
     TypeInternetEvenement E;
@@ -262,14 +327,81 @@ TEST_F(EmploiDuTempsParLaCommande, ConstructionDesCoursPuisLeurMiseAJour) {
     EXPECT_NE(Conseils[0].Titre.find(u"3A"), String::npos) << StringVersUtf8(Conseils[0].Titre);
     EXPECT_EQ(Conseils[0].Titre.find(u"3B"), String::npos) << StringVersUtf8(Conseils[0].Titre);
   };
-  Examiner(Examen);
+  {
+    SCOPED_TRACE("construction");
+    Examiner(Examen);
+  }
 
   ASSERT_EQ(Administrer({"importer-emploi-du-temps", FBase.string(), FExport.string(), "--recuperation", "--donnees",
                          "cours,eleves"},
                         "mise-a-jour.txt"),
             0)
       << Lire(Racine() / "mise-a-jour.txt");
+  SCOPED_TRACE("recuperation");
   Examiner(Examen);
+}
+
+// The courses' update from Monday 6 January 2025 (week 19), over the January export: Mr CARON's
+// Monday course of 3A moved from 08:00 to 10:00, course 6 cancelled again in week 20. The courses
+// keep their weeks before that date and take the export's after it: the 08:00 course ends with
+// week 18 and a 10:00 course begins with week 19, every other course is found again whole, the
+// cancellation gains week 20; the substitution and the label of the first term stay. A
+// homework-book entry of week 20 on the 08:00 course is left without course: without
+// --cahiers-de-textes the run is cancelled (the base file as it was), with it the entry goes to
+// the course the file names.
+TEST_F(EmploiDuTempsParLaCommande, MiseAJourDesCoursDepuisUneDateEnCoursDAnnee) {
+  ASSERT_EQ(Administrer(Construction(), "construction.txt"), 0) << Lire(Racine() / "construction.txt");
+  Cardinal Entree = 0, CoursLundi3BConstruit = 0;
+  {
+    test::TEnvironnementBasesServeur Environnement;
+    TVltNetBaseServeur* Servie = Environnement.Servie();
+    ASSERT_NE(Servie, nullptr);
+    TRef<IErreur> Erreur;
+    Servie->Ouvrir(Utf8VersString(FBase.string()), {GOF_LectureEcriture}, Erreur);
+    ASSERT_FALSE(Erreur && Erreur->EstErreur()) << StringVersUtf8(Erreur->GetMessage());
+    TBaseXiVlt& Xi = *Servie->GetBaseXiVlt();
+    const Cardinal Lundi = VerifierCours(Xi, FCoursConstruits[CoursLundi3A]);
+    CoursLundi3BConstruit = VerifierCours(Xi, FCoursConstruits[CoursLundi3B]);
+    ASSERT_NE(Lundi, 0u);
+    TypeCahierDeTexte C{};
+    Xi.Table<TXiCahierDeTexte>()->InitialiserContenu(C);
+    C.NumeroCours = Lundi;
+    C.Domaine = Semaines(20, 20);
+    Entree = Xi.Table<TXiCahierDeTexte>()->Creer(C);
+    ASSERT_NE(Entree, 0u);
+    test::TEnvironnementBasesServeur::EcrireEtDecharger(Servie);
+  }
+  const fs::path Janvier = Racine() / "export janvier";
+  ASSERT_EQ(test::EcrireExportKrT("petite-ecole.txt", Janvier,
+                                  {{"1|ENSEIGNEMENT|POSE|0|1|1|SEMAINEAB|0||1-44", "1|ENSEIGNEMENT|POSE|2|1|1|SEMAINEAB|0||1-44"},
+                                   {"table KRT_ANNULATIONCOURS.DBF IDENT:N6 COURS:N6 CAUSE:N6 D_10:N1",
+                                    "table KRT_ANNULATIONCOURS.DBF IDENT:N6 COURS:N6 CAUSE:N6 D_10:N1 D_20:N1"},
+                                   {"1|6|0|1", "1|6|0|1|1"}}),
+            24);
+  std::vector<std::string> MiseAJour = {"importer-emploi-du-temps", FBase.string(), Janvier.string(), "--recuperation",
+                                        "--donnees", "cours", "--date-debut", "2025-01-06"};
+  const std::string Construite = Lire(FBase);
+  EXPECT_EQ(Administrer(MiseAJour, "sans-cahiers.txt"), 1) << Lire(Racine() / "sans-cahiers.txt");
+  const std::string SansCahiers = Lire(Racine() / "sans-cahiers.txt");
+  EXPECT_NE(SansCahiers.find("Cahier de textes " + std::to_string(Entree) + " sans cours"), std::string::npos) << SansCahiers;
+  EXPECT_NE(SansCahiers.find("L'import est annulé !"), std::string::npos) << SansCahiers;
+  EXPECT_TRUE(Lire(FBase) == Construite);
+
+  const fs::path Reponses = Racine() / "cahiers.txt";
+  std::ofstream(Reponses) << Entree << ";" << CoursLundi3BConstruit << "\n";
+  MiseAJour.insert(MiseAJour.end(), {"--cahiers-de-textes", Reponses.string()});
+  ASSERT_EQ(Administrer(MiseAJour, "avec-cahiers.txt"), 0) << Lire(Racine() / "avec-cahiers.txt");
+  Examiner([&](TBaseXiVlt& Xi) {
+    std::vector<TCoursAttendu> Attendus = FCoursConstruits;
+    Attendus[CoursLundi3A].Semaines = Semaines(1, 18);
+    Attendus[CoursLundi3A].Potentielles = FAnnee;
+    Attendus.push_back({2, 1, u"MATH", u"CARON", u"3A", EnseignementNormal, SemaineAB, Semaines(19, 44), {}});
+    const std::vector<Cardinal> Numeros = VerifierTousCours(Xi, Attendus);
+    if (HasFailure()) return;
+    VerifierAnnulation(Xi, Numeros, Semaines(10, 20, 10));
+    VerifierSubstitutionEtEtiquette(Xi, Numeros);
+    EXPECT_EQ(Xi.Table<TXiCahierDeTexte>()->Lire(Entree).NumeroCours, Numeros[CoursLundi3B]);
+  });
 }
 
 // Held at its latch between two records of the export and killed: the update leaves the base file
@@ -387,7 +519,10 @@ TEST_F(EmploiDuTempsParLaCommande, LignesDeCommandeRefusees) {
            {"importer-emploi-du-temps", B, D, "--recuperation", "--donnees", "cours,inconnu"},
            {"importer-emploi-du-temps", B, D, "--construction", "--donnees", "cours"},
            {"importer-emploi-du-temps", B, D, "--construction", "--date-debut", "2025-02-30"},
-           {"importer-emploi-du-temps", B, D, "--construction", "--cahiers"}}) {
+           {"importer-emploi-du-temps", B, D, "--construction", "--cahiers"},
+           {"importer-emploi-du-temps", B, D, "--recuperation", "--donnees", "cours", "--cahiers-de-textes"},
+           {"importer-emploi-du-temps", B, D, "--recuperation", "--donnees", "cours", "--cahiers-de-textes", "a",
+            "--cahiers-de-textes", "b"}}) {
     SCOPED_TRACE(L.size());
     EXPECT_EQ(Administrer(L, "refus.txt"), 2) << Lire(Racine() / "refus.txt");
   }

@@ -15,6 +15,7 @@
 #include "imports/timetable/LecteursCalendrierKrT.h"
 #include "imports/timetable/exchange/DBase2Veltrac.h"
 #include "imports/timetable/exchange/GestionVersionImportDonneesExternes.h"
+#include "school/services/communication/ServiceParametresGrille.interface.h"
 #include "school/tables/lists/TableDor_Civilite.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/people/TableDor_Eleve.h"
@@ -355,6 +356,55 @@ TEST_F(ImportDonneesKrT, UneExceptionEtrangereAnnuleEtRemonte) {
   EXPECT_FALSE(CiviliteEnBase(u"Docteur"));
   EXPECT_EQ(ImportConseilsDeClasseEnCours, nullptr);
   EXPECT_EQ(UtilitaireCorrespondanceEleveEnCours, nullptr);
+}
+
+// The run goes by what the reading of the export settled, taken once its files are read: the
+// course import's weeks and start (the export's IMPDATE, Monday 4 January 2027, the 19th week of
+// a year from Monday 31 August 2026 to Friday 2 July 2027, whose last week is the 44th), the
+// newer handling and the product's calendar; never by what the context or the version state held
+// before (an earlier run's weeks and date here).
+TEST_F(ImportDonneesKrT, UneMiseAJourSuitLeDebutEtLeCalendrierQueLaLectureAFixes) {
+  // The grid's weeks begin on Monday.
+  GetServiceParametresGrille(Liste())->ModifierPremierJourSemaine(2, true);
+  FBase->Parametres<TParametresAnnee>()->SetPremiereEtDerniereDate(true, EncodeDate(2027, 7, 2), EncodeDate(2026, 8, 31));
+  GenreImportEnCours = cGenreImportRecuperationKRT;
+  DonneesImportSelectionnees = {I_KRT_Cours};
+  TRef<ICollectionFluxImportExport> C = Creer<TCollectionFluxImportExport>();
+  C->Ajouter(TTableDBaseEssai(u"KRT_CONSTANTE.DBF",
+                              "VERPROD:C10 VERVERS:N4 VERSOUS:N4 VERREAL:N4 VERSSREA:N4 PREJOURSEM:N1 PREMDATE:D8 "
+                              "DERDATE:D8 IMPDATE:D8 DIMANCHE:N1 LUNDI:N1 MARDI:N1 MERCREDI:N1 JEUDI:N1 VENDREDI:N1 "
+                              "SAMEDI:N1 PLACEPARH:N2 PLACEPARJ:N3 FINPENSION:N3 DUREESEQ:N4",
+                              {{"KRT", "22", "0", "0", "0", "2", "20260831", "20270702", "20270104", "0", "1", "1", "1",
+                                "1", "1", "0", "1", "8", "4", "60"}})
+                 .FFlux);
+  C->Ajouter(TTableDBaseEssai(u"KRT_LIBELLEHEURE.DBF",
+                              "AFFICHSEQ:N1 STRHEURDEB:C5 ECRANDEB:N1 IMPRDEB:N1 STRHEURFIN:C5 ECRANFIN:N1 IMPRFIN:N1",
+                              {{"0", "08h00", "1", "1", "09h00", "1", "1"}})
+                 .FFlux);
+  V::RechercheDeLaVersionEtDeLaDateDebutImport(C.get(), true, String(), [](const String& M) { FAIL() << StringVersUtf8(M); });
+  ChercherFichiersKrTDBase(C.get());
+  FContexte = std::make_unique<TContexteImportKrT>(FTables);
+  TypeDomaine Toutes;
+  Toutes.InclureIntervalle(1, 52);
+  FContexte->DomaineImportCours = Toutes;
+  FContexte->DateDebutImportCours = EncodeDate(2026, 8, 31);
+  V::SetDomaineImport(Toutes);
+  bool Lu = false;
+  FContexte->AvantFinTransaction = [&](bool) { Lu = true; };
+  ImporterDonneesKrT(C.get(), nullptr, *FContexte);
+  ASSERT_TRUE(Lu);
+  TypeDomaine Attendu;
+  Attendu.InclureIntervalle(19, 44);
+  EXPECT_EQ(StringVersUtf8(FContexte->DomaineImportCours.VersChaine()), StringVersUtf8(Attendu.VersChaine()));
+  EXPECT_EQ(FContexte->DateDebutImportCours, EncodeDate(2027, 1, 4));
+  // 126 days after the first week's Monday, eight places a day.
+  EXPECT_EQ(FContexte->PremierePlaceDebutImport, 126 * 8);
+  EXPECT_FALSE(FContexte->DebutImportEstPremiereDate);
+  EXPECT_TRUE(FContexte->NouvelleGestionKRTDImportDesCours);
+  EXPECT_EQ(FContexte->DebutPremiereSemaineKrT, EncodeDate(2026, 8, 31));
+  EXPECT_EQ(FContexte->PremierJourSemaineKrT, 2);
+  EXPECT_EQ(FContexte->PremiereDateKrT, EncodeDate(2026, 8, 31));
+  EXPECT_EQ(FContexte->DerniereDateKrT, EncodeDate(2027, 7, 2));
 }
 
 }  // namespace

@@ -258,6 +258,26 @@ TEST_F(ImportCoursKrT, CoursSansSemainesReutilise) {
   TypeDomaine Attendu;
   Attendu.InclureIntervalle(1, 10);
   EXPECT_EQ(Cours().Lire(Base).DomaineCours, Attendu);
+  // The weeks it may have, none before, now hold those it has.
+  EXPECT_EQ(Cours().Lire(Base).DomainePotentiel, Attendu);
+}
+
+TEST_F(ImportCoursKrT, UnCoursCreeAReellementSesSemainesDansLAnnee) {
+  // The year runs from Tuesday 1 September 2026 to Wednesday 30 June 2027: weeks 1 to 44 from
+  // Monday 31 August. A product course of weeks 40 to 52 is made on weeks 40 to 44, and may take
+  // place in those weeks.
+  const Cardinal K = CoursKrT(1, 4, {3});
+  TypeCoursKrT C = FTables.XiCoursKrT->Lire(K);
+  C.DomaineCours = TypeDomaine{};
+  C.DomaineCours.InclureIntervalle(40, 52);
+  FTables.XiCoursKrT->Modifier(K, C);
+  EXPECT_FALSE(CreerCoursKrT(*FContexte));
+  const Cardinal Base = CoursBaseDe(K);
+  ASSERT_NE(Base, 0u);
+  TypeDomaine Attendu;
+  Attendu.InclureIntervalle(40, 44);
+  EXPECT_EQ(Cours().Lire(Base).DomaineCours, Attendu);
+  EXPECT_EQ(Cours().Lire(Base).DomainePotentiel, Attendu);
 }
 
 TEST_F(ImportCoursKrT, CreationRefuseeResteNonLiee) {
