@@ -85,7 +85,7 @@ class TRangBaseDastrel {
 
 void LireBaseDastrelParDefaut(TNetBase& ABase, TStream& AFlux) {
   const std::unique_ptr<TBinaryFormatter> Formatter =
-      TClasseFormatterBinaire::DeBinaryFormatterWithSize().CreerFormatter(&AFlux, &TEncoding::UTF8(), true);
+      TClasseFormatterBinaire::DeBinaryFormatterWithSize().CreerFormatter(&AFlux, &TEncoding::UTF8(), false);
   TRef<IErreur> LErreur;
   ABase.LireDepuisFlux(Formatter.get(), nullptr, LErreur);
   if (LErreur && LErreur->EstErreur()) throw Exception(LErreur->GetMessage());
