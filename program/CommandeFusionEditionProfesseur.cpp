@@ -1,6 +1,9 @@
 #include "program/CommandeFusionEditionProfesseur.h"
 
+#include <algorithm>
 #include <fstream>
+#include <map>
+#include <set>
 
 #include "core/base/Flux.h"
 #include "core/base/Unicode.h"
@@ -23,6 +26,18 @@ void DireArbre(IResultat* AResultat, Integer AProfondeur, const std::function<vo
   ADire(String(static_cast<size_t>(2 * AProfondeur), u' ') + (AResultat->EstErreur() ? u"[erreur] " : u"[avertissement] ") +
         AResultat->GetMessage());
   for (const TRef<IResultat>& E : AResultat->GetResultats()) DireArbre(E.get(), AProfondeur + 1, ADire);
+}
+
+// The idents of every table of the base, by class name.
+using TIdentsTables = std::map<String, std::set<Cardinal>>;
+TIdentsTables IdentsTables(TBaseXiVlt& ABase) {
+  TIdentsTables R;
+  for (Integer I = 0; I < ABase.NombreTables(); ++I)
+    if (TXiClientServeur_* T = ABase.GetTableParIndice(I)) {
+      std::set<Cardinal>& Idents = R[T->ClasseObjet().NomClasse()];
+      for (Cardinal N : T->ListeNumeros()) Idents.insert(T->IdentDeNumero(N));
+    }
+  return R;
 }
 
 // The file as the stream a teacher sends: its one file's bytes after their size.
@@ -72,8 +87,27 @@ int FusionnerEditionProfesseurHorsLigne(const std::vector<String>& AArguments,
         auto* Xi = dynamic_cast<TBaseXiVlt*>(ANetBase.GetBaseXi());
         if (!Xi) return false;
         TVltInfosFusionClient* Lues = nullptr;
+        const TIdentsTables Avant = IdentsTables(*Xi);
         Resultat = FusionnerDansTransaction(*Xi, 0, [&](TImportDastrel& D) { D.Importer(Flux); }, Reussi, Lues);
         Infos.reset(Lues);
+        // A base opened by the command raises no table events: what the merge created and
+        // deleted is read from the tables' idents before and after it.
+        if (Infos && Reussi) {
+          const TIdentsTables Apres = IdentsTables(*Xi);
+          for (const auto& [Table, IdentsApres] : Apres) {
+            const auto I = Avant.find(Table);
+            const std::set<Cardinal> Vide;
+            const std::set<Cardinal>& IdentsAvant = I == Avant.end() ? Vide : I->second;
+            Integer Crees = 0, Supprimes = 0;
+            for (Cardinal Id : IdentsApres) Crees += IdentsAvant.contains(Id) ? 0 : 1;
+            for (Cardinal Id : IdentsAvant) Supprimes += IdentsApres.contains(Id) ? 0 : 1;
+            TypeInfosFusionClient F = Infos->LireInfos(Table);
+            if (Crees == 0 && Supprimes == 0 && F == TypeInfosFusionClient{}) continue;
+            F.NombreArticlesCrees = std::max(F.NombreArticlesCrees, Crees);
+            F.NombreArticlesSupprimes = std::max(F.NombreArticlesSupprimes, Supprimes);
+            Infos->EcrireInfos(Table, F);
+          }
+        }
         if (Reussi) PointArretHorsLigne("fusion");
         return Reussi && !InterruptionHorsLigne();
       },

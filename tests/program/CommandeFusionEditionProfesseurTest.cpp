@@ -26,6 +26,19 @@ TypeFamilleGenerique Famille(TXiFamilleGenerique& ATable, const String& ALibelle
   return F;
 }
 
+// A teacher of those names with his own login, of a rights profile of his own; his number.
+Cardinal CreerProfesseur(TBaseXiVlt& ABase, const String& ANom, const String& APrenom) {
+  test::PreparerProfesseurs(ABase);
+  const Cardinal Ident =
+      test::CreerProfesseurAvecLogin(ABase, ANom, ANom, u"Secret7", test::CreerProfilProfesseur(ABase, u"Profil " + ANom));
+  TXiProfesseur& Profs = *ABase.Table<TXiProfesseur>();
+  const Cardinal N = Profs.NumeroDeIdent(Ident);
+  TypeProfesseur P = Profs.Lire(N);
+  P.Prenom = APrenom;
+  Profs.Modifier(N, P);
+  return N;
+}
+
 // The teacher edition's base as the teacher edition writes it: its files opened for writing.
 class TBaseDastrelEcrite : public TVltNetBaseAuxiliaireDastrel {
  public:
@@ -59,20 +72,11 @@ std::string CreerEditionProfesseur(const fs::path& ANom, const String& ANomProfe
     if (Erreur && Erreur->EstErreur()) throw Exception(Erreur->GetMessage());
     TBaseXiVlt& Xi = *static_cast<TBaseXiVlt*>(Base->GetBaseXi());
     TXiProfesseur& Profs = *Xi.Table<TXiProfesseur>();
-    TypeProfesseur P;
-    Profs.InitialiserContenu(P);
-    P.Nom = ANomProfesseur;
-    P.Prenom = APrenom;
-    P.Ident = 4242;
-    const Cardinal Prof = Profs.CreerArticleSansControle(P);
-    Xi.Parametres<TParametresPropriete>()->SetIdentProprietaire(P.Ident);
+    const Cardinal Prof = CreerProfesseur(Xi, ANomProfesseur, APrenom);
+    Xi.Parametres<TParametresPropriete>()->SetIdentProprietaire(Profs.Lire(Prof).Ident);
     TXiFamilleGenerique& Familles = *Xi.Table<TXiFamilleGenerique>();
-    TypeFamilleGenerique F = Famille(Familles, u"Devoirs", Prof);
-    F.Ident = 4243;
-    Familles.CreerArticleSansControle(F);
-    TypeFamilleGenerique Supprimee = Famille(Familles, u"Comportement", Prof);
-    Supprimee.Ident = 4244;
-    const Cardinal N = Familles.CreerArticleSansControle(Supprimee);
+    Familles.Creer(Famille(Familles, u"Devoirs", Prof));
+    const Cardinal N = Familles.Creer(Famille(Familles, u"Comportement", Prof));
     Xi.Parametres<TParametresDastrel>()->GetArticlesSupprimes()->AjouterArticleSupprime(Familles, N);
     Familles.SupprimerEnMemoire(N);
     Base->Ecrire(nullptr, nullptr, Erreur);
@@ -93,14 +97,9 @@ class FusionParLaCommande : public Programme {
     if (HasFatalFailure()) return;
     FBase = BaseCreeeParLaCommande([&](TVltNetBaseServeur& AServie) {
       TBaseXiVlt& Xi = *AServie.GetBaseXiVlt();
-      TXiProfesseur& Profs = *Xi.Table<TXiProfesseur>();
-      TypeProfesseur P;
-      Profs.InitialiserContenu(P);
-      P.Nom = u"DURAND";
-      P.Prenom = u"Claire";
-      const Cardinal Prof = Profs.CreerArticleSansControle(P);
+      const Cardinal Prof = CreerProfesseur(Xi, u"DURAND", u"Claire");
       TXiFamilleGenerique& Familles = *Xi.Table<TXiFamilleGenerique>();
-      Familles.CreerArticleSansControle(Famille(Familles, u"Comportement", Prof));
+      Familles.Creer(Famille(Familles, u"Comportement", Prof));
     });
     FEdition = Racine() / "edition.vlt";
     test::TEnvironnementBasesServeur Environnement;

@@ -149,7 +149,9 @@ void TImportDastrel::Importer(TStream& AStreamBaseDastrel) {
   std::vector<TXiClientServeur_*> LOrdre;
   TBaseXiVlt* LBaseDastrel = nullptr;
   TEtatProgrammeSauve Etat;
-  const Integer Rang = GetRangLibreNetBase();
+  // The first free number but 0, which is the served base's even while it holds none.
+  Integer Rang = GetRangLibreNetBase();
+  while (Rang == 0 || EstNetBaseAssignee(Rang)) ++Rang;
   TRangBaseDastrel Liberation(Rang);
   try {
     SetNumeroBaseCourante(Rang);
