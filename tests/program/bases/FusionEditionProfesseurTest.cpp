@@ -17,8 +17,11 @@
 #include "school/tables/people/TableDor_AutorisationProfesseur.h"
 #include "school/tables/people/TableDor_Professeur.h"
 #include "store/ListeNetBases.h"
+#include "tests/program/AideEditionProfesseur.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
+#include "tests/program/bases/EntreeAppelEssai.h"
 #include "tests/support/core/serial/AideSerialisation.h"
+#include "users/TableUTI_ProfilServeur.h"
 #include "users/VltDroitFonctionnel.h"
 
 namespace qv {
@@ -69,13 +72,13 @@ class FusionEditionProfesseur : public essai::EcoleServieTest {
   void SetUp() override {
     EcoleServieTest::SetUp();
     test::PreparerProfesseurs(Xi());
-    const Cardinal Profil = Preparer([&] {
-      const Cardinal N = test::CreerProfilProfesseur(Xi(), u"Import");
+    // A profile whose teachers log in with their own logins and hold the teacher-edition import.
+    const Cardinal Profil = ProfilProfesseur(u"Import", true);
+    Preparer([&] {
       TXiAutorisationProfesseur& Profils = *Xi().Table<TXiAutorisationProfesseur>();
-      TypeAutorisationProfesseur P = Profils.Lire(N);
+      TypeAutorisationProfesseur P = Profils.Lire(Profil);
       P.AutModeEnseignant.ImportDastrel = true;
-      Profils.Modifier(N, P);
-      return N;
+      Profils.Modifier(Profil, P);
     });
     FIdentDurand = ProfesseurAvecLogin(u"DURAND", u"DURAND", u"Secret7", Profil);
     FIdentLeroy = ProfesseurAvecLogin(u"LEROY", u"LEROY", u"Secret8", Profil);
@@ -298,6 +301,60 @@ TEST_F(FusionEditionProfesseur, UnFluxIllisibleNeChangeRien) {
   EXPECT_EQ(GetNetBaseCourante(), FEnv->FBase);
   EXPECT_EQ(GetNumeroAuthentifiantCourant(), FDurand);
   EXPECT_OCTETS(Avant, Fichier());
+}
+
+// The base a teacher sends over the network: refused to another teacher and to a consultation
+// connection (nothing changes), merged for its owner, the counts coming back with the answer.
+TEST_F(FusionEditionProfesseur, LeProprietaireEnvoieSaBaseParLeReseau) {
+  const String Edition = FDossier.Fichier("edition.vlt");
+  ASSERT_EQ(essai::CreerEditionProfesseur(Edition, u"DURAND", u"Claire"), "");
+  const TBytes Octets = test::LireOctetsFichier(Edition);
+  TFluxSerialisable Flux;
+  const LongInt Longueur = static_cast<LongInt>(Octets.size());
+  Flux.WriteBuffer(&Longueur, 4);
+  Flux.WriteBuffer(Octets.data(), static_cast<Int64>(Octets.size()));
+  TListeProxiesServicesInvocables& Liste = *FEnv->FBase->GetListeProxies();
+  const TBytes Proxies = essai::TEnvironnementServeurEssai::RequeteProxies(Liste.IdentifiantReseau(), 8);
+  const TBytes Requete = essai::RequeteOperation(Liste, IServiceImportDastrel::IID, "Importer", {essai::V("AStreamBaseDastrel", &Flux)});
+  TBaseXiUtilisateurs& Utilisateurs = *FEnv->FGestionBase->GetBaseXi();
+  const Cardinal Profil =
+      Utilisateurs.TableProfilsServeur()->IdentDeNumero(Utilisateurs.TableProfilsServeur()->GetNumeroProfilCourant());
+  enum TypeConnexion { tcAutreProfesseur, tcConsultation, tcProprietaire };
+  struct TCas {
+    const char* Nom;
+    TypeConnexion Connexion;
+  };
+  const TCas Cas[] = {{"un autre professeur", tcAutreProfesseur}, {"une consultation", tcConsultation}, {"le propriétaire", tcProprietaire}};
+  for (const TCas& C : Cas) {
+    SCOPED_TRACE(C.Nom);
+    const TBytes Avant = Fichier();
+    TBytes Reponse;
+    FEnv->AvecClient([&] {
+      essai::TClientEssaiServeur Client;
+      Client.Connecter(FEnv->FPort);
+      if (C.Connexion == tcConsultation) {
+        if (Client.Identifier(u"MARTIN", u"Secret1") != 0 || Client.Authentifier() != 0 ||
+            Client.Login(Profil, DemandeConsult) != std::make_pair(Byte(AutoriseConsult), Byte(LoginOk)))
+          throw std::runtime_error("consultation");
+      } else {
+        essai::LoguerProfesseur(Client, C.Connexion == tcProprietaire ? u"DURAND" : u"LEROY",
+                                C.Connexion == tcProprietaire ? u"Secret7" : u"Secret8");
+      }
+      Client.Requete(u"TOrdreInvocationService", Proxies, CGenreInterlocuteurProgrammes);
+      Reponse = Client.Requete(u"TOrdreInvocationService", Requete, CGenreInterlocuteurProgrammes);
+    });
+    const bool Proprietaire = C.Connexion == tcProprietaire;
+    EXPECT_EQ(essai::ReponseContient(Reponse, "Droits insuffisants"), !Proprietaire);
+    EXPECT_EQ(FamilleServie(u"Devoirs") != 0, Proprietaire);
+    EXPECT_EQ(FamilleServie(u"Comportement") == 0, Proprietaire);
+    if (Proprietaire) {
+      EXPECT_FALSE(essai::ReponseException(Reponse));
+      // The counts read back with the answer: the family table's entry travels by its name.
+      EXPECT_TRUE(essai::ReponseContient(Reponse, "TXiFamilleGenerique"));
+    } else {
+      EXPECT_OCTETS(Avant, Fichier());
+    }
+  }
 }
 
 // The counts travel as the entry count, then per entry in name order the name and the four
