@@ -16,6 +16,7 @@
 #include "school/tables/parameters/ParametresDor_Propriete.h"
 #include "school/tables/people/TableDor_AutorisationProfesseur.h"
 #include "school/tables/people/TableDor_Professeur.h"
+#include "school/tables/timetable/TableDor_Salle.h"
 #include "store/ListeNetBases.h"
 #include "tests/program/AideEditionProfesseur.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
@@ -184,6 +185,27 @@ TEST_F(FusionEditionProfesseur, UneBaseInchangeeNeDonneAucunResultat) {
                             {"TXiAppreciationGenerique", {1, 0, 0, 0}}};
   EXPECT_EQ(Infos(FInfos.get()), Attendues);
   EXPECT_EQ(Familles(Xi()).NombreArticles(), 1u);
+}
+
+// A table the merge has no importer for (the rooms) is skipped in both passes: its article and
+// its deleted article change nothing, only the teacher edition's count is told.
+TEST_F(FusionEditionProfesseur, UneTableSansImportateurEstIgnoree) {
+  TXiSalle& Salles = *FDastrel->Table<TXiSalle>();
+  TypeSalle S;
+  Salles.InitialiserContenu(S);
+  S.Nom = u"B12";
+  Copie(Salles, S, [](TypeSalle&) {});
+  S.Nom = u"B13";
+  SupprimeParLeProfesseur(Salles, Copie(Salles, S, [](TypeSalle& A) { A.Ident = 0; }));
+  const Cardinal SallesServies = Xi().Table<TXiSalle>()->NombreArticles();
+  TVltInfosFusionClient* Lues = nullptr;
+  const TRef<IResultat> R = FusionnerDansTransaction(
+      Xi(), 0, [&](TImportDastrel& D) { D.Fusionner(*FDastrel, {FDastrel->GetTable(TXiSalle::Classe())}); }, FReussi, Lues);
+  FInfos.reset(Lues);
+  EXPECT_EQ(Messages(R.get()), std::vector<std::string>{});
+  EXPECT_TRUE(FReussi);
+  EXPECT_EQ(Xi().Table<TXiSalle>()->NombreArticles(), SallesServies);
+  EXPECT_EQ(Infos(FInfos.get()).at("TXiSalle"), (TypeInfosFusionClient{1, 0, 0, 0}));
 }
 
 // The teacher deleted his family and its comment; the family's deletion deletes the comment in
