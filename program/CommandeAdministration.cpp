@@ -512,8 +512,8 @@ class TProgressionNettoyageCommande : public TObjetInterfacable, public virtual 
   void Terminer() override {}
 };
 
-// The base identifiers already taken: last year's, the server's other bases (AServeur), and any
-// whose photo or attached-documents folder exists in the data folder.
+}  // namespace
+
 bool IdentifiantBaseConnu(Cardinal AIdentifiant, Cardinal AAncien, const std::set<Cardinal>& AServeur) {
   if (AIdentifiant == AAncien || AServeur.count(AIdentifiant)) return true;
   const TDossiersArchivageBase D = DossiersArchivageBase(AIdentifiant);
@@ -522,6 +522,8 @@ bool IdentifiantBaseConnu(Cardinal AIdentifiant, Cardinal AAncien, const std::se
   return TDirectory::Exists(IncludeTrailingPathDelimiter(D.RacineDocJoints) + D.SousDossierDocJoints) ||
          TDirectory::Exists(IncludeTrailingPathDelimiter(D.RacineDocJointEtablissement) + D.SousDossierDocJointEtablissement);
 }
+
+namespace {
 
 // Cleans last year's base into a new one, the server stopped. Last year's base is read
 // read-only (an auxiliary base), so that nothing can be written to its file; the cleaned base

@@ -73,6 +73,10 @@ inline constexpr char16_t CNomBaseParDefaut[] = u"Base.vlt";
 // CMaxBasesConnues bases are read.
 inline constexpr size_t CMaxBasesConnues = 1000;
 std::set<Cardinal> IdentifiantsBasesServeur(Integer ARang, const std::set<String>& AIgnorees);
+// The base identifiers already taken, for a new year's base: last year's (AAncien), the server's
+// other bases (AServeur), and any whose photo or attached-documents folder exists in the data
+// folder.
+bool IdentifiantBaseConnu(Cardinal AIdentifiant, Cardinal AAncien, const std::set<Cardinal>& AServeur);
 
 // AN characters drawn from the upper-case letters and the digits by the cryptographic source
 // (no bias).

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <map>
 #include <set>
@@ -16,6 +17,8 @@
 #include "imports/timetable/VltImportKrT.h"
 #include "school/services/communication/ServiceParametresImportKrt.interface.h"
 #include "imports/timetable/VltImportProfesseursKrT.h"
+#include "imports/timetable/VltCahiersTexteKrT.h"
+#include "imports/timetable/VltSuiviGrilleKrT.h"
 #include "imports/timetable/tables/VltStructuresKrT.h"
 #include "school/services/core/AideServicesVlt.h"
 #include "school/services/core/AppelsServicesGardes.h"
@@ -87,6 +90,8 @@ struct TEtatCreationCours {
   Cardinal IdentLienCourant = 0;
   // Base course number to the base normal course it was matched for.
   std::map<Cardinal, Cardinal> Substitutions;
+  // Set, the walk finds instead of creating: each class or group a course would go to is given.
+  std::function<void(const TypeCoursKrTDeRessource&)> Trouver;
 };
 
 constexpr const char16_t* QuestionServices =
@@ -389,6 +394,15 @@ void TraiterCoursKrT(TEtatCreationCours& AEtat, Cardinal ANumeroCoursKrT, const 
     Salles += S.Nom;
   }
 
+  if (AEtat.Trouver) {
+    std::set<Cardinal> Professeurs = ACoEnseignants;
+    if (Professeur_ != 0) Professeurs.insert(Professeur_);
+    const bool SurGroupes = !Groupes.empty();
+    for (const Cardinal R : SurGroupes ? Groupes : Classes)
+      AEtat.Trouver({ANumeroCoursKrT, SurGroupes ? Groupe : TypeGenreRessource::Classe, R, Matiere, Professeurs, Salles,
+                     ACours.Periode, ACours.DomaineCours, ACours.StatutCours});
+    return;
+  }
   if (!Groupes.empty()) {
     for (const Cardinal G : Groupes)
       CreerCoursBase(AEtat, ANumeroCoursKrT, ACours, Matiere, Professeur_, ACoEnseignants, Salles, Groupe, G);
@@ -560,13 +574,18 @@ void ImporterAnnulationsKrT(TContexteImportKrT& AContexte) {
 
 }  // namespace
 
-bool CreerCoursKrT(TContexteImportKrT& AContexte) {
+namespace {
+
+// Every product course the creation brings, for each of its teacher links as the creation takes
+// them; false when interrupted (only while creating).
+bool ParcourirCoursProduitKrT(TEtatCreationCours& Etat) {
+  TContexteImportKrT& AContexte = Etat.Contexte;
   const TTablesKrT& Tables = AContexte.Tables();
-  if (!Tables.XiCoursKrT) return false;
-  TEtatCreationCours Etat(AContexte);
   for (const Cardinal N : NumerosParIdent(*Tables.XiCoursKrT)) {
-    if (AContexte.Interrompu()) return true;
-    AContexte.Avancer();
+    if (!Etat.Trouver) {
+      if (AContexte.Interrompu()) return false;
+      AContexte.Avancer();
+    }
     TypeCoursKrT C;
     if (!Tables.XiCoursKrT->LireSiExiste(N, C) || C.Parente == CoursPere || C.TypeImport == TI_Ignorer) continue;
     std::vector<TypeRelationCoursKrT> LiensProfesseurs;
@@ -591,6 +610,23 @@ bool CreerCoursKrT(TContexteImportKrT& AContexte) {
       for (const TypeRelationCoursKrT& L : LiensProfesseurs) TraiterCoursKrT(Etat, N, C, LiensProfesseurs, &L, {});
     }
   }
+  return true;
+}
+
+}  // namespace
+
+void ParcourirCoursKrT(TContexteImportKrT& AContexte, const std::function<void(const TypeCoursKrTDeRessource&)>& ATrouver) {
+  if (!AContexte.Tables().XiCoursKrT || !ATrouver) return;
+  TEtatCreationCours Etat(AContexte);
+  Etat.Trouver = ATrouver;
+  ParcourirCoursProduitKrT(Etat);
+}
+
+bool CreerCoursKrT(TContexteImportKrT& AContexte) {
+  const TTablesKrT& Tables = AContexte.Tables();
+  if (!Tables.XiCoursKrT) return false;
+  TEtatCreationCours Etat(AContexte);
+  if (!ParcourirCoursProduitKrT(Etat)) return true;
   if (AContexte.NouvelleGestionKRTDImportDesCours) {
     ImporterEtiquettesKrT(AContexte);
     ImporterSubstitutionsKrT(AContexte);
@@ -670,8 +706,10 @@ void SupprimerCoursProfesseursMultiplesKrT(TContexteImportKrT& AContexte) {
   }
 }
 
-bool RecupererCoursKrT(TContexteImportKrT& AContexte, Integer APlacesParJourSauvees) {
+bool RecupererCoursKrT(TContexteImportKrT& AContexte, const TypeGrilleSauveeKrT& AGrilleSauvee) {
+  const Integer APlacesParJourSauvees = AGrilleSauvee.PlacesParJour;
   bool F = false;
+  Integer W = 0, JoursFermes = 0;
   const bool Auto = EstAutomatiqueCours(AContexte.Genre);
   const auto Refuser = [&](TypeMessageAlerteImportAutoKrT AAlerte, const String& AQuestion) {
     if (Auto) {
@@ -683,7 +721,9 @@ bool RecupererCoursKrT(TContexteImportKrT& AContexte, Integer APlacesParJourSauv
   };
   if (AContexte.Contient(I_KRT_Cours)) {
     SupprimerCoursProfesseursMultiplesKrT(AContexte);
-    const Integer W = SemainesEcartCalendrierKrT(AContexte);
+    W = SemainesEcartCalendrierKrT(AContexte);
+    if (W == 0 && PremierJourSemaineDiffereKrT(AContexte))
+      Refuser(MessageIA_PremierJourSemaine, QuestionPremierJourSemaineKrT(AContexte.Genre));
     if (W > 51) {
       F = true;
       if (Auto)
@@ -700,6 +740,12 @@ bool RecupererCoursKrT(TContexteImportKrT& AContexte, Integer APlacesParJourSauv
                                           TexteDateJJMMAAAA(AContexte.DebutPremiereSemaineKrT) + u") " +
                                           u"diffère du premier lundi de VELTRAC (" + DateBase + u")." + u"\n" +
                                           u"Confirmez-vous l'import ?");
+    }
+    if (!F) {
+      // The days the product's grid no longer opens.
+      const std::vector<Integer> Fermes = JoursDevenusNonOuvresKrT(AGrilleSauvee.JoursOuvres);
+      JoursFermes = static_cast<Integer>(Fermes.size());
+      if (!Fermes.empty()) Refuser(MessageIA_JoursOuvres, QuestionJoursNonOuvresKrT(Fermes));
     }
     if (!F && Auto) {
       const TBaseXiDor* B = BaseCours();
@@ -732,6 +778,9 @@ bool RecupererCoursKrT(TContexteImportKrT& AContexte, Integer APlacesParJourSauv
                  ClassesKrTSansCorrespondant(AContexte, true) || GroupesKrTSansCorrespondant(AContexte, true)) {
         F = true;
         AjouterAlerte(MessageIA_Correspondance);
+      } else if (CoursKrTPerdantCahierDeTextes(AContexte)) {
+        F = true;
+        AjouterAlerte(MessageIA_PbCahierDeTextes);
       } else {
         ApparierProfesseursKrTParNom(AContexte);
       }
@@ -747,14 +796,7 @@ bool RecupererCoursKrT(TContexteImportKrT& AContexte, Integer APlacesParJourSauv
   }
   if (!AContexte.NouvelleGestionKRTDImportDesCours && AContexte.Contient(I_KRT_Cours))
     ImporterAbsencesRessourcesKrT(AContexte);
-  // The school-life records follow a day that now starts at another time.
-  if (const TypeLibellesHoraire& Sauves = AContexte.LibellesHorairesSauves[H_Debut]; !Sauves.empty()) {
-    const TBaseXiDor* B = BaseCours();
-    const TParametresLibelle* L = B ? B->Parametres<TParametresLibelle>() : nullptr;
-    const TDateTime Ancienne = Sauves.front().Heure, Nouvelle = L ? L->GetHeure(H_Debut, 0) : Ancienne;
-    if (std::lround(Ancienne * 1440) != std::lround(Nouvelle * 1440)) DecalerPlacesVieScolaireKrT(Ancienne, Nouvelle);
-  }
-  RecalculerVolumesHorairesServices();
+  SuivreGrilleApresImportCoursKrT(AContexte, AGrilleSauvee, JoursFermes, W);
   return false;
 }
 
@@ -772,7 +814,7 @@ bool ImportCoursRefuseParCalendrierKrT(const TContexteImportKrT& AContexte, Inte
   const Integer W = SemainesEcartCalendrierKrT(AContexte);
   if (W >= 52) return true;
   if (AContexte.Genre != cGenreImportMAJAutoCoursKRT && AContexte.Genre != cGenreImportMAJAutoCoursZQ) return false;
-  if (W != 0) return true;
+  if (W != 0 || PremierJourSemaineDiffereKrT(AContexte)) return true;
   const TBaseXiDor* B = BaseCours();
   const TParametresGrille* G = B ? B->Parametres<TParametresGrille>() : nullptr;
   return G && G->PlacesParJour() != APlacesParJourSauvees;
@@ -844,6 +886,7 @@ void DecalerPlacesVieScolaireKrT(TDateTime AAncienneHeure, TDateTime ANouvelleHe
   if (!G) return;
   const Integer P = G->PlacesParJour();
   const Integer S = EcartPlacesKrT(AAncienneHeure, ANouvelleHeure, G->MinutesParPlace());
+  DecalerRetardsEtPunitionsKrT(S);
   if (S != 0) {
     std::vector<std::pair<Cardinal, TypeAbsenceEleve>> Absences;
     PourChaqueLigneCours(TableCourante<TXiAbsenceEleve>(),

@@ -9,24 +9,48 @@
 // an interruption asked between two courses fails the run.
 #pragma once
 
+#include <functional>
+#include <set>
+
 #include "core/base/DateHeure.h"
 #include "core/base/Types.h"
+#include "core/objets/Domaine.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
+#include "school/tables/teaching/TableDor_Cours.enregistrement.h"
 
 namespace qv {
 
 class TContexteImportKrT;
+struct TypeGrilleSauveeKrT;
 
 // The course creation: answers the failure flag.
 bool CreerCoursKrT(TContexteImportKrT& AContexte);
+
+// A product course as the creation would bring it to one class or group: its base subject,
+// teachers (the teacher and the co-teachers), rooms text, fortnight, weeks and status.
+struct TypeCoursKrTDeRessource {
+  Cardinal NumeroCoursKrT = 0;
+  TypeGenreRessource Genre = TypeGenreRessource::Classe;
+  Cardinal Ressource = 0;
+  Cardinal Matiere = 0;
+  std::set<Cardinal> Professeurs;
+  String Salles;
+  TypeGenrePeriode Periode{};
+  TypeDomaine Domaine;
+  TypeStatutCours Statut{};
+};
+// The product courses walked exactly as the creation walks them (the same courses skipped, the
+// same co-teachers), each class or group given to ATrouver; nothing is created.
+void ParcourirCoursKrT(TContexteImportKrT& AContexte, const std::function<void(const TypeCoursKrTDeRessource&)>& ATrouver);
 // The course recovery: the calendar checks (an automatic run refuses with its alert, another asks
 // or, past 51 weeks, refuses with its message), the correspondences of subjects, teachers,
 // classes and groups (an automatic run refuses when one stays unpaired, another shows the
 // screen, cancelled by a run without choices), the main teachers, then the hour labels completed,
 // the course creation, the school-life records shifted when the day's first place now starts at
 // another time than the hour labels the run kept aside (an automatic run refuses a first label
-// that differs from them), and the service volumes. APlacesParJourSauvees: the grid's places per
-// day before the run. Answers the failure flag.
-bool RecupererCoursKrT(TContexteImportKrT& AContexte, Integer APlacesParJourSauvees);
+// that differs from them), and the grid's follow-up (VltSuiviGrilleKrT.h). AGrilleSauvee: the grid
+// before the run. Answers the failure flag.
+bool RecupererCoursKrT(TContexteImportKrT& AContexte, const TypeGrilleSauveeKrT& AGrilleSauvee);
 
 // Drops from the product's tables every course of a teacher standing for more than 100 people:
 // for each such teacher link, the course's first class, group or class-part link, the course and

@@ -16,6 +16,7 @@
 #include "imports/timetable/VltCorrespondanceKrT.h"
 #include "imports/timetable/VltImportCoursKrT.h"
 #include "imports/timetable/VltImportProfesseursKrT.h"
+#include "imports/timetable/VltSuiviGrilleKrT.h"
 #include "imports/timetable/VltUtilitaireImportConseilDeClasseKRT.h"
 #include "imports/timetable/tables/VltStructuresKrT.h"
 #include "school/services/core/AideServicesVlt.h"
@@ -245,6 +246,34 @@ void ImporterMatieresKrT(TContexteImportKrT& AContexte) {
     else
       Base = NumeroMatiereDeLibelleEtCode(M.CodeKrT, M.LibelleKrT);
     M.IdentMatiereVLT = IdentBaseImport<TXiMatiere>(Base);
+    Produit->Modifier(N, M);
+  }
+  ImporterOptionsElevesKrT(AContexte);
+}
+
+void ApparierMatieresKrT(TContexteImportKrT& AContexte) {
+  TXiMatiereKrT* Produit = AContexte.Tables().XiMatiereKrT.get();
+  TXiMatiere* Matieres = TableCourante<TXiMatiere>();
+  if (!Produit || !Matieres) return;
+  struct TCurseurMatieres {
+    TXiMatiere& T;
+    explicit TCurseurMatieres(TXiMatiere& AT) : T(AT) { T.Courant().Sauver(); }
+    ~TCurseurMatieres() { T.Courant().Restaurer(); }
+    TCurseurMatieres(const TCurseurMatieres&) = delete;
+    TCurseurMatieres& operator=(const TCurseurMatieres&) = delete;
+  } Curseur(*Matieres);
+  for (const Cardinal N : NumerosParIdent(*Produit)) {
+    TypeMatiereKrT M;
+    if (!Produit->LireSiExiste(N, M)) continue;
+    if (M.CodeKrT.empty()) M.CodeKrT = M.LibelleKrT;
+    if (M.IdentMatiereVLT == 0) {
+      // The stored correspondence when its subject is still in the base, else the subject of that
+      // label and code.
+      Cardinal Ident = IdentCorrespondanceVLT(M.LibelleKrT, M.CodeKrT, TypeCorrespondanceRessourceKrT::MatiereKrT);
+      if (NumeroBaseImport<TXiMatiere>(Ident) == 0)
+        Ident = IdentBaseImport<TXiMatiere>(NumeroMatiereDeLibelleEtCode(M.CodeKrT, M.LibelleKrT));
+      M.IdentMatiereVLT = Ident;
+    }
     Produit->Modifier(N, M);
   }
   ImporterOptionsElevesKrT(AContexte);
@@ -796,6 +825,7 @@ void TerminerElevesRecuperesKrT(TContexteImportKrT& AContexte) {
     }
   }
   if (NombreLignesMAJClassePostImport() > 0) AfficherMAJClassePostImport(AContexte.Genre, 2, false);
+  if (AContexte.Contient(I_KRT_MAJEleve)) ApparierMatieresKrT(AContexte);
 }
 
 // The recovered students put in their linked classes and non-GAEV groups.
@@ -852,9 +882,8 @@ bool RecupererDonneesKrT(TContexteImportKrT& AContexte) {
                        [](IServiceGroupe& S) { return S.ReinitialiserNomsGroupeGEP(OOT_ContinuerSiErreur); });
   try {
     const TBaseXiDor* Base = BaseXiDorAppelsGardes();
-    const TParametresGrille* Grille = Base ? Base->Parametres<TParametresGrille>() : nullptr;
-    const Integer PlacesParJourSauvees = Grille ? Grille->PlacesParJour() : 0;
-    const Integer MinutesParPlaceSauvees = Grille ? Grille->MinutesParPlace() : 0;
+    // The grid as it stands before the product's files give theirs.
+    const TypeGrilleSauveeKrT GrilleSauvee = GrilleCouranteKrT();
     if (Cours) {
       // The product gives the grid again: its sequences and hour labels start afresh, the labels
       // held before kept aside in the context for the course import.
@@ -877,15 +906,16 @@ bool RecupererDonneesKrT(TContexteImportKrT& AContexte) {
     }
     if (!AContexte.Echec && Cours) {
       // The base's courses follow the product's grid and leave the weeks the import brings.
-      if (!ImportCoursRefuseParCalendrierKrT(AContexte, PlacesParJourSauvees))
-        AppliquerNouvelleGrilleAuxCours(PlacesParJourSauvees, MinutesParPlaceSauvees, AContexte.DomaineImportCours,
-                                        AContexte.DateDebutImportCours);
-      if (RecupererCoursKrT(AContexte, PlacesParJourSauvees)) AContexte.Echec = true;
+      if (!ImportCoursRefuseParCalendrierKrT(AContexte, GrilleSauvee.PlacesParJour))
+        AppliquerNouvelleGrilleAuxCours(GrilleSauvee.PlacesParJour, GrilleSauvee.MinutesParPlace,
+                                        AContexte.DomaineImportCours, AContexte.DateDebutImportCours);
+      if (RecupererCoursKrT(AContexte, GrilleSauvee)) AContexte.Echec = true;
     }
     AContexte.Avancer();
     if (!AContexte.Echec && !AContexte.ImportProfesseursFait) ImporterProfesseursKrT(AContexte, false);
     if (!AContexte.Echec && AContexte.Contient(I_KRT_Eleve)) {
       AffecterElevesClassesEtGroupesKrT(AContexte);
+      ApparierMatieresKrT(AContexte);
       PourChaqueLigne(AContexte.Tables().XiEleveKrT.get(), [&](Cardinal, const TypeEleveKrT& E) {
         if (const Cardinal Eleve = EleveBase(E.NumEleveVLT);
             Eleve != 0 && E.NumEleveCorrespondance == 0 && E.DateSortieEtablissement > 0)

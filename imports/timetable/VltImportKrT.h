@@ -39,6 +39,10 @@ void ImporterJoursFeriesKrT(TContexteImportKrT& AContexte);
 // subject of that code and label when the creation is refused; then the students' choices.
 void ImporterMatieresKrT(TContexteImportKrT& AContexte);
 void ImporterOptionsElevesKrT(TContexteImportKrT& AContexte);
+// A recovery's subjects linked without creating any: an empty code takes the label; an unlinked
+// subject takes its stored correspondence's base subject, else the base subject of that label and
+// code (none leaves it unlinked); then the students' choices. The base subjects' cursor is kept.
+void ApparierMatieresKrT(TContexteImportKrT& AContexte);
 void ImporterNiveauxKrT(TContexteImportKrT& AContexte);
 void ImporterClassesKrT(TContexteImportKrT& AContexte);
 // The linked product students of the product class AIdentClasseKrT put in the base class

@@ -59,9 +59,11 @@ class TApplicationServeurIHM : public TApplicationServeur {
     TApplicationServeur::PublierServices();
     PublierAuthentificationIHM();
     PublierDefinitionImpressionIHM();
+    PublierAdminImportExportIHM();
   }
   void FermerBases() override {
     RetirerDefinitionImpression();
+    RetirerAdminImportExportIHM();
     TApplicationServeur::FermerBases();
   }
   // Step 11: the dialog instead of the terminal.

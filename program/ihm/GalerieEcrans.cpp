@@ -1,6 +1,8 @@
 #include "program/ihm/GalerieEcrans.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "print/qt/RapportExemple.h"
 #include "ui/screens/FicheGestionProfilsMessagerie.h"
@@ -10,6 +12,10 @@
 #include "ui/screens/EcnAttributionPhoto.h"
 #include "ui/screens/EcnImportSconetVLT.h"
 #include "ui/screens/EcnMessageConstruireBaseKrT.h"
+#include "imports/bases/ImportEnCours.h"
+#include "ui/screens/EcnBasesGEP1.h"
+#include "ui/widgets/QVbsSkinShellCtrls.h"
+#include "ui/widgets/ConversionsQt.h"
 #include "core/base/DateHeure.h"
 #include "ui/screens/EcnImportAutoKrT.h"
 #include "ui/screens/EcnMotDePasse.h"
@@ -46,6 +52,20 @@ void PageEcrans(const TEcrireImage& AEcrire) {
   {
     TFicheMessageConstruireBaseKrT F(2);
     PhotoEcran(AEcrire, "ecran-message-construction-krt", F);
+  }
+  {
+    // The files another base exported, in a folder of their own, the boarding absences' missing.
+    QTemporaryDir Dossier;
+    for (const char* N : {"VLT_CONSTANTE.DBF", "VLT_JOURFERIE.DBF", "VLT_LETTRE.DBF", "VLT_SMS.DBF", "VLT_MOTIFABS.DBF",
+                          "VLT_ABSENCE.DBF", "VLT_ABSENCE_REPAS.DBF", "VLT_MOTIFRET.DBF", "VLT_RETARD.DBF",
+                          "VLT_DISPENSE.DBF", "VLT_SUIVIS.DBF"}) {
+      QFile Fichier(Dossier.filePath(QString::fromUtf8(N)));
+      Fichier.open(QIODevice::WriteOnly);
+    }
+    TFicheBasesGEP1 F(cGenreImportAbsencesDBase);
+    F.ShellTreeView1->SetRepertoire(Dossier.path());
+    F.ShellTreeView1Change(DepuisQString(Dossier.path()));
+    PhotoEcran(AEcrire, "ecran-bases-gep1", F);
   }
   {
     TFicheImportSconet F(u"", EncodeDate(2026, 9, 1), EncodeDate(2027, 6, 30));

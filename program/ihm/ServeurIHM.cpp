@@ -40,6 +40,7 @@
 #include "ui/widgets/DemarrageQt.h"
 #include "program/impression/DefinitionImpressionProgramme.h"
 #include "ui/screens/FicheCourrierAssistance.h"
+#include "ui/screens/AdminImportExportFenetre.h"
 #include "ui/widgets/DialogueAssertionQt.h"
 #include "ui/widgets/FicheSkinneeMAJAuto.h"
 #include "ui/widgets/QVMessages.h"
@@ -223,6 +224,9 @@ void PublierAuthentificationIHM() {
 }
 
 void PublierDefinitionImpressionIHM() { PublierDefinitionImpression(GererEnvoiDUneBaseALAssistance); }
+
+void PublierAdminImportExportIHM() { PublierAdminImportExportFenetre(); }
+void RetirerAdminImportExportIHM() { RetirerAdminImportExportDonnees(); }
 
 bool ConnecterSuperviseurIHM() {
 #ifndef NDEBUG

@@ -56,6 +56,9 @@ void PublierAuthentificationIHM();
 // The print definitions (program/impression/DefinitionImpressionProgramme.h), the support mail
 // through its screen.
 void PublierDefinitionImpressionIHM();
+// The import administration over the window's screens, published at start and removed at stop.
+void PublierAdminImportExportIHM();
+void RetirerAdminImportExportIHM();
 // The supervisor's login dialog; true when he logged in.
 bool ConnecterSuperviseurIHM();
 // The main window, subscribed to the server's events and shown, with the shared dialogs;

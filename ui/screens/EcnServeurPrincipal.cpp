@@ -351,7 +351,7 @@ TFormServeurPrincipal::TFormServeurPrincipal(QWidget* AOwner)
   LabelTitreOuvertureBase = Titre("LabelTitreOuvertureBase", STitreOuvertureBase);
   ButtonOuvrir = Bouton("ButtonOuvrir", SOuvrirUneBase);
   ButtonRecherche = Bouton("ButtonRecherche", SRechercheAutomatiqueBase);
-  connect(ButtonCreerUneBase, &QAbstractButton::clicked, this, [this] { FModule->NouvelleBaseClick(); });
+  connect(ButtonCreerUneBase, &QAbstractButton::clicked, this, [this] { FModule->ButtonCreerUneBaseClick(); });
   connect(ButtonOuvrir, &QAbstractButton::clicked, this, [this] { FModule->ChargerUneBase(); });
   connect(ButtonRecherche, &QAbstractButton::clicked, this, [this] { FModule->RechercherBaseClick(); });
 
@@ -665,8 +665,9 @@ void TFormServeurPrincipal::AfficherNomBase(const String& ANomFichier) {
 void TFormServeurPrincipal::SurInactivite() {
   FModule->MettreAJourMenus();
   if (const TRef<IServeur> S = Interface<IServeur>()) S->SetNomApplication(u"VELTRAC");
-  // The automatic-import check of the served base waits for the imports' administration,
-  // which this program does not publish.
+  // The automatic-import check of the served base is the server's own idle-time service
+  // (imports/timetable/ImportAutomatiqueKrT.h), in this program as in the one without windows:
+  // calling the import administration's LancerImportAutomatique here too would check twice a pass.
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "core/systeme/QVPath.h"
 #include "admin/hosting/AdminGestionBase.h"
 #include "admin/served/AdminPublication.h"
+#include "imports/bases/administration/AdminImportExportDonnees.h"
 #include "print/DefinitionImpression.h"
 #include "program/AdministrationServeur.h"
 #include "server/I_GestionBaseDemarrageServeur.h"
@@ -23,6 +24,7 @@
 #include "ui/controls/QVMessagesAvecDelai.h"
 #include "ui/screens/ChoixAdministrationFenetre.h"
 #include "ui/screens/EcnAdmin.h"
+#include "ui/screens/EcnAssistantConstructionBase.h"
 #include "ui/screens/EcnImportAutoKrT.h"
 #include "ui/screens/EcnRech.h"
 #include "ui/screens/FenetreNombreBases.h"
@@ -94,6 +96,7 @@ TModuleMenusServeur::TModuleMenusServeur(QWidget* AOwner)
   ReglerBarre(*FMenuCharge, "MenuCharge");
   ConstruireMenuDebut();
   ConstruireMenuCharge();
+  BrancherImportExport();
   BrancherOutilsDeveloppeur(*this);
   if (const TRef<IAdministrationGestionServiceNT> S = Interface<IAdministrationGestionServiceNT>()) {
     try {
@@ -169,8 +172,8 @@ void TModuleMenusServeur::ConstruireMenuDebut() {
   Ajouter(B, F, "CmdRecupererBaseCompacteeDebut", QStringLiteral("Récupérer une base compactée"),
           &TModuleMenusServeur::CmdRecupererBaseCompacteeDebutClick);
   Ajouter(B, F, "NouvelleBaseDebut", QStringLiteral("&Nouvelle base"), &TModuleMenusServeur::NouvelleBaseClick);
-  // The construction assistant comes with the import interface, which this program lacks.
-  Ajouter(B, F, "AssistantDeConstructionDeBaseDebut", QStringLiteral("Assistant de construction de base"));
+  Ajouter(B, F, "AssistantDeConstructionDeBaseDebut", QStringLiteral("Assistant de construction de base"),
+          &TModuleMenusServeur::ButtonCreerUneBaseClick);
   Ajouter(B, F, "Ouvrirunesauvegarde1", QStringLiteral("Ouvrir une sauvegarde..."),
           &TModuleMenusServeur::Ouvrirunesauvegarde1Click);
   Ajouter(B, F, "CmdArchiverEtCompacterDebut", QStringLiteral("Archiver et compacter une base"),
@@ -226,7 +229,8 @@ void TModuleMenusServeur::ConstruireMenuCharge() {
   };
   TQVPopupMenu* F = Barre("FileMenu", "&Fichier");
   Ajouter(B, F, "CmdNouvelleBase", QStringLiteral("&Nouvelle base"), &TModuleMenusServeur::NouvelleBaseClick);
-  Ajouter(B, F, "CmdAssistantDeConstructionDeBase", QStringLiteral("Assistant de construction de base"));
+  Ajouter(B, F, "CmdAssistantDeConstructionDeBase", QStringLiteral("Assistant de construction de base"),
+          &TModuleMenusServeur::ButtonCreerUneBaseClick);
   Ajouter(B, F, "CmdChargerBase", QStringLiteral("&Ouvrir une base ..."), &TModuleMenusServeur::ChargerUneBase,
           QKeySequence(QStringLiteral("Ctrl+O")));
   FBasesCharge = SousMenu(B, F, "RechargerBase", QStringLiteral("Réouvrir une base"));
@@ -275,9 +279,9 @@ void TModuleMenusServeur::ConstruireMenuCharge() {
   Ajouter(B, Heb, "FGenererFichiersH", QStringLiteral("Générer les fichiers pour l'hébergement"));
   Ajouter(B, Heb, "FItemRecupFichiersH", QStringLiteral("Récupérer les données complémentaires liées à la base hébergée"));
   TQVPopupMenu* Ascii = SousMenu(B, F, "CmdImportExportAscii", QStringLiteral("Autres imports/exports"));
-  Ajouter(B, Ascii, "CmdServeurImporterASCII", QStringLiteral("Importer un fichier texte..."));
+  Ajouter(B, Ascii, "CmdServeurImporterASCII", QStringLiteral("Importer un fichier texte ..."));
   TQVPopupMenu* Attribuer =
-      SousMenu(B, Ascii, "CmdServeurAttribuerAutomatiquementPhoto", QStringLiteral("Importer et attribuer automatiquement les photos"));
+      SousMenu(B, Ascii, "CmdServeurAttribuerAutomatiquementPhoto", QStringLiteral("Attribuer automatiquement les photos..."));
   Ajouter(B, Attribuer, "CmdServeurAttribuerAutomatiquementPhotoEleve", QStringLiteral("des élèves"))->setData(0);
   Ajouter(B, Attribuer, "CmdServeurAttribuerAutomatiquementPhotoProf", QStringLiteral("des professeurs"))->setData(1);
   Separateur(B, Ascii, "TraitExportPhotos");
@@ -351,14 +355,67 @@ void TModuleMenusServeur::ConstruireMenuCharge() {
   }
 }
 
+void TModuleMenusServeur::BrancherImportExport() {
+  using S = IAdminImportExportDonnees;
+  // The item, the operation it calls, and whether the window is refreshed after it (the
+  // constructions and recoveries).
+  const struct {
+    TypeBarreMenus Barre;
+    const char* Nom;
+    void (S::*Operation)();
+    bool Actualiser;
+  } Commandes[] = {
+      {TypeBarreMenus::AvecBase, "CmdServeurImporterDonneesZQ", &S::RecupererDonneesDepuisZQ, true},
+      {TypeBarreMenus::AvecBase, "CmdServeurImporterDonneesKrT", &S::RecupererDonneesDepuisKRT, true},
+      {TypeBarreMenus::AvecBase, "CmdExportDonneesBaseARD", &S::ExporterDonneesBaseCOBA, false},
+      {TypeBarreMenus::AvecBase, "CmdImporterAbsenceARD", &S::RecupererAbsencesCOBA, true},
+      {TypeBarreMenus::SansBase, "CmdServeurDebutCreerBaseDepuisKRT", &S::ConstruireBaseDepuisKRT, true},
+      {TypeBarreMenus::AvecBase, "CmdServeurChargeCreerDepuisKRT", &S::ConstruireBaseDepuisKRT, true},
+      {TypeBarreMenus::SansBase, "CmdServeurDebutCreerBaseDepuisZQ", &S::ConstruireBaseDepuisZQ, true},
+      {TypeBarreMenus::AvecBase, "CmdServeurChargeCreerDepuisZQ", &S::ConstruireBaseDepuisZQ, true},
+      {TypeBarreMenus::SansBase, "CmdConstruireDepuisAnneePrecedenteDebut", &S::ConstruireBaseDepuisAnneePrecedente, true},
+      {TypeBarreMenus::AvecBase, "CmdConstruireDepuisAnneePrecedenteCharge", &S::ConstruireBaseDepuisAnneePrecedente, true},
+      {TypeBarreMenus::SansBase, "ConstruirelabasedepuisSTSWEB2", &S::ConstruireBaseDepuisSTSWEB, true},
+      {TypeBarreMenus::AvecBase, "ConstruirelabasedepuisSTSWEB1", &S::ConstruireBaseDepuisSTSWEB, true},
+      {TypeBarreMenus::AvecBase, "CmdRecupererLesDonnees", &S::RecupererDonneesSTSWEB, true},
+      {TypeBarreMenus::AvecBase, "CmdImporterElevesDepuisSconet", &S::RecupererElevesSconet, true},
+      {TypeBarreMenus::AvecBase, "CmdServeurImporterASCII", &S::ImporterFichierTexte, false},
+  };
+  for (const auto& C : Commandes) {
+    QAction* A = Item(C.Barre, C.Nom);
+    if (!A) continue;
+    connect(A, &QAction::triggered, this, [this, Operation = C.Operation, Actualiser = C.Actualiser] {
+      const TRef<IAdminImportExportDonnees> Service = Interface<IAdminImportExportDonnees>();
+      if (!Service) return;
+      ((*Service).*Operation)();
+      if (Actualiser) Refresh();
+    });
+  }
+  // The photo items pass their tag (0 the students, 1 the teachers).
+  const struct {
+    const char* Nom;
+    void (S::*Operation)(Integer);
+  } Photos[] = {{"CmdServeurAttribuerAutomatiquementPhotoEleve", &S::AttribuerPhotosAutomatiquement},
+                {"CmdServeurAttribuerAutomatiquementPhotoProf", &S::AttribuerPhotosAutomatiquement},
+                {"CmdServeurExportPhotosEleve", &S::ExporterPhotos},
+                {"CmdServeurExportPhotosProfesseur", &S::ExporterPhotos}};
+  for (const auto& P : Photos) {
+    QAction* A = Item(TypeBarreMenus::AvecBase, P.Nom);
+    if (!A) continue;
+    connect(A, &QAction::triggered, this, [this, A, Operation = P.Operation] {
+      if (const TRef<IAdminImportExportDonnees> Service = Interface<IAdminImportExportDonnees>())
+        ((*Service).*Operation)(A->data().toInt());
+    });
+  }
+}
+
 TypeEtatMenusServeur TModuleMenusServeur::EtatCourant() const {
   TypeEtatMenusServeur E;
   if (const TRef<IServeur> S = Interface<IServeur>()) {
     E.ModeExclusif = S->ModeExclusif();
     E.Actif = S->EstActif();
   }
-  // No import interface in this program.
-  E.ImportExport = false;
+  E.ImportExport = static_cast<bool>(Interface<IAdminImportExportDonnees>());
   E.GestionServiceNT = static_cast<bool>(Interface<IAdministrationGestionServiceNT>());
   E.ServiceEnregistre = FServiceEnregistre;
   E.ServiceProduitExiste = FServiceProduitExiste;
@@ -521,6 +578,35 @@ void TModuleMenusServeur::Ouvrirunesauvegarde1Click() {
     Fichier = DepuisQString(Q);
   }
   if (Choisi && !Fichier.empty()) OuvrirBase(Fichier);
+}
+
+void TModuleMenusServeur::ButtonCreerUneBaseClick() {
+  // Without the import administration only an empty base can be made.
+  const TRef<IAdminImportExportDonnees> Service = Interface<IAdminImportExportDonnees>();
+  if (!Service) {
+    NouvelleBaseClick();
+    return;
+  }
+  switch (ChoisirModeConstruction()) {
+    case CConstructionKRT:
+      Service->ConstruireBaseDepuisKRT();
+      break;
+    case CConstructionAnneePrec:
+      Service->ConstruireBaseDepuisAnneePrecedente();
+      break;
+    case CConstructionBaseVide:
+      NouvelleBaseClick();
+      return;
+    case CConstructionZQ:
+      Service->ConstruireBaseDepuisZQ();
+      break;
+    case CConstructionStsWeb:
+      Service->ConstruireBaseDepuisSTSWEB();
+      break;
+    default:
+      return;
+  }
+  Refresh();
 }
 
 void TModuleMenusServeur::NouvelleBaseClick() {

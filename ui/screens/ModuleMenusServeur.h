@@ -88,6 +88,9 @@ class TModuleMenusServeur : public QObject {
   // The commands.
   void ChargerUneBase();
   void NouvelleBaseClick();
+  // The construction assistant's choice, each through the import administration (an empty base
+  // as NouvelleBaseClick); without the administration an empty base at once.
+  void ButtonCreerUneBaseClick();
   void Ouvrirunesauvegarde1Click();
   void CmdRestaurerUneBaseClick();
   void CmdRecupererBaseCompacteeDebutClick();
@@ -121,6 +124,8 @@ class TModuleMenusServeur : public QObject {
   void Separateur(TypeBarreMenus ABarre, QMenu* AMenu, const char* ANom = nullptr);
   void ConstruireMenuDebut();
   void ConstruireMenuCharge();
+  // The import, export and construction items call the published import administration.
+  void BrancherImportExport();
   void ServicesApres(bool AEncoreEnregistre);
   void RemplirMenuBases(QMenu* AMenu, TEmplacementsMenuBases& AEmplacements);
 

@@ -42,6 +42,9 @@ struct TContexteImportDastrel {
   // The owner's class-teacher right, in his teacher-mode rights, to change the yearly appraisals
   // of the services he does not teach.
   bool FProprietaireModifAppAutresProfs = false;
+  // The owner's class-teacher right, in the teacher-edition rights of his profile, to enter the
+  // orientation wishes of the students of the classes he is a principal teacher of.
+  bool FProprietaireSaisieOrientationDastrel = false;
 };
 
 class TImportDastrelTable {
@@ -186,8 +189,9 @@ struct TFabriqueImportDastrel {
                                                      TComparateurBasesImportDastrel* AComparateurs)>
       FCreer;
 };
-// The importers of what a teacher grades: the appraisals per period and the students' bonuses
-// (ImportDastrel_Notation.cpp).
+// The importers of what a teacher grades: the appraisals, bonuses, coefficients, grading
+// periods, tests, their links and marks (ImportDastrel_Notation.cpp), with the services
+// (ImportDastrel_Services.cpp) and the orientation wishes (ImportDastrel_Orientation.cpp).
 std::vector<TFabriqueImportDastrel> ImportateursDastrelNotation();
 // Every importer over the served base ABase, registered in order.
 void DeclarerImportateursDastrel(TRegistreImportDastrel& ARegistre, TBaseXi* ABase,

@@ -6,8 +6,7 @@
 #include "core/base/Chaines.h"
 #include "core/base/Format.h"
 #include "core/serial/Erreur.h"
-#include "imports/bases/dastrel/ImportDastrelTable.h"
-#include "imports/bases/dastrel/ResultatImportDastrel.h"
+#include "imports/bases/dastrel/ImportDastrelNotation.h"
 #include "school/services/assessment/ServiceAppreciation.interface.h"
 #include "school/services/assessment/ServiceAppreciationAnnuelle.interface.h"
 #include "school/services/assessment/ServiceCoefficientGeneral.interface.h"
@@ -42,10 +41,7 @@
 
 namespace qv {
 
-namespace {
-
-// The rank of an appraisal that carries the class's trend rather than a text.
-constexpr Cardinal cRangEvolution = 8;
+namespace fusion_dastrel {
 
 Cardinal Traduit(TTranslateurCle& ATranslateur, const TClasse& AClasse, Cardinal ASource) {
   Cardinal D = 0;
@@ -53,24 +49,11 @@ Cardinal Traduit(TTranslateurCle& ATranslateur, const TClasse& AClasse, Cardinal
   return D;
 }
 
-// The record of article ANumero of the teacher-edition table, of the importer's own layout.
-template <class TEnregistrement>
-TEnregistrement LireSource(TImportDastrelTable& I, TXiClientServeur_* ASource, Cardinal ANumero) {
-  if (!ASource || ASource->Descripteur().FInfoType != I.GetXiObjDest()->Descripteur().FInfoType)
-    throw Exception(Format(u"Table source incompatible avec la table %s", {I.GetXiClassName()}));
-  TEnregistrement R{};
-  if (!ASource->LireArticle(ANumero, &R)) throw Exception(Format(u"Table source : article numéro %d inexistant", {ANumero}));
-  return R;
-}
-
-// Without the owner found in the served base nothing of this family is merged.
 void VerifierProprietaire(const TImportDastrelTable& I) {
   if (I.Contexte().FNumeroProprietaire == 0)
     throw EResultat(TRef<IResultat>(Construire<TErreur>(true, String(u"Professeur propriétaire de la base dastrel non trouvé"))));
 }
 
-// Marks closed in APeriode for the class of AService, or for one of the classes of its
-// sub-services when it is a group's, whether or not the service is active in that period yet.
 bool NotesClotureesPourClassesDuService(TImportDastrelTable& I, Cardinal APeriode, Cardinal AService) {
   const auto* LServices = I.GetBase()->ChercherTable<TXiService>();
   const auto* LPeriodesClasses = I.GetBase()->ChercherTable<TXiRelationPeriodeNotationClasse>();
@@ -85,37 +68,75 @@ bool NotesClotureesPourClassesDuService(TImportDastrelTable& I, Cardinal APeriod
   return false;
 }
 
-// A service call whose failure is reported under ATitre.
-template <class F>
-TRef<IResultat> AppelTitre(const String& ATitre, F&& AAppel) {
-  try {
-    AAppel();
-  } catch (const EResultat&) {
-    throw;
-  } catch (const Exception& E) {
-    return TRef<IResultat>(Construire<TErreur>(true, Format(u"%s : %s", {ATitre, E.Message()})));
-  }
-  return {};
-}
-
-// One record's import: a failure is reported as this record's error, the refusals that end the
-// whole import go through.
-template <class F>
-TRef<IResultat> ImportGarde(F&& AImport) {
-  try {
-    return AImport();
-  } catch (const EResultat&) {
-    throw;
-  } catch (const Exception& E) {
-    return TRef<IResultat>(Construire<TErreur>(true, E.Message()));
-  }
-}
-
 bool EstProfesseurDuServiceServi(TImportDastrelTable& I, Cardinal AService) {
   const auto* LServices = I.GetBase()->ChercherTable<TXiService>();
   return AService != 0 && LServices && LServices->ArticleExiste(AService) &&
          LServices->EstProfesseurDuService(AService, I.Contexte().FNumeroProprietaire);
 }
+
+bool PeriodeConvientALaClasse(TImportDastrelTable& I, Cardinal AClasse, Cardinal APeriode, TypeGenreNotation& AGenre) {
+  AGenre = TypeGenreNotation::Aucun;
+  const auto* LClasses = I.GetBase()->ChercherTable<TXiClasse>();
+  const auto* LPeriodes = I.GetBase()->ChercherTable<TXiPeriodeNotation>();
+  TypeClasse C{};
+  if (APeriode == 0 || !LClasses || !LPeriodes || !LClasses->LireSiExiste(AClasse, C)) return true;
+  AGenre = C.GenreNotation;
+  const TypeGenrePeriodeNotation G = LPeriodes->GetGenrePeriodePredefinie(APeriode);
+  if (G == pnUtilisateur) return true;
+  switch (AGenre) {
+    case TypeGenreNotation::Trimestrielle:
+      return G <= pnTrimestre3;
+    case TypeGenreNotation::Semestrielle:
+      return G == pnSemestre1 || G == pnSemestre2;
+    case TypeGenreNotation::Annuelle:
+      return G == pnAnnuelle;
+    default:
+      return true;
+  }
+}
+
+bool PeriodeConvientAuService(TImportDastrelTable& I, Cardinal AService, Cardinal APeriode, TypeGenreNotation& AGenre) {
+  const auto* LServices = I.GetBase()->ChercherTable<TXiService>();
+  return PeriodeConvientALaClasse(I, LServices ? LServices->GetNumeroClasse(AService) : 0, APeriode, AGenre);
+}
+
+void AjouterAvertissement(TRef<IResultat>& AResultat, const String& AMessage) {
+  if (!AResultat) AResultat = Avertissement(String());
+  AResultat->AjouterResultat(Avertissement(AMessage).get());
+}
+
+Cardinal EleveServi(TImportDastrelTable& I, TXiClientServeur_* ASource, const char16_t* AChamp, const void* AArticle) {
+  return ServiParReference<TXiEleve, TypeEleve>(I, ASource, AChamp, AArticle, [](const TypeEleve& S, const TypeEleve& D) {
+    return !ChainesDifferentesSansCasseNiAccents(S.Nom, D.Nom) && !ChainesDifferentesSansCasseNiAccents(S.Prenom, D.Prenom) &&
+           S.InfoNaissance.Date == D.InfoNaissance.Date;
+  });
+}
+
+Cardinal PeriodeServie(TImportDastrelTable& I, TXiClientServeur_* ASource, const char16_t* AChamp, const void* AArticle) {
+  return ServiParReference<TXiPeriodeNotation, TypePeriodeNotation>(
+      I, ASource, AChamp, AArticle,
+      [](const TypePeriodeNotation& S, const TypePeriodeNotation& D) { return !ChainesDifferentesSansCasseNiAccents(S.Libelle, D.Libelle); });
+}
+
+Cardinal ServiceServiParContenu(TImportDastrelTable& I, Cardinal ANumeroDastrel) {
+  Cardinal LServi = 0;
+  if (ANumeroDastrel != 0)
+    if (TComparateurBasesImportDastrel* C = I.Comparateurs())
+      if (TComparateurTableXiImportDastrel* LComp = C->GetComparateur(TXiService::Classe())) {
+        TRef<IErreur> LErreur;
+        LComp->RechercheDepuisNumero(ANumeroDastrel, LServi, LErreur);
+      }
+  return LServi;
+}
+
+}  // namespace fusion_dastrel
+
+namespace {
+
+using namespace fusion_dastrel;
+
+// The rank of an appraisal that carries the class's trend rather than a text.
+constexpr Cardinal cRangEvolution = 8;
 
 // ---------------------------------------------------------------------------------------------
 // Appraisals per period
@@ -135,6 +156,12 @@ class TImportDastrelAppreciation : public TImportDastrelTable {
       A.NumeroPeriodeNotation = Traduit(ATranslateur, TXiPeriodeNotation::Classe(), A.NumeroPeriodeNotation);
       // An appraisal must belong to a class of the served base.
       if (A.NumeroClasse == 0 || !PeutImporter(A.NumeroClasse, A.NumeroService, A.NumeroPeriodeNotation)) return {};
+      // A period outside the class's grading rhythm is reported; the appraisal is merged all the same.
+      TypeGenreNotation LGenre = TypeGenreNotation::Aucun;
+      if (!PeriodeConvientALaClasse(*this, A.NumeroClasse, A.NumeroPeriodeNotation, LGenre))
+        LResultat = Avertissement(Format(u"Alerte : Incohérence des genres notations de la classe pour l'appréciation : GenreNotation %s, "
+                                         u"NumeroPeriode = %d",
+                                         {LibelleGenreNotation(LGenre), A.NumeroPeriodeNotation}));
       const auto* LTable = static_cast<const TXiAppreciation*>(GetXiObjDest());
       Cardinal LNumero = LTable->GetNumeroAppreciation(A.NumeroEleve, A.NumeroClasse, A.NumeroService, A.NumeroPeriodeNotation, A.Rang);
       TRef<IServiceAppreciation> LService = GetServiceAppreciation(GetListeProxies());
@@ -162,23 +189,13 @@ class TImportDastrelAppreciation : public TImportDastrelTable {
     try {
       VerifierProprietaire(*this);
       const TypeAppreciation& A = EnregistrementDastrel<TypeAppreciation>(AArticle);
-      const Cardinal LEleve = ParNom<TXiEleve, TypeEleve>(ASource, u"NumeroEleve", AArticle, [](const TypeEleve& S, const TypeEleve& D) {
-        return !ChainesDifferentesSansCasseNiAccents(S.Nom, D.Nom) && !ChainesDifferentesSansCasseNiAccents(S.Prenom, D.Prenom) &&
-               S.InfoNaissance.Date == D.InfoNaissance.Date;
-      });
-      const Cardinal LClasse = ParNom<TXiClasse, TypeClasse>(ASource, u"NumeroClasse", AArticle, [](const TypeClasse& S, const TypeClasse& D) {
-        return !ChainesDifferentesSansCasseNiAccents(S.Nom, D.Nom);
-      });
-      const Cardinal LPeriode = ParNom<TXiPeriodeNotation, TypePeriodeNotation>(
-          ASource, u"NumeroPeriodeNotation", AArticle,
-          [](const TypePeriodeNotation& S, const TypePeriodeNotation& D) { return !ChainesDifferentesSansCasseNiAccents(S.Libelle, D.Libelle); });
-      Cardinal LServiceServi = 0;
-      if (A.NumeroService != 0)
-        if (TComparateurBasesImportDastrel* C = Comparateurs())
-          if (TComparateurTableXiImportDastrel* LComp = C->GetComparateur(TXiService::Classe())) {
-            TRef<IErreur> LErreur;
-            LComp->RechercheDepuisNumero(A.NumeroService, LServiceServi, LErreur);
-          }
+      const Cardinal LEleve = EleveServi(*this, ASource, u"NumeroEleve", AArticle);
+      const Cardinal LClasse = ServiParReference<TXiClasse, TypeClasse>(*this, ASource, u"NumeroClasse", AArticle,
+                                                                       [](const TypeClasse& S, const TypeClasse& D) {
+                                                                         return !ChainesDifferentesSansCasseNiAccents(S.Nom, D.Nom);
+                                                                       });
+      const Cardinal LPeriode = PeriodeServie(*this, ASource, u"NumeroPeriodeNotation", AArticle);
+      const Cardinal LServiceServi = ServiceServiParContenu(*this, A.NumeroService);
       // A reference the served base does not hold leaves the appraisal where it is.
       const bool LReferencesTrouvees = LEleve != 0 || A.NumeroEleve == 0;
       const bool LServiceTrouve = LServiceServi != 0 || A.NumeroService == 0;
@@ -213,23 +230,6 @@ class TImportDastrelAppreciation : public TImportDastrelTable {
     if (AService == 0 && !C.FProprietaireSaisieAppGeneraleDastrel) return false;
     return true;
   }
-
-  // The served article of table TTable equal (AEgal) to the teacher-edition article that the
-  // field AChamp of AArticle designates (0 when none).
-  template <class TTable, class TEnregistrement, class FEgal>
-  Cardinal ParNom(TXiClientServeur_* ASource, const char16_t* AChamp, const void* AArticle, FEgal&& AEgal) {
-    const TInfoChamp* LChamp = ASource ? ASource->GetInfosChamps()->GetInfoChamp(AChamp) : nullptr;
-    if (!LChamp) return 0;
-    const Cardinal LNumeroSource = *static_cast<const Cardinal*>(LChamp->Valeur(AArticle));
-    bool LExiste = false;
-    const TXiClientServeur_* LTableSource = ASource->TableReferencee(AChamp, AArticle, LExiste);
-    const auto* LTable = GetBase()->ChercherTable<TTable>();
-    TEnregistrement S{};
-    if (LNumeroSource == 0 || !LTableSource || !LTable || !LTableSource->LireArticle(LNumeroSource, &S)) return 0;
-    for (Cardinal N : LTable->ListeNumeros())
-      if (AEgal(S, LTable->Lire(N))) return N;
-    return 0;
-  }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -238,6 +238,44 @@ class TImportDastrelAppreciation : public TImportDastrelTable {
 class TImportDastrelRelationEleveService : public TImportDastrelTable {
  public:
   using TImportDastrelTable::TImportDastrelTable;
+
+  // The bonus of the served student matched by record, in the served link of the period of the
+  // same label and of the service's counterpart by content; only in a service the owner teaches,
+  // whose marks are open in that period.
+  TRef<IResultat> SupprimerArticleImportDastrel(TXiClientServeur_* ASource, const void* AArticle) override {
+    if (!AArticle) return {};
+    return SuppressionGarde([&]() -> TRef<IResultat> {
+      VerifierProprietaire(*this);
+      const TypeRelationEleveService& R = EnregistrementDastrel<TypeRelationEleveService>(AArticle);
+      const Cardinal LEleve = EleveServi(*this, ASource, u"NumeroEleve", AArticle);
+      bool LExiste = false;
+      TXiClientServeur_* LLiensDastrel =
+          ASource ? ASource->TableReferencee(u"NumeroRelationPeriodeNotationService", AArticle, LExiste) : nullptr;
+      TypeRelationPeriodeNotationService LDastrel{};
+      Cardinal LLien = 0;
+      if (LLiensDastrel && R.NumeroRelationPeriodeNotationService != 0 &&
+          LLiensDastrel->Descripteur().FInfoType == TArticle<TypeRelationPeriodeNotationService>::Descripteur().FInfoType &&
+          LLiensDastrel->LireArticle(R.NumeroRelationPeriodeNotationService, &LDastrel)) {
+        const Cardinal LPeriode = PeriodeServie(*this, LLiensDastrel, u"NumeroPeriodeNotation", &LDastrel);
+        const Cardinal LService = ServiceServiParContenu(*this, LDastrel.NumeroService);
+        const auto* LLiens = GetBase()->ChercherTable<TXiRelationPeriodeNotationService>();
+        if (LService != 0 && (LPeriode != 0 || LDastrel.NumeroPeriodeNotation == 0) && LLiens) {
+          if (!EstProfesseurDuServiceServi(*this, LService)) return {};
+          auto* LBase = dynamic_cast<TBaseXiDor*>(GetBase());
+          const TRequetesServiceNotation* LNotation = LBase ? LBase->Requetes<TRequetesServiceNotation>() : nullptr;
+          if (LNotation && LNotation->EstNoteClotureePourService(LPeriode, LService)) return {};
+          LLien = LLiens->GetNumeroRelation(LPeriode, LService);
+        }
+      }
+      const Cardinal LNumero = LEleve != 0 && LLien != 0 ? Chercher(LEleve, LLien) : 0;
+      if (LNumero != 0) {
+        GetServiceRelationEleveService(GetListeProxies())->Supprimer(LNumero);
+        return {};
+      }
+      return Avertissement(Format(u"Article à supprimer non trouvé. Table %s, article [NumeroEleve = %d, NumeroRelationPeriodeService = %d]",
+                                  {GetXiClassName(), LEleve, LLien}));
+    });
+  }
 
   TRef<IResultat> ImportDepuisDastrel(TXiClientServeur_* ASource, Cardinal ANumero, const void*, TTranslateurCle& ATranslateur) override {
     return ImportGarde([&]() -> TRef<IResultat> {
@@ -368,6 +406,36 @@ class TImportDastrelAppreciationAnnuelle : public TImportDastrelTable {
  public:
   using TImportDastrelTable::TImportDastrelTable;
 
+  // The served student matched by record, the level of the same built-in rank (else of the same
+  // label), the meta-subject of the same label and the service's counterpart by content.
+  TRef<IResultat> SupprimerArticleImportDastrel(TXiClientServeur_* ASource, const void* AArticle) override {
+    if (!AArticle) return {};
+    return SuppressionGarde([&]() -> TRef<IResultat> {
+      VerifierProprietaire(*this);
+      const TypeAppreciationAnnuelle& A = EnregistrementDastrel<TypeAppreciationAnnuelle>(AArticle);
+      const Cardinal LEleve = EleveServi(*this, ASource, u"NumeroEleve", AArticle);
+      const Cardinal LNiveau = NiveauServi(ASource, AArticle);
+      const Cardinal LMeta = ServiParReference<TXiMetaMatiere, TypeMetaMatiere>(
+          *this, ASource, u"NumeroMetaMatiere", AArticle,
+          [](const TypeMetaMatiere& S, const TypeMetaMatiere& D) { return !ChainesDifferentesSansCasseNiAccents(S.Libelle, D.Libelle); });
+      const Cardinal LService = ServiceServiParContenu(*this, A.NumeroService);
+      const bool LTrouves = LEleve != 0 && (LNiveau != 0 || A.NumeroNiveau == 0) && (LMeta != 0 || A.NumeroMetaMatiere == 0) &&
+                            (LService != 0 || A.NumeroService == 0);
+      Cardinal LNumero = 0;
+      if (LTrouves) {
+        if (!PeutImporter(LEleve, LService)) return {};
+        LNumero = Chercher(LEleve, LNiveau, LMeta, LService);
+      }
+      if (LNumero != 0) {
+        GetServiceAppreciationAnnuelle(GetListeProxies())->Supprimer(LNumero);
+        return {};
+      }
+      return Avertissement(Format(u"Article à supprimer non trouvé. Table %s, article [NumeroEleve = %d, NumeroNiveau = %d, "
+                                  u"NumeroMetaMatiere = %d, NumeroService = %d]",
+                                  {GetXiClassName(), LEleve, LNiveau, LMeta, LService}));
+    });
+  }
+
   TRef<IResultat> ImportDepuisDastrel(TXiClientServeur_* ASource, Cardinal ANumero, const void*, TTranslateurCle& ATranslateur) override {
     return ImportGarde([&]() -> TRef<IResultat> {
       TRef<IResultat> LResultat;
@@ -377,15 +445,9 @@ class TImportDastrelAppreciationAnnuelle : public TImportDastrelTable {
       A.NumeroNiveau = Traduit(ATranslateur, TXiNiveau::Classe(), A.NumeroNiveau);
       A.NumeroMetaMatiere = Traduit(ATranslateur, TXiMetaMatiere::Classe(), A.NumeroMetaMatiere);
       A.NumeroService = Traduit(ATranslateur, TXiService::Classe(), A.NumeroService);
-      const auto* LEleves = GetBase()->ChercherTable<TXiEleve>();
-      if (A.NumeroEleve == 0 || !LEleves || !LEleves->ArticleExiste(A.NumeroEleve)) return {};
-      if (!EstProfesseurDuServiceServi(*this, A.NumeroService) && !Contexte().FProprietaireModifAppAutresProfs) return {};
+      if (!PeutImporter(A.NumeroEleve, A.NumeroService)) return {};
       const auto* LTable = static_cast<const TXiAppreciationAnnuelle*>(GetXiObjDest());
-      Cardinal LNumero = 0;
-      for (Cardinal N : LTable->GetListeAppreciationsAnnuellesDEleve(A.NumeroEleve)) {
-        const TypeAppreciationAnnuelle S = LTable->Lire(N);
-        if (S.NumeroNiveau == A.NumeroNiveau && S.NumeroMetaMatiere == A.NumeroMetaMatiere && S.NumeroService == A.NumeroService) LNumero = N;
-      }
+      Cardinal LNumero = Chercher(A.NumeroEleve, A.NumeroNiveau, A.NumeroMetaMatiere, A.NumeroService);
       TRef<IServiceAppreciationAnnuelle> LService = GetServiceAppreciationAnnuelle(GetListeProxies());
       if (LNumero != 0) {
         TypeAppreciationAnnuelle S = LTable->Lire(LNumero);
@@ -398,6 +460,40 @@ class TImportDastrelAppreciationAnnuelle : public TImportDastrelTable {
       ATranslateur.AjouterCorrespondance(GetXiClassName(), ANumero, LNumero);
       return LResultat;
     });
+  }
+
+ private:
+  // A student of the served base, for a service the owner teaches or with his teacher-mode right
+  // over the other teachers' appraisals.
+  bool PeutImporter(Cardinal AEleve, Cardinal AService) {
+    const auto* LEleves = GetBase()->ChercherTable<TXiEleve>();
+    if (AEleve == 0 || !LEleves || !LEleves->ArticleExiste(AEleve)) return false;
+    return EstProfesseurDuServiceServi(*this, AService) || Contexte().FProprietaireModifAppAutresProfs;
+  }
+
+  Cardinal Chercher(Cardinal AEleve, Cardinal ANiveau, Cardinal AMeta, Cardinal AService) const {
+    const auto* LTable = static_cast<const TXiAppreciationAnnuelle*>(GetXiObjDest());
+    for (Cardinal N : LTable->GetListeAppreciationsAnnuellesDEleve(AEleve)) {
+      const TypeAppreciationAnnuelle S = LTable->Lire(N);
+      if (S.NumeroNiveau == ANiveau && S.NumeroMetaMatiere == AMeta && S.NumeroService == AService) return N;
+    }
+    return 0;
+  }
+
+  // The served level of the teacher-edition level's built-in rank (1 to 7); a level of the
+  // users' own by its label.
+  Cardinal NiveauServi(TXiClientServeur_* ASource, const void* AArticle) {
+    bool LExiste = false;
+    const TXiClientServeur_* LNiveauxDastrel = ASource ? ASource->TableReferencee(u"NumeroNiveau", AArticle, LExiste) : nullptr;
+    const auto* LNiveaux = GetBase()->ChercherTable<TXiNiveau>();
+    const Cardinal LNumero = EnregistrementDastrel<TypeAppreciationAnnuelle>(AArticle).NumeroNiveau;
+    TypeNiveau N{};
+    if (LNumero == 0 || !LNiveauxDastrel || !LNiveaux || LNiveauxDastrel->Descripteur().FInfoType != LNiveaux->Descripteur().FInfoType ||
+        !LNiveauxDastrel->LireArticle(LNumero, &N))
+      return 0;
+    const Integer LRang = static_cast<Integer>(N.OrigineCreation);
+    if (LRang >= 1 && LRang <= 7) return LNiveaux->NiveauDOrigine(LRang);
+    return LNiveaux->ChercherParLibelleNonVide(N.Libelle);
   }
 };
 
@@ -459,6 +555,34 @@ class TImportDastrelDevoir : public TImportDastrelTable {
  public:
   using TImportDastrelTable::TImportDastrelTable;
 
+  // The served test of a test the teacher deleted, found as the merge finds a test's counterpart
+  // in a service the owner teaches, is emptied of what lies in open periods.
+  TRef<IResultat> SupprimerArticleImportDastrel(TXiClientServeur_* ASource, const void* AArticle) override {
+    if (!AArticle) return {};
+    try {
+      VerifierProprietaire(*this);
+      const TypeDevoir& D = EnregistrementDastrel<TypeDevoir>(AArticle);
+      bool LExiste = false;
+      const TXiClientServeur_* LServicesDastrel = ASource ? ASource->TableReferencee(u"NumeroService", AArticle, LExiste) : nullptr;
+      if (D.NumeroService == 0 || !LServicesDastrel || !LServicesDastrel->ArticleExiste(D.NumeroService))
+        return TRef<IResultat>(
+            Construire<TErreur>(true, Format(u"Référence du service numéro %d non trouvée dans la base dastrel", {D.NumeroService})));
+      const Cardinal LService = ServiceServiParContenu(*this, D.NumeroService);
+      if (LService == 0) return Avertissement(Format(u"Service non trouvé dans Veltrac : [NumeroService dans dastrel = %d]", {D.NumeroService}));
+      if (!EstProfesseurDuServiceServi(*this, LService))
+        return Avertissement(Format(u"Le professeur Numero %d n'enseigne pas dans le service (Numero = %d)",
+                                    {Contexte().FNumeroProprietaire, LService}));
+      const Cardinal LServi = Contrepartie(D);
+      if (LServi == 0 || !DuProprietaire(LServi)) return Avertissement(String(u"Devoir à supprimer non trouvé"));
+      SupprimerDevoirSiPossible(LServi);
+      return {};
+    } catch (const EResultat&) {
+      throw;
+    } catch (const Exception& E) {
+      return TRef<IResultat>(Construire<TErreur>(true, E.Message()));
+    }
+  }
+
   TRef<IResultat> ImportDepuisDastrel(TXiClientServeur_* ASource, Cardinal ANumero, const void*, TTranslateurCle& ATranslateur) override {
     return ImportGarde([&]() -> TRef<IResultat> {
       TRef<IResultat> LResultat;
@@ -468,7 +592,7 @@ class TImportDastrelDevoir : public TImportDastrelTable {
       if (D.NumeroService != 0 && !ATranslateur.Traduire(TXiService::Classe().NomClasse(), D.NumeroService, S)) return {};
       const Cardinal LServi = Contrepartie(D);
       const bool LAutorise = S != 0 && EstProfesseurDuServiceServi(*this, S);
-      if (!LAutorise) return {};
+      if (!LAutorise || !DuProprietaire(LServi)) return {};
       bool LCreer = LServi == 0;
       if (LServi != 0) {
         if (NotationCloturee(LServi) || !D.ModificationClient) return {};
@@ -485,14 +609,17 @@ class TImportDastrelDevoir : public TImportDastrelTable {
   }
 
  private:
-  // The served test of the same GUID; else the first of the same creation date, by service.
-  Cardinal Contrepartie(const TypeDevoir& D) const {
+  // The served test of the same GUID; else the first of the same creation date, by service,
+  // only among the tests of the services the owner teaches: another teacher's
+  // test of the same instant is never taken for his.
+  Cardinal Contrepartie(const TypeDevoir& D) {
     const auto* LTable = static_cast<const TXiDevoir*>(GetXiObjDest());
     Cardinal LParDate = 0, LServiceParDate = 0;
     for (Cardinal N : LTable->ListeNumeros()) {
       const TypeDevoir A = LTable->Lire(N);
       if (A.IdentifiantGUID == D.IdentifiantGUID && D.IdentifiantGUID != TGUID{}) return N;
-      if (A.DateCreation == D.DateCreation && (LParDate == 0 || A.NumeroService < LServiceParDate)) {
+      if (A.DateCreation == D.DateCreation && (LParDate == 0 || A.NumeroService < LServiceParDate) &&
+          EstProfesseurDuServiceServi(*this, A.NumeroService)) {
         LParDate = N;
         LServiceParDate = A.NumeroService;
       }
@@ -503,6 +630,13 @@ class TImportDastrelDevoir : public TImportDastrelTable {
   const TRequetesServiceNotation* Notation() const {
     auto* LBase = dynamic_cast<TBaseXiDor*>(GetBase());
     return LBase ? LBase->Requetes<TRequetesServiceNotation>() : nullptr;
+  }
+
+  // A served test (0: none) that belongs to a service the owner teaches: a teacher-edition test
+  // that names another teacher's test (by its GUID) never reaches it.
+  bool DuProprietaire(Cardinal ADevoir) {
+    if (ADevoir == 0) return true;
+    return EstProfesseurDuServiceServi(*this, static_cast<const TXiDevoir*>(GetXiObjDest())->Lire(ADevoir).NumeroService);
   }
 
   // One of the test's service links lies in a period closed for its service.
@@ -592,9 +726,11 @@ class TImportDastrelNoteDEleve : public TImportDastrelTable {
 
 // ---------------------------------------------------------------------------------------------
 // A test's links to services: a link found gets its periods when the owner teaches its service
-// and both its periods are open; a missing one is made when both periods are open for the test's
-// present service, the test then moving to the link's service; otherwise the test, which cannot
-// be linked, is deleted with its pair.
+// and both its periods are open. A missing one goes to the service's sub-service where the
+// service has sub-services; a test the teacher did not change, open and of the owner's, moves to
+// the link's service when every link of it is active there; otherwise the link is made when both
+// periods are open for the test's present service, the test then moving to the link's service;
+// otherwise the test, which cannot be linked, is deleted with its pair.
 
 class TImportDastrelRelationDevoirService : public TImportDastrelTable {
  public:
@@ -604,8 +740,8 @@ class TImportDastrelRelationDevoirService : public TImportDastrelTable {
     return ImportGarde([&]() -> TRef<IResultat> {
       TRef<IResultat> LResultat;
       VerifierProprietaire(*this);
-      TypeRelationDevoirService L = LireSource<TypeRelationDevoirService>(*this, ASource, ANumero);
-      const Cardinal LDevoirSource = L.NumeroDevoir;
+      const TypeRelationDevoirService LDastrel = LireSource<TypeRelationDevoirService>(*this, ASource, ANumero);
+      TypeRelationDevoirService L = LDastrel;
       L.NumeroDevoir = Traduit(ATranslateur, TXiDevoir::Classe(), L.NumeroDevoir);
       L.NumeroService = Traduit(ATranslateur, TXiService::Classe(), L.NumeroService);
       L.NumeroPeriodeNotationPrincipale = Traduit(ATranslateur, TXiPeriodeNotation::Classe(), L.NumeroPeriodeNotationPrincipale);
@@ -617,17 +753,19 @@ class TImportDastrelRelationDevoirService : public TImportDastrelTable {
         if (LTable->Lire(N).NumeroService == L.NumeroService) LNumero = N;
       TRef<IServiceRelationDevoirService> LServiceLiens = GetServiceRelationDevoirService(GetListeProxies());
       if (LNumero != 0) {
-        const TypeRelationDevoirService LServi = LTable->Lire(LNumero);
+        TypeRelationDevoirService LServi = LTable->Lire(LNumero);
         if (!EstProfesseurDuServiceServi(*this, L.NumeroService) || Fermee(LServi.NumeroPeriodeNotationPrincipale, L.NumeroService) ||
             Fermee(LServi.NumeroPeriodeNotationSecondaire, L.NumeroService))
           return {};
-        TypeRelationDevoirService LNouveau = LServi;
-        LNouveau.NumeroPeriodeNotationPrincipale = L.NumeroPeriodeNotationPrincipale;
-        LNouveau.NumeroPeriodeNotationSecondaire = L.NumeroPeriodeNotationSecondaire;
-        LResultat = AppelTitre(u"Modification de la RelationDevoirService", [&] { LServiceLiens->Modifier(LNumero, LNouveau); });
-        if (!LResultat) ATranslateur.AjouterCorrespondance(GetXiClassName(), ANumero, LNumero);
+        AffecterPeriodes(LServi, L.NumeroPeriodeNotationPrincipale, L.NumeroPeriodeNotationSecondaire, LResultat);
+        if (!LResultat)
+          LResultat = AppelTitre(u"Modification de la RelationDevoirService", [&] { LServiceLiens->Modifier(LNumero, LServi); });
+        if (!LResultat || !LResultat->EstErreur()) ATranslateur.AjouterCorrespondance(GetXiClassName(), ANumero, LNumero);
         return LResultat;
       }
+      L.NumeroService = ServicePourRelation(*this, L.NumeroService);
+      if (L.NumeroService == 0) return {};
+      AffecterPeriodes(L, L.NumeroPeriodeNotationPrincipale, L.NumeroPeriodeNotationSecondaire, LResultat);
       // A closed main period gives way to an open second one; a closed second one is dropped.
       if (Fermee(L.NumeroPeriodeNotationPrincipale, L.NumeroService)) {
         if (L.NumeroPeriodeNotationSecondaire != 0 && !Fermee(L.NumeroPeriodeNotationSecondaire, L.NumeroService))
@@ -638,29 +776,48 @@ class TImportDastrelRelationDevoirService : public TImportDastrelTable {
       }
       const auto* LDevoirs = GetBase()->ChercherTable<TXiDevoir>();
       TypeDevoir D{};
-      if (!LDevoirs || !LDevoirs->LireSiExiste(L.NumeroDevoir, D)) return {};
-      const bool LOuvert = L.NumeroPeriodeNotationPrincipale != 0 &&
-                           (D.NumeroService == 0 || (!Fermee(L.NumeroPeriodeNotationPrincipale, D.NumeroService) &&
-                                                     !Fermee(L.NumeroPeriodeNotationSecondaire, D.NumeroService)));
+      if (!LDevoirs || !LDevoirs->LireSiExiste(L.NumeroDevoir, D)) return LResultat;
+      auto OuvertePour = [&](Cardinal AService) {
+        return AService == 0 || (!Fermee(L.NumeroPeriodeNotationPrincipale, AService) && !Fermee(L.NumeroPeriodeNotationSecondaire, AService));
+      };
       TRef<IServiceDevoir> LServiceDevoirs = GetServiceDevoir(GetListeProxies());
-      if (LOuvert) {
-        LResultat = AppelTitre(Format(u"Création de la relation pour le devoir numéro %d et le service numéro %d", {L.NumeroDevoir, L.NumeroService}), [&] {
-          LServiceLiens->AffecterDevoirAuService(L.NumeroDevoir, L.NumeroService, L.NumeroPeriodeNotationPrincipale,
-                                                 L.NumeroPeriodeNotationSecondaire, LNumero);
-        });
-        if (!LResultat) {
+      auto Garder = [&](TRef<IResultat> AResultat) {
+        if (AResultat) LResultat = AResultat;
+      };
+      if (!D.ModificationClient && D.NumeroService != 0 && OuvertePour(D.NumeroService)) {
+        // The server's own test: moved whole to the link's service, or left as it is.
+        Cardinal LPaire = 0;
+        const TRequetesServiceNotation* R = Notation();
+        if (R && R->EstDevoirModifiable(L.NumeroDevoir) && EstProfesseurDuServiceServi(*this, D.NumeroService) &&
+            PeriodesActivesPourService(L.NumeroDevoir, L.NumeroService)) {
+          const Cardinal LAncien = D.NumeroService;
+          TRef<IResultat> LDeplacement = AppelTitre(u"Modification de la référence NumeroService du Devoir",
+                                                    [&] { LServiceDevoirs->ModifierService(L.NumeroDevoir, L.NumeroService); });
+          if (!LDeplacement) LDeplacement = ActualiserRelationsDevoirService(L.NumeroDevoir, LAncien, L.NumeroService);
+          Garder(LDeplacement);
+          return LResultat;
+        }
+        if (!LResultat || !LResultat->EstErreur()) ATranslateur.AjouterCorrespondance(GetXiClassName(), ANumero, LPaire);
+        return LResultat;
+      }
+      if (OuvertePour(D.NumeroService)) {
+        Garder(AppelTitre(Format(u"Création de la relation pour le devoir numéro %d et le service numéro %d", {L.NumeroDevoir, L.NumeroService}),
+                          [&] {
+                            LServiceLiens->AffecterDevoirAuService(L.NumeroDevoir, L.NumeroService, L.NumeroPeriodeNotationPrincipale,
+                                                                   L.NumeroPeriodeNotationSecondaire, LNumero);
+                          }));
+        if (!LResultat || !LResultat->EstErreur()) {
           const auto* LServices = GetBase()->ChercherTable<TXiService>();
           // A class's part of a group service: the test goes to the group's service.
-          const Cardinal LPere = LServices && LServices->GetNumeroClasse(L.NumeroService) != 0
-                                     ? LServices->GetNumeroServicePere(L.NumeroService)
-                                     : 0;
+          const Cardinal LPere =
+              LServices && LServices->EstServiceDeGroupeDeClasse(L.NumeroService) ? LServices->GetNumeroServicePere(L.NumeroService) : 0;
           const Cardinal LService = LPere != 0 ? LPere : L.NumeroService;
-          LResultat = AppelTitre(u"Modification de la référence NumeroService du Devoir",
-                                 [&] { LServiceDevoirs->ModifierService(L.NumeroDevoir, LService); });
+          Garder(AppelTitre(u"Modification de la référence NumeroService du Devoir",
+                            [&] { LServiceDevoirs->ModifierService(L.NumeroDevoir, LService); }));
         }
       } else {
-        LResultat = AppelTitre(u"Impossible de supprimer le devoir sur la période cloturée", [&] { LServiceDevoirs->Supprimer(L.NumeroDevoir); });
-        ATranslateur.SupprimerCorrespondance(TXiDevoir::Classe().NomClasse(), LDevoirSource);
+        Garder(AppelTitre(u"Impossible de supprimer le devoir sur la période cloturée", [&] { LServiceDevoirs->Supprimer(L.NumeroDevoir); }));
+        ATranslateur.SupprimerCorrespondance(TXiDevoir::Classe().NomClasse(), LDastrel.NumeroDevoir);
         return LResultat;
       }
       if (!LResultat || !LResultat->EstErreur()) ATranslateur.AjouterCorrespondance(GetXiClassName(), ANumero, LNumero);
@@ -670,19 +827,64 @@ class TImportDastrelRelationDevoirService : public TImportDastrelTable {
 
  private:
   bool Fermee(Cardinal APeriode, Cardinal AService) { return APeriode != 0 && NotesClotureesPourClassesDuService(*this, APeriode, AService); }
-};
 
-template <class TImport, class TTable>
-TFabriqueImportDastrel Fabrique() {
-  return {&TTable::Classe(), [](TXiClientServeur_* AXiDest, TBaseXi* ABase, TComparateurBasesImportDastrel* AComparateurs) {
-            return std::unique_ptr<TImportDastrelTable>(std::make_unique<TImport>(AXiDest, ABase, AComparateurs));
-          }};
-}
+  const TRequetesServiceNotation* Notation() const {
+    auto* LBase = dynamic_cast<TBaseXiDor*>(GetBase());
+    return LBase ? LBase->Requetes<TRequetesServiceNotation>() : nullptr;
+  }
+
+  // Each translated period that suits the grading rhythm of the class of the link's service is
+  // written into the link; one that does not leaves the link's field as it is, with a warning.
+  void AffecterPeriodes(TypeRelationDevoirService& ALien, Cardinal APrincipale, Cardinal ASecondaire, TRef<IResultat>& AResultat) {
+    for (auto [LPeriode, LChamp] : {std::pair{APrincipale, &TypeRelationDevoirService::NumeroPeriodeNotationPrincipale},
+                                    std::pair{ASecondaire, &TypeRelationDevoirService::NumeroPeriodeNotationSecondaire}}) {
+      TypeGenreNotation LGenre = TypeGenreNotation::Aucun;
+      if (PeriodeConvientAuService(*this, ALien.NumeroService, LPeriode, LGenre))
+        ALien.*LChamp = LPeriode;
+      else
+        AjouterAvertissement(AResultat, Format(u"Alerte : Incohérence des genres notations de la classe : GenreNotation %s, NumeroPeriode = %d",
+                                               {LibelleGenreNotation(LGenre), LPeriode}));
+    }
+  }
+
+  // Every link of the test has both its periods active for AService (none: false).
+  bool PeriodesActivesPourService(Cardinal ADevoir, Cardinal AService) const {
+    const auto* LLiens = GetBase()->ChercherTable<TXiRelationDevoirService>();
+    const TRequetesServiceNotation* R = Notation();
+    if (!LLiens || !R) return false;
+    const TCardinalDynArray LListe = LLiens->GetListeRelationsDeDevoir(ADevoir);
+    if (LListe.empty()) return false;
+    for (Cardinal N : LListe) {
+      const TypeRelationDevoirService L = LLiens->Lire(N);
+      if (!R->EstServiceActifDansLaPeriode(L.NumeroPeriodeNotationPrincipale, AService) ||
+          !R->EstServiceActifDansLaPeriode(L.NumeroPeriodeNotationSecondaire, AService))
+        return false;
+    }
+    return true;
+  }
+
+  // After a test moved from AAncien to ANouveau: its links to AAncien go with it (a link it
+  // already has to ANouveau stays alone).
+  TRef<IResultat> ActualiserRelationsDevoirService(Cardinal ADevoir, Cardinal AAncien, Cardinal ANouveau) {
+    const auto* LLiens = GetBase()->ChercherTable<TXiRelationDevoirService>();
+    if (!LLiens) return {};
+    TRef<IServiceRelationDevoirService> LService = GetServiceRelationDevoirService(GetListeProxies());
+    bool LDejaLie = false;
+    for (Cardinal N : LLiens->GetListeRelationsDeDevoir(ADevoir)) LDejaLie = LDejaLie || LLiens->Lire(N).NumeroService == ANouveau;
+    for (Cardinal N : LLiens->GetListeRelationsDeDevoir(ADevoir)) {
+      if (LDejaLie || LLiens->Lire(N).NumeroService != AAncien) continue;
+      if (TRef<IResultat> R = AppelTitre(u"Modification de la RelationDevoirService", [&] { LService->ModifierService(N, ANouveau); }))
+        return R;
+      LDejaLie = true;
+    }
+    return {};
+  }
+};
 
 }  // namespace
 
 std::vector<TFabriqueImportDastrel> ImportateursDastrelNotation() {
-  return {Fabrique<TImportDastrelAppreciation, TXiAppreciation>(),
+  std::vector<TFabriqueImportDastrel> R = {Fabrique<TImportDastrelAppreciation, TXiAppreciation>(),
           Fabrique<TImportDastrelAppreciationAnnuelle, TXiAppreciationAnnuelle>(),
           Fabrique<TImportDastrelCoefficientGeneral, TXiCoefficientGeneral>(),
           Fabrique<TImportDastrelDevoir, TXiDevoir>(),
@@ -691,6 +893,10 @@ std::vector<TFabriqueImportDastrel> ImportateursDastrelNotation() {
           Fabrique<TImportDastrelRelationEleveService, TXiRelationEleveService>(),
           Fabrique<TImportDastrelRelationPeriodeNotationClasse, TXiRelationPeriodeNotationClasse>(),
           Fabrique<TImportDastrelRelationPeriodeNotationService, TXiRelationPeriodeNotationService>()};
+  // The services' and the orientation wishes' importers, of their own units.
+  for (TFabriqueImportDastrel& F : ImportateursDastrelServices()) R.push_back(std::move(F));
+  for (TFabriqueImportDastrel& F : ImportateursDastrelOrientation()) R.push_back(std::move(F));
+  return R;
 }
 
 }  // namespace qv

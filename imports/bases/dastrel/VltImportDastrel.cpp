@@ -228,6 +228,7 @@ void TImportDastrel::Fusionner(TBaseXiVlt& ABaseXiDastrel, const std::vector<TXi
       FContexte.FProprietaireSaisieAppGeneraleDastrel = ProfesseurPeutSaisirAppGenerale(LProprietaire, true, false);
       FContexte.FProprietaireModifAppAutresProfsDastrel = ProfesseurPeutModifierAppAutresProfs(LProprietaire, true);
       FContexte.FProprietaireModifAppAutresProfs = ProfesseurPeutModifierAppAutresProfs(LProprietaire, false);
+      FContexte.FProprietaireSaisieOrientationDastrel = ProfesseurPeutSaisirOrientation(LProprietaire, false, true);
     }
     LResultat = TraitementImportation();
     // The owner missing from the teacher-edition base: the last post-processing step's error.

@@ -25,6 +25,7 @@
 #include "school/tables/teaching/TableDor_RelationRessourceEleve.h"
 #include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_Palier.h"
+#include "school/tables/communication/TableDor_Correspondance.h"
 #include "school/tables/assessment/TableDor_PilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_RelationEleveElementPilier.h"
 #include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
@@ -221,6 +222,50 @@ TEST_F(ImportKrT, MatieresCreeesOuRetrouvees) {
   // A subject the service refuses as a duplicate is linked to the base's of that code and label.
   EXPECT_EQ(FTables.XiMatiereKrT->Lire(Doublon).IdentMatiereVLT, Matieres().IdentDeNumero(Existante));
   EXPECT_EQ(CodeMatiereBase(FTables.XiMatiereKrT->Lire(Neuve).IdentMatiereVLT), u"PH");
+}
+
+// A recovery links its subjects without creating any: the stored correspondence first (when its
+// subject is still in the base), then the base subject of that label and code; the base subjects'
+// cursor stays where it was.
+TEST_F(ImportKrT, MatieresAppariesSansCreation) {
+  const Cardinal Histoire = MatiereBase(u"HG", u"Histoire"), Geo = MatiereBase(u"GEO", u"Géographie");
+  const Cardinal Latin = MatiereBase(u"Latin", u"Latin");
+  const auto Correspondance = [&](const String& ALibelle, const String& ACode, Cardinal AIdentVLT) {
+    ArticleEssai<TXiCorrespondance>(*FBase, FIdent, [&](TypeCorrespondance& C) {
+      C.Genre = TypeCorrespondanceRessourceKrT::MatiereKrT;
+      C.Libelle1KrT = ALibelle;
+      C.Libelle2KrT = ACode;
+      C.IdentVLT = AIdentVLT;
+    });
+  };
+  Correspondance(u"Hist-Géo", u"HGEO", Matieres().IdentDeNumero(Geo));
+  Correspondance(u"Histoire", u"HG", 99999);  // its subject has gone
+  struct Cas {
+    const char* Nom;
+    String Code, Libelle;
+    Cardinal Attendu;
+    String CodeLu;
+  };
+  const Cas LCas[] = {
+      {"stored correspondence", u"HGEO", u"Hist-Géo", Geo, u"HGEO"},
+      {"stale correspondence: label and code", u"HG", u"Histoire", Histoire, u"HG"},
+      {"empty code: the label", u"", u"Latin", Latin, u"Latin"},
+      {"nothing alike: unlinked", u"PH", u"Physique", 0, u"PH"},
+  };
+  std::vector<Cardinal> Numeros;
+  Cardinal Ident = 1;
+  for (const Cas& X : LCas) Numeros.push_back(MatiereKrT(Ident++, X.Code, X.Libelle));
+  TGestionCourant_& Curseur = *TXiCourant::GetGestionCourant(&Matieres());
+  ASSERT_TRUE(Curseur.Acceder(Latin));
+  const Integer Avant = Matieres().NombreArticles();
+  ApparierMatieresKrT(*FContexte);
+  EXPECT_EQ(Matieres().NombreArticles(), Avant);
+  EXPECT_EQ(Curseur.NumeroArticleCourant(), Latin);
+  for (std::size_t I = 0; I < std::size(LCas); ++I) {
+    const TypeMatiereKrT M = FTables.XiMatiereKrT->Lire(Numeros[I]);
+    EXPECT_EQ(M.IdentMatiereVLT, LCas[I].Attendu ? Matieres().IdentDeNumero(LCas[I].Attendu) : 0u) << LCas[I].Nom;
+    EXPECT_EQ(M.CodeKrT, LCas[I].CodeLu) << LCas[I].Nom;
+  }
 }
 
 TEST_F(ImportKrT, ChoixDeMatieresDesEleves) {

@@ -14,9 +14,9 @@
 namespace qv {
 namespace {
 
-struct PiloteTemporaire {
-  explicit PiloteTemporaire(TFicheModale::TPilote P) : Ancien(TFicheModale::DefinirPilote(std::move(P))) {}
-  ~PiloteTemporaire() { TFicheModale::DefinirPilote(Ancien); }
+struct PiloteTemporaireNettoyage {
+  explicit PiloteTemporaireNettoyage(TFicheModale::TPilote P) : Ancien(TFicheModale::DefinirPilote(std::move(P))) {}
+  ~PiloteTemporaireNettoyage() { TFicheModale::DefinirPilote(Ancien); }
   TFicheModale::TPilote Ancien;
 };
 
@@ -54,7 +54,7 @@ TEST(AssistantConstruction, AnnulerDonneZeroConstruireLeTag) {
                         TCas{CConstructionKRT, true, 2}, TCas{CConstructionAnneePrec, true, 3},
                         TCas{CConstructionBaseVide, true, 4}, TCas{CConstructionZQ, true, 5},
                         TCas{CConstructionStsWeb, true, 6}}) {
-    PiloteTemporaire P([&](TFicheModale& F) {
+    PiloteTemporaireNettoyage P([&](TFicheModale& F) {
       auto& A = static_cast<TFicheAssistantConstructionBase&>(F);
       EXPECT_EQ(A.ChoixCoche(), CConstructionKRT);
       A.Choisir(C.Tag);
@@ -143,7 +143,7 @@ TEST_F(Nettoyage, SupprimerLesServicesForceEtGriseLesSousServices) {
 
 TEST_F(Nettoyage, ChaqueAffichageRemetLePremierJour) {
   bool Valider = true;
-  PiloteTemporaire P([&](TFicheModale& A) {
+  PiloteTemporaireNettoyage P([&](TFicheModale& A) {
     auto& F = static_cast<TFicheNettoyage&>(A);
     EXPECT_EQ(F.Caption(), u"Construire une base à partir de celle de l'année précédente");
     EXPECT_EQ(F.L2->text(), QStringLiteral("College de l'année scolaire 2026-2027"));
@@ -159,7 +159,7 @@ TEST_F(Nettoyage, ChaqueAffichageRemetLePremierJour) {
   EXPECT_TRUE(OptionsNettoyage().ArchiverMoyennes);
   // The options outlive the screen; the first day does not survive the next showing.
   Valider = false;
-  PiloteTemporaire Q([&](TFicheModale& A) {
+  PiloteTemporaireNettoyage Q([&](TFicheModale& A) {
     auto& F = static_cast<TFicheNettoyage&>(A);
     EXPECT_EQ(F.DT1erJour->Date(), QDate(2027, 9, 2));
     EXPECT_TRUE(F.CBCompleterHistorique->Checked());

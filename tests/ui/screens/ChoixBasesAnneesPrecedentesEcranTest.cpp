@@ -12,9 +12,9 @@ namespace {
 
 using N = TypeNatureBaseAnneePrecedente;
 
-struct PiloteTemporaire {
-  explicit PiloteTemporaire(TFicheModale::TPilote P) : Ancien(TFicheModale::DefinirPilote(std::move(P))) {}
-  ~PiloteTemporaire() { TFicheModale::DefinirPilote(Ancien); }
+struct PiloteTemporaireChoixBases {
+  explicit PiloteTemporaireChoixBases(TFicheModale::TPilote P) : Ancien(TFicheModale::DefinirPilote(std::move(P))) {}
+  ~PiloteTemporaireChoixBases() { TFicheModale::DefinirPilote(Ancien); }
   TFicheModale::TPilote Ancien;
 };
 
@@ -51,7 +51,7 @@ TEST(ChoixBasesAnneesPrecedentesEcran, LeTraitementRecoitLeChoixAuLancement) {
   const QString Fichier = QString::fromStdString(D.Chemin().string() + "/a.vlt");
   for (const bool Lancer : {true, false}) {
     std::vector<TypeChoixBaseAnneePrecedente> Recus;
-    PiloteTemporaire P([&](TFicheModale& AFiche) {
+    PiloteTemporaireChoixBases P([&](TFicheModale& AFiche) {
       auto& F = static_cast<TFicheChoixBasesAnneesPrecedentes&>(AFiche);
       EXPECT_EQ(StringVersUtf8(F.BtnLancer->Caption()), "Valider");
       F.Frame->EditFichierOuRepertoire->setText(Fichier);

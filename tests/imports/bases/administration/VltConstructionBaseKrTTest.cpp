@@ -3,7 +3,11 @@
 // present, a file absent that no ticked datum needs; the data boxes usable; the notice's texts.
 #include <gtest/gtest.h>
 
+#include "core/base/Flux.h"
+#include "core/config/DonneesApplication.h"
 #include "imports/bases/administration/VltConstructionBaseKrT.h"
+#include "imports/timetable/exchange/DBase2Veltrac.h"
+#include "tests/support/core/base/DossierTemporaire.h"
 
 namespace qv {
 namespace {
@@ -85,6 +89,125 @@ TEST(TextesConstructionBaseKrT, SelonLeGenre) {
   EXPECT_EQ(BoutonFicheBasesKrT(cGenreImportConstructionGEP), u"");
   EXPECT_EQ(ValeurDossierFicheBasesKrT(cGenreImportAbsencesCONTROLABSENCE), u"CONTROLABS");
   EXPECT_EQ(ValeurDossierFicheBasesKrT(cGenreImportRecuperationZQ), u"Base ZQ");
+}
+
+// A folder's files as the screen reads them: named streams.
+TRef<ICollectionFluxImportExport> Collection(std::initializer_list<const char16_t*> ANoms) {
+  TRef<ICollectionFluxImportExport> C(Creer<TCollectionFluxImportExport>().get());
+  for (const char16_t* N : ANoms)
+    C->Ajouter(TRef<IFluxImportExport>(Creer<TFluxImportExport>(N, new TMemoryStream, true, 0.0, String()).get()));
+  return C;
+}
+
+const TDonneeFicheBasesKrT* Donnee(const std::vector<TDonneeFicheBasesKrT>& ADonnees, const String& ANom) {
+  for (const TDonneeFicheBasesKrT& D : ADonnees)
+    if (D.Nom == ANom) return &D;
+  return nullptr;
+}
+
+TEST(FichiersFicheBasesKrT, AutreBaseSesDonneesEtLeursFichiers) {
+  // The other base's export without its holidays' and its follow-ups' files, a stray file beside.
+  const auto C = Collection({u"VLT_CONSTANTE.DBF", u"vlt_absence.dbf", u"VLT_MOTIFABS.DBF", u"VLT_RETARD.DBF",
+                             u"VLT_DISPENSE.DBF", u"AUTRE.DBF"});
+  EXPECT_EQ(ChercherFichiersFicheBasesKrT(cGenreImportAbsencesDBase, C.get()), 5u);
+  EXPECT_EQ(EtatLectureDBaseKrT.NombreFichiersPresents, 0u);
+  const std::vector<TDonneeFicheBasesKrT> D = DonneesFicheBasesKrT();
+  ASSERT_EQ(D.size(), 10u);
+  EXPECT_EQ(D.front().Nom, u"Constantes");
+  EXPECT_EQ(D.back().Nom, u"SuiviAbsenceRetard");
+  const struct {
+    const char16_t* Nom;
+    size_t Obligatoires, Complementaires;
+    bool SansFichier;
+  } Table[] = {{u"Constantes", 1, 0, false},      {u"JoursFeriés", 1, 0, true},  {u"Absence", 1, 1, false},
+               {u"AbsenceInternat", 0, 2, false}, {u"SuiviAbsenceRetard", 1, 0, true}};
+  for (const auto& T : Table) {
+    SCOPED_TRACE(StringVersUtf8(T.Nom));
+    const TDonneeFicheBasesKrT* X = Donnee(D, T.Nom);
+    ASSERT_NE(X, nullptr);
+    EXPECT_TRUE(X->Coche);
+    EXPECT_EQ(X->Obligatoires.size(), T.Obligatoires);
+    EXPECT_EQ(X->Complementaires.size(), T.Complementaires);
+    EXPECT_EQ(X->SansFichierObligatoire, T.SansFichier);
+  }
+  // Shown without the extension; the boarding absences' own file missing, the motives present.
+  const TDonneeFicheBasesKrT& Internat = *Donnee(D, u"AbsenceInternat");
+  EXPECT_EQ(Internat.Complementaires[0].Nom, u"VLT_MOTIFABS");
+  EXPECT_FALSE(Internat.Complementaires[0].Manquant);
+  EXPECT_TRUE(Internat.Complementaires[1].Manquant);
+  EXPECT_EQ(ResumeFichiersLiesKrT(Internat.Complementaires), u"2 données 1 donnée manquante");
+  EXPECT_EQ(ResumeFichiersLiesKrT({{u"A", u"", true}, {u"B", u"", false}, {u"C", u"", true}}),
+            u"3 données 2 données manquantes");
+  EXPECT_EQ(ResumeFichiersLiesKrT({{u"A", u"", false}}), u"1 donnée");
+
+  // The constants stay chosen; any other datum is unticked, then ticked again.
+  const Cardinal Constantes = Donnee(D, u"Constantes")->Numero, Retard = Donnee(D, u"Retard")->Numero;
+  EXPECT_FALSE(BasculerDonneeFicheBasesKrT(cGenreImportAbsencesDBase, Constantes));
+  EXPECT_TRUE(Donnee(DonneesFicheBasesKrT(), u"Constantes")->Coche);
+  EXPECT_TRUE(BasculerDonneeFicheBasesKrT(cGenreImportAbsencesDBase, Retard));
+  EXPECT_FALSE(Donnee(DonneesFicheBasesKrT(), u"Retard")->Coche);
+  EXPECT_TRUE(BasculerDonneeFicheBasesKrT(cGenreImportAbsencesDBase, Retard));
+  EXPECT_TRUE(Donnee(DonneesFicheBasesKrT(), u"Retard")->Coche);
+  // What the import reads: the present files of the chosen data that lack nothing, once each,
+  // under their declared names; the holidays (their file missing) and an unticked datum's own file
+  // left out, the motives shared with the lateness kept.
+  EXPECT_EQ(FichiersChoisisFicheBasesKrT(),
+            (std::vector<String>{u"VLT_CONSTANTE.DBF", u"VLT_MOTIFABS.DBF", u"VLT_ABSENCE.DBF",
+                                 u"VLT_RETARD.DBF", u"VLT_DISPENSE.DBF"}));
+  EXPECT_TRUE(BasculerDonneeFicheBasesKrT(cGenreImportAbsencesDBase, Donnee(D, u"Absence")->Numero));
+  EXPECT_TRUE(BasculerDonneeFicheBasesKrT(cGenreImportAbsencesDBase, Retard));
+  EXPECT_EQ(FichiersChoisisFicheBasesKrT(),
+            (std::vector<String>{u"VLT_CONSTANTE.DBF", u"VLT_MOTIFABS.DBF", u"VLT_DISPENSE.DBF"}));
+  // Detailed, a datum's row is as high as its longest list.
+  const Cardinal Absence = Donnee(D, u"Absence")->Numero;
+  EXPECT_EQ(HauteurLigneFicheBasesKrT(*Donnee(DonneesFicheBasesKrT(), u"AbsenceInternat")), 20);
+  EXPECT_TRUE(BasculerDeploiementFicheBasesKrT(Internat.Numero));
+  EXPECT_EQ(HauteurLigneFicheBasesKrT(*Donnee(DonneesFicheBasesKrT(), u"AbsenceInternat")), 40);
+  EXPECT_TRUE(BasculerDeploiementFicheBasesKrT(Absence));
+  EXPECT_EQ(HauteurLigneFicheBasesKrT(*Donnee(DonneesFicheBasesKrT(), u"Absence")), 20);
+  InitialiserTableFichiers();
+  InitialiserTableLiaisons();
+}
+
+TEST(FichiersFicheBasesKrT, FichierDesMouvementsSelonLeSysteme) {
+  const auto C = Collection({u"TS_MVT.DBF", u"COBA_MVT.DBF"});
+  const struct {
+    Byte Genre;
+    const char16_t* Fichier;
+    Cardinal Trouves;
+  } Table[] = {{cGenreImportAbsencesCOBA, u"COBA_MVT", 1},         {cGenreImportAbsencesRepas, u"AES_MVT", 0},
+               {cGenreImportAbsencesGEDEP, u"GEDEP_MVT", 0},       {cGenreImportAbsencesTURBOSELF, u"TS_MVT", 1},
+               {cGenreImportAbsencesCONTROLABSENCE, u"CONTROLABS_MVT", 0}};
+  for (const auto& T : Table) {
+    SCOPED_TRACE(int(T.Genre));
+    EXPECT_EQ(ChercherFichiersFicheBasesKrT(T.Genre, C.get()), T.Trouves);
+    const std::vector<TDonneeFicheBasesKrT> D = DonneesFicheBasesKrT();
+    ASSERT_EQ(D.size(), 1u);
+    EXPECT_EQ(D[0].Nom, u"Absences");
+    ASSERT_EQ(D[0].Obligatoires.size(), 1u);
+    EXPECT_EQ(D[0].Obligatoires[0].Nom, T.Fichier);
+    EXPECT_EQ(D[0].SansFichierObligatoire, T.Trouves == 0);
+    EXPECT_EQ(TitresFicheBasesKrT(T.Genre).TitreDossier, u"Localisation du fichier " + String(T.Fichier) + u".DBF");
+  }
+  // A kind without a list of its own leaves the tables empty.
+  EXPECT_EQ(ChercherFichiersFicheBasesKrT(cGenreImportConstructionGEP, C.get()), 0u);
+  EXPECT_TRUE(DonneesFicheBasesKrT().empty());
+  EXPECT_FALSE(ChercherFichiersControleAccesDBase(cGenreImportAbsencesDBase, C.get()));
+}
+
+TEST(FichiersFicheBasesKrT, DossierInitialEtCouleurs) {
+  DossierTemporaire D;
+  const String Dossier = Utf8VersString(D.Chemin().string());
+  EXPECT_EQ(RepertoireInitialFicheBasesKrT(Dossier), Dossier);
+  // A remembered folder gone, or none: the program's data folder (no drive letter is looked for).
+  EXPECT_EQ(RepertoireInitialFicheBasesKrT(Dossier + u"/parti"), RepertoireDonneesApplication());
+  EXPECT_EQ(RepertoireInitialFicheBasesKrT(u"E:\\Exports\\KRT"), RepertoireDonneesApplication());
+  EXPECT_EQ(RepertoireInitialFicheBasesKrT(u""), RepertoireDonneesApplication());
+  // Windows colour values: red in the low byte.
+  EXPECT_EQ(CouleurDonneeImportKRT(I_KRT_MAJEleve), 0xFF9966u);
+  EXPECT_EQ(CouleurDonneeImportKRT(I_KRT_Tout), 0xFFFFFFu);
+  EXPECT_EQ(TitresFicheBasesKrT(cGenreImportRecuperationZQ).LabelBase, u"BASE ZELMORANTIQUE :");
+  EXPECT_EQ(TitresFicheBasesKrT(cGenreImportAbsencesDBase).TitreDossier, u"Localisation de l'export KRT");
 }
 
 }  // namespace
