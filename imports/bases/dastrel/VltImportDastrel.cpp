@@ -299,7 +299,7 @@ TRef<IResultat> TImportDastrel::SupprimerArticlesSupprimesDastrel() {
   return LResultat;
 }
 
-void TImportDastrel::SurSuppressionArticle(TPublisher*, const TStringDynArray& AEvenement, void* AArgument) {
+void TImportDastrel::SurSuppressionArticle(TPublisher*, const TStringDynArray& AEvenement, void*) {
   Cardinal N = 0;
   String Nom;
   if (TPublisherStd::NetXiOpEtArticle(AEvenement, N, Nom) != cNotifAvantSuppression || !FBaseXiDastrel) return;
@@ -307,8 +307,7 @@ void TImportDastrel::SurSuppressionArticle(TPublisher*, const TStringDynArray& A
   for (Integer I = 0; I < FBaseXiDest->NombreTables() && !Servie; ++I)
     if (TXiClientServeur_* T = FBaseXiDest->GetTableParIndice(I); T && T->ClasseObjet().NomClasse() == Nom) Servie = T;
   if (!Servie) return;
-  Cardinal Ident = N != 0 ? Servie->IdentDeNumero(N) : 0;
-  if (Ident == 0 && AArgument) Ident = *static_cast<const Cardinal*>(AArgument);
+  const Cardinal Ident = N != 0 ? Servie->IdentDeNumero(N) : 0;
   if (Ident == 0) return;
   TParametresDastrel* Dastrel = FBaseXiDastrel->Parametres<TParametresDastrel>();
   TArticlesSupprimes* Supprimes = Dastrel ? Dastrel->GetArticlesSupprimes() : nullptr;
