@@ -42,6 +42,7 @@
 #include "program/CommandeControleAcces.h"
 #include "program/CommandeImportAutomatique.h"
 #include "program/CommandeMoyennes.h"
+#include "program/CommandeFusionEditionProfesseur.h"
 #include "program/CommandePhotos.h"
 #include "program/CommandeImportSconet.h"
 #include "program/CommandeImportSts.h"
@@ -86,6 +87,7 @@ QV_RESOURCESTRING(SUsageAdministration,
                   u"        quorvale-admin importer-absences-dbf <base> <dossier> [--fermer-absences-ouvertes]\n"
                   u"        quorvale-admin importer-absences-base <base> <autre.vlt> [--fermer-absences-ouvertes]\n"
                   u"        quorvale-admin importer-moyennes <base> <ancienne.vlt> [--confirmer]\n"
+                  u"        quorvale-admin fusionner-edition-professeur <base> <fichier>\n"
                   u"        quorvale-admin importer-sts <base> <fichier> (--construction | --recuperation) [--sans-mef] "
                   u"[--sans-enseignants] [--sans-classes] [--sans-services] [--sans-groupes] [--correspondances <fichier>]\n"
                   u"        quorvale-admin importer-sconet <base> <fichier>... [--nouveaux-eleves AAAA-MM-JJ] [--mise-a-jour] "
@@ -978,6 +980,18 @@ int ImporterMoyennesCommande() {
   return Code;
 }
 
+// quorvale-admin fusionner-edition-professeur <base> <fichier>
+// (program/CommandeFusionEditionProfesseur.h).
+int FusionnerEditionProfesseurCommande() {
+  std::vector<String> Arguments;
+  for (Integer I = 2; I <= TCmdLine::ParamCount(); ++I) Arguments.push_back(TCmdLine::ParamStr(I));
+  if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursImport));
+  const auto Dire = [](const String& ALigne) { std::printf("%s\n", StringVersUtf8(ALigne).c_str()); };
+  const int Code = FusionnerEditionProfesseurHorsLigne(Arguments, Dire);
+  if (Code == 2) std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
+  return Code;
+}
+
 // quorvale-admin importer-sts <base> <fichier> (--construction | --recuperation) ...
 // (program/CommandeImportSts.h).
 int ImporterStsCommande() {
@@ -1057,6 +1071,7 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres, const TComma
         {u"importer-absences-dbf", [] { return ImporterAbsencesCommande(false); }},
         {u"importer-absences-base", [] { return ImporterAbsencesCommande(true); }},
         {u"importer-moyennes", ImporterMoyennesCommande},
+        {u"fusionner-edition-professeur", FusionnerEditionProfesseurCommande},
         {u"importer-sts", ImporterStsCommande},
         {u"importer-sconet", ImporterSconetCommande},
         {u"importer-emploi-du-temps", ImporterEmploiDuTempsCommande},

@@ -8,6 +8,7 @@
 #include "admin/hosting/ServiceFichiersHebergement.h"
 #include "school/services/communication/ImplServiceCP_FichierExterne.h"
 #include "webentry/ServiceBrennix.h"
+#include "imports/bases/dastrel/ServiceImportDastrel.h"
 #include "verify/VerificateurBaseVlt.h"
 #include "core/base/Exception.h"
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
@@ -27,6 +28,7 @@ TProxiesServicesLocauxServeurVLT::TProxiesServicesLocauxServeurVLT(TBaseXiVlt* A
   Creer<TServiceGestionProxies>(this)->Recenser<IServiceGestionProxies>(cMasqueServiceServeurSeul);
   Creer<TServiceFichiersHebergement>(this, ANetBaseVLT, ABaseXiVLT);
   Creer<TServiceBrennix>(this, ANetBaseVLT, ABaseXiVLT);
+  Creer<TServiceImportDastrel>(this, ANetBaseVLT, ABaseXiVLT);
 }
 
 TInstanciateurBaseServeur::TInstanciateurBaseServeur(TMulticastEventsManager* AEvenements)

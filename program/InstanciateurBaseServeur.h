@@ -25,7 +25,7 @@ struct ITacheNetBaseServeur;
 
 // The served base's list: the product's list, then the annex-data handler over the school base
 // (one base transaction per call, the dry run), the proxy-management service, the hosting
-// service and the web data-entry service.
+// service, the web data-entry service and the teacher-edition merge's service.
 class TProxiesServicesLocauxServeurVLT : public TProxiesServicesLocauxVlt {
  public:
   TProxiesServicesLocauxServeurVLT(TBaseXiVlt* ABaseXiVLT, TNetBaseVlt* ANetBaseVLT);

@@ -23,6 +23,7 @@
 #include "admin/transfers/FournisseurFichiersExternes.h"
 #include "core/systeme/DisqueVolumeInformations.h"
 #include "admin/hosting/ServiceFichiersHebergement.h"
+#include "imports/bases/dastrel/ServiceImportDastrel.h"
 #include "school/services/communication/ServiceDocJointEtablissement.interface.h"
 #include "school/services/communication/ServiceDocJointEtablissementServeur.interface.h"
 #include "school/services/communication/ServiceInternetCategorie.interface.h"
@@ -239,7 +240,7 @@ TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServ
   // Kind 8 also has the web data-entry and hosting services, the courses on the grid, the
   // students' memberships, the attached documents' files and the marks' settings by this
   // product's own clients, the news categories' pictures, the establishment documents' files and
-  // the photos; the server-only ones go to nobody but
+  // the photos, the teacher-edition merge; the server-only ones go to nobody but
   // are in the list.
   std::map<TGUID, Integer> Type8 = Offerts(Liste, 8);
   for (const TGUID& G : {IServiceBrennix::IID, IServiceFichiersHebergementServeur::IID, IServiceCoursVlt::IID,
@@ -247,7 +248,8 @@ TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServ
                          IServiceRelationCoursRessource::IID, IServiceRessourceCoursDirect::IID,
                          IServiceRelationRessourceEleve::IID, IServiceDocumentJointServeur::IID,
                          IServiceParametresNotation::IID, IServiceInternetCategorieServeur::IID,
-                         IServiceDocJointEtablissementServeur::IID, IServicePhotos::IID, IServicePhotosServeur::IID}) {
+                         IServiceDocJointEtablissementServeur::IID, IServicePhotos::IID, IServicePhotosServeur::IID,
+                         IServiceImportDastrel::IID}) {
     EXPECT_EQ(Type8.at(G), 8);
     Type8.erase(G);
   }

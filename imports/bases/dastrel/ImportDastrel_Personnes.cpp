@@ -60,7 +60,9 @@ std::vector<TRegleImportDastrel> ReglesImportDastrelPersonnes() {
     const TypeProfesseur& P = EnregistrementDastrel<TypeProfesseur>(A);
     if (!EstProprietaire(I, P)) return;
     TypeProfesseur LServi = static_cast<TXiProfesseur*>(I.GetXiObjDest())->Lire(N);
-    LServi.NumeroGeneration = std::max(LServi.NumeroGeneration, P.NumeroGeneration);
+    // Only a greater generation changes him: an unchanged base changes nothing.
+    if (P.NumeroGeneration <= LServi.NumeroGeneration) return;
+    LServi.NumeroGeneration = P.NumeroGeneration;
     // A refused change leaves the served teacher as he is.
     try {
       GetServiceProfesseur(I.GetListeProxies())->ModifierSurModele(N, LServi, false);

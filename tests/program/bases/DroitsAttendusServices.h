@@ -240,6 +240,9 @@ inline const std::vector<TypeDroitAttendu>& DroitsAttendus() {
     DROITS("IServiceAvisChefDEtablissement", nullptr, G(ModifFicheBrevet), nullptr, nullptr, nullptr),
     MODIFICATION("IServiceAvisOrientation", nullptr),
     DROITS("IServiceBasesProfesseurs", nullptr, G(ImportDastrel), nullptr, P(ImportDastrel), nullptr),
+    // The teacher-edition merge: a teacher whose profile holds the teacher-edition import (the
+    // service then checks he owns the base he sends).
+    DROITS("IServiceImportDastrel", nullptr, nullptr, nullptr, P(ImportDastrel), nullptr),
     DROITS("IServiceCoefficientGeneral", nullptr, G(ModifParametrageBulletin), nullptr, P(ModifCoefGeneral), nullptr),
     MODIFICATION("IServiceCommentaireOrientation", nullptr),
     DROITS("IServiceCompetence", nullptr, G(AccesCompetenceEditionGrille), nullptr, P(AutCompetence.ModifierGrille), nullptr),

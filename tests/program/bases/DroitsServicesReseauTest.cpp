@@ -290,6 +290,7 @@
 #include "school/services/assessment/ServiceRelationFamille.interface.h"
 #include "school/services/assessment/ServiceFamilleGenerique.interface.h"
 #include "school/services/assessment/ServiceBasesProfesseurs.interface.h"
+#include "imports/bases/dastrel/ServiceImportDastrel.interface.h"
 #include "school/services/assessment/ServiceModeleOrientation.interface.h"
 #include "school/services/assessment/ServiceNature.interface.h"
 #include "school/services/assessment/ServiceOrientationEleve.interface.h"
@@ -782,6 +783,8 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // stand-ins whose operations are not at their interfaces' positions):
       {E, IServiceFichiersHebergementServeur::IID, nullptr, {I, I, I}, {}},
       {E, IServiceBrennix::IID, "TraiterSaisiesNet", {I, I, I}, {}},
+      // The teacher edition's merge (mask 8).
+      {E, IServiceImportDastrel::IID, nullptr, {I, I, I}, {}},
       // The external files' own service is the server's; their reading is every client's (the
       // empty inputs name no file).
       {E, IServiceFichierExterne::IID, nullptr, {I, I, I}, {}},
