@@ -29,4 +29,15 @@ void TransfererAvecJauge(IFichePatienceDbXML& AFiche, Integer AMaximum, const st
   AFiche.Masquer();
 }
 
+void LierArticle(TArticleDbXML& AArticle, Cardinal ANumero) {
+  AArticle.SetNumeroArticleTableXi(ANumero);
+  TRef<IErreur> Ignoree;
+  AArticle.Modifier(Ignoree);
+}
+
+Cardinal NumeroLie(const TRef<TArticle>& AReference) {
+  auto* A = dynamic_cast<TArticleDbXML*>(AReference.get());
+  return A ? A->NumeroArticleTableXi() : 0;
+}
+
 }  // namespace qv

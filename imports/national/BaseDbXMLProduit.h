@@ -1,7 +1,8 @@
 // The product's run over the staging base of a national export (SCONET's or STSWEB's): the
 // school side's run begun before the staging base's own and ended after it whatever happens (a
 // failure of that end dropped), the transfer of the tables with its gauge on the wait window
-// "Import et mise à jour des données", and whether the run may commit.
+// "Import et mise à jour des données", and whether the run may commit; and the link of a staging
+// article to the school record it stands for.
 //
 // TBaseImport is the export model's staging base; the product's base derives from
 // TBaseDbXMLProduit<TBaseImport> and gives the gauge's maximum and the school side's start and
@@ -20,6 +21,11 @@ void TitrerFichePatienceProduit(IFichePatienceDbXML& AFiche);
 // ATransfert with the window shown at 0 over AMaximum under "Import dans VelTrac ...", hidden
 // again when it returns or raises (the exception going on).
 void TransfererAvecJauge(IFichePatienceDbXML& AFiche, Integer AMaximum, const std::function<void()>& ATransfert);
+
+// The staging article stands for that school record from now on.
+void LierArticle(TArticleDbXML& AArticle, Cardinal ANumero);
+// The school record a staging reference stands for; 0 for an empty or unlinked reference.
+Cardinal NumeroLie(const TRef<TArticle>& AReference);
 
 template <class TBaseImport>
 class TBaseDbXMLProduit : public TBaseImport {

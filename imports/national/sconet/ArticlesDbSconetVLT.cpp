@@ -4,6 +4,7 @@
 
 #include "core/base/Chaines.h"
 #include "core/base/ResourceString.h"
+#include "imports/national/BaseDbXMLProduit.h"
 #include "imports/national/ConversionBaseDbXML.h"
 #include "imports/national/sconet/BaseDbXMLSconetVLT.h"
 #include "imports/national/sconet/ReglesSconetVLT.h"
@@ -52,19 +53,6 @@ void ErreurTransfertChamp(TArticleDbXML& AArticle, const char16_t* AChamp, const
 IServicesSconetVLT* Services(TArticleDbXML& AArticle) {
   auto* Base = dynamic_cast<TBaseDbXMLSconetVLT*>(AArticle.BaseDbXML());
   return Base ? &Base->Services() : nullptr;
-}
-
-// The article stands for that school record from now on.
-void LierArticle(TArticleDbXML& AArticle, Cardinal ANumero) {
-  AArticle.SetNumeroArticleTableXi(ANumero);
-  TRef<IErreur> Ignoree;
-  AArticle.Modifier(Ignoree);
-}
-
-// The school record a staging reference stands for; 0 for an empty or unlinked reference.
-Cardinal NumeroLie(const TRef<TArticle>& AReference) {
-  auto* A = dynamic_cast<TArticleDbXML*>(AReference.get());
-  return A ? A->NumeroArticleTableXi() : 0;
 }
 
 String Rogne(const String& ATexte) { return String(Trim(ATexte)); }
