@@ -103,6 +103,7 @@ class TEcrivains {
     T.SetD(u"DATENAIS", E.InfoNaissance.Date);
     if (AAvecNational) T.SetC(u"NATIO", E.NumeroNational);
   }
+  void DeclarerProfesseur(TTableExport& T) { T.C(u"NOMPR", 30).C(u"PRENOMPR", 16); }
   void RemplirProfesseur(TTableExport& T, Cardinal AProfesseur) {
     if (!Existe<TXiProfesseur>(AProfesseur)) return;
     T.SetC(u"NOMPR", Table<TXiProfesseur>().Lire(AProfesseur).Nom);
@@ -116,6 +117,22 @@ class TEcrivains {
     if (Existe) T.SetC(u"SMSEnvoye", Table<TXiSMSType>().Lire(ASMS).Libelle);
     if (AAvecDestinataire && (Existe || ADestinataireToujours))
       T.SetN(u"SMSDEST", Existe ? Table<TXiSMSType>().Lire(ASMS)._GenreDestinataire : 0);
+  }
+  // The letter, SMS and sending columns of an absence or a lateness, declared then set: the SMS's
+  // recipient kind only with AAvecDestinataire, and then, with ADestinataireToujours, 0 when the
+  // record has no SMS template.
+  void DeclarerCourrier(TTableExport& T, bool AAvecDestinataire) {
+    T.C(u"LETTRE", 40).C(u"SMSEnvoye", 20);
+    if (AAvecDestinataire) T.N(u"SMSDEST", 1);
+    T.N(u"SMSSEL", 1).N(u"SEL", 1).D(u"ECH");
+  }
+  template <class R>
+  void RemplirCourrier(TTableExport& T, const R& AEnregistrement, bool AAvecDestinataire, bool ADestinataireToujours) {
+    RemplirLettre(T, u"LETTRE", AEnregistrement.NumeroLettreType);
+    RemplirSMS(T, AEnregistrement.NumeroSMSType, AAvecDestinataire, ADestinataireToujours);
+    T.SetB(u"SMSSEL", AEnregistrement.EnvoyerSMS);
+    T.SetB(u"SEL", AEnregistrement.EnvoyerLettre);
+    T.SetD(u"ECH", AEnregistrement.DateEcheance);
   }
   template <class TMotif>
   String LibelleMotif(Cardinal AMotif) {
@@ -158,8 +175,9 @@ void TEcrivains::Absences(const String& ADossier) {
   T.N(u"IDENT", 6).N(u"PLACEDEB", 6).N(u"PLACEFIN", 6);
   DeclarerEleve(T);
   T.C(u"LIBMOTIF", 28).N(u"DJBUL", 6).N(u"SANTE", 1).N(u"COURRIER", 1).N(u"RECEV", 1).N(u"HE", 1).N(u"REGLEE", 1);
-  T.C(u"NATIO", 16).C(u"LETTRE", 40).C(u"SMSEnvoye", 20).N(u"SMSDEST", 1).N(u"SMSSEL", 1).N(u"SEL", 1).D(u"ECH");
-  T.C(u"NOMPR", 30).C(u"PRENOMPR", 16);
+  T.C(u"NATIO", 16);
+  DeclarerCourrier(T, true);
+  DeclarerProfesseur(T);
   T.Commencer();
   PourChaque(Table<TXiAbsenceEleve>(), [&](Cardinal, const TypeAbsenceEleve& A) {
     T.Nouveau();
@@ -173,11 +191,7 @@ void TEcrivains::Absences(const String& ADossier) {
     T.SetB(u"RECEV", A.MotifRecevable);
     T.SetB(u"HE", A.HorsEtablissement);
     T.SetB(u"REGLEE", A.Reglee);
-    RemplirLettre(T, u"LETTRE", A.NumeroLettreType);
-    RemplirSMS(T, A.NumeroSMSType, true, false);
-    T.SetB(u"SMSSEL", A.EnvoyerSMS);
-    T.SetB(u"SEL", A.EnvoyerLettre);
-    T.SetD(u"ECH", A.DateEcheance);
+    RemplirCourrier(T, A, true, false);
     RemplirProfesseur(T, A.NumeroProfesseur);
     T.Poster();
   });
@@ -188,8 +202,8 @@ void TEcrivains::AbsencesInternat(const String& ADossier) {
   TTableExport T(u"VLT_ABSENCE_INTERNAT.DBF");
   T.N(u"IDENT", 6).D(u"DATEDEB").D(u"DATEFIN");
   DeclarerEleve(T);
-  T.C(u"LIBMOTIF", 28).N(u"REGLEE", 1).C(u"NATIO", 16).C(u"LETTRE", 40).C(u"SMSEnvoye", 20).N(u"SMSDEST", 1);
-  T.N(u"SMSSEL", 1).N(u"SEL", 1).D(u"ECH");
+  T.C(u"LIBMOTIF", 28).N(u"REGLEE", 1).C(u"NATIO", 16);
+  DeclarerCourrier(T, true);
   T.Commencer();
   PourChaque(Table<TXiAbsenceInternat>(), [&](Cardinal, const TypeAbsenceInternat& A) {
     T.Nouveau();
@@ -199,11 +213,7 @@ void TEcrivains::AbsencesInternat(const String& ADossier) {
     RemplirEleve(T, A.NumeroEleve);
     T.SetC(u"LIBMOTIF", LibelleMotif<TXiMotifAbsenceEleve>(A.NumeroMotif));
     T.SetB(u"REGLEE", A.Reglee);
-    RemplirLettre(T, u"LETTRE", A.NumeroLettreType);
-    RemplirSMS(T, A.NumeroSMSType, true, true);
-    T.SetB(u"SMSSEL", A.EnvoyerSMS);
-    T.SetB(u"SEL", A.EnvoyerLettre);
-    T.SetD(u"ECH", A.DateEcheance);
+    RemplirCourrier(T, A, true, true);
     T.Poster();
   });
   T.Enregistrer(ADossier);
@@ -213,8 +223,8 @@ void TEcrivains::AbsencesRepas(const String& ADossier) {
   TTableExport T(u"VLT_ABSENCE_REPAS.DBF");
   T.N(u"IDENT", 6).D(u"DATEREP");
   DeclarerEleve(T);
-  T.N(u"GENREP", 4).N(u"REGLEE", 1).C(u"NATIO", 16).C(u"LETTRE", 40).C(u"SMSEnvoye", 20).N(u"SMSDEST", 1);
-  T.N(u"SMSSEL", 1).N(u"SEL", 1).D(u"ECH");
+  T.N(u"GENREP", 4).N(u"REGLEE", 1).C(u"NATIO", 16);
+  DeclarerCourrier(T, true);
   T.Commencer();
   PourChaque(Table<TXiAbsenceRepas>(), [&](Cardinal, const TypeAbsenceRepas& A) {
     const bool Midi = A.GenreAbsenceRepas[RepasMidi].Contient(EAR_Validee);
@@ -226,11 +236,7 @@ void TEcrivains::AbsencesRepas(const String& ADossier) {
     RemplirEleve(T, A.NumeroEleve);
     T.SetN(u"GENREP", (Soir ? 1 : 0) - (Midi ? 1 : 0));
     T.SetB(u"REGLEE", A.Reglee);
-    RemplirLettre(T, u"LETTRE", A.NumeroLettreType);
-    RemplirSMS(T, A.NumeroSMSType, true, true);
-    T.SetB(u"SMSSEL", A.EnvoyerSMS);
-    T.SetB(u"SEL", A.EnvoyerLettre);
-    T.SetD(u"ECH", A.DateEcheance);
+    RemplirCourrier(T, A, true, true);
     T.Poster();
   });
   T.Enregistrer(ADossier);
@@ -240,8 +246,10 @@ void TEcrivains::Retards(const String& ADossier) {
   TTableExport T(u"VLT_RETARD.DBF");
   T.N(u"IDENT", 6).N(u"PLACE", 6);
   DeclarerEleve(T);
-  T.C(u"LIBMOTIF", 28).N(u"COURRIER", 1).N(u"REGLE", 1).C(u"NATIO", 16).C(u"LETTRE", 40).C(u"SMSEnvoye", 20);
-  T.N(u"SMSSEL", 1).N(u"SEL", 1).D(u"ECH").N(u"DUREE", 8).C(u"NOMPR", 30).C(u"PRENOMPR", 16);
+  T.C(u"LIBMOTIF", 28).N(u"COURRIER", 1).N(u"REGLE", 1).C(u"NATIO", 16);
+  DeclarerCourrier(T, false);
+  T.N(u"DUREE", 8);
+  DeclarerProfesseur(T);
   T.Commencer();
   PourChaque(Table<TXiRetard>(), [&](Cardinal, const TypeRetard& R) {
     T.Nouveau();
@@ -250,11 +258,7 @@ void TEcrivains::Retards(const String& ADossier) {
     RemplirEleve(T, R.NumeroEleve);
     T.SetC(u"LIBMOTIF", LibelleMotif<TXiMotifRetard>(R.NumeroMotif));
     T.SetB(u"REGLE", R.Regle);
-    RemplirLettre(T, u"LETTRE", R.NumeroLettreType);
-    RemplirSMS(T, R.NumeroSMSType, false, false);
-    T.SetB(u"SMSSEL", R.EnvoyerSMS);
-    T.SetB(u"SEL", R.EnvoyerLettre);
-    T.SetD(u"ECH", R.DateEcheance);
+    RemplirCourrier(T, R, false, false);
     T.SetN(u"DUREE", R.Duree);
     RemplirProfesseur(T, R.NumeroProfesseur);
     T.Poster();

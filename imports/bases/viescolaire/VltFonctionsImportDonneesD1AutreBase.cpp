@@ -6,7 +6,6 @@
 
 #include "imports/bases/viescolaire/VltImportAbsence.h"
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/core/ServiceAbsenceEleve.interface.h"
 #include "school/services/core/ServiceAbsenceInternat.interface.h"
 #include "school/services/core/ServiceAbsenceRepas.interface.h"
 #include "school/services/core/ServiceCoordonnees.interface.h"
@@ -47,8 +46,6 @@
 namespace qv {
 
 namespace {
-
-constexpr Cardinal cFinOuverte = 0xFFFFFFFFu;
 
 // The holiday periods of a base, by start.
 std::vector<std::pair<TDateTime, TDateTime>> Feries(TBaseXiDor* ABase) {
@@ -229,28 +226,11 @@ bool TImportateurDonneesAutreBase::TraduireReferencesVieScolaire(T& A) {
 void TImportateurDonneesAutreBase::ImporterAbsence(const TypeAbsenceEleve& AAbsence, Cardinal ACleSrc) {
   TypeAbsenceEleve A = AAbsence;
   if (!TraduireReferencesVieScolaire(A)) return;
-  TBaseXiDor& B = *BaseXiDest();
-  TXiAbsenceEleve& Table = *B.Table<TXiAbsenceEleve>();
   // The follow-ups of the student's absence starting at the same place go to the new one.
   TypeListeSuivis Suivis;
-  for (Cardinal N : Table.GetListeAbsencesDEleve(A.NumeroEleve))
-    if (Table.Lire(N).PlaceDebut == A.PlaceDebut)
-      for (Cardinal S : B.Table<TXiSuiviAbsenceRetard>()->GetListeSuivisDElement(N, GAR_Absence))
-        Suivis.push_back(B.Table<TXiSuiviAbsenceRetard>()->Lire(S));
-  SupprimerAbsencesChevauchantes(A.NumeroEleve, A.PlaceDebut, A.PlaceFin);
-  A.Ident = 0;
-  Cardinal Cree = 0;
-  if (!AppelGarde(&GetServiceAbsenceEleve, [&](IServiceAbsenceEleve& S) { S.Creer(A, false, Cree); }) || Cree == 0)
-    return;
-  if (A.NumeroMotif == 0) {
-    // The creation gives an absence without motive no letter nor SMS: they are set again.
-    TypeAbsenceEleve Lue = Table.Lire(Cree);
-    Lue.NumeroLettreType = A.NumeroLettreType;
-    Lue.NumeroSMSType = A.NumeroSMSType;
-    Lue.DateEcheance = A.NumeroLettreType != 0 ? 1.0 : 0;
-    AppelGarde(&GetServiceAbsenceEleve, [&](IServiceAbsenceEleve& S) { S.Modifier(Cree, Lue); });
-  }
-  if (Table.Lire(Cree).PlaceFin == cFinOuverte) AjouterAbsenceOuverte(Cree);
+  const Cardinal Cree = CreerAbsenceEnRemplacement(A, Suivis);
+  if (Cree == 0) return;
+  if (BaseXiDest()->Table<TXiAbsenceEleve>()->EstAbsenceOuverte(Cree)) AjouterAbsenceOuverte(Cree);
   EnregistrerPaire(TXiAbsenceEleve::Classe(), ACleSrc, Cree);
   for (TypeSuiviAbsenceRetard S : Suivis) {
     S.NumeroElement = Cree;

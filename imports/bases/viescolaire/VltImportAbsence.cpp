@@ -201,6 +201,31 @@ Integer SupprimerAbsencesChevauchantes(Cardinal ANumeroEleve, Cardinal APlaceDeb
   return Supprimees;
 }
 
+Cardinal CreerAbsenceEnRemplacement(const TypeAbsenceEleve& AAbsence, TypeListeSuivis& ASuivis) {
+  TBaseXiDor* Base = BaseXiDorAppelsGardes();
+  if (!Base) return 0;
+  TXiAbsenceEleve& Table = *Base->Table<TXiAbsenceEleve>();
+  for (Cardinal N : Table.GetListeAbsencesDEleve(AAbsence.NumeroEleve))
+    if (Table.Lire(N).PlaceDebut == AAbsence.PlaceDebut) {
+      const TypeListeSuivis Suivis = SuivisDElement(*Base, N, GAR_Absence);
+      ASuivis.insert(ASuivis.end(), Suivis.begin(), Suivis.end());
+    }
+  SupprimerAbsencesChevauchantes(AAbsence.NumeroEleve, AAbsence.PlaceDebut, AAbsence.PlaceFin);
+  TypeAbsenceEleve A = AAbsence;
+  A.Ident = 0;
+  Cardinal Cree = 0;
+  if (!AppelGarde(&GetServiceAbsenceEleve, [&](IServiceAbsenceEleve& S) { S.Creer(A, false, Cree); }) || Cree == 0)
+    return 0;
+  if (A.NumeroMotif == 0) {
+    TypeAbsenceEleve Lue = Table.Lire(Cree);
+    Lue.NumeroLettreType = A.NumeroLettreType;
+    Lue.NumeroSMSType = A.NumeroSMSType;
+    Lue.DateEcheance = A.NumeroLettreType != 0 ? 1.0 : 0;
+    AppelGarde(&GetServiceAbsenceEleve, [&](IServiceAbsenceEleve& S) { S.Modifier(Cree, Lue); });
+  }
+  return Cree;
+}
+
 void ElargirAbsenceInternat(TypeAbsenceInternat& AAbsence, TypeListeSuivis& ASuivis) {
   TBaseXiDor* Base = BaseXiDorAppelsGardes();
   if (!Base || AAbsence.NumeroEleve == 0) return;

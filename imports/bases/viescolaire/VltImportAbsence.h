@@ -14,6 +14,7 @@
 #include "core/serial/FluxSerialisable.h"
 #include "school/stored/communication/Type_OptionVisibiliteMessage.h"
 #include "school/tables/communication/Type_Message.h"
+#include "school/tables/life/TableDor_AbsenceEleve.enregistrement.h"
 #include "school/tables/life/TableDor_AbsenceInternat.enregistrement.h"
 #include "school/tables/life/TableDor_AbsenceRepas.enregistrement.h"
 #include "school/tables/life/TableDor_MotifAbsenceEleve.enregistrement.h"
@@ -64,6 +65,15 @@ bool CreerSMSTypeCourant(TypeOrigineCreationSMSType AOrigineCreation, TypeGenreI
 // [APlaceDebut, APlaceFin] (its start not after APlaceFin, its end not before APlaceDebut). Their
 // follow-ups go with them. Answers how many were deleted.
 Integer SupprimerAbsencesChevauchantes(Cardinal ANumeroEleve, Cardinal APlaceDebut, Cardinal APlaceFin);
+
+// AAbsence put in place of its student's absences: the follow-ups of those starting at its first
+// place, read whole, appended to ASuivis, every absence it overlaps deleted
+// (SupprimerAbsencesChevauchantes), then AAbsence created through the absences' service under a
+// new identity, the motive's status not applied. The creation gives an absence without motive no
+// letter nor SMS of its own: AAbsence's are set again, with a due date of 1 when it has a letter
+// and 0 otherwise. Answers the new number; 0 when the service refused the creation (the
+// overlapping absences are gone all the same).
+Cardinal CreerAbsenceEnRemplacement(const TypeAbsenceEleve& AAbsence, TypeListeSuivis& ASuivis);
 
 // Widens AAbsence over each boarding absence of its student that meets its period as widened so
 // far (walked in the order of the student's index), deletes that absence and appends its

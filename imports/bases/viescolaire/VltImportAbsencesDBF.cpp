@@ -64,7 +64,6 @@ QV_RESOURCESTRING(SAucuneRepas, u"aucune absence repas n'a été importée dans 
 QV_RESOURCESTRING(SUneRepas, u"1 absence repas a été importée dans la base.")
 QV_RESOURCESTRING(SRepas, u" absences repas ont été importées dans la base.")
 
-constexpr Cardinal cFinOuverteVLT = 0xFFFFFFFF;
 // Places and numbers of the files are bounded: a grid place above this is refused.
 constexpr Double cPlaceMax = 1e8;
 
@@ -296,7 +295,7 @@ void TImportAbsencesDBF::Absence(TFichierDBase& F) {
   Table.InitialiserContenu(A);
   A.PlaceDebut = Entier(F, u"PLACEDEB");
   A.PlaceFin = Entier(F, u"PLACEFIN");
-  if (A.PlaceFin == 0 && A.PlaceDebut != 0) A.PlaceFin = cFinOuverteVLT;
+  if (A.PlaceFin == 0 && A.PlaceDebut != 0) A.PlaceFin = TXiAbsenceEleve::cPlaceFinOuverte;
   if (A.PlaceFin < A.PlaceDebut) return;
   A.NumeroMotif = MotifParLibelle<TXiMotifAbsenceEleve>(Chaine(F, u"LIBMOTIF"));
   A.NumeroEleve = Eleve(F);
@@ -317,23 +316,9 @@ void TImportAbsencesDBF::Absence(TFichierDBase& F) {
   }
   // The follow-ups of the student's absence starting at the same place go to the new one.
   TypeListeSuivis Suivis;
-  for (Cardinal N : Table.GetListeAbsencesDEleve(A.NumeroEleve))
-    if (Table.Lire(N).PlaceDebut == A.PlaceDebut)
-      for (Cardinal S : B.Table<TXiSuiviAbsenceRetard>()->GetListeSuivisDElement(N, GAR_Absence))
-        Suivis.push_back(B.Table<TXiSuiviAbsenceRetard>()->Lire(S));
-  SupprimerAbsencesChevauchantes(A.NumeroEleve, A.PlaceDebut, A.PlaceFin);
-  Cardinal Cree = 0;
-  if (!AppelGarde(&GetServiceAbsenceEleve, [&](IServiceAbsenceEleve& S) { S.Creer(A, false, Cree); }) || Cree == 0)
-    return;
-  if (A.NumeroMotif == 0) {
-    // The creation gives an absence without motive no letter nor SMS: they are set again.
-    TypeAbsenceEleve Lue = Table.Lire(Cree);
-    Lue.NumeroLettreType = A.NumeroLettreType;
-    Lue.NumeroSMSType = A.NumeroSMSType;
-    Lue.DateEcheance = A.NumeroLettreType != 0 ? 1.0 : 0;
-    AppelGarde(&GetServiceAbsenceEleve, [&](IServiceAbsenceEleve& S) { S.Modifier(Cree, Lue); });
-  }
-  if (Table.Lire(Cree).PlaceFin == cFinOuverteVLT) FOuvertes.insert(Cree);
+  const Cardinal Cree = CreerAbsenceEnRemplacement(A, Suivis);
+  if (Cree == 0) return;
+  if (Table.EstAbsenceOuverte(Cree)) FOuvertes.insert(Cree);
   RattacherSuivis(Cree, Suivis);
 }
 
@@ -575,7 +560,7 @@ void FermerAbsencesOuvertesAuJour(const std::vector<Cardinal>& AAbsences, TDateT
   for (Cardinal N : AAbsences) {
     if (!Table.ArticleExiste(N)) continue;
     const TypeAbsenceEleve& A = Table.Lire(N);
-    if (A.PlaceFin != cFinOuverteVLT || Derniere < A.PlaceDebut) continue;
+    if (A.PlaceFin != TXiAbsenceEleve::cPlaceFinOuverte || Derniere < A.PlaceDebut) continue;
     AppelGarde(&GetServiceAbsenceEleve, [&](IServiceAbsenceEleve& S) { S.ModifierPlaceFin(N, Derniere); });
   }
 }

@@ -4,6 +4,7 @@
 
 #include "core/base/Chaines.h"
 #include "core/base/ResourceString.h"
+#include "imports/national/BaseDbXMLProduit.h"
 #include "imports/national/ConversionBaseDbXML.h"
 #include "imports/national/sconet/BaseDbXMLSconetVLT.h"
 #include "imports/national/sconet/ReglesSconetVLT.h"
@@ -54,19 +55,6 @@ IServicesSconetVLT* Services(TArticleDbXML& AArticle) {
   return Base ? &Base->Services() : nullptr;
 }
 
-// The article stands for that school record from now on.
-void LierArticle(TArticleDbXML& AArticle, Cardinal ANumero) {
-  AArticle.SetNumeroArticleTableXi(ANumero);
-  TRef<IErreur> Ignoree;
-  AArticle.Modifier(Ignoree);
-}
-
-// The school record a staging reference stands for; 0 for an empty or unlinked reference.
-Cardinal NumeroLie(const TRef<TArticle>& AReference) {
-  auto* A = dynamic_cast<TArticleDbXML*>(AReference.get());
-  return A ? A->NumeroArticleTableXi() : 0;
-}
-
 String Rogne(const String& ATexte) { return String(Trim(ATexte)); }
 
 template <class TTable>
@@ -95,6 +83,21 @@ Integer NombreArticlesDe(TArticleDbXML& AArticle) {
 void AvancerProgression(TArticleDbXML& AArticle, Integer APas = 1) {
   if (TBaseDbXML* B = AArticle.BaseDbXML())
     for (Integer I = 0; I < APas; ++I) B->AvancerProgression();
+}
+
+// The lines, postcode, department and country of a student's or a guardian's address.
+template <class TAdresse, class TCible>
+void CopierAdresse(TAdresse& AAdresse, TCible& ACible) {
+  ACible.AvecAdresse = true;
+  ACible.Ligne1Adresse = AAdresse.GetLigne1Adresse();
+  ACible.Ligne2Adresse = AAdresse.GetLigne2Adresse();
+  ACible.Ligne3Adresse = AAdresse.GetLigne3Adresse();
+  ACible.Ligne4Adresse = AAdresse.GetLigne4Adresse();
+  ACible.CodePostal = AAdresse.GetCodePostal();
+  ACible.LibellePostal = AAdresse.GetLibellePostal();
+  ACible.CodeDepartement = AAdresse.GetCodeDepartement();
+  ACible.CodePays = AAdresse.GetCodePays();
+  ACible.LLPays = AAdresse.GetLLPays();
 }
 
 }  // namespace
@@ -215,18 +218,7 @@ void TArticleDbSconetBEEEleveEleveVLT::Transferer(TRef<IErreurStatut>& AErreur) 
   E.TelephonePortable = GetTelPortable();
   E.Email = GetMel();
   E.SMSAccepte = GetAccepteSMS() == u"1";
-  if (auto* Adresse = dynamic_cast<TArticleDbSconetBEEEleveAdresse*>(GetAdresse().get())) {
-    E.AvecAdresse = true;
-    E.Ligne1Adresse = Adresse->GetLigne1Adresse();
-    E.Ligne2Adresse = Adresse->GetLigne2Adresse();
-    E.Ligne3Adresse = Adresse->GetLigne3Adresse();
-    E.Ligne4Adresse = Adresse->GetLigne4Adresse();
-    E.CodePostal = Adresse->GetCodePostal();
-    E.LibellePostal = Adresse->GetLibellePostal();
-    E.CodeDepartement = Adresse->GetCodeDepartement();
-    E.CodePays = Adresse->GetCodePays();
-    E.LLPays = Adresse->GetLLPays();
-  }
+  if (auto* Adresse = dynamic_cast<TArticleDbSconetBEEEleveAdresse*>(GetAdresse().get())) CopierAdresse(*Adresse, E);
   // The class of the first division row; the group flag.
   const Boolean AvecGroupes = NombreArticlesDe<TArticleDbSconetBEEStructGroupe>(*this) > 0;
   E.DrapeauGroupes = AvecGroupes ? 0 : -1;
@@ -595,17 +587,8 @@ void TArticleDbSconetBEERespResponsableEleveVLT::Transferer(TRef<IErreurStatut>&
   if (auto* Parente = dynamic_cast<TArticleDbSconetBEENomencLienParente*>(GetParente().get()))
     R.CodeParente = Parente->GetCodeParente();
   if (auto* Adresse = dynamic_cast<TArticleDbSconetBEERespAdresse*>(Personne->GetAdresse().get())) {
-    R.AvecAdresse = true;
-    R.Ligne1Adresse = Adresse->GetLigne1Adresse();
-    R.Ligne2Adresse = Adresse->GetLigne2Adresse();
-    R.Ligne3Adresse = Adresse->GetLigne3Adresse();
-    R.Ligne4Adresse = Adresse->GetLigne4Adresse();
-    R.CodePostal = Adresse->GetCodePostal();
-    R.LibellePostal = Adresse->GetLibellePostal();
-    R.CodeDepartement = Adresse->GetCodeDepartement();
+    CopierAdresse(*Adresse, R);
     R.CodeCommuneInsee = Adresse->GetCodeCommuneInsee();
-    R.CodePays = Adresse->GetCodePays();
-    R.LLPays = Adresse->GetLLPays();
   }
   R.AdressePrivee = Personne->GetCommunicationAdresse() != u"1";
   R.Email = Personne->GetMel();

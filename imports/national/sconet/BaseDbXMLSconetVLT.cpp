@@ -2,28 +2,14 @@
 
 #include <algorithm>
 
-#include "core/base/ResourceString.h"
 #include "imports/national/sconet/ArticlesDbSconetVLT.h"
 #include "imports/national/sconet/ImportSconetVLT.h"
 #include "imports/national/sconet/TableDbXMLSconetVLT.h"
 
 namespace qv {
 
-namespace {
-QV_RESOURCESTRING(SImportEtMiseAJour, u"Import et mise à jour des données")
-QV_RESOURCESTRING(SPreparationImport, u"Préparation de l'import")
-QV_RESOURCESTRING(SImportDansVelTrac, u"Import dans VelTrac ...")
-
-// The tables whose articles size the gauge.
-template <class T>
-Integer NombreDe(const TBaseDbXML& ABase) {
-  TTableDbXML* Table = ABase.TableDeClasse(ClasseArticleDe<T>());
-  return Table ? Table->NombreArticles() : 0;
-}
-}  // namespace
-
 TBaseDbXMLSconetVLT::TBaseDbXMLSconetVLT(IServicesSconetVLT& AServices)
-    : TBaseDbXMLSconet(u"TBaseDbXMLSconetVLT"), FServices(AServices) {}
+    : TBaseDbXMLProduit(u"TBaseDbXMLSconetVLT"), FServices(AServices) {}
 
 TBaseDbXMLSconetVLT::~TBaseDbXMLSconetVLT() {
   FElevesASupprimer.clear();
@@ -126,64 +112,22 @@ void TBaseDbXMLSconetVLT::AvantTransfertTables(TRef<IErreurStatut>& AErreur) {
 void TBaseDbXMLSconetVLT::LireFichiers(Boolean& AAnnule, TRef<IErreurStatut>& AErreur) {
   FParChamp.clear();
   FParReference.clear();
-  FReussi = false;
-  FTransfertFait = false;
+  OublierRun();
   TBaseDbXMLSconet::LireFichiers(AAnnule, AErreur);
 }
 
-void TBaseDbXMLSconetVLT::TransfererTables(TRef<IErreurStatut>& AErreur) {
-  IFichePatienceDbXML* Fiche = GetFichePatience();
-  Fiche->Afficher();
-  Fiche->SetPosition(0);
-  Fiche->SetTitre(Texte(SImportDansVelTrac));
-  Fiche->SetMaximum(NombreDe<TArticleDbSconetBEENomencMatiere>(*this) + NombreDe<TArticleDbSconetBEENomencProfession>(*this) +
-                    NombreDe<TArticleDbSconetBEEStructDivision>(*this) + NombreDe<TArticleDbSconetBEEStructGroupe>(*this) +
-                    NombreDe<TArticleDbSconetBEEEleveEleve>(*this) +
-                    NombreDe<TArticleDbSconetBEEEleveScolariteAnDernier>(*this) +
-                    NombreDe<TArticleDbSconetBEEEleveOptionEleve>(*this) +
-                    NombreDe<TArticleDbSconetBEEEleveStructures>(*this) +
-                    NombreDe<TArticleDbSconetBEERespResponsableEleve>(*this));
-  try {
-    TBaseDbXMLSconet::TransfererTables(AErreur);
-  } catch (...) {
-    Fiche->Masquer();
-    throw;
-  }
-  Fiche->Masquer();
-  FTransfertFait = true;
-  FReussi = !AErreur || !(AErreur->AvecErreur() || AErreur->EstAnnulation());
+Integer TBaseDbXMLSconetVLT::NombreArticlesATransferer() {
+  return NombreArticlesDe<TArticleDbSconetBEENomencMatiere, TArticleDbSconetBEENomencProfession,
+                          TArticleDbSconetBEEStructDivision, TArticleDbSconetBEEStructGroupe,
+                          TArticleDbSconetBEEEleveEleve, TArticleDbSconetBEEEleveScolariteAnDernier,
+                          TArticleDbSconetBEEEleveOptionEleve, TArticleDbSconetBEEEleveStructures,
+                          TArticleDbSconetBEERespResponsableEleve>();
 }
 
 void TBaseDbXMLSconetVLT::ApresTransfertTables(TRef<IErreurStatut>& AErreur) {
   AErreur = nullptr;
   if (FElevesASupprimer.empty()) return;
   FServices.SupprimerEleves(TCardinalDynArray(FElevesASupprimer.begin(), FElevesASupprimer.end()));
-}
-
-void TBaseDbXMLSconetVLT::Executer(Boolean& AAnnule, TRef<IErreurStatut>& AErreur) {
-  FReussi = false;
-  FTransfertFait = false;
-  FServices.DebuterRun();
-  struct TFin {
-    IServicesSconetVLT& Services;
-    ~TFin() {
-      try {
-        Services.TerminerRun();
-      } catch (...) {
-      }
-    }
-  } Fin{FServices};
-  TBaseDbXMLSconet::Executer(AAnnule, AErreur);
-  if (AAnnule || !FTransfertFait) FReussi = false;
-}
-
-IFichePatienceDbXML* TBaseDbXMLSconetVLT::GetFichePatience() {
-  if (!FFichePatience) {
-    IFichePatienceDbXML* Fiche = TBaseDbXMLSconet::GetFichePatience();
-    Fiche->SetTitre(Texte(SImportEtMiseAJour));
-    Fiche->SetTitre(Texte(SPreparationImport));
-  }
-  return FFichePatience.get();
 }
 
 Integer TBaseDbXMLSconetVLT::AfficherCorrespondance(Integer AListe) {
@@ -200,11 +144,7 @@ TBilanImportSconet ExecuterImportSconet(IServicesSconetVLT& AServices, const TOp
   Base.SetDateReferenceEleve(AOptions.DateReferenceEleve);
   for (const String& D : AOptions.DossiersTemporaires) Base.AjouterDossierTemporaire(D);
   Base.FArchives = AOptions.Archives;
-  if (AOptions.Interrompre)
-    if (auto* Fiche = dynamic_cast<TFichePatienceSansAffichage*>(Base.GetFichePatience()))
-      Fiche->FInterrompre = [F = AOptions.Interrompre](TFichePatienceSansAffichage&) { return F(); };
-  TRef<IErreurStatut> Erreur;
-  Base.Executer(Bilan.Annule, Erreur);
+  Base.ExecuterAvecInterruption(AOptions.Interrompre, Bilan.Annule);
   Bilan.Reussi = Base.Reussi();
   Bilan.Rapport = Base.LignesRapport();
   return Bilan;

@@ -15,12 +15,13 @@
 #include <set>
 #include <vector>
 
+#include "imports/national/BaseDbXMLProduit.h"
 #include "imports/national/sconet/BaseDbXMLSconet.h"
 #include "imports/national/sconet/ServicesSconetVLT.h"
 
 namespace qv {
 
-class TBaseDbXMLSconetVLT : public TBaseDbXMLSconet {
+class TBaseDbXMLSconetVLT : public TBaseDbXMLProduit<TBaseDbXMLSconet> {
  public:
   explicit TBaseDbXMLSconetVLT(IServicesSconetVLT& AServices);
   ~TBaseDbXMLSconetVLT() override;
@@ -61,17 +62,9 @@ class TBaseDbXMLSconetVLT : public TBaseDbXMLSconet {
   // The inherited check, then the establishment's code given to a principal establishment
   // without one.
   void AvantTransfertTables(TRef<IErreurStatut>& AErreur) override;
-  // The transfer with its progress; its status is kept for the run's end (Reussi).
-  void TransfererTables(TRef<IErreurStatut>& AErreur) override;
   void LireFichiers(Boolean& AAnnule, TRef<IErreurStatut>& AErreur) override;
   // The deletion of the students who left.
   void ApresTransfertTables(TRef<IErreurStatut>& AErreur) override;
-  // The run between the product's tables made and freed.
-  void Executer(Boolean& AAnnule, TRef<IErreurStatut>& AErreur) override;
-  IFichePatienceDbXML* GetFichePatience() override;
-
-  // The run read and transferred every table without a blocking status or a cancellation.
-  Boolean Reussi() const { return FReussi; }
 
   IServicesSconetVLT& Services() const { return FServices; }
   // The correspondence screen of that list over the run's product tables; a headless cancel's
@@ -93,8 +86,13 @@ class TBaseDbXMLSconetVLT : public TBaseDbXMLSconet {
   // The last staging student linked to each school student.
   std::map<Cardinal, TypeReferenceArticle> FElevesLies;
   IServicesSconetVLT& FServices;
-  Boolean FReussi = false;
-  Boolean FTransfertFait = false;
+
+ protected:
+  // The articles of the reference data, structures, students and their guardians.
+  Integer NombreArticlesATransferer() override;
+  // The run between the product's tables made and freed.
+  void DebuterRunProduit() override { FServices.DebuterRun(); }
+  void TerminerRunProduit() override { FServices.TerminerRun(); }
 };
 
 

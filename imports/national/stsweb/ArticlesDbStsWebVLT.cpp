@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "imports/national/BaseDbXMLProduit.h"
 #include "imports/national/stsweb/ArticleDbStsWebSTSEDTEnseignant.h"
 #include "imports/national/stsweb/BaseDbXMLStsWebVLT.h"
 
@@ -24,19 +25,6 @@ TypeClasseTableDbXML ClasseTableVLT() {
 // The school side's services of the article's run; nil outside a product run.
 TBaseDbXMLStsWebVLT* BaseProduit(const TArticleDbXML& AArticle) {
   return dynamic_cast<TBaseDbXMLStsWebVLT*>(AArticle.BaseDbXML());
-}
-
-// The article stands for that school record from now on.
-void LierArticle(TArticleDbXML& AArticle, Cardinal ANumero) {
-  AArticle.SetNumeroArticleTableXi(ANumero);
-  TRef<IErreur> Ignoree;
-  AArticle.Modifier(Ignoree);
-}
-
-// The school record a staging reference stands for; 0 for an empty or unlinked reference.
-Cardinal NumeroLie(const TRef<TArticle>& AReference) {
-  auto* A = dynamic_cast<TArticleDbXML*>(AReference.get());
-  return A ? A->NumeroArticleTableXi() : 0;
 }
 
 // The school teacher of a staging individual of this product's class; 0 otherwise.

@@ -10,12 +10,13 @@
 // (nothing is saved after a failed run).
 #pragma once
 
+#include "imports/national/BaseDbXMLProduit.h"
 #include "imports/national/stsweb/BaseDbXMLStsWeb.h"
 #include "imports/national/stsweb/ImportStsWebVLT.h"
 
 namespace qv {
 
-class TBaseDbXMLStsWebVLT : public TBaseDbXMLStsWeb {
+class TBaseDbXMLStsWebVLT : public TBaseDbXMLProduit<TBaseDbXMLStsWeb> {
  public:
   explicit TBaseDbXMLStsWebVLT(IServicesStsWebVLT& AServices);
 
@@ -26,12 +27,6 @@ class TBaseDbXMLStsWebVLT : public TBaseDbXMLStsWeb {
   void ApresTransfert(TRef<IErreurStatut>& AErreur) override { AErreur = nullptr; }
   // The product's classes for the model's.
   void AdapterDefinitionTable(TDefinitionTable& ADefinition, TRef<IErreurStatut>& AErreur) override;
-  // The transfer with its gauge; its status is kept for the run's end (Reussi).
-  void TransfererTables(TRef<IErreurStatut>& AErreur) override;
-  void Executer(Boolean& AAnnule, TRef<IErreurStatut>& AErreur) override;
-  IFichePatienceDbXML* GetFichePatience() override;
-
-  Boolean Reussi() const { return FReussi; }
   IServicesStsWebVLT& Services() const { return FServices; }
   // The correspondence screen of that list when its timetable-product table holds a record; a
   // headless cancel's lines go to the report. False when cancelled.
@@ -43,8 +38,16 @@ class TBaseDbXMLStsWebVLT : public TBaseDbXMLStsWeb {
 
  private:
   IServicesStsWebVLT& FServices;
-  Boolean FReussi = false;
-  Boolean FTransfertFait = false;
+
+ protected:
+  // The articles of every table of the model.
+  Integer NombreArticlesATransferer() override;
+  // The mode of the options, given to the school side's start.
+  void DebuterRunProduit() override {
+    ModeMiseAJour = FOptions.ModeMiseAJour;
+    FServices.DebuterRun(ModeMiseAJour);
+  }
+  void TerminerRunProduit() override { FServices.TerminerRun(); }
 };
 
 }  // namespace qv

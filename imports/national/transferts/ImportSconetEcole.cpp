@@ -19,6 +19,7 @@
 #include "school/tables/people/TableDor_Situation.h"
 #include "school/tables/teaching/TableDor_MEF.h"
 #include "school/tables/teaching/TableDor_Matiere.h"
+#include "services/ServicesBase.h"
 
 namespace qv {
 
@@ -72,25 +73,13 @@ TResultatRunSconet ExecuterRunSconet(TBaseXiDor& AXi, const TOptionsImportSconet
                                      const TChoixElevesSconet& AEleves) {
   TResultatRunSconet R;
   const TComptesSconet Avant = CompterDonneesSconet(AXi);
-  TRef<ITransactionBase> Niveau = AXi.DebuterTransaction(cModeTransactionNormal);
-  try {
+  DansTransactionSi(&AXi, [&] {
     R.Bilan = ImporterSconet(AXi, AOptions, AChoix, AEleves);
-    if (R.Bilan.Reussi) {
+    if (R.Bilan.Reussi)
       EnregistrerOperationInformationBase(
           static_cast<TypeInfoBaseOperation>(OperationImportSconet(AOptions.ImporterNouvellesDonnees, AOptions.MiseAJour)));
-      std::exchange(Niveau, {})->Valider();
-    } else {
-      std::exchange(Niveau, {})->Annuler();
-    }
-  } catch (...) {
-    if (const TRef<ITransactionBase> N = std::exchange(Niveau, {})) {
-      try {
-        N->Annuler();
-      } catch (...) {
-      }
-    }
-    throw;
-  }
+    return R.Bilan.Reussi;
+  });
   R.DonneesImportees = LignesDonneesImporteesSconet(Avant, CompterDonneesSconet(AXi));
   return R;
 }

@@ -1,10 +1,9 @@
 #include "imports/national/transferts/ImportStsWebEcole.h"
 
-#include <utility>
-
 #include "imports/national/transferts/ServicesStsWebEcole.h"
 #include "school/services/teaching/JournalBase.h"
 #include "school/tables/core/BaseXiVlt.h"
+#include "services/ServicesBase.h"
 
 namespace qv {
 
@@ -106,27 +105,16 @@ Boolean TServicesStsWebEcole::CorrespondanceValidee(Integer AListe, const std::f
 }
 
 TBilanImportStsWeb ImporterStsWeb(TBaseXiDor& AXi, const TOptionsImportStsWeb& AOptions, IChoixCorrespondanceKrT* AChoix) {
-  TRef<ITransactionBase> Niveau = AXi.DebuterTransaction(cModeTransactionNormal);
-  try {
+  TBilanImportStsWeb Bilan;
+  DansTransactionSi(&AXi, [&] {
     TServicesStsWebEcole Services(AChoix);
-    TBilanImportStsWeb Bilan = ExecuterImportStsWeb(Services, AOptions);
+    Bilan = ExecuterImportStsWeb(Services, AOptions);
     // The operation is recorded inside the run's transaction, so that it is there exactly when
     // the run's changes are.
     if (Bilan.Reussi) EnregistrerOperationInformationBase(AOptions.ModeMiseAJour ? IBO_ImportSTSMaj : IBO_CreationSTS);
-    if (Bilan.Reussi)
-      std::exchange(Niveau, {})->Valider();
-    else
-      std::exchange(Niveau, {})->Annuler();
-    return Bilan;
-  } catch (...) {
-    if (const TRef<ITransactionBase> N = std::exchange(Niveau, {})) {
-      try {
-        N->Annuler();
-      } catch (...) {
-      }
-    }
-    throw;
-  }
+    return Bilan.Reussi;
+  });
+  return Bilan;
 }
 
 }  // namespace qv

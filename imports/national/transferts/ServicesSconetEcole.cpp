@@ -49,6 +49,7 @@
 #include "school/tables/timetable/TableDor_RelationMatiereMatiereGEP.h"
 #include "school/tables/teaching/TableDor_MEF.h"
 #include "school/tables/teaching/TableDor_RelationClasseMEF.h"
+#include "services/ServicesBase.h"
 
 namespace qv {
 
@@ -476,26 +477,15 @@ TBilanImportSconet ImporterSconet(TBaseXiDor& AXi, const TOptionsImportSconet& A
     Options.Archives.emplace_back(Extrait, Fichier);
     Fichier = Extrait;
   }
-  TRef<ITransactionBase> Niveau = AXi.DebuterTransaction(cModeTransactionNormal);
-  try {
+  TBilanImportSconet Bilan;
+  DansTransactionSi(&AXi, [&] {
     TServicesSconetEcole Services(AChoix);
     Services.ChoixCorrespondancesEleves = AEleves.Correspondances;
     Services.CorrespondanceExterne = AEleves.Correspondance;
-    TBilanImportSconet Bilan = ExecuterImportSconet(Services, Options);
-    if (Bilan.Reussi)
-      std::exchange(Niveau, {})->Valider();
-    else
-      std::exchange(Niveau, {})->Annuler();
-    return Bilan;
-  } catch (...) {
-    if (const TRef<ITransactionBase> N = std::exchange(Niveau, {})) {
-      try {
-        N->Annuler();
-      } catch (...) {
-      }
-    }
-    throw;
-  }
+    Bilan = ExecuterImportSconet(Services, Options);
+    return Bilan.Reussi;
+  });
+  return Bilan;
 }
 
 }  // namespace qv

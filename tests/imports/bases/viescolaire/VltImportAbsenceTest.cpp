@@ -1,7 +1,8 @@
 // The school-life imports' guarded calls and merging routines over the services of the current
 // base: a raising service gives false and leaves nothing, a creation whose record cannot be made
 // current gives false for the "Courant" form only, a letter template is found by its exact title,
-// the overlapping absences go, the boarding widening and the meal replacement hand over the
+// the overlapping absences go, an absence put in their place keeps only the follow-ups of the one
+// starting where it starts, the boarding widening and the meal replacement hand over the
 // follow-ups of what they delete, and those follow-ups are recreated on the new record.
 #include "tests/support/school/services/core/AideBaseCourante.h"
 
@@ -47,6 +48,12 @@ class TDispensesLevant : public TServiceDispense {
   void Creer(Cardinal, Cardinal, TDateTime, TDateTime, const String&, Cardinal&) override {
     throw Exception(u"Refus du service");
   }
+};
+
+class TAbsencesRefusant : public TServiceAbsenceEleve {
+ public:
+  using TServiceAbsenceEleve::TServiceAbsenceEleve;
+  void Creer(const TypeAbsenceEleve&, Boolean, Cardinal&) override { throw Exception(u"Refus du service"); }
 };
 
 class VltImportAbsence : public test::BaseCourante {
@@ -167,6 +174,62 @@ TEST_F(VltImportAbsence, AbsencesChevauchantesSupprimees) {
           << C.Debut << "-" << C.Fin << " absence " << I;
     EXPECT_TRUE(FBase->Table<TXiAbsenceEleve>()->ArticleExiste(AutreEleve));
   }
+}
+
+TEST_F(VltImportAbsence, AbsenceEnRemplacementGardeLesSuivisDuMemeDebut) {
+  const Cardinal Ouverte = TXiAbsenceEleve::cPlaceFinOuverte;
+  TypeLettreTypeCP L;
+  FBase->Table<TXiLettreType>()->InitialiserContenu(L);
+  L.Libelle = u"Convocation";
+  const Cardinal Lettre = Article<TXiLettreType>(L);
+  // Places 10-12 and 11-15 meet the imported 10-20; only the first starts where it starts.
+  const Cardinal MemeDebut = Absence(FAlice, 10, 12), Chevauchante = Absence(FAlice, 11, 15);
+  Absence(FAlice, 40, Ouverte);
+  const Cardinal AutreEleve = Absence(FBruno, 10, 30);
+  Suivi(MemeDebut, GAR_Absence, u"appel 10");
+  Suivi(Chevauchante, GAR_Absence, u"appel 11");
+  Suivi(AutreEleve, GAR_Absence, u"autre");
+
+  TypeAbsenceEleve Importee{};
+  FBase->Table<TXiAbsenceEleve>()->InitialiserContenu(Importee);
+  Importee.Ident = 424242;  // another base's identity
+  Importee.NumeroEleve = FAlice;
+  Importee.PlaceDebut = 10;
+  Importee.PlaceFin = 20;
+  Importee.NumeroLettreType = Lettre;
+  TypeListeSuivis Suivis;
+  const Cardinal Cree = CreerAbsenceEnRemplacement(Importee, Suivis);
+  ASSERT_NE(Cree, 0u);
+  TXiAbsenceEleve& T = *FBase->Table<TXiAbsenceEleve>();
+  using TPlaces = std::vector<std::pair<Cardinal, Cardinal>>;
+  const auto PlacesDAlice = [&] {
+    TPlaces R;
+    for (Cardinal N : T.GetListeAbsencesDEleve(FAlice)) R.emplace_back(T.Lire(N).PlaceDebut, T.Lire(N).PlaceFin);
+    std::sort(R.begin(), R.end());
+    return R;
+  };
+  EXPECT_EQ(PlacesDAlice(), (TPlaces{{10, 20}, {40, Ouverte}}));
+  EXPECT_TRUE(T.ArticleExiste(AutreEleve));
+  EXPECT_EQ(Commentaires(AutreEleve, GAR_Absence), std::vector<String>{u"autre"});
+  for (const String& C : Commentaires(Cree, GAR_Absence))
+    EXPECT_TRUE(C != u"appel 10" && C != u"appel 11") << "the old ones went with their absences";
+  ASSERT_EQ(Suivis.size(), 1u);
+  EXPECT_EQ(Suivis[0].Commentaire, u"appel 10");
+  const TypeAbsenceEleve Lue = T.Lire(Cree);
+  EXPECT_EQ(Lue.PlaceDebut, 10u);
+  EXPECT_EQ(Lue.PlaceFin, 20u);
+  EXPECT_NE(Lue.Ident, 424242u);
+  // Without motive, its own letter is set again, due at once.
+  EXPECT_EQ(Lue.NumeroLettreType, Lettre);
+  EXPECT_EQ(Lue.DateEcheance, 1.0);
+
+  // A refused creation answers 0, the overlapping absence gone all the same.
+  Creer<TAbsencesRefusant>(Liste(), FBase);
+  Importee.PlaceDebut = 40;
+  Importee.PlaceFin = 41;
+  Suivis.clear();
+  EXPECT_EQ(CreerAbsenceEnRemplacement(Importee, Suivis), 0u);
+  EXPECT_EQ(PlacesDAlice(), (TPlaces{{10, 20}}));
 }
 
 TEST_F(VltImportAbsence, ElargissementInternatGardeLesSuivis) {
