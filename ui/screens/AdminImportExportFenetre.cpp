@@ -125,8 +125,17 @@ QString FiltreQt(const String& AFiltre) {
   return VersQString(Barre == String::npos ? AFiltre : AFiltre.substr(0, Barre));
 }
 
+String ChoisirFichierQt(const String& ATitre, const String& AFiltre, const String& APropose) {
+  return DepuisQString(QFileDialog::getOpenFileName(nullptr, VersQString(ATitre), VersQString(APropose), FiltreQt(AFiltre)));
+}
+
+TChoixFichierImportExport& ChoixFichier() {
+  static TChoixFichierImportExport C = ChoisirFichierQt;
+  return C;
+}
+
 String ChoisirFichier(const String& ATitre, const String& AFiltre, const String& ARepertoire) {
-  return DepuisQString(QFileDialog::getOpenFileName(nullptr, VersQString(ATitre), VersQString(ARepertoire), FiltreQt(AFiltre)));
+  return ChoixFichier()(ATitre, AFiltre, ARepertoire);
 }
 
 // The base-file manager's prompts in the window's boxes and dialogs.
@@ -293,8 +302,7 @@ void ActiverArchivage(bool AActif) {
 
 bool ChoisirFichierBase(const TDialogueBaseAnneePrecedente& ADialogue, String& ANomFichier) {
   const String Propose = ADialogue.NomFichier.empty() ? ADialogue.RepertoireInitial : ADialogue.NomFichier;
-  const QString Q = QFileDialog::getOpenFileName(nullptr, {}, VersQString(Propose), FiltreQt(ADialogue.Filtre));
-  ANomFichier = DepuisQString(Q);
+  ANomFichier = ChoisirFichier({}, ADialogue.Filtre, Propose);
   return !ANomFichier.empty();
 }
 
@@ -347,6 +355,12 @@ std::function<void()> DefinirOuvertureFicheBasesGEP1(std::function<void()> AOuve
   std::function<void()> Precedente = std::move(fie::OuvertureFicheBasesGEP1());
   fie::OuvertureFicheBasesGEP1() = std::move(AOuverture);
   return Precedente;
+}
+
+TChoixFichierImportExport DefinirChoixFichierImportExport(TChoixFichierImportExport AChoix) {
+  TChoixFichierImportExport Precedent = std::move(fie::ChoixFichier());
+  fie::ChoixFichier() = AChoix ? std::move(AChoix) : TChoixFichierImportExport(fie::ChoisirFichierQt);
+  return Precedent;
 }
 
 TEnvironnementAdminImportExport EnvironnementAdminImportExportFenetre() {
