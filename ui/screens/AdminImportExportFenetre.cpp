@@ -347,6 +347,16 @@ bool EnregistrerBaseSous() {
   return G && G->EnregistrerLaBaseSous(ExtractFilePath(Net->GetNomFichier()));
 }
 
+// Last year's base read for the new year and not kept, closed unwritten: the server's manager
+// writes every base it closes, which would put the half-made new year into last year's file; the
+// plain manager closes it as it is, its file untouched, after the served base's backup stops.
+void FermerBaseSansEnregistrer() {
+  TNetBase* Net = GetNetBaseParNumero(GetNumeroBaseCourante());
+  if (!Net || !Net->EstChargee()) return;
+  if (Net == GetNetBaseParNumero(0)) ArreterSauvegardeArchivageBaseServie();
+  TGestionnaireFichier(String(), Net, TRef<IIHMGestionFichier>()).FermerBase();
+}
+
 }  // namespace fenetre_import_export
 
 namespace fie = fenetre_import_export;
@@ -396,7 +406,7 @@ TEnvironnementAdminImportExport EnvironnementAdminImportExportFenetre() {
   E.LireBaseAvecNettoyage = fie::LireBaseAvecNettoyage;
   E.NettoyerBaseLue = fie::NettoyerBaseLue;
   E.EnregistrerBaseSous = fie::EnregistrerBaseSous;
-  E.FermerBaseSansEnregistrer = [] { TGestionnaireFichier::FermerBaseDansInterface(); };
+  E.FermerBaseSansEnregistrer = fie::FermerBaseSansEnregistrer;
   return E;
 }
 

@@ -11,19 +11,15 @@
 #include <fstream>
 #include <iterator>
 
-#include "admin/hosting/AdminGestionBase.h"
-#include "admin/served/FichiersServeur.h"
-#include "core/base/DateHeure.h"
-#include "core/config/DonneesApplication.h"
-#include "school/stored/core/BasesXiVlt.h"
-#include "school/tables/teaching/TableDor_InformationBase.h"
-#include "school/tables/people/TableDor_Professeur.h"
-#include "tests/program/AideBasesServeur.h"
-#include "tests/support/admin/served/AideIHMGestionFichier.h"
+#include "core/base/Unicode.h"
+#include "store/ListeNetBases.h"
 #include "tests/support/core/base/DossierTemporaire.h"
+#include "tests/support/ui/screens/BaseFichierEcran.h"
 #include "ui/controls/QVMessagesAvecDelai.h"
 #include "ui/screens/AdminImportExportFenetre.h"
 #include "ui/screens/EcnCorrespondanceKrT.h"
+#include "ui/screens/EcnTransfertHistorique.h"
+#include "ui/screens/Fiche_ChoixBasesAnneesPrecedentes.h"
 #include "ui/widgets/FicheModale.h"
 
 namespace qv {
@@ -49,17 +45,9 @@ struct TBoiteFichiers {
 class AdminImportExportFichiers : public ::testing::Test {
  protected:
   void SetUp() override {
-    FDonneesAvant = DefinirRepertoireDonneesApplication(FDossier.Texte("donnees"));
-    fs::create_directories(FDossier.Chemin() / "donnees" / "Bases de données");
-    FHorloge = DefinirHorloge([] { return EncodeDate(2026, 12, 14) + 0.5; });
-    FEnvironnement = std::make_unique<test::TEnvironnementBasesServeur>();
-    GetListeBases().SetMajGlobalesTablesXi(TRef<IMajGlobalesTablesXi>(Creer<TMajGlobalesTablesXiVeltrac>().get()));
-    TSingletonDictionnaireExtensions::AjouterExtension(
-        IInstanciateurGestionnaireFichier::IID,
-        TRef<IInterface>(static_cast<IInstanciateurGestionnaireFichier*>(Creer<TInstanciateurGestionnaireFichierServeur>().get())));
-    FAdmin->SetIHMGestionFichier(TRef<IIHMGestionFichier>(FIHM.get()));
-    TSingletonDictionnaireExtensions::AjouterExtension(IAdministrationGestionBase::IID,
-                                                       TRef<IInterface>(static_cast<IAdministrationGestionBase*>(FAdmin.get())));
+    FBase = std::make_unique<test::TBaseFichierEcran>(FDossier.Chemin());
+    ASSERT_TRUE(FBase->Prete());
+    Base = FBase->Base();
     FAfficheur = AfficheurMessage();
     AfficheurMessage() = [this](bool, const String& AMessage, const String& ATitre, Byte AGenre, Byte, IControleAffichage*,
                                 bool, bool) {
@@ -73,6 +61,18 @@ class AdminImportExportFichiers : public ::testing::Test {
         AFiche.FermerAvec(ValiderCorrespondance ? cCorrespondanceValidee : mrCancel);
         return;
       }
+      // The choice of another base: the file typed, then launched (or cancelled).
+      if (auto* Choix = dynamic_cast<TFicheChoixBasesAnneesPrecedentes*>(&AFiche)) {
+        ++EcransChoixBase;
+        Choix->Frame->EditFichierOuRepertoire->setText(QString::fromStdString(StringVersUtf8(FichierChoisi)));
+        (LancerChoixBase ? Choix->BtnLancer : Choix->BtnAnnuler)->DeclencherClic();
+        return;
+      }
+      if (dynamic_cast<TFicheTransfertHistorique*>(&AFiche)) {
+        ++EcransConfirmation;
+        AFiche.FermerAvec(ConfirmerTransfert ? mrOk : mrCancel);
+        return;
+      }
       AFiche.FermerAvec(mrCancel);
     });
     FChoix = DefinirChoixFichierImportExport([this](const String& ATitre, const String&, const String&) {
@@ -82,19 +82,6 @@ class AdminImportExportFichiers : public ::testing::Test {
     PublierAdminImportExportDonnees(EnvironnementAdminImportExportFenetre());
     Service = AdminImportExportDonnees();
     ASSERT_TRUE(Service);
-
-    Base = FDossier.Chemin() / "Ecole.vlt";
-    TVltNetBaseServeur* Servie = test::TEnvironnementBasesServeur::Servie();
-    ASSERT_NE(Servie, nullptr);
-    TRef<IErreur> Erreur;
-    Servie->Creer(Utf8VersString(Base.string()), {}, Erreur);
-    test::TEnvironnementBasesServeur::Verifier(Erreur);
-    test::TEnvironnementBasesServeur::EcrireEtDecharger(Servie);
-    // A copy of the same base, as the school's other server holds it.
-    fs::copy_file(Base, FDossier.Chemin() / "Copie.vlt");
-    ASSERT_TRUE(FAdmin->OuvrirBase(Utf8VersString(Base.string()), TRef<IIHMGestionFichier>(FIHM.get())));
-    SetNumeroBaseCourante(0);
-    ASSERT_TRUE(EstNetBaseChargee(0));
     Avant = LireOctets(Base);
   }
   void TearDown() override {
@@ -103,45 +90,17 @@ class AdminImportExportFichiers : public ::testing::Test {
     DefinirChoixFichierImportExport(std::move(FChoix));
     TFicheModale::DefinirPilote(std::move(FPilote));
     AfficheurMessage() = FAfficheur;
-    TSingletonDictionnaireExtensions::SupprimerExtension(IAdministrationGestionBase::IID);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IInstanciateurGestionnaireFichier::IID);
-    GetListeBases().Vider();
-    GetListeBases().SetMajGlobalesTablesXi({});
-    SetNumeroBaseCourante(0);
-    FEnvironnement.reset();
-    DefinirHorloge(FHorloge);
-    DefinirRepertoireDonneesApplication(FDonneesAvant);
+    FBase.reset();
   }
 
-  // The base's file read back in the served slot (the current base closed unwritten first): how
-  // many times each operation is in its history, and its teachers.
-  struct TRelu {
-    bool Lue = false;
-    Integer Operations = 0, Professeurs = 0;
-  };
-  TRelu Relire(TypeInfoBaseOperation AOperation) {
-    TRelu R;
-    TVltNetBaseServeur* Servie = test::TEnvironnementBasesServeur::Servie();
-    if (!Servie) return R;
-    if (Servie->EstChargee()) Servie->Fermer(false, 0, nullptr, 0);
-    TRef<IErreur> Erreur;
-    Servie->Ouvrir(Utf8VersString(Base.string()), {GOF_LectureSeule}, Erreur);
-    if (Erreur && Erreur->EstErreur()) return R;
-    TBaseXiVlt& Xi = *Servie->GetBaseXiVlt();
-    R.Lue = true;
-    TXiInformationBase& J = *Xi.Table<TXiInformationBase>();
-    for (Cardinal N : J.ListeNumeros())
-      if (J.Lire(N).Operation == AOperation) ++R.Operations;
-    R.Professeurs = Integer(Xi.Table<TXiProfesseur>()->NombreArticles());
-    Servie->Fermer(false, 0, nullptr, 0);
-    return R;
-  }
+  test::TBaseFichierEcran::TRelu Relire(TypeInfoBaseOperation AOperation) { return FBase->Relire(Base, AOperation); }
   bool Inchangee() const { return LireOctets(Base) == Avant; }
   String Messages() const {
     String T;
     for (const TBoiteFichiers& B : Boites) T += B.Message + u"\n";
     return T;
   }
+  fs::path Dossier() const { return FDossier.Chemin(); }
 
   fs::path Base;
   std::string Avant;
@@ -149,23 +108,16 @@ class AdminImportExportFichiers : public ::testing::Test {
   std::vector<String> TitresChoix;
   std::vector<TBoiteFichiers> Boites;
   Integer Reponse = mrYes;
-  Integer Ecrans = 0, EcransCorrespondance = 0;
-  bool ValiderCorrespondance = false;
+  Integer Ecrans = 0, EcransCorrespondance = 0, EcransChoixBase = 0, EcransConfirmation = 0;
+  bool ValiderCorrespondance = false, LancerChoixBase = true, ConfirmerTransfert = false;
   TRef<IAdminImportExportDonnees> Service;
 
  private:
   test::DossierTemporaire FDossier;
-  String FDonneesAvant;
-  THorloge FHorloge;
-  std::unique_ptr<test::TEnvironnementBasesServeur> FEnvironnement;
-  TRef<TAdminServeurGestionBase> FAdmin = Creer<TAdminServeurGestionBase>();
-  TRef<test::TIHMEssai> FIHM = Creer<test::TIHMEssai>();
+  std::unique_ptr<test::TBaseFichierEcran> FBase;
   TAfficheurMessage FAfficheur;
   TFicheModale::TPilote FPilote;
   TChoixFichierImportExport FChoix;
-
- protected:
-  fs::path Dossier() const { return FDossier.Chemin(); }
 };
 
 // Operation 8: the dialog cancelled, then a file that is no copy of the base, leave the file as
@@ -179,14 +131,14 @@ TEST_F(AdminImportExportFichiers, AbsencesDUneAutreBase) {
   FichierChoisi = Utf8VersString((Dossier() / "PasUneBase.vlt").string());
   Boites.clear();
   Service->RecupererAbsencesAutreBase();
-  EXPECT_FALSE(Boites.empty());
+  EXPECT_FALSE(Boites.empty()) << StringVersUtf8(Messages());
   EXPECT_TRUE(Inchangee()) << StringVersUtf8(Messages());
 
   FichierChoisi = Utf8VersString((Dossier() / "Copie.vlt").string());
   Boites.clear();
   Service->RecupererAbsencesAutreBase();
   EXPECT_FALSE(Inchangee()) << StringVersUtf8(Messages());
-  const TRelu R = Relire(IBO_ImportAbsRetBase);
+  const test::TBaseFichierEcran::TRelu R = Relire(IBO_ImportAbsRetBase);
   ASSERT_TRUE(R.Lue);
   EXPECT_EQ(R.Operations, 1) << StringVersUtf8(Messages());
 }
@@ -210,10 +162,57 @@ TEST_F(AdminImportExportFichiers, RecuperationSTSWEB) {
   Boites.clear();
   Service->RecupererDonneesSTSWEB();
   EXPECT_FALSE(Inchangee()) << StringVersUtf8(Messages());
-  const TRelu R = Relire(IBO_ImportSTSMaj);
+  const test::TBaseFichierEcran::TRelu R = Relire(IBO_ImportSTSMaj);
   ASSERT_TRUE(R.Lue);
   EXPECT_EQ(R.Operations, 1) << StringVersUtf8(Messages());
   EXPECT_GT(R.Professeurs, 0);
+}
+
+// Operation 6 over last year's copy: the choice cancelled, then the confirmation refused, leave
+// the file as it was and the other base unread or only read; confirmed, the averages are
+// imported, the base written with one entry of the import, last year's file untouched.
+TEST_F(AdminImportExportFichiers, MoyennesDeLAnneePrecedente) {
+  const fs::path Ancienne = Dossier() / "Ancienne.vlt";
+  const std::string AncienneAvant = LireOctets(Ancienne);
+  FichierChoisi = Utf8VersString(Ancienne.string());
+  LancerChoixBase = false;
+  Service->ImporterMoyennesAnneePrecedente();
+  EXPECT_EQ(EcransChoixBase, 1);
+  EXPECT_EQ(EcransConfirmation, 0);
+  EXPECT_TRUE(Inchangee());
+
+  LancerChoixBase = true;
+  Service->ImporterMoyennesAnneePrecedente();
+  EXPECT_EQ(EcransConfirmation, 1) << StringVersUtf8(Messages());
+  EXPECT_TRUE(Inchangee()) << StringVersUtf8(Messages());
+
+  ConfirmerTransfert = true;
+  Boites.clear();
+  Service->ImporterMoyennesAnneePrecedente();
+  EXPECT_EQ(EcransConfirmation, 2) << StringVersUtf8(Messages());
+  EXPECT_NE(Messages().find(u"Les moyennes ont été importées"), String::npos) << StringVersUtf8(Messages());
+  EXPECT_FALSE(Inchangee());
+  EXPECT_TRUE(LireOctets(Ancienne) == AncienneAvant) << "last year's base written";
+  const test::TBaseFichierEcran::TRelu R = Relire(IBO_ImportMoyenne);
+  ASSERT_TRUE(R.Lue);
+  EXPECT_EQ(R.Operations, 1);
+}
+
+// Operation 14: the current base closed, the dialog cancelled, nothing is read; last year's base
+// read for the new year, its cleaning's screen cancelled, is closed unwritten: its file as it
+// was, no base left in the slot.
+TEST_F(AdminImportExportFichiers, ConstructionDepuisLAnneePrecedenteAnnulee) {
+  Service->ConstruireBaseDepuisAnneePrecedente();
+  EXPECT_EQ(Ecrans, 0);
+  EXPECT_FALSE(EstNetBaseChargee(0));
+
+  const fs::path Ancienne = Dossier() / "Ancienne.vlt";
+  const std::string AncienneAvant = LireOctets(Ancienne);
+  FichierChoisi = Utf8VersString(Ancienne.string());
+  Service->ConstruireBaseDepuisAnneePrecedente();
+  EXPECT_EQ(Ecrans, 1) << StringVersUtf8(Messages());
+  EXPECT_TRUE(LireOctets(Ancienne) == AncienneAvant) << "last year's base written";
+  EXPECT_FALSE(EstNetBaseChargee(0));
 }
 
 }  // namespace
