@@ -247,6 +247,8 @@ void ImporterAbsencesAutreBase(const String& ATitre, const String& AMessage) {
   EcrireValeurSession(u"Base VLT", ExtractFilePath(Fichier));
   const TIdentiteSuperviseur Superviseur;
   TImportateurDonneesAbsencesRetards Import;
+  // The other base's reading reports to the operator (a file that is no base is said so).
+  Import.SetIHMGestionFichier(IHMFenetre());
   // Option 0: the absences imported open stay open; the base is saved below.
   Import.SetFermerAbsencesOuvertes(false);
   Import.SetEnregistrerBase(false);

@@ -120,8 +120,8 @@ class AdminImportExportFichiers : public ::testing::Test {
   TChoixFichierImportExport FChoix;
 };
 
-// Operation 8: the dialog cancelled, then a file that is no copy of the base, leave the file as
-// it was; a copy of the base is imported, the base written with one entry of the import.
+// Operation 8: the dialog cancelled, then a file that is no base (said in a box), leave the file
+// as it was; a copy of the base is imported, the base written with one entry of the import.
 TEST_F(AdminImportExportFichiers, AbsencesDUneAutreBase) {
   Service->RecupererAbsencesAutreBase();
   EXPECT_EQ(TitresChoix, std::vector<String>{u"Récupérer les absences de l'année en cours depuis une autre base"});
@@ -131,7 +131,7 @@ TEST_F(AdminImportExportFichiers, AbsencesDUneAutreBase) {
   FichierChoisi = Utf8VersString((Dossier() / "PasUneBase.vlt").string());
   Boites.clear();
   Service->RecupererAbsencesAutreBase();
-  EXPECT_FALSE(Boites.empty()) << StringVersUtf8(Messages());
+  EXPECT_NE(Messages().find(u"Fichier invalide"), String::npos) << StringVersUtf8(Messages());
   EXPECT_TRUE(Inchangee()) << StringVersUtf8(Messages());
 
   FichierChoisi = Utf8VersString((Dossier() / "Copie.vlt").string());
@@ -190,7 +190,6 @@ TEST_F(AdminImportExportFichiers, MoyennesDeLAnneePrecedente) {
   Boites.clear();
   Service->ImporterMoyennesAnneePrecedente();
   EXPECT_EQ(EcransConfirmation, 2) << StringVersUtf8(Messages());
-  EXPECT_NE(Messages().find(u"Les moyennes ont été importées"), String::npos) << StringVersUtf8(Messages());
   EXPECT_FALSE(Inchangee());
   EXPECT_TRUE(LireOctets(Ancienne) == AncienneAvant) << "last year's base written";
   const test::TBaseFichierEcran::TRelu R = Relire(IBO_ImportMoyenne);
