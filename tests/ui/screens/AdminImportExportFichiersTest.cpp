@@ -18,9 +18,11 @@
 #include "ui/controls/QVMessagesAvecDelai.h"
 #include "ui/screens/AdminImportExportFenetre.h"
 #include "ui/screens/EcnCorrespondanceKrT.h"
+#include "ui/screens/EcnImportSconetVLT.h"
 #include "ui/screens/EcnTransfertHistorique.h"
 #include "ui/screens/Fiche_ChoixBasesAnneesPrecedentes.h"
 #include "ui/widgets/FicheModale.h"
+#include "ui/widgets/QVbsSkinShellCtrls.h"
 
 namespace qv {
 namespace {
@@ -68,6 +70,21 @@ class AdminImportExportFichiers : public ::testing::Test {
         (LancerChoixBase ? Choix->BtnLancer : Choix->BtnAnnuler)->DeclencherClic();
         return;
       }
+      // The SCONET screen opens in the data folder: the export's files there picked, then
+      // imported (or cancelled).
+      if (auto* Sconet = dynamic_cast<TFicheImportSconet*>(&AFiche)) {
+        ++EcransSconet;
+        if (!ImporterSconet) return;
+        Sconet->ShellListView1->clearSelection();
+        for (const char* N : {"Eleves.xml", "Commun.xml"}) {
+          const QModelIndex I =
+              Sconet->ShellListView1->Modele()->index(QString::fromStdString((Dossier() / "donnees" / N).string()));
+          Sconet->ShellListView1->selectionModel()->select(I, QItemSelectionModel::Select);
+        }
+        Sconet->BtnAssociationClick();
+        Sconet->BoutonChargerClick();
+        return;
+      }
       if (dynamic_cast<TFicheTransfertHistorique*>(&AFiche)) {
         ++EcransConfirmation;
         AFiche.FermerAvec(ConfirmerTransfert ? mrOk : mrCancel);
@@ -108,8 +125,8 @@ class AdminImportExportFichiers : public ::testing::Test {
   std::vector<String> TitresChoix;
   std::vector<TBoiteFichiers> Boites;
   Integer Reponse = mrYes;
-  Integer Ecrans = 0, EcransCorrespondance = 0, EcransChoixBase = 0, EcransConfirmation = 0;
-  bool ValiderCorrespondance = false, LancerChoixBase = true, ConfirmerTransfert = false;
+  Integer Ecrans = 0, EcransCorrespondance = 0, EcransChoixBase = 0, EcransConfirmation = 0, EcransSconet = 0;
+  bool ValiderCorrespondance = false, LancerChoixBase = true, ConfirmerTransfert = false, ImporterSconet = false;
   TRef<IAdminImportExportDonnees> Service;
 
  private:
@@ -166,6 +183,28 @@ TEST_F(AdminImportExportFichiers, RecuperationSTSWEB) {
   ASSERT_TRUE(R.Lue);
   EXPECT_EQ(R.Operations, 1) << StringVersUtf8(Messages());
   EXPECT_GT(R.Professeurs, 0);
+}
+
+// Operation 17 over the committed SCONET export (students and common files): the screen
+// cancelled leaves the file as it was; the files imported create the students, the base written
+// with one entry of the SCONET creation.
+TEST_F(AdminImportExportFichiers, ElevesSconet) {
+  const char* Donnees = std::getenv("QV_DONNEES_NATIONALES");
+  ASSERT_NE(Donnees, nullptr);
+  for (const char* N : {"Eleves.xml", "Commun.xml"})
+    fs::copy_file(fs::path(Donnees) / "sconet" / "donnees" / N, Dossier() / "donnees" / N);
+  Service->RecupererElevesSconet();
+  EXPECT_EQ(EcransSconet, 1);
+  EXPECT_TRUE(Inchangee()) << StringVersUtf8(Messages());
+
+  ImporterSconet = true;
+  Service->RecupererElevesSconet();
+  EXPECT_EQ(EcransSconet, 2);
+  EXPECT_NE(Messages().find(u"Le traitement a réussi."), String::npos) << StringVersUtf8(Messages());
+  EXPECT_FALSE(Inchangee()) << StringVersUtf8(Messages());
+  const test::TBaseFichierEcran::TRelu R = Relire(IBO_CreationSCO);
+  ASSERT_TRUE(R.Lue);
+  EXPECT_EQ(R.Operations, 1) << StringVersUtf8(Messages());
 }
 
 // Operation 6 over last year's copy: the choice cancelled, then the confirmation refused, leave
