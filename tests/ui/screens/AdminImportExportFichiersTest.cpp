@@ -6,6 +6,10 @@
 // byte as it was.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -131,7 +135,11 @@ class AdminImportExportFichiers : public ::testing::Test {
 
  private:
   test::DossierTemporaire FDossier;
+
+ protected:
   std::unique_ptr<test::TBaseFichierEcran> FBase;
+
+ private:
   TAfficheurMessage FAfficheur;
   TFicheModale::TPilote FPilote;
   TChoixFichierImportExport FChoix;
@@ -180,6 +188,41 @@ TEST_F(AdminImportExportFichiers, RecuperationSTSWEB) {
   Service->RecupererDonneesSTSWEB();
   EXPECT_FALSE(Inchangee()) << StringVersUtf8(Messages());
   const test::TBaseFichierEcran::TRelu R = Relire(IBO_ImportSTSMaj);
+  ASSERT_TRUE(R.Lue);
+  EXPECT_EQ(R.Operations, 1) << StringVersUtf8(Messages());
+  EXPECT_GT(R.Professeurs, 0);
+}
+
+// Answers the next new base's name dialog with that name (empty: cancelled).
+void NommerNouvelleBase(const QString& ANom) {
+  QTimer::singleShot(0, [ANom] {
+    auto* D = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(D, nullptr);
+    if (ANom.isEmpty()) {
+      D->reject();
+      return;
+    }
+    D->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(ANom);
+    QMetaObject::invokeMethod(D, "accept");
+  });
+}
+
+// Operation 15 over the committed STSWEB export: the current base closed, the new base's name
+// cancelled, nothing is built; named, the new base is built from the export and written to its
+// file with its teachers and one entry of the STSWEB creation.
+TEST_F(AdminImportExportFichiers, ConstructionSTSWEB) {
+  const fs::path Neuve = Dossier() / "donnees" / "Bases de données" / "Neuve.vlt";
+  FichierChoisi = Utf8VersString(FichierStsCommis().string());
+  NommerNouvelleBase({});
+  Service->ConstruireBaseDepuisSTSWEB();
+  EXPECT_TRUE(TitresChoix.empty());
+  EXPECT_FALSE(fs::exists(Neuve));
+
+  NommerNouvelleBase(QStringLiteral("Neuve"));
+  Service->ConstruireBaseDepuisSTSWEB();
+  EXPECT_EQ(TitresChoix, std::vector<String>{u"Choix du fichier STSWEB"});
+  ASSERT_TRUE(fs::exists(Neuve)) << StringVersUtf8(Messages());
+  const test::TBaseFichierEcran::TRelu R = FBase->Relire(Neuve, IBO_CreationSTS);
   ASSERT_TRUE(R.Lue);
   EXPECT_EQ(R.Operations, 1) << StringVersUtf8(Messages());
   EXPECT_GT(R.Professeurs, 0);
