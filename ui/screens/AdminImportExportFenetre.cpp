@@ -7,6 +7,7 @@
 #include "admin/hosting/AdminGestionBase.h"
 #include "admin/served/SauvegardeArchivageBaseServie.h"
 #include "app/GestionnaireFichier.h"
+#include "core/base/Collation.h"
 #include "core/base/DateHeure.h"
 #include "core/base/Exception.h"
 #include "core/config/DonneesApplication.h"
@@ -339,13 +340,38 @@ bool NettoyerBaseLue() {
   return true;
 }
 
+// The window's prompts with the save-as name asked in the shared save dialog and imposed on the
+// write (the stored base has no dialog of its own, so a choice left to it is always abandoned).
+// The base's own file is never the target: it is asked again; another base's file is replaced
+// only after the question.
+class TIHMEnregistrerSousFenetre : public TIHMGestionFichierAppGraphique {
+ public:
+  explicit TIHMEnregistrerSousFenetre(String AFichierBase) : FFichierBase(std::move(AFichierBase)) {}
+  std::unique_ptr<TInfosFichierEnregistrerSous> GetInfosEnregistrerSous(const String& ARepertoire) override {
+    const String Base = TFile::ExpandName(FFichierBase);
+    for (;;) {
+      String Nom;
+      if (!DemanderNomNouvelleBase(Nom, ARepertoire, ExtractFileExt(FFichierBase)) || Nom.empty()) return nullptr;
+      Nom = TFile::ExpandName(Nom);
+      if (MinusculesFr(Nom) == MinusculesFr(Base)) continue;
+      if (TFile::Exists(Nom) && !ConfirmerRemplacement()) return nullptr;
+      auto Infos = std::make_unique<TInfosFichierEnregistrerSous>();
+      Infos->InitChoixImpose(Nom, false);
+      return Infos;
+    }
+  }
+
+ private:
+  String FFichierBase;
+};
+
 // Under the name the operator gives in the save dialog; false when he cancels or the save fails
 // (shown), the base then still on last year's file.
 bool EnregistrerBaseSous() {
   TNetBase* Net = GetNetBaseParNumero(GetNumeroBaseCourante());
   if (!Net || !Net->EstChargee()) return false;
-  const std::unique_ptr<TGestionnaireFichier> G =
-      TGestionnaireFichier::CreerDepuisApplication(Net->GetNomFichier(), Net, IHMFenetre());
+  const TRef<IIHMGestionFichier> IHM(Creer<TIHMEnregistrerSousFenetre>(Net->GetNomFichier()).get());
+  const std::unique_ptr<TGestionnaireFichier> G = TGestionnaireFichier::CreerDepuisApplication(Net->GetNomFichier(), Net, IHM);
   return G && G->EnregistrerLaBaseSous(ExtractFilePath(Net->GetNomFichier()));
 }
 

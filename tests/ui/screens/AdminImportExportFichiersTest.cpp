@@ -23,8 +23,10 @@
 #include "ui/screens/AdminImportExportFenetre.h"
 #include "ui/screens/EcnCorrespondanceKrT.h"
 #include "ui/screens/EcnImportSconetVLT.h"
+#include "ui/screens/EcnNettoyage.h"
 #include "ui/screens/EcnTransfertHistorique.h"
 #include "ui/screens/Fiche_ChoixBasesAnneesPrecedentes.h"
+#include "ui/widgets/DialoguesFichiers.h"
 #include "ui/widgets/FicheModale.h"
 #include "ui/widgets/QVbsSkinShellCtrls.h"
 
@@ -89,6 +91,11 @@ class AdminImportExportFichiers : public ::testing::Test {
         Sconet->BoutonChargerClick();
         return;
       }
+      if (dynamic_cast<TFicheNettoyage*>(&AFiche)) {
+        ++EcransNettoyage;
+        AFiche.FermerAvec(ValiderNettoyage ? mrOk : mrCancel);
+        return;
+      }
       if (dynamic_cast<TFicheTransfertHistorique*>(&AFiche)) {
         ++EcransConfirmation;
         AFiche.FermerAvec(ConfirmerTransfert ? mrOk : mrCancel);
@@ -129,12 +136,15 @@ class AdminImportExportFichiers : public ::testing::Test {
   std::vector<String> TitresChoix;
   std::vector<TBoiteFichiers> Boites;
   Integer Reponse = mrYes;
-  Integer Ecrans = 0, EcransCorrespondance = 0, EcransChoixBase = 0, EcransConfirmation = 0, EcransSconet = 0;
-  bool ValiderCorrespondance = false, LancerChoixBase = true, ConfirmerTransfert = false, ImporterSconet = false;
+  Integer Ecrans = 0, EcransCorrespondance = 0, EcransChoixBase = 0, EcransConfirmation = 0, EcransSconet = 0, EcransNettoyage = 0;
+  bool ValiderCorrespondance = false, LancerChoixBase = true, ConfirmerTransfert = false, ImporterSconet = false,
+       ValiderNettoyage = false;
   TRef<IAdminImportExportDonnees> Service;
 
  private:
   test::DossierTemporaire FDossier;
+  // The shared dialogs the new base's name is asked in, for the test's time.
+  TFicheGlobale FFicheGlobale;
 
  protected:
   std::unique_ptr<test::TBaseFichierEcran> FBase;
@@ -193,11 +203,14 @@ TEST_F(AdminImportExportFichiers, RecuperationSTSWEB) {
   EXPECT_GT(R.Professeurs, 0);
 }
 
-// Answers the next new base's name dialog with that name (empty: cancelled).
-void NommerNouvelleBase(const QString& ANom) {
-  QTimer::singleShot(0, [ANom] {
+// Answers the next new base's name dialog, once it is shown, with that name (empty: cancelled).
+void NommerNouvelleBase(const QString& ANom, int AEssais = 500) {
+  QTimer::singleShot(AEssais == 500 ? 0 : 10, [ANom, AEssais] {
     auto* D = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(D, nullptr);
+    if (!D) {
+      if (AEssais > 0) NommerNouvelleBase(ANom, AEssais - 1);
+      return;
+    }
     if (ANom.isEmpty()) {
       D->reject();
       return;
@@ -280,9 +293,9 @@ TEST_F(AdminImportExportFichiers, MoyennesDeLAnneePrecedente) {
 }
 
 // Operation 14: the current base closed, the dialog cancelled, nothing is read; last year's base
-// read for the new year, its cleaning's screen cancelled, is closed unwritten: its file as it
-// was, no base left in the slot.
-TEST_F(AdminImportExportFichiers, ConstructionDepuisLAnneePrecedenteAnnulee) {
+// read for the new year, its cleaning's screen cancelled or its new name cancelled, is closed
+// unwritten (its file as it was, no base left in the slot); named, the new year's base is written.
+TEST_F(AdminImportExportFichiers, ConstructionDepuisLAnneePrecedente) {
   Service->ConstruireBaseDepuisAnneePrecedente();
   EXPECT_EQ(Ecrans, 0);
   EXPECT_FALSE(EstNetBaseChargee(0));
@@ -291,9 +304,29 @@ TEST_F(AdminImportExportFichiers, ConstructionDepuisLAnneePrecedenteAnnulee) {
   const std::string AncienneAvant = LireOctets(Ancienne);
   FichierChoisi = Utf8VersString(Ancienne.string());
   Service->ConstruireBaseDepuisAnneePrecedente();
-  EXPECT_EQ(Ecrans, 1) << StringVersUtf8(Messages());
+  EXPECT_EQ(EcransNettoyage, 1) << StringVersUtf8(Messages());
   EXPECT_TRUE(LireOctets(Ancienne) == AncienneAvant) << "last year's base written";
   EXPECT_FALSE(EstNetBaseChargee(0));
+
+  // The cleaning validated, the new name cancelled: closed unwritten as well.
+  ValiderNettoyage = true;
+  NommerNouvelleBase({});
+  Service->ConstruireBaseDepuisAnneePrecedente();
+  EXPECT_EQ(EcransNettoyage, 2);
+  EXPECT_TRUE(LireOctets(Ancienne) == AncienneAvant) << "last year's base written";
+  EXPECT_FALSE(EstNetBaseChargee(0));
+
+  // Named: the new year's base written under that name with one entry of its making, last
+  // year's file untouched, the new base loaded.
+  NommerNouvelleBase(QStringLiteral("NouvelleAnnee"));
+  Service->ConstruireBaseDepuisAnneePrecedente();
+  const fs::path Nouvelle = Dossier() / "NouvelleAnnee.vlt";
+  ASSERT_TRUE(fs::exists(Nouvelle)) << StringVersUtf8(Messages());
+  EXPECT_TRUE(LireOctets(Ancienne) == AncienneAvant) << "last year's base written";
+  EXPECT_TRUE(EstNetBaseChargee(0));
+  const test::TBaseFichierEcran::TRelu R = FBase->Relire(Nouvelle, IBO_CreationDepuisAncienneBase);
+  ASSERT_TRUE(R.Lue);
+  EXPECT_EQ(R.Operations, 1);
 }
 
 }  // namespace
