@@ -21,6 +21,7 @@
 #include "tests/support/ui/screens/BaseFichierEcran.h"
 #include "ui/controls/QVMessagesAvecDelai.h"
 #include "ui/screens/AdminImportExportFenetre.h"
+#include "ui/screens/EcnAttributionPhoto.h"
 #include "ui/screens/EcnCorrespondanceKrT.h"
 #include "ui/screens/EcnImportSconetVLT.h"
 #include "ui/screens/EcnNettoyage.h"
@@ -91,6 +92,17 @@ class AdminImportExportFichiers : public ::testing::Test {
         Sconet->BoutonChargerClick();
         return;
       }
+      // The photos' screen: the next-year preparation archive chosen, then launched (or closed).
+      if (auto* Photos = dynamic_cast<TFicheAffichageAttributionPhoto*>(&AFiche)) {
+        ++EcransPhotos;
+        if (LancerPhotos) {
+          Photos->FrameChoixSource->Cliquer(Photos->FrameChoixSource->RBChoixFichierZIP);
+          Photos->FrameChoixSource->EditFichierZIP->setText(QString::fromStdString(StringVersUtf8(FichierChoisi)));
+          Photos->LancerAttributionClick();
+        }
+        AFiche.FermerAvec(mrCancel);
+        return;
+      }
       if (dynamic_cast<TFicheNettoyage*>(&AFiche)) {
         ++EcransNettoyage;
         AFiche.FermerAvec(ValiderNettoyage ? mrOk : mrCancel);
@@ -136,9 +148,9 @@ class AdminImportExportFichiers : public ::testing::Test {
   std::vector<String> TitresChoix;
   std::vector<TBoiteFichiers> Boites;
   Integer Reponse = mrYes;
-  Integer Ecrans = 0, EcransCorrespondance = 0, EcransChoixBase = 0, EcransConfirmation = 0, EcransSconet = 0, EcransNettoyage = 0;
+  Integer Ecrans = 0, EcransCorrespondance = 0, EcransChoixBase = 0, EcransConfirmation = 0, EcransSconet = 0, EcransNettoyage = 0, EcransPhotos = 0;
   bool ValiderCorrespondance = false, LancerChoixBase = true, ConfirmerTransfert = false, ImporterSconet = false,
-       ValiderNettoyage = false;
+       ValiderNettoyage = false, LancerPhotos = false;
   TRef<IAdminImportExportDonnees> Service;
 
  private:
@@ -239,6 +251,26 @@ TEST_F(AdminImportExportFichiers, ConstructionSTSWEB) {
   ASSERT_TRUE(R.Lue);
   EXPECT_EQ(R.Operations, 1) << StringVersUtf8(Messages());
   EXPECT_GT(R.Professeurs, 0);
+}
+
+// Operation 19 from a next-year preparation archive holding a student's photo under the
+// archive's own naming rule: the screen closed gives nothing; launched, the student gets his
+// photo back from the archive and the box says one photo was given.
+TEST_F(AdminImportExportFichiers, PhotosDepuisUneArchive) {
+  const fs::path Zip = Dossier() / "Preparation.zip";
+  const fs::path Photo = FBase->ArchiverPhotoEleve(Zip);
+  ASSERT_FALSE(Photo.empty());
+  ASSERT_FALSE(fs::exists(Photo));
+  FichierChoisi = Utf8VersString(Zip.string());
+  Service->AttribuerPhotosAutomatiquement(0);
+  EXPECT_EQ(EcransPhotos, 1);
+  EXPECT_FALSE(fs::exists(Photo));
+
+  LancerPhotos = true;
+  Service->AttribuerPhotosAutomatiquement(0);
+  EXPECT_EQ(EcransPhotos, 2);
+  EXPECT_NE(Messages().find(u"Une photo a été attribuée."), String::npos) << StringVersUtf8(Messages());
+  EXPECT_TRUE(fs::exists(Photo)) << StringVersUtf8(Messages());
 }
 
 // Operation 17 over the committed SCONET export (students and common files): the screen

@@ -1,11 +1,18 @@
 #include "tests/support/ui/screens/BaseFichierEcran.h"
 
+#include <fstream>
+
+#include "admin/ConstructeurArchive.h"
 #include "admin/hosting/AdminGestionBase.h"
+#include "admin/hosting/PhotosNommeesArchive.h"
 #include "admin/served/FichiersServeur.h"
 #include "core/base/DateHeure.h"
 #include "core/config/DonneesApplication.h"
+#include "core/systeme/ImagesPhoto.h"
 #include "school/stored/core/BasesXiVlt.h"
+#include "school/tables/core/Requetes_Photo.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
+#include "school/tables/people/TableDor_Eleve.h"
 #include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/teaching/TableDor_InformationBase.h"
 #include "tests/program/AideBasesServeur.h"
@@ -23,6 +30,7 @@ struct TBaseFichierEcran::TEtat {
   std::unique_ptr<TEnvironnementBasesServeur> Environnement;
   TRef<TAdminServeurGestionBase> Admin = Creer<TAdminServeurGestionBase>();
   TRef<TIHMEssai> IHM = Creer<TIHMEssai>();
+  TRef<TLocalisationPersistancePhoto> Localisation = Creer<TLocalisationPersistancePhoto>();
   bool Prete = false;
 };
 
@@ -53,6 +61,9 @@ TBaseFichierEcran::TBaseFichierEcran(const fs::path& ADossier) : FEtat(std::make
   E.Admin->SetIHMGestionFichier(TRef<IIHMGestionFichier>(E.IHM.get()));
   TSingletonDictionnaireExtensions::AjouterExtension(IAdministrationGestionBase::IID,
                                                      TRef<IInterface>(static_cast<IAdministrationGestionBase*>(E.Admin.get())));
+  E.Localisation->SetRepertoire(Utf8VersString((ADossier / "donnees").string()));
+  TSingletonDictionnaireExtensions::AjouterExtension(ILocalisationPersistancePhoto::IID,
+                                                     TRef<IInterface>(E.Localisation.get()));
   TVltNetBaseServeur* Servie = TEnvironnementBasesServeur::Servie();
   if (!Servie) return;
   TRef<IErreur> Erreur;
@@ -74,6 +85,7 @@ TBaseFichierEcran::~TBaseFichierEcran() {
   TSingletonDictionnaireExtensions::SupprimerExtension(IAdministrationGestionBase::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IInstanciateurGestionnaireFichier::IID);
   GetListeBases().Vider();
+  TSingletonDictionnaireExtensions::SupprimerExtension(ILocalisationPersistancePhoto::IID);
   GetListeBases().SetMajGlobalesTablesXi({});
   SetNumeroBaseCourante(0);
   E.Environnement.reset();
@@ -101,6 +113,38 @@ TBaseFichierEcran::TRelu TBaseFichierEcran::Relire(const fs::path& AFichier, Typ
   R.Professeurs = Integer(Xi.Table<TXiProfesseur>()->NombreArticles());
   Servie->Fermer(false, 0, nullptr, 0);
   return R;
+}
+
+fs::path TBaseFichierEcran::ArchiverPhotoEleve(const fs::path& AZip) {
+  TBaseXiDor* Base = GetBaseXiDor(0);
+  if (!Base) return {};
+  auto* Eleves = Base->Table<TXiEleve>();
+  TypeEleve E;
+  Eleves->InitialiserContenu(E);
+  E.Ident = Eleves->CompteurIdent() + 1000;
+  E.Nom = u"Dupont";
+  E.Prenom = u"Jean";
+  const Cardinal Numero = Eleves->CreerArticleSansControle(E);
+  if (!Numero) return {};
+  const fs::path Fichier(StringVersUtf8(Base->Requetes<TRequetesPhoto>()->GetCheminPhoto(PHOTO_Eleve, Numero)));
+  fs::create_directories(Fichier.parent_path());
+  TBitmapImage Image;
+  Image.Dimensionner(70, 90);
+  for (size_t I = 0; I < Image.Pixels.size(); ++I) Image.Pixels[I] = static_cast<Byte>(I % 251);
+  const TBytes Jpeg = EncoderJpeg(Image, 90);
+  std::ofstream(Fichier, std::ios::binary).write(reinterpret_cast<const char*>(Jpeg.data()), static_cast<std::streamsize>(Jpeg.size()));
+  TypeIdentificationBase Identification;
+  Identification.CalculDepuisRangBase = true;
+  std::vector<String> Dossiers;
+  for (TypeGenreRessourcePhoto G : {PHOTO_Eleve, PHOTO_Professeur, PHOTO_Personnel})
+    Dossiers.push_back(FEtat->Localisation->GetRepertoireGenre(Identification, G));
+  auto Photos = std::make_unique<TEmplacementAArchiver_Photos>(FEtat->Localisation->GetRepertoire(false), Dossiers);
+  MettreEnModeNomme(*Photos, *Base);
+  TConstructeurArchive Constructeur;
+  Constructeur.AjouterEmplacement(std::move(Photos));
+  if (Constructeur.LancerConstruction(Utf8VersString(AZip.string())).empty() || !fs::exists(AZip)) return {};
+  fs::remove(Fichier);
+  return Fichier;
 }
 
 }  // namespace test

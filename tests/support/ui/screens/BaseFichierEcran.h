@@ -4,7 +4,8 @@
 // instantiator and base-file manager, the administration of the base file published, and in the
 // folder given the base "Ecole.vlt" of the year 2026-2027 (a class and a student), its copy
 // "Copie.vlt" and "Ancienne.vlt", the same base moved to 2025-2026; Ecole.vlt loaded in the
-// served slot as the current base, the clock on 2026-12-14. Its end undoes all that.
+// served slot as the current base, the clock on 2026-12-14, the photos kept under the data
+// folder. Its end undoes all that.
 #pragma once
 
 #include <filesystem>
@@ -34,6 +35,12 @@ class TBaseFichierEcran {
     Integer Operations = 0, Professeurs = 0;
   };
   TRelu Relire(const std::filesystem::path& AFichier, TypeInfoBaseOperation AOperation);
+
+  // A student "Dupont" "Jean" in the loaded base, given a photo (a small JPEG picture), then the
+  // next-year preparation archive AZip built from the base with its photos in named mode, and
+  // his photo file removed, so that only the archive holds it. The file where the base keeps his
+  // photo (empty when something failed).
+  std::filesystem::path ArchiverPhotoEleve(const std::filesystem::path& AZip);
 
  private:
   struct TEtat;
