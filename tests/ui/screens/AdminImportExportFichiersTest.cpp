@@ -1,9 +1,11 @@
-// The window's import administration over real files: a school base written to its file and
-// loaded as the current base through the server's base-file manager, the window's own
-// environment (its boxes noted, its screens answered by the modal pilot, its file dialog by the
-// test). Each flow that goes to its end writes the base's file, its operation recorded once in
-// the base's history (read back from the file); each cancel or refusal leaves the file byte for
-// byte as it was.
+// The window's import administration over real files (the absences of another base, STSWEB,
+// SCONET, the previous year's averages, the construction from last year's base, the photos of a
+// preparation archive): a school base written to its file and loaded as the current base through
+// the server's base-file manager, the window's own environment (its boxes noted, its screens
+// answered by the modal pilot, its file dialog by the test, a new base's name typed in the shared
+// save dialog). Each flow that goes to its end writes the base's file, its operation recorded once
+// in its history (read back from the file); each cancel or refusal leaves the file byte for byte
+// as it was.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -148,7 +150,8 @@ class AdminImportExportFichiers : public ::testing::Test {
   std::vector<String> TitresChoix;
   std::vector<TBoiteFichiers> Boites;
   Integer Reponse = mrYes;
-  Integer Ecrans = 0, EcransCorrespondance = 0, EcransChoixBase = 0, EcransConfirmation = 0, EcransSconet = 0, EcransNettoyage = 0, EcransPhotos = 0;
+  Integer Ecrans = 0, EcransCorrespondance = 0, EcransChoixBase = 0, EcransConfirmation = 0, EcransSconet = 0,
+          EcransNettoyage = 0, EcransPhotos = 0;
   bool ValiderCorrespondance = false, LancerChoixBase = true, ConfirmerTransfert = false, ImporterSconet = false,
        ValiderNettoyage = false, LancerPhotos = false;
   TRef<IAdminImportExportDonnees> Service;
