@@ -7,6 +7,7 @@
 #include "admin/hosting/AdminGestionBase.h"
 #include "admin/served/SauvegardeArchivageBaseServie.h"
 #include "app/GestionnaireFichier.h"
+#include "core/base/Collation.h"
 #include "core/base/DateHeure.h"
 #include "core/base/Exception.h"
 #include "core/config/DonneesApplication.h"
@@ -125,8 +126,17 @@ QString FiltreQt(const String& AFiltre) {
   return VersQString(Barre == String::npos ? AFiltre : AFiltre.substr(0, Barre));
 }
 
+String ChoisirFichierQt(const String& ATitre, const String& AFiltre, const String& APropose) {
+  return DepuisQString(QFileDialog::getOpenFileName(nullptr, VersQString(ATitre), VersQString(APropose), FiltreQt(AFiltre)));
+}
+
+TChoixFichierImportExport& ChoixFichier() {
+  static TChoixFichierImportExport C = ChoisirFichierQt;
+  return C;
+}
+
 String ChoisirFichier(const String& ATitre, const String& AFiltre, const String& ARepertoire) {
-  return DepuisQString(QFileDialog::getOpenFileName(nullptr, VersQString(ATitre), VersQString(ARepertoire), FiltreQt(AFiltre)));
+  return ChoixFichier()(ATitre, AFiltre, ARepertoire);
 }
 
 // The base-file manager's prompts in the window's boxes and dialogs.
@@ -238,6 +248,8 @@ void ImporterAbsencesAutreBase(const String& ATitre, const String& AMessage) {
   EcrireValeurSession(u"Base VLT", ExtractFilePath(Fichier));
   const TIdentiteSuperviseur Superviseur;
   TImportateurDonneesAbsencesRetards Import;
+  // The other base's reading reports to the operator (a file that is no base is said so).
+  Import.SetIHMGestionFichier(IHMFenetre());
   // Option 0: the absences imported open stay open; the base is saved below.
   Import.SetFermerAbsencesOuvertes(false);
   Import.SetEnregistrerBase(false);
@@ -293,8 +305,7 @@ void ActiverArchivage(bool AActif) {
 
 bool ChoisirFichierBase(const TDialogueBaseAnneePrecedente& ADialogue, String& ANomFichier) {
   const String Propose = ADialogue.NomFichier.empty() ? ADialogue.RepertoireInitial : ADialogue.NomFichier;
-  const QString Q = QFileDialog::getOpenFileName(nullptr, {}, VersQString(Propose), FiltreQt(ADialogue.Filtre));
-  ANomFichier = DepuisQString(Q);
+  ANomFichier = ChoisirFichier({}, ADialogue.Filtre, Propose);
   return !ANomFichier.empty();
 }
 
@@ -329,14 +340,49 @@ bool NettoyerBaseLue() {
   return true;
 }
 
+// The window's prompts with the save-as name asked in the shared save dialog and imposed on the
+// write (the stored base has no dialog of its own, so a choice left to it is always abandoned).
+// The base's own file is never the target: it is asked again; another base's file is replaced
+// only after the question.
+class TIHMEnregistrerSousFenetre : public TIHMGestionFichierAppGraphique {
+ public:
+  explicit TIHMEnregistrerSousFenetre(String AFichierBase) : FFichierBase(std::move(AFichierBase)) {}
+  std::unique_ptr<TInfosFichierEnregistrerSous> GetInfosEnregistrerSous(const String& ARepertoire) override {
+    const String Base = TFile::ExpandName(FFichierBase);
+    for (;;) {
+      String Nom;
+      if (!DemanderNomNouvelleBase(Nom, ARepertoire, ExtractFileExt(FFichierBase)) || Nom.empty()) return nullptr;
+      Nom = TFile::ExpandName(Nom);
+      if (MinusculesFr(Nom) == MinusculesFr(Base)) continue;
+      if (TFile::Exists(Nom) && !ConfirmerRemplacement()) return nullptr;
+      auto Infos = std::make_unique<TInfosFichierEnregistrerSous>();
+      Infos->InitChoixImpose(Nom, false);
+      return Infos;
+    }
+  }
+
+ private:
+  String FFichierBase;
+};
+
 // Under the name the operator gives in the save dialog; false when he cancels or the save fails
 // (shown), the base then still on last year's file.
 bool EnregistrerBaseSous() {
   TNetBase* Net = GetNetBaseParNumero(GetNumeroBaseCourante());
   if (!Net || !Net->EstChargee()) return false;
-  const std::unique_ptr<TGestionnaireFichier> G =
-      TGestionnaireFichier::CreerDepuisApplication(Net->GetNomFichier(), Net, IHMFenetre());
+  const TRef<IIHMGestionFichier> IHM(Creer<TIHMEnregistrerSousFenetre>(Net->GetNomFichier()).get());
+  const std::unique_ptr<TGestionnaireFichier> G = TGestionnaireFichier::CreerDepuisApplication(Net->GetNomFichier(), Net, IHM);
   return G && G->EnregistrerLaBaseSous(ExtractFilePath(Net->GetNomFichier()));
+}
+
+// Last year's base read for the new year and not kept, closed unwritten: the server's manager
+// writes every base it closes, which would put the half-made new year into last year's file; the
+// plain manager closes it as it is, its file untouched, after the served base's backup stops.
+void FermerBaseSansEnregistrer() {
+  TNetBase* Net = GetNetBaseParNumero(GetNumeroBaseCourante());
+  if (!Net || !Net->EstChargee()) return;
+  if (Net == GetNetBaseParNumero(0)) ArreterSauvegardeArchivageBaseServie();
+  TGestionnaireFichier(String(), Net, TRef<IIHMGestionFichier>()).FermerBase();
 }
 
 }  // namespace fenetre_import_export
@@ -347,6 +393,12 @@ std::function<void()> DefinirOuvertureFicheBasesGEP1(std::function<void()> AOuve
   std::function<void()> Precedente = std::move(fie::OuvertureFicheBasesGEP1());
   fie::OuvertureFicheBasesGEP1() = std::move(AOuverture);
   return Precedente;
+}
+
+TChoixFichierImportExport DefinirChoixFichierImportExport(TChoixFichierImportExport AChoix) {
+  TChoixFichierImportExport Precedent = std::move(fie::ChoixFichier());
+  fie::ChoixFichier() = AChoix ? std::move(AChoix) : TChoixFichierImportExport(fie::ChoisirFichierQt);
+  return Precedent;
 }
 
 TEnvironnementAdminImportExport EnvironnementAdminImportExportFenetre() {
@@ -382,7 +434,7 @@ TEnvironnementAdminImportExport EnvironnementAdminImportExportFenetre() {
   E.LireBaseAvecNettoyage = fie::LireBaseAvecNettoyage;
   E.NettoyerBaseLue = fie::NettoyerBaseLue;
   E.EnregistrerBaseSous = fie::EnregistrerBaseSous;
-  E.FermerBaseSansEnregistrer = [] { TGestionnaireFichier::FermerBaseDansInterface(); };
+  E.FermerBaseSansEnregistrer = fie::FermerBaseSansEnregistrer;
   return E;
 }
 

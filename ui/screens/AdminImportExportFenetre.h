@@ -27,6 +27,13 @@ TEnvironnementAdminImportExport EnvironnementAdminImportExportFenetre();
 // (GenreImportEnCours), by default TFicheBasesGEP1; empty: none. Answers the one it replaces.
 std::function<void()> DefinirOuvertureFicheBasesGEP1(std::function<void()> AOuverture);
 
+// The file-open dialog of the window's imports (STSWEB, the absences of another base, last
+// year's base): its title, its filter written "label|patterns|", the folder or file it proposes;
+// the file chosen, empty when cancelled. By default Qt's dialog; a test answers in its place.
+// Answers the one it replaces (empty: the default again).
+using TChoixFichierImportExport = std::function<String(const String& ATitre, const String& AFiltre, const String& APropose)>;
+TChoixFichierImportExport DefinirChoixFichierImportExport(TChoixFichierImportExport AChoix);
+
 // Publishes the service over the window's environment; the windowed program's start calls it,
 // its stop removes it (RetirerAdminImportExportDonnees).
 void PublierAdminImportExportFenetre();
