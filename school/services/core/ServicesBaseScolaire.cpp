@@ -185,6 +185,30 @@ TRef<IResultat> OperationTableau(TServicesBaseTransactionnel* AService,
                                  bool AAnnulerElementEchoue) {
   if (AOption > OOT_ContinuerSiErreurRetourSucces) throw ERangeError(u"TypeOptionOperationTableau");
   APartiel->SetTable(ATable);
+  if (AAnnulerElementEchoue && ANumeros.size() == 1) {
+    // One element: the call's level holds nothing but its work, so that it serves as the
+    // element's own level, rolled back before its failure is recorded.
+    const Cardinal Numero = ANumeros.front();
+    const TRef<ITransactionBase> LNiveau = AService->DebuterTransaction();
+    bool LEchoue = false;
+    try {
+      AOperation(Numero);
+    } catch (Exception& E) {
+      if (LNiveau) LNiveau->Annuler();
+      LEchoue = true;
+      APartiel->AjouterException(E, Numero, AOption);
+    } catch (...) {
+      if (LNiveau) LNiveau->Annuler();
+      throw;
+    }
+    if (!LEchoue) {
+      TServicesBaseTransactionnel::TerminerTransaction(LNiveau, nullptr);
+      if (ACompterSucces) APartiel->AjouterSucces();
+    }
+    TRef<IResultat> Resultat;
+    APartiel->DonnerResultat(Resultat, AOption);
+    return Resultat;
+  }
   DansTransaction(AService, [&] {
     // The level of the element before, ended: opened again for the next element when nothing
     // else holds it (the same level as a new one, without a level object made each time).
