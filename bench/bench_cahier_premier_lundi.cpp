@@ -16,6 +16,7 @@
 #include "bench/AideBancEcole.h"
 #include "bench/AideBancEcoleServie.h"
 #include "bench/ModePetit.h"
+#include "bench/ZoneComptee.h"
 #include "school/services/teaching/ServiceCahierDeTexte.interface.h"
 #include "school/tables/teaching/TableDor_CahierDeTexte.h"
 #include "school/tables/teaching/TableDor_ContenuDeCours.h"
@@ -85,6 +86,7 @@ TMesureCahier MesurerServices(TEcoleServieBanc& AEcole) {
   TMesureCahier R;
   const double Debut = TempsProcesseur();
   {
+    const TZoneComptee Zone("services");
     TRef<ITransactionBase> T = Base.DebuterTransaction(cModeTransactionNormal);
     for (const Cardinal E : Entrees) Service->ModifierDomaineSurModificationPremierLundi(E, KDecalage, Semaines(1, KFinAnnee));
     Service->VerifierTableauSurModificationDerniereDate(Cahiers.ListeNumeros(), Semaines(1, KDerniereDate),
@@ -170,33 +172,36 @@ TMesureCahier MesurerSqlite(const std::filesystem::path& AFichier) {
   TMesureCahier R;
   const uint64_t Annee = Semaines(1, KFinAnnee).ValeurMasquee();
   const double Debut = TempsProcesseur();
-  Executer(B, "BEGIN");
-  for (int E = 1; E <= N; ++E) {
-    sqlite3_bind_int(Lire, 1, E);
-    if (sqlite3_step(Lire) != SQLITE_ROW) {
+  {
+    const TZoneComptee Zone("sqlite");
+    Executer(B, "BEGIN");
+    for (int E = 1; E <= N; ++E) {
+      sqlite3_bind_int(Lire, 1, E);
+      if (sqlite3_step(Lire) != SQLITE_ROW) {
+        sqlite3_reset(Lire);
+        continue;
+      }
+      const TypeDomaine Domaine(static_cast<uint64_t>(sqlite3_column_int64(Lire, 0)));
+      const TypeDomaine DuCours(static_cast<uint64_t>(sqlite3_column_int64(Lire, 1)));
       sqlite3_reset(Lire);
-      continue;
+      const Integer Semaine = Domaine.PremiereSemaine() + KDecalage;
+      TypeDomaine Nouveau;
+      Nouveau.Inclure(Semaine);
+      if (Semaine > 0 && TypeDomaine(Annee).DerniereSemaine() >= Semaine && EstDomaineCommun(Nouveau, DuCours)) {
+        sqlite3_bind_int(Modifier, 1, E);
+        sqlite3_bind_int64(Modifier, 2, static_cast<sqlite3_int64>(Nouveau.ValeurMasquee()));
+        Executer(B, Modifier);
+      } else {
+        Supprimer(E);
+      }
     }
-    const TypeDomaine Domaine(static_cast<uint64_t>(sqlite3_column_int64(Lire, 0)));
-    const TypeDomaine DuCours(static_cast<uint64_t>(sqlite3_column_int64(Lire, 1)));
-    sqlite3_reset(Lire);
-    const Integer Semaine = Domaine.PremiereSemaine() + KDecalage;
-    TypeDomaine Nouveau;
-    Nouveau.Inclure(Semaine);
-    if (Semaine > 0 && TypeDomaine(Annee).DerniereSemaine() >= Semaine && EstDomaineCommun(Nouveau, DuCours)) {
-      sqlite3_bind_int(Modifier, 1, E);
-      sqlite3_bind_int64(Modifier, 2, static_cast<sqlite3_int64>(Nouveau.ValeurMasquee()));
-      Executer(B, Modifier);
-    } else {
-      Supprimer(E);
-    }
+    std::vector<sqlite3_int64> Dehors;
+    sqlite3_bind_int64(HorsAnnee, 1, static_cast<sqlite3_int64>(Semaines(1, KDerniereDate).ValeurMasquee()));
+    while (sqlite3_step(HorsAnnee) == SQLITE_ROW) Dehors.push_back(sqlite3_column_int64(HorsAnnee, 0));
+    sqlite3_reset(HorsAnnee);
+    for (const sqlite3_int64 E : Dehors) Supprimer(E);
+    Executer(B, "COMMIT");
   }
-  std::vector<sqlite3_int64> Dehors;
-  sqlite3_bind_int64(HorsAnnee, 1, static_cast<sqlite3_int64>(Semaines(1, KDerniereDate).ValeurMasquee()));
-  while (sqlite3_step(HorsAnnee) == SQLITE_ROW) Dehors.push_back(sqlite3_column_int64(HorsAnnee, 0));
-  sqlite3_reset(HorsAnnee);
-  for (const sqlite3_int64 E : Dehors) Supprimer(E);
-  Executer(B, "COMMIT");
   R.Temps = TempsProcesseur() - Debut;
   sqlite3_stmt* Fin = Preparer(B, "SELECT domaine, cours FROM cahier");
   while (sqlite3_step(Fin) == SQLITE_ROW) {

@@ -17,6 +17,7 @@
 #include "bench/AideBancEcole.h"
 #include "bench/AideBancEcoleServie.h"
 #include "bench/ModePetit.h"
+#include "bench/ZoneComptee.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
 #include "school/tables/teaching/TableDor_CahierDeTexte.h"
 #include "school/tables/teaching/TableDor_Cours.h"
@@ -103,6 +104,7 @@ TMesureCascade MesurerServices(TEcoleServieBanc& AEcole) {
   TMesureCascade R;
   const double Debut = TempsProcesseur();
   {
+    const TZoneComptee Zone("services");
     TRef<ITransactionBase> T = Base.DebuterTransaction(cModeTransactionNormal);
     for (int K = 0; K < KSupprimes; ++K) Service->DoSupprimerCours(NumerosCours[K * KPas], false);
     T->Valider();
@@ -181,13 +183,16 @@ TMesureCascade MesurerSqlite(const std::filesystem::path& AFichier) {
   };
   TMesureCascade R;
   const double Debut = TempsProcesseur();
-  Executer(B, "BEGIN");
-  for (int K = 0; K < KSupprimes; ++K)
-    for (sqlite3_stmt* S : Suppressions) {
-      sqlite3_bind_int(S, 1, K * KPas + 1);
-      Executer(B, S);
-    }
-  Executer(B, "COMMIT");
+  {
+    const TZoneComptee Zone("sqlite");
+    Executer(B, "BEGIN");
+    for (int K = 0; K < KSupprimes; ++K)
+      for (sqlite3_stmt* S : Suppressions) {
+        sqlite3_bind_int(S, 1, K * KPas + 1);
+        Executer(B, S);
+      }
+    Executer(B, "COMMIT");
+  }
   R.Temps = TempsProcesseur() - Debut;
   for (sqlite3_stmt* S : Suppressions) sqlite3_finalize(S);
   const char* Tables[] = {"cours", "etiquette", "dispo", "annulation", "cahier", "substitut"};

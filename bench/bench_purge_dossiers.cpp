@@ -13,6 +13,7 @@
 
 #include "bench/AideBancEcole.h"
 #include "bench/ModePetit.h"
+#include "bench/ZoneComptee.h"
 #include "core/base/DateHeure.h"
 #include "school/services/life/ServiceDossier.h"
 #include "school/services/life/ServiceElementDossier.h"
@@ -98,7 +99,10 @@ TMesure MesurerTables() {
   TMesure M;
   const TRef<IServiceDossier> Dossiers = GetServiceDossier(Liste);
   const double Debut = TempsProcesseur();
-  Dossiers->SupprimerDossiersComportementDePlusDUnAn();
+  {
+    const TZoneComptee Zone("tables");
+    Dossiers->SupprimerDossiersComportementDePlusDUnAn();
+  }
   M.Temps = TempsProcesseur() - Debut;
   M.Restes[0] = Base->Table<TXiDossier>()->NombreArticles();
   M.Restes[1] = Base->Table<TXiElementDossier>()->NombreArticles();
@@ -169,25 +173,28 @@ TMesure MesurerSQLite() {
   const std::string UnAnAvant = std::to_string(EncodeDate(2025, 12, 14));
   TMesure M;
   const double Debut = TempsProcesseur();
-  Executer(Base, "BEGIN");
-  // The working tables keyed as the engine's lists are.
-  Executer(Base, "CREATE TEMP TABLE vieux (id INTEGER PRIMARY KEY)");
-  Executer(Base, ("INSERT INTO vieux SELECT id FROM dossiers WHERE categorie = 0 AND date < " + UnAnAvant).c_str());
-  Executer(Base, "CREATE TEMP TABLE peines (id INTEGER PRIMARY KEY)");
-  Executer(Base, "INSERT OR IGNORE INTO peines SELECT e.element FROM vieux v JOIN elements e ON e.dossier = v.id "
-                 "WHERE e.genre = 3 AND (SELECT COUNT(*) FROM elements x WHERE x.genre = 3 AND x.element = "
-                 "e.element) = 1 AND EXISTS (SELECT 1 FROM punitions p JOIN objets o ON o.id = p.objet WHERE "
-                 "p.id = e.element AND o.obligatoire = 1)");
-  Executer(Base, "DELETE FROM elements WHERE dossier IN (SELECT id FROM vieux)");
-  Executer(Base, "CREATE TEMP TABLE reportes (id INTEGER PRIMARY KEY)");
-  Executer(Base, "INSERT OR IGNORE INTO reportes SELECT report FROM programmations WHERE punition IN (SELECT id FROM "
-                 "peines) AND report <> 0");
-  Executer(Base, "DELETE FROM programmations WHERE punition IN (SELECT id FROM peines)");
-  Executer(Base, "DELETE FROM reports WHERE id IN (SELECT id FROM reportes) AND NOT EXISTS (SELECT 1 FROM "
-                 "programmations p WHERE p.report = reports.id)");
-  Executer(Base, "DELETE FROM punitions WHERE id IN (SELECT id FROM peines)");
-  Executer(Base, "DELETE FROM dossiers WHERE id IN (SELECT id FROM vieux)");
-  Executer(Base, "COMMIT");
+  {
+    const TZoneComptee Zone("sqlite");
+    Executer(Base, "BEGIN");
+    // The working tables keyed as the engine's lists are.
+    Executer(Base, "CREATE TEMP TABLE vieux (id INTEGER PRIMARY KEY)");
+    Executer(Base, ("INSERT INTO vieux SELECT id FROM dossiers WHERE categorie = 0 AND date < " + UnAnAvant).c_str());
+    Executer(Base, "CREATE TEMP TABLE peines (id INTEGER PRIMARY KEY)");
+    Executer(Base, "INSERT OR IGNORE INTO peines SELECT e.element FROM vieux v JOIN elements e ON e.dossier = v.id "
+                   "WHERE e.genre = 3 AND (SELECT COUNT(*) FROM elements x WHERE x.genre = 3 AND x.element = "
+                   "e.element) = 1 AND EXISTS (SELECT 1 FROM punitions p JOIN objets o ON o.id = p.objet WHERE "
+                   "p.id = e.element AND o.obligatoire = 1)");
+    Executer(Base, "DELETE FROM elements WHERE dossier IN (SELECT id FROM vieux)");
+    Executer(Base, "CREATE TEMP TABLE reportes (id INTEGER PRIMARY KEY)");
+    Executer(Base, "INSERT OR IGNORE INTO reportes SELECT report FROM programmations WHERE punition IN (SELECT id FROM "
+                   "peines) AND report <> 0");
+    Executer(Base, "DELETE FROM programmations WHERE punition IN (SELECT id FROM peines)");
+    Executer(Base, "DELETE FROM reports WHERE id IN (SELECT id FROM reportes) AND NOT EXISTS (SELECT 1 FROM "
+                   "programmations p WHERE p.report = reports.id)");
+    Executer(Base, "DELETE FROM punitions WHERE id IN (SELECT id FROM peines)");
+    Executer(Base, "DELETE FROM dossiers WHERE id IN (SELECT id FROM vieux)");
+    Executer(Base, "COMMIT");
+  }
   M.Temps = TempsProcesseur() - Debut;
   const char* Tables[] = {"dossiers", "elements", "punitions", "programmations", "reports"};
   for (int I = 0; I < 5; ++I) {

@@ -1557,10 +1557,19 @@ void TIndexComparaison_::LocaliserAncien(Cardinal ANumero, const void* AContenu,
       return;
     }
   }
-  const Integer LAttente = FCacheAttente >= 0 && FCacheAttente < FEnAttente.Count() &&
-                                   FEnAttente.Item(FCacheAttente) == ANumero
-                               ? FCacheAttente
-                               : FEnAttente.Find(ANumero);
+  // Where the last pending one was, then the next few (the pending numbers are in order): a run
+  // of deletions in number order meets the pending articles a few apart. The set is searched
+  // when they are not there.
+  Integer LAttente = -1;
+  if (const Integer CA = FEnAttente.Count(); FCacheAttente >= 0 && FCacheAttente < CA) {
+    for (Integer P = FCacheAttente, LFin = std::min(CA, FCacheAttente + CVoisinsCacheRang); P < LFin; ++P) {
+      const Cardinal N = FEnAttente.Item(P);
+      if (N < ANumero) continue;
+      if (N == ANumero) LAttente = P;
+      break;
+    }
+  }
+  if (LAttente < 0) LAttente = FEnAttente.Find(ANumero);
   if (LAttente >= 0) {
     // Its place among the pending articles: a deletion takes it from there.
     FEtatAncien = eaEnAttente;

@@ -185,15 +185,25 @@ TRef<IResultat> OperationTableau(TServicesBaseTransactionnel* AService,
                                  bool AAnnulerElementEchoue) {
   if (AOption > OOT_ContinuerSiErreurRetourSucces) throw ERangeError(u"TypeOptionOperationTableau");
   APartiel->SetTable(ATable);
-  DansTransaction(AService, [&] {
-    // The level of the element before, ended: opened again for the next element when nothing
-    // else holds it (the same level as a new one, without a level object made each time).
-    TRef<ITransactionBase> LNiveauFini;
+  // The call's level. While it holds no element's work it serves as the next element's own
+  // level: rolled back alone when that element fails, before the failure is recorded, and opened
+  // again for the elements after it. A call on one number opens no nested level, a longer one
+  // none for its first number.
+  TRef<ITransactionBase> LAppel = AService->DebuterTransaction();
+  bool LAppelVide = true;
+  // The level of the element before, ended: opened again for the next element when nothing
+  // else holds it (the same level as a new one, without a level object made each time).
+  TRef<ITransactionBase> LNiveauFini;
+  try {
     for (const Cardinal Numero : ANumeros) {
+      // A failed element leaves nothing behind, whatever the option, unless the caller keeps
+      // what it did before failing.
+      const bool LDansAppel = AAnnulerElementEchoue && LAppelVide;
       try {
-        // A failed element leaves nothing behind, whatever the option, unless the caller keeps
-        // what it did before failing.
-        if (AAnnulerElementEchoue) {
+        if (LDansAppel) {
+          AOperation(Numero);
+          LAppelVide = false;
+        } else if (AAnnulerElementEchoue) {
           TRef<ITransactionBase> LNiveau = AService->RouvrirTransaction(LNiveauFini);
           DansNiveauOuvert(LNiveau, [&] { AOperation(Numero); });
           LNiveauFini = std::move(LNiveau);
@@ -201,13 +211,23 @@ TRef<IResultat> OperationTableau(TServicesBaseTransactionnel* AService,
           AOperation(Numero);
         }
       } catch (Exception& E) {
+        if (LDansAppel) {
+          const TRef<ITransactionBase> LAnnule = std::move(LAppel);
+          LAppel = nullptr;
+          if (LAnnule) LAnnule->Annuler();
+        }
         // Raises the partial result itself when the option stops at the first error.
         APartiel->AjouterException(E, Numero, AOption);
+        if (LDansAppel) LAppel = AService->DebuterTransaction();
         continue;
       }
       if (ACompterSucces) APartiel->AjouterSucces();
     }
-  });
+  } catch (...) {
+    if (LAppel) LAppel->Annuler();
+    throw;
+  }
+  TServicesBaseTransactionnel::TerminerTransaction(LAppel, nullptr);
   TRef<IResultat> Resultat;
   APartiel->DonnerResultat(Resultat, AOption);
   return Resultat;

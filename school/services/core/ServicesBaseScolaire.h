@@ -61,9 +61,10 @@ void DeclarerArticlesService(TListeProxiesServicesInvocables* AListe, const TInf
 enum class TGenreOperationTableau : Byte { Creation, Modification, Suppression };
 
 // AOperation for each number in order, each in a nested transaction level of its own inside one
-// level of AService for the whole call: a failure (an Exception) is undone and goes into the
-// partial result (of AGenre, over ATable) with its number; under OOT_AnnulerSiErreur the first
-// one raises it and everything is undone. Any other exception object is re-raised. With
+// level of AService for the whole call (the call's level itself while it holds no other
+// element's work): a failure (an Exception) is undone and goes into the partial result (of
+// AGenre, over ATable) with its number; under OOT_AnnulerSiErreur the first one raises it and
+// everything is undone. Any other exception object is re-raised. With
 // ACompterSucces each element done counts one success. Gives the result the option asks for
 // (none when nothing was recorded, unless OOT_ContinuerSiErreurRetourSucces); an option out of
 // the enumeration raises ERangeError before anything runs.

@@ -87,13 +87,13 @@ void EtendreSurDemiJourneesNonTravaillees(const TCalendrierAbsences& ACalendrier
 }
 
 // The meal-absence service told of the absence's run, created (true) or about to go (false).
-void NotifierAbsenceRepas(TServiceAbsenceEleve* AService, TXiAbsenceEleve* ATable, const TCalendrierAbsences& ACalendrier,
+void NotifierAbsenceRepas(TServiceAbsenceEleve* AService, TXiAbsenceEleve* ATable, const TRequetesAbsenceEleve& ARequetes,
                           Cardinal ANumero, bool ACreation) {
   TypeAbsenceEleve A;
   if (!ATable->LireArticle(ANumero, A)) return;
   ServiceRecense<IServiceAbsenceRepas>(AService->ListeProxies())
       ->CreationOuSuppressionEntreLesPlacesPourEleveNumeroEntraineModificationPrevision(
-          A.NumeroEleve, A.PlaceDebut, ACalendrier.Requetes.GetPlaceFinEffective(ANumero), ACreation);
+          A.NumeroEleve, A.PlaceDebut, ARequetes.GetPlaceFinEffective(ANumero), ACreation);
 }
 
 }  // namespace
@@ -123,7 +123,7 @@ void TServiceAbsenceEleve::Creer(const TypeAbsenceEleve& AAbsenceEleve, Boolean 
     const Cardinal N = CreerArticleSurModele(FTable, R);
     if (AAbsenceEleve.DemiJourneesBulletin == -1) ModifierDJBulletin(N, Calendrier.Requetes.GetDureeAbsenceSurAnnee(N));
     CreerSuiviDElement(ListeProxies(), BaseXi(), GAR_Absence, N);
-    NotifierAbsenceRepas(this, FTable, Calendrier, N, true);
+    NotifierAbsenceRepas(this, FTable, Calendrier.Requetes, N, true);
     ANumeroCree = N;
   });
 }
@@ -326,7 +326,8 @@ void TServiceAbsenceEleve::Supprimer(Cardinal ANumeroAbsenceEleve) {
   SupprimerArticleAvecCascade(this, FTable, ANumeroAbsenceEleve, false, [&] {
     SupprimerElementsDossierCitant(ListeProxies(), BaseXi(), ANumeroAbsenceEleve, GE_Absence);
     SupprimerSuivisDElement(ListeProxies(), BaseXi(), GAR_Absence, ANumeroAbsenceEleve);
-    NotifierAbsenceRepas(this, FTable, TCalendrierAbsences(BaseXi()), ANumeroAbsenceEleve, false);
+    // The absences' queries alone: a deletion reads none of the calendar's settings.
+    NotifierAbsenceRepas(this, FTable, *BaseDor(BaseXi()).Requetes<TRequetesAbsenceEleve>(), ANumeroAbsenceEleve, false);
   });
 }
 

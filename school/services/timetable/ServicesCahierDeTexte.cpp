@@ -171,10 +171,11 @@ void TServiceCahierDeTexte::Supprimer(Cardinal ANumeroCahierDeTexte, Boolean ASu
     // What the entry holds, gathered before anything goes.
     const TCardinalDynArray Contenus = Liens->ElementsDeCahierDeTexte(ANumeroCahierDeTexte, tGECDT_ContenuDeCours);
     const TCardinalDynArray Travaux = Liens->ElementsDeCahierDeTexte(ANumeroCahierDeTexte, tGECDT_TravailAFaire);
-    const TRef<IServiceRelationCahierDeTexteElement> ServiceLiens = GetServiceRelationCahierDeTexteElement(ListeProxies());
+    // An entry without links of a kind fetches no service and opens no level for them.
     for (const TypeGenreElementCDT Genre : {tGECDT_ContenuDeCours, tGECDT_TravailAFaire})
-      ServiceLiens->SupprimerTableau(Liens->NumerosRelationsDeCahierDeTexteEtGenre(ANumeroCahierDeTexte, Genre),
-                                     OOT_AnnulerSiErreur);
+      if (const TCardinalDynArray LLiens = Liens->NumerosRelationsDeCahierDeTexteEtGenre(ANumeroCahierDeTexte, Genre);
+          !LLiens.empty())
+        GetServiceRelationCahierDeTexteElement(ListeProxies())->SupprimerTableau(LLiens, OOT_AnnulerSiErreur);
     if (!Contenus.empty())
       GetServiceContenuDeCours(ListeProxies())->SupprimerTableau(Contenus, ASuppressionFichierExterne, OOT_AnnulerSiErreur);
     if (!Travaux.empty())

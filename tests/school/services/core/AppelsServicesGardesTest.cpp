@@ -3,7 +3,10 @@
 // failing operation, the caller's own transaction untouched.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "core/base/Exception.h"
@@ -175,6 +178,61 @@ TEST_F(AppelsServicesGardes, LaTransactionDeLAppelantContinue) {
   Appelant->Valider();
   EXPECT_EQ(Nom(Avant), u"Avant");
   EXPECT_EQ(Nom(A), u"A2");
+}
+
+// An array operation's element that fails after a change leaves nothing, wherever it stands in
+// the array (the first one too), and the others' changes stay; under OOT_AnnulerSiErreur a
+// failure undoes the whole call, and an exception of no program type undoes it and goes on.
+TEST_F(AppelsServicesGardes, UnElementEchoueApresUnChangementNeLaisseRien) {
+  auto* Service = dynamic_cast<TServicesBaseTransactionnel*>(ServiceRecense<IServiceEssaiGarde>(Liste()).get());
+  ASSERT_NE(Service, nullptr);
+  // 'e': renamed, then a program exception; 'x': renamed, then another exception; '.': renamed.
+  Integer LCrees = 0;
+  std::map<Cardinal, String> Origines;
+  const auto Avant = [&](Cardinal N) { return Origines.at(N); };
+  const auto Executer = [&](const std::string& AEchecs, TypeOptionOperationTableau AOption,
+                            std::vector<Cardinal>& ANumeros) {
+    ANumeros.clear();
+    for (size_t I = 0; I < AEchecs.size(); ++I) {
+      const String LNom = u"C" + IntToStr(++LCrees);
+      ANumeros.push_back(Civilite(LNom));
+      Origines[ANumeros.back()] = LNom;
+    }
+    return OperationTableau(Service, &Civilites(), TGenreOperationTableau::Modification, ANumeros, AOption,
+                            [&](Cardinal N) {
+                              TypeCivilite C = Civilites().Lire(N);
+                              C.Nom += u"'";
+                              Civilites().Modifier(N, C);
+                              const char Genre = AEchecs[static_cast<size_t>(
+                                  std::find(ANumeros.begin(), ANumeros.end(), N) - ANumeros.begin())];
+                              if (Genre == 'e') throw Exception(u"Refus");
+                              if (Genre == 'x') throw 7;
+                            });
+  };
+  for (const std::string Echecs : {"e", ".", "e.", ".e", "ee.", ".e.", "e.e"}) {
+    SCOPED_TRACE(Echecs);
+    std::vector<Cardinal> Numeros;
+    const TRef<IResultat> R = Executer(Echecs, OOT_ContinuerSiErreur, Numeros);
+    TCardinalDynArray EnErreur, Attendus;
+    NumerosEnErreurDuResultat(R.get(), EnErreur);
+    for (size_t I = 0; I < Echecs.size(); ++I) {
+      EXPECT_EQ(Nom(Numeros[I]), Echecs[I] == 'e' ? Avant(Numeros[I]) : Avant(Numeros[I]) + u"'") << I;
+      if (Echecs[I] == 'e') Attendus.push_back(Numeros[I]);
+    }
+    EXPECT_EQ(EnErreur, Attendus);
+  }
+  for (const std::string Echecs : {"e.", ".e"}) {
+    SCOPED_TRACE(Echecs);
+    std::vector<Cardinal> Numeros;
+    EXPECT_ANY_THROW(Executer(Echecs, OOT_AnnulerSiErreur, Numeros));
+    for (const Cardinal N : Numeros) EXPECT_EQ(Nom(N), Avant(N));
+  }
+  for (const std::string Echecs : {"x.", ".x"}) {
+    SCOPED_TRACE(Echecs);
+    std::vector<Cardinal> Numeros;
+    EXPECT_THROW(Executer(Echecs, OOT_ContinuerSiErreur, Numeros), int);
+    for (const Cardinal N : Numeros) EXPECT_EQ(Nom(N), Avant(N));
+  }
 }
 
 // A journal whose service raises at every creation and deletion.
