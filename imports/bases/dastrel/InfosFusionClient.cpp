@@ -1,6 +1,7 @@
 #include "imports/bases/dastrel/InfosFusionClient.h"
 
 #include "core/base/Exception.h"
+#include "core/base/Format.h"
 #include "core/serial/Serialisation.h"
 
 namespace qv {
