@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <map>
+#include <unordered_map>
 #include <set>
 #include <vector>
 
@@ -92,6 +93,14 @@ struct TEtatCreationCours {
   std::map<Cardinal, Cardinal> Substitutions;
   // Set, the walk finds instead of creating: each class or group a course would go to is given.
   std::function<void(const TypeCoursKrTDeRessource&)> Trouver;
+  // The product's course links by course ident, each course's in the table's walk order: read
+  // once for the whole walk (the walk writes none), rather than the whole table for each course.
+  std::unordered_map<Cardinal, std::vector<TypeRelationCoursKrT>> LiensParCours;
+  const std::vector<TypeRelationCoursKrT>& LiensDuCours(Cardinal AIdentCoursKrT) const {
+    static const std::vector<TypeRelationCoursKrT> Aucun;
+    const auto I = LiensParCours.find(AIdentCoursKrT);
+    return I == LiensParCours.end() ? Aucun : I->second;
+  }
 };
 
 constexpr const char16_t* QuestionServices =
@@ -338,10 +347,7 @@ void TraiterCoursKrT(TEtatCreationCours& AEtat, Cardinal ANumeroCoursKrT, const 
   const Cardinal Matiere = NumeroBaseCours<TXiMatiere>(M.IdentMatiereVLT);
   if (Matiere == 0) return;
 
-  std::vector<TypeRelationCoursKrT> Liens;
-  PourChaqueLigneCours(Tables.XiRelationCoursKrT.get(), [&](Cardinal, const TypeRelationCoursKrT& L) {
-    if (L.IdentCoursKrT == ACours.Ident) Liens.push_back(L);
-  });
+  const std::vector<TypeRelationCoursKrT>& Liens = AEtat.LiensDuCours(ACours.Ident);
   std::vector<Cardinal> Groupes, Classes;
   if (Seul) {
     const bool AvecGroupe = std::any_of(Liens.begin(), Liens.end(), [](const auto& L) { return L.GenreRessource == Groupe; });
@@ -593,6 +599,10 @@ namespace {
 bool ParcourirCoursProduitKrT(TEtatCreationCours& Etat) {
   TContexteImportKrT& AContexte = Etat.Contexte;
   const TTablesKrT& Tables = AContexte.Tables();
+  Etat.LiensParCours.clear();
+  PourChaqueLigneCours(Tables.XiRelationCoursKrT.get(), [&](Cardinal, const TypeRelationCoursKrT& L) {
+    Etat.LiensParCours[L.IdentCoursKrT].push_back(L);
+  });
   for (const Cardinal N : NumerosParIdent(*Tables.XiCoursKrT)) {
     if (!Etat.Trouver) {
       if (AContexte.Interrompu()) return false;
@@ -601,9 +611,8 @@ bool ParcourirCoursProduitKrT(TEtatCreationCours& Etat) {
     TypeCoursKrT C;
     if (!Tables.XiCoursKrT->LireSiExiste(N, C) || C.Parente == CoursPere || C.TypeImport == TI_Ignorer) continue;
     std::vector<TypeRelationCoursKrT> LiensProfesseurs;
-    PourChaqueLigneCours(Tables.XiRelationCoursKrT.get(), [&](Cardinal, const TypeRelationCoursKrT& L) {
-      if (L.IdentCoursKrT == C.Ident && L.GenreRessource == Professeur) LiensProfesseurs.push_back(L);
-    });
+    for (const TypeRelationCoursKrT& L : Etat.LiensDuCours(C.Ident))
+      if (L.GenreRessource == Professeur) LiensProfesseurs.push_back(L);
     std::sort(LiensProfesseurs.begin(), LiensProfesseurs.end(),
               [](const auto& A, const auto& B) { return A.IdentRessourceKrT < B.IdentRessourceKrT; });
     if (C.EstUnCoursEnCoEnseignement && !LiensProfesseurs.empty()) {
