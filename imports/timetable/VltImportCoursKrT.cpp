@@ -130,14 +130,12 @@ String SallesDuCoursBase(Cardinal ACours) {
   return R;
 }
 
+// Among the subject's services only (its index), not the whole table.
 bool ServiceExiste(Cardinal AMatiere, Cardinal AProfesseur, Cardinal AClasse, Cardinal AGroupe) {
-  bool Trouve = false;
-  PourChaqueLigneCours(TableCourante<TXiService>(), [&](Cardinal, const TypeService& S) {
-    if (S.GenreService == GS_Matiere && S.NumeroMatiere == AMatiere && S.NumeroProfesseur == AProfesseur &&
-        S.NumeroClasse == AClasse && S.NumeroGroupe == AGroupe)
-      Trouve = true;
+  const TXiService* Services = TableCourante<TXiService>();
+  return Services && Services->UnServiceDeMatiereEtGenre(AMatiere, GS_Matiere, [&](Cardinal, const TypeService& S) {
+    return S.NumeroProfesseur == AProfesseur && S.NumeroClasse == AClasse && S.NumeroGroupe == AGroupe;
   });
-  return Trouve;
 }
 
 bool BaseAServices() {
