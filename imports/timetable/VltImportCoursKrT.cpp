@@ -110,23 +110,31 @@ constexpr const char16_t* QuestionServices =
 // The base teachers of a base course's links, ascending.
 std::set<Cardinal> ProfesseursDuCoursBase(Cardinal ACours) {
   std::set<Cardinal> R;
-  PourChaqueLigneCours(TableCourante<TXiRelationCoursRessource>(), [&](Cardinal, const TypeRelationCoursRessource& L) {
-    if (L.NumeroCours == ACours && L.GenreRessource == Professeur) R.insert(L.NumeroRessource);
-  });
+  if (const TXiRelationCoursRessource* Liens = TableCourante<TXiRelationCoursRessource>())
+    for (const Cardinal N : Liens->NumerosRelationsDeCoursEtGenre(ACours, Professeur))
+      R.insert(Liens->Relation(N).NumeroRessource);
   return R;
+}
+
+// The base links found through an index, in the order of their numbers (the order in which a
+// walk of the whole table meets them).
+TCardinalDynArray ParNumeros(TCardinalDynArray ANumeros) {
+  std::sort(ANumeros.begin(), ANumeros.end());
+  return ANumeros;
 }
 
 // The rooms of a base course, joined with " - " in the order of their links.
 String SallesDuCoursBase(Cardinal ACours) {
   const TXiSalle* Salles = TableCourante<TXiSalle>();
+  const TXiRelationCoursRessource* Liens = TableCourante<TXiRelationCoursRessource>();
   String R;
-  PourChaqueLigneCours(TableCourante<TXiRelationCoursRessource>(), [&](Cardinal, const TypeRelationCoursRessource& L) {
-    if (L.NumeroCours != ACours || L.GenreRessource != Salle || !Salles) return;
+  if (!Salles || !Liens) return R;
+  for (const Cardinal N : ParNumeros(Liens->NumerosRelationsDeCoursEtGenre(ACours, Salle))) {
     TypeSalle S;
-    if (!Salles->LireSiExiste(L.NumeroRessource, S)) return;
+    if (!Salles->LireSiExiste(Liens->Relation(N).NumeroRessource, S)) continue;
     if (!R.empty()) R += u" - ";
     R += S.Nom;
-  });
+  }
   return R;
 }
 
@@ -212,9 +220,9 @@ void CreerCoursBase(TEtatCreationCours& AEtat, Cardinal ANumeroCoursKrT, const T
 
   // A base course of that class or group that matches is reused.
   std::vector<Cardinal> Candidats;
-  PourChaqueLigneCours(TableCourante<TXiRelationCoursRessource>(), [&](Cardinal, const TypeRelationCoursRessource& L) {
-    if (L.GenreRessource == AGenre && L.NumeroRessource == ARessource) Candidats.push_back(L.NumeroCours);
-  });
+  if (const TXiRelationCoursRessource* Liens = TableCourante<TXiRelationCoursRessource>())
+    for (const Cardinal N : ParNumeros(Liens->NumerosRelationsDeRessource(AGenre, ARessource)))
+      Candidats.push_back(Liens->Relation(N).NumeroCours);
   for (const Cardinal N : Candidats) {
     TypeCours B;
     if (!Cours->LireSiExiste(N, B)) continue;
