@@ -8,6 +8,7 @@
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/ParametresDor_Dastrel.h"
 #include "school/tables/parameters/ParametresDor_Propriete.h"
+#include "school/tables/people/TableDor_AutorisationProfesseur.h"
 #include "school/tables/people/TableDor_Professeur.h"
 #include "store/ListeNetBases.h"
 #include "store/NetBase.h"
@@ -88,7 +89,14 @@ void LireBaseDastrelParDefaut(TNetBase& ABase, TStream& AFlux) {
       TClasseFormatterBinaire::DeBinaryFormatterWithSize().CreerFormatter(&AFlux, &TEncoding::UTF8(), false);
   TRef<IErreur> LErreur;
   ABase.LireDepuisFlux(Formatter.get(), nullptr, LErreur);
-  if (LErreur && LErreur->EstErreur()) throw Exception(LErreur->GetMessage());
+  if (LErreur && LErreur->EstErreur()) {
+    // The reading's message with the first of its details: which table, which article.
+    String LMessage = LErreur->GetMessage();
+    int LDetails = 0;
+    for (const TRef<IResultat>& R : LErreur->GetTousLesResultats())
+      if (R && ++LDetails <= 4) LMessage += u" / " + R->GetMessage();
+    throw Exception(LMessage);
+  }
   if (!ABase.EstChargee()) throw Exception(u"base non chargée");
 }
 
@@ -115,6 +123,24 @@ void AjouterResultatImport(const TRef<IResultat>& AResultat, TRef<IResultat>& AG
 }
 
 // ---------------------------------------------------------------------------------------------
+
+namespace {
+// The owner's class-teacher rights, read from his rights profile in the served base (none when
+// the profile is missing): the teacher-edition ones and the teacher-mode ones.
+void LireDroitsProprietaire(TBaseXiVlt& AServie, Cardinal AProprietaire, TContexteImportDastrel& AContexte) {
+  TXiProfesseur* LProfs = AServie.ChercherTable<TXiProfesseur>();
+  TXiAutorisationProfesseur* LProfils = AServie.ChercherTable<TXiAutorisationProfesseur>();
+  if (!LProfs || !LProfils || !LProfs->ArticleExiste(AProprietaire)) return;
+  const Cardinal LProfil = LProfs->Lire(AProprietaire).NumeroAutorisation;
+  if (!LProfils->ArticleExiste(LProfil)) return;
+  const TypeAutorisationProfesseur A = LProfils->Lire(LProfil);
+  AContexte.FProprietaireSaisieAppGenerale = A.AutModeEnseignant.AutProfPrincipal.SaisieAppGenerale;
+  AContexte.FProprietaireSaisieAppGeneraleDastrel = A.AutDastrel.AutProfPrincipal.SaisieAppGenerale;
+  AContexte.FProprietaireModifAppAutresProfsDastrel = A.AutDastrel.AutProfPrincipal.ModifAppAutresProfs;
+  AContexte.FProprietaireModifAppAutresProfs = A.AutModeEnseignant.AutProfPrincipal.ModifAppAutresProfs;
+  AContexte.FProprietaireSaisieOrientationDastrel = A.AutDastrel.AutProfPrincipal.SaisieOrientation;
+}
+}  // namespace
 
 TImportDastrel::TImportDastrel()
     : FBaseXiDest(GetNetBaseCourante() ? dynamic_cast<TBaseXiVlt*>(GetNetBaseCourante()->GetBaseXi()) : nullptr),
@@ -223,13 +249,7 @@ void TImportDastrel::Fusionner(TBaseXiVlt& ABaseXiDastrel, const std::vector<TXi
     FContexte = TContexteImportDastrel{};
     FContexte.FNumeroProprietaire = LProprietaire;
     FContexte.FIdentProprietaireDastrel = LIdent;
-    if (LProprietaire != 0) {
-      FContexte.FProprietaireSaisieAppGenerale = ProfesseurPeutSaisirAppGenerale(LProprietaire, false, false);
-      FContexte.FProprietaireSaisieAppGeneraleDastrel = ProfesseurPeutSaisirAppGenerale(LProprietaire, true, false);
-      FContexte.FProprietaireModifAppAutresProfsDastrel = ProfesseurPeutModifierAppAutresProfs(LProprietaire, true);
-      FContexte.FProprietaireModifAppAutresProfs = ProfesseurPeutModifierAppAutresProfs(LProprietaire, false);
-      FContexte.FProprietaireSaisieOrientationDastrel = ProfesseurPeutSaisirOrientation(LProprietaire, false, true);
-    }
+    if (LProprietaire != 0) LireDroitsProprietaire(*FBaseXiDest, LProprietaire, FContexte);
     LResultat = TraitementImportation();
     // The owner missing from the teacher-edition base: the last post-processing step's error.
     if (LSansProprietaire) GrouperException(LResultat, Texte(SErreurPostTraitement), LSansProprietaire);
