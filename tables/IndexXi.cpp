@@ -730,10 +730,14 @@ void Prelire(const T* AItems, size_t AN) noexcept {
 
 // BorneInferieure over a few values (a run or a group of the summary): their count below the
 // key, the values being in order; read side by side, their loads do not wait for one another.
+// A mask of every bit (a key without bits below its mask: see PremierPrefixe) costs no step.
 template <class T, class F>
 size_t NombreInferieurs(const T* AValeurs, size_t AN, uint64_t APrefixe, uint64_t AMasque, F APrefixeDe) {
   size_t R = 0;
-  for (size_t I = 0; I < AN; ++I) R += static_cast<size_t>((APrefixeDe(AValeurs[I]) & AMasque) < APrefixe);
+  if (AMasque == ~uint64_t{0})
+    for (size_t I = 0; I < AN; ++I) R += static_cast<size_t>(APrefixeDe(AValeurs[I]) < APrefixe);
+  else
+    for (size_t I = 0; I < AN; ++I) R += static_cast<size_t>((APrefixeDe(AValeurs[I]) & AMasque) < APrefixe);
   return R;
 }
 
@@ -754,6 +758,10 @@ Integer TIndexComparaison_::TListeTrieeParNumeros::PremierPrefixe(Integer ADebut
   const auto& S = Stockage();
   const auto LPrefixe = [](const TEntreeIndex& E) { return E.FPrefixe; };
   if (SommaireValide()) {
+    // A mask keeps a prefix's first bits (MasquePrefixe): for a key without bits below it, an
+    // entry's masked prefix is below the key exactly when the whole prefix is (the bits it drops
+    // add less than the key's last kept bit), so that the counts below need no mask.
+    if ((APrefixe & ~AMasque) == 0) AMasque = ~uint64_t{0};
     // The first group whose last entry is not below the key holds the bound of the whole
     // list; from ADebut, the bound is the later of the two (the list is in prefix order).
     const auto LIdentite = [](uint64_t P) { return P; };
