@@ -709,9 +709,11 @@ bool TIndexComparaison_::TListeTrieeParNumeros::SommaireValide() {
     for (size_t I = 0; I < AN; I += CPasSommaire) L.push_back(APrefixeDe(std::min(I + CPasSommaire, AN) - 1));
     FNiveaux.push_back(std::move(L));
   };
+  // Levels up to one of at most CPasSommaire values: each search reads the whole top level, and
+  // a level of a few more values costs it less than a top level of up to four runs.
   size_t N = FGroupes.size();
-  if (N > CPasSommaire * 4) Niveau(N, [&](size_t I) { return FGroupes[I].FPrefixe; });
-  while (!FNiveaux.empty() && (N = FNiveaux.back().size()) > CPasSommaire * 4) {
+  if (N > CPasSommaire) Niveau(N, [&](size_t I) { return FGroupes[I].FPrefixe; });
+  while (!FNiveaux.empty() && (N = FNiveaux.back().size()) > CPasSommaire) {
     const auto& L = FNiveaux.back();
     Niveau(N, [&L](size_t I) { return L[I]; });
   }
