@@ -732,15 +732,24 @@ void Prelire(const T* AItems, size_t AN) noexcept {
 
 // BorneInferieure over a few values (a run or a group of the summary): their count below the
 // key, the values being in order; read side by side, their loads do not wait for one another.
-// A mask of every bit (a key without bits below its mask: see PremierPrefixe) costs no step.
+// A mask of every bit (a key without bits below its mask: see PremierPrefixe) costs no step. The
+// count goes into four sums, each of every fourth value, so that each addition waits only for
+// the one three values back.
 template <class T, class F>
 size_t NombreInferieurs(const T* AValeurs, size_t AN, uint64_t APrefixe, uint64_t AMasque, F APrefixeDe) {
-  size_t R = 0;
-  if (AMasque == ~uint64_t{0})
-    for (size_t I = 0; I < AN; ++I) R += static_cast<size_t>(APrefixeDe(AValeurs[I]) < APrefixe);
-  else
-    for (size_t I = 0; I < AN; ++I) R += static_cast<size_t>((APrefixeDe(AValeurs[I]) & AMasque) < APrefixe);
-  return R;
+  const auto Compter = [&](auto AValeur) {
+    size_t R0 = 0, R1 = 0, R2 = 0, R3 = 0, I = 0;
+    for (; I + 4 <= AN; I += 4) {
+      R0 += static_cast<size_t>(AValeur(AValeurs[I]) < APrefixe);
+      R1 += static_cast<size_t>(AValeur(AValeurs[I + 1]) < APrefixe);
+      R2 += static_cast<size_t>(AValeur(AValeurs[I + 2]) < APrefixe);
+      R3 += static_cast<size_t>(AValeur(AValeurs[I + 3]) < APrefixe);
+    }
+    for (; I < AN; ++I) R0 += static_cast<size_t>(AValeur(AValeurs[I]) < APrefixe);
+    return (R0 + R1) + (R2 + R3);
+  };
+  if (AMasque == ~uint64_t{0}) return Compter([&](const T& V) { return APrefixeDe(V); });
+  return Compter([&](const T& V) { return APrefixeDe(V) & AMasque; });
 }
 
 // The block of the last search of a few sorted lists of this thread, by the list's address: a
