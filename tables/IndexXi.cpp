@@ -709,9 +709,11 @@ bool TIndexComparaison_::TListeTrieeParNumeros::SommaireValide() {
     for (size_t I = 0; I < AN; I += CPasSommaire) L.push_back(APrefixeDe(std::min(I + CPasSommaire, AN) - 1));
     FNiveaux.push_back(std::move(L));
   };
+  // Levels up to one of at most CPasSommaire values: each search reads the whole top level, and
+  // a level of a few more values costs it less than a top level of up to four runs.
   size_t N = FGroupes.size();
-  if (N > CPasSommaire * 4) Niveau(N, [&](size_t I) { return FGroupes[I].FPrefixe; });
-  while (!FNiveaux.empty() && (N = FNiveaux.back().size()) > CPasSommaire * 4) {
+  if (N > CPasSommaire) Niveau(N, [&](size_t I) { return FGroupes[I].FPrefixe; });
+  while (!FNiveaux.empty() && (N = FNiveaux.back().size()) > CPasSommaire) {
     const auto& L = FNiveaux.back();
     Niveau(N, [&L](size_t I) { return L[I]; });
   }
@@ -730,11 +732,24 @@ void Prelire(const T* AItems, size_t AN) noexcept {
 
 // BorneInferieure over a few values (a run or a group of the summary): their count below the
 // key, the values being in order; read side by side, their loads do not wait for one another.
+// A mask of every bit (a key without bits below its mask: see PremierPrefixe) costs no step. The
+// count goes into four sums, each of every fourth value, so that each addition waits only for
+// the one three values back.
 template <class T, class F>
 size_t NombreInferieurs(const T* AValeurs, size_t AN, uint64_t APrefixe, uint64_t AMasque, F APrefixeDe) {
-  size_t R = 0;
-  for (size_t I = 0; I < AN; ++I) R += static_cast<size_t>((APrefixeDe(AValeurs[I]) & AMasque) < APrefixe);
-  return R;
+  const auto Compter = [&](auto AValeur) {
+    size_t R0 = 0, R1 = 0, R2 = 0, R3 = 0, I = 0;
+    for (; I + 4 <= AN; I += 4) {
+      R0 += static_cast<size_t>(AValeur(AValeurs[I]) < APrefixe);
+      R1 += static_cast<size_t>(AValeur(AValeurs[I + 1]) < APrefixe);
+      R2 += static_cast<size_t>(AValeur(AValeurs[I + 2]) < APrefixe);
+      R3 += static_cast<size_t>(AValeur(AValeurs[I + 3]) < APrefixe);
+    }
+    for (; I < AN; ++I) R0 += static_cast<size_t>(AValeur(AValeurs[I]) < APrefixe);
+    return (R0 + R1) + (R2 + R3);
+  };
+  if (AMasque == ~uint64_t{0}) return Compter([&](const T& V) { return APrefixeDe(V); });
+  return Compter([&](const T& V) { return APrefixeDe(V) & AMasque; });
 }
 
 // The block of the last search of a few sorted lists of this thread, by the list's address: a
@@ -754,6 +769,10 @@ Integer TIndexComparaison_::TListeTrieeParNumeros::PremierPrefixe(Integer ADebut
   const auto& S = Stockage();
   const auto LPrefixe = [](const TEntreeIndex& E) { return E.FPrefixe; };
   if (SommaireValide()) {
+    // A mask keeps a prefix's first bits (MasquePrefixe): for a key without bits below it, an
+    // entry's masked prefix is below the key exactly when the whole prefix is (the bits it drops
+    // add less than the key's last kept bit), so that the counts below need no mask.
+    if ((APrefixe & ~AMasque) == 0) AMasque = ~uint64_t{0};
     // The first group whose last entry is not below the key holds the bound of the whole
     // list; from ADebut, the bound is the later of the two (the list is in prefix order).
     const auto LIdentite = [](uint64_t P) { return P; };

@@ -1103,6 +1103,53 @@ TEST_F(IndexXi, LongueListeChercheeSansChangementPuisChangee) {
   Verifier("a level kept");
 }
 
+// Lists of the sizes where the summary's levels change shape (a list just long enough for a
+// summary, a top level of a few groups' ends, several levels), each searched enough times to be
+// searched through its summary: every key, present or missing, below, between or above the
+// entries, finds what a sorted model gives, on a unique index of one number and on the leading
+// field of a two-field key (runs of one code across groups and levels, keys that differ only in
+// the second field).
+TEST_F(IndexXi, ListesDeToutesTaillesChercheesParLeurSommaire) {
+  OptionsLibrairiesCourantes.xi.verifindexes = false;  // a whole check at each change: too slow here
+  for (const int N : {1024, 1039, 1040, 4200, 10000, 70000}) {
+    SCOPED_TRACE(N);
+    TXi<TypeEleveIndex> LXi;
+    auto* LAges = LXi.CreerIndex(true, {u"Age"});
+    auto* LCodes = LXi.CreerIndex(false, {u"Code", u"Age"});
+    std::vector<int> LOrdre(static_cast<size_t>(N));
+    for (int I = 0; I < N; ++I) LOrdre[static_cast<size_t>(I)] = I;
+    std::shuffle(LOrdre.begin(), LOrdre.end(), std::mt19937(static_cast<unsigned>(N)));
+    std::map<Integer, Cardinal> LModele;  // age -> number
+    std::map<Cardinal, Integer> LParCode;  // code -> articles
+    // Even ages from below zero; 23 articles per code.
+    for (const int I : LOrdre) {
+      const Integer LAge = 2 * I - N;
+      const auto LCode = static_cast<Cardinal>(I / 23);
+      const Cardinal LNumero = LXi.Creer(Eleve(u"E", LAge, true, LCode));
+      ASSERT_NE(LNumero, 0u) << I;
+      LModele[LAge] = LNumero;
+      ++LParCode[LCode];
+    }
+    std::vector<Integer> LTriees;
+    for (const auto& [A, _] : LModele) LTriees.push_back(A);
+    for (int LPasse = 0; LPasse < 2; ++LPasse) {
+      for (Integer A = -N - 3; A <= N + 2; ++A) {
+        const auto It = LModele.find(A);
+        const Cardinal LAttendu = It == LModele.end() ? 0 : It->second;
+        ASSERT_EQ(LAges->NumeroDeCle(Eleve(u"", A)), LAttendu) << A;
+        bool LExiste;
+        const auto LRang = 1 + std::lower_bound(LTriees.begin(), LTriees.end(), A) - LTriees.begin();
+        ASSERT_EQ(LAges->RangDeCle(Eleve(u"", A), 0, LExiste), LRang) << A;
+        ASSERT_EQ(LExiste, LAttendu != 0) << A;
+      }
+      for (Cardinal C = 0; C <= static_cast<Cardinal>(N / 23 + 2); ++C) {
+        const auto It = LParCode.find(C);
+        ASSERT_EQ(LCodes->NombreArticlesDeCle(Eleve(u"", 0, true, C), 1), It == LParCode.end() ? 0 : It->second) << C;
+      }
+    }
+  }
+}
+
 // A long list changed between every two searches (never searched through its summary): runs of
 // searches that go up key by key (the same block, then the next, across the blocks' bounds),
 // down, or jump about, for keys present, absent between two entries, below and above them all,
