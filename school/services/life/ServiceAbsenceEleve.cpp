@@ -22,6 +22,7 @@
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/Requetes_Places.h"
 #include "school/tables/people/TableDor_Eleve.h"
+#include "school/tables/people/TableDor_RegimeEleve.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {
@@ -91,6 +92,14 @@ void NotifierAbsenceRepas(TServiceAbsenceEleve* AService, TXiAbsenceEleve* ATabl
                           Cardinal ANumero, bool ACreation) {
   TypeAbsenceEleve A;
   if (!ATable->LireArticle(ANumero, A)) return;
+  // A student without a meal regime has no forecast to change: the meal-absence service would
+  // open a level inside this service's own and close it empty.
+  TBaseXiDor& Base = BaseDor(AService->BaseXi());
+  TypeEleve E{};
+  TypeRegimeEleve R{};
+  if (!Base.Table<TXiEleve>()->LireArticle(A.NumeroEleve, E) ||
+      !Base.Table<TXiRegimeEleve>()->LireArticle(E.ScolariteActive.NumeroRegimeEleve, R) || R.GenreRegime.EstVide())
+    return;
   ServiceRecense<IServiceAbsenceRepas>(AService->ListeProxies())
       ->CreationOuSuppressionEntreLesPlacesPourEleveNumeroEntraineModificationPrevision(
           A.NumeroEleve, A.PlaceDebut, ARequetes.GetPlaceFinEffective(ANumero), ACreation);

@@ -88,8 +88,7 @@ TypeEnsembleCardinal TRequetesEleveVlt::ClassesDEleveSurAnnee(Cardinal AEleve) c
 }
 
 Cardinal TRequetesEleveVlt::ClasseDEleveALaDate(Cardinal AEleve, TDateTime ADate) const {
-  const TypeEnsembleCardinal Classes = ClassesDEleveALaDate(AEleve, ADate);
-  return Classes.Count() > 0 ? Classes.GetElement(0) : 0;
+  return FRelations->PlusPetiteRessourceDElevePourGenreSurPeriode(qv::Classe, AEleve, ADate, ADate);
 }
 
 Cardinal TRequetesEleveVlt::PremiereClasseDEleve(Cardinal AEleve, TDateTime ADebut, TDateTime AFin) const {

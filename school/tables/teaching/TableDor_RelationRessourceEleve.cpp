@@ -108,6 +108,21 @@ TypeEnsembleCardinal TXiRelationRessourceEleve::RessourcesDElevePourGenreSurPeri
   return R;
 }
 
+Cardinal TXiRelationRessourceEleve::PlusPetiteRessourceDElevePourGenreSurPeriode(TypeGenreRessource AGenre,
+                                                                               Cardinal ANumeroEleve,
+                                                                               TDateTime ADebut,
+                                                                               TDateTime AFin) const {
+  // The walk of RessourcesDElevePourGenreSurPeriode, keeping only the smallest.
+  Cardinal R = 0;
+  bool Trouve = false;
+  ParcourirSurPeriode(FIndexEleveFinRessource, Cle(AGenre, 0, ANumeroEleve, ADebut), 3, &MemeEleveEtGenre, ADebut, AFin,
+                      [&](Cardinal, const TypeRelationRessourceEleve& L) {
+                        if (!Trouve || L.NumeroRessource < R) R = L.NumeroRessource;
+                        Trouve = true;
+                      });
+  return R;
+}
+
 TypeEnsembleCardinal TXiRelationRessourceEleve::RessourcesDElevePourGenreALaDate(TypeGenreRessource AGenre,
                                                                                  Cardinal ANumeroEleve,
                                                                                  TDateTime ADate) const {

@@ -52,6 +52,10 @@ class TXiRelationRessourceEleve : public TXiRelationRessourceEleve_Base {
                                                            TDateTime ADebut, TDateTime AFin) const;
   TypeEnsembleCardinal RessourcesDElevePourGenreALaDate(TypeGenreRessource AGenre, Cardinal ANumeroEleve,
                                                         TDateTime ADate) const;
+  // The smallest resource number of that genre among the student's relations over the period, 0
+  // without one: the first element of RessourcesDElevePourGenreSurPeriode, without its set.
+  Cardinal PlusPetiteRessourceDElevePourGenreSurPeriode(TypeGenreRessource AGenre, Cardinal ANumeroEleve,
+                                                        TDateTime ADebut, TDateTime AFin) const;
   // The student's relations for that genre, all dates (index 3), and the first of them (0 when
   // none).
   TCardinalDynArray NumerosRelationsDElevePourGenre(TypeGenreRessource AGenre, Cardinal ANumeroEleve) const;

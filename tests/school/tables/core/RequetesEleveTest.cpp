@@ -83,6 +83,9 @@ TEST_F(RequetesEleve, ClassesEtGroupesParDateEtPeriode) {
   Relation(TypeGenreRessource::Classe, 30, 2, Y0, MemeFin);
   Relation(TypeGenreRessource::Classe, 20, 2, Y0 + 30, MemeFin);
   Relation(TypeGenreRessource::Classe, 10, 3, Y0 - 90, Y1 + 90);
+  // 4 is in 40 until day 100 and in 15 all along: the larger class comes first by its end.
+  Relation(TypeGenreRessource::Classe, 40, 4, Y0, Y0 + 100);
+  Relation(TypeGenreRessource::Classe, 15, 4, Y0, DateSansFin);
   // The manual group: 1 until day 60, 3 all along; the automatic one: 1 all along.
   Relation(Groupe, Manuel, 1, Y0, Y0 + 60);
   Relation(Groupe, Manuel, 3, Y0, DateSansFin);
@@ -107,6 +110,7 @@ TEST_F(RequetesEleve, ClassesEtGroupesParDateEtPeriode) {
       {"class at a date", [&] { return Texte(Q.ClasseDEleveALaDate(1, Changement - 1)); }, "10"},
       {"class the next day", [&] { return Texte(Q.ClasseDEleveALaDate(1, Changement)); }, "20"},
       {"smallest of two at a date", [&] { return Texte(Q.ClasseDEleveALaDate(2, Y0 + 40)); }, "20"},
+      {"smallest, not the first to end", [&] { return Texte(Q.ClasseDEleveALaDate(4, Y0 + 50)); }, "15"},
       {"no class at the date", [&] { return Texte(Q.ClasseDEleveALaDate(2, MemeFin + 1)); }, "0"},
       {"no class at the date, by the set", [&] { return Texte(Q.ClassesDEleveALaDate(2, MemeFin + 1)); }, "{}"},
       {"from before to after the year", [&] { return Texte(Q.SemainesDEleveDansClasse(3, 10, false, 0, DateSansFin)); },
