@@ -50,6 +50,7 @@
 #include "school/tables/teaching/TableDor_Matiere.h"
 #include "school/tables/teaching/TableDor_RelationRessourceEleve.h"
 #include "school/tables/teaching/TableDor_Service.h"
+#include "tests/support/school/tables/core/ArticlesSansControleEssai.h"
 #include "school/tables/assessment/TableDor_FamilleGenerique.h"
 #include "school/tables/parameters/ParametresDor_Dastrel.h"
 #include "school/tables/parameters/ParametresDor_Propriete.h"
@@ -251,20 +252,6 @@ TMesure MesurerSqlite(const std::filesystem::path& AFichier) {
 int KClasses = 30, KClassesProf = 6, KEleves = 28, KDevoirsParService = 30, KDevoirsModifies = 30, KRangs = 3,
     KAppModifiees = 400, KAppSupprimees = 20;
 
-template <class TTable, class F>
-Cardinal ArticleBanc(TBaseXiVlt& ABase, Cardinal& AIdent, F&& AChanger) {
-  TTable& Table = *ABase.Table<TTable>();
-  typename TTable::TEnregistrement R;
-  Table.InitialiserContenu(R);
-  AChanger(R);
-  R.Ident = ++AIdent;
-  return Table.CreerArticleSansControle(R);
-}
-template <class TTable>
-Cardinal PremierArticleBanc(TBaseXiVlt& ABase, Cardinal& AIdent) {
-  const TCardinalDynArray L = ABase.Table<TTable>()->ListeNumeros();
-  return L.empty() ? ArticleBanc<TTable>(ABase, AIdent, [](auto&) {}) : L.front();
-}
 TGUID GuidDevoir(Cardinal ARang) {
   TGUID G{};
   G.D1 = 0x5EC00000 + ARang;
@@ -281,25 +268,25 @@ struct TEcoleBanc {
 TEcoleBanc CreerEcoleBanc(TBaseXiVlt& B, Cardinal AProprietaire, Cardinal AAutre) {
   TEcoleBanc E;
   Cardinal I = 20000000, IAutres = 30000000;
-  Cardinal Etablissement = PremierArticleBanc<TXiEtablissementBase>(B, IAutres);
+  Cardinal Etablissement = essai::PremierArticleOuVide<TXiEtablissementBase>(B, IAutres);
   if (TXiEtablissementBase& Bases = *B.Table<TXiEtablissementBase>(); Bases.Lire(Etablissement).NumeroEtablissement == 0) {
     TypeEtablissementBase EB = Bases.Lire(Etablissement);
-    EB.NumeroEtablissement = PremierArticleBanc<TXiEtablissement>(B, IAutres);
+    EB.NumeroEtablissement = essai::PremierArticleOuVide<TXiEtablissement>(B, IAutres);
     Bases.Modifier(Etablissement, EB);
   }
-  const Cardinal Niveau = PremierArticleBanc<TXiNiveau>(B, IAutres);
-  const Cardinal Maquette = PremierArticleBanc<TXiMaquetteReleve>(B, IAutres);
-  const Cardinal Bulletin = PremierArticleBanc<TXiBulletin>(B, IAutres);
-  const Cardinal Matiere = ArticleBanc<TXiMatiere>(B, I, [](TypeMatiere& M) {
+  const Cardinal Niveau = essai::PremierArticleOuVide<TXiNiveau>(B, IAutres);
+  const Cardinal Maquette = essai::PremierArticleOuVide<TXiMaquetteReleve>(B, IAutres);
+  const Cardinal Bulletin = essai::PremierArticleOuVide<TXiBulletin>(B, IAutres);
+  const Cardinal Matiere = essai::ArticleSansControle<TXiMatiere>(B, I, [](TypeMatiere& M) {
     M.Libelle = u"MATHEMATIQUES BANC";
     M.Code = u"MATBC";
   });
-  E.Periode = ArticleBanc<TXiPeriodeNotation>(B, I, [](TypePeriodeNotation& P) { P.Libelle = u"Période du banc"; });
+  E.Periode = essai::ArticleSansControle<TXiPeriodeNotation>(B, I, [](TypePeriodeNotation& P) { P.Libelle = u"Période du banc"; });
   TXiService& Services = *B.Table<TXiService>();
   Cardinal NumeroDevoir = 0;
   for (int C = 0; C < KClasses; ++C) {
-    const Cardinal Contraintes = ArticleBanc<TXiContraintesClasse>(B, IAutres, [](auto&) {});
-    const Cardinal Classe = ArticleBanc<TXiClasse>(B, I, [&](TypeClasse& Cl) {
+    const Cardinal Contraintes = essai::ArticleSansControle<TXiContraintesClasse>(B, IAutres, [](auto&) {});
+    const Cardinal Classe = essai::ArticleSansControle<TXiClasse>(B, I, [&](TypeClasse& Cl) {
       Cl.Nom = Libelle(u"C", C);
       Cl.NumeroContraintes = Contraintes;
       Cl.NumeroEtablissementBase = Etablissement;
@@ -307,7 +294,7 @@ TEcoleBanc CreerEcoleBanc(TBaseXiVlt& B, Cardinal AProprietaire, Cardinal AAutre
       Cl.NumeroMaquetteReleve = Maquette;
     });
     E.Classes.push_back(Classe);
-    ArticleBanc<TXiRelationPeriodeNotationClasse>(B, I, [&](TypeRelationPeriodeNotationClasse& R) {
+    essai::ArticleSansControle<TXiRelationPeriodeNotationClasse>(B, I, [&](TypeRelationPeriodeNotationClasse& R) {
       R.NumeroClasse = Classe;
       R.NumeroPeriodeNotation = E.Periode;
       R.NumeroBulletin = Bulletin;
@@ -317,14 +304,14 @@ TEcoleBanc CreerEcoleBanc(TBaseXiVlt& B, Cardinal AProprietaire, Cardinal AAutre
       const String Nom = Libelle(u"ELEVE", C * KEleves + N);
       const Cardinal Propre = test::CreerAuthentifiant(B, u"BANC" + Nom, GAut_Dorvan, GConnex_Eleves);
       const Cardinal Ent = test::CreerAuthentifiant(B, u"ENTBANC" + Nom, GAut_ENT, GConnex_Eleves);
-      const Cardinal Eleve = ArticleBanc<TXiEleve>(B, I, [&](TypeEleve& El) {
+      const Cardinal Eleve = essai::ArticleSansControle<TXiEleve>(B, I, [&](TypeEleve& El) {
         El.Nom = Nom;
         El.Prenom = u"Banc";
         El.NumeroAuthentifiant = Propre;
         El.NumeroAuthentifiantENT = Ent;
       });
       E.Eleves.back().push_back(Eleve);
-      ArticleBanc<TXiRelationRessourceEleve>(B, I, [&](TypeRelationRessourceEleve& R) {
+      essai::ArticleSansControle<TXiRelationRessourceEleve>(B, I, [&](TypeRelationRessourceEleve& R) {
         R.GenreRessource = TypeGenreRessource::Classe;
         R.NumeroRessource = Classe;
         R.NumeroEleve = Eleve;
@@ -333,7 +320,7 @@ TEcoleBanc CreerEcoleBanc(TBaseXiVlt& B, Cardinal AProprietaire, Cardinal AAutre
       });
     }
     const bool DuProprietaire = C < KClassesProf;
-    const Cardinal Service = ArticleBanc<TXiService>(B, I, [&](TypeService& S) {
+    const Cardinal Service = essai::ArticleSansControle<TXiService>(B, I, [&](TypeService& S) {
       S.GenreService = GS_Matiere;
       S.NumeroMatiere = Matiere;
       S.NumeroClasse = Classe;
@@ -342,27 +329,27 @@ TEcoleBanc CreerEcoleBanc(TBaseXiVlt& B, Cardinal AProprietaire, Cardinal AAutre
     TypeService S = Services.Lire(Service);
     S.IdentServicePere = S.Ident;
     Services.Modifier(Service, S);
-    ArticleBanc<TXiRelationPeriodeNotationService>(B, I, [&](TypeRelationPeriodeNotationService& R) {
+    essai::ArticleSansControle<TXiRelationPeriodeNotationService>(B, I, [&](TypeRelationPeriodeNotationService& R) {
       R.NumeroService = Service;
       R.NumeroPeriodeNotation = E.Periode;
     });
     if (!DuProprietaire) continue;
     E.Services.push_back(Service);
     for (int D = 0; D < KDevoirsParService; ++D) {
-      const Cardinal Devoir = ArticleBanc<TXiDevoir>(B, I, [&](TypeDevoir& T) {
+      const Cardinal Devoir = essai::ArticleSansControle<TXiDevoir>(B, I, [&](TypeDevoir& T) {
         T.IdentifiantGUID = GuidDevoir(++NumeroDevoir);
         T.NumeroService = Service;
         T.DateDevoir = 10;
         T.DateCreation = 100 + NumeroDevoir;
       });
       E.Devoirs.push_back(Devoir);
-      ArticleBanc<TXiRelationDevoirService>(B, I, [&](TypeRelationDevoirService& L) {
+      essai::ArticleSansControle<TXiRelationDevoirService>(B, I, [&](TypeRelationDevoirService& L) {
         L.NumeroDevoir = Devoir;
         L.NumeroService = Service;
         L.NumeroPeriodeNotationPrincipale = E.Periode;
       });
       for (const Cardinal Eleve : E.Eleves.back())
-        E.Notes.push_back(ArticleBanc<TXiNoteDEleve>(B, I, [&](TypeNoteDEleve& N) {
+        E.Notes.push_back(essai::ArticleSansControle<TXiNoteDEleve>(B, I, [&](TypeNoteDEleve& N) {
           N.NumeroEleve = Eleve;
           N.NumeroDevoir = Devoir;
           N.Note = ComposerNote(10, 0);
@@ -370,7 +357,7 @@ TEcoleBanc CreerEcoleBanc(TBaseXiVlt& B, Cardinal AProprietaire, Cardinal AAutre
     }
     for (const Cardinal Eleve : E.Eleves.back())
       for (int R = 1; R <= KRangs; ++R)
-        E.Appreciations.push_back(ArticleBanc<TXiAppreciation>(B, I, [&](TypeAppreciation& A) {
+        E.Appreciations.push_back(essai::ArticleSansControle<TXiAppreciation>(B, I, [&](TypeAppreciation& A) {
           A.NumeroEleve = Eleve;
           A.NumeroClasse = Classe;
           A.NumeroService = Service;
@@ -409,7 +396,7 @@ TMesureNotes MesurerFusionNotes(TEcoleServieBanc& AEcole) {
   Cardinal IdentsProfs = 40000000;
   const auto CopieProf = [&](Cardinal N) {
     const TypeProfesseur P = Base.Table<TXiProfesseur>()->Lire(N);
-    return ArticleBanc<TXiProfesseur>(*Dastrel, IdentsProfs, [&](TypeProfesseur& C) {
+    return essai::ArticleSansControle<TXiProfesseur>(*Dastrel, IdentsProfs, [&](TypeProfesseur& C) {
       C.Nom = P.Nom;
       C.Prenom = P.Prenom;
     });

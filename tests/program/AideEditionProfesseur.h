@@ -35,6 +35,7 @@
 #include "school/tables/teaching/TableDor_Service.h"
 #include "school/tables/teaching/TableDor_SousMatiere.h"
 #include "school/tables/core/BaseXiVlt.h"
+#include "tests/support/school/tables/core/ArticlesSansControleEssai.h"
 #include "school/tables/parameters/ParametresDor_Dastrel.h"
 #include "school/tables/parameters/ParametresDor_Propriete.h"
 #include "school/tables/people/TableDor_Professeur.h"
@@ -97,53 +98,37 @@ inline TGUID GuidDevoir(Cardinal ARang) {
   G.D1 = 0x5EC0000 + ARang;
   return G;
 }
-template <class TTable, class F>
-Cardinal ArticleEcole(TBaseXiVlt& ABase, Cardinal& AIdent, F&& AChanger) {
-  TTable& Table = *ABase.Table<TTable>();
-  typename TTable::TEnregistrement R;
-  Table.InitialiserContenu(R);
-  AChanger(R);
-  R.Ident = ++AIdent;
-  return Table.CreerArticleSansControle(R);
-}
-// The first article of that table in ABase (made empty when there is none, its ident from
-// AIdent): what the graded school's articles must name to be written.
-template <class TTable>
-Cardinal PremierArticle(TBaseXiVlt& ABase, Cardinal& AIdent) {
-  const TCardinalDynArray L = ABase.Table<TTable>()->ListeNumeros();
-  return L.empty() ? ArticleEcole<TTable>(ABase, AIdent, [](auto&) {}) : L.front();
-}
 // The graded school in ABase, AProprietaire and AAutre its two teachers' numbers there; the
 // services' scale 15 points.
 inline TEcoleNotee CreerEcoleNotee(TBaseXiVlt& ABase, Cardinal AProprietaire, Cardinal AAutre) {
   TEcoleNotee E;
   Cardinal& I = E.Ident;
   ABase.Parametres<TParametresNotation>()->SetBaremeServiceNotation(ComposerNote(15, 0));
-  E.Matiere = ArticleEcole<TXiMatiere>(ABase, I, [](TypeMatiere& M) {
+  E.Matiere = ArticleSansControle<TXiMatiere>(ABase, I, [](TypeMatiere& M) {
     M.Libelle = u"MATHEMATIQUES ESSAI";
     M.Code = u"MATES";
   });
-  E.MatiereAutre = ArticleEcole<TXiMatiere>(ABase, I, [](TypeMatiere& M) {
+  E.MatiereAutre = ArticleSansControle<TXiMatiere>(ABase, I, [](TypeMatiere& M) {
     M.Libelle = u"LETTRES ESSAI";
     M.Code = u"LETES";
   });
-  E.SousMatiere = ArticleEcole<TXiSousMatiere>(ABase, I, [&](TypeSousMatiere& S) {
+  E.SousMatiere = ArticleSansControle<TXiSousMatiere>(ABase, I, [&](TypeSousMatiere& S) {
     S.NumeroMatiereMere = E.Matiere;
     S.Libelle = u"ALGEBRE ESSAI";
   });
   // The articles named only to be written, under idents of their own.
   Cardinal IAutres = 850000;
-  const Cardinal Contraintes = ArticleEcole<TXiContraintesClasse>(ABase, IAutres, [](auto&) {});
-  Cardinal Etablissement = PremierArticle<TXiEtablissementBase>(ABase, IAutres);
+  const Cardinal Contraintes = ArticleSansControle<TXiContraintesClasse>(ABase, IAutres, [](auto&) {});
+  Cardinal Etablissement = PremierArticleOuVide<TXiEtablissementBase>(ABase, IAutres);
   if (TXiEtablissementBase& Bases = *ABase.Table<TXiEtablissementBase>(); Bases.Lire(Etablissement).NumeroEtablissement == 0) {
     TypeEtablissementBase B = Bases.Lire(Etablissement);
-    B.NumeroEtablissement = PremierArticle<TXiEtablissement>(ABase, IAutres);
+    B.NumeroEtablissement = PremierArticleOuVide<TXiEtablissement>(ABase, IAutres);
     Bases.Modifier(Etablissement, B);
   }
-  const Cardinal Niveau = PremierArticle<TXiNiveau>(ABase, IAutres);
-  const Cardinal Maquette = PremierArticle<TXiMaquetteReleve>(ABase, IAutres);
-  const Cardinal Bulletin = PremierArticle<TXiBulletin>(ABase, IAutres);
-  E.Classe = ArticleEcole<TXiClasse>(ABase, I, [&](TypeClasse& C) {
+  const Cardinal Niveau = PremierArticleOuVide<TXiNiveau>(ABase, IAutres);
+  const Cardinal Maquette = PremierArticleOuVide<TXiMaquetteReleve>(ABase, IAutres);
+  const Cardinal Bulletin = PremierArticleOuVide<TXiBulletin>(ABase, IAutres);
+  E.Classe = ArticleSansControle<TXiClasse>(ABase, I, [&](TypeClasse& C) {
     C.Nom = u"6E ESSAI";
     C.NumeroProfPrincipal = AProprietaire;
     C.NumeroContraintes = Contraintes;
@@ -156,13 +141,13 @@ inline TEcoleNotee CreerEcoleNotee(TBaseXiVlt& ABase, Cardinal AProprietaire, Ca
     const String Nom = Noms[N];
     const Cardinal Propre = test::CreerAuthentifiant(ABase, u"ESSAI" + Nom, GAut_Dorvan, GConnex_Eleves);
     const Cardinal Ent = test::CreerAuthentifiant(ABase, u"ENTESSAI" + Nom, GAut_ENT, GConnex_Eleves);
-    E.Eleves[N] = ArticleEcole<TXiEleve>(ABase, I, [&](TypeEleve& El) {
+    E.Eleves[N] = ArticleSansControle<TXiEleve>(ABase, I, [&](TypeEleve& El) {
       El.Nom = Nom;
       El.Prenom = u"Essai";
       El.NumeroAuthentifiant = Propre;
       El.NumeroAuthentifiantENT = Ent;
     });
-    ArticleEcole<TXiRelationRessourceEleve>(ABase, I, [&](TypeRelationRessourceEleve& R) {
+    ArticleSansControle<TXiRelationRessourceEleve>(ABase, I, [&](TypeRelationRessourceEleve& R) {
       R.GenreRessource = TypeGenreRessource::Classe;
       R.NumeroRessource = E.Classe;
       R.NumeroEleve = E.Eleves[N];
@@ -170,10 +155,10 @@ inline TEcoleNotee CreerEcoleNotee(TBaseXiVlt& ABase, Cardinal AProprietaire, Ca
       R.DateFin = 1000;
     });
   }
-  E.Ouverte = ArticleEcole<TXiPeriodeNotation>(ABase, I, [](TypePeriodeNotation& P) { P.Libelle = u"Période ouverte"; });
-  E.Cloturee = ArticleEcole<TXiPeriodeNotation>(ABase, I, [](TypePeriodeNotation& P) { P.Libelle = u"Période close"; });
+  E.Ouverte = ArticleSansControle<TXiPeriodeNotation>(ABase, I, [](TypePeriodeNotation& P) { P.Libelle = u"Période ouverte"; });
+  E.Cloturee = ArticleSansControle<TXiPeriodeNotation>(ABase, I, [](TypePeriodeNotation& P) { P.Libelle = u"Période close"; });
   for (const Cardinal P : {E.Ouverte, E.Cloturee})
-    ArticleEcole<TXiRelationPeriodeNotationClasse>(ABase, I, [&](TypeRelationPeriodeNotationClasse& R) {
+    ArticleSansControle<TXiRelationPeriodeNotationClasse>(ABase, I, [&](TypeRelationPeriodeNotationClasse& R) {
       R.NumeroClasse = E.Classe;
       R.NumeroPeriodeNotation = P;
       R.NumeroBulletin = Bulletin;
@@ -182,7 +167,7 @@ inline TEcoleNotee CreerEcoleNotee(TBaseXiVlt& ABase, Cardinal AProprietaire, Ca
     });
   auto Service = [&](Cardinal AMatiere, Cardinal AProfesseur) {
     TXiService& Services = *ABase.Table<TXiService>();
-    const Cardinal N = ArticleEcole<TXiService>(ABase, I, [&](TypeService& S) {
+    const Cardinal N = ArticleSansControle<TXiService>(ABase, I, [&](TypeService& S) {
       S.GenreService = GS_Matiere;
       S.NumeroMatiere = AMatiere;
       S.NumeroClasse = E.Classe;
@@ -197,7 +182,7 @@ inline TEcoleNotee CreerEcoleNotee(TBaseXiVlt& ABase, Cardinal AProprietaire, Ca
   E.ServiceAutre = Service(E.MatiereAutre, AAutre);
   for (const std::pair<Cardinal, Cardinal>& SP : {std::pair{E.Service, E.Ouverte}, std::pair{E.Service, E.Cloturee}, std::pair{E.ServiceAutre, E.Ouverte}}) {
     const Cardinal S = SP.first, P = SP.second;
-    const Cardinal N = ArticleEcole<TXiRelationPeriodeNotationService>(ABase, I, [&](TypeRelationPeriodeNotationService& R) {
+    const Cardinal N = ArticleSansControle<TXiRelationPeriodeNotationService>(ABase, I, [&](TypeRelationPeriodeNotationService& R) {
       R.NumeroService = S;
       R.NumeroPeriodeNotation = P;
     });
@@ -206,25 +191,25 @@ inline TEcoleNotee CreerEcoleNotee(TBaseXiVlt& ABase, Cardinal AProprietaire, Ca
   const std::pair<Cardinal, Cardinal> Devoirs[4] = {
       {E.Service, E.Ouverte}, {E.Service, E.Ouverte}, {E.Service, E.Cloturee}, {E.ServiceAutre, E.Ouverte}};
   for (Cardinal D = 0; D < 4; ++D) {
-    E.Devoirs[D] = ArticleEcole<TXiDevoir>(ABase, I, [&](TypeDevoir& T) {
+    E.Devoirs[D] = ArticleSansControle<TXiDevoir>(ABase, I, [&](TypeDevoir& T) {
       T.IdentifiantGUID = GuidDevoir(D + 1);
       T.NumeroService = Devoirs[D].first;
       T.DateDevoir = 10;
       T.DateCreation = 5 + D;
     });
-    ArticleEcole<TXiRelationDevoirService>(ABase, I, [&](TypeRelationDevoirService& L) {
+    ArticleSansControle<TXiRelationDevoirService>(ABase, I, [&](TypeRelationDevoirService& L) {
       L.NumeroDevoir = E.Devoirs[D];
       L.NumeroService = Devoirs[D].first;
       L.NumeroPeriodeNotationPrincipale = Devoirs[D].second;
     });
-    E.Notes[D] = ArticleEcole<TXiNoteDEleve>(ABase, I, [&](TypeNoteDEleve& N) {
+    E.Notes[D] = ArticleSansControle<TXiNoteDEleve>(ABase, I, [&](TypeNoteDEleve& N) {
       N.NumeroEleve = E.Eleves[0];
       N.NumeroDevoir = E.Devoirs[D];
       N.Note = ComposerNote(10, 0);
     });
   }
   auto Appreciation = [&](Cardinal APeriode, Cardinal ARang, const String& ATexte) {
-    return ArticleEcole<TXiAppreciation>(ABase, I, [&](TypeAppreciation& A) {
+    return ArticleSansControle<TXiAppreciation>(ABase, I, [&](TypeAppreciation& A) {
       A.NumeroEleve = E.Eleves[0];
       A.NumeroClasse = E.Classe;
       A.NumeroService = E.Service;

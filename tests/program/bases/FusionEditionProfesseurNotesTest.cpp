@@ -135,7 +135,7 @@ void MarquerModifie(TBaseXiVlt& B, Cardinal ADevoir) {
   T.Modifier(ADevoir, D);
 }
 void AjouterNote(TBaseXiVlt& B, Cardinal& AIdent, Cardinal AEleve, Cardinal ADevoir, Word APoints) {
-  essai::ArticleEcole<TXiNoteDEleve>(B, AIdent, [&](TypeNoteDEleve& N) {
+  essai::ArticleSansControle<TXiNoteDEleve>(B, AIdent, [&](TypeNoteDEleve& N) {
     N.NumeroEleve = AEleve;
     N.NumeroDevoir = ADevoir;
     N.Note = ComposerNote(APoints, 0);
@@ -144,14 +144,14 @@ void AjouterNote(TBaseXiVlt& B, Cardinal& AIdent, Cardinal AEleve, Cardinal ADev
 // A test only the teacher edition has, changed there, in that service and period, with MARTIN's mark.
 void NouveauDevoir(TBaseXiVlt& B, Cardinal& AIdent, const essai::TEcoleNotee& E, Cardinal AGuid, Cardinal AService,
                    Cardinal APeriode, Word APoints) {
-  const Cardinal D = essai::ArticleEcole<TXiDevoir>(B, AIdent, [&](TypeDevoir& T) {
+  const Cardinal D = essai::ArticleSansControle<TXiDevoir>(B, AIdent, [&](TypeDevoir& T) {
     T.IdentifiantGUID = essai::GuidDevoir(AGuid);
     T.NumeroService = AService;
     T.DateDevoir = 10;
     T.DateCreation = 20 + AGuid;
     T.ModificationClient = true;
   });
-  essai::ArticleEcole<TXiRelationDevoirService>(B, AIdent, [&](TypeRelationDevoirService& L) {
+  essai::ArticleSansControle<TXiRelationDevoirService>(B, AIdent, [&](TypeRelationDevoirService& L) {
     L.NumeroDevoir = D;
     L.NumeroService = AService;
     L.NumeroPeriodeNotationPrincipale = APeriode;
@@ -159,7 +159,7 @@ void NouveauDevoir(TBaseXiVlt& B, Cardinal& AIdent, const essai::TEcoleNotee& E,
   AjouterNote(B, AIdent, E.Eleves[0], D, APoints);
 }
 Cardinal NouvelleAppreciation(TBaseXiVlt& B, Cardinal& AIdent, const essai::TEcoleNotee& E, Cardinal AService, const String& ATexte) {
-  return essai::ArticleEcole<TXiAppreciation>(B, AIdent, [&](TypeAppreciation& A) {
+  return essai::ArticleSansControle<TXiAppreciation>(B, AIdent, [&](TypeAppreciation& A) {
     A.NumeroEleve = E.Eleves[1];
     A.NumeroClasse = E.Classe;
     A.NumeroService = AService;
@@ -194,7 +194,7 @@ TEST_F(FusionEditionProfesseurNotes, CeQueLeProfesseurNoteEstFusionneSelonSesDro
     A.Modifier(E.AppreciationCloturee, Close);
     NouvelleAppreciation(B, I, E, E.ServiceAutre, u"Chez LEROY");
     for (const std::pair<Cardinal, TypeNote>& EB : {std::pair{E.Eleves[0], ComposerNote(25, 0)}, std::pair{E.Eleves[1], cNoteAbsent}})
-      essai::ArticleEcole<TXiRelationEleveService>(B, I, [&](TypeRelationEleveService& R) {
+      essai::ArticleSansControle<TXiRelationEleveService>(B, I, [&](TypeRelationEleveService& R) {
         R.NumeroEleve = EB.first;
         R.NumeroRelationPeriodeNotationService = E.PeriodeService;
         R.Bonus = EB.second;
@@ -274,7 +274,7 @@ TEST_F(FusionEditionProfesseurNotes, UnSousServiceEstCreeSousLeServiceApparieASo
   Editer([&](TBaseXiVlt& B, const essai::TEcoleNotee& E, Cardinal AProprietaire) {
     Cardinal I = 900000;
     TXiService& Services = *B.Table<TXiService>();
-    essai::ArticleEcole<TXiService>(B, I, [&](TypeService& S) {
+    essai::ArticleSansControle<TXiService>(B, I, [&](TypeService& S) {
       S.GenreService = GS_SousMatiere;
       S.NumeroMatiere = E.SousMatiere;
       S.NumeroClasse = E.Classe;
