@@ -1,5 +1,6 @@
 #include "imports/bases/viescolaire/VltImportAbsence.h"
 
+#include "services/ServicesBase.h"
 #include "school/services/communication/ServiceLettreType.interface.h"
 #include "school/services/communication/ServiceMedia.interface.h"
 #include "school/services/core/AppelsServicesGardes.h"
@@ -210,11 +211,16 @@ Cardinal CreerAbsenceEnRemplacement(const TypeAbsenceEleve& AAbsence, TypeListeS
       const TypeListeSuivis Suivis = SuivisDElement(*Base, N, GAR_Absence);
       ASuivis.insert(ASuivis.end(), Suivis.begin(), Suivis.end());
     }
-  SupprimerAbsencesChevauchantes(AAbsence.NumeroEleve, AAbsence.PlaceDebut, AAbsence.PlaceFin);
   TypeAbsenceEleve A = AAbsence;
   A.Ident = 0;
   Cardinal Cree = 0;
-  if (!AppelGarde(&GetServiceAbsenceEleve, [&](IServiceAbsenceEleve& S) { S.Creer(A, false, Cree); }) || Cree == 0)
+  // The overlapping absences give way to the new one only when it is made: a creation the service
+  // refuses leaves them, and their follow-ups, as they were.
+  if (!DansTransactionSi(Base, [&] {
+        SupprimerAbsencesChevauchantes(AAbsence.NumeroEleve, AAbsence.PlaceDebut, AAbsence.PlaceFin);
+        return AppelGarde(&GetServiceAbsenceEleve, [&](IServiceAbsenceEleve& S) { S.Creer(A, false, Cree); }) &&
+               Cree != 0;
+      }))
     return 0;
   if (A.NumeroMotif == 0) {
     TypeAbsenceEleve Lue = Table.Lire(Cree);

@@ -2,7 +2,7 @@
 // base: a raising service gives false and leaves nothing, a creation whose record cannot be made
 // current gives false for the "Courant" form only, a letter template is found by its exact title,
 // the overlapping absences go, an absence put in their place keeps only the follow-ups of the one
-// starting where it starts, the boarding widening and the meal replacement hand over the
+// starting where it starts (and a refused one leaves them as they were), the boarding widening and the meal replacement hand over the
 // follow-ups of what they delete, and those follow-ups are recreated on the new record.
 #include "tests/support/school/services/core/AideBaseCourante.h"
 
@@ -223,13 +223,20 @@ TEST_F(VltImportAbsence, AbsenceEnRemplacementGardeLesSuivisDuMemeDebut) {
   EXPECT_EQ(Lue.NumeroLettreType, Lettre);
   EXPECT_EQ(Lue.DateEcheance, 1.0);
 
-  // A refused creation answers 0, the overlapping absence gone all the same.
+  // A refused creation answers 0 and leaves the absence it would have replaced, with its
+  // follow-up: nothing of the student's is lost to a refused import line.
+  Cardinal Remplacee = 0;
+  for (Cardinal N : T.GetListeAbsencesDEleve(FAlice))
+    if (T.Lire(N).PlaceDebut == 40) Remplacee = N;
+  ASSERT_NE(Remplacee, 0u);
+  Suivi(Remplacee, GAR_Absence, u"appel 40");
   Creer<TAbsencesRefusant>(Liste(), FBase);
   Importee.PlaceDebut = 40;
   Importee.PlaceFin = 41;
   Suivis.clear();
   EXPECT_EQ(CreerAbsenceEnRemplacement(Importee, Suivis), 0u);
-  EXPECT_EQ(PlacesDAlice(), (TPlaces{{10, 20}}));
+  EXPECT_EQ(PlacesDAlice(), (TPlaces{{10, 20}, {40, Ouverte}}));
+  EXPECT_EQ(Commentaires(Remplacee, GAR_Absence), std::vector<String>{u"appel 40"});
 }
 
 TEST_F(VltImportAbsence, ElargissementInternatGardeLesSuivis) {
