@@ -186,7 +186,7 @@ class TImportDastrelAppreciation : public TImportDastrelTable {
 
   TRef<IResultat> SupprimerArticleImportDastrel(TXiClientServeur_* ASource, const void* AArticle) override {
     if (!AArticle) return {};
-    try {
+    return SuppressionGarde([&]() -> TRef<IResultat> {
       VerifierProprietaire(*this);
       const TypeAppreciation& A = EnregistrementDastrel<TypeAppreciation>(AArticle);
       const Cardinal LEleve = EleveServi(*this, ASource, u"NumeroEleve", AArticle);
@@ -209,13 +209,11 @@ class TImportDastrelAppreciation : public TImportDastrelTable {
         GetServiceAppreciation(GetListeProxies())->Supprimer(LNumero);
         return {};
       }
-      return TRef<IResultat>(Construire<TVltResultatImportDastrel>(
-          true, Format(u"Article à supprimer non trouvé. Table %s, article [NumeroEleve = %d, NumeroClasse = %d, NumeroService = %d, "
-                       u"NumeroPeriode = %d, Rang = %d]",
-                       {GetXiClassName(), LEleve, LClasse, LServiceServi, LPeriode, A.Rang})));
-    } catch (const Exception& E) {
-      return TRef<IResultat>(Construire<TErreur>(true, E.Message()));
-    }
+      return Avertissement(
+          Format(u"Article à supprimer non trouvé. Table %s, article [NumeroEleve = %d, NumeroClasse = %d, NumeroService = %d, "
+                 u"NumeroPeriode = %d, Rang = %d]",
+                 {GetXiClassName(), LEleve, LClasse, LServiceServi, LPeriode, A.Rang}));
+    });
   }
 
  private:
@@ -714,9 +712,9 @@ class TImportDastrelNoteDEleve : public TImportDastrelTable {
       } catch (const EResultat&) {
         throw;
       } catch (const Exception&) {
-        LResultat = Construire<TVltResultatImportDastrel>(
-            true, Format(u"Echec de création de la note de l'élève numéro : %d. Cet élève pourrait être en doublon sur la base dastrel",
-                         {LEleve}));
+        LResultat = Avertissement(
+            Format(u"Echec de création de la note de l'élève numéro : %d. Cet élève pourrait être en doublon sur la base dastrel",
+                   {LEleve}));
       }
       ATranslateur.AjouterCorrespondance(GetXiClassName(), ANumero, LNumero);
       return LResultat;
