@@ -301,7 +301,7 @@ void VerifierBlocs(const TListeEnBlocs& AListe, const TItems& AModele) {
   Integer LPos = 0;
   for (Integer B = 0; B < S.NbBlocs(); ++B) {
     const auto& LBloc = S.Bloc(B);
-    ASSERT_EQ(LBloc.FDebut, LPos) << "bloc " << B;
+    ASSERT_EQ(S.Debut(B), LPos) << "bloc " << B;
     ASSERT_LE(LBloc.FCount, LBloc.FCapacite) << "bloc " << B;
     if (S.NbBlocs() > 1) {
       ASSERT_LE(LBloc.FCapacite, TStockageBlocs<Cardinal>::CTailleBloc) << "bloc " << B;
