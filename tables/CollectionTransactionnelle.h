@@ -72,41 +72,67 @@ struct TypeOpRollback {
   };
 };
 
-// The operations of a journal, oldest first, in one block of the C allocator that doubles by
-// realloc: a large journal is moved by remapping its pages, not by copying them into fresh ones
-// (a transaction creating many articles records one operation per article and per index).
+// The operations of a journal, oldest first, in slices of CTranche operations: the first grows
+// in place or by realloc up to that size, the next ones are allocated whole as the journal
+// grows, so that a large journal (a transaction creating or deleting many articles records one
+// operation per article and per index) never copies what it holds.
 template <class T>
 class TOperationsRollback {
   static_assert(std::is_trivially_copyable_v<TypeOpRollback<T>>);
+  static constexpr size_t CBitsTranche = 12;
+  static constexpr size_t CTranche = size_t{1} << CBitsTranche;
 
  public:
   TOperationsRollback() = default;
   TOperationsRollback(const TOperationsRollback&) = delete;
   TOperationsRollback& operator=(const TOperationsRollback&) = delete;
-  ~TOperationsRollback() { std::free(FOps); }
+  ~TOperationsRollback() {
+    for (TypeOpRollback<T>* P : FTranches) std::free(P);
+  }
 
   void push_back(const TypeOpRollback<T>& AOp) {
-    if (FTaille == FCapacite) {
-      const size_t LCapacite = FCapacite == 0 ? 16 : FCapacite * 2;
-      void* LNouveau = std::realloc(FOps, LCapacite * sizeof(TypeOpRollback<T>));
-      if (!LNouveau) throw std::bad_alloc();
-      FOps = static_cast<TypeOpRollback<T>*>(LNouveau);
-      FCapacite = LCapacite;
-    }
-    FOps[FTaille++] = AOp;
+    if (FTaille == FCapacite) Agrandir();
+    (*this)[FTaille] = AOp;
+    ++FTaille;
   }
   void pop_back() noexcept { --FTaille; }
-  TypeOpRollback<T>& back() noexcept { return FOps[FTaille - 1]; }
-  TypeOpRollback<T>& operator[](size_t AIndice) noexcept { return FOps[AIndice]; }
+  TypeOpRollback<T>& back() noexcept { return (*this)[FTaille - 1]; }
+  TypeOpRollback<T>& operator[](size_t AIndice) noexcept {
+    return FTranches[AIndice >> CBitsTranche][AIndice & (CTranche - 1)];
+  }
   size_t size() const noexcept { return FTaille; }
   size_t capacity() const noexcept { return FCapacite; }
-  // Empty, the block kept.
+  // Empty, the slices kept.
   void clear() noexcept { FTaille = 0; }
-  TypeOpRollback<T>* begin() noexcept { return FOps; }
-  TypeOpRollback<T>* end() noexcept { return FOps + FTaille; }
+  // Each operation, oldest first.
+  template <class F>
+  void PourChacune(F&& AFaire) noexcept {
+    for (size_t I = 0; I < FTaille; ++I) AFaire((*this)[I]);
+  }
 
  private:
-  TypeOpRollback<T>* FOps = nullptr;
+  // Room for one more: the first slice doubled up to CTranche operations, then one more slice.
+  void Agrandir() {
+    if (FCapacite < CTranche) {
+      const size_t LCapacite = FCapacite == 0 ? 16 : FCapacite * 2;
+      if (FTranches.empty()) FTranches.reserve(1);
+      void* LNouveau = std::realloc(FTranches.empty() ? nullptr : FTranches[0], LCapacite * sizeof(TypeOpRollback<T>));
+      if (!LNouveau) throw std::bad_alloc();
+      if (FTranches.empty())
+        FTranches.push_back(static_cast<TypeOpRollback<T>*>(LNouveau));  // room reserved
+      else
+        FTranches[0] = static_cast<TypeOpRollback<T>*>(LNouveau);
+      FCapacite = LCapacite;
+      return;
+    }
+    FTranches.reserve(FTranches.size() + 1);
+    void* LNouveau = std::malloc(CTranche * sizeof(TypeOpRollback<T>));
+    if (!LNouveau) throw std::bad_alloc();
+    FTranches.push_back(static_cast<TypeOpRollback<T>*>(LNouveau));  // room reserved
+    FCapacite += CTranche;
+  }
+
+  std::vector<TypeOpRollback<T>*> FTranches;
   size_t FTaille = 0;
   size_t FCapacite = 0;
 };
@@ -125,10 +151,7 @@ class TJournalRollback {
   TJournalRollback() = default;
   TJournalRollback(const TJournalRollback&) = delete;
   TJournalRollback& operator=(const TJournalRollback&) = delete;
-  ~TJournalRollback() {
-    for (TypeOpRollback<T>& Op : FOps)
-      if (Op.Genre == opRestore) std::free(Op.Tableau);
-  }
+  ~TJournalRollback() { LibererBackups(); }
 
   TypeOpRollback<T>& Nouvelle(TypeGenreRollback AGenre, Integer APosition) {
     FOps.push_back(TypeOpRollback<T>{AGenre, APosition, {}});
@@ -147,14 +170,20 @@ class TJournalRollback {
   // Empty again once no level is open: the full backups' arrays freed, the blocks kept when
   // they are small (a level that recorded many operations does not hold their room).
   bool Vider() noexcept {
-    for (TypeOpRollback<T>& Op : FOps)
-      if (Op.Genre == opRestore) std::free(Op.Tableau);
+    LibererBackups();
     FOps.clear();
     FTransactions.clear();
     FNbBackups = 0;
     return FOps.capacity() <= CCapaciteGardee;
   }
   static constexpr size_t CCapaciteGardee = 256;
+  // The arrays of the full backups still held freed (none when no backup is held).
+  void LibererBackups() noexcept {
+    if (FNbBackups == 0) return;
+    FOps.PourChacune([](TypeOpRollback<T>& Op) {
+      if (Op.Genre == opRestore) std::free(Op.Tableau);
+    });
+  }
 
   Integer FNbBackups = 0;
   TOperationsRollback<T> FOps;
