@@ -46,6 +46,7 @@
 #include "bench/AideBancAnneeServie.h"
 #include "bench/AideBancEcolePetite.h"
 #include "bench/AideBancEcoleServie.h"
+#include "bench/ZoneComptee.h"
 #include "core/systeme/QVPath.h"
 #include "admin/export/ExportIdentifiantsVeltrac.h"
 #include "admin/cleaning/NettoyageBase.h"
@@ -188,6 +189,7 @@ int main(int argc, char** argv) {
   const auto DebutNettoyage = banc::TChrono::now();
   Integer Refus = 0;
   try {
+    const banc::TZoneComptee Zone("nettoyage");
     // No other base is known here than last year's.
     Refus = NettoyerBase(
         *Auxiliaire, Options, [AncienIdentifiant](Cardinal I) { return I == AncienIdentifiant; }, Chrono.get());
@@ -259,7 +261,7 @@ int main(int argc, char** argv) {
   banc::Executer(Q, "PRAGMA wal_checkpoint(TRUNCATE)");
   const auto DebutSqlite = banc::TChrono::now();
   banc::Executer(Q, "BEGIN");
-  for (const TChangements& C : Changements) {
+  for (const banc::TZoneComptee Zone("sqlite"); const TChangements& C : Changements) {
     const std::string Nom = "t" + std::to_string(C.Table->Indice);
     if (C.Apres == 0) {
       banc::Executer(Q, ("DELETE FROM " + Nom).c_str());

@@ -72,41 +72,67 @@ struct TypeOpRollback {
   };
 };
 
-// The operations of a journal, oldest first, in one block of the C allocator that doubles by
-// realloc: a large journal is moved by remapping its pages, not by copying them into fresh ones
-// (a transaction creating many articles records one operation per article and per index).
+// The operations of a journal, oldest first, in slices of CTranche operations: the first grows
+// in place or by realloc up to that size, the next ones are allocated whole as the journal
+// grows, so that a large journal (a transaction creating or deleting many articles records one
+// operation per article and per index) never copies what it holds.
 template <class T>
 class TOperationsRollback {
   static_assert(std::is_trivially_copyable_v<TypeOpRollback<T>>);
+  static constexpr size_t CBitsTranche = 12;
+  static constexpr size_t CTranche = size_t{1} << CBitsTranche;
 
  public:
   TOperationsRollback() = default;
   TOperationsRollback(const TOperationsRollback&) = delete;
   TOperationsRollback& operator=(const TOperationsRollback&) = delete;
-  ~TOperationsRollback() { std::free(FOps); }
+  ~TOperationsRollback() {
+    for (TypeOpRollback<T>* P : FTranches) std::free(P);
+  }
 
   void push_back(const TypeOpRollback<T>& AOp) {
-    if (FTaille == FCapacite) {
-      const size_t LCapacite = FCapacite == 0 ? 16 : FCapacite * 2;
-      void* LNouveau = std::realloc(FOps, LCapacite * sizeof(TypeOpRollback<T>));
-      if (!LNouveau) throw std::bad_alloc();
-      FOps = static_cast<TypeOpRollback<T>*>(LNouveau);
-      FCapacite = LCapacite;
-    }
-    FOps[FTaille++] = AOp;
+    if (FTaille == FCapacite) Agrandir();
+    (*this)[FTaille] = AOp;
+    ++FTaille;
   }
   void pop_back() noexcept { --FTaille; }
-  TypeOpRollback<T>& back() noexcept { return FOps[FTaille - 1]; }
-  TypeOpRollback<T>& operator[](size_t AIndice) noexcept { return FOps[AIndice]; }
+  TypeOpRollback<T>& back() noexcept { return (*this)[FTaille - 1]; }
+  TypeOpRollback<T>& operator[](size_t AIndice) noexcept {
+    return FTranches[AIndice >> CBitsTranche][AIndice & (CTranche - 1)];
+  }
   size_t size() const noexcept { return FTaille; }
   size_t capacity() const noexcept { return FCapacite; }
-  // Empty, the block kept.
+  // Empty, the slices kept.
   void clear() noexcept { FTaille = 0; }
-  TypeOpRollback<T>* begin() noexcept { return FOps; }
-  TypeOpRollback<T>* end() noexcept { return FOps + FTaille; }
+  // Each operation, oldest first.
+  template <class F>
+  void PourChacune(F&& AFaire) noexcept {
+    for (size_t I = 0; I < FTaille; ++I) AFaire((*this)[I]);
+  }
 
  private:
-  TypeOpRollback<T>* FOps = nullptr;
+  // Room for one more: the first slice doubled up to CTranche operations, then one more slice.
+  void Agrandir() {
+    if (FCapacite < CTranche) {
+      const size_t LCapacite = FCapacite == 0 ? 16 : FCapacite * 2;
+      if (FTranches.empty()) FTranches.reserve(1);
+      void* LNouveau = std::realloc(FTranches.empty() ? nullptr : FTranches[0], LCapacite * sizeof(TypeOpRollback<T>));
+      if (!LNouveau) throw std::bad_alloc();
+      if (FTranches.empty())
+        FTranches.push_back(static_cast<TypeOpRollback<T>*>(LNouveau));  // room reserved
+      else
+        FTranches[0] = static_cast<TypeOpRollback<T>*>(LNouveau);
+      FCapacite = LCapacite;
+      return;
+    }
+    FTranches.reserve(FTranches.size() + 1);
+    void* LNouveau = std::malloc(CTranche * sizeof(TypeOpRollback<T>));
+    if (!LNouveau) throw std::bad_alloc();
+    FTranches.push_back(static_cast<TypeOpRollback<T>*>(LNouveau));  // room reserved
+    FCapacite += CTranche;
+  }
+
+  std::vector<TypeOpRollback<T>*> FTranches;
   size_t FTaille = 0;
   size_t FCapacite = 0;
 };
@@ -125,10 +151,7 @@ class TJournalRollback {
   TJournalRollback() = default;
   TJournalRollback(const TJournalRollback&) = delete;
   TJournalRollback& operator=(const TJournalRollback&) = delete;
-  ~TJournalRollback() {
-    for (TypeOpRollback<T>& Op : FOps)
-      if (Op.Genre == opRestore) std::free(Op.Tableau);
-  }
+  ~TJournalRollback() { LibererBackups(); }
 
   TypeOpRollback<T>& Nouvelle(TypeGenreRollback AGenre, Integer APosition) {
     FOps.push_back(TypeOpRollback<T>{AGenre, APosition, {}});
@@ -147,14 +170,20 @@ class TJournalRollback {
   // Empty again once no level is open: the full backups' arrays freed, the blocks kept when
   // they are small (a level that recorded many operations does not hold their room).
   bool Vider() noexcept {
-    for (TypeOpRollback<T>& Op : FOps)
-      if (Op.Genre == opRestore) std::free(Op.Tableau);
+    LibererBackups();
     FOps.clear();
     FTransactions.clear();
     FNbBackups = 0;
     return FOps.capacity() <= CCapaciteGardee;
   }
   static constexpr size_t CCapaciteGardee = 256;
+  // The arrays of the full backups still held freed (none when no backup is held).
+  void LibererBackups() noexcept {
+    if (FNbBackups == 0) return;
+    FOps.PourChacune([](TypeOpRollback<T>& Op) {
+      if (Op.Genre == opRestore) std::free(Op.Tableau);
+    });
+  }
 
   Integer FNbBackups = 0;
   TOperationsRollback<T> FOps;
@@ -370,14 +399,15 @@ class TStockageContigu {
 // search over the blocks' first positions. A collection flattened into one array (a full backup)
 // comes back as one block of any size, cut into blocks at its first change. Every change counts
 // in Version(), so that what a reader derived from the items (a summary of them) knows when it
-// no longer holds.
+// no longer holds. The blocks' first positions lie in an array of their own, beside the blocks:
+// the shift that follows each change, over every later block, is then a loop over one array of
+// integers, which the compiler does several at a time.
 template <class T>
 class TStockageBlocs {
  public:
   static constexpr Integer CTailleBloc = 512;
   struct TBloc {
     T* FItems;       // its first item
-    Integer FDebut;  // the position of its first item
     Integer FCount;
     Integer FCapacite;    // the room from FItems
     Integer FAvant = 0;   // the room before FItems: the memory begins at FItems - FAvant
@@ -405,8 +435,8 @@ class TStockageBlocs {
     return R;
   }
   const T& Ref(Integer APos) const noexcept {
-    const TBloc& B = FBlocs[static_cast<size_t>(BlocDe(APos))];
-    return B.FItems[APos - B.FDebut];
+    const auto I = static_cast<size_t>(BlocDe(APos));
+    return FBlocs[I].FItems[APos - FDebuts[I]];
   }
   T Item(Integer APos) const noexcept { return Ref(APos); }
   void Ecrire(Integer APos, T AValeur) noexcept {
@@ -416,9 +446,10 @@ class TStockageBlocs {
   TVue Vue() const noexcept { return TVue(this); }
   void Copier(Integer ADebut, Integer AFin, T* ADest) const noexcept {
     while (ADebut < AFin) {
-      const TBloc& B = FBlocs[static_cast<size_t>(BlocDe(ADebut))];
-      const Integer N = std::min(AFin, B.FDebut + B.FCount) - ADebut;
-      std::memcpy(static_cast<void*>(ADest), B.FItems + (ADebut - B.FDebut), static_cast<size_t>(N) * sizeof(T));
+      const auto I = static_cast<size_t>(BlocDe(ADebut));
+      const TBloc& B = FBlocs[I];
+      const Integer N = std::min(AFin, FDebuts[I] + B.FCount) - ADebut;
+      std::memcpy(static_cast<void*>(ADest), B.FItems + (ADebut - FDebuts[I]), static_cast<size_t>(N) * sizeof(T));
       ADest += N;
       ADebut += N;
     }
@@ -434,6 +465,8 @@ class TStockageBlocs {
   // The blocks, for searches that go block by block.
   Integer NbBlocs() const noexcept { return static_cast<Integer>(FBlocs.size()); }
   const TBloc& Bloc(Integer AIndice) const noexcept { return FBlocs[static_cast<size_t>(AIndice)]; }
+  // The position of the block's first item.
+  Integer Debut(Integer AIndice) const noexcept { return FDebuts[static_cast<size_t>(AIndice)]; }
   // A search that went block by block tells which block it reached, so that the reads by
   // position that follow start from it.
   void NoterBloc(Integer AIndice) const noexcept { FDernier = AIndice; }
@@ -443,15 +476,13 @@ class TStockageBlocs {
   Integer BlocDe(Integer APos) const noexcept {
     const auto N = static_cast<Integer>(FBlocs.size());
     const Integer D = FDernier;
-    if (D < N && APos >= FBlocs[static_cast<size_t>(D)].FDebut) {
-      const TBloc& B = FBlocs[static_cast<size_t>(D)];
-      if (APos < B.FDebut + B.FCount) return D;
-      if (D + 1 < N && APos < FBlocs[static_cast<size_t>(D) + 1].FDebut + FBlocs[static_cast<size_t>(D) + 1].FCount)
+    if (D < N && APos >= FDebuts[static_cast<size_t>(D)]) {
+      if (APos < FDebuts[static_cast<size_t>(D)] + FBlocs[static_cast<size_t>(D)].FCount) return D;
+      if (D + 1 < N && APos < FDebuts[static_cast<size_t>(D) + 1] + FBlocs[static_cast<size_t>(D) + 1].FCount)
         return FDernier = D + 1;
     }
-    const auto It = std::upper_bound(FBlocs.begin(), FBlocs.end(), APos,
-                                     [](Integer P, const TBloc& B) { return P < B.FDebut; });
-    return FDernier = static_cast<Integer>(It - FBlocs.begin()) - 1;
+    const auto It = std::upper_bound(FDebuts.begin(), FDebuts.end(), APos);
+    return FDernier = static_cast<Integer>(It - FDebuts.begin()) - 1;
   }
 
   void Aplatir() {
@@ -470,6 +501,7 @@ class TStockageBlocs {
       if (FBlocs[0].FAvant > 0) Reprendre(FBlocs[0]);
       R = FBlocs[0].FItems;
       FBlocs.clear();
+      FDebuts.clear();
     }
     Liberer();
     return R;
@@ -478,14 +510,16 @@ class TStockageBlocs {
     ++FVersion;
     for (TBloc& B : FBlocs) std::free(Memoire(B));
     FBlocs.clear();
+    FDebuts.clear();
     FCount = 0;
     FDernier = 0;
   }
   void Adopter(T* AItems, Integer ACount) noexcept {
     Liberer();  // (counts the change)
     if (ACount > 0) {
-      // The vector held this array's block or more when it was handed out: its room is there.
-      FBlocs.push_back({AItems, 0, ACount, ACount});
+      // The vectors held this array's block or more when it was handed out: their room is there.
+      FBlocs.push_back({AItems, ACount, ACount});
+      FDebuts.push_back(0);
       FCount = ACount;
     } else {
       std::free(AItems);
@@ -497,7 +531,10 @@ class TStockageBlocs {
     if (const Integer I = BlocDe(APos); FBlocs[static_cast<size_t>(I)].FCapacite > CTailleBloc) Couper(I);
   }
   void PreparerDeplacement(Integer ADe, Integer AVers) { Place(AVers <= ADe ? AVers : AVers + 1); }
-  void Reserver(Integer ANombre) { FBlocs.reserve(static_cast<size_t>(ANombre / CTailleBloc + 1)); }
+  void Reserver(Integer ANombre) {
+    FBlocs.reserve(static_cast<size_t>(ANombre / CTailleBloc + 1));
+    FDebuts.reserve(FBlocs.capacity());
+  }
   void AjouterApresClear(T AValeur) { AjouterEnFin(AValeur); }
   // ANombre items at the end, at once: the last block filled, then full new ones.
   void AjouterTous(const T* AItems, Integer ANombre) {
@@ -537,8 +574,9 @@ class TStockageBlocs {
   void InsererBrut(Integer APos, T AValeur) {
     const Integer I = Place(APos);
     TBloc& B = FBlocs[static_cast<size_t>(I)];
-    T* const P = B.FItems + (APos - B.FDebut);
-    std::memmove(static_cast<void*>(P + 1), P, static_cast<size_t>(B.FDebut + B.FCount - APos) * sizeof(T));
+    const Integer LDebut = FDebuts[static_cast<size_t>(I)];
+    T* const P = B.FItems + (APos - LDebut);
+    std::memmove(static_cast<void*>(P + 1), P, static_cast<size_t>(LDebut + B.FCount - APos) * sizeof(T));
     *P = AValeur;
     ++B.FCount;
     Decaler(I + 1, 1);
@@ -547,7 +585,7 @@ class TStockageBlocs {
     ++FVersion;
     const Integer I = BlocDe(APos);
     TBloc& B = FBlocs[static_cast<size_t>(I)];
-    const Integer LAvant = APos - B.FDebut, LApres = B.FCount - LAvant - 1;
+    const Integer LAvant = APos - FDebuts[static_cast<size_t>(I)], LApres = B.FCount - LAvant - 1;
     T* const P = B.FItems + LAvant;
     const T LValeur = *P;
     if (LAvant < LApres) {
@@ -563,6 +601,7 @@ class TStockageBlocs {
     if (B.FCount == 0 && FBlocs.size() > 1) {
       std::free(Memoire(B));
       FBlocs.erase(FBlocs.begin() + I);
+      FDebuts.erase(FDebuts.begin() + I);
       FDernier = 0;
     } else if (B.FCount == 0) {
       Reprendre(B);
@@ -580,8 +619,9 @@ class TStockageBlocs {
     // place), then taken from its place.
     const Integer I = BlocDe(ADe);
     const TBloc& B = FBlocs[static_cast<size_t>(I)];
-    if (AVers >= B.FDebut && AVers < B.FDebut + B.FCount) {
-      T* const E = B.FItems - B.FDebut;
+    const Integer LDebut = FDebuts[static_cast<size_t>(I)];
+    if (AVers >= LDebut && AVers < LDebut + B.FCount) {
+      T* const E = B.FItems - LDebut;
       const T LValeur = E[ADe];
       if (ADe < AVers)
         std::memmove(static_cast<void*>(E + ADe), E + ADe + 1, static_cast<size_t>(AVers - ADe) * sizeof(T));
@@ -605,7 +645,11 @@ class TStockageBlocs {
   // larger than CTailleBloc cut first, a full one grown or split. Nothing read changes.
   Integer Place(Integer APos) {
     ++FVersion;
-    if (FBlocs.empty()) FBlocs.push_back({nullptr, 0, 0, 0});
+    if (FBlocs.empty()) {
+      FDebuts.reserve(1);
+      FBlocs.push_back({nullptr, 0, 0});
+      FDebuts.push_back(0);
+    }
     Integer I = APos == FCount ? static_cast<Integer>(FBlocs.size()) - 1 : BlocDe(APos);
     if (FBlocs[static_cast<size_t>(I)].FCapacite > CTailleBloc) {
       Couper(I);
@@ -628,38 +672,42 @@ class TStockageBlocs {
     // Full: a new block after the last for an item at the very end, else the block's upper half
     // in a new one.
     const Integer LGarde = APos == FCount ? B.FCount : B.FCount / 2;
-    NouveauBloc(I + 1, B.FDebut + LGarde);
+    NouveauBloc(I + 1, FDebuts[static_cast<size_t>(I)] + LGarde);
     TBloc& LBas = FBlocs[static_cast<size_t>(I)];
     TBloc& LHaut = FBlocs[static_cast<size_t>(I) + 1];
     LHaut.FCount = LBas.FCount - LGarde;
     std::memcpy(static_cast<void*>(LHaut.FItems), LBas.FItems + LGarde, static_cast<size_t>(LHaut.FCount) * sizeof(T));
     LBas.FCount = LGarde;
     FDernier = 0;
-    return APos < LHaut.FDebut ? I : I + 1;
+    return APos < FDebuts[static_cast<size_t>(I) + 1] ? I : I + 1;
   }
   // An empty block of CTailleBloc items at AIndice, beginning at ADebut.
   void NouveauBloc(Integer AIndice, Integer ADebut) {
     FBlocs.reserve(FBlocs.size() + 1);
+    FDebuts.reserve(FBlocs.size() + 1);
     T* L = static_cast<T*>(std::malloc(static_cast<size_t>(CTailleBloc) * sizeof(T)));
     if (!L) throw std::bad_alloc();
-    FBlocs.insert(FBlocs.begin() + AIndice, TBloc{L, ADebut, 0, CTailleBloc});
+    FBlocs.insert(FBlocs.begin() + AIndice, TBloc{L, 0, CTailleBloc});  // room reserved
+    FDebuts.insert(FDebuts.begin() + AIndice, ADebut);
   }
   // A block larger than CTailleBloc laid out in blocks three quarters full.
   void Couper(Integer AIndice) {
     ++FVersion;
     const TBloc LGrand = FBlocs[static_cast<size_t>(AIndice)];
+    const Integer LDebut = FDebuts[static_cast<size_t>(AIndice)];
     constexpr Integer CPlein = CTailleBloc * 3 / 4;
     const Integer N = (LGrand.FCount + CPlein - 1) / CPlein;
     std::vector<TBloc> LNouveaux;
     LNouveaux.reserve(static_cast<size_t>(N));
     FBlocs.reserve(FBlocs.size() + static_cast<size_t>(N));
+    FDebuts.reserve(FBlocs.size() + static_cast<size_t>(N));
     try {
       for (Integer K = 0; K < N; ++K) {
         T* L = static_cast<T*>(std::malloc(static_cast<size_t>(CTailleBloc) * sizeof(T)));
         if (!L) throw std::bad_alloc();
         const Integer D = K * CPlein, C = std::min(CPlein, LGrand.FCount - D);
         std::memcpy(static_cast<void*>(L), LGrand.FItems + D, static_cast<size_t>(C) * sizeof(T));
-        LNouveaux.push_back({L, LGrand.FDebut + D, C, CTailleBloc});
+        LNouveaux.push_back({L, C, CTailleBloc});
       }
     } catch (...) {
       for (TBloc& B : LNouveaux) std::free(B.FItems);
@@ -668,6 +716,9 @@ class TStockageBlocs {
     std::free(Memoire(LGrand));
     FBlocs.erase(FBlocs.begin() + AIndice);
     FBlocs.insert(FBlocs.begin() + AIndice, LNouveaux.begin(), LNouveaux.end());  // room reserved
+    FDebuts.erase(FDebuts.begin() + AIndice);
+    FDebuts.insert(FDebuts.begin() + AIndice, static_cast<size_t>(N), 0);
+    for (Integer K = 0; K < N; ++K) FDebuts[static_cast<size_t>(AIndice + K)] = LDebut + K * CPlein;
     FDernier = 0;
   }
   // Blocks AIndice and AIndice + 1 made one when they fit in half a block (without allocating).
@@ -680,6 +731,7 @@ class TStockageBlocs {
     A.FCount = N;
     std::free(Memoire(B));
     FBlocs.erase(FBlocs.begin() + AIndice + 1);
+    FDebuts.erase(FDebuts.begin() + AIndice + 1);
     FDernier = 0;
   }
   // The block's memory, as allocated.
@@ -695,10 +747,12 @@ class TStockageBlocs {
   }
   void Decaler(Integer ADe, Integer ADelta) noexcept {
     FCount += ADelta;
-    for (auto I = static_cast<size_t>(ADe); I < FBlocs.size(); ++I) FBlocs[I].FDebut += ADelta;
+    Integer* const D = FDebuts.data();
+    for (size_t I = static_cast<size_t>(ADe), N = FDebuts.size(); I < N; ++I) D[I] += ADelta;
   }
 
   std::vector<TBloc> FBlocs;
+  std::vector<Integer> FDebuts;  // each block's first position
   Integer FCount = 0;
   mutable Integer FDernier = 0;  // the block of the last read
   uint64_t FVersion = 0;

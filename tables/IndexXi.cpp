@@ -796,7 +796,7 @@ Integer TIndexComparaison_::TListeTrieeParNumeros::PremierPrefixe(Integer ADebut
     const auto N = static_cast<size_t>(std::min(CPasSommaire, B.FCount - static_cast<Integer>(LGroupe.FDebut)));
     Prelire(E, N);
     S.NoterBloc(static_cast<Integer>(LGroupe.FBloc));
-    return std::max(ADebut, B.FDebut + static_cast<Integer>(LGroupe.FDebut) +
+    return std::max(ADebut, S.Debut(static_cast<Integer>(LGroupe.FBloc)) + static_cast<Integer>(LGroupe.FDebut) +
                                 static_cast<Integer>(NombreInferieurs(E, N, APrefixe, AMasque, LPrefixe)));
   }
   const auto Dernier = [&](Integer B) { return S.Bloc(B).FItems[S.Bloc(B).FCount - 1].FPrefixe & AMasque; };
@@ -830,9 +830,10 @@ Integer TIndexComparaison_::TListeTrieeParNumeros::PremierPrefixe(Integer ADebut
   LIndice = {this, Lo};
   const auto& B = S.Bloc(Lo);
   S.NoterBloc(Lo);
-  const Integer D = std::max(ADebut, B.FDebut);
+  const Integer LDebut = S.Debut(Lo);
+  const Integer D = std::max(ADebut, LDebut);
   return D + static_cast<Integer>(
-                 BorneInferieure(B.FItems + (D - B.FDebut), static_cast<size_t>(B.FDebut + B.FCount - D), APrefixe, AMasque, LPrefixe));
+                 BorneInferieure(B.FItems + (D - LDebut), static_cast<size_t>(LDebut + B.FCount - D), APrefixe, AMasque, LPrefixe));
 }
 
 Integer TIndexComparaison_::TListeTrieeParNumeros::PremierPrefixeNumero(Integer ADebut, uint64_t APrefixe,
@@ -859,19 +860,22 @@ Integer TIndexComparaison_::TListeTrieeParNumeros::PremierPrefixeNumero(Integer 
   }
   const auto& B = S.Bloc(Lo);
   S.NoterBloc(Lo);
-  const Integer D = std::max(ADebut, B.FDebut);
-  const TEntreeIndex* const E = B.FItems + (D - B.FDebut);
+  const Integer LDebutBloc = S.Debut(Lo);
+  const Integer D = std::max(ADebut, LDebutBloc);
+  const TEntreeIndex* const E = B.FItems + (D - LDebutBloc);
   return D + static_cast<Integer>(std::partition_point(E, static_cast<const TEntreeIndex*>(B.FItems + B.FCount), LAvant) - E);
 }
 
 Integer TIndexComparaison_::TListeTrieeParNumeros::PositionProche(Integer APos, Cardinal ANumero,
                                                                    Integer ADistance) const noexcept {
   const auto& S = Stockage();
-  const auto& B = S.Bloc(S.BlocDe(APos));
-  const Integer LDebut = std::max(B.FDebut, APos - ADistance);
-  const Integer LFin = std::min(B.FDebut + B.FCount, APos + ADistance + 1);
+  const Integer I = S.BlocDe(APos);
+  const auto& B = S.Bloc(I);
+  const Integer LDebutBloc = S.Debut(I);
+  const Integer LDebut = std::max(LDebutBloc, APos - ADistance);
+  const Integer LFin = std::min(LDebutBloc + B.FCount, APos + ADistance + 1);
   for (Integer P = LDebut; P < LFin; ++P)
-    if (B.FItems[P - B.FDebut].FNumero == ANumero) return P;
+    if (B.FItems[P - LDebutBloc].FNumero == ANumero) return P;
   return -1;
 }
 

@@ -171,6 +171,68 @@ TEST(CollectionTransactionnelle, SauvegardeCompleteAdopteeOuAbandonnee) {
   EXPECT_EQ(L.NiveauTransaction(), 0);
 }
 
+// Levels whose journals hold many thousands of operations (a transaction deleting a whole
+// table), a full backup recorded far into them: undone newest first, a backup adopted by the
+// outer level, each level brought back to where it began.
+TEST(CollectionTransactionnelle, LongsJournauxDefaitsDansLOrdre) {
+  std::mt19937 LAlea(5);
+  TListe_Transactionnelle L;
+  TItems M;
+  for (Cardinal I = 0; I < 100; ++I) M.push_back(I);
+  L.Assign(M);
+  const TItems LDebut = M;
+
+  // Appends and overwrites, then, in an inner level, deletions and a clear 10,000 operations in.
+  L.InitTrans();
+  for (Cardinal I = 0; I < 5000; ++I) L.Append(1000 + I);
+  for (Integer P = 0; P < 3000; ++P) L.Put(P, 7);
+  L.InitTrans();
+  for (int I = 0; I < 2000; ++I) L.Delete(0);
+  L.Clear();
+  for (Cardinal I = 1; I <= 3; ++I) L.Append(I);
+  L.Commit();
+  EXPECT_EQ(L.Items(), (TItems{1, 2, 3}));
+  L.Rollback();
+  EXPECT_EQ(L.Items(), LDebut);
+
+  // Insertions, deletions and moves at random places in two levels, each rolled back.
+  L.InitTrans();
+  const auto Changer = [&](int ANombre) {
+    for (int K = 0; K < ANombre; ++K) {
+      const auto N = static_cast<Integer>(M.size());
+      const unsigned C = LAlea() % 4;
+      if (C < 2 || N < 2) {
+        const auto P = static_cast<Integer>(LAlea() % static_cast<unsigned>(N + 1));
+        const auto V = static_cast<Cardinal>(LAlea());
+        L.Insert(P, V);
+        M.insert(M.begin() + P, V);
+      } else if (C == 2) {
+        const auto P = static_cast<Integer>(LAlea() % static_cast<unsigned>(N));
+        ASSERT_EQ(L.Delete(P), M[static_cast<size_t>(P)]);
+        M.erase(M.begin() + P);
+      } else {
+        const auto A = static_cast<Integer>(LAlea() % static_cast<unsigned>(N));
+        const auto B = static_cast<Integer>(LAlea() % static_cast<unsigned>(N));
+        L.MovePos(A, B);
+        const Cardinal X = M[static_cast<size_t>(A)];
+        M.erase(M.begin() + A);
+        M.insert(M.begin() + B, X);
+      }
+    }
+  };
+  Changer(9000);
+  const TItems LMilieu = M;
+  L.InitTrans();
+  Changer(6000);
+  ASSERT_EQ(L.Items(), M);
+  L.Rollback();
+  EXPECT_EQ(L.Items(), LMilieu);
+  L.Rollback();
+  EXPECT_EQ(L.Items(), LDebut);
+  EXPECT_EQ(L.NiveauTransaction(), 0);
+  EXPECT_EQ(L.NbOperations(), 0);
+}
+
 // A list that keeps its free room where it last changed, as an index's sorted list does.
 class TListeAvecTrou : public TListe_Transactionnelle {
  public:
@@ -301,7 +363,7 @@ void VerifierBlocs(const TListeEnBlocs& AListe, const TItems& AModele) {
   Integer LPos = 0;
   for (Integer B = 0; B < S.NbBlocs(); ++B) {
     const auto& LBloc = S.Bloc(B);
-    ASSERT_EQ(LBloc.FDebut, LPos) << "bloc " << B;
+    ASSERT_EQ(S.Debut(B), LPos) << "bloc " << B;
     ASSERT_LE(LBloc.FCount, LBloc.FCapacite) << "bloc " << B;
     if (S.NbBlocs() > 1) {
       ASSERT_LE(LBloc.FCapacite, TStockageBlocs<Cardinal>::CTailleBloc) << "bloc " << B;
