@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -25,8 +26,9 @@ namespace {
 using namespace essai;
 
 TBytes Chaine(std::string_view ATexte) {
-  TBytes R{static_cast<Byte>(ATexte.size()), 0, 0, 0};
-  R.insert(R.end(), ATexte.begin(), ATexte.end());
+  TBytes R(4 + ATexte.size(), 0);
+  R[0] = static_cast<Byte>(ATexte.size());
+  std::copy(ATexte.begin(), ATexte.end(), R.begin() + 4);
   return R;
 }
 
