@@ -1,5 +1,6 @@
 #include "school/services/core/ServicesBaseScolaire.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -310,10 +311,13 @@ void SupprimerArticleAvecCascade(TServicesBaseTransactionnel* AService, TXiClien
     TServicesBase::VerifierArticleSupprimable(ATable, N);
   else
     TXi_::VerifierArticle(ATable, N, false);
-  DansTransaction(AService, [&] {
+  // Handed over by reference: a closure of three references is more than a function object
+  // holds in place, and would be copied to the heap at each deletion.
+  const auto LTravail = [&] {
     ACascade();
     ATable->Supprimer(N);
-  });
+  };
+  DansTransaction(AService, std::cref(LTravail));
 }
 
 }  // namespace qv
