@@ -249,7 +249,9 @@ TEST_F(AppelsServicesGardes, LeResultatDUnTableauCompteSesSucces) {
     std::vector<Cardinal> LNumeros;
     AEchoues.clear();
     for (const char C : AEchecs) {
-      LNumeros.push_back(Civilite(u"R" + IntToStr(++LCrees)));
+      String LNom = u"R";
+      LNom += IntToStr(++LCrees);
+      LNumeros.push_back(Civilite(LNom));
       if (C == 'e') AEchoues.push_back(LNumeros.back());
     }
     return OperationTableau(Service, &Civilites(), TGenreOperationTableau::Suppression, LNumeros, AOption,
