@@ -1,5 +1,6 @@
 #include "school/services/core/ServicesBaseScolaire.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -167,24 +168,65 @@ void LeverOperationNonConstruite(const char16_t* AInterface, const char16_t* AOp
 
 void LeverMethodeNonImplementeeVeltrac() { throw EOperationNonApplicable(Texte(SNonImplementeeVeltrac)); }
 
-TRef<IResultat> OperationTableau(TServicesBaseTransactionnel* AService, TXiClientServeur_* ATable,
-                                 TGenreOperationTableau AGenre, const std::vector<Cardinal>& ANumeros,
-                                 TypeOptionOperationTableau AOption, const std::function<void(Cardinal)>& AOperation,
-                                 bool ACompterSucces) {
-  return OperationTableau(AService,
-                          AGenre == TGenreOperationTableau::Creation       ? CreerResultatBaseCreationTableauPartielle(true)
-                          : AGenre == TGenreOperationTableau::Modification ? CreerResultatBaseModificationTableauPartielle(true)
-                                                                           : CreerResultatBaseSuppressionTableauPartielle(true),
-                          ATable, ANumeros, AOption, AOperation, ACompterSucces);
-}
+namespace {
 
-TRef<IResultat> OperationTableau(TServicesBaseTransactionnel* AService,
-                                 const TRef<IEditionResultatOperationTableau>& APartiel, TXiClientServeur_* ATable,
-                                 const std::vector<Cardinal>& ANumeros, TypeOptionOperationTableau AOption,
-                                 const std::function<void(Cardinal)>& AOperation, bool ACompterSucces,
-                                 bool AAnnulerElementEchoue) {
-  if (AOption > OOT_ContinuerSiErreurRetourSucces) throw ERangeError(u"TypeOptionOperationTableau");
-  APartiel->SetTable(ATable);
+// The partial result given by the caller: there from the start.
+class TPartielDonne {
+ public:
+  TPartielDonne(const TRef<IEditionResultatOperationTableau>& APartiel, TXiClientServeur_* ATable) : FPartiel(APartiel) {
+    FPartiel->SetTable(ATable);
+  }
+  IEditionResultatOperationTableau* Obtenir() { return FPartiel.get(); }
+  void AjouterSucces() { FPartiel->AjouterSucces(); }
+  void DonnerResultat(TRef<IResultat>& AResultat, TypeOptionOperationTableau AOption) {
+    FPartiel->DonnerResultat(AResultat, AOption);
+  }
+
+ private:
+  const TRef<IEditionResultatOperationTableau>& FPartiel;
+};
+
+// The partial result of a kind, made at the first failure, or at the end when the option asks for
+// the successes: a call in which every element succeeds makes none, and gives what an empty
+// partial result gives (nothing). The successes counted before it is made are added to it then.
+class TPartielDiffere {
+ public:
+  TPartielDiffere(TGenreOperationTableau AGenre, TXiClientServeur_* ATable) : FGenre(AGenre), FTable(ATable) {}
+  IEditionResultatOperationTableau* Obtenir() {
+    if (!FPartiel) {
+      FPartiel = FGenre == TGenreOperationTableau::Creation       ? CreerResultatBaseCreationTableauPartielle(true)
+                 : FGenre == TGenreOperationTableau::Modification ? CreerResultatBaseModificationTableauPartielle(true)
+                                                                  : CreerResultatBaseSuppressionTableauPartielle(true);
+      FPartiel->SetTable(FTable);
+      for (; FSucces > 0; --FSucces) FPartiel->AjouterSucces();
+    }
+    return FPartiel.get();
+  }
+  void AjouterSucces() {
+    if (FPartiel)
+      FPartiel->AjouterSucces();
+    else
+      ++FSucces;
+  }
+  void DonnerResultat(TRef<IResultat>& AResultat, TypeOptionOperationTableau AOption) {
+    if (!FPartiel && AOption != OOT_ContinuerSiErreurRetourSucces)
+      AResultat = nullptr;
+    else
+      Obtenir()->DonnerResultat(AResultat, AOption);
+  }
+
+ private:
+  TGenreOperationTableau FGenre;
+  TXiClientServeur_* FTable;
+  TRef<IEditionResultatOperationTableau> FPartiel;
+  Integer FSucces = 0;
+};
+
+template <class TPartiel>
+TRef<IResultat> ParcourirOperationTableau(TServicesBaseTransactionnel* AService, TPartiel& APartiel,
+                                          const std::vector<Cardinal>& ANumeros, TypeOptionOperationTableau AOption,
+                                          const std::function<void(Cardinal)>& AOperation, bool ACompterSucces,
+                                          bool AAnnulerElementEchoue) {
   // The call's level. While it holds no element's work it serves as the next element's own
   // level: rolled back alone when that element fails, before the failure is recorded, and opened
   // again for the elements after it. A call on one number opens no nested level, a longer one
@@ -217,11 +259,11 @@ TRef<IResultat> OperationTableau(TServicesBaseTransactionnel* AService,
           if (LAnnule) LAnnule->Annuler();
         }
         // Raises the partial result itself when the option stops at the first error.
-        APartiel->AjouterException(E, Numero, AOption);
+        APartiel.Obtenir()->AjouterException(E, Numero, AOption);
         if (LDansAppel) LAppel = AService->DebuterTransaction();
         continue;
       }
-      if (ACompterSucces) APartiel->AjouterSucces();
+      if (ACompterSucces) APartiel.AjouterSucces();
     }
   } catch (...) {
     if (LAppel) LAppel->Annuler();
@@ -229,8 +271,30 @@ TRef<IResultat> OperationTableau(TServicesBaseTransactionnel* AService,
   }
   TServicesBaseTransactionnel::TerminerTransaction(LAppel, nullptr);
   TRef<IResultat> Resultat;
-  APartiel->DonnerResultat(Resultat, AOption);
+  APartiel.DonnerResultat(Resultat, AOption);
   return Resultat;
+}
+
+}  // namespace
+
+TRef<IResultat> OperationTableau(TServicesBaseTransactionnel* AService, TXiClientServeur_* ATable,
+                                 TGenreOperationTableau AGenre, const std::vector<Cardinal>& ANumeros,
+                                 TypeOptionOperationTableau AOption, const std::function<void(Cardinal)>& AOperation,
+                                 bool ACompterSucces) {
+  if (AOption > OOT_ContinuerSiErreurRetourSucces) throw ERangeError(u"TypeOptionOperationTableau");
+  TPartielDiffere LPartiel(AGenre, ATable);
+  return ParcourirOperationTableau(AService, LPartiel, ANumeros, AOption, AOperation, ACompterSucces, true);
+}
+
+TRef<IResultat> OperationTableau(TServicesBaseTransactionnel* AService,
+                                 const TRef<IEditionResultatOperationTableau>& APartiel, TXiClientServeur_* ATable,
+                                 const std::vector<Cardinal>& ANumeros, TypeOptionOperationTableau AOption,
+                                 const std::function<void(Cardinal)>& AOperation, bool ACompterSucces,
+                                 bool AAnnulerElementEchoue) {
+  if (AOption > OOT_ContinuerSiErreurRetourSucces) throw ERangeError(u"TypeOptionOperationTableau");
+  TPartielDonne LPartiel(APartiel, ATable);
+  return ParcourirOperationTableau(AService, LPartiel, ANumeros, AOption, AOperation, ACompterSucces,
+                                   AAnnulerElementEchoue);
 }
 
 TRef<IResultat> SupprimerTableauArticles(TServicesBaseTransactionnel* AService, TXiClientServeur_* ATable, const std::vector<Cardinal>& ANumeros,
@@ -247,10 +311,13 @@ void SupprimerArticleAvecCascade(TServicesBaseTransactionnel* AService, TXiClien
     TServicesBase::VerifierArticleSupprimable(ATable, N);
   else
     TXi_::VerifierArticle(ATable, N, false);
-  DansTransaction(AService, [&] {
+  // Handed over by reference: a closure of three references is more than a function object
+  // holds in place, and would be copied to the heap at each deletion.
+  const auto LTravail = [&] {
     ACascade();
     ATable->Supprimer(N);
-  });
+  };
+  DansTransaction(AService, std::cref(LTravail));
 }
 
 }  // namespace qv

@@ -11,6 +11,8 @@ void LibererDossiersCitant(const TListeProxiesServicesInvocables* AListe, TBaseX
                            TypeGenreElementDossier AGenre) {
   const TXiElementDossier* Elements = TableDeBase<TXiElementDossier>(ABase);
   const TCardinalDynArray L = Elements->GetListeElementsDe(ANumero, AGenre);
+  // None left (a dossier's deletion took them first): nothing to look up again.
+  if (L.empty()) return;
   // An element alone in its dossier is the only one there, so no dossier comes twice.
   TCardinalDynArray D;
   for (const Cardinal E : L)

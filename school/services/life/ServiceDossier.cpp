@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "school/services/core/ServiceCommunication.interface.h"
 #include "school/services/core/NumerosParGenre.h"
@@ -186,7 +187,7 @@ TRef<IResultat> TServiceDossier::ModifierDeployeTableau(const TCardinalDynArray&
 
 void TServiceDossier::Supprimer(Cardinal ANumeroDossier) {
   auto* Elements = TableDeBase<TXiElementDossier>(BaseXi());
-  SupprimerArticleAvecCascade(this, FTable, ANumeroDossier, false, [&] {
+  const auto LCascade = [&] {
     const TListeProxiesServicesInvocables* S = ListeProxies();
     TCardinalDynArray ADetruire, Punitions, Sanctions, Communications;
     for (const Cardinal N : Elements->GetListeElementsDeDossier(ANumeroDossier)) {
@@ -209,7 +210,9 @@ void TServiceDossier::Supprimer(Cardinal ANumeroDossier) {
       ServiceRecense<IServiceCommunication>(S)->SupprimerTableau(Tries(Communications), OOT_AnnulerSiErreur);
     const TCardinalDynArray Restants = Elements->GetListeElementsDeDossier(ANumeroDossier);
     if (!Restants.empty()) ServiceRecense<IServiceElementDossier>(S)->SupprimerTableau(Restants, OOT_AnnulerSiErreur);
-  });
+  };
+  // By reference: the closure is not copied to the heap.
+  SupprimerArticleAvecCascade(this, FTable, ANumeroDossier, false, std::cref(LCascade));
 }
 
 TRef<IResultat> TServiceDossier::SupprimerTableau(const TCardinalDynArray& ATableauDossiers,

@@ -235,6 +235,65 @@ TEST_F(AppelsServicesGardes, UnElementEchoueApresUnChangementNeLaisseRien) {
   }
 }
 
+// An array operation's result counts the elements done, those before the first failure as well
+// as those after it, and names the failed ones; a call without failure gives no result, unless the
+// option asks for the successes; under OOT_AnnulerSiErreur the result raised counts the elements
+// done before the failure.
+TEST_F(AppelsServicesGardes, LeResultatDUnTableauCompteSesSucces) {
+  auto* Service = dynamic_cast<TServicesBaseTransactionnel*>(ServiceRecense<IServiceEssaiGarde>(Liste()).get());
+  ASSERT_NE(Service, nullptr);
+  Integer LCrees = 0;
+  // 'e' fails, '.' succeeds; the numbers of those that fail.
+  const auto Executer = [&](const std::string& AEchecs, TypeOptionOperationTableau AOption,
+                            TCardinalDynArray& AEchoues) {
+    std::vector<Cardinal> LNumeros;
+    AEchoues.clear();
+    for (const char C : AEchecs) {
+      String LNom = u"R";
+      LNom += IntToStr(++LCrees);
+      LNumeros.push_back(Civilite(LNom));
+      if (C == 'e') AEchoues.push_back(LNumeros.back());
+    }
+    return OperationTableau(Service, &Civilites(), TGenreOperationTableau::Suppression, LNumeros, AOption,
+                            [&](Cardinal N) {
+                              if (std::find(AEchoues.begin(), AEchoues.end(), N) != AEchoues.end())
+                                throw Exception(u"Refus");
+                            });
+  };
+  struct TCas {
+    const char* Echecs;
+    TypeOptionOperationTableau Option;
+    bool AvecResultat;
+    Integer Succes;
+  };
+  for (const TCas& Cas : {TCas{"...", OOT_ContinuerSiErreur, false, 0}, TCas{"..", OOT_ContinuerSiErreurRetourSucces, true, 2},
+                          TCas{"", OOT_ContinuerSiErreurRetourSucces, true, 0}, TCas{"..e.", OOT_ContinuerSiErreur, true, 3},
+                          TCas{"e..", OOT_ContinuerSiErreurRetourSucces, true, 2}, TCas{".e.e", OOT_ContinuerSiErreur, true, 2}}) {
+    SCOPED_TRACE(testing::Message() << Cas.Echecs << " " << static_cast<int>(Cas.Option));
+    TCardinalDynArray LEchoues, LEnErreur;
+    const TRef<IResultat> R = Executer(Cas.Echecs, Cas.Option, LEchoues);
+    ASSERT_EQ(static_cast<bool>(R), Cas.AvecResultat);
+    if (!R) continue;
+    const TRef<IResultatOperationTableau> RT = Supports<IResultatOperationTableau>(R.get());
+    ASSERT_TRUE(RT);
+    EXPECT_EQ(RT->NbSucces(), Cas.Succes);
+    RT->GetNumerosEnErreur(LEnErreur);
+    EXPECT_EQ(LEnErreur, LEchoues);
+  }
+  TCardinalDynArray LEchoues;
+  try {
+    Executer("..e.", OOT_AnnulerSiErreur, LEchoues);
+    ADD_FAILURE() << "no result raised";
+  } catch (EResultat& E) {
+    const TRef<IResultatOperationTableau> RT = Supports<IResultatOperationTableau>(E.GetResultat());
+    ASSERT_TRUE(RT);
+    EXPECT_EQ(RT->NbSucces(), 2);
+    TCardinalDynArray LEnErreur;
+    RT->GetNumerosEnErreur(LEnErreur);
+    EXPECT_EQ(LEnErreur, LEchoues);
+  }
+}
+
 // A journal whose service raises at every creation and deletion.
 class TJournalEchouant : public TServiceInformationBase {
  public:
