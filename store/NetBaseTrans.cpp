@@ -32,6 +32,23 @@ void TNetTransaction::Rouvrir(Integer AMode, TBaseXi* ABaseXi) {
   if (EstSimulation()) FBase->EntrerSimulation();
 }
 
+void TNetTransaction::Reprendre(Integer AMode, TBaseXi* ABaseXi) {
+  TTransactionBaseMemoire::Reprendre(AMode, ABaseXi);
+  if (EstSimulation()) FBase->EntrerSimulation();
+}
+
+Integer TNetTransaction::_Release() {
+  // Most releases are not the last one: one load and one compare for them.
+  if (CompteReferences() == 1 && FBaseTrans && FBaseTrans->FNiveauxLibres.size() < TNetBaseTrans::CNiveauxLibres &&
+      !FBaseTrans->EstEnDestruction() && FCommandes.empty() && PeutAttendre()) {
+    // The base's reference first, so that the parent let go below finds its place.
+    FBaseTrans->FNiveauxLibres.emplace_back(this);
+    FParentNet = nullptr;
+    Attendre();
+  }
+  return TTransactionBaseMemoire::_Release();
+}
+
 namespace {
 
 // The room of a level's emptied command list, kept on its thread for the next level's first
@@ -152,12 +169,18 @@ TNetBaseTrans::TNetBaseTrans(Integer ANumero, TClasseFichierParametres AClasseFi
     : TNetBase(ANumero, AClasseFichierParametres, AGestionnaireEvenements, AInstanciateur, AClasseFormatter, AEtats,
                ABaseXi),
       FAuxiliaire(AAuxiliaire) {
+  // Room for every level kept: keeping one never allocates.
+  FNiveauxLibres.reserve(CNiveauxLibres);
   // The base's constructor ran its own step only: the base of tables gets its manager now.
   if (ABaseXi) TSetupBaseXi::SetGestionnaireTransactions(ABaseXi, this);
 }
 
 TNetBaseTrans::~TNetBaseTrans() {
   FTransactionCourante = nullptr;
+  // Freed now: the base in destruction keeps none of them again.
+  std::vector<TRef<TNetTransaction>> Libres;
+  Libres.swap(FNiveauxLibres);
+  Libres.clear();
   if (TBaseXi* Base = GetBaseXi(); Base && Base->GestionnaireTransactions() == static_cast<IBaseTrans*>(this))
     TSetupBaseXi::SetGestionnaireTransactions(Base, nullptr);
 }
@@ -170,7 +193,15 @@ bool TNetBaseTrans::ObtenirInterface(const TGUID& AIID, void** AObjet) {
 }
 
 TRef<ITransactionBase> TNetBaseTrans::DebuterTransaction(Integer AMode) {
-  TRef<TNetTransaction> Transaction = qv::Creer<TNetTransaction>(static_cast<INetBaseTrans*>(this), AMode, GetBaseXi());
+  TRef<TNetTransaction> Transaction;
+  if (!FNiveauxLibres.empty()) {
+    // A level kept: the same as a new one, without a level object made.
+    Transaction = std::move(FNiveauxLibres.back());
+    FNiveauxLibres.pop_back();
+    Transaction->Reprendre(AMode, GetBaseXi());
+  } else {
+    Transaction = qv::Creer<TNetTransaction>(static_cast<INetBaseTrans*>(this), AMode, GetBaseXi());
+  }
   OuvrirNiveau(Transaction.get());
   // The parameters' backups join a level at its first change of a parameter object
   // (TNetParametresBase::AvantModification): a level that changes none carries none.

@@ -52,6 +52,10 @@ class TNetTransaction : public TTransactionBaseMemoire, public virtual ITransact
   }
   // Then enters the simulation again when the level is one.
   void Rouvrir(Integer AMode, TBaseXi* ABase) override;
+  void Reprendre(Integer AMode, TBaseXi* ABase) override;
+  // The last reference of a level of the stored base that ended cleanly and holds no command:
+  // the base keeps the level, its parent let go, for its next new level when it keeps none yet.
+  Integer _Release() override;
 
  protected:
   // Frees the pending commands.
@@ -155,6 +159,11 @@ class TNetBaseTrans : public TNetBase,
 
   TNetFichier* FFichierCommandes = nullptr;
   TRef<ITransactionNetBase> FTransactionCourante;
+  // Levels of this base ended and let go by all their holders (TNetTransaction::_Release), the
+  // last one taken again by the next DebuterTransaction in place of a new level: a few, as deep
+  // as the nested levels of one operation commonly go.
+  static constexpr size_t CNiveauxLibres = 8;
+  std::vector<TRef<TNetTransaction>> FNiveauxLibres;
   bool FAuxiliaire;
 
   friend class TNetTransaction;

@@ -38,13 +38,21 @@ void TTransactionBaseMemoire::Initialiser(Integer AMode, TBaseXi* ABase) {
 
 void TTransactionBaseMemoire::Ouvrir() { FGestionnaire->SetTransactionCourante(TRef<ITransactionBase>(this)); }
 
+bool TTransactionBaseMemoire::PeutAttendre() const noexcept {
+  return FTermine && CompteReferences() == 1 && !Conteneur() && !EstEnDestruction() && FInfosSupplementaires.empty() &&
+         !FTransactionTables.FNiveaux && FTransactionTables.FTransactionsXi.empty() && !FTransactionTables.FSingletons;
+}
+
 bool TTransactionBaseMemoire::PeutRouvrir(const IBaseTrans* AGestionnaire, const ITransactionBase* ACourante) const noexcept {
-  return FTermine && CompteReferences() == 1 && !Conteneur() && !EstEnDestruction() && FGestionnaire.get() == AGestionnaire &&
-         FParent.get() == ACourante && FInfosSupplementaires.empty() && !FTransactionTables.FNiveaux &&
-         FTransactionTables.FTransactionsXi.empty() && !FTransactionTables.FSingletons;
+  return PeutAttendre() && FGestionnaire.get() == AGestionnaire && FParent.get() == ACourante;
 }
 
 void TTransactionBaseMemoire::Rouvrir(Integer AMode, TBaseXi* ABase) { Initialiser(AMode, ABase); }
+
+void TTransactionBaseMemoire::Reprendre(Integer AMode, TBaseXi* ABase) {
+  FParent = FGestionnaire->GetTransactionCourante();
+  Initialiser(AMode, ABase);
+}
 
 TTransactionBaseMemoire::~TTransactionBaseMemoire() { TSetupBaseXi::OublierTransactionTables(FTransactionTables); }
 

@@ -54,6 +54,15 @@ class TTransactionBaseMemoire : public TObjetInterfacable, public virtual ITrans
   // Takes again the state of a new level (as the constructor gives it, with the parent it
   // keeps); Ouvrir then makes it current.
   virtual void Rouvrir(Integer AMode, TBaseXi* ABase);
+  // The level ended cleanly (its tables and participants all gone) and is held by nothing but
+  // its containerless self: it can wait, its parent let go (Attendre), to be taken again as a
+  // new level of its manager (Reprendre).
+  bool PeutAttendre() const noexcept;
+  // Lets go of the parent while the level waits.
+  void Attendre() noexcept { FParent = nullptr; }
+  // Takes the state of a new level of its manager opened now, above the manager's current
+  // level; Ouvrir then makes it current.
+  virtual void Reprendre(Integer AMode, TBaseXi* ABase);
   // Forgets the per-table state without committing or rolling back.
   ~TTransactionBaseMemoire() override;
 

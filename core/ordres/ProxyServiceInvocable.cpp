@@ -4,6 +4,8 @@
 #include "core/ordres/DefinitionsProxies.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <utility>
 #include <vector>
 
@@ -114,12 +116,49 @@ std::vector<TGUID> ServicesDefinisPar(TListeProxiesServicesInvocables& AListe, c
 TListeProxiesServicesInvocables::TListeProxiesServicesInvocables()
     : TListeProxiesServicesInvocables(TQVFactoryGUID::CreateTGUID()) {}
 
+namespace {
+
+// The generations of the lists' entries: each change of any list takes the next one.
+std::atomic<uint64_t> GGenerationsListes{0};
+
+uint64_t NouvelleGeneration() noexcept { return GGenerationsListes.fetch_add(1, std::memory_order_relaxed) + 1; }
+
+// A thread's memory of its last look-ups of services by GUID (a cascade asks for the same few
+// services at every article it deletes): a few places, chosen by the GUID, each naming the list
+// and the generation of its entries when the proxy was found there. A place answers only while
+// that list is unchanged; the list holds the proxy until then.
+struct TProxyMemorise {
+  const TListeProxiesServicesInvocables* Liste = nullptr;
+  uint64_t Generation = 0;
+  TGUID Service;
+  IProxyServiceInvocable* Proxy = nullptr;
+};
+constexpr size_t CPlacesMemoire = 32;
+thread_local std::array<TProxyMemorise, CPlacesMemoire> GProxiesMemorises;
+
+TProxyMemorise& PlaceMemoire(const TGUID& AService) noexcept {
+  return GProxiesMemorises[TGUIDHash()(AService) % CPlacesMemoire];
+}
+
+}  // namespace
+
 TListeProxiesServicesInvocables::TListeProxiesServicesInvocables(const TGUID& AIdentifiantReseau)
-    : FIdentifiantReseau(AIdentifiantReseau) {}
+    : FIdentifiantReseau(AIdentifiantReseau), FGeneration(NouvelleGeneration()) {}
 
 TListeProxiesServicesInvocables::~TListeProxiesServicesInvocables() { Vider(); }
 
-bool TListeProxiesServicesInvocables::ProxyRecense(const TGUID& AService) const { return FProxies.contains(AService); }
+void TListeProxiesServicesInvocables::Modifiee() noexcept { FGeneration = NouvelleGeneration(); }
+
+IProxyServiceInvocable* TListeProxiesServicesInvocables::TrouverProxy(const TGUID& AService) const {
+  TProxyMemorise& Place = PlaceMemoire(AService);
+  if (Place.Liste == this && Place.Generation == FGeneration && Place.Service == AService) return Place.Proxy;
+  const auto Trouve = FProxies.find(AService);
+  if (Trouve == FProxies.end()) return nullptr;
+  Place = {this, FGeneration, AService, Trouve->second.get()};
+  return Place.Proxy;
+}
+
+bool TListeProxiesServicesInvocables::ProxyRecense(const TGUID& AService) const { return TrouverProxy(AService) != nullptr; }
 
 TRef<IProxyServiceInvocable> TListeProxiesServicesInvocables::GetProxy(const TGUID& AService) const {
   // An entry always holds a proxy: DefinirProxy removes the entry given nil.
@@ -128,7 +167,13 @@ TRef<IProxyServiceInvocable> TListeProxiesServicesInvocables::GetProxy(const TGU
   return Proxy;
 }
 
+void TListeProxiesServicesInvocables::RemplacerProxies(TProxies AProxies) {
+  Modifiee();
+  FProxies.swap(AProxies);
+}
+
 void TListeProxiesServicesInvocables::DefinirProxy(const TGUID& AService, const TRef<IProxyServiceInvocable>& AProxy) {
+  Modifiee();
   // One search: the place of AService, its entry's when it has one.
   const auto Place = FProxies.lower_bound(AService);
   const bool Present = Place != FProxies.end() && !(AService < Place->first);
@@ -149,8 +194,7 @@ void TListeProxiesServicesInvocables::DefinirProxy(const TGUID& AService, const 
 }
 
 TRef<IProxyServiceInvocable> TListeProxiesServicesInvocables::ChercherProxy(const TGUID& AService) const {
-  const auto Trouve = FProxies.find(AService);
-  return Trouve != FProxies.end() ? Trouve->second : TRef<IProxyServiceInvocable>();
+  return TRef<IProxyServiceInvocable>(TrouverProxy(AService));
 }
 
 TRef<IInterface> TListeProxiesServicesInvocables::GetService(const TGUID& AService) const {
@@ -162,7 +206,8 @@ TRef<IInterface> TListeProxiesServicesInvocables::GetService(const TGUID& AServi
 void TListeProxiesServicesInvocables::Vider() {
   // The proxies (and the services they keep) are released after the list is emptied: a
   // service being destroyed finds a consistent list.
-  std::map<TGUID, TRef<IProxyServiceInvocable>> Retires;
+  TProxies Retires;
+  Modifiee();
   Retires.swap(FProxies);
 }
 

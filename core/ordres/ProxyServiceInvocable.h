@@ -143,9 +143,25 @@ class TListeProxiesServicesInvocables {
                         const TBytes& AParametresEntree, const TBytes& ADonneesAnnexes, TBytes& AParametresSortie);
 
  protected:
-  std::map<TGUID, TRef<IProxyServiceInvocable>> FProxies;
+  using TProxies = std::map<TGUID, TRef<IProxyServiceInvocable>>;
+  const TProxies& ProxiesRecenses() const { return FProxies; }
+  // Every proxy at once, the former ones released once the list holds the new ones.
+  void RemplacerProxies(TProxies AProxies);
+
   TRef<IGestionDonneesAnnexes> FGestionDonneesAnnexes;
   TGUID FIdentifiantReseau;
+
+ private:
+  // The proxy under AService, nil when none: asked of the thread's memory of the last
+  // look-ups before the map.
+  IProxyServiceInvocable* TrouverProxy(const TGUID& AService) const;
+  // The list's entries changed: what the threads remember of it no longer answers.
+  void Modifiee() noexcept;
+
+  TProxies FProxies;
+  // The state of the entries, new at each change and unique to the process, so that a list
+  // made at the address of one freed is not taken for it.
+  uint64_t FGeneration;
 };
 
 }  // namespace qv

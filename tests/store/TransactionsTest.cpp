@@ -568,6 +568,81 @@ TEST_F(Transactions, NiveauxRouvertsFontCeQueFontDesNiveauxNeufs) {
     }
 }
 
+// A level let go by everything that held it serves a later new level of its base, wherever and
+// however that one opens: above the current level of that moment, in its own mode (a
+// simulation's simulation ended with it), holding nothing of what it did before; a level still
+// held when it ends, or one that kept commands or participants, is not taken again.
+TEST_F(Transactions, UnNiveauLacheSertUnNouveauNiveauCommeUnNeuf) {
+  TPaire Base = NouvelleBaseVilles("lache");
+  TXiVillesS* Villes = Base.Villes();
+  const auto Verifier = [&](const TRef<ITransactionBase>& ANiveau, const TRef<ITransactionBase>& AParent,
+                            bool ASimulation, const char* ACas) {
+    EXPECT_EQ(ANiveau->GetParent(), AParent) << ACas;
+    EXPECT_EQ(ANiveau->Niveau(), AParent->Niveau() + 1) << ACas;
+    EXPECT_EQ(ANiveau->EstSimulation(), ASimulation) << ACas;
+    EXPECT_EQ(Base.FNet->EstEnSimulation(), ASimulation) << ACas;
+    EXPECT_EQ(Base.FNet->GetTransactionCourante(), ANiveau) << ACas;
+  };
+  TRef<ITransactionBase> T = Base.FXi->DebuterTransaction(cModeTransactionNormal);
+  const ITransactionBase* Lache = nullptr;
+  {
+    // A simulation that changed a city, rolled back: let go.
+    TRef<ITransactionBase> S = Base.FXi->DebuterTransaction(cModeTransactionSimulation);
+    Verifier(S, T, true, "simulation");
+    Villes->Creer(TypeVilleStockee{0, u"Simulee", 1});
+    S->Annuler();
+    Lache = S.get();
+  }
+  EXPECT_EQ(Base.FNet->NiveauSimulation(), 0);
+  TRef<ITransactionBase> A = Base.FXi->DebuterTransaction(cModeTransactionNormal);
+  EXPECT_EQ(A.get(), Lache);  // the level let go, taken again
+  Verifier(A, T, false, "repris normal");
+  Villes->Creer(TypeVilleStockee{0, u"Lyon", 8});
+  {
+    // Inside it, a nested level let go in turn and taken again inside the simulation below.
+    TRef<ITransactionBase> I = A->DebuterSousTransaction(cModeTransactionNormal);
+    Verifier(I, A, false, "interieur");
+    Villes->Creer(TypeVilleStockee{0, u"Nice", 2});
+    I->Valider();
+  }
+  A->Valider();
+  {
+    TRef<ITransactionBase> S = Base.FXi->DebuterTransaction(cModeTransactionSimulation);
+    TRef<ITransactionBase> J = Base.FXi->DebuterTransaction(cModeTransactionNormal);
+    Verifier(J, S, true, "repris dans une simulation");
+    Villes->Creer(TypeVilleStockee{0, u"Pau", 3});
+    J->Valider();
+    S->Annuler();
+  }
+  EXPECT_EQ(Base.FNet->NiveauSimulation(), 0);
+  {
+    // Held on after its end: another level opens while it is held.
+    TRef<ITransactionBase> G = Base.FXi->DebuterTransaction(cModeTransactionNormal);
+    G->Valider();
+    const TRef<ITransactionBase> Tenu = G;
+    G = nullptr;
+    TRef<ITransactionBase> N = Base.FXi->DebuterTransaction(cModeTransactionNormal);
+    EXPECT_NE(N.get(), Tenu.get());
+    Verifier(N, T, false, "tenu ailleurs");
+    Villes->Creer(TypeVilleStockee{0, u"Dax", 4});
+    N->Valider();
+    EXPECT_THROW(Tenu->Valider(), Exception);  // still ended
+  }
+  // The commands of the changes kept, in order, nothing of the simulations; the rollbacks gave
+  // the ident counter back.
+  auto* Net = dynamic_cast<TNetTransaction*>(T.get());
+  ASSERT_TRUE(Net);
+  std::vector<Cardinal> Idents;
+  for (Integer K = 0; K < Net->NombreCommandes(); ++K)
+    Idents.push_back(static_cast<TCommandeModificationArticle*>(Net->GetCommande(K))->GetIdent());
+  EXPECT_EQ(Idents, (std::vector<Cardinal>{1, 2, 3}));
+  T->Valider();
+  EXPECT_EQ(Contenu(Villes), (std::vector<std::string>{"1:Lyon:8", "2:Nice:2", "3:Dax:4"}));
+  TPaire Copie = NouvelleBaseVilles("lache-copie");
+  Rejouer(Base, Copie);
+  EXPECT_EQ(Contenu(Copie.Villes()), Contenu(Villes));
+}
+
 // An ended level is opened again only when the new level would be the same: held by its holder
 // alone, above the current level, of this base, without participants; otherwise a new one opens
 // and the old one is left as it was to whoever still holds it.

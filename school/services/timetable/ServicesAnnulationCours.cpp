@@ -100,9 +100,13 @@ TRef<IResultat> TServiceAnnulationCoursDirect::ModifierDomaineTableau(const TCar
 }
 
 void TServiceAnnulationCoursDirect::Supprimer(Cardinal ANumeroAnnulationCours) {
+  SupprimerAnnulation(ANumeroAnnulationCours, true);
+}
+
+void TServiceAnnulationCoursDirect::SupprimerAnnulation(Cardinal ANumeroAnnulationCours, bool ANiveauPropre) {
   TypeAnnulationCours A;
   FTable->LireArticleExistant(ANumeroAnnulationCours, A);
-  DansTransaction(this, [&] {
+  DansTransaction(this, ANiveauPropre, [&] {
     if (auto* Demandes = BaseXiDor()->Table<TXiInfosDemandeRemplacement>()) {
       const TCardinalDynArray LDemandes = Demandes->DemandesDAnnulation(ANumeroAnnulationCours);
       if (!LDemandes.empty())
@@ -116,8 +120,9 @@ void TServiceAnnulationCoursDirect::Supprimer(Cardinal ANumeroAnnulationCours) {
 
 TRef<IResultat> TServiceAnnulationCoursDirect::SupprimerTableau(const TCardinalDynArray& ATableauAnnulations,
                                                                 TypeOptionOperationTableau AOption) {
+  // Each element already runs in a level of its own, undone alone when it fails.
   return OperationTableau(this, FTable, TGenreOperationTableau::Suppression, ATableauAnnulations, AOption,
-                          [&](Cardinal N) { Supprimer(N); }, false);
+                          [&](Cardinal N) { SupprimerAnnulation(N, false); }, false);
 }
 
 QV_SERVICE_LOCAL(TServiceAnnulationCoursDirect)

@@ -38,6 +38,9 @@ class TServiceAnnulationCoursDirect : public TServiceAccesCoursDirect, public vi
  private:
   // The course's tags on the weeks that are no longer cancelled dropped.
   void EtiquettesSiCoursNonAnnule(Cardinal ANumeroCours, const TypeDomaine& ADomaine);
+  // Its replacement requests, the cancellation, then the tags of its weeks: in a nested level of
+  // its own (ANiveauPropre), or in the caller's, which undoes it alone when it fails.
+  void SupprimerAnnulation(Cardinal ANumeroAnnulationCours, bool ANiveauPropre);
   TXiAnnulationCours* FTable;
 };
 

@@ -165,23 +165,36 @@ TRef<IResultat> TServiceCahierDeTexte::VerifierTableauSurModificationDerniereDat
 }
 
 void TServiceCahierDeTexte::Supprimer(Cardinal ANumeroCahierDeTexte, Boolean ASuppressionFichierExterne) {
+  SupprimerEntree(ANumeroCahierDeTexte, ASuppressionFichierExterne, true);
+}
+
+void TServiceCahierDeTexte::SupprimerEntree(Cardinal ANumeroCahierDeTexte, Boolean ASuppressionFichierExterne,
+                                            bool ANiveauPropre) {
   VerifierReference<TXiCahierDeTexte>(BaseXi(), ANumeroCahierDeTexte, false);
   const auto* Liens = TableDeBase<TXiRelationCahierDeTexteElement>(BaseXi());
-  DansTransaction(this, [&] {
-    // What the entry holds, gathered before anything goes.
-    const TCardinalDynArray Contenus = Liens->ElementsDeCahierDeTexte(ANumeroCahierDeTexte, tGECDT_ContenuDeCours);
-    const TCardinalDynArray Travaux = Liens->ElementsDeCahierDeTexte(ANumeroCahierDeTexte, tGECDT_TravailAFaire);
+  DansTransaction(this, ANiveauPropre, [&] {
+    // What the entry holds, gathered before anything goes: its links of each kind, looked up
+    // once (none in a table without links), and the elements they name.
+    constexpr TypeGenreElementCDT LGenres[] = {tGECDT_ContenuDeCours, tGECDT_TravailAFaire};
+    TCardinalDynArray LLiens[2];
+    TCardinalDynArray LElements[2];
+    if (Liens->NombreArticles() > 0)
+      for (size_t K = 0; K < 2; ++K) {
+        LLiens[K] = Liens->NumerosRelationsDeCahierDeTexteEtGenre(ANumeroCahierDeTexte, LGenres[K]);
+        for (const Cardinal N : LLiens[K])
+          if (const Cardinal E = Liens->GetNumeroElement(N); E != 0) LElements[K].push_back(E);
+      }
     // An entry without links of a kind fetches no service and opens no level for them.
-    for (const TypeGenreElementCDT Genre : {tGECDT_ContenuDeCours, tGECDT_TravailAFaire})
-      if (const TCardinalDynArray LLiens = Liens->NumerosRelationsDeCahierDeTexteEtGenre(ANumeroCahierDeTexte, Genre);
-          !LLiens.empty())
-        GetServiceRelationCahierDeTexteElement(ListeProxies())->SupprimerTableau(LLiens, OOT_AnnulerSiErreur);
-    if (!Contenus.empty())
+    for (const TCardinalDynArray& L : LLiens)
+      if (!L.empty()) GetServiceRelationCahierDeTexteElement(ListeProxies())->SupprimerTableau(L, OOT_AnnulerSiErreur);
+    if (const TCardinalDynArray& Contenus = LElements[0]; !Contenus.empty())
       GetServiceContenuDeCours(ListeProxies())->SupprimerTableau(Contenus, ASuppressionFichierExterne, OOT_AnnulerSiErreur);
-    if (!Travaux.empty())
+    if (const TCardinalDynArray& Travaux = LElements[1]; !Travaux.empty())
       GetServiceTravailAFaire(ListeProxies())->SupprimerTableau(Travaux, ASuppressionFichierExterne, OOT_AnnulerSiErreur);
-    const TCardinalDynArray Visas =
-        TableDeBase<TXiVisaCahierDeTexte>(BaseXi())->NumerosVisasDeCahierDeTexte(ANumeroCahierDeTexte);
+    const auto* LTableVisas = TableDeBase<TXiVisaCahierDeTexte>(BaseXi());
+    const TCardinalDynArray Visas = LTableVisas->NombreArticles() > 0
+                                        ? LTableVisas->NumerosVisasDeCahierDeTexte(ANumeroCahierDeTexte)
+                                        : TCardinalDynArray();
     if (!Visas.empty()) GetServiceVisaCahierDeTexte(ListeProxies())->SupprimerTableau(Visas, OOT_AnnulerSiErreur);
     FTable->Supprimer(ANumeroCahierDeTexte);
   });
@@ -190,8 +203,9 @@ void TServiceCahierDeTexte::Supprimer(Cardinal ANumeroCahierDeTexte, Boolean ASu
 TRef<IResultat> TServiceCahierDeTexte::SupprimerTableau(const TCardinalDynArray& ATableauCahierDeTexte,
                                                         Boolean ASuppressionFichierExterne,
                                                         TypeOptionOperationTableau AOption) {
+  // Each element already runs in a level of its own, undone alone when it fails.
   return SupprimerTableauArticles(this, FTable, ATableauCahierDeTexte, AOption,
-                                  [&](Cardinal N) { Supprimer(N, ASuppressionFichierExterne); });
+                                  [&](Cardinal N) { SupprimerEntree(N, ASuppressionFichierExterne, false); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -58,6 +58,9 @@ class TServiceCahierDeTexte : public TServicesBaseTransactionnel, public virtual
 
  private:
   void VerifierUniqueParCoursEtDomaine(Cardinal ANumeroCours, const TypeDomaine& ADomaine) const;
+  // Supprimer's work, in a nested level of its own (ANiveauPropre) or in the caller's, which
+  // undoes it alone when it fails.
+  void SupprimerEntree(Cardinal ANumeroCahierDeTexte, Boolean ASuppressionFichierExterne, bool ANiveauPropre);
   TXiCahierDeTexte* FTable;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "tests/support/core/serial/AideSerialisation.h"
@@ -263,6 +264,53 @@ TEST_F(ProxyServiceInvocable, DefinirGetServiceEtServiceNonRecense) {
   EXPECT_THROW(FListe.InvoquerViaProxy(GuidB, 0, nullptr, {}, {}, Sortie), Exception);
   EXPECT_TRUE(FGestion->FCommences.empty());
   EXPECT_EQ(Sortie, TBytes{1});
+}
+
+// A list whose proxies are replaced all at once, as a test's base gives back the ones it kept.
+class TListeRemplacable : public TListeProxiesServicesInvocables {
+ public:
+  using TListeProxiesServicesInvocables::RemplacerProxies;
+  using TListeProxiesServicesInvocables::TProxies;
+};
+
+// Every look-up answers what the list holds now, after any change since the one before: a
+// proxy replaced, removed, every proxy replaced at once, the list emptied, and a list made in
+// place of a freed one (often at its address) holding another proxy under the same GUID.
+TEST_F(ProxyServiceInvocable, UneRechercheSuitChaqueChangementDeLaListe) {
+  const TRef<IInterface> Premier = Creer<TGestionEssai>(), Second = Creer<TGestionEssai>();
+  std::optional<TListeRemplacable> Liste;
+  Liste.emplace();
+  Liste->DefinirProxy(GuidA, Proxy(-1, Premier));
+  EXPECT_EQ(Liste->GetService(GuidA), Premier);
+  Liste->DefinirProxy(GuidA, Proxy(-1, Second));
+  EXPECT_EQ(Liste->GetService(GuidA), Second);
+  Liste->DefinirProxy(GuidA, nullptr);
+  EXPECT_FALSE(Liste->ProxyRecense(GuidA));
+  EXPECT_FALSE(Liste->ChercherProxy(GuidA));
+  EXPECT_THROW(Liste->GetService(GuidA), Exception);
+  Liste->DefinirProxy(GuidA, Proxy(-1, Premier));
+  EXPECT_EQ(Liste->GetService(GuidA), Premier);
+  TListeRemplacable::TProxies Autres;
+  Autres.emplace(GuidA, Proxy(-1, Second));
+  Liste->RemplacerProxies(std::move(Autres));
+  EXPECT_EQ(Liste->GetService(GuidA), Second);
+  Liste->Vider();
+  EXPECT_FALSE(Liste->ProxyRecense(GuidA));
+  Liste->DefinirProxy(GuidA, Proxy(-1, Premier));
+  EXPECT_EQ(Liste->GetService(GuidA), Premier);
+  for (const TRef<IInterface>& Attendu : {Second, Premier}) {
+    Liste.reset();
+    Liste.emplace();
+    EXPECT_FALSE(Liste->ProxyRecense(GuidA));
+    Liste->DefinirProxy(GuidA, Proxy(-1, Attendu));
+    EXPECT_EQ(Liste->GetService(GuidA), Attendu);
+  }
+  // Two lists under the same GUID: each its own.
+  TListeProxiesServicesInvocables Autre;
+  Autre.DefinirProxy(GuidA, Proxy(-1, Second));
+  EXPECT_EQ(Autre.GetService(GuidA), Second);
+  EXPECT_EQ(Liste->GetService(GuidA), Premier);
+  EXPECT_EQ(Autre.GetService(GuidA), Second);
 }
 
 // What an action defined: the GUIDs it added or replaced, in the list's order; not one it

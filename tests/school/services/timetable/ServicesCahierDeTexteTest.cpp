@@ -14,6 +14,7 @@
 #include "core/systeme/QVPath.h"
 #include "school/services/core/IdentiteAppelant.h"
 #include "school/services/people/I_ServiceProfesseur.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/core/ServicesEnregistreurs.h"
 #include "school/services/communication/I_ServiceFichierExterne.h"
 #include "school/services/timetable/ServiceTravailAFaire.h"
@@ -323,6 +324,57 @@ TEST_F(CahierDeTexte, SupprimerUneEntreeEmporteLaSecondeQuiNeTenaitQueSonContenu
   EXPECT_TRUE(Existe<TXiCahierDeTexte>(E3));
   EXPECT_EQ(Elements(E3, tGECDT_TravailAFaire), TCardinalDynArray{Autre});
   EXPECT_TRUE(Elements(E3, tGECDT_ContenuDeCours).empty());
+}
+
+// A visa service that refuses every deletion: an entry holding a visa fails once its links and
+// contents went.
+class TServiceVisaCahierDeTexteNonConstruit : public TServicesBaseTransactionnel,
+                                              public virtual IServiceVisaCahierDeTexte {
+  QV_OPERATIONS_NON_CONSTRUITES(IServiceVisaCahierDeTexte, TServicesBaseTransactionnel)
+};
+class TServiceVisaRefusantSuppression : public TServiceVisaCahierDeTexteNonConstruit {
+  QV_CLASSE(TServiceVisaRefusantSuppression)
+  QV_INTERFACES(TServicesBaseTransactionnel, IServiceVisaCahierDeTexte)
+
+ public:
+  TServiceVisaRefusantSuppression(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase)
+      : TServiceVisaCahierDeTexteNonConstruit(AListe, ABase) {
+    Recenser<IServiceVisaCahierDeTexte>(MasqueServicesBaseScolaire());
+  }
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray&, TypeOptionOperationTableau) override {
+    throw Exception(String(u"visa gardé"));
+  }
+};
+QV_DEFINIR_CLASSE(TServiceVisaRefusantSuppression, TServicesBaseTransactionnel)
+
+TEST_F(CahierDeTexte, UneEntreeQuiEchoueDansUnTableauGardeToutCeQuElleTenait) {
+  // Registered over the list's visa service, which the entries' deletion then asks for.
+  Creer<TServiceVisaRefusantSuppression>(Liste(), FBase.get());
+  Integer Semaine = 0;
+  // The failing entry first (in the call's own level) and second (in a level of its own).
+  for (const bool LEchecEnPremier : {true, false}) {
+    SCOPED_TRACE(LEchecEnPremier ? "en premier" : "en second");
+    const Cardinal Vise = Cahier(FCours, Semaines({++Semaine})), Libre = Cahier(FCours, Semaines({++Semaine}));
+    const Cardinal C = Contenu(Vise, u"gardé"), T = Travail(Vise, u"gardé"), CLibre = Contenu(Libre, u"parti");
+    TypeVisaCahierDeTexte Visa{};
+    Visa.NumeroCahierDeTexte = Vise;
+    Visa.GenreIndividu = tGI_Administratif;
+    Visa.Ident = 5000 + Cardinal(Semaine);
+    const Cardinal V = Table<TXiVisaCahierDeTexte>().CreerArticleSansControle(Visa);
+    const TCardinalDynArray Ordre = LEchecEnPremier ? TCardinalDynArray{Vise, Libre} : TCardinalDynArray{Libre, Vise};
+    const TRef<IResultat> R = Cahiers()->SupprimerTableau(Ordre, true, OOT_ContinuerSiErreur);
+    EXPECT_TRUE(Existe<TXiCahierDeTexte>(Vise) && Existe<TXiVisaCahierDeTexte>(V));
+    EXPECT_TRUE(Existe<TXiContenuDeCours>(C) && Existe<TXiTravailAFaire>(T));
+    EXPECT_EQ(Elements(Vise, tGECDT_ContenuDeCours), TCardinalDynArray{C});
+    EXPECT_EQ(Elements(Vise, tGECDT_TravailAFaire), TCardinalDynArray{T});
+    EXPECT_FALSE(Existe<TXiCahierDeTexte>(Libre) || Existe<TXiContenuDeCours>(CLibre));
+    const TRef<IResultatOperationTableau> Partiel = Supports<IResultatOperationTableau>(R);
+    ASSERT_TRUE(Partiel);
+    TCardinalDynArray EnErreur;
+    Partiel->GetNumerosEnErreur(EnErreur);
+    EXPECT_EQ(EnErreur, TCardinalDynArray{Vise});
+    EXPECT_EQ(Partiel->NbSucces(), 1);
+  }
 }
 
 TEST_F(CahierDeTexte, LOrdreDesLiens) {

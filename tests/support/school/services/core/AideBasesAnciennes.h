@@ -57,9 +57,9 @@ class TListeNetFormatterClassVelTracEtKRTEssai : public TListeNetFormatterClassV
 class TProxiesServicesLocauxVltEssai : public TProxiesServicesLocauxVlt {
  public:
   using TProxiesServicesLocauxVlt::TProxiesServicesLocauxVlt;
-  using TProxies = std::map<TGUID, TRef<IProxyServiceInvocable>>;
-  TProxies Proxies() const { return FProxies; }
-  void Restaurer(TProxies AProxies) { FProxies = std::move(AProxies); }
+  using TProxies = TProxiesServicesLocauxVlt::TProxies;
+  TProxies Proxies() const { return ProxiesRecenses(); }
+  void Restaurer(TProxies AProxies) { RemplacerProxies(std::move(AProxies)); }
 };
 
 // The stored base of the program's version, every file its list recognises taken as readable
