@@ -51,6 +51,7 @@
 #include "bench/AideBancMesure.h"
 #include "bench/AideBancTablesSqlite.h"
 #include "bench/ModePetit.h"
+#include "bench/ZoneComptee.h"
 #include "core/base/Chaines.h"
 #include "school/services/teaching/I_ServiceClasse.h"
 #include "school/services/lists/ServiceDiscipline.interface.h"
@@ -351,7 +352,10 @@ int main(int argc, char** argv) {
     QV_TABLES_ENTREES(QV_LIRE_ENTREES_)
 #undef QV_LIRE_ENTREES_
 
-    Serveur = banc::AppelerParProxy(Liste, IServiceClassePrev::IID, "CreerAPartirDesClasses", {});
+    {
+      const banc::TZoneComptee Zone("serveur");
+      Serveur = banc::AppelerParProxy(Liste, IServiceClassePrev::IID, "CreerAPartirDesClasses", {});
+    }
     for (int I = 0; I < 200; ++I) Application().ProcessMessages();
     Creees = Creations(Base, Avant, Numeros(Base));
     CreerSchema(Base, Schema);
@@ -370,12 +374,15 @@ int main(int argc, char** argv) {
   banc::Executer(Sqlite, "CREATE INDEX relationclassemef_0 ON relationclassemef(\"NumeroClasse\", \"NumeroMEF\")");
   banc::Executer(Sqlite, "CREATE INDEX relationmatieremef_0 ON relationmatieremef(\"NumeroMEF\", \"NumeroMatiere\")");
   size_t LignesLues = 0;
-  const banc::TMesure Sqlite_ = banc::MesurerTransactionSqlite(Sqlite, [&] {
-    LignesLues = LireEntrees(Sqlite, Entrees);
+  const banc::TMesure Sqlite_ = [&] {
+    const banc::TZoneComptee Zone("sqlite");
+    return banc::MesurerTransactionSqlite(Sqlite, [&] {
+      LignesLues = LireEntrees(Sqlite, Entrees);
 #define QV_INSERER_TABLE_(M, T, X, N, D) banc::Inserer(Sqlite, Schema.M, Creees.M);
-    QV_TABLES_BANC(QV_INSERER_TABLE_)
+      QV_TABLES_BANC(QV_INSERER_TABLE_)
 #undef QV_INSERER_TABLE_
-  });
+    });
+  }();
 
   std::printf("Forecast derived from %d classes (%d MEFs, %d curriculum lines each) by CreerAPartirDesClasses;\n"
               "one commit forced to disk on each side\n",

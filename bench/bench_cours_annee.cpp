@@ -49,6 +49,7 @@
 #include "bench/AideBancEleves.h"
 #include "bench/AideBancMesure.h"
 #include "bench/ModePetit.h"
+#include "bench/ZoneComptee.h"
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
 #include "school/services/teaching/I_ServiceCoursVlt.h"
@@ -365,8 +366,11 @@ int main(int argc, char** argv) {
     if (Annee != Semaines(1, 44)) Echec("the served base's year is not weeks 1 to 44");
     if (Lignes(LireServeur(Base, Serveur)) != std::pair{KCours, 4 * KCours}) Echec("the served base does not hold the timetable");
 
-    DecalageServeur = banc::AppelerParProxy(Liste, IServiceCoursVlt::IID, "DecalerTousCoursPourAnneeScolaire",
-                              {essai::V("ADecalage", Integer(1)), essai::V("ADomaineAnneeScolaire", Domaine(Annee))});
+    DecalageServeur = [&] {
+      const banc::TZoneComptee Zone("decalage serveur");
+      return banc::AppelerParProxy(Liste, IServiceCoursVlt::IID, "DecalerTousCoursPourAnneeScolaire",
+                                   {essai::V("ADecalage", Integer(1)), essai::V("ADomaineAnneeScolaire", Domaine(Annee))});
+    }();
     banc::TEcoleServieBanc::TraiterMessages();
     ApresDecalageServeur = LireServeur(Base, Serveur);
     // The numbers of the deleted courses go to the pieces made next: they name nothing now.
@@ -385,7 +389,11 @@ int main(int argc, char** argv) {
   const std::string FichierSqlite = (Dossier / "emploi.db").string();
   sqlite3* Sqlite = banc::OuvrirSqliteEleves(FichierSqlite);
   CreerSqlite(Sqlite, Emploi);
-  const banc::TMesure DecalageSqlite_ = ExecuterSqlite(Sqlite, DecalageSqlite(Annee));
+  const banc::TMesure DecalageSqlite_ = [&] {
+    const std::string Sql = DecalageSqlite(Annee);
+    const banc::TZoneComptee Zone("decalage sqlite");
+    return ExecuterSqlite(Sqlite, Sql);
+  }();
   const TEtat ApresDecalageSqlite = LireSqlite(Sqlite, KCours);
   RemplirPairesSqlite(Sqlite, Emploi);
   const banc::TMesure CompactageSqlite_ = ExecuterSqlite(Sqlite, CompactageSqlite(Annee));

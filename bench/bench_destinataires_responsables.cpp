@@ -49,6 +49,7 @@
 #include "bench/AideBancEcoleServie.h"
 #include "bench/AideBancEleves.h"
 #include "bench/ModePetit.h"
+#include "bench/ZoneComptee.h"
 #include "bench/CompteSynchronisations.h"
 #include "core/base/Chaines.h"
 #include "core/objets/DictionnaireExtensions.h"
@@ -434,8 +435,11 @@ int main(int argc, char** argv) {
       const long long AvantAppel = GSynchronisations.load();
       const auto Debut = banc::TChrono::now();
       TBytes Sortie;
-      Liste.InvoquerViaProxy(IServiceRelationEleveResponsable::IID, KIndiceReinitialiserDestinataires, nullptr, {}, {},
-                             Sortie);
+      {
+        const banc::TZoneComptee Zone("serveur");
+        Liste.InvoquerViaProxy(IServiceRelationEleveResponsable::IID, KIndiceReinitialiserDestinataires, nullptr, {}, {},
+                               Sortie);
+      }
       const double Secondes = banc::Secondes(Debut);
       SynchronisationsServeur = GSynchronisations.load() - AvantAppel;
       SecondesServeur = std::min(SecondesServeur, Secondes);
@@ -451,9 +455,12 @@ int main(int argc, char** argv) {
       if (Changes(Avant, LireSqlite(Sqlite)) != 0) Echec("SQLite does not hold the drawn flags");
       const long long AvantSqlite = GSynchronisations.load();
       const auto DebutSqlite = banc::TChrono::now();
-      banc::Executer(Sqlite, "BEGIN IMMEDIATE");
-      banc::Executer(Sqlite, CRegleSqlite);
-      banc::Executer(Sqlite, "COMMIT");
+      {
+        const banc::TZoneComptee Zone("sqlite");
+        banc::Executer(Sqlite, "BEGIN IMMEDIATE");
+        banc::Executer(Sqlite, CRegleSqlite);
+        banc::Executer(Sqlite, "COMMIT");
+      }
       const double Secondes = banc::Secondes(DebutSqlite);
       SynchronisationsSqlite = GSynchronisations.load() - AvantSqlite;
       SecondesSqlite = std::min(SecondesSqlite, Secondes);

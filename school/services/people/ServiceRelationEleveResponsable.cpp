@@ -109,23 +109,47 @@ bool RangDeuxCommeRangUn(const TPremiersResponsables& APremiers, TBaseXi* ABase,
 
 // The articles of AEnsemble that a setter would change: those whose stored field is not already
 // AValeur, and those the table does not let be changed (their setter's refusal is journalled as
-// before). Writing a record back as it is changes neither the base nor its replay.
+// before; ARefus tells that there is one). Writing a record back as it is changes neither the
+// base nor its replay.
 template <class TTable, class TRecord, class V>
-TCardinalDynArray AChanger(TTable& ATable, const TEnsembleNumeros& AEnsemble, V TRecord::*AChamp, V AValeur) {
+TCardinalDynArray AChanger(TTable& ATable, const TEnsembleNumeros& AEnsemble, V TRecord::*AChamp, V AValeur,
+                           bool& ARefus) {
   TCardinalDynArray R;
   R.reserve(AEnsemble.Numeros().size());
+  ARefus = false;
   for (const Cardinal N : AEnsemble) {
     const auto* Article = ATable.GetArticle(N, gaNil);
-    if (!Article || Article->FContenu.*AChamp != AValeur || !ATable.EstModifiable(N))
-      R.push_back(N);
+    if (!Article) {
+      ARefus = true;
+    } else if (Article->FContenu.*AChamp == AValeur) {
+      if (ATable.EstModifiable(N)) continue;
+      ARefus = true;
+    }
+    R.push_back(N);
   }
   return R;
 }
 
-// One array setter over the articles it would change, when there is one.
-template <class TModifier>
-void ModifierSiChange(const TCardinalDynArray& ANumeros, const char16_t* AOperation, TModifier&& AModifier) {
-  if (!ANumeros.empty()) JournaliserEchecs(AModifier(ANumeros), AOperation);
+// One step of the recomputation over ANumeros (none: nothing). Each element goes through the
+// element setter AUn, all of them in one level of AService; when one raises, that level is
+// undone and the array setter ATableau runs the whole step again, each element in a level of
+// its own (a failed one undone alone, the others kept, the failures journalled). A step known to
+// hold a refusal (ARefus) goes to the array setter at once. Either way the same articles change
+// in the same order, as the same commands: the level per element is paid only where an element
+// fails.
+template <class TUn, class TTableau>
+void ModifierEtape(TServicesBaseTransactionnel& AService, const TCardinalDynArray& ANumeros, bool ARefus,
+                   const char16_t* AOperation, TUn&& AUn, TTableau&& ATableau) {
+  if (ANumeros.empty()) return;
+  const bool Fait = !ARefus && DansTransactionSi(&AService, [&] {
+    try {
+      for (const Cardinal N : ANumeros) AUn(N);
+    } catch (Exception&) {
+      return false;
+    }
+    return true;
+  });
+  if (!Fait) JournaliserEchecs(ATableau(ANumeros), AOperation);
 }
 
 // The recomputation of the recipients over those links (none: every link), through the service's
@@ -141,8 +165,8 @@ void ReinitialiserDestinataires(TServiceRelationEleveResponsable& AService, TXiR
   const TCardinalDynArray Tous = ATable->ListeNumeros();
   const TPremiersResponsables Premiers(*ATable, Tous);
   for (const Cardinal N : Tous) {
-    TypeRelationEleveResponsable R;
-    ATable->LireArticleExistant(N, R);
+    // Read in place: the table's own list of numbers names only existing links.
+    const TypeRelationEleveResponsable& R = ATable->GetArticle(N, gaException)->FContenu;
     // Whether the link joins the recipients or the meetings (each link is seen once).
     bool Recoit = false;
     if (R.ResponsableLegal == 1 || (R.ResponsableLegal == 2 && RangDeuxCommeRangUn(Premiers, *Responsables, R))) {
@@ -177,58 +201,60 @@ void ReinitialiserDestinataires(TServiceRelationEleveResponsable& AService, TXiR
     CourrierAAutoriser = Intersection(CourrierAAutoriser, DeCesLiens);
   }
   const TRef<IServiceResponsable> ServiceResponsables = ServiceRecense<IServiceResponsable>(AListe);
+  IServiceResponsable& Gardiens = *ServiceResponsables;
   constexpr auto Continuer = OOT_ContinuerSiErreur;
   using TLien = TypeRelationEleveResponsable;
-  const auto Liens = [&](const TEnsembleNumeros& AEnsemble, bool TLien::*AChamp, bool AValeur) {
-    return AChanger(*ATable, AEnsemble, AChamp, AValeur);
+  // The links' steps, one per flag and value, through the service's element and array setters.
+  const auto Liens = [&](const TEnsembleNumeros& AEnsemble, bool TLien::*AChamp, bool AValeur, const char16_t* AOperation,
+                         void (TServiceRelationEleveResponsable::*AUn)(Cardinal, Boolean),
+                         TRef<IResultat> (TServiceRelationEleveResponsable::*ATableau)(
+                             const TCardinalDynArray&, Boolean, TypeOptionOperationTableau)) {
+    bool Refus = false;
+    const TCardinalDynArray Numeros = AChanger(*ATable, AEnsemble, AChamp, AValeur, Refus);
+    ModifierEtape(
+        AService, Numeros, Refus, AOperation, [&](Cardinal N) { (AService.*AUn)(N, AValeur); },
+        [&](const TCardinalDynArray& A) { return (AService.*ATableau)(A, AValeur, Continuer); });
   };
-  const auto Gardiens = [&](const TEnsembleNumeros& AEnsemble, bool AValeur) {
-    return AChanger(*Responsables, AEnsemble, &TypeResponsable::DestinataireInfosGenerales, AValeur);
+  using TService = TServiceRelationEleveResponsable;
+  const auto Bulletin = [&](const TEnsembleNumeros& AEnsemble, bool AValeur) {
+    Liens(AEnsemble, &TLien::DestinataireBulletin, AValeur, u"DestinataireBulletin", &TService::ModifierDestinataireBulletin,
+          &TService::ModifierDestinataireBulletinTableau);
   };
-  const auto Bulletin = [&](bool AValeur) {
-    return [&AService, AValeur](const TCardinalDynArray& A) {
-      return AService.ModifierDestinataireBulletinTableau(A, AValeur, Continuer);
-    };
+  const auto InfosEleve = [&](const TEnsembleNumeros& AEnsemble, bool AValeur) {
+    Liens(AEnsemble, &TLien::DestinataireInfosEleve, AValeur, u"DestinataireInfosEleve",
+          &TService::ModifierDestinataireInfosEleve, &TService::ModifierDestinataireInfosEleveTableau);
   };
-  const auto InfosEleve = [&](bool AValeur) {
-    return [&AService, AValeur](const TCardinalDynArray& A) {
-      return AService.ModifierDestinataireInfosEleveTableau(A, AValeur, Continuer);
-    };
+  const auto Rencontre = [&](const TEnsembleNumeros& AEnsemble, bool AValeur) {
+    Liens(AEnsemble, &TLien::DestinataireInfosRencontre, AValeur, u"DestinataireInfosRencontre",
+          &TService::ModifierDestinataireInfosRencontre, &TService::ModifierDestinataireInfosRencontreTableau);
   };
-  const auto Rencontre = [&](bool AValeur) {
-    return [&AService, AValeur](const TCardinalDynArray& A) {
-      return AService.ModifierDestinataireInfosRencontreTableau(A, AValeur, Continuer);
-    };
-  };
-  const auto InfosGenerales = [&](bool AValeur) {
-    return [&ServiceResponsables, AValeur](const TCardinalDynArray& A) {
-      return ServiceResponsables->ModifierDestinataireInfosGeneralesTableau(A, AValeur, Continuer);
-    };
+  // The guardians' general information, through the guardians' service.
+  const auto InfosGenerales = [&](const TEnsembleNumeros& AEnsemble, bool AValeur) {
+    bool Refus = false;
+    const TCardinalDynArray Numeros =
+        AChanger(*Responsables, AEnsemble, &TypeResponsable::DestinataireInfosGenerales, AValeur, Refus);
+    ModifierEtape(
+        AService, Numeros, Refus, u"DestinataireInfosGenerales",
+        [&](Cardinal N) { Gardiens.ModifierDestinataireInfosGenerales(N, AValeur); },
+        [&](const TCardinalDynArray& A) { return Gardiens.ModifierDestinataireInfosGeneralesTableau(A, AValeur, Continuer); });
   };
   if (!Destinataires.empty()) {
-    ModifierSiChange(Liens(Destinataires, &TLien::DestinataireBulletin, true), u"DestinataireBulletin", Bulletin(true));
-    ModifierSiChange(Liens(Destinataires, &TLien::DestinataireInfosEleve, true), u"DestinataireInfosEleve",
-                     InfosEleve(true));
-    ModifierSiChange(Gardiens(ResponsablesDestinataires, true), u"DestinataireInfosGenerales", InfosGenerales(true));
+    Bulletin(Destinataires, true);
+    InfosEleve(Destinataires, true);
+    InfosGenerales(ResponsablesDestinataires, true);
   }
-  if (!Rencontres.empty())
-    ModifierSiChange(Liens(Rencontres, &TLien::DestinataireInfosRencontre, true), u"DestinataireInfosRencontre",
-                     Rencontre(true));
+  if (!Rencontres.empty()) Rencontre(Rencontres, true);
   if (!CourrierAAutoriser.empty())
-    JournaliserEchecs(
-        ServiceResponsables->ModifierAutorisationCourrierPapierTableau(Tableau(CourrierAAutoriser), true, Continuer),
-        u"AutorisationCourrierPapier");
+    ModifierEtape(
+        AService, Tableau(CourrierAAutoriser), false, u"AutorisationCourrierPapier",
+        [&](Cardinal G) { Gardiens.ModifierAutorisationCourrierPapier(G, true); },
+        [&](const TCardinalDynArray& A) { return Gardiens.ModifierAutorisationCourrierPapierTableau(A, true, Continuer); });
   if (!NonDestinataires.empty()) {
-    ModifierSiChange(Liens(NonDestinataires, &TLien::DestinataireBulletin, false), u"DestinataireBulletin",
-                     Bulletin(false));
-    ModifierSiChange(Liens(NonDestinataires, &TLien::DestinataireInfosEleve, false), u"DestinataireInfosEleve",
-                     InfosEleve(false));
-    ModifierSiChange(Gardiens(ResponsablesNonDestinataires, false), u"DestinataireInfosGenerales",
-                     InfosGenerales(false));
+    Bulletin(NonDestinataires, false);
+    InfosEleve(NonDestinataires, false);
+    InfosGenerales(ResponsablesNonDestinataires, false);
   }
-  if (!NonRencontres.empty())
-    ModifierSiChange(Liens(NonRencontres, &TLien::DestinataireInfosRencontre, false), u"DestinataireInfosRencontre",
-                     Rencontre(false));
+  if (!NonRencontres.empty()) Rencontre(NonRencontres, false);
 }
 
 }  // namespace

@@ -156,10 +156,12 @@ TServiceAccesCoursDirect::TRequetesAlternanceRetenues::TRequetesAlternanceRetenu
   if (!FService) return;
   FRetenuesAvant = std::exchange(FService->FRequetesAlternanceRetenues, true);
   FRequetesAvant = std::exchange(FService->FRequetesAlternance, FService->BaseXiDor()->Requetes<TRequetesAlternance>());
+  if (FService->FRequetesAlternance) FMemoire = std::make_unique<TMemoireAlternances>(*FService->FRequetesAlternance);
 }
 
 TServiceAccesCoursDirect::TRequetesAlternanceRetenues::~TRequetesAlternanceRetenues() {
   if (!FService) return;
+  FMemoire.reset();
   FService->FRequetesAlternanceRetenues = FRetenuesAvant;
   FService->FRequetesAlternance = FRequetesAvant;
 }

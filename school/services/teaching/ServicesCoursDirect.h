@@ -19,6 +19,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,7 @@ inline constexpr Integer cMasqueClientsProduit = 8;
 class TParametresAnnee;
 class TParametresGrille;
 class TRequetesAlternance;
+class TMemoireAlternances;
 class TRequetesDomaines;
 
 class TServiceAccesCoursDirect : public TServiceDorvan, public virtual IServiceCours_DirectBasNiveau {
@@ -95,6 +97,8 @@ class TServiceAccesCoursDirect : public TServiceDorvan, public virtual IServiceC
     TServiceAccesCoursDirect* FService;
     bool FRetenuesAvant = false;
     const TRequetesAlternance* FRequetesAvant = nullptr;
+    // The answers found in the scope, for the courses alike.
+    std::unique_ptr<TMemoireAlternances> FMemoire;
   };
 
  protected:

@@ -36,8 +36,51 @@ TCardinalDynArray TRequetesAlternance::AlternancesDeCalendrierSurDomaine(TypeDom
   return R;
 }
 
+// Forgets what a memory found at any change of its table, and at the end of a level undone.
+class TMemoireAlternances::THookOubli : public THookXi {
+ public:
+  THookOubli(TXi_* ATable, std::vector<TTrouvee>& ATrouvees) : THookXi(ATable), FTrouvees(ATrouvees) {
+    ATable->AjouterHook(this);
+  }
+  ~THookOubli() override { Xi()->RetirerHook(this); }
+  bool AvantCreation(Cardinal, const void*) override { return Oublier(); }
+  bool AvantModification(Cardinal, const void*, const void*) override { return Oublier(); }
+  bool AvantSuppression(Cardinal, const void*) override { return Oublier(); }
+  void Vider() override { Oublier(); }
+  std::unique_ptr<TObjIntf> InitTransaction() override { return nullptr; }
+  void AnnulerTransaction(TObjIntf*) override { Oublier(); }
+  void ValiderTransaction(TObjIntf*) override {}
+
+ private:
+  bool Oublier() {
+    FTrouvees.clear();
+    return true;
+  }
+  std::vector<TTrouvee>& FTrouvees;
+};
+
+TMemoireAlternances::TMemoireAlternances(const TRequetesAlternance& ARequetes)
+    : FRequetes(ARequetes), FAvant(ARequetes.FMemoire) {
+  if (FRequetes.FAlternances) FOubliAlternances = std::make_unique<THookOubli>(FRequetes.FAlternances, FTrouvees);
+  if (FRequetes.FLiens) FOubliLiens = std::make_unique<THookOubli>(FRequetes.FLiens, FTrouvees);
+  FRequetes.FMemoire = this;
+}
+
+TMemoireAlternances::~TMemoireAlternances() { FRequetes.FMemoire = FAvant; }
+
 Cardinal TRequetesAlternance::AlternanceDeCours(const TypeCours& ACours) const {
-  return AlternanceDeCoursSurDomaine(ACours, ACours.DomainePotentiel);
+  if (!FMemoire) return AlternanceDeCoursSurDomaine(ACours, ACours.DomainePotentiel);
+  const Cardinal Vide = FAlternances->GetNumeroParOrigine(OCA_Vide);
+  for (const TMemoireAlternances::TTrouvee& T : FMemoire->FTrouvees)
+    if (T.Domaine == ACours.DomainePotentiel && T.Periode == ACours.Periode && T.Etat == ACours.Etat &&
+        T.Choix == ACours.ChoixSemaine && T.Calendrier == ACours.NumeroCalendrier && T.Vide == Vide)
+      return T.Alternance;
+  const Cardinal R = AlternanceDeCoursSurDomaine(ACours, ACours.DomainePotentiel);
+  // A timetable's courses fall in a handful of such kinds: past a bound the list is not grown.
+  if (FMemoire->FTrouvees.size() < 64)
+    FMemoire->FTrouvees.push_back({ACours.DomainePotentiel, ACours.Periode, ACours.Etat, ACours.ChoixSemaine,
+                                   ACours.NumeroCalendrier, Vide, R});
+  return R;
 }
 
 Cardinal TRequetesAlternance::AlternanceDeCoursSurDomaine(const TypeCours& ACours, TypeDomaine ADomaine) const {

@@ -3,6 +3,9 @@
 // them with the fewest frequencies, else the empty alternation.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "core/base/Types.h"
 #include "core/objets/Domaine.h"
 #include "school/tables/teaching/TableDor_Cours.h"
@@ -13,6 +16,38 @@ namespace qv {
 class TXiAlternance;
 class TXiCalendrier;
 class TXiRelationAlternancePeriodeCalendrierCalendrier;
+
+class TRequetesAlternance;
+
+// While one lives, the query object's AlternanceDeCours gives a course the answer already found
+// for another of the same potential weeks, period, state, choice of weeks and calendar (the
+// fields the answer depends on, with the empty alternation's number). Any change of the
+// alternations or of their calendars' links, made or undone, forgets what was found. They nest;
+// none owns the query object.
+class TMemoireAlternances {
+ public:
+  explicit TMemoireAlternances(const TRequetesAlternance& ARequetes);
+  ~TMemoireAlternances();
+  TMemoireAlternances(const TMemoireAlternances&) = delete;
+  TMemoireAlternances& operator=(const TMemoireAlternances&) = delete;
+
+ private:
+  friend class TRequetesAlternance;
+  class THookOubli;
+  struct TTrouvee {
+    TypeDomaine Domaine;
+    TypeGenrePeriode Periode;
+    TypeEtatCours Etat;
+    TypeChoixSemaine Choix;
+    Cardinal Calendrier;
+    Cardinal Vide;  // the empty alternation's number then
+    Cardinal Alternance;
+  };
+  const TRequetesAlternance& FRequetes;
+  TMemoireAlternances* FAvant;
+  std::vector<TTrouvee> FTrouvees;
+  std::unique_ptr<THookOubli> FOubliAlternances, FOubliLiens;
+};
 
 class TRequetesAlternance : public TRequetesXi {
  public:
@@ -35,6 +70,8 @@ class TRequetesAlternance : public TRequetesXi {
   TXiCalendrier* FCalendriers;
   TXiCours* FCours;
   TXiRelationAlternancePeriodeCalendrierCalendrier* FLiens;
+  friend class TMemoireAlternances;
+  mutable TMemoireAlternances* FMemoire = nullptr;
 };
 
 }  // namespace qv

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <map>
+#include <memory>
+#include <set>
 #include <utility>
 
 #include "core/base/Chaines.h"
@@ -161,6 +163,40 @@ TEST_F(ServiceRelationEleveResponsable, LeRecalculNEcritQueLesDrapeauxQuiChangen
   for (const Cardinal L : {LA2, LB2}) EXPECT_EQ(Drapeaux(L), (std::array<bool, 3>{false, false, false}));
   for (const Cardinal G : {GA1, GB1}) EXPECT_TRUE(Responsables().Lire(G).DestinataireInfosGenerales);
   for (const Cardinal G : {GA2, GB2}) EXPECT_FALSE(Responsables().Lire(G).DestinataireInfosGenerales);
+}
+
+// A hook that refuses every change of the articles it names.
+class THookRefusModification : public THookXi {
+ public:
+  THookRefusModification(TXi_* ATable, std::set<Cardinal> ARefuses) : THookXi(ATable), FRefuses(std::move(ARefuses)) {}
+  bool AvantModification(Cardinal N, const void*, const void*) override { return !FRefuses.contains(N); }
+  std::unique_ptr<TObjIntf> InitTransaction() override { return nullptr; }
+  void AnnulerTransaction(TObjIntf*) override {}
+  void ValiderTransaction(TObjIntf*) override {}
+
+ private:
+  std::set<Cardinal> FRefuses;
+};
+
+TEST_F(ServiceRelationEleveResponsable, UnElementRefuseNeRetientQueLuiDansSonEtape) {
+  // Three students whose first guardians receive nothing yet: B's link and C's guardian refuse
+  // every change. Each step still writes the others, before and after the refused one, and
+  // leaves the refused one as it was.
+  const Cardinal A = Eleve(u"A"), B = Eleve(u"B"), C = Eleve(u"C");
+  const Cardinal GA = Responsable(u"1 rue Haute"), GB = Responsable(u"2 rue Haute"), GC = Responsable(u"3 rue Haute");
+  const Cardinal LA = Lien(A, GA, 1, false), LB = Lien(B, GB, 1, false), LC = Lien(C, GC, 1, false);
+  const TRef<IServiceResponsable> Gardiens = GetServiceResponsable(Liste());
+  for (const Cardinal G : {GA, GB, GC}) Gardiens->ModifierDestinataireInfosGenerales(G, false);
+  THookRefusModification RefusLiens(&Liens(), {LB}), RefusGardiens(&Responsables(), {GC});
+  Liens().AjouterHook(&RefusLiens);
+  Responsables().AjouterHook(&RefusGardiens);
+  Service()->ReinitialiserDestinatairesBulletinRencontresEtInfosEleve();
+  Liens().RetirerHook(&RefusLiens);
+  Responsables().RetirerHook(&RefusGardiens);
+  for (const Cardinal L : {LA, LC}) EXPECT_EQ(Drapeaux(L), (std::array<bool, 3>{true, true, true})) << L;
+  EXPECT_EQ(Drapeaux(LB), (std::array<bool, 3>{false, false, false}));
+  for (const Cardinal G : {GA, GB}) EXPECT_TRUE(Responsables().Lire(G).DestinataireInfosGenerales) << G;
+  EXPECT_FALSE(Responsables().Lire(GC).DestinataireInfosGenerales);
 }
 
 TEST_F(ServiceRelationEleveResponsable, PermuterEchangeLesRangsEtGardeLeResteOuNeChangeRien) {

@@ -207,6 +207,62 @@ TEST_F(PeriodesCalendrier, AlternanceDeCours) {
   EXPECT_EQ(LRequetes.NumerateurAlternanceHebdomadaire(DomaineAnneeComplete, LAutre), 0u);
 }
 
+TEST_F(PeriodesCalendrier, UneMemoireDesAlternancesVoitChaqueChangementFaitOuDefait) {
+  // While a memory lives, each answer is still the rule's: a course of another calendar or of
+  // the other week is answered for itself, and every change of the alternations or of their
+  // links, made, modified or undone, is seen at the next question.
+  const Cardinal LC = Calendrier(u"C", 1), LAutre = Calendrier(u"Autre", 2);
+  auto AlternanceSurLAnnee = [&](const char16_t* ACode, TypeChoixFrequencePlace AChoix) {
+    TypeAlternance L{};
+    FAlternances.InitialiserContenu(L);
+    L.Code = ACode;
+    L.ChoixFrequence = AChoix;
+    L.DomaineAlternance = DomaineAnneeComplete;
+    return FAlternances.Creer(L);
+  };
+  const TRequetesAlternance& LRequetes = *FBase->Requetes<TRequetesAlternance>();
+  const TMemoireAlternances LMemoire(LRequetes);
+  TypeCours LSemaineA{};
+  LSemaineA.Periode = SemaineA;
+  LSemaineA.Etat = APoser;
+  LSemaineA.NumeroCalendrier = LC;
+  LSemaineA.DomainePotentiel = DomaineAnneeComplete;
+  TypeCours LAilleurs = LSemaineA;
+  LAilleurs.NumeroCalendrier = LAutre;
+  TypeCours LSemaineB = LSemaineA;
+  LSemaineB.Periode = SemaineB;
+  const auto Voulues = [&](const TypeCours& ACours) { return LRequetes.AlternanceDeCours(ACours); };
+
+  // Weeks A and B in C: the best one for both weeks there, none in the other calendar.
+  const Cardinal LAB = AlternanceSurLAnnee(u"AB", {QZ1, QZ2});
+  Relier(LAB, FAnnee, LC);
+  EXPECT_EQ(Voulues(LSemaineA), LAB);
+  EXPECT_EQ(Voulues(LAilleurs), FVide);
+  EXPECT_EQ(Voulues(LSemaineB), LAB);
+  // An exact one for week A made and linked: week A takes it, week B keeps hers.
+  const Cardinal LA = AlternanceSurLAnnee(u"A1", {QZ1});
+  Relier(LA, FAnnee, LC);
+  EXPECT_EQ(Voulues(LSemaineA), LA);
+  EXPECT_EQ(Voulues(LSemaineB), LAB);
+  // A link made in the other calendar.
+  Relier(LAB, FAnnee, LAutre);
+  EXPECT_EQ(Voulues(LAilleurs), LAB);
+  // An exact one for week B, asked inside the tables' levels, which are then undone.
+  const TypeTransactionXi LNiveauAlternances = FAlternances.DebuterTransaction();
+  const TypeTransactionXi LNiveauLiens = FLiens.DebuterTransaction();
+  const Cardinal LB = AlternanceSurLAnnee(u"B2", {QZ2});
+  Relier(LB, FAnnee, LC);
+  EXPECT_EQ(Voulues(LSemaineB), LB);
+  LNiveauLiens.Annuler();
+  LNiveauAlternances.Annuler();
+  EXPECT_EQ(Voulues(LSemaineB), LAB);
+  // The exact one for week A made weekly: week A goes back to the one of both weeks.
+  TypeAlternance LHebdo = FAlternances.Lire(LA);
+  LHebdo.ChoixFrequence = {H};
+  FAlternances.Modifier(LA, LHebdo);
+  EXPECT_EQ(Voulues(LSemaineA), LAB);
+}
+
 TEST_F(PeriodesCalendrier, DomaineDePeriodes) {
   const Cardinal LT1 = Periode(u"T1", Semaines(1, 12)), LT3 = Periode(u"T3", Semaines(40, 52));
   EXPECT_EQ(FPeriodes.DomaineDePeriodes({LT1, LT3}), Semaines(1, 12) + Semaines(40, 52));
