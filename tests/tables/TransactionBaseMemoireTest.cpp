@@ -234,7 +234,9 @@ TEST_F(TablesALaDemande, UnNiveauLacheSertCommeUnNouveau) {
     ITransactionBase* Interieur = nullptr;
     for (const char16_t* LNom : {u"Trois", u"Troisieme"}) {
       const TRef<ITransactionBase> I = Debuter();
-      if (Interieur) EXPECT_EQ(I.get(), Interieur);
+      if (Interieur) {
+        EXPECT_EQ(I.get(), Interieur);
+      }
       Interieur = I.get();
       EXPECT_EQ(I->Niveau(), 1);
       EXPECT_EQ(I->GetParent().get(), T.get());
