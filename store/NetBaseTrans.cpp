@@ -129,6 +129,10 @@ void TNetTransaction::ValiderNiveau() {
     FBase->CommitCommandes(Commandes, true, false);
 }
 
+bool TNetTransaction::EstCouranteConnue() const noexcept {
+  return FBaseTrans && FBaseTrans->FTransactionCourante.get() == static_cast<const ITransactionNetBase*>(this);
+}
+
 void TNetTransaction::Terminer() {
   // The slot goes back to the parent as SetTransactionCourante(parent) gives it back.
   if (FBaseTrans)

@@ -64,6 +64,8 @@ class TNetTransaction : public TTransactionBaseMemoire, public virtual ITransact
   void ValiderNiveau() override;
   // Then leaves the simulation when the level is one.
   void Terminer() override;
+  // A level opened by the stored base is its current one when the base's slot holds it.
+  bool EstCouranteConnue() const noexcept override;
 
  private:
   // The manager the level counts a reference on (TTransactionBaseMemoire), seen as the stored

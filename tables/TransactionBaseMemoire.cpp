@@ -63,6 +63,11 @@ void TTransactionBaseMemoire::Valider() { Finir(true); }
 void TTransactionBaseMemoire::Finir(bool AValider) {
   const TRef<ITransactionBase> Garde(this);  // ending the level releases the manager's reference
   if (FTermine) throw Exception(Texte(SGestionOubliFinTransaction));
+  // Nearly every end: the level is the current one, ended without a reference on the slot's.
+  if (EstCouranteConnue()) {
+    FinirNiveau(AValider);
+    return;
+  }
   TRef<ITransactionBase> Courante = FGestionnaire->GetTransactionCourante();
   if (Courante && Courante->Niveau() == FNiveau) {
     FinirNiveau(AValider);

@@ -84,6 +84,9 @@ class TTransactionBaseMemoire : public TObjetInterfacable, public virtual ITrans
   virtual void Terminer();
 
   IBaseTrans* Gestionnaire() const { return FGestionnaire.get(); }
+  // Whether the level is known, without asking the manager, to be its current one: a level that
+  // sees its manager's slot itself answers; false sends the end through the manager's answer.
+  virtual bool EstCouranteConnue() const noexcept { return false; }
 
  private:
   // The level must be the current one; otherwise the inner levels and this one are rolled back

@@ -206,6 +206,64 @@ TEST_F(TablesALaDemande, UneTableToucheeAuNiveauInterieurSuitLeNiveauExterieur) 
   }
 }
 
+// A level ended and let go by its holders serves as a later new level: it starts as a new one
+// (its depth, its parent, no simulation, no participant, no table) and its changes are undone
+// or kept as a new level's; a level still held is never taken, and stays ended.
+TEST_F(TablesALaDemande, UnNiveauLacheSertCommeUnNouveau) {
+  std::vector<std::string> Journal;
+  ITransactionBase* Premier;
+  {
+    const TRef<ITransactionBase> T = FBase->DebuterTransaction(cModeTransactionSimulation);
+    Premier = T.get();
+    Participer(T.get(), u"A", Journal);
+    Renommer(2, u"Deux");
+    T->Annuler();
+  }
+  EXPECT_EQ(Contenus(), cContenusInitiaux);
+  {
+    const TRef<ITransactionBase> T = Debuter();
+    ASSERT_EQ(T.get(), Premier) << "the level let go is taken again";
+    EXPECT_EQ(T->Niveau(), 0);
+    EXPECT_FALSE(T->GetParent());
+    EXPECT_FALSE(T->EstSimulation());
+    EXPECT_FALSE(FGestionnaire->EstEnSimulation());
+    EXPECT_EQ(T->GetInfosSupplementaires(u"A"), nullptr);
+    EXPECT_EQ(FGestionnaire->GetTransactionCourante().get(), T.get());
+    Renommer(1, u"Un");
+    // Inner levels let go one after the other, each taken again above the same parent.
+    ITransactionBase* Interieur = nullptr;
+    for (const char16_t* LNom : {u"Trois", u"Troisieme"}) {
+      const TRef<ITransactionBase> I = Debuter();
+      if (Interieur) {
+        EXPECT_EQ(I.get(), Interieur);
+      }
+      Interieur = I.get();
+      EXPECT_EQ(I->Niveau(), 1);
+      EXPECT_EQ(I->GetParent().get(), T.get());
+      Renommer(3, LNom);
+      I->Valider();
+      EXPECT_EQ(FGestionnaire->GetTransactionCourante().get(), T.get());
+    }
+    T->Annuler();
+  }
+  EXPECT_EQ(Contenus(), cContenusInitiaux);
+  SansNiveau();
+  EXPECT_EQ(Journal, (std::vector<std::string>{"Rollback A"})) << "the participant left with its level";
+
+  const TRef<ITransactionBase> Tenu = Debuter();
+  Renommer(0, u"Zero");
+  Tenu->Valider();
+  const TRef<ITransactionBase> Autre = Debuter();
+  EXPECT_NE(Autre.get(), Tenu.get()) << "a level still held is not taken";
+  EXPECT_EQ(Autre->Niveau(), 0);
+  Renommer(5, u"Cinq");
+  Autre->Valider();
+  EXPECT_THROW(Tenu->Annuler(), Exception) << "a level ends once";
+  EXPECT_EQ(Contenus(), (std::vector<std::string>{"Zero/0", "V1/1", "V2/2", "V3/3", "V4/4", "Cinq/5"}));
+  EXPECT_FALSE(FGestionnaire->GetTransactionCourante());
+  SansNiveau();
+}
+
 // While a base loads, a creation inside a level is not gathered with the load's entries: rolled
 // back, it leaves no key in the index.
 TEST_F(TablesALaDemande, UneCreationAnnuleePendantLeChargementNeLaissePasSaCle) {
