@@ -112,10 +112,13 @@ Cardinal TXiRelationRessourceEleve::PlusPetiteRessourceDElevePourGenreSurPeriode
                                                                                Cardinal ANumeroEleve,
                                                                                TDateTime ADebut,
                                                                                TDateTime AFin) const {
-  // The walk of RessourcesDElevePourGenreSurPeriode, keeping only the smallest.
+  // Every relation of the student for that genre, on the index of (genre, student) alone, those
+  // overlapping the period kept, the smallest resource answered. A student has few relations of
+  // a genre, and that index's key fits its inline prefix, so its search is a single pass over
+  // the prefixes where the index by end date compares the coded dates as well.
   Cardinal R = 0;
   bool Trouve = false;
-  ParcourirSurPeriode(FIndexEleveFinRessource, Cle(AGenre, 0, ANumeroEleve, ADebut), 3, &MemeEleveEtGenre, ADebut, AFin,
+  ParcourirSurPeriode(FIndexGenreEleve, Cle(AGenre, 0, ANumeroEleve), 0, &MemeEleveEtGenre, ADebut, AFin,
                       [&](Cardinal, const TypeRelationRessourceEleve& L) {
                         if (!Trouve || L.NumeroRessource < R) R = L.NumeroRessource;
                         Trouve = true;
