@@ -360,10 +360,15 @@ void TServiceNoteDEleve::ModifierValeur(Cardinal ANumeroNoteDEleve, Word ANote, 
 
 void TServiceNoteDEleve::Supprimer(Cardinal ANumeroNoteDEleve, Boolean AAvecMAJDevoir) {
   TXi_::VerifierArticle(FTable, ANumeroNoteDEleve, false);
-  DansTransaction(this, AAvecMAJDevoir, [&] {
+  // Without its test's average, the mark alone is one change, in the caller's level.
+  if (!AAvecMAJDevoir) {
+    FTable->Supprimer(ANumeroNoteDEleve);
+    return;
+  }
+  DansTransaction(this, [&] {
     const Cardinal Devoir = FTable->GetArticle(ANumeroNoteDEleve, gaException)->FContenu.NumeroDevoir;
     FTable->Supprimer(ANumeroNoteDEleve);
-    if (AAvecMAJDevoir) ServiceRecense<IServiceDevoir>(ListeProxies())->CalculerMoyenneEtEcartType(Devoir);
+    ServiceRecense<IServiceDevoir>(ListeProxies())->CalculerMoyenneEtEcartType(Devoir);
   });
 }
 
