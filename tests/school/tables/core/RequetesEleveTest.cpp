@@ -24,9 +24,14 @@ namespace qv {
 namespace {
 
 std::string Texte(const TypeEnsembleCardinal& AEnsemble) {
-  std::string R;
-  for (const Cardinal N : AEnsemble.GetTableau()) R += (R.empty() ? "" : ",") + std::to_string(N);
-  return "{" + R + "}";
+  // Built by appending, as GCC's string checks expect.
+  std::string R = "{";
+  for (const Cardinal N : AEnsemble.GetTableau()) {
+    if (R.size() > 1) R += ',';
+    R += std::to_string(N);
+  }
+  R += '}';
+  return R;
 }
 std::string Texte(Cardinal AValeur) { return std::to_string(AValeur); }
 std::string Texte(Integer AValeur) { return std::to_string(AValeur); }
