@@ -998,6 +998,8 @@ Cardinal TIndexComparaison_::NumeroDeCle(const void* ACle, Integer AN) {
 
 Integer TIndexComparaison_::PremierDeCle(const void* ACle, Integer AN, TCleCodee& AK) {
   Fusionner();
+  // An empty index holds no key: the key is not coded (every caller reads it only after a find).
+  if (FListeTriee.Count() == 0) return -1;
   AK = CleCourtePossible(AN) ? CoderCourte(ACle, AN) : Coder(ACle, AN, FOctetsRecherche);
   bool LExiste;
   const Integer LPremier = Chercher(AK, modeNonIndexe, 0, LExiste) - 1;

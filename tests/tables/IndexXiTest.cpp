@@ -7,6 +7,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/base/Chaines.h"
@@ -944,6 +945,26 @@ TEST_F(IndexXi, RangsEtRecherchesParCle) {
 
   EXPECT_EQ(LIndex->TrierNumerosSelonIndex({4, 1, 99, 2, 1}, false), (TCardinalDynArray{2, 1, 1, 4}));
   EXPECT_EQ(LIndex->TrierNumerosSelonIndex({4, 1, 99, 2, 1}, true), (TCardinalDynArray{2, 1, 4}));
+}
+
+// An index with no entry answers no key, without coding it; entries still pending are merged
+// before that is decided, and an index emptied by deletions answers none again.
+TEST_F(IndexXi, RecherchesSurUnIndexVideOuEnAttenteSeulement) {
+  TXi<TypeEleveIndex> LXi;
+  auto* LIndex = LXi.CreerIndex(false, {u"Nom", u"Age"});
+  const TypeEleveIndex B = Eleve(u"B", 0), B2 = Eleve(u"B", 2);
+  const auto Reponses = [&] {
+    return std::make_tuple(LIndex->ListeNumerosDeCle(B, 1), LIndex->NombreArticlesDeCle(B, 1), LIndex->NumeroDeCle(B2, 0),
+                           LIndex->ExisteCleHors(&B2, 0, 0));
+  };
+  EXPECT_EQ(Reponses(), std::make_tuple(TCardinalDynArray{}, 0, 0u, false));
+  ASSERT_EQ(LXi.Creer(Eleve(u"B", 2)), 1u);
+  ASSERT_EQ(LXi.Creer(Eleve(u"A", 1)), 2u);
+  ASSERT_EQ(LXi.Creer(Eleve(u"B", 3)), 3u);
+  ASSERT_EQ(LIndex->EnAttente().Count(), 3);
+  EXPECT_EQ(Reponses(), std::make_tuple(TCardinalDynArray{1, 3}, 2, 1u, true));
+  for (Cardinal N : {1u, 2u, 3u}) ASSERT_TRUE(LXi.Supprimer(N)) << N;
+  EXPECT_EQ(Reponses(), std::make_tuple(TCardinalDynArray{}, 0, 0u, false));
 }
 
 // A long list searched many times while unchanged is searched through a summary of it: every

@@ -360,10 +360,15 @@ void TServiceNoteDEleve::ModifierValeur(Cardinal ANumeroNoteDEleve, Word ANote, 
 
 void TServiceNoteDEleve::Supprimer(Cardinal ANumeroNoteDEleve, Boolean AAvecMAJDevoir) {
   TXi_::VerifierArticle(FTable, ANumeroNoteDEleve, false);
-  DansTransaction(this, AAvecMAJDevoir, [&] {
-    const Cardinal Devoir = FTable->Lire(ANumeroNoteDEleve).NumeroDevoir;
+  // Without its test's average, the mark alone is one change, in the caller's level.
+  if (!AAvecMAJDevoir) {
     FTable->Supprimer(ANumeroNoteDEleve);
-    if (AAvecMAJDevoir) ServiceRecense<IServiceDevoir>(ListeProxies())->CalculerMoyenneEtEcartType(Devoir);
+    return;
+  }
+  DansTransaction(this, [&] {
+    const Cardinal Devoir = FTable->GetArticle(ANumeroNoteDEleve, gaException)->FContenu.NumeroDevoir;
+    FTable->Supprimer(ANumeroNoteDEleve);
+    ServiceRecense<IServiceDevoir>(ListeProxies())->CalculerMoyenneEtEcartType(Devoir);
   });
 }
 
@@ -453,8 +458,10 @@ void TServiceRelationDevoirService::Supprimer(Cardinal ANumeroRelationDevoirServ
       const TRequetesEleveVlt& Eleves = RequetesDor<TRequetesEleveVlt>(BaseXi());
       TXiNoteDEleve* Notes = TableDeBase<TXiNoteDEleve>(BaseXi());
       const TRef<IServiceNoteDEleve> ServiceNotes = ServiceRecense<IServiceNoteDEleve>(ListeProxies());
+      // Each mark's student read in place.
       for (const Cardinal N : Notes->GetListeNotesDeDevoir(R.NumeroDevoir))
-        if (Eleves.GetClasseDeLEleveALaDate(Notes->Lire(N).NumeroEleve, D.DateDevoir) == S.NumeroClasse)
+        if (Eleves.GetClasseDeLEleveALaDate(Notes->GetArticle(N, gaException)->FContenu.NumeroEleve, D.DateDevoir) ==
+            S.NumeroClasse)
           ServiceNotes->Supprimer(N, false);
       ServiceRecense<IServiceDevoir>(ListeProxies())->CalculerMoyenneEtEcartType(R.NumeroDevoir);
     }

@@ -88,21 +88,24 @@ void EtendreSurDemiJourneesNonTravaillees(const TCalendrierAbsences& ACalendrier
 }
 
 // The meal-absence service told of the absence's run, created (true) or about to go (false).
-void NotifierAbsenceRepas(TServiceAbsenceEleve* AService, TXiAbsenceEleve* ATable, const TRequetesAbsenceEleve& ARequetes,
-                          Cardinal ANumero, bool ACreation) {
-  TypeAbsenceEleve A;
-  if (!ATable->LireArticle(ANumero, A)) return;
+void NotifierAbsenceRepas(TServiceAbsenceEleve* AService, TBaseXiDor& ABase, TXiAbsenceEleve* ATable,
+                          const TRequetesAbsenceEleve& ARequetes, Cardinal ANumero, bool ACreation) {
+  // The three records are read in place (a student's record is large: its texts and arrays are
+  // not copied to learn one number).
+  const TArticle<TypeAbsenceEleve>* A = nullptr;
+  if (!ATable->ChercherArticle(ANumero, A)) return;
+  const Cardinal Eleve = A->FContenu.NumeroEleve, PlaceDebut = A->FContenu.PlaceDebut;
   // A student without a meal regime has no forecast to change: the meal-absence service would
   // open a level inside this service's own and close it empty.
-  TBaseXiDor& Base = BaseDor(AService->BaseXi());
-  TypeEleve E{};
-  TypeRegimeEleve R{};
-  if (!Base.Table<TXiEleve>()->LireArticle(A.NumeroEleve, E) ||
-      !Base.Table<TXiRegimeEleve>()->LireArticle(E.ScolariteActive.NumeroRegimeEleve, R) || R.GenreRegime.EstVide())
+  const TArticle<TypeEleve>* E = nullptr;
+  const TArticle<TypeRegimeEleve>* R = nullptr;
+  if (!ABase.Table<TXiEleve>()->ChercherArticle(Eleve, E) ||
+      !ABase.Table<TXiRegimeEleve>()->ChercherArticle(E->FContenu.ScolariteActive.NumeroRegimeEleve, R) ||
+      R->FContenu.GenreRegime.EstVide())
     return;
   ServiceRecense<IServiceAbsenceRepas>(AService->ListeProxies())
       ->CreationOuSuppressionEntreLesPlacesPourEleveNumeroEntraineModificationPrevision(
-          A.NumeroEleve, A.PlaceDebut, ARequetes.GetPlaceFinEffective(ANumero), ACreation);
+          Eleve, PlaceDebut, ARequetes.GetPlaceFinEffective(ANumero), ACreation);
 }
 
 }  // namespace
@@ -132,7 +135,7 @@ void TServiceAbsenceEleve::Creer(const TypeAbsenceEleve& AAbsenceEleve, Boolean 
     const Cardinal N = CreerArticleSurModele(FTable, R);
     if (AAbsenceEleve.DemiJourneesBulletin == -1) ModifierDJBulletin(N, Calendrier.Requetes.GetDureeAbsenceSurAnnee(N));
     CreerSuiviDElement(ListeProxies(), BaseXi(), GAR_Absence, N);
-    NotifierAbsenceRepas(this, FTable, Calendrier.Requetes, N, true);
+    NotifierAbsenceRepas(this, Calendrier.Base, FTable, Calendrier.Requetes, N, true);
     ANumeroCree = N;
   });
 }
@@ -336,7 +339,8 @@ void TServiceAbsenceEleve::Supprimer(Cardinal ANumeroAbsenceEleve) {
     SupprimerElementsDossierCitant(ListeProxies(), BaseXi(), ANumeroAbsenceEleve, GE_Absence);
     SupprimerSuivisDElement(ListeProxies(), BaseXi(), GAR_Absence, ANumeroAbsenceEleve);
     // The absences' queries alone: a deletion reads none of the calendar's settings.
-    NotifierAbsenceRepas(this, FTable, *BaseDor(BaseXi()).Requetes<TRequetesAbsenceEleve>(), ANumeroAbsenceEleve, false);
+    TBaseXiDor& Base = BaseDor(BaseXi());
+    NotifierAbsenceRepas(this, Base, FTable, *Base.Requetes<TRequetesAbsenceEleve>(), ANumeroAbsenceEleve, false);
   });
 }
 

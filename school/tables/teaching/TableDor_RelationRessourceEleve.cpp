@@ -112,14 +112,20 @@ Cardinal TXiRelationRessourceEleve::PlusPetiteRessourceDElevePourGenreSurPeriode
                                                                                Cardinal ANumeroEleve,
                                                                                TDateTime ADebut,
                                                                                TDateTime AFin) const {
-  // The walk of RessourcesDElevePourGenreSurPeriode, keeping only the smallest.
+  // Every relation of the student for that genre, from the index of (genre, student) alone, those
+  // overlapping the period kept, the smallest resource answered. A student has few relations of
+  // a genre; that index's key fits its inline prefix, so its search passes over the prefixes
+  // alone (the index by end date compares the coded dates as well), and its numbers come as one
+  // range rather than one step of a traversal each.
   Cardinal R = 0;
   bool Trouve = false;
-  ParcourirSurPeriode(FIndexEleveFinRessource, Cle(AGenre, 0, ANumeroEleve, ADebut), 3, &MemeEleveEtGenre, ADebut, AFin,
-                      [&](Cardinal, const TypeRelationRessourceEleve& L) {
-                        if (!Trouve || L.NumeroRessource < R) R = L.NumeroRessource;
-                        Trouve = true;
-                      });
+  for (const Cardinal N : NumerosRelationsDElevePourGenre(AGenre, ANumeroEleve)) {
+    const TypeRelationRessourceEleve& L = GetArticle(N, gaException)->FContenu;
+    if (RelationSurPeriode(L, ADebut, AFin) && (!Trouve || L.NumeroRessource < R)) {
+      R = L.NumeroRessource;
+      Trouve = true;
+    }
+  }
   return R;
 }
 

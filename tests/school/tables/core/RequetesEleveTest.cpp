@@ -24,9 +24,14 @@ namespace qv {
 namespace {
 
 std::string Texte(const TypeEnsembleCardinal& AEnsemble) {
-  std::string R;
-  for (const Cardinal N : AEnsemble.GetTableau()) R += (R.empty() ? "" : ",") + std::to_string(N);
-  return "{" + R + "}";
+  // Built by appending, as GCC's string checks expect.
+  std::string R = "{";
+  for (const Cardinal N : AEnsemble.GetTableau()) {
+    if (R.size() > 1) R += ',';
+    R += std::to_string(N);
+  }
+  R += '}';
+  return R;
 }
 std::string Texte(Cardinal AValeur) { return std::to_string(AValeur); }
 std::string Texte(Integer AValeur) { return std::to_string(AValeur); }
@@ -86,6 +91,9 @@ TEST_F(RequetesEleve, ClassesEtGroupesParDateEtPeriode) {
   // 4 is in 40 until day 100 and in 15 all along: the larger class comes first by its end.
   Relation(TypeGenreRessource::Classe, 40, 4, Y0, Y0 + 100);
   Relation(TypeGenreRessource::Classe, 15, 4, Y0, DateSansFin);
+  // 5 is in 50 all along and joins the smaller 12 on day 100, 12 ending last.
+  Relation(TypeGenreRessource::Classe, 50, 5, Y0, Y0 + 300);
+  Relation(TypeGenreRessource::Classe, 12, 5, Y0 + 100, DateSansFin);
   // The manual group: 1 until day 60, 3 all along; the automatic one: 1 all along.
   Relation(Groupe, Manuel, 1, Y0, Y0 + 60);
   Relation(Groupe, Manuel, 3, Y0, DateSansFin);
@@ -112,6 +120,8 @@ TEST_F(RequetesEleve, ClassesEtGroupesParDateEtPeriode) {
       {"smallest of two at a date", [&] { return Texte(Q.ClasseDEleveALaDate(2, Y0 + 40)); }, "20"},
       {"smallest, not the first to end", [&] { return Texte(Q.ClasseDEleveALaDate(4, Y0 + 50)); }, "15"},
       {"no class at the date", [&] { return Texte(Q.ClasseDEleveALaDate(2, MemeFin + 1)); }, "0"},
+      {"smaller class not begun", [&] { return Texte(Q.ClasseDEleveALaDate(5, Y0 + 99)); }, "50"},
+      {"smaller class from its first day", [&] { return Texte(Q.ClasseDEleveALaDate(5, Y0 + 100)); }, "12"},
       {"no class at the date, by the set", [&] { return Texte(Q.ClassesDEleveALaDate(2, MemeFin + 1)); }, "{}"},
       {"from before to after the year", [&] { return Texte(Q.SemainesDEleveDansClasse(3, 10, false, 0, DateSansFin)); },
        Annee},
