@@ -215,7 +215,6 @@ TEST_F(TablesALaDemande, UnNiveauLacheSertCommeUnNouveau) {
   {
     const TRef<ITransactionBase> T = FBase->DebuterTransaction(cModeTransactionSimulation);
     Premier = T.get();
-    Participer(T.get(), u"A", Journal);
     Renommer(2, u"Deux");
     T->Annuler();
   }
@@ -229,6 +228,8 @@ TEST_F(TablesALaDemande, UnNiveauLacheSertCommeUnNouveau) {
     EXPECT_FALSE(FGestionnaire->EstEnSimulation());
     EXPECT_EQ(T->GetInfosSupplementaires(u"A"), nullptr);
     EXPECT_EQ(FGestionnaire->GetTransactionCourante().get(), T.get());
+    // A level holding a participant is not kept: the participant ends with it.
+    Participer(T.get(), u"A", Journal);
     Renommer(1, u"Un");
     // Inner levels let go one after the other, each taken again above the same parent.
     ITransactionBase* Interieur = nullptr;
