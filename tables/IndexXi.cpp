@@ -493,9 +493,17 @@ TIndexComparaison_::TCleCodee TIndexComparaison_::CoderCourte(const void* AConte
   K.FContenu = AContenu;
   K.FN = AN;
   K.FComplet = true;
-  K.FPrefixe = PrefixeCourt(AContenu, FChampsCourts.size());
-  K.FMasque = FMasqueCourt;
-  K.FLongueur = FLongueursFixes.back();
+  if (AN <= 0) {
+    K.FPrefixe = PrefixeCourt(AContenu, FChampsCourts.size());
+    K.FMasque = FMasqueCourt;
+    K.FLongueur = FLongueursFixes.back();
+    return K;
+  }
+  // The first AN fields, each within the prefix: their bytes and no more.
+  const auto N = static_cast<size_t>(AN);
+  K.FPrefixe = PrefixeCourt(AContenu, N);
+  K.FLongueur = FLongueursFixes[N];
+  K.FMasque = MasquePrefixe(K.FLongueur);
   return K;
 }
 
