@@ -1144,6 +1144,15 @@ void TIndexComparaison_::TrierEntrees(std::vector<TEntreeIndex>& AEntrees) const
     if (LOrdre(LTriDe(AEntrees[0]), LTriDe(AEntrees[1])) > 0) std::swap(AEntrees[0], AEntrees[1]);
     return;
   }
+  // Entries already in order (rows made in key order, merged at the first search) are left as
+  // they are: one pass on their prefixes, up to the first step down.
+  bool LEnOrdre = true;
+  for (size_t I = 1; I < AEntrees.size() && LEnOrdre; ++I) {
+    const TEntreeIndex& A = AEntrees[I - 1];
+    const TEntreeIndex& B = AEntrees[I];
+    LEnOrdre = A.FPrefixe != B.FPrefixe ? A.FPrefixe < B.FPrefixe : ComparerEntrees(A, B) < 0;
+  }
+  if (LEnOrdre) return;
   std::vector<TEntreeTri> LTri;
   LTri.reserve(AEntrees.size());
   for (const TEntreeIndex& E : AEntrees) LTri.push_back(LTriDe(E));
