@@ -493,17 +493,20 @@ TIndexComparaison_::TCleCodee TIndexComparaison_::CoderCourte(const void* AConte
   K.FContenu = AContenu;
   K.FN = AN;
   K.FComplet = true;
-  if (AN <= 0) {
-    K.FPrefixe = PrefixeCourt(AContenu, FChampsCourts.size());
-    K.FMasque = FMasqueCourt;
-    K.FLongueur = FLongueursFixes.back();
+  if (!FCleCourte || (AN > 0 && AN != static_cast<Integer>(FChampsCourts.size()))) [[unlikely]] {
+    // The first AN fields, each within the prefix: their bytes and no more. Out of line, so that
+    // a search on the whole key (a look-up, a creation's check) stays inline and short.
+    [&]() __attribute__((noinline)) {
+      const size_t N = AN > 0 ? static_cast<size_t>(AN) : FChampsCourts.size();
+      K.FPrefixe = PrefixeCourt(AContenu, N);
+      K.FLongueur = FLongueursFixes[N];
+      K.FMasque = MasquePrefixe(K.FLongueur);
+    }();
     return K;
   }
-  // The first AN fields, each within the prefix: their bytes and no more.
-  const auto N = static_cast<size_t>(AN);
-  K.FPrefixe = PrefixeCourt(AContenu, N);
-  K.FLongueur = FLongueursFixes[N];
-  K.FMasque = MasquePrefixe(K.FLongueur);
+  K.FPrefixe = PrefixeCourt(AContenu, FChampsCourts.size());
+  K.FMasque = FMasqueCourt;
+  K.FLongueur = FLongueursFixes.back();
   return K;
 }
 
@@ -916,6 +919,9 @@ Integer TIndexComparaison_::ComparerEntrees(const TEntreeIndex& A, const TEntree
 Integer TIndexComparaison_::Chercher(const void* ACle, TypeModeIndexation AMode, Cardinal ANumero, Integer AN,
                                      bool& AEgal) {
   Fusionner();
+  // The whole short key first: a look-up's way, asked as before any other.
+  if (FCleCourte && (AN <= 0 || AN == static_cast<Integer>(FChampsCourts.size())))
+    return Chercher(CoderCourte(ACle, 0), AMode, ANumero, AEgal);
   if (CleCourtePossible(AN)) return Chercher(CoderCourte(ACle, AN), AMode, ANumero, AEgal);
   return Chercher(Coder(ACle, AN, FOctetsRecherche), AMode, ANumero, AEgal);
 }
@@ -1006,7 +1012,11 @@ Cardinal TIndexComparaison_::NumeroDeCle(const void* ACle, Integer AN) {
 
 Integer TIndexComparaison_::PremierDeCle(const void* ACle, Integer AN, TCleCodee& AK) {
   Fusionner();
-  AK = CleCourtePossible(AN) ? CoderCourte(ACle, AN) : Coder(ACle, AN, FOctetsRecherche);
+  // The whole short key first, as in Chercher.
+  if (FCleCourte && (AN <= 0 || AN == static_cast<Integer>(FChampsCourts.size())))
+    AK = CoderCourte(ACle, 0);
+  else
+    AK = CleCourtePossible(AN) ? CoderCourte(ACle, AN) : Coder(ACle, AN, FOctetsRecherche);
   bool LExiste;
   const Integer LPremier = Chercher(AK, modeNonIndexe, 0, LExiste) - 1;
   return LExiste ? LPremier : -1;
