@@ -493,6 +493,17 @@ TIndexComparaison_::TCleCodee TIndexComparaison_::CoderCourte(const void* AConte
   K.FContenu = AContenu;
   K.FN = AN;
   K.FComplet = true;
+  if (!FCleCourte || (AN > 0 && AN != static_cast<Integer>(FChampsCourts.size()))) [[unlikely]] {
+    // The first AN fields, each within the prefix: their bytes and no more. Out of line, so that
+    // a search on the whole key (a look-up, a creation's check) stays inline and short.
+    [&]() __attribute__((noinline)) {
+      const size_t N = AN > 0 ? static_cast<size_t>(AN) : FChampsCourts.size();
+      K.FPrefixe = PrefixeCourt(AContenu, N);
+      K.FLongueur = FLongueursFixes[N];
+      K.FMasque = MasquePrefixe(K.FLongueur);
+    }();
+    return K;
+  }
   K.FPrefixe = PrefixeCourt(AContenu, FChampsCourts.size());
   K.FMasque = FMasqueCourt;
   K.FLongueur = FLongueursFixes.back();
@@ -908,6 +919,9 @@ Integer TIndexComparaison_::ComparerEntrees(const TEntreeIndex& A, const TEntree
 Integer TIndexComparaison_::Chercher(const void* ACle, TypeModeIndexation AMode, Cardinal ANumero, Integer AN,
                                      bool& AEgal) {
   Fusionner();
+  // The whole short key first: a look-up's way, asked as before any other.
+  if (FCleCourte && (AN <= 0 || AN == static_cast<Integer>(FChampsCourts.size())))
+    return Chercher(CoderCourte(ACle, 0), AMode, ANumero, AEgal);
   if (CleCourtePossible(AN)) return Chercher(CoderCourte(ACle, AN), AMode, ANumero, AEgal);
   return Chercher(Coder(ACle, AN, FOctetsRecherche), AMode, ANumero, AEgal);
 }
@@ -1000,7 +1014,11 @@ Integer TIndexComparaison_::PremierDeCle(const void* ACle, Integer AN, TCleCodee
   Fusionner();
   // An empty index holds no key: the key is not coded (every caller reads it only after a find).
   if (FListeTriee.Count() == 0) return -1;
-  AK = CleCourtePossible(AN) ? CoderCourte(ACle, AN) : Coder(ACle, AN, FOctetsRecherche);
+  // The whole short key first, as in Chercher.
+  if (FCleCourte && (AN <= 0 || AN == static_cast<Integer>(FChampsCourts.size())))
+    AK = CoderCourte(ACle, 0);
+  else
+    AK = CleCourtePossible(AN) ? CoderCourte(ACle, AN) : Coder(ACle, AN, FOctetsRecherche);
   bool LExiste;
   const Integer LPremier = Chercher(AK, modeNonIndexe, 0, LExiste) - 1;
   return LExiste ? LPremier : -1;
@@ -1138,6 +1156,15 @@ void TIndexComparaison_::TrierEntrees(std::vector<TEntreeIndex>& AEntrees) const
     if (LOrdre(LTriDe(AEntrees[0]), LTriDe(AEntrees[1])) > 0) std::swap(AEntrees[0], AEntrees[1]);
     return;
   }
+  // Entries already in order (rows made in key order, merged at the first search) are left as
+  // they are: one pass on their prefixes, up to the first step down.
+  bool LEnOrdre = true;
+  for (size_t I = 1; I < AEntrees.size() && LEnOrdre; ++I) {
+    const TEntreeIndex& A = AEntrees[I - 1];
+    const TEntreeIndex& B = AEntrees[I];
+    LEnOrdre = A.FPrefixe != B.FPrefixe ? A.FPrefixe < B.FPrefixe : ComparerEntrees(A, B) < 0;
+  }
+  if (LEnOrdre) return;
   std::vector<TEntreeTri> LTri;
   LTri.reserve(AEntrees.size());
   for (const TEntreeIndex& E : AEntrees) LTri.push_back(LTriDe(E));

@@ -368,11 +368,12 @@ class TIndexComparaison_ : public TIndexXi {
   // The byte form of the record's first AN key fields (0: all) that have one, in AOctets; the
   // key searched, which points into AOctets.
   TCleCodee Coder(const void* AContenu, Integer AN, std::vector<Byte>& AOctets) const;
-  // A key on all key fields (AN 0 or their number) of an index whose key is short (FCleCourte):
-  // its prefix alone, computed from the fields' plan, without bytes written (a key of at most 8
-  // bytes is its prefix).
+  // A key on all key fields (AN 0) of an index whose key is short (FCleCourte), or on AN leading
+  // fields that fit within 8 bytes (a reference's search on the first field of a longer key): its
+  // prefix alone, computed from the fields' plan, without bytes written (a key of at most 8 bytes
+  // is its prefix).
   bool CleCourtePossible(Integer AN) const noexcept {
-    return FCleCourte && (AN <= 0 || AN == static_cast<Integer>(FLongueursFixes.size()) - 1);
+    return AN <= 0 ? FCleCourte : AN <= static_cast<Integer>(FChampsCourts.size());
   }
   TCleCodee CoderCourte(const void* AContenu, Integer AN) const noexcept;
   // The prefix of the first ANombre key fields of a record, from FChampsCourts (which holds them).

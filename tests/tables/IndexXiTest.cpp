@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <map>
 #include <random>
@@ -236,6 +237,75 @@ TEST_F(IndexXi, DeuxEntreesEnAttenteFusionneesDansLOrdreEtRechercheSurLePremierC
       if (LXi.Lire(N).Code == 4) LDeCode4.push_back(N);
     EXPECT_EQ(LDeux->ListeNumerosDeCle(K, 1), LDeCode4);
     EXPECT_EQ(LCourt->ListeNumerosDeCle(K), (C.FCode1 == 4 ? TCardinalDynArray{4, 7, 8} : TCardinalDynArray{4}));
+  }
+}
+
+// Searches on the leading fields of keys that end with a text (numbers and a Boolean first, one
+// index descending on its first field): each search by key, count, list, rank and presence apart
+// from one article gives what a sorted model of the same rows gives, on 4, 5, 8 and 9 leading
+// bytes, for values below, between, at and above the stored ones, the signs crossed, with deleted
+// rows and rows still waiting to be merged.
+TEST_F(IndexXi, RecherchesSurLesPremiersChampsDUneCleLongue) {
+  OptionsLibrairiesCourantes.xi.verifindexes = false;  // a whole check at each change: too slow here
+  TXi<TypeEleveIndex> LXi;
+  auto* LCroissant = LXi.CreerIndex(false, {u"Code", u"Actif", u"Age", u"Nom"});
+  auto* LDescendant = LXi.CreerIndex(false, {u"!Age", u"Code", u"Nom"});
+  // Each index's leading key fields as signed numbers in its order (a descending field negated);
+  // every row has the same name.
+  using TCle = std::array<int64_t, 3>;
+  const auto CleCroissante = [](const TypeEleveIndex& E) { return TCle{E.Code, E.Actif ? 1 : 0, E.Age}; };
+  const auto CleDescendante = [](const TypeEleveIndex& E) { return TCle{-int64_t{E.Age}, E.Code, 0}; };
+  std::mt19937 LAlea(11);
+  const auto Ligne = [&] {
+    return Eleve(u"E", static_cast<Integer>(LAlea() % 9) * 1000 - 4000, LAlea() % 2 == 0, 2 * (LAlea() % 8) + 1);
+  };
+  for (int I = 0; I < 600; ++I) ASSERT_NE(LXi.Creer(Ligne()), 0u);
+  ASSERT_EQ(LCroissant->NombreArticles(), 600);  // merged
+  ASSERT_EQ(LDescendant->NombreArticles(), 600);
+  for (Cardinal N = 3; N <= 600; N += 7) ASSERT_TRUE(LXi.Supprimer(N));
+  for (int I = 0; I < 40; ++I) ASSERT_NE(LXi.Creer(Ligne()), 0u);  // waiting
+  const std::vector<Cardinal> LCodes{0, 1, 2, 7, 15, 16, 0x7FFFFFFF, 0x80000000u, 0xFFFFFFFFu};
+  const std::vector<Integer> LAges{std::numeric_limits<Integer>::min(), -5000, -4000, -1, 0, 1, 500, 4000,
+                                   std::numeric_limits<Integer>::max()};
+  struct TCas {
+    TIndexComparaison<TypeEleveIndex>* FIndex;
+    TCle (*FCle)(const TypeEleveIndex&);
+    Integer FChamps;  // the leading fields searched, up to
+  };
+  for (const TCas& C : {TCas{LCroissant, +CleCroissante, 3}, TCas{LDescendant, +CleDescendante, 2}}) {
+    // The model: every live row in index order (key, then number).
+    TCardinalDynArray LOrdre = LXi.ListeNumeros();
+    std::stable_sort(LOrdre.begin(), LOrdre.end(),
+                     [&](Cardinal A, Cardinal B) { return C.FCle(LXi.Lire(A)) < C.FCle(LXi.Lire(B)); });
+    for (const Cardinal LCode : LCodes)
+      for (const Integer LAge : LAges)
+        for (Integer LN = 1; LN <= C.FChamps; ++LN)
+          for (const bool LActif : {false, true}) {
+            const TypeEleveIndex K = Eleve(u"", LAge, LActif, LCode);
+            const TCle LCle = C.FCle(K);
+            const auto Devant = [&](Cardinal N) {
+              const TCle E = C.FCle(LXi.Lire(N));
+              return std::lexicographical_compare(E.begin(), E.begin() + LN, LCle.begin(), LCle.begin() + LN);
+            };
+            const auto Egal = [&](Cardinal N) {
+              const TCle E = C.FCle(LXi.Lire(N));
+              return std::equal(E.begin(), E.begin() + LN, LCle.begin());
+            };
+            TCardinalDynArray LEgaux;
+            for (const Cardinal N : LOrdre)
+              if (Egal(N)) LEgaux.push_back(N);
+            const auto LDevant = std::count_if(LOrdre.begin(), LOrdre.end(), Devant);
+            SCOPED_TRACE(testing::Message() << LCode << " " << LAge << " " << LActif << " " << LN);
+            bool LExiste;
+            ASSERT_EQ(C.FIndex->RangDeCle(K, LN, LExiste), LDevant + 1);
+            EXPECT_EQ(LExiste, !LEgaux.empty());
+            EXPECT_EQ(C.FIndex->NumeroDeCle(K, LN), LEgaux.empty() ? 0u : LEgaux.front());
+            EXPECT_EQ(C.FIndex->NombreArticlesDeCle(K, LN), static_cast<Integer>(LEgaux.size()));
+            EXPECT_EQ(C.FIndex->ListeNumerosDeCle(K, LN), LEgaux);
+            EXPECT_EQ(C.FIndex->ExisteCleHors(&K, LN, LEgaux.empty() ? 0 : LEgaux.front()), LEgaux.size() > 1);
+            TypeParcoursXi P;
+            EXPECT_EQ(P.InitialiserSurCle(C.FIndex, &K, LN), !LEgaux.empty());
+          }
   }
 }
 
