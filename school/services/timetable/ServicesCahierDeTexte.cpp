@@ -153,10 +153,12 @@ void TServiceCahierDeTexte::ModifierDomaineSurModificationPremierLundi(Cardinal 
 
 TRef<IResultat> TServiceCahierDeTexte::VerifierTableauSurModificationDerniereDate(
     const TCardinalDynArray& ATableauCahierDeTexte, const TypeDomaine& ADomaineAnnee, TypeOptionOperationTableau AOption) {
-  // Only the entries deleted count: one still in the year, or gone already, is passed over.
+  // Only the entries deleted count: one still in the year, or gone already, is passed over. Each
+  // runs in a level that is undone when it fails (the call's one level, or its own), so the
+  // deletion opens none of its own.
   const auto LSupprimerHorsAnnee = [&](Cardinal N) {
     if (N == 0 || !FTable->ArticleExiste(N) || FTable->DomaineIntersecte(N, ADomaineAnnee)) return false;
-    Supprimer(N, true);
+    SupprimerEntree(N, true, false);
     return true;
   };
   // An entry's deletion reaches outside the base only through its elements' documents (their
