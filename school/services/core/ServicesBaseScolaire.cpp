@@ -297,6 +297,45 @@ TRef<IResultat> OperationTableau(TServicesBaseTransactionnel* AService,
                                    AAnnulerElementEchoue);
 }
 
+TRef<IResultat> OperationTableauEnUnNiveau(TServicesBaseTransactionnel* AService, TXiClientServeur_* ATable,
+                                           const std::vector<Cardinal>& ANumeros, TypeOptionOperationTableau AOption,
+                                           const std::function<TRef<IEditionResultatOperationTableau>()>& ACreerPartiel,
+                                           const std::function<bool(Cardinal)>& AOperation) {
+  if (AOption > OOT_ContinuerSiErreurRetourSucces) throw ERangeError(u"TypeOptionOperationTableau");
+  // Without a transaction manager nothing could be rolled back: each element as OperationTableau
+  // runs it.
+  if (TRef<ITransactionBase> LNiveau = AService->DebuterTransaction()) {
+    Integer LSucces = 0;
+    bool LFait = true;
+    try {
+      for (const Cardinal Numero : ANumeros)
+        if (AOperation(Numero)) ++LSucces;
+    } catch (Exception&) {
+      LFait = false;
+    } catch (...) {
+      LNiveau->Annuler();
+      throw;
+    }
+    if (LFait) {
+      TServicesBaseTransactionnel::TerminerTransaction(LNiveau, nullptr);
+      const TRef<IEditionResultatOperationTableau> LPartiel = ACreerPartiel();
+      LPartiel->SetTable(ATable);
+      for (; LSucces > 0; --LSucces) LPartiel->AjouterSucces();
+      TRef<IResultat> Resultat;
+      LPartiel->DonnerResultat(Resultat, AOption);
+      return Resultat;
+    }
+    LNiveau->Annuler();
+  }
+  const TRef<IEditionResultatOperationTableau> LPartiel = ACreerPartiel();
+  return OperationTableau(
+      AService, LPartiel, ATable, ANumeros, AOption,
+      [&](Cardinal N) {
+        if (AOperation(N)) LPartiel->AjouterSucces();
+      },
+      false);
+}
+
 TRef<IResultat> SupprimerTableauArticles(TServicesBaseTransactionnel* AService, TXiClientServeur_* ATable, const std::vector<Cardinal>& ANumeros,
                                          TypeOptionOperationTableau AOption,
                                          const std::function<void(Cardinal)>& ASupprimer) {

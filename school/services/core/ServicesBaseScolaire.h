@@ -91,6 +91,18 @@ TRef<IResultat> ModifierTableauPar(TService* AService, TXiClientServeur_* ATable
                           [&](Cardinal N) { (AService->*ASetter)(N, AValeur); }, ACompterSucces);
 }
 
+// OperationTableau's gathering into a partial result that ACreerPartiel makes, for a step whose
+// elements change nothing but the base: every element first runs in the call's one level, none
+// in a level of its own. When one fails (an Exception) that level is rolled back, nothing
+// recorded, and the whole call runs again through OperationTableau, each element in a level of
+// its own, so that what stays and what is reported are what OperationTableau leaves. AOperation
+// answers whether the element counts as a success. Only for elements that, run twice, repeat
+// nothing outside the base (no file, journal line or message of their own).
+TRef<IResultat> OperationTableauEnUnNiveau(TServicesBaseTransactionnel* AService, TXiClientServeur_* ATable,
+                                           const std::vector<Cardinal>& ANumeros, TypeOptionOperationTableau AOption,
+                                           const std::function<TRef<IEditionResultatOperationTableau>()>& ACreerPartiel,
+                                           const std::function<bool(Cardinal)>& AOperation);
+
 // OperationTableau with the deletion's partial result.
 TRef<IResultat> SupprimerTableauArticles(TServicesBaseTransactionnel* AService, TXiClientServeur_* ATable, const std::vector<Cardinal>& ANumeros,
                                          TypeOptionOperationTableau AOption,

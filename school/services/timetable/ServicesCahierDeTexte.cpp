@@ -11,6 +11,7 @@
 #include "school/tables/teaching/TableDor_ContenuDeCours.h"
 #include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/teaching/TableDor_RelationCahierDeTexteElement.h"
+#include "school/tables/teaching/TableDor_RelationDocumentJointTAF.h"
 #include "school/tables/timetable/TableDor_RelationDossierProgressionElement.h"
 #include "school/tables/timetable/TableDor_TravailAFaire.h"
 #include "school/tables/life/TableDor_VisaCahierDeTexte.h"
@@ -152,14 +153,26 @@ void TServiceCahierDeTexte::ModifierDomaineSurModificationPremierLundi(Cardinal 
 
 TRef<IResultat> TServiceCahierDeTexte::VerifierTableauSurModificationDerniereDate(
     const TCardinalDynArray& ATableauCahierDeTexte, const TypeDomaine& ADomaineAnnee, TypeOptionOperationTableau AOption) {
+  // Only the entries deleted count: one still in the year, or gone already, is passed over. Each
+  // runs in a level that is undone when it fails (the call's one level, or its own), so the
+  // deletion opens none of its own.
+  const auto LSupprimerHorsAnnee = [&](Cardinal N) {
+    if (N == 0 || !FTable->ArticleExiste(N) || FTable->DomaineIntersecte(N, ADomaineAnnee)) return false;
+    SupprimerEntree(N, true, false);
+    return true;
+  };
+  // An entry's deletion reaches outside the base only through its elements' documents (their
+  // files): with no document linked to any element, every deletion runs first in the call's one
+  // level, and an entry refused makes the whole call run again, each entry in a level of its own.
+  if (TableDeBase<TXiRelationDocumentJointTAF>(BaseXi())->NombreArticles() == 0)
+    return OperationTableauEnUnNiveau(
+        this, nullptr, ATableauCahierDeTexte, AOption, [] { return CreerResultatBaseModificationTableauPartielle(true); },
+        LSupprimerHorsAnnee);
   const TRef<IEditionResultatOperationTableau> Partiel = CreerResultatBaseModificationTableauPartielle(true);
-  // Only the entries deleted count: one still in the year, or gone already, is passed over.
   return OperationTableau(
       this, Partiel, nullptr, ATableauCahierDeTexte, AOption,
       [&](Cardinal N) {
-        if (N == 0 || !FTable->ArticleExiste(N) || FTable->DomaineIntersecte(N, ADomaineAnnee)) return;
-        Supprimer(N, true);
-        Partiel->AjouterSucces();
+        if (LSupprimerHorsAnnee(N)) Partiel->AjouterSucces();
       },
       false);
 }

@@ -80,7 +80,9 @@ void SupprimerLiensDeElement(TServicesBaseTransactionnel* AService, TypeGenreEle
     const Cardinal Cahier = Liens->Lire(L).NumeroCahierDeTexte;
     if (Liens->NombreElements(Cahier) == 1) Vides.push_back(Cahier);
   }
-  GetServiceRelationCahierDeTexteElement(Liste)->SupprimerTableau(LiensCahiers, OOT_AnnulerSiErreur);
+  // An element no entry names fetches no service and opens no level for its links.
+  if (!LiensCahiers.empty())
+    GetServiceRelationCahierDeTexteElement(Liste)->SupprimerTableau(LiensCahiers, OOT_AnnulerSiErreur);
   if (!Vides.empty()) GetServiceCahierDeTexte(Liste)->SupprimerTableau(Vides, ASuppressionFichierExterne, OOT_AnnulerSiErreur);
   // The folder links through their service, which first clears the entries' links naming them
   // as their origin.
@@ -251,8 +253,13 @@ void TServiceContenuDeCours::ModifierCategorie(Cardinal ANumeroContenuDeCours, C
 }
 
 void TServiceContenuDeCours::Supprimer(Cardinal ANumeroContenuDeCours, Boolean ASuppressionFichierExterne) {
+  SupprimerContenu(ANumeroContenuDeCours, ASuppressionFichierExterne, true);
+}
+
+void TServiceContenuDeCours::SupprimerContenu(Cardinal ANumeroContenuDeCours, Boolean ASuppressionFichierExterne,
+                                              bool ANiveauPropre) {
   VerifierArticleSupprimable(FTable, ANumeroContenuDeCours);
-  DansTransaction(this, [&] {
+  DansTransaction(this, ANiveauPropre, [&] {
     SupprimerLiensDeElement(this, tGECDT_ContenuDeCours, ANumeroContenuDeCours, ASuppressionFichierExterne);
     FTable->Supprimer(ANumeroContenuDeCours);
   });
@@ -261,8 +268,9 @@ void TServiceContenuDeCours::Supprimer(Cardinal ANumeroContenuDeCours, Boolean A
 TRef<IResultat> TServiceContenuDeCours::SupprimerTableau(const TCardinalDynArray& ATableauContenusDeCours,
                                                          Boolean ASuppressionFichierExterne,
                                                          TypeOptionOperationTableau AOption) {
+  // Each element already runs in a level of its own, undone alone when it fails.
   return SupprimerTableauArticles(this, FTable, ATableauContenusDeCours, AOption,
-                                  [&](Cardinal N) { Supprimer(N, ASuppressionFichierExterne); });
+                                  [&](Cardinal N) { SupprimerContenu(N, ASuppressionFichierExterne, false); });
 }
 
 // ---------------------------------------------------------------------------------------------

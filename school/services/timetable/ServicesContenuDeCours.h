@@ -72,6 +72,10 @@ class TServiceContenuDeCours : public TServicesBaseTransactionnel, public virtua
                                    TypeOptionOperationTableau AOption) override;
 
  private:
+  // Supprimer's work, in a level of its own when ANiveauPropre (otherwise in the caller's: an
+  // array's element, already in a level that is undone alone when it fails).
+  void SupprimerContenu(Cardinal ANumeroContenuDeCours, Boolean ASuppressionFichierExterne, bool ANiveauPropre);
+
   TXiContenuDeCours* FTable;
 };
 

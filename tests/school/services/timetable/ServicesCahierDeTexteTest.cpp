@@ -377,6 +377,62 @@ TEST_F(CahierDeTexte, UneEntreeQuiEchoueDansUnTableauGardeToutCeQuElleTenait) {
   }
 }
 
+TEST_F(CahierDeTexte, LaDerniereDateQuiRencontreUneEntreeRefuseeNeGardeQueCelleCi) {
+  Creer<TServiceVisaRefusantSuppression>(Liste(), FBase.get());
+  Integer Semaine = 20, Tour = 0;
+  // Without a document in the base, then with one on an entry that stays; the refused entry
+  // first, between the others and last, then the whole call stopping at it.
+  for (const bool LAvecDocument : {false, true})
+    for (const size_t LRang : {0u, 1u, 2u, 3u}) {
+      SCOPED_TRACE(testing::Message() << LAvecDocument << " " << LRang);
+      const bool LArret = LRang == 3;
+      const Cardinal Vise = Cahier(FCours, Semaines({++Semaine}));
+      const Cardinal Libre1 = Cahier(FCours, Semaines({++Semaine})), Libre2 = Cahier(FCours, Semaines({++Semaine}));
+      const Cardinal Dedans = Cahier(FCours, Semaines({++Tour}));
+      const Cardinal C = Contenu(Vise, u"gardé"), T = Travail(Vise, u"gardé");
+      const Cardinal C1 = Contenu(Libre1, u"parti"), C2 = Contenu(Libre2, u"parti");
+      if (LAvecDocument) {
+        FDernier = Dedans;
+        Document(u"reste" + IntToStr(Tour), Contenu(Dedans, u"reste"));
+      }
+      TypeVisaCahierDeTexte Visa{};
+      Visa.NumeroCahierDeTexte = Vise;
+      Visa.GenreIndividu = tGI_Administratif;
+      Visa.Ident = 6000 + Cardinal(Semaine);
+      const Cardinal V = Table<TXiVisaCahierDeTexte>().CreerArticleSansControle(Visa);
+      TCardinalDynArray Ordre{Libre1, Dedans, Libre2};
+      Ordre.insert(Ordre.begin() + static_cast<std::ptrdiff_t>(LArret ? 1 : LRang), Vise);
+      TRef<IResultat> R;
+      if (LArret)
+        EXPECT_THROW(Cahiers()->VerifierTableauSurModificationDerniereDate(Ordre, Intervalle(1, 20), OOT_AnnulerSiErreur),
+                     EResultat);
+      else
+        R = Cahiers()->VerifierTableauSurModificationDerniereDate(Ordre, Intervalle(1, 20),
+                                                                  OOT_ContinuerSiErreurRetourSucces);
+      // The refused entry keeps everything it held, the one inside the year stays.
+      EXPECT_TRUE(Existe<TXiCahierDeTexte>(Vise) && Existe<TXiVisaCahierDeTexte>(V) && Existe<TXiCahierDeTexte>(Dedans));
+      EXPECT_TRUE(Existe<TXiContenuDeCours>(C) && Existe<TXiTravailAFaire>(T));
+      EXPECT_EQ(Elements(Vise, tGECDT_ContenuDeCours), TCardinalDynArray{C});
+      EXPECT_EQ(Elements(Vise, tGECDT_TravailAFaire), TCardinalDynArray{T});
+      if (LArret) {
+        // Stopped at the refusal: nothing of the call stays.
+        EXPECT_TRUE(Existe<TXiCahierDeTexte>(Libre1) && Existe<TXiContenuDeCours>(C1));
+        EXPECT_TRUE(Existe<TXiCahierDeTexte>(Libre2) && Existe<TXiContenuDeCours>(C2));
+        EXPECT_EQ(Elements(Libre1, tGECDT_ContenuDeCours), TCardinalDynArray{C1});
+        continue;
+      }
+      // The other entries out of the year went with their contents, wherever the refusal stood.
+      EXPECT_FALSE(Existe<TXiCahierDeTexte>(Libre1) || Existe<TXiContenuDeCours>(C1));
+      EXPECT_FALSE(Existe<TXiCahierDeTexte>(Libre2) || Existe<TXiContenuDeCours>(C2));
+      const TRef<IResultatOperationTableau> Partiel = Supports<IResultatOperationTableau>(R);
+      ASSERT_TRUE(Partiel);
+      TCardinalDynArray EnErreur;
+      Partiel->GetNumerosEnErreur(EnErreur);
+      EXPECT_EQ(EnErreur, TCardinalDynArray{Vise});
+      EXPECT_EQ(Partiel->NbSucces(), 2);
+    }
+}
+
 TEST_F(CahierDeTexte, LOrdreDesLiens) {
   const Cardinal E = Cahier(FCours, Semaines({1}));
   Contenu(E, u"a");
