@@ -169,6 +169,33 @@ class THookXi : public TObjIntf {
   friend class TXi_;
 };
 
+// A hook that refuses nothing and keeps no backup, told of everything that changes its table:
+// each creation, change and deletion, asked and made, the table's emptying and a level undone on
+// it call Changement(). What it keeps of the table's content is out of date after any of them.
+class THookChangements : public THookXi {
+ public:
+  using THookXi::THookXi;
+  bool AvantCreation(Cardinal, const void*) override { return Signaler(); }
+  void ApresCreation(Cardinal) override { Changement(); }
+  bool AvantModification(Cardinal, const void*, const void*) override { return Signaler(); }
+  void ApresModification(Cardinal) override { Changement(); }
+  bool AvantSuppression(Cardinal, const void*) override { return Signaler(); }
+  void ApresSuppression(Cardinal) override { Changement(); }
+  void Vider() override { Changement(); }
+  std::unique_ptr<TObjIntf> InitTransaction() override { return nullptr; }
+  void AnnulerTransaction(TObjIntf*) override { Changement(); }
+  void ValiderTransaction(TObjIntf*) override {}
+
+ protected:
+  virtual void Changement() = 0;
+
+ private:
+  bool Signaler() {
+    Changement();
+    return true;
+  }
+};
+
 // The scalar state of a table that a transaction level saves and a rollback puts back.
 // Subclasses with scalar state of their own extend it (NouvelEtat, SauverEtat, CopierEtat).
 struct TEtatXi {

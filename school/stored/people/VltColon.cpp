@@ -112,25 +112,12 @@ TEtatRafraichissement& EtatRafraichissement() {
 uint64_t GConstructions = 0;
 uint64_t GChangementsCatalogue = 0;
 
-class THookChangementsCatalogue : public THookXi {
+class THookChangementsCatalogue : public THookChangements {
  public:
-  using THookXi::THookXi;
-  bool AvantCreation(Cardinal, const void*) override { return Compter(); }
-  void ApresCreation(Cardinal) override { Compter(); }
-  bool AvantModification(Cardinal, const void*, const void*) override { return Compter(); }
-  void ApresModification(Cardinal) override { Compter(); }
-  bool AvantSuppression(Cardinal, const void*) override { return Compter(); }
-  void ApresSuppression(Cardinal) override { Compter(); }
-  void Vider() override { Compter(); }
-  std::unique_ptr<TObjIntf> InitTransaction() override { return nullptr; }
-  void AnnulerTransaction(TObjIntf*) override { Compter(); }
-  void ValiderTransaction(TObjIntf*) override {}
+  using THookChangements::THookChangements;
 
- private:
-  static bool Compter() noexcept {
-    ++GChangementsCatalogue;
-    return true;
-  }
+ protected:
+  void Changement() override { ++GChangementsCatalogue; }
 };
 
 // The article of each (list, exact name), filled by the build: a name written as the catalogue

@@ -37,25 +37,17 @@ TCardinalDynArray TRequetesAlternance::AlternancesDeCalendrierSurDomaine(TypeDom
 }
 
 // Forgets what a memory found at any change of its table, and at the end of a level undone.
-class TMemoireAlternances::THookOubli : public THookXi {
+class TMemoireAlternances::THookOubli : public THookChangements {
  public:
-  THookOubli(TXi_* ATable, std::vector<TTrouvee>& ATrouvees) : THookXi(ATable), FTrouvees(ATrouvees) {
+  THookOubli(TXi_* ATable, std::vector<TTrouvee>& ATrouvees) : THookChangements(ATable), FTrouvees(ATrouvees) {
     ATable->AjouterHook(this);
   }
   ~THookOubli() override { Xi()->RetirerHook(this); }
-  bool AvantCreation(Cardinal, const void*) override { return Oublier(); }
-  bool AvantModification(Cardinal, const void*, const void*) override { return Oublier(); }
-  bool AvantSuppression(Cardinal, const void*) override { return Oublier(); }
-  void Vider() override { Oublier(); }
-  std::unique_ptr<TObjIntf> InitTransaction() override { return nullptr; }
-  void AnnulerTransaction(TObjIntf*) override { Oublier(); }
-  void ValiderTransaction(TObjIntf*) override {}
+
+ protected:
+  void Changement() override { FTrouvees.clear(); }
 
  private:
-  bool Oublier() {
-    FTrouvees.clear();
-    return true;
-  }
   std::vector<TTrouvee>& FTrouvees;
 };
 
