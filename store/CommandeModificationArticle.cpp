@@ -12,6 +12,21 @@
 #include "store/MasquesPourClients.h"
 #include "store/NetXi.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QV_ASAN_COMMANDES 1
+#endif
+#endif
+#if !defined(QV_ASAN_COMMANDES) && defined(__SANITIZE_ADDRESS__)
+#define QV_ASAN_COMMANDES 1
+#endif
+#ifndef QV_ASAN_COMMANDES
+#define QV_ASAN_COMMANDES 0
+#endif
+#if QV_ASAN_COMMANDES
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace qv {
 
 QV_DEFINIR_CLASSE(TCommandeModificationArticle, TCommandeModification)
@@ -156,13 +171,30 @@ bool EncoderArticle(TNetXi* ANetXi, Cardinal ANumero, TMemoryStream& AOctets,
 // record that fits there), up to 2 KiB; at most 8 MiB held. The commands hold nothing counted
 // while they are kept (their interlocutor let go); those still kept when the thread ends are
 // freed then.
+// A kept command is out of bounds for the sanitizer, its room with it, until it serves again.
 struct TCommandesGardees {
   static constexpr size_t CPas = 64;
   static constexpr size_t CClasses = 32;
   static constexpr size_t COctetsGardes = 8u << 20;
-  std::array<std::vector<TCommandeModificationArticle*>, CClasses + 1> FLibres;
+  struct TGardee {
+    TCommandeModificationArticle* Commande;
+    // The bytes its block holds after it (read here: the command itself is not touched while kept).
+    size_t Place;
+  };
+  std::array<std::vector<TGardee>, CClasses + 1> FLibres;
   size_t FOctets = 0;
   ~TCommandesGardees();
+
+  static void Masquer([[maybe_unused]] const TGardee& AGardee) {
+#if QV_ASAN_COMMANDES
+    __asan_poison_memory_region(AGardee.Commande, sizeof(TCommandeModificationArticle) + AGardee.Place);
+#endif
+  }
+  static void Demasquer([[maybe_unused]] const TGardee& AGardee) {
+#if QV_ASAN_COMMANDES
+    __asan_unpoison_memory_region(AGardee.Commande, sizeof(TCommandeModificationArticle) + AGardee.Place);
+#endif
+  }
 };
 
 thread_local bool GCommandesGardeesFinies = false;
@@ -170,8 +202,11 @@ thread_local TCommandesGardees GCommandesGardees;
 
 TCommandesGardees::~TCommandesGardees() {
   GCommandesGardeesFinies = true;
-  for (std::vector<TCommandeModificationArticle*>& Libres : FLibres)
-    for (TCommandeModificationArticle* Commande : Libres) Commande->Liberer();
+  for (std::vector<TGardee>& Libres : FLibres)
+    for (const TGardee& Gardee : Libres) {
+      Demasquer(Gardee);
+      Gardee.Commande->Liberer();
+    }
 }
 
 }  // namespace
@@ -277,13 +312,14 @@ TCommandeModificationArticle* TCommandeModificationArticle::CommandeGardee(TNetX
   // The class whose rooms may hold ATaille bytes, then the next few (whose rooms all hold them).
   const size_t Premiere = ATaille / TCommandesGardees::CPas;
   for (size_t Classe = Premiere; Classe <= TCommandesGardees::CClasses && Classe <= Premiere + 4; ++Classe) {
-    std::vector<TCommandeModificationArticle*>& Libres = Gardees.FLibres[Classe];
-    if (Libres.empty() || Libres.back()->FPlaceBloc < ATaille) continue;
-    TCommandeModificationArticle* Commande = Libres.back();
+    std::vector<TCommandesGardees::TGardee>& Libres = Gardees.FLibres[Classe];
+    if (Libres.empty() || Libres.back().Place < ATaille) continue;
+    const TCommandesGardees::TGardee Gardee = Libres.back();
     Libres.pop_back();
-    Gardees.FOctets -= sizeof(TCommandeModificationArticle) + Commande->FPlaceBloc;
-    Commande->SetNetDonneeReprise(ANetXi);
-    return Commande;
+    Gardees.FOctets -= sizeof(TCommandeModificationArticle) + Gardee.Place;
+    TCommandesGardees::Demasquer(Gardee);
+    Gardee.Commande->SetNetDonneeReprise(ANetXi);
+    return Gardee.Commande;
   }
   return nullptr;
 }
@@ -318,8 +354,9 @@ bool TCommandeModificationArticle::GarderPourUnChangement(TCommandeModification*
       Commande->EstEnDestruction() || Commande->LiberationAutomatique() || Commande->GetExpediteur() != 0 ||
       Commande->GetSynchrone() || Commande->GetRequeteSynchrone())
     return false;
+  const TCommandesGardees::TGardee Gardee{Commande, Commande->FPlaceBloc};
   try {
-    Gardees.FLibres[Classe].push_back(Commande);
+    Gardees.FLibres[Classe].push_back(Gardee);
   } catch (...) {
     // No room to keep it: the caller frees it.
     return false;
@@ -327,6 +364,7 @@ bool TCommandeModificationArticle::GarderPourUnChangement(TCommandeModification*
   Gardees.FOctets += Octets;
   // Nothing counted is held while the command waits.
   Commande->SetInterlocuteur(TRef<IInterlocuteur>());
+  TCommandesGardees::Masquer(Gardee);
   return true;
 }
 
