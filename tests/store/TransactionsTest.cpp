@@ -652,9 +652,7 @@ TEST_F(Transactions, UnNiveauLacheSertUnNouveauNiveauCommeUnNeuf) {
 TEST_F(Transactions, UneCommandeFinieSertUnChangementSuivantCommeUneNeuve) {
   TPaire Autre = NouvelleBaseVilles("autre");
   const auto Nom4 = [](const char* APrefixe, Integer AValeur) {
-    char Texte[8];
-    std::snprintf(Texte, sizeof Texte, "%s%02d", APrefixe, static_cast<int>(AValeur));
-    return std::string(Texte);
+    return std::string(APrefixe) + (AValeur < 10 ? "0" : "") + std::to_string(AValeur);
   };
   const auto Ajouter = [](TBytes& AOctets, const TOctets& ASection) {
     AOctets.insert(AOctets.end(), ASection.FOctets.begin(), ASection.FOctets.end());
