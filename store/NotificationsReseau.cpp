@@ -15,7 +15,7 @@ QV_DEFINIR_CLASSE(TNotificationsReseau, TCommandeReseauComposee)
 
 void TLibererOrdre::operator()(TOrdreReseau* AOrdre) const {
   if (!AOrdre) return;
-  // A change's command, queued or sent, may be kept for a next change (the commands' own test).
+  // A change's command, queued or sent, may be kept for a next change (GarderPourUnChangement tells).
   if (typeid(*AOrdre) == typeid(TCommandeModificationArticle) &&
       TCommandeModificationArticle::GarderPourUnChangement(static_cast<TCommandeModificationArticle*>(AOrdre)))
     return;
