@@ -8,6 +8,7 @@
 #include "core/objets/GenerationExtensions.h"
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
 #include "core/serial/BinaryFormatter.h"
+#include "store/CommandeModificationArticle.h"
 #include "store/ContexteNetDonnees.h"
 
 namespace qv {
@@ -232,7 +233,7 @@ void TCommandeModification::DeclarerExtensions(IMetaInfoClasse* AMetaInfo) {
 }
 
 void TLibererCommande::operator()(TCommandeModification* ACommande) const {
-  if (ACommande) ACommande->Liberer();
+  if (ACommande && !TCommandeModificationArticle::GarderPourUnChangement(ACommande)) ACommande->Liberer();
 }
 
 // ---------------------------------------------------------------------------------------------

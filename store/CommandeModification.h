@@ -205,6 +205,10 @@ class TCommandeModification : public TNotificationReseau,
   // As an order: Traiter above, its error as the result.
   void Traiter(TRef<IResultat>& AResultat) override;
 
+  // A command made for its datum and kept whole after its end (no name read, nothing else of
+  // its own) serves a change of ANetDonnee.
+  void SetNetDonneeReprise(TCustomNetDonnee* ANetDonnee) noexcept { FNetDonnee = ANetDonnee; }
+
  private:
   // Reads the datum name and resolves it through the formatter's context.
   void LireNetDonnee(IFormatter* AFormatter);

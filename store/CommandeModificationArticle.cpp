@@ -1,6 +1,7 @@
 #include "store/CommandeModificationArticle.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <typeinfo>
 #include <vector>
@@ -10,6 +11,21 @@
 #include "core/objets/Instanciateur.h"
 #include "store/MasquesPourClients.h"
 #include "store/NetXi.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QV_ASAN_COMMANDES 1
+#endif
+#endif
+#if !defined(QV_ASAN_COMMANDES) && defined(__SANITIZE_ADDRESS__)
+#define QV_ASAN_COMMANDES 1
+#endif
+#ifndef QV_ASAN_COMMANDES
+#define QV_ASAN_COMMANDES 0
+#endif
+#if QV_ASAN_COMMANDES
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace qv {
 
@@ -149,6 +165,50 @@ bool EncoderArticle(TNetXi* ANetXi, Cardinal ANumero, TMemoryStream& AOctets,
   return TArticleNetXiSerialise::EcrireArticle(ANetXi, ANumero, &Formatter);
 }
 
+// The commands of changes freed on a thread and kept whole for the next changes made there: a
+// commit's commands are freed together, and the next commit's changes take them in place of new
+// ones. By the room their block holds after the object, in steps of 64 bytes (a command serves a
+// record that fits there), up to 2 KiB; at most 8 MiB held. The commands hold nothing counted
+// while they are kept (their interlocutor let go); those still kept when the thread ends are
+// freed then.
+// A kept command is out of bounds for the sanitizer, its room with it, until it serves again.
+struct TCommandesGardees {
+  static constexpr size_t CPas = 64;
+  static constexpr size_t CClasses = 32;
+  static constexpr size_t COctetsGardes = 8u << 20;
+  struct TGardee {
+    TCommandeModificationArticle* Commande;
+    // The bytes its block holds after it (read here: the command itself is not touched while kept).
+    size_t Place;
+  };
+  std::array<std::vector<TGardee>, CClasses + 1> FLibres;
+  size_t FOctets = 0;
+  ~TCommandesGardees();
+
+  static void Masquer([[maybe_unused]] const TGardee& AGardee) {
+#if QV_ASAN_COMMANDES
+    __asan_poison_memory_region(AGardee.Commande, sizeof(TCommandeModificationArticle) + AGardee.Place);
+#endif
+  }
+  static void Demasquer([[maybe_unused]] const TGardee& AGardee) {
+#if QV_ASAN_COMMANDES
+    __asan_unpoison_memory_region(AGardee.Commande, sizeof(TCommandeModificationArticle) + AGardee.Place);
+#endif
+  }
+};
+
+thread_local bool GCommandesGardeesFinies = false;
+thread_local TCommandesGardees GCommandesGardees;
+
+TCommandesGardees::~TCommandesGardees() {
+  GCommandesGardeesFinies = true;
+  for (std::vector<TGardee>& Libres : FLibres)
+    for (const TGardee& Gardee : Libres) {
+      Demasquer(Gardee);
+      Gardee.Commande->Liberer();
+    }
+}
+
 }  // namespace
 
 TCommandeModificationArticle::TCommandeModificationArticle(bool ALiberationAutomatique)
@@ -206,6 +266,17 @@ TCommandeModificationArticle* TCommandeModificationArticle::ConstruireChangement
     const Byte* Source = Emprunt.OctetsTampon();
     Taille = Source ? Emprunt.NombreTampon() : Octets.Octets().size();
     if (!Source) Source = Octets.Memory();
+    if (Ecrit)
+      if (TCommandeModificationArticle* Gardee = CommandeGardee(ANetXi, Taille)) {
+        if (Taille > 0) std::memcpy(Gardee->OctetsDuBloc(), Source, Taille);
+        try {
+          Gardee->Reprendre(AGenre, Taille);
+        } catch (...) {
+          Gardee->Liberer();
+          throw;
+        }
+        return Gardee;
+      }
     // A commit's commands are freed together: their blocks serve the next commit's.
     Bloc = AllouerBlocReutilisable(sizeof(TCommandeModificationArticle) + (Ecrit ? Taille : 0), ClasseBloc);
     if (Ecrit && Taille > 0) std::memcpy(static_cast<Byte*>(Bloc) + sizeof(TCommandeModificationArticle), Source, Taille);
@@ -227,7 +298,120 @@ TCommandeModificationArticle* TCommandeModificationArticle::ConstruireChangement
     Commande->DetruireNonConstruit();
     throw;
   }
+  if (Ecrit) {
+    Commande->FPlaceBloc = Taille;
+    Commande->FGardable = true;
+  }
   return Commande;
+}
+
+TCommandeModificationArticle* TCommandeModificationArticle::CommandeGardee(TNetXi* ANetXi, size_t ATaille) noexcept {
+  if (GCommandesGardeesFinies) return nullptr;
+  TCommandesGardees& Gardees = GCommandesGardees;
+  if (Gardees.FOctets == 0) return nullptr;
+  // The class whose rooms may hold ATaille bytes, then the next few (whose rooms all hold them).
+  const size_t Premiere = ATaille / TCommandesGardees::CPas;
+  for (size_t Classe = Premiere; Classe <= TCommandesGardees::CClasses && Classe <= Premiere + 4; ++Classe) {
+    std::vector<TCommandesGardees::TGardee>& Libres = Gardees.FLibres[Classe];
+    if (Libres.empty() || Libres.back().Place < ATaille) continue;
+    const TCommandesGardees::TGardee Gardee = Libres.back();
+    Libres.pop_back();
+    Gardees.FOctets -= sizeof(TCommandeModificationArticle) + Gardee.Place;
+    TCommandesGardees::Demasquer(Gardee);
+    Gardee.Commande->SetNetDonneeReprise(ANetXi);
+    return Gardee.Commande;
+  }
+  return nullptr;
+}
+
+void TCommandeModificationArticle::Reprendre(Integer AGenre, size_t ATaille) {
+  // What the constructor of a change sets; the block and the rest are as it left them
+  // (GarderPourUnChangement kept only such a command), the datum set by CommandeGardee.
+  TransfererAuThreadCourant();
+  FGenre = static_cast<Byte>(AGenre & 127);
+  FOctetsBloc = OctetsDuBloc();
+  FTailleBloc = ATaille;
+  FEncodageOctets = &TEncoding::UTF8();
+  FOctetsPropres = true;
+  FFormatLu = nullptr;
+  SetInterlocuteur(InterlocuteurProgrammes());
+  FGardable = true;
+}
+
+bool TCommandeModificationArticle::GarderPourUnChangement(TCommandeModification* ACommande) noexcept {
+  if (!ACommande || GCommandesGardeesFinies || typeid(*ACommande) != typeid(TCommandeModificationArticle)) return false;
+  auto* Commande = static_cast<TCommandeModificationArticle*>(ACommande);
+  TCommandesGardees& Gardees = GCommandesGardees;
+  const size_t Classe = Commande->FPlaceBloc / TCommandesGardees::CPas;
+  const size_t Octets = sizeof(TCommandeModificationArticle) + Commande->FPlaceBloc;
+  if (Classe > TCommandesGardees::CClasses || Gardees.FOctets + Octets > TCommandesGardees::COctetsGardes) return false;
+  // Still as ConstruireChangement made it, and held by nobody.
+  if (!Commande->FGardable || !Commande->FOctetsBloc || Commande->FTailleBloc > Commande->FPlaceBloc ||
+      Commande->FSnapshot || Commande->FOctets || Commande->FLecteurOctets || !Commande->FOctetsPropres ||
+      !Commande->GetNetDonnee())
+    return false;
+  if (Commande->CompteReferences() != 0 || Commande->Conteneur() || !Commande->EstConstruit() ||
+      Commande->EstEnDestruction() || Commande->LiberationAutomatique() || Commande->GetExpediteur() != 0 ||
+      Commande->GetSynchrone() || Commande->GetRequeteSynchrone())
+    return false;
+  const TCommandesGardees::TGardee Gardee{Commande, Commande->FPlaceBloc};
+  try {
+    Gardees.FLibres[Classe].push_back(Gardee);
+  } catch (...) {
+    // No room to keep it: the caller frees it.
+    return false;
+  }
+  Gardees.FOctets += Octets;
+  // Nothing counted is held while the command waits.
+  Commande->SetInterlocuteur(TRef<IInterlocuteur>());
+  TCommandesGardees::Masquer(Gardee);
+  return true;
+}
+
+void TCommandeModificationArticle::Traiter(TRef<IResultat>& AResultat) {
+  FGardable = false;
+  TCommandeModification::Traiter(AResultat);
+}
+
+void TCommandeModificationArticle::Serialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
+  FGardable = false;
+  TCommandeModification::Serialiser(AFormatter, AFormat);
+}
+
+void TCommandeModificationArticle::Deserialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
+  FGardable = false;
+  TCommandeModification::Deserialiser(AFormatter, AFormat);
+}
+
+void TCommandeModificationArticle::SerialiserReponse(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
+  FGardable = false;
+  TCommandeModification::SerialiserReponse(AFormatter, AFormat);
+}
+
+void TCommandeModificationArticle::DeserialiserReponse(IFormatter* AFormatter,
+                                                       const TCustomFormatSerialisation* AFormat) {
+  FGardable = false;
+  TCommandeModification::DeserialiserReponse(AFormatter, AFormat);
+}
+
+Boolean TCommandeModificationArticle::GetAvecTrace() {
+  FGardable = false;
+  return TCommandeModification::GetAvecTrace();
+}
+
+void TCommandeModificationArticle::SetAvecTrace(Boolean AAvecTrace) {
+  FGardable = false;
+  TCommandeModification::SetAvecTrace(AAvecTrace);
+}
+
+String TCommandeModificationArticle::TracerParametres(Boolean AComplet, TCustomTraceur* ATraceur) {
+  FGardable = false;
+  return TCommandeModification::TracerParametres(AComplet, ATraceur);
+}
+
+String TCommandeModificationArticle::VersChaine() {
+  FGardable = false;
+  return TCommandeModification::VersChaine();
 }
 
 void TCommandeModificationArticle::OctetsBlocVersFlux() {
@@ -342,17 +526,20 @@ void TCommandeModificationArticle::EcrireCorps(IFormatter* AFormatter, const TCu
 }
 
 void TCommandeModificationArticle::LireFichierCommandes(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
+  FGardable = false;
   TCommandeModification::LireFichierCommandes(AFormatter, AFormat);
   LireCorps(AFormatter, AFormat);
 }
 
 void TCommandeModificationArticle::DeserialiserRequete(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
+  FGardable = false;
   TCommandeModification::DeserialiserRequete(AFormatter, AFormat);
   LireCorps(AFormatter, AFormat);
 }
 
 void TCommandeModificationArticle::LireFichierCommandesPlusFormat(IFormatter* AFormatter,
                                                                   const TCustomFormatSerialisation* AFormat) {
+  FGardable = false;
   SauterChampsPlusFormat(AFormatter);
   TCommandeModification::LireFichierCommandes(AFormatter, AFormat);
   LireCorpsAncien(AFormatter, AFormat);
@@ -360,6 +547,7 @@ void TCommandeModificationArticle::LireFichierCommandesPlusFormat(IFormatter* AF
 
 void TCommandeModificationArticle::LireFichierCommandesAvantArticleNetXiSerialise(
     IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
+  FGardable = false;
   SauterChampsAvantArticleNetXiSerialise(AFormatter);
   TCommandeModification::LireFichierCommandes(AFormatter, AFormat);
   LireCorpsAncien(AFormatter, AFormat);
@@ -407,6 +595,7 @@ void TCommandeModificationArticle::LireCorps(IFormatter* AFormatter, const TCust
 bool TCommandeModificationArticle::RelireEnMemoire(TMemoryStream& AFlux, Int64 AFin, const TEncoding* AEncodage,
                                                    const TCustomFormatSerialisation* AFormat) {
   if (typeid(*this) != typeid(TCommandeModificationArticle) || !AFormat) return false;
+  FGardable = false;
   const Int64 Debut = AFlux.PositionEnMemoire();
   // The genre (Int32) and the block's length (Int32), then exactly the block up to the
   // section's end; an empty or a negative block is left to the usual reading.

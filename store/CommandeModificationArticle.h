@@ -43,6 +43,13 @@ class TCommandeModificationArticle : public TCommandeModification {
   // and its bytes held in the command's own block, after the object: one allocation for both.
   // Built and after-constructed as Construire builds; the caller owns it.
   static TCommandeModificationArticle* ConstruireChangement(TNetXi* ANetXi, Integer AGenre, Cardinal ANumero);
+  // A command its owner frees (TLibererCommande, TLibererOrdre): one that ConstruireChangement
+  // made and that is still as it made it (its bytes in its block, never decoded, read, processed,
+  // traced or written in another form, held by nobody) is kept whole by the thread, up to a
+  // bound, and serves a next change made there whose bytes fit in its block: ConstruireChangement
+  // then sets what its constructor sets, without building a command anew. False for any other
+  // command, which the caller frees.
+  static bool GarderPourUnChangement(TCommandeModification* ACommande) noexcept;
 
   Byte Genre() const { return FGenre; }
   // The snapshot's record container and ident, decoded on first use.
@@ -89,6 +96,18 @@ class TCommandeModificationArticle : public TCommandeModification {
   void SerialiserRequete(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;
   void DeserialiserRequete(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;
 
+  // The paths that give a command's parameter array or its trace a state of their own: a
+  // command taken through one of them is never kept for another change (GarderPourUnChangement).
+  using TCommandeModification::Traiter;
+  void Serialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;
+  void Deserialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;
+  void SerialiserReponse(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;
+  void DeserialiserReponse(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;
+  Boolean GetAvecTrace() override;
+  void SetAvecTrace(Boolean AAvecTrace) override;
+  String TracerParametres(Boolean AComplet, TCustomTraceur* ATraceur) override;
+  String VersChaine() override;
+
   // Written in base files under the alias "MA".
   TRef<IMetaInfo> GetMetaInfoAlias() const override { return GetMetaInfoMA(); }
   static TRef<IMetaInfo> GetMetaInfoMA();
@@ -96,6 +115,16 @@ class TCommandeModificationArticle : public TCommandeModification {
   static void Declarer();
 
  private:
+  // As an order processed in place: never kept afterwards.
+  void Traiter(TRef<IResultat>& AResultat) override;
+
+  // A kept command whose block holds ATaille bytes, taken from the thread's and given the datum
+  // ANetXi (nil when none); Reprendre then sets it as the constructor of a change sets a new
+  // one, its ATaille bytes already copied into its block.
+  static TCommandeModificationArticle* CommandeGardee(TNetXi* ANetXi, size_t ATaille) noexcept;
+  void Reprendre(Integer AGenre, size_t ATaille);
+  Byte* OctetsDuBloc() noexcept { return reinterpret_cast<Byte*>(this) + sizeof(TCommandeModificationArticle); }
+
   // Decodes the snapshot from the kept bytes, once.
   void Decoder();
   // Builds the snapshot, read from AFormatter when given (empty otherwise).
@@ -131,6 +160,10 @@ class TCommandeModificationArticle : public TCommandeModification {
   // The reader of FOctets, made at the first LireOctetsDans (dropped with FOctets; declared
   // after it, so destroyed before it).
   std::unique_ptr<TBinaryFormatter> FLecteurOctets;
+  // A command made by ConstruireChangement with its bytes in its block: how many bytes the block
+  // holds after the object, and whether nothing has given the command a state of its own since.
+  size_t FPlaceBloc = 0;
+  bool FGardable = false;
 };
 
 }  // namespace qv

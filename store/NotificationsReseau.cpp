@@ -1,9 +1,12 @@
 #include "store/NotificationsReseau.h"
 
+#include <typeinfo>
+
 #include "core/ordres/ComportementLocal.h"
 #include "core/serial/Erreur.h"
 #include "core/base/Flux.h"
 #include "core/objets/Instanciateur.h"
+#include "store/CommandeModificationArticle.h"
 
 namespace qv {
 
@@ -11,7 +14,12 @@ QV_DEFINIR_CLASSE(TCommandeReseauComposee, TCommandeReseau)
 QV_DEFINIR_CLASSE(TNotificationsReseau, TCommandeReseauComposee)
 
 void TLibererOrdre::operator()(TOrdreReseau* AOrdre) const {
-  if (AOrdre) AOrdre->Liberer();
+  if (!AOrdre) return;
+  // A change's command, queued or sent, may be kept for a next change (GarderPourUnChangement tells).
+  if (typeid(*AOrdre) == typeid(TCommandeModificationArticle) &&
+      TCommandeModificationArticle::GarderPourUnChangement(static_cast<TCommandeModificationArticle*>(AOrdre)))
+    return;
+  AOrdre->Liberer();
 }
 
 TCommandeReseauComposee::TCommandeReseauComposee(bool ALiberationAutomatique)

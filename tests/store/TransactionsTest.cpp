@@ -643,6 +643,93 @@ TEST_F(Transactions, UnNiveauLacheSertUnNouveauNiveauCommeUnNeuf) {
   EXPECT_EQ(Contenu(Copie.Villes()), Contenu(Villes));
 }
 
+// A change's command freed with its commit is kept and serves a later change, of this base or of
+// another, exactly as a new one would: its table, genre and bytes are the new change's. A command
+// still held at its end, or decoded, or traced, is never kept: the held one stays as it was, and
+// no later change gets the decoded record or the trace of another. The records of each base
+// here are of one size (names of four letters), so that every later change fits in a kept
+// command's block, but for one longer name.
+TEST_F(Transactions, UneCommandeFinieSertUnChangementSuivantCommeUneNeuve) {
+  TPaire Autre = NouvelleBaseVilles("autre");
+  const auto Nom4 = [](const char* APrefixe, Integer AValeur) {
+    return std::string(APrefixe) + (AValeur < 10 ? "0" : "") + std::to_string(AValeur);
+  };
+  const auto Ajouter = [](TBytes& AOctets, const TOctets& ASection) {
+    AOctets.insert(AOctets.end(), ASection.FOctets.begin(), ASection.FOctets.end());
+  };
+  TBytes AttenduAutre;
+  {
+    TRef<ITransactionBase> T = Autre.FXi->DebuterTransaction(cModeTransactionNormal);
+    for (Integer I = 1; I <= 10; ++I) {
+      Autre.Villes()->Creer(TypeVilleStockee{0, Utf8VersString(Nom4("Va", I)), I});
+      Ajouter(AttenduAutre, SectionMA(0, static_cast<Cardinal>(I), Nom4("Va", I), I));
+    }
+    T->Valider();
+  }
+  TXiVillesS* Villes = FBase.Villes();
+  TRef<IInterface> Tenue;
+  {
+    TRef<ITransactionBase> T = FBase.FXi->DebuterTransaction(cModeTransactionNormal);
+    for (const char16_t* Nom : {u"Lyon", u"Nice", u"Laon", u"Agen"}) Villes->Creer(TypeVilleStockee{0, Nom, 3});
+    auto* Net = dynamic_cast<TNetTransaction*>(T.get());
+    ASSERT_TRUE(Net);
+    ASSERT_EQ(Net->NombreCommandes(), 4);
+    Tenue = TRef<IInterface>(static_cast<ICommandeModification*>(Net->GetCommande(0)));
+    EXPECT_EQ(static_cast<TCommandeModificationArticle*>(Net->GetCommande(1))->GetIdent(), 2u);
+    Net->GetCommande(2)->SetAvecTrace(false);  // an object traces itself unless told otherwise
+    T->Valider();
+  }
+  TBytes Attendu;
+  Cardinal Ident = 0;
+  for (const char* Nom : {"Lyon", "Nice", "Laon", "Agen"}) Ajouter(Attendu, SectionMA(0, ++Ident, Nom, 3));
+  EXPECT_EQ(Fichier(FBase), Attendu);
+
+  // The other base's next commit: more changes than clean commands were kept, so that a command
+  // kept by mistake would serve one of them.
+  const std::string Long(300, 'x');
+  {
+    TRef<ITransactionBase> T = Autre.FXi->DebuterTransaction(cModeTransactionNormal);
+    TXiVillesS* A = Autre.Villes();
+    A->Creer(TypeVilleStockee{0, u"Metz", 11});
+    A->Creer(TypeVilleStockee{0, Utf8VersString(Long), 12});
+    A->Modifier(A->NumeroDeIdent(3), TypeVilleStockee{3, u"Vb03", 30});
+    A->Supprimer(A->NumeroDeIdent(4));
+    A->Creer(TypeVilleStockee{0, u"Caen", 13});
+    A->Creer(TypeVilleStockee{0, u"Albi", 14});
+    auto* Net = dynamic_cast<TNetTransaction*>(T.get());
+    ASSERT_TRUE(Net);
+    ASSERT_EQ(Net->NombreCommandes(), 6);
+    const Byte Genres[] = {0, 0, 1, 2, 0, 0};
+    for (Integer K = 0; K < 6; ++K) {
+      auto* Commande = static_cast<TCommandeModificationArticle*>(Net->GetCommande(K));
+      EXPECT_EQ(Commande->GetNetXi()->GetTable(), A) << K;
+      EXPECT_EQ(Commande->Genre(), Genres[K]) << K;
+      EXPECT_FALSE(Commande->SnapshotDecode()) << K;
+      EXPECT_TRUE(Commande->GetAvecTrace()) << K;
+    }
+    T->Valider();
+  }
+  Ajouter(AttenduAutre, SectionMA(0, 11, "Metz", 11));
+  Ajouter(AttenduAutre, SectionMA(0, 12, Long, 12));
+  Ajouter(AttenduAutre, SectionMA(1, 3, "Vb03", 30));
+  Ajouter(AttenduAutre, SectionMA(2, 4, "Va04", 4));
+  Ajouter(AttenduAutre, SectionMA(0, 13, "Caen", 13));
+  Ajouter(AttenduAutre, SectionMA(0, 14, "Albi", 14));
+  EXPECT_EQ(Fichier(Autre), AttenduAutre);
+
+  // The command held past its end is still the first city's creation in this base.
+  auto* Tenu = dynamic_cast<TCommandeModificationArticle*>(Tenue.get());
+  ASSERT_TRUE(Tenu);
+  EXPECT_EQ(Tenu->GetNetXi()->GetTable(), Villes);
+  EXPECT_EQ(Tenu->Genre(), 0);
+  EXPECT_EQ(Tenu->GetIdent(), 1u);
+  Tenue = nullptr;
+
+  TPaire Copie = NouvelleBaseVilles("autre-copie");
+  Rejouer(Autre, Copie);
+  EXPECT_EQ(Contenu(Copie.Villes()), Contenu(Autre.Villes()));
+}
+
 // An ended level is opened again only when the new level would be the same: held by its holder
 // alone, above the current level, of this base, without participants; otherwise a new one opens
 // and the old one is left as it was to whoever still holds it.
