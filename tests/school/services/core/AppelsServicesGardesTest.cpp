@@ -195,7 +195,8 @@ TEST_F(AppelsServicesGardes, UnElementEchoueApresUnChangementNeLaisseRien) {
                             std::vector<Cardinal>& ANumeros) {
     ANumeros.clear();
     for (size_t I = 0; I < AEchecs.size(); ++I) {
-      const String LNom = u"C" + IntToStr(++LCrees);
+      String LNom = u"C";
+      LNom += IntToStr(++LCrees);
       ANumeros.push_back(Civilite(LNom));
       Origines[ANumeros.back()] = LNom;
     }
@@ -317,7 +318,11 @@ TEST_F(AppelsServicesGardes, UnTableauEnUnNiveauFaitCeQueFaitLeTableauElementPar
   const auto Executer = [&](const std::string& AElements, TypeOptionOperationTableau AOption, bool ACompter,
                             bool AEnUnNiveau) {
     std::vector<Cardinal> LNumeros;
-    for (size_t I = 0; I < AElements.size(); ++I) LNumeros.push_back(Civilite(u"T" + IntToStr(++LCrees)));
+    for (size_t I = 0; I < AElements.size(); ++I) {
+      String LNom = u"T";
+      LNom += IntToStr(++LCrees);
+      LNumeros.push_back(Civilite(LNom));
+    }
     const std::vector<String> LAvant = [&] {
       std::vector<String> V;
       for (const Cardinal N : LNumeros) V.push_back(Nom(N));
@@ -375,7 +380,9 @@ TEST_F(AppelsServicesGardes, UnTableauEnUnNiveauFaitCeQueFaitLeTableauElementPar
         const size_t Echec = Elements.find_first_of("eax");
         const bool UneFois =
             Echec == std::string::npos || (Option == OOT_AnnulerSiErreur && Elements[Echec] == 'e');
-        if (UneFois) EXPECT_EQ(Obtenue.Executions, Attendue.Executions);
+        if (UneFois) {
+          EXPECT_EQ(Obtenue.Executions, Attendue.Executions);
+        }
         Obtenue.Executions = Attendue.Executions;
         EXPECT_EQ(Obtenue, Attendue);
       }

@@ -296,8 +296,7 @@ TEST_F(EtiquettesEtSubstituts, UnTableauDeLiensSupprimeGardeSeulementLeLienRefus
           TCardinalDynArray Liens = {Etiqueter(C, Sortie, 1), Etiqueter(C, Sortie, 2), Etiqueter(C, Sortie, 3)};
           const TRef<TNotificationChgtEssai> Notification = Publiee ? PublierNotification() : nullptr;
           Refusant->FRefusee = Liens[Refus];
-          TCardinalDynArray Tableau = Liens;
-          if (AvecAbsent) Tableau.insert(Tableau.begin() + 1, 999);
+          const TCardinalDynArray Tableau = AvecAbsent ? TCardinalDynArray{Liens[0], 999, Liens[1], Liens[2]} : Liens;
           TRef<IResultat> R;
           bool Leve = false;
           try {
@@ -318,8 +317,11 @@ TEST_F(EtiquettesEtSubstituts, UnTableauDeLiensSupprimeGardeSeulementLeLienRefus
           const TRef<IResultatOperationTableau> RT = Supports<IResultatOperationTableau>(R.get());
           ASSERT_TRUE(RT);
           EXPECT_EQ(RT->NbSucces(), 2);
-          TCardinalDynArray EnErreur, Attendus = {Liens[Refus]};
-          if (AvecAbsent) Attendus.insert(Refus == 0 ? Attendus.end() : Attendus.begin(), 999);
+          // In the array's order: the missing number second.
+          const TCardinalDynArray Attendus = !AvecAbsent   ? TCardinalDynArray{Liens[Refus]}
+                                             : Refus == 0 ? TCardinalDynArray{Liens[0], 999}
+                                                          : TCardinalDynArray{999, Liens[Refus]};
+          TCardinalDynArray EnErreur;
           RT->GetNumerosEnErreur(EnErreur);
           EXPECT_EQ(EnErreur, Attendus);
         }
