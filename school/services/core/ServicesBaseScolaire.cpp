@@ -308,16 +308,33 @@ TRef<IResultat> OperationTableauEnUnNiveau(TServicesBaseTransactionnel* AService
     Integer LSucces = 0;
     bool LFait = true;
     try {
-      for (const Cardinal Numero : ANumeros)
-        if (AOperation(Numero)) ++LSucces;
-    } catch (Exception&) {
-      LFait = false;
+      for (const Cardinal Numero : ANumeros) {
+        try {
+          if (AOperation(Numero)) ++LSucces;
+        } catch (Exception& E) {
+          LNiveau->Annuler();
+          LFait = false;
+          // Stopping at the first error, the element-by-element run would do the same elements
+          // again, fail on this one as it did, raise what it recorded and undo them all: the
+          // same partial result raised from here. A failure that stands for no error (a
+          // cancellation) lets the elements after it go on: that run is needed then.
+          if (AOption == OOT_AnnulerSiErreur) {
+            const TRef<IEditionResultatOperationTableau> LPartiel = ACreerPartiel();
+            LPartiel->SetTable(ATable);
+            for (; LSucces > 0; --LSucces) LPartiel->AjouterSucces();
+            LPartiel->AjouterException(E, Numero, AOption);
+          }
+          break;
+        }
+      }
     } catch (...) {
-      LNiveau->Annuler();
+      if (LFait) LNiveau->Annuler();
       throw;
     }
     if (LFait) {
       TServicesBaseTransactionnel::TerminerTransaction(LNiveau, nullptr);
+      // A partial result of successes alone gives nothing unless the option asks for them.
+      if (AOption != OOT_ContinuerSiErreurRetourSucces) return nullptr;
       const TRef<IEditionResultatOperationTableau> LPartiel = ACreerPartiel();
       LPartiel->SetTable(ATable);
       for (; LSucces > 0; --LSucces) LPartiel->AjouterSucces();
@@ -325,7 +342,6 @@ TRef<IResultat> OperationTableauEnUnNiveau(TServicesBaseTransactionnel* AService
       LPartiel->DonnerResultat(Resultat, AOption);
       return Resultat;
     }
-    LNiveau->Annuler();
   }
   const TRef<IEditionResultatOperationTableau> LPartiel = ACreerPartiel();
   return OperationTableau(
@@ -334,6 +350,19 @@ TRef<IResultat> OperationTableauEnUnNiveau(TServicesBaseTransactionnel* AService
         if (AOperation(N)) LPartiel->AjouterSucces();
       },
       false);
+}
+
+TRef<IResultat> SupprimerTableauArticlesEnUnNiveau(TServicesBaseTransactionnel* AService, TXiClientServeur_* ATable,
+                                                   const std::vector<Cardinal>& ANumeros,
+                                                   TypeOptionOperationTableau AOption,
+                                                   const std::function<void(Cardinal)>& ASupprimer,
+                                                   bool ACompterSucces) {
+  return OperationTableauEnUnNiveau(
+      AService, ATable, ANumeros, AOption, [] { return CreerResultatBaseSuppressionTableauPartielle(true); },
+      [&](Cardinal N) {
+        ASupprimer(N);
+        return ACompterSucces;
+      });
 }
 
 TRef<IResultat> SupprimerTableauArticles(TServicesBaseTransactionnel* AService, TXiClientServeur_* ATable, const std::vector<Cardinal>& ANumeros,

@@ -95,13 +95,23 @@ TRef<IResultat> ModifierTableauPar(TService* AService, TXiClientServeur_* ATable
 // elements change nothing but the base: every element first runs in the call's one level, none
 // in a level of its own. When one fails (an Exception) that level is rolled back, nothing
 // recorded, and the whole call runs again through OperationTableau, each element in a level of
-// its own, so that what stays and what is reported are what OperationTableau leaves. AOperation
-// answers whether the element counts as a success. Only for elements that, run twice, repeat
-// nothing outside the base (no file, journal line or message of their own).
+// its own, so that what stays and what is reported are what OperationTableau leaves; under
+// OOT_AnnulerSiErreur a failure that stands for an error raises at once the partial result that
+// run would raise (nothing run twice). AOperation answers whether the element counts as a
+// success. Only for elements that, run twice, repeat nothing outside the base (no file, journal
+// line or message of their own).
 TRef<IResultat> OperationTableauEnUnNiveau(TServicesBaseTransactionnel* AService, TXiClientServeur_* ATable,
                                            const std::vector<Cardinal>& ANumeros, TypeOptionOperationTableau AOption,
                                            const std::function<TRef<IEditionResultatOperationTableau>()>& ACreerPartiel,
                                            const std::function<bool(Cardinal)>& AOperation);
+
+// OperationTableauEnUnNiveau with the deletion's partial result: ASupprimer for each number, each
+// counted as a success when ACompterSucces; the same conditions on the elements.
+TRef<IResultat> SupprimerTableauArticlesEnUnNiveau(TServicesBaseTransactionnel* AService, TXiClientServeur_* ATable,
+                                                   const std::vector<Cardinal>& ANumeros,
+                                                   TypeOptionOperationTableau AOption,
+                                                   const std::function<void(Cardinal)>& ASupprimer,
+                                                   bool ACompterSucces = true);
 
 // OperationTableau with the deletion's partial result.
 TRef<IResultat> SupprimerTableauArticles(TServicesBaseTransactionnel* AService, TXiClientServeur_* ATable, const std::vector<Cardinal>& ANumeros,

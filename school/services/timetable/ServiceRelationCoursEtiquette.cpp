@@ -113,7 +113,8 @@ void TServiceRelationCoursEtiquette::AffecterEtiquettesSemainesSurCours(Cardinal
 
 void TServiceRelationCoursEtiquette::SupprimerSiCoursNonAnnule(Cardinal ANumeroCours,
                                                                const TypeDomaineHebdomadaire& ADomaine) {
-  const TypeCours Cours = TableDeBase<TXiCours>(BaseXi())->Lire(ANumeroCours);
+  // The course read in place (it must exist), before anything changes.
+  const TypeCours& Cours = TableDeBase<TXiCours>(BaseXi())->GetArticle(ANumeroCours, gaException)->FContenu;
   if (Cours.StatutCours != EnseignementNormal) return;
   // The tags on the course's weeks of the domain first: the course's unavailable weeks, which
   // read its cancellations, substitutions and the holidays of its places, are worked out only
@@ -132,6 +133,16 @@ void TServiceRelationCoursEtiquette::Supprimer(Cardinal ANumeroRelationCoursEtiq
   TXi_::VerifierArticle(FTable, ANumeroRelationCoursEtiquette, false);
   FTable->Supprimer(ANumeroRelationCoursEtiquette);
   NotifierChangementSiPublie(0);
+}
+
+TRef<IResultat> TServiceRelationCoursEtiquette::SupprimerTableau(const TCardinalDynArray& ATableauRelationsCoursEtiquette,
+                                                                 TypeOptionOperationTableau AOption) {
+  const auto LSupprimer = [&](Cardinal N) { Supprimer(N); };
+  // A link's deletion changes its table and tells the published change extension: with none
+  // published, the links go in the call's one level (again one by one after a failure).
+  if (!GetNotificationChgt())
+    return SupprimerTableauArticlesEnUnNiveau(this, FTable, ATableauRelationsCoursEtiquette, AOption, LSupprimer);
+  return SupprimerTableauArticles(this, FTable, ATableauRelationsCoursEtiquette, AOption, LSupprimer);
 }
 
 void TServiceRelationCoursEtiquette::EtiqueterCoursPourConseilSiPasDeja(Cardinal ANumeroCours,

@@ -1561,7 +1561,7 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   Passent(IServiceRelationCoursEtiquette::IID,
           {"Creer", "AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine", "ChangerEtiquetteDuCours",
            "ChangerEtiquetteDesCours", "AffecterEtiquettesSemainesSurCours", "SupprimerSiCoursNonAnnule", "Supprimer",
-           "EtiqueterCoursPourConseilSiPasDeja"});
+           "SupprimerTableau", "EtiqueterCoursPourConseilSiPasDeja"});
   Passent(IServiceLibelleCours::IID, {"CreerSurModele", "Supprimer"});
   Passent(IServiceRelationCoursSubstitut::IID, {"Creer", "ModifierDomaine", "Supprimer"});
   Passent(IServiceModificationRessource::IID,

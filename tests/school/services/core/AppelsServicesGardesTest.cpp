@@ -18,6 +18,7 @@
 #include "school/services/teaching/ServiceInformationBase.h"
 #include "tests/school/services/core/ServiceEssaiGarde.interface.h"
 #include "school/stored/people/OperationsBaseCourante.h"
+#include "services/ResultatsServices.h"
 #include "school/tables/lists/TableDor_Civilite.h"
 #include "tests/support/school/services/core/AideBaseCourante.h"
 #include "tests/support/core/config/JournauxEssai.h"
@@ -194,7 +195,8 @@ TEST_F(AppelsServicesGardes, UnElementEchoueApresUnChangementNeLaisseRien) {
                             std::vector<Cardinal>& ANumeros) {
     ANumeros.clear();
     for (size_t I = 0; I < AEchecs.size(); ++I) {
-      const String LNom = u"C" + IntToStr(++LCrees);
+      String LNom = u"C";
+      LNom += IntToStr(++LCrees);
       ANumeros.push_back(Civilite(LNom));
       Origines[ANumeros.back()] = LNom;
     }
@@ -292,6 +294,111 @@ TEST_F(AppelsServicesGardes, LeResultatDUnTableauCompteSesSucces) {
     RT->GetNumerosEnErreur(LEnErreur);
     EXPECT_EQ(LEnErreur, LEchoues);
   }
+}
+
+// The deletion over an array in one level leaves what the element-by-element frame leaves and
+// reports what it reports, for every option, counted or not: failures first, in the middle and
+// last, an error, a cancellation that is no error (the elements after it go on even when the
+// option stops at errors), and an exception that is not the program's. Where nothing has to be
+// undone alone (no failure, or a stop at the first error) each element runs once.
+TEST_F(AppelsServicesGardes, UnTableauEnUnNiveauFaitCeQueFaitLeTableauElementParElement) {
+  auto* Service = dynamic_cast<TServicesBaseTransactionnel*>(ServiceRecense<IServiceEssaiGarde>(Liste()).get());
+  ASSERT_NE(Service, nullptr);
+  // '.' renamed; 'e' renamed, then an error; 'a' renamed, then a cancellation without error;
+  // 'x' renamed, then an exception of no program class.
+  struct TIssue {
+    std::vector<bool> Renommes;
+    int Genre = 0;  // 0 no result, 1 a result, 2 a result raised, 3 another exception
+    Integer Succes = 0;
+    std::vector<size_t> EnErreur, Annules;
+    int Executions = 0;
+    bool operator==(const TIssue&) const = default;
+  };
+  Integer LCrees = 0;
+  const auto Executer = [&](const std::string& AElements, TypeOptionOperationTableau AOption, bool ACompter,
+                            bool AEnUnNiveau) {
+    std::vector<Cardinal> LNumeros;
+    for (size_t I = 0; I < AElements.size(); ++I) {
+      String LNom = u"T";
+      LNom += IntToStr(++LCrees);
+      LNumeros.push_back(Civilite(LNom));
+    }
+    const std::vector<String> LAvant = [&] {
+      std::vector<String> V;
+      for (const Cardinal N : LNumeros) V.push_back(Nom(N));
+      return V;
+    }();
+    const auto Position = [&](Cardinal N) {
+      return static_cast<size_t>(std::find(LNumeros.begin(), LNumeros.end(), N) - LNumeros.begin());
+    };
+    TIssue R;
+    const auto LSupprimer = [&](Cardinal N) {
+      ++R.Executions;
+      TypeCivilite C = Civilites().Lire(N);
+      C.Nom += u"'";
+      Civilites().Modifier(N, C);
+      switch (AElements[Position(N)]) {
+        case 'e': throw Exception(u"Refus");
+        case 'a': throw EResultat(TRef<IResultat>(Construire<TResultatBaseAnnulationTraitementSansErreur>(true)));
+        case 'x': throw 7;
+        default: break;
+      }
+    };
+    const auto Lire = [&](IResultat* AResultat) {
+      const TRef<IResultatOperationTableau> RT = Supports<IResultatOperationTableau>(AResultat);
+      if (!RT) return;
+      R.Succes = RT->NbSucces();
+      TCardinalDynArray L;
+      RT->GetNumerosEnErreur(L);
+      for (const Cardinal N : L) R.EnErreur.push_back(Position(N));
+      RT->GetNumerosAnnules(L);
+      for (const Cardinal N : L) R.Annules.push_back(Position(N));
+    };
+    try {
+      const TRef<IResultat> Resultat =
+          AEnUnNiveau ? SupprimerTableauArticlesEnUnNiveau(Service, &Civilites(), LNumeros, AOption, LSupprimer, ACompter)
+                      : OperationTableau(Service, &Civilites(), TGenreOperationTableau::Suppression, LNumeros, AOption,
+                                         LSupprimer, ACompter);
+      R.Genre = Resultat ? 1 : 0;
+      Lire(Resultat.get());
+    } catch (EResultat& E) {
+      R.Genre = 2;
+      Lire(E.GetResultat().get());
+    } catch (int) {
+      R.Genre = 3;
+    }
+    for (size_t I = 0; I < LNumeros.size(); ++I) R.Renommes.push_back(Nom(LNumeros[I]) != LAvant[I]);
+    return R;
+  };
+  for (const std::string Elements :
+       {"", ".", "...", "e", ".e", "e..", "..e", ".e.e", "a", "a..", ".a.", ".a.e", "e.a", "x.", ".x", ".a.x"})
+    for (const TypeOptionOperationTableau Option : {OOT_AnnulerSiErreur, OOT_ContinuerSiErreur, OOT_ContinuerSiErreurRetourSucces})
+      for (const bool Compter : {true, false}) {
+        SCOPED_TRACE(testing::Message() << '"' << Elements << "\" " << static_cast<int>(Option) << " " << Compter);
+        const TIssue Attendue = Executer(Elements, Option, Compter, false);
+        TIssue Obtenue = Executer(Elements, Option, Compter, true);
+        const size_t Echec = Elements.find_first_of("eax");
+        const bool UneFois =
+            Echec == std::string::npos || (Option == OOT_AnnulerSiErreur && Elements[Echec] == 'e');
+        if (UneFois) {
+          EXPECT_EQ(Obtenue.Executions, Attendue.Executions);
+        }
+        Obtenue.Executions = Attendue.Executions;
+        EXPECT_EQ(Obtenue, Attendue);
+      }
+  // The frame checked against itself would pass whatever it did: two cases written out.
+  const TIssue Arret = Executer("..e.", OOT_AnnulerSiErreur, true, true);
+  EXPECT_EQ(Arret.Genre, 2);
+  EXPECT_EQ(Arret.Succes, 2);
+  EXPECT_EQ(Arret.EnErreur, std::vector<size_t>{2});
+  EXPECT_EQ(Arret.Renommes, std::vector<bool>(4, false));
+  EXPECT_EQ(Arret.Executions, 3);
+  const TIssue Suite = Executer(".e.a", OOT_ContinuerSiErreur, true, true);
+  EXPECT_EQ(Suite.Genre, 1);
+  EXPECT_EQ(Suite.Succes, 2);
+  EXPECT_EQ(Suite.EnErreur, std::vector<size_t>{1});
+  EXPECT_EQ(Suite.Annules, std::vector<size_t>{3});
+  EXPECT_EQ(Suite.Renommes, (std::vector<bool>{true, false, true, false}));
 }
 
 // A journal whose service raises at every creation and deletion.

@@ -280,6 +280,53 @@ TEST_F(EtiquettesEtSubstituts, UneEtiquetteSupprimeeAvecTousSesLiensOuAucun) {
   EXPECT_TRUE(Relations().ArticleExiste(L2));
 }
 
+// The links' array deletion, with the change extension published and without: under each option,
+// one link refused after its deletion (first, in the middle, last), then a number that names no
+// link. A stop at the error keeps every link; otherwise only the refused one stays, reported with
+// the missing number, the others counted. Each deletion that ran is told to the extension once.
+TEST_F(EtiquettesEtSubstituts, UnTableauDeLiensSupprimeGardeSeulementLeLienRefuse) {
+  const Cardinal Sortie = Etiquette(u"Sortie");
+  const TRef<TRelationsEtiquetteRefusant> Refusant = Creer<TRelationsEtiquetteRefusant>(Liste(), FBase.get());
+  for (const bool Publiee : {false, true})
+    for (const TypeOptionOperationTableau Option : {OOT_AnnulerSiErreur, OOT_ContinuerSiErreur, OOT_ContinuerSiErreurRetourSucces})
+      for (size_t Refus = 0; Refus < 3; ++Refus)
+        for (const bool AvecAbsent : {false, true}) {
+          SCOPED_TRACE(testing::Message() << Publiee << " " << static_cast<int>(Option) << " " << Refus << " " << AvecAbsent);
+          const Cardinal C = CoursDeStatut(EnseignementRemplacement);
+          TCardinalDynArray Liens = {Etiqueter(C, Sortie, 1), Etiqueter(C, Sortie, 2), Etiqueter(C, Sortie, 3)};
+          const TRef<TNotificationChgtEssai> Notification = Publiee ? PublierNotification() : nullptr;
+          Refusant->FRefusee = Liens[Refus];
+          const TCardinalDynArray Tableau = AvecAbsent ? TCardinalDynArray{Liens[0], 999, Liens[1], Liens[2]} : Liens;
+          TRef<IResultat> R;
+          bool Leve = false;
+          try {
+            R = ServiceRelations()->SupprimerTableau(Tableau, Option);
+          } catch (EResultat&) {
+            Leve = true;
+          }
+          const bool Arret = Option == OOT_AnnulerSiErreur;
+          EXPECT_EQ(Leve, Arret);
+          for (size_t I = 0; I < 3; ++I) EXPECT_EQ(Relations().ArticleExiste(Liens[I]), Arret || I == Refus) << I;
+          if (Notification) {
+            // Stopped at the first failure, the deletions before it and the one refused ran (the
+            // missing number, second, fails before it tells anything).
+            EXPECT_EQ(Notification->FNombre, Arret ? (AvecAbsent ? 1 : static_cast<int>(Refus) + 1) : 3);
+            TSingletonDictionnaireExtensions::SupprimerExtension(INotificationChgt::IID);
+          }
+          if (Arret) continue;
+          const TRef<IResultatOperationTableau> RT = Supports<IResultatOperationTableau>(R.get());
+          ASSERT_TRUE(RT);
+          EXPECT_EQ(RT->NbSucces(), 2);
+          // In the array's order: the missing number second.
+          const TCardinalDynArray Attendus = !AvecAbsent   ? TCardinalDynArray{Liens[Refus]}
+                                             : Refus == 0 ? TCardinalDynArray{Liens[0], 999}
+                                                          : TCardinalDynArray{999, Liens[Refus]};
+          TCardinalDynArray EnErreur;
+          RT->GetNumerosEnErreur(EnErreur);
+          EXPECT_EQ(EnErreur, Attendus);
+        }
+}
+
 // The status pairs and the empty week set refused with their messages, nothing written.
 TEST_F(EtiquettesEtSubstituts, UneSubstitutionRefuseUnMauvaisStatutOuAucuneSemaine) {
   const String Message = u"Relation cours-substitut créée avec mauvais status cours";
