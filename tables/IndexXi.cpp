@@ -1616,10 +1616,12 @@ void TIndexComparaison_::LocaliserAncien(Cardinal ANumero, const void* AContenu,
       return;
     }
   }
-  // From where the last pending one was, onwards by doubling steps (the pending numbers are in
-  // order): a run of deletions in number order meets the pending articles a few apart. A number
-  // before that place is searched in the whole set.
-  if (const Integer LAttente = FEnAttente.FindDepuis(ANumero, FCacheAttente); LAttente >= 0) {
+  // Where the last pending one was (a run of deletions in number order over a table whose every
+  // article waits finds each there), else from there onwards by doubling steps (the pending
+  // numbers are in order): a run of deletions in number order meets the pending articles a few
+  // apart. A number before that place is searched in the whole set.
+  const bool LAuCache = FCacheAttente >= 0 && FCacheAttente < FEnAttente.Count() && FEnAttente.Item(FCacheAttente) == ANumero;
+  if (const Integer LAttente = LAuCache ? FCacheAttente : FEnAttente.FindDepuis(ANumero, FCacheAttente); LAttente >= 0) {
     // Its place among the pending articles: a deletion takes it from there.
     FEtatAncien = eaEnAttente;
     FPosAncien = LAttente;
