@@ -779,7 +779,12 @@ Integer TIndexComparaison_::TListeTrieeParNumeros::PremierPrefixe(Integer ADebut
   if (ADebut >= C) return C;
   const auto& S = Stockage();
   const auto LPrefixe = [](const TEntreeIndex& E) { return E.FPrefixe; };
-  if (SommaireValide()) {
+  // A summary that holds (the look-ups of an unchanged list) is taken without a call; a short
+  // list, which never has one, asks nothing (its changes are seen when it grows: every change
+  // moves the storage's version on).
+  const bool LSommaire = S.Version() == FVersionSommaire ? !FGroupes.empty() || SommaireValide()
+                                                         : C >= CTailleSommaire && SommaireValide();
+  if (LSommaire) {
     // A mask keeps a prefix's first bits (MasquePrefixe): for a key without bits below it, an
     // entry's masked prefix is below the key exactly when the whole prefix is (the bits it drops
     // add less than the key's last kept bit), so that the counts below need no mask.
