@@ -54,6 +54,31 @@ Integer TEnsemble_Transactionnel::Find(Cardinal AValeur) const {
   return -(LPos + 1);
 }
 
+Integer TEnsemble_Transactionnel::FindDepuis(Cardinal AValeur, Integer ADepuis) const {
+  const Integer C = Count();
+  if (ADepuis < 0 || ADepuis >= C) return Find(AValeur);
+  // The values from ADepuis that lie one after another in memory: up to the gap, or to the end
+  // from past it (where a deletion left the gap: at ADepuis itself).
+  const TVue V = Vue();
+  const Integer LFin = ADepuis < V.Trou() ? std::min(V.Trou(), C) : C;
+  const Cardinal* const E = V.Suite(ADepuis);
+  if (E[0] >= AValeur) return E[0] == AValeur ? ADepuis : Find(AValeur);
+  // E[0, P) are below AValeur; runs of 16, 32, 64... values each passed on their last one.
+  const Integer N = LFin - ADepuis;
+  Integer P = 1;
+  for (Integer LPas = 16; P < N; LPas = LPas < N / 2 ? LPas * 2 : N) {
+    const Integer L = std::min(LPas, N - P);
+    if (E[P + L - 1] < AValeur) {
+      P += L;
+      continue;
+    }
+    P = static_cast<Integer>(std::lower_bound(E + P, E + P + L, AValeur) - E);
+    return E[P] == AValeur ? ADepuis + P : -(ADepuis + P + 1);
+  }
+  // Every value up to the gap is below: the values past it are searched.
+  return LFin == C ? -(C + 1) : Find(AValeur);
+}
+
 bool TEnsemble_Transactionnel::Add(Cardinal AValeur) {
   // Numbers are mostly added in increasing order (a table read from its file): above the last,
   // appended.

@@ -252,9 +252,9 @@ class TStockageContigu {
   }
 
   // Room for one more item (before a change is recorded: a failed allocation leaves nothing to
-  // undo), and for a move (nothing to allocate).
+  // undo), and for a move (nothing to allocate); before a removal, the item that goes.
   void PreparerInsertion(Integer) { AgrandirSiPlein(); }
-  void PreparerSuppression(Integer) noexcept {}
+  T PreparerSuppression(Integer APos) const noexcept { return Item(APos); }
   void PreparerDeplacement(Integer, Integer) noexcept {}
   void Reserver(Integer ANombre) {
     if (FCapacity < ANombre) Redimensionner(ANombre + 20);
@@ -527,8 +527,15 @@ class TStockageBlocs {
   }
 
   void PreparerInsertion(Integer APos) { Place(APos); }
-  void PreparerSuppression(Integer APos) {
-    if (const Integer I = BlocDe(APos); FBlocs[static_cast<size_t>(I)].FCapacite > CTailleBloc) Couper(I);
+  // The item that goes, its block found once (a whole array taken back cut first), so that the
+  // removal that follows finds it at once.
+  T PreparerSuppression(Integer APos) {
+    auto I = static_cast<size_t>(BlocDe(APos));
+    if (FBlocs[I].FCapacite > CTailleBloc) [[unlikely]] {
+      Couper(static_cast<Integer>(I));
+      I = static_cast<size_t>(BlocDe(APos));
+    }
+    return FBlocs[I].FItems[APos - FDebuts[I]];
   }
   void PreparerDeplacement(Integer ADe, Integer AVers) { Place(AVers <= ADe ? AVers : AVers + 1); }
   void Reserver(Integer ANombre) {
@@ -691,7 +698,7 @@ class TStockageBlocs {
     FDebuts.insert(FDebuts.begin() + AIndice, ADebut);
   }
   // A block larger than CTailleBloc laid out in blocks three quarters full.
-  void Couper(Integer AIndice) {
+  [[gnu::noinline]] void Couper(Integer AIndice) {
     ++FVersion;
     const TBloc LGrand = FBlocs[static_cast<size_t>(AIndice)];
     const Integer LDebut = FDebuts[static_cast<size_t>(AIndice)];
@@ -833,9 +840,10 @@ class TCollection_Transactionnelle {
   // Deletes and returns the item at APos.
   T Delete(Integer APos) {
     VerifierPosition(APos);
-    FStockage.PreparerSuppression(APos);
-    if (Enregistre()) Enregistrer(opInsert, APos).Valeur = Item(APos);
-    return FStockage.SupprimerBrut(APos);
+    const T LValeur = FStockage.PreparerSuppression(APos);
+    if (Enregistre()) Enregistrer(opInsert, APos).Valeur = LValeur;
+    FStockage.SupprimerBrut(APos);
+    return LValeur;
   }
 
   // Levels. A level opened costs nothing until the collection changes in it: the levels opened
@@ -1043,6 +1051,11 @@ class TEnsemble_Transactionnel : public TCollection_Transactionnelle_Cardinal {
   bool Contains(Cardinal AValeur) const { return Find(AValeur) >= 0; }
   // The value's position, or -(insertion position + 1) when absent.
   Integer Find(Cardinal AValeur) const;
+  // The same, the value looked for from position ADepuis onwards, among the values that lie
+  // next to it in memory (up to the gap or the end), in runs that double; a value a few places
+  // after ADepuis costs a few reads. A value before ADepuis or past those, or ADepuis outside the
+  // set, by Find.
+  Integer FindDepuis(Cardinal AValeur, Integer ADepuis) const;
   bool Remove(Cardinal AValeur) override;
   // Clears, then takes the ascending values (equal neighbours kept once); ERangeError on a
   // descending pair, before anything changes.

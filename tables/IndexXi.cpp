@@ -779,7 +779,12 @@ Integer TIndexComparaison_::TListeTrieeParNumeros::PremierPrefixe(Integer ADebut
   if (ADebut >= C) return C;
   const auto& S = Stockage();
   const auto LPrefixe = [](const TEntreeIndex& E) { return E.FPrefixe; };
-  if (SommaireValide()) {
+  // A summary that holds (the look-ups of an unchanged list) is taken without a call; a short
+  // list, which never has one, asks nothing (its changes are seen when it grows: every change
+  // moves the storage's version on).
+  const bool LSommaire = S.Version() == FVersionSommaire ? !FGroupes.empty() || SommaireValide()
+                                                         : C >= CTailleSommaire && SommaireValide();
+  if (LSommaire) {
     // A mask keeps a prefix's first bits (MasquePrefixe): for a key without bits below it, an
     // entry's masked prefix is below the key exactly when the whole prefix is (the bits it drops
     // add less than the key's last kept bit), so that the counts below need no mask.
@@ -811,7 +816,9 @@ Integer TIndexComparaison_::TListeTrieeParNumeros::PremierPrefixe(Integer ADebut
                                 static_cast<Integer>(NombreInferieurs(E, N, APrefixe, AMasque, LPrefixe)));
   }
   const auto Dernier = [&](Integer B) { return S.Bloc(B).FItems[S.Bloc(B).FCount - 1].FPrefixe & AMasque; };
-  const Integer LPremier = S.BlocDe(ADebut);
+  // A search from the list's start (the usual one) begins at the first block without looking
+  // its position up.
+  const Integer LPremier = ADebut == 0 ? 0 : S.BlocDe(ADebut);
   // The block where the list's last search ended, and the one after it, are tried first: the
   // searches between the changes of a run (the rows of one course, then of the next) end in
   // the same block or the next. A block holds the bound when its last entry is not below the
@@ -861,7 +868,7 @@ Integer TIndexComparaison_::TListeTrieeParNumeros::PremierPrefixeNumero(Integer 
   while (Hi > 0 && S.Bloc(Hi).FCount == 0) --Hi;
   if (LAvant(Dernier(Hi))) return C;
   // The first block from ADebut's whose last entry is not below the bound holds it.
-  Integer Lo = S.BlocDe(ADebut);
+  Integer Lo = ADebut == 0 ? 0 : S.BlocDe(ADebut);
   while (Lo < Hi) {
     const Integer M = Lo + (Hi - Lo) / 2;
     if (S.Bloc(M).FCount == 0 || LAvant(Dernier(M)))
@@ -883,10 +890,15 @@ Integer TIndexComparaison_::TListeTrieeParNumeros::PositionProche(Integer APos, 
   const Integer I = S.BlocDe(APos);
   const auto& B = S.Bloc(I);
   const Integer LDebutBloc = S.Debut(I);
-  const Integer LDebut = std::max(LDebutBloc, APos - ADistance);
-  const Integer LFin = std::min(LDebutBloc + B.FCount, APos + ADistance + 1);
-  for (Integer P = LDebut; P < LFin; ++P)
-    if (B.FItems[P - LDebutBloc].FNumero == ANumero) return P;
+  const TEntreeIndex* const E = B.FItems - LDebutBloc;
+  // After APos first, then before it: a run of deletions in ascending numbers meets, in an
+  // order of keys shared by several articles (numbers ascending within a key), each article
+  // a few places after the previous one. An article has one entry: the order of the reads
+  // changes nothing found.
+  for (Integer P = APos, LFin = std::min(LDebutBloc + B.FCount, APos + ADistance + 1); P < LFin; ++P)
+    if (E[P].FNumero == ANumero) return P;
+  for (Integer P = APos - 1, LDebut = std::max(LDebutBloc, APos - ADistance); P >= LDebut; --P)
+    if (E[P].FNumero == ANumero) return P;
   return -1;
 }
 
@@ -1609,20 +1621,12 @@ void TIndexComparaison_::LocaliserAncien(Cardinal ANumero, const void* AContenu,
       return;
     }
   }
-  // Where the last pending one was, then the next few (the pending numbers are in order): a run
-  // of deletions in number order meets the pending articles a few apart. The set is searched
-  // when they are not there.
-  Integer LAttente = -1;
-  if (const Integer CA = FEnAttente.Count(); FCacheAttente >= 0 && FCacheAttente < CA) {
-    for (Integer P = FCacheAttente, LFin = std::min(CA, FCacheAttente + CVoisinsCacheRang); P < LFin; ++P) {
-      const Cardinal N = FEnAttente.Item(P);
-      if (N < ANumero) continue;
-      if (N == ANumero) LAttente = P;
-      break;
-    }
-  }
-  if (LAttente < 0) LAttente = FEnAttente.Find(ANumero);
-  if (LAttente >= 0) {
+  // Where the last pending one was (a run of deletions in number order over a table whose every
+  // article waits finds each there), else from there onwards by doubling steps (the pending
+  // numbers are in order): a run of deletions in number order meets the pending articles a few
+  // apart. A number before that place is searched in the whole set.
+  const bool LAuCache = FCacheAttente >= 0 && FCacheAttente < FEnAttente.Count() && FEnAttente.Item(FCacheAttente) == ANumero;
+  if (const Integer LAttente = LAuCache ? FCacheAttente : FEnAttente.FindDepuis(ANumero, FCacheAttente); LAttente >= 0) {
     // Its place among the pending articles: a deletion takes it from there.
     FEtatAncien = eaEnAttente;
     FPosAncien = LAttente;
