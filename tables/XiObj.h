@@ -241,7 +241,7 @@ class TInfosTransaction {
 
   // AHook joins the level with ABackup, which the level takes over; the room must be there
   // (FBackupsHooks below its capacity), so that nothing can fail.
-  void AjouterHookJoint(THookXi* AHook, TObjIntf* ABackup) noexcept {
+  [[gnu::always_inline]] void AjouterHookJoint(THookXi* AHook, TObjIntf* ABackup) noexcept {
     FBackupsHooks.emplace_back(AHook, TBackupHookNiveau{ABackup});
     if (ABackup) ++FNbBackupsHooks;
   }
