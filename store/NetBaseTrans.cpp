@@ -32,8 +32,8 @@ void TNetTransaction::Rouvrir(Integer AMode, TBaseXi* ABaseXi) {
   if (EstSimulation()) FBase->EntrerSimulation();
 }
 
-void TNetTransaction::Reprendre(Integer AMode, TBaseXi* ABaseXi) {
-  TTransactionBaseMemoire::Reprendre(AMode, ABaseXi);
+void TNetTransaction::Reprendre(Integer AMode, TBaseXi* ABaseXi, TRef<ITransactionBase> ACourante) {
+  TTransactionBaseMemoire::Reprendre(AMode, ABaseXi, std::move(ACourante));
   if (EstSimulation()) FBase->EntrerSimulation();
 }
 
@@ -202,7 +202,7 @@ TRef<ITransactionBase> TNetBaseTrans::DebuterTransaction(Integer AMode) {
     // A level kept: the same as a new one, without a level object made.
     Transaction = std::move(FNiveauxLibres.back());
     FNiveauxLibres.pop_back();
-    Transaction->Reprendre(AMode, GetBaseXi());
+    Transaction->Reprendre(AMode, GetBaseXi(), TRef<ITransactionBase>(FTransactionCourante.get()));
   } else {
     Transaction = qv::Creer<TNetTransaction>(static_cast<INetBaseTrans*>(this), AMode, GetBaseXi());
   }

@@ -52,7 +52,7 @@ class TNetTransaction : public TTransactionBaseMemoire, public virtual ITransact
   }
   // Then enters the simulation again when the level is one.
   void Rouvrir(Integer AMode, TBaseXi* ABase) override;
-  void Reprendre(Integer AMode, TBaseXi* ABase) override;
+  void Reprendre(Integer AMode, TBaseXi* ABase, TRef<ITransactionBase> ACourante) override;
   // The last reference of a level of the stored base that ended cleanly and holds no command:
   // the base keeps the level, its parent let go, for its next new level when it keeps none yet.
   Integer _Release() override;

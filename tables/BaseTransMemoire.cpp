@@ -26,6 +26,8 @@ class TNiveauBaseTransMemoire final : public TTransactionBaseMemoire {
   bool EstCouranteConnue() const noexcept override {
     return FGestionnaireMemoire->FTransactionCourante.get() == static_cast<const ITransactionBase*>(this);
   }
+  // The slot goes back to the parent as SetTransactionCourante(parent) gives it back.
+  void Terminer() override { FGestionnaireMemoire->FTransactionCourante = Parent(); }
 
  private:
   // The manager the level counts a reference on: it outlives the level.
@@ -51,7 +53,7 @@ TRef<ITransactionBase> TBaseTransMemoire::DebuterTransaction(Integer AMode) {
     // A level kept: the same as a new one, without a level object made.
     Niveau = std::move(FNiveauxLibres.back());
     FNiveauxLibres.pop_back();
-    Niveau->Reprendre(AMode, FBaseXi);
+    Niveau->Reprendre(AMode, FBaseXi, FTransactionCourante);
   } else {
     Niveau = Creer<TNiveauBaseTransMemoire>(this, AMode, FBaseXi);
   }

@@ -189,6 +189,18 @@ void TBaseXi::PurgerArticlesNonReferences() {
 // ---------------------------------------------------------------------------------------------
 // TSetupBaseXi
 
+namespace {
+
+// Empties the state of a level ended (the end of a level opened on demand leaves the base's
+// levels without it) or forgotten.
+void Vider(TypeTransactionBaseXi& ATransaction) noexcept {
+  ATransaction.FNiveaux = nullptr;
+  ATransaction.FTransactionsXi.clear();
+  ATransaction.FSingletons = nullptr;
+}
+
+}  // namespace
+
 void TSetupBaseXi::SetServices(TBaseXi* ABase, TListeProxiesServicesInvocables* AServices) {
   if (ABase->FServices != AServices) ABase->SetServices(AServices);
 }
@@ -213,21 +225,19 @@ void TSetupBaseXi::ValiderTransactionTables(TypeTransactionBaseXi& ATransaction)
   if (ATransaction.FNiveaux) ATransaction.FNiveaux->Terminer(ATransaction.FNiveau, ATransaction.FJeton, true);
   for (const TypeTransactionXi& T : ATransaction.FTransactionsXi) T.Valider();
   if (ATransaction.FSingletons) ATransaction.FSingletons->Commit();
-  OublierTransactionTables(ATransaction);
+  Vider(ATransaction);
 }
 
 void TSetupBaseXi::AnnulerTransactionTables(TypeTransactionBaseXi& ATransaction) {
   if (ATransaction.FNiveaux) ATransaction.FNiveaux->Terminer(ATransaction.FNiveau, ATransaction.FJeton, false);
   for (const TypeTransactionXi& T : ATransaction.FTransactionsXi) T.Annuler();
   if (ATransaction.FSingletons) ATransaction.FSingletons->Rollback();
-  OublierTransactionTables(ATransaction);
+  Vider(ATransaction);
 }
 
 void TSetupBaseXi::OublierTransactionTables(TypeTransactionBaseXi& ATransaction) noexcept {
   if (ATransaction.FNiveaux) ATransaction.FNiveaux->Oublier(ATransaction.FNiveau, ATransaction.FJeton);
-  ATransaction.FNiveaux = nullptr;
-  ATransaction.FTransactionsXi.clear();
-  ATransaction.FSingletons = nullptr;
+  Vider(ATransaction);
 }
 
 }  // namespace qv

@@ -49,8 +49,9 @@ bool TTransactionBaseMemoire::PeutRouvrir(const IBaseTrans* AGestionnaire, const
 
 void TTransactionBaseMemoire::Rouvrir(Integer AMode, TBaseXi* ABase) { Initialiser(AMode, ABase); }
 
-void TTransactionBaseMemoire::Reprendre(Integer AMode, TBaseXi* ABase) {
-  FParent = FGestionnaire->GetTransactionCourante();
+void TTransactionBaseMemoire::Reprendre(Integer AMode, TBaseXi* ABase, TRef<ITransactionBase> ACourante) {
+  QV_DCHECK(ACourante == FGestionnaire->GetTransactionCourante());
+  FParent = std::move(ACourante);
   Initialiser(AMode, ABase);
 }
 

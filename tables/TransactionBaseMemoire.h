@@ -61,8 +61,8 @@ class TTransactionBaseMemoire : public TObjetInterfacable, public virtual ITrans
   // Lets go of the parent while the level waits.
   void Attendre() noexcept { FParent = nullptr; }
   // Takes the state of a new level of its manager opened now, above the manager's current
-  // level; Ouvrir then makes it current.
-  virtual void Reprendre(Integer AMode, TBaseXi* ABase);
+  // level ACourante (given by the manager, which holds it); Ouvrir then makes it current.
+  virtual void Reprendre(Integer AMode, TBaseXi* ABase, TRef<ITransactionBase> ACourante);
   // Forgets the per-table state without committing or rolling back.
   ~TTransactionBaseMemoire() override;
 
@@ -84,6 +84,7 @@ class TTransactionBaseMemoire : public TObjetInterfacable, public virtual ITrans
   virtual void Terminer();
 
   IBaseTrans* Gestionnaire() const { return FGestionnaire.get(); }
+  const TRef<ITransactionBase>& Parent() const noexcept { return FParent; }
   // Whether the level is known, without asking the manager, to be its current one: a level that
   // sees its manager's slot itself answers; false sends the end through the manager's answer.
   virtual bool EstCouranteConnue() const noexcept { return false; }

@@ -142,7 +142,18 @@ void TXi_::RetirerHook(THookXi* AHook) {
   // The open levels forget its backups: it will not be told their end.
   if (std::find(FHooks.begin(), FHooks.end(), AHook) != FHooks.end()) return;
   for (TInfosTransaction* LInfos = FInfosTransaction; LInfos; LInfos = LInfos->Exterieur())
-    std::erase_if(LInfos->FBackupsHooks, [AHook](const auto& P) { return P.first == AHook; });
+    LInfos->RetirerHookJoint(AHook);
+}
+
+void TInfosTransaction::RetirerHookJoint(const THookXi* AHook) noexcept {
+  std::erase_if(FBackupsHooks, [&](std::pair<THookXi*, TBackupHookNiveau>& P) {
+    if (P.first != AHook) return false;
+    if (P.second.FObjet) {
+      delete std::exchange(P.second.FObjet, nullptr);
+      --FNbBackupsHooks;
+    }
+    return true;
+  });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -821,7 +832,7 @@ std::unique_ptr<TInfosTransaction> PrendreRecordNiveau(const std::type_info* ACl
 
 // The level's record, its hooks' backups freed, kept empty with its snapshot, or freed.
 void RendreRecordNiveau(TInfosTransaction* AInfos) noexcept {
-  AInfos->FBackupsHooks.clear();
+  AInfos->LibererBackupsHooks();
   constexpr size_t LPlace = TRecordsLibres::CPlaceGardee;
   if (GRecordsLibresFinis || GRecordsLibres.FNombre == TRecordsLibres::CNombreMax ||
       AInfos->FSauvegardes.capacity() > LPlace || AInfos->FCrees.capacity() > LPlace ||
@@ -869,12 +880,16 @@ void TXi_::OuvrirNiveau() {
 
 void TXi_::JoindreNiveaux(THookXi& AHook, TInfosTransaction* AInfos, Integer AProfondeur) {
   if (AProfondeur <= AHook.FNiveauxPris) return;
-  JoindreNiveaux(AHook, AInfos->Exterieur(), AProfondeur - 1);
-  // The room first: a hook whose level began is always told of its end.
-  AInfos->FBackupsHooks.reserve(AInfos->FBackupsHooks.size() + 1);
-  AInfos->FBackupsHooks.emplace_back(&AHook, AHook.InitTransaction());
+  // Nearly always the hook holds every level outside this one: the others, outermost first, only
+  // when it does not.
+  if (AProfondeur - 1 > AHook.FNiveauxPris) JoindreNiveaux(AHook, AInfos->Exterieur(), AProfondeur - 1);
+  // The room first: a hook whose level began is always told of its end. The level's opening
+  // made room for every hook; a hook added since grows it.
+  auto& LBackups = AInfos->FBackupsHooks;
+  if (LBackups.size() == LBackups.capacity()) LBackups.reserve(std::max<size_t>(4, 2 * LBackups.capacity()));
+  AInfos->AjouterHookJoint(&AHook, AHook.InitTransaction().release());
   AHook.FNiveauxPris = AProfondeur;
-  FNiveauxPrisHooksMax = std::max(FNiveauxPrisHooksMax, AProfondeur);
+  if (AProfondeur > FNiveauxPrisHooksMax) FNiveauxPrisHooksMax = AProfondeur;
 }
 
 void TXi_::FinNiveauHooks(Integer AProfondeur) noexcept {
@@ -1002,8 +1017,19 @@ void TNiveauxALaDemande::Terminer(Integer ANiveau, uint64_t AJeton, bool AValide
   }
   std::vector<TXi_*> LTables;
   Retirer(ANiveau, LTables);
-  if (LTables.size() > 1)
-    std::sort(LTables.begin(), LTables.end(), [](const TXi_* A, const TXi_* B) { return A->FRangBase < B->FRangBase; });
+  // In the order of the base's registration: a few tables, often already in it, put in place
+  // one by one; a long list sorted.
+  const auto LAvant = [](const TXi_* A, const TXi_* B) { return A->FRangBase < B->FRangBase; };
+  if (LTables.size() > 16) {
+    std::sort(LTables.begin(), LTables.end(), LAvant);
+  } else {
+    for (size_t I = 1; I < LTables.size(); ++I) {
+      TXi_* const T = LTables[I];
+      size_t J = I;
+      for (; J > 0 && LAvant(T, LTables[J - 1]); --J) LTables[J] = LTables[J - 1];
+      LTables[J] = T;
+    }
+  }
   std::exception_ptr LEchec;
   for (TXi_* T : LTables) {
     try {

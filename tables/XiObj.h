@@ -211,9 +211,21 @@ struct TSauvegardeArticle {
   TArticleXi_* FArticle;
 };
 
+// A hook's backup object for one level, owned by the level's record (TInfosTransaction), which
+// frees it: a plain pointer, so that a record's list of hooks is emptied without a pass over it.
+struct TBackupHookNiveau {
+  TObjIntf* FObjet = nullptr;
+  TObjIntf* get() const noexcept { return FObjet; }
+};
+
 // One real transaction level of a table.
 class TInfosTransaction {
  public:
+  TInfosTransaction() = default;
+  TInfosTransaction(const TInfosTransaction&) = delete;
+  TInfosTransaction& operator=(const TInfosTransaction&) = delete;
+  ~TInfosTransaction() { LibererBackupsHooks(); }
+
   // The table's scalar state when the level began, with the outer level and the outer pending
   // count.
   std::unique_ptr<TEtatXi> FInstantane;
@@ -222,13 +234,35 @@ class TInfosTransaction {
   std::vector<TArticleXi_*> FCrees;
   // Articles deleted in the level, kept for a rollback.
   std::vector<TArticleXi_*> FLiberes;
-  // Each hook's backup object for the level, in registration order.
-  std::vector<std::pair<THookXi*, std::unique_ptr<TObjIntf>>> FBackupsHooks;
+  // Each hook that joined the level, in the order joined, with its backup object for the level:
+  // owned, and none for most hooks (see AjouterHookJoint), so that a level's record is emptied
+  // without a pass over them.
+  std::vector<std::pair<THookXi*, TBackupHookNiveau>> FBackupsHooks;
+
+  // AHook joins the level with ABackup, which the level takes over; the room must be there
+  // (FBackupsHooks below its capacity), so that nothing can fail.
+  [[gnu::always_inline]] void AjouterHookJoint(THookXi* AHook, TObjIntf* ABackup) noexcept {
+    FBackupsHooks.emplace_back(AHook, TBackupHookNiveau{ABackup});
+    if (ABackup) ++FNbBackupsHooks;
+  }
+  // AHook leaves the level, its backup freed.
+  void RetirerHookJoint(const THookXi* AHook) noexcept;
+  // Every hook leaves the level, their backups freed.
+  void LibererBackupsHooks() noexcept {
+    if (FNbBackupsHooks > 0)
+      for (auto& P : FBackupsHooks) delete std::exchange(P.second.FObjet, nullptr);
+    FNbBackupsHooks = 0;
+    FBackupsHooks.clear();
+  }
 
   TInfosTransaction* Exterieur() const noexcept { return FInstantane->FInfosTransaction; }
   bool Traite(const TArticleXi_* AArticle) const noexcept {
     return AArticle->FTampon == FTampon + 1 || AArticle->FTampon == FTampon + 2;
   }
+
+ private:
+  // The backups of FBackupsHooks that are not none.
+  size_t FNbBackupsHooks = 0;
 };
 
 // The handle of one transaction level of a table: closed by exactly one of Valider or Annuler.

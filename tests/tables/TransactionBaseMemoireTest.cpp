@@ -206,6 +206,44 @@ TEST_F(TablesALaDemande, UneTableToucheeAuNiveauInterieurSuitLeNiveauExterieur) 
   }
 }
 
+// The tables a level holds end with it in the base's order, whatever the order they were
+// changed in: an inner level's real levels, committed or rolled back, then the outer level's.
+TEST_F(TablesALaDemande, LesTablesDUnNiveauFinissentDansLOrdreDeLaBase) {
+  std::vector<std::string> LOrdre;
+  for (Integer I = 0; I < TBaseVilles::cNombre; ++I)
+    Table(I)->AjouterHook(new THookTrace(Table(I), LOrdre, "t" + std::to_string(I)));
+  // The ends told to the shared hooks since the last call, "t<table> V" or "t<table> A".
+  const auto Fins = [&] {
+    std::vector<std::string> R;
+    for (const std::string& L : LOrdre) {
+      const size_t P = L.find('.');
+      if (L.compare(P + 1, std::string::npos, "ValiderTransaction") == 0) R.push_back(L.substr(0, P) + " V");
+      if (L.compare(P + 1, std::string::npos, "AnnulerTransaction") == 0) R.push_back(L.substr(0, P) + " A");
+    }
+    LOrdre.clear();
+    return R;
+  };
+  for (const bool LValider : {false, true}) {
+    SCOPED_TRACE(LValider);
+    const std::string F = LValider ? " V" : " A";
+    const TRef<ITransactionBase> T1 = Debuter();
+    for (Integer I : {3, 5, 0, 4, 1, 2}) Renommer(I, u"Un" + IntToStr(I));
+    const TRef<ITransactionBase> T2 = Debuter();
+    for (Integer I : {4, 1, 5, 0, 3}) Renommer(I, u"Deux" + IntToStr(I));
+    Fins();
+    LValider ? T2->Valider() : T2->Annuler();
+    EXPECT_EQ(Fins(), (std::vector<std::string>{"t0" + F, "t1" + F, "t3" + F, "t4" + F, "t5" + F}));
+    LValider ? T1->Valider() : T1->Annuler();
+    EXPECT_EQ(Fins(), (std::vector<std::string>{"t0" + F, "t1" + F, "t2" + F, "t3" + F, "t4" + F, "t5" + F}));
+    if (LValider) {
+      EXPECT_EQ(Contenus(), (std::vector<std::string>{"Deux0/0", "Deux1/1", "Un2/2", "Deux3/3", "Deux4/4", "Deux5/5"}));
+    } else {
+      EXPECT_EQ(Contenus(), cContenusInitiaux);
+    }
+    SansNiveau();
+  }
+}
+
 // A level ended and let go by its holders serves as a later new level: it starts as a new one
 // (its depth, its parent, no simulation, no participant, no table) and its changes are undone
 // or kept as a new level's; a level still held is never taken, and stays ended.

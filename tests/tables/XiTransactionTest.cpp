@@ -278,6 +278,31 @@ TEST_F(XiTransaction, BackupsDesHooksRendusPuisLiberes) {
                                                 "H.ValiderTransaction", "H.AnnulerTransaction"}));
 }
 
+// A hook removed while levels are open has its backups freed at once and hears nothing of their
+// ends; the hook that stays is told of each and its backups are freed with them.
+TEST_F(XiTransaction, BackupsDUnHookRetireLibresAussitot) {
+  auto* LRetire = new THookAvecBackup(&FXi);
+  auto* LGarde = new THookAvecBackup(&FXi);
+  FXi.AjouterHook(LRetire);
+  FXi.AjouterHook(LGarde);
+  auto T1 = FXi.DebuterTransaction();
+  FXi.Creer(Ville(u"a"));
+  auto T2 = FXi.DebuterTransaction();
+  FXi.Creer(Ville(u"b"));
+  EXPECT_EQ(LRetire->FLiberes, 0);
+  FXi.RetirerHook(LRetire);
+  EXPECT_EQ(LRetire->FLiberes, 2) << "one backup a level";
+  EXPECT_EQ(LGarde->FLiberes, 0);
+  T2.Valider();
+  EXPECT_EQ(LGarde->FLiberes, 1);
+  T1.Annuler();
+  EXPECT_TRUE(LRetire->FRecus.empty());
+  EXPECT_EQ(LGarde->FRecus.size(), 2u);
+  EXPECT_EQ(LGarde->FLiberes, 2);
+  EXPECT_EQ(LRetire->FLiberes, 2);
+  delete LRetire;
+}
+
 TEST_F(XiTransaction, AjoutDansLEnsembleAvantToutChangementAnnule) {
   auto* LEnsemble = new TEnsembleNumerosArticles(&FXi);
   LEnsemble->Add(1);
