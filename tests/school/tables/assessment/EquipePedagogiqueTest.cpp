@@ -15,6 +15,7 @@
 #include "school/tables/teaching/Requetes_Cours.h"
 #include "school/tables/timetable/Requetes_CoursDeRessource.h"
 #include "school/tables/timetable/TableDor_Alternance.h"
+#include "school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/tables/timetable/Type_MatiereDuree.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 
@@ -288,6 +289,20 @@ TEST_F(EquipePedagogique, TempsParMatiereCommeUnCoursEtUnProfesseurALaFois) {
   const Cardinal LH = Alternance(u"H", 2), LQ = Alternance(u"Q", 0);
   const Cardinal LCalendrier =
       CreerCalendrier(*FBase, u"Annuel", LH, {CreerPeriode(*FBase, u"Année", DomaineAnneeComplete)});
+  // The calendar's alternation over weeks 1 to 20 alone.
+  {
+    TypeAlternance L{};
+    FAlternances.InitialiserContenu(L);
+    L.Code = u"H20";
+    L.ChoixFrequence = TypeChoixFrequencePlace{H};
+    L.DomaineAlternance = Semaines(1, 20);
+    L.Numerateur = 1;
+    TypeRelationAlternancePeriodeCalendrierCalendrier R{};
+    R.NumeroAlternance = FAlternances.Creer(L);
+    R.NumeroPeriodeCalendrier = CreerPeriode(*FBase, u"S1", Semaines(1, 20));
+    R.NumeroCalendrier = LCalendrier;
+    EXPECT_NE(FBase->Table<TXiRelationAlternancePeriodeCalendrierCalendrier>()->Creer(R), 0u);
+  }
   const auto LienAvec = [&](Cardinal ACours, Cardinal AProf, TypeDomaine ASemaines, Cardinal AMatiere,
                             Cardinal AAlternance) {
     TypeRelationCoursRessource L = Lien(ACours, Professeur, AProf, ASemaines);
@@ -310,6 +325,18 @@ TEST_F(EquipePedagogique, TempsParMatiereCommeUnCoursEtUnProfesseurALaFois) {
   LienAvec(LAlterne, FMartin, Semaines(1, 20), 0, 0);
   LienAvec(LAlterne, FLeroy, Semaines(1, 10), FMaths, LH);
   LienAvec(LAlterne, FLeroy, Semaines(11, 44), LAnglais, LQ);
+  // 6B there over weeks 1 to 20 only; the principal in maths over them, on the weekly
+  // alternation over the others: his alternation in the course is read over the whole year.
+  const Cardinal LPartiel = UnCours(50, 2);
+  {
+    TypeCours C;
+    ASSERT_TRUE(FCours.LireArticle(LPartiel, C));
+    C.NumeroCalendrier = LCalendrier;
+    FCours.ModifierArticleSansControle(LPartiel, C);
+  }
+  Relier(LPartiel, TypeGenreRessource::Classe, F6B, Semaines(1, 20));
+  LienAvec(LPartiel, FPrincipal, Semaines(1, 20), FMaths, 0);
+  LienAvec(LPartiel, FPrincipal, Semaines(21, 44), 0, LH);
   // Weeks 10 to 12 of a course cancelled (its potential weeks keep them), Petit in it; a
   // cancelled course; a child course and its father.
   const Cardinal LAnnulations = UnCours(20, 4, Semaines(1, 30));
@@ -370,6 +397,11 @@ TEST_F(EquipePedagogique, TempsParMatiereCommeUnCoursEtUnProfesseurALaFois) {
   EXPECT_EQ(L.NumerosMatieresDeRessource(FDupont), TCardinalDynArray{FMaths});
   EXPECT_NEAR(L.DureePourLaRessourceEtLaMatiere(FDupont, FMaths).Valeur(), LCours.Valeur(), 1e-12);
   EXPECT_EQ(L.NumerosMatieresDeRessource(FLeroy), TCardinalDynArray{FFrancais});
+  // The principal, weekly over the year, meets 6B over the weeks of the calendar's alternation of
+  // weeks 1 to 20 (numerator 1 of 2): half the course.
+  EXPECT_EQ(L.NumerosMatieresDeRessource(FPrincipal), TCardinalDynArray{FMaths});
+  EXPECT_NEAR(L.DureePourLaRessourceEtLaMatiere(FPrincipal, FMaths).Valeur(),
+              FBase->Requetes<TRequetesCours>()->DureeDeCours(LPartiel).Valeur() / 2, 1e-12);
   EXPECT_GT(L.DureePourLaRessource(FMartin).Valeur(), 0.0);
   const TCardinalDynArray LMartin = L.NumerosMatieresDeRessource(FMartin);
   EXPECT_NE(std::find(LMartin.begin(), LMartin.end(), FFrancais), LMartin.end());
