@@ -94,9 +94,8 @@ void TRequetesEquipePedagogique::AjouterProfsDesCours(TypeGenreRessource AGenre,
            ->RessourcesAssociees(AGenre, ANumero, false, false, AParents && AGenre == PartieDivision,
                                  AComposantes && AGenre == TypeGenreRessource::Classe)
            .GetTableau()) {
-    for (const Cardinal K : FLiens->CoursDeRessourceFiltres(A.Genre, A.Numero, TypeStatutsCours{EnseignementNormal},
-                                                            ADomaine, TypeParentesCours{CoursPere}, false)) {
-      const TypeDomaine LDomaineRessource = FLiens->DomaineDeRessourceDansCours(K, A.Genre, A.Numero, ADomaine);
+    for (const auto& [K, LDomaineRessource] : FLiens->CoursEtDomainesDeRessourceFiltres(
+             A.Genre, A.Numero, TypeStatutsCours{EnseignementNormal}, ADomaine, TypeParentesCours{CoursPere})) {
       // The course's teachers' links, looked up once: the teachers over the resource's weeks and
       // each teacher's subject and time are all read from them.
       const TCardinalDynArray LLiensProfs = FLiens->NumerosRelationsDeCoursEtGenre(K, Professeur);
