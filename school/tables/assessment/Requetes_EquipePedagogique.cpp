@@ -5,6 +5,7 @@
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
 #include "school/tables/teaching/TableDor_Classe.h"
+#include "school/tables/teaching/TableDor_Cours.h"
 #include "school/tables/teaching/TableDor_PartieDeClasse.h"
 #include "school/tables/people/TableDor_Professeur.h"
 #include "school/tables/teaching/Requetes_Cours.h"
@@ -39,7 +40,8 @@ TRequetesEquipePedagogique::TRequetesEquipePedagogique(TXiProfesseur* AProfesseu
                                                        TRequetesCours* ARequetesCours,
                                                        TRequetesEleveVlt* ARequetesEleve,
                                                        TRequetesRessource* ARessources,
-                                                       TRequetesCoursDeRessource* ACoursDeRessource)
+                                                       TRequetesCoursDeRessource* ACoursDeRessource,
+                                                       TXiCours* ACours)
     : FProfesseurs(AProfesseurs),
       FClasses(AClasses),
       FParties(AParties),
@@ -49,7 +51,8 @@ TRequetesEquipePedagogique::TRequetesEquipePedagogique(TXiProfesseur* AProfesseu
       FRequetesCours(ARequetesCours),
       FRequetesEleve(ARequetesEleve),
       FRessources(ARessources),
-      FCoursDeRessource(ACoursDeRessource) {}
+      FCoursDeRessource(ACoursDeRessource),
+      FCours(ACours) {}
 
 TCardinalDynArray TRequetesEquipePedagogique::EquipePedagogique(TypeGenreRessource AGenre, Cardinal ANumero,
                                                                 TypeDomaine ADomaine, bool AProfsPrincipaux,
@@ -91,18 +94,35 @@ void TRequetesEquipePedagogique::AjouterProfsDesCours(TypeGenreRessource AGenre,
            ->RessourcesAssociees(AGenre, ANumero, false, false, AParents && AGenre == PartieDivision,
                                  AComposantes && AGenre == TypeGenreRessource::Classe)
            .GetTableau()) {
-    for (const Cardinal K : FLiens->CoursDeRessourceFiltres(A.Genre, A.Numero, TypeStatutsCours{EnseignementNormal},
-                                                            ADomaine, TypeParentesCours{CoursPere}, false)) {
-      const TypeDomaine LDomaineRessource = FLiens->DomaineDeRessourceDansCours(K, A.Genre, A.Numero, ADomaine);
+    for (const auto& [K, LDomaineRessource] : FLiens->CoursEtDomainesDeRessourceFiltres(
+             A.Genre, A.Numero, TypeStatutsCours{EnseignementNormal}, ADomaine, TypeParentesCours{CoursPere})) {
+      // The course's teachers' links, looked up once: the teachers over the resource's weeks and
+      // each teacher's subject and time are all read from them.
+      const TCardinalDynArray LLiensProfs = FLiens->NumerosRelationsDeCoursEtGenre(K, Professeur);
       // A group, class or part widened by nothing is itself alone: the course's teachers over its
       // weeks there are read from the weeks just found, which the general search would find again.
       const bool LSeule = A.Genre == Groupe || A.Genre == TypeGenreRessource::Classe || A.Genre == PartieDivision;
-      if (!LSeule)
+      TCardinalDynArray LProfs;
+      if (LSeule) {
+        const TypeDomaine LSurDomaine = ADomaine * LDomaineRessource;
+        TypeEnsembleCardinal LDuCours;
+        for (const Cardinal N : LLiensProfs) {
+          const TypeRelationCoursRessource& R = FLiens->Relation(N);
+          if (EstDomaineCommun(R.DomaineRelation, LSurDomaine)) LDuCours.Ajouter(R.NumeroRessource);
+        }
+        LProfs = LDuCours.GetTableau();
+      } else {
         FCoursDeRessource->RessourcesDuCoursPourRessource(K, Professeur, A.Numero, A.Genre, {}, ADomaine, false, false,
                                                           LRessourcesDuCours);
-      const TCardinalDynArray LProfs = LSeule
-                                           ? FLiens->RessourcesDeCoursSurDomaine(K, Professeur, ADomaine * LDomaineRessource)
-                                           : LRessourcesDuCours[Professeur].GetTableau();
+        LProfs = LRessourcesDuCours[Professeur].GetTableau();
+      }
+      // A simple course's teachers are read from the links above; a course's son reaches its
+      // teachers' values through its father and keeps the general queries.
+      TypeCours LCours;
+      const bool LSimple = ADureesParMatiere != nullptr && FCours->LireArticle(K, LCours) &&
+                           LCours.Parente != CoursPere && LCours.Parente != CoursFils;
+      TypeDuree LDureeCours{};
+      if (ADureesParMatiere != nullptr) LDureeCours = FRequetesCours->DureeDeCours(K);
       for (const Cardinal P : LProfs) {
         // The two built-in teachers never join a team through a course.
         if (!FProfesseurs->EstProfesseurUtilisateur(P)) continue;
@@ -112,9 +132,15 @@ void TRequetesEquipePedagogique::AjouterProfsDesCours(TypeGenreRessource AGenre,
                                       LComptes.DomainePourLeProfesseurEtLeCours(K, P);
         if (LSemaines.EstVide()) continue;
         LComptes.AjouterUnDomaineAuProfPourLeCours(K, P, LSemaines);
-        const Cardinal LMatiere = FCoursDeRessource->MatiereDeRessourceDansCours(K, Professeur, P, LSemaines);
-        const TypeDuree LDuree = FCoursDeRessource->DureeDeRessourceDansCours(
-            K, Professeur, P, -1, LSemaines, ADomaine, FRequetesCours->DureeDeCours(K));
+        Cardinal LMatiere = 0;
+        TypeDuree LDuree{};
+        if (LSimple) {
+          FCoursDeRessource->MatiereEtDureeDeProfesseurDansCoursSimple(LCours, LLiensProfs, P, LSemaines, ADomaine,
+                                                                       LDureeCours, LMatiere, LDuree);
+        } else {
+          LMatiere = FCoursDeRessource->MatiereDeRessourceDansCours(K, Professeur, P, LSemaines);
+          LDuree = FCoursDeRessource->DureeDeRessourceDansCours(K, Professeur, P, -1, LSemaines, ADomaine, LDureeCours);
+        }
         ADureesParMatiere->AjouterUneMatiereAUneRessource(P, LMatiere, LDuree);
       }
     }
@@ -159,7 +185,7 @@ TRequetesEquipePedagogique* TBaseXiDor::CreerRequetesReellesVlt<TRequetesEquipeP
   return EnregistrerRequetes(std::make_unique<TRequetesEquipePedagogique>(
       Table<TXiProfesseur>(), Table<TXiClasse>(), Table<TXiPartieDeClasse>(), Table<TXiRelationCoursRessource>(),
       Table<TXiService>(), Parametres<TParametresAnnee>(), Requetes<TRequetesCours>(), Requetes<TRequetesEleveVlt>(),
-      Requetes<TRequetesRessource>(), Requetes<TRequetesCoursDeRessource>()));
+      Requetes<TRequetesRessource>(), Requetes<TRequetesCoursDeRessource>(), Table<TXiCours>()));
 }
 
 }  // namespace qv

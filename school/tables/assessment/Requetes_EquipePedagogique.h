@@ -22,6 +22,7 @@ class TRequetesCoursDeRessource;
 class TRequetesEleveVlt;
 class TRequetesRessource;
 class TXiClasse;
+class TXiCours;
 class TXiPartieDeClasse;
 class TXiProfesseur;
 class TXiRelationCoursRessource;
@@ -50,7 +51,8 @@ class TRequetesEquipePedagogique : public TRequetesXi {
   TRequetesEquipePedagogique(TXiProfesseur* AProfesseurs, TXiClasse* AClasses, TXiPartieDeClasse* AParties,
                              TXiRelationCoursRessource* ALiens, TXiService* AServices, TParametresAnnee* AAnnee,
                              TRequetesCours* ARequetesCours, TRequetesEleveVlt* ARequetesEleve,
-                             TRequetesRessource* ARessources, TRequetesCoursDeRessource* ACoursDeRessource);
+                             TRequetesRessource* ARessources, TRequetesCoursDeRessource* ACoursDeRessource,
+                             TXiCours* ACours);
 
   // The teachers of the resource over ADomaine, ascending, each once. With ADurees and a list,
   // each course teacher's time per subject is added to ADureesParMatiere (never emptied).
@@ -82,6 +84,7 @@ class TRequetesEquipePedagogique : public TRequetesXi {
   TRequetesEleveVlt* FRequetesEleve;
   TRequetesRessource* FRessources;
   TRequetesCoursDeRessource* FCoursDeRessource;
+  TXiCours* FCours;
 };
 
 }  // namespace qv

@@ -361,6 +361,12 @@ TypeDuree TRequetesCoursDeRessource::DureeDeRessourceDansCours(Cardinal ACours, 
             ? AlternanceDeRessourceDansCours(ACours, AGenre, ARessource, DomaineAnneeComplete, false)
             : C.NumeroAlternance;
   const TypeDomaine LDeRessource = FLiens->DomaineDeRessourceDansCours(ACours, AGenre, ARessource, ADomaineRessource);
+  return DureeSelonAlternance(C, A, LDeRessource, APeriode, ADomaineRessource, ADuree);
+}
+
+TypeDuree TRequetesCoursDeRessource::DureeSelonAlternance(const TypeCours& C, Cardinal A, TypeDomaine LDeRessource,
+                                                          TypeDomaine APeriode, TypeDomaine ADomaineRessource,
+                                                          TypeDuree ADuree) const {
   Integer n = 0, c = 0, r = 0, d = 0;
   TypeAlternance LAlternance;
   if (A != 0 && FAlternances->LireArticle(A, LAlternance) && LAlternance.Numerateur > 0) {
@@ -381,6 +387,49 @@ TypeDuree TRequetesCoursDeRessource::DureeDeRessourceDansCours(Cardinal ACours, 
   }
   if (c == 0 || d == 0) return TypeDuree{};
   return ((ADuree * n) / c * r) / d;
+}
+
+void TRequetesCoursDeRessource::MatiereEtDureeDeProfesseurDansCoursSimple(
+    const TypeCours& C, const TCardinalDynArray& ALiensProfs, Cardinal AProfesseur, TypeDomaine ASemaines,
+    TypeDomaine ADomaineRessource, TypeDuree ADuree, Cardinal& AMatiere, TypeDuree& ADureeProfesseur) const {
+  // The distinct values of one field over the teacher's links meeting some weeks, the course's
+  // own standing for links that carry none: the only one, the course's for two or more, 0 when
+  // the teacher has no link on those weeks.
+  struct TValeur {
+    bool Dans = false, Trouve = false, Plusieurs = false;
+    Cardinal Valeur = 0;
+    void Ajouter(Cardinal V) {
+      if (Trouve && V != Valeur) Plusieurs = true;
+      Valeur = V;
+      Trouve = true;
+    }
+    Cardinal Unique(Cardinal ADuCours) {
+      if (Dans && !Trouve) Ajouter(ADuCours);
+      if (!Trouve) return 0;
+      return Plusieurs ? ADuCours : Valeur;
+    }
+  };
+  const Cardinal LMatiereVide = FMatieres->NumeroMatiereVide();
+  const Cardinal LAlternanceVide = FAlternances->GetNumeroParOrigine(OCA_Vide);
+  TValeur LMatiere, LAlternance;
+  TypeDomaine LDeRessource = DomaineVide;
+  for (const Cardinal N : ALiensProfs) {
+    const TypeRelationCoursRessource& R = FLiens->Relation(N);
+    if (R.NumeroRessource != AProfesseur) continue;
+    if (EstDomaineCommun(R.DomaineRelation, ASemaines)) {
+      LMatiere.Dans = true;
+      if (R.NumeroMatiere != LMatiereVide) LMatiere.Ajouter(R.NumeroMatiere);
+    }
+    if (EstDomaineCommun(R.DomaineRelation, DomaineAnneeComplete)) {
+      LAlternance.Dans = true;
+      if (R.NumeroAlternance != LAlternanceVide) LAlternance.Ajouter(R.NumeroAlternance);
+    }
+    if (EstDomaineCommun(R.DomaineRelation, ADomaineRessource))
+      LDeRessource = LDeRessource + (R.DomaineRelation * ADomaineRessource);
+  }
+  AMatiere = LMatiere.Unique(C.NumeroMatiere);
+  ADureeProfesseur = DureeSelonAlternance(C, LAlternance.Unique(C.NumeroAlternance), LDeRessource, ASemaines,
+                                          ADomaineRessource, ADuree);
 }
 
 template <>

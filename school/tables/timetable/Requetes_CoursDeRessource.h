@@ -98,8 +98,21 @@ class TRequetesCoursDeRessource : public TRequetesXi {
   TypeDuree DureeDeRessourceDansCours(Cardinal ACours, TypeGenreRessource AGenre, Cardinal ARessource,
                                       Integer AAlternance, TypeDomaine APeriode, TypeDomaine ADomaineRessource,
                                       TypeDuree ADuree) const;
+  // A teacher's subject and share of ADuree in the simple course C (neither father nor son), the
+  // two values MatiereDeRessourceDansCours over ASemaines and DureeDeRessourceDansCours with
+  // AAlternance −1, APeriode ASemaines and ADomaineRessource give him, both read from the course's
+  // teachers' links ALiensProfs (NumerosRelationsDeCoursEtGenre), looked up once by the caller
+  // for all the course's teachers.
+  void MatiereEtDureeDeProfesseurDansCoursSimple(const TypeCours& C, const TCardinalDynArray& ALiensProfs,
+                                                 Cardinal AProfesseur, TypeDomaine ASemaines,
+                                                 TypeDomaine ADomaineRessource, TypeDuree ADuree,
+                                                 Cardinal& AMatiere, TypeDuree& ADureeProfesseur) const;
 
  private:
+  // The share of ADuree over APeriode for a resource of alternation AAlternance whose weeks in
+  // the course C are ADeRessource.
+  TypeDuree DureeSelonAlternance(const TypeCours& C, Cardinal AAlternance, TypeDomaine ADeRessource,
+                                 TypeDomaine APeriode, TypeDomaine ADomaineRessource, TypeDuree ADuree) const;
   // The walk both lists share, over the course's field and the teachers' links' field.
   void ChampsDeRessourceDansCours(Cardinal ACours, TypeGenreRessource AGenre, Cardinal ARessource,
                                   TypeDomaine ADomaine, bool ADuCours, Cardinal TypeCours::*AChampCours,

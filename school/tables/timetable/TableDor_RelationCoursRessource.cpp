@@ -113,6 +113,30 @@ TCardinalDynArray TXiRelationCoursRessource::CoursDeRessourceFiltres(TypeGenreRe
   return R;
 }
 
+std::vector<std::pair<Cardinal, TypeDomaine>> TXiRelationCoursRessource::CoursEtDomainesDeRessourceFiltres(
+    TypeGenreRessource AGenre, Cardinal ARessource, TypeStatutsCours AStatuts, TypeDomaine ADomaine,
+    TypeParentesCours AParentesExclues) const {
+  std::vector<std::pair<Cardinal, TypeDomaine>> R;
+  Cardinal LRefuse = 0;
+  ParcourirRelationsDeRessource(AGenre, ARessource, [&](Cardinal, const TypeRelationCoursRessource& ALien) {
+    if (!EstDomaineCommun(ALien.DomaineRelation, ADomaine)) return;
+    // The links come by ascending course: a course's other links add their weeks to it.
+    if (!R.empty() && R.back().first == ALien.NumeroCours) {
+      R.back().second = R.back().second + (ALien.DomaineRelation * ADomaine);
+      return;
+    }
+    if (LRefuse != 0 && LRefuse == ALien.NumeroCours) return;
+    const TArticle<TypeCours>* LCours = FCours->GetArticle(ALien.NumeroCours, gaNil);
+    if (!LCours || !AStatuts.Contient(LCours->FContenu.StatutCours) ||
+        AParentesExclues.Contient(LCours->FContenu.Parente)) {
+      LRefuse = ALien.NumeroCours;
+      return;
+    }
+    R.emplace_back(ALien.NumeroCours, ALien.DomaineRelation * ADomaine);
+  });
+  return R;
+}
+
 TypeListeCardinal TXiRelationCoursRessource::NumerosRelationsDeRessourceFiltrees(TypeGenreRessource AGenre,
                                                                                Cardinal ARessource, bool ATousDomaines,
                                                                                TypeDomaine ADomaine,

@@ -52,6 +52,11 @@ class TXiRelationCoursRessource : public TXiRelationCoursRessource_Base {
   TCardinalDynArray CoursDeRessourceFiltres(TypeGenreRessource AGenre, Cardinal ARessource, TypeStatutsCours AStatuts,
                                             TypeDomaine ADomaine, TypeParentesCours AParentesExclues,
                                             bool ATousDomaines) const;
+  // The same courses over the links meeting ADomaine, each with the weeks of ADomaine in which
+  // the resource takes part in it (DomaineDeRessourceDansCours), both read in one pass.
+  std::vector<std::pair<Cardinal, TypeDomaine>> CoursEtDomainesDeRessourceFiltres(
+      TypeGenreRessource AGenre, Cardinal ARessource, TypeStatutsCours AStatuts, TypeDomaine ADomaine,
+      TypeParentesCours AParentesExclues) const;
   // The resource's links, in index order, meeting ADomaine (any with ATousDomaines), whose
   // course's status (the default course's when it is absent) is in AStatuts.
   TypeListeCardinal NumerosRelationsDeRessourceFiltrees(TypeGenreRessource AGenre, Cardinal ARessource,

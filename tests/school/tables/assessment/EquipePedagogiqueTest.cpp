@@ -1,6 +1,8 @@
 // The teaching team of a resource over weeks (principal teachers, course teachers, service
 // teachers), each teacher's time in it counted once per course, and a student's team over the
 // weeks of each of his memberships.
+#include <algorithm>
+
 #include "../timetable/AideCalendrier.h"
 #include "../timetable/AideRelationsCours.h"
 
@@ -11,6 +13,9 @@
 #include "school/tables/teaching/TableDor_RelationGroupeComposante.h"
 #include "school/tables/teaching/TableDor_RelationRessourceEleve.h"
 #include "school/tables/teaching/Requetes_Cours.h"
+#include "school/tables/timetable/Requetes_CoursDeRessource.h"
+#include "school/tables/timetable/TableDor_Alternance.h"
+#include "school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/tables/timetable/Type_MatiereDuree.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 
@@ -235,6 +240,171 @@ TEST_F(EquipePedagogique, EquipeDUnEleveQuiChangeDeClasse) {
   FRequetes.EquipePedagogiqueDEleve(LEleve, DomaineAnneeComplete, &L, 0, true, false);
   for (const Cardinal P : {FDupont, FMartin, FLeroy}) EXPECT_GT(L.DureePourLaRessource(P).FValeur, 0.0) << P;
   EXPECT_EQ(L.DureePourLaRessource(FPetit).FValeur, 0.0);
+}
+
+// Each teacher's time per subject in a resource's courses as the general queries give it, one
+// course and one teacher at a time: each course of the resource over the weeks, its teachers over
+// the resource's weeks there (a teacher's co-teachers for a teacher), each with his subject and
+// share of the course over those weeks.
+TListeMatiereDureeParRessource DureesUnCoursEtUnProfesseurALaFois(TBaseXiVlt& ABase, TypeGenreRessource AGenre,
+                                                                  Cardinal ANumero, TypeDomaine ADomaine) {
+  const TXiRelationCoursRessource& LLiens = *ABase.Table<TXiRelationCoursRessource>();
+  const TXiProfesseur& LProfesseurs = *ABase.Table<TXiProfesseur>();
+  const TRequetesCoursDeRessource& LRequetes = *ABase.Requetes<TRequetesCoursDeRessource>();
+  const TRequetesCours& LCours = *ABase.Requetes<TRequetesCours>();
+  TListeMatiereDureeParRessource R;
+  for (const Cardinal K : LLiens.CoursDeRessourceFiltres(AGenre, ANumero, TypeStatutsCours{EnseignementNormal},
+                                                         ADomaine, TypeParentesCours{CoursPere}, false)) {
+    const TypeDomaine LSemaines = ADomaine * LLiens.DomaineDeRessourceDansCours(K, AGenre, ANumero, ADomaine);
+    TCardinalDynArray LProfs;
+    if (AGenre == Professeur) {
+      TypeEnsemblesCardinalParGenre E;
+      LRequetes.RessourcesDuCoursPourRessource(K, Professeur, ANumero, AGenre, {}, ADomaine, false, false, E);
+      LProfs = E[Professeur].GetTableau();
+    } else {
+      LProfs = LLiens.RessourcesDeCoursSurDomaine(K, Professeur, LSemaines);
+    }
+    for (const Cardinal P : LProfs) {
+      if (!LProfesseurs.EstProfesseurUtilisateur(P) || LSemaines.EstVide()) continue;
+      R.AjouterUneMatiereAUneRessource(
+          P, LRequetes.MatiereDeRessourceDansCours(K, Professeur, P, LSemaines),
+          LRequetes.DureeDeRessourceDansCours(K, Professeur, P, -1, LSemaines, ADomaine, LCours.DureeDeCours(K)));
+    }
+  }
+  return R;
+}
+
+TEST_F(EquipePedagogique, TempsParMatiereCommeUnCoursEtUnProfesseurALaFois) {
+  const Cardinal LAnglais = Matiere(4, u"ANGL");
+  // A weekly alternation of the school's one calendar, and a second one without a numerator.
+  const auto Alternance = [&](const char16_t* ACode, Cardinal ANumerateur) {
+    TypeAlternance L{};
+    FAlternances.InitialiserContenu(L);
+    L.Code = ACode;
+    L.ChoixFrequence = TypeChoixFrequencePlace{H};
+    L.DomaineAlternance = DomaineAnneeComplete;
+    L.Numerateur = ANumerateur;
+    return FAlternances.Creer(L);
+  };
+  const Cardinal LH = Alternance(u"H", 2), LQ = Alternance(u"Q", 0);
+  const Cardinal LCalendrier =
+      CreerCalendrier(*FBase, u"Annuel", LH, {CreerPeriode(*FBase, u"Année", DomaineAnneeComplete)});
+  // The calendar's alternation over weeks 1 to 20 alone.
+  {
+    TypeAlternance L{};
+    FAlternances.InitialiserContenu(L);
+    L.Code = u"H20";
+    L.ChoixFrequence = TypeChoixFrequencePlace{H};
+    L.DomaineAlternance = Semaines(1, 20);
+    L.Numerateur = 1;
+    TypeRelationAlternancePeriodeCalendrierCalendrier R{};
+    R.NumeroAlternance = FAlternances.Creer(L);
+    R.NumeroPeriodeCalendrier = CreerPeriode(*FBase, u"S1", Semaines(1, 20));
+    R.NumeroCalendrier = LCalendrier;
+    EXPECT_NE(FBase->Table<TXiRelationAlternancePeriodeCalendrierCalendrier>()->Creer(R), 0u);
+  }
+  const auto LienAvec = [&](Cardinal ACours, Cardinal AProf, TypeDomaine ASemaines, Cardinal AMatiere,
+                            Cardinal AAlternance) {
+    TypeRelationCoursRessource L = Lien(ACours, Professeur, AProf, ASemaines);
+    if (AMatiere != 0) L.NumeroMatiere = AMatiere;
+    if (AAlternance != 0) L.NumeroAlternance = AAlternance;
+    EXPECT_NE(FLiens.Creer(L), 0u);
+  };
+
+  // 6B, all year on the calendar: Dupont on the weekly alternation in maths; Martin a second
+  // teacher over weeks 1 to 20 only; Leroy with two subjects and two alternations in two links.
+  const Cardinal LAlterne = UnCours(10, 2);
+  {
+    TypeCours C;
+    ASSERT_TRUE(FCours.LireArticle(LAlterne, C));
+    C.NumeroCalendrier = LCalendrier;
+    FCours.ModifierArticleSansControle(LAlterne, C);
+  }
+  Lier(LAlterne, TypeGenreRessource::Classe, F6B);
+  LienAvec(LAlterne, FDupont, DomaineAnneeComplete, FMaths, LH);
+  LienAvec(LAlterne, FMartin, Semaines(1, 20), 0, 0);
+  LienAvec(LAlterne, FLeroy, Semaines(1, 10), FMaths, LH);
+  LienAvec(LAlterne, FLeroy, Semaines(11, 44), LAnglais, LQ);
+  // 6B there over weeks 1 to 20 only; the principal in maths over them, on the weekly
+  // alternation over the others: his alternation in the course is read over the whole year.
+  const Cardinal LPartiel = UnCours(50, 2);
+  {
+    TypeCours C;
+    ASSERT_TRUE(FCours.LireArticle(LPartiel, C));
+    C.NumeroCalendrier = LCalendrier;
+    FCours.ModifierArticleSansControle(LPartiel, C);
+  }
+  Relier(LPartiel, TypeGenreRessource::Classe, F6B, Semaines(1, 20));
+  LienAvec(LPartiel, FPrincipal, Semaines(1, 20), FMaths, 0);
+  LienAvec(LPartiel, FPrincipal, Semaines(21, 44), 0, LH);
+  // Weeks 10 to 12 of a course cancelled (its potential weeks keep them), Petit in it; a
+  // cancelled course; a child course and its father.
+  const Cardinal LAnnulations = UnCours(20, 4, Semaines(1, 30));
+  {
+    TypeCours C;
+    ASSERT_TRUE(FCours.LireArticle(LAnnulations, C));
+    C.DomaineCours = Semaines(1, 9) + Semaines(13, 30);
+    FCours.ModifierArticleSansControle(LAnnulations, C);
+  }
+  Relier(LAnnulations, TypeGenreRessource::Classe, F6B, Semaines(1, 30));
+  LienAvec(LAnnulations, FPetit, Semaines(1, 30), LAnglais, 0);
+  LienAvec(LAnnulations, FDurand, Semaines(5, 25), 0, LQ);
+  const Cardinal LAnnule = UnCours(30, 2, DomaineAnneeComplete, EnseignementAnnule);
+  Lier(LAnnule, TypeGenreRessource::Classe, F6B);
+  Lier(LAnnule, Professeur, FDurand);
+  const Cardinal LPere = UnCours(40, 2, DomaineAnneeComplete, EnseignementNormal, CoursPere);
+  Lier(LPere, TypeGenreRessource::Classe, F6B);
+  const Cardinal LFils = UnCours(40, 2, DomaineAnneeComplete, EnseignementNormal, CoursFils);
+  {
+    TypeCours C;
+    ASSERT_TRUE(FCours.LireArticle(LFils, C));
+    C.NumeroCoursPere = LPere;
+    FCours.ModifierArticleSansControle(LFils, C);
+  }
+  Lier(LFils, TypeGenreRessource::Classe, F6B);
+  LienAvec(LFils, FMartin, Semaines(15, 44), FMaths, 0);
+
+  const std::pair<TypeGenreRessource, Cardinal> LRessources[] = {
+      {TypeGenreRessource::Classe, F6B}, {TypeGenreRessource::Classe, F6A}, {PartieDivision, FP1},
+      {Professeur, FLeroy}, {Professeur, FDupont}};
+  const TypeDomaine LDomaines[] = {DomaineAnneeComplete, Semaines(1, 15), Semaines(11, 40), Semaines(10, 12)};
+  for (const auto& [G, N] : LRessources)
+    for (const TypeDomaine D : LDomaines) {
+      TListeMatiereDureeParRessource LEquipe;
+      FRequetes.EquipePedagogique(G, N, D, false, false, false, true, &LEquipe);
+      const TListeMatiereDureeParRessource LAttendu = DureesUnCoursEtUnProfesseurALaFois(*FBase, G, N, D);
+      const auto Trie = [](TCardinalDynArray L) {
+        std::sort(L.begin(), L.end());
+        return L;
+      };
+      ASSERT_EQ(Trie(LEquipe.NumerosRessource()), Trie(LAttendu.NumerosRessource())) << N;
+      for (const Cardinal P : LAttendu.NumerosRessource()) {
+        ASSERT_EQ(Trie(LEquipe.NumerosMatieresDeRessource(P)), Trie(LAttendu.NumerosMatieresDeRessource(P))) << N << " " << P;
+        for (const Cardinal M : LAttendu.NumerosMatieresDeRessource(P))
+          EXPECT_EQ(LEquipe.DureePourLaRessourceEtLaMatiere(P, M).Valeur(),
+                    LAttendu.DureePourLaRessourceEtLaMatiere(P, M).Valeur())
+              << N << " " << P << " " << M;
+      }
+    }
+
+  // Reckoned from the rules over the year in 6B: Dupont, on the calendar's weekly alternation
+  // all year, takes the whole course in maths; Leroy's links carry two subjects, so he counts in
+  // the course's own; Martin's single link names no subject.
+  TListeMatiereDureeParRessource L;
+  FRequetes.EquipePedagogique(TypeGenreRessource::Classe, F6B, DomaineAnneeComplete, false, false, false, true, &L);
+  const TypeDuree LCours = FBase->Requetes<TRequetesCours>()->DureeDeCours(LAlterne);
+  EXPECT_GT(LCours.Valeur(), 0.0);
+  EXPECT_EQ(L.NumerosMatieresDeRessource(FDupont), TCardinalDynArray{FMaths});
+  EXPECT_NEAR(L.DureePourLaRessourceEtLaMatiere(FDupont, FMaths).Valeur(), LCours.Valeur(), 1e-12);
+  EXPECT_EQ(L.NumerosMatieresDeRessource(FLeroy), TCardinalDynArray{FFrancais});
+  // The principal, weekly over the year, meets 6B over the weeks of the calendar's alternation of
+  // weeks 1 to 20 (numerator 1 of 2): half the course.
+  EXPECT_EQ(L.NumerosMatieresDeRessource(FPrincipal), TCardinalDynArray{FMaths});
+  EXPECT_NEAR(L.DureePourLaRessourceEtLaMatiere(FPrincipal, FMaths).Valeur(),
+              FBase->Requetes<TRequetesCours>()->DureeDeCours(LPartiel).Valeur() / 2, 1e-12);
+  EXPECT_GT(L.DureePourLaRessource(FMartin).Valeur(), 0.0);
+  const TCardinalDynArray LMartin = L.NumerosMatieresDeRessource(FMartin);
+  EXPECT_NE(std::find(LMartin.begin(), LMartin.end(), FFrancais), LMartin.end());
 }
 
 }  // namespace
