@@ -22,12 +22,27 @@ bool Contient(const TCardinalDynArray& AListe, Cardinal AValeur) {
   return std::find(AListe.begin(), AListe.end(), AValeur) != AListe.end();
 }
 
-// The distinct values of a list: the only one, ADeux for two or more, 0 for none.
+// The distinct values met one by one: the only one, ADeux for two or more, 0 for none.
+class TValeurUnique {
+ public:
+  void Ajouter(Cardinal AValeur) {
+    if (FTrouvee && AValeur != FValeur) FPlusieurs = true;
+    FValeur = AValeur;
+    FTrouvee = true;
+  }
+  bool Trouvee() const { return FTrouvee; }
+  Cardinal Valeur(Cardinal ADeux) const { return !FTrouvee ? 0 : FPlusieurs ? ADeux : FValeur; }
+
+ private:
+  bool FTrouvee = false, FPlusieurs = false;
+  Cardinal FValeur = 0;
+};
+
+// The same of a list's values.
 Cardinal ValeurUnique(const TypeListeCardinal& AListe, Cardinal ADeux) {
-  const std::vector<Cardinal> L = AListe.GetTableau();
-  const std::set<Cardinal> LDistinctes(L.begin(), L.end());
-  if (LDistinctes.empty()) return 0;
-  return LDistinctes.size() == 1 ? *LDistinctes.begin() : ADeux;
+  TValeurUnique R;
+  for (const Cardinal V : AListe.GetTableau()) R.Ajouter(V);
+  return R.Valeur(ADeux);
 }
 
 }  // namespace
@@ -392,43 +407,38 @@ TypeDuree TRequetesCoursDeRessource::DureeSelonAlternance(const TypeCours& C, Ca
 void TRequetesCoursDeRessource::MatiereEtDureeDeProfesseurDansCoursSimple(
     const TypeCours& C, const TCardinalDynArray& ALiensProfs, Cardinal AProfesseur, TypeDomaine ASemaines,
     TypeDomaine ADomaineRessource, TypeDuree ADuree, Cardinal& AMatiere, TypeDuree& ADureeProfesseur) const {
-  // The distinct values of one field over the teacher's links meeting some weeks, the course's
-  // own standing for links that carry none: the only one, the course's for two or more, 0 when
-  // the teacher has no link on those weeks.
-  struct TValeur {
-    bool Dans = false, Trouve = false, Plusieurs = false;
-    Cardinal Valeur = 0;
-    void Ajouter(Cardinal V) {
-      if (Trouve && V != Valeur) Plusieurs = true;
-      Valeur = V;
-      Trouve = true;
-    }
-    Cardinal Unique(Cardinal ADuCours) {
-      if (Dans && !Trouve) Ajouter(ADuCours);
-      if (!Trouve) return 0;
-      return Plusieurs ? ADuCours : Valeur;
+  // Each field as ChampsDeRessourceDansCours reads it for a teacher and MatiereDeRessourceDansCours
+  // or AlternanceDeRessourceDansCours sum it up: the values of the teacher's links meeting some
+  // weeks, the course's own standing for them when none carries one; the only one, the course's
+  // for two or more, 0 when the teacher has no link on those weeks.
+  struct TChamp {
+    bool Dans = false;
+    TValeurUnique Valeurs;
+    Cardinal Valeur(Cardinal ADuCours) {
+      if (Dans && !Valeurs.Trouvee()) Valeurs.Ajouter(ADuCours);
+      return Valeurs.Valeur(ADuCours);
     }
   };
   const Cardinal LMatiereVide = FMatieres->NumeroMatiereVide();
   const Cardinal LAlternanceVide = FAlternances->GetNumeroParOrigine(OCA_Vide);
-  TValeur LMatiere, LAlternance;
+  TChamp LMatiere, LAlternance;
   TypeDomaine LDeRessource = DomaineVide;
   for (const Cardinal N : ALiensProfs) {
     const TypeRelationCoursRessource& R = FLiens->Relation(N);
     if (R.NumeroRessource != AProfesseur) continue;
     if (EstDomaineCommun(R.DomaineRelation, ASemaines)) {
       LMatiere.Dans = true;
-      if (R.NumeroMatiere != LMatiereVide) LMatiere.Ajouter(R.NumeroMatiere);
+      if (R.NumeroMatiere != LMatiereVide) LMatiere.Valeurs.Ajouter(R.NumeroMatiere);
     }
     if (EstDomaineCommun(R.DomaineRelation, DomaineAnneeComplete)) {
       LAlternance.Dans = true;
-      if (R.NumeroAlternance != LAlternanceVide) LAlternance.Ajouter(R.NumeroAlternance);
+      if (R.NumeroAlternance != LAlternanceVide) LAlternance.Valeurs.Ajouter(R.NumeroAlternance);
     }
     if (EstDomaineCommun(R.DomaineRelation, ADomaineRessource))
       LDeRessource = LDeRessource + (R.DomaineRelation * ADomaineRessource);
   }
-  AMatiere = LMatiere.Unique(C.NumeroMatiere);
-  ADureeProfesseur = DureeSelonAlternance(C, LAlternance.Unique(C.NumeroAlternance), LDeRessource, ASemaines,
+  AMatiere = LMatiere.Valeur(C.NumeroMatiere);
+  ADureeProfesseur = DureeSelonAlternance(C, LAlternance.Valeur(C.NumeroAlternance), LDeRessource, ASemaines,
                                           ADomaineRessource, ADuree);
 }
 
