@@ -47,6 +47,12 @@ set(QV_UNITE_POIDS_ECRIT 4000 CACHE STRING "Weight in bytes of a source written 
 # records of what the table links and the stored base's: it costs about twice a written part of
 # a table or a service, and a batch of 32 of them took four to six times the median batch.
 set(QV_UNITE_POIDS_ECRIT_LAYOUT 7000 CACHE STRING "Weight in bytes of a stored layout's part written by the build")
+# A service interface's descriptions written into a lower folder (<Stem>.interface.cpp, a few
+# lines) expand one description per operation: they cost about in proportion to the
+# declaration, about twice what a hand-written source of its size costs (25 of them, weighed as
+# any written part, made one batch of 16 s against a median of under 5). Such a part weighs its
+# declaration's bytes times this factor (at least QV_UNITE_POIDS_ECRIT).
+set(QV_UNITE_FACTEUR_INTERFACE 2 CACHE STRING "Weight of a written interface part per byte of its declaration")
 # A target whose sources cost more to compile per byte than the tree's (the tests over the
 # services, whose cases expand into long sanitized functions over fixtures that include many
 # services) sets QV_UNITE_POIDS_<target> to a smaller weight before it is declared, so that its
@@ -92,7 +98,10 @@ function(qv_sources_unite VARIABLE CIBLE)
       cmake_path(IS_PREFIX QV_GENERE "${SOURCE}" NORMALIZE GENERE)
       if(GENERE)
         file(RELATIVE_PATH RELATIF ${QV_GENERE} ${SOURCE})
-        if(RELATIF MATCHES "(^|/)Net[^/]*\\.schema\\.cpp$")
+        get_property(P_DECLARE GLOBAL PROPERTY "QV_POIDS_ECRIT:${SOURCE}")
+        if(P_DECLARE)
+          set(P ${P_DECLARE})
+        elseif(RELATIF MATCHES "(^|/)Net[^/]*\\.schema\\.cpp$")
           set(P ${QV_UNITE_POIDS_ECRIT_LAYOUT})
         else()
           set(P ${QV_UNITE_POIDS_ECRIT})
@@ -548,6 +557,13 @@ function(qv_interfaces_dans CIBLE DOSSIER)
                        COMMENT "Service interface ${MONTRE}" VERBATIM)
     target_sources(${CIBLE} PRIVATE ${SORTIE}.interface.h)
     list(APPEND SOURCES ${SORTIE}.interface.cpp)
+    # Its weight in a unity batch follows its declaration (QV_UNITE_FACTEUR_INTERFACE).
+    file(SIZE ${D} TAILLE)
+    math(EXPR POIDS "${TAILLE} * ${QV_UNITE_FACTEUR_INTERFACE}")
+    if(POIDS LESS QV_UNITE_POIDS_ECRIT)
+      set(POIDS ${QV_UNITE_POIDS_ECRIT})
+    endif()
+    set_property(GLOBAL PROPERTY "QV_POIDS_ECRIT:${SORTIE}.interface.cpp" ${POIDS})
   endforeach()
   set(${CIBLE}_SOURCES_SCHEMAS ${SOURCES} PARENT_SCOPE)
 endfunction()
