@@ -41,10 +41,12 @@ Integer TNetTransaction::_Release() {
   // Most releases are not the last one: one load and one compare for them.
   if (CompteReferences() == 1 && FBaseTrans && FBaseTrans->FNiveauxLibres.size() < TNetBaseTrans::CNiveauxLibres &&
       !FBaseTrans->EstEnDestruction() && FCommandes.empty() && PeutAttendre()) {
-    // The base's reference first, so that the parent let go below finds its place.
-    FBaseTrans->FNiveauxLibres.emplace_back(this);
+    // The last reference becomes the base's (the count stays at one), before the parent is let
+    // go, so that the parent finds its place after it.
+    FBaseTrans->FNiveauxLibres.push_back(TRef<TNetTransaction>::Adopter(this));
     FParentNet = nullptr;
     Attendre();
+    return 1;
   }
   return TTransactionBaseMemoire::_Release();
 }
