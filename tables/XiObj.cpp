@@ -878,16 +878,28 @@ void TXi_::OuvrirNiveau() {
   FNbTransactionsEnAttente = 0;
 }
 
+namespace {
+
+// A full list's room doubled (4 at least), out of its caller's common path.
+template <class TListe>
+[[gnu::noinline]] void Agrandir(TListe& AListe) {
+  AListe.reserve(std::max<size_t>(4, 2 * AListe.capacity()));
+}
+
+}  // namespace
+
 void TXi_::JoindreNiveaux(THookXi& AHook, TInfosTransaction* AInfos, Integer AProfondeur) {
   if (AProfondeur <= AHook.FNiveauxPris) return;
   // Nearly always the hook holds every level outside this one: the others, outermost first, only
   // when it does not.
   if (AProfondeur - 1 > AHook.FNiveauxPris) JoindreNiveaux(AHook, AInfos->Exterieur(), AProfondeur - 1);
   // The room first: a hook whose level began is always told of its end. The level's opening
-  // made room for every hook; a hook added since grows it.
+  // made room for every hook; a hook added since grows it, out of the common path.
   auto& LBackups = AInfos->FBackupsHooks;
-  if (LBackups.size() == LBackups.capacity()) LBackups.reserve(std::max<size_t>(4, 2 * LBackups.capacity()));
-  AInfos->AjouterHookJoint(&AHook, AHook.InitTransaction().release());
+  if (LBackups.size() == LBackups.capacity()) [[unlikely]] Agrandir(LBackups);
+  // Taken from its holder at once: nothing is left for the holder to free.
+  TObjIntf* const LBackup = AHook.InitTransaction().release();
+  AInfos->AjouterHookJoint(&AHook, LBackup);
   AHook.FNiveauxPris = AProfondeur;
   if (AProfondeur > FNiveauxPrisHooksMax) FNiveauxPrisHooksMax = AProfondeur;
 }
