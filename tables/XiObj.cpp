@@ -927,32 +927,35 @@ void TXi_::Valider() {
     --LInfos->FInstantane->FNbTransactionsEnAttente;
     return;
   }
-  TInfosTransaction* LExterieur = LInfos->Exterieur();
-
-  for (const TSauvegardeArticle& B : LInfos->FSauvegardes) {
-    B.FArticle->FTampon = B.FSauvegarde->FTampon;
-    if (!LExterieur || LExterieur->Traite(B.FArticle)) {
-      FAllocateurBackups.DetruireObjet(B.FSauvegarde);
-    } else {
-      LExterieur->FSauvegardes.push_back(B);
-      B.FArticle->FTampon = LExterieur->FTampon + 2;
+  // The level's commit, apart: the counts above (most ends of a level) then save and restore
+  // nothing.
+  [](TXi_& AXi, TInfosTransaction* AInfos) __attribute__((noinline)) {
+    TInfosTransaction* LExterieur = AInfos->Exterieur();
+    for (const TSauvegardeArticle& B : AInfos->FSauvegardes) {
+      B.FArticle->FTampon = B.FSauvegarde->FTampon;
+      if (!LExterieur || LExterieur->Traite(B.FArticle)) {
+        AXi.FAllocateurBackups.DetruireObjet(B.FSauvegarde);
+      } else {
+        LExterieur->FSauvegardes.push_back(B);
+        B.FArticle->FTampon = LExterieur->FTampon + 2;
+      }
     }
-  }
-  for (TArticleXi_* A : LInfos->FLiberes) LibererArticle(A, LExterieur);
-  for (TArticleXi_* A : LInfos->FCrees) {
-    if (LExterieur) {
-      A->FTampon = LExterieur->FTampon + 1;
-      LExterieur->FCrees.push_back(A);
-    } else {
-      A->FTampon = -2;
+    for (TArticleXi_* A : AInfos->FLiberes) AXi.LibererArticle(A, LExterieur);
+    for (TArticleXi_* A : AInfos->FCrees) {
+      if (LExterieur) {
+        A->FTampon = LExterieur->FTampon + 1;
+        LExterieur->FCrees.push_back(A);
+      } else {
+        A->FTampon = -2;
+      }
     }
-  }
-  FInfosTransaction = LExterieur;
-  FNumerosLibres.Commit();
-  FListeArticles.Commit();
-  FinNiveauHooks(LInfos->FTampon / 4);
-  for (auto& [LHook, LBackup] : LInfos->FBackupsHooks) LHook->ValiderTransaction(LBackup.get());
-  RendreRecordNiveau(LInfos);
+    AXi.FInfosTransaction = LExterieur;
+    AXi.FNumerosLibres.Commit();
+    AXi.FListeArticles.Commit();
+    AXi.FinNiveauHooks(AInfos->FTampon / 4);
+    for (auto& [LHook, LBackup] : AInfos->FBackupsHooks) LHook->ValiderTransaction(LBackup.get());
+    RendreRecordNiveau(AInfos);
+  }(*this, LInfos);
 }
 
 void TXi_::Annuler() {
