@@ -317,7 +317,9 @@ TEST_F(TablesALaDemande, UnNiveauGardeNEstCompteQueParSesDetenteurs) {
     for (const bool Valider : {true, false}) {
       {
         const TRef<ITransactionBase> I = Debuter();
-        if (Garde) EXPECT_EQ(I.get(), Garde) << "the level let go is taken again";
+        if (Garde) {
+          EXPECT_EQ(I.get(), Garde) << "the level let go is taken again";
+        }
         Garde = I.get();
         EXPECT_EQ(Compte(Garde), 2) << "here and the slot";
         EXPECT_EQ(Compte(T.get()), 2) << "here and its inner level";
