@@ -41,10 +41,12 @@ Integer TNetTransaction::_Release() {
   // Most releases are not the last one: one load and one compare for them.
   if (CompteReferences() == 1 && FBaseTrans && FBaseTrans->FNiveauxLibres.size() < TNetBaseTrans::CNiveauxLibres &&
       !FBaseTrans->EstEnDestruction() && FCommandes.empty() && PeutAttendre()) {
-    // The base's reference first, so that the parent let go below finds its place.
-    FBaseTrans->FNiveauxLibres.emplace_back(this);
+    // The last reference becomes the base's (the count stays at one), before the parent is let
+    // go, so that the parent finds its place after it.
+    FBaseTrans->FNiveauxLibres.push_back(TRef<TNetTransaction>::Adopter(this));
     FParentNet = nullptr;
     Attendre();
+    return 1;
   }
   return TTransactionBaseMemoire::_Release();
 }
@@ -202,7 +204,25 @@ TRef<ITransactionBase> TNetBaseTrans::DebuterTransaction(Integer AMode) {
     // A level kept: the same as a new one, without a level object made.
     Transaction = std::move(FNiveauxLibres.back());
     FNiveauxLibres.pop_back();
-    Transaction->Reprendre(AMode, GetBaseXi(), TRef<ITransactionBase>(FTransactionCourante.get()));
+    ITransactionNetBase* const Courante = FTransactionCourante.get();
+    if (AMode == cModeTransactionNormal && (!Courante || !Courante->EstSimulation())) {
+      // Neither the level nor its parent simulates: nothing the level's start calls asks for the
+      // current level, whose reference passes from the slot to the level as its parent's (the
+      // slot gets it again on a failure).
+      try {
+        Transaction->Reprendre(AMode, GetBaseXi(), TRef<ITransactionBase>::Adopter(FTransactionCourante.Detacher()));
+      } catch (...) {
+        FTransactionCourante = TRef<ITransactionNetBase>(Courante);
+        throw;
+      }
+      // Made current above Courante, as OuvrirNiveau makes it, the slot empty.
+      Transaction->FBaseTrans = this;
+      Transaction->FParentNet = Courante;
+      FTransactionCourante = TRef<ITransactionNetBase>(Transaction.get());
+      return TRef<ITransactionBase>(std::move(Transaction));
+    } else {
+      Transaction->Reprendre(AMode, GetBaseXi(), TRef<ITransactionBase>(Courante));
+    }
   } else {
     Transaction = qv::Creer<TNetTransaction>(static_cast<INetBaseTrans*>(this), AMode, GetBaseXi());
   }

@@ -15,11 +15,23 @@ class TNiveauBaseTransMemoire final : public TTransactionBaseMemoire {
     // Most releases are not the last one: one load and one compare for them.
     if (CompteReferences() == 1 && !FGestionnaireMemoire->FFermeture && !FGestionnaireMemoire->EstEnDestruction() &&
         FGestionnaireMemoire->FNiveauxLibres.size() < TBaseTransMemoire::CNiveauxLibres && PeutAttendre()) {
-      // The manager's reference first, so that the parent let go below finds its place.
-      FGestionnaireMemoire->FNiveauxLibres.emplace_back(this);
+      // The last reference becomes the manager's (the count stays at one), before the parent is
+      // let go, so that the parent finds its place after it.
+      FGestionnaireMemoire->FNiveauxLibres.push_back(TRef<TNiveauBaseTransMemoire>::Adopter(this));
       Attendre();
+      return 1;
     }
     return TTransactionBaseMemoire::_Release();
+  }
+  // Reprendre above the manager's current level, whose reference AParent (taken from the slot)
+  // the level keeps; on a failure the slot gets it back.
+  void ReprendreAuDessus(Integer AMode, TBaseXi* ABase, TRef<ITransactionBase>&& AParent) {
+    try {
+      Reprendre(AMode, ABase, std::move(AParent));
+    } catch (...) {
+      FGestionnaireMemoire->FTransactionCourante = Parent();
+      throw;
+    }
   }
 
  protected:
@@ -53,7 +65,8 @@ TRef<ITransactionBase> TBaseTransMemoire::DebuterTransaction(Integer AMode) {
     // A level kept: the same as a new one, without a level object made.
     Niveau = std::move(FNiveauxLibres.back());
     FNiveauxLibres.pop_back();
-    Niveau->Reprendre(AMode, FBaseXi, FTransactionCourante);
+    // The slot's reference to the current level passes to the new level as its parent's.
+    Niveau->ReprendreAuDessus(AMode, FBaseXi, std::move(FTransactionCourante));
   } else {
     Niveau = Creer<TNiveauBaseTransMemoire>(this, AMode, FBaseXi);
   }

@@ -1779,9 +1779,14 @@ std::unique_ptr<TObjIntf> TIndexComparaison_::InitTransaction() {
   // are put off): nothing changed since the start. A level's rollback brings back the sorted
   // list of that moment: nothing waits beside it. The creations put off are taken first, so that
   // the pending set's journal covers them.
-  if (CleCroissante()) ReprendreCleCroissante();
-  if (CreationsDifferees()) ReprendreCreations();
-  if (!FGroupees.empty()) FusionnerGroupees();
+  // Nearly always none of the three is due: they stay out of the common path, which then saves
+  // and restores little.
+  if (CleCroissante() || CreationsDifferees() || !FGroupees.empty()) [[unlikely]]
+    [](TIndexComparaison_& AIndex) __attribute__((noinline)) {
+      if (AIndex.CleCroissante()) AIndex.ReprendreCleCroissante();
+      if (AIndex.CreationsDifferees()) AIndex.ReprendreCreations();
+      if (!AIndex.FGroupees.empty()) AIndex.FusionnerGroupees();
+    }(*this);
   FEnAttente.InitTrans();
   FListeTriee.InitTrans();
   FNiveauxSuites.emplace_back(FSuites.size(), FOctetsMorts);

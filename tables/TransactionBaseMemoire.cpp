@@ -50,7 +50,8 @@ bool TTransactionBaseMemoire::PeutRouvrir(const IBaseTrans* AGestionnaire, const
 void TTransactionBaseMemoire::Rouvrir(Integer AMode, TBaseXi* ABase) { Initialiser(AMode, ABase); }
 
 void TTransactionBaseMemoire::Reprendre(Integer AMode, TBaseXi* ABase, TRef<ITransactionBase> ACourante) {
-  QV_DCHECK(ACourante == FGestionnaire->GetTransactionCourante());
+  // The manager's current level, or (its reference passed on) the level the slot held.
+  QV_DCHECK(!FGestionnaire->GetTransactionCourante() || ACourante == FGestionnaire->GetTransactionCourante());
   FParent = std::move(ACourante);
   Initialiser(AMode, ABase);
 }

@@ -878,16 +878,28 @@ void TXi_::OuvrirNiveau() {
   FNbTransactionsEnAttente = 0;
 }
 
+namespace {
+
+// A full list's room doubled (4 at least), out of its caller's common path.
+template <class TListe>
+[[gnu::noinline]] void Agrandir(TListe& AListe) {
+  AListe.reserve(std::max<size_t>(4, 2 * AListe.capacity()));
+}
+
+}  // namespace
+
 void TXi_::JoindreNiveaux(THookXi& AHook, TInfosTransaction* AInfos, Integer AProfondeur) {
   if (AProfondeur <= AHook.FNiveauxPris) return;
   // Nearly always the hook holds every level outside this one: the others, outermost first, only
   // when it does not.
   if (AProfondeur - 1 > AHook.FNiveauxPris) JoindreNiveaux(AHook, AInfos->Exterieur(), AProfondeur - 1);
   // The room first: a hook whose level began is always told of its end. The level's opening
-  // made room for every hook; a hook added since grows it.
+  // made room for every hook; a hook added since grows it, out of the common path.
   auto& LBackups = AInfos->FBackupsHooks;
-  if (LBackups.size() == LBackups.capacity()) LBackups.reserve(std::max<size_t>(4, 2 * LBackups.capacity()));
-  AInfos->AjouterHookJoint(&AHook, AHook.InitTransaction().release());
+  if (LBackups.size() == LBackups.capacity()) [[unlikely]] Agrandir(LBackups);
+  // Taken from its holder at once: nothing is left for the holder to free.
+  TObjIntf* const LBackup = AHook.InitTransaction().release();
+  AInfos->AjouterHookJoint(&AHook, LBackup);
   AHook.FNiveauxPris = AProfondeur;
   if (AProfondeur > FNiveauxPrisHooksMax) FNiveauxPrisHooksMax = AProfondeur;
 }
@@ -915,32 +927,35 @@ void TXi_::Valider() {
     --LInfos->FInstantane->FNbTransactionsEnAttente;
     return;
   }
-  TInfosTransaction* LExterieur = LInfos->Exterieur();
-
-  for (const TSauvegardeArticle& B : LInfos->FSauvegardes) {
-    B.FArticle->FTampon = B.FSauvegarde->FTampon;
-    if (!LExterieur || LExterieur->Traite(B.FArticle)) {
-      FAllocateurBackups.DetruireObjet(B.FSauvegarde);
-    } else {
-      LExterieur->FSauvegardes.push_back(B);
-      B.FArticle->FTampon = LExterieur->FTampon + 2;
+  // The level's commit, apart: the counts above (most ends of a level) then save and restore
+  // nothing.
+  [](TXi_& AXi, TInfosTransaction* AInfos) __attribute__((noinline)) {
+    TInfosTransaction* LExterieur = AInfos->Exterieur();
+    for (const TSauvegardeArticle& B : AInfos->FSauvegardes) {
+      B.FArticle->FTampon = B.FSauvegarde->FTampon;
+      if (!LExterieur || LExterieur->Traite(B.FArticle)) {
+        AXi.FAllocateurBackups.DetruireObjet(B.FSauvegarde);
+      } else {
+        LExterieur->FSauvegardes.push_back(B);
+        B.FArticle->FTampon = LExterieur->FTampon + 2;
+      }
     }
-  }
-  for (TArticleXi_* A : LInfos->FLiberes) LibererArticle(A, LExterieur);
-  for (TArticleXi_* A : LInfos->FCrees) {
-    if (LExterieur) {
-      A->FTampon = LExterieur->FTampon + 1;
-      LExterieur->FCrees.push_back(A);
-    } else {
-      A->FTampon = -2;
+    for (TArticleXi_* A : AInfos->FLiberes) AXi.LibererArticle(A, LExterieur);
+    for (TArticleXi_* A : AInfos->FCrees) {
+      if (LExterieur) {
+        A->FTampon = LExterieur->FTampon + 1;
+        LExterieur->FCrees.push_back(A);
+      } else {
+        A->FTampon = -2;
+      }
     }
-  }
-  FInfosTransaction = LExterieur;
-  FNumerosLibres.Commit();
-  FListeArticles.Commit();
-  FinNiveauHooks(LInfos->FTampon / 4);
-  for (auto& [LHook, LBackup] : LInfos->FBackupsHooks) LHook->ValiderTransaction(LBackup.get());
-  RendreRecordNiveau(LInfos);
+    AXi.FInfosTransaction = LExterieur;
+    AXi.FNumerosLibres.Commit();
+    AXi.FListeArticles.Commit();
+    AXi.FinNiveauHooks(AInfos->FTampon / 4);
+    for (auto& [LHook, LBackup] : AInfos->FBackupsHooks) LHook->ValiderTransaction(LBackup.get());
+    RendreRecordNiveau(AInfos);
+  }(*this, LInfos);
 }
 
 void TXi_::Annuler() {

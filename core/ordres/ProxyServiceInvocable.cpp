@@ -198,9 +198,11 @@ TRef<IProxyServiceInvocable> TListeProxiesServicesInvocables::ChercherProxy(cons
 }
 
 TRef<IInterface> TListeProxiesServicesInvocables::GetService(const TGUID& AService) const {
-  TRef<IProxyServiceInvocable> Proxy = GetProxy(AService);
+  // The list holds the proxy for the length of the call: it is read without a count of its own.
+  IProxyServiceInvocable* const Proxy = TrouverProxy(AService);
+  if (!Proxy) throw Exception(Texte(SServiceNonRecense, {AService.VersChaine()}));
   if (TRef<IInterface> Implementation = Proxy->GetImplementation()) return Implementation;
-  return Proxy;
+  return TRef<IInterface>(static_cast<IInterface*>(Proxy));
 }
 
 void TListeProxiesServicesInvocables::Vider() {

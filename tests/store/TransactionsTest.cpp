@@ -568,6 +568,41 @@ TEST_F(Transactions, NiveauxRouvertsFontCeQueFontDesNiveauxNeufs) {
     }
 }
 
+// The references a level of the stored base counts are its holders': a level let go is counted
+// once, by its base, and no longer counts its parent; taken again it counts its parent once more.
+TEST_F(Transactions, UnNiveauGardeNEstCompteQueParSesDetenteurs) {
+  TPaire Base = NouvelleBaseVilles("comptes");
+  TXiVillesS* Villes = Base.Villes();
+  const auto Compte = [](const ITransactionBase* ANiveau) {
+    return dynamic_cast<const TObjetInterfacable&>(*ANiveau).CompteReferences();
+  };
+  const TRef<ITransactionBase> T = Base.FXi->DebuterTransaction(cModeTransactionNormal);
+  EXPECT_EQ(Compte(T.get()), 2) << "here and the base's slot";
+  const ITransactionBase* Garde = nullptr;
+  Integer Population = 0;
+  for (const bool Valider : {true, false, true, false}) {
+    {
+      const TRef<ITransactionBase> I = Base.FXi->DebuterTransaction(cModeTransactionNormal);
+      if (Garde) {
+        EXPECT_EQ(I.get(), Garde) << "the level let go is taken again";
+      }
+      Garde = I.get();
+      EXPECT_EQ(Compte(Garde), 2) << "here and the slot";
+      EXPECT_EQ(Compte(T.get()), 2) << "here and its inner level";
+      ++Population;
+      Villes->Creer(TypeVilleStockee{0, u"Ville" + IntToStr(Population), Population});
+      Valider ? I->Valider() : I->Annuler();
+      EXPECT_EQ(Compte(Garde), 1) << "here alone";
+      EXPECT_EQ(Compte(T.get()), 3) << "here, the slot and its inner level";
+    }
+    EXPECT_EQ(Compte(Garde), 1) << "the base alone";
+    EXPECT_EQ(Compte(T.get()), 2) << "the level let go no longer counts its parent";
+  }
+  T->Valider();
+  EXPECT_EQ(Compte(T.get()), 1) << "here alone";
+  EXPECT_EQ(Contenu(Villes), (std::vector<std::string>{"1:Ville1:1", "2:Ville3:3"}));
+}
+
 // A level let go by everything that held it serves a later new level of its base, wherever and
 // however that one opens: above the current level of that moment, in its own mode (a
 // simulation's simulation ended with it), holding nothing of what it did before; a level still

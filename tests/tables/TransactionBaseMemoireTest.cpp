@@ -303,6 +303,41 @@ TEST_F(TablesALaDemande, UnNiveauLacheSertCommeUnNouveau) {
   SansNiveau();
 }
 
+// The references a level counts are its holders': a level let go is counted once, by its
+// manager, and no longer counts its parent; taken again it counts its parent once more. Round
+// after round, committed or rolled back, each count stays what its holders make it.
+TEST_F(TablesALaDemande, UnNiveauGardeNEstCompteQueParSesDetenteurs) {
+  const auto Compte = [](const ITransactionBase* ANiveau) {
+    return dynamic_cast<const TObjetInterfacable&>(*ANiveau).CompteReferences();
+  };
+  const TRef<ITransactionBase> T = Debuter();
+  EXPECT_EQ(Compte(T.get()), 2) << "here and the manager's slot";
+  const ITransactionBase* Garde = nullptr;
+  for (int Tour = 0; Tour < 3; ++Tour)
+    for (const bool Valider : {true, false}) {
+      {
+        const TRef<ITransactionBase> I = Debuter();
+        if (Garde) {
+          EXPECT_EQ(I.get(), Garde) << "the level let go is taken again";
+        }
+        Garde = I.get();
+        EXPECT_EQ(Compte(Garde), 2) << "here and the slot";
+        EXPECT_EQ(Compte(T.get()), 2) << "here and its inner level";
+        Renommer(1, Valider ? u"Un" : u"Annule");
+        Valider ? I->Valider() : I->Annuler();
+        EXPECT_EQ(Compte(Garde), 1) << "here alone";
+        EXPECT_EQ(Compte(T.get()), 3) << "here, the slot and its inner level";
+      }
+      EXPECT_EQ(Compte(Garde), 1) << "the manager alone";
+      EXPECT_EQ(Compte(T.get()), 2) << "the level let go no longer counts its parent";
+    }
+  T->Valider();
+  EXPECT_EQ(Compte(T.get()), 1) << "here alone";
+  EXPECT_EQ(Compte(Garde), 1) << "the manager alone";
+  EXPECT_EQ(Contenus()[1], "Un/1");
+  SansNiveau();
+}
+
 // While a base loads, a creation inside a level is not gathered with the load's entries: rolled
 // back, it leaves no key in the index.
 TEST_F(TablesALaDemande, UneCreationAnnuleePendantLeChargementNeLaissePasSaCle) {
