@@ -74,7 +74,7 @@ class TFormatterCommandes final : public TBinaryFormatter {
   // narrowed go in one write, as the general path writes them; any other text takes that path.
   Integer EcrireChaine(StringView AValeur) override {
     const size_t N = AValeur.size();
-    if (N > CTexteCourt) return TBinaryFormatter::EcrireChaine(AValeur);
+    if (N > CTexteCourt) return EcrireChaineLongue(AValeur);
     Byte Bloc[4 + CTexteCourt];
     for (size_t I = 0; I < N; ++I) {
       if (AValeur[I] >= 0x80) return TBinaryFormatter::EcrireChaine(AValeur);
@@ -83,6 +83,27 @@ class TFormatterCommandes final : public TBinaryFormatter {
     const auto Taille = static_cast<Integer>(N);
     std::memcpy(Bloc, &Taille, 4);
     return EcrireBrut(Bloc, 4 + Taille) < 0 ? -1 : 4 + Taille;
+  }
+
+  // A longer ASCII text (a lesson's content, a comment), while the bytes go to the buffer: its
+  // count, then its units narrowed straight into the buffer, as the general path would write
+  // its UTF-8 there. A text with any other unit, one too long to be held so, or one written
+  // after the stream was handed over takes the general path (the units narrowed so far are
+  // overwritten by it).
+  Integer EcrireChaineLongue(StringView AValeur) {
+    const size_t N = AValeur.size();
+    if (!FDirect || N > CTexteLongDirect) return TBinaryFormatter::EcrireChaine(AValeur);
+    const size_t Fin = FEcrits + 4 + N;
+    if (Fin > FTampon.size()) FTampon.resize(std::max(Fin, 2 * FTampon.size()));
+    Byte* Octets = FTampon.data() + FEcrits + 4;
+    for (size_t I = 0; I < N; ++I) {
+      if (AValeur[I] >= 0x80) return TBinaryFormatter::EcrireChaine(AValeur);
+      Octets[I] = static_cast<Byte>(AValeur[I]);
+    }
+    const auto Taille = static_cast<Integer>(N);
+    std::memcpy(FTampon.data() + FEcrits, &Taille, 4);
+    FEcrits = Fin;
+    return 4 + Taille;
   }
 
   // The thread's formatter pointed at AFlux until the end of the scope; nil when it is in use.
@@ -141,6 +162,8 @@ class TFormatterCommandes final : public TBinaryFormatter {
   }
 
   static constexpr size_t CTexteCourt = 252;
+  // The longest text narrowed straight into the buffer (1 Mi units).
+  static constexpr size_t CTexteLongDirect = size_t{1} << 20;
   static constexpr size_t CTamponGarde = 64 * 1024;
   static inline thread_local bool GFormatterCommandesFini = false;
   TMemoryStream* FOctets = nullptr;

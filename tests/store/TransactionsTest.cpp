@@ -328,6 +328,39 @@ TOctets CorpsMPSiteHoche() {
   return Corps;
 }
 
+// A record's text of any length is written in its command as UTF-8 after its byte count, the
+// same whether it is short or long, ASCII or not: a long text whose first non-ASCII unit comes
+// late (its ASCII start already laid) included, and one long enough to outgrow the buffer kept
+// between commands; the commit replays into the same cities.
+TEST_F(Transactions, UnTexteDeToutesLongueursSEcritEnUTF8DansSaCommande) {
+  const std::string A252(252, 'a'), A253(253, 'b');
+  const std::vector<std::string> Noms = {
+      A252,                          // the longest short text
+      A253,                          // the shortest long one
+      std::string(300, 'c') + "\xC3\xA9",  // "é" after 300 ASCII units
+      "\xC3\xA9" + std::string(300, 'd'),  // "é" first
+      std::string(280, 'e') + "\xF0\x9F\x98\x80",  // a character beyond the BMP (two units) last
+      std::string(70000, 'f'),       // beyond the buffer kept between commands
+      "Lyon",                        // a short one after it
+  };
+  TOctets Attendu;
+  Cardinal Ident = 0;
+  {
+    TRef<ITransactionBase> T = FBase.FXi->DebuterTransaction(cModeTransactionNormal);
+    for (const std::string& Nom : Noms) {
+      ++Ident;
+      FBase.Villes()->Creer(TypeVilleStockee{0, Utf8VersString(Nom), static_cast<Integer>(Ident)});
+      const TBytes S = SectionMA(0, Ident, Nom, static_cast<Integer>(Ident)).FOctets;
+      Attendu.FOctets.insert(Attendu.FOctets.end(), S.begin(), S.end());
+    }
+    T->Valider();
+  }
+  EXPECT_EQ(Fichier(FBase), Attendu.FOctets);
+  TPaire Copie = NouvelleBaseVilles("textes-copie");
+  Rejouer(FBase, Copie);
+  EXPECT_EQ(Contenu(Copie.Villes()), Contenu(FBase.Villes()));
+}
+
 TEST_F(Transactions, ChaqueChangementValideAjouteUneCommandeMA) {
   TXiVillesS* Villes = FBase.Villes();
   auto Valider = [&](auto AChangement) {
