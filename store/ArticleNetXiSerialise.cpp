@@ -61,10 +61,12 @@ void TArticleNetXiSerialise::Serialiser(IFormatter* AFormatter, const TCustomFor
 
 bool TArticleNetXiSerialise::EcrireArticle(TNetXi* ANetXi, Cardinal ANumero, IFormatter* AFormatter) {
   TXiClientServeur_* Table = ANetXi->GetTable();
-  if (!Table || ANumero == 0 || !Table->ArticleExiste(ANumero)) return false;
+  // The article looked up once, for its existence and its content.
+  const TArticleXi_* Article = Table && ANumero != 0 ? Table->GetArticle(ANumero, gaNil) : nullptr;
+  if (!Article) return false;
   TConteneurParametre* Conteneur = ANetXi->Conteneur();
   Cardinal Ident = 0;
-  ANetXi->SerialiserArticle(ANumero, Ident, Conteneur);
+  ANetXi->SerialiserArticleTrouve(Article, ANumero, Ident, Conteneur);
   EcrireDebutArticle(AFormatter, Ident, ANetXi->TailleEnregistrementNet());
   ANetXi->EcrireEnregistrement(AFormatter, Conteneur);
   return true;

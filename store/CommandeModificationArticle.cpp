@@ -8,6 +8,7 @@
 
 #include "core/base/ConversionMemorisee.h"
 #include "core/base/OctetsLE.h"
+#include "core/base/Unicode.h"
 #include "core/objets/Instanciateur.h"
 #include "store/MasquesPourClients.h"
 #include "store/NetXi.h"
@@ -71,18 +72,37 @@ class TFormatterCommandes final : public TBinaryFormatter {
     return FFlux;
   }
   // A short ASCII text (most of a record's texts) is its own UTF-8: its count and its units
-  // narrowed go in one write, as the general path writes them; any other text takes that path.
+  // narrowed go in one write, as the general path writes them; any other text is converted
+  // (EcrireChaineUtf8).
   Integer EcrireChaine(StringView AValeur) override {
     const size_t N = AValeur.size();
-    if (N > CTexteCourt) return TBinaryFormatter::EcrireChaine(AValeur);
+    if (N > CTexteCourt) return EcrireChaineUtf8(AValeur);
     Byte Bloc[4 + CTexteCourt];
     for (size_t I = 0; I < N; ++I) {
-      if (AValeur[I] >= 0x80) return TBinaryFormatter::EcrireChaine(AValeur);
+      if (AValeur[I] >= 0x80) return EcrireChaineUtf8(AValeur);
       Bloc[4 + I] = static_cast<Byte>(AValeur[I]);
     }
     const auto Taille = static_cast<Integer>(N);
     std::memcpy(Bloc, &Taille, 4);
     return EcrireBrut(Bloc, 4 + Taille) < 0 ? -1 : 4 + Taille;
+  }
+
+  // A longer or a non-ASCII text (a lesson's content, an accented title), while the bytes go to
+  // the buffer: its UTF-8, converted as the general path converts it, then its count and those
+  // bytes copied into the buffer, where the general path's writes would put them. A text too
+  // long to be held so, or one written after the stream was handed over, takes the general path.
+  Integer EcrireChaineUtf8(StringView AValeur) {
+    if (!FDirect || AValeur.size() > CTexteLongDirect || GetEncodage() != &TEncoding::UTF8())
+      return TBinaryFormatter::EcrireChaine(AValeur);
+    StringVersUtf8(AValeur, FUtf8);
+    const size_t Taille = FUtf8.size();
+    const size_t Fin = FEcrits + 4 + Taille;
+    if (Fin > FTampon.size()) FTampon.resize(std::max(Fin, 2 * FTampon.size()));
+    const auto Compte = static_cast<Integer>(Taille);
+    std::memcpy(FTampon.data() + FEcrits, &Compte, 4);
+    std::memcpy(FTampon.data() + FEcrits + 4, FUtf8.data(), Taille);
+    FEcrits = Fin;
+    return 4 + Compte;
   }
 
   // The thread's formatter pointed at AFlux until the end of the scope; nil when it is in use.
@@ -111,6 +131,7 @@ class TFormatterCommandes final : public TBinaryFormatter {
       // A buffer grown for a large record (a photo, a document) is not kept for the thread's
       // next commands: it grows again from empty.
       if (FFormatter->FTampon.size() > CTamponGarde) std::vector<Byte>().swap(FFormatter->FTampon);
+      if (FFormatter->FUtf8.capacity() > CTamponGarde) std::string().swap(FFormatter->FUtf8);
       FFormatter->FFlux = nullptr;
       FFormatter->FOctets = nullptr;
       if (FFormatter->FContexte) FFormatter->FContexte.Vider();
@@ -141,6 +162,8 @@ class TFormatterCommandes final : public TBinaryFormatter {
   }
 
   static constexpr size_t CTexteCourt = 252;
+  // The longest text converted straight into the buffer (1 Mi units).
+  static constexpr size_t CTexteLongDirect = size_t{1} << 20;
   static constexpr size_t CTamponGarde = 64 * 1024;
   static inline thread_local bool GFormatterCommandesFini = false;
   TMemoryStream* FOctets = nullptr;
@@ -149,6 +172,8 @@ class TFormatterCommandes final : public TBinaryFormatter {
   bool FDirect = false;
   size_t FEcrits = 0;
   std::vector<Byte> FTampon = std::vector<Byte>(1024);
+  // A long text's UTF-8, kept from command to command.
+  std::string FUtf8;
 };
 
 // Article ANumero of ANetXi encoded as a change's command holds it: through the thread's command

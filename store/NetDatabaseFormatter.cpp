@@ -361,9 +361,12 @@ const std::string& OctetsNomDonnee(const TCustomNetDonnee* ADonnee, const String
 // commands' format: the bytes that format writes through a formatter of plain transfers
 // (EcrireFichierCommandes: the datum's name as EcrireChaine writes it, the genre as
 // EcrireInteger does, the article's bytes as EcrireFluxAvecTaille does), the section's size
-// filled in. False, nothing written, otherwise.
+// filled in. AImage: the stream when it is a memory stream of that very class standing at its
+// end (a base file's commands are gathered so before their append), nil otherwise. False,
+// nothing written, otherwise.
 bool EcrireCommandeArticleEnUneFois(TBinaryFormatter& AFormatter, const TCustomFormatSerialisation* AFormat,
-                                    const TEnteteCommande& AEntete, TCommandeModification* ACommande) {
+                                    const TEnteteCommande& AEntete, TCommandeModification* ACommande,
+                                    TMemoryStream* AImage) {
   if (typeid(*ACommande) != typeid(TCommandeModificationArticle) || !AFormatter.TamponsContigus() ||
       AFormat != &TFSFichierCommandes::Instance())
     return false;
@@ -380,16 +383,15 @@ bool EcrireCommandeArticleEnUneFois(TBinaryFormatter& AFormatter, const TCustomF
   const size_t Longueur = AEntete.Octets.size() + 4 + Nom.size() + 4 + 4 + TailleArticle;
   // A base file's commands are gathered in memory before their append: the section is laid
   // there at once; into any other stream it is built, then written.
-  TStream* Flux = AFormatter.GetFlux();
-  TMemoryStream* Image = FluxMemoireExact(Flux);
-  if (Image && Image->PositionEnMemoire() != Image->GetSize()) Image = nullptr;
+  TMemoryStream* Image = AImage;
   thread_local std::string Tampon;
   Byte* Debut;
   if (Image) {
     // Grown as a vector grows, the position after the section.
     const Int64 Avant = Image->TMemoryStream::GetSize();
-    Image->TMemoryStream::SetSize(Avant + static_cast<Int64>(Longueur));
-    Image->TMemoryStream::Seek(0, TSeekOrigin::soEnd);
+    const Int64 Apres = Avant + static_cast<Int64>(Longueur);
+    Image->TMemoryStream::SetSize(Apres);
+    Image->TMemoryStream::Seek(Apres, TSeekOrigin::soBeginning);
     Debut = Image->Memory() + Avant;
   } else {
     Tampon.resize(Longueur);
@@ -412,7 +414,7 @@ bool EcrireCommandeArticleEnUneFois(TBinaryFormatter& AFormatter, const TCustomF
   Compter(TailleArticle);
   Copier(Propres.Debut, TailleArticle);
   EcrireCardinalLE(Debut + AEntete.DecalageTaille, static_cast<Cardinal>(TailleSection));
-  if (!Image && Flux->Write(Debut, static_cast<Int64>(Longueur)) != static_cast<Int64>(Longueur))
+  if (!Image && AFormatter.GetFlux()->Write(Debut, static_cast<Int64>(Longueur)) != static_cast<Int64>(Longueur))
     throw EExceptionEcritureFichier(Texte(SErreurEcritureFlux));
   return true;
 }
@@ -423,10 +425,14 @@ void TNetDatabaseFormatter::EcrireCommande(TCommandeModification* ACommande, TRe
   AErreur.Vider();
   try {
     TStream* Flux = GetFlux();
-    const Int64 Debut = Flux->Seek(0, TSeekOrigin::soEnd);
+    // A memory stream already at its end (the commands gathered before their append) needs no
+    // seek there.
+    TMemoryStream* Image = FluxMemoireExact(Flux);
+    if (Image && Image->PositionEnMemoire() != Image->TMemoryStream::GetSize()) Image = nullptr;
+    const Int64 Debut = Image ? Image->PositionEnMemoire() : Flux->Seek(0, TSeekOrigin::soEnd);
     const TEnteteCommande& Entete = EnteteCommande(ClasseObjet(), ACommande, GetEncodage(), MarqueurCommande);
     if (Debut >= 0 &&
-        EcrireCommandeArticleEnUneFois(*this, FClasseDatabase->GetClasseFormatCommandes(), Entete, ACommande))
+        EcrireCommandeArticleEnUneFois(*this, FClasseDatabase->GetClasseFormatCommandes(), Entete, ACommande, Image))
       return;
     // The marker, the size to come and, as EcrireObjet writes it, the class's name, in one
     // write; then the object in the commands' format.

@@ -702,12 +702,16 @@ TRef<IResultat> TNetXi::SupprimerArticle(Cardinal ANumero) {
 void TNetXi::SerialiserArticle(Cardinal ANumero, Cardinal& AIdent, TConteneurParametre* AConteneur) {
   AIdent = 0;
   if (!FTable || ANumero == 0) return;
-  const TArticleXi_* Article = FTable->GetArticle(ANumero, gaNil);
-  if (!Article) return;
+  if (const TArticleXi_* Article = FTable->GetArticle(ANumero, gaNil))
+    SerialiserArticleTrouve(Article, ANumero, AIdent, AConteneur);
+}
+
+void TNetXi::SerialiserArticleTrouve(const TArticleXi_* AArticle, Cardinal ANumero, Cardinal& AIdent,
+                                     TConteneurParametre* AConteneur) {
   // Read where the article lies: a command of each changed row copies no record to build its
   // stored form. The ident is the article's own field (IdentDeNumero without a second look-up).
-  const void* Contenu = FTable->ContenuArticle(Article);
-  if (FTable->IndexIdent()) AIdent = *static_cast<const Cardinal*>(FTable->ChampIdent()->Valeur(Contenu));
+  const void* Contenu = FTable->ContenuArticle(AArticle);
+  AIdent = FTable->IndexIdent() ? *static_cast<const Cardinal*>(FTable->ChampIdent()->Valeur(Contenu)) : 0;
   TRef<IErreur> Erreur;
   PreparerEnregistrementNet(Contenu, AConteneur, Erreur, ANumero, 1);
   if (Erreur) Erreur->Lever();

@@ -305,6 +305,9 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   void OuvrirSession();
   // When the article exists, its ident and its stored form in the container; ident 0 otherwise.
   void SerialiserArticle(Cardinal ANumero, Cardinal& AIdent, TConteneurParametre* AConteneur);
+  // The same for the table's article AArticle of number ANumero, already found.
+  void SerialiserArticleTrouve(const TArticleXi_* AArticle, Cardinal ANumero, Cardinal& AIdent,
+                               TConteneurParametre* AConteneur);
   // Replays one change: the container's stored record, the kind, the ident.
   void AppliquerModification(TConteneurParametre* AConteneur, Integer AGenre, Cardinal AIdent,
                              TRef<IErreur>& AErreur);

@@ -328,6 +328,44 @@ TOctets CorpsMPSiteHoche() {
   return Corps;
 }
 
+// A record's text of any length is written in its command as UTF-8 after its byte count, the
+// same whether it is short or long, ASCII or not: a short accented one, a long one whose first
+// non-ASCII unit comes late, a lone surrogate (written as U+FFFD), and one long enough to outgrow
+// the buffer kept between commands; the commit replays into the same cities.
+TEST_F(Transactions, UnTexteDeToutesLongueursSEcritEnUTF8DansSaCommande) {
+  // Each name and its UTF-8 as a file holds it.
+  std::vector<std::pair<String, std::string>> Noms;
+  for (const std::string& Utf8 : {
+           std::string(252, 'a'),                           // the longest short text
+           std::string(253, 'b'),                           // the shortest long one
+           std::string("Orl\xC3\xA9" "ans"),                 // short, accented
+           std::string(300, 'c') + "\xC3\xA9",              // "é" after 300 ASCII units
+           "\xC3\xA9" + std::string(300, 'd'),              // "é" first
+           std::string(280, 'e') + "\xF0\x9F\x98\x80",      // a character beyond the BMP last
+           std::string(70000, 'f'),                         // beyond the buffer kept between commands
+           std::string(),                                   // empty
+           std::string("Lyon"),                             // a short one after them
+       })
+    Noms.emplace_back(Utf8VersString(Utf8), Utf8);
+  Noms.emplace_back(String(u"ab") + char16_t{0xD800} + u"cd", std::string("ab\xEF\xBF\xBD" "cd"));
+  TOctets Attendu;
+  Cardinal Ident = 0;
+  {
+    TRef<ITransactionBase> T = FBase.FXi->DebuterTransaction(cModeTransactionNormal);
+    for (const auto& [Nom, Utf8] : Noms) {
+      ++Ident;
+      FBase.Villes()->Creer(TypeVilleStockee{0, Nom, static_cast<Integer>(Ident)});
+      const TBytes S = SectionMA(0, Ident, Utf8, static_cast<Integer>(Ident)).FOctets;
+      Attendu.FOctets.insert(Attendu.FOctets.end(), S.begin(), S.end());
+    }
+    T->Valider();
+  }
+  EXPECT_EQ(Fichier(FBase), Attendu.FOctets);
+  TPaire Copie = NouvelleBaseVilles("textes-copie");
+  Rejouer(FBase, Copie);
+  EXPECT_EQ(Contenu(Copie.Villes()), Contenu(FBase.Villes()));
+}
+
 TEST_F(Transactions, ChaqueChangementValideAjouteUneCommandeMA) {
   TXiVillesS* Villes = FBase.Villes();
   auto Valider = [&](auto AChangement) {

@@ -60,7 +60,7 @@ Cardinal ConvertirIndividuResultat(TNetXiDor& ATable, Byte AGenre, Cardinal AVal
   if (AGenre == tGI_Administratif) return 0;
   return ConvertirReferenceDeGenre<TypeGenreIndividu>(ATable, AGenre, static_cast<Byte>(tGI_Personnel),
                                                       static_cast<Byte>(tGI_ProfesseurHistorique), AValeur, ALire,
-                                                      Texte(SIndividuInexistantResultat), AErreur);
+                                                      SIndividuInexistantResultat, AErreur);
 }
 
 Cardinal TConvertisseurTypeEvaluationCompetenceAvantDorvan::NumeroActifPour(TBaseXi* ABase, Cardinal ACode, Byte AUsage) {

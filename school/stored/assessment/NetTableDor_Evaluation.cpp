@@ -15,7 +15,7 @@ Cardinal ConvertirIndividuEvaluation(TNetXiDor& ATable, TypeGenreIndividu AGenre
   return ConvertirReferenceDeGenre<TypeGenreIndividu>(
       ATable, static_cast<Byte>(AGenre), static_cast<Byte>(tGI_Personnel),
       static_cast<Byte>(AHistorique ? tGI_ProfesseurHistorique : tGI_Professeur), AValeur, ALire,
-      Texte(SIndividuInexistantEvaluation), AErreur);
+      SIndividuInexistantEvaluation, AErreur);
 }
 
 namespace {
@@ -27,7 +27,7 @@ Cardinal ConvertirRessourceEvaluation(TNetXiDor& ATable, TypeGenreRessource AGen
   if (AValeur == 0) return 0;
   return ConvertirReferenceDeGenre<TypeGenreRessource>(ATable, static_cast<Byte>(AGenre), static_cast<Byte>(Groupe),
                                                        static_cast<Byte>(Classe), AValeur, ALire,
-                                                       Texte(SRessourceInexistanteEvaluation), AErreur, false);
+                                                       SRessourceInexistanteEvaluation, AErreur, false);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ namespace {
 
 Cardinal ParticipantDeGenre(TNetXiDor& ATable, Byte AGenre, Cardinal AValeur, bool ALire, TRef<IErreur>& AErreur) {
   return ConvertirReferenceDeGenre<TypeParticipantConseil>(ATable, AGenre, PC_Professeur, PC_Personnel, AValeur, ALire,
-                                                           Texte(SParticipantConseilInexistant), AErreur);
+                                                           SParticipantConseilInexistant, AErreur);
 }
 
 }  // namespace

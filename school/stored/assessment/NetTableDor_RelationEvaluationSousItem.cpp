@@ -11,7 +11,7 @@ namespace {
 Cardinal ConvertirEvaluation(TNetXiDor& ATable, Byte AGenre, Cardinal AValeur, bool ALire, TRef<IErreur>& AErreur) {
   return ConvertirReferenceDeGenre<TypeGenreEvaluation>(ATable, AGenre, static_cast<Byte>(tGE_Evaluation),
                                                         static_cast<Byte>(tGE_EvaluationHistorique), AValeur, ALire,
-                                                        Texte(SEvaluationInexistante), AErreur);
+                                                        SEvaluationInexistante, AErreur);
 }
 }  // namespace
 

@@ -16,7 +16,7 @@ namespace {
 // error.
 Cardinal ConvertirElement(TNetXiDor& T, Byte AGenre, Cardinal AValeur, bool ALire, TRef<IErreur>& E) {
   return ConvertirReferenceDeGenre<TypeGenreFamille>(T, AGenre, FAM_Classe, FAM_Cours, AValeur, ALire,
-                                                     Texte(SElementFamilleInexistant), E);
+                                                     SElementFamilleInexistant, E);
 }
 
 // The kinds the (converted) family may hold; {FAM_Aucun} when it does not exist.

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "core/base/ResourceString.h"
 #include "core/base/Types.h"
 #include "core/objets/InfoType.h"
 #include "store/ConversionsReferences.h"
@@ -59,6 +60,19 @@ Cardinal ConvertirReferenceDeGenre(TNetXiDor& ATable, Byte AGenre, Byte APremier
   else
     ATable.AjouterErreurSerialisation(AErreur, AMessage);
   return 0;
+}
+// The same with the message of a resource string, translated only for a genre out of range: a
+// reference of every record read or written, whose genre is nearly always in range.
+template <class G>
+Cardinal ConvertirReferenceDeGenre(TNetXiDor& ATable, Byte AGenre, Byte APremier, Byte ADernier, Cardinal AValeur,
+                                   bool ALire, const TResourceString& AMessage, TRef<IErreur>& AErreur,
+                                   bool AObligatoire = true) {
+  const TXiClientServeur_* T = AGenre >= APremier && AGenre <= ADernier ? TableDuGenre<G>(ATable, AGenre) : nullptr;
+  if (T)
+    return ALire ? IdentVersNumero(T, AValeur, AObligatoire, 0, false, AErreur, &ATable)
+                 : NumeroVersIdent(T, AValeur, AObligatoire, 0, false, AErreur, &ATable);
+  return ConvertirReferenceDeGenre<G>(ATable, AGenre, APremier, ADernier, AValeur, ALire, Texte(AMessage), AErreur,
+                                      AObligatoire);
 }
 
 }  // namespace qv

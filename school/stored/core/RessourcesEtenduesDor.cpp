@@ -20,14 +20,14 @@ void LireRessourceEtendue(TNetXiDor& ATable, Byte AGenre, Cardinal AIdent, TypeG
                           Cardinal& ANumero, TRef<IErreur>& AErreur) {
   AGenreEx = AGenre <= cDernierGenreRessourceEx ? static_cast<TypeGenreRessourceEx>(AGenre) : InvalideEx;
   ANumero = ConvertirReferenceDeGenre<TypeGenreRessourceEx>(ATable, AGenre, 0, cDernierGenreRessourceEx, AIdent, true,
-                                                            Texte(SRessourceEtendueInexistante), AErreur);
+                                                            SRessourceEtendueInexistante, AErreur);
 }
 
 Cardinal IdentRessourceEtendue(TNetXiDor& ATable, TypeGenreRessourceEx AGenreEx, Cardinal ANumero,
                                TRef<IErreur>& AErreur) {
   return ConvertirReferenceDeGenre<TypeGenreRessourceEx>(ATable, static_cast<Byte>(AGenreEx), 0,
                                                          cDernierGenreRessourceEx, ANumero, false,
-                                                         Texte(SRessourceEtendueInexistante), AErreur);
+                                                         SRessourceEtendueInexistante, AErreur);
 }
 
 }  // namespace qv

@@ -21,7 +21,7 @@ template <class TNet>
 void LireRessource(TNetXiDor& ATable, const TNet& ANet, TypeAbsenceRessource& AXi, TRef<IErreur>& AErreur) {
   const Byte Genre = static_cast<Byte>(ANet.GenreRessource);
   AXi.NumeroRessource = ConvertirReferenceDeGenre<TypeGenreRessource>(
-      ATable, Genre, 0, cDernierGenreRessource, ANet.IdentRessource, true, Texte(SRessourceInexistanteAbsence), AErreur);
+      ATable, Genre, 0, cDernierGenreRessource, ANet.IdentRessource, true, SRessourceInexistanteAbsence, AErreur);
   AXi.GenreRessource = Genre <= cDernierGenreRessource ? static_cast<TypeGenreRessource>(Genre) : Professeur;
 }
 
@@ -54,7 +54,7 @@ void TNetAbsenceRessource::ConvertirXiEnNet(const TypeAbsenceRessource& X, TypeN
   N.GenreRessource = X.GenreRessource;
   N.IdentRessource = ConvertirReferenceDeGenre<TypeGenreRessource>(
       *this, static_cast<Byte>(X.GenreRessource), 0, cDernierGenreRessource, X.NumeroRessource, false,
-      Texte(SRessourceInexistanteAbsence), AErreur);
+      SRessourceInexistanteAbsence, AErreur);
 }
 
 void TNetAbsenceKRTAvant1600::ConvertirNetEnXi(const TypeNetAbsenceKRTAvant1600& N, TypeAbsenceRessource& X,

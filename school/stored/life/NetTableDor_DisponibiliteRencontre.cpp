@@ -20,7 +20,7 @@ void TNetDisponibiliteRencontre::ConvertirNetEnXi(const TypeNetDisponibiliteRenc
   const Byte Genre = static_cast<Byte>(N.GenreElement);
   X.NumeroElement = ConvertirReferenceDeGenre<TypeGenreRencontre>(*this, Genre, cPremierGenreRencontre,
                                                                   cDernierGenreRencontre, N.IdentElement, true,
-                                                                  Texte(SElementDuGenreRencontreInexistant), AErreur);
+                                                                  SElementDuGenreRencontreInexistant, AErreur);
   X.GenreElement = Genre <= cDernierGenreRencontre ? static_cast<TypeGenreRencontre>(Genre) : GR_Aucun;
 }
 
@@ -30,7 +30,7 @@ void TNetDisponibiliteRencontre::ConvertirXiEnNet(const TypeDisponibiliteRencont
   N.GenreElement = X.GenreElement;
   N.IdentElement = ConvertirReferenceDeGenre<TypeGenreRencontre>(
       *this, static_cast<Byte>(X.GenreElement), cPremierGenreRencontre, cDernierGenreRencontre, X.NumeroElement, false,
-      Texte(SElementDuGenreRencontreInexistant), AErreur);
+      SElementDuGenreRencontreInexistant, AErreur);
 }
 
 QV_INSTANCIATEUR_NET_DOR(DISPONIBILITERENCONTRE, &TInstanciateurDisponibiliteRencontre::Instancier)

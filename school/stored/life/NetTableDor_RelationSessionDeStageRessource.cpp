@@ -17,7 +17,7 @@ void TNetRelationSessionDeStageRessource::ConvertirNetEnXi(const TypeNetRelation
   CopierChampsNetEnXi(*this, N, X, E);
   X.GenreRessource = EnumerationStockee<TypeGenreRessource>(N.GenreRessource, E);
   X.NumeroRessource = ConvertirReferenceDeGenre<TypeGenreRessource>(
-      *this, N.GenreRessource, TypeGenreRessource::Groupe, TypeGenreRessource::Classe, N.IdentRessource, true, Texte(SRessourceInexistanteSession), E);
+      *this, N.GenreRessource, TypeGenreRessource::Groupe, TypeGenreRessource::Classe, N.IdentRessource, true, SRessourceInexistanteSession, E);
 }
 
 void TNetRelationSessionDeStageRessource::ConvertirXiEnNet(const TypeRelationSessionDeStageRessource& X,
@@ -26,7 +26,7 @@ void TNetRelationSessionDeStageRessource::ConvertirXiEnNet(const TypeRelationSes
   CopierChampsXiEnNet(*this, X, N, E);
   N.GenreRessource = static_cast<Byte>(X.GenreRessource);
   N.IdentRessource = ConvertirReferenceDeGenre<TypeGenreRessource>(
-      *this, N.GenreRessource, TypeGenreRessource::Groupe, TypeGenreRessource::Classe, X.NumeroRessource, false, Texte(SRessourceInexistanteSession), E);
+      *this, N.GenreRessource, TypeGenreRessource::Groupe, TypeGenreRessource::Classe, X.NumeroRessource, false, SRessourceInexistanteSession, E);
 }
 
 void TNetRelationSessionDeStageRessourceVLTAvantDorvan::ConvertirNetEnXi(

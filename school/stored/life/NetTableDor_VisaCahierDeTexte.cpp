@@ -20,7 +20,7 @@ Cardinal ConvertirIndividu(TNetXiDor& ATable, Byte AGenre, Cardinal AValeur, boo
   if (AGenre == static_cast<Byte>(tGI_Administratif)) return 0;
   return ConvertirReferenceDeGenre<TypeGenreIndividu>(ATable, AGenre, static_cast<Byte>(tGI_Inspecteur),
                                                       static_cast<Byte>(tGI_ProfesseurHistorique), AValeur, ALire,
-                                                      Texte(SVisaIndividuInexistant), AErreur);
+                                                      SVisaIndividuInexistant, AErreur);
 }
 
 }  // namespace

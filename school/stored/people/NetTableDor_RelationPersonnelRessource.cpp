@@ -33,7 +33,7 @@ void TNetRelationPersonnelRessource::ConvertirNetEnXi(const TypeNetRelationPerso
       ANet.GenreRessource <= cDernierGenrePersonnel ? static_cast<TypeGenreRessource>(ANet.GenreRessource) : Professeur;
   AXi.NumeroRessource = ConvertirReferenceDeGenre<TypeGenreRessource>(*this, ANet.GenreRessource, 0,
                                                                       cDernierGenrePersonnel, ANet.IdentRessource, true,
-                                                                      Texte(SRessourceInexistantePersonnel), AErreur);
+                                                                      SRessourceInexistantePersonnel, AErreur);
 }
 
 void TNetRelationPersonnelRessource::ConvertirXiEnNet(const TypeRelationPersonnelRessource& AXi,
@@ -43,7 +43,7 @@ void TNetRelationPersonnelRessource::ConvertirXiEnNet(const TypeRelationPersonne
   ANet.GenreRessource = static_cast<Byte>(AXi.GenreRessource);
   ANet.IdentRessource = ConvertirReferenceDeGenre<TypeGenreRessource>(*this, ANet.GenreRessource, 0,
                                                                       cDernierGenrePersonnel, AXi.NumeroRessource, false,
-                                                                      Texte(SRessourceInexistantePersonnel), AErreur);
+                                                                      SRessourceInexistantePersonnel, AErreur);
 }
 
 void TConvertisseurAjoutRelations::TraiterPostLecture() {

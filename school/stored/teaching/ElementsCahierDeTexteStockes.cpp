@@ -17,7 +17,7 @@ TypeGenreElementCDT GenreElementCDTStocke(Byte AGenre) {
 
 Cardinal ConvertirElementCDT(TNetXiDor& ATable, Byte AGenre, Cardinal AValeur, bool ALire, TRef<IErreur>& AErreur) {
   return ConvertirReferenceDeGenre<TypeGenreElementCDT>(ATable, AGenre, 0, cDernierGenreElement, AValeur, ALire,
-                                                        Texte(SElementCDTInexistant), AErreur);
+                                                        SElementCDTInexistant, AErreur);
 }
 
 }  // namespace qv

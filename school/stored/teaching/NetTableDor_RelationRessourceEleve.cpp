@@ -22,7 +22,7 @@ void ConvertirRessourceEtEleve(TNetXiDor& T, const TNet& N, TypeRelationRessourc
   X.GenreRessource = N.GenreRessource <= cDernierGenreRessource ? static_cast<TypeGenreRessource>(N.GenreRessource)
                                                                  : TypeGenreRessource::Professeur;
   X.NumeroRessource = ConvertirReferenceDeGenre<TypeGenreRessource>(T, N.GenreRessource, 0, cDernierGenreRessource,
-                                                                    N.IdentRessource, true, Texte(SRessourceInexistante), E);
+                                                                    N.IdentRessource, true, SRessourceInexistante, E);
   X.NumeroEleve = T.IdentVersNumero<TXiEleve>(N.IdentEleve, true, E, u"IdentEleve", N.Ident);
 }
 
@@ -38,7 +38,7 @@ void TNetRelationRessourceEleve::ConvertirXiEnNet(const TypeRelationRessourceEle
   CopierChampsXiEnNet(*this, X, N, E);
   N.GenreRessource = static_cast<Byte>(X.GenreRessource);
   N.IdentRessource = ConvertirReferenceDeGenre<TypeGenreRessource>(*this, N.GenreRessource, 0, cDernierGenreRessource,
-                                                                   X.NumeroRessource, false, Texte(SRessourceInexistante), E);
+                                                                   X.NumeroRessource, false, SRessourceInexistante, E);
   N.IdentEleve = NumeroVersIdent<TXiEleve>(X.NumeroEleve, true, E);
 }
 

@@ -14,7 +14,7 @@ namespace {
 // the error.
 Cardinal ConvertirArticle(TNetXiDor& T, Byte AGenre, Cardinal AValeur, bool ALire, TRef<IErreur>& E) {
   return ConvertirReferenceDeGenre<TypeGenreArticleDispo>(T, AGenre, GA_Professeur, GA_Cours, AValeur, ALire,
-                                                          Texte(SArticleDispoInexistant), E);
+                                                          SArticleDispoInexistant, E);
 }
 
 }  // namespace

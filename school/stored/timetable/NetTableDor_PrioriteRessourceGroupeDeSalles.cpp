@@ -23,7 +23,7 @@ void TNetPrioriteRessourceGroupeDeSalles::ConvertirNetEnXi(const TypeNetPriorite
                                                                       : Professeur;
   AXi.NumeroRessource =
       ConvertirReferenceDeGenre<TypeGenreRessource>(*this, ANet.GenreRessource, 0, cDernierGenrePriorite,
-                                                    ANet.IdentRessource, true, Texte(SRessourceInexistantePriorite), AErreur);
+                                                    ANet.IdentRessource, true, SRessourceInexistantePriorite, AErreur);
 }
 
 void TNetPrioriteRessourceGroupeDeSalles::ConvertirXiEnNet(const TypePrioriteRessourceGroupeDeSalles& AXi,
@@ -33,7 +33,7 @@ void TNetPrioriteRessourceGroupeDeSalles::ConvertirXiEnNet(const TypePrioriteRes
   ANet.GenreRessource = static_cast<Byte>(AXi.GenreRessource);
   ANet.IdentRessource =
       ConvertirReferenceDeGenre<TypeGenreRessource>(*this, ANet.GenreRessource, 0, cDernierGenrePriorite,
-                                                    AXi.NumeroRessource, false, Texte(SRessourceInexistantePriorite), AErreur);
+                                                    AXi.NumeroRessource, false, SRessourceInexistantePriorite, AErreur);
 }
 
 QV_INSTANCIATEUR_NET_DOR(PRIORITERESSOURCEGROUPEDESALLES, &TInstanciateurPrioriteRessourceGroupeDeSalles::Instancier)

@@ -25,7 +25,7 @@ void LireAssouplissement(TNetXiDor& ATable, const TNet& ANet, TypeRelationAssoup
                                                                       : Professeur;
   AXi.NumeroRessource = ConvertirReferenceDeGenre<TypeGenreRessource>(
       ATable, ANet.GenreRessource, 0, cDernierGenreAssouplissement, ANet.IdentRessource, true,
-      Texte(SRessourceInexistanteAssouplissement), AErreur);
+      SRessourceInexistanteAssouplissement, AErreur);
   AXi.NumeroMatiere = ATable.IdentVersNumero<TXiMatiere>(ANet.IdentMatiere, true, AErreur, u"IdentMatiere", ANet.Ident);
 }
 
@@ -48,7 +48,7 @@ void TNetRelationAssouplissementMatiereRessource::ConvertirXiEnNet(
   ANet.GenreRessource = static_cast<Byte>(AXi.GenreRessource);
   ANet.IdentRessource = ConvertirReferenceDeGenre<TypeGenreRessource>(
       *this, ANet.GenreRessource, 0, cDernierGenreAssouplissement, AXi.NumeroRessource, false,
-      Texte(SRessourceInexistanteAssouplissement), AErreur);
+      SRessourceInexistanteAssouplissement, AErreur);
   ANet.IdentMatiere = NumeroVersIdent<TXiMatiere>(AXi.NumeroMatiere, true, AErreur);
 }
 
