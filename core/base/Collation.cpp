@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 
 #include "core/base/Chaines.h"
@@ -191,14 +192,18 @@ constexpr TCompressionNiveau CTertiaires{0x05, 0x65, 0xC5, 97};
 // UTF-16 units below this bound may be coded without the collator.
 constexpr char16_t CUnitesRapides = 0x180;
 
+constexpr Byte CPasQueCommuns = 0xFF;
+
 struct TPoidsUnite {
-  bool FConnu = false;
-  Byte FNombrePrimaires = 0;
   Byte FPrimaires[4] = {};
+  Byte FNombrePrimaires = 0;
+  bool FConnu = false;
   // Collation elements (0 for a character the collator ignores, up to 2).
   Byte FNombreElements = 0;
-  Byte FSecondaires[2] = {};
-  Byte FTertiaires[2] = {};
+  // In the second and third levels, FNombreElements when every weight is common, else
+  // CPasQueCommuns.
+  Byte FCommuns[2] = {};
+  Byte FPoids[2][2] = {};
 };
 
 // The bytes of a run of N common weights ended by a higher weight (AAvantPlusHaut) or by the
@@ -213,23 +218,29 @@ inline Byte* EcrireCommuns(Byte* P, size_t N, const TCompressionNiveau& ANiveau,
   return P;
 }
 
-template <Byte (TPoidsUnite::*AChamp)[2]>
-Byte* EcrireNiveau(Byte* P, StringView ATexte, const TPoidsUnite* ATable, const TCompressionNiveau& ANiveau) {
+// The second (ANiveau 0) or third (1) level of a text's key.
+template <int ANiveau>
+Byte* EcrireNiveau(Byte* P, StringView ATexte, const TPoidsUnite* ATable) {
+  constexpr const TCompressionNiveau& LCompression = ANiveau == 0 ? CSecondaires : CTertiaires;
   size_t LCommuns = 0;
   for (const char16_t U : ATexte) {
     const TPoidsUnite& E = ATable[U];
+    if (E.FCommuns[ANiveau] != CPasQueCommuns) {
+      LCommuns += E.FCommuns[ANiveau];
+      continue;
+    }
     for (size_t I = 0; I < E.FNombreElements; ++I) {
-      const Byte W = (E.*AChamp)[I];
+      const Byte W = E.FPoids[ANiveau][I];
       if (W == CPoidsCommun) {
         ++LCommuns;
         continue;
       }
-      if (LCommuns != 0) P = EcrireCommuns(P, LCommuns, ANiveau, true);
+      if (LCommuns != 0) P = EcrireCommuns(P, LCommuns, LCompression, true);
       LCommuns = 0;
       *P++ = W;
     }
   }
-  if (LCommuns != 0) P = EcrireCommuns(P, LCommuns, ANiveau, false);
+  if (LCommuns != 0) P = EcrireCommuns(P, LCommuns, LCompression, false);
   return P;
 }
 
@@ -251,14 +262,16 @@ class TCodageRapide {
       TPoidsUnite E;
       if (!Lire(LCle, E)) continue;
       FTable[U] = E;
+      std::vector<Byte> LCodee;
       const char16_t LDeux[2] = {U, U};
-      if (!MemeCle(C, StringView(&U, 1)) || !MemeCle(C, StringView(LDeux, 2))) FTable[U] = TPoidsUnite{};
+      if (!Ajouter(StringView(&U, 1), LCodee) || LCodee != LCle || !MemeCle(C, StringView(LDeux, 2)))
+        FTable[U] = TPoidsUnite{};
     }
-    // Runs of common weights of every length the compression writes, ended by a higher weight or
-    // by the level's end, in each level.
-    for (const size_t N : {1, 2, 32, 33, 34, 66, 67, 96, 97, 98, 99, 194, 195, 300}) {
+    // Runs of common weights about the lengths where the compression of each level starts a new
+    // byte, ended by a higher weight or by the level's end.
+    for (const size_t N : {1, 33, 34, 97, 98, 195}) {
       const String LA(N, u'a');
-      for (const String& T : {LA, LA + u"\u00E9", LA + u"A", LA + u"\u00E9a" + LA + u"A" + LA})
+      for (const String& T : {LA, LA + u"\u00E9", LA + u"A", u"\u00C9" + LA + u"\u00E0W"})
         if (!MemeCle(C, T)) {
           FTable = {};
           return;
@@ -268,29 +281,34 @@ class TCodageRapide {
 
   // False, the key left as it was, when the text holds a character not coded here.
   bool Ajouter(StringView ATexte, std::vector<Byte>& ACle) const {
-    const size_t LDebut = ACle.size();
-    // At most 4 primary bytes, 2 secondary and 2 tertiary a unit, 2 separators and the end.
-    ACle.resize(LDebut + ATexte.size() * 8 + 3);
-    Byte* const LPremier = ACle.data() + LDebut;
+    // At most 4 primary bytes, 2 secondary and 2 tertiary a unit, 2 separators and the end:
+    // written on the stack for most texts, then appended at once.
+    constexpr size_t CUnitesSurPile = 64;
+    Byte LPile[CUnitesSurPile * 8 + 3];
+    std::vector<Byte> LTas;
+    Byte* LPremier = LPile;
+    if (ATexte.size() > CUnitesSurPile) {
+      LTas.resize(ATexte.size() * 8 + 3);
+      LPremier = LTas.data();
+    }
     Byte* P = LPremier;
     for (const char16_t U : ATexte) {
-      if (U >= CUnitesRapides || !FTable[U].FConnu) {
-        ACle.resize(LDebut);
-        return false;
-      }
+      if (U >= CUnitesRapides || !FTable[U].FConnu) return false;
       const TPoidsUnite& E = FTable[U];
-      for (size_t I = 0; I < E.FNombrePrimaires; ++I) *P++ = E.FPrimaires[I];
+      // All four bytes copied, as many kept: the room after them is the other levels'.
+      std::memcpy(P, E.FPrimaires, 4);
+      P += E.FNombrePrimaires;
     }
     if (FNiveaux >= 2) {
       *P++ = CSeparateurNiveaux;
-      P = EcrireNiveau<&TPoidsUnite::FSecondaires>(P, ATexte, FTable.data(), CSecondaires);
+      P = EcrireNiveau<0>(P, ATexte, FTable.data());
     }
     if (FNiveaux >= 3) {
       *P++ = CSeparateurNiveaux;
-      P = EcrireNiveau<&TPoidsUnite::FTertiaires>(P, ATexte, FTable.data(), CTertiaires);
+      P = EcrireNiveau<1>(P, ATexte, FTable.data());
     }
     *P++ = 0;
-    ACle.resize(LDebut + static_cast<size_t>(P - LPremier));
+    ACle.insert(ACle.end(), LPremier, P);
     return true;
   }
 
@@ -354,14 +372,18 @@ class TCodageRapide {
     }
     if (FNiveaux >= 2) {
       if (P == LFin || *P++ != CSeparateurNiveaux) return false;
-      if (!LireNiveau(P, LFin, CSecondaires, E.FSecondaires, E.FNombreElements)) return false;
+      if (!LireNiveau(P, LFin, CSecondaires, E.FPoids[0], E.FNombreElements)) return false;
     }
     if (FNiveaux >= 3) {
       Byte LNombre = 0;
       if (P == LFin || *P++ != CSeparateurNiveaux) return false;
-      if (!LireNiveau(P, LFin, CTertiaires, E.FTertiaires, LNombre) || LNombre != E.FNombreElements) return false;
+      if (!LireNiveau(P, LFin, CTertiaires, E.FPoids[1], LNombre) || LNombre != E.FNombreElements) return false;
     }
     if (P + 1 != LFin || *P != 0) return false;
+    for (int N = 0; N < 2; ++N)
+      E.FCommuns[N] = std::all_of(E.FPoids[N], E.FPoids[N] + E.FNombreElements, [](Byte W) { return W == CPoidsCommun; })
+                          ? E.FNombreElements
+                          : CPasQueCommuns;
     E.FConnu = true;
     return true;
   }
