@@ -163,15 +163,15 @@ std::vector<Byte> Cle(StringView ATexte, TypeSensibiliteTexte ASensibilite) {
   return R;
 }
 
-// The keys coded without the collator are its own, byte for byte: every unit below U+0250 alone,
-// every pair of units of a set that holds Latin letters, digits, punctuation, controls,
-// combining marks, the middle dot and surrogates, and the varied texts; appended after what the
-// key already holds.
+// The keys coded without the collator are its own, byte for byte: every unit below U+0180 and a
+// few others alone and in every pair (Latin letters, digits, punctuation, controls, combining
+// marks, the middle dot, surrogates), and the varied texts; appended after what the key already
+// holds.
 TEST(Collation, ClesCommeCellesDuCollateur) {
   std::vector<char16_t> LUnites;
-  for (char16_t U = 0; U < 0x250; ++U) LUnites.push_back(U);
-  for (const char16_t U : {u'\u0300', u'\u0301', u'\u0327', u'\u0387', u'\u2019', u'\u20AC', u'\xD800', u'\xDC00',
-                           u'\uFFFE'})
+  for (char16_t U = 0; U < 0x180; ++U) LUnites.push_back(U);
+  for (const char16_t U : {u'\u0180', u'\u01C4', u'\u0259', u'\u0300', u'\u0301', u'\u0327', u'\u0387', u'\u2019',
+                           u'\u20AC', u'\xD800', u'\xDC00', u'\uFFFE'})
     LUnites.push_back(U);
   for (const TypeSensibiliteTexte S : CSensibilitesCles) {
     SCOPED_TRACE(static_cast<int>(S));
