@@ -168,17 +168,19 @@ void AjouterCleCollateur(const icu::Collator& C, StringView ATexte, std::vector<
 // byte counting it: ended by a higher weight, Haut − (n − 1); at the level's end, Bas + (n − 1);
 // a run longer than Max is first given one byte Milieu per Max elements.
 //
-// Each character's elements are read from the collator itself (its key alone), at its first use
-// in the process; a character is coded here only when
-//   - it is a starter (no combining mark, which could join the character before it) and takes
-//     no part after the first place in any of the collator's contractions or prefixes (so that
-//     no sequence of such characters reads otherwise than character by character);
+// Each character's elements are read from the collator itself (its key alone) when a key at that
+// sensitivity is first asked for in the process; a character is coded here only when
+//   - it is a starter (no combining mark, which could join the character before it), is not
+//     tailored by the French collator and is not the middle dot of the root collation's
+//     contraction "l·" (so that no sequence of such characters reads otherwise than character by
+//     character; the tests go through every pair of them);
 //   - its key alone reads as at most two elements, each weight above the compression bytes, and
 //     re-coding it alone and twice in a row gives the collator's keys (a primary lead byte that
 //     the collator compresses fails here, as does any other reading of the key);
-// and the quick coding serves only if texts of every run length the compression has give the
-// collator's keys too. Any other text, and all of them if the collator is set otherwise (French
-// accents backwards, numbers by value, a case level or case first), goes to the collator.
+// and the quick coding serves only if texts about every run length where the compression starts
+// a new byte give the collator's keys too. Any other text, and all of them if the collator is set
+// otherwise (French accents backwards, numbers by value, a case level or case first), goes to
+// the collator.
 constexpr Byte CSeparateurNiveaux = 0x01;
 constexpr Byte CPoidsCommun = 0x05;
 
@@ -318,8 +320,7 @@ class TCodageRapide {
 
   // The characters that may not be coded one by one: those of the French collator's own
   // contractions and other tailorings (every character of them), and the middle dots that join
-  // the letter before them in the root collation's contraction "l·". The characters' own keys
-  // and pairs are checked against the collator once built (the tests go through every pair).
+  // the letter before them in the root collation's contraction "l·".
   static icu::UnicodeSet Exclus(const icu::Collator& C) {
     icu::UnicodeSet R;
     UErrorCode S = U_ZERO_ERROR;
