@@ -50,7 +50,11 @@ void TrierTextes(std::vector<String>& ATextes, TypeSensibiliteTexte ASensibilite
 // order (memcmp, a shorter key first when it is the other's beginning) is exactly
 // ComparerTextes's, equal for texts it finds equal. The key ends with a zero byte and holds no
 // other, so keys placed one after the other still compare field by field.
+// Texts of Latin letters, digits, blanks and punctuation are coded without the collator, into the
+// same bytes as its own.
 void AjouterCleTri(StringView ATexte, TypeSensibiliteTexte ASensibilite, std::vector<Byte>& ACle);
+// The same key, always written by the collator (what the quick coding is checked against).
+void AjouterCleTriParLeCollateur(StringView ATexte, TypeSensibiliteTexte ASensibilite, std::vector<Byte>& ACle);
 
 // Upper and lower case of French text, one character at a time (simple Unicode case mapping):
 // the length in UTF-16 units never changes ("ß" stays "ß", "œ" becomes "Œ", "é" becomes "É").

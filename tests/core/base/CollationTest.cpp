@@ -5,7 +5,9 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <cstring>
 #include <random>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -121,6 +123,106 @@ TEST(Collation, OrdreAvecClesEquivalentes) {
   EXPECT_FALSE(LOrdre(u"Marge", u"MARGE"));
   EXPECT_FALSE(LOrdre(u"MARGE", u"Marge"));
   EXPECT_TRUE(LOrdre(u"Marge", u"Marges"));
+}
+
+// Texts of every kind the keys must order: ASCII, accents precomposed and decomposed, ligatures,
+// case, digits, punctuation and blanks, controls, the empty text, characters outside the BMP and
+// lone surrogates, the contraction "l·" and runs of common weights of every length.
+std::vector<String> TextesVaries() {
+  using namespace std::literals;
+  std::vector<String> R = {u"", u"a", u"A", u"Martin123", u"martin123", u"MARTIN123", u"Léa", u"LÉA", u"lea", u"Chloé",
+                           u"Inès", u"Zoé", u"Zoë", u"zoe", u"Œdipe", u"oedipe", u"Œuvre", u"cœur", u"CŒUR", u"Æsop",
+                           u"straße", u"STRASSE", u"L'Hermite", u"L\u2019Hermite", u"Le Goff", u"Dupont-Aignan",
+                           u"Classe 10", u"Classe 9", u"e\u0301cole", u"\u00E9cole", u"col\u00B7legi", u"COL\u00B7LEGI",
+                           u"a\U0001F600b", u"\xD800", u"a\xDC00", u"\xDBFF\xDFFF", u"tab\tnewline\n", u"\x01\x02",
+                           u"Ÿvette", u"ÿ", u"Ĳsselmeer", u"ĳ", u"Łódź", u"çà", u"ÇÀ", u"…", u"€ 12,50", u"n°3"};
+  for (const size_t N : {31, 32, 33, 34, 35, 65, 66, 67, 96, 97, 98, 99, 100, 193, 194, 195, 196, 400}) {
+    const String LA(N, u'a');
+    for (const String& T : {LA, LA + u"é", LA + u"A", LA + u"œ", u"É" + LA + u"W", LA + u"\u00C0" + LA})
+      R.push_back(T);
+  }
+  // Random texts, mostly of the characters names are written with, now and then another.
+  const String LCourants = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 -'.,_()/&@éèêëàâäîïôöùûüçÉÈÊÀÂÎÔÙÇœŒæÆÿ";
+  const std::u16string_view LRares = u"\u0301\u0327\u00B7\u2019\u00A0\x0000\x001F\x007F\u0130\u0131\u017F\u01C4\u0259\u03A9\u0416\u4E2D\xD83D\xDE00\xD800\xDC00\uFFFE\uFFFF"sv;
+  std::mt19937 LAlea(20270102);
+  for (int I = 0; I < 20000; ++I) {
+    String T;
+    const size_t LLongueur = LAlea() % 24;
+    for (size_t K = 0; K < LLongueur; ++K)
+      T.push_back(LAlea() % 16 == 0 ? LRares[LAlea() % LRares.size()] : LCourants[LAlea() % LCourants.size()]);
+    R.push_back(T);
+  }
+  return R;
+}
+
+constexpr TypeSensibiliteTexte CSensibilitesCles[] = {STX_SansCasseNiAccents, STX_SansCasse, STX_Complete};
+
+std::vector<Byte> Cle(StringView ATexte, TypeSensibiliteTexte ASensibilite) {
+  std::vector<Byte> R;
+  AjouterCleTri(ATexte, ASensibilite, R);
+  return R;
+}
+
+// The keys coded without the collator are its own, byte for byte: every unit below U+0180 and a
+// few others alone and in every pair (Latin letters, digits, punctuation, controls, combining
+// marks, the middle dot, surrogates), and the varied texts; appended after what the key already
+// holds.
+TEST(Collation, ClesCommeCellesDuCollateur) {
+  std::vector<char16_t> LUnites;
+  for (char16_t U = 0; U < 0x180; ++U) LUnites.push_back(U);
+  for (const char16_t U : {u'\u0180', u'\u01C4', u'\u0259', u'\u0300', u'\u0301', u'\u0327', u'\u0387', u'\u2019',
+                           u'\u20AC', u'\xD800', u'\xDC00', u'\uFFFE'})
+    LUnites.push_back(U);
+  for (const TypeSensibiliteTexte S : CSensibilitesCles) {
+    SCOPED_TRACE(static_cast<int>(S));
+    const auto Verifier = [S](StringView T) {
+      std::vector<Byte> LAttendue = {0x7F}, LCodee = {0x7F};
+      AjouterCleTriParLeCollateur(T, S, LAttendue);
+      AjouterCleTri(T, S, LCodee);
+      ASSERT_EQ(LCodee, LAttendue) << StringVersUtf8(String(T));
+    };
+    for (const char16_t A : LUnites) {
+      ASSERT_NO_FATAL_FAILURE(Verifier(StringView(&A, 1)));
+      for (const char16_t B : LUnites) {
+        const char16_t LPaire[2] = {A, B};
+        ASSERT_NO_FATAL_FAILURE(Verifier(StringView(LPaire, 2)));
+      }
+    }
+    for (const String& T : TextesVaries()) ASSERT_NO_FATAL_FAILURE(Verifier(T));
+  }
+}
+
+// The keys' unsigned byte order is the collator's comparison at each sensitivity: equal keys for
+// texts it finds equal, over random pairs of the varied texts and each text against its
+// neighbours once sorted.
+TEST(Collation, OrdreDesClesCommeLaComparaison) {
+  const std::vector<String> LTextes = TextesVaries();
+  const auto Signe = [](const std::vector<Byte>& A, const std::vector<Byte>& B) {
+    const int R = std::memcmp(A.data(), B.data(), std::min(A.size(), B.size()));
+    if (R != 0) return R < 0 ? -1 : 1;
+    return A.size() == B.size() ? 0 : (A.size() < B.size() ? -1 : 1);
+  };
+  for (const TypeSensibiliteTexte S : CSensibilitesCles) {
+    SCOPED_TRACE(static_cast<int>(S));
+    std::vector<std::vector<Byte>> LCles;
+    for (const String& T : LTextes) LCles.push_back(Cle(T, S));
+    const auto Verifier = [&](size_t I, size_t J) {
+      ASSERT_EQ(Signe(LCles[I], LCles[J]), ComparerTextes(LTextes[I], LTextes[J], S))
+          << StringVersUtf8(LTextes[I]) << " / " << StringVersUtf8(LTextes[J]);
+    };
+    std::mt19937 LAlea(7);
+    for (int K = 0; K < 30000; ++K) ASSERT_NO_FATAL_FAILURE(Verifier(LAlea() % LTextes.size(), LAlea() % LTextes.size()));
+    std::vector<size_t> LOrdre(LTextes.size());
+    for (size_t I = 0; I < LOrdre.size(); ++I) LOrdre[I] = I;
+    std::sort(LOrdre.begin(), LOrdre.end(), [&](size_t A, size_t B) { return Signe(LCles[A], LCles[B]) < 0; });
+    for (size_t I = 0; I + 1 < LOrdre.size(); ++I) ASSERT_NO_FATAL_FAILURE(Verifier(LOrdre[I], LOrdre[I + 1]));
+  }
+  // Worked out from the collation's rules: case only at the third level, accents from the second.
+  EXPECT_EQ(Cle(u"Léa", STX_SansCasseNiAccents), Cle(u"LEA", STX_SansCasseNiAccents));
+  EXPECT_EQ(Cle(u"Léa", STX_SansCasse), Cle(u"LÉA", STX_SansCasse));
+  EXPECT_NE(Cle(u"Léa", STX_SansCasse), Cle(u"Lea", STX_SansCasse));
+  EXPECT_LT(Cle(u"lea", STX_Complete), Cle(u"Lea", STX_Complete));
+  EXPECT_EQ(Cle(u"", STX_Complete).back(), Byte{0});
 }
 
 TEST(Collation, MajusculesEtMinusculesFrancaises) {
