@@ -14,7 +14,8 @@ import os
 import sys
 
 from selenium.webdriver.common.by import By
-from selenium.webdriver.support.ui import Select
+from selenium.webdriver.support import expected_conditions as EC
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from pilote_chromium import pilote_chromium  # noqa: E402
@@ -35,10 +36,21 @@ def saisir(pilote, nom, texte):
         champ.send_keys(texte)
 
 
+def suivre(pilote, texte):
+    """Follows the link showing texte and waits for the page it opens to be loaded whole: a click
+    returns before the navigation it starts may have begun, so that a loaded machine read the
+    old page."""
+    ancienne = pilote.find_element(By.TAG_NAME, "html")
+    pilote.find_element(By.LINK_TEXT, texte).click()
+    attente = WebDriverWait(pilote, 30)
+    attente.until(EC.staleness_of(ancienne))
+    attente.until(lambda p: p.execute_script("return document.readyState") == "complete")
+
+
 def journal_des_requetes(pilote, port):
     pilote.get(f"http://127.0.0.1:{port}/journaux.html")
-    pilote.find_element(By.LINK_TEXT, "Console_Evenements").click()
-    pilote.find_element(By.LINK_TEXT, "log du 2026-03-04").click()
+    suivre(pilote, "Console_Evenements")
+    suivre(pilote, "log du 2026-03-04")
     print(f"LIGNES {len(lignes(pilote))} FORMULAIRE {len(pilote.find_elements(By.ID, 'Requete'))}", flush=True)
 
     for nom, texte in (("HeureDeb", "11"), ("MinuteDeb", "0"), ("HeureFin", "10"), ("MinuteFin", "0")):
