@@ -367,8 +367,11 @@ TEST_F(IndexXi, ClesCodeesSurCinqOctetsPuisUnReelFusionneesEtCherchees) {
   Verifier("quelques entrées insérées");
   for (int I = 0; I < 60; ++I) ASSERT_NE(LXi.Creer(Ligne()), 0u);
   for (Cardinal N = 2; N <= 300; N += 11) ASSERT_TRUE(LXi.Supprimer(N));
-  for (Cardinal N = 5; N <= 300; N += 13)
-    if (LXi.ArticleExiste(N)) ASSERT_TRUE(LXi.Modifier(N, Ligne()));
+  for (Cardinal N = 5; N <= 300; N += 13) {
+    if (LXi.ArticleExiste(N)) {
+      ASSERT_TRUE(LXi.Modifier(N, Ligne()));
+    }
+  }
   Verifier("liste refaite");
   T.Annuler();
   EXPECT_EQ(LIndex->ListeNumeros(), LAvant);
