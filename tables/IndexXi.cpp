@@ -1067,15 +1067,13 @@ Integer TIndexComparaison_::PlageDeCle(const void* ACle, Integer AN, Integer& AP
     APremier = 0;
     return 0;
   }
-  const auto LItems = FListeTriee.Vue();
-  const Integer C = FListeTriee.Count();
-  Integer P = APremier;
   // A whole key of at most 8 bytes: the entries with its prefix are those with its key.
-  if (K.FComplet && K.FLongueur <= 8)
-    while (P < C && (LItems[P].FPrefixe & K.FMasque) == K.FPrefixe) ++P;
-  else
-    while (P < C && ComparerCle(LItems[P], K) == 0) ++P;
-  return P - APremier;
+  const Integer LFin =
+      K.FComplet && K.FLongueur <= 8
+          ? FListeTriee.ParcourirDepuis(APremier,
+                                        [&](const TEntreeIndex& E) { return (E.FPrefixe & K.FMasque) == K.FPrefixe; })
+          : FListeTriee.ParcourirDepuis(APremier, [&](const TEntreeIndex& E) { return ComparerCle(E, K) == 0; });
+  return LFin - APremier;
 }
 
 Integer TIndexComparaison_::NombreArticlesDeCle(const void* ACle, Integer AN) {
@@ -1087,7 +1085,13 @@ TCardinalDynArray TIndexComparaison_::ListeNumerosDeCle(const void* ACle, Intege
   Integer LPremier;
   const Integer N = PlageDeCle(ACle, AN, LPremier);
   TCardinalDynArray R(static_cast<size_t>(N));
-  for (Integer I = 0; I < N; ++I) R[static_cast<size_t>(I)] = FListeTriee.Numero(LPremier + I);
+  if (N == 0) return R;
+  Cardinal* LNumero = R.data();
+  Cardinal* const LFin = LNumero + N;
+  FListeTriee.ParcourirDepuis(LPremier, [&](const TEntreeIndex& E) {
+    *LNumero++ = E.FNumero;
+    return LNumero != LFin;
+  });
   return R;
 }
 

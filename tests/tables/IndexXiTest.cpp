@@ -1150,6 +1150,21 @@ TEST_F(IndexXi, CleCourtePartageeParDesMilliersRetrouveChaqueArticle) {
     std::stable_sort(LParAge.begin(), LParAge.end(), [&](Cardinal A, Cardinal B) { return LModele[A].Age > LModele[B].Age; });
     ASSERT_EQ(LAgesDecroissants->ListeNumeros(), LParAge);
     for (size_t R = 0; R < LOrdre.size(); R += 7) ASSERT_EQ(LCodes->RangDeNumero(LOrdre[R]), static_cast<Integer>(R + 1));
+    // A code's articles, over several of the list's blocks, read by key.
+    for (const Cardinal LCode : {7u, 8u, 9u}) {
+      TCardinalDynArray LDuCode;
+      for (const Cardinal N : LOrdre)
+        if (LModele[N].Code == LCode) LDuCode.push_back(N);
+      const TypeEleveIndex K = Eleve(u"", 0, true, LCode);
+      ASSERT_EQ(LCodes->ListeNumerosDeCle(K, 1), LDuCode);
+      ASSERT_EQ(LCodes->NombreArticlesDeCle(K, 1), static_cast<Integer>(LDuCode.size()));
+      TCardinalDynArray LVus;
+      LCodes->ParcourirCle(&K, 1, [&](Cardinal N) {
+        LVus.push_back(N);
+        return true;
+      });
+      ASSERT_EQ(LVus, LDuCode);
+    }
   };
   Verifier("created");
   std::vector<Cardinal> LNumeros;
