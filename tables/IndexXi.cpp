@@ -670,18 +670,24 @@ namespace {
 // each step.
 template <class T, class F>
 size_t BorneInferieure(const T* AValeurs, size_t AN, uint64_t APrefixe, uint64_t AMasque, F APrefixeDe) {
-  const T* B = AValeurs;
-  while (AN > 1) {
-    const size_t H = AN / 2;
-    // The step's condition is opaque to the compiler, which otherwise makes it a branch (one
-    // guessed wrong every other step).
-    size_t LPlus = static_cast<size_t>((APrefixeDe(B[H - 1]) & AMasque) < APrefixe);
-    asm("" : "+r"(LPlus));
-    B += H & (size_t{0} - LPlus);
-    AN -= H;
-  }
-  if (AN == 1 && (APrefixeDe(*B) & AMasque) < APrefixe) ++B;
-  return static_cast<size_t>(B - AValeurs);
+  // A mask of every bit (see PremierPrefixe) is a step's instruction less.
+  const auto Borne = [&](auto AValeur) {
+    const T* B = AValeurs;
+    size_t N = AN;
+    while (N > 1) {
+      const size_t H = N / 2;
+      // The step's condition is opaque to the compiler, which otherwise makes it a branch (one
+      // guessed wrong every other step).
+      size_t LPlus = static_cast<size_t>(AValeur(B[H - 1]) < APrefixe);
+      asm("" : "+r"(LPlus));
+      B += H & (size_t{0} - LPlus);
+      N -= H;
+    }
+    if (N == 1 && AValeur(*B) < APrefixe) ++B;
+    return static_cast<size_t>(B - AValeurs);
+  };
+  if (AMasque == ~uint64_t{0}) return Borne([&](const T& V) { return APrefixeDe(V); });
+  return Borne([&](const T& V) { return APrefixeDe(V) & AMasque; });
 }
 }  // namespace
 
@@ -746,8 +752,26 @@ void Prelire(const T* AItems, size_t AN) noexcept {
 // A mask of every bit (a key without bits below its mask: see PremierPrefixe) costs no step. The
 // count goes into four sums, each of every fourth value, so that each addition waits only for
 // the one three values back.
+// A whole run (CPasSommaire values, the usual case) is counted with its length known, so that
+// the loop is laid out flat: each value a compare and an add with carry; the barrier keeps the
+// four sums apart (the compiler would otherwise chain the sixteen adds into one).
 template <class T, class F>
 size_t NombreInferieurs(const T* AValeurs, size_t AN, uint64_t APrefixe, uint64_t AMasque, F APrefixeDe) {
+  constexpr auto CRun = static_cast<size_t>(CPasSommaire);
+  const auto CompterRun = [&](auto AValeur) {
+    size_t R[4];
+    for (size_t J = 0; J < 4; ++J) {
+      size_t S = 0;
+      for (size_t I = J; I < CRun; I += 4) S += static_cast<size_t>(AValeur(AValeurs[I]) < APrefixe);
+      asm("" : "+r"(S));
+      R[J] = S;
+    }
+    return (R[0] + R[1]) + (R[2] + R[3]);
+  };
+  if (AN == CRun) {
+    if (AMasque == ~uint64_t{0}) return CompterRun([&](const T& V) { return APrefixeDe(V); });
+    return CompterRun([&](const T& V) { return APrefixeDe(V) & AMasque; });
+  }
   const auto Compter = [&](auto AValeur) {
     size_t R0 = 0, R1 = 0, R2 = 0, R3 = 0, I = 0;
     for (; I + 4 <= AN; I += 4) {
@@ -784,11 +808,11 @@ Integer TIndexComparaison_::TListeTrieeParNumeros::PremierPrefixe(Integer ADebut
   // moves the storage's version on).
   const bool LSommaire = S.Version() == FVersionSommaire ? !FGroupes.empty() || SommaireValide()
                                                          : C >= CTailleSommaire && SommaireValide();
+  // A mask keeps a prefix's first bits (MasquePrefixe): for a key without bits below it, an
+  // entry's masked prefix is below the key exactly when the whole prefix is (the bits it drops
+  // add less than the key's last kept bit), so that the counts and searches below need no mask.
+  if ((APrefixe & ~AMasque) == 0) AMasque = ~uint64_t{0};
   if (LSommaire) {
-    // A mask keeps a prefix's first bits (MasquePrefixe): for a key without bits below it, an
-    // entry's masked prefix is below the key exactly when the whole prefix is (the bits it drops
-    // add less than the key's last kept bit), so that the counts below need no mask.
-    if ((APrefixe & ~AMasque) == 0) AMasque = ~uint64_t{0};
     // The first group whose last entry is not below the key holds the bound of the whole
     // list; from ADebut, the bound is the later of the two (the list is in prefix order).
     const auto LIdentite = [](uint64_t P) { return P; };
@@ -1043,15 +1067,13 @@ Integer TIndexComparaison_::PlageDeCle(const void* ACle, Integer AN, Integer& AP
     APremier = 0;
     return 0;
   }
-  const auto LItems = FListeTriee.Vue();
-  const Integer C = FListeTriee.Count();
-  Integer P = APremier;
   // A whole key of at most 8 bytes: the entries with its prefix are those with its key.
-  if (K.FComplet && K.FLongueur <= 8)
-    while (P < C && (LItems[P].FPrefixe & K.FMasque) == K.FPrefixe) ++P;
-  else
-    while (P < C && ComparerCle(LItems[P], K) == 0) ++P;
-  return P - APremier;
+  const Integer LFin =
+      K.FComplet && K.FLongueur <= 8
+          ? FListeTriee.ParcourirDepuis(APremier,
+                                        [&](const TEntreeIndex& E) { return (E.FPrefixe & K.FMasque) == K.FPrefixe; })
+          : FListeTriee.ParcourirDepuis(APremier, [&](const TEntreeIndex& E) { return ComparerCle(E, K) == 0; });
+  return LFin - APremier;
 }
 
 Integer TIndexComparaison_::NombreArticlesDeCle(const void* ACle, Integer AN) {
@@ -1063,7 +1085,13 @@ TCardinalDynArray TIndexComparaison_::ListeNumerosDeCle(const void* ACle, Intege
   Integer LPremier;
   const Integer N = PlageDeCle(ACle, AN, LPremier);
   TCardinalDynArray R(static_cast<size_t>(N));
-  for (Integer I = 0; I < N; ++I) R[static_cast<size_t>(I)] = FListeTriee.Numero(LPremier + I);
+  if (N == 0) return R;
+  Cardinal* LNumero = R.data();
+  Cardinal* const LFin = LNumero + N;
+  FListeTriee.ParcourirDepuis(LPremier, [&](const TEntreeIndex& E) {
+    *LNumero++ = E.FNumero;
+    return LNumero != LFin;
+  });
   return R;
 }
 
@@ -1119,14 +1147,18 @@ void TIndexComparaison_::FusionnerAttentes() {
   std::vector<TEntreeIndex>& LEntrees = FEntreesFusion;
   LEntrees.clear();
   LEntrees.reserve(static_cast<size_t>(N));
-  for (Cardinal LNumero : FEnAttente) {
-    // A short key is its prefix, read from the fields' plan (as a creation's entry is made).
-    if (FCleCourte) {
-      LEntrees.push_back(TEntreeIndex{PrefixeCourt(Contenu(LNumero), FChampsCourts.size()), LNumero, 0});
-      continue;
+  // A key whose fields with a byte form all lie within its first 8 bytes (a short key, or one
+  // whose later fields have none) is its prefix, read from the fields' plan (as a creation's
+  // entry is made): the same entry as its bytes give, none written.
+  if (FNbChampsCodes <= static_cast<Integer>(FChampsCourts.size())) {
+    const auto LNombre = static_cast<size_t>(FNbChampsCodes);
+    for (Cardinal LNumero : FEnAttente)
+      LEntrees.push_back(TEntreeIndex{PrefixeCourt(Contenu(LNumero), LNombre), LNumero, 0});
+  } else {
+    for (Cardinal LNumero : FEnAttente) {
+      Coder(Contenu(LNumero), 0, FOctetsFusion);
+      LEntrees.push_back(NouvelleEntree(LNumero, FOctetsFusion));
     }
-    Coder(Contenu(LNumero), 0, FOctetsFusion);
-    LEntrees.push_back(NouvelleEntree(LNumero, FOctetsFusion));
   }
   FEnAttente.Clear();
   TrierEntrees(LEntrees);

@@ -238,6 +238,21 @@ class TIndexComparaison_ : public TIndexXi {
     // (APrefixe, ANumero) (Count() when none): the lower bound of an article whose key its prefix
     // says whole, when every entry has the same mode (equal prefixes then go by number).
     Integer PremierPrefixeNumero(Integer ADebut, uint64_t APrefixe, uint64_t AMasque, Cardinal ANumero) const;
+    // The entries from APos on, in order, each given to AVisiter until it answers false: the
+    // position of the first one refused (Count() when none). Read block by block, the block
+    // looked up once.
+    template <class F>
+    Integer ParcourirDepuis(Integer APos, F&& AVisiter) const {
+      const auto& S = Stockage();
+      if (APos >= Count()) return Count();
+      Integer P = APos;
+      for (Integer I = S.BlocDe(APos); I < S.NbBlocs(); ++I) {
+        const auto& B = S.Bloc(I);
+        for (Integer K = P - S.Debut(I); K < B.FCount; ++K, ++P)
+          if (!AVisiter(B.FItems[K])) return P;
+      }
+      return P;
+    }
     // The position of ANumero's entry within ADistance of APos (0 <= APos < Count()), read in
     // APos's block only; -1 when it is not there.
     Integer PositionProche(Integer APos, Cardinal ANumero, Integer ADistance) const noexcept;
@@ -302,11 +317,10 @@ class TIndexComparaison_ : public TIndexXi {
   template <class TVisite>
   void ParcourirCle(const void* ACle, Integer AN, TVisite&& AVisiter) {
     TCleCodee K;
-    const Integer LPremier = PremierDeCle(ACle, AN, K);
+    const Integer LPremier = PremierDeCle(ACle, AN, K);  // the pending entries merged
     if (LPremier < 0) return;
-    const auto LItems = FListeTriee.Vue();  // after the merge of the pending entries
-    for (Integer P = LPremier; P < FListeTriee.Count() && ComparerCle(LItems[P], K) == 0; ++P)
-      if (!AVisiter(FListeTriee.Numero(P))) return;
+    FListeTriee.ParcourirDepuis(LPremier,
+                                [&](const TEntreeIndex& E) { return ComparerCle(E, K) == 0 && AVisiter(E.FNumero); });
   }
   TArrayArticles_ ListeArticlesDeCle(const void* ACle, Integer AN);
   // The given numbers that designate live articles indexed here, in index order; with

@@ -108,6 +108,15 @@ TImplReferencement::TImplReferencement(TXiClientServeur_* AOwner, const TInfoCha
                                        bool AParIdent)
     : TReferencement(AOwner, AChamp), FNullAutorise(ANullAutorise), FParIdent(AParIdent) {}
 
+TImplReferencement::~TImplReferencement() {
+  if (FCleRecherche) FOwner->LibererBufferTemporaire(FCleRecherche);
+}
+
+void* TImplReferencement::CleRecherche() const {
+  if (!FCleRecherche) FCleRecherche = FOwner->AllouerBufferTemporaire();
+  return FCleRecherche;
+}
+
 bool TImplReferencement::Verifier(const void* ARecord) const {
   const TXiClientServeur_* LDest = TableDest(ARecord);
   if (!LDest) return true;
@@ -170,18 +179,17 @@ bool TImplReferencement::ExisteDepuisCle(const void* ACle, Cardinal AExclu) cons
 namespace {
 
 // The key of the owner's articles that reference article ANumeroArticle of ATableDest (by its
-// ident when AParIdent), made in a scratch record of the owner and given to AChercher with the
-// article to leave out (the article itself when AIgnorerAutoreference and the destination is
-// the owner): AChercher's answer. Value 0 is no reference at all: false, nothing asked.
+// ident when AParIdent), written in the owner's scratch record ACle and given to AChercher with
+// the article to leave out (the article itself when AIgnorerAutoreference and the destination
+// is the owner): AChercher's answer. Value 0 is no reference at all: false, nothing asked.
 template <class TChercher>
-bool ChercherDepuisCleReferencant(TXiClientServeur_* AOwner, const TInfoChamp* AChamp, bool AParIdent,
+bool ChercherDepuisCleReferencant(const TXiClientServeur_* AOwner, void* ACle, const TInfoChamp* AChamp, bool AParIdent,
                                   const TXiClientServeur_* ATableDest, Cardinal ANumeroArticle,
                                   bool AIgnorerAutoreference, TChercher&& AChercher) {
   const Cardinal V = AParIdent ? ATableDest->IdentDeNumero(ANumeroArticle) : ANumeroArticle;
   if (V == 0) return false;
-  TBufferTemporaire LCle(AOwner);
-  *static_cast<Cardinal*>(AChamp->Valeur(LCle.get())) = V;
-  return AChercher(LCle.get(), AIgnorerAutoreference && ATableDest == AOwner ? ANumeroArticle : 0);
+  *static_cast<Cardinal*>(AChamp->Valeur(ACle)) = V;
+  return AChercher(ACle, AIgnorerAutoreference && ATableDest == AOwner ? ANumeroArticle : 0);
 }
 
 // AChercher asked with the key's genre set to each genre whose table is ATableDest, in the
@@ -224,8 +232,8 @@ TypeListeCardinal TReferencementSimple::ListeNumerosReferencant(const TXiClientS
                                                                 Cardinal ANumeroArticle, bool AIgnorerAutoreference) const {
   TypeListeCardinal R;
   if (ATableDest && ATableDest == FTableDest)
-    ChercherDepuisCleReferencant(FOwner, FChamp, FParIdent, ATableDest, ANumeroArticle, AIgnorerAutoreference,
-                                 [&](void* ACle, Cardinal AExclu) {
+    ChercherDepuisCleReferencant(FOwner, CleRecherche(), FChamp, FParIdent, ATableDest, ANumeroArticle,
+                                 AIgnorerAutoreference, [&](void* ACle, Cardinal AExclu) {
                                    ListerDepuisCle(ACle, AExclu, R);
                                    return false;
                                  });
@@ -236,7 +244,8 @@ bool TReferencementSimple::ExisteReferencant(const TXiClientServeur_* ATableDest
                                              bool AIgnorerAutoreference) const {
   // The articles ListeNumerosReferencant lists, searched up to the first.
   return ATableDest && ATableDest == FTableDest &&
-         ChercherDepuisCleReferencant(FOwner, FChamp, FParIdent, ATableDest, ANumeroArticle, AIgnorerAutoreference,
+         ChercherDepuisCleReferencant(FOwner, CleRecherche(), FChamp, FParIdent, ATableDest, ANumeroArticle,
+                                      AIgnorerAutoreference,
                                       [&](void* ACle, Cardinal AExclu) { return ExisteDepuisCle(ACle, AExclu); });
 }
 
@@ -288,8 +297,8 @@ TypeListeCardinal TReferencementParGenre::ListeNumerosReferencant(const TXiClien
                                                                   bool AIgnorerAutoreference) const {
   TypeListeCardinal R;
   if (!ATableDest || std::find(FTables.begin(), FTables.end(), ATableDest) == FTables.end()) return R;
-  ChercherDepuisCleReferencant(FOwner, FChamp, FParIdent, ATableDest, ANumeroArticle, AIgnorerAutoreference,
-                               [&](void* ACle, Cardinal AExclu) {
+  ChercherDepuisCleReferencant(FOwner, CleRecherche(), FChamp, FParIdent, ATableDest, ANumeroArticle,
+                               AIgnorerAutoreference, [&](void* ACle, Cardinal AExclu) {
                                  return ChercherParGenre(FTables, FChampGenre, ATableDest, ACle, [&] {
                                    ListerDepuisCle(ACle, AExclu, R);
                                    return false;
@@ -302,8 +311,8 @@ bool TReferencementParGenre::ExisteReferencant(const TXiClientServeur_* ATableDe
                                                bool AIgnorerAutoreference) const {
   // The articles ListeNumerosReferencant lists, genre after genre, searched up to the first.
   if (!ATableDest || std::find(FTables.begin(), FTables.end(), ATableDest) == FTables.end()) return false;
-  return ChercherDepuisCleReferencant(FOwner, FChamp, FParIdent, ATableDest, ANumeroArticle, AIgnorerAutoreference,
-                                      [&](void* ACle, Cardinal AExclu) {
+  return ChercherDepuisCleReferencant(FOwner, CleRecherche(), FChamp, FParIdent, ATableDest, ANumeroArticle,
+                                      AIgnorerAutoreference, [&](void* ACle, Cardinal AExclu) {
                                         return ChercherParGenre(FTables, FChampGenre, ATableDest, ACle,
                                                                 [&] { return ExisteDepuisCle(ACle, AExclu); });
                                       });

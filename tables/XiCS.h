@@ -164,6 +164,8 @@ class TReferencement {
 class TImplReferencement : public TReferencement {
  public:
   TImplReferencement(TXiClientServeur_* AOwner, const TInfoChamp* AChamp, bool ANullAutorise, bool AParIdent);
+  // Gives the scratch record back to its owner.
+  ~TImplReferencement() override;
 
   bool Verifier(const void* ARecord) const override;
   Cardinal NumeroReference(const void* ARecord) const override;
@@ -184,11 +186,16 @@ class TImplReferencement : public TReferencement {
   void ListerDepuisCle(const void* ACle, Cardinal AExclu, TypeListeCardinal& AResultat) const;
   // Some of them other than AExclu exists (searched up to the first).
   bool ExisteDepuisCle(const void* ACle, Cardinal AExclu) const;
+  // A scratch record of the owner for the searches' keys, made at the first search and kept:
+  // each search writes its key fields (the search index's leading ones, which alone it reads)
+  // and makes and frees no record.
+  void* CleRecherche() const;
 
   bool FNullAutorise;
   bool FParIdent;
   TIndexComparaison_* FIndexRecherche_ = nullptr;
   Integer FNbChamps = 1;
+  mutable void* FCleRecherche = nullptr;
 };
 
 class TReferencementSimple : public TImplReferencement {

@@ -29,6 +29,9 @@ QV_ENREGISTREMENT(TypeEleveIndex)
 #define QV_CHAMPS_TypeLoginIndex(C) C(TypeLoginCrypte, Login) C(Cardinal, Code)
 QV_ENREGISTREMENT(TypeLoginIndex)
 
+#define QV_CHAMPS_TypeMesureIndex(C) C(Cardinal, Code) C(Boolean, Actif) C(Double, Taille)
+QV_ENREGISTREMENT(TypeMesureIndex)
+
 namespace {
 
 TypeEleveIndex Eleve(const String& ANom, Integer AAge, bool AActif = true, Cardinal ACode = 0) {
@@ -307,6 +310,72 @@ TEST_F(IndexXi, RecherchesSurLesPremiersChampsDUneCleLongue) {
             EXPECT_EQ(P.InitialiserSurCle(C.FIndex, &K, LN), !LEgaux.empty());
           }
   }
+}
+
+// A key whose coded fields (a number and a Boolean: 5 bytes) are followed by a real, which has
+// no byte form and is compared on the contents: its pending entries are merged into an empty
+// list, a few at a time into a long one, and many at once (the list rebuilt), inside a level
+// that is then rolled back; after each, the order, and the searches on 1, 2 and 3 fields,
+// against a sorted model.
+TEST_F(IndexXi, ClesCodeesSurCinqOctetsPuisUnReelFusionneesEtCherchees) {
+  TXi<TypeMesureIndex> LXi;
+  auto* LIndex = LXi.CreerIndex(false, {u"Code", u"Actif", u"!Taille"});
+  const std::array<Cardinal, 4> LCodes{0, 1, 7, 0xFFFFFFFFu};
+  const std::array<Double, 4> LTailles{-2.5, 0, 1, 3.75};
+  std::mt19937 LAlea(5);
+  const auto Ligne = [&] {
+    return TypeMesureIndex{LCodes[LAlea() % 4], LAlea() % 2 == 0, LTailles[LAlea() % 4]};
+  };
+  // The index order: code, then false before true, then the larger size first, then number.
+  using TCle = std::tuple<Cardinal, bool, Double>;
+  const auto Cle = [](const TypeMesureIndex& M) { return TCle{M.Code, M.Actif, -M.Taille}; };
+  const auto Verifier = [&](const char* AEtape) {
+    SCOPED_TRACE(AEtape);
+    TCardinalDynArray LOrdre = LXi.ListeNumeros();
+    std::stable_sort(LOrdre.begin(), LOrdre.end(), [&](Cardinal A, Cardinal B) { return Cle(LXi.Lire(A)) < Cle(LXi.Lire(B)); });
+    ASSERT_EQ(LIndex->ListeNumeros(), LOrdre);
+    for (const Cardinal LCode : LCodes)
+      for (const bool LActif : {false, true})
+        for (const Double LTaille : LTailles)
+          for (Integer LN = 1; LN <= 3; ++LN) {
+            const TypeMesureIndex K{LCode, LActif, LTaille};
+            const auto Egal = [&](Cardinal N) {
+              const TypeMesureIndex M = LXi.Lire(N);
+              return M.Code == LCode && (LN < 2 || M.Actif == LActif) && (LN < 3 || M.Taille == LTaille);
+            };
+            const auto Devant = [&](Cardinal N) {
+              const TCle A = Cle(LXi.Lire(N)), B = Cle(K);
+              if (std::get<0>(A) != std::get<0>(B) || LN < 2) return std::get<0>(A) < std::get<0>(B);
+              if (std::get<1>(A) != std::get<1>(B) || LN < 3) return std::get<1>(A) < std::get<1>(B);
+              return std::get<2>(A) < std::get<2>(B);
+            };
+            TCardinalDynArray LEgaux;
+            std::copy_if(LOrdre.begin(), LOrdre.end(), std::back_inserter(LEgaux), Egal);
+            SCOPED_TRACE(testing::Message() << LCode << " " << LActif << " " << LTaille << " " << LN);
+            bool LExiste;
+            EXPECT_EQ(LIndex->RangDeCle(K, LN, LExiste), std::count_if(LOrdre.begin(), LOrdre.end(), Devant) + 1);
+            EXPECT_EQ(LExiste, !LEgaux.empty());
+            EXPECT_EQ(LIndex->ListeNumerosDeCle(K, LN), LEgaux);
+            EXPECT_EQ(LIndex->NumeroDeCle(K, LN), LEgaux.empty() ? 0u : LEgaux.front());
+          }
+  };
+  for (int I = 0; I < 300; ++I) ASSERT_NE(LXi.Creer(Ligne()), 0u);
+  Verifier("fusion dans une liste vide");
+  const TCardinalDynArray LAvant = LIndex->ListeNumeros();
+  const TypeTransactionXi T = LXi.DebuterTransaction();
+  for (int I = 0; I < 3; ++I) ASSERT_NE(LXi.Creer(Ligne()), 0u);
+  Verifier("quelques entrées insérées");
+  for (int I = 0; I < 60; ++I) ASSERT_NE(LXi.Creer(Ligne()), 0u);
+  for (Cardinal N = 2; N <= 300; N += 11) ASSERT_TRUE(LXi.Supprimer(N));
+  for (Cardinal N = 5; N <= 300; N += 13) {
+    if (LXi.ArticleExiste(N)) {
+      ASSERT_TRUE(LXi.Modifier(N, Ligne()));
+    }
+  }
+  Verifier("liste refaite");
+  T.Annuler();
+  EXPECT_EQ(LIndex->ListeNumeros(), LAvant);
+  Verifier("après l'annulation");
 }
 
 // Keys arriving above the last one go at the end; one equal to the last is still refused, and
@@ -1081,6 +1150,21 @@ TEST_F(IndexXi, CleCourtePartageeParDesMilliersRetrouveChaqueArticle) {
     std::stable_sort(LParAge.begin(), LParAge.end(), [&](Cardinal A, Cardinal B) { return LModele[A].Age > LModele[B].Age; });
     ASSERT_EQ(LAgesDecroissants->ListeNumeros(), LParAge);
     for (size_t R = 0; R < LOrdre.size(); R += 7) ASSERT_EQ(LCodes->RangDeNumero(LOrdre[R]), static_cast<Integer>(R + 1));
+    // A code's articles, over several of the list's blocks, read by key.
+    for (const Cardinal LCode : {7u, 8u, 9u}) {
+      TCardinalDynArray LDuCode;
+      for (const Cardinal N : LOrdre)
+        if (LModele[N].Code == LCode) LDuCode.push_back(N);
+      const TypeEleveIndex K = Eleve(u"", 0, true, LCode);
+      ASSERT_EQ(LCodes->ListeNumerosDeCle(K, 1), LDuCode);
+      ASSERT_EQ(LCodes->NombreArticlesDeCle(K, 1), static_cast<Integer>(LDuCode.size()));
+      TCardinalDynArray LVus;
+      LCodes->ParcourirCle(&K, 1, [&](Cardinal N) {
+        LVus.push_back(N);
+        return true;
+      });
+      ASSERT_EQ(LVus, LDuCode);
+    }
   };
   Verifier("created");
   std::vector<Cardinal> LNumeros;
