@@ -63,8 +63,19 @@ Integer TEnsemble_Transactionnel::FindDepuis(Cardinal AValeur, Integer ADepuis) 
   const Integer LFin = ADepuis < V.Trou() ? std::min(V.Trou(), C) : C;
   const Cardinal* const E = V.Suite(ADepuis);
   if (E[0] >= AValeur) return E[0] == AValeur ? ADepuis : Find(AValeur);
+  // The values are distinct and ascending, so that E[K] >= E[0] + K: AValeur lies at most
+  // AValeur - E[0] places on, and just there where the numbers run without a hole (a pending
+  // set of a whole table's articles), which one read then finds.
+  Integer N = LFin - ADepuis;
+  bool LBorne = false;
+  if (const Cardinal LEcart = AValeur - E[0]; LEcart < static_cast<Cardinal>(N)) {
+    const auto K = static_cast<Integer>(LEcart);
+    if (E[K] == AValeur) return ADepuis + K;
+    // E[K] is above AValeur: its lower bound lies before K, or is K.
+    N = K;
+    LBorne = true;
+  }
   // E[0, P) are below AValeur; runs of 16, 32, 64... values each passed on their last one.
-  const Integer N = LFin - ADepuis;
   Integer P = 1;
   for (Integer LPas = 16; P < N; LPas = LPas < N / 2 ? LPas * 2 : N) {
     const Integer L = std::min(LPas, N - P);
@@ -75,6 +86,7 @@ Integer TEnsemble_Transactionnel::FindDepuis(Cardinal AValeur, Integer ADepuis) 
     P = static_cast<Integer>(std::lower_bound(E + P, E + P + L, AValeur) - E);
     return E[P] == AValeur ? ADepuis + P : -(ADepuis + P + 1);
   }
+  if (LBorne) return -(ADepuis + N + 1);
   // Every value up to the gap is below: the values past it are searched.
   return LFin == C ? -(C + 1) : Find(AValeur);
 }

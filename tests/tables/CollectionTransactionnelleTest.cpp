@@ -86,32 +86,35 @@ TEST(CollectionTransactionnelle, OperationsDEnsemble) {
 // where they happen).
 TEST(CollectionTransactionnelle, EnsembleChercheDepuisUnePlace) {
   std::mt19937 G(7);
-  for (const int LTaille : {0, 1, 2, 7, 40, 300}) {
-    TEnsemble_Transactionnel E;
-    TItems M;
-    for (int I = 0; I < LTaille; ++I) {
-      const auto V = static_cast<Cardinal>(10 + 3 * I);
-      E.Add(V);
-      M.push_back(V);
-    }
-    // The gap moved into the set: a value out, another in, at random places.
-    for (int K = 0; K < 3 && !M.empty(); ++K) {
-      const auto I = static_cast<size_t>(G() % M.size());
-      EXPECT_TRUE(E.Remove(M[I]));
-      M.erase(M.begin() + static_cast<std::ptrdiff_t>(I));
-      const auto V = static_cast<Cardinal>(11 + K + 3 * (G() % static_cast<Cardinal>(LTaille)));
-      const auto LPlace = std::lower_bound(M.begin(), M.end(), V);
-      EXPECT_EQ(E.Add(V), LPlace == M.end() || *LPlace != V);
-      if (LPlace == M.end() || *LPlace != V) M.insert(LPlace, V);
-    }
-    ASSERT_EQ(E.Items(), M);
-    const auto C = static_cast<Integer>(M.size());
-    for (Cardinal V = 0; V <= static_cast<Cardinal>(14 + 3 * LTaille); ++V) {
-      const auto LBorne = static_cast<Integer>(std::lower_bound(M.begin(), M.end(), V) - M.begin());
-      const Integer LAttendu = LBorne < C && M[static_cast<size_t>(LBorne)] == V ? LBorne : -(LBorne + 1);
-      for (Integer D = -1; D <= C; ++D) {
-        SCOPED_TRACE(std::to_string(LTaille) + " " + std::to_string(V) + " " + std::to_string(D));
-        EXPECT_EQ(E.FindDepuis(V, D), LAttendu);
+  // Values 3 apart, or running without a hole but where a few went out.
+  for (const Cardinal LEcart : {3u, 1u}) {
+    for (const int LTaille : {0, 1, 2, 7, 40, 300}) {
+      TEnsemble_Transactionnel E;
+      TItems M;
+      for (int I = 0; I < LTaille; ++I) {
+        const auto V = static_cast<Cardinal>(10 + LEcart * static_cast<Cardinal>(I));
+        E.Add(V);
+        M.push_back(V);
+      }
+      // The gap moved into the set: a value out, another in, at random places.
+      for (int K = 0; K < 3 && !M.empty(); ++K) {
+        const auto I = static_cast<size_t>(G() % M.size());
+        EXPECT_TRUE(E.Remove(M[I]));
+        M.erase(M.begin() + static_cast<std::ptrdiff_t>(I));
+        const auto V = static_cast<Cardinal>(11 + K + LEcart * (G() % static_cast<Cardinal>(LTaille)));
+        const auto LPlace = std::lower_bound(M.begin(), M.end(), V);
+        EXPECT_EQ(E.Add(V), LPlace == M.end() || *LPlace != V);
+        if (LPlace == M.end() || *LPlace != V) M.insert(LPlace, V);
+      }
+      ASSERT_EQ(E.Items(), M);
+      const auto C = static_cast<Integer>(M.size());
+      for (Cardinal V = 0; V <= 14 + LEcart * static_cast<Cardinal>(LTaille); ++V) {
+        const auto LBorne = static_cast<Integer>(std::lower_bound(M.begin(), M.end(), V) - M.begin());
+        const Integer LAttendu = LBorne < C && M[static_cast<size_t>(LBorne)] == V ? LBorne : -(LBorne + 1);
+        for (Integer D = -1; D <= C; ++D) {
+          SCOPED_TRACE(std::to_string(LEcart) + " " + std::to_string(LTaille) + " " + std::to_string(V) + " " + std::to_string(D));
+          EXPECT_EQ(E.FindDepuis(V, D), LAttendu);
+        }
       }
     }
   }
