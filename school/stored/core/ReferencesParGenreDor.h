@@ -42,37 +42,53 @@ void EcrireModelesLettreSMS(const TNetXiDor& ATable, const TXiRec& X, TNet& N, T
   N.IdentSMSType = ConvertirReferenceNommee(ATable, "TXiSMSType", X.NumeroSMSType, false, false, AErreur);
 }
 
-// A reference of genre AGenre read (ident into number, ALire) or written (number into ident),
-// required unless told: a genre from APremier to ADernier is translated in its table, with the
-// reference's own error when the article is missing; any other genre gives 0 and AMessage as the
-// record's reading or writing error (none when AMessage is empty).
+// A reference of genre AGenre read (ident into number, ALire) or written (number into ident) in
+// AResultat, true, when the genre is from APremier to ADernier and its table is there, with the
+// reference's own error when the article is missing; false, nothing done, otherwise.
 template <class G>
-Cardinal ConvertirReferenceDeGenre(TNetXiDor& ATable, Byte AGenre, Byte APremier, Byte ADernier, Cardinal AValeur,
-                                   bool ALire, const String& AMessage, TRef<IErreur>& AErreur,
-                                   bool AObligatoire = true) {
+bool TraduireReferenceDeGenre(TNetXiDor& ATable, Byte AGenre, Byte APremier, Byte ADernier, Cardinal AValeur,
+                              bool ALire, TRef<IErreur>& AErreur, bool AObligatoire, Cardinal& AResultat) {
   const TXiClientServeur_* T = AGenre >= APremier && AGenre <= ADernier ? TableDuGenre<G>(ATable, AGenre) : nullptr;
-  if (T)
-    return ALire ? IdentVersNumero(T, AValeur, AObligatoire, 0, false, AErreur, &ATable)
-                 : NumeroVersIdent(T, AValeur, AObligatoire, 0, false, AErreur, &ATable);
-  if (AMessage.empty()) return 0;
+  if (!T) return false;
+  AResultat = ALire ? IdentVersNumero(T, AValeur, AObligatoire, 0, false, AErreur, &ATable)
+                    : NumeroVersIdent(T, AValeur, AObligatoire, 0, false, AErreur, &ATable);
+  return true;
+}
+
+// AMessage as the record's reading (ALire) or writing error, none when it is empty.
+inline void ErreurGenreReference(TNetXiDor& ATable, bool ALire, const String& AMessage, TRef<IErreur>& AErreur) {
+  if (AMessage.empty()) return;
   if (ALire)
     ATable.AjouterErreurDeserialisation(AErreur, AMessage);
   else
     ATable.AjouterErreurSerialisation(AErreur, AMessage);
+}
+
+// A reference of genre AGenre read or written, required unless told (TraduireReferenceDeGenre);
+// any other genre gives 0 and AMessage as the record's reading or writing error (none when
+// AMessage is empty).
+template <class G>
+Cardinal ConvertirReferenceDeGenre(TNetXiDor& ATable, Byte AGenre, Byte APremier, Byte ADernier, Cardinal AValeur,
+                                   bool ALire, const String& AMessage, TRef<IErreur>& AErreur,
+                                   bool AObligatoire = true) {
+  Cardinal R = 0;
+  if (TraduireReferenceDeGenre<G>(ATable, AGenre, APremier, ADernier, AValeur, ALire, AErreur, AObligatoire, R))
+    return R;
+  ErreurGenreReference(ATable, ALire, AMessage, AErreur);
   return 0;
 }
+
 // The same with the message of a resource string, translated only for a genre out of range: a
 // reference of every record read or written, whose genre is nearly always in range.
 template <class G>
 Cardinal ConvertirReferenceDeGenre(TNetXiDor& ATable, Byte AGenre, Byte APremier, Byte ADernier, Cardinal AValeur,
                                    bool ALire, const TResourceString& AMessage, TRef<IErreur>& AErreur,
                                    bool AObligatoire = true) {
-  const TXiClientServeur_* T = AGenre >= APremier && AGenre <= ADernier ? TableDuGenre<G>(ATable, AGenre) : nullptr;
-  if (T)
-    return ALire ? IdentVersNumero(T, AValeur, AObligatoire, 0, false, AErreur, &ATable)
-                 : NumeroVersIdent(T, AValeur, AObligatoire, 0, false, AErreur, &ATable);
-  return ConvertirReferenceDeGenre<G>(ATable, AGenre, APremier, ADernier, AValeur, ALire, Texte(AMessage), AErreur,
-                                      AObligatoire);
+  Cardinal R = 0;
+  if (TraduireReferenceDeGenre<G>(ATable, AGenre, APremier, ADernier, AValeur, ALire, AErreur, AObligatoire, R))
+    return R;
+  ErreurGenreReference(ATable, ALire, Texte(AMessage), AErreur);
+  return 0;
 }
 
 }  // namespace qv
