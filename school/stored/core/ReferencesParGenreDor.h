@@ -65,17 +65,25 @@ inline void ErreurGenreReference(TNetXiDor& ATable, bool ALire, const String& AM
 }
 
 // A reference of genre AGenre read or written, required unless told (TraduireReferenceDeGenre);
-// any other genre gives 0 and AMessage as the record's reading or writing error (none when
-// AMessage is empty).
+// any other genre gives 0 and the message AMessage() gives as the record's reading or writing
+// error (none when it is empty).
+template <class G, class TMessage>
+Cardinal ConvertirReferenceDeGenreAvec(TNetXiDor& ATable, Byte AGenre, Byte APremier, Byte ADernier, Cardinal AValeur,
+                                       bool ALire, TMessage&& AMessage, TRef<IErreur>& AErreur, bool AObligatoire) {
+  Cardinal R = 0;
+  if (TraduireReferenceDeGenre<G>(ATable, AGenre, APremier, ADernier, AValeur, ALire, AErreur, AObligatoire, R))
+    return R;
+  ErreurGenreReference(ATable, ALire, AMessage(), AErreur);
+  return 0;
+}
+
+// The same with the message as text.
 template <class G>
 Cardinal ConvertirReferenceDeGenre(TNetXiDor& ATable, Byte AGenre, Byte APremier, Byte ADernier, Cardinal AValeur,
                                    bool ALire, const String& AMessage, TRef<IErreur>& AErreur,
                                    bool AObligatoire = true) {
-  Cardinal R = 0;
-  if (TraduireReferenceDeGenre<G>(ATable, AGenre, APremier, ADernier, AValeur, ALire, AErreur, AObligatoire, R))
-    return R;
-  ErreurGenreReference(ATable, ALire, AMessage, AErreur);
-  return 0;
+  return ConvertirReferenceDeGenreAvec<G>(ATable, AGenre, APremier, ADernier, AValeur, ALire,
+                                          [&]() -> const String& { return AMessage; }, AErreur, AObligatoire);
 }
 
 // The same with the message of a resource string, translated only for a genre out of range: a
@@ -84,11 +92,8 @@ template <class G>
 Cardinal ConvertirReferenceDeGenre(TNetXiDor& ATable, Byte AGenre, Byte APremier, Byte ADernier, Cardinal AValeur,
                                    bool ALire, const TResourceString& AMessage, TRef<IErreur>& AErreur,
                                    bool AObligatoire = true) {
-  Cardinal R = 0;
-  if (TraduireReferenceDeGenre<G>(ATable, AGenre, APremier, ADernier, AValeur, ALire, AErreur, AObligatoire, R))
-    return R;
-  ErreurGenreReference(ATable, ALire, Texte(AMessage), AErreur);
-  return 0;
+  return ConvertirReferenceDeGenreAvec<G>(ATable, AGenre, APremier, ADernier, AValeur, ALire,
+                                          [&] { return Texte(AMessage); }, AErreur, AObligatoire);
 }
 
 }  // namespace qv
