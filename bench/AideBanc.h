@@ -91,6 +91,21 @@ inline int64_t ValeurEntiere(sqlite3* ABase, const char* ASql) {
   return N;
 }
 
+// SQLite's checks of foreign keys turned on (before any transaction, where the pragma counts),
+// and found on; a failure ends the program.
+inline void ActiverClesEtrangeres(sqlite3* ABase) {
+  Executer(ABase, "PRAGMA foreign_keys=ON");
+  if (ValeurEntiere(ABase, "PRAGMA foreign_keys") != 1) Echec("SQLite : clés étrangères");
+}
+
+// An index of ATable on each column list of AIndex (as "a, b DESC"), named ATable_1, ATable_2...
+template <size_t N>
+void CreerIndexNumerotes(sqlite3* ABase, const std::string& ATable, const char* const (&AIndex)[N]) {
+  int K = 0;
+  for (const char* I : AIndex)
+    Executer(ABase, ("CREATE INDEX " + ATable + "_" + std::to_string(++K) + " ON " + ATable + " (" + I + ")").c_str());
+}
+
 // A UTF-16 text column of the current row.
 inline String Texte16(sqlite3_stmt* AInstruction, int AColonne) {
   const auto* Texte = static_cast<const char16_t*>(sqlite3_column_text16(AInstruction, AColonne));

@@ -174,14 +174,12 @@ TMesureCascade MesurerSqlite(const std::filesystem::path& AFichier, TSchema ASch
   const bool Memes = ASchema != TSchema::Etroit;
   const bool References = ASchema == TSchema::Memes;
   const std::string RefCours = References ? " REFERENCES cours(id)" : "";
-  if (References) Executer(B, "PRAGMA foreign_keys=ON");
+  if (References) ActiverClesEtrangeres(B);
   if (Memes) {
     std::string Table = "CREATE TABLE cours(id INTEGER PRIMARY KEY, domaine INTEGER NOT NULL";
     for (const char* Colonne : KColonnesCours) Table += std::string(", ") + Colonne + " INTEGER";
     Executer(B, (Table + RefCours + ")").c_str());  // the father, last
-    int K = 0;
-    for (const char* Index : KIndexCours)
-      Executer(B, ("CREATE INDEX cours_" + std::to_string(++K) + " ON cours(" + Index + ")").c_str());
+    CreerIndexNumerotes(B, "cours", KIndexCours);
   } else {
     Executer(B, "CREATE TABLE cours(id INTEGER PRIMARY KEY, domaine INTEGER NOT NULL)");
   }
@@ -211,11 +209,6 @@ TMesureCascade MesurerSqlite(const std::filesystem::path& AFichier, TSchema ASch
                   .c_str());
   Executer(B, "CREATE UNIQUE INDEX substitut_normal ON substitut(normal, substitut)");
   Executer(B, "CREATE INDEX substitut_substitut ON substitut(substitut, normal)");
-  if (References) {
-    sqlite3_stmt* Cles = Preparer(B, "PRAGMA foreign_keys");
-    if (sqlite3_step(Cles) != SQLITE_ROW || sqlite3_column_int(Cles, 0) != 1) Echec("SQLite : clés étrangères");
-    sqlite3_finalize(Cles);
-  }
   Executer(B, "BEGIN");
   std::string InsertionCours = "INSERT INTO cours(id, domaine";
   std::string Valeurs = "VALUES(?1, ?2";

@@ -245,7 +245,7 @@ TResultat MesurerSqlite(const TEcole& AEcole) {
   sqlite3* Base = nullptr;
   if (sqlite3_open(":memory:", &Base) != SQLITE_OK) Echec("SQLite : ouverture");
   Executer(Base, "PRAGMA encoding = 'UTF-16le'");
-  Executer(Base, "PRAGMA foreign_keys = ON");
+  ActiverClesEtrangeres(Base);
   if (sqlite3_create_collation(Base, "FR", SQLITE_UTF16_ALIGNED, nullptr, &CollationFr) != SQLITE_OK)
     Echec("SQLite : collation");
   for (const char* S : KSchema) Executer(Base, S);

@@ -159,7 +159,7 @@ void Etape(sqlite3* ABase, sqlite3_stmt* AInstruction) {
 TResultat MesurerSqlite(const TEcole& AEcole, const std::vector<TLien>& ALiens, const std::vector<Cardinal>& AProfesseurs) {
   sqlite3* Base = nullptr;
   if (sqlite3_open(":memory:", &Base) != SQLITE_OK) Echec("SQLite : ouverture");
-  Executer(Base, "PRAGMA foreign_keys = ON");
+  ActiverClesEtrangeres(Base);
   for (const char* S : KSchema) Executer(Base, S);
   // The rest of the school, outside the timing: the empty subject is 1, the school's from 2.
   Executer(Base, "BEGIN");

@@ -162,33 +162,30 @@ TMesure MesurerSQLite(TSchema ASchema, const TValeursIndexees& AValeurs) {
   const auto Ref = [&](const char* ATable) {
     return ASchema == TSchema::Memes ? std::string(" REFERENCES ") + ATable : std::string();
   };
-  const auto Indexer = [&](const std::string& ATable, std::initializer_list<const char*> AIndex) {
-    int K = 0;
-    for (const char* I : AIndex)
-      Executer(Base, ("CREATE INDEX " + ATable + "_" + std::to_string(++K) + " ON " + ATable + " (" + I + ")").c_str());
-  };
   Executer(Base, "PRAGMA temp_store=MEMORY");  // the purge's working tables in memory, as the base
-  if (ASchema == TSchema::Memes) Executer(Base, "PRAGMA foreign_keys=ON");
+  if (ASchema == TSchema::Memes) ActiverClesEtrangeres(Base);
   Executer(Base, "CREATE TABLE objets (id INTEGER PRIMARY KEY, obligatoire INTEGER)");
   if (Memes) {
     Executer(Base, "CREATE TABLE punitions (id INTEGER PRIMARY KEY, eleve INTEGER, objet INTEGER, date REAL, "
                    "nature INTEGER, place INTEGER, lettre INTEGER, matiere INTEGER, personnel INTEGER, "
                    "professeur INTEGER, sms INTEGER)");
-    Indexer("punitions", {"eleve, date", "eleve, nature, date", "eleve, nature, place", "nature, date, eleve",
-                          "lettre", "matiere", "objet", "personnel", "professeur", "sms"});
+    CreerIndexNumerotes(Base, "punitions",
+                        {"eleve, date", "eleve, nature, date", "eleve, nature, place", "nature, date, eleve", "lettre",
+                         "matiere", "objet", "personnel", "professeur", "sms"});
     Executer(Base, "CREATE TABLE reports (id INTEGER PRIMARY KEY, date REAL, place INTEGER, lieu INTEGER, "
                    "personnel INTEGER, professeur INTEGER)");
-    Indexer("reports", {"date, place", "lieu", "personnel", "professeur"});
+    CreerIndexNumerotes(Base, "reports", {"date, place", "lieu", "personnel", "professeur"});
     Executer(Base, ("CREATE TABLE programmations (id INTEGER PRIMARY KEY, punition INTEGER" + Ref("punitions") +
                     ", report INTEGER" + Ref("reports") +
                     ", date REAL, place INTEGER, lieu INTEGER, personnel INTEGER, professeur INTEGER)")
                        .c_str());
-    Indexer("programmations", {"punition, date, place", "lieu", "personnel", "professeur", "report"});
+    CreerIndexNumerotes(Base, "programmations", {"punition, date, place", "lieu", "personnel", "professeur", "report"});
     Executer(Base, "CREATE TABLE dossiers (id INTEGER PRIMARY KEY, categorie INTEGER, eleve INTEGER, objet INTEGER, "
                    "date REAL, extrait INTEGER, temoin INTEGER, victime INTEGER, lieu INTEGER, personnel INTEGER, "
                    "professeur INTEGER)");
-    Indexer("dossiers", {"eleve, date", "extrait DESC, eleve, date", "extrait DESC, date, eleve", "temoin",
-                          "victime", "lieu", "objet", "personnel", "professeur"});
+    CreerIndexNumerotes(Base, "dossiers",
+                        {"eleve, date", "extrait DESC, eleve, date", "extrait DESC, date, eleve", "temoin", "victime",
+                         "lieu", "objet", "personnel", "professeur"});
   } else {
     Executer(Base, "CREATE TABLE punitions (id INTEGER PRIMARY KEY, eleve INTEGER, objet INTEGER REFERENCES objets, "
                    "date REAL)");
@@ -209,11 +206,6 @@ TMesure MesurerSQLite(TSchema ASchema, const TValeursIndexees& AValeurs) {
                      .c_str());
   Executer(Base, "CREATE INDEX elements_dossier ON elements (dossier)");
   Executer(Base, "CREATE INDEX elements_element ON elements (genre, element)");
-  if (ASchema == TSchema::Memes) {
-    sqlite3_stmt* Cles = Preparer(Base, "PRAGMA foreign_keys");
-    if (sqlite3_step(Cles) != SQLITE_ROW || sqlite3_column_int(Cles, 0) != 1) Echec("SQLite : clés étrangères");
-    sqlite3_finalize(Cles);
-  }
   Executer(Base, "BEGIN");
   Executer(Base, "INSERT INTO objets VALUES (1, 1)");
   sqlite3_stmt* PunitionI =
