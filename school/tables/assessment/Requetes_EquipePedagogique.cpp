@@ -94,14 +94,20 @@ void TRequetesEquipePedagogique::AjouterProfsDesCours(TypeGenreRessource AGenre,
            ->RessourcesAssociees(AGenre, ANumero, false, false, AParents && AGenre == PartieDivision,
                                  AComposantes && AGenre == TypeGenreRessource::Classe)
            .GetTableau()) {
+    // A group, class or part widened by nothing is itself alone: the course's teachers over its
+    // weeks there are read from the weeks just found, which the general search would find again.
+    const bool LSeule = A.Genre == Groupe || A.Genre == TypeGenreRessource::Classe || A.Genre == PartieDivision;
     for (const auto& [K, LDomaineRessource] : FLiens->CoursEtDomainesDeRessourceFiltres(
              A.Genre, A.Numero, TypeStatutsCours{EnseignementNormal}, ADomaine, TypeParentesCours{CoursPere})) {
-      // The course's teachers' links, looked up once: the teachers over the resource's weeks and
-      // each teacher's subject and time are all read from them.
-      const TCardinalDynArray LLiensProfs = FLiens->NumerosRelationsDeCoursEtGenre(K, Professeur);
-      // A group, class or part widened by nothing is itself alone: the course's teachers over its
-      // weeks there are read from the weeks just found, which the general search would find again.
-      const bool LSeule = A.Genre == Groupe || A.Genre == TypeGenreRessource::Classe || A.Genre == PartieDivision;
+      // A simple course's teachers are read from the links below; a course's son reaches its
+      // teachers' values through its father and keeps the general queries.
+      TypeCours LCours;
+      const bool LSimple = ADureesParMatiere != nullptr && FCours->LireArticle(K, LCours) &&
+                           LCours.Parente != CoursPere && LCours.Parente != CoursFils;
+      // The course's teachers' links, looked up once when something reads them: the teachers over
+      // the resource's weeks and each teacher's subject and time.
+      const TCardinalDynArray LLiensProfs =
+          LSeule || LSimple ? FLiens->NumerosRelationsDeCoursEtGenre(K, Professeur) : TCardinalDynArray{};
       TCardinalDynArray LProfs;
       if (LSeule) {
         const TypeDomaine LSurDomaine = ADomaine * LDomaineRessource;
@@ -116,11 +122,6 @@ void TRequetesEquipePedagogique::AjouterProfsDesCours(TypeGenreRessource AGenre,
                                                           LRessourcesDuCours);
         LProfs = LRessourcesDuCours[Professeur].GetTableau();
       }
-      // A simple course's teachers are read from the links above; a course's son reaches its
-      // teachers' values through its father and keeps the general queries.
-      TypeCours LCours;
-      const bool LSimple = ADureesParMatiere != nullptr && FCours->LireArticle(K, LCours) &&
-                           LCours.Parente != CoursPere && LCours.Parente != CoursFils;
       TypeDuree LDureeCours{};
       if (ADureesParMatiere != nullptr) LDureeCours = FRequetesCours->DureeDeCours(K);
       for (const Cardinal P : LProfs) {
