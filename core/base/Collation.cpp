@@ -248,11 +248,11 @@ Byte* EcrireNiveau(Byte* P, StringView ATexte, const TPoidsUnite* ATable) {
 
 class TCodageRapide {
  public:
-  TCodageRapide(const icu::Collator& C, int ANiveaux) : FNiveaux(ANiveaux) {
+  explicit TCodageRapide(const icu::Collator& C) : FNiveaux(Niveaux(C)) {
     UErrorCode S = U_ZERO_ERROR;
-    if (C.getAttribute(UCOL_FRENCH_COLLATION, S) != UCOL_OFF || C.getAttribute(UCOL_NUMERIC_COLLATION, S) != UCOL_OFF ||
-        C.getAttribute(UCOL_CASE_LEVEL, S) != UCOL_OFF || C.getAttribute(UCOL_CASE_FIRST, S) != UCOL_OFF ||
-        U_FAILURE(S))
+    if (FNiveaux == 0 || C.getAttribute(UCOL_FRENCH_COLLATION, S) != UCOL_OFF ||
+        C.getAttribute(UCOL_NUMERIC_COLLATION, S) != UCOL_OFF || C.getAttribute(UCOL_CASE_LEVEL, S) != UCOL_OFF ||
+        C.getAttribute(UCOL_CASE_FIRST, S) != UCOL_OFF || U_FAILURE(S))
       return;
     const icu::UnicodeSet LExclus = Exclus(C);
     if (LExclus.isBogus()) return;
@@ -317,6 +317,16 @@ class TCodageRapide {
  private:
   int FNiveaux;
   std::array<TPoidsUnite, CUnitesRapides> FTable{};
+
+  // The levels of the collator's keys (its strength), 0 beyond the third, which is not coded here.
+  static int Niveaux(const icu::Collator& C) {
+    switch (C.getStrength()) {
+      case icu::Collator::PRIMARY: return 1;
+      case icu::Collator::SECONDARY: return 2;
+      case icu::Collator::TERTIARY: return 3;
+      default: return 0;
+    }
+  }
 
   // The characters that may not be coded one by one: those of the French collator's own
   // contractions and other tailorings (every character of them), and the middle dots that join
@@ -396,27 +406,19 @@ class TCodageRapide {
   }
 };
 
-int NiveauxDe(TypeSensibiliteTexte ASensibilite) {
-  switch (ASensibilite) {
-    case STX_SansCasseNiAccents: return 1;
-    case STX_SansCasse: return 2;
-    default: return 3;
-  }
-}
-
 const TCodageRapide& CodageRapide(TypeSensibiliteTexte ASensibilite) {
-  // Each read from its collator at its first use only.
-  switch (NiveauxDe(ASensibilite)) {
-    case 1: {
-      static const TCodageRapide LSansCasseNiAccents(Collateur(STX_SansCasseNiAccents), 1);
+  // Each read from its collator (Collateur's choice) at its first use only.
+  switch (ASensibilite) {
+    case STX_SansCasseNiAccents: {
+      static const TCodageRapide LSansCasseNiAccents(Collateur(STX_SansCasseNiAccents));
       return LSansCasseNiAccents;
     }
-    case 2: {
-      static const TCodageRapide LSansCasse(Collateur(STX_SansCasse), 2);
+    case STX_SansCasse: {
+      static const TCodageRapide LSansCasse(Collateur(STX_SansCasse));
       return LSansCasse;
     }
     default: {
-      static const TCodageRapide LComplet(Collateur(STX_Complete), 3);
+      static const TCodageRapide LComplet(Collateur(STX_Complete));
       return LComplet;
     }
   }
